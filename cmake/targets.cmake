@@ -1,0 +1,63 @@
+# How the project's libraries and programs are declared.
+
+set(COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <numeric>
+    <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant>
+    <vector> <fmt/core.h>)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+
+# A precompiled header named `name`, for code built at the optimisation `level`.
+function(add_precompiled name level)
+  add_library(pch_${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+  target_compile_options(pch_${name} PRIVATE ${OPTIMISE_${level}})
+  target_precompile_headers(pch_${name} PRIVATE ${COMMON_HEADERS} ${ARGN})
+  # A precompiled header differs from build to build, so ccache is told to go by what went into it.
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/pch_${name}.dir/cmake_pch.hxx.gch.sum
+       CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${COMMON_HEADERS} ${ARGN}")
+endfunction()
+
+function(use_precompiled target name level)
+  target_compile_options(${target} PRIVATE ${OPTIMISE_${level}})
+  target_precompile_headers(${target} REUSE_FROM pch_${name})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  # The same flags for libraries and programs, so that they can share a precompiled header.
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
+endfunction()
+
+add_precompiled(hot hot)
+add_precompiled(plain plain)
+add_precompiled(test plain <gtest/gtest.h> <gmock/gmock.h>)
+
+# A library of every source below `folder` except main.cpp and paths matching EXCEPT.
+# HOT code runs every frame and is optimised further. SELF_REGISTERING code is linked although nothing names it.
+function(add_layer name folder)
+  cmake_parse_arguments(arg "HOT;TEST;SELF_REGISTERING" "EXCEPT" "USES;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "${folder}.*${arg_EXCEPT}")
+  endif()
+  add_library(${name} ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+  if(arg_HOT)
+    use_precompiled(${name} hot hot)
+  elseif(arg_TEST)
+    use_precompiled(${name} test plain)
+  else()
+    use_precompiled(${name} plain plain)
+  endif()
+  if(BUILD_SHARED_LIBS)
+    target_link_options(${name} INTERFACE LINKER:--no-as-needed LINKER:--allow-shlib-undefined)
+  elseif(arg_SELF_REGISTERING)
+    target_link_options(${name} INTERFACE LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive)
+  endif()
+endfunction()
+
+function(add_program name source)
+  cmake_parse_arguments(arg "" "" "USES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${source})
+  if(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    use_precompiled(${name} plain plain)
+  endif()
+endfunction()

@@ -1,0 +1,40 @@
+# Compiler and linker settings shared by every target.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")
+
+# Designated initialisers leave members out on purpose.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 raises these inside the standard library's own inlined code.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                    -Wno-stringop-overread -Wno-free-nonheap-object)
+add_compile_definitions(FMT_SHARED _REENTRANT)
+
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,alignment,null -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -g1 -fPIC -fno-omit-frame-pointer -fvisibility-inlines-hidden -D_GLIBCXX_ASSERTIONS)
+  add_link_options(${sanitizers})
+  set(OPTIMISE_hot -O1)
+  set(OPTIMISE_plain -O0)
+else()
+  set(OPTIMISE_hot -O2)
+  set(OPTIMISE_plain -O1)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # Relative paths let every checkout on the machine share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  add_compile_options(-fpch-preprocess)
+endif()
