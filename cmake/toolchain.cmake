@@ -9,11 +9,12 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")
 
 # Designated initialisers leave members out on purpose.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Werror -fmax-errors=12 -Wno-missing-field-initializers)
 # GCC 12 raises these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object)
-add_compile_definitions(FMT_SHARED _REENTRANT)
+# What the libraries would define for their users only; a precompiled header needs it to be the same everywhere.
+add_compile_definitions(FMT_SHARED _REENTRANT _DEFAULT_SOURCE=1 GTEST_HAS_PTHREAD=1)
 
 if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,alignment,null -fno-sanitize-recover=all)
