@@ -1,0 +1,74 @@
+// The root of the scene. It steps the nodes, draws them, routes input to them and frees the removed ones.
+// A frame is: input, step(), render(), endFrame().
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/scene/node_scheduler.h"
+
+namespace cloudstep {
+
+class TouchRouter;
+
+class Stage : public Node {
+public:
+    Stage();
+    ~Stage() override;
+
+    // The scheduler that step() drives, and that nodes take outside any SchedulerScope.
+    NodeScheduler& scheduler() { return *_scheduler; }
+
+    void step(float seconds);
+    // Draws the scene between the caller's beginning and ending of the renderer's frame.
+    void render(Renderer& renderer);
+    // Runs what was put off to the frame's end, then frees the nodes removed since the last call.
+    void endFrame();
+    void atFrameEnd(Callback<> callback);
+    // Ends a node that has no parent, as removeFromParent() does for one that has.
+    void discard(std::unique_ptr<Node> node);
+
+    // One touch at a time, in stage points. A new one cancels the one before.
+    void beginTouch(Vec2 position);
+    void moveTouch(Vec2 position);
+    void endTouch(Vec2 position);
+    void cancelTouch();
+    bool isTouching() const;
+    // Cancels the touch for the thief's descendants and makes the thief hold it, without a touchBegan().
+    void stealTouch(Node& thief);
+    // Cancels the touch for one holder only.
+    void cancelTouchOf(Node& holder);
+    bool holdsTouch(const Node& node) const;
+    // Hears every touch before the nodes do, and cannot stop it.
+    void addTouchObserver(Callback<const Touch&> observer);
+
+    // The nodes that a touch there would be offered to, topmost first, ending with the first that swallows.
+    std::vector<Node*> touchTargetsAt(Vec2 position);
+    // The topmost of them, or null.
+    Node* touchTargetAt(Vec2 position);
+
+    void scrollWheel(Vec2 position, Vec2 notches);
+
+    // The node that gets keys and typed text; null for none. Leaving the stage gives up the focus.
+    void setFocus(Node* node);
+    Node* getFocus() const { return _focus.get(); }
+    void sendKey(const KeyEvent& event);
+    void sendText(std::string_view text);
+    void sendComposition(std::string_view unfinished);
+    void addKeyListener(Callback<const KeyEvent&> listener);
+
+private:
+    friend class Node;
+    friend class SchedulerScope;
+
+    void nodeLeft(Node& node);
+
+    std::shared_ptr<NodeScheduler> _current;
+    std::unique_ptr<TouchRouter> _touches;
+    std::vector<std::unique_ptr<Node>> _removed;
+    std::vector<Callback<>> _atFrameEnd;
+    std::vector<Callback<const KeyEvent&>> _keyListeners;
+    Weak<Node> _focus;
+};
+
+Stage& stage();
+
+}  // namespace cloudstep
