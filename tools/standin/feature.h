@@ -1,0 +1,94 @@
+// What a feature of the stand-in server is written with. A file in features/ looks like this:
+//
+//     namespace cloudstep::standin {
+//     struct ShopState { std::map<GoodsId, int> bought; };
+//
+//     STANDIN_FEATURE(shop) {
+//         on(M_Shop::buy, [](Player& player, const auto& order) {
+//             require(player.state<ShopState>().bought[order.goodsId]++ < 5, ShopError::todayCantBuy);
+//             player.push(M_Shop::onSoldOut, order.goodsId);
+//             return M_Shop::BuyReply{.count = 1};
+//         });
+//         onVeteran([](Player& player) { ... });
+//     }
+//     }
+//
+// The server has a Services scope of its own: state that all players share is a `service<T>()`.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "net/message.h"
+#include "pb/errors/game.h"
+#include "pb/errors/system.h"
+#include "platform/services.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+// Ends the running handler with that error code. Nothing is undone, so check before changing anything.
+[[noreturn]] void refuse(ErrorCode code);
+void require(bool condition, ErrorCode otherwise);
+
+// The server's time in seconds.
+std::int64_t now();
+// Every role on the server, online or not.
+std::vector<Player*> players();
+Player* findPlayer(std::int64_t roleId);
+
+// Takes the encoded request and gives the encoded reply.
+using RawHandler = std::function<std::string(Player&, std::string_view)>;
+void onRaw(const Message& message, RawHandler handler);
+// Runs `work` for each request of that message that its handler accepted, before the reply goes out.
+void afterAccepted(const Message& message, std::function<void(Player&)> work);
+
+// The handler takes (player) or (player, body) and returns the reply, or nothing for a blank one.
+template <class Body, class Reply, class Handler>
+void on(Request<Body, Reply> message, Handler handler) {
+    onRaw(message, [handler](Player& player, std::string_view bytes) {
+        Body body{};
+        require(decodeBody(bytes, body), SystemError::serialize);
+        const auto handle = [&]() -> decltype(auto) {
+            if constexpr (std::is_invocable_v<const Handler&, Player&>) {
+                return handler(player);
+            } else {
+                return handler(player, std::as_const(body));
+            }
+        };
+        if constexpr (std::is_void_v<decltype(handle())>) {
+            handle();
+            return std::string();
+        } else {
+            return encodeBody<Reply>(handle());
+        }
+    });
+}
+
+// Seeds run by rising order, then by feature name, and their pushes are not sent.
+inline constexpr int usualOrder = 100;
+// Gives every role what it starts with.
+void onNewRole(std::function<void(Player&)> seed, int order = usualOrder);
+// Then gives the role of an account whose name begins with "veteran" what a long-time player has.
+void onVeteran(std::function<void(Player&)> seed, int order = usualOrder);
+// Runs at each login of a role (not at a reconnection), before the reply.
+void onLogin(std::function<void(Player&)> hook, int order = usualOrder);
+
+// One of these exists for each feature linked into the program.
+struct Feature {
+    Feature(const char* name, void (*install)());
+
+    const char* name;
+    void (*install)();
+    const Feature* next;
+};
+
+#define STANDIN_FEATURE(name)                                                          \
+    static void install_##name();                                                      \
+    static const ::cloudstep::standin::Feature feature_##name{#name, &install_##name}; \
+    static void install_##name()
+
+}  // namespace cloudstep::standin

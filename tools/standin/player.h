@@ -1,0 +1,73 @@
+// One account's role on one server of the stand-in. It outlives connections and logins.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "net/message.h"
+
+namespace cloudstep::standin {
+
+struct Mailbox;
+
+class Player {
+public:
+    Player(std::string account, std::int64_t serverId);
+    ~Player();
+
+    const std::string& account() const { return _account; }
+    std::int64_t serverId() const { return _serverId; }
+    // 0 until the role is created.
+    std::int64_t roleId() const { return _roleId; }
+    // As chosen at creation: 1 male, 2 female.
+    std::int64_t gender() const { return _gender; }
+    std::int64_t createTime() const { return _createTime; }
+    bool isVeteran() const { return _account.starts_with("veteran"); }
+
+    // What the account service's server list says of the role; the role feature keeps it current.
+    struct Summary {
+        std::string nickname;
+        std::int64_t level = 1;
+        std::int64_t lastLoginTime = 0;
+    };
+    Summary summary;
+
+    // A feature's own state of this role, made on first use.
+    template <class State>
+    State& state() {
+        return *static_cast<State*>(_state(
+            typeid(State), []() -> void* { return new State(); },
+            [](void* state) { delete static_cast<State*>(state); }));
+    }
+
+    // Pushes made by a handler go out before its reply.
+    template <class Body>
+    void push(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
+        pushRaw(message, encodeBody(body));
+    }
+    void pushRaw(const Message& message, std::string body);
+
+    // Runs `work` when that much of the server's time has passed.
+    void after(double seconds, std::function<void(Player&)> work);
+
+private:
+    friend class GameServer;
+
+    void* _state(const std::type_info& type, void* (*make)(), void (*destroy)(void*));
+
+    std::string _account;
+    std::int64_t _serverId;
+    std::int64_t _roleId = 0;
+    std::int64_t _gender = 0;
+    std::int64_t _createTime = 0;
+    std::map<std::string, std::shared_ptr<void>> _states;
+    std::unique_ptr<Mailbox> _mailbox;
+};
+
+}  // namespace cloudstep::standin
