@@ -1,0 +1,101 @@
+// What nodes draw on. It gathers quads into as few draw calls as it can and keeps the clips and effects in force.
+// Every call takes the transform from the caller's coordinates to world points.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace cloudstep {
+
+class Atlas;
+
+struct Paint {
+    // Multiplies the image; its alpha is the opacity.
+    Color color = Color::white;
+    bool additive = false;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+class Canvas {
+public:
+    explicit Canvas(std::unique_ptr<Renderer> renderer);
+    ~Canvas();
+
+    void begin(const FrameSetup& setup);
+    void end();
+    // One whole frame, drawn into a picture.
+    Bitmap capture(FrameSetup setup, const std::function<void()>& draw);
+
+    // Stretches the frame over `box`, nine-sliced if the frame has insets.
+    void drawImage(const SpriteFrame& frame, const Affine& transform, const Rect& box, const Paint& paint = {});
+    // The same with the caller's insets, showing only `part` (fractions of the box, y up): a progress bar's fill.
+    void drawImage(const SpriteFrame& frame, const Affine& transform, const Rect& box, const Paint& paint,
+                   const SliceInsets& slice, const Rect& part = {0, 0, 1, 1});
+    // The sector swept clockwise from twelve o'clock, between two fractions of a turn.
+    void drawSector(const SpriteFrame& frame, const Affine& transform, const Rect& box, float from, float to,
+                    const Paint& paint = {});
+    void fillRect(const Affine& transform, const Rect& box, const Paint& paint);
+    void fillGradient(const Affine& transform, const Rect& box, Color top, Color bottom);
+    void fillConvex(const Affine& transform, std::span<const Vec2> points, const Paint& paint);
+    void fillEllipse(const Affine& transform, const Rect& box, const Paint& paint);
+    void drawLine(const Affine& transform, Vec2 from, Vec2 to, float width, const Paint& paint);
+
+    // Each push holds until its pop(); they nest.
+    void pushClip(const Affine& transform, const Rect& box);
+    // Shows only where `drawShape` drew with more alpha than the threshold; inverted, only elsewhere.
+    void pushStencil(const std::function<void()>& drawShape, float alphaThreshold, bool inverted = false);
+    // Multiplies by the alpha of the frame stretched over `box`. An inner mask replaces an outer one.
+    void pushMask(const SpriteFrame& frame, const Affine& transform, const Rect& box);
+    void pushGrey(float amount = 1);
+    // Recolours towards `color`, keeping light and shade; its alpha is the strength.
+    void pushDye(Color color);
+    // A slanted band of light that crosses `box` as `progress` runs from 0 to 1.
+    void pushShine(const Affine& transform, const Rect& box, float progress);
+    void pop();
+
+    // The part of the world that can still be seen: the view, cut by the clips.
+    Rect visibleRect() const { return _visible; }
+    // Pixels of the target for each point.
+    float density() const { return _density; }
+
+    // For text, which keeps its own slots in the atlas.
+    Atlas& atlas() { return *_atlas; }
+    Quad& addQuad(GpuTextureId texture);
+    // The transform, moved by less than a pixel so that its origin lies on a pixel corner.
+    Affine snapped(Affine transform) const;
+
+private:
+    struct Saved {
+        DrawState state;
+        bool lowersStencil = false;
+    };
+    struct Placed;
+
+    Placed _place(const SpriteFrame& frame, const Affine& transform, const Rect& box, bool sliced);
+    void _addSolid(const Vec2 (&corners)[4], Pixel top, Pixel bottom);
+    void _coverView(DrawState::Stencil change, int level);
+    DrawState& _push();
+    void _flush();
+
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Atlas> _atlas;
+    FrameSetup _setup;
+    Rect _visible;
+    float _density = 1;
+    DrawState _state;
+    std::vector<Saved> _saved;
+    std::vector<Quad> _quads;
+    size_t _quadCount = 0;
+};
+
+// The vertex colour for a straight colour.
+Pixel premultiplied(Color color, bool additive = false);
+
+}  // namespace cloudstep

@@ -1,0 +1,75 @@
+// Pictures that know their size at once but make their pixels only when first drawn, and frames cut from them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+namespace cloudstep {
+
+struct Bitmap;
+struct AtlasPage;
+
+// Where some pixels lie on the graphics card.
+struct AtlasSlot {
+    std::shared_ptr<AtlasPage> page;
+    // `uv.y` is the top edge.
+    Rect uv;
+    float density = 0;
+};
+
+class Texture {
+public:
+    // Makes the pixels at `density` pixels a point.
+    using Painter = std::function<Bitmap(float density)>;
+
+    // A `scalable` texture is painted anew for the size at which it is shown.
+    Texture(Size size, bool scalable, Painter painter);
+    static std::shared_ptr<Texture> of(Bitmap bitmap);
+
+    Size size() const { return _size; }
+    bool scalable() const { return _scalable; }
+    Bitmap paint(float density) const;
+
+private:
+    friend class Atlas;
+
+    Size _size;
+    bool _scalable;
+    Painter _painter;
+    mutable std::vector<AtlasSlot> _slots;
+};
+
+// The borders of a nine-slice, which keep their size when the frame is stretched.
+struct SliceInsets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+    bool operator==(const SliceInsets&) const = default;
+};
+
+struct SpriteFrame {
+    // Null for a frame that draws nothing.
+    std::shared_ptr<const Texture> texture;
+    // Before trimming.
+    Size size;
+    // The frame's pixels, from the texture's top left corner. Width and height are those before rotation.
+    Rect region;
+    // Stored a quarter turn clockwise.
+    bool rotated = false;
+    // From the centre of the untrimmed frame to the centre of what was kept, y up.
+    Vec2 offset;
+    SliceInsets slice;
+};
+
+// Holding one counts as a use of the frame and of its texture.
+using FrameRef = std::shared_ptr<const SpriteFrame>;
+
+FrameRef wholeFrame(std::shared_ptr<const Texture> texture, SliceInsets slice = {});
+
+}  // namespace cloudstep

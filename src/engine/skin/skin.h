@@ -1,0 +1,44 @@
+// The files of res/skin/: how to draw the paths that have no file of their own.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/skin/skin_entry.h"
+
+namespace cloudstep {
+
+class Skin {
+public:
+    // Reads every res/skin/*.skin.
+    void init();
+    void addFile(const std::string& fileName, std::string_view text);
+
+    bool has(std::string_view path) const;
+    // The entry for a path, with the captures of its pattern filled in. A malformed one throws with its file and line.
+    std::optional<SkinEntry> find(std::string_view path) const;
+    // A path for every entry, with "1" for each capture of a pattern.
+    std::vector<std::string> samplePaths() const;
+
+private:
+    struct Line {
+        std::string pattern;
+        std::string body;
+        std::string origin;
+        size_t literalLength = 0;
+    };
+    using Captures = std::map<std::string, std::string, std::less<>>;
+
+    const Line* _match(std::string_view path, Captures& captures) const;
+
+    std::map<std::string, Line, std::less<>> _exact;
+    // The most specific first.
+    std::vector<Line> _patterns;
+};
+
+Skin& skin();
+
+}  // namespace cloudstep
