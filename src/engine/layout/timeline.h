@@ -1,0 +1,54 @@
+// Plays the animations of a layout file on a tree built from it. They lie one after another on one strip of frames,
+// 60 to the second. It runs as an action of the target, so pausing the target holds it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace cloudstep {
+
+struct TimelineData;
+
+class Timeline : public Owner {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    Timeline(std::string_view layoutFile, Node& target);
+
+    bool has(std::string_view name) const;
+    // Shows the first frame at once. An unknown name is a reported fault, and still reaches its last frame.
+    void play(std::string_view name, bool loop = false);
+    // From `start` (or `current`, the first time round) up to `end`, by default the end of the animation there.
+    void gotoFrameAndPlay(int start, bool loop = false, std::optional<int> end = {}, std::optional<int> current = {});
+    void gotoFrameAndPause(int frame);
+    // Leaves everything where it stands and calls nobody.
+    void stop();
+    bool isPlaying() const;
+    // In seconds; 0 for an unknown name.
+    double durationOf(std::string_view name) const;
+
+    // Called whenever a play, or a round of a looping one, reaches its last frame.
+    void setLastFrameCallFunc(Callback<> callback) { _onLastFrame = std::move(callback); }
+    // Called with the name of each event passed.
+    void setFrameEventCallFunc(Callback<std::string> callback) { _onEvent = std::move(callback); }
+
+private:
+    void _run(double from, double to, double current, bool loop);
+    act::Action _round(double from, double to);
+    void _show(double from, double time);
+    int _actionTag() const;
+
+    std::shared_ptr<const TimelineData> _data;
+    Weak<Node> _target;
+    // By track.
+    std::vector<Weak<Node>> _nodes;
+    std::vector<Vec2> _shifts;
+    Callback<> _onLastFrame;
+    Callback<std::string> _onEvent;
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,51 @@
+// A box that holds other widgets, with an optional background. Row, Column and Grid are panels that line theirs up.
+#pragma once
+
+#include "engine/widgets/picture.h"
+#include "engine/widgets/widget.h"
+
+namespace cloudstep {
+
+class Panel : public Widget {
+public:
+    // Anchored at its bottom-left corner. Without a size it fits the children that it lays out.
+    Panel();
+    explicit Panel(Size size);
+
+    // The colour's alpha is the background's opacity.
+    void setBackGroundColor(Color color) { _fill = color; }
+    Color getBackGroundColor() const { return _fill; }
+    void setBackGroundColorOpacity(int opacity) { _fill = _fill.withAlpha(opacity); }
+    void setBackGroundImage(std::string_view path) { _background.load(path); }
+    const std::string& getBackGroundImage() const { return _background.path(); }
+    // A silent panel makes no click sound.
+    void setSilence(bool silence) { _silence = silence; }
+
+protected:
+    Panel(const Panel&) = default;
+    std::unique_ptr<Node> cloneSelf() const override;
+    void draw(Canvas& canvas, const DrawContext& context) override;
+    bool clicksAloud() const override { return !_silence; }
+
+private:
+    Picture _background;
+    Color _fill = Color::clear;
+    bool _silence = false;
+};
+
+class Row : public Panel {
+public:
+    explicit Row(float gap = 0);
+};
+
+class Column : public Panel {
+public:
+    explicit Column(float gap = 0, Align align = Align::Center);
+};
+
+class Grid : public Panel {
+public:
+    explicit Grid(int columns, float gap = 0);
+};
+
+}  // namespace cloudstep

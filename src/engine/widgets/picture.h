@@ -1,0 +1,39 @@
+// An image as a widget holds it: its path, its frame and how it is sliced.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace cloudstep {
+
+class Canvas;
+struct Paint;
+
+class Picture {
+public:
+    // An empty path shows nothing.
+    void load(std::string_view path);
+    const std::string& path() const { return _path; }
+    const FrameRef& frame() const { return _frame; }
+    bool empty() const { return !_frame; }
+    Size size() const { return _frame ? _frame->size : Size{}; }
+
+    // Replaces the slicing that the image brings along; nothing returns to it.
+    void setSlice(std::optional<SliceInsets> slice) { _slice = slice; }
+    // Slices in thirds unless the image is sliced already.
+    void ensureSliced();
+
+    // Shows only `part` of the box, in fractions.
+    void draw(Canvas& canvas, const Affine& transform, const Rect& box, const Paint& paint, bool gray = false,
+              const Rect& part = {0, 0, 1, 1}) const;
+
+private:
+    std::string _path;
+    FrameRef _frame;
+    std::optional<SliceInsets> _slice;
+};
+
+}  // namespace cloudstep
