@@ -1,0 +1,46 @@
+// Finds the nodes under a new touch and keeps them informed until it ends. The stage's own helper.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/touch.h"
+#include "platform/lifetime.h"
+
+namespace cloudstep {
+
+class Node;
+
+class TouchRouter {
+public:
+    explicit TouchRouter(Node& root) : _root(root) {}
+
+    void begin(Vec2 position);
+    void move(Vec2 position);
+    void finish(TouchPhase phase, Vec2 position);
+    void cancel() { finish(TouchPhase::Cancelled, _touch.position); }
+    bool isTouching() const { return _touching; }
+
+    void steal(Node& thief);
+    void cancelFor(Node& holder);
+    bool holds(const Node& node) const;
+    void addObserver(Callback<const Touch&> observer);
+
+    // Every touch-enabled node under the point, topmost first.
+    std::vector<Node*> nodesAt(Vec2 position) const;
+    void scrollWheel(Vec2 position, Vec2 notches) const;
+
+private:
+    void advance(TouchPhase phase, Vec2 position);
+    void deliverToHolders();
+    void deliver(Node& holder, const Touch& touch);
+    void tellAncestors(Node& holder, const Touch& touch);
+    void letGo(const Node& holder);
+
+    Node& _root;
+    Touch _touch;
+    std::vector<Weak<Node>> _holders;
+    std::vector<Callback<const Touch&>> _observers;
+    bool _touching = false;
+};
+
+}  // namespace cloudstep
