@@ -105,7 +105,8 @@ struct Repetition {
 
 class RepeatPlayer : public Playing {
 public:
-    explicit RepeatPlayer(const Repetition& repetition) : _motion(repetition.action.motion()), _left(repetition.times) {}
+    explicit RepeatPlayer(const Repetition& repetition)
+        : _motion(repetition.action.motion()), _left(repetition.times) {}
 
     void seek(Run& run, double seconds) override {
         while (_left != 0 && !run.stopped && _current.advance(run, _motion, seconds - _begun)) {

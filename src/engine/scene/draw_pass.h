@@ -9,28 +9,30 @@ namespace cloudstep {
 
 class DrawPass {
 public:
-    explicit DrawPass(Renderer& renderer) : _renderer(renderer) {}
+    explicit DrawPass(Canvas& canvas) : _canvas(canvas) {}
 
-    Renderer& renderer() const { return _renderer; }
+    Canvas& canvas() const { return _canvas; }
 
     void drawScene(Node& root);
     // Draws a subtree, given what its parent passes on.
-    void visit(Node& node, const DrawState& inherited);
+    void visit(Node& node, const DrawContext& inherited);
     // What Node::drawTree() does unless overridden; `except` is a child to leave out.
-    void drawAmongChildren(Node& node, const DrawState& state, const DrawState& forChildren,
+    void drawAmongChildren(Node& node, const DrawContext& context, const DrawContext& forChildren,
                            const Node* except = nullptr);
 
 private:
     struct Raised {
         Node* node;
-        DrawState inherited;
+        DrawContext inherited;
+        float gray;
     };
 
-    void drawNow(Node& node, const DrawState& inherited);
+    void drawNow(Node& node, const DrawContext& inherited, float gray);
 
-    Renderer& _renderer;
+    Canvas& _canvas;
     std::vector<Raised> _raised;
     int _globalOrder = 0;
+    float _gray = 0;
 };
 
 }  // namespace cloudstep

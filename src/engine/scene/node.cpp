@@ -33,7 +33,11 @@ Node::Node() : Node(stage()._current) {}
 Node::Node(std::shared_ptr<NodeScheduler> scheduler) : _scheduler(std::move(scheduler)) {}
 
 Node::Node(const Node& other)
-    : Owner(), _props(other._props), _scheduler(stage()._current), _name(other._name), _attachments(other._attachments) {}
+    : Owner(),
+      _props(other._props),
+      _scheduler(stage()._current),
+      _name(other._name),
+      _attachments(other._attachments) {}
 
 Node::~Node() {
     retire();
@@ -254,8 +258,8 @@ bool Node::isShown() const {
     return _onStage && _props.visible && (!_parent || _parent->isShown());
 }
 
-void Node::drawTree(DrawPass& pass, const DrawState& state, const DrawState& forChildren) {
-    pass.drawAmongChildren(*this, state, forChildren);
+void Node::drawTree(DrawPass& pass, const DrawContext& context, const DrawContext& forChildren) {
+    pass.drawAmongChildren(*this, context, forChildren);
 }
 
 bool Node::hitTest(Vec2 world) const {
@@ -289,7 +293,8 @@ void Node::stopActionByTag(int tag) {
 }
 
 bool Node::hasAction(int tag) const {
-    return std::ranges::any_of(_actions, [=](const auto& running) { return !running->run.stopped && running->tag == tag; });
+    return std::ranges::any_of(_actions,
+                               [=](const auto& running) { return !running->run.stopped && running->tag == tag; });
 }
 
 int Node::getNumberOfRunningActions() const {

@@ -20,17 +20,15 @@
 
 namespace cloudstep {
 
+class Canvas;
 class DrawPass;
 class NodeScheduler;
-class Renderer;
-struct KeyEvent;
+struct KeyInput;
 
 // What a node inherits for drawing, its own settings included.
-struct DrawState {
-    Affine world;     // From the node's own space to the stage.
-    Color color;      // Tint, with the opacity as alpha.
-    float gray = 0;   // 0 in colour to 1 fully grey.
-    float shine = 0;  // 0 as it is to 1 fully white.
+struct DrawContext {
+    Affine world;  // From the node's own space to the stage.
+    Color color;   // Tint, with the opacity as alpha.
 };
 
 // A node that shows a percentage, and so can run the progress actions.
@@ -151,9 +149,10 @@ public:
     // Whether children fade with the node (they do unless told) and take its tint (they don't unless told).
     void setCascadeOpacityEnabled(bool enabled) { _props.cascadeOpacity = enabled; }
     void setCascadeColorEnabled(bool enabled) { _props.cascadeColor = enabled; }
-    // From 0 to 1, over the whole subtree.
+    // Over the whole subtree, from 0 (in colour) to 1.
     void setGrayAmount(float amount) { _props.gray = amount; }
     float getGrayAmount() const { return _props.gray; }
+    // How far a band of light has crossed the subtree; at 0 and 1 there is none.
     void setShineAmount(float amount) { _props.shine = amount; }
     float getShineAmount() const { return _props.shine; }
     // Cuts the children to the box, for drawing and for touches.
@@ -240,9 +239,9 @@ protected:
     virtual void update(float seconds) { _onUpdate(seconds); }
 
     // Draws the node itself. Neither this nor drawTree() may change the tree.
-    virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
-    // Draws the node among its children; override it to wrap them in a renderer state.
-    virtual void drawTree(DrawPass& pass, const DrawState& state, const DrawState& forChildren);
+    virtual void draw(Canvas& /*canvas*/, const DrawContext& /*context*/) {}
+    // Draws the node among its children; override it to wrap them in a canvas effect.
+    virtual void drawTree(DrawPass& pass, const DrawContext& context, const DrawContext& forChildren);
 
     // Return false to have nothing to do with this touch. Otherwise the node holds it until it ends, whatever
     // opens above; it is cancelled if the node leaves the stage alive.
@@ -258,7 +257,7 @@ protected:
 
     // For the node that has the stage's focus. A key that it does not take goes to the stage's key listeners.
     virtual void focusChanged(bool /*focused*/) {}
-    virtual bool keyChanged(const KeyEvent& /*event*/) { return false; }
+    virtual bool keyChanged(const KeyInput& /*event*/) { return false; }
     virtual void textEntered(std::string_view /*text*/) {}
     virtual void textComposed(std::string_view /*unfinished*/) {}
 

@@ -28,8 +28,8 @@ void Stage::step(float seconds) {
     _scheduler->update(seconds);
 }
 
-void Stage::render(Renderer& renderer) {
-    DrawPass(renderer).drawScene(*this);
+void Stage::render(Canvas& canvas) {
+    DrawPass(canvas).drawScene(*this);
 }
 
 void Stage::endFrame() {
@@ -112,7 +112,7 @@ void Stage::nodeLeft(Node& node) {
     if (_focus == &node) setFocus(nullptr);
 }
 
-void Stage::sendKey(const KeyEvent& event) {
+void Stage::sendKey(const KeyInput& event) {
     bool taken = false;
     if (_focus) contain("key", [&] { taken = _focus->keyChanged(event); });
     if (taken) return;
@@ -128,7 +128,7 @@ void Stage::sendComposition(std::string_view unfinished) {
     if (_focus) contain("text input", [&] { _focus->textComposed(unfinished); });
 }
 
-void Stage::addKeyListener(Callback<const KeyEvent&> listener) {
+void Stage::addKeyListener(Callback<const KeyInput&> listener) {
     _keyListeners.push_back(std::move(listener));
 }
 

@@ -18,8 +18,8 @@ public:
     NodeScheduler& scheduler() { return *_scheduler; }
 
     void step(float seconds);
-    // Draws the scene between the caller's beginning and ending of the renderer's frame.
-    void render(Renderer& renderer);
+    // Draws the scene between the caller's beginning and ending of the canvas's frame.
+    void render(Canvas& canvas);
     // Runs what was put off to the frame's end, then frees the nodes removed since the last call.
     void endFrame();
     void atFrameEnd(Callback<> callback);
@@ -50,10 +50,10 @@ public:
     // The node that gets keys and typed text; null for none. Leaving the stage gives up the focus.
     void setFocus(Node* node);
     Node* getFocus() const { return _focus.get(); }
-    void sendKey(const KeyEvent& event);
+    void sendKey(const KeyInput& event);
     void sendText(std::string_view text);
     void sendComposition(std::string_view unfinished);
-    void addKeyListener(Callback<const KeyEvent&> listener);
+    void addKeyListener(Callback<const KeyInput&> listener);
 
 private:
     friend class Node;
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<TouchRouter> _touches;
     std::vector<std::unique_ptr<Node>> _removed;
     std::vector<Callback<>> _atFrameEnd;
-    std::vector<Callback<const KeyEvent&>> _keyListeners;
+    std::vector<Callback<const KeyInput&>> _keyListeners;
     Weak<Node> _focus;
 };
 
