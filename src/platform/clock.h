@@ -1,0 +1,38 @@
+// Clock: the machine's time and time zone. Everything reads time through service<Clock>(), so that
+// a test can put a ManualClock in its place.
+#pragma once
+
+#include <cstdint>
+
+namespace cloudstep {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Milliseconds from an arbitrary start; never goes back.
+    virtual double nowMs() const;
+    /// Milliseconds since the epoch, as the device believes.
+    virtual std::int64_t wallMs() const;
+    /// Seconds that local time is ahead of UTC at that moment.
+    virtual int zoneOffset(std::int64_t epochSeconds) const;
+};
+
+/// A clock that moves only when told to. It starts on Monday 2024-06-03 at 12:00 in UTC+8.
+class ManualClock : public Clock {
+public:
+    double nowMs() const override { return _nowMs; }
+    std::int64_t wallMs() const override { return _wallStartMs + static_cast<std::int64_t>(_nowMs); }
+    int zoneOffset(std::int64_t) const override { return _zoneOffset; }
+
+    void advance(double seconds) { _nowMs += seconds * 1000; }
+    void setWallMs(std::int64_t ms) { _wallStartMs = ms - static_cast<std::int64_t>(_nowMs); }
+    void setZoneOffset(int seconds) { _zoneOffset = seconds; }
+
+private:
+    double _nowMs = 0;
+    std::int64_t _wallStartMs = 1'717'387'200'000;
+    int _zoneOffset = 8 * 3600;
+};
+
+}  // namespace cloudstep

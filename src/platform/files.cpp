@@ -1,0 +1,198 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/services.h"
+
+namespace cloudstep {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asFolder(std::string path) {
+    std::error_code error;
+    path = fs::absolute(path.empty() ? "." : path, error).lexically_normal().string();
+    if (!path.ends_with('/')) path += '/';
+    return path;
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool createParent(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    return !error;
+}
+
+}  // namespace
+
+Files::Files() : _searchPaths{asFolder(".")}, _dataIsTemporary(true) {}
+
+Files::Files(std::string resourceRoot, std::string dataDir)
+    : _searchPaths{asFolder(std::move(resourceRoot))}, _dataDir(asFolder(std::move(dataDir))) {}
+
+Files::~Files() {
+    if (_dataIsTemporary && !_dataDir.empty()) remove(_dataDir);
+}
+
+std::string Files::defaultDataDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return asFolder(data) + "cloudstep/";
+    const char* home = std::getenv("HOME");
+    return asFolder(home ? home : ".") + ".local/share/cloudstep/";
+}
+
+const std::string& Files::dataDir() const {
+    if (_dataDir.empty()) {
+        std::error_code error;
+        std::string pattern = (fs::temp_directory_path(error) / "cloudstep-XXXXXX").string();
+        // Should this fail, the folder is made by the first write instead.
+        [[maybe_unused]] const char* made = ::mkdtemp(pattern.data());
+        _dataDir = asFolder(pattern);
+    }
+    return _dataDir;
+}
+
+void Files::addSearchPath(std::string folder) {
+    removeSearchPath(folder);
+    _searchPaths.insert(_searchPaths.begin(), asFolder(std::move(folder)));
+}
+
+void Files::removeSearchPath(std::string folder) {
+    std::erase(_searchPaths, asFolder(std::move(folder)));
+}
+
+std::optional<std::string> Files::resolve(std::string_view path) const {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+    const auto present = [](const std::string& full) { return ::access(full.c_str(), F_OK) == 0; };
+    if (path.starts_with('/')) {
+        std::string full(path);
+        return present(full) ? std::optional(full) : std::nullopt;
+    }
+    for (const std::string& folder : _searchPaths) {
+        if (std::string full = folder + std::string(path); present(full)) return full;
+    }
+    return std::nullopt;
+}
+
+bool Files::isFolder(std::string_view path) const {
+    std::error_code error;
+    const auto full = resolve(path);
+    return full && fs::is_directory(*full, error);
+}
+
+std::optional<std::int64_t> Files::size(std::string_view path) const {
+    const auto full = resolve(path);
+    struct stat status {};
+    if (!full || ::stat(full->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_size;
+}
+
+std::optional<std::string> Files::read(std::string_view path) const {
+    const auto full = resolve(path);
+    const auto length = full ? size(*full) : std::nullopt;
+    const int file = length ? ::open(full->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (file < 0) return std::nullopt;
+
+    std::string bytes(static_cast<std::size_t>(*length), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(file);
+    if (filled < bytes.size()) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    const std::vector<std::string> roots = prefix.starts_with('/') ? std::vector<std::string>{""} : _searchPaths;
+
+    std::vector<std::string> paths;
+    for (const std::string& root : roots) {
+        std::error_code error;
+        for (fs::directory_iterator entry(root + prefix, error), end; !error && entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            std::error_code ignored;
+            if (name.ends_with(suffix) && entry->is_regular_file(ignored)) paths.push_back(prefix + name);
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+bool Files::write(std::string_view path, std::string_view bytes) const {
+    const std::string target = writablePath(path);
+    std::string temporary = target + ".XXXXXX";
+    const int file = createParent(target) ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1;
+    if (file < 0) return false;
+
+    // Data that dies with the process need not wait for the disk.
+    const bool written = writeAll(file, bytes) && (_dataIsTemporary || ::fdatasync(file) == 0);
+    const bool closed = ::close(file) == 0;
+    if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool Files::append(std::string_view path, std::string_view bytes) const {
+    const std::string target = writablePath(path);
+    if (!createParent(target)) return false;
+    const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    const bool written = writeAll(file, bytes);
+    return ::close(file) == 0 && written;
+}
+
+bool Files::createFolder(std::string_view path) const {
+    std::error_code error;
+    fs::create_directories(writablePath(path), error);
+    return !error;
+}
+
+bool Files::rename(std::string_view from, std::string_view to) const {
+    const std::string target = writablePath(to);
+    return createParent(target) && ::rename(writablePath(from).c_str(), target.c_str()) == 0;
+}
+
+bool Files::remove(std::string_view path) const {
+    if (path.empty()) return false;
+    std::error_code error;
+    fs::remove_all(writablePath(path), error);
+    return !error;
+}
+
+std::string Files::writablePath(std::string_view path) const {
+    return path.starts_with('/') ? std::string(path) : dataDir() + std::string(path);
+}
+
+Files& files() {
+    return service<Files>();
+}
+
+bool isContainedPath(std::string_view path) {
+    constexpr std::string_view forbidden("\\:\0", 3);
+    if (path.empty() || path.starts_with('/') || path.find_first_of(forbidden) != std::string_view::npos) return false;
+    return ("/" + std::string(path) + "/").find("/../") == std::string::npos;
+}
+
+}  // namespace cloudstep

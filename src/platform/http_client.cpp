@@ -1,0 +1,178 @@
+#include "platform/http_client.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <cctype>
+
+#include "platform/fault.h"
+#include "platform/services.h"
+
+namespace cloudstep {
+
+struct HttpClient::Transfer {
+    Transfer(RequestId id, HttpRequest request, OnDone onDone)
+        : id(id), request(std::move(request)), onDone(std::move(onDone)), isStreamed(this->request.onChunk) {}
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+
+    void configure();
+    int status() const;
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer);
+
+    RequestId id;
+    HttpRequest request;
+    OnDone onDone;
+    bool isStreamed;
+    CURL* easy = curl_easy_init();
+    curl_slist* headers = nullptr;
+    HttpResponse response;
+    /// Streamed bytes wait here, since callbacks may not run inside the library's own.
+    std::string chunk;
+    bool finished = false;
+    bool cancelled = false;
+};
+
+void HttpClient::Transfer::configure() {
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout * 1000));
+    if (isStreamed) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(request.timeout)));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
+    }
+    if (request.isPost) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    }
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+}
+
+int HttpClient::Transfer::status() const {
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    return static_cast<int>(code);
+}
+
+std::size_t HttpClient::Transfer::receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    self.response.status = self.status();
+    if (self.isStreamed && self.response.ok()) {
+        self.chunk.append(bytes, count);
+    } else if (self.response.body.size() + count <= self.request.maxBytes) {
+        self.response.body.append(bytes, count);
+    } else {
+        return 0;
+    }
+    return count;
+}
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient() {
+    while (!_transfers.empty()) cancel(_transfers.back()->id);
+    if (_multi) curl_multi_cleanup(_multi);
+}
+
+HttpClient::RequestId HttpClient::send(HttpRequest request, OnDone onDone) {
+    if (!_multi) _multi = curl_multi_init();
+    const auto transfer = std::make_shared<Transfer>(++_lastId, std::move(request), std::move(onDone));
+    transfer->configure();
+    if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
+        transfer->finished = true;
+        transfer->response.error = "the request could not be made";
+    }
+    _transfers.push_back(transfer);
+    return transfer->id;
+}
+
+HttpClient::RequestId HttpClient::get(std::string url, OnDone onDone) {
+    return send({.url = std::move(url)}, std::move(onDone));
+}
+
+HttpClient::RequestId HttpClient::post(std::string url, const HttpFields& fields, OnDone onDone) {
+    return send({.url = std::move(url), .isPost = true, .body = formEncode(fields)}, std::move(onDone));
+}
+
+void HttpClient::cancel(RequestId id) {
+    std::erase_if(_transfers, [this, id](const auto& transfer) {
+        if (transfer->id != id) return false;
+        transfer->cancelled = true;
+        curl_multi_remove_handle(_multi, transfer->easy);
+        return true;
+    });
+}
+
+void HttpClient::collectFinished() {
+    int waiting = 0;
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &waiting)) {
+        for (const auto& transfer : _transfers) {
+            if (transfer->easy != message->easy_handle) continue;
+            const CURLcode result = message->data.result;
+            transfer->finished = true;
+            transfer->response.status = result == CURLE_OK ? transfer->status() : 0;
+            if (result != CURLE_OK) transfer->response.error = curl_easy_strerror(result);
+        }
+    }
+}
+
+void HttpClient::poll() {
+    if (_transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(_multi, &running);
+    collectFinished();
+
+    for (const auto& transfer : std::vector(_transfers)) {
+        if (const std::string chunk = std::exchange(transfer->chunk, {}); !chunk.empty() && !transfer->cancelled) {
+            contain("http", [&] { transfer->request.onChunk(chunk, transfer->status()); });
+        }
+        if (transfer->finished && !transfer->cancelled) {
+            cancel(transfer->id);
+            contain("http", [&] { transfer->onDone(transfer->response); });
+        }
+    }
+}
+
+HttpClient& http() {
+    return service<HttpClient>();
+}
+
+std::string urlEncode(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        const bool plain =
+            byte < 0x80 && (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.' || byte == '~');
+        encoded += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+    }
+    return encoded;
+}
+
+std::string formEncode(const HttpFields& fields) {
+    std::string form;
+    for (const auto& [name, value] : fields) {
+        form += fmt::format("{}{}={}", form.empty() ? "" : "&", urlEncode(name), urlEncode(value));
+    }
+    return form;
+}
+
+bool isHttpUrl(std::string_view url) {
+    const auto hasScheme = [url](std::string_view scheme) {
+        return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+    };
+    return hasScheme("http://") || hasScheme("https://");
+}
+
+}  // namespace cloudstep

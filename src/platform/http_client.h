@@ -1,0 +1,78 @@
+// HttpClient: HTTP(S) requests that never block. Callbacks run inside poll(), which the application
+// calls once a frame. Certificates are verified, and no other protocol is spoken, also not by redirect.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/lifetime.h"
+
+namespace cloudstep {
+
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string url{};
+    bool isPost = false;
+    std::string body{};
+    /// As {"Range", "bytes=0-99"}.
+    HttpFields headers{};
+    double connectTimeout = 10;
+    /// Seconds for the whole request; for a streamed one, seconds without any progress.
+    double timeout = 30;
+    /// A body that is not streamed fails beyond this size.
+    std::size_t maxBytes = 16 << 20;
+    /// When set, the body of a 200 or 206 answer comes here piece by piece, with that status, and is not kept.
+    Callback<std::string_view, int> onChunk{};
+};
+
+struct HttpResponse {
+    /// 0 when no whole answer came: no connection, a time-out, a broken stream.
+    int status = 0;
+    std::string body{};
+    std::string error{};
+
+    bool ok() const { return status == 200 || status == 206; }
+};
+
+class HttpClient {
+public:
+    using RequestId = std::uint64_t;
+    using OnDone = Callback<const HttpResponse&>;
+
+    HttpClient();
+    virtual ~HttpClient();
+
+    /// `onDone` is called exactly once, never from inside this call.
+    virtual RequestId send(HttpRequest request, OnDone onDone);
+    RequestId get(std::string url, OnDone onDone);
+    /// Posts the fields as an URL-encoded form.
+    RequestId post(std::string url, const HttpFields& fields, OnDone onDone);
+    /// No further callback of that request runs.
+    void cancel(RequestId id);
+
+    void poll();
+    bool isIdle() const { return _transfers.empty(); }
+
+private:
+    struct Transfer;
+
+    void collectFinished();
+
+    void* _multi = nullptr;
+    std::vector<std::shared_ptr<Transfer>> _transfers;
+    RequestId _lastId = 0;
+};
+
+HttpClient& http();
+
+std::string urlEncode(std::string_view text);
+/// "a=1&b=2"
+std::string formEncode(const HttpFields& fields);
+bool isHttpUrl(std::string_view url);
+
+}  // namespace cloudstep

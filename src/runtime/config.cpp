@@ -1,0 +1,150 @@
+#include "runtime/config.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "runtime/log.h"
+
+namespace cloudstep {
+namespace {
+
+struct ValueRow {
+    std::string id;
+    Json value;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r.optional("value", value);
+    }
+};
+
+std::string keyText(RowKey key) {
+    return key.text.empty() ? std::to_string(key.number) : std::string(key.text);
+}
+
+std::vector<std::string> tableFiles(std::string_view name) {
+    const std::string base = fmt::format("res/config/{}", name);
+    if (!isContainedPath(base)) return {};
+    std::vector<std::string> paths = files().list(base, ".json");
+    if (files().exists(base + ".json")) paths.insert(paths.begin(), base + ".json");
+    return paths;
+}
+
+void appendRows(const Json& list, std::vector<Json>& rows) {
+    if (!list.isArray()) list.reject("a table is a list of rows");
+    rows.insert(rows.end(), list.begin(), list.end());
+}
+
+}  // namespace
+
+TableBase::TableBase(std::string_view name) : _name(name), _source(dbMgr().readTable(name)), _keys(_source.size()) {}
+
+TableBase::~TableBase() = default;
+
+std::vector<std::size_t> TableBase::readRows(ReadRow read, void* rows) {
+    const std::vector<Json> source = std::move(_source);
+    std::vector<RowKey> keys;
+    for (const Json& row : source) {
+        try {
+            keys.push_back(read(row, rows, keys.size()));
+        } catch (const Fault& fault) {
+            fail("table {}, row {}: {}", _name, row.has("id") ? row["id"].dump() : row.where(), fault.what());
+        }
+    }
+
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const RowKey key = keys[order[rank]];
+        if (rank > 0 && key == keys[order[rank - 1]]) {
+            fail("table {}: the id {} is repeated, at {} and {}", _name, keyText(key), source[order[rank - 1]].where(),
+                 source[order[rank]].where());
+        }
+        _keys[rank] = {key.number, std::string(key.text)};
+    }
+    return order;
+}
+
+std::size_t TableBase::placeOf(RowKey key) const {
+    const auto isBefore = [](const Key& present, RowKey sought) {
+        return RowKey{present.number, present.text} < sought;
+    };
+    const auto found = std::lower_bound(_keys.begin(), _keys.end(), key, isBefore);
+    const bool matches = found != _keys.end() && found->number == key.number && found->text == key.text;
+    return matches ? static_cast<std::size_t>(found - _keys.begin()) : size();
+}
+
+std::size_t TableBase::requirePlace(RowKey key) const {
+    const std::size_t place = placeOf(key);
+    if (place == size()) fail("[{}] config not exist id:{}", _name, keyText(key));
+    return place;
+}
+
+const Json& configValue(std::string_view table, std::string_view key) {
+    return config<ValueRow>(std::string(table)).at(key).value;
+}
+
+const Json* findConfigValue(std::string_view table, std::string_view key) {
+    const ValueRow* row = config<ValueRow>(std::string(table)).find(key);
+    return row && !row->value.isNull() ? &row->value : nullptr;
+}
+
+bool DbMgr::hasTable(std::string_view name) const {
+    return _replaced.contains(name) || !tableFiles(name).empty();
+}
+
+std::vector<Json> DbMgr::readTable(std::string_view name) const {
+    std::vector<Json> rows;
+    if (const auto replaced = _replaced.find(name); replaced != _replaced.end()) {
+        appendRows(replaced->second, rows);
+        return rows;
+    }
+    const std::vector<std::string> paths = tableFiles(name);
+    if (paths.empty()) fail("db not exist:{}", name);
+    for (const std::string& path : paths) appendRows(Json::load(path), rows);
+    return rows;
+}
+
+void DbMgr::replaceTable(std::string_view name, std::string_view rows) {
+    _replaced[std::string(name)] = Json::parse(rows, name);
+}
+
+std::optional<Json> DbMgr::readLocalJson(std::string_view path, bool showLog) const {
+    const std::string text = files().read(path).value_or("");
+    auto value = Json::tryParse(text, path);
+    if (!value && showLog) printDebug("{}{}", text.empty() ? "readLocalJson failed:" : "decode json failed:", path);
+    return value;
+}
+
+bool DbMgr::writeLocalJson(std::string_view path, const Json& value, bool showLog) const {
+    const std::string_view folder = path.substr(0, path.rfind('/') + 1);
+    if (!files().createFolder(folder)) {
+        if (showLog) printDebug("create directory failed:{}", folder);
+        return false;
+    }
+    const bool written = files().write(path, value.dump());
+    if (!written && showLog) printDebug("writefile failed:{}", path);
+    return written;
+}
+
+std::optional<Json> DbMgr::readLocalTable(std::string_view path, bool showLog) const {
+    const auto failed = [&](std::string_view reason) {
+        if (showLog) printDebug("readLocalTable {}:{}", reason, path);
+        return std::nullopt;
+    };
+    const auto text = files().read(files().size(path) ? std::string(path) : std::string(path) + ".json");
+    if (!text) return failed("read failed");
+    const auto table = Json::tryParse(*text, path);
+    if (!table) return failed("text in error");
+    if (!table->isArray() && !table->isObject()) return failed("decode failed");
+    return table;
+}
+
+DbMgr& dbMgr() {
+    return service<DbMgr>();
+}
+
+}  // namespace cloudstep
