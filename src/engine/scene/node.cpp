@@ -220,10 +220,11 @@ void Node::cleanUpTree() {
     contain("cleanup", [this] { onCleanup(); });
 }
 
+// An action that removed its own node still finishes its step, so that a call after removeSelf() comes.
 void Node::retireTree() {
     _ending = true;
+    _onStage = false;
     _wantsUpdate = false;
-    for (const auto& running : _actions) running->run.stopped = true;
     retire();
     for (const auto& child : _children) child->retireTree();
 }
@@ -293,11 +294,12 @@ void Node::stopActionByTag(int tag) {
 }
 
 bool Node::hasAction(int tag) const {
-    return std::ranges::any_of(_actions,
+    return alive() && std::ranges::any_of(_actions,
                                [=](const auto& running) { return !running->run.stopped && running->tag == tag; });
 }
 
 int Node::getNumberOfRunningActions() const {
+    if (!alive()) return 0;
     return static_cast<int>(std::ranges::count_if(_actions, [](const auto& running) { return !running->run.stopped; }));
 }
 
