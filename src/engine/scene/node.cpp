@@ -294,8 +294,8 @@ void Node::stopActionByTag(int tag) {
 }
 
 bool Node::hasAction(int tag) const {
-    return alive() && std::ranges::any_of(_actions,
-                               [=](const auto& running) { return !running->run.stopped && running->tag == tag; });
+    return alive() && std::ranges::any_of(
+                          _actions, [=](const auto& running) { return !running->run.stopped && running->tag == tag; });
 }
 
 int Node::getNumberOfRunningActions() const {

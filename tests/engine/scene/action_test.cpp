@@ -31,8 +31,8 @@ TEST_F(Actions, EndExactlyOnTheirTargetsAndOnTimeEvenWhenHidden) {
     node.setVisible(false);
     node.setPosition(0.1F, 7.7F);
     node.setRotation(350);
-    node.runAction(act::easeElasticOut(act::spawn(act::moveTo(1, {33.3, -9.1}), act::scaleTo(1, -2, 3),
-                                                  act::rotateTo(0.5, 10), act::fadeTo(1, 40))));
+    node.runAction(act::easeElasticOut(
+        act::spawn(act::moveTo(1, {33.3, -9.1}), act::scaleTo(1, -2, 3), act::rotateTo(0.5, 10), act::fadeTo(1, 40))));
     run(59);
     EXPECT_EQ(node.getNumberOfRunningActions(), 1);
     run(1);
