@@ -1,0 +1,137 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+
+namespace cloudstep {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestShared = 400;
+constexpr size_t kSharedPageBudget = 3;
+constexpr size_t kSinglePixelBudget = 16 << 20;
+
+// Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
+Bitmap extruded(const Bitmap& source) {
+    Bitmap padded(source.width + 2, source.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const Pixel* row = &source.pixels[static_cast<size_t>(std::clamp(y - 1, 0, source.height - 1)) * source.width];
+        padded.at(0, y) = row[0];
+        std::copy_n(row, source.width, &padded.at(1, y));
+        padded.at(padded.width - 1, y) = row[source.width - 1];
+    }
+    return padded;
+}
+
+// Few steps, so that an image that grows and shrinks is not painted again and again.
+float densityStep(const Texture& texture, float wanted) {
+    if (!texture.scalable()) return 1;
+    const float longestSide = std::max(texture.size().width, texture.size().height);
+    float chosen = 0.5F;
+    for (const float step : {1.F, 1.5F, 2.F, 3.F}) {
+        if (chosen * 1.1F >= wanted || (step > 1 && step * longestSide > kPageSide)) break;
+        chosen = step;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+Atlas::~Atlas() {
+    for (const auto& page : _shared) _release(*page);
+    for (const auto& page : _single) _release(*page);
+}
+
+void Atlas::beginFrame() {
+    // What one frame needs by itself is never held against the budget, or a heavy screen would start over each frame.
+    if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
+    if (_shared.size() > _pagesAtLastStart + kSharedPageBudget) {
+        for (const auto& page : _shared) _release(*page);
+        _shared.clear();
+        _shelves.clear();
+        _pagesAtLastStart = 0;
+    }
+
+    std::stable_sort(_single.begin(), _single.end(), [](auto& a, auto& b) { return a->lastFrame > b->lastFrame; });
+    size_t kept = 0;
+    for (const auto& page : _single) {
+        const bool overBudget = kept > kSinglePixelBudget && page->lastFrame != _frame;
+        if (page.use_count() == 1 || overBudget) {
+            _release(*page);
+        } else {
+            kept += page->pixelCount;
+        }
+    }
+    std::erase_if(_single, [](const auto& page) { return !page->owner; });
+    ++_frame;
+}
+
+AtlasSlot Atlas::add(const Bitmap& bitmap) {
+    if (bitmap.empty()) return add(Bitmap(1, 1));
+    if (bitmap.width * bitmap.height > kLargestShared * kLargestShared || bitmap.height > kLargestShared ||
+        bitmap.width > kPageSide - 2) {
+        _single.push_back(_newPage({bitmap.width, bitmap.height}));
+        _renderer.upload(_single.back()->texture, 0, 0, bitmap);
+        return {_single.back(), {0, 0, 1, 1}};
+    }
+    const Bitmap padded = extruded(bitmap);
+    Shelf& shelf = _shelfFor({padded.width, padded.height});
+    _renderer.upload(shelf.page->texture, shelf.x, shelf.y, padded);
+    constexpr float texel = 1.F / kPageSide;
+    const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, bitmap.width * texel, bitmap.height * texel);
+    shelf.x += padded.width;
+    return {shelf.page, uv};
+}
+
+const AtlasSlot& Atlas::slotOf(const Texture& texture, float density) {
+    const float step = densityStep(texture, density);
+    for (const AtlasSlot& slot : texture._slots) {
+        if (slot.density != step || !holds(slot)) continue;
+        slot.page->lastFrame = _frame;
+        return slot;
+    }
+    std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !holds(slot); });
+    texture._slots.push_back(add(texture.paint(step)));
+    texture._slots.back().density = step;
+    return texture._slots.back();
+}
+
+GpuTextureId Atlas::whitePage(GpuTextureId preferred) {
+    for (const auto& page : _shared) {
+        if (page->texture == preferred) return preferred;
+    }
+    if (_shared.empty()) _openSharedPage();
+    return _shared.back()->texture;
+}
+
+std::shared_ptr<AtlasPage> Atlas::_newPage(PixelSize size) {
+    const size_t pixelCount = static_cast<size_t>(size.width) * size.height;
+    return std::make_shared<AtlasPage>(AtlasPage{this, _renderer.createTexture(size), pixelCount, _frame});
+}
+
+void Atlas::_openSharedPage() {
+    constexpr int whiteSide = 4;
+    _shared.push_back(_newPage({kPageSide, kPageSide}));
+    _renderer.upload(_shared.back()->texture, 0, 0, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
+    // The shelves of older pages are given up: what is shown together should lie together.
+    _shelves.clear();
+    _nextShelfY = whiteSide;
+}
+
+Atlas::Shelf& Atlas::_shelfFor(PixelSize size) {
+    const int height = (size.height + 7) / 8 * 8;
+    for (Shelf& shelf : _shelves) {
+        const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
+        if (snug && shelf.x + size.width <= kPageSide) return shelf;
+    }
+    if (_shared.empty() || _nextShelfY + height > kPageSide) _openSharedPage();
+    _shelves.push_back({_shared.back(), 0, _nextShelfY, height});
+    _nextShelfY += height;
+    return _shelves.back();
+}
+
+void Atlas::_release(AtlasPage& page) {
+    _renderer.destroyTexture(page.texture);
+    page.owner = nullptr;
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,292 @@
+// The Renderer on OpenGL ES 2.
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "platform/app_window.h"
+#include "platform/fault.h"
+
+namespace cloudstep {
+namespace {
+
+// As many as 16-bit indices can address.
+constexpr size_t kQuadsPerCall = 16384;
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+uniform mat3 toTarget, toShine, toMask;
+varying vec2 vUv;
+varying vec4 vColor;
+#ifdef EFFECTS
+varying vec3 vMaskAndShine;
+#endif
+void main() {
+    vec3 at = vec3(position, 1.0);
+    gl_Position = vec4((toTarget * at).xy, 0.0, 1.0);
+    vUv = uv;
+    vColor = color;
+#ifdef EFFECTS
+    vMaskAndShine = vec3((toMask * at).xy, (toShine * at).x);
+#endif
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D image;
+varying vec2 vUv;
+varying vec4 vColor;
+#ifdef EFFECTS
+uniform sampler2D mask;
+uniform mat3 maskToUv;
+uniform vec4 dye;
+uniform float grey, shine, masked, threshold;
+varying vec3 vMaskAndShine;
+#endif
+void main() {
+    vec4 c = texture2D(image, vUv) * vColor;
+#ifdef EFFECTS
+    if (c.a <= threshold) discard;
+    float light = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(light), grey);
+    vec3 dyed = dye.rgb * min(2.0 * light, c.a) + (1.0 - dye.rgb) * max(2.0 * light - c.a, 0.0);
+    c.rgb = mix(c.rgb, dyed, dye.a);
+    c.rgb += shine * c.a * 0.6 * smoothstep(0.0, 1.0, 1.0 - abs(vMaskAndShine.z));
+    vec2 inside = step(0.0, vMaskAndShine.xy) * step(vMaskAndShine.xy, vec2(1.0));
+    float cover = texture2D(mask, (maskToUv * vec3(vMaskAndShine.xy, 1.0)).xy).a * inside.x * inside.y;
+    c *= mix(1.0, cover, masked);
+#endif
+    gl_FragColor = c;
+})";
+
+void attachShader(GLuint program, GLenum type, const char* defines, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    const char* parts[] = {defines, source};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+class Program {
+public:
+    explicit Program(const char* defines) : _id(glCreateProgram()) {
+        attachShader(_id, GL_VERTEX_SHADER, defines, kVertexShader);
+        attachShader(_id, GL_FRAGMENT_SHADER, defines, kFragmentShader);
+        glBindAttribLocation(_id, 0, "position");
+        glBindAttribLocation(_id, 1, "uv");
+        glBindAttribLocation(_id, 2, "color");
+        glLinkProgram(_id);
+        GLint linked = 0;
+        glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+        if (linked) return;
+        char log[1024] = "";
+        glGetProgramInfoLog(_id, sizeof log, nullptr, log);
+        fail("cannot build the shaders: {}", log);
+    }
+    ~Program() { glDeleteProgram(_id); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void use() const { glUseProgram(_id); }
+    GLint uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+    void set(const char* name, float value) const { glUniform1f(uniform(name), value); }
+    void set(const char* name, const Affine& m) const {
+        const GLfloat columns[] = {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
+        glUniformMatrix3fv(uniform(name), 1, GL_FALSE, columns);
+    }
+
+private:
+    GLuint _id;
+};
+
+class GlRenderer : public Renderer {
+public:
+    explicit GlRenderer(std::unique_ptr<AppWindow> ownWindow) : _ownWindow(std::move(ownWindow)) {
+        std::vector<GLushort> indices;
+        for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+        }
+        glGenBuffers(2, _buffers);
+        glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+        _declareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+        _declareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        _declareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    ~GlRenderer() override {
+        _dropPicture();
+        glDeleteBuffers(2, _buffers);
+    }
+
+    GpuTextureId createTexture(PixelSize size) override {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return texture;
+    }
+
+    void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
+
+    void destroyTexture(GpuTextureId texture) override { glDeleteTextures(1, &texture); }
+
+    void beginFrame(const FrameSetup& setup) override {
+        _setup = setup;
+        if (setup.offscreen) _preparePicture(setup.pixels);
+        glBindFramebuffer(GL_FRAMEBUFFER, setup.offscreen ? _picture.framebuffer : 0);
+        glViewport(0, 0, setup.pixels.width, setup.pixels.height);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const Color back = setup.background;
+        const float alpha = back.a / 255.F;
+        glClearColor(back.r / 255.F * alpha, back.g / 255.F * alpha, back.b / 255.F * alpha, alpha);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+        const Affine toTarget = Affine::scaling(2 / setup.view.width, 2 / setup.view.height) *
+                                Affine::translation(-setup.view.center());
+        for (const Program* program : {&_plain, &_effects}) {
+            program->use();
+            program->set("toTarget", toTarget);
+        }
+    }
+
+    void draw(const DrawState& state, std::span<const Quad> quads) override {
+        _applyClip(state.clip);
+        _applyStencil(state);
+        _applyEffects(state);
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+        for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
+            const size_t count = std::min(kQuadsPerCall, quads.size() - first);
+            glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
+
+    Bitmap readPixels() override {
+        Bitmap bitmap(_setup.pixels.width, _setup.pixels.height);
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        for (int y = 0; y < bitmap.height / 2; ++y) {
+            Pixel* row = &bitmap.at(0, y);
+            std::swap_ranges(row, row + bitmap.width, &bitmap.at(0, bitmap.height - 1 - y));
+        }
+        return bitmap;
+    }
+
+private:
+    struct Picture {
+        PixelSize size;
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint stencil = 0;
+    };
+
+    static void _declareAttribute(GLuint index, int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    }
+
+    void _preparePicture(PixelSize size) {
+        if (_picture.size == size) return;
+        _dropPicture();
+        _picture.color = createTexture(size);
+        glGenRenderbuffers(1, &_picture.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _picture.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
+        glGenFramebuffers(1, &_picture.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _picture.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _picture.stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            fail("cannot draw into a picture of {}x{}", size.width, size.height);
+        }
+        _picture.size = size;
+    }
+
+    void _dropPicture() {
+        glDeleteFramebuffers(1, &_picture.framebuffer);
+        glDeleteRenderbuffers(1, &_picture.stencil);
+        glDeleteTextures(1, &_picture.color);
+        _picture = {};
+    }
+
+    void _applyClip(const std::optional<Rect>& clip) const {
+        if (!clip) return glDisable(GL_SCISSOR_TEST);
+        const Rect& view = _setup.view;
+        const auto column = [&](float x) { return std::lround((x - view.x) * _setup.pixels.width / view.width); };
+        const auto row = [&](float y) { return std::lround((y - view.y) * _setup.pixels.height / view.height); };
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(column(clip->x), row(clip->y), std::max(0L, column(clip->maxX()) - column(clip->x)),
+                  std::max(0L, row(clip->maxY()) - row(clip->y)));
+    }
+
+    static void _applyStencil(const DrawState& state) {
+        const bool paints = state.stencil == DrawState::Stencil::Test;
+        glColorMask(paints, paints, paints, paints);
+        if (paints && state.stencilLevel == 0) return glDisable(GL_STENCIL_TEST);
+        const GLenum change = state.stencil == DrawState::Stencil::Raise ? GL_INCR : GL_DECR;
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, state.stencilLevel, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
+    }
+
+    void _applyEffects(const DrawState& state) const {
+        if (state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask) {
+            return _plain.use();
+        }
+        _effects.use();
+        _effects.set("threshold", state.alphaThreshold);
+        _effects.set("grey", state.grey);
+        _effects.set("shine", state.shine ? 1.F : 0.F);
+        _effects.set("toShine", state.shine.value_or(Affine{}));
+        _effects.set("masked", state.mask ? 1.F : 0.F);
+        _effects.set("toMask", state.toMask);
+        _effects.set("maskToUv", state.maskToUv);
+        const Color dye = state.dye;
+        glUniform4f(_effects.uniform("dye"), dye.r / 255.F, dye.g / 255.F, dye.b / 255.F, dye.a / 255.F);
+        glUniform1i(_effects.uniform("mask"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, state.mask);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    std::unique_ptr<AppWindow> _ownWindow;
+    Program _plain{""};
+    Program _effects{"#define EFFECTS\n"};
+    GLuint _buffers[2] = {};
+    Picture _picture;
+    FrameSetup _setup;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> makeGlRenderer() {
+    return std::make_unique<GlRenderer>(nullptr);
+}
+
+std::unique_ptr<Renderer> makeOffscreenRenderer() {
+    const AppWindowOptions hidden{.size = {16, 16}, .offscreen = true};
+    return std::make_unique<GlRenderer>(std::make_unique<AppWindow>(hidden));
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,154 @@
+#include "platform/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+
+#include "platform/fault.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kMaxSide = 8192;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+    if (at + count > bytes.size()) fail("the image's header is cut short");
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+PixelSize checkedSize(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+        fail("an image of {}x{} is out of range", width, height);
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+PixelSize jpegSize(std::string_view bytes) {
+    for (size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
+        const auto marker = bigEndian(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) return checkedSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    fail("the JPEG has no frame header");
+}
+
+Bitmap takeSurface(SDL_Surface* loaded) {
+    const Surface source(loaded, SDL_FreeSurface);
+    if (!source) fail("cannot decode the image: {}", SDL_GetError());
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) fail("cannot convert the image: {}", SDL_GetError());
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4);
+    }
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 255) continue;
+        pixel.r = (pixel.r * pixel.a + 127) / 255;
+        pixel.g = (pixel.g * pixel.a + 127) / 255;
+        pixel.b = (pixel.b * pixel.a + 127) / 255;
+    }
+    return bitmap;
+}
+
+void appendBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+}
+
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendBigEndian(png, data.size());
+    const size_t start = png.size();
+    png.append(type).append(data);
+    appendBigEndian(png, crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), png.size() - start));
+}
+
+// Straight alpha, each byte less the one a pixel to its left: PNG's "sub" filter.
+std::vector<Bytef> filteredRows(const Bitmap& bitmap) {
+    std::vector<Bytef> rows((bitmap.width * size_t{4} + 1) * bitmap.height);
+    Bytef* out = rows.data();
+    const Pixel* in = bitmap.pixels.data();
+    for (int y = 0; y < bitmap.height; ++y) {
+        *out++ = 1;
+        Pixel left;
+        for (int x = 0; x < bitmap.width; ++x) {
+            Pixel pixel = *in++;
+            if (pixel.a != 0 && pixel.a != 255) {
+                for (auto* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
+            }
+            *out++ = pixel.r - left.r;
+            *out++ = pixel.g - left.g;
+            *out++ = pixel.b - left.b;
+            *out++ = pixel.a - left.a;
+            left = pixel;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int columns, int rows, Pixel fill)
+    : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
+
+PixelSize encodedImageSize(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return checkedSize(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (bytes.starts_with("\xFF\xD8")) return jpegSize(bytes);
+    fail("neither a PNG nor a JPEG");
+}
+
+Bitmap decodeImage(std::string_view bytes) {
+    encodedImageSize(bytes);  // Keeps other formats and absurd sizes away from the decoders.
+    // The decoders set themselves up on first use, which is not safe from two threads at once.
+    static std::once_flag decodersReady;
+    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    return takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+Bitmap rasteriseSvg(std::string_view svg) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
+    if (!source) fail("the SVG is empty");
+    return takeSurface(IMG_LoadSVG_RW(source.get()));
+}
+
+std::string encodePng(const Bitmap& bitmap) {
+    checkedSize(bitmap.width, bitmap.height);
+    const auto rows = filteredRows(bitmap);
+    uLongf packedSize = compressBound(rows.size());
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, rows.data(), rows.size(), 1) != Z_OK) {
+        fail("cannot compress the picture");
+    }
+    packed.resize(packedSize);
+
+    std::string header;
+    appendBigEndian(header, bitmap.width);
+    appendBigEndian(header, bitmap.height);
+    header.append({8, 6, 0, 0, 0});  // Eight bits a channel, RGBA, not interlaced.
+    std::string png(kPngSignature);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+void writePng(const Bitmap& bitmap, const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << encodePng(bitmap) << std::flush)) fail("cannot write {}", path);
+}
+
+}  // namespace cloudstep
