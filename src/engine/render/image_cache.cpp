@@ -1,0 +1,148 @@
+#include "engine/render/image_cache.h"
+
+#include <chrono>
+#include <deque>
+#include <future>
+#include <map>
+
+#include "engine/render/bitmap_ops.h"
+#include "engine/skin/picture.h"
+#include "engine/skin/skin.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "platform/services.h"
+
+namespace cloudstep {
+namespace {
+
+using Frames = std::map<std::string, FrameRef, std::less<>>;
+
+struct Load {
+    std::string path;
+    Callback<bool> onDone;
+    bool started = false;
+    // Not valid for a skin entry, which is painted when it is first drawn.
+    std::future<Bitmap> decoded;
+};
+
+FrameRef plainFrame() {
+    const Size size(64, 64);
+    return wholeFrame(std::make_shared<Texture>(size, false, [size](float) { return plainTile(pixelSize(size, 1)); }),
+                      {4, 4, 4, 4});
+}
+
+FrameRef loadFrame(std::string_view path) {
+    const Picture picture = pictureOf(path);
+    const bool scalable = !files().exists(path);
+    const auto painter = [picture, name = std::string(path)](float density) {
+        try {
+            return picture.paint(picture.size, density);
+        } catch (const Fault& fault) {
+            fail("{}: {}", name, fault.what());
+        }
+    };
+    return wholeFrame(std::make_shared<Texture>(picture.size, scalable, painter), picture.slice);
+}
+
+}  // namespace
+
+struct ImageCache::State {
+    // Those that others registered, and those that show a whole texture loaded here.
+    Frames named;
+    Frames loaded;
+    FrameRef nothing = std::make_shared<SpriteFrame>();
+    std::deque<Load> loads;
+
+    void start(Load& load) {
+        load.started = true;
+        if (named.contains(load.path) || loaded.contains(load.path)) return;
+        if (auto bytes = files().read(load.path)) {
+            load.decoded = std::async(std::launch::async, [data = std::move(*bytes)] { return decodeImage(data); });
+        }
+    }
+
+    bool finish(Load& load) {
+        if (named.contains(load.path) || loaded.contains(load.path)) return true;
+        if (!load.decoded.valid() && !skin().has(load.path)) return false;
+        return contain(load.path, [&] {
+            loaded.emplace(load.path, load.decoded.valid() ? wholeFrame(Texture::of(load.decoded.get())) : loadFrame(load.path));
+        });
+    }
+};
+
+ImageCache::ImageCache() : _state(std::make_unique<State>()) {}
+
+ImageCache::~ImageCache() = default;
+
+FrameRef ImageCache::frame(std::string_view path) {
+    if (path.empty()) return _state->nothing;
+    for (const Frames* frames : {&_state->named, &_state->loaded}) {
+        if (const auto found = frames->find(path); found != frames->end()) return found->second;
+    }
+    FrameRef made;
+    // A failure is not kept, so that every window that shows the image reports it.
+    if (!contain("image", [&] { made = loadFrame(path); })) return plainFrame();
+    _state->loaded.emplace(path, made);
+    return made;
+}
+
+bool ImageCache::exists(std::string_view path) {
+    return isLoaded(path) || (!path.empty() && (skin().has(path) || files().exists(path)));
+}
+
+bool ImageCache::isLoaded(std::string_view path) const {
+    return _state->named.contains(path) || _state->loaded.contains(path);
+}
+
+void ImageCache::addFrame(std::string name, FrameRef frame) {
+    if (!frame) fail("the frame {} is null", name);
+    _state->named[std::move(name)] = std::move(frame);
+}
+
+void ImageCache::remove(std::string_view path) {
+    const std::string key(path);
+    _state->named.erase(key);
+    _state->loaded.erase(key);
+}
+
+int ImageCache::removeUnusedFrames() {
+    return std::erase_if(_state->named, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+int ImageCache::removeUnusedTextures() {
+    return std::erase_if(_state->loaded, [](const auto& entry) {
+        return entry.second.use_count() == 1 && entry.second->texture.use_count() == 1;
+    });
+}
+
+void ImageCache::removeAll() {
+    _state->named.clear();
+    _state->loaded.clear();
+}
+
+int ImageCache::textureCount() const {
+    return static_cast<int>(_state->loaded.size());
+}
+
+void ImageCache::loadAsync(std::string_view path, Callback<bool> onDone) {
+    _state->loads.push_back({std::string(path), std::move(onDone)});
+}
+
+void ImageCache::update() {
+    // One file is decoded at a time, and loads report in order. Those that a callback asks for wait a frame.
+    for (size_t waiting = _state->loads.size(); waiting > 0 && !_state->loads.empty(); --waiting) {
+        Load& next = _state->loads.front();
+        if (!next.started) _state->start(next);
+        if (next.decoded.valid() && next.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        Load load = std::move(next);
+        _state->loads.pop_front();
+        const bool found = _state->finish(load);
+        contain("image load", [&] { load.onDone(found); });
+    }
+}
+
+ImageCache& images() {
+    return service<ImageCache>();
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,155 @@
+#include "engine/skin/skin.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/skin/skin_colors.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "platform/services.h"
+
+namespace cloudstep {
+namespace {
+
+using Captures = std::map<std::string, std::string, std::less<>>;
+constexpr size_t kNone = std::string_view::npos;
+
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    return first == kNone ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Removes and returns what comes before the first of `separators`.
+std::string_view takeUntil(std::string_view& text, std::string_view separators) {
+    const std::string_view head = text.substr(0, text.find_first_of(separators));
+    text.remove_prefix(std::min(text.size(), head.size() + 1));
+    return head;
+}
+
+bool matches(std::string_view pattern, std::string_view path, Captures& captures) {
+    const size_t literal = pattern.find_first_of("{*");
+    if (literal == kNone) return pattern == path;
+    if (!path.starts_with(pattern.substr(0, literal))) return false;
+    pattern.remove_prefix(literal);
+    path.remove_prefix(literal);
+
+    const bool anything = pattern[0] == '*';
+    pattern.remove_prefix(1);
+    const std::string_view name = anything ? "" : takeUntil(pattern, "}");
+    const size_t longest = anything ? path.size() : std::min(path.size(), path.find('/'));
+    for (size_t length = anything ? 0 : 1; length <= longest; ++length) {
+        if (!matches(pattern, path.substr(length), captures)) continue;
+        if (!anything) captures[std::string(name)] = path.substr(0, length);
+        return true;
+    }
+    return false;
+}
+
+std::string withWildcardsAs(std::string_view pattern, std::string_view filler) {
+    std::string result;
+    for (size_t at; (at = pattern.find_first_of("{*")) != kNone;) {
+        result.append(pattern.substr(0, at)).append(filler);
+        pattern.remove_prefix(at);
+        takeUntil(pattern, "}*");
+    }
+    return result.append(pattern);
+}
+
+// The value of `id`, `id|a|b` or `id~a|b`.
+std::string_view substitute(std::string_view expression, const Captures& captures) {
+    const size_t mark = expression.find_first_of("|~");
+    const auto capture = captures.find(expression.substr(0, mark));
+    if (capture == captures.end()) fail("the path captures no {{{}}}", expression.substr(0, mark));
+    const std::string& value = capture->second;
+    if (mark == kNone) return value;
+
+    std::string_view choices = expression.substr(mark + 1);
+    const size_t count = std::count(choices.begin(), choices.end(), '|') + 1;
+    size_t number = 0;
+    const bool numbered = std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc{};
+    // The choices go into the hash so that two picks by one id do not go hand in hand.
+    size_t index = expression[mark] == '|' && numbered ? number + count - 1 : stableHash(value + std::string(choices));
+    for (index %= count; index > 0; --index) takeUntil(choices, "|");
+    return takeUntil(choices, "|");
+}
+
+// The innermost braces first, so that a choice may hold a capture.
+std::string expand(std::string body, const Captures& captures) {
+    for (size_t open = body.size(); open > 0 && (open = body.rfind('{', open - 1)) != kNone;) {
+        const size_t close = body.find('}', open);
+        if (close == kNone) fail("a '{{' is not closed");
+        const std::string expression = body.substr(open + 1, close - open - 1);
+        body.replace(open, close - open + 1, substitute(expression, captures));
+    }
+    return body;
+}
+
+}  // namespace
+
+void Skin::init() {
+    for (const std::string& path : files().list("res/skin", ".skin")) addFile(path, files().read(path).value_or(""));
+}
+
+void Skin::addFile(const std::string& fileName, std::string_view text) {
+    std::string folder;
+    for (int number = 1; !text.empty(); ++number) {
+        std::string_view rest = trimmed(takeUntil(text, "\n"));
+        if (rest.empty() || rest[0] == '#') continue;
+        const std::string_view path = takeUntil(rest, " \t");
+        if (path == "dir") {
+            folder = trimmed(rest);
+            if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+            continue;
+        }
+        Line line{folder + std::string(path), std::string(rest), fmt::format("{}:{}", fileName, number)};
+        for (; line.body.ends_with('+') && !text.empty(); ++number) {
+            line.body.append(" ").append(trimmed(takeUntil(text, "\n")));
+        }
+        line.literalLength = withWildcardsAs(line.pattern, "").size();
+        if (line.literalLength == line.pattern.size()) {
+            _exact.try_emplace(line.pattern, line);
+            continue;
+        }
+        const auto vaguer = [&](const Line& other) { return other.literalLength < line.literalLength; };
+        _patterns.insert(std::find_if(_patterns.begin(), _patterns.end(), vaguer), line);
+    }
+}
+
+bool Skin::has(std::string_view path) const {
+    Captures captures;
+    return _match(path, captures) != nullptr;
+}
+
+std::optional<SkinEntry> Skin::find(std::string_view path) const {
+    Captures captures;
+    const Line* line = _match(path, captures);
+    if (!line) return std::nullopt;
+    try {
+        SkinEntry entry = parseSkinEntry(expand(line->body, captures));
+        entry.origin = line->origin;
+        return entry;
+    } catch (const Fault& fault) {
+        fail("{}: {}", line->origin, fault.what());
+    }
+}
+
+std::vector<std::string> Skin::samplePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, line] : _exact) paths.push_back(path);
+    for (const Line& line : _patterns) paths.push_back(withWildcardsAs(line.pattern, "1"));
+    return paths;
+}
+
+const Skin::Line* Skin::_match(std::string_view path, Captures& captures) const {
+    if (const auto exact = _exact.find(path); exact != _exact.end()) return &exact->second;
+    for (const Line& line : _patterns) {
+        if (matches(line.pattern, path, captures)) return &line;
+    }
+    return nullptr;
+}
+
+Skin& skin() {
+    return service<Skin>();
+}
+
+}  // namespace cloudstep

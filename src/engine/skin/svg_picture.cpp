@@ -1,0 +1,177 @@
+// Our SVG files, with their variables, choices and references turned into the plain SVG that the rasteriser knows.
+#include <algorithm>
+#include <memory>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/render/bitmap_ops.h"
+#include "engine/skin/picture.h"
+#include "engine/skin/skin_colors.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr size_t kNone = std::string::npos;
+constexpr int kMostReferences = 5000;
+
+void setAttribute(pugi::xml_node node, const char* name, const std::string& value) {
+    node.remove_attribute(name);
+    node.append_attribute(name) = value.c_str();
+}
+
+class SvgRewriter {
+public:
+    // The layer's options win over the file's defaults.
+    SvgRewriter(const SkinLayer& layer, pugi::xml_node root) : _variables(layer), _root(root) {
+        std::istringstream defaults(root.attribute("data-vars").value());
+        for (std::string pair; defaults >> pair;) {
+            const size_t equals = pair.find('=');
+            _variables.options.try_emplace(pair.substr(0, equals), pair.substr(equals + 1));
+        }
+    }
+
+    void rewrite(pugi::xml_node node) {
+        if (std::string_view(node.name()) == "use") _inline(node);
+        for (pugi::xml_attribute attribute : node.attributes()) {
+            if (std::string_view(attribute.value()).find("var(--") != kNone) attribute = _expand(attribute.value()).c_str();
+        }
+        if (std::string_view(node.name()).ends_with("Gradient")) _fractionsToPercent(node);
+        for (pugi::xml_node child = node.first_child(), next; child; child = next) {
+            next = child.next_sibling();
+            if (_chosen(child)) {
+                rewrite(child);
+            } else {
+                node.remove_child(child);
+            }
+        }
+    }
+
+private:
+    // Every `name=a,b` of the condition must hold.
+    bool _chosen(pugi::xml_node node) const {
+        const pugi::xml_attribute condition = node.attribute("data-if");
+        if (!condition) return true;
+        std::istringstream tests(condition.value());
+        for (std::string test; tests >> test;) {
+            const size_t equals = test.find('=');
+            const std::string allowed = "," + test.substr(equals + 1) + ",";
+            if (allowed.find("," + _variables.text(test.substr(0, equals)) + ",") == kNone) return false;
+        }
+        return true;
+    }
+
+    void _inline(pugi::xml_node use) {
+        const std::string href = use.attribute("href").as_string(use.attribute("xlink:href").value());
+        const std::string id = href.substr(href.find('#') + 1);
+        const auto target = _root.find_node([&](pugi::xml_node node) { return node.attribute("id").value() == id; });
+        if (id.empty() || !target) fail("nothing has the id of <use href=\"{}\">", href);
+        if (++_references > kMostReferences) fail("<use href=\"{}\"> refers to itself", href);
+        for (pugi::xml_node outer = use; outer; outer = outer.parent()) {
+            if (outer == target) fail("<use href=\"{}\"> refers to itself", href);
+        }
+        use.set_name("g");
+        setAttribute(use, "transform", fmt::format("{} translate({} {})", use.attribute("transform").value(),
+                                                   use.attribute("x").as_float(), use.attribute("y").as_float()));
+        use.append_copy(target);
+    }
+
+    std::string _expand(std::string value) const {
+        for (size_t open; (open = value.rfind("var(--")) != kNone;) {
+            const size_t close = value.find(')', open);
+            if (close == kNone) fail("'{}' is not closed", value);
+            const std::string inside = value.substr(open + 6, close - open - 6);
+            const size_t comma = inside.find(',');
+            const size_t fallback = comma == kNone ? kNone : inside.find_first_not_of(' ', comma + 1);
+            const auto found = _lookUp(inside.substr(0, comma));
+            if (!found && fallback == kNone) fail("nothing gives var(--{}) a value", inside);
+            value.replace(open, close - open + 1, found ? *found : inside.substr(fallback));
+        }
+        return value;
+    }
+
+    std::optional<std::string> _lookUp(const std::string& name) const {
+        if (_variables.options.contains(name)) {
+            const std::string value = _variables.text(name);
+            if (value.find_first_of("()") != kNone) fail("{}={} is not a plain value", name, value);
+            const auto color = skinColor(value);
+            return !color ? value : (color->a == 0 ? "none" : hexOf(*color));
+        }
+        const size_t dash = name.rfind('-');
+        if (dash == kNone || !_variables.options.contains(name.substr(0, dash))) return std::nullopt;
+        const auto shade = shadeOf(_variables.color(name.substr(0, dash), {}), name.substr(dash + 1));
+        return shade ? std::optional(hexOf(*shade)) : std::nullopt;
+    }
+
+    // The rasteriser takes a bare number for a length even where SVG means a fraction of the shape.
+    static void _fractionsToPercent(pugi::xml_node gradient) {
+        if (std::string_view(gradient.attribute("gradientUnits").value()) == "userSpaceOnUse") return;
+        if (std::string_view(gradient.name()) == "radialGradient") {
+            for (const char* name : {"cx", "cy", "r"}) {
+                if (!gradient.attribute(name)) setAttribute(gradient, name, "50%");
+            }
+        }
+        for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r"}) {
+            pugi::xml_attribute attribute = gradient.attribute(name);
+            if (!attribute || std::string_view(attribute.value()).ends_with('%')) continue;
+            attribute = fmt::format("{}%", attribute.as_float() * 100).c_str();
+        }
+    }
+
+    SkinLayer _variables;
+    pugi::xml_node _root;
+    int _references = 0;
+};
+
+Rect viewOf(const SkinLayer& layer, pugi::xml_node root) {
+    if (const auto view = layer.numbers("view"); view.size() == 4) return {view[0], view[1], view[2], view[3]};
+    Rect view(0, 0, root.attribute("width").as_float(), root.attribute("height").as_float());
+    if (root.attribute("viewBox")) {
+        std::istringstream(root.attribute("viewBox").value()) >> view.x >> view.y >> view.width >> view.height;
+    }
+    return view;
+}
+
+Bitmap paintSvg(const pugi::xml_document& source, const SkinLayer& layer, const Rect& view, PixelSize pixels) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_copy(source.child("svg"));
+    SvgRewriter(layer, root).rewrite(root);
+    setAttribute(root, "width", std::to_string(pixels.width));
+    setAttribute(root, "height", std::to_string(pixels.height));
+    setAttribute(root, "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
+    setAttribute(root, "preserveAspectRatio", "none");
+    std::ostringstream text;
+    root.print(text, "", pugi::format_raw);
+    Bitmap bitmap = rasteriseSvg(text.str());
+    return bitmap.width == pixels.width && bitmap.height == pixels.height ? std::move(bitmap) : resized(bitmap, pixels);
+}
+
+}  // namespace
+
+Picture svgPicture(const SkinLayer& layer) {
+    const std::string path = "res/skin/" + layer.subject;
+    const auto text = files().read(path);
+    if (!text) fail("there is no file {}", path);
+    const auto document = std::make_shared<pugi::xml_document>();
+    if (const auto parsed = document->load_buffer(text->data(), text->size()); !parsed) {
+        const auto end = text->begin() + std::min<size_t>(parsed.offset, text->size());
+        fail("{}:{}: {}", path, std::count(text->begin(), end, '\n') + 1, parsed.description());
+    }
+    const pugi::xml_node root = document->child("svg");
+    const Rect view = viewOf(layer, root);
+    if (view.empty()) fail("{}: the root must be an <svg> with a viewBox", path);
+
+    Picture picture{.size = view.size()};
+    if (root.attribute("data-cover").as_bool()) picture.fit = Picture::Fit::Cover;
+    picture.paint = [document, layer, view, path](Size box, float density) {
+        try {
+            return paintSvg(*document, layer, view, pixelSize(box, density));
+        } catch (const Fault& fault) {
+            fail("{}: {}", path, fault.what());
+        }
+    };
+    return picture;
+}
+
+}  // namespace cloudstep

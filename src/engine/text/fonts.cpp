@@ -1,0 +1,158 @@
+#include "engine/text/fonts.h"
+
+#include <ft2build.h>
+
+#include <cmath>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
+#include "engine/render/atlas.h"
+#include "engine/render/bitmap_ops.h"
+#include "engine/text/text_block.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+
+namespace cloudstep {
+namespace {
+
+// The family's regular weight is too faint for small text over pictures.
+constexpr const char* kInstalledFont = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr float kEmojiAdvance = 1.15F;
+
+Bitmap copyOf(const FT_Bitmap& source) {
+    Bitmap bitmap(source.width, source.rows);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const unsigned char* in = source.buffer + y * source.pitch;
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (source.pixel_mode == FT_PIXEL_MODE_BGRA) {
+                bitmap.at(x, y) = {in[4 * x + 2], in[4 * x + 1], in[4 * x], in[4 * x + 3]};
+            } else {
+                bitmap.at(x, y) = {in[x], in[x], in[x], in[x]};
+            }
+        }
+    }
+    return bitmap;
+}
+
+// A clear border keeps the edges smooth when the glyph is scaled or turned.
+void addBorder(GlyphImage& image) {
+    Bitmap bordered(image.pixels.width + 2, image.pixels.height + 2);
+    drawOver(bordered, image.pixels, 1, 1);
+    image = {std::move(bordered), image.left - 1, image.top + 1, image.colored};
+}
+
+std::uint64_t keyOf(char32_t character, const GlyphLook& look) {
+    const auto quarters = [](float pixels) { return static_cast<std::uint64_t>(pixels * 4 + 0.5F) & 0xFFFF; };
+    return character | quarters(look.size) << 24 | quarters(look.outline) << 40 | std::uint64_t{look.bold} << 56;
+}
+
+}  // namespace
+
+bool isInvisible(char32_t c) {
+    const bool skinTone = c >= 0x1F3FB && c <= 0x1F3FF;
+    return (c < ' ' && c != '\t') || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           skinTone;
+}
+
+bool Font::covers(char32_t character) const {
+    return FT_Get_Char_Index(_face, character) != 0;
+}
+
+float Font::advance(char32_t character) {
+    if (const auto known = _advances.find(character); known != _advances.end()) return known->second;
+    if (isInvisible(character)) return 0;
+    if (character == '\t') return 4 * advance(' ');
+    const FT_Face face = _sourceOf(character)._face;
+    if (!FT_IS_SCALABLE(face)) return _advances[character] = kEmojiAdvance;
+    FT_Fixed units = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+    return _advances[character] = static_cast<float>(units) / face->units_per_EM;
+}
+
+GlyphImage Font::render(char32_t character, const GlyphLook& look) {
+    if (isInvisible(character) || character == '\t') return {};
+    Font& source = _sourceOf(character);
+    if (FT_IS_SCALABLE(source._face)) return source._renderOutline(character, look);
+    return look.outline > 0 ? GlyphImage{} : source._renderEmoji(character, look.size);
+}
+
+const AtlasGlyph& Font::glyph(char32_t character, const GlyphLook& look, Atlas& atlas) {
+    const auto [entry, isNew] = _glyphs.try_emplace(keyOf(character, look));
+    AtlasGlyph& glyph = entry->second;
+    if (!isNew && (!glyph.slot.page || atlas.holds(glyph.slot))) return glyph;
+    GlyphImage image = render(character, look);
+    if (image.pixels.empty()) return glyph;
+    addBorder(image);
+    const Rect box(image.left, image.top - image.pixels.height, image.pixels.width, image.pixels.height);
+    return glyph = {atlas.add(image.pixels), box, image.colored};
+}
+
+Font& Font::_sourceOf(char32_t character) {
+    for (Font* font = this; font; font = font->_fallback) {
+        if (font->covers(character)) return *font;
+    }
+    return *this;
+}
+
+GlyphImage Font::_renderOutline(char32_t character, const GlyphLook& look) {
+    if (FT_Set_Char_Size(_face, 0, std::lround(look.size * 64), 72, 72) != 0) return {};
+    if (FT_Load_Char(_face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
+    const FT_GlyphSlot slot = _face->glyph;
+    if (look.bold) {
+        const FT_Pos strength = std::lround(look.size * 64 / 36);
+        FT_Outline_Embolden(&slot->outline, strength);
+        FT_Outline_Translate(&slot->outline, -strength / 2, -strength / 2);
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+    GlyphImage image{copyOf(slot->bitmap), slot->bitmap_left, slot->bitmap_top};
+    if (look.outline <= 0 || image.pixels.empty()) return image;
+    const int margin = static_cast<int>(std::ceil(look.outline));
+    return {dilated(image.pixels, look.outline), image.left - margin, image.top + margin};
+}
+
+GlyphImage Font::_renderEmoji(char32_t character, float size) {
+    if (FT_Select_Size(_face, 0) != 0 || FT_Load_Char(_face, character, FT_LOAD_COLOR) != 0) return {};
+    const FT_Bitmap& strike = _face->glyph->bitmap;
+    if (strike.pixel_mode != FT_PIXEL_MODE_BGRA || strike.width == 0) return {};
+    const PixelSize wanted = pixelSize({strike.width, strike.rows}, size * kEmojiAdvance / strike.width);
+    // Centred on the middle of a Chinese character.
+    const int top = static_cast<int>(std::lround(size * 0.36F + wanted.height / 2.F));
+    return {resized(copyOf(strike), wanted), 0, top, true};
+}
+
+Fonts::Fonts() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) fail("cannot start FreeType");
+    _library.reset(library, FT_Done_FreeType);
+    _emoji = _open(kEmojiFont, nullptr);
+    _installed = _open(kInstalledFont, _emoji.get());
+    if (!_installed) fail("cannot open the font {}", kInstalledFont);
+}
+
+Fonts::~Fonts() = default;
+
+Font& Fonts::font(std::string_view file) {
+    if (file.empty()) file = DEFAULT_FONT_NAME;
+    auto known = _files.find(file);
+    if (known == _files.end()) known = _files.emplace(file, _open(files().resolve(file).value_or(""), _installed.get())).first;
+    if (known->second) return *known->second;
+    return file == DEFAULT_FONT_NAME ? *_installed : font();
+}
+
+Bitmap Fonts::emoji(char32_t character, int side) {
+    Font& source = _emoji && _emoji->covers(character) ? *_emoji : *_installed;
+    const GlyphImage image = source.render(character, {.size = side / kEmojiAdvance});
+    Bitmap square(side, side);
+    drawOver(square, image.pixels, (side - image.pixels.width) / 2, (side - image.pixels.height) / 2);
+    return square;
+}
+
+std::unique_ptr<Font> Fonts::_open(const std::string& fullPath, Font* fallback) {
+    FT_Face face = nullptr;  // The library frees it.
+    if (fullPath.empty() || FT_New_Face(_library.get(), fullPath.c_str(), 0, &face) != 0) return nullptr;
+    return std::make_unique<Font>(face, fallback);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,152 @@
+#include "engine/render/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/bitmap_ops.h"
+#include "engine/text/text_block.h"
+#include "platform/services.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Rect kView{0, 0, 100, 100};
+const FrameSetup kSetup{.view = kView, .pixels = {100, 100}};
+
+// Red and green above, blue and white below.
+Bitmap quarters(int width, int height) {
+    Bitmap bitmap(width, height, kWhite);
+    drawOver(bitmap, Bitmap(width / 2, height / 2, kRed), 0, 0);
+    drawOver(bitmap, Bitmap(width / 2, height / 2, kGreen), width / 2, 0);
+    drawOver(bitmap, Bitmap(width / 2, height / 2, kBlue), 0, height / 2);
+    return bitmap;
+}
+
+class CanvasTest : public testing::Test {
+protected:
+    void shoot(const std::function<void()>& draw) { _picture = canvas.capture(kSetup, draw); }
+    Pixel at(int x, int y) const { return _picture.at(x, 99 - y); }
+    void fill(const Rect& box, Color color = Color::white) { canvas.fillRect({}, box, {.color = color}); }
+
+    Services services;
+    Canvas canvas{makeOffscreenRenderer()};
+    FrameRef frame = wholeFrame(Texture::of(quarters(20, 20)));
+
+private:
+    Bitmap _picture;
+};
+
+TEST_F(CanvasTest, ImagesStandUprightAndCanBeFlippedCutAndSliced) {
+    shoot([&] { canvas.drawImage(*frame, {}, kView); });
+    EXPECT_EQ(at(10, 90), kRed);
+    EXPECT_EQ(at(90, 10), kWhite);
+
+    shoot([&] { canvas.drawImage(*frame, {}, kView, {.flipX = true}); });
+    EXPECT_EQ(at(10, 90), kGreen);
+
+    shoot([&] { canvas.drawImage(*frame, {}, kView, {}, {12, 0, 4, 0}, {0, 0, 0.5, 1}); });
+    EXPECT_EQ(at(8, 90), kRed);
+    EXPECT_EQ(at(14, 90), kGreen);
+    EXPECT_EQ(at(52, 90), kBlack);
+
+    shoot([&] { canvas.drawSector(*frame, {}, kView, 0, 0.5); });
+    EXPECT_EQ(at(95, 95), kGreen);
+    EXPECT_EQ(at(90, 10), kWhite);
+    EXPECT_EQ(at(10, 90), kBlack);
+}
+
+TEST_F(CanvasTest, ATrimmedRotatedFrameIsPutBackAsItWas) {
+    const SpriteFrame packed{.texture = Texture::of(quarters(20, 40)),
+                             .size = {100, 100},
+                             .region = {0, 0, 40, 20},
+                             .rotated = true,
+                             .offset = {30, 40}};
+    shoot([&] { canvas.drawImage(packed, {}, kView); });
+    EXPECT_EQ(at(65, 95), kGreen);
+    EXPECT_EQ(at(65, 85), kRed);
+    EXPECT_EQ(at(95, 85), kBlue);
+    EXPECT_EQ(at(55, 85), kBlack);
+}
+
+TEST_F(CanvasTest, ClipsAndStencilsNestAndLeaveNothingBehind) {
+    shoot([&] {
+        canvas.pushClip({}, {0, 0, 100, 80});
+        canvas.pushStencil([&] { fill({0, 0, 20, 100}); }, 0.5, true);
+        canvas.pushStencil(
+            [&] {
+                fill({0, 0, 50, 100});
+                fill({50, 0, 50, 100}, Color::white.withAlpha(100));
+            },
+            0.5);
+        fill(kView, Color::red);
+        for (int i = 0; i < 3; ++i) canvas.pop();
+        canvas.pushStencil([&] { fill({90, 0, 10, 100}); }, 0);
+        fill(kView, Color::green);
+        canvas.pop();
+    });
+    EXPECT_EQ(at(30, 50), kRed);
+    EXPECT_EQ(at(95, 90), kGreen);
+    for (const auto& [x, y] : {std::pair{10, 50}, {30, 90}, {70, 50}}) EXPECT_EQ(at(x, y), kBlack) << x << "," << y;
+}
+
+TEST_F(CanvasTest, MaskGreyDyeShineAndAddedLight) {
+    const FrameRef half = wholeFrame(Texture::of(Bitmap(4, 4, {0, 0, 0, 128})));
+    const auto under = [&](const std::function<void()>& push, Color color) {
+        shoot([&] {
+            push();
+            fill(kView, color);
+            canvas.pop();
+        });
+    };
+    under([&] { canvas.pushMask(*half, {}, {0, 0, 50, 100}); }, Color::white);
+    EXPECT_NEAR(at(25, 50).r, 128, 1);
+    EXPECT_EQ(at(75, 50), kBlack);
+    under([&] { canvas.pushGrey(); }, Color::red);
+    EXPECT_EQ(at(50, 50), (Pixel{76, 76, 76, 255}));
+    under([&] { canvas.pushDye(Color::blue); }, Color(127, 127, 127));
+    EXPECT_EQ(at(50, 50), (Pixel{0, 0, 254, 255}));
+    under([&] { canvas.pushShine({}, kView, 0.5); }, Color::black);
+    EXPECT_GT(at(50, 50).r, 100);
+    EXPECT_EQ(at(5, 50), kBlack);
+    shoot([&] {
+        fill(kView, Color::red);
+        canvas.fillRect({}, kView, {.color = Color::green, .additive = true});
+    });
+    EXPECT_EQ(at(50, 50), (Pixel{255, 255, 0, 255}));
+}
+
+TEST(Batching, ImagesTextAndShapesShareOneCallAndSurviveTheAtlasStartingOver) {
+    Services services;
+    auto owned = std::make_unique<CountingRenderer>();
+    const CountingRenderer& renderer = *owned;
+    Canvas canvas(std::move(owned));
+    const FrameRef icon = wholeFrame(Texture::of(quarters(20, 20)));
+    const TextBlock label("仙路", {.outlineWidth = 2});
+    const auto drawScreen = [&] {
+        canvas.drawImage(*icon, {}, kView);
+        label.draw(canvas, {}, kView);
+        canvas.fillRect({}, kView, {});
+        canvas.drawImage(*icon, Affine::translation({500, 0}), kView);
+    };
+    canvas.capture(kSetup, drawScreen);
+    canvas.capture(kSetup, drawScreen);
+    EXPECT_EQ(renderer.drawCalls, 1);
+    EXPECT_EQ(renderer.quads, 6);
+    EXPECT_EQ(renderer.uploads, 0);
+
+    canvas.capture(kSetup, [&] {
+        for (int i = 0; i < 110; ++i) canvas.drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView);
+        canvas.drawImage(*wholeFrame(Texture::of(Bitmap(600, 600))), {}, kView);
+    });
+    canvas.capture(kSetup, drawScreen);
+    EXPECT_EQ(renderer.textures, 1);
+    EXPECT_EQ(renderer.drawCalls, 1);
+    EXPECT_EQ(renderer.uploads, 6);
+}
+
+}  // namespace
+}  // namespace cloudstep

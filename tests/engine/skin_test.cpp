@@ -1,0 +1,124 @@
+#include "engine/skin/skin.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/render/image_cache.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "support/unit/faults.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+class SkinTest : public testing::Test {
+protected:
+    void SetUp() override { files().addSearchPath(files().dataDir()); }
+    static Bitmap painted(std::string_view path) { return images().frame(path)->texture->paint(1); }
+
+    Services services;
+};
+
+TEST_F(SkinTest, TheMostSpecificLineWinsAndUsesItsCaptures) {
+    skin().addFile("test.skin", R"(
+        dir t/
+        *             "any"
+        {kind}/{n}.png  "{kind}:{n|a|b|{n}}"
+        rank/{n}.png  "no {n}" +
+                      none
+        rank/7.png    "seven")");
+    const std::pair<const char*, const char*> cases[] = {{"t/rank/7.png", "seven"}, {"t/rank/12.png", "no 12"},
+                                                         {"t/gem/1.png", "gem:a"},  {"t/gem/6.png", "gem:6"},
+                                                         {"t/a/b/1.png", "any"}};
+    for (const auto& [path, caption] : cases) EXPECT_EQ(skin().find(path)->layers[0].subject, caption);
+    EXPECT_EQ(skin().find("t/rank/1.png")->layers.size(), 2U);
+    EXPECT_FALSE(skin().find("u/1.png"));
+}
+
+TEST_F(SkinTest, EntriesInheritSizeAndSliceAndHandOptionsDown) {
+    files().write("res/skin/t.svg", R"x(<svg viewBox="0 0 40 20" data-vars="color=#FF0000 cap=no">
+        <defs><rect id="half" width="20" height="20"/></defs>
+        <use href="#half" fill="var(--color)"/><use href="#half" x="20" fill="#0000FF" data-if="cap=yes"/></svg>)x");
+    skin().addFile("test.skin", R"(
+        a.png  slice=4,2 t.svg
+        b.png  80x20 a.png color=#0000FF
+        c.png  a.png cap=yes + circle flat color=white box=6 at=-10,5)");
+    EXPECT_EQ(images().frame("b.png")->size, Size(80, 20));
+    EXPECT_EQ(images().frame("b.png")->slice, (SliceInsets{4, 2, 4, 2}));
+    EXPECT_FALSE(images().frame("c.png")->slice.any());
+    EXPECT_EQ(painted("a.png").at(30, 10), Pixel{});
+    EXPECT_EQ(painted("b.png").at(10, 10), kBlue);
+    const Bitmap stack = painted("c.png");
+    EXPECT_EQ(stack.at(10, 15), kRed);
+    EXPECT_EQ(stack.at(10, 5), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(stack.at(30, 10), kBlue);
+}
+
+TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
+    files().write("res/skin/bad.svg", "<svg viewBox='0 0 9 9'>\n<g>\n</svg>");
+    files().write("res/skin/loop.svg", "<svg viewBox='0 0 9 9'><g id='a'><use href='#a'/></g></svg>");
+    files().write("junk.png", "not a picture");
+    files().write("cut.png", encodePng(Bitmap(8, 8)).substr(0, 40));
+    const std::pair<const char*, const char*> cases[] = {
+        {"rect color=mauve", "color=mauve is not a colour"},
+        {"\"open", "no closing quote"},
+        {"rect 🎒", "a '+' goes between layers"},
+        {"blob", "'blob' is no kind of layer"},
+        {"0x9 rect", "is empty"},
+        {"\"{id}\"", "captures no {id}"},
+        {"x.png", "in a circle"},
+        {"bad.svg", "res/skin/bad.svg:3"},
+        {"loop.svg", "refers to itself"},
+        {"junk.png", "junk.png: neither"},
+        {"cut.png", "cannot decode"},
+        {"absent.png", "no image or skin entry for absent.png"}};
+    for (const auto& [body, complaint] : cases) {
+        Services fresh;
+        fresh.provide<Skin>().addFile("test.skin", fmt::format("# comment\nx.png {}", body));
+        ExpectedFaults faults;
+        EXPECT_FALSE(painted("x.png").empty());
+        EXPECT_TRUE(faults.mention("test.skin:2")) << body;
+        EXPECT_TRUE(faults.mention(complaint)) << body;
+    }
+}
+
+TEST_F(SkinTest, AFileWinsAndOnlyUnusedImagesAreDropped) {
+    skin().addFile("test.skin", "{any}.png rect");
+    files().write("real.png", encodePng(Bitmap(3, 2, {100, 0, 0, 128})));
+    EXPECT_EQ(painted("real.png").at(2, 1), (Pixel{100, 0, 0, 128}));
+
+    const FrameRef held = images().frame("held.png");
+    images().addFrame("piece", wholeFrame(images().frame("sheet.png")->texture));
+    EXPECT_EQ(images().removeUnusedTextures(), 1);
+    EXPECT_EQ(images().removeUnusedFrames(), 1);
+    EXPECT_EQ(images().removeUnusedTextures(), 1);
+    EXPECT_EQ(images().frame("held.png"), held);
+}
+
+TEST_F(SkinTest, EveryBackgroundLoadReportsLaterAndInOrder) {
+    skin().addFile("test.skin", "drawn.png rect");
+    files().write("real.png", encodePng(Bitmap(3, 2)));
+    files().write("junk.png", "not a picture");
+    ExpectedFaults faults;
+    Owner owner;
+    std::vector<bool> outcomes;
+    for (const char* path : {"real.png", "absent.png", "junk.png", "drawn.png", "real.png"}) {
+        images().loadAsync(path, owner.guard([&](bool found) { outcomes.push_back(found); }));
+    }
+    EXPECT_TRUE(outcomes.empty());
+    for (int frame = 0; frame < 5000 && outcomes.size() < 5; ++frame) {
+        images().update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false, false, true, true}));
+    EXPECT_TRUE(faults.mention("junk.png"));
+    EXPECT_TRUE(images().isLoaded("real.png"));
+}
+
+}  // namespace
+}  // namespace cloudstep
