@@ -27,10 +27,13 @@ std::string setting(const char* name, const char* fallback) {
 void drawCell(Canvas& canvas, const std::string& path, const Rect& cell, bool dark) {
     constexpr float labelHeight = 20;
     const FrameRef frame = images().frame(path);
-    const float scale = std::min({1.F, (cell.width - 8) / frame->size.width, (cell.height - labelHeight - 8) / frame->size.height});
+    const float scale =
+        std::min({1.F, (cell.width - 8) / frame->size.width, (cell.height - labelHeight - 8) / frame->size.height});
     const Size size = frame->size * scale;
     canvas.fillRect({}, cell, {.color = Color::hex(dark ? 0x1B2733 : 0xF3EAD3)});
-    canvas.drawImage(*frame, canvas.snapped(Affine::translation(cell.center() - size.center() + Vec2(0, labelHeight / 2))), {{}, size}, {}, {});
+    canvas.drawImage(*frame,
+                     canvas.snapped(Affine::translation(cell.center() - size.center() + Vec2(0, labelHeight / 2))),
+                     {{}, size}, {}, {});
     TextBlock label(path.substr(path.rfind('/') + 1), {.size = 14, .color = dark ? Color::white : Color::black});
     label.setAlignment(HAlign::Center, VAlign::Bottom);
     label.draw(canvas, {}, cell);
@@ -39,7 +42,8 @@ void drawCell(Canvas& canvas, const std::string& path, const Rect& cell, bool da
 TEST(SkinSheet, EveryEntryIsSound) {
     Services services;
     for (const std::string& path : skin().samplePaths()) {
-        contain("skin", [&] { return isImage(path) ? images().frame(path) != nullptr : skin().find(path).has_value(); });
+        contain("skin",
+                [&] { return isImage(path) ? images().frame(path) != nullptr : skin().find(path).has_value(); });
     }
 }
 

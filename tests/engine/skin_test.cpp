@@ -32,8 +32,10 @@ TEST_F(SkinTest, TheMostSpecificLineWinsAndUsesItsCaptures) {
         rank/{n}.png  "no {n}" +
                       none
         rank/7.png    "seven")");
-    const std::pair<const char*, const char*> cases[] = {{"t/rank/7.png", "seven"}, {"t/rank/12.png", "no 12"},
-                                                         {"t/gem/1.png", "gem:a"},  {"t/gem/6.png", "gem:6"},
+    const std::pair<const char*, const char*> cases[] = {{"t/rank/7.png", "seven"},
+                                                         {"t/rank/12.png", "no 12"},
+                                                         {"t/gem/1.png", "gem:a"},
+                                                         {"t/gem/6.png", "gem:6"},
                                                          {"t/a/b/1.png", "any"}};
     for (const auto& [path, caption] : cases) EXPECT_EQ(skin().find(path)->layers[0].subject, caption);
     EXPECT_EQ(skin().find("t/rank/1.png")->layers.size(), 2U);
@@ -64,19 +66,18 @@ TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
     files().write("res/skin/loop.svg", "<svg viewBox='0 0 9 9'><g id='a'><use href='#a'/></g></svg>");
     files().write("junk.png", "not a picture");
     files().write("cut.png", encodePng(Bitmap(8, 8)).substr(0, 40));
-    const std::pair<const char*, const char*> cases[] = {
-        {"rect color=mauve", "color=mauve is not a colour"},
-        {"\"open", "no closing quote"},
-        {"rect 🎒", "a '+' goes between layers"},
-        {"blob", "'blob' is no kind of layer"},
-        {"0x9 rect", "is empty"},
-        {"\"{id}\"", "captures no {id}"},
-        {"x.png", "in a circle"},
-        {"bad.svg", "res/skin/bad.svg:3"},
-        {"loop.svg", "refers to itself"},
-        {"junk.png", "junk.png: neither"},
-        {"cut.png", "cannot decode"},
-        {"absent.png", "no image or skin entry for absent.png"}};
+    const std::pair<const char*, const char*> cases[] = {{"rect color=mauve", "color=mauve is not a colour"},
+                                                         {"\"open", "no closing quote"},
+                                                         {"rect 🎒", "a '+' goes between layers"},
+                                                         {"blob", "'blob' is no kind of layer"},
+                                                         {"0x9 rect", "is empty"},
+                                                         {"\"{id}\"", "captures no {id}"},
+                                                         {"x.png", "in a circle"},
+                                                         {"bad.svg", "res/skin/bad.svg:3"},
+                                                         {"loop.svg", "refers to itself"},
+                                                         {"junk.png", "junk.png: neither"},
+                                                         {"cut.png", "cannot decode"},
+                                                         {"absent.png", "no image or skin entry for absent.png"}};
     for (const auto& [body, complaint] : cases) {
         Services fresh;
         fresh.provide<Skin>().addFile("test.skin", fmt::format("# comment\nx.png {}", body));

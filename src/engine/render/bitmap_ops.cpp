@@ -115,7 +115,8 @@ PixelSize pixelSize(Size size, float density) {
 
 Bitmap plainTile(PixelSize size) {
     Bitmap tile(size.width, size.height, {150, 132, 96, 255});
-    if (size.width > 4 && size.height > 4) drawOver(tile, Bitmap(size.width - 4, size.height - 4, {96, 104, 112, 255}), 2, 2);
+    if (size.width > 4 && size.height > 4)
+        drawOver(tile, Bitmap(size.width - 4, size.height - 4, {96, 104, 112, 255}), 2, 2);
     return tile;
 }
 

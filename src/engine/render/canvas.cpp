@@ -178,8 +178,9 @@ void Canvas::fillRect(const Affine& transform, const Rect& box, const Paint& pai
 
 void Canvas::fillGradient(const Affine& transform, const Rect& box, Color top, Color bottom) {
     const Affine toWorld = transform * fromUnitSquare(box);
-    _addSolid({toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(1, 0)), toWorld.apply(Vec2(1, 1)), toWorld.apply(Vec2(0, 1))},
-              premultiplied(top), premultiplied(bottom));
+    _addSolid(
+        {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(1, 0)), toWorld.apply(Vec2(1, 1)), toWorld.apply(Vec2(0, 1))},
+        premultiplied(top), premultiplied(bottom));
 }
 
 void Canvas::fillConvex(const Affine& transform, std::span<const Vec2> points, const Paint& paint) {

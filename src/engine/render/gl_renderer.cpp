@@ -163,8 +163,8 @@ public:
         glClearColor(back.r / 255.F * alpha, back.g / 255.F * alpha, back.b / 255.F * alpha, alpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-        const Affine toTarget = Affine::scaling(2 / setup.view.width, 2 / setup.view.height) *
-                                Affine::translation(-setup.view.center());
+        const Affine toTarget =
+            Affine::scaling(2 / setup.view.width, 2 / setup.view.height) * Affine::translation(-setup.view.center());
         for (const Program* program : {&_plain, &_effects}) {
             program->use();
             program->set("toTarget", toTarget);

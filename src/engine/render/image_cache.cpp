@@ -65,7 +65,8 @@ struct ImageCache::State {
         if (named.contains(load.path) || loaded.contains(load.path)) return true;
         if (!load.decoded.valid() && !skin().has(load.path)) return false;
         return contain(load.path, [&] {
-            loaded.emplace(load.path, load.decoded.valid() ? wholeFrame(Texture::of(load.decoded.get())) : loadFrame(load.path));
+            loaded.emplace(load.path,
+                           load.decoded.valid() ? wholeFrame(Texture::of(load.decoded.get())) : loadFrame(load.path));
         });
     }
 };

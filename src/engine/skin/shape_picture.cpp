@@ -20,7 +20,8 @@ struct Plate {
 };
 
 std::string stop(int percent, Color color) {
-    return fmt::format(R"(<stop offset="{}%" stop-color="{}" stop-opacity="{:.3f}"/>)", percent, hexOf(color), color.a / 255.F);
+    return fmt::format(R"(<stop offset="{}%" stop-color="{}" stop-opacity="{:.3f}"/>)", percent, hexOf(color),
+                       color.a / 255.F);
 }
 
 std::string gradient(std::string_view id, Color top, Color bottom) {
@@ -29,8 +30,9 @@ std::string gradient(std::string_view id, Color top, Color bottom) {
 }
 
 Bitmap rasterise(const std::string& content, Size view, PixelSize pixels) {
-    return rasteriseSvg(fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none">{}</svg>)",
-                                    pixels.width, pixels.height, view.width, view.height, content));
+    return rasteriseSvg(
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none">{}</svg>)",
+                    pixels.width, pixels.height, view.width, view.height, content));
 }
 
 // The plate's outline, drawn `inset` within the box.
@@ -39,15 +41,17 @@ std::string element(const Plate& plate, Size box, float inset, const std::string
     const Vec2 c = r.center();
     if (r.empty()) return "";
     if (plate.form == "circle") {
-        return fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" {}/>)", c.x, c.y, r.width / 2, r.height / 2, attributes);
+        return fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" {}/>)", c.x, c.y, r.width / 2, r.height / 2,
+                           attributes);
     }
     if (plate.form == "diamond") {
         const Rect d = r.expanded(-inset * 0.4F);
-        return fmt::format(R"(<path d="M{0} {2}L{5} {1}L{0} {3}L{4} {1}Z" stroke-linejoin="round" {6}/>)", c.x, c.y, d.y,
-                           d.maxY(), d.x, d.maxX(), attributes);
+        return fmt::format(R"(<path d="M{0} {2}L{5} {1}L{0} {3}L{4} {1}Z" stroke-linejoin="round" {6}/>)", c.x, c.y,
+                           d.y, d.maxY(), d.x, d.maxX(), attributes);
     }
     const float radius = std::clamp(plate.radius - inset, 0.F, std::min(r.width, r.height) / 2);
-    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {}/>)", r.x, r.y, r.width, r.height, radius, attributes);
+    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {}/>)", r.x, r.y, r.width, r.height,
+                       radius, attributes);
 }
 
 Bitmap paintPlate(const Plate& plate, Size box, float density) {
@@ -57,7 +61,8 @@ Bitmap paintPlate(const Plate& plate, Size box, float density) {
     svg += element(plate, box, plate.line / 2, R"x(fill="url(#fill)")x");
     if (!plate.flat) svg += element(plate, box, plate.line + 1.5F, R"x(fill="none" stroke="url(#gloss)")x");
     if (plate.line > 0) {
-        svg += element(plate, box, plate.line / 2, fmt::format(R"x(fill="none" stroke="url(#rim)" stroke-width="{}")x", plate.line));
+        svg += element(plate, box, plate.line / 2,
+                       fmt::format(R"x(fill="none" stroke="url(#rim)" stroke-width="{}")x", plate.line));
     }
     return rasterise(svg, box, pixelSize(box, density));
 }
@@ -69,7 +74,9 @@ Picture glowPicture(const SkinLayer& layer) {
         R"x(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%">{}{}{}{}</radialGradient></defs>)x"
         R"x(<rect width="100" height="100" fill="url(#g)"/>)x",
         stop(0, *shadeOf(faded(100), "light")), stop(35, faded(72)), stop(70, faded(22)), stop(100, faded(0)));
-    return {.size = {96, 96}, .paint = [svg](Size box, float density) { return rasterise(svg, {100, 100}, pixelSize(box, density)); }};
+    return {.size = {96, 96}, .paint = [svg](Size box, float density) {
+                return rasterise(svg, {100, 100}, pixelSize(box, density));
+            }};
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ namespace cloudstep {
 namespace {
 
 constexpr std::pair<std::string_view, int> kNamed[] = {
-    {"parchment", 0xF3EAD3}, {"gold", 0xC9A24B},   {"night", 0x1B2733},  {"jade", 0x3FA38A},   {"cinnabar", 0xC4452F},
-    {"ink", 0x4A3620},       {"white", 0xFFFFFF},  {"black", 0x000000},  {"grey", 0x8A8F94},   {"gray", 0x8A8F94},
-    {"silver", 0xAEB9C4},    {"bronze", 0xA9743F}, {"wood", 0x6E4A2B},   {"brown", 0x6E4A2B},  {"red", 0xC93B35},
-    {"orange", 0xE0852F},    {"yellow", 0xE8C547}, {"green", 0x56A346},  {"teal", 0x2F8C99},   {"cyan", 0x4FB8CC},
-    {"blue", 0x3B7CC4},      {"purple", 0x8E55BD}, {"pink", 0xDB7F9E},   {"q1", 0x9AA0A3},     {"q2", 0x52A843},
-    {"q3", 0x3590D6},        {"q4", 0xA653D1},     {"q5", 0xE88A2A},     {"q6", 0xD83A34}};
+    {"parchment", 0xF3EAD3}, {"gold", 0xC9A24B},   {"night", 0x1B2733}, {"jade", 0x3FA38A},  {"cinnabar", 0xC4452F},
+    {"ink", 0x4A3620},       {"white", 0xFFFFFF},  {"black", 0x000000}, {"grey", 0x8A8F94},  {"gray", 0x8A8F94},
+    {"silver", 0xAEB9C4},    {"bronze", 0xA9743F}, {"wood", 0x6E4A2B},  {"brown", 0x6E4A2B}, {"red", 0xC93B35},
+    {"orange", 0xE0852F},    {"yellow", 0xE8C547}, {"green", 0x56A346}, {"teal", 0x2F8C99},  {"cyan", 0x4FB8CC},
+    {"blue", 0x3B7CC4},      {"purple", 0x8E55BD}, {"pink", 0xDB7F9E},  {"q1", 0x9AA0A3},    {"q2", 0x52A843},
+    {"q3", 0x3590D6},        {"q4", 0xA653D1},     {"q5", 0xE88A2A},    {"q6", 0xD83A34}};
 
 // Mineral pigments that sit well beside each other.
 constexpr int kPleasant[] = {0x3FA38A, 0x3B7CC4, 0x8E55BD, 0xC4452F, 0xD9922E, 0x2F8C99,

@@ -108,7 +108,8 @@ TextStyle SkinLayer::textStyle() const {
     const bool plain = dark || has("flat") || has("to");
     style.color = plain ? base : *shadeOf(base, "pale");
     style.bottomColor = color("to", plain || !has("color") ? base : *shadeOf(base, "light"));
-    style.outlineColor = color("outline", dark ? Color::clear : mix(*shadeOf(base, "deep"), Color::hex(0x24140A), 0.6F));
+    style.outlineColor =
+        color("outline", dark ? Color::clear : mix(*shadeOf(base, "deep"), Color::hex(0x24140A), 0.6F));
     if (style.outlineColor.a > 0) style.outlineWidth = std::clamp(style.size / 15, 1.5F, 4.F);
     return style;
 }

@@ -35,7 +35,8 @@ public:
     void rewrite(pugi::xml_node node) {
         if (std::string_view(node.name()) == "use") _inline(node);
         for (pugi::xml_attribute attribute : node.attributes()) {
-            if (std::string_view(attribute.value()).find("var(--") != kNone) attribute = _expand(attribute.value()).c_str();
+            if (std::string_view(attribute.value()).find("var(--") != kNone)
+                attribute = _expand(attribute.value()).c_str();
         }
         if (std::string_view(node.name()).ends_with("Gradient")) _fractionsToPercent(node);
         for (pugi::xml_node child = node.first_child(), next; child; child = next) {
@@ -72,8 +73,9 @@ private:
             if (outer == target) fail("<use href=\"{}\"> refers to itself", href);
         }
         use.set_name("g");
-        setAttribute(use, "transform", fmt::format("{} translate({} {})", use.attribute("transform").value(),
-                                                   use.attribute("x").as_float(), use.attribute("y").as_float()));
+        setAttribute(use, "transform",
+                     fmt::format("{} translate({} {})", use.attribute("transform").value(),
+                                 use.attribute("x").as_float(), use.attribute("y").as_float()));
         use.append_copy(target);
     }
 

@@ -136,7 +136,8 @@ Fonts::~Fonts() = default;
 Font& Fonts::font(std::string_view file) {
     if (file.empty()) file = DEFAULT_FONT_NAME;
     auto known = _files.find(file);
-    if (known == _files.end()) known = _files.emplace(file, _open(files().resolve(file).value_or(""), _installed.get())).first;
+    if (known == _files.end())
+        known = _files.emplace(file, _open(files().resolve(file).value_or(""), _installed.get())).first;
     if (known->second) return *known->second;
     return file == DEFAULT_FONT_NAME ? *_installed : font();
 }

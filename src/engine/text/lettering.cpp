@@ -26,14 +26,16 @@ Bitmap paintLettering(const std::string& text, const TextStyle& style, float den
     const auto stamp = [&](Bitmap& target, char32_t character, float outline, Color top, Color bottom) {
         GlyphImage image = font.render(character, {style.size * density, outline * density, style.bold});
         if (!image.colored) multiply(image.pixels, top, bottom);
-        drawOver(target, image.pixels, std::lround(pen.x * density) + image.left, std::lround(pen.y * density) - image.top);
+        drawOver(target, image.pixels, std::lround(pen.x * density) + image.left,
+                 std::lround(pen.y * density) - image.top);
     };
     for (const TextLine& line : block.lines()) {
         pen.x = (size.width - line.width) / 2;
         for (size_t at = line.begin; at < line.end;) {
             const char32_t character = utf8::next(text, at);
             if (isInvisible(character)) continue;
-            if (style.outlineWidth > 0) stamp(outlines, character, style.outlineWidth, style.outlineColor, style.outlineColor);
+            if (style.outlineWidth > 0)
+                stamp(outlines, character, style.outlineWidth, style.outlineColor, style.outlineColor);
             stamp(fills, character, 0, style.color, style.bottomColor.value_or(style.color));
             pen.x += font.advance(character) * style.size + style.letterSpacing;
         }

@@ -162,7 +162,8 @@ const std::vector<TextLine>& TextBlock::lines() const {
 
 Rect TextBlock::boundsIn(const Rect& box) const {
     const Size own = size();
-    return {{box.x + (box.width - own.width) * fractionOf(_hAlign), box.y + (box.height - own.height) * fractionOf(_vAlign)},
+    return {{box.x + (box.width - own.width) * fractionOf(_hAlign),
+             box.y + (box.height - own.height) * fractionOf(_vAlign)},
             own};
 }
 
