@@ -1,0 +1,70 @@
+// The VIP levels with their privileges, and the products that the server offers.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/core/goods.h"
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+// The privilege columns with a fixed meaning. Other tables name further ones by their number.
+enum VipTyped : int {
+    VipTyped14 = 14,  // extra places of the disciple list
+    VipTyped15 = 15,  // of the daofa list
+    VipTyped16 = 16,  // of the equipment lists
+    VipTyped39 = 39,  // chat cooldown reduction
+    VipTyped40 = 40,  // the drop row of the level's reward
+    VipTyped52 = 52,  // battle skip in the ten-formations tower
+};
+
+struct VipRow {
+    static constexpr auto table = "vip_info";
+
+    int id = 0;
+    Amount needExp = 0;  // The VIP experience at which the next level is reached; 0 at the top.
+    // By column. Of the chat cooldown's pair this holds the percentage.
+    std::map<int, Amount> privileges;
+    int chatCdSeconds = 0;
+
+    // 0 for a column that the level lacks.
+    Amount privilege(std::int64_t column) const;
+    void read(RowReader& r);
+};
+
+struct VipDescribeRow {
+    static constexpr auto table = "vip_describe";
+
+    int id = 0;  // The privilege column.
+    std::string content;
+    int typed = 0;  // 1: as it stands; 2: filled with a percentage; else filled with the value.
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("content", content);
+        r("typed", typed);
+    }
+};
+
+// Something that real money buys. The list comes from the server, as JSON.
+struct ChargeProduct {
+    int id = 0;
+    std::string productId;  // The platform store's.
+    std::string name;
+    std::string desc;
+    double money = 0;   // Yuan.
+    Amount diamon = 0;  // Yuanbao.
+    int icon = 0;
+    GoodsAmounts addition;  // With the first purchase.
+    GoodsAmounts getfree;   // With each later one.
+    int monthCard = 0;      // The days that a card runs.
+    Amount getPerDay = 0;
+    std::optional<int> showSort;  // Without it, only activities sell the product.
+    std::string extension;        // Set on its copy by an activity that sells it.
+
+    void read(RowReader& r);
+};
+
+}  // namespace cloudstep

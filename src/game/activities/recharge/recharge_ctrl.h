@@ -1,0 +1,26 @@
+// Fetches the products and the VIP rewards, starts purchases and hears that they arrived.
+#pragma once
+
+#include <string>
+
+#include "game/activities/recharge/recharge_model.h"
+#include "game/core/ctrl_base.h"
+
+namespace cloudstep {
+
+class RechargeCtrl : public Ctrl<RechargeModel> {
+public:
+    // A purchase wants paying for; with the product and the window it started in. The pay controller listens.
+    Event<ChargeProduct, std::string> EVENT_BUY;
+
+    void init();
+
+    void reqChargeInfo();
+    // The outcome arrives as EVENT_CHARGE_SUCCESS.
+    void buyGoods(const ChargeProduct& product, const std::string& fromUI) { EVENT_BUY.fire(product, fromUI); }
+    void useChargeItems(int productId);
+    void reqVipData();
+    void reqVipReward(int vipLevel, Callback<> onClaimed = {});
+};
+
+}  // namespace cloudstep

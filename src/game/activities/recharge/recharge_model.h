@@ -1,0 +1,74 @@
+// What real money can buy and has bought, what the role's VIP level grants, and the prompt when yuanbao run short.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/activities/recharge/recharge_config.h"
+#include "pb/charge.h"
+#include "pb/role.h"
+#include "runtime/model_base.h"
+
+namespace cloudstep {
+
+// The next VIP level that raises a privilege, and by how much.
+struct VipRaise {
+    int level = 0;
+    Amount added = 0;
+
+    bool operator==(const VipRaise&) const = default;
+};
+
+class RechargeModel : public ModelBase {
+public:
+    Event<> EVENT_GET_CHARGE_CONFIG;
+    // The first purchase of a product, just before EVENT_CHARGE_SUCCESS.
+    Event<> EVENT_CHARGE_FIRST;
+    Event<> EVENT_CHARGE_SUCCESS;
+    Event<M_Role::VipData> EVENT_VIP_UPDATE;
+
+    void onGetChargeConfig(std::vector<ChargeProduct> products);
+    // The products of the store, in its order.
+    const std::vector<ChargeProduct>& getChargeConfig() const { return _normalChargeConfig; }
+    const ChargeProduct* getChargeInfoById(int id) const;
+
+    void getChargeNum(const M_Charge::ChargeInfo& reply);
+    void rechargeSuccess(const M_Charge::ChargeRecord& record);
+    bool isHaveData(int id) const { return _record(id) != nullptr; }
+    Amount getChargeCountById(int id) const;
+    // Whole days; only a result above 0 is a running card.
+    std::int64_t getMonthCardRestDay(int id) const;
+    std::int64_t getOverTimeById(int id) const;
+
+    void setVIPData(const M_Role::VipData& data);
+    const M_Role::VipData& getVIPData() const { return _VIPData; }
+
+    // Privileges, by their column in vip_info, at the role's VIP level.
+    Amount getVipBuyNum(std::int64_t column) const;
+    std::optional<VipRaise> getVipAddNumData(std::int64_t column) const;
+    bool isOpenSjzSkip(std::int64_t column) const { return getVipBuyNum(column) > 0; }
+    Amount getVipBagItemNum(std::int64_t column) const { return 100 + getVipBuyNum(column); }
+    // The lowest VIP level from 1 that has the privilege.
+    static int getXiuxingOpenVip(std::int64_t column);
+    // Seconds between two chat messages.
+    static double getChatCd(int vipLevel);
+    static std::optional<GoodsAmounts> getVipGood(int vipLevel);
+    // Switches the tower's battle skip on for a VIP that has it. The first time, `announce` gets the VIP level.
+    void isVipOpenBloodySkip(const std::function<void(int vipLevel)>& announce) const;
+
+    // True when the role lacks the yuanbao (0 counts as lacking): a dialog is up, and the caller must stop.
+    // `onLeave` runs if the player goes on to the store.
+    bool isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave = {}) const;
+
+private:
+    const M_Charge::ChargeRecord* _record(int id) const;
+
+    std::vector<ChargeProduct> _chargeConfig;
+    std::vector<ChargeProduct> _normalChargeConfig;
+    std::vector<M_Charge::ChargeRecord> _chargeInfo;
+    M_Role::VipData _VIPData;
+};
+
+}  // namespace cloudstep

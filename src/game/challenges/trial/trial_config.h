@@ -1,0 +1,63 @@
+// The chapters and levels of the elements trial.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/goods.h"
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+struct ElementsTrialRow {
+    static constexpr auto table = "elements_trial";
+
+    int id = 0;
+    int idx = 0;
+    std::string name;
+    std::string typeShow;
+    std::string typeDesc;
+    std::vector<int> openDay;
+    int startLv = 0;
+    int numberId = 0;
+    int monsterGroup = 0;
+    int effect = 0;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("idx", idx);
+        r("name", name);
+        r.optional("typeShow", typeShow);
+        r.optional("typeDesc", typeDesc);
+        r("openDay", openDay);
+        r.optional("startLv", startLv);
+        r.optional("numberId", numberId);
+        r.optional("monsterGroup", monsterGroup);
+        r.optional("effect", effect);
+    }
+};
+
+struct ElementsLevelRow {
+    static constexpr auto table = "elements_level_conf";
+
+    int id = 0;
+    int chapterId = 0;
+    int quality = 0;
+    int openLv = 0;
+    std::optional<int> nextLevel;
+    GoodsAmounts showReward;
+    std::string rewardCondition;
+
+    void read(RowReader& r) {
+        r("levelId", id);
+        r("chapterId", chapterId);
+        r.optional("quality", quality);
+        r.optional("openLv", openLv);
+        r("nextLevel", nextLevel);
+        r("showReward", showReward);
+        r.optional("rewardCondition", rewardCondition);
+    }
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,21 @@
+// The windows of the bag.
+#pragma once
+
+#include "game/core/goods.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+enum class UseType { Use = 1, Sale = 2 };
+
+struct ItemUseArgs {
+    GoodsId goodsId;
+    UseType uiType = UseType::Use;
+    ItemId itemId;  // By default the first record of the goods.
+};
+inline constexpr Window<ItemUseArgs> pop_bag_item_use{"pop_bag_item_use"};
+
+// The ways to get more of a resource that ran short.
+inline constexpr Window<GoodsAmount> pop_qyvalue_get{"pop_qyvalue_get"};
+
+}  // namespace cloudstep

@@ -1,0 +1,18 @@
+// The task screen, and what any window with tasks is told.
+#pragma once
+
+#include <optional>
+
+#include "game/role/task/task_const.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+// An update: the list or claim that the window asked for was answered. Only a daily claim names its type.
+struct TasksChanged {
+    std::optional<TaskType> taskType;
+};
+
+inline constexpr Window<> sys_task_main{"sys_task_main"};
+
+}  // namespace cloudstep

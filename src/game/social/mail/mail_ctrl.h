@@ -1,0 +1,22 @@
+// Fetches, claims and deletes mail. `index` is the caller's row, which comes back in the model's event.
+#pragma once
+
+#include <string>
+
+#include "game/core/ctrl_base.h"
+#include "game/social/mail/mail_model.h"
+
+namespace cloudstep {
+
+class MailCtrl : public Ctrl<MailModel> {
+public:
+    void init();
+
+    void getMails(MailType type);
+    void deleteMail(MailId mailId, int index);
+    void recvAttachment(const Mail& mail, int index);
+    void recvAllAttach();
+    void reqBattleRecord(const std::string& battleId);
+};
+
+}  // namespace cloudstep

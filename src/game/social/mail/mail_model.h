@@ -1,0 +1,60 @@
+// The player's mail: reward mails, which are gone once claimed, and letters.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pb/fight.h"
+#include "pb/mail.h"
+#include "runtime/model_base.h"
+
+namespace cloudstep {
+
+using Mail = M_Mail::Mail;
+
+struct ClaimedMail {
+    MailId mailId;
+    int index = 0;  // The row that was pressed.
+    std::vector<Goods> attachList;
+    std::string title;
+};
+
+class MailModel : public ModelBase {
+public:
+    Event<MailType> EVENT_GET_MAIL;
+    Event<Mail> EVENT_ADD_MAIL;
+    // With the row that was pressed.
+    Event<int> EVENT_DELETE_MAIL;
+    // One mail was claimed; or, without data, a claim of all took only some.
+    Event<std::optional<ClaimedMail>> EVENT_GET_REWARD;
+    Event<> EVENT_GET_ALL_REWARD;
+    // A letter's battle has arrived and the battle guard is set: it is to be played.
+    Event<M_Fight::BattleRecord> EVENT_REPLAY;
+
+    // The newest first.
+    std::vector<Mail> getRewrdList() const;
+    std::vector<Mail> getMailList(LetterType type) const;
+    bool hasRewards() const { return !_rewards.empty(); }
+    std::optional<LetterType> getSubType(MailId mailId) const;
+    static std::string getMailTimeDes(std::int64_t sendTime);
+
+    // Whether to delete letters without asking, for the rest of the run.
+    void setSaveDeleteTip(bool skip) { _skipDeleteTip = skip; }
+    bool getSaVeDeleteTip() const { return _skipDeleteTip; }
+    // Says that the card box is full, and offers the two ways to make room.
+    static void showCardJump();
+
+    void setMailData(const M_Mail::MailList& reply, MailType type);
+    void setUpData(const Mail& mail);
+    void setDeleteMail(MailId mailId, int index);
+    void setOnRecvAttachment(ClaimedMail claimed);
+    void onRecvAllAttach(const M_Mail::Attachments& reply);
+
+private:
+    std::vector<Mail> _rewards;
+    std::vector<Mail> _letters;
+    bool _skipDeleteTip = false;
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,17 @@
+// Sending mail to a role.
+#pragma once
+
+#include <string>
+
+#include "game/core/goods.h"
+#include "pb/mail.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+// Goods that wait in the reward centre.
+void sendReward(Player& player, const std::string& title, const std::string& content, const GoodsAmounts& goods);
+// Fills in the id, the mail type and, unless it has one, the time.
+void sendLetter(Player& player, M_Mail::Mail letter);
+
+}  // namespace cloudstep::standin
