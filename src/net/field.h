@@ -105,12 +105,11 @@ private:
 
 }  // namespace cloudstep
 
+// Numbers and ids print as `{}` prints their value; write `*field` to give a format.
 template <class T>
-requires std::is_arithmetic_v<T> || requires {
-    typename T::ValueType;
-}
-struct fmt::formatter<cloudstep::Field<T>> : fmt::formatter<T> {
+requires(std::is_arithmetic_v<T> || requires { typename T::ValueType; }) struct fmt::formatter<cloudstep::Field<T>> {
+    constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(const cloudstep::Field<T>& field, format_context& context) const {
-        return fmt::formatter<T>::format(*field, context);
+        return fmt::format_to(context.out(), "{}", *field);
     }
 };

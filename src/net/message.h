@@ -10,6 +10,7 @@
 #include "net/error_code.h"
 #include "net/field.h"
 #include "platform/lifetime.h"
+#include "platform/strong_id.h"
 
 namespace cloudstep {
 
@@ -59,6 +60,31 @@ concept Id = requires {
     typename T::ValueType;
 };
 
+// An id travels as its number, or as decimal text when its tag says `travelsAsText`.
+template <class Tag, class Value>
+auto plain(const StrongId<Tag, Value>& id) {
+    if constexpr (requires { Tag::travelsAsText; }) {
+        return std::to_string(id.value());
+    } else {
+        return static_cast<std::int64_t>(id.value());
+    }
+}
+
+template <Id T>
+using Plain = decltype(plain(T{}));
+
+// A text that is no number reads as 0.
+std::int64_t numberOf(const std::string& text);
+
+template <Id T>
+T idFrom(const Plain<T>& value) {
+    if constexpr (std::is_same_v<Plain<T>, std::string>) {
+        return T(numberOf(value));
+    } else {
+        return T(static_cast<typename T::ValueType>(value));
+    }
+}
+
 }  // namespace wire
 
 // The sproto bytes of a body, not yet packed.
@@ -70,7 +96,7 @@ std::string encodeBody([[maybe_unused]] const T& body) {
         return wire::encodeRecord(
             &body, [](const void* record, RecordWriter& writer) { static_cast<const T*>(record)->encode(writer); });
     } else if constexpr (wire::Id<T>) {
-        return wire::encodeScalar(body.value());
+        return wire::encodeScalar(wire::plain(body));
     } else if constexpr (std::is_enum_v<T>) {
         return wire::encodeScalar(static_cast<std::int64_t>(body));
     } else {
@@ -88,9 +114,9 @@ bool decodeBody([[maybe_unused]] std::string_view bytes, T& body) {
         return wire::decodeRecord(bytes, &body,
                                   [](void* record, RecordReader& reader) { static_cast<T*>(record)->decode(reader); });
     } else if constexpr (wire::Id<T>) {
-        typename T::ValueType value{};
+        wire::Plain<T> value{};
         const bool decoded = wire::decodeScalar(bytes, value);
-        body = T(value);
+        body = wire::idFrom<T>(value);
         return decoded;
     } else if constexpr (std::is_enum_v<T>) {
         std::int64_t value = 0;

@@ -10,7 +10,10 @@ namespace cloudstep {
 // A kind of goods: a row of the `goods` table.
 using GoodsId = StrongId<struct GoodsIdTag>;
 // One record of the item store. It travels as decimal text, "0" for none.
-using ItemId = StrongId<struct ItemIdTag>;
+struct ItemIdTag {
+    static constexpr bool travelsAsText = true;
+};
+using ItemId = StrongId<ItemIdTag>;
 using RoleId = StrongId<struct RoleIdTag>;
 
 // A feature that the server opens for a role: a row of `system_open_conf`.

@@ -1,0 +1,229 @@
+// The sproto codec: what the generated encode() and decode() of each record are written with, and zero-packing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "net/message.h"
+
+namespace cloudstep {
+
+inline constexpr int maxRecordDepth = 64;
+
+// Appends one record to a buffer. Fields must be written by rising tag.
+class RecordWriter {
+public:
+    // Replaces the contents of `out`, reusing its memory. Throws when the record is nested too deeply.
+    template <class Record>
+    static void encode(const Record& record, std::string& out) {
+        encodeAny(&record, &_encodeAs<Record>, out);
+    }
+    static void encodeAny(const void* record, void (*encode)(const void*, RecordWriter&), std::string& out);
+
+    // Comes first: the most slots that the record can need.
+    void reserveSlots(size_t count);
+
+    template <class F>
+    void write(int tag, const F& field) {
+        if (field.has()) _field(tag, *field);
+    }
+    void writeFixed(int tag, const Field<double>& field, double scale);
+    void writeFixed(int tag, const Field<std::vector<double>>& field, double scale);
+
+    // Writes a map as the list of the records that `toRecord(key, value)` gives.
+    template <class Map, class ToRecord>
+    void writeMap(int tag, const Field<Map>& field, ToRecord toRecord) {
+        if (!field.has()) return;
+        const size_t block = _openField(tag);
+        for (const auto& [key, value] : field) _block(toRecord(key, value));
+        _closeBlock(block);
+    }
+
+private:
+    struct Output {
+        std::string& bytes;
+        size_t size = 0;
+    };
+
+    RecordWriter(Output& out, int depth);
+
+    template <class Record>
+    static void _encodeAs(const void* record, RecordWriter& writer) {
+        static_cast<const Record*>(record)->encode(writer);
+    }
+
+    template <class T>
+    void _field(int tag, const T& value) {
+        if constexpr (wire::Record<T>) {
+            _slot(tag, 0);
+            _block(value);
+        } else if constexpr (wire::Id<T>) {
+            _field(tag, wire::plain(value));
+        } else {
+            _field(tag, static_cast<std::int64_t>(value));
+        }
+    }
+    template <class T>
+    void _field(int tag, const std::vector<T>& list) {
+        if constexpr (wire::Record<T>) {
+            const size_t block = _openField(tag);
+            for (const T& record : list) _block(record);
+            _closeBlock(block);
+        } else if constexpr (wire::Id<T>) {
+            std::vector<wire::Plain<T>> values;
+            for (const T& id : list) values.push_back(wire::plain(id));
+            _field(tag, values);
+        } else {
+            std::vector<std::int64_t> values;
+            for (const T& value : list) values.push_back(static_cast<std::int64_t>(value));
+            _field(tag, values);
+        }
+    }
+    void _field(int tag, std::int64_t value);
+    void _field(int tag, double value);
+    void _field(int tag, const std::string& value);
+    void _field(int tag, const std::vector<std::int64_t>& list);
+    void _field(int tag, const std::vector<double>& list);
+    void _field(int tag, const std::vector<bool>& list);
+    void _field(int tag, const std::vector<std::string>& list);
+
+    template <class Record>
+    void _block(const Record& record) {
+        _recordBlock(&record, &_encodeAs<Record>);
+    }
+    void _recordBlock(const void* record, void (*encode)(const void*, RecordWriter&));
+    void _textBlock(const std::string& text);
+
+    char* _grow(size_t size);
+    void _slot(int tag, std::uint16_t value);
+    size_t _openBlock();
+    size_t _openField(int tag);
+    void _closeBlock(size_t block);
+    void _finish();
+
+    Output& _out;
+    int _depth;
+    size_t _start;
+    size_t _reserved = 0;
+    size_t _slots = 0;
+    int _nextTag = 0;
+};
+
+// Walks the fields of one record. Malformed input ends the walk and fails the whole decoding.
+class RecordReader {
+public:
+    // Adds the fields in `bytes` to a blank record. False when they are malformed.
+    template <class Record>
+    static bool decode(std::string_view bytes, Record& record) {
+        return decodeAny(bytes, &record, &_decodeAs<Record>);
+    }
+    static bool decodeAny(std::string_view bytes, void* record, void (*decode)(void*, RecordReader&));
+
+    // Moves to the next present field; one that is not read is passed over.
+    bool next();
+    int tag() const { return _tag; }
+
+    template <class F>
+    void read(F& field) {
+        _value(field.edit());
+    }
+    void readFixed(Field<double>& field, double scale);
+    void readFixed(Field<std::vector<double>>& field, double scale);
+
+    // Reads a list of records into a map by calling `insert(map, record)` for each.
+    template <class Record, class Map, class Insert>
+    void readMap(Field<Map>& field, Insert insert) {
+        std::vector<Record> records;
+        _value(records);
+        Map& map = field.edit();
+        for (Record& record : records) insert(map, record);
+    }
+
+private:
+    struct Progress {
+        bool failed = false;
+        // A blank record is six bytes on the wire and far more in memory, so their number is bounded too.
+        int recordsLeft = 1 << 18;
+    };
+
+    RecordReader(std::string_view bytes, Progress& progress, int depth);
+
+    template <class Record>
+    static void _decodeAs(void* record, RecordReader& reader) {
+        static_cast<Record*>(record)->decode(reader);
+    }
+
+    template <class T>
+    void _value(T& value) {
+        if constexpr (wire::Record<T>) {
+            _record(_takeBlock(), &value, &_decodeAs<T>);
+        } else if constexpr (wire::Id<T>) {
+            wire::Plain<T> plain{};
+            _value(plain);
+            value = wire::idFrom<T>(plain);
+        } else {
+            std::int64_t plain = 0;
+            _value(plain);
+            value = static_cast<T>(plain);
+        }
+    }
+    template <class T>
+    void _value(std::vector<T>& list) {
+        if constexpr (wire::Record<T>) {
+            std::string_view rest = _takeBlock();
+            list.reserve(_countElements(rest));
+            std::string_view element;
+            while (_nextElement(rest, element)) _record(element, &list.emplace_back(), &_decodeAs<T>);
+        } else if constexpr (wire::Id<T>) {
+            std::vector<wire::Plain<T>> values;
+            _value(values);
+            for (const auto& value : values) list.push_back(wire::idFrom<T>(value));
+        } else {
+            std::vector<std::int64_t> values;
+            _value(values);
+            for (std::int64_t value : values) list.push_back(static_cast<T>(value));
+        }
+    }
+    void _value(std::int64_t& value);
+    void _value(bool& value);
+    void _value(double& value);
+    void _value(std::string& value);
+    void _value(std::vector<std::int64_t>& list);
+    void _value(std::vector<double>& list);
+    void _value(std::vector<bool>& list);
+    void _value(std::vector<std::string>& list);
+
+    void _record(std::string_view bytes, void* record, void (*decode)(void*, RecordReader&));
+    std::string_view _takeBlock();
+    bool _nextElement(std::string_view& rest, std::string_view& element);
+    size_t _countElements(std::string_view rest);
+    bool _fail();
+
+    Progress& _progress;
+    int _depth;
+    std::string_view _slots;
+    std::string_view _blocks;
+    int _tag = -1;
+    int _inlineValue = -1;  // -1 when the field is in _block
+    std::string_view _block;
+};
+
+// Both replace the contents of `out`, reusing its memory.
+void zeroPack(std::string_view plain, std::string& out);
+bool zeroUnpack(std::string_view packed, std::string& out);
+
+template <class F>
+void mergeField(F& field, const F& patch) {
+    if (!patch.has()) return;
+    if constexpr (wire::Record<std::remove_cvref_t<decltype(*patch)>>) {
+        field.edit().merge(*patch);
+    } else {
+        field = patch;
+    }
+}
+
+}  // namespace cloudstep

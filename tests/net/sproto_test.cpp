@@ -1,0 +1,161 @@
+#include "net/sproto.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "pb/features.h"
+#include "pb/sample.h"
+#include "support/unit/faults.h"
+
+namespace cloudstep {
+namespace {
+
+using nlohmann::json;
+
+std::string fromHex(const std::string& hex) {
+    std::string bytes;
+    for (size_t at = 0; at < hex.size(); at += 2) bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    return bytes;
+}
+
+template <class T>
+void take(const json& value, const char* name, Field<T>& field) {
+    if (value.contains(name)) field = value[name].get<T>();
+}
+
+Stack stackOf(const json& value) {
+    Stack stack;
+    take(value, "goodsId", stack.goodsId);
+    take(value, "count", stack.count);
+    return stack;
+}
+
+Sample::Node nodeOf(const json& value) {
+    Sample::Node node;
+    take(value, "label", node.label);
+    for (const json& child : value.value("children", json::array())) node.children.push_back(nodeOf(child));
+    return node;
+}
+
+Sample sampleOf(const json& value) {
+    Sample sample;
+    take(value, "id", sample.id);
+    take(value, "name", sample.name);
+    take(value, "open", sample.open);
+    take(value, "rate", sample.rate);
+    take(value, "weight", sample.weight);
+    take(value, "numbers", sample.numbers);
+    take(value, "flags", sample.flags);
+    take(value, "names", sample.names);
+    take(value, "weights", sample.weights);
+    take(value, "far", sample.far);
+    if (value.contains("blob")) sample.blob = fromHex(value["blob"]);
+    if (value.contains("cost")) sample.cost = stackOf(value["cost"]);
+    if (value.contains("tree")) sample.tree = nodeOf(value["tree"]);
+    if (value.contains("rewards")) sample.rewards.edit();
+    for (const json& stack : value.value("rewards", json::array())) sample.rewards.push_back(stackOf(stack));
+    for (const json& stack : value.value("byGoods", json::array())) sample.byGoods[stack["goodsId"]] = stackOf(stack);
+    for (const json& score : value.value("scores", json::array())) sample.scores[score["name"]] = score["points"];
+    return sample;
+}
+
+void expectPacking(const std::string& plain, const std::string& packed) {
+    std::string out = "left over";
+    zeroPack(plain, out);
+    EXPECT_EQ(out, packed);
+    ASSERT_TRUE(zeroUnpack(packed, out));
+    EXPECT_EQ(out, plain + std::string(-plain.size() % 8, '\0'));
+}
+
+TEST(WireVectors, AgreeByteForByteBothWays) {
+    const json vectors = json::parse(std::ifstream("tests/data/wire/vectors.json"));
+    ASSERT_FALSE(vectors["messages"].empty());
+    for (const json& vector : vectors["messages"]) {
+        SCOPED_TRACE(vector["case"].get<std::string>());
+        const Sample sample = sampleOf(vector["value"]);
+        const std::string encoded = fromHex(vector["encoded"]);
+        EXPECT_EQ(encodeBody(sample), encoded);
+        expectPacking(encoded, fromHex(vector["packed"]));
+
+        Sample decoded;
+        ASSERT_TRUE(decodeBody(encoded + std::string(7, '\0'), decoded));
+        EXPECT_EQ(decoded, sample);
+        EXPECT_EQ(encodeBody(decoded), encoded) << "the same fields must be present";
+
+        OldSample old;
+        ASSERT_TRUE(decodeBody(encoded, old));
+        EXPECT_EQ(old, (OldSample{sample.id, sample.rewards}));
+    }
+    ASSERT_FALSE(vectors["packing"].empty());
+    for (const json& vector : vectors["packing"]) {
+        SCOPED_TRACE(vector["case"].get<std::string>());
+        expectPacking(fromHex(vector["plain"]), fromHex(vector["packed"]));
+    }
+}
+
+TEST(Sproto, RefusesMalformedRecords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"half a count", "01"},
+        {"fewer slots than counted", "02000200"},
+        {"a slot without its block", "01000000"},
+        {"a block longer than the record", "01000000ffffffff01"},
+        {"an integer of three bytes", "0100000003000000010203"},
+        {"a number where a text belongs", "020001000400"},
+        {"a list of width 5", "02000f00000006000000050102030405"},
+        {"an element longer than its list", "020013000000050000000900000061"},
+    };
+    for (const auto& [name, hex] : cases) {
+        Sample sample;
+        EXPECT_FALSE(decodeBody(fromHex(hex), sample)) << name;
+    }
+    std::string out;
+    for (const char* hex : {"ff", "ff0101020304050607", "0301"}) EXPECT_FALSE(zeroUnpack(fromHex(hex), out)) << hex;
+}
+
+TEST(Sproto, NestingStopsAtSixtyFourLevels) {
+    Holding chain{.default_ = true};
+    for (int level = 1; level < maxRecordDepth; ++level) chain = Holding{.next = chain};
+    const std::string deepest = encodeBody(chain);
+    Holding decoded;
+    EXPECT_TRUE(decodeBody(deepest, decoded));
+
+    const auto size = static_cast<std::uint32_t>(deepest.size());
+    const std::string length(reinterpret_cast<const char*>(&size), sizeof size);
+    EXPECT_FALSE(decodeBody(fromHex("02000b000000") + length + deepest, decoded));
+
+    ExpectedFaults faults;
+    EXPECT_EQ(encodeBody(Holding{.next = chain}), "");
+    EXPECT_TRUE(faults.mention("encode proto error:"));
+}
+
+TEST(Sproto, IdsTravelAsTheirPlainTypes) {
+    const Holding holding{.itemId = ItemId(9007199254740993),
+                          .goodsIds = {GoodsId(1), GoodsId(100002)},
+                          .worn = {ItemId(0), ItemId(7)},
+                          .grid = GridId(3)};
+    const std::string bytes = encodeBody(holding);
+    EXPECT_NE(bytes.find("9007199254740993"), std::string::npos);
+    Holding decoded;
+    ASSERT_TRUE(decodeBody(bytes, decoded));
+    EXPECT_EQ(decoded, holding);
+    EXPECT_EQ(fmt::format("{} {}", decoded.grid, decoded.cost.count), "3 0");
+
+    EXPECT_EQ(encodeBody(ItemId(12)), encodeBody(std::string("12")));
+    EXPECT_EQ(encodeBody(std::int64_t{5}), fromHex("01000c00"));
+}
+
+TEST(Sproto, MergeTakesPresentFieldsOnly) {
+    Sample sample{.id = 1, .name = "old", .open = true, .cost = Stack{.goodsId = 2, .count = 3}, .numbers = {1, 2}};
+    Sample patch{.name = "", .open = false};
+    patch.cost.count = 0;
+    patch.numbers.edit();
+    sample.merge(patch);
+    EXPECT_EQ(sample, (Sample{.id = 1, .cost = Stack{.goodsId = 2}}));
+    EXPECT_TRUE(sample.name.has());
+    EXPECT_FALSE(sample.tree.has());
+}
+
+}  // namespace
+}  // namespace cloudstep
