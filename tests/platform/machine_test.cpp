@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/audio_device.h"
+#include "platform/files.h"
+#include "platform/md5.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "platform/utf8.h"
+#include "platform/word_filter.h"
+#include "support/unit/faults.h"
+
+namespace cloudstep {
+namespace {
+
+struct Machine : testing::Test {
+    Services services;
+};
+
+TEST_F(Machine, ALaterSearchPathWinsAndListsMerge) {
+    ASSERT_TRUE(files().write("base/res/a.json", "old") && files().write("base/res/b.json", "b"));
+    ASSERT_TRUE(files().write("patch/res/a.json", "new"));
+    files().addSearchPath(files().dataDir() + "base");
+    files().addSearchPath(files().dataDir() + "patch");
+    EXPECT_EQ(files().read("res/a.json"), "new");
+    EXPECT_THAT(files().list("res", ".json"), testing::ElementsAre("res/a.json", "res/b.json"));
+    EXPECT_FALSE(files().read("res"));
+    EXPECT_FALSE(files().write("base/res", "a folder is in the way"));
+    EXPECT_TRUE(files().list(files().dataDir() + "base").empty());
+}
+
+TEST_F(Machine, PathsThatLeaveTheirFolderAreRecognised) {
+    for (const char* path : {"", "/etc/passwd", "..", "res/../../x", "res\\..\\x", "c:x"}) {
+        EXPECT_FALSE(isContainedPath(path)) << path;
+    }
+    EXPECT_TRUE(isContainedPath("res/a..b.png"));
+}
+
+TEST_F(Machine, SettingsSurviveARestartAndACorruptFileIsSetAside) {
+    SettingsStore().setReal("volume", 0.5);
+    EXPECT_EQ(SettingsStore().getReal("volume"), 0.5);
+
+    files().write("settings.json", "{\"volume\": 0.");
+    ExpectedFaults faults;
+    SettingsStore().setBool("fresh", true);
+    EXPECT_TRUE(faults.mention("set aside"));
+    EXPECT_EQ(files().read(files().dataDir() + "settings.json.corrupt"), "{\"volume\": 0.");
+}
+
+TEST_F(Machine, TextHelpersCountCharactersAndTolerateBadBytes) {
+    EXPECT_EQ(utf8::length("a仙😀"), 3U);
+    EXPECT_EQ(utf8::substr("修仙之路", 1, 2), "仙之");
+    EXPECT_EQ(utf8::sanitize("a\xE4\xBBz\xC0\x80\xF0"), "a\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+
+    for (const char* word : {"外挂", "挂机", "gm", ""}) wordFilter().addWord(word);
+    EXPECT_EQ(wordFilter().mask("卖外挂机找Gm"), "卖***找**");
+    EXPECT_TRUE(wordFilter().accepts("外面*"));
+    EXPECT_FALSE(wordFilter().accepts("是GM"));
+}
+
+// Eight-bit mono at 8 kHz.
+std::string silentWave(std::uint32_t samples) {
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    return "RIFF" + word(36 + samples) + "WAVEfmt " + word(16) + word(0x10001) + word(8000) + word(8000) +
+           word(0x80001) + "data" + word(samples) + std::string(samples, '\x80');
+}
+
+TEST_F(Machine, ASoundSeeksAndReportsItsEndAndAMissingOneIsSilent) {
+    AudioDevice device;
+    EXPECT_EQ(device.play("res/voice/none.mp3", false, 1, {}), kNoAudio);
+
+    files().write("minute.wav", silentWave(8000 * 60));
+    Owner owner;
+    int notices = 0;
+    const Callback<> count = owner.guard([&notices] { ++notices; });
+    device.preload(files().dataDir() + "minute.wav", count);
+    const AudioHandle handle = device.play(files().dataDir() + "minute.wav", false, 1, owner.guard(count));
+    device.pause(handle);
+    device.seek(handle, 59.95);
+    EXPECT_EQ(device.state(handle), AudioState::Paused);
+    device.resume(handle);
+    for (int wait = 0; wait < 2000 && notices < 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        device.poll();
+    }
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(device.state(handle), AudioState::Unknown);
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/settings_store.h"
+#include "runtime/config.h"
+#include "runtime/logger.h"
+#include "runtime/server_time.h"
+#include "runtime/settings.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "support/unit/faults.h"
+
+namespace cloudstep {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using HerbId = StrongId<struct HerbTag>;
+
+struct HerbRow {
+    static constexpr auto table = "test_herb";
+    HerbId id;
+    std::string name;
+    std::optional<int> price;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("name", name);
+        r("price", price);
+    }
+};
+
+struct Storage : testing::Test {
+    Storage() {
+        files().addSearchPath(files().dataDir());
+        logger().setConsole([this](LogOutput, std::string_view line) { console.append(line).append("\n"); });
+    }
+
+    Services services;
+    ManualClock& clock = services.provide<Clock, ManualClock>();
+    std::string console;
+};
+
+TEST_F(Storage, AFolderOfFilesIsOneTableInIdOrder) {
+    files().write("res/config/test_herb/a.json", R"([{"id":30,"name":"参"},{"id":4,"name":"芝","price":9}])");
+    files().write("res/config/test_herb/b.json", R"([{"id":10,"name":"莲"}])");
+    std::string names;
+    for (const HerbRow& row : config<HerbRow>()) names += row.name;
+    EXPECT_EQ(names, "芝莲参");
+    EXPECT_EQ(config<HerbRow>().at(HerbId(4)).price, 9);
+    EXPECT_FALSE(config<HerbRow>().find(HerbId(5)));
+    EXPECT_THAT([] { config<HerbRow>().at(HerbId(5)); }, ThrowsMessage<Fault>("[test_herb] config not exist id:5"));
+}
+
+TEST_F(Storage, ABadTableSaysWhereItIsBad) {
+    const auto load = [] { config<HerbRow>(); };
+    EXPECT_THAT(load, ThrowsMessage<Fault>("db not exist:test_herb"));
+    files().write("res/config/test_herb.json", "[\n{\"id\":1,\"name\":\"参\",\"price\":\"dear\"}]");
+    EXPECT_THAT(load, ThrowsMessage<Fault>(AllOf(HasSubstr("row 1"), HasSubstr("test_herb.json:2: \"price\""))));
+    dbMgr().replaceTable("test_herb", R"([{"id":1,"name":""},{"id":1,"name":""}])");
+    EXPECT_THAT(load, ThrowsMessage<Fault>(HasSubstr("the id 1 is repeated")));
+}
+
+TEST_F(Storage, SingleValuesAreTypedByTheirReader) {
+    dbMgr().replaceTable("common_config", R"([{"id":"leadingIds","value":[1,2]},{"id":"roleMaxLevel"}])");
+    EXPECT_EQ(commonConfig<std::vector<HerbId>>("leadingIds").back(), HerbId(2));
+    EXPECT_EQ(commonConfig("roleMaxLevel", 100), 100);
+    EXPECT_THROW(commonConfig<int>("absent"), Fault);
+}
+
+TEST_F(Storage, LocalFilesAreOnlyEverData) {
+    EXPECT_TRUE(dbMgr().writeLocalJson("deep/er/report.json", Json::array({1})));
+    EXPECT_EQ(dbMgr().readLocalTable("deep/er/report"), Json::array({1}));
+    files().write("script", "return function() end");
+    EXPECT_FALSE(dbMgr().readLocalTable("script", false));
+    EXPECT_EQ(console, "");
+    EXPECT_FALSE(dbMgr().readLocalJson("script"));
+    EXPECT_EQ(console, "decode json failed:script\n");
+}
+
+TEST_F(Storage, OverridesWinOverTheSettingsFile) {
+    auto& overrides = service<SettingOverrides>();
+    for (const char* pair : {"HOST_TYPE=OUTWEB2", "PID=59", "OFFLINE=true"}) overrides.assign(pair);
+    for (const char* pair : {"PID=many", "NO_SUCH=1", "PID"}) EXPECT_THROW(overrides.assign(pair), Fault);
+    EXPECT_EQ(globalSettings().PID, 59);
+    EXPECT_EQ(globalSettings().LANG, "cn");
+    EXPECT_TRUE(buildFlags().OFFLINE && buildFlags().RELEASE_PACK_TAG);
+}
+
+TEST_F(Storage, UserVariablesNeedARoleAndStayWithIt) {
+    ExpectedFaults faults;
+    variables().setUserVar("speed", 3);
+    EXPECT_TRUE(faults.mention("not login cann't use uservar!"));
+    variables().setSysVar("closeVoice", 1);
+    variables().setUserStoreKey("7_1");
+    variables().setUserVar(101, 2);
+
+    Variable restarted;
+    EXPECT_EQ(restarted.getSysVar("closeVoice").asInt(), 1);
+    restarted.setUserStoreKey("7_2");
+    EXPECT_TRUE(restarted.getUserVar(101).isNull());
+    restarted.setUserStoreKey("7_1");
+    EXPECT_EQ(restarted.getUserVar(101).asInt(), 2);
+    EXPECT_TRUE(restarted.getUserVar("speed").isNull());
+}
+
+TEST_F(Storage, ADelegateHidesTheDeviceCopy) {
+    struct Remote : DelegateBase {
+        Json getVar(const VarKey& key) const override { return values[key.text]; }
+        void setVar(const VarKey& key, const Json& value) override { values.set(key.text, value); }
+        Json values;
+    };
+    variables().setUserStoreKey("7_1");
+    variables().setUserVar("early", true);
+    variables().setDelegate(std::make_unique<Remote>());
+    variables().setUserVar("late", true);
+    EXPECT_TRUE(variables().getUserVar("early").isNull());
+    EXPECT_TRUE(variables().getUserVar("late").asBool());
+    EXPECT_EQ(settingsStore().getString("7_1"), R"({"early":true})");
+}
+
+TEST_F(Storage, LogLinesHaveTheirFormAndErrorsAreFaults) {
+    serverTime().setSystemTime(249'007);
+    log4net.info("unseen");
+    log4guide.warn("unseen");
+    log4net.warn("{}%", 5);
+    EXPECT_EQ(console, "[W-NET 04:09.7]# 5$\n");
+
+    ExpectedFaults faults;
+    console.clear();
+    log4ui.error("lost");
+    EXPECT_THAT(console, AllOf(HasSubstr("storage_test.cpp line:"), HasSubstr("[E-UI 04:09.7]# lost\nstack")));
+    logger().setConsole({});
+    log4ui.error("silenced");
+    EXPECT_THAT(faults.texts, testing::ElementsAre("lost", "silenced"));
+}
+
+TEST_F(Storage, EachBootAppendsALine) {
+    const LogDebug first(files().externalDir());
+    const LogDebug second(files().externalDir());
+    const std::string line = "======BootUp Exe(2024.06.03 12:00:00)======\n";
+    EXPECT_EQ(files().read(files().externalDir() + "assets/exe_log_20240603.txt"), line + line);
+}
+
+TEST(TextFormat, FillsMarkersInOrderWithShortNumbers) {
+    EXPECT_EQ(fillText("$1/$2 $3 $4", 3, 10.0, 0.1 + 0.2, 0.1F), "3/10 0.3 0.1");
+    EXPECT_EQ(fillText("$1 $3", HerbId(7), "b", "c"), "7 $3");
+    EXPECT_EQ(fillText("$1", "{}%s$2", "x"), "{}%sx");
+    EXPECT_EQ(fillText("$10倍", 5), "50倍");
+    EXPECT_EQ(numberText(-0.0), "0");
+}
+
+}  // namespace
+}  // namespace cloudstep
