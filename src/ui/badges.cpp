@@ -1,0 +1,64 @@
+#include "ui/badges.h"
+
+#include "engine/scene/sprite.h"
+#include "platform/services.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kBadgeName = "redDot";
+
+Vec2 badgePlace(Size widget, std::optional<Vec2> position) {
+    if (!position) return widget.at(anchor::topRight);
+    return position->x < 1 && position->y < 1 ? widget.at(*position) : *position;
+}
+
+}  // namespace
+
+BadgeSource* badgeSource() {
+    return Services::current().find<BadgeSource>();
+}
+
+Node& createRedDian(Node& widget, std::optional<Vec2> position) {
+    Node& badge = widget.addChild(std::make_unique<Sprite>("res/csbimages/common/tongyong_0029.png"), 999);
+    badge.setName(std::string(kBadgeName));
+    badge.setAnchorPoint(anchor::center);
+    badge.setPosition(badgePlace(widget.getContentSize(), position));
+    badge.runAction(act::repeatForever(act::sequence(act::scaleTo(0.5, 1.1), act::scaleTo(0.5, 0.9))));
+    return badge;
+}
+
+void showRedDian(Node& widget, bool visible, std::optional<Vec2> position) {
+    if (Node* badge = widget.getChildByName(kBadgeName)) {
+        badge->setVisible(visible);
+    } else if (visible) {
+        createRedDian(widget, position);
+    }
+}
+
+void Badges::push(std::string_view confName, Node& widget) {
+    const BadgeSource* source = badgeSource();
+    if (!source || !source->isAutoUpWin(confName)) return;
+    const auto* options = widget.findAttachment<BadgeOptions>();
+    const auto id = options && options->redId ? options->redId : source->getRedDotIdByKey(confName, widget.getName());
+    if (id && source->badgeState(*id)) add(widget, *id);
+}
+
+void Badges::add(Node& widget, const RedDotId& id) {
+    widget.attachment<BadgeOptions>().redId = id;
+    if (std::find(_widgets.begin(), _widgets.end(), &widget) == _widgets.end()) _widgets.emplace_back(widget);
+}
+
+void Badges::update() {
+    std::erase_if(_widgets, [](const Weak<Node>& widget) { return !widget; });
+    const BadgeSource* source = badgeSource();
+    if (!source) return;
+    for (const Weak<Node>& widget : _widgets) {
+        const BadgeOptions& options = widget->attachment<BadgeOptions>();
+        const auto state = options.redId ? source->badgeState(*options.redId) : std::nullopt;
+        const bool lit = state && state->visible;
+        showRedDian(*widget, lit, options.redPos || !state ? options.redPos : state->pos);
+    }
+}
+
+}  // namespace cloudstep
