@@ -1,0 +1,36 @@
+// A Driver's steps written as text, one a line; "#" at the start of a line opens a comment.
+//
+//     tap TARGET            type TARGET TEXT        hold TARGET SECONDS     drag TARGET DX DY
+//     wait SECONDS          wait TARGET [SECONDS]   gone TARGET [SECONDS]   expect TARGET [TEXT]
+//     outside               back                    shot FILE               quit
+//     until TARGET OTHER    taps OTHER whenever it can, until TARGET is shown
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cloudstep {
+
+class Driver;
+
+class Script {
+public:
+    // Throws a Fault, with the name and the line, when a line is no step.
+    Script(std::string name, std::string_view text);
+
+    // Throws likewise at the first step that fails. True when the script ended with "quit".
+    bool play(Driver& driver) const;
+
+private:
+    struct Step {
+        int line;
+        std::function<void(Driver&)> run;  // Empty for "quit".
+    };
+
+    std::string _name;
+    std::vector<Step> _steps;
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,250 @@
+// The base of every window, bar and embedded part. A window's file holds its class and ends with VIEW_CLASS:
+//
+//     class PopBagItemUse : public View<ItemUseArgs> {
+//         void initWidget() override {
+//             text("txtName").setString(config<GoodsRow>().at(args().goodsId).name);
+//             onClick("btnUse", [this] { confirm(); });
+//             addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
+//         }
+//     };
+//     VIEW_CLASS(pop_bag_item_use, PopBagItemUse)
+//
+// close() takes effect at once: from then on the window's callbacks are silent, also those it guards afterwards.
+// Its members and widgets stay readable until the frame's end, so a handler may close first and act afterwards.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "runtime/timed.h"
+#include "ui/lookup.h"
+#include "ui/view_conf.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+class Badges;
+class Effect;
+class RedDotId;
+class Timeline;
+
+struct EffectOptions {
+    Node* parent = nullptr;  // The window's layout by default.
+    bool loop = false;
+    Callback<> onEnd;
+    std::string animation = "effect";  // Empty leaves it to the caller to start.
+    bool autoRemove = true;
+    std::optional<Vec2> position;  // The middle of the parent by default.
+};
+
+struct UnitOptions {
+    bool isFllowParentSize = true;
+};
+
+class ViewBase : public Timed<Node> {
+public:
+    enum class Adaptive { none, midd, tall };
+
+    ViewBase();
+    ~ViewBase() override;
+
+    const WindowRow* row() const { return _row; }
+    std::string_view getConfName() const { return _row ? _row->name : std::string_view(); }
+    const std::string& getUiName() const { return _uiName; }
+    // The root of the layout; the window's own node when it has none.
+    Node& getUiNode() const;
+
+    virtual void close();
+    // Asked before a close when the row has `closeCheck`; an override calls `proceed` to agree, now or later.
+    virtual void willClose(const Callback<>& proceed) { proceed(); }
+    // Runs once, when the window has been closed for good. It should belong to the opener, not to this window.
+    void addCloseHook(Callback<> hook) { _closeHooks.push_back(std::move(hook)); }
+    void setVisible(bool visible) override;
+    // Hands a struct to the onUpdate() handler for its type.
+    template <class Update>
+    void updateData(const Update& update) {
+        receive(AnyRef::to(update));
+    }
+
+    // Lookups in the layout. They throw when the widget is missing or of another kind, except getUIChild().
+    Node* getUIChild(std::string_view nameOrPath);
+    template <class T>
+    T& child(std::string_view name) {
+        return child<T>(getUiNode(), name);
+    }
+    template <class T>
+    T& child(Node& parent, std::string_view name) {
+        T& found = cloudstep::child<T>(parent, name);
+        pushRedDot(found);
+        return found;
+    }
+    Widget& widget(std::string_view name);
+    Text& text(std::string_view name);
+    Image& image(std::string_view name);
+    Button& button(std::string_view name);
+    Panel& panel(std::string_view name);
+    Widget& widget(Node& parent, std::string_view name);
+    Text& text(Node& parent, std::string_view name);
+    Image& image(Node& parent, std::string_view name);
+    Button& button(Node& parent, std::string_view name);
+    Panel& panel(Node& parent, std::string_view name);
+
+    // Embeds the part that the key names under `parent`. It is hidden, shown and closed with this window.
+    template <class Args>
+    ViewBase& createUnitView(const Window<Args>& unit, Node& parent, const ArgsOf<Args>& args = {},
+                             UnitOptions options = {}) {
+        return createUnitView(unit.name, parent, AnyRef::to(args), options);
+    }
+    ViewBase& createUnitView(std::string_view unitName, Node& parent, AnyRef args = {}, UnitOptions options = {});
+    // Makes a part whose layout is a widget of this window, in place of a file of its own.
+    template <class Args>
+    ViewBase& createSubView(const Window<Args>& unit, Node& layout, const ArgsOf<Args>& args = {}) {
+        return _createSubView(unit.name, layout, AnyRef::to(args));
+    }
+    // The first part of a kind goes by its name, further ones by the name and a number.
+    ViewBase* getUnitView(std::string_view registryName) const;
+    void removeUnitView(ViewBase* unit);
+    void clearUnitView();
+
+    // Every widget that a lookup finds is offered a red dot; these register others.
+    void pushRedDot(Node& widget);
+    void addRedDot(Node& widget, const RedDotId& id);
+    virtual void updateRedDot();
+
+    Widget* getMask() const { return _mask.get(); }
+    void enableMask(bool show, int opacity = kMaskOpacity);
+
+protected:
+    static constexpr int kMaskOpacity = 178;
+
+    // The set-up hooks, in the order they run. The window is on the stage and its layout has its final size.
+    virtual void initWidget() {}
+    virtual void initCloseBtn();
+    virtual void initEventFunc() {}
+    virtual void initAnimation() {}
+    virtual void initRedDot();
+    void onEnter() override {}
+    // Each time the window is shown or hidden. Overrides call the base.
+    virtual void active(bool show);
+    // The window is being closed for good; it is still whole. Overrides need not call the base.
+    virtual void destroy() {}
+    virtual void onMaskClick() { close(); }
+
+    template <class Function>
+    void onClick(Widget& target, Function function) {
+        target.setClickFunc(guard(std::move(function)));
+    }
+    template <class Function>
+    void onClick(std::string_view name, Function function) {
+        onClick(widget(name), std::move(function));
+    }
+    template <class Function>
+    void onClick(Node& parent, std::string_view name, Function function) {
+        onClick(widget(parent, name), std::move(function));
+    }
+    // The listener also hears the event while the window is hidden.
+    template <class Function, class... Args>
+    void addModelEvent(Event<Args...>& event, Function listener) {
+        event.subscribe(guard(std::move(listener)));
+    }
+    // Handles what updateData() sends of this type.
+    template <class Update, class Function>
+    void onUpdate(Function handler) {
+        _addUpdateHandler(typeid(Update), guard([handle = Callback<Update>(guard(std::move(handler)))](AnyRef update) {
+                              handle(*static_cast<const Update*>(update.value));
+                          }));
+    }
+
+    // For a window whose row names no file because it chooses its layout itself.
+    Node& loadUIFile(std::string_view file);
+    void setAdaptive(Adaptive mode) { _adaptive = mode; }
+    Widget& createMask(bool autoClose);
+    void setBackGroundImage(std::string_view path);
+    // Scales a background picture of the layout to a tall screen.
+    static void bgAdaptive(Node& background);
+
+    Effect& playEffect(int effectId, const EffectOptions& options = {});
+    // By id it stops the looping effects.
+    void stopEffect(int effectId, bool remove = true);
+    void preloadEffect(int effectId, Callback<> onLoaded);
+    void preloadArmature(int modelId, Callback<> onLoaded);
+    // Plays above all windows; with `dim` on a dark panel that takes the touches.
+    Effect& playWinTopEffect(int effectId, bool dim, Callback<> onEnd = {}, int opacity = 155);
+
+    // The layout's timeline, for frame events and the last-frame callback.
+    Timeline& timeline();
+    Timeline& playAnimation(std::string_view name, bool loop = false);
+
+private:
+    friend class ViewMgr;
+    template <class>
+    friend class View;
+
+    struct Unit {
+        std::string name;
+        Weak<ViewBase> view;
+    };
+    struct UpdateHandler {
+        const std::type_info* type;
+        Callback<AnyRef> handle;
+    };
+    struct LoopingEffect {
+        int id;
+        Weak<Effect> effect;
+    };
+
+    static std::unique_ptr<ViewBase> make(const WindowRow& row, std::string_view uiName, AnyRef args);
+    virtual void takeArgs(const void* /*args*/) {}
+    void addBackdrop();
+    void fitToGameWindow();
+    void loadAsPart(std::optional<Size> size);
+    void setUp();
+    void tearDown();
+    void receive(AnyRef update);
+    void _addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle);
+    ViewBase& _addUnit(std::string_view unitName, Node& parent, AnyRef args);
+    ViewBase& _createSubView(std::string_view unitName, Node& layout, AnyRef args);
+
+    const WindowRow* _row = nullptr;
+    std::string _uiName;
+    Node* _uiNode = nullptr;  // A child, or the parent of a sub-view: it lasts as long as this node.
+    Weak<Widget> _mask;
+    Weak<Node> _bg;
+    Adaptive _adaptive = Adaptive::none;
+    std::vector<Unit> _units;
+    std::vector<UpdateHandler> _updateHandlers;
+    std::vector<LoopingEffect> _effPlaying;
+    std::vector<Callback<>> _closeHooks;
+    std::unique_ptr<Badges> _badges;
+    bool _closing = false;
+    bool _tornDown = false;
+};
+
+template <class WindowArgs = NoArgs>
+class View : public ViewBase {
+public:
+    using Args = WindowArgs;
+
+protected:
+    // The window's own copy of what it was opened with.
+    Args& args() { return _args; }
+    const Args& args() const { return _args; }
+
+private:
+    void takeArgs(const void* args) override { _args = *static_cast<const Args*>(args); }
+
+    Args _args{};
+};
+
+// Names the class behind a window key. Write it in namespace cloudstep, outside the unnamed namespace.
+#define VIEW_CLASS(key, Class)                                                                    \
+    template <>                                                                                   \
+    ViewBase* makeView<key>() {                                                                   \
+        static_assert(std::is_same_v<Class::Args, decltype(key)::Args>, "the arguments differ"); \
+        return new Class;                                                                         \
+    }
+
+}  // namespace cloudstep
