@@ -1,6 +1,6 @@
 #include "ui/badges.h"
 
-#include "engine/scene/sprite.h"
+#include "engine/widgets/image.h"
 #include "platform/services.h"
 
 namespace cloudstep {
@@ -20,7 +20,8 @@ BadgeSource* badgeSource() {
 }
 
 Node& createRedDian(Node& widget, std::optional<Vec2> position) {
-    Node& badge = widget.addChild(std::make_unique<Sprite>("res/csbimages/common/tongyong_0029.png"), 999);
+    Widget& badge = widget.addChild(std::make_unique<Image>("res/csbimages/common/tongyong_0029.png"), 999);
+    badge.setFloating();
     badge.setName(std::string(kBadgeName));
     badge.setAnchorPoint(anchor::center);
     badge.setPosition(badgePlace(widget.getContentSize(), position));

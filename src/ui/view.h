@@ -44,7 +44,7 @@ struct UnitOptions {
     bool isFllowParentSize = true;
 };
 
-class ViewBase : public Timed<Node> {
+class ViewBase : public Timed<Widget> {
 public:
     enum class Adaptive { none, midd, tall };
 
@@ -55,7 +55,7 @@ public:
     std::string_view getConfName() const { return _row ? _row->name : std::string_view(); }
     const std::string& getUiName() const { return _uiName; }
     // The root of the layout; the window's own node when it has none.
-    Node& getUiNode() const;
+    Widget& getUiNode() const;
 
     virtual void close();
     // Asked before a close when the row has `closeCheck`; an override calls `proceed` to agree, now or later.
@@ -101,7 +101,7 @@ public:
     ViewBase& createUnitView(std::string_view unitName, Node& parent, AnyRef args = {}, UnitOptions options = {});
     // Makes a part whose layout is a widget of this window, in place of a file of its own.
     template <class Args>
-    ViewBase& createSubView(const Window<Args>& unit, Node& layout, const ArgsOf<Args>& args = {}) {
+    ViewBase& createSubView(const Window<Args>& unit, Widget& layout, const ArgsOf<Args>& args = {}) {
         return _createSubView(unit.name, layout, AnyRef::to(args));
     }
     // The first part of a kind goes by its name, further ones by the name and a number.
@@ -126,7 +126,8 @@ protected:
     virtual void initEventFunc() {}
     virtual void initAnimation() {}
     virtual void initRedDot();
-    void onEnter() override {}
+    // Then comes onEnter().
+
     // Each time the window is shown or hidden. Overrides call the base.
     virtual void active(bool show);
     // The window is being closed for good; it is still whole. Overrides need not call the base.
@@ -159,7 +160,7 @@ protected:
     }
 
     // For a window whose row names no file because it chooses its layout itself.
-    Node& loadUIFile(std::string_view file);
+    Widget& loadUIFile(std::string_view file);
     void setAdaptive(Adaptive mode) { _adaptive = mode; }
     Widget& createMask(bool autoClose);
     void setBackGroundImage(std::string_view path);
@@ -200,25 +201,27 @@ private:
     virtual void takeArgs(const void* /*args*/) {}
     void addBackdrop();
     void fitToGameWindow();
-    void loadAsPart(std::optional<Size> size);
+    void loadAsPart(bool fill);
+    void announceEnter() final {}
     void setUp();
     void tearDown();
     void receive(AnyRef update);
     void _addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle);
     ViewBase& _addUnit(std::string_view unitName, Node& parent, AnyRef args);
-    ViewBase& _createSubView(std::string_view unitName, Node& layout, AnyRef args);
+    ViewBase& _createSubView(std::string_view unitName, Widget& layout, AnyRef args);
 
     const WindowRow* _row = nullptr;
     std::string _uiName;
-    Node* _uiNode = nullptr;  // A child, or the parent of a sub-view: it lasts as long as this node.
+    Widget* _uiNode = nullptr;  // A child, or the parent of a sub-view: it lasts as long as this node.
     Weak<Widget> _mask;
-    Weak<Node> _bg;
     Adaptive _adaptive = Adaptive::none;
     std::vector<Unit> _units;
     std::vector<UpdateHandler> _updateHandlers;
     std::vector<LoopingEffect> _effPlaying;
     std::vector<Callback<>> _closeHooks;
     std::unique_ptr<Badges> _badges;
+    std::unique_ptr<Timeline> _timeline;
+    std::string _filePath;
     bool _closing = false;
     bool _tornDown = false;
 };

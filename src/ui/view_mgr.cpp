@@ -27,12 +27,6 @@ Vec2 restingPlace(const ViewBase& view) {
     return belowNotch ? window.center() : screen.center();
 }
 
-void dispose(ViewBase& view) {
-    const Weak<ViewBase> alive = view;
-    view.tearDown();
-    if (alive) view.removeFromParent();
-}
-
 }  // namespace
 
 ViewMgr& viewMgr() {
@@ -139,7 +133,6 @@ void ViewMgr::_build(ViewBase& view) {
         if (row.wtype != VC::UNIT && row.wtype != VC::NEED) view.setAdaptive(ViewBase::Adaptive::tall);
         if (!row.file.empty()) {
             view.loadUIFile(row.file);
-            view.fitToGameWindow();
             view.getUiNode().setPosition(restingPlace(view));
         }
         view.setUp();
@@ -222,7 +215,7 @@ void ViewMgr::closeUI(std::string_view name, bool force) {
     if (force || row.ctype != VC::HIDE) {
         // Its name is free by the time its close hooks run, which may open the same window again.
         std::erase_if(_created, [&](const Entry& entry) { return entry.view == view.get(); });
-        dispose(*view);
+        view->tearDown();
     }
     if (row.wtype == VC::SYSTEM) showUI(topSystemName());
 }
@@ -321,7 +314,7 @@ ViewBase* ViewMgr::showPermanentView(std::string_view confName, AnyRef args) {
 void ViewMgr::closePermanentView(std::string_view confName) {
     ViewBase* view = findPermanentUI(confName);
     std::erase_if(_permanent, [view](const Entry& entry) { return !entry.view || entry.view == view; });
-    if (view) dispose(*view);
+    if (view) view->tearDown();
 }
 
 ViewBase* ViewMgr::findPermanentUI(std::string_view confName) const {
@@ -335,7 +328,7 @@ ViewBase* ViewMgr::createSubUI(std::string_view confName, Node& parent, AnyRef a
     const WindowRow* row = viewConf().find(confName);
     if (!row || row->file.empty()) return nullptr;
     ViewBase& view = parent.addChild(ViewBase::make(*row, confName, args));
-    view.loadAsPart(std::nullopt);
+    view.loadAsPart(false);
     return &view;
 }
 

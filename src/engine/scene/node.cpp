@@ -197,7 +197,7 @@ void Node::setLocalZOrder(int zOrder) {
 void Node::enterTree() {
     if (_onStage || _ending) return;
     _onStage = true;
-    contain("enter", [this] { onEnter(); });
+    contain("enter", [this] { announceEnter(); });
     for (Node* child : snapshot()) {
         if (_onStage && child->_parent == this) child->enterTree();
     }

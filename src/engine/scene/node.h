@@ -231,6 +231,8 @@ protected:
     // A parent enters before its children and exits after them. Cleanup follows the exit of a removed node.
     virtual void onEnter() {}
     virtual void onExit() {}
+    // A node that must be set up before its onEnter() overrides this and calls that itself.
+    virtual void announceEnter() { onEnter(); }
     virtual void onCleanup() {}
     virtual void onContentSizeChanged() {}
     virtual void onVisibilityChanged() {}
