@@ -1,7 +1,9 @@
 #include "ui/display.h"
 
+#include "engine/render/image_cache.h"
 #include "engine/scene/node.h"
 #include "platform/services.h"
+#include "runtime/log.h"
 
 namespace cloudstep {
 namespace {
@@ -43,6 +45,13 @@ void Display::initGameWinSize() {
 
 const Display& display() {
     return service<Display>();
+}
+
+void removeUnusedImages() {
+    log4cache.debug("--removeUnusedSpriteFrames--");
+    images().removeUnusedFrames();
+    log4cache.debug("--removeUnusedTextures--");
+    images().removeUnusedTextures();
 }
 
 GameWinSize::GameWinSize() {

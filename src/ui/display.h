@@ -51,6 +51,9 @@ private:
 
 const Display& display();
 
+// Drops the sprite frames and then the textures that no node holds.
+void removeUnusedImages();
+
 // Scales and shifts nodes that were placed for the design resolution.
 class GameWinSize {
 public:

@@ -157,8 +157,8 @@ Widget& ViewBase::createMask(bool autoClose) {
     mask.setTouchEnabled(true);
     mask.setSilence(true);
     if (autoClose) {
-        onClick(mask, [this, made = service<Clock>().milliseconds()] {
-            if (service<Clock>().milliseconds() - made >= VC::MASK_DELAY_TIME) onMaskClick();
+        onClick(mask, [this, made = service<Clock>().nowMs()] {
+            if (service<Clock>().nowMs() - made >= VC::MASK_DELAY_TIME) onMaskClick();
         });
     }
     return mask;

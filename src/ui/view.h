@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/services.h"
-#include "runtime/timed.h"
+#include "runtime/timer.h"
 #include "ui/lookup.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"

@@ -1,8 +1,7 @@
 // The window manager's spinner, toasts and name check.
-#include "platform/services.h"
 #include "platform/utf8.h"
 #include "platform/word_filter.h"
-#include "runtime/text.h"
+#include "runtime/text_format.h"
 #include "ui/components/request_view.h"
 #include "ui/tip.h"
 #include "ui/view_mgr.h"
@@ -18,11 +17,11 @@ bool isDigitOrWide(char byte) {
 
 // The toast for what is wrong with the name; empty when nothing is.
 std::string_view nameFault(std::string_view text, int maxLength) {
-    const auto length = static_cast<int>(utf8Length(text));
+    const auto length = static_cast<int>(utf8::length(text));
     if (text.empty()) return "输入$1不能为空";
     if (std::none_of(text.begin(), text.end(), isDigitOrWide)) return "$1请输入中文汉字";
     if (length < 2 || length > maxLength) return "输入的$1要在2-$2个汉字之间";
-    if (!service<WordFilter>().check(text)) return "输入的$1含有敏感词汇，请重新输入";
+    if (!wordFilter().accepts(text)) return "输入的$1含有敏感词汇，请重新输入";
     if (text.find_first_of(kForbiddenMarks) != text.npos) return "输入的$1含有非法字符，请重新输入";
     return {};
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr double kTapPause = 0.25;
 
 double now() {
-    return service<Clock>().milliseconds() / 1000.0;
+    return service<Clock>().nowMs() / 1000.0;
 }
 
 // One step of a target: "name", "name#2", "name@text" or "@text".

@@ -1,0 +1,67 @@
+#include "app/game_scene.h"
+
+#include "engine/layout/layouts.h"
+#include "engine/scene/stage.h"
+#include "runtime/device.h"
+#include "runtime/log.h"
+#include "runtime/mask_words.h"
+#include "runtime/settings.h"
+#include "ui/app_base.h"
+#include "ui/audio.h"
+#include "ui/scene_layers.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kTitleMusic = 1001;
+
+}  // namespace
+
+void GameScene::onEnter() {
+    audio().initAll();
+    stage().addKeyListener(guard([this](const KeyInput& key) { onKey(key); }));
+    loadMaskWords("login_maskname");
+    add<SceneLayers>();
+    start();
+}
+
+void GameScene::start() {
+    preStart();
+    if (device().isPC() && buildFlags().RES_PATH_EDIT) {
+        viewMgr().showUI("pop_res_path_check");
+        return;
+    }
+    showLogin();
+}
+
+void GameScene::preStart() {
+    audio().stopMusic();
+    audio().stopAllSounds();
+    audio().playMusic(kTitleMusic, true);
+}
+
+void GameScene::showLogin() {
+    viewMgr().showUI("sys_login");
+}
+
+void GameScene::onKey(const KeyInput& key) {
+    if (device().isPC()) log4sys.info("keyCode: {} {}", key.code, key.pressed ? "pressed" : "released");
+    if (key.pressed) return;
+    if (device().isPC() && !stage().getFocus()) onDeveloperKey(key);
+}
+
+void GameScene::onDeveloperKey(const KeyInput& key) {
+    const auto isFunction = [&](int number) { return key.key == Key::Function && key.code == number; };
+    const auto isLetter = [&](char letter) { return key.key == Key::Character && key.code == letter; };
+    if (isFunction(6)) layouts().forget();
+    if (isFunction(8) || isFunction(10)) viewMgr().closeUI("pop_guide_layer");
+    if (isLetter('r')) viewMgr().showUI("pop_add_gm");
+    if (isLetter('e')) viewMgr().showUI("pop_chat");
+    if (key.control && (isLetter('=') || isLetter('+') || isLetter('-'))) {
+        _debugTimeScale = isLetter('-') ? 1 : _debugTimeScale + 1;
+        stage().scheduler().setTimeScale(static_cast<float>(_debugTimeScale));
+    }
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,157 @@
+// The desktop shell: options, the window, and the main loop.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "app/client.h"
+#include "app/my_app.h"
+#include "engine/render/canvas.h"
+#include "platform/app_window.h"
+#include "platform/clock.h"
+#include "platform/device_profile.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "runtime/settings.h"
+#include "ui/drive/driver.h"
+#include "ui/drive/script.h"
+#include "ui/frame.h"
+
+namespace cloudstep {
+namespace {
+
+// After a stall, animations go on from where they were instead of leaping.
+constexpr double kLongestStep = 0.1;
+constexpr int kDeveloperScriptKey = 9;
+
+struct Options {
+    std::optional<PixelSize> size;
+    std::string resourceRoot = ".";
+    std::string dataDir = Files::defaultDataDir();
+    std::string script;
+    std::vector<std::string> settings;
+};
+
+// Thrown through whatever is driving the game when the player closes the window.
+struct WindowClosed {};
+
+class Shell : public Driver {
+public:
+    explicit Shell(AppWindow& window) : _window(window), _canvas(makeGlRenderer()) {}
+
+    void step() override {
+        for (const InputEvent& event : _window.pollInput()) handle(event);
+        const double now = _clock.nowMs();
+        _client.step(std::min((now - std::exchange(_lastFrame, now)) / 1000, kLongestStep));
+        if (!_client.isRunning()) throw WindowClosed();
+        drawFrame(_canvas, _window.pixelSize());
+        if (!_window.present()) pace();
+    }
+
+    void shot(const std::string& path) override { writePng(captureFrame(_canvas, _window.pixelSize()), path); }
+
+    bool play(const std::string& path) {
+        const auto text = files().read(path);
+        if (!text) fail("cannot read the script {}", path);
+        return Script(path, *text).play(*this);
+    }
+
+    [[noreturn]] void loop() {
+        for (;;) {
+            step();
+            if (std::exchange(_developerScriptAsked, false)) contain("script", [this] { play("debug.script"); });
+        }
+    }
+
+private:
+    void handle(const InputEvent& event) {
+        if (const auto* change = std::get_if<WindowInput>(&event)) {
+            if (*change == WindowInput::Quit) throw WindowClosed();
+            if (*change == WindowInput::LowMemory) _client.application().onMemoryWarning(0);
+        }
+        const auto* key = std::get_if<KeyInput>(&event);
+        if (key && !key->pressed && key->key == Key::Function && key->code == kDeveloperScriptKey) {
+            _developerScriptAsked = true;
+        }
+        contain("input", [&] { sendInput(event, _window.pixelSize()); });
+    }
+
+    void pace() const {
+        const double left = _lastFrame + 1000.0 / std::max(buildFlags().FPS, 1) - _clock.nowMs();
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    }
+
+    AppWindow& _window;
+    Canvas _canvas;
+    Client _client;
+    Clock& _clock = service<Clock>();
+    double _lastFrame = _clock.nowMs();
+    bool _developerScriptAsked = false;
+};
+
+PixelSize parseSize(const std::string& text) {
+    PixelSize size;
+    const auto sensible = [](int side) { return side >= 160 && side <= 8192; };
+    if (std::sscanf(text.c_str(), "%5dx%5d", &size.width, &size.height) != 2 || !sensible(size.width) ||
+        !sensible(size.height)) {
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 720x1280");
+    }
+    return size;
+}
+
+void declareOptions(CLI::App& parser, Options& options) {
+    parser.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { options.size = parseSize(text); }, "The window in pixels, as WxH");
+    parser.add_option("--resources", options.resourceRoot, "The folder that holds res/")->check(CLI::ExistingDirectory);
+    parser.add_option("--data-dir", options.dataDir, "Where settings and updates are kept")->capture_default_str();
+    parser.add_option("--script", options.script, "Plays the steps in this file; fails if one does")
+        ->check(CLI::ExistingFile);
+    for (const auto& [flag, name, help] : {std::tuple("--auth-url", "AUTH_URL", "The account service"),
+                                           std::tuple("--game-url", "GAME_URL", "The log service"),
+                                           std::tuple("--notice-url", "NOTICE_URL", "The notice service"),
+                                           std::tuple("--version-url", "VERSION_URL", "The version service")}) {
+        const auto set = [&options, name = name](const std::string& url) {
+            options.settings.push_back(fmt::format("{}={}", name, url));
+        };
+        parser.add_option_function<std::string>(flag, set, help);
+    }
+    parser.add_option("--set", options.settings, "Overrides a setting of res/config/global.json or a flag: NAME=VALUE");
+}
+
+int run(const Options& options) {
+    const auto absolute = [](const std::string& path) { return std::filesystem::absolute(path).string(); };
+    AppWindow window({.size = options.size.value_or(PixelSize{720, 1280}), .fitDesktop = !options.size});
+    Services machine;
+    machine.provide<Files>(absolute(options.resourceRoot), absolute(options.dataDir));
+    if (!files().isFolder("res/layout")) fail("{} holds no res/ folder; see --resources", options.resourceRoot);
+    for (const std::string& setting : options.settings) service<SettingOverrides>().assign(setting);
+    machine.lend<TextEntry>(window);
+    machine.provide<DeviceProfile>(
+        DeviceProfile{.frameWidth = window.pixelSize().width, .frameHeight = window.pixelSize().height});
+
+    int faults = 0;
+    Shell shell(window);
+    const FaultListener counter([&faults](std::string_view) { ++faults; });
+    try {
+        if (options.script.empty() || !shell.play(absolute(options.script))) shell.loop();
+    } catch (const WindowClosed&) {
+    }
+    return options.script.empty() || faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+int main(int argc, char** argv) {
+    cloudstep::Options options;
+    CLI::App parser("Cloudstep, an online cultivation role-playing game.", "cloudstep");
+    cloudstep::declareOptions(parser, options);
+    CLI11_PARSE(parser, argc, argv);
+    try {
+        return cloudstep::run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "cloudstep: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

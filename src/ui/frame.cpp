@@ -1,0 +1,108 @@
+#include "ui/frame.h"
+
+#include "engine/render/canvas.h"
+#include "engine/render/image_cache.h"
+#include "engine/scene/stage.h"
+#include "engine/skin/skin.h"
+#include "engine/text/fonts.h"
+#include "platform/audio_device.h"
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "platform/http_client.h"
+#include "platform/native_bridge.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "platform/text_entry.h"
+#include "runtime/device.h"
+#include "runtime/settings.h"
+#include "runtime/timer.h"
+#include "ui/display.h"
+
+namespace cloudstep {
+namespace {
+
+// The part of the world that fills the surface. It is more than the stage once the window has changed its shape.
+Rect viewOf(PixelSize surface) {
+    const Size size = display().size();
+    const float scale = std::max(size.width / surface.width, size.height / surface.height);
+    const Size view{surface.width * scale, surface.height * scale};
+    return {size.center() - view.center(), view};
+}
+
+Vec2 stagePoint(float x, float y, PixelSize surface) {
+    const Rect view = viewOf(surface);
+    return view.origin() + Vec2(x, y) * (view.width / surface.width);
+}
+
+void sendPointer(const PointerInput& pointer, Vec2 point) {
+    switch (pointer.phase) {
+        case PointerInput::Phase::Down:
+            if (stage().getLocalBox().contains(point)) stage().beginTouch(point);
+            return;
+        case PointerInput::Phase::Move: return stage().moveTouch(point);
+        case PointerInput::Phase::Up: return stage().endTouch(point);
+        case PointerInput::Phase::Cancel: return stage().cancelTouch();
+    }
+}
+
+void renderStage(Canvas& canvas) {
+    canvas.pushClip({}, stage().getLocalBox());
+    contain("drawing", [&] { stage().render(canvas); });
+    canvas.pop();
+}
+
+template <class... Service>
+void provideAll() {
+    (service<Service>(), ...);
+}
+
+}  // namespace
+
+void provideMachineServices() {
+    provideAll<Clock, Files, SettingsStore, SettingOverrides, DeviceProfile, NativeBridge, AudioDevice, TextEntry, Skin,
+               Fonts, ImageCache>();
+}
+
+void provideStage() {
+    const DeviceProfile& profile = service<DeviceProfile>();
+    const bool editor = buildFlags().BATTLE_EDIT || buildFlags().BATTLE_EDIT_PLAYER;
+    Services::current().provide<Display>(ScreenShape{.pixels = {profile.frameWidth, profile.frameHeight},
+                                                     .design = editor ? Size{1280, 720} : Size{720, 1280},
+                                                     .notched = device().isIphoneX,
+                                                     .desktop = device().isPC()});
+    stage().setContentSize(display().size());
+}
+
+void sendInput(const InputEvent& event, PixelSize window) {
+    if (const auto* pointer = std::get_if<PointerInput>(&event)) {
+        sendPointer(*pointer, stagePoint(pointer->x, pointer->y, window));
+    } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
+        stage().scrollWheel(stagePoint(wheel->x, wheel->y, window), {wheel->stepsX, wheel->stepsY});
+    } else if (const auto* key = std::get_if<KeyInput>(&event)) {
+        stage().sendKey(*key);
+    } else if (const auto* text = std::get_if<TextInput>(&event)) {
+        text->composing ? stage().sendComposition(text->text) : stage().sendText(text->text);
+    }
+}
+
+void stepFrame(double seconds) {
+    contain("frame", [] { timer().tick(); });
+    contain("frame", [] { http().poll(); });
+    contain("frame", [] { images().update(); });
+    contain("frame", [] { service<AudioDevice>().poll(); });
+    contain("frame", [seconds] { stage().step(static_cast<float>(seconds)); });
+    contain("frame", [] { stage().endFrame(); });
+}
+
+void drawFrame(Canvas& canvas, PixelSize window) {
+    canvas.begin({.view = viewOf(window), .pixels = window});
+    renderStage(canvas);
+    canvas.end();
+}
+
+Bitmap captureFrame(Canvas& canvas, PixelSize picture) {
+    return canvas.capture({.view = viewOf(picture), .pixels = picture}, [&] { renderStage(canvas); });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,22 @@
+// One frame of the running application: its input, its step and its picture.
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/input.h"
+
+namespace cloudstep {
+
+class Canvas;
+
+// Provides the services that belong to the machine and outlive a reboot, except those provided already.
+void provideMachineServices();
+// Provides the stage, fitted to the device's screen, in the current scope.
+void provideStage();
+
+// `window` is the present size of the surface, on which the stage is centred as large as it fits.
+void sendInput(const InputEvent& event, PixelSize window);
+void stepFrame(double seconds);
+void drawFrame(Canvas& canvas, PixelSize window);
+Bitmap captureFrame(Canvas& canvas, PixelSize picture);
+
+}  // namespace cloudstep

@@ -1,0 +1,16 @@
+// A toast: it grows in, stays a moment, rises while it fades, and removes itself.
+#pragma once
+
+#include "engine/widgets/panel.h"
+
+namespace cloudstep {
+
+class Tip : public Panel {
+public:
+    // The text may hold rich-text markup.
+    explicit Tip(std::string_view text);
+
+    void start();
+};
+
+}  // namespace cloudstep
