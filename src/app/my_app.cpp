@@ -64,6 +64,7 @@ void MyApp::onSysShutdown() {
     audio().stopMusic();
     audio().stopAllSounds();
     timer().clear();
+    // The next run may find other files behind the same paths.
     images().removeAll();
 }
 

@@ -17,8 +17,7 @@ ClickEffectLayer::ClickEffectLayer() {
 void ClickEffectLayer::follow(const Touch& touch) {
     if (!_particle) {
         _particle = add<Particle>(kClickParticle);
-        _particle->setPositionType(ParticlePosition::Free);
-        _particle->setDuration(-1);
+        _particle->setPositionType(Particle::PositionType::Free);
     }
     _particle->setPosition(touch.position);
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) {

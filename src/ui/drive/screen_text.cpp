@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
+#include "ui/components/html_label.h"
 #include "ui/display.h"
 
 namespace cloudstep {
@@ -69,6 +70,7 @@ private:
 
 std::string ownText(const Node& node) {
     if (const auto* text = dynamic_cast<const Text*>(&node)) return text->getString();
+    if (const auto* rich = dynamic_cast<const HTMLLabel*>(&node)) return rich->getContentString();
     if (const auto* box = dynamic_cast<const EditBox*>(&node)) return box->getShownText();
     return {};
 }

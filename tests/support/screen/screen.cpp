@@ -1,0 +1,33 @@
+#include "support/screen/screen.h"
+
+#include "engine/scene/stage.h"
+#include "ui/frame.h"
+#include "ui/scene_layers.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr Window<> benchWindow{"bench"};
+
+}  // namespace
+
+VIEW_CLASS(benchWindow, View<>)
+
+Screen::Screen(const DeviceProfile& device) : TestDriver(device) {
+    provideMachineServices();
+    _application.emplace();
+    provideStage();
+    stage().add<SceneLayers>();
+    addWindow<benchWindow>({.desc = "bench", .wtype = VC::SYSTEM, .wneed = VC::NO});
+}
+
+void Screen::step() {
+    clock().advance(kFrameSeconds);
+    stepFrame(kFrameSeconds);
+}
+
+ViewBase& Screen::bench() {
+    return *viewMgr().showUI(benchWindow);
+}
+
+}  // namespace cloudstep

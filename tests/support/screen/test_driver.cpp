@@ -1,0 +1,25 @@
+#include "support/screen/test_driver.h"
+
+#include "engine/render/canvas.h"
+#include "ui/frame.h"
+
+namespace cloudstep {
+
+TestDriver::TestDriver(const DeviceProfile& device) : _clock(_machine.provide<Clock, ManualClock>()) {
+    _machine.provide<DeviceProfile>(device);
+}
+
+TestDriver::~TestDriver() = default;
+
+void TestDriver::shot(const std::string& path) {
+    writePng(picture(), path);
+}
+
+Bitmap TestDriver::picture(double scale) {
+    if (!_canvas) _canvas = std::make_unique<Canvas>(makeOffscreenRenderer());
+    const DeviceProfile& device = service<DeviceProfile>();
+    return captureFrame(*_canvas,
+                        {static_cast<int>(device.frameWidth * scale), static_cast<int>(device.frameHeight * scale)});
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,145 @@
+// tour FOLDER JOBS [ROUTE...]: walks the named routes, or all, on each screen; every walk is a process of its own.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr PixelSize kScreens[] = {{720, 1280}, {1080, 2400}, {1536, 2048}};
+constexpr int kSheetColumns = 4;
+constexpr int kSheetRows = 2;
+constexpr int kSheetGap = 8;
+
+struct Walk {
+    const Route* route;
+    PixelSize screen;
+    std::string root;
+
+    bool onMainScreen() const { return screen == kScreens[0]; }
+    std::string folder() const { return onMainScreen() ? root : fmt::format("{}/{}", root, screenName()); }
+    std::string screenName() const { return fmt::format("{}x{}", screen.width, screen.height); }
+    std::string reportPath() const { return fmt::format("{}/{}.txt", folder(), route->name); }
+};
+
+void paste(Bitmap& sheet, const Bitmap& picture, int left, int top, int shrink) {
+    for (int y = 0; y < picture.height / shrink; ++y) {
+        for (int x = 0; x < picture.width / shrink; ++x) {
+            const Pixel first = picture.at(x * shrink, y * shrink);
+            const Pixel last = picture.at(x * shrink + shrink - 1, y * shrink + shrink - 1);
+            const auto mean = [](int a, int b) { return static_cast<std::uint8_t>((a + b) / 2); };
+            sheet.at(left + x, top + y) = {mean(first.r, last.r), mean(first.g, last.g), mean(first.b, last.b), 255};
+        }
+    }
+}
+
+// Eight pictures a sheet, in the order of the walk.
+void writeContactSheets(const Walk& walk, const std::vector<std::string>& pictures) {
+    const int shrink = walk.onMainScreen() ? 2 : 1;
+    const int perSheet = kSheetColumns * kSheetRows;
+    for (int first = 0; first < std::ssize(pictures); first += perSheet) {
+        const int count = std::min<int>(perSheet, std::ssize(pictures) - first);
+        Bitmap sheet;
+        for (int index = 0; index < count; ++index) {
+            const Bitmap picture =
+                decodeImage(*files().read(fmt::format("{}/{}.png", walk.folder(), pictures[first + index])));
+            const int width = picture.width / shrink + kSheetGap;
+            const int height = picture.height / shrink + kSheetGap;
+            const int rows = (count + kSheetColumns - 1) / kSheetColumns;
+            if (sheet.empty()) sheet = Bitmap(std::min(count, kSheetColumns) * width, rows * height, {0, 0, 0, 255});
+            paste(sheet, picture, index % kSheetColumns * width, index / kSheetColumns * height, shrink);
+        }
+        writePng(sheet, fmt::format("{}/sheet_{}_{}.png", walk.folder(), walk.route->name, first / perSheet + 1));
+    }
+}
+
+// Leaves a report of "row", "seen" and "fault" lines.
+void takeWalk(const Walk& walk) {
+    std::filesystem::create_directories(walk.folder());
+    std::ofstream report(walk.reportPath());
+    const FaultListener listener([&](std::string_view text) {
+        std::string line(text);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        report << "fault " << line << std::endl;
+    });
+    Tour tour({.frameWidth = walk.screen.width, .frameHeight = walk.screen.height}, walk.folder(),
+              walk.onMainScreen() ? 1 : 640.0 / walk.screen.height);
+    contain("the walk broke off", [&] { walk.route->walk(tour); });
+    for (const auto& [name, row] : viewConf().rows()) report << "row " << name << '\n';
+    for (const std::string& name : tour.seen) report << "seen " << name << '\n';
+    writeContactSheets(walk, tour.pictures);
+}
+
+struct Findings {
+    std::set<std::string> rows;
+    std::set<std::string> seen;
+    std::map<std::string, std::string> faults;  // Each with the screens on which it showed.
+
+    void take(const Walk& walk, bool crashed) {
+        const auto addFault = [&](const std::string& text) {
+            std::string& screens = faults[fmt::format("{}: {}", walk.route->name, text)];
+            if (!screens.ends_with(walk.screenName())) screens += " " + walk.screenName();
+        };
+        if (crashed) addFault("crashed");
+        std::ifstream report(walk.reportPath());
+        for (std::string kind, text; report >> kind && std::getline(report >> std::ws, text);) {
+            if (kind == "row") rows.insert(text);
+            if (kind == "seen") seen.insert(text);
+            if (kind == "fault") addFault(text);
+        }
+    }
+};
+
+Findings takeWalks(const std::vector<Walk>& walks, size_t jobs) {
+    Findings findings;
+    std::map<pid_t, const Walk*> running;
+    const auto awaitOne = [&] {
+        int status = 0;
+        const auto ended = running.extract(::wait(&status));
+        if (ended) findings.take(*ended.mapped(), status != 0);
+    };
+    for (const Walk& walk : walks) {
+        if (running.size() >= jobs) awaitOne();
+        const pid_t child = fork();
+        if (child == 0) {
+            takeWalk(walk);
+            std::exit(EXIT_SUCCESS);
+        }
+        running[child] = &walk;
+    }
+    while (!running.empty()) awaitOne();
+    return findings;
+}
+
+int run(const std::string& folder, size_t jobs, const std::set<std::string>& routes) {
+    std::vector<Walk> walks;
+    for (const PixelSize screen : kScreens) {
+        for (const Route* route : Route::all()) {
+            if (routes.empty() || routes.contains(route->name)) walks.push_back({route, screen, folder});
+        }
+    }
+    Findings findings = takeWalks(walks, jobs);
+    for (const std::string& row : findings.rows) {
+        if (routes.empty() && !findings.seen.contains(row)) findings.faults[row + " is on no route"];
+    }
+    for (const auto& [fault, screens] : findings.faults) fmt::print("{} {}\n", fault, screens);
+    fmt::print("{} windows, {} faults\n", findings.seen.size(), findings.faults.size());
+    return findings.faults.empty() && !walks.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        fmt::print(stderr, "usage: tour FOLDER JOBS [ROUTE...]\n");
+        return EXIT_FAILURE;
+    }
+    return cloudstep::run(std::filesystem::absolute(argv[1]), std::max(std::atoi(argv[2]), 1), {argv + 3, argv + argc});
+}

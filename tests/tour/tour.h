@@ -1,0 +1,61 @@
+// The tour opens every window with believable data, takes its picture and looks for what a player would frown at.
+// A feature's stops are one file, tests/tour/<name>_tour.cpp:
+//
+//     TOUR(bag) {
+//         tour.enter("veteran");
+//         tour.tap("win_botton/btnBag");
+//         tour.stop(sys_bag_view);
+//         tour.visit(pop_bag_item_use, {.goodsId = potion});
+//     }
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/game/game.h"
+
+namespace cloudstep {
+
+class Tour : public Game {
+public:
+    Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale);
+
+    // Waits for the window, lets it settle for `seconds`, and inspects it. A `variant` tells the pictures of one
+    // window apart.
+    void stop(std::string_view window, std::string_view variant = {}, double seconds = 1);
+
+    // Opens the window, stops at it and closes it again.
+    template <class Args>
+    void visit(const Window<Args>& window, const ArgsOf<Args>& args = {}, std::string_view variant = {}) {
+        viewMgr().showUI(window, args);
+        stop(window, variant);
+        leave(window);
+    }
+    void leave(std::string_view window);
+
+    // The windows and embedded parts that were in sight at a stop, and the names of the pictures in their order.
+    std::vector<std::string> seen;
+    std::vector<std::string> pictures;
+
+private:
+    void note(const Node& node);
+
+    std::string _pictureFolder;
+    double _pictureScale;
+};
+
+struct Route {
+    Route(const char* name, void (*walk)(Tour&));
+
+    static std::vector<const Route*>& all();
+
+    const char* name;
+    void (*walk)(Tour&);
+};
+
+#define TOUR(name)                                        \
+    static void walk_##name(Tour& tour);                  \
+    static const Route route_##name{#name, &walk_##name}; \
+    static void walk_##name(Tour& tour)
+
+}  // namespace cloudstep
