@@ -1,5 +1,6 @@
 #include "ui/view_mgr.h"
 
+#include "platform/fault.h"
 #include "platform/services.h"
 #include "runtime/log.h"
 #include "ui/components/request_view.h"

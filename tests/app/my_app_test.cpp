@@ -1,0 +1,54 @@
+#include "app/my_app.h"
+
+#include <gmock/gmock.h>
+
+#include "app/client.h"
+#include "game/common/dialog/dialog_windows.h"
+#include "platform/fault.h"
+#include "runtime/device.h"
+#include "support/game/game.h"
+#include "ui/drive/script.h"
+
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+
+namespace cloudstep {
+namespace {
+
+TEST(MyApp, AHundredRebootsLeakNothing) {
+    Game game;
+    const auto rebootTimes = [&](int times) {
+        for (int round = 0; round < times; ++round) {
+            viewMgr().showUI(pop_one_btn, {.cb1 = [] { app().reboot(); }});
+            viewMgr().showTip("再会");
+            game.tap("pop_one_btn/btnMiddle");
+        }
+        return __sanitizer_get_current_allocated_bytes();
+    };
+    const size_t warm = rebootTimes(5);
+    EXPECT_LT(rebootTimes(100), warm + 64 * 1024);
+    EXPECT_EQ(game.client().bootCount(), 106);
+}
+
+TEST(MyApp, OnlyARealMemoryWarningMarksThePhone) {
+    Game game;
+    MyApp& application = game.client().application();
+    application.onMemoryWarning(20);
+    EXPECT_FALSE(device().lowMemPhone);
+    EXPECT_EQ(application.memWarnLevel(), 20);
+    application.onMemoryWarning(15);
+    game.wait(1);
+    EXPECT_TRUE(device().lowMemPhone);
+    EXPECT_EQ(application.memWarnTimes(), 1);
+}
+
+TEST(Script, PlaysItsStepsAndNamesTheLineThatFails) {
+    Game game;
+    const auto failsWith = [](std::string text) { return testing::ThrowsMessage<Fault>(testing::HasSubstr(text)); };
+    viewMgr().showUI(pop_two_btn, {.desc = "要 走 吗"});
+    EXPECT_TRUE(Script("s", "# leave\nexpect pop_two_btn \"要 走\"\ntap pop_two_btn/btnRight\nwait 0.1\nquit").play(game));
+    EXPECT_THAT([&] { Script("s", "\ntap pop_two_btn/btnRight").play(game); }, failsWith("s:2: pop_two_btn"));
+    EXPECT_THAT([] { Script("s", "wait 1\nleap far"); }, failsWith("s:2: \"leap\" is not a step"));
+}
+
+}  // namespace
+}  // namespace cloudstep

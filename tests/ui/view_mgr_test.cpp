@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include "engine/layout/layouts.h"
+#include "engine/scene/stage.h"
+#include "support/screen/screen.h"
+#include "ui/badges.h"
+#include "ui/components/request_view.h"
+#include "ui/display.h"
+
+namespace cloudstep {
+namespace {
+
+using testing::ElementsAre;
+
+// What the windows of a test have been through.
+struct Diary {
+    std::vector<std::string> lines;
+    Event<> changed;
+};
+
+struct ProbeArgs {
+    std::string label;
+    bool closesItself = false;
+    bool broken = false;
+};
+struct Rename {
+    std::string label;
+};
+
+constexpr Window<ProbeArgs> sys_first{"sys_first"};
+constexpr Window<ProbeArgs> sys_second{"sys_second"};
+constexpr Window<ProbeArgs> sys_kept{"sys_kept"};
+constexpr Window<ProbeArgs> pop_note{"pop_note"};
+constexpr Window<ProbeArgs> unit_part{"unit_part"};
+
+class Probe : public View<ProbeArgs> {
+    void initWidget() override {
+        text("txtLabel").setString(args().label);
+        onUpdate<Rename>([this](const Rename& rename) { text("txtLabel").setString(rename.label); });
+        onClick("btnWork", [this] { startWork(); });
+        if (args().closesItself) close();
+        if (args().broken) text("txtAbsent");
+    }
+    void onEnter() override { note("enter"); }
+    void destroy() override { note("destroy"); }
+
+    void startWork() {
+        timerAfter(1, [this] { note("timer"); });
+        playWinTopEffect(1001, false, guard([this] { note("effect"); }));
+        addModelEvent(service<Diary>().changed, [this] { note("event"); });
+    }
+    void note(std::string_view what) { service<Diary>().lines.push_back(fmt::format("{} {}", getUiName(), what)); }
+};
+
+template <class Args>
+class Bar : public View<Args> {
+    void initWidget() override {
+        this->template onUpdate<HandelOpenUI>(
+            [this](const HandelOpenUI& opened) { this->text("txtFor").setString(opened.confName); });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_first, Probe)
+VIEW_CLASS(sys_second, Probe)
+VIEW_CLASS(sys_kept, Probe)
+VIEW_CLASS(pop_note, Probe)
+VIEW_CLASS(unit_part, Probe)
+VIEW_CLASS(win_top, Bar<NoArgs>)
+VIEW_CLASS(win_botton, Bar<HandelOpenUI>)
+
+namespace {
+
+class ProbeScreen : public Screen {
+public:
+    explicit ProbeScreen(const DeviceProfile& device = {}) : Screen(device) {
+        layouts().define("probe", R"(<Panel><Column at="center"><Text name="txtLabel"/>
+            <Button name="btnWork">做</Button><Button name="btnClose">关</Button></Column></Panel>)");
+        layouts().define("bar", R"(<Panel name="pnlBar" size="720 100"><Text name="txtFor"/></Panel>)");
+        addWindow<sys_first>({.file = "probe", .wtype = VC::SYSTEM});
+        addWindow<sys_second>({.file = "probe", .wtype = VC::SYSTEM, .wneed = VC::TOP});
+        addWindow<sys_kept>({.file = "probe", .wtype = VC::SYSTEM, .ctype = VC::HIDE, .wneed = VC::NO});
+        addWindow<pop_note>({.file = "probe", .wtype = VC::POPUP, .close = true});
+        addWindow<unit_part>({.file = "probe"});
+        addWindow<win_top>({.file = "bar", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false});
+        addWindow<win_botton>({.file = "bar", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false});
+    }
+
+    std::vector<std::string> shown() const {
+        std::vector<std::string> names;
+        for (const ViewBase* view : viewMgr().shownWindows()) names.push_back(view->getUiName());
+        return names;
+    }
+};
+
+TEST(ViewMgr, ScreensStackAndReturnWithTheirBars) {
+    ProbeScreen screen;
+    viewMgr().showUI(sys_first);
+    EXPECT_THAT(screen.shown(), ElementsAre("sys_first", "win_top", "win_botton"));
+    viewMgr().showUI(sys_second);
+    EXPECT_THAT(screen.shown(), ElementsAre("sys_second", "win_top"));
+    EXPECT_EQ(screen.textOf("win_top/txtFor"), "sys_second");
+
+    screen.tap("sys_second/btnClose");
+    EXPECT_THAT(screen.shown(), ElementsAre("sys_first", "win_top", "win_botton"));
+    EXPECT_EQ(screen.textOf("win_botton/txtFor"), "sys_first");
+    screen.tap("sys_first/btnClose");
+    EXPECT_THAT(screen.shown(), ElementsAre());
+}
+
+TEST(ViewMgr, AKeptScreenComesBackAsItWas) {
+    ProbeScreen screen;
+    viewMgr().showUI(sys_kept, {.label = "old"});
+    viewMgr().closeUI(sys_kept);
+    viewMgr().showUI(sys_kept, {.label = "new"});
+    EXPECT_EQ(screen.textOf("sys_kept/txtLabel"), "old");
+    viewMgr().closeUI(sys_kept, true);
+    EXPECT_THAT(service<Diary>().lines, ElementsAre("sys_kept enter", "sys_kept destroy"));
+}
+
+TEST(ViewMgr, PopupsAreNumberedAndCoverWhatIsBelow) {
+    ProbeScreen screen;
+    viewMgr().showUI(pop_note);
+    viewMgr().showUI(pop_note);
+    EXPECT_FALSE(screen.canTap("pop_note1/btnWork"));
+    viewMgr().updateData("pop_note1", Rename{"lower"});
+    viewMgr().updateData(pop_note, Rename{"upper"});
+    EXPECT_EQ(screen.textOf("pop_note1/txtLabel"), "lower");
+    EXPECT_EQ(screen.textOf("pop_note2/txtLabel"), "upper");
+
+    viewMgr().closeUI("pop_note1");
+    viewMgr().showUI(pop_note);
+    EXPECT_THAT(screen.shown(), ElementsAre("pop_note2", "pop_note1"));
+    screen.tapAt({4, 4});
+    EXPECT_TRUE(screen.isShown("pop_note1")) << "the mask ignores taps at first";
+    screen.tapOutside();
+    EXPECT_THAT(screen.shown(), ElementsAre("pop_note2"));
+}
+
+TEST(ViewMgr, AClosedWindowAndItsPartsHearNothingMore) {
+    ProbeScreen screen;
+    ViewBase& note = *viewMgr().showUI(pop_note);
+    screen.tap("pop_note/btnWork");
+    note.createUnitView(unit_part, note.getUiNode());
+    screen.tap("pop_note/unit_part/btnWork");
+    note.addCloseHook([] { viewMgr().showUI(pop_note, {.label = "again"}); });
+    service<Diary>().lines.clear();
+
+    note.close();
+    service<Diary>().changed.fire();
+    screen.wait(5);
+    EXPECT_THAT(service<Diary>().lines, ElementsAre("pop_note1 destroy", "unit_part destroy", "pop_note1 enter"));
+}
+
+TEST(ViewMgr, AWindowThatDoesNotOpenLeavesNothingBehind) {
+    ProbeScreen screen;
+    viewMgr().showUI(sys_first);
+    EXPECT_EQ(viewMgr().showUI("pop_unknown"), nullptr);
+    viewMgr().updateData("pop_unknown", Rename{});
+    EXPECT_EQ(viewMgr().showUI(sys_second, {.closesItself = true}), nullptr);
+    EXPECT_THAT([] { viewMgr().showUI(pop_note, {.broken = true}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("txtAbsent")));
+    EXPECT_THAT(screen.shown(), ElementsAre("sys_first", "win_top", "win_botton"));
+}
+
+TEST(ViewMgr, WindowsAndEdgesFitEveryScreen) {
+    struct Case {
+        DeviceProfile device;
+        Rect window;
+    };
+    for (const auto& [device, window] : {
+             Case{{.frameWidth = 720, .frameHeight = 1280}, {0, 0, 720, 1280}},
+             Case{{.frameWidth = 1080, .frameHeight = 2400}, {0, 8, 720, 1584}},
+             Case{{.frameWidth = 1536, .frameHeight = 2048}, {57, 0, 846, 1280}},
+             Case{{.platform = Platform::Windows, .frameWidth = 371, .frameHeight = 804}, {0, 0, 720, 1504}},
+         }) {
+        SCOPED_TRACE(device.frameWidth);
+        ProbeScreen screen(device);
+        const Rect layout = viewMgr().showUI(sys_first)->getUiNode().getWorldBox();
+        EXPECT_NEAR(layout.origin().distance(window.origin()), 0, 0.5);
+        EXPECT_NEAR(layout.width, window.width, 0.5);
+        EXPECT_NEAR(layout.height, window.height, 0.5);
+        EXPECT_NEAR(screen.find("win_top/pnlBar")->getWorldBox().maxY(), window.maxY(), 0.5);
+        EXPECT_NEAR(screen.find("win_botton/pnlBar")->getWorldBox().minY(), window.minY(), 0.5);
+        const Node* corner = stage().touchTargetAt({2, display().height - 2});
+        EXPECT_EQ(corner->getName() == "edge", device.frameWidth != 720);
+    }
+}
+
+TEST(ViewMgr, TheSpinnerBlocksAtOnceAndTurnsAfterASecond) {
+    ProbeScreen screen;
+    viewMgr().showUI(sys_first);
+    viewMgr().showRequest();
+    const auto& spinner = dynamic_cast<RequestView&>(screen.waitFor("*/requestView"));
+    EXPECT_FALSE(screen.canTap("sys_first/btnWork"));
+    screen.wait(0.9);
+    EXPECT_FALSE(spinner.isSpinning());
+    screen.wait(0.2);
+    EXPECT_TRUE(spinner.isSpinning());
+    viewMgr().hideRequest();
+    EXPECT_TRUE(screen.canTap("sys_first/btnWork"));
+}
+
+TEST(ViewMgr, ANameIsRefusedWithItsReason) {
+    for (const auto& [name, toast] : std::map<std::string, std::string>{{"", "输入道号不能为空"},
+                                                                        {"abc", "道号请输入中文汉字"},
+                                                                        {"云", "输入的道号要在2-5个汉字之间"},
+                                                                        {"云!步", "输入的道号含有非法字符，请重新输入"},
+                                                                        {"云步", ""}}) {
+        Screen screen;
+        EXPECT_EQ(viewMgr().checkStrValid(name, "道号"), toast.empty());
+        EXPECT_EQ(screen.toasts(), toast);
+        screen.wait(3.8);
+        EXPECT_EQ(screen.toasts(), "");
+    }
+}
+
+struct OneDot : BadgeSource {
+    bool isAutoUpWin(std::string_view name) const override { return name == sys_first.name; }
+    std::optional<RedDotId> getRedDotIdByKey(std::string_view, std::string_view widget) const override {
+        return widget == "btnWork" ? std::optional<RedDotId>(7) : std::nullopt;
+    }
+    std::optional<State> badgeState(const RedDotId&) const override { return State{lit, Vec2(0.5, 0.25)}; }
+
+    bool lit = true;
+};
+
+TEST(ViewMgr, ABadgeFollowsItsRedDot) {
+    OneDot source;
+    ProbeScreen screen;
+    Services::current().lend<BadgeSource>(source);
+    viewMgr().showUI(sys_first);
+    const Node& badge = screen.waitFor("sys_first/btnWork/redDot");
+    EXPECT_EQ(badge.getPosition(), badge.getParent()->getContentSize().at({0.5, 0.25}));
+    source.lit = false;
+    source.EVENT_UPDATE_REDDOT.fire();
+    EXPECT_FALSE(screen.isShown("sys_first/redDot"));
+}
+
+}  // namespace
+}  // namespace cloudstep
