@@ -60,7 +60,8 @@ void provideAll() {
 }  // namespace
 
 void provideMachineServices() {
-    provideAll<Clock, Files, SettingsStore, SettingOverrides, DeviceProfile, NativeBridge, AudioDevice, TextEntry, Skin, Fonts, ImageCache>();
+    provideAll<Clock, Files, SettingsStore, SettingOverrides, DeviceProfile, NativeBridge, AudioDevice, TextEntry, Skin,
+               Fonts, ImageCache>();
 }
 
 void provideStage() {

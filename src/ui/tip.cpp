@@ -16,7 +16,8 @@ constexpr float kOrnamentGap = 20;
 Tip::Tip(std::string_view text) : Panel(Size{}) {
     setName("tip");
     Image& background = add<Image>("res/csbimages/common/tongyong_0047.png");
-    auto& label = add<HTMLLabel>(RichTextParams{.text = fmt::format("<font size={} color=#ffffff outline=#000000,2>{}</font>", kFontSize, text)});
+    auto& label = add<HTMLLabel>(RichTextParams{
+        .text = fmt::format("<font size={} color=#ffffff outline=#000000,2>{}</font>", kFontSize, text)});
     const float widest = display().gameWinWidth - kScreenMargin;
     if (label.getContentSize().width > widest) label.setTextWidth(widest);
 

@@ -243,11 +243,11 @@ private:
 };
 
 // Names the class behind a window key. Write it in namespace cloudstep, outside the unnamed namespace.
-#define VIEW_CLASS(key, Class)                                                                    \
-    template <>                                                                                   \
-    ViewBase* makeView<key>() {                                                                   \
+#define VIEW_CLASS(key, Class)                                                                   \
+    template <>                                                                                  \
+    ViewBase* makeView<key>() {                                                                  \
         static_assert(std::is_same_v<Class::Args, decltype(key)::Args>, "the arguments differ"); \
-        return new Class;                                                                         \
+        return new Class;                                                                        \
     }
 
 }  // namespace cloudstep

@@ -45,7 +45,8 @@ TEST(Script, PlaysItsStepsAndNamesTheLineThatFails) {
     Game game;
     const auto failsWith = [](std::string text) { return testing::ThrowsMessage<Fault>(testing::HasSubstr(text)); };
     viewMgr().showUI(pop_two_btn, {.desc = "要 走 吗"});
-    EXPECT_TRUE(Script("s", "# leave\nexpect pop_two_btn \"要 走\"\ntap pop_two_btn/btnRight\nwait 0.1\nquit").play(game));
+    EXPECT_TRUE(
+        Script("s", "# leave\nexpect pop_two_btn \"要 走\"\ntap pop_two_btn/btnRight\nwait 0.1\nquit").play(game));
     EXPECT_THAT([&] { Script("s", "\ntap pop_two_btn/btnRight").play(game); }, failsWith("s:2: pop_two_btn"));
     EXPECT_THAT([] { Script("s", "wait 1\nleap far"); }, failsWith("s:2: \"leap\" is not a step"));
 }
