@@ -2,13 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
+#include <typeindex>
 
 #include "net/message.h"
 
@@ -66,7 +65,7 @@ private:
     std::int64_t _roleId = 0;
     std::int64_t _gender = 0;
     std::int64_t _createTime = 0;
-    std::map<std::string, std::shared_ptr<void>> _states;
+    std::map<std::type_index, std::shared_ptr<void>> _states;
     std::unique_ptr<Mailbox> _mailbox;
 };
 

@@ -1,0 +1,152 @@
+#include "net/net_msg.h"
+
+#include <algorithm>
+
+#include "net/net_mgr.h"
+#include "pb/auth.h"
+#include "pb/errors/system.h"
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/services.h"
+#include "runtime/log.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr double MSG_SEND_OVERTIME = 3;
+
+bool worthLogging(MessageId id) {
+    return id != M_Auth::heartbeat.id;
+}
+
+bool decodeFor(Receiver& receiver, const Packet& packet) {
+    const std::optional<std::string> body = packet.unpackBody();
+    if (body && receiver.decode(*body)) return true;
+    log4net.error("decode proto failed: id:0x{:x}", packet.messageId);
+    return false;
+}
+
+}  // namespace
+
+void NetMsg::send(Call call) {
+    const Message message = call.message;
+    do {
+        _lastRequestId = nextSerial(_lastRequestId);
+    } while (_find(_lastRequestId) != _pending.end() && _pending.size() < largestSerial);
+    const int requestId = _lastRequestId;
+    if (worthLogging(message.id)) {
+        log4net.info("[Msg:send] id:0x{:x}", message.id);
+        log4net.info("[Msg:_pushRequest] id:0x{:x} requestId:{}", message.id, requestId);
+    }
+
+    const std::optional<std::string> packet = frameRequest(message.id, requestId, call.body);
+    _pending.push_back({requestId, std::move(call), packet.value_or("")});
+    if (packet) return _transmit(_pending.back());
+    log4net.warn("the body of {} is too long to send", message.name);
+    timerAfter(0, [this, requestId] { _complete(requestId, SystemError::messageTooLong); });
+}
+
+bool NetMsg::on(const Message& push, std::unique_ptr<Receiver> listener) {
+    std::shared_ptr<Receiver>& slot = _listeners[push.id];
+    if (slot && slot->listening()) {
+        log4net.error("{} proto already registed {}", push.id, push.name);
+        return false;
+    }
+    slot = std::move(listener);
+    return true;
+}
+
+void NetMsg::onReceiveC2S(const Packet& reply) {
+    if (worthLogging(reply.messageId)) {
+        log4net.info("[Msg:onReceiveC2S] id:0x{:x} requestId:{}", reply.messageId, reply.serial);
+    }
+    const auto request = _find(reply.serial);
+    if (request == _pending.end() || request->call.message.id != reply.messageId) {
+        // Nothing is wrong when a request that was sent twice is answered twice.
+        if (worthLogging(reply.messageId)) log4net.warn("[ReceiveC2S] requestId not find {}", reply.serial);
+        return;
+    }
+    if (reply.errorCode == SystemError::success && !decodeFor(*request->call.receiver, reply)) return;
+    _complete(reply.serial, reply.errorCode);
+}
+
+void NetMsg::onReceiveS2C(const Packet& push) {
+    log4net.info("[Msg:onReceiveS2C] id:0x{:x} pushId:{}", push.messageId, push.serial);
+    const auto found = _listeners.find(push.messageId);
+    const std::shared_ptr<Receiver> listener = found == _listeners.end() ? nullptr : found->second;
+    if (!_dealPushMsg || (listener && !decodeFor(*listener, push))) return;
+    if (_lastPushId && push.serial != nextSerial(*_lastPushId)) {
+        const int last = *_lastPushId;
+        contain("push", [&] { PUSHID_ERR.fire(last, push.serial); });
+        return;
+    }
+    _lastPushId = push.serial;
+    if (listener) contain("push", [&] { listener->deliver(); });
+}
+
+void NetMsg::startCheckReqOvertime() {
+    timerRepeats(MSG_SEND_OVERTIME, "CHECK_OVERTIME", [this] { _resendOlderThan(MSG_SEND_OVERTIME); });
+}
+
+void NetMsg::stopCheckReqOvertime() {
+    cancelTimer("CHECK_OVERTIME");
+}
+
+void NetMsg::removeNoUseCacheMsg(const Message& message) {
+    const auto found = std::find_if(_pending.begin(), _pending.end(),
+                                    [&](const Pending& request) { return request.call.message.id == message.id; });
+    if (found != _pending.end()) _pending.erase(found);
+}
+
+void NetMsg::reset() {
+    _pending.clear();
+    _lastRequestId = 0;
+    _lastPushId.reset();
+    _dealPushMsg = true;
+}
+
+size_t NetMsg::pendingCount() const {
+    return std::count_if(_pending.begin(), _pending.end(),
+                         [](const Pending& request) { return request.call.message.id != M_Auth::heartbeat.id; });
+}
+
+std::vector<NetMsg::Pending>::iterator NetMsg::_find(int requestId) {
+    return std::find_if(_pending.begin(), _pending.end(),
+                        [requestId](const Pending& request) { return request.requestId == requestId; });
+}
+
+// A failed write reports the loss at once, and its listeners may change what is pending.
+void NetMsg::_transmit(Pending& request) {
+    request.sentMs = service<Clock>().nowMs();
+    const std::string packet = request.packet;
+    service<NetMgr>().send(packet, request.call.spinner);
+}
+
+void NetMsg::_resendOlderThan(double seconds) {
+    const double latestMs = service<Clock>().nowMs() - seconds * 1000;
+    std::vector<int> due;
+    for (const Pending& request : _pending) {
+        if (request.sentMs <= latestMs) due.push_back(request.requestId);
+    }
+    for (const int requestId : due) {
+        if (const auto request = _find(requestId); request != _pending.end()) _transmit(*request);
+    }
+}
+
+void NetMsg::_complete(int requestId, ErrorCode errorCode) {
+    const auto request = _find(requestId);
+    if (request == _pending.end()) return;
+    const Call call = std::move(request->call);
+    _pending.erase(request);
+
+    contain(call.message.name,
+            [&] { errorCode == SystemError::success ? call.receiver->deliver() : call.onRefused(errorCode); });
+    contain(call.message.name, [&] { call.onAnswered(); });
+
+    const auto blocks = [](const Pending& other) { return other.call.spinner == Spinner::Shown; };
+    if (call.spinner == Spinner::Shown && std::none_of(_pending.begin(), _pending.end(), blocks)) {
+        service<NetMgr>().hideBlock();
+    }
+}
+
+}  // namespace cloudstep

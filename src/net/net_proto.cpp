@@ -1,0 +1,132 @@
+#include "net/net_proto.h"
+
+#include <snappy.h>
+
+#include "net/message_map.h"
+#include "net/sproto.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr size_t MSG_HEAD_LEN = 7;
+constexpr size_t pushHeadSize = 9;
+constexpr size_t replyHeadSize = 11;
+constexpr size_t longestPackedBody = 256;
+constexpr size_t longestRequest = 0xffff;
+constexpr size_t longestPacket = 16 << 20;
+constexpr size_t longestBody = 32 << 20;
+
+// All head fields go through these two.
+void appendHeadField(std::string& bytes, size_t width, size_t value) {
+    while (width-- > 0) bytes += static_cast<char>(value >> (8 * width));
+}
+
+size_t headField(std::string_view bytes, size_t offset, size_t width) {
+    size_t value = 0;
+    for (const char byte : bytes.substr(offset, width)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+struct PackedBody {
+    explicit PackedBody(std::string_view body) : compressed(body.size() > longestPackedBody) {
+        if (compressed) {
+            snappy::Compress(body.data(), body.size(), &bytes);
+        } else {
+            zeroPack(body, bytes);
+        }
+    }
+
+    bool compressed;
+    std::string bytes;
+};
+
+std::string frameFromServer(MessageId id, int serial, std::optional<ErrorCode> errorCode, std::string_view body) {
+    const PackedBody packed(body);
+    std::string packet;
+    appendHeadField(packet, 4, (errorCode ? replyHeadSize : pushHeadSize) - 4 + packed.bytes.size());
+    appendHeadField(packet, 2, id);
+    appendHeadField(packet, 1, packed.compressed);
+    appendHeadField(packet, 2, serial);
+    if (errorCode) appendHeadField(packet, 2, *errorCode);
+    return packet + packed.bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> Packet::unpackBody() const {
+    std::string bytes;
+    if (body.empty()) return bytes;
+    if (!compressed) return zeroUnpack(body, bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+
+    // The claimed length is allocated only once the data has been seen to fill it.
+    size_t length = 0;
+    const bool sound = snappy::GetUncompressedLength(body.data(), body.size(), &length) && length <= longestBody &&
+                       snappy::IsValidCompressedBuffer(body.data(), body.size());
+    if (!sound || !snappy::Uncompress(body.data(), body.size(), &bytes)) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> frameRequest(MessageId id, int requestId, std::string_view body) {
+    const PackedBody packed(body);
+    const size_t length = MSG_HEAD_LEN - 2 + packed.bytes.size();
+    if (length > longestRequest) return std::nullopt;
+    std::string packet;
+    appendHeadField(packet, 2, length);
+    appendHeadField(packet, 2, id);
+    appendHeadField(packet, 2, requestId);
+    appendHeadField(packet, 1, packed.compressed);
+    return packet + packed.bytes;
+}
+
+std::string frameReply(MessageId id, int requestId, ErrorCode errorCode, std::string_view body) {
+    return frameFromServer(id, requestId, errorCode, body);
+}
+
+std::string framePush(MessageId id, int pushId, std::string_view body) {
+    return frameFromServer(id, pushId, std::nullopt, body);
+}
+
+void PacketStream::append(std::string_view bytes) {
+    _buffer.erase(0, _start);
+    _start = 0;
+    _buffer += bytes;
+}
+
+std::optional<Packet> PacketStream::nextFromServer() {
+    const std::optional<std::string_view> bytes = _cut(4);
+    if (!bytes) return std::nullopt;
+    Packet packet{.messageId = static_cast<MessageId>(headField(*bytes, 4, 2))};
+    const MessageRecord* record = getProtoById(packet.messageId);
+    if (!record) return packet;
+
+    const bool isReply = record->type == PROTO_TYPE::C2S;
+    const size_t headSize = isReply ? replyHeadSize : pushHeadSize;
+    _broken = bytes->size() < headSize;
+    if (_broken) return std::nullopt;
+    packet.compressed = headField(*bytes, 6, 1) == 1;
+    packet.serial = static_cast<int>(headField(*bytes, 7, 2));
+    if (isReply) packet.errorCode = static_cast<ErrorCode>(headField(*bytes, 9, 2));
+    packet.body = bytes->substr(headSize);
+    return packet;
+}
+
+std::optional<Packet> PacketStream::nextFromClient() {
+    const std::optional<std::string_view> bytes = _cut(2);
+    if (!bytes) return std::nullopt;
+    return Packet{.messageId = static_cast<MessageId>(headField(*bytes, 2, 2)),
+                  .serial = static_cast<int>(headField(*bytes, 4, 2)),
+                  .compressed = headField(*bytes, 6, 1) == 1,
+                  .body = std::string(bytes->substr(MSG_HEAD_LEN))};
+}
+
+std::optional<std::string_view> PacketStream::_cut(size_t lengthWidth) {
+    const std::string_view rest = std::string_view(_buffer).substr(_start);
+    if (_broken || rest.size() < lengthWidth) return std::nullopt;
+    const size_t size = lengthWidth + headField(rest, 0, lengthWidth);
+    _broken = size < MSG_HEAD_LEN || size > longestPacket;
+    if (_broken || rest.size() < size) return std::nullopt;
+    _start += size;
+    return rest.substr(0, size);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,73 @@
+#include "standin/feature.h"
+
+#include "platform/fault.h"
+#include "runtime/server_time.h"
+#include "standin/game_server.h"
+#include "standin/registry.h"
+
+namespace cloudstep::standin {
+namespace {
+
+// Linked up while the program starts and only read afterwards.
+constinit const Feature* latestFeature = nullptr;
+
+}  // namespace
+
+Feature::Feature(const char* name, void (*install)()) : name(name), install(install), next(latestFeature) {
+    latestFeature = this;
+}
+
+void Registry::installFeatures() {
+    std::multimap<std::string_view, const Feature*> byName;
+    for (const Feature* feature = latestFeature; feature; feature = feature->next)
+        byName.emplace(feature->name, feature);
+    for (const auto& [name, feature] : byName) feature->install();
+    installed = true;
+}
+
+void refuse(ErrorCode code) {
+    throw Refusal{code};
+}
+
+void require(bool condition, ErrorCode otherwise) {
+    if (!condition) refuse(otherwise);
+}
+
+std::int64_t now() {
+    return serverTime().getTime();
+}
+
+std::vector<Player*> players() {
+    return service<GameServer>().players();
+}
+
+Player* findPlayer(std::int64_t roleId) {
+    for (Player* player : players()) {
+        if (player->roleId() == roleId) return player;
+    }
+    return nullptr;
+}
+
+void onRaw(const Message& message, RawHandler handler) {
+    Registry& registry = service<Registry>();
+    if (!registry.installed && registry.handlers.contains(message.id)) fail("{} has two handlers", message.name);
+    registry.handlers[message.id] = std::move(handler);
+}
+
+void afterAccepted(const Message& message, std::function<void(Player&)> work) {
+    service<Registry>().afterAccepted.emplace(message.id, std::move(work));
+}
+
+void onNewRole(std::function<void(Player&)> seed, int order) {
+    service<Registry>().newRoleSeeds.emplace(order, std::move(seed));
+}
+
+void onVeteran(std::function<void(Player&)> seed, int order) {
+    service<Registry>().veteranSeeds.emplace(order, std::move(seed));
+}
+
+void onLogin(std::function<void(Player&)> hook, int order) {
+    service<Registry>().loginHooks.emplace(order, std::move(hook));
+}
+
+}  // namespace cloudstep::standin

@@ -1,0 +1,252 @@
+#include "standin/game_server.h"
+
+#include <algorithm>
+
+#include "pb/auth.h"
+#include "pb/errors/auth.h"
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/md5.h"
+#include "runtime/server_time.h"
+#include "standin/registry.h"
+#include "standin/server.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr std::int64_t tokenLifetime = kSecondsPerDay;
+
+template <class Body>
+Body bodyOf(std::string_view bytes) {
+    Body body{};
+    require(decodeBody(bytes, body), SystemError::serialize);
+    return body;
+}
+
+void runHooks(const std::multimap<int, Registry::Hook>& hooks, Player& player) {
+    for (const auto& [order, hook] : hooks) {
+        try {
+            hook(player);
+        } catch (const Refusal& refusal) {
+            reportFault(fmt::format("a seed or login hook of order {} refused: {}", order, errmsg(refusal.code)));
+        }
+    }
+}
+
+}  // namespace
+
+void GameServer::poll() {
+    while (std::optional<TcpSocket> socket = _listener.accept()) _connections.push_back({std::move(*socket)});
+    if (_silent) return;
+    for (Connection& connection : _connections) {
+        std::string bytes;
+        connection.socket.receive(bytes);
+        connection.stream.append(bytes);
+        while (const std::optional<Packet> request = connection.stream.nextFromClient()) _serve(connection, *request);
+        if (connection.stream.broken()) connection.socket.close();
+    }
+    _connections.remove_if(
+        [](Connection& connection) { return connection.socket.state() == TcpSocket::State::Closed; });
+    for (Connection& connection : _connections) _flush(connection);
+}
+
+std::string GameServer::tokenFor(const std::string& account, std::int64_t signTime) {
+    return md5Hex(fmt::format("{}/{}/{}", account, signTime, service<Options>().apiKey));
+}
+
+Player& GameServer::role(const std::string& account, std::int64_t serverId) {
+    Player& player = _player(account, serverId);
+    if (player.roleId() == 0) _createRole(player, 1);
+    return player;
+}
+
+std::vector<Player*> GameServer::players() {
+    std::vector<Player*> roles;
+    for (Player& player : _players) {
+        if (player.roleId() != 0) roles.push_back(&player);
+    }
+    return roles;
+}
+
+void GameServer::setAway(bool away) {
+    if (away) cutLinks();
+    _listener.setListening(!away);
+}
+
+void GameServer::sendRaw(const std::string& bytes) {
+    for (Connection& connection : _connections) connection.socket.send(bytes);
+}
+
+Player& GameServer::_player(const std::string& account, std::int64_t serverId) {
+    for (Player& player : _players) {
+        if (player.account() == account && player.serverId() == serverId) return player;
+    }
+    return _players.emplace_back(account, serverId);
+}
+
+void GameServer::_createRole(Player& player, std::int64_t gender) {
+    player._roleId = ++_lastRoleId;
+    player._gender = gender;
+    player._createTime = now();
+    player.summary.lastLoginTime = now();
+    // The client loads all of it afterwards, so it is told nothing now.
+    const std::string token = std::exchange(player._mailbox->token, {});
+    runHooks(service<Registry>().newRoleSeeds, player);
+    if (player.isVeteran()) runHooks(service<Registry>().veteranSeeds, player);
+    player._mailbox->token = token;
+}
+
+void GameServer::_attach(Connection& connection, Player& player) {
+    for (Connection& other : _connections) {
+        if (other.player == &player && &other != &connection) other.socket.close();
+    }
+    connection.player = &player;
+}
+
+std::optional<Mishap> GameServer::_takeMishap(MessageId id, Mishap::Kind kind) {
+    for (auto [entry, end] = _mishaps.equal_range(id); entry != end; ++entry) {
+        if (entry->second.kind == kind) return _mishaps.extract(entry).mapped();
+    }
+    return std::nullopt;
+}
+
+void GameServer::_serve(Connection& connection, const Packet& request) {
+    if (request.messageId == M_Auth::reqMissingPush.id) return _sendMissingPushes(connection, request);
+    if (_repeatAnswer(connection, request)) return;
+
+    const Outgoing reply = _reply(connection, request);
+    std::vector<Outgoing> answer;
+    if (connection.player) answer = std::exchange(connection.player->_mailbox->unsent, {});
+    answer.push_back(reply);
+    for (const Outgoing& outgoing : answer) _post(connection, outgoing);
+    if (connection.player) {
+        auto& answers = connection.player->_mailbox->answers;
+        answers.push_back(std::move(answer));
+        if (answers.size() > Mailbox::kept) answers.pop_front();
+    }
+    if (_takeMishap(request.messageId, Mishap::Cut)) {
+        connection.socket.close();
+        connection.stream = {};
+    }
+}
+
+bool GameServer::_repeatAnswer(Connection& connection, const Packet& request) {
+    if (!connection.player) return false;
+    for (const std::vector<Outgoing>& answer : connection.player->_mailbox->answers) {
+        if (answer.back().serial != request.serial || answer.back().messageId != request.messageId) continue;
+        for (const Outgoing& outgoing : answer) _post(connection, outgoing);
+        return true;
+    }
+    return false;
+}
+
+Outgoing GameServer::_reply(Connection& connection, const Packet& request) {
+    const MessageId id = request.messageId;
+    ErrorCode code = SystemError::success;
+    std::string reply;
+    try {
+        const std::optional<std::string> body = request.unpackBody();
+        require(body.has_value(), SystemError::serialize);
+        _received[id].push_back(*body);
+        if (const std::optional<Mishap> refusal = _takeMishap(id, Mishap::Refuse)) refuse(refusal->code);
+        if (!contain("stand-in", [&] { reply = _handle(connection, id, *body); })) refuse(SystemError::unknown);
+    } catch (const Refusal& refusal) {
+        code = refusal.code;
+    }
+    return {id, request.serial, frameReply(id, request.serial, code, reply)};
+}
+
+std::string GameServer::_handle(Connection& connection, MessageId id, std::string_view body) {
+    if (id == M_Auth::heartbeat.id) return {};
+    if (id == M_Auth::login.id) return _login(connection, body);
+    if (id == M_Auth::reconnect.id) {
+        _reconnect(connection, body);
+        return {};
+    }
+    require(connection.player, SystemError::notLogin);
+    Player& player = *connection.player;
+    if (id == M_Auth::createRole.id) {
+        require(player.roleId() == 0, AuthError::hasRole);
+        _createRole(player, bodyOf<M_Auth::CreateRoleInfo>(body).gender.orElse(1));
+        runHooks(service<Registry>().loginHooks, player);
+        return {};
+    }
+
+    const Registry& registry = service<Registry>();
+    const auto handler = registry.handlers.find(id);
+    require(handler != registry.handlers.end(), SystemError::notImplement);
+    const std::string reply = handler->second(player, body);
+    for (auto [hook, end] = registry.afterAccepted.equal_range(id); hook != end; ++hook) hook->second(player);
+    return reply;
+}
+
+std::string GameServer::_login(Connection& connection, std::string_view body) {
+    const auto login = bodyOf<M_Auth::LoginRequest>(body);
+    require(login.token == tokenFor(login.uid, login.signTime), AuthError::tokenIsInvalid);
+    require(now() - login.signTime <= tokenLifetime, AuthError::tokenIsTimeout);
+
+    Player& player = _player(login.uid, login.sid);
+    if (player.roleId() == 0 && player.isVeteran()) _createRole(player, 1);
+    _attach(connection, player);
+    *player._mailbox = {.token = login.token};
+    if (player.roleId() == 0) return {};
+    player.summary.lastLoginTime = now();
+    runHooks(service<Registry>().loginHooks, player);
+    return encodeBody(M_Auth::LoginResponse{.roleId = player.roleId()});
+}
+
+void GameServer::_reconnect(Connection& connection, std::string_view body) {
+    const auto login = bodyOf<M_Auth::LoginRequest>(body);
+    Player& player = _player(login.uid, login.sid);
+    require(!login.token.empty() && login.token == player._mailbox->token, SystemError::failReConnect);
+    _attach(connection, player);
+}
+
+// The client listens to pushes again only once it has the reply, so they follow it.
+void GameServer::_sendMissingPushes(Connection& connection, const Packet& request) {
+    const std::string body = request.unpackBody().value_or("");
+    _received[request.messageId].push_back(body);
+    std::int64_t last = 0;
+    const bool sound = connection.player && decodeBody(body, last);
+    const ErrorCode code = sound ? SystemError::success : SystemError::notLogin;
+    _post(connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
+    if (!sound) return;
+
+    Mailbox& mailbox = *connection.player->_mailbox;
+    const int wanted = nextSerial(static_cast<int>(std::min<std::int64_t>(last, largestSerial)));
+    const auto first = std::find_if(mailbox.pushes.begin(), mailbox.pushes.end(),
+                                    [wanted](const Outgoing& push) { return push.serial == wanted; });
+    mailbox.unsent.assign(first, mailbox.pushes.end());
+}
+
+void GameServer::_post(Connection& connection, const Outgoing& outgoing) {
+    const std::string& packet = outgoing.packet;
+    if (_takeMishap(outgoing.messageId, Mishap::Drop)) return;
+    const std::optional<Mishap> delay = _takeMishap(outgoing.messageId, Mishap::Delay);
+    const double dueMs = delay ? service<Clock>().nowMs() + delay->seconds * 1000 : 0;
+    if (_takeMishap(outgoing.messageId, Mishap::Split)) {
+        constexpr size_t withinTheLength = 3;
+        connection.outbox.push_back({packet.substr(0, withinTheLength), dueMs, true});
+        connection.outbox.push_back({packet.substr(withinTheLength, packet.size() - withinTheLength - 1), 0, true});
+        connection.outbox.push_back({packet.substr(packet.size() - 1)});
+    } else {
+        connection.outbox.push_back({packet, dueMs});
+    }
+}
+
+// A delayed piece holds up what follows it, as on a slow link.
+void GameServer::_flush(Connection& connection) {
+    if (connection.player) {
+        for (const Outgoing& push : std::exchange(connection.player->_mailbox->unsent, {})) _post(connection, push);
+    }
+    std::string bytes;
+    while (!connection.outbox.empty() && connection.outbox.front().dueMs <= service<Clock>().nowMs()) {
+        const Piece piece = std::move(connection.outbox.front());
+        connection.outbox.pop_front();
+        bytes += piece.bytes;
+        if (piece.endsPoll) break;
+    }
+    connection.socket.send(bytes);
+}
+
+}  // namespace cloudstep::standin

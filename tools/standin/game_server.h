@@ -1,0 +1,86 @@
+// The stand-in's TCP side: connections, logins, and the way from a request to its feature's handler and back.
+#pragma once
+
+#include <deque>
+#include <list>
+#include <map>
+#include <optional>
+
+#include "net/net_proto.h"
+#include "platform/tcp_socket.h"
+#include "runtime/timer.h"
+#include "standin/mailbox.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+// The server that a new account is offered, and on which veterans are at home.
+inline constexpr std::int64_t homeServerId = 1035;
+
+// What a test has arranged for the next request or push of a message.
+struct Mishap {
+    enum Kind { Refuse, Delay, Drop, Split, Cut } kind;
+    ErrorCode code = 0;
+    double seconds = 0;
+};
+
+class GameServer : public Timed<Owner> {
+public:
+    explicit GameServer(int port) : _listener(port) {}
+
+    int port() const { return _listener.port(); }
+    void poll();
+
+    // What the account service hands out for a login at that time.
+    static std::string tokenFor(const std::string& account, std::int64_t signTime);
+    // Makes the role if the account has none there.
+    Player& role(const std::string& account, std::int64_t serverId);
+    std::vector<Player*> players();
+
+    void arrange(MessageId id, Mishap mishap) { _mishaps.emplace(id, mishap); }
+    void cutLinks() { _connections.clear(); }
+    void setAway(bool away);
+    void setSilent(bool silent) { _silent = silent; }
+    void sendRaw(const std::string& bytes);
+    static void setLastPushId(Player& player, int pushId) { player._mailbox->lastPushId = pushId; }
+    // The bodies of that message's requests; one that was sent again counts once.
+    const std::vector<std::string>& received(MessageId id) { return _received[id]; }
+
+private:
+    struct Piece {
+        std::string bytes;
+        double dueMs = 0;
+        bool endsPoll = false;
+    };
+    struct Connection {
+        TcpSocket socket;
+        PacketStream stream;
+        std::deque<Piece> outbox;
+        Player* player = nullptr;
+    };
+
+    Player& _player(const std::string& account, std::int64_t serverId);
+    void _createRole(Player& player, std::int64_t gender);
+    void _attach(Connection& connection, Player& player);
+    std::optional<Mishap> _takeMishap(MessageId id, Mishap::Kind kind);
+
+    void _serve(Connection& connection, const Packet& request);
+    bool _repeatAnswer(Connection& connection, const Packet& request);
+    Outgoing _reply(Connection& connection, const Packet& request);
+    std::string _handle(Connection& connection, MessageId id, std::string_view body);
+    std::string _login(Connection& connection, std::string_view body);
+    void _reconnect(Connection& connection, std::string_view body);
+    void _sendMissingPushes(Connection& connection, const Packet& request);
+    void _post(Connection& connection, const Outgoing& outgoing);
+    void _flush(Connection& connection);
+
+    TcpListener _listener;
+    std::list<Connection> _connections;
+    std::deque<Player> _players;
+    std::multimap<MessageId, Mishap> _mishaps;
+    std::map<MessageId, std::vector<std::string>> _received;
+    std::int64_t _lastRoleId = 10000;
+    bool _silent = false;
+};
+
+}  // namespace cloudstep::standin

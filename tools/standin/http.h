@@ -1,0 +1,58 @@
+// The stand-in's HTTP services. A feature adds a route with onHttp(); handlers run on the server's own thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cloudstep::standin {
+
+struct HttpCall {
+    std::string path;
+    std::map<std::string, std::string> fields;   // Of the query and the form.
+    std::map<std::string, std::string> headers;  // By lower-case name.
+
+    // Empty when it was not sent.
+    std::string field(const std::string& name) const;
+};
+
+struct HttpAnswer {
+    int status = 200;
+    std::string body;  // Sent as it is, also in answer to a range.
+    std::string contentType = "application/json";
+    std::map<std::string, std::string> headers;
+};
+
+using HttpHandler = std::function<HttpAnswer(const HttpCall&)>;
+
+// A path that ends in "/" also takes everything below it.
+void onHttp(const std::string& path, HttpHandler handler);
+
+// Listens on the loopback address with threads of its own, which wait for poll() to answer.
+class HttpServer {
+public:
+    explicit HttpServer(int port);
+    ~HttpServer();
+
+    int port() const;
+    void poll();
+
+    void route(const std::string& path, HttpHandler handler) { _routes[path] = std::move(handler); }
+    // `what` is a path or the value of the field `method`.
+    void answerOnce(const std::string& what, HttpAnswer answer) { _overrides.emplace(what, std::move(answer)); }
+    std::vector<HttpCall> received(const std::string& what) const;
+
+private:
+    struct Front;
+
+    HttpAnswer _answer(const HttpCall& call);
+
+    std::unique_ptr<Front> _front;
+    std::map<std::string, HttpHandler> _routes;
+    std::multimap<std::string, HttpAnswer> _overrides;
+    std::vector<HttpCall> _received;
+};
+
+}  // namespace cloudstep::standin

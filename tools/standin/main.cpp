@@ -1,0 +1,31 @@
+// The stand-in server as a program. It prints the settings that point a client at it, one a line, and runs until ended.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "standin/server.h"
+
+using namespace cloudstep;
+
+int main(int argc, char** argv) {
+    standin::Options options{.httpPort = 8080};
+    CLI::App commandLine("A local stand-in for the game's servers. Run it from the project's folder.");
+    commandLine.add_option("--game-port", options.gamePort, "TCP port of the game server (default: any)");
+    commandLine.add_option("--http-port", options.httpPort, "port of the HTTP services (default: 8080; 0 takes any)");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Services machine;
+        standin::Server server(options);
+        for (const auto& [name, value] : server.clientSettings()) fmt::print("{}={}\n", name, value);
+        std::fflush(stdout);
+        for (;;) {
+            server.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

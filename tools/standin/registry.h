@@ -1,0 +1,30 @@
+// What the features have registered. Only the stand-in's core reads it.
+#pragma once
+
+#include <map>
+
+#include "standin/feature.h"
+
+namespace cloudstep::standin {
+
+// What refuse() throws.
+struct Refusal {
+    ErrorCode code;
+};
+
+struct Registry {
+    using Hook = std::function<void(Player&)>;
+
+    // Runs the install function of every feature, by name.
+    void installFeatures();
+
+    std::map<MessageId, RawHandler> handlers;
+    std::multimap<MessageId, Hook> afterAccepted;
+    std::multimap<int, Hook> newRoleSeeds;
+    std::multimap<int, Hook> veteranSeeds;
+    std::multimap<int, Hook> loginHooks;
+    // From then on a handler may be replaced, as tests do.
+    bool installed = false;
+};
+
+}  // namespace cloudstep::standin

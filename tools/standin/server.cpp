@@ -1,0 +1,105 @@
+#include "standin/server.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "runtime/settings.h"
+#include "standin/game_server.h"
+#include "standin/registry.h"
+
+namespace cloudstep::standin {
+
+Server::Server(Options options) {
+    _services.lend<Clock>(service<Clock>());
+    _services.lend<Files>(service<Files>());
+    const Services::Use inside(_services);
+    if (options.apiKey.empty()) options.apiKey = globalSettings().API_KEY;
+    _services.provide<Options>(options);
+    _game = &_services.provide<GameServer>(options.gamePort);
+    _http = &_services.provide<HttpServer>(options.httpPort);
+    service<Registry>().installFeatures();
+}
+
+Server::~Server() = default;
+
+void Server::poll() {
+    const Services::Use inside(_services);
+    timer().tick();
+    _http->poll();
+    _game->poll();
+}
+
+int Server::gamePort() const {
+    return _game->port();
+}
+
+std::string Server::url(std::string_view path) const {
+    return fmt::format("http://127.0.0.1:{}{}", _http->port(), path);
+}
+
+std::map<std::string, std::string> Server::clientSettings() const {
+    return {{"AUTH_URL", url("/auth")},
+            {"GAME_URL", url("/game")},
+            {"NOTICE_URL", url("/notice")},
+            {"VERSION_URL", url("/version")},
+            {"TEST_CDN_URL", url("/")}};
+}
+
+Player& Server::player(const std::string& account) {
+    const Services::Use inside(_services);
+    return _game->role(account, homeServerId);
+}
+
+std::string Server::tokenFor(const std::string& account, std::int64_t signTime) {
+    const Services::Use inside(_services);
+    return GameServer::tokenFor(account, signTime);
+}
+
+void Server::refuse(const Message& request, ErrorCode code) {
+    _game->arrange(request.id, {.kind = Mishap::Refuse, .code = code});
+}
+
+void Server::delay(const Message& message, double seconds) {
+    _game->arrange(message.id, {.kind = Mishap::Delay, .seconds = seconds});
+}
+
+void Server::drop(const Message& message) {
+    _game->arrange(message.id, {Mishap::Drop});
+}
+
+void Server::split(const Message& message) {
+    _game->arrange(message.id, {Mishap::Split});
+}
+
+void Server::cutDuring(const Message& request) {
+    _game->arrange(request.id, {Mishap::Cut});
+}
+
+void Server::answerHttp(const std::string& what, HttpAnswer answer) {
+    _http->answerOnce(what, std::move(answer));
+}
+
+void Server::cutLink() {
+    _game->cutLinks();
+}
+
+void Server::setAway(bool away) {
+    _game->setAway(away);
+}
+
+void Server::setSilent(bool silent) {
+    _game->setSilent(silent);
+}
+
+void Server::sendRaw(const std::string& bytes) {
+    _game->sendRaw(bytes);
+}
+
+void Server::setLastPushId(Player& player, int pushId) {
+    GameServer::setLastPushId(player, pushId);
+}
+
+const std::vector<std::string>& Server::_received(const Message& request) const {
+    return _game->received(request.id);
+}
+
+}  // namespace cloudstep::standin

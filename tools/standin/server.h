@@ -1,0 +1,92 @@
+// The stand-in server: the real protocol over loopback TCP and HTTP, with all its state in memory. It does its work
+// inside poll(), on the caller's thread and by the caller's Clock, so a test decides when anything happens.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "net/message.h"
+#include "platform/services.h"
+#include "standin/http.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+class GameServer;
+
+struct Options {
+    int gamePort = 0;  // 0 takes any free port.
+    int httpPort = 0;
+    std::string apiKey;  // The signing key; by default the client's setting.
+};
+
+class Server {
+public:
+    // Takes the Clock and the Files of the current scope, which must outlive it, and shares nothing else.
+    explicit Server(Options options = {});
+    ~Server();
+
+    void poll();
+
+    int gamePort() const;
+    // The address of a path of its HTTP services.
+    std::string url(std::string_view path) const;
+    // The settings, by name, that point a client at this server.
+    std::map<std::string, std::string> clientSettings() const;
+
+    // Runs code that belongs to the server's side: a feature's helpers, or on() to replace a handler.
+    template <class Work>
+    decltype(auto) run(Work work) {
+        const Services::Use inside(_services);
+        return work();
+    }
+    // The account's role on the home server, made if it has none.
+    Player& player(const std::string& account);
+    // A token that is good for a login with this sign time.
+    std::string tokenFor(const std::string& account, std::int64_t signTime);
+
+    // Each of these happens once, to the next request (its reply) or push of that message.
+    void refuse(const Message& request, ErrorCode code);
+    void delay(const Message& message, double seconds);
+    void drop(const Message& message);
+    // It arrives in three pieces, a poll apart.
+    void split(const Message& message);
+    // The request is carried out, but the link breaks before anything is sent back.
+    void cutDuring(const Message& request);
+    // The next HTTP call of that path, or with that `method` field, gets this answer.
+    void answerHttp(const std::string& what, HttpAnswer answer);
+
+    void cutLink();
+    // While away, the game server has no connections and takes none.
+    void setAway(bool away);
+    // While silent, it keeps its connections and answers nothing.
+    void setSilent(bool silent);
+    // Writes any bytes to every connection.
+    void sendRaw(const std::string& bytes);
+    // The player's next push gets the id after this one.
+    void setLastPushId(Player& player, int pushId);
+
+    // The requests of a message so far; one that was sent again counts once.
+    template <class Body, class Reply>
+    std::vector<Body> received(Request<Body, Reply> request) const {
+        std::vector<Body> bodies;
+        for (const std::string& bytes : _received(request)) {
+            Body body{};
+            decodeBody(bytes, body);
+            bodies.push_back(std::move(body));
+        }
+        return bodies;
+    }
+    size_t count(const Message& request) const { return _received(request).size(); }
+    std::vector<HttpCall> receivedHttp(const std::string& what) const { return _http->received(what); }
+
+private:
+    const std::vector<std::string>& _received(const Message& request) const;
+
+    Services _services{nullptr};
+    GameServer* _game;
+    HttpServer* _http;
+};
+
+}  // namespace cloudstep::standin
