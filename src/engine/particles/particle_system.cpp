@@ -61,7 +61,8 @@ void ParticleSystem::emit(float seconds) {
 std::vector<Vec2> ParticleSystem::getParticlePositions() const {
     const Affine toOwn = toReferenceSpace().inverse();
     std::vector<Vec2> positions;
-    for (const Mote& mote : _motes) positions.push_back(convertToWorldSpace(toOwn.apply(mote.birthplace) + mote.offset));
+    for (const Mote& mote : _motes)
+        positions.push_back(convertToWorldSpace(toOwn.apply(mote.birthplace) + mote.offset));
     return positions;
 }
 

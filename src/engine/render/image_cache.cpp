@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/render/bitmap_ops.h"
+#include "engine/render/sprite_sheets.h"
 #include "engine/skin/picture.h"
 #include "engine/skin/skin.h"
 #include "platform/fault.h"
@@ -82,13 +83,15 @@ FrameRef ImageCache::frame(std::string_view path) {
     }
     FrameRef made;
     // A failure is not kept, so that every window that shows the image reports it.
-    if (!contain("image", [&] { made = loadFrame(path); })) return plainFrame();
-    _state->loaded.emplace(path, made);
+    const bool packed = spriteSheets().sheetOf(path) != nullptr;
+    if (!contain("image", [&] { made = packed ? spriteSheets().cut(path) : loadFrame(path); })) return plainFrame();
+    (packed ? _state->named : _state->loaded).emplace(path, made);
     return made;
 }
 
 bool ImageCache::exists(std::string_view path) {
-    return isLoaded(path) || (!path.empty() && (skin().has(path) || files().exists(path)));
+    return isLoaded(path) ||
+           (!path.empty() && (skin().has(path) || files().exists(path) || spriteSheets().sheetOf(path)));
 }
 
 bool ImageCache::isLoaded(std::string_view path) const {
@@ -126,7 +129,8 @@ int ImageCache::textureCount() const {
 }
 
 void ImageCache::loadAsync(std::string_view path, Callback<bool> onDone) {
-    _state->loads.push_back({std::string(path), std::move(onDone)});
+    const SpriteSheets::Sheet* sheet = spriteSheets().sheetOf(path);
+    _state->loads.push_back({sheet ? sheet->image : std::string(path), std::move(onDone)});
 }
 
 void ImageCache::update() {

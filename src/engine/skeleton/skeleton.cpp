@@ -236,7 +236,8 @@ void Skeleton::drawBones(Canvas& canvas, const DrawContext& context) const {
     for (size_t i = 0; i < transforms.size(); ++i) {
         const Vec2 joint = transforms[i].apply(Vec2{});
         if (const int parent = _data->bones[i].parent; parent >= 0) {
-            canvas.drawLine(context.world, transforms[static_cast<size_t>(parent)].apply(Vec2{}), joint, 1, {Color::red});
+            canvas.drawLine(context.world, transforms[static_cast<size_t>(parent)].apply(Vec2{}), joint, 1,
+                            {Color::red});
         }
         canvas.fillEllipse(context.world, Rect{joint, {}}.expanded(2), {Color::green});
     }

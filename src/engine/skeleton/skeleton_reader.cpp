@@ -198,7 +198,8 @@ private:
         };
         const Json bones = json["bones"], slots = json["slots"];
         for (const Json& bone : expectObject(bones)) {
-            for (const Json& keys : expectObject(bone)) setChannel(boneProperty(keys), boneNamed(bone.key(), bone), keys);
+            for (const Json& keys : expectObject(bone))
+                setChannel(boneProperty(keys), boneNamed(bone.key(), bone), keys);
         }
         for (const Json& slot : expectObject(slots)) {
             expectFields(slot, {"alpha"});
