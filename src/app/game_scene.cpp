@@ -7,6 +7,7 @@
 #include "runtime/settings.h"
 #include "ui/app_base.h"
 #include "ui/audio.h"
+#include "ui/components/emotions.h"
 #include "ui/scene_layers.h"
 #include "ui/view_mgr.h"
 
@@ -35,6 +36,7 @@ void GameScene::start() {
 }
 
 void GameScene::preStart() {
+    loadEmotionFrames();
     audio().stopMusic();
     audio().stopAllSounds();
     audio().playMusic(kTitleMusic, true);

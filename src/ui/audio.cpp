@@ -12,7 +12,6 @@
 namespace cloudstep {
 namespace {
 
-constexpr double kPollSeconds = 0.05;
 constexpr double kStopDelaySeconds = 4;
 constexpr double kPreloadPatienceSeconds = 3;
 constexpr std::string_view kNextTrack = "nextTrack";
@@ -27,9 +26,7 @@ bool logsDetail() {
 
 }  // namespace
 
-AudioEngine::AudioEngine() : _device(service<AudioDevice>()) {
-    timerRepeats(kPollSeconds, [this] { _device.poll(); });
-}
+AudioEngine::AudioEngine() : _device(service<AudioDevice>()) {}
 
 AudioEngine::~AudioEngine() {
     for (const AudioHandle handle : _started) _device.stop(handle);
@@ -186,7 +183,7 @@ void Audio::stopMusic() {
 
 void Audio::pauseMusic() {
     log4music.info("[audio] pauseMusic()");
-    if (hasTimer(kNextTrack)) _trackSecondsLeft = std::max(kPollSeconds, (_trackEndsAtMs - nowMs()) / 1000);
+    if (hasTimer(kNextTrack)) _trackSecondsLeft = std::max(0.001, (_trackEndsAtMs - nowMs()) / 1000);
     cancelTimer(kNextTrack);
     _engine.pauseMusic();
 }

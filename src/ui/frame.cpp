@@ -17,6 +17,7 @@
 #include "runtime/device.h"
 #include "runtime/settings.h"
 #include "runtime/timer.h"
+#include "ui/components/layout_elements.h"
 #include "ui/display.h"
 
 namespace cloudstep {
@@ -72,6 +73,7 @@ void provideStage() {
                                                      .notched = device().isIphoneX,
                                                      .desktop = device().isPC()});
     stage().setContentSize(display().size());
+    registerComponentElements();
 }
 
 void sendInput(const InputEvent& event, PixelSize window) {

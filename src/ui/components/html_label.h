@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/texture.h"
 #include "engine/text/text_block.h"
 #include "engine/widgets/widget.h"
 #include "ui/components/label_parser.h"
@@ -84,12 +83,14 @@ protected:
     void onCloned(const Node& source) override;
     Size measure(const Constraint& constraint) override;
     bool fitsPinnedChildren() const override { return false; }
+    void onContentSizeChanged() override;
 
 private:
     class Typesetter;
 
     void _updateString();
     void _typesetAgain();
+    void _placeBody();
     // The name of the downloaded picture, once it is there.
     std::optional<std::string> _webFrame(const MarkupRun& run);
 
@@ -100,6 +101,9 @@ private:
     std::vector<Line> _lines;
     float _contentWidth = 0;
     Size _typesetSize;
+    // What the parent last offered.
+    std::optional<float> _givenWidth;
+    float _room = kUnbounded;
     // The wrap width that the elements were made for.
     std::optional<float> _typesetWidth;
     std::map<std::string, std::optional<std::string>> _webFrames;
