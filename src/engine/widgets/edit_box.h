@@ -46,6 +46,7 @@ public:
 protected:
     EditBox(const EditBox& other);
     std::unique_ptr<Node> cloneSelf() const override;
+    bool isContainer() const override { return false; }
     bool clicksAloud() const override { return false; }
     void onContentSizeChanged() override { refresh(); }
     void update(float seconds) override;
@@ -63,6 +64,7 @@ private:
     void edit(size_t first, size_t count, std::string_view replacement);
     void replaceSelection(std::string_view replacement);
     bool shortcut(int code);
+    void enter();
     void moveCaret(size_t position);
     void moveCaretTo(Vec2 point);
     void refresh();

@@ -27,9 +27,7 @@ protected:
     Size arrange(const Constraint& constraint) override;
     void onDragEnded(Vec2 velocity) override;
     void onAutoScrollEnded() override;
-    void onContentSizeChanged() override;
     bool wheelScrolled(Vec2 notches) override;
-    void touchEnded(const Touch& touch) override;
     // Called before the listener.
     virtual void onTurned() {}
 

@@ -25,6 +25,7 @@ protected:
     Panel(const Panel&) = default;
     std::unique_ptr<Node> cloneSelf() const override;
     void draw(Canvas& canvas, const DrawContext& context) override;
+    bool isContainer() const override { return true; }
     bool clicksAloud() const override { return !_silence; }
 
 private:

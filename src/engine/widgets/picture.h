@@ -10,6 +10,7 @@
 namespace cloudstep {
 
 class Canvas;
+struct Constraint;
 struct Paint;
 
 class Picture {
@@ -20,6 +21,9 @@ public:
     const FrameRef& frame() const { return _frame; }
     bool empty() const { return !_frame; }
     Size size() const { return _frame ? _frame->size : Size{}; }
+    // Its size where a side may be given; unless it is sliced, the other side follows in proportion.
+    Size sizeUnder(const Constraint& constraint) const;
+    bool sliced() const { return _frame && _slice.value_or(_frame->slice).any(); }
 
     // Replaces the slicing that the image brings along; nothing returns to it.
     void setSlice(std::optional<SliceInsets> slice) { _slice = slice; }

@@ -91,7 +91,6 @@ protected:
     virtual void onDragEnded(Vec2 velocity);
     virtual void onAutoScrollEnded() {}
 
-    void onContentSizeChanged() override;
     void update(float seconds) override;
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
@@ -111,6 +110,7 @@ private:
     };
 
     Vec2 clamped(Vec2 offset) const;
+    void keepTopInPlace();
     bool startsDrag(const Touch& touch) const;
     void beginDrag(const Touch& touch);
     void drag(const Touch& touch);
@@ -125,6 +125,7 @@ private:
     std::optional<Glide> _glide;
     // The offset at which the top end showed when the content was last laid out.
     float _topOffset = 0;
+    Size _leastInnerSize;
     Vec2 _dragPoint;
     Vec2 _draggedThisFrame;
     Vec2 _velocity;

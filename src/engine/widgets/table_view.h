@@ -37,22 +37,26 @@ private:
     struct ShownCell {
         int index;
         Widget* cell;
+        bool filled;
     };
+
+    // Stops a fill that reloads the table every time.
+    static constexpr int kMostFills = 500;
 
     // The first row in sight and the one after the last.
     std::pair<int, int> rowsInSight() const;
     void placeCell(Widget& cell, int index) const;
     void refreshRows();
-    void recycle(Widget& cell);
+    // False when every row in sight is filled.
+    bool fillNextRow();
+    Widget& takeCell(int index);
 
     // One more than there are rows: the last is the length of them all.
     std::vector<float> _starts{0};
     std::vector<ShownCell> _shown;
     std::vector<Widget*> _spare;
-    Size _placedFor;
     bool _suspended = false;
     bool _refreshing = false;
-    bool _refreshAgain = false;
 };
 
 }  // namespace cloudstep

@@ -18,14 +18,9 @@ public:
     Text(std::string text, float fontSize, Color color);
 
     void setString(std::string text);
-    template <Arithmetic Number>
-    void setString(Number number) {
-        if constexpr (std::is_integral_v<Number>) {
-            setString(std::to_string(number));
-        } else {
-            setFraction(number);
-        }
-    }
+    template <class Number>
+    requires std::is_convertible_v<Number, double>
+    void setString(const Number& number) { setNumber(static_cast<double>(number), static_cast<std::int64_t>(number)); }
     const std::string& getString() const { return _text; }
 
     void setTextColor(Color color);
@@ -65,7 +60,7 @@ protected:
     void draw(Canvas& canvas, const DrawContext& context) override;
 
 private:
-    void setFraction(double number);
+    void setNumber(double number, std::int64_t whole);
     void shrinkInto(Size room);
     void shortenInto(Size room);
 

@@ -132,6 +132,10 @@ protected:
     virtual Size arrange(const Constraint& constraint);
     // Whether children pinned in it make a widget of automatic size larger.
     virtual bool fitsPinnedChildren() const { return true; }
+    // A container of automatic width takes the width that a column or panel offers.
+    virtual bool isContainer() const { return false; }
+    // For an arrange() of its own: asks for all the room there is along these axes, where its size is automatic.
+    void wantRoom(bool horizontally, bool vertically) { _placement.wantsRoom = {horizontally, vertically}; }
     // For a part that the widget lays out itself.
     static void constrain(Widget& part, const Constraint& constraint);
     // The box less the padding.
@@ -169,6 +173,9 @@ private:
         Vec2 shift;
         int order = 0;
         const Node* orderedIn = nullptr;
+        std::pair<bool, bool> wantsRoom;
+        // The parent sized itself by this widget's content before stretching it.
+        bool sizesParent = false;
         bool stale = true;
     };
 
