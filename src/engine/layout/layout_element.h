@@ -30,6 +30,8 @@ public:
     bool flag(std::string_view name, bool fallback) const;
     // "#RRGGBB[AA]" or a named colour, in the variant that reads on what lies behind the element.
     std::optional<Color> color(std::string_view name) const;
+    // A path, or a bare word for that image of the theme.
+    std::string image(std::string_view name) const;
     // One number stands for both.
     Vec2 pair(std::string_view name, Vec2 fallback) const;
     std::vector<float> numbers(std::string_view name) const;

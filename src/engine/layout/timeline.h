@@ -38,15 +38,19 @@ public:
 
 private:
     void _run(double from, double to, double current, bool loop);
-    act::Action _round(double from, double to);
     void _show(double from, double time);
-    int _actionTag() const;
+    void _advance(double time);
+    act::Action _round(double from, double to);
 
     std::shared_ptr<const TimelineData> _data;
     Weak<Node> _target;
     // By track.
     std::vector<Weak<Node>> _nodes;
-    std::vector<Vec2> _shifts;
+    // In seconds along the strip; events up to here have been reported.
+    double _time = 0;
+    int _actionTag;
+    // Counts the plays, so that one can tell when a callback has replaced it.
+    int _play = 0;
     Callback<> _onLastFrame;
     Callback<std::string> _onEvent;
 };

@@ -57,10 +57,7 @@ Spread spread(Justify justify, float spare, size_t count) {
 }  // namespace
 
 BoxLayout::BoxLayout(Widget& owner, const Constraint& constraint)
-    : _owner(owner),
-      _flow(owner._flow),
-      _constraint(constraint),
-      _main(_flow.flow == Flow::Row ? Axis::X : Axis::Y) {}
+    : _owner(owner), _flow(owner._flow), _constraint(constraint), _main(_flow.flow == Flow::Row ? Axis::X : Axis::Y) {}
 
 Size BoxLayout::run() {
     sortChildren();
@@ -173,7 +170,8 @@ Constraint BoxLayout::offer(Widget& child, const Constraint& room) {
     // What lies on a picture or is placed by hand may be wider than its parent.
     const bool confined = inLine(child) || (_flow.flow == Flow::Free && _owner.isContainer() && !child._box.x);
     if (confined && !offered.width && child._box.width.kind != Length::Kind::Points && room.maxWidth > 0) {
-        offered.maxWidth = std::max(kLeastWrapWidth, (room.maxWidth - child._box.margin.total().width) / child._box.scale);
+        offered.maxWidth =
+            std::max(kLeastWrapWidth, (room.maxWidth - child._box.margin.total().width) / child._box.scale);
     }
     return offered;
 }

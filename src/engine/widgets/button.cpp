@@ -46,7 +46,7 @@ void Button::loadTextureNormal(std::string_view path) {
 }
 
 void Button::setCapInsets(SliceInsets insets) {
-    for (Picture* picture : {&_normal, &_pressed, &_disabled, &_chosen}) {
+    for (ImageSlot* picture : {&_normal, &_pressed, &_disabled, &_chosen}) {
         picture->setSlice(insets.any() ? std::optional(insets) : std::nullopt);
         picture->ensureSliced();
     }
@@ -100,7 +100,7 @@ Size Button::arrange(const Constraint& constraint) {
 }
 
 void Button::draw(Canvas& canvas, const DrawContext& context) {
-    const Picture* picture = &_normal;
+    const ImageSlot* picture = &_normal;
     if ((isHighlighted() || _selected) && !_pressed.empty()) picture = &_pressed;
     if (_selected && !_chosen.empty()) picture = &_chosen;
     const bool dimmed = !isBright() && !(_selected && !_chosen.empty());

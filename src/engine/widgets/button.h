@@ -1,7 +1,7 @@
 // A picture with a title that reacts to being pressed. It is as large as its picture, or wider for a long title.
 #pragma once
 
-#include "engine/widgets/picture.h"
+#include "engine/widgets/image_slot.h"
 #include "engine/widgets/text.h"
 
 namespace cloudstep {
@@ -52,10 +52,10 @@ protected:
 private:
     void showTitleColor();
 
-    Picture _normal;
-    Picture _pressed;
-    Picture _disabled;
-    Picture _chosen;
+    ImageSlot _normal;
+    ImageSlot _pressed;
+    ImageSlot _disabled;
+    ImageSlot _chosen;
     Text* _title;
     Color _titleColor = Color::white;
     std::optional<Color> _selectedTitleColor;

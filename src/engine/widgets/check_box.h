@@ -1,7 +1,7 @@
 // A box that a tap ticks and clears, with an optional caption to its right that can be tapped too.
 #pragma once
 
-#include "engine/widgets/picture.h"
+#include "engine/widgets/image_slot.h"
 #include "engine/widgets/text.h"
 
 namespace cloudstep {
@@ -29,8 +29,8 @@ protected:
     void touchEnded(const Touch& touch) override;
 
 private:
-    Picture _off;
-    Picture _on;
+    ImageSlot _off;
+    ImageSlot _on;
     Text* _title;
     Callback<bool> _onChanged;
     bool _selected = false;

@@ -5,6 +5,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/touch_hooks.h"
 #include "platform/input.h"
 #include "platform/services.h"
 #include "platform/text_entry.h"
@@ -175,7 +176,8 @@ void EditBox::focusChanged(bool focused) {
         }));
     }
     scheduleUpdate();
-    const Rect box = getWorldBox();
+    const auto& toPixels = service<TouchHooks>().toPixels;
+    const Rect box = toPixels ? toPixels(getWorldBox()) : getWorldBox();
     service<TextEntry>().startTyping(box.x, box.y, box.width, box.height);
     _handler(EditEvent::Began);
 }
@@ -186,7 +188,8 @@ bool EditBox::accepts(char32_t character) const {
     const bool digit = character >= U'0' && character <= U'9';
     switch (_mode) {
         case InputMode::Numeric: return digit;
-        case InputMode::PhoneNumber: return digit || std::u32string_view(U"+-*#").find(character) != std::u32string::npos;
+        case InputMode::PhoneNumber:
+            return digit || std::u32string_view(U"+-*#").find(character) != std::u32string::npos;
         default: return character >= U' ' || (multiLine() && character == U'\n');
     }
 }

@@ -1,7 +1,7 @@
 // Shows an image, at its own size unless given one. Given only a width or a height, it keeps its proportions.
 #pragma once
 
-#include "engine/widgets/picture.h"
+#include "engine/widgets/image_slot.h"
 #include "engine/widgets/widget.h"
 
 namespace cloudstep {
@@ -36,7 +36,7 @@ protected:
     void draw(Canvas& canvas, const DrawContext& context) override;
 
 private:
-    Picture _picture;
+    ImageSlot _picture;
     Fit _fit = Fit::Stretch;
     bool _flipX = false;
     bool _flipY = false;

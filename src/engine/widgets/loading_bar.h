@@ -1,7 +1,7 @@
 // Bars that show a percentage and can move to a new one over time.
 #pragma once
 
-#include "engine/widgets/picture.h"
+#include "engine/widgets/image_slot.h"
 #include "engine/widgets/widget.h"
 
 namespace cloudstep {
@@ -30,8 +30,8 @@ protected:
     bool fitsPinnedChildren() const override { return false; }
     void update(float seconds) override;
 
-    Picture _fill;
-    Picture _track;
+    ImageSlot _fill;
+    ImageSlot _track;
 
 private:
     struct Segment {

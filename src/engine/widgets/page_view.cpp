@@ -27,7 +27,8 @@ Size PageView::arrange(const Constraint& constraint) {
         for (Widget* page : getWidgets()) {
             const BoxRules& box = page->getBoxRules();
             if (constraint.width && box.width != Length::points(*constraint.width)) page->setWidth(*constraint.width);
-            if (constraint.height && box.height != Length::points(*constraint.height)) page->setHeight(*constraint.height);
+            if (constraint.height && box.height != Length::points(*constraint.height))
+                page->setHeight(*constraint.height);
         }
     }
     const Size size = ListView::arrange(constraint);

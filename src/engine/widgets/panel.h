@@ -1,7 +1,7 @@
 // A box that holds other widgets, with an optional background. Row, Column and Grid are panels that line theirs up.
 #pragma once
 
-#include "engine/widgets/picture.h"
+#include "engine/widgets/image_slot.h"
 #include "engine/widgets/widget.h"
 
 namespace cloudstep {
@@ -29,7 +29,7 @@ protected:
     bool clicksAloud() const override { return !_silence; }
 
 private:
-    Picture _background;
+    ImageSlot _background;
     Color _fill = Color::clear;
     bool _silence = false;
 };

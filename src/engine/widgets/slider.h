@@ -32,7 +32,7 @@ protected:
 private:
     void dragTo(Vec2 world);
 
-    Picture _thumb;
+    ImageSlot _thumb;
     Callback<SliderEvent> _listener;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/geometry.h"
+
 namespace cloudstep {
 
 class Node;
@@ -16,6 +18,8 @@ struct TouchHooks {
     std::function<void(int soundId)> playSound;
     std::function<void(std::string_view line)> log;
     std::function<bool()> isInGuide;
+    // From stage points to the window's pixels, for the input method.
+    std::function<Rect(const Rect&)> toPixels;
 };
 
 }  // namespace cloudstep

@@ -13,7 +13,7 @@ class Canvas;
 struct Constraint;
 struct Paint;
 
-class Picture {
+class ImageSlot {
 public:
     // An empty path shows nothing.
     void load(std::string_view path);

@@ -1,4 +1,4 @@
-#include "engine/widgets/picture.h"
+#include "engine/widgets/image_slot.h"
 
 #include "engine/render/canvas.h"
 #include "engine/render/image_cache.h"
@@ -6,26 +6,26 @@
 
 namespace cloudstep {
 
-void Picture::load(std::string_view path) {
+void ImageSlot::load(std::string_view path) {
     if (path == _path) return;
     _frame = path.empty() ? nullptr : images().frame(path);
     _path = path;
 }
 
-Size Picture::sizeUnder(const Constraint& constraint) const {
+Size ImageSlot::sizeUnder(const Constraint& constraint) const {
     const Size own = size();
     if (own.empty() || sliced() || constraint.width.has_value() == constraint.height.has_value()) return own;
     return own * (constraint.width ? *constraint.width / own.width : *constraint.height / own.height);
 }
 
-void Picture::ensureSliced() {
+void ImageSlot::ensureSliced() {
     if (sliced()) return;
     const Size third = size() * (1.0F / 3);
     _slice = SliceInsets{third.width, third.height, third.width, third.height};
 }
 
-void Picture::draw(Canvas& canvas, const Affine& transform, const Rect& box, const Paint& paint, bool gray,
-                   const Rect& part) const {
+void ImageSlot::draw(Canvas& canvas, const Affine& transform, const Rect& box, const Paint& paint, bool gray,
+                     const Rect& part) const {
     if (!_frame || box.empty() || part.empty()) return;
     if (gray) canvas.pushGrey();
     canvas.drawImage(*_frame, transform, box, paint, _slice.value_or(_frame->slice), part);

@@ -1,0 +1,136 @@
+#include "engine/layout/layouts.h"
+
+#include <algorithm>
+
+#include "engine/layout/element_kinds.h"
+#include "engine/layout/layout_element.h"
+#include "engine/layout/layout_expander.h"
+#include "engine/layout/timeline_data.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "platform/services.h"
+
+namespace cloudstep {
+namespace {
+
+const std::string kSharedStyles = "styles";
+
+struct Document {
+    LayoutNode root;
+    Palette palette;
+    std::shared_ptr<const TimelineData> timeline;
+};
+
+void collectImages(const LayoutNode& node, std::vector<std::string>& paths) {
+    for (const char* name : {"src", "bg", "pressed", "disabled", "selectedSrc", "track", "thumb"}) {
+        const std::string path = themeImage(node.value(name));
+        if (!path.empty() && std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+    }
+    for (const LayoutNode& child : node.children) collectImages(child, paths);
+}
+
+}  // namespace
+
+struct Layouts::State {
+    const LayoutNode* source(const std::string& file) {
+        if (const auto found = sources.find(file); found != sources.end()) return &found->second;
+        const std::string path = pathOf(file);
+        const std::optional<std::string> xml = files().read(path);
+        return xml ? &sources.emplace(file, parseLayoutXml(path, *xml)).first->second : nullptr;
+    }
+
+    const LayoutLibrary& sharedLibrary() {
+        if (shared) return *shared;
+        const LayoutNode* styles = source(kSharedStyles);
+        if (!styles) fail("{}: no such file", pathOf(kSharedStyles));
+        LayoutNode declarations = *styles;
+        LayoutLibrary library;
+        library.collectFrom(declarations);
+        return shared.emplace(std::move(library));
+    }
+
+    const Document& document(const std::string& file) {
+        if (const auto found = documents.find(file); found != documents.end()) return found->second;
+        const LayoutNode* written = source(file);
+        if (!written) fail("{}: no such file", pathOf(file));
+        LayoutExpander expander(
+            sharedLibrary(), [this](const std::string& part) { return source(part); },
+            [this](const std::string& kind) { return factories.contains(kind); });
+        LayoutNode root = expander.expandFile(*written);
+        auto timeline = std::make_shared<TimelineData>(TimelineData::extractFrom(root));
+        timeline->path = pathOf(file);
+        return documents[file] = {std::move(root), expander.palette(), std::move(timeline)};
+    }
+
+    std::unique_ptr<Widget> build(const LayoutNode& node, const Palette& palette, bool onDark, bool inRow) {
+        const auto factory = factories.find(node.kind);
+        if (factory == factories.end()) fail("{}: <{}> belongs in a <Timeline>", node.origin, node.kind);
+        if (node.find("tone")) onDark = node.value("tone") == "dark";
+        const LayoutElement element(node, palette, onDark);
+        element.choice("tone", false, {{"light", false}, {"dark", true}});
+
+        std::unique_ptr<Widget> widget = factory->second(element);
+        {
+            const Widget::LayoutBatch batch(*widget);
+            applyCommonAttributes(*widget, element, inRow);
+            element.checkAllRead();
+            const bool isRow = widget->getFlowRules().flow == Flow::Row;
+            for (const LayoutNode& child : node.children) widget->addChild(build(child, palette, onDark, isRow));
+        }
+        return widget;
+    }
+
+    std::map<std::string, Factory> factories;
+    std::map<std::string, LayoutNode> sources;
+    std::map<std::string, Document> documents;
+    std::optional<LayoutLibrary> shared;
+};
+
+Layouts::Layouts() : _state(std::make_unique<State>()) {
+    registerEngineElements(*this);
+}
+
+Layouts::~Layouts() = default;
+
+std::string Layouts::pathOf(std::string_view file) {
+    return fmt::format("res/layout/{}.xml", file);
+}
+
+bool Layouts::exists(std::string_view file) const {
+    return _state->sources.contains(std::string(file)) || files().exists(pathOf(file));
+}
+
+std::unique_ptr<Widget> Layouts::load(std::string_view file) {
+    const Document& document = _state->document(std::string(file));
+    std::unique_ptr<Widget> root = _state->build(document.root, document.palette, false, false);
+    root->setAnchorPoint(anchor::bottomLeft);
+    BoxRules rules = root->getBoxRules();
+    rules.centred = false;
+    root->setBoxRules(rules);
+    return root;
+}
+
+void Layouts::define(std::string_view file, std::string_view xml) {
+    _state->sources[std::string(file)] = parseLayoutXml(pathOf(file), xml);
+    _state->documents.erase(std::string(file));
+}
+
+std::vector<std::string> Layouts::imagesOf(std::string_view file) {
+    std::vector<std::string> paths;
+    collectImages(_state->document(std::string(file)).root, paths);
+    return paths;
+}
+
+std::shared_ptr<const TimelineData> Layouts::timelineOf(std::string_view file) {
+    return _state->document(std::string(file)).timeline;
+}
+
+void Layouts::registerElement(std::string kind, Factory factory) {
+    _state->factories[std::move(kind)] = std::move(factory);
+}
+
+Layouts& layouts() {
+    return service<Layouts>();
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,137 @@
+#include "engine/layout/timeline.h"
+
+#include <algorithm>
+
+#include "engine/layout/layouts.h"
+#include "engine/layout/timeline_data.h"
+#include "platform/fault.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr double kFrame = 1.0 / Timeline::kFramesPerSecond;
+constexpr double kInstant = 1e-5;
+// Timelines of different files on one node keep apart by a tag of their own, clear of those that windows use.
+constexpr int kFirstTag = 1 << 30;
+
+// How far timelines have moved a node from its place.
+struct Displacement {
+    Vec2 by;
+};
+
+void displace(Node& node, std::optional<float> x, std::optional<float> y) {
+    Vec2& by = node.attachment<Displacement>().by;
+    const Vec2 before = std::exchange(by, {x.value_or(by.x), y.value_or(by.y)});
+    if (auto* widget = dynamic_cast<Widget*>(&node)) return widget->shiftFromPlace(by);
+    node.setPosition(node.getPosition() + by - before);
+}
+
+void apply(Node& node, TimelineData::Property property, float value) {
+    using enum TimelineData::Property;
+    switch (property) {
+        case X: return displace(node, value, std::nullopt);
+        case Y: return displace(node, std::nullopt, value);
+        case Scale: return node.setScale(value);
+        case ScaleX: return node.setScaleX(value);
+        case ScaleY: return node.setScaleY(value);
+        case Rotation: return node.setRotation(value);
+        case Opacity: return node.setOpacity(static_cast<int>(value + 0.5F));
+        case Visible: return node.setVisible(value != 0);
+    }
+}
+
+}  // namespace
+
+Timeline::Timeline(std::string_view layoutFile, Node& target)
+    : _data(std::make_shared<TimelineData>()),
+      _target(target),
+      _actionTag(kFirstTag + static_cast<int>(std::hash<std::string_view>()(layoutFile) % kFirstTag)) {
+    contain("timeline", [&] { _data = layouts().timelineOf(layoutFile); });
+    for (const TimelineData::Track& track : _data->tracks) {
+        const bool isRoot = track.target.empty() || track.target == target.getName();
+        _nodes.emplace_back(isRoot ? &target : target.findByName(track.target));
+    }
+}
+
+bool Timeline::has(std::string_view name) const {
+    return _data->find(name) != nullptr;
+}
+
+double Timeline::durationOf(std::string_view name) const {
+    const TimelineData::Animation* animation = _data->find(name);
+    return animation ? animation->end - animation->start : 0;
+}
+
+void Timeline::play(std::string_view name, bool loop) {
+    if (const TimelineData::Animation* animation = _data->find(name)) {
+        return _run(animation->start, animation->end, animation->start, loop);
+    }
+    reportFault(fmt::format("{}: no timeline \"{}\"", _data->path, name));
+    _run(-1, -1, -1, false);
+}
+
+void Timeline::gotoFrameAndPlay(int start, bool loop, std::optional<int> end, std::optional<int> current) {
+    const double from = start * kFrame;
+    const auto there = std::ranges::lower_bound(_data->animations, from - kInstant, {}, &TimelineData::Animation::end);
+    const double to = std::max(from, end ? *end * kFrame : (there == _data->animations.end() ? from : there->end));
+    _run(from, to, std::clamp(current.value_or(start) * kFrame, from, to), loop);
+}
+
+void Timeline::gotoFrameAndPause(int frame) {
+    stop();
+    _show(frame * kFrame, frame * kFrame);
+}
+
+void Timeline::stop() {
+    ++_play;
+    if (_target) _target->stopActionByTag(_actionTag);
+}
+
+bool Timeline::isPlaying() const {
+    return _target && _target->hasAction(_actionTag);
+}
+
+void Timeline::_run(double from, double to, double current, bool loop) {
+    stop();
+    if (!_target) return;
+    _show(current, current);
+    _time = current - kInstant;
+    const act::Action first = _round(current, to);
+    if (!loop) return _target->runAction(first, _actionTag);
+    const act::Action rewind = act::call(guard([this, from] { _time = from - kInstant; }));
+    _target->runAction(act::sequence(first, act::repeatForever(act::sequence(rewind, _round(from, to)))), _actionTag);
+}
+
+act::Action Timeline::_round(double from, double to) {
+    const auto advance = [this, from, to](float share) { _advance(share >= 1 ? to : from + (to - from) * share); };
+    const auto finish = [this, play = _play] {
+        if (play == _play) _onLastFrame();
+    };
+    return act::sequence(act::tween(std::max(to - from, kFrame), guard(advance)), act::call(guard(finish)));
+}
+
+void Timeline::_advance(double time) {
+    const double before = std::exchange(_time, time);
+    _show(before, time);
+    // A callback may start another play, or destroy this timeline.
+    const Weak<Timeline> self(*this);
+    const std::shared_ptr<const TimelineData> data = _data;
+    const int play = _play;
+    for (const TimelineData::Event& event : data->events) {
+        if (event.time <= before || event.time > time) continue;
+        _onEvent(event.name);
+        if (!self || play != _play) return;
+    }
+}
+
+// Shows the state at `time` of every animation touched since `from`.
+void Timeline::_show(double from, double time) {
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        const TimelineData::Track& track = _data->tracks[i];
+        const TimelineData::Animation& animation = _data->animations[track.animation];
+        const bool touched = animation.start <= time + kInstant && animation.end >= from - kInstant;
+        if (touched && _nodes[i]) apply(*_nodes[i], track.property, track.valueAt(time));
+    }
+}
+
+}  // namespace cloudstep
