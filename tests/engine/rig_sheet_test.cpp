@@ -69,8 +69,9 @@ TEST(RigSheet, DrawsTheStandIns) {
         sheet.addPose(fmt::format("res/anim/model/{0}/{0}.json", id), "stand", 0, true, feet, 1);
     }
     const std::pair<const char*, float> poses[] = {
-        {"walk_forward", 0}, {"walk_back", 0.25}, {"attack", 0.22}, {"attack", 0.35}, {"attack_1", 0.2},  {"attack_1", 0.36},
-        {"skill", 0.6},      {"skill", 0.84},     {"hurt_1", 0.1},  {"death", 1},     {"by_the_work", 1}, {"the_work_l", 0.6},
+        {"walk_forward", 0}, {"walk_back", 0.25}, {"attack", 0.22},   {"attack", 0.35},
+        {"attack_1", 0.2},   {"attack_1", 0.36},  {"skill", 0.6},     {"skill", 0.84},
+        {"hurt_1", 0.1},     {"death", 1},        {"by_the_work", 1}, {"the_work_l", 0.6},
     };
     for (const char* path : {"res/anim/rig/fighter.json", "res/anim/model/300201/300201.json"}) {
         for (const auto& [animation, time] : poses) sheet.addPose(path, animation, time, false, feet, 0.8F);
@@ -83,7 +84,9 @@ TEST(RigSheet, DrawsTheStandIns) {
             sheet.addPose(path, "effect", 0.3F, false, at, 0.65F);
             if (rig != "slash") sheet.addPose(path, "effect", 0.7F, true, at, 0.65F);
         }
-        sheet.nextCell().add<ParticleSystem>(ParticleConfig::load("res/anim/particle/1001/1001.plist")).setPosition(middle);
+        sheet.nextCell()
+            .add<ParticleSystem>(ParticleConfig::load("res/anim/particle/1001/1001.plist"))
+            .setPosition(middle);
     }
     for (int frame = 0; frame < 30; ++frame) stage().step(1.F / 60);
 

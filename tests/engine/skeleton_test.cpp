@@ -116,7 +116,8 @@ TEST_F(Skeletons, AMalformedFileSaysWhere) {
         const std::string path = fileOf(text);
         EXPECT_THAT([&] { readSkeleton(path); }, ThrowsMessage<Fault>(HasSubstr(complaint))) << text;
     }
-    const std::string plist = fileOf("<plist><dict><key>image</key><string/><key>rate</key><real>x</real></dict></plist>");
+    const std::string plist =
+        fileOf("<plist><dict><key>image</key><string/><key>rate</key><real>x</real></dict></plist>");
     EXPECT_THAT([&] { ParticleConfig::load(plist); }, ThrowsMessage<Fault>(HasSubstr("\"rate\" is not a number")));
 }
 

@@ -26,12 +26,12 @@ void expectFields(const Json& record, std::initializer_list<std::string_view> kn
     }
 }
 
-const Json& expectObject(const Json& json) {
+Json expectObject(const Json& json) {
     if (!json.isNull() && !json.isObject()) json.reject("must be an object");
     return json;
 }
 
-const Json& expectList(const Json& json) {
+Json expectList(const Json& json) {
     if (!json.isNull() && !json.isArray()) json.reject("must be a list");
     return json;
 }
@@ -126,11 +126,10 @@ private:
             if (++_depth > kMaxInheritance) base->reject("extends itself");
             base->asString() == "skin" ? readStandIn() : readRig(base->asString());
         }
-        const Json bones = file["bones"], slots = file["slots"], animations = file["animations"];
-        for (const Json& bone : expectList(bones)) readBone(bone);
-        for (const Json& slot : expectList(slots)) readSlot(slot);
-        for (const Json& animation : expectObject(animations)) readAnimation(animation);
-        for (const Json& animation : animations) {
+        for (const Json& bone : expectList(file["bones"])) readBone(bone);
+        for (const Json& slot : expectList(file["slots"])) readSlot(slot);
+        for (const Json& animation : expectObject(file["animations"])) readAnimation(animation);
+        for (const Json& animation : file["animations"]) {
             if (const Json* loop = animation.find("loop")) animationNamed(*loop);
         }
     }
@@ -196,12 +195,11 @@ private:
                           [&](const Channel& old) { return old.property == property && old.target == target; });
             animation.channels.push_back({property, target, readKeys(keys, curve)});
         };
-        const Json bones = json["bones"], slots = json["slots"];
-        for (const Json& bone : expectObject(bones)) {
+        for (const Json& bone : expectObject(json["bones"])) {
             for (const Json& keys : expectObject(bone))
                 setChannel(boneProperty(keys), boneNamed(bone.key(), bone), keys);
         }
-        for (const Json& slot : expectObject(slots)) {
+        for (const Json& slot : expectObject(json["slots"])) {
             expectFields(slot, {"alpha"});
             setChannel(Property::Alpha, slotNamed(slot), slot["alpha"]);
         }
