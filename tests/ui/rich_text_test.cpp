@@ -91,9 +91,8 @@ TEST_F(RichTextTest, LinesStackWithAGapUnderEach) {
 }
 
 TEST_F(RichTextTest, InALayoutItWrapsAnimatesLinksAndClones) {
-    layouts().define(
-        "notice", R"(<Layout><Column name="sheet" at="center" width="560" padding="32" gap="16" image="theme/panel.png">
-        <RichText name="txtBody" fontSize="28" lineSpacing="8"/><RichText name="txtFoot" align="center"/></Column></Layout>)");
+    layouts().define("notice", R"(<Panel><Column name="sheet" at="center" width="560" padding="32" gap="16" bg="panel">
+        <RichText name="txtBody" fontSize="28" lineSpacing="8"/><RichText name="txtFoot" align="center"/></Column></Panel>)");
     Widget& root = bench.addChild(layouts().load("notice"));
     root.setContentSize({720, 1280});
     auto& label = root.get<HTMLLabel>("txtBody");

@@ -21,7 +21,7 @@ struct Components : testing::Test {
 
 TEST_F(Components, AnInputCutsToItsLimitAndSaysSo) {
     layouts().define("form",
-                     R"(<Layout><ChatInput name="input" at="center" limit="5" placeholder="请输入名字"/></Layout>)");
+                     R"(<Panel><ChatInput name="input" at="center" limit="5" placeholder="请输入名字"/></Panel>)");
     Widget& root = bench.addChild(layouts().load("form"));
     root.setContentSize({720, 1280});
     auto& input = root.get<ChatInputTextView>("input");

@@ -23,7 +23,7 @@ struct BmpfontParams {
     std::shared_ptr<SpritePool> spritePool = {};
     // After every glyph, the last too.
     float space = 0;
-    // An atlas to load first.
+    // An atlas table to load first; the sheets under res/atlas/ need no loading.
     std::string fontFile = {};
     std::string text = {};
 };

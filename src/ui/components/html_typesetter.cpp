@@ -65,7 +65,8 @@ TextStyle styleOf(const MarkupRun& run, const RichTextParams& params) {
 
 // Only a resource, or a frame that is already registered: markup must not open other files.
 bool isShowable(std::string_view path) {
-    return isContainedPath(path) && (path.starts_with("res/") ? images().exists(path) : images().isLoaded(path));
+    const bool isResource = path.starts_with("res/") || path.starts_with("theme/");
+    return isContainedPath(path) && (isResource ? images().exists(path) : images().isLoaded(path));
 }
 
 // The file at a resource path need not be a picture.

@@ -26,8 +26,6 @@ std::unique_ptr<Widget> makeRichText(const LayoutElement& element) {
 std::unique_ptr<Widget> makeChatInput(const LayoutElement& element) {
     using Mode = EditBox::InputMode;
     ChatInputParams params;
-    params.contentSize = {320, 64};
-    params.bgRes = "theme/input.png";
     params.fontSize = element.number("fontSize", 24);
     params.textColor = element.color("color").value_or(params.textColor);
     params.placeholder = element.text("placeholder", params.placeholder);
@@ -35,7 +33,7 @@ std::unique_ptr<Widget> makeChatInput(const LayoutElement& element) {
     params.lines = static_cast<int>(element.number("lines", 1));
     params.isNoTips = element.flag("noTips", false);
     params.mode = element.choice("mode", Mode::SingleLine,
-                                 {{"line", Mode::SingleLine}, {"any", Mode::Any}, {"phone", Mode::PhoneNumber}});
+                                 {{"line", Mode::SingleLine}, {"lines", Mode::Any}, {"phone", Mode::PhoneNumber}});
     auto input = std::make_unique<ChatInputTextView>(params);
     input->setPlaceholderFontColor(params.textColor.withAlpha(150));
     return input;
