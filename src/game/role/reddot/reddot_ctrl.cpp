@@ -1,0 +1,116 @@
+#include "game/role/reddot/reddot_ctrl.h"
+
+#include "game/inventory/bag/bag_config.h"
+#include "pb/trackpoint.h"
+#include "platform/clock.h"
+#include "runtime/log.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr double kBurstSeconds = 0.5;
+
+constexpr GoodsType kGoodsRuleOrder[] = {
+    GoodsType::ZHOUFANG,    GoodsType::DAOFA, GoodsType::CONSUME,   GoodsType::DAOFAEXP,
+    GoodsType::LACKCHAPTER, GoodsType::SEED,  GoodsType::PILLSTUFF, GoodsType::WINE,
+    GoodsType::WINESTUFF,   GoodsType::XIANYUAN, GoodsType::GHOST,  GoodsType::PILLDETAILS};
+
+}  // namespace
+
+void RedDotCtrl::init() {
+    getModel();
+    viewMgr().EVENT_SWITCH_VIEW.subscribe(guard([this](std::string_view confName) { switchView(confName); }));
+    redDotRules().onSwitch("sys_title", guard([this] { cleanSysTitle(); }));
+}
+
+void RedDotCtrl::reqRedDotData() {
+    const auto onPoints = [this](const M_TrackPoint::Points& points) {
+        if (points.pointList.has()) updateRedDotInfo(points.pointList);
+        getModel().initAll();
+    };
+    request(M_TrackPoint::getPointData, onPoints, [this] { getModel().initAll(); });
+}
+
+void RedDotCtrl::addEventListeners() {
+    if (std::exchange(_listening, true)) return;
+    addEvent(M_TrackPoint::synPointData, [this](const M_TrackPoint::Points& points) {
+        if (points.pointList.has()) updateRedDotInfo(points.pointList);
+    });
+    addEvent(M_TrackPoint::delPoint, [this](const M_TrackPoint::Points& points) {
+        if (points.pointList.has()) releseRedDotInfo(points.pointList);
+    });
+    viewMgr().showPermanentView(pop_reddot);
+}
+
+void RedDotCtrl::startWatching() {
+    for (const Callback<>& start : std::exchange(redDotRules()._watches, {})) start();
+}
+
+void RedDotCtrl::updateRedDotInfo(const std::vector<std::int64_t>& pointList) {
+    const RedDotRules& rules = redDotRules();
+    for (const std::int64_t point : pointList) {
+        const int id = static_cast<int>(point);
+        log4red.info("服务器下发红点 {}", id);
+        if (const auto special = rules._pointRules.find(id); special != rules._pointRules.end()) {
+            special->second();
+        } else {
+            getModel().cleanRedDotId(id);
+            getModel().addRedDotId(id);
+        }
+    }
+    for (const Callback<>& rule : rules._afterPoints) rule();
+    getModel().sendUpEvent();
+}
+
+void RedDotCtrl::releseRedDotInfo(const std::vector<std::int64_t>& pointList) {
+    for (const std::int64_t point : pointList) getModel().cleanRedDotId(static_cast<int>(point));
+    getModel().sendUpEvent();
+}
+
+void RedDotCtrl::cleanSysTitle() {
+    if (!getModel().isLit(RedDotIdCfg::Title)) return;
+    getModel().node(RedDotIdCfg::Title).relese(true);
+    const M_TrackPoint::Points seen{.pointList = std::vector<std::int64_t>{RedDotIdCfg::Title}};
+    request(M_TrackPoint::reqDelPoint, seen, [] { log4red.debug("删除红点返回"); }, ignore);
+}
+
+void RedDotCtrl::switchView(std::string_view confName) {
+    const auto& rules = redDotRules()._switchRules;
+    if (const auto rule = rules.find(confName); rule != rules.end()) {
+        rule->second();
+    } else if (getModel().isAutoUpWin(confName)) {
+        getModel().sendUpEvent();
+    }
+}
+
+void RedDotCtrl::requestReset(std::optional<RedDotRules::GoodsIds> changedGoods, bool lineupOnly) {
+    if (!getModel().isInMonitor()) return;
+    if (!_burst) {
+        _burst = Burst{std::move(changedGoods), lineupOnly};
+        timerAfter(kBurstSeconds, [this] { resetRedDot(*std::exchange(_burst, std::nullopt)); });
+    } else if (_burst->changedGoods && changedGoods) {
+        _burst->changedGoods->insert(_burst->changedGoods->end(), changedGoods->begin(), changedGoods->end());
+    }
+}
+
+void RedDotCtrl::resetRedDot(const Burst& burst) {
+    const double started = service<Clock>().nowMs();
+    const RedDotRules& rules = redDotRules();
+    if (burst.lineupOnly) return rules.reset.run(ResetRule::lineupRd);
+    rules.reset.run();
+    if (!burst.changedGoods) return;
+
+    std::map<GoodsType, RedDotRules::GoodsIds> byType;
+    for (const GoodsId goodsId : *burst.changedGoods) {
+        if (const GoodsRow* row = config<GoodsRow>().find(goodsId)) byType[row->type].push_back(goodsId);
+    }
+    for (const GoodsType type : kGoodsRuleOrder) {
+        if (!byType.contains(type)) continue;
+        for (auto [rule, end] = rules._goodsRules.equal_range(type); rule != end; ++rule) rule->second(byType[type]);
+    }
+    log4red.info("{}=====debug 背包变动刷新时间", service<Clock>().nowMs() - started);
+    getModel().sendUpEvent();
+}
+
+}  // namespace cloudstep
