@@ -1,0 +1,8 @@
+// The dot of the VIP level's unclaimed gift.
+#pragma once
+
+namespace cloudstep {
+
+void installRechargeRedDots();
+
+}  // namespace cloudstep

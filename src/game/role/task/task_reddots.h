@@ -1,0 +1,8 @@
+// The dots of the daily tasks and the achievements.
+#pragma once
+
+namespace cloudstep {
+
+void installTaskRedDots();
+
+}  // namespace cloudstep

@@ -1,0 +1,10 @@
+// The red dots that the server decides.
+#pragma once
+
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+void lightTrackPoint(Player& player, int id);
+
+}  // namespace cloudstep::standin
