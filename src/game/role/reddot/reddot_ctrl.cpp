@@ -103,7 +103,7 @@ void RedDotCtrl::resetRedDot(const Burst& burst) {
 
     std::map<GoodsType, RedDotRules::GoodsIds> byType;
     for (const GoodsId goodsId : *burst.changedGoods) {
-        if (const GoodsRow* row = config<GoodsRow>().find(goodsId)) byType[row->type].push_back(goodsId);
+        if (const GoodsRow* row = config<GoodsRow>().find(goodsId)) byType[row->goodsType].push_back(goodsId);
     }
     for (const GoodsType type : kGoodsRuleOrder) {
         if (!byType.contains(type)) continue;

@@ -45,7 +45,7 @@ private:
 // The key of one of several sub-nodes of a dot: "2007_3".
 RedDotId subDotId(int id, std::int64_t index);
 
-class RedDotModel : public ModelBase, public BadgeSource {
+class RedDotModel final : public ModelBase, public BadgeSource {
 public:
     void init();
 

@@ -18,7 +18,7 @@ void mailRd(LetterType type) {
 }
 
 void onNewMail(const Mail& mail) {
-    if (mail.mailType == MailType::letter) mailRd(mail.subType);
+    if (mail.mailType == MailType::LETTER) mailRd(mail.subType);
     attachRd();
 }
 
