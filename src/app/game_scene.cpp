@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
@@ -55,6 +56,7 @@ void GameScene::onKey(const KeyInput& key) {
 void GameScene::onDeveloperKey(const KeyInput& key) {
     const auto isFunction = [&](int number) { return key.key == Key::Function && key.code == number; };
     const auto isLetter = [&](char letter) { return key.key == Key::Character && key.code == letter; };
+    if (isFunction(6)) layouts().forget();
     if (isFunction(8) || isFunction(10)) viewMgr().closeUI("pop_guide_layer");
     if (isLetter('r')) viewMgr().showUI("pop_add_gm");
     if (isLetter('e')) viewMgr().showUI("pop_chat");

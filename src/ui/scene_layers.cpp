@@ -21,6 +21,10 @@ void connectTouchHooks() {
     hooks.windowNameOf = [](const Node& node) { return viewMgr().getViewNameByChild(node); };
     hooks.playSound = [](int soundId) { audio().playSound(soundId); };
     hooks.log = [](std::string_view line) { log4ui.info("{}", line); };
+    hooks.toPixels = [](const Rect& box) {
+        const float density = display().sizeInPixels.width / display().width;
+        return Affine::scaling(density, density).apply(box);
+    };
 }
 
 }  // namespace

@@ -115,6 +115,12 @@ void Layouts::define(std::string_view file, std::string_view xml) {
     _state->documents.erase(std::string(file));
 }
 
+void Layouts::forget() {
+    _state->documents.clear();
+    _state->shared.reset();
+    _state->sources.clear();
+}
+
 std::vector<std::string> Layouts::imagesOf(std::string_view file) {
     std::vector<std::string> paths;
     collectImages(_state->document(std::string(file)).root, paths);

@@ -30,6 +30,8 @@ public:
     std::unique_ptr<Widget> load(std::string_view file);
     // Has `file` answered by this text instead of the disk.
     void define(std::string_view file, std::string_view xml);
+    // Reads each file anew when it is next loaded.
+    void forget();
     // The paths of the images that the layout names, for preloading.
     std::vector<std::string> imagesOf(std::string_view file);
     std::shared_ptr<const TimelineData> timelineOf(std::string_view file);

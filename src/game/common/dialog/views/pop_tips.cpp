@@ -21,10 +21,10 @@ class Dialog : public View<DialogArgs> {
 protected:
     void fill(DialogLook look) {
         if (args().size) {
-            BoxRules rules = widget("panel").getBoxRules();
+            BoxRules rules = widget("popupFrame").getBoxRules();
             rules.width = Length::points(args().size->width);
             rules.minSize.height = args().size->height;
-            widget("panel").setBoxRules(rules);
+            widget("popupFrame").setBoxRules(rules);
         }
         widget("btnClose").setVisible(args().isClose);
         text("txtDes2").setString(args().desc2);
@@ -99,7 +99,7 @@ private:
 class CommonTips : public Dialog {
     void initWidget() override {
         fill({.fontColor = Color::hex(0x454545), .fontSize = 22});
-        text("txtTitle").setString(args().title);
+        text("txtTips").setString(args().title);
         if (!args().btnTexture.empty()) button("btnLeft").loadTextureNormal(args().btnTexture);
     }
 
