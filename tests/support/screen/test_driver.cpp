@@ -1,12 +1,16 @@
 #include "support/screen/test_driver.h"
 
 #include "engine/render/canvas.h"
+#include "runtime/logger.h"
 #include "ui/frame.h"
 
 namespace cloudstep {
 
 TestDriver::TestDriver(const DeviceProfile& device) : _clock(_machine.provide<Clock, ManualClock>()) {
     _machine.provide<DeviceProfile>(device);
+    logger().setConsole([](LogOutput output, std::string_view text) {
+        if (output != LogOutput::Debug) fmt::print(stderr, "{}\n", text);
+    });
 }
 
 TestDriver::~TestDriver() = default;

@@ -11,10 +11,10 @@ namespace {
 
 constexpr double kBurstSeconds = 0.5;
 
-constexpr GoodsType kGoodsRuleOrder[] = {
-    GoodsType::ZHOUFANG,    GoodsType::DAOFA, GoodsType::CONSUME,   GoodsType::DAOFAEXP,
-    GoodsType::LACKCHAPTER, GoodsType::SEED,  GoodsType::PILLSTUFF, GoodsType::WINE,
-    GoodsType::WINESTUFF,   GoodsType::XIANYUAN, GoodsType::GHOST,  GoodsType::PILLDETAILS};
+constexpr GoodsType kGoodsRuleOrder[] = {GoodsType::ZHOUFANG,  GoodsType::DAOFA,       GoodsType::CONSUME,
+                                         GoodsType::DAOFAEXP,  GoodsType::LACKCHAPTER, GoodsType::SEED,
+                                         GoodsType::PILLSTUFF, GoodsType::WINE,        GoodsType::WINESTUFF,
+                                         GoodsType::XIANYUAN,  GoodsType::GHOST,       GoodsType::PILLDETAILS};
 
 }  // namespace
 
@@ -72,7 +72,8 @@ void RedDotCtrl::cleanSysTitle() {
     if (!getModel().isLit(RedDotIdCfg::Title)) return;
     getModel().node(RedDotIdCfg::Title).relese(true);
     const M_TrackPoint::Points seen{.pointList = std::vector<std::int64_t>{RedDotIdCfg::Title}};
-    request(M_TrackPoint::reqDelPoint, seen, [] { log4red.debug("删除红点返回"); }, ignore);
+    request(
+        M_TrackPoint::reqDelPoint, seen, [] { log4red.debug("删除红点返回"); }, ignore);
 }
 
 void RedDotCtrl::switchView(std::string_view confName) {

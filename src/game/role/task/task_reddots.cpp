@@ -9,7 +9,8 @@ namespace {
 
 bool hasClaimableTask(TaskType type) {
     const std::vector<TaskRecord> tasks = model<TaskModel>().getTaskLsByType(type);
-    return std::any_of(tasks.begin(), tasks.end(), [](const TaskRecord& task) { return task.complete && !task.finish; });
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [](const TaskRecord& task) { return task.complete && !task.finish; });
 }
 
 bool hasClaimableBox(const M_Task::DailyData& daily) {
