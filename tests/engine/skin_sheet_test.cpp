@@ -57,8 +57,8 @@ Bitmap drawSheet(Canvas& canvas, std::span<const std::string> paths, int side) {
 bool canBeDrawn(const std::string& path) {
     const SkinEntry entry = *skin().find(path);
     return isImage(path) && std::none_of(entry.layers.begin(), entry.layers.end(), [&](const SkinLayer& layer) {
-        return path.ends_with("1.png") && layer.subject.ends_with("/1.png") && !images().exists(layer.subject);
-    });
+               return path.ends_with("1.png") && layer.subject.ends_with("/1.png") && !images().exists(layer.subject);
+           });
 }
 
 TEST(SkinSheet, EveryEntryIsSound) {
