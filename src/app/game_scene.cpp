@@ -9,6 +9,7 @@
 #include "ui/app_base.h"
 #include "ui/audio.h"
 #include "ui/components/emotions.h"
+#include "ui/resource_cache.h"
 #include "ui/scene_layers.h"
 #include "ui/view_mgr.h"
 
@@ -28,6 +29,7 @@ void GameScene::onEnter() {
 }
 
 void GameScene::start() {
+    resourceCache().init();
     preStart();
     if (device().isPC() && buildFlags().RES_PATH_EDIT) {
         viewMgr().showUI("pop_res_path_check");

@@ -14,6 +14,7 @@
 #include "runtime/timer.h"
 #include "runtime/variable.h"
 #include "ui/audio.h"
+#include "ui/cache_mgr.h"
 #include "ui/display.h"
 #include "ui/frame.h"
 #include "ui/view_mgr.h"
@@ -46,6 +47,7 @@ void MyApp::onCreate() {
 void MyApp::initModules() {
     timer();
     provideStage();
+    cacheMgr();
     viewMgr().setErrorTexts([](int code) { return std::string(errmsg(code)); });
     installFeatures();
 }
