@@ -29,7 +29,9 @@ Bitmap copyOf(const FT_Bitmap& source) {
             if (source.pixel_mode == FT_PIXEL_MODE_BGRA) {
                 bitmap.at(x, y) = {in[4 * x + 2], in[4 * x + 1], in[4 * x], in[4 * x + 3]};
             } else {
-                bitmap.at(x, y) = {in[x], in[x], in[x], in[x]};
+                // Half-covered pixels are strengthened, or the hair strokes of small characters fade away.
+                const auto cover = static_cast<std::uint8_t>(in[x] + in[x] * (255 - in[x]) / 512);
+                bitmap.at(x, y) = {cover, cover, cover, cover};
             }
         }
     }
