@@ -102,7 +102,7 @@ TEST_F(RichTextTest, InALayoutItWrapsAnimatesLinksAndClones) {
         "event=3>加入道盟</font>"
         "<dynimg path='25/frame' /><dynimg path='32/frame' scale=1.5 />");
     root.get<HTMLLabel>("txtFoot").setString("<font color=#3fa38a shadow=#00000060,1,-1,0>天机阁</font> 敬告");
-    EXPECT_EQ(label.getElements().size(), 3U);
+    EXPECT_EQ(linesOf(label), "恭喜青云道人渡劫成功#，获得#三|枚！|速来加入道盟##|");
     EXPECT_GT(root.get("sheet").getContentSize().height, label.getContentSize().height + 64);
     screen.shot("build/pictures/rich_text.png");
 
@@ -190,13 +190,14 @@ TEST_F(RichTextTest, AnyMarkupRendersAsSomething) {
                                              "nan",
                                              " drawLine=true "};
     logger().setConsole({});
-    HTMLLabel* labels[] = {&show({}), &show({.textWidth = 90}), &show({.textWidth = 3, .systemFont = true})};
+    HTMLLabel* labels[] = {&show({}), &show({.textWidth = 90}), &show({.textWidth = 3, .systemFont = true}),
+ &show({.textWidth = 50, .wrapsToParent = true}), &show({.wrapsToParent = true})};
     Random random(7);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         for (int count = random.between(1, 24); count > 0; --count) text += random.pick(pieces);
-        labels[round % 3]->setString(text);
-        const Size size = labels[round % 3]->getContentSize();
+        labels[round % 5]->setString(text);
+        const Size size = labels[round % 5]->getContentSize();
         ASSERT_TRUE(std::isfinite(size.width) && std::isfinite(size.height)) << text;
         if (round % 10 == 0) screen.step();
         if (round % 200 == 0) screen.picture(0.25);

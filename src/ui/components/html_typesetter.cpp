@@ -128,6 +128,8 @@ void HTMLLabel::Typesetter::_addText(const MarkupRun& run) {
         }
         if (_params.systemFont) {
             _wrapByProportion(paragraph, style, run);
+        } else if (_params.wrapsToParent) {
+            _wrapAsProse(paragraph, style, run);
         } else {
             _wrapByCharacter(paragraph, style, run);
         }
@@ -150,6 +152,21 @@ void HTMLLabel::Typesetter::_wrapByCharacter(std::string_view text, const TextSt
         _remaining -= width;
     }
     _addTextElement(text.substr(pieceStart), style, run);
+}
+
+// Breaks where a Text would, so that no line begins with a full stop and no number is cut.
+void HTMLLabel::Typesetter::_wrapAsProse(std::string_view text, const TextStyle& style, const MarkupRun& run) {
+    while (!text.empty()) {
+        const float room = std::isinf(_remaining) ? 0 : std::max(_remaining, 1.F);
+        const TextLine line = breakLine(text, style, room, !_lines.back().empty());
+        const bool isLast = line.next >= text.size();
+        const std::string_view piece = isLast ? text : text.substr(0, line.end);
+        _addTextElement(piece, style, run);
+        _remaining -= measureText(piece, style);
+        if (isLast) return;
+        text.remove_prefix(line.next);
+        _startLine();
+    }
 }
 
 void HTMLLabel::Typesetter::_wrapByProportion(std::string_view text, const TextStyle& style, const MarkupRun& run) {

@@ -20,6 +20,7 @@ private:
     void _startLine();
     void _addText(const MarkupRun& run);
     void _wrapByCharacter(std::string_view text, const TextStyle& style, const MarkupRun& run);
+    void _wrapAsProse(std::string_view text, const TextStyle& style, const MarkupRun& run);
     void _wrapByProportion(std::string_view text, const TextStyle& style, const MarkupRun& run);
     void _addTextElement(std::string_view text, const TextStyle& style, const MarkupRun& run);
     void _addImage(const MarkupRun& run);
