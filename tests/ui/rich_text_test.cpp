@@ -191,7 +191,7 @@ TEST_F(RichTextTest, AnyMarkupRendersAsSomething) {
                                              " drawLine=true "};
     logger().setConsole({});
     HTMLLabel* labels[] = {&show({}), &show({.textWidth = 90}), &show({.textWidth = 3, .systemFont = true}),
- &show({.textWidth = 50, .wrapsToParent = true}), &show({.wrapsToParent = true})};
+                           &show({.textWidth = 50, .wrapsToParent = true}), &show({.wrapsToParent = true})};
     Random random(7);
     for (int round = 0; round < 3000; ++round) {
         std::string text;

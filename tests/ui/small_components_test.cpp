@@ -3,6 +3,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/render/image_cache.h"
 #include "engine/scene/color_layer.h"
+#include "engine/skin/skin.h"
 #include "platform/files.h"
 #include "support/screen/screen.h"
 #include "ui/components/batch_label.h"
@@ -87,6 +88,10 @@ TEST_F(Components, AnIconWithoutAnImageIsItsKindsDefault) {
     EXPECT_EQ(kind(5), "res/images/icon/test/5.png");
     EXPECT_EQ(kind(6), "res/images/icon/test/1.png");
     EXPECT_EQ(kind(), "res/images/icon/test/1.png");
+
+    skin().addFile("test.skin", "res/images/icon/test/{id}.png 40x40 large/{id}.png\nlarge/7.png 💊");
+    EXPECT_EQ(kind(7), "res/images/icon/test/7.png");
+    EXPECT_EQ(kind(6), "res/images/icon/test/1.png");
 }
 
 }  // namespace

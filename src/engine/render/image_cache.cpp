@@ -90,8 +90,22 @@ FrameRef ImageCache::frame(std::string_view path) {
 }
 
 bool ImageCache::exists(std::string_view path) {
-    return isLoaded(path) ||
-           (!path.empty() && (skin().has(path) || files().exists(path) || spriteSheets().sheetOf(path)));
+    // A pattern that passes its number on to another path answers only for the numbers that this one has.
+    constexpr int kMostHops = 8;
+    std::string sought(path);
+    for (int hop = 0; hop < kMostHops; ++hop) {
+        if (sought.empty()) return false;
+        if (isLoaded(sought) || files().exists(sought) || spriteSheets().sheetOf(sought)) return true;
+        if (!skin().has(sought)) return false;
+        try {
+            const SkinLayer base = skin().find(sought)->layers.at(0);
+            if (base.kind != SkinLayer::Kind::Image) break;
+            sought = base.subject;
+        } catch (const Fault&) {
+            break;  // Loading it will say what is wrong.
+        }
+    }
+    return true;
 }
 
 bool ImageCache::isLoaded(std::string_view path) const {
