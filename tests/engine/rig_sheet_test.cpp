@@ -65,9 +65,13 @@ TEST(RigSheet, DrawsTheStandIns) {
     Sheet sheet;
     const Vec2 feet{65, 10};
     const Vec2 middle{75, 75};
-    for (int id = 300101; id <= 302401; id += 100) {
+    for (int id = 300101; id <= 302101; id += 100) {
         sheet.addPose(fmt::format("res/anim/model/{0}/{0}.json", id), "stand", 0, true, feet, 1);
     }
+    skin().addFile("sheet", "demon.json rig fighter look=demon robe=purple weapon=sabre");
+    sheet.addPose("demon.json", "stand", 0, true, feet, 1);
+    sheet.addPose("res/anim/heti/1_bg/1_bg.json", "skill_fit", 1, false, middle, 0.1F);
+    sheet.addPose("res/anim/heti/1_tx/1_tx.json", "skill_fit", 1.5F, false, {40, 75}, 0.2F);
     const std::pair<const char*, float> poses[] = {
         {"walk_forward", 0}, {"walk_back", 0.25}, {"attack", 0.22},   {"attack", 0.35},
         {"attack_1", 0.2},   {"attack_1", 0.36},  {"skill", 0.6},     {"skill", 0.84},
