@@ -130,8 +130,10 @@ private:
         void release(const Item& item);
     };
     struct Stored {
+        Stored(const Item& record, Bag* place) : item(record), bag(place) {}
+
         Item item;
-        Bag* bag = nullptr;
+        Bag* bag;
     };
 
     const Holding* _holding(GoodsId goodsId, BagType bag) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/goods.h"
+#include "platform/lifetime.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -14,6 +15,12 @@ struct ItemUseArgs {
     ItemId itemId;  // By default the first record of the goods.
 };
 inline constexpr Window<ItemUseArgs> pop_bag_item_use{"pop_bag_item_use"};
+
+// An update for the exclusive equipment screen: play the compose effect `id`, then call back.
+struct ExclusiveCompounded {
+    int id = 0;
+    Callback<> cbk;
+};
 
 // The ways to get more of a resource that ran short.
 inline constexpr Window<GoodsAmount> pop_qyvalue_get{"pop_qyvalue_get"};

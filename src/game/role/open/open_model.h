@@ -111,6 +111,7 @@ private:
     void _addBattleConditions();
     void _addShowConditions();
     void _findMainButtons();
+    void _addOpened(const SystemList& list);
     bool _hasReached(const SystemOpenRow& row) const;
 
     std::set<SystemId> _open;

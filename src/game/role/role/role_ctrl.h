@@ -23,6 +23,7 @@ public:
     void getDetainData();
 
     void reqGetGameSetup();
+    bool canSaveGameSetup() const { return isConnected(); }
     void reqSetGameSetup(const M_GameSetup::Setup& entry);
 
     void reqTitleInfo();

@@ -144,7 +144,6 @@ public:
 
 private:
     void _storeResources(const std::vector<M_Role::ResInfo>& resources);
-    void _updateSomeInfo(const RoleDetail& fields);
     void _showLevelPopup();
 
     RoleDetail _detail;

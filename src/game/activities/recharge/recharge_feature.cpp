@@ -1,0 +1,12 @@
+#include "game/activities/recharge/recharge_ctrl.h"
+#include "game/core/enter_game.h"
+
+namespace cloudstep {
+
+void installRecharge() {
+    registerCtrl<RechargeCtrl>("recharge");
+    addLoad(LoadStep::chargeInfo, [] { ctrl<RechargeCtrl>().reqChargeInfo(); });
+    addLoad(LoadStep::vipData, [] { ctrl<RechargeCtrl>().reqVipData(); });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,145 @@
+#include "game/activities/recharge/recharge_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/activities/recharge/recharge_windows.h"
+#include "game/common/dialog/dialog_windows.h"
+#include "game/core/game_ctrl.h"
+#include "game/inventory/bag/bag_config.h"
+#include "game/role/role/role_config.h"
+#include "game/role/role/role_model.h"
+#include "runtime/server_time.h"
+#include "runtime/variable.h"
+#include "ui/app_base.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+// Offered only while the store reviews the game.
+bool isForReview(const ChargeProduct& product) {
+    return product.productId == "com.zubo.pay1" || product.productId == "com.zubo.1pay1";
+}
+
+}  // namespace
+
+void RechargeModel::onGetChargeConfig(std::vector<ChargeProduct> products) {
+    const auto hidden = std::ranges::find_if(products, isForReview);
+    if (hidden != products.end() && !app().isIosVerifyFlag()) products.erase(hidden);
+    _chargeConfig = products;
+
+    std::erase_if(products, [](const ChargeProduct& product) { return !product.showSort; });
+    std::ranges::stable_sort(products, {}, &ChargeProduct::showSort);
+    _normalChargeConfig = std::move(products);
+    EVENT_GET_CHARGE_CONFIG.fire();
+}
+
+const ChargeProduct* RechargeModel::getChargeInfoById(int id) const {
+    const auto found = std::ranges::find(_chargeConfig, id, &ChargeProduct::id);
+    return found == _chargeConfig.end() ? nullptr : &*found;
+}
+
+void RechargeModel::getChargeNum(const M_Charge::ChargeInfo& reply) {
+    if (reply.chargeList.has()) _chargeInfo = reply.chargeList;
+}
+
+void RechargeModel::rechargeSuccess(const M_Charge::ChargeRecord& record) {
+    if (!isHaveData(static_cast<int>(record.chargeId))) _chargeInfo.push_back(record);
+    for (M_Charge::ChargeRecord& kept : _chargeInfo) {
+        if (kept.chargeId == record.chargeId) kept.merge(record);
+    }
+    if (record.count == 1) EVENT_CHARGE_FIRST.fire();
+    EVENT_CHARGE_SUCCESS.fire();
+}
+
+const M_Charge::ChargeRecord* RechargeModel::_record(int id) const {
+    for (const M_Charge::ChargeRecord& record : _chargeInfo) {
+        if (record.chargeId == id) return &record;
+    }
+    return nullptr;
+}
+
+Amount RechargeModel::getChargeCountById(int id) const {
+    const M_Charge::ChargeRecord* record = _record(id);
+    return record ? *record->count : 0;
+}
+
+std::int64_t RechargeModel::getMonthCardRestDay(int id) const {
+    if (!isHaveData(id)) return 0;
+    const auto secondsLeft = static_cast<double>(getOverTimeById(id) - serverTime().getTime());
+    return static_cast<std::int64_t>(std::floor(secondsLeft / kSecondsPerDay));
+}
+
+std::int64_t RechargeModel::getOverTimeById(int id) const {
+    const M_Charge::ChargeRecord* record = _record(id);
+    return record ? *record->expiredTime : 0;
+}
+
+void RechargeModel::setVIPData(const M_Role::VipData& data) {
+    _VIPData = data;
+    EVENT_VIP_UPDATE.fire(data);
+}
+
+Amount RechargeModel::getVipBuyNum(std::int64_t column) const {
+    const VipRow* row = config<VipRow>().find(model<RoleModel>().getVipLv());
+    return row ? row->privilege(column) : 0;
+}
+
+std::optional<VipRaise> RechargeModel::getVipAddNumData(std::int64_t column) const {
+    const Amount present = getVipBuyNum(column);
+    for (const VipRow& row : config<VipRow>()) {
+        if (row.id > 0 && row.privilege(column) > present) return VipRaise{row.id, row.privilege(column) - present};
+    }
+    return std::nullopt;
+}
+
+int RechargeModel::getXiuxingOpenVip(std::int64_t column) {
+    for (const VipRow& row : config<VipRow>()) {
+        if (row.id > 0 && row.privileges.contains(static_cast<int>(column))) return row.id;
+    }
+    return 1;
+}
+
+double RechargeModel::getChatCd(int vipLevel) {
+    const int base = config<RoleLevelRow>().at(model<RoleModel>().getLv()).chatCd;
+    const VipRow* row = config<VipRow>().find(vipLevel);
+    if (!row) return base;
+    return std::max(0.0, static_cast<double>(base * (100 - row->privilege(VipTyped39))) / 100 - row->chatCdSeconds);
+}
+
+std::optional<GoodsAmounts> RechargeModel::getVipGood(int vipLevel) {
+    const VipRow* row = config<VipRow>().find(vipLevel);
+    if (!row || !config<GoodsDropRow>().has(row->privilege(VipTyped40))) return std::nullopt;
+    return getDropGoods(static_cast<int>(row->privilege(VipTyped40)));
+}
+
+void RechargeModel::isVipOpenBloodySkip(const std::function<void(int)>& announce) const {
+    if (!isOpenSjzSkip(VipTyped52)) return;
+    if (variables().getUserVar("isVipBloody").isNull()) announce(model<RoleModel>().getVipLv());
+    variables().setUserVar("isVipBloody", 1);
+    variables().setUserVar("bloodySkipBattle", 1);
+}
+
+bool RechargeModel::isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave) const {
+    if (needed != 0 && model<RoleModel>().getResNum(ResType::YUANBAO) >= needed) return false;
+    constexpr float textWidth = 400;
+    if (ctrl<GameCtrl>().isFuncOpen(FUNC_FLAG_TYPES::no_recharge)) {
+        viewMgr().showUI(
+            pop_one_btn,
+            {.desc = "上仙，当前元宝不足", .title = "元宝不足", .btnStr = {"确定"}, .textWidth = textWidth});
+        return true;
+    }
+    const auto goToStore = [onLeave, fromUI] {
+        onLeave();
+        viewMgr().showUI(sys_recharge, {.fromUI = fromUI});
+    };
+    viewMgr().showUI(pop_two_btn, {.desc = "上仙，当前元宝不足，是否进行充值",
+                                   .title = "温馨提示",
+                                   .btnStr = {"再想想", "去充值"},
+                                   .cb2 = guard(goToStore),
+                                   .textWidth = textWidth});
+    return true;
+}
+
+}  // namespace cloudstep

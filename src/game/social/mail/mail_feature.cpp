@@ -1,0 +1,14 @@
+#include "game/core/enter_game.h"
+#include "game/social/mail/mail_ctrl.h"
+
+namespace cloudstep {
+
+void installMail() {
+    registerCtrl<MailCtrl>("mail");
+    addLoad(LoadStep::mail, [] {
+        ctrl<MailCtrl>().getMails(MailType::ATTACH);
+        ctrl<MailCtrl>().getMails(MailType::LETTER);
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,100 @@
+#include "game/social/mail/mail_model.h"
+
+#include <algorithm>
+
+#include "game/common/dialog/dialog_windows.h"
+#include "game/common/reward/reward_windows.h"
+#include "runtime/server_time.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+std::vector<Mail> newestFirst(std::vector<Mail> mails) {
+    std::ranges::stable_sort(mails, {}, [](const Mail& mail) { return -mail.sendTime; });
+    return mails;
+}
+
+auto hasId(MailId mailId) {
+    return [mailId](const Mail& mail) { return *mail.mailId == mailId; };
+}
+
+void leaveRewardsFor(std::string_view window) {
+    viewMgr().closeUI("pop_reward1");
+    viewMgr().showUI(window);
+}
+
+}  // namespace
+
+std::vector<Mail> MailModel::getRewrdList() const {
+    return newestFirst(_rewards);
+}
+
+std::vector<Mail> MailModel::getMailList(LetterType type) const {
+    std::vector<Mail> letters = newestFirst(_letters);
+    if (type != LetterType::ALLTYPE) std::erase_if(letters, [type](const Mail& mail) { return mail.subType != type; });
+    return letters;
+}
+
+std::optional<LetterType> MailModel::getSubType(MailId mailId) const {
+    const auto letter = std::ranges::find_if(_letters, hasId(mailId));
+    if (letter == _letters.end() || !letter->subType.has()) return std::nullopt;
+    return *letter->subType;
+}
+
+std::string MailModel::getMailTimeDes(std::int64_t sendTime) {
+    const std::int64_t age = serverTime().getTime() - sendTime;
+    if (age >= kSecondsPerDay) return fmt::format("{}天前", age / kSecondsPerDay);
+    if (age >= kSecondsPerHour) return fmt::format("{}小时前", age / kSecondsPerHour);
+    return "刚刚";
+}
+
+void MailModel::showCardJump() {
+    viewMgr().showUI(pop_two_btn, {.desc = "上仙，卡箱已经无法增加卡片啦，请整理卡箱后再试哦。",
+                                   .title = "提示",
+                                   .btnStr = {"去合成", "去熔炼"},
+                                   .cb1 = [] { leaveRewardsFor("sys_card_composite"); },
+                                   .cb2 = [] { leaveRewardsFor("sys_card_melting"); },
+                                   .isMask = true,
+                                   .textWidth = 400});
+}
+
+void MailModel::setMailData(const M_Mail::MailList& reply, MailType type) {
+    if (!reply.list.empty()) (type == MailType::ATTACH ? _rewards : _letters) = reply.list;
+    EVENT_GET_MAIL.fire(type);
+}
+
+void MailModel::setUpData(const Mail& mail) {
+    (mail.mailType == MailType::ATTACH ? _rewards : _letters).push_back(mail);
+    EVENT_ADD_MAIL.fire(mail);
+}
+
+void MailModel::setDeleteMail(MailId mailId, int index) {
+    std::erase_if(_letters, hasId(mailId));
+    EVENT_DELETE_MAIL.fire(index);
+}
+
+void MailModel::setOnRecvAttachment(ClaimedMail claimed) {
+    const auto mail = std::ranges::find_if(_rewards, hasId(claimed.mailId));
+    if (mail != _rewards.end()) {
+        claimed.title = mail->title;
+        _rewards.erase(mail);
+    }
+    EVENT_GET_REWARD.fire(claimed);
+}
+
+void MailModel::onRecvAllAttach(const M_Mail::Attachments& reply) {
+    Callback<> followUp;
+    if (reply.idList.size() == _rewards.size()) {
+        _rewards.clear();
+        EVENT_GET_ALL_REWARD.fire();
+    } else {
+        for (const MailId mailId : reply.idList) std::erase_if(_rewards, hasId(mailId));
+        EVENT_GET_REWARD.fire(std::nullopt);
+        followUp = [] { showCardJump(); };
+    }
+    if (reply.list.empty()) return showCardJump();
+    viewMgr().showUI(pop_tips_goods_list, {.goodsList = toAmounts(reply.list), .cb = followUp});
+}
+
+}  // namespace cloudstep

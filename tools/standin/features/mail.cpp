@@ -1,0 +1,101 @@
+// A role's reward mails and letters.
+#include "standin/features/mail.h"
+
+#include <map>
+
+#include "pb/errors/mail.h"
+#include "runtime/server_time.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+
+namespace cloudstep::standin {
+namespace {
+
+struct MailState {
+    std::map<MailId, M_Mail::Mail> mails;
+    std::int64_t lastId = 0;
+};
+
+void deliver(Player& player, M_Mail::Mail mail) {
+    MailState& state = player.state<MailState>();
+    mail.mailId = MailId(++state.lastId);
+    if (!mail.sendTime.has()) mail.sendTime = now();
+    state.mails[mail.mailId] = mail;
+    player.push(M_Mail::onRecvMail, mail);
+}
+
+M_Mail::Mail take(Player& player, MailId mailId, MailType type) {
+    auto& mails = player.state<MailState>().mails;
+    const auto found = mails.find(mailId);
+    require(found != mails.end() && found->second.mailType == type, MailError::invalidMail);
+    return mails.extract(found).mapped();
+}
+
+M_Mail::MailList mailsOf(Player& player, MailType type) {
+    M_Mail::MailList reply;
+    for (const auto& [id, mail] : player.state<MailState>().mails) {
+        if (mail.mailType == type) reply.list.push_back(mail);
+    }
+    return reply;
+}
+
+M_Mail::Attachments claimAll(Player& player) {
+    const M_Mail::MailList waiting = mailsOf(player, MailType::ATTACH);
+    require(!waiting.list.empty(), MailError::invalidAttach);
+    M_Mail::Attachments reply;
+    GoodsAmounts goods;
+    for (const M_Mail::Mail& mail : waiting.list) {
+        take(player, mail.mailId, MailType::ATTACH);
+        for (const Goods& attached : mail.attachList) goods.push_back({attached.goodsId, attached.count});
+        reply.idList.push_back(mail.mailId);
+    }
+    reply.list = grant(player, mergeGoods(goods));
+    return reply;
+}
+
+void seedVeteran(Player& player) {
+    deliver(player, {.mailType = MailType::ATTACH,
+                     .title = "维护补偿",
+                     .content = "三界例行修缮已毕，些许薄礼，聊表歉意。",
+                     .sendTime = now() - 2 * kSecondsPerDay,
+                     .attachList = toGoods({{ResType::YUANBAO, 100}, {GoodsId(112001), 2}})});
+    deliver(player, {.mailType = MailType::ATTACH,
+                     .title = "故人来信",
+                     .content = "云游途中偶得几样宝物，特赠与上仙。",
+                     .sendTime = now() - 5 * kSecondsPerHour,
+                     .attachList = toGoods({{ResType::SILBER, 30000}, {GoodsId(117001), 2}, {GoodsId(103001), 1}})});
+    sendLetter(player, {.subType = LetterType::SYSTEM,
+                        .title = "今日功课",
+                        .content = "今日的任务已经备好，完成后可得丰厚奖励。",
+                        .sysId = 2});
+}
+
+}  // namespace
+
+void sendReward(Player& player, const std::string& title, const std::string& content, const GoodsAmounts& goods) {
+    deliver(player, {.mailType = MailType::ATTACH, .title = title, .content = content, .attachList = toGoods(goods)});
+}
+
+void sendLetter(Player& player, M_Mail::Mail letter) {
+    letter.mailType = MailType::LETTER;
+    deliver(player, std::move(letter));
+}
+
+STANDIN_FEATURE(mail) {
+    onNewRole([](Player& player) {
+        sendLetter(player, {.subType = LetterType::SYSTEM,
+                            .title = "欢迎上仙",
+                            .content = "仙途漫漫，始于足下。先去征途中历练一番吧。",
+                            .sysId = 1});
+    });
+    onVeteran(seedVeteran);
+    on(M_Mail::getMails, mailsOf);
+    on(M_Mail::deleteMail, [](Player& player, MailId mailId) { take(player, mailId, MailType::LETTER); });
+    on(M_Mail::recvAttachment, [](Player& player, MailId mailId) {
+        const M_Mail::Mail mail = take(player, mailId, MailType::ATTACH);
+        return M_Mail::Attachments{.list = grant(player, toAmounts(mail.attachList))};
+    });
+    on(M_Mail::recvAllAttach, claimAll);
+}
+
+}  // namespace cloudstep::standin

@@ -1,0 +1,101 @@
+// What the role's own windows ask for: names, gift codes, feedback and the settings kept on the server.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/role/role/role_config.h"
+#include "pb/auth.h"
+#include "pb/errors/auth.h"
+#include "pb/errors/cdkey.h"
+#include "pb/errors/role.h"
+#include "pb/gamesetup.h"
+#include "pb/wxsl.h"
+#include "platform/random.h"
+#include "platform/utf8.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/mail.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+struct ServicesState {
+    std::map<std::int64_t, M_GameSetup::Setup> setup;
+    std::set<std::string> usedCodes;
+};
+
+GoodsAmounts renameCost(const M_Role::roleDetailInfo& role) {
+    GoodsAmounts cost;
+    if (role.freeNameCount > 0) return cost;
+    for (const ChangeNameRow& row : config<ChangeNameRow>()) {
+        if (row.countRange.front() <= role.changeNameCount + 1) cost = {row.consume};
+    }
+    return cost;
+}
+
+void changeName(Player& player, const std::string& name) {
+    const std::u32string letters = utf8::decode(name);
+    require(letters.size() >= 2 && letters.size() <= 5, AuthError::nicknameLenInvalid);
+    require(std::ranges::all_of(letters, [](char32_t letter) { return letter >= U'一' && letter <= U'鿿'; }),
+            AuthError::onlyChinese);
+    for (Player* other : players()) require(*roleOf(*other).nickname != name, AuthError::nicknameIsExists);
+
+    const M_Role::roleDetailInfo& role = roleOf(player);
+    spend(player, renameCost(role));
+    changeRole(player, {.nickname = name,
+                        .changeNameCount = role.changeNameCount + 1,
+                        .freeNameCount = std::max<std::int64_t>(0, role.freeNameCount - 1)});
+}
+
+M_Auth::RetRandomName randomNames(Player&, const M_Auth::GetRandomName& wish) {
+    using Names = std::vector<std::string>;
+    const Names families{"云", "沈", "陆", "苏", "叶", "顾", "白", "林", "慕容", "南宫", "上官", "东方"};
+    const Names male{"长风", "青崖", "知秋", "无尘", "问天", "归舟", "星河", "远山", "听雷", "松涛"};
+    const Names female{"月瑶", "若水", "清霜", "紫烟", "听雪", "晚晴", "灵犀", "素心", "映荷", "落霞"};
+    M_Auth::RetRandomName reply;
+    for (const std::string& given : wish.gender == 2 ? female : male) {
+        reply.randomName.push_back(rng().pick(families) + given);
+    }
+    rng().shuffle(reply.randomName);
+    return reply;
+}
+
+void exchangeGift(Player& player, const std::string& code) {
+    const std::map<std::string, GoodsAmounts> gifts{
+        {"CLOUDSTEP", {{ResType::YUANBAO, 200}, {ResType::SILBER, 50000}, {GoodsId(112001), 3}}},
+        {"WELCOME", {{GoodsId(103001), 2}, {GoodsId(117003), 1}}}};
+    const auto gift = gifts.find(code);
+    require(gift != gifts.end(), CDKeyError::invalidCDKey);
+    require(player.state<ServicesState>().usedCodes.insert(code).second, CDKeyError::hadUsed);
+    sendReward(player, "礼包码奖励", "礼包码兑换成功，请上仙查收。", gift->second);
+}
+
+}  // namespace
+
+STANDIN_FEATURE(role_services) {
+    on(M_Role::changeName, changeName);
+    on(M_Auth::getRandomName, randomNames);
+    on(M_Role::exchangeGift, exchangeGift);
+    on(M_Role::changeGender, [](Player& player) {
+        spend(player, {commonConfig<GoodsAmount>("changeSexPrize")});
+        changeRole(player, {.gender = roleOf(player).gender == 1 ? 2 : 1});
+    });
+    on(M_Role::problemFeedback,
+       [](Player&, const std::string& text) { require(utf8::length(text) <= 500, RoleError::problemTooLong); });
+
+    on(M_GameSetup::getGameSetup, [](Player& player) {
+        M_GameSetup::SetupList reply;
+        for (const auto& [key, entry] : player.state<ServicesState>().setup) reply.setupList.push_back(entry);
+        return reply;
+    });
+    on(M_GameSetup::setGameSetup, [](Player& player, const M_GameSetup::Setup& entry) {
+        require(entry.setupKey.has(), GameError::invalidGameSetupData);
+        player.state<ServicesState>().setup[entry.setupKey] = entry;
+    });
+
+    // No role has cleared a level of the elements trial.
+    on(M_WXSL::reqLevelList, [](Player&) { return M_WXSL::LevelList{.openTime = today()}; });
+}
+
+}  // namespace cloudstep::standin

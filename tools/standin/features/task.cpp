@@ -1,0 +1,201 @@
+// Tasks of every type, worked out from counters, and the day's points with their boxes.
+#include "standin/features/task.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/role/task/task_config.h"
+#include "pb/errors/task.h"
+#include "pb/task.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+struct Progress {
+    std::map<std::string, std::int64_t> counters;
+    std::set<int> claimed;
+};
+
+struct TaskState {
+    Progress ever;
+    Progress daily;
+    M_Task::DailyData points;
+    std::int64_t day = 0;
+};
+
+struct CountHooks {
+    std::vector<std::function<void(Player&)>> all;
+};
+
+M_Task::TaskList listOf(Player& player, TaskType type);
+
+// The first look at the tasks on a new day starts the daily ones afresh.
+TaskState& stateOf(Player& player) {
+    TaskState& state = player.state<TaskState>();
+    if (state.day == today()) return state;
+    state.day = today();
+    state.daily = {};
+    state.points = {.dailyPoint = 0};
+    player.push(M_Task::onSynTasks, listOf(player, TaskType::MRRW));
+    player.push(M_Task::onSynDailyData, state.points);
+    return state;
+}
+
+Progress& progressOf(Player& player, const TaskRow& task) {
+    return task.category == TaskType::MRRW ? stateOf(player).daily : stateOf(player).ever;
+}
+
+const TaskConditionRow& conditionOf(const TaskRow& task) {
+    return config<TaskConditionRow>().at(task.condId);
+}
+
+M_Task::TaskRecord recordOf(Player& player, const TaskRow& task) {
+    Progress& progress = progressOf(player, task);
+    const TaskConditionRow& condition = conditionOf(task);
+    const std::int64_t target = condition.param1.value_or(1);
+    const std::int64_t count = std::min(target, progress.counters[condition.counter]);
+    return {.taskId = task.id,
+            .condId = task.condId,
+            .complete = count == target,
+            .finish = progress.claimed.contains(task.id),
+            .progress = M_Task::Progress{.num = count, .targetNum = target}};
+}
+
+const TaskRow* successorOf(const TaskRow& task) {
+    return config<TaskRow>().findIf([&task](const TaskRow& other) { return other.after == task.id; });
+}
+
+// Of a chain, only the link that the role has come to.
+bool isOffered(Player& player, const TaskRow& task) {
+    const std::set<int>& claimed = progressOf(player, task).claimed;
+    if (task.after && !claimed.contains(task.after)) return false;
+    return !claimed.contains(task.id) || !successorOf(task);
+}
+
+bool isClaimable(Player& player, const TaskRow& task) {
+    const M_Task::TaskRecord record = recordOf(player, task);
+    return isOffered(player, task) && record.complete && !record.finish;
+}
+
+M_Task::TaskList listOf(Player& player, TaskType type) {
+    M_Task::TaskList tasks{.category = type};
+    for (const TaskRow& task : config<TaskRow>()) {
+        if (task.category == type && isOffered(player, task)) tasks.list.push_back(recordOf(player, task));
+    }
+    if (type == TaskType::MRRW) tasks.dailyData = stateOf(player).points;
+    return tasks;
+}
+
+void announce(Player& player, const std::string& counter) {
+    std::map<TaskType, M_Task::TaskList> changes;
+    for (const TaskRow& task : config<TaskRow>()) {
+        if (conditionOf(task).counter != counter || !isOffered(player, task)) continue;
+        changes[task.category].category = task.category;
+        changes[task.category].list.push_back(recordOf(player, task));
+    }
+    for (const auto& [type, change] : changes) player.push(M_Task::onSynTasks, change);
+    for (const auto& hook : service<CountHooks>().all) hook(player);
+}
+
+M_Task::RewardReply claim(Player& player, const std::vector<const TaskRow*>& tasks) {
+    const TaskType type = tasks.front()->category;
+    M_Task::RewardReply reply{.category = type, .lastCondId = tasks.back()->condId};
+    M_Task::TaskList gone{.category = type};
+    GoodsAmounts rewards;
+    for (const TaskRow* task : tasks) {
+        const TaskConditionRow& condition = conditionOf(*task);
+        progressOf(player, *task).claimed.insert(task->id);
+        stateOf(player).points.dailyPoint += condition.dailyPoint;
+        rewards.insert(rewards.end(), condition.reward.begin(), condition.reward.end());
+        const TaskRow* successor = successorOf(*task);
+        if (successor) gone.list.push_back(recordOf(player, *task));
+        reply.list.push_back(recordOf(player, successor ? *successor : *task));
+    }
+    if (!gone.list.empty()) player.push(M_Task::onDelTasks, gone);
+    if (type == TaskType::MRRW) player.push(M_Task::onSynDailyData, stateOf(player).points);
+    if (!rewards.empty()) reply.goodsList = grant(player, mergeGoods(rewards));
+    return reply;
+}
+
+M_Task::RewardReply claimOne(Player& player, const M_Task::RewardRequest& request) {
+    const TaskRow* task = config<TaskRow>().find(request.taskId);
+    require(task, TaskError::noThisTask);
+    require(!recordOf(player, *task).finish, TaskError::rewardHasGot);
+    require(isClaimable(player, *task), TaskError::notComplete);
+    return claim(player, {task});
+}
+
+M_Task::RewardReply claimAll(Player& player, const M_Task::RewardRequest& request) {
+    const auto tasks = config<TaskRow>().where(
+        [&](const TaskRow& task) { return task.category == request.category && isClaimable(player, task); });
+    require(!tasks.empty(), TaskError::cantGetReward);
+    return claim(player, tasks);
+}
+
+void openDailyBox(Player& player, std::int64_t boxId) {
+    const DailyBoxRow* box = config<DailyBoxRow>().find(boxId);
+    M_Task::DailyData& points = stateOf(player).points;
+    require(box, SystemError::argument);
+    require(points.dailyPoint >= box->needPoint, TaskError::dailyPointNotEnough);
+    require(std::ranges::count(*points.gotReward, boxId) == 0, TaskError::rewardHasGot);
+    points.gotReward.push_back(boxId);
+    grant(player, box->rewards);
+    player.push(M_Task::onSynDailyData, points);
+}
+
+// A long record, and a day under way.
+void seedVeteran(Player& player) {
+    reachTask(player, "clearStage", 120);
+    reachTask(player, "drawDisciple", 24);
+    reachTask(player, "strengthenEquip", 60);
+    reachTask(player, "login", 28);
+    countTask(player, "clearStage", 2);
+    countTask(player, "levelUpDisciple");
+    countTask(player, "strengthenEquip", 5);
+}
+
+}  // namespace
+
+void countTask(Player& player, const std::string& counter, std::int64_t times) {
+    TaskState& state = stateOf(player);
+    state.ever.counters[counter] += times;
+    state.daily.counters[counter] += times;
+    announce(player, counter);
+}
+
+void reachTask(Player& player, const std::string& counter, std::int64_t value) {
+    std::int64_t& highest = stateOf(player).ever.counters[counter];
+    if (value <= highest) return;
+    highest = value;
+    announce(player, counter);
+}
+
+std::int64_t counterOf(Player& player, const std::string& counter) {
+    return stateOf(player).ever.counters[counter];
+}
+
+bool isTaskComplete(Player& player, int taskId) {
+    return recordOf(player, config<TaskRow>().at(taskId)).complete;
+}
+
+void onCounted(std::function<void(Player&)> hook) {
+    service<CountHooks>().all.push_back(std::move(hook));
+}
+
+STANDIN_FEATURE(task) {
+    onVeteran(seedVeteran);
+    onLogin([](Player& player) {
+        if (stateOf(player).daily.counters["login"] == 0) countTask(player, "login");
+    });
+    on(M_Task::reqTaskList, listOf);
+    on(M_Task::reqTaskReward, claimOne);
+    on(M_Task::reqAllTaskReward, claimAll);
+    on(M_Task::reqDailyReward, openDailyBox);
+    on(M_Task::reqGetSalary, [](Player&) { refuse(TaskError::noSalaryCanGet); });
+}
+
+}  // namespace cloudstep::standin
