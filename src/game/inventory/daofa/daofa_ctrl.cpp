@@ -1,0 +1,76 @@
+#include "game/inventory/daofa/daofa_ctrl.h"
+
+#include <utility>
+
+#include "ui/audio.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int dunwuSound = 6020;
+
+BagModel& bag() {
+    return model<BagModel>();
+}
+
+}  // namespace
+
+void DaofaCtrl::init() {
+    addEvent(M_DaoFa::onSynData, [this](const M_DaoFa::DataPush& push) {
+        if (push.itemList.empty() || !bag().ifExist(push.itemList.front().itemId)) return;
+        finishDunwu();
+        const Item& patch = push.itemList.front();
+        getModel().EVENT_WILL_STRENGTHEN.fire({bag().item(patch.itemId).daofaData, patch.daofaData});
+        bag().updateDaofaInfo(patch.itemId, patch.daofaData, DaofaOp::dunwu);
+    });
+    viewMgr().EVENT_WILL_CLOSE.subscribe(guard([this](std::string_view window) {
+        if (window == sys_daofa_strong_main.name) finishDunwu();
+    }));
+    viewMgr().EVENT_SWITCH_VIEW.subscribe(guard([this] {
+        if (!viewMgr().findShowUI(sys_daofa_strong_main)) finishDunwu();
+    }));
+}
+
+void DaofaCtrl::getStreInfo(const M_DaoFa::OneKeyRequest& asked) {
+    request(M_DaoFa::getStreInfo, asked, [this](const M_DaoFa::StreInfo& info) { getModel().updateKeyStreInfo(info); });
+}
+
+void DaofaCtrl::reqOneKeyStre(ItemId itemId, int times) {
+    request(M_DaoFa::reqOneKeyStre, {.itemId = itemId, .times = times}, [this, itemId](const DaofaData& reply) {
+        finishDunwu();
+        audio().playSound(dunwuSound);
+        bag().updateDaofaInfo(itemId, reply, DaofaOp::dunwu);
+        viewMgr().showTip("道法顿悟成功");
+    });
+}
+
+void DaofaCtrl::reqItemsStre(ItemId itemId, const std::vector<ItemId>& deductList) {
+    request(M_DaoFa::reqItemsStre, {.itemId = itemId, .deductList = deductList},
+            [this, itemId](const DaofaData& reply) {
+                finishDunwu();
+                const DaofaDunwu dunwu{itemId, reply};
+                _dunwu = dunwu;
+                _isDunwuHeld = false;
+                contain("dunwu", [&] { viewMgr().updateData(sys_daofa_strong_main, dunwu); });
+                if (!_isDunwuHeld) finishDunwu();
+            });
+}
+
+void DaofaCtrl::finishDunwu() {
+    const std::optional<DaofaDunwu> dunwu = std::exchange(_dunwu, std::nullopt);
+    if (dunwu) bag().updateDaofaInfo(dunwu->itemId, dunwu->newData, DaofaOp::dunwu);
+}
+
+void DaofaCtrl::daoFaRefine(ItemId itemId) {
+    const auto onRefined = [itemId](const DaofaData& reply) {
+        viewMgr().updateData(sys_daofa_strong_main, DaofaJingyan{itemId, reply});
+        bag().updateDaofaInfo(itemId, reply, DaofaOp::jingyan);
+    };
+    request(M_DaoFa::daoFaRefine, itemId, onRefined, [this](ErrorCode code) {
+        showErrorMsg(code);
+        getModel().setRefineBtnTouchable(true);
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,49 @@
+#include "game/inventory/equip/equip_ctrl.h"
+
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+BagModel& bag() {
+    return model<BagModel>();
+}
+
+}  // namespace
+
+void EquipCtrl::init() {
+    addEvent(M_Equip::onSynData, [this](const M_Equip::DataPush& push) {
+        for (const Item& patch : push.itemList) {
+            if (!bag().ifExist(patch.itemId)) continue;
+            bag().updateEquipInfo(patch.itemId, patch.equipData, EquipOp::strengthen);
+            getModel().EVENT_UPDATE_EQUIP.fire(patch.itemId);
+        }
+    });
+}
+
+void EquipCtrl::strengthen(const M_Equip::StrengthenRequest& order) {
+    request(M_Equip::strengthen, order, [itemId = *order.itemId](const EquipData& reply) {
+        bag().updateEquipInfo(itemId, reply, EquipOp::strengthen);
+    });
+}
+
+void EquipCtrl::refine(const M_Equip::RefineRequest& feeding) {
+    request(M_Equip::refine, feeding, [this, itemId = *feeding.itemId](const EquipData& reply) {
+        const bool hasRisen = reply.refineLv > getModel().getOldRefineLv().value_or(1);
+        if (hasRisen && bag().ifExist(itemId)) getModel().EVENT_WILL_REFINE.fire({itemId, reply});
+        bag().updateEquipInfo(itemId, reply, EquipOp::refine);
+    });
+}
+
+void EquipCtrl::upStar(const M_Equip::UpStarRequest& order) {
+    request(M_Equip::upStar, order, [this, itemId = *order.itemId](const EquipData& reply) {
+        viewMgr().closeUI("pop_equip_wake_onekey1");
+        if (const Item* before = bag().getGoodsInfoByItemId(itemId)) {
+            EquipModel::setUpStar(reply, *before);
+            if (reply.starAttrs.has()) getModel().EVENT_WILL_STAR_UP.fire({itemId, reply});
+        }
+        bag().updateEquipInfo(itemId, reply, EquipOp::upStar);
+    });
+}
+
+}  // namespace cloudstep

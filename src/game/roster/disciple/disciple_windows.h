@@ -1,0 +1,74 @@
+// The windows of disciples and their exclusive equipment, and the updates that the controller sends them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "game/roster/disciple/disciple_const.h"
+#include "pb/disciple.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+struct DiscipleDetailArgs {
+    ItemId itemId;
+    DisciplePage btnIndex = DisciplePage::levelUp;
+};
+inline constexpr Window<DiscipleDetailArgs> sys_disciple_detailed{"sys_disciple_detailed"};
+
+struct DiscipleArgs {
+    ItemId itemId;
+};
+inline constexpr Window<DiscipleArgs> pop_disciple_practice{"pop_disciple_practice"};
+// To those two ("init"): soul refining or a new realm has changed the record.
+struct DisciplePracticed {};
+
+struct StateSuccessArgs {
+    Item goodsInfo;  // As it was before the new realm.
+};
+inline constexpr Window<StateSuccessArgs> pop_state_success{"pop_state_success"};
+
+// A run of automatic training. Each round's result holds the run to send for the next.
+struct AutoTraining {
+    M_Disciple::FastTrainRequest request;
+    int requestCount = 0;  // Rounds still to run.
+    int totalRequestCount = 0;
+    std::map<GoodsId, std::int64_t> myOwnGoodsNumber;  // When the run began.
+    std::vector<Attr> oldBaseAttrList;
+
+    int roundsDone() const { return totalRequestCount - requestCount; }
+};
+
+// Why a round trained nothing.
+enum class TrainingStop { none, noPotential, noPills };
+
+// Opens the running popup, and updates it ("updateUI").
+struct AutoTrainingRound {
+    std::vector<Attr> lastTrainRet;
+    bool flag = false;  // The change was accepted.
+    TrainingStop extraData = TrainingStop::none;
+    AutoTraining requestData;
+};
+inline constexpr Window<AutoTrainingRound> pop_disciple_auto_training{"pop_disciple_auto_training"};
+
+struct ExclusiveForgeArgs {
+    std::optional<int> opIndex;  // 1 quench, 2 recast.
+    ItemId itemId;
+    GoodsId goodsId;  // A disciple whose qiling has just been beaten.
+};
+inline constexpr Window<ExclusiveForgeArgs> sys_exclusive_forge{"sys_exclusive_forge"};
+// To the forge: "update", "oneKey" and "recast".
+struct ExclusiveQuenched {};
+struct ExclusiveOneKeyQuenched {
+    M_Disciple::OneKeyQuenchReply reply;
+};
+struct ExclusiveRecast {
+    ItemId itemId;
+};
+
+// Its update ("data") is the cost preview, a M_Disciple::OneKeyQuenchReply.
+inline constexpr Window<DiscipleArgs> pop_once_cl{"pop_once_cl"};
+
+}  // namespace cloudstep

@@ -1,0 +1,184 @@
+#include "game/roster/lineup/lineup_ctrl.h"
+
+#include "engine/widgets/touch_hooks.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/equip/equip_windows.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "game/roster/runes/runes_windows.h"
+#include "game/roster/yuanfen/yuanfen_windows.h"
+#include "runtime/text_format.h"
+#include "ui/audio.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int daofaSound = 6047;
+constexpr int runeSound = 6038;
+constexpr std::string_view firstPicker = "pop_lineup_add1";
+
+template <class Update>
+void updateEditors(const Update& update) {
+    for (const std::string_view editor : embattleEditors) viewMgr().updateData(editor, update);
+}
+
+template <class Update>
+void updateScreens(const Update& update) {
+    viewMgr().updateData(sys_lineup, update);
+    viewMgr().updateData(sys_yuanfen, update);
+}
+
+bool isInGuide() {
+    const auto& askGuide = service<TouchHooks>().isInGuide;
+    return askGuide && askGuide();
+}
+
+ItemId wornAt(Gear gear, const M_Lineup::WearRequest& slot) {
+    const LineupGrid* grid = model<LineupModel>().getDiscipleDataFormIndex(slot.idx);
+    return grid ? itemInSlot(slotsOf(gear, *grid), slot.equipIdx) : ItemId{};
+}
+
+// The other slot that holds the piece now, if any.
+std::optional<M_Lineup::WearRequest> slotToLeave(Gear gear, const M_Lineup::WearRequest& wearing) {
+    const std::optional<Wearer> wearer = findWearer(gear, wearing.itemId);
+    if (!wearer || wornAt(gear, wearing) == wearing.itemId) return std::nullopt;
+    return M_Lineup::WearRequest{.itemId = wearing.itemId, .idx = wearer->gridId, .equipIdx = wearer->slot};
+}
+
+M_Lineup::WearRequest emptied(M_Lineup::WearRequest slot) {
+    slot.itemId = ItemId{};
+    return slot;
+}
+
+bool isWeapon(ItemId itemId) {
+    const Item* piece = model<BagModel>().getGoodsInfoByItemId(itemId);
+    return piece && config<GoodsRow>().at(piece->goodsId).subType == EquipConst::Weapon;
+}
+
+}  // namespace
+
+void LineupCtrl::init() {
+    addEvent(M_Lineup::onSynemBtlOrder, [this](const M_Lineup::Order& order) {
+        if (!order.embtlOrder.has()) return;
+        getModel().setEmbtlOrder(order);
+        updateEditors(LineupMembersChanged{});
+    });
+    addEvent(M_Lineup::onGridOpen, [this](LineupPlace place) {
+        if (place) getModel().onGridOpen(place);
+    });
+    addEvent(M_Lineup::onSynAttrs, [this](const M_Lineup::GridPush& push) { getModel().onSynAttrs(push); });
+    addEvent(M_Lineup::onSynData, [this](const M_Lineup::GridPush& push) { getModel().onSynData(push); });
+}
+
+void LineupCtrl::reqLineupGrids() {
+    request(M_Lineup::reqLineupGrids, [this](const M_Lineup::Lineup& record) {
+        getModel().setLst(record);
+        updateScreens(LineupLoaded{});
+    });
+}
+
+void LineupCtrl::repDisciple(const M_Lineup::PlaceRequest& placing) {
+    request(M_Lineup::repDisciple, placing, [this, placing] {
+        LineupModel& lineup = getModel();
+        if (const LineupGrid* grid = lineup.getDiscipleDataFormIndex(placing.idx)) {
+            lineup.EVENT_WILL_PLACE_DISCIPLE.fire({grid->discItemId, placing.itemId});
+        }
+        lineup.changePlayer(placing);
+        const LineupPlace place = lineup.placeOf(placing.idx);
+        lineup.setNewChoose(place ? place : LineupPlace{1});
+        viewMgr().closeUI(firstPicker);
+        viewMgr().updateData(sys_lineup, LineupActivated{});
+        updateEditors(LineupMembersChanged{});
+    });
+}
+
+void LineupCtrl::repFateDisciple(const M_Lineup::FateRequest& placing) {
+    const Replacement change{getModel().getFateDataFormIndex(placing.idx), placing.itemId, true};
+    request(M_Lineup::repFateDisciple, placing, [this, placing, change] {
+        getModel().EVENT_WILL_PLACE_DISCIPLE.fire(change);
+        getModel().setFateUpDa(placing);
+        viewMgr().closeUI(firstPicker);
+        getModel().EVENT_FATE_PICKED.fire();
+    });
+}
+
+void LineupCtrl::replaceEquip(const M_Lineup::WearRequest& wearing) {
+    const auto onWorn = [this, itemId = *wearing.itemId] {
+        viewMgr().closeUI(sys_equip_change);
+        viewMgr().closeUI(sys_equip_info);
+        if (isWeapon(itemId)) getModel().EVENT_WEAPON_WORN.fire();
+    };
+    _move(Gear::equip, wearing, guard(onWorn));
+}
+
+void LineupCtrl::replaceDaoFa(const M_Lineup::WearRequest& wearing) {
+    _move(Gear::daofa, wearing, [] {
+        viewMgr().closeUI(sys_daofa_change);
+        viewMgr().closeUI(sys_daofa_info);
+        audio().playSound(daofaSound);
+    });
+}
+
+void LineupCtrl::replaceRune(const M_Lineup::WearRequest& wearing, Callback<> onWorn) {
+    request(M_Lineup::replaceRune, wearing, [this, wearing, onWorn] {
+        const auto left = slotToLeave(Gear::rune, wearing);
+        _fit(Gear::rune, wearing);
+        if (left) _change(Gear::rune, emptied(*left));
+        onWorn();
+        viewMgr().closeUI(sys_runes_choose);
+        audio().playSound(runeSound);
+    });
+}
+
+void LineupCtrl::_move(Gear gear, const M_Lineup::WearRequest& wearing, Callback<> onWorn) {
+    const auto left = slotToLeave(gear, wearing);
+    const auto onAccepted = [this, gear, wearing, onWorn] {
+        _fit(gear, wearing);
+        onWorn();
+    };
+    const auto onRefused = [this, gear, left](ErrorCode code) {
+        showErrorMsg(code);
+        if (left && !wornAt(gear, *left) && !findWearer(gear, left->itemId)) _change(gear, *left);
+    };
+    request(gear == Gear::equip ? M_Lineup::replaceEquip : M_Lineup::replaceDaoFa, wearing, onAccepted, onRefused);
+    if (left) _change(gear, emptied(*left));
+}
+
+void LineupCtrl::_fit(Gear gear, const M_Lineup::WearRequest& wearing) {
+    getModel().EVENT_WILL_FIT_GEAR.fire({wornAt(gear, wearing), wearing.itemId});
+    _change(gear, wearing);
+}
+
+void LineupCtrl::_change(Gear gear, const M_Lineup::WearRequest& change) {
+    switch (gear) {
+        case Gear::equip: return getModel().changeEquip(change);
+        case Gear::daofa: return getModel().changeDaoFa(change);
+        case Gear::rune: return getModel().changeRunes(change);
+    }
+}
+
+void LineupCtrl::replaceXinFa(const M_Lineup::XinFaRequest& change, std::string name, Callback<> onChanged) {
+    request(M_Lineup::replaceXinFa, change, [this, change, name, onChanged](const M_Lineup::Order& reply) {
+        getModel().setUpReplaceXinFa(reply, change);
+        if (!name.empty()) viewMgr().showTip(fillText("$1已卸下", name));
+        updateEditors(LineupXinFaChanged{});
+        onChanged();
+    });
+}
+
+void LineupCtrl::swapOrder(const M_Lineup::MoveRequest& move) {
+    request(M_Lineup::swapOrder, move, [this](const M_Lineup::Order& reply) {
+        getModel().setEmbtlOrder(reply);
+        if (!isInGuide()) updateScreens(LineupReordered{});
+    });
+}
+
+void LineupCtrl::swapXinFa(const M_Lineup::MoveRequest& exchange, bool isSaveResponseData) {
+    request(M_Lineup::swapXinFa, exchange, [this, isSaveResponseData](const M_Lineup::Order& reply) {
+        if (isSaveResponseData) getModel().setSwappedXinFa(reply);
+        getModel().EVENT_UPDATE_EMBTL_ORDER.fire();
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,66 @@
+#include "game/roster/recycle/recycle_ctrl.h"
+
+#include "game/common/reward/reward_windows.h"
+#include "ui/audio.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int recycledSound = 6024;
+
+bool isPill(GoodsId goodsId) {
+    const GoodsRow* row = config<GoodsRow>().find(goodsId);
+    return row && row->goodsType == GoodsType::CONSUME && row->subType == ConsumeSubType::PILL;
+}
+
+}  // namespace
+
+void RecycleCtrl::recycle(RecycleRequest asked) {
+    asked.requestType = RecycleRequestType::recycle;
+    request(M_Recycle::recycle, asked.order, [this, asked](const M_Recycle::Refunds& reply) {
+        std::vector<Goods> all;
+        for (const M_Recycle::Refund& refund : reply.list)
+            all.insert(all.end(), refund.goodsList.begin(), refund.goodsList.end());
+        const GoodsAmounts goods = mergeGoods(toAmounts(all));
+        if (asked.order.flag) return getModel().setRecycleTipGoodsList({goods, asked});
+
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = goods});
+        getModel().updataUI();
+        audio().playSound(recycledSound);
+    });
+}
+
+void RecycleCtrl::rebirth(RecycleRequest asked) {
+    asked.requestType = RecycleRequestType::rebirth;
+    request(M_Recycle::rebirth, asked.order, [this, asked](const M_Recycle::Refund& reply) {
+        const GoodsAmounts goods = toAmounts(reply.goodsList);
+        if (asked.order.flag) return getModel().setRecycleTipGoodsList({goods, asked});
+
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = goods});
+        for (const GoodsAmount& entry : goods) {
+            if (!isPill(entry.goodsId)) continue;
+            model<BagModel>().updateDiscipleDrugsDataForRecycle(asked.order.itemId, {entry.goodsId, -entry.amount});
+        }
+        getModel().updataUI();
+        audio().playSound(recycledSound);
+    });
+}
+
+void RecycleCtrl::confirm(RecycleRequest previewed) {
+    previewed.order.flag = false;
+    if (previewed.requestType == RecycleRequestType::recycle) {
+        recycle(previewed);
+    } else {
+        rebirth(previewed);
+    }
+}
+
+void RecycleCtrl::selling(const M_Recycle::Sale& sale) {
+    request(M_Recycle::selling, sale, [this](const M_Recycle::Refund& reply) {
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = mergeGoods(toAmounts(reply.goodsList))});
+        getModel().updataUI();
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,20 @@
+// Gives items up for resources. An order with `flag` only asks for the preview; sent again without it, it is performed.
+#pragma once
+
+#include "game/core/ctrl_base.h"
+#include "game/roster/recycle/recycle_model.h"
+
+namespace cloudstep {
+
+class RecycleCtrl : public Ctrl<RecycleModel> {
+public:
+    // Destroys several items.
+    void recycle(RecycleRequest asked);
+    // Returns one item to its first state.
+    void rebirth(RecycleRequest asked);
+    // Performs what was previewed.
+    void confirm(RecycleRequest previewed);
+    void selling(const M_Recycle::Sale& sale);
+};
+
+}  // namespace cloudstep
