@@ -113,8 +113,8 @@ void BoxLayout::noteWantedRoom() {
     bool wants = _owner.isContainer();
     if (_flow.flow == Flow::Free) {
         // An empty panel is a place for code to fill.
-        wants = wants && !isPinned(_owner._box) &&
-                std::ranges::all_of(_pinned, [](const Widget* child) { return child->_box.isTemplate; });
+        const auto isContent = [](const Widget* child) { return child->_box.centred && !child->_box.isTemplate; };
+        wants = wants && !isPinned(_owner._box) && std::ranges::none_of(_pinned, isContent);
         _owner.wantRoom(wants, wants);
         return;
     }

@@ -6,6 +6,11 @@
 #include "engine/scene/stage.h"
 
 namespace cloudstep {
+namespace {
+
+constexpr Color kGrayTitleEdge{244, 244, 240};
+
+}  // namespace
 
 Button::Button(std::string_view normal, std::string_view pressed, std::string_view disabled)
     : _title(&addPart<Text>()) {
@@ -25,6 +30,7 @@ Button::Button(const Button& other)
       _titleColor(other._titleColor),
       _selectedTitleColor(other._selectedTitleColor),
       _lastTitleColor(other._lastTitleColor),
+      _ownOutline(other._ownOutline),
       _zoom(other._zoom),
       _selected(other._selected),
       _flipX(other._flipX),
@@ -76,6 +82,13 @@ void Button::applyGray(bool gray) {
     setBright(!gray);
     if (gray && !_lastTitleColor) _lastTitleColor = _titleColor;
     if (_lastTitleColor) setTitleColor(gray ? Color::gray : *_lastTitleColor);
+
+    // Grey letters need a pale edge to be read on a grey button.
+    const TextStyle& style = _title->getStyle();
+    if (gray && !_ownOutline) _ownOutline = {style.outlineColor, style.outlineWidth};
+    if (gray) _title->enableOutline(kGrayTitleEdge, 2);
+    if (!gray && _ownOutline) _title->enableOutline(_ownOutline->first, _ownOutline->second);
+    if (!gray) _ownOutline.reset();
 }
 
 Size Button::measure(const Constraint& constraint) {

@@ -60,6 +60,8 @@ private:
     Color _titleColor = Color::white;
     std::optional<Color> _selectedTitleColor;
     std::optional<Color> _lastTitleColor;
+    // Colour and width, while it is grey.
+    std::optional<std::pair<Color, float>> _ownOutline;
     float _zoom = -0.1F;
     bool _selected = false;
     bool _flipX = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/canvas.h"
+#include "engine/scene/draw_pass.h"
 #include "engine/scene/easing.h"
 #include "engine/scene/stage.h"
 
@@ -12,6 +14,7 @@ namespace {
 // A finger that has travelled this far along the view is dragging it rather than tapping what lies in it.
 constexpr float kDragThreshold = 12;
 constexpr float kPullBeyondEnd = 0.5F;
+constexpr float kRim = 6;
 constexpr float kWheelStep = 90;
 constexpr float kTopSpeed = 5000;
 constexpr float kRestSpeed = 20;
@@ -27,6 +30,18 @@ public:
     Content() = default;
     Content(const Content&) = default;
     using Panel::onCloned;
+
+private:
+    // The content disappears under the rim of the view's background rather than over it.
+    void drawTree(DrawPass& pass, const DrawContext& context, const DrawContext& forChildren) override {
+        const auto& view = static_cast<const ScrollView&>(*getParent());
+        const bool framed = !view.getBackGroundImage().empty();
+        if (framed) pass.canvas().pushClip(context.world, {-getPosition() + Vec2(kRim, kRim), rimless(view)});
+        Panel::drawTree(pass, context, forChildren);
+        if (framed) pass.canvas().pop();
+    }
+
+    static Size rimless(const Node& view) { return view.getLocalBox().expanded(-kRim).size(); }
 };
 
 ScrollView::ScrollView(ScrollDirection direction) : _inner(&addPart<Content>()), _direction(direction) {

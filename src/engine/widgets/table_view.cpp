@@ -40,6 +40,11 @@ float TableView::rowStart(int index) const {
     return _starts[std::clamp(index, 0, static_cast<int>(_starts.size()) - 1)];
 }
 
+// Fitting its content would mean building every row.
+Size TableView::arrange(const Constraint& constraint) {
+    return ScrollView::arrange({constraint.width.value_or(0), constraint.height.value_or(0)});
+}
+
 void TableView::onViewportChanged() {
     if (!_suspended) refreshRows();
 }

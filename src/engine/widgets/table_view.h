@@ -31,6 +31,7 @@ protected:
     // The two halves of reloadData(), for a subclass that moves the content in between.
     void measureRows();
     void showRows();
+    Size arrange(const Constraint& constraint) override;
     void onViewportChanged() override;
 
 private:

@@ -1,0 +1,269 @@
+#include "engine/widgets/bitmap_text.h"
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/page_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/touch_hooks.h"
+#include "engine/widgets/widget_factory.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/text_entry.h"
+#include "support/unit/faults.h"
+#include "widget_fixture.h"
+
+namespace cloudstep {
+namespace {
+
+class Touches : public WidgetFixture {
+protected:
+    void SetUp() override {
+        TouchHooks& hooks = service<TouchHooks>();
+        hooks.windowNameOf = [](const Node&) { return "pop"; };
+        hooks.playSound = [this](int id) { sounds.push_back(id); };
+        hooks.log = [this](std::string_view line) { log += line; };
+        hooks.isInGuide = [this] { return inGuide; };
+        build(R"(<Row gap="0"><Button name="a">甲</Button><Button name="b">乙</Button>
+            <Image name="image" src="star"/><Panel name="mask" size="50" silent="true"/></Row>)");
+        for (Widget* widget : root->getWidgets()) {
+            widget->setClickFunc(guard([this, widget] { heard += widget->getName(); }));
+        }
+    }
+
+    std::string heard;
+    std::string log;
+    std::vector<int> sounds;
+    bool inGuide = true;
+};
+
+TEST_F(Touches, AQuickSecondTapOnTheSameWidgetIsDropped) {
+    tap("a");
+    wait(0.1);
+    tap("a");
+    tap("b");
+    EXPECT_EQ(heard, "ab");
+    EXPECT_TRUE(log.starts_with("视图[pop], 控件名:a, 点击位置[x:100,y:36]click twice ")) << log;
+
+    stage().beginTouch(box("a").center());
+    wait(0.2);
+    stage().endTouch(box("a").center());
+    EXPECT_EQ(heard, "aba");
+}
+
+TEST_F(Touches, ADraggedClickSoundsButDoesNotCountExceptInAGuide) {
+    drag(box("a").center(), {26, 0});
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(sounds, std::vector{6001});
+
+    get("a").setGuideCB(guard([this] { heard += "guide "; }));
+    get("a").setGuideCB(guard([this] { heard += "second "; }));
+    drag(box("a").center(), {26, 0});
+    EXPECT_EQ(heard, "guide a");
+
+    inGuide = false;
+    get("b").setGuideCB(guard([this] { heard += "late "; }));
+    tap("b");
+    EXPECT_EQ(heard, "guide ab");
+    EXPECT_FALSE(get("b").hasGuideCB());
+}
+
+TEST_F(Touches, GreyChangesTheSoundButDisablingStopsTheTouch) {
+    get("a").setGray(true);
+    get("b").setEnabled(false);
+    for (const char* name : {"a", "b", "image", "mask"}) tap(name);
+    EXPECT_EQ(heard, "aimagemask");
+    EXPECT_EQ(sounds, std::vector{6002});
+}
+
+TEST_F(Touches, AButtonReturnsToTheTitleColourItWasFirstGreyedWith) {
+    Button& button = get<Button>("a");
+    button.setTitleColor(Color::white);
+    root->setGray(true, true);
+    EXPECT_EQ(button.getTitleColor(), Color::gray);
+    button.setGray(false);
+    button.setTitleColor(Color::blue);
+    button.setGray(true);
+    button.setGray(false);
+    EXPECT_EQ(button.getTitleColor(), Color::white);
+}
+
+TEST_F(Touches, AnIrregularAreaUsesItsPanelsUpToTheFirstGap) {
+    root->removeFromParent();
+    build(R"(<Row><Panel name="p$item" each="1|2|4" size="40"/></Row>)");
+    root->setAnomalyFunc(guard([this] { heard += "x"; }), true);
+    for (const char* name : {"p1", "p2", "p4"}) tap(name);
+    EXPECT_EQ(heard, "xx");
+    root->setTouchEnabled(false);
+    EXPECT_FALSE(get("p2").isVisible());
+}
+
+using Widgets = WidgetFixture;
+
+TEST_F(Widgets, APercentWrapsAroundAndCallsBackAtTheVeryEnd) {
+    LoadingBar& bar = build(R"(<LoadingBar name="bar" percent="80"/>)").get<LoadingBar>("bar");
+    int arrivals = 0;
+    const Callback<> count = guard([&] { ++arrivals; });
+    bar.enableEdgeJump(true);
+    bar.setPercent(20, 1, count);
+    const float expected[] = {90, 100, 100, 10, 20, 20};
+    for (const float percent : expected) {
+        EXPECT_EQ(arrivals, 0);
+        stage().step(0.25);
+        EXPECT_FLOAT_EQ(bar.getPercent(), percent);
+    }
+    EXPECT_EQ(arrivals, 1);
+
+    bar.setPercent(20.05F, 1, count);
+    bar.setPercent(90, 1, count);
+    bar.setPercent(100);
+    wait(2);
+    EXPECT_EQ(arrivals, 1);
+    bar.setPercent(0, 1, count);
+    wait(1.2);
+    EXPECT_EQ(bar.getPercent(), 0);
+    EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(Widgets, CheckBoxesAndSlidersReportThePlayersChanges) {
+    build(R"(<Column><CheckBox name="c">音乐</CheckBox><Slider name="s" width="200"/></Column>)");
+    std::vector<bool> states;
+    get<CheckBox>("c").onEvent(guard([&](bool selected) { states.push_back(selected); }));
+    tap("c");
+    tap("c");
+    EXPECT_EQ(states, (std::vector{true, false}));
+    drag(box("s").center(), {50, 0});
+    EXPECT_EQ(get<Slider>("s").getPercent(), 75);
+    drag(box("s").center(), {-400, 0});
+    EXPECT_EQ(get<Slider>("s").getPercent(), 0);
+}
+
+TEST_F(Widgets, AListTakesOverADragFromItsButtonsCoastsAndBouncesBack) {
+    build(
+        R"(<ListView name="list" size="200 300" gap="0"><Button name="b$i" size="200 100" repeat="20">行</Button></ListView>)");
+    ListView& list = get<ListView>("list");
+    int clicks = 0;
+    int rests = 0;
+    get("b3").setClickFunc(guard([&] { ++clicks; }));
+    list.onScroll(guard([&](ScrollEvent event) { rests += event == ScrollEvent::AUTOSCROLL_ENDED; }));
+    EXPECT_EQ(box("b1").maxY(), 300);
+
+    drag(box("b3").center(), {0, 20});
+    wait(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(box("b1").maxY(), 320, 1);
+    drag({100, 50}, {0, 200}, 0);
+    wait(3);
+    EXPECT_GT(box("b1").maxY(), 700);
+    EXPECT_EQ(rests, 2);
+
+    list.jumpToTop();
+    drag({100, 250}, {0, -100});
+    EXPECT_NEAR(box("b1").maxY(), 250, 1);
+    wait(1);
+    EXPECT_EQ(box("b1").maxY(), 300);
+    tap("b3");
+    EXPECT_EQ(clicks, 1);
+    stage().scrollWheel({100, 100}, {0, -1});
+    EXPECT_EQ(box("b1").maxY(), 390);
+}
+
+TEST_F(Widgets, AListJumpsInsertsAndFitsItsItems) {
+    build(R"(<ListView name="list" size="200 300" gap="10"><Panel name="t" height="90" template="true"/></ListView>)");
+    ListView& list = get<ListView>("list");
+    for (int i = 0; i < 10; ++i) list.pushBackClone(get("t")).setTag(i);
+    list.jumpToLine(5);
+    list.jumpToLine(11);
+    EXPECT_NEAR(list.getItem(4)->getWorldBox().center().y, 150, 0.1);
+    EXPECT_NEAR(list.getContentPosition().y, list.getItem(4)->getPositionY(), 0.1);
+
+    EXPECT_TRUE(list.insertCustomItem(get("t").cloneWidget(), 1));
+    EXPECT_EQ(list.getItem(2)->getTag(), 1);
+    list.resetContentSize();
+    EXPECT_EQ(list.getContentSize(), Size(200, 1090));
+    const auto copy = list.cloneWidget();
+    EXPECT_EQ(static_cast<ListView&>(*copy).getItemCount(), 11);
+    list.removeAllItems();
+    list.resetContentSize();
+    EXPECT_EQ(list.getContentSize().height, 0);
+
+    const ExpectedFaults faults;
+    EXPECT_FALSE(list.pushBackCustomItem(nullptr));
+    EXPECT_TRUE(faults.mention("ListView.pushBackCustomItem item isnull"));
+}
+
+TEST_F(Widgets, PagesTurnUnderASwipeAndLeaveTheOtherDirectionToTheirLists) {
+    build(
+        R"(<PageView name="pages" size="300 200"><ListView name="page$i" repeat="3"><Panel height="900"/></ListView></PageView>)");
+    PageView& pages = get<PageView>("pages");
+    std::vector<int> turns;
+    pages.onPageTurned(guard([&](int page) { turns.push_back(page); }));
+    for (const Vec2 swipe : {Vec2(-100, 0), Vec2(-20, 0), Vec2(0, 80)}) {
+        drag({150, 100}, swipe);
+        wait(0.5);
+    }
+    EXPECT_EQ(turns, (std::vector{1, 1}));
+    EXPECT_EQ(box("page2"), Rect(0, 0, 300, 200));
+    EXPECT_GT(get<ListView>("page2").getScrolledPercent().y, 10);
+    pages.setContentSize({400, 200});
+    EXPECT_EQ(box("page2"), Rect(0, 0, 400, 200));
+}
+
+TEST_F(Widgets, AnEditBoxEditsByCharactersWithinItsLimit) {
+    build(
+        R"(<Column width="300"><EditBox name="e" maxLength="4" placeholder="道号"/><Panel name="p" height="50"/></Column>)");
+    EditBox& edit = get<EditBox>("e");
+    std::vector<EditEvent> events;
+    edit.onEditHandler(guard([&](EditEvent event) { events.push_back(event); }));
+    EXPECT_TRUE(edit.setText("一二三四"));
+    EXPECT_FALSE(edit.setText("一二三四五"));
+    tap("e");
+    stage().sendKey({.key = Key::Left});
+    stage().sendKey({.key = Key::Backspace});
+    stage().sendComposition("xian");
+    EXPECT_EQ(edit.getShownText(), "一二xian四");
+    stage().sendText("仙人");
+    EXPECT_EQ(edit.getText(), "一二仙四");
+    stage().sendKey({.key = Key::Enter});
+    using enum EditEvent;
+    EXPECT_EQ(events, (std::vector{Began, Changed, Changed, Ended, Return}));
+
+    service<TextEntry>().setClipboardText("太长的兑换码");
+    EXPECT_EQ(edit.getClipText(), "太长的兑换码");
+    EXPECT_EQ(edit.getText(), "一二仙四");
+    edit.setPassword(true);
+    tap("e");
+    stage().sendKey({.key = Key::Character, .code = 'a', .control = true});
+    stage().sendKey({.key = Key::Character, .code = 'c', .control = true});
+    stage().sendKey({.key = Key::Character, .code = 'v', .control = true});
+    EXPECT_EQ(edit.getText(), "太长的兑");
+    EXPECT_EQ(edit.getShownText(), "●●●●");
+    tap("p");
+    EXPECT_FALSE(edit.isEditing());
+}
+
+TEST_F(Widgets, ABitmapFontMeasuresByItsGlyphs) {
+    const std::string folder = files().dataDir();
+    files().write("good.fnt",
+                  "common lineHeight=30\npage id=0 file=\"glyphs.png\"\n"
+                  "char id=49 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=12\n");
+    const ExpectedFaults faults;
+    EXPECT_EQ(BitmapText("1?1", folder + "good.fnt").getContentSize(), Size(24, 30));
+    files().write("bad.fnt", "common lineHeight=30\nchar id=49\n");
+    EXPECT_GT(BitmapText("1", folder + "bad.fnt").getContentSize().width, 0);
+    EXPECT_TRUE(faults.mention("bad.fnt:2"));
+}
+
+TEST_F(Widgets, TheFactoryAppliesTheCommonParameters) {
+    build(R"(<Panel size="400 200"/>)");
+    using widgetFactory::Unit;
+    Text& label =
+        root->addChild(widgetFactory::label({.text = "题", .common = {.pType = Unit::Percent, .x = 50, .y = 25}}));
+    EXPECT_NEAR(label.getPosition().distance({200, 50}), 0, 1);
+    EXPECT_TRUE(label.isTouchEnabled());
+    EXPECT_EQ(label.getFontSize(), 26);
+    root->addChild(widgetFactory::button(
+        {.normal = "theme/star.png", .scale9 = true, .text = "好", .common = {.name = "b", .size = Size(120, 60)}}));
+    EXPECT_EQ(box("b"), Rect(-60, -30, 120, 60));
+}
+
+}  // namespace
+}  // namespace cloudstep
