@@ -1,0 +1,16 @@
+// Reports that are stored with the client: the prologue and the demonstrations.
+#pragma once
+
+#include "game/battle/report/battle_report.h"
+
+namespace cloudstep {
+
+// Reads "res/db/local_report/xuzhang_report" or the like, and throws when it is missing or malformed. A file that says
+// `"transform": "local_report_trans"` goes through transformLocalReport() at every load.
+BattleReport loadLocalReport(std::string_view path);
+
+// Gives the first teams their configured skills and splits the damage into those skills' segments, so that a stored
+// report outlasts changes to the tables. Throws when a row is missing.
+void transformLocalReport(BattleReport& report);
+
+}  // namespace cloudstep

@@ -1,0 +1,48 @@
+// What follows a battle until the screen is back with the feature that started it. Each mode registers its own steps
+// from its install():
+//
+//     addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { model<RoleModel>().showShiLianView(); }});
+//
+// A battle of a game type without a record ends at once.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "game/battle/battle_const.h"
+#include "platform/lifetime.h"
+
+namespace cloudstep {
+
+struct Settlement {
+    // Opens what the player sees first, or calls BattleCtrl::closeCacheView() to end at once. Left empty, the shared
+    // result window opens. Every settlement window calls closeCacheView() as it closes.
+    Callback<> onPlaybackEnd;
+    // After every closeCacheView().
+    Callback<> onWindowClosed;
+    // The battle is taken down and the guard is clear. It may start the next battle.
+    Callback<> onRealEnd;
+    // The mode shows a waiting level-up popup itself.
+    bool showsLevelUp = false;
+    // While this answers true, the main music is not brought back.
+    std::function<bool()> keepsMusic;
+};
+
+class Settlements {
+public:
+    void add(GAME_TYPED gameType, Settlement settlement) { _byType[gameType] = std::move(settlement); }
+    const Settlement* find(GAME_TYPED gameType) const;
+
+    // The campaign, which keeps the battle result record, supplies the shared result window.
+    void setResultWindow(Callback<> open) { _openResultWindow = std::move(open); }
+    const Callback<>& getResultWindow() const { return _openResultWindow; }
+
+private:
+    std::map<GAME_TYPED, Settlement> _byType;
+    Callback<> _openResultWindow;
+};
+
+Settlements& settlements();
+void addSettlement(GAME_TYPED gameType, Settlement settlement);
+
+}  // namespace cloudstep

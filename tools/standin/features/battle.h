@@ -1,0 +1,27 @@
+// Fights for the handlers of the modes:
+//
+//     const auto outcome = fightMonsters(player, {monster(101, 3), monster(102, 3)}, sceneId);
+//     reply.report = recordOf(outcome);
+//     reply.ret = retOf(outcome);
+#pragma once
+
+#include "pb/fight.h"
+#include "reportmaker/report_maker.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+using reportmaker::monster;
+
+// The player's lineup as it stands, for a Matchup of one's own (several waves, another player).
+reportmaker::Team teamOf(Player& player);
+
+reportmaker::Outcome fightMonsters(Player& player, std::vector<reportmaker::Fighter> monsters, int sceneId = 3018);
+
+M_Fight::BattleRecord recordOf(const reportmaker::Outcome& outcome);
+
+inline int retOf(const reportmaker::Outcome& outcome) {
+    return static_cast<int>(outcome.report.battleResult);
+}
+
+}  // namespace cloudstep::standin
