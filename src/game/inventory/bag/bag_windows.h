@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/goods.h"
+#include "game/inventory/bag/bag_const.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 
@@ -21,6 +22,11 @@ struct ExclusiveCompounded {
     int id = 0;
     Callback<> cbk;
 };
+
+struct BagFullArgs {
+    BagType tipType = BagType::BAG;
+};
+inline constexpr Window<BagFullArgs> pop_bag_full_tip{"pop_bag_full_tip"};
 
 // The ways to get more of a resource that ran short.
 inline constexpr Window<GoodsAmount> pop_qyvalue_get{"pop_qyvalue_get"};

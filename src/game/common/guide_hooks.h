@@ -1,0 +1,27 @@
+// What the shared windows ask of the novice guide and tell it. The guide fills these in its install().
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/lifetime.h"
+
+namespace cloudstep {
+
+struct GuideHooks {
+    // A window has gone, so a pending step may begin.
+    Callback<> checkHasGuide;
+    // The guide that reaching this level starts.
+    std::function<std::optional<int>(int level)> checkLevelUpGuideId = [](int) { return std::nullopt; };
+    // Whether a guide that a level triggered is running.
+    std::function<bool()> isLevelGuideRunning = [] { return false; };
+    // Queues the level's guide, if it has one.
+    Callback<int> checkLevelUp;
+    // Records a guide on the server.
+    Callback<int> reqGuide;
+};
+
+GuideHooks& guideHooks();
+bool getIsInGuide();
+
+}  // namespace cloudstep
