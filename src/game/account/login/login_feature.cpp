@@ -1,0 +1,38 @@
+#include "game/account/login/login_ctrl.h"
+#include "game/account/login/login_windows.h"
+#include "game/account/sdk/sdk.h"
+#include "game/core/enter_game.h"
+#include "ui/cache_mgr.h"
+#include "ui/view_conf.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+void closeLoginWindows() {
+    for (const std::string_view name : {sys_login.name, pop_load_data.name, prologueWindow}) viewMgr().closeUI(name);
+}
+
+void releasePrologue() {
+    if (ctrl<LoginCtrl>().isFirstCreateRole()) timer().after(5, [] { cacheMgr().releaseRes("xu_zhang_pre"); });
+}
+
+}  // namespace
+
+void installLogin() {
+    registerCtrl<LoginCtrl>("login");
+    registerCtrl("sdk", [] { sdk(); });
+
+    addWindow<sys_login>({.desc = "登录界面", .file = "login/sys_login", .wtype = VC::SYSTEM, .wneed = VC::NO});
+    addWindow<pop_server>(
+        {.desc = "选择服务器", .file = "login/pop_server", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
+    addWindow<pop_load_data>(
+        {.desc = "加载数据", .file = "login/pop_load_data", .wtype = VC::SYS_POPUP, .mask = false, .noreport = true});
+
+    addEnterHook(EnterStep::closeLogin, [] { closeLoginWindows(); });
+    addEnterHook(EnterStep::sdkStatistics, [] { ctrl<LoginCtrl>().onSdkStaticsAction(); });
+    addEnterHook(EnterStep::sdkRoleData, [] { ctrl<LoginCtrl>().onEnterGame(); });
+    addEnterHook(EnterStep::releasePrologue, [] { releasePrologue(); });
+}
+
+}  // namespace cloudstep

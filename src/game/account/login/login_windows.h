@@ -1,0 +1,26 @@
+// The windows on the way into the game.
+#pragma once
+
+#include <string_view>
+
+#include "platform/lifetime.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+inline constexpr Window<> sys_login{"sys_login"};
+// Lists the servers of the login model's auth info.
+inline constexpr Window<> pop_server{"pop_server"};
+
+struct LoadDataArgs {
+    int total = 0;
+    Callback<> onComplete;
+};
+// The update that counts one reply.
+struct LOAD_NUM {
+    std::string_view modelName;
+    std::string_view msgName;
+};
+inline constexpr Window<LoadDataArgs> pop_load_data{"pop_load_data"};
+
+}  // namespace cloudstep

@@ -1,0 +1,38 @@
+#include "game/core/enter_game.h"
+#include "game/core/game_ctrl.h"
+#include "game/core/global_value_ctrl.h"
+#include "game/core/net_ctrl.h"
+#include "game/core/number/number_ctrl.h"
+#include "game/role/role/role_model.h"
+#include "ui/audio.h"
+#include "ui/cache_mgr.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+void playMainMusic() {
+    audio().playMultiMusic({{.filename = 1002, .endtime = 32}, {.filename = 1003, .endtime = 31.5}});
+}
+
+void openFirstScreen() {
+    viewMgr().showUI(model<RoleModel>().getLv() == 1 ? "sys_fuben" : "sys_main");
+}
+
+}  // namespace
+
+void installCore() {
+    registerCtrl<GameCtrl>("game");
+    registerCtrl<GlobalValueCtrl>("globalValue");
+    registerCtrl<NetCtrl>("net");
+    registerCtrl<NumberCtrl>("number");
+
+    addLoad(LoadStep::numbers, [] { ctrl<NumberCtrl>().getNumberInfo(); });
+
+    addEnterHook(EnterStep::music, [] { playMainMusic(); });
+    addEnterHook(EnterStep::firstScreen, [] { openFirstScreen(); });
+    addEnterHook(EnterStep::firstScreen, [] { viewMgr().setEnterGameTag(true); });
+    addEnterHook(EnterStep::keepImages, [] { cacheMgr().startLockKeepInfo(viewMgr().getKeepLayer()); });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,26 @@
+#include "game/core/ctrl_base.h"
+
+#include "game/core/enter_registry.h"
+#include "net/session.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+void CtrlBase::showErrorMsg(ErrorCode code) {
+    viewMgr().showErrorMsg(code);
+}
+
+bool CtrlBase::isConnected() {
+    return session().isConnected();
+}
+
+void CtrlBase::_listen(const Message& push, std::unique_ptr<Receiver> receiver) {
+    session().addEventListener(push, std::move(receiver));
+}
+
+void CtrlBase::_send(Call call) {
+    service<EnterRegistry>().noteRequest(call);
+    session().request(std::move(call));
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,46 @@
+#include "game/core/enter_registry.h"
+
+#include "platform/fault.h"
+
+// One feature that fails must not keep the player out of the game, so each is run within a boundary of its own.
+namespace cloudstep {
+
+void registerCtrl(std::string_view key, Callback<> create) {
+    auto& ctrls = service<EnterRegistry>()._ctrls;
+    for (const auto& [known, createKnown] : ctrls) {
+        if (known == key) fail("the controller key {} is registered twice", key);
+    }
+    ctrls.emplace_back(key, std::move(create));
+}
+
+void addLoad(LoadStep step, Callback<> send) {
+    service<EnterRegistry>()._loads.emplace(step, std::move(send));
+}
+
+void addEnterHook(EnterStep step, Callback<> hook) {
+    service<EnterRegistry>()._hooks.emplace(step, std::move(hook));
+}
+
+void EnterRegistry::createCtrls() const {
+    for (const auto& [key, create] : _ctrls) contain(key, create);
+}
+
+int EnterRegistry::sendLoads(Callback<std::string_view> onAnswered) {
+    _onLoadAnswered = std::move(onAnswered);
+    _loadCount = 0;
+    for (const auto& [step, send] : _loads) contain("load request", send);
+    _onLoadAnswered = {};
+    return _loadCount;
+}
+
+void EnterRegistry::noteRequest(Call& call) {
+    if (!_onLoadAnswered) return;
+    ++_loadCount;
+    call.onAnswered = guard([count = _onLoadAnswered, name = call.message.name] { count(name); });
+}
+
+void EnterRegistry::runEnterHooks() const {
+    for (const auto& [step, hook] : _hooks) contain("enter hook", hook);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,63 @@
+#include "game/core/game_ctrl.h"
+
+#include "game/account/login/login_ctrl.h"
+#include "game/account/sdk/sdk.h"
+#include "game/common/dialog/dialog_windows.h"
+#include "game/core/enter_registry.h"
+#include "game/role/role/role_ctrl.h"
+#include "runtime/log.h"
+#include "ui/app_base.h"
+#include "ui/cache_mgr.h"
+#include "ui/view_conf.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view retentionPopup = "pop_detainment_main";
+
+}  // namespace
+
+void GameCtrl::initCtrls() {
+    service<EnterRegistry>().createCtrls();
+}
+
+int GameCtrl::requestAll(Callback<std::string_view> onAnswered) {
+    return service<EnterRegistry>().sendLoads(std::move(onAnswered));
+}
+
+void GameCtrl::start(Callback<> onFailed) {
+    log4login.info("GameCtrl:start");
+    ctrl<RoleCtrl>().getDetailInfo([] { service<EnterRegistry>().runEnterHooks(); }, std::move(onFailed));
+    cacheMgr().preloadRes("main");
+}
+
+bool GameCtrl::isFuncOpen(FUNC_FLAG_TYPES flag) const {
+    const auto position = static_cast<size_t>(flag);
+    return position <= _dataFuncFlags.size() && _dataFuncFlags[position - 1] == '1';
+}
+
+void GameCtrl::exitGameTipsByKeyback() {
+    if (viewMgr().findShowPopUI(retentionPopup)) {
+        if (ctrl<LoginCtrl>().mustUseSdkExit()) sdk().exit();
+        return;
+    }
+    const bool guided = isInGuideInterval && isInGuideInterval();
+    if (viewMgr().getEnterGameTag() && !guided && viewConf().find(retentionPopup)) {
+        viewMgr().showUI(retentionPopup);
+    } else {
+        exitGameTips();
+    }
+}
+
+void GameCtrl::exitGameTips() {
+    if (ctrl<LoginCtrl>().mustUseSdkExit()) return sdk().exit();
+    if (viewMgr().findShowPopUI(pop_exit_game)) return;
+    viewMgr().showUI(pop_exit_game, {.desc = "确定退出游戏?", .cb2 = guard([this] { exitGame(); })});
+}
+
+void GameCtrl::exitGame() {
+    app().quit();
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,76 @@
+#include "game/core/net_ctrl.h"
+
+#include "game/common/dialog/dialog_windows.h"
+#include "net/net_mgr.h"
+#include "net/net_msg.h"
+#include "pb/auth.h"
+#include "ui/app_base.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int MAX_TRY_CONNECT_TIMES = 2;
+// After a longer silence the server has given the session up.
+constexpr double AUTO_CONNECT_TIME = 300;
+
+}  // namespace
+
+void NetCtrl::init() {
+    NetMgr& mgr = service<NetMgr>();
+    mgr.setUiBlockCall([](bool shown) { shown ? viewMgr().showRequest() : viewMgr().hideRequest(); });
+    mgr.CONNECTED.subscribe(guard([this] { _onConnected(); }));
+    mgr.CONNECT_FAILED.subscribe(guard([this] { _onLost(NetStatus::connect_failed); }));
+    mgr.DISCONNECT.subscribe(guard([this] { _onLost(NetStatus::disconnect); }));
+    mgr.HEART_TIMEOUT.subscribe(guard([this](double seconds) { _onHeartTimeout(seconds); }));
+    service<NetMsg>().PUSHID_ERR.subscribe(guard([this](int last, int) { _fetchMissingPushes(last); }));
+}
+
+void NetCtrl::connect(const std::string& host, int port, Callback<NetStatus> onStatus) {
+    _host = host;
+    _port = port;
+    if (onStatus) _onStatus = std::move(onStatus);
+    service<NetMgr>().connect(_host, _port);
+}
+
+void NetCtrl::reconnect() {
+    ++_reconnectCount;
+    disconnect();
+    service<NetMgr>().connect(_host, _port);
+}
+
+void NetCtrl::disconnect() {
+    service<NetMgr>().disconnect();
+}
+
+void NetCtrl::onAuthReconnectSuc() {
+    service<NetMsg>().removeNoUseCacheMsg(M_Auth::heartbeat);
+    service<NetMsg>().reSendAllMsg();
+}
+
+void NetCtrl::_onConnected() {
+    _onStatus(std::exchange(_reconnectCount, 0) > 0 ? NetStatus::reconnected : NetStatus::connected);
+}
+
+void NetCtrl::_onLost(NetStatus status) {
+    if (_reconnectCount < MAX_TRY_CONNECT_TIMES) return reconnect();
+    viewMgr().showUI(pop_reconnect, {.desc = "网络连接失败,请检查网络后重试",
+                                     .btnStr = {"离 开", "重 试"},
+                                     .cb1 = [] { app().reboot(); },
+                                     .cb2 = guard([this] { reconnect(); }),
+                                     .btnShowType = DialogButtons::Two});
+    _onStatus(status);
+}
+
+void NetCtrl::_onHeartTimeout(double silentSeconds) {
+    if (silentSeconds < AUTO_CONNECT_TIME) return reconnect();
+    viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
+}
+
+void NetCtrl::_fetchMissingPushes(int lastPushId) {
+    service<NetMsg>().setDealPushMsg(false);
+    const auto resume = [] { service<NetMsg>().setDealPushMsg(true); };
+    request(M_Auth::reqMissingPush, lastPushId, resume, resume);
+}
+
+}  // namespace cloudstep

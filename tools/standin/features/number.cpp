@@ -1,0 +1,109 @@
+#include "standin/features/number.h"
+
+#include "game/activities/recharge/recharge_config.h"
+#include "pb/errors/number.h"
+#include "pb/number.h"
+#include "runtime/server_time.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+struct Counter {
+    M_Number::NumberInfo info;
+    std::int64_t day = 0;
+    bool grantIsDue = false;
+};
+
+struct NumberState {
+    std::map<NumberType, Counter> counters;
+};
+
+// Each day starts a new period.
+Counter& counterOf(Player& player, NumberType type) {
+    const NumberRow* row = config<NumberRow>().find(type);
+    require(row, SystemError::argument);
+    Counter& counter = player.state<NumberState>().counters[type];
+    if (std::exchange(counter.day, today()) != today()) {
+        counter.info.merge({.numberType = type,
+                            .freeNumber = row->resetNumber,
+                            .canBuyNumber = 0,
+                            .maxNumber = std::max(row->maxDefaultNumber, row->resetNumber),
+                            .intervalSend = 0});
+    }
+    return counter;
+}
+
+// Starts the countdown to a timed grant when the counter has room for one.
+void awaitGrant(Player& player, NumberType type) {
+    const NumberRow& row = config<NumberRow>().at(type);
+    Counter& counter = counterOf(player, type);
+    M_Number::NumberInfo& info = counter.info;
+    const bool grantsLeft = row.maxIntervalSend == 0 || info.intervalSend < row.maxIntervalSend;
+    if (counter.grantIsDue || row.intervalTimeSend.empty() || !grantsLeft || info.freeNumber >= info.maxNumber) return;
+    counter.grantIsDue = true;
+    info.lastIntervalTime = now();
+    player.after(static_cast<double>(row.intervalTimeSend.front()), [type](Player& player) {
+        Counter& due = counterOf(player, type);
+        due.grantIsDue = false;
+        due.info.lastIntervalTime = 0;
+        ++due.info.intervalSend;
+        addTries(player, type, due.info.freeNumber < due.info.maxNumber ? 1 : 0);
+    });
+}
+
+void announce(Player& player, NumberType type) {
+    awaitGrant(player, type);
+    player.push(M_Number::notifyNumber, counterOf(player, type).info);
+}
+
+Amount purchasesAllowed(Player& player, const NumberRow& row) {
+    if (!row.buyNumPrivil) return row.maxBuyNumber;
+    return row.maxBuyNumber + config<VipRow>().at(vipLevelOf(player)).privilege(*row.buyNumPrivil);
+}
+
+}  // namespace
+
+Amount triesLeft(Player& player, NumberType type) {
+    const M_Number::NumberInfo& info = counterOf(player, type).info;
+    return info.freeNumber + info.buyNumber;
+}
+
+void useTries(Player& player, NumberType type, Amount count) {
+    require(count > 0 && triesLeft(player, type) >= count, NumberError::noFreeNumber);
+    M_Number::NumberInfo& info = counterOf(player, type).info;
+    const Amount free = std::min(*info.freeNumber, count);
+    info.freeNumber -= free;
+    info.buyNumber -= count - free;
+    announce(player, type);
+}
+
+void addTries(Player& player, NumberType type, Amount count) {
+    counterOf(player, type).info.freeNumber += count;
+    announce(player, type);
+}
+
+STANDIN_FEATURE(number) {
+    on(M_Number::getNumberInfo, [](Player& player) {
+        M_Number::NumberList list;
+        for (const NumberRow& row : config<NumberRow>()) {
+            awaitGrant(player, row.id);
+            list.numberInfo.push_back(counterOf(player, row.id).info);
+        }
+        return list;
+    });
+    on(M_Number::buyNumber, [](Player& player, const auto& purchase) {
+        M_Number::NumberInfo& info = counterOf(player, purchase.numberType).info;
+        const NumberRow& row = config<NumberRow>().at(*purchase.numberType);
+        require(purchase.amount > 0, SystemError::argument);
+        require(purchase.amount <= purchasesAllowed(player, row) - info.canBuyNumber, NumberError::noBuyNumber);
+        spend(player, {{ResType::YUANBAO, row.priceOf(info.canBuyNumber, purchase.amount)}});
+        info.canBuyNumber += purchase.amount;
+        info.buyNumber += purchase.amount;
+        announce(player, row.id);
+    });
+}
+
+}  // namespace cloudstep::standin
