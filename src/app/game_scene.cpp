@@ -2,6 +2,10 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
+#include "game/account/login/login_windows.h"
+#include "game/account/sdk/sdk.h"
+#include "game/core/game_ctrl.h"
+#include "game/core/global_value_ctrl.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
 #include "runtime/mask_words.h"
@@ -40,18 +44,21 @@ void GameScene::start() {
 
 void GameScene::preStart() {
     loadEmotionFrames();
+    model<GameModel>().EVENT_RELOGIN.subscribe([] { app().reboot(); });
     audio().stopMusic();
     audio().stopAllSounds();
     audio().playMusic(kTitleMusic, true);
 }
 
 void GameScene::showLogin() {
-    viewMgr().showUI("sys_login");
+    viewMgr().showUI(sys_login);
+    if (globalSettings().USE_SDK) sdk().login();
 }
 
 void GameScene::onKey(const KeyInput& key) {
     if (device().isPC()) log4sys.info("keyCode: {} {}", key.code, key.pressed ? "pressed" : "released");
     if (key.pressed) return;
+    if (key.key == Key::Back) ctrl<GameCtrl>().exitGameTipsByKeyback();
     if (device().isPC() && !stage().getFocus()) onDeveloperKey(key);
 }
 
@@ -63,8 +70,10 @@ void GameScene::onDeveloperKey(const KeyInput& key) {
     if (isLetter('r')) viewMgr().showUI("pop_add_gm");
     if (isLetter('e')) viewMgr().showUI("pop_chat");
     if (key.control && (isLetter('=') || isLetter('+') || isLetter('-'))) {
-        _debugTimeScale = isLetter('-') ? 1 : _debugTimeScale + 1;
-        stage().scheduler().setTimeScale(static_cast<float>(_debugTimeScale));
+        GlobalValueCtrl& values = ctrl<GlobalValueCtrl>();
+        const int scale = isLetter('-') ? 1 : values.getValue("KEY_DEBUG_TimeScale") + 1;
+        values.recordValue("KEY_DEBUG_TimeScale", scale);
+        stage().scheduler().setTimeScale(static_cast<float>(scale));
     }
 }
 

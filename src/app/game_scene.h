@@ -14,8 +14,6 @@ private:
     void showLogin();
     void onKey(const KeyInput& key);
     void onDeveloperKey(const KeyInput& key);
-
-    int _debugTimeScale = 0;
 };
 
 }  // namespace cloudstep

@@ -13,6 +13,7 @@
 #include "platform/device_profile.h"
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/keyring.h"
 #include "runtime/settings.h"
 #include "ui/drive/driver.h"
 #include "ui/drive/script.h"
@@ -127,6 +128,8 @@ int run(const Options& options) {
     if (!files().isFolder("res/layout")) fail("{} holds no res/ folder; see --resources", options.resourceRoot);
     for (const std::string& setting : options.settings) service<SettingOverrides>().assign(setting);
     machine.lend<TextEntry>(window);
+    // A script's passwords are not the player's.
+    if (options.script.empty()) machine.provide<Keyring, DesktopKeyring>();
     machine.provide<DeviceProfile>(
         DeviceProfile{.frameWidth = window.pixelSize().width, .frameHeight = window.pixelSize().height});
 

@@ -4,6 +4,7 @@
 #include "app/game_scene.h"
 #include "engine/render/image_cache.h"
 #include "engine/scene/stage.h"
+#include "game/account/login/login_ctrl.h"
 #include "net/error_code.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -26,6 +27,16 @@ namespace {
 enum TRIM_MEMORY_LEVEL { UI_HIDDEN = 20, BACKGROUND = 40 };
 
 constexpr double kCleanUpDelay = 0.5;
+// The platform whose store delivers every update itself.
+constexpr int kSelfUpdatingPid = 59;
+
+void reportStart() {
+    LoginCtrl& login = ctrl<LoginCtrl>();
+    const int pid = login.getPidChannelId().pid;
+    if (globalSettings().USE_SDK && pid == kSelfUpdatingPid) globalSettings().CHECK_VERSION = false;
+    login.clientStepLog(StepFlag::OPEN_CLIENT);
+    login.bootLog();
+}
 
 }  // namespace
 
@@ -41,6 +52,7 @@ void MyApp::onCreate() {
     if (variables().getSysVar("USE_DUMP_LOG").isNull()) variables().setSysVar("USE_DUMP_LOG", false);
     device().setDeviceCbk(guard([this](const std::string& text) { onDeviceMessage(text); }));
     if (device().isIos()) initShareSdk();
+    reportStart();
     if (buildFlags().DEBUG_MEM) timer().repeats(buildFlags().DEBUG_MEM_INTERVAL, guard([this] { printMemory(); }));
 }
 

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         Services machine;
         standin::Server server(options);
         for (const auto& [name, value] : server.clientSettings()) fmt::print("{}={}\n", name, value);
+        fmt::print("\n");
         std::fflush(stdout);
         for (;;) {
             server.poll();

@@ -1,12 +1,22 @@
 #include "support/game/game.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/client.h"
+#include "game/account/login/login_ctrl.h"
+#include "net/session.h"
+#include "platform/http_client.h"
 #include "runtime/settings.h"
 
 namespace cloudstep {
 
 Game::Game(const GameOptions& options) : TestDriver(options.device) {
     if (options.prepare) options.prepare(machine());
+    const std::string key = "key-of-the-tests";
+    _server = std::make_unique<standin::Server>(standin::Options{.apiKey = key});
+    service<SettingOverrides>().set("API_KEY", key);
+    for (const auto& [name, value] : _server->clientSettings()) service<SettingOverrides>().set(name, value);
     for (const std::string& setting : options.settings) service<SettingOverrides>().assign(setting);
     _client = std::make_unique<Client>();
 }
@@ -16,6 +26,37 @@ Game::~Game() = default;
 void Game::step() {
     clock().advance(kFrameSeconds);
     _client->step(kFrameSeconds);
+    _server->poll();
+    if (_awaitsHttp) finishHttp();
+}
+
+// HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun.
+void Game::finishHttp() {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(20);
+    while (!http().isIdle() && steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(microseconds(200));
+        _server->poll();
+        http().poll();
+    }
+}
+
+standin::Player& Game::enter(const std::string& account) {
+    standin::Player& player = _server->player(account);
+    waitFor("sys_login");
+    viewMgr().closePopView();
+    ctrl<LoginCtrl>().authLogin(account, "secret");
+    waitFor("sys_login/btnAccessServe");
+    ctrl<LoginCtrl>().connectServer();
+    if (!waitUntil([] { return viewMgr().getEnterGameTag(); })) {
+        fail("{} cannot enter the game; the screen has:{}", account, describeScreen());
+    }
+    awaitReplies();
+    return player;
+}
+
+void Game::awaitReplies() {
+    if (!waitUntil([] { return session().pendingCount() == 0; })) fail("a request is not answered");
 }
 
 void Game::restart() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "standin/server.h"
 #include "support/screen/test_driver.h"
 #include "ui/view.h"
 
@@ -29,9 +30,22 @@ public:
     // Ends the client as a killed process would and starts it again; the server and the data folder stay.
     void restart();
     Client& client() { return *_client; }
+    standin::Server& server() { return *_server; }
+
+    // Logs in without the login screen's form and waits until the first screen is open and nothing is pending.
+    // An account that has no role gets one at level 1; "veteran" has everything. Gives the role on the server.
+    standin::Player& enter(const std::string& account);
+    // Runs frames until every request has been answered.
+    void awaitReplies();
+    // While on, as it is at first, an HTTP call is answered within the frame that made it.
+    void setAwaitsHttp(bool awaits) { _awaitsHttp = awaits; }
 
 private:
+    void finishHttp();
+
+    std::unique_ptr<standin::Server> _server;
     std::unique_ptr<Client> _client;
+    bool _awaitsHttp = true;
 };
 
 }  // namespace cloudstep

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "game/core/number/number_ctrl.h"
+#include "standin/feature.h"
+#include "standin/features/number.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr NumberType plain{1};
+constexpr NumberType withVip{2};
+constexpr auto rows = R"([
+    {"numberId": 1, "resetNumber": 2, "maxBuyNumber": 1, "buyCost": [10], "intervalTimeSend": [5]},
+    {"numberId": 2, "buyNumPrivil": 1, "buyCost": [10]}])";
+
+TEST(PlayCounters, PricesFollowTheListAndThenItsLastEntry) {
+    const NumberRow row{.buyCost = {10, 20, 50}};
+    EXPECT_EQ(row.priceOf(1), 20);
+    EXPECT_EQ(row.priceOf(1, 3), 120);
+    EXPECT_EQ(row.priceOf(7, 0), 0);
+    const Amount cases[][4] = {{1, 120, 9, 3}, {1, 70, 9, 2},   {1, 69, 9, 1}, {1, 19, 9, 0},
+                               {3, 149, 7, 2}, {0, 9999, 2, 2}, {5, 999, -1, 0}};
+    for (const auto& [made, balance, left, expected] : cases) EXPECT_EQ(row.affordable(made, balance, left), expected);
+    EXPECT_EQ(NumberRow{.buyCost = {0}}.affordable(0, 0, 4), 4);
+}
+
+TEST(PlayCounters, FollowTheServerAndSayWhenPurchasesAreUsedUp) {
+    Game game;
+    dbMgr().replaceTable("number", rows);
+    game.server().run([] { dbMgr().replaceTable("number", rows); });
+    standin::Player& player = game.enter("ann");
+    NumberModel& numbers = model<NumberModel>();
+    EXPECT_EQ(numbers.getCurCountByType(plain), 2);
+    EXPECT_FALSE(numbers.IsShowVipTip(plain, ""));
+    EXPECT_THROW(numbers.getBuyCost(NumberType{3}), Fault);
+
+    game.server().run([&] { standin::useTries(player, plain); });
+    game.wait(1);
+    EXPECT_EQ(numbers.getCurCountByType(plain), 1);
+    EXPECT_NE(numbers.getlastIntervalTimer(plain), 0);
+    game.wait(5);
+    EXPECT_EQ(numbers.getCurCountByType(plain), 2);
+
+    ctrl<NumberCtrl>().buyNumber({.numberType = plain, .amount = 2}, [] { ADD_FAILURE(); });
+    game.expectToast("购买次数已用完");
+
+    // More purchases than are allowed now, as after a table has changed.
+    numbers.changeNumberData({.numberType = plain, .canBuyNumber = 2});
+    EXPECT_TRUE(numbers.IsShowVipTip(plain, ""));
+    game.expectToast("今日次数已用完");
+
+    numbers.changeNumberData({.numberType = withVip, .canBuyNumber = numbers.getMaxBuyNumber(withVip)});
+    EXPECT_TRUE(numbers.IsShowVipTip(withVip, "VIP$1可再买$2次"));
+    game.expectText("pop_two_btn", "VIP1可再买");
+}
+
+}  // namespace
+}  // namespace cloudstep

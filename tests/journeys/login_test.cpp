@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/client.h"
+#include "game/account/login/login_ctrl.h"
+#include "game/account/login/login_windows.h"
+#include "game/account/sdk/sdk.h"
+#include "game/core/game_ctrl.h"
+#include "net/session.h"
+#include "pb/auth.h"
+#include "pb/errors/auth.h"
+#include "pb/errors/system.h"
+#include "pb/number.h"
+#include "pb/role.h"
+#include "platform/files.h"
+#include "platform/keyring.h"
+#include "runtime/logger.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto enterButton = "sys_login/btnAccessServe";
+
+void logIn(Game& game, std::string_view account = "veteran", std::string_view password = "secret") {
+    game.waitFor(sys_login);
+    viewMgr().closePopView();
+    game.type("sys_login/editAccount", account);
+    game.type("sys_login/editPassword", password);
+    game.tap("sys_login/btnAccessGame");
+}
+
+bool entered(Game& game) {
+    return game.waitUntil([] { return viewMgr().getEnterGameTag(); }) && !game.isShown(sys_login);
+}
+
+class MemoryKeyring : public Keyring {
+public:
+    std::string password(const std::string& account) override { return _kept[account]; }
+    void keepPassword(const std::string& account, const std::string& password) override { _kept[account] = password; }
+
+private:
+    std::map<std::string, std::string> _kept;
+};
+
+TEST(Login, FromAWrongPasswordThroughTheServerListIntoTheGame) {
+    Game game({.prepare = [](Services& machine) { machine.provide<Keyring, MemoryKeyring>(); }});
+    logIn(game, "Veteran", "OpenSesame");
+    game.restart();
+    game.expectText("sys_login/editAccount", "veteran");
+    EXPECT_EQ(service<Keyring>().password("veteran"), "opensesame");
+
+    std::string log;
+    logger().setConsole([&log](auto, std::string_view line) { log += line; });
+    logIn(game, "veteran", "wrong");
+    game.expectToast("密码错误");
+    EXPECT_FALSE(game.isShown(enterButton));
+    logIn(game, "veteran", "opensesame");
+    game.expectText("sys_login/txtAreaSer", "35区");
+    game.expectText("sys_login/pnl_cs", "36区");
+
+    game.tap("sys_login/btnSwitchover");
+    game.expectText("pop_server/lbl_serArea", "我的服务器");
+    game.tap("pop_server/@1-30区");
+    game.tap("pop_server/btn_item2@29区");
+    game.expectText("sys_login/txtAreaSer", "29区");
+
+    game.server().refuse(M_Number::getNumberInfo, SystemError::busy);
+    game.server().delay(M_Number::getNumberInfo, 2);
+    game.tap(enterButton);
+    const Weak<Node> figure = game.waitFor("pop_load_data/txtPercent");
+    EXPECT_TRUE(game.isShown("sys_login/pnlLoginAnim"));
+    std::string lastFigure;
+    viewMgr().EVENT_WILL_CLOSE.subscribe(viewMgr().guard([&](std::string_view window) {
+        if (window == pop_load_data.name) lastFigure = dynamic_cast<Text&>(*figure).getString();
+    }));
+    ASSERT_TRUE(entered(game));
+    EXPECT_EQ(lastFigure, "100%");
+    EXPECT_EQ(game.server().received(M_Auth::login).back().sid, 1029);
+    EXPECT_EQ(game.server().receivedHttp("setLastLoginInfo").back().field("sid"), "1029");
+
+    logger().setConsole({});
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().dataDir())) {
+        if (entry.is_regular_file()) log += files().read(entry.path().string()).value_or("");
+    }
+    for (const std::string& secret : {std::string("opensesame"), model<LoginModel>().getAuthInfo()->token,
+                                      game.server().receivedHttp("login").back().field("sign")}) {
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
+    }
+}
+
+TEST(Login, EachFailureOfTheFormOrTheAccountServiceHasItsToast) {
+    Game game;
+    const std::tuple<const char*, const char*, const char*> forms[] = {
+        {"ann", "", "密码不可为空"}, {"", "x", "账号不可为空"}, {"", "", "密码错误"}};
+    for (const auto& [account, password, toast] : forms) {
+        logIn(game, account, password);
+        game.expectToast(toast);
+    }
+    EXPECT_TRUE(game.server().receivedHttp("login").empty());
+
+    const std::pair<standin::HttpAnswer, const char*> answers[] = {
+        {{502, "Bad Gateway"}, "请求服务器失败(状态错误) E:502"},
+        {{206, R"({"errorCode": 61446})"}, "HTTP请求方法错误"},
+        {{200, R"({"errorCode": 61700, "message": "账号已被封禁"})"}, "账号已被封禁"},
+        {{200, R"({"errorCode": 61440, "data": {"serverList": [], "lastServer": 0}})"}, "获取的服务器列表为空"},
+        {{200, R"({"errorCode": 61440, "data": {"serverList": [{"sid": "x"}]}})"}, "请求服务器失败"},
+    };
+    for (const auto& [answer, toast] : answers) {
+        game.server().answerHttp("login", answer);
+        logIn(game);
+        game.expectToast(toast);
+        EXPECT_TRUE(game.isShown("sys_login/btnAccessGame"));
+    }
+}
+
+TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
+    Game game;
+    logIn(game);
+
+    game.server().refuse(M_Auth::login, AuthError::tokenIsTimeout);
+    game.tap(enterButton);
+    game.waitFor(enterButton);
+    EXPECT_EQ(game.server().receivedHttp("getServerList").size(), 1u) << "the token is renewed";
+    EXPECT_FALSE(session().isConnected());
+
+    game.server().refuse(M_Auth::login, AuthError::banAccount);
+    game.tap(enterButton);
+    game.expectToast("账号暂时被禁止登陆");
+
+    game.server().refuse(M_Role::getDetailInfo, SystemError::db);
+    game.tap(enterButton);
+    game.expectToast("数据库操作失败");
+
+    // The role is fetched a second time once the loading is over.
+    game.server().delay(M_Number::getNumberInfo, 2);
+    game.tap(enterButton);
+    game.waitFor(pop_load_data);
+    game.server().refuse(M_Role::getDetailInfo, SystemError::serviceIsStoped);
+    game.expectToast("服务故障");
+
+    game.tap(enterButton);
+    EXPECT_TRUE(entered(game));
+}
+
+TEST(Login, AServerThatIsStoppedOrDownLeavesThePlayerAtTheEnterButton) {
+    Game game;
+    logIn(game);
+    game.tap("sys_login/btnSwitchover");
+    game.tap("pop_server/@31-60区");
+    game.tap("pop_server/@33区");
+    game.tap(enterButton);
+    game.expectToast("服务器正在维护中");
+
+    game.tap("sys_login/btnSwitchover");
+    game.tap("pop_server/@35区");
+    game.server().setAway(true);
+    game.tap(enterButton);
+    game.waitFor("pop_reconnect", 20);
+    EXPECT_TRUE(game.isShown(enterButton));
+
+    game.server().setAway(false);
+    game.tap("pop_reconnect/@重 试");
+    game.expectToast("服务器连接失败,请重试");
+    game.tap(enterButton);
+    EXPECT_TRUE(entered(game));
+}
+
+TEST(Login, AnAreaThatArrivesLateDoesNotFillAnotherTab) {
+    Game game;
+    logIn(game);
+    game.tap("sys_login/btnSwitchover");
+    game.tap("pop_server/@即将开启");
+    ctrl<LoginCtrl>().httpRequestChangeAreaForSerLs(1);
+    game.wait(0.2);
+    EXPECT_THAT(game.textOf("pop_server/ListView_2"), testing::AllOf(HasSubstr("6月6日11时30分"), Not(HasSubstr("30区"))));
+}
+
+TEST(Login, ANewAccountSeesTheMovieAndEntersOnceItsRoleIsMade) {
+    Game game;
+    std::vector<std::string> records;
+    LoginModel& login = model<LoginModel>();
+    login.EVENT_FIRST_LOADING.subscribe(login.guard([&] { records.push_back("first loading"); }));
+    login.EVENT_MOVIE_ENDED.subscribe(login.guard([&](bool skip) { records.push_back(skip ? "skipped" : "watched"); }));
+    logIn(game, "newcomer");
+    game.tap(enterButton);
+    game.tap("sys_login/txtSkip");
+    EXPECT_THAT(records, ElementsAre("first loading", "skipped"));
+    EXPECT_EQ(game.server().count(M_Number::getNumberInfo), 0u);
+
+    ctrl<LoginCtrl>().createRole(LoginConst::FMALE);
+    EXPECT_TRUE(entered(game));
+    EXPECT_EQ(game.server().player("newcomer").gender(), 2);
+}
+
+TEST(Login, AnOutdatedClientRestartsAndTheTestHostTakesAPlatformAndServer) {
+    Game game({.settings = {"HOST_TYPE=OUTWEB_TEST"}});
+    game.waitFor(sys_login);
+    ctrl<LoginCtrl>().hooks.checkVersion = [](const Callback<bool>& answer) { answer(false); };
+    logIn(game);
+    game.expectText("pop_one_btn", "发现新版本,需要重新登录");
+    game.tap("pop_one_btn/@确 定");
+    EXPECT_EQ(game.client().bootCount(), 2);
+
+    logIn(game, "veteran 7 1003");
+    game.tap(enterButton);
+    ASSERT_TRUE(entered(game));
+    const M_Auth::LoginRequest login = game.server().received(M_Auth::login).back();
+    EXPECT_EQ(fmt::format("{} {} {}", *login.uid, login.pid, login.sid), "veteran 7 1003");
+
+    std::vector<std::string> steps;
+    for (const auto& call : game.server().receivedHttp("clientStepLog")) {
+        steps.push_back(call.field("stepFlag") + "/" + call.field("sid"));
+    }
+    EXPECT_THAT(steps, ElementsAre("1/", "1/", "6/1003"));
+}
+
+class FakeSdk : public Sdk {
+public:
+    int getPId() override { return 59; }
+    int getChannelId() override { return 4; }
+    void submitExtraData(const SdkRoleData& role) override { submitted.push_back(role); }
+    bool isShowExitDialog() override { return true; }
+    void exit() override { ++exits; }
+
+    std::vector<SdkRoleData> submitted;
+    int exits = 0;
+};
+
+TEST(Login, WithTheSdkOnlyAnAcceptedReplyCountsAsALogin) {
+    FakeSdk bridge;
+    Game game({.device = {.platform = Platform::Android},
+               .settings = {"USE_SDK=true"},
+               .prepare = [&](Services& machine) { machine.lend<Sdk>(bridge); }});
+    game.waitFor("sys_login/sdkview");
+    viewMgr().closePopView();
+    std::string log;
+    logger().setConsole([&log](auto, std::string_view line) { log += line; });
+    game.server().answerHttp("login", {200, R"({"errorCode": 61702, "data": {"accountName": "intruder"}})"});
+    ctrl<LoginCtrl>().sdkLogin({{"uid", "veteran"}, {"ticket", "sdk-ticket"}});
+    game.wait(0.2);
+    logger().setConsole({});
+    EXPECT_TRUE(game.isShown("sys_login/sdkview"));
+    EXPECT_EQ(model<LoginModel>().getAccountName(), "");
+    EXPECT_THAT(log, testing::AllOf(HasSubstr("http post error"), Not(HasSubstr("sdk-ticket"))));
+
+    ctrl<LoginCtrl>().sdkLoginSuc();
+    game.tap(enterButton);
+    ASSERT_TRUE(entered(game));
+    EXPECT_EQ(game.server().receivedHttp("bootLog").at(0).field("pid"), "59");
+    ASSERT_EQ(bridge.submitted.size(), 1u);
+    EXPECT_EQ(bridge.submitted[0].dataType, SdkRoleData::Occasion::Login);
+
+    ctrl<GameCtrl>().exitGameTips();
+    EXPECT_EQ(bridge.exits, 1);
+    EXPECT_FALSE(game.isShown("pop_exit_game"));
+}
+
+TEST(Login, SwitchingAccountRebootsAndTheBackKeyAsksBeforeLeaving) {
+    Game game;
+    game.waitFor(sys_login);
+    viewMgr().closePopView();
+    game.tap("sys_login/btnSwitchAccount");
+    EXPECT_EQ(game.client().bootCount(), 2);
+
+    game.waitFor(sys_login);
+    game.pressBack();
+    game.pressBack();
+    game.tap("pop_exit_game/@取  消");
+    EXPECT_FALSE(game.isShown("pop_exit_game"));
+    EXPECT_TRUE(game.client().isRunning());
+    game.pressBack();
+    game.tap("pop_exit_game/@确  定");
+    EXPECT_FALSE(game.client().isRunning());
+}
+
+}  // namespace
+}  // namespace cloudstep
