@@ -28,7 +28,7 @@ void showReward(const M_Task::RewardRequest& claim, const M_Task::RewardReply& r
     if (uiName == "pop_xuanjing_lvup1") {
         toastHomelandReward(condition->reward.front());
     } else {
-        viewMgr().showUI(pop_tips_goods_list, {.goodsList = {condition->reward.front()}});
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = GoodsAmounts{condition->reward.front()}});
     }
 }
 
