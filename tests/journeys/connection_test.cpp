@@ -62,7 +62,8 @@ TEST_F(Connection, WhileTheServerStaysAwayTheDialogAsksAndARetryResumesPlay) {
 TEST_F(Connection, ASkippedPushIsFetchedAgainAndAllApplyInOrderAcrossTheLargestId) {
     std::vector<Amount> seen;
     NumberModel& numbers = model<NumberModel>();
-    numbers.EVENT_CHANGE_NUMBER.subscribe(numbers.guard([&](const NumberInfo& info) { seen.push_back(info.freeNumber); }));
+    numbers.EVENT_CHANGE_NUMBER.subscribe(
+        numbers.guard([&](const NumberInfo& info) { seen.push_back(info.freeNumber); }));
     const auto grant = [&] { server.run([&] { standin::addTries(player, counter, 1); }); };
     session().reset();
     server.setLastPushId(player, 32765);

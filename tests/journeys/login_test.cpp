@@ -178,7 +178,8 @@ TEST(Login, AnAreaThatArrivesLateDoesNotFillAnotherTab) {
     game.tap("pop_server/@即将开启");
     ctrl<LoginCtrl>().httpRequestChangeAreaForSerLs(1);
     game.wait(0.2);
-    EXPECT_THAT(game.textOf("pop_server/ListView_2"), testing::AllOf(HasSubstr("6月6日11时30分"), Not(HasSubstr("30区"))));
+    EXPECT_THAT(game.textOf("pop_server/ListView_2"),
+                testing::AllOf(HasSubstr("6月6日11时30分"), Not(HasSubstr("30区"))));
 }
 
 TEST(Login, ANewAccountSeesTheMovieAndEntersOnceItsRoleIsMade) {

@@ -19,7 +19,7 @@ TEST(PlayCounters, PricesFollowTheListAndThenItsLastEntry) {
     EXPECT_EQ(row.priceOf(1), 20);
     EXPECT_EQ(row.priceOf(1, 3), 120);
     EXPECT_EQ(row.priceOf(7, 0), 0);
-    const Amount cases[][4] = {{1, 120, 9, 3}, {1, 70, 9, 2},   {1, 69, 9, 1}, {1, 19, 9, 0},
+    const Amount cases[][4] = {{1, 120, 9, 3}, {1, 70, 9, 2},   {1, 69, 9, 1},  {1, 19, 9, 0},
                                {3, 149, 7, 2}, {0, 9999, 2, 2}, {5, 999, -1, 0}};
     for (const auto& [made, balance, left, expected] : cases) EXPECT_EQ(row.affordable(made, balance, left), expected);
     EXPECT_EQ(NumberRow{.buyCost = {0}}.affordable(0, 0, 4), 4);

@@ -104,7 +104,8 @@ void LoginCtrl::createRole(LoginConst::Gender gender, Callback<> onRefused) {
         showErrorMsg(code);
         onRefused();
     };
-    request(M_Auth::createRole, {.gender = gender}, [this] { _loadGame(); }, refused);
+    request(
+        M_Auth::createRole, {.gender = gender}, [this] { _loadGame(); }, refused);
 }
 
 void LoginCtrl::_loadGame() {
@@ -136,7 +137,8 @@ void LoginCtrl::_reConnectCallback() {
     };
     // One that an earlier connection left unanswered must not be sent again among the pending requests.
     service<NetMsg>().removeNoUseCacheMsg(M_Auth::reconnect);
-    request(M_Auth::reconnect, login, [] { ctrl<NetCtrl>().onAuthReconnectSuc(); }, onRefused);
+    request(
+        M_Auth::reconnect, login, [] { ctrl<NetCtrl>().onAuthReconnectSuc(); }, onRefused);
 }
 
 void LoginCtrl::_giveUpEntering() {
@@ -160,7 +162,8 @@ Callback<> LoginCtrl::_afterBoth(Callback<> work) const {
 void LoginCtrl::onSdkStaticsAction() const {
     if (!globalSettings().USE_SDK) return;
     const RoleModel& role = model<RoleModel>();
-    sdk().statisAction({role.getRoleId(), role.getName(), role.getLv(), getModel().getServerId(), getModel().getServerName()});
+    sdk().statisAction(
+        {role.getRoleId(), role.getName(), role.getLv(), getModel().getServerId(), getModel().getServerName()});
 }
 
 void LoginCtrl::onEnterGame() const {

@@ -71,7 +71,8 @@ void LoginCtrl::sdkLoginSuc() {
     std::erase_if(fields, [](const auto& field) {
         return field.first == "imeiOrIdfa" || field.first == "mac" || field.first == "url";
     });
-    fields.insert(fields.end(), {{"imeiOrIdfa", device().getImeiOrIdfa()}, {"mac", device().getMacAddress()}, {"url", url}});
+    fields.insert(fields.end(),
+                  {{"imeiOrIdfa", device().getImeiOrIdfa()}, {"mac", device().getMacAddress()}, {"url", url}});
     viewMgr().showRequest();
     postSigned(url, "login", fields, guard([this](const HttpResponse& response) { _onSdkReply(response); }));
 }

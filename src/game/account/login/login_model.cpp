@@ -39,7 +39,9 @@ const ServerEntry& LoginModel::getNewstSvr() const {
 
 FeaturedServer LoginModel::getFeaturedServer() const {
     if (!hasServers()) return {};
-    const auto isNew = [this](const ServerEntry& server) { return _authInfo->time - server.open_time <= kSecondsPerHour; };
+    const auto isNew = [this](const ServerEntry& server) {
+        return _authInfo->time - server.open_time <= kSecondsPerHour;
+    };
     const ServerEntry& newest = getNewstSvr();
     const std::vector<ServerEntry>& coming = _authInfo->comingSoon;
     if (!coming.empty() && (isNew(coming.front()) || !isNew(newest))) return {&coming.front(), true};

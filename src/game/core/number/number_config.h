@@ -15,12 +15,12 @@ struct NumberRow {
     static constexpr auto table = "number";
 
     NumberType id{};
-    Amount maxBuyNumber = 0;                   // Purchases a period, without VIP.
-    std::optional<std::int64_t> buyNumPrivil;  // The column of vip_info that adds purchases.
-    std::vector<Amount> buyCost;               // Yuanbao for each purchase in turn; the last price repeats.
-    Amount maxDefaultNumber = 0;               // The most free tries.
-    Amount resetNumber = 0;                    // The free tries that a period starts with.
-    Amount maxIntervalSend = 0;                // Timed grants a period.
+    Amount maxBuyNumber = 0;                     // Purchases a period, without VIP.
+    std::optional<std::int64_t> buyNumPrivil;    // The column of vip_info that adds purchases.
+    std::vector<Amount> buyCost;                 // Yuanbao for each purchase in turn; the last price repeats.
+    Amount maxDefaultNumber = 0;                 // The most free tries.
+    Amount resetNumber = 0;                      // The free tries that a period starts with.
+    Amount maxIntervalSend = 0;                  // Timed grants a period.
     std::vector<std::int64_t> intervalTimeSend;  // First the seconds between two timed grants.
 
     void read(RowReader& r) {

@@ -77,7 +77,8 @@ class PopServer : public View<> {
             Widget& row = list.pushBackClone(widget("pnl_model4"));
             describe(row, server);
             const Date opens = serverTime().getTimeDate(server.open_time);
-            text(row, "lbl_time").setString(fillText("$1月$2日$3时$4分", opens.month, opens.day, opens.hour, opens.min));
+            text(row, "lbl_time")
+                .setString(fillText("$1月$2日$3时$4分", opens.month, opens.day, opens.hour, opens.min));
         }
     }
 

@@ -132,7 +132,8 @@ class ViewLogin : public View<> {
         if (!featured) return;
         text("lbl_csSer").setString(featured->numberText());
         text("lbl_csName").setString(featured->name);
-        image("imgOpenFlag").loadTexture(fillText("res/csbimages/login/$1.png", coming ? "denglu_0026" : "denglu_0030"));
+        image("imgOpenFlag")
+            .loadTexture(fillText("res/csbimages/login/$1.png", coming ? "denglu_0026" : "denglu_0030"));
     }
 
     void enter() {
