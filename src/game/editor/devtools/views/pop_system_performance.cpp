@@ -1,0 +1,59 @@
+#include "engine/scene/sprite.h"
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/edit_box.h"
+#include "game/editor/devtools/devtools_windows.h"
+#include "runtime/text_format.h"
+#include "ui/components/check_group.h"
+#include "ui/display.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kFirstImage = 1001;
+constexpr int kLastImage = 1018;
+
+class PopSystemPeform : public View<> {
+    void initWidget() override {
+        child<EditBox>("editCount").setText("1");
+        //MODES
+        onClick("btnAdd", [this] { addImages(); });
+        onClick("btnRemove", [this] { removeImages(); });
+        onClick("btnClean", [] { removeUnusedImages(); });
+        showTotal();
+        viewMgr().showPermanentView(pop_system_status);
+    }
+
+    std::int64_t stepCount() { return parseInteger(child<EditBox>("editCount").getText()).value_or(1); }
+
+    void addImages() {
+        Widget& area = widget("pnlImages");
+        for (auto left = stepCount(); left > 0; --left) {
+            if (child<CheckBox>("cbDifferent").isSelected()) _index = _index == kLastImage ? kFirstImage : _index + 1;
+            Sprite& picture = area.add<Sprite>(fmt::format("res/images/icon/fuben/{}.png", _index));
+            picture.setScale(0.3);
+            picture.setPosition(Vec2(_images.size(), _images.size()) * 5);
+            _images.emplace_back(picture);
+        }
+        showTotal();
+    }
+
+    void removeImages() {
+        for (auto left = stepCount(); left > 0 && !_images.empty(); --left) {
+            _images.back()->removeFromParent();
+            _images.pop_back();
+        }
+        showTotal();
+    }
+
+    void showTotal() { text("txtTotal").setString(fmt::format("当前总数：{}", _images.size())); }
+
+    int _index = kFirstImage;
+    std::vector<Weak<Node>> _images;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_system_performance, PopSystemPeform)
+
+}  // namespace cloudstep
