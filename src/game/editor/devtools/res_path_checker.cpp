@@ -7,12 +7,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::string_view kFlaggedFile = "tools/ResScaner/resPathConfig.json";
-constexpr std::string_view kImagesFile = "tools/ResScaner/imageConf.json";
-constexpr std::string_view kResourceMap = "res/db/resMapConfig.json";
+constexpr std::string_view kFlaggedFile = "tools/ResScaner/resPathConfig";
+constexpr std::string_view kImagesFile = "tools/ResScaner/imageConf";
+constexpr std::string_view kResourceMap = "res/db/resMapConfig";
 
 Json readData(std::string_view path) {
-    return dbMgr().readLocalJson(path).value_or(Json());
+    return dbMgr().readLocalTable(path).value_or(Json());
 }
 
 ResPathChecker::Paths pathsOf(const Json& list) {
@@ -92,7 +92,7 @@ void ResPathChecker::keep(Group group, std::string kept) {
         if (!needed.contains(path)) deleteImage(path);
     }
 
-    if (const auto file = files().resolve(kImagesFile)) {
+    if (const auto file = files().resolve(fmt::format("{}.json", kImagesFile))) {
         Json scanned = readData(kImagesFile);
         Json groups = scanned["map"];
         groups.erase(fileName(kept));

@@ -47,7 +47,7 @@ class SysTestPerformance : public View<> {
     }
 
     void onPreloaded(const std::string& file, double start) {
-        const bool loaded = spineCache().ISCACHED(file);
+        const bool loaded = spineCache().isReady(file);
         log4ui.info("loaded:{} result:{}", file, loaded);
         _loaded += loaded;
         if (++_answered < kModels.size()) return;
