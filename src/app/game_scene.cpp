@@ -14,6 +14,7 @@
 #include "ui/audio.h"
 #include "ui/components/emotions.h"
 #include "ui/resource_cache.h"
+#include "ui/frame_stats.h"
 #include "ui/scene_layers.h"
 #include "ui/view_mgr.h"
 
@@ -29,6 +30,7 @@ void GameScene::onEnter() {
     stage().addKeyListener(guard([this](const KeyInput& key) { onKey(key); }));
     loadMaskWords("login_maskname");
     add<SceneLayers>();
+    add<FrameStats>();
     start();
 }
 

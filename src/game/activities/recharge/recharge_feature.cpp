@@ -1,10 +1,12 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/core/enter_game.h"
+#include "game/activities/recharge/recharge_reddots.h"
 
 namespace cloudstep {
 
 void installRecharge() {
     registerCtrl<RechargeCtrl>("recharge");
+    installRechargeRedDots();
     addLoad(LoadStep::chargeInfo, [] { ctrl<RechargeCtrl>().reqChargeInfo(); });
     addLoad(LoadStep::vipData, [] { ctrl<RechargeCtrl>().reqVipData(); });
 }

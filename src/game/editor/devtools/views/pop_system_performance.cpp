@@ -3,7 +3,7 @@
 #include "engine/widgets/edit_box.h"
 #include "game/editor/devtools/devtools_windows.h"
 #include "runtime/text_format.h"
-#include "ui/components/check_group.h"
+#include "ui/components/chk_group.h"
 #include "ui/display.h"
 #include "ui/view.h"
 
@@ -16,7 +16,7 @@ constexpr int kLastImage = 1018;
 class PopSystemPeform : public View<> {
     void initWidget() override {
         child<EditBox>("editCount").setText("1");
-        //MODES
+        _modes.emplace(std::vector{&child<CheckBox>("cbSame"), &child<CheckBox>("cbDifferent")}, nullptr);
         onClick("btnAdd", [this] { addImages(); });
         onClick("btnRemove", [this] { removeImages(); });
         onClick("btnClean", [] { removeUnusedImages(); });
@@ -48,6 +48,7 @@ class PopSystemPeform : public View<> {
 
     void showTotal() { text("txtTotal").setString(fmt::format("当前总数：{}", _images.size())); }
 
+    std::optional<ChkGroup> _modes;
     int _index = kFirstImage;
     std::vector<Weak<Node>> _images;
 };

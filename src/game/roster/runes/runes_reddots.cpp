@@ -1,0 +1,28 @@
+#include "game/roster/runes/runes_reddots.h"
+
+#include "game/role/reddot/reddot_model.h"
+#include "game/role/reddot/reddot_rules.h"
+#include "game/roster/lineup/lineup_model.h"
+#include "game/roster/runes/runes_model.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kRecycleTabDot = RunesRedDotCfg[1];
+
+void runesRecycling() {
+    if (RunesModel::getRecycleDataInRunesBag().empty() || !model<LineupModel>().isRunesFull()) return;
+    redDots().retainRedDotId(kRecycleTabDot);
+}
+
+}  // namespace
+
+void installRunesRedDots() {
+    redDotRules().startUp.add(StartRule::runesRecycling, [] { runesRecycling(); });
+}
+
+void cleanRunesRecycling() {
+    redDots().cleanRedDotId(kRecycleTabDot, true);
+}
+
+}  // namespace cloudstep
