@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "game/inventory/bag/bag_model.h"
+#include "game/role/reddot/reddot_ctrl.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/roster/lineup/lineup_reddots.h"
+#include "pb/trackpoint.h"
+#include "standin/features/bag.h"
+#include "standin/features/trackpoint.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kTaskButton = 1010;
+
+TEST(RedDots, AParentStaysLitUntilItsLastReasonGoes) {
+    Services services;
+    RedDotModel& dots = redDots();
+    dots.retainRedDotId(RedDotIdCfg::TASK);
+    dots.retainRedDotId(RedDotIdCfg::TASK);
+    dots.retainRedDotId(RedDotIdCfg::ACHIEVE);
+    EXPECT_EQ(dots.node(kTaskButton).count(), 2);
+    dots.cleanRedDotId(RedDotIdCfg::TASK);
+    EXPECT_EQ(dots.node(kTaskButton).count(), 1);
+    dots.cleanRedDotId(RedDotIdCfg::ACHIEVE);
+    EXPECT_FALSE(dots.isLit(kTaskButton));
+
+    dots.retainRedDotId(kTaskButton);
+    dots.retainRedDotId(RedDotIdCfg::TASK);
+    dots.cleanRedDotId(RedDotIdCfg::TASK);
+    EXPECT_EQ(dots.node(kTaskButton).count(), 1);
+}
+
+TEST(RedDots, ATextIdIgnoresTheParentOfItsRow) {
+    Services services;
+    RedDot& dot = redDots().createStartTable(std::to_string(RedDotIdCfg::TASK));
+    dot.parent = RedDotIdCfg::Journey;
+    dot.retain();
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::Journey));
+    EXPECT_FALSE(redDots().isLit(kTaskButton));
+    EXPECT_NE(dot.getRedDotConf(), nullptr);
+}
+
+TEST(RedDots, AWeaponInTheBagLightsTheLineupUntilItIsWorn) {
+    constexpr GoodsId weapon{212001};
+    Game game;
+    standin::Player& player = game.enter("novice");
+    const auto weaponDot = [] { return redDots().node(RedDotIdCfg::Lineup_Equip[0]).isPositionLit(1); };
+    const ItemId itemId = game.server().run([&] { return *standin::grantItem(player, weapon).itemId; });
+    ASSERT_TRUE(game.waitUntil(weaponDot));
+    EXPECT_TRUE(redDots().isLit(positionRedDot(1)));
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::Lineup));
+
+    ctrl<LineupCtrl>().replaceEquip({.itemId = itemId, .idx = GridId(1), .equipIdx = 1});
+    EXPECT_TRUE(game.waitUntil([&] { return !weaponDot(); }));
+}
+
+TEST(RedDots, AFilledFateSlotGoesDark) {
+    Game game;
+    game.enter("novice");
+    redDots().retainRedDotId(RedDotIdCfg::Lineup_YF.back());
+    lineupRd();
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::Lineup_YF.back()));
+}
+
+TEST(RedDots, TheServerLightsATitleAndHearsThatItWasSeen) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.server().run([&] { standin::lightTrackPoint(player, RedDotIdCfg::Title); });
+    ASSERT_TRUE(game.waitUntil([] { return redDots().isLit(RedDotIdCfg::Title); }));
+    ctrl<RedDotCtrl>().switchView("sys_title");
+    ctrl<RedDotCtrl>().switchView("sys_title");
+    game.awaitReplies();
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::Title));
+    EXPECT_EQ(game.server().count(M_TrackPoint::reqDelPoint), 1u);
+}
+
+TEST(RedDots, ABurstOfChangesRunsTheRulesOnceOverAllItsGoods) {
+    constexpr GoodsId potion{112001};
+    Game game;
+    game.enter("veteran");
+    game.wait(1);
+    Owner test;
+    std::vector<size_t> runs;
+    redDotRules().onGoods(GoodsType::CONSUME,
+                          test.guard([&](const RedDotRules::GoodsIds& goods) { runs.push_back(goods.size()); }));
+    for (const bool monitoring : {true, false}) {
+        if (!monitoring) redDots().stopMonitor();
+        ctrl<RedDotCtrl>().requestReset(std::vector{potion});
+        game.wait(0.3);
+        ctrl<RedDotCtrl>().requestReset(std::vector{potion});
+        game.wait(1);
+    }
+    EXPECT_EQ(runs, std::vector<size_t>{2});
+}
+
+}  // namespace
+}  // namespace cloudstep
