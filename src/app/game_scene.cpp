@@ -13,8 +13,8 @@
 #include "ui/app_base.h"
 #include "ui/audio.h"
 #include "ui/components/emotions.h"
-#include "ui/resource_cache.h"
 #include "ui/frame_stats.h"
+#include "ui/resource_cache.h"
 #include "ui/scene_layers.h"
 #include "ui/view_mgr.h"
 

@@ -13,7 +13,8 @@ TEST(ResPathChecker, DeletesACopyOnlyOnceEveryLayoutThatNamesItIsRewritten) {
     files().addSearchPath(files().dataDir());
     for (const char* image : {"a/x.png", "b/x.png", "c/x.png", "editor/b/x.png"}) files().write(image, "png");
     files().write("editor/one.xml", R"(<Image src="b/x.png"/><Image src="c/x.png"/>)");
-    files().write("res/db/resMapConfig.json", R"({"csb": {"one.xml": ["b/x.png", "c/x.png"], "lost.xml": ["c/x.png"]}})");
+    files().write("res/db/resMapConfig.json",
+                  R"({"csb": {"one.xml": ["b/x.png", "c/x.png"], "lost.xml": ["c/x.png"]}})");
     files().write("tools/ResScaner/imageConf.json", R"({"map": {"x.png": ["a/x.png", "b/x.png", "c/x.png"]}})");
 
     ResPathChecker checker({.editorRoot = "editor/"});

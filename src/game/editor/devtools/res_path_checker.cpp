@@ -61,7 +61,8 @@ void ResPathChecker::refresh() {
     for (const Json& group : groups) {
         if (group.key().find(filter) != std::string::npos) _sameNames.push_back({group.key(), pathsOf(group)});
     }
-    if (!_settings.replacementName.empty()) _sameNames.push_back({fileName(filter), {_settings.replacementName, filter}});
+    if (!_settings.replacementName.empty())
+        _sameNames.push_back({fileName(filter), {_settings.replacementName, filter}});
 
     _redundant = pathsOf(scanned["del"]);
     const auto named = std::find_if(_redundant.begin(), _redundant.end(),

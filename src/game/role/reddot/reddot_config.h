@@ -21,10 +21,10 @@ struct RedDotRow {
 
     void read(RowReader& r) {
         r("hotId", id);
-        r("layer", layer);
-        r("nodeName", nodeName);
+        r.optional("layer", layer);
+        r.optional("nodeName", nodeName);
         r("parent", parent);
-        r("desc", desc);
+        r.optional("desc", desc);
         r("pos", pos);
     }
 };

@@ -49,7 +49,8 @@ void exclusiveRd(LineupPlace place) {
 void gearRd(LineupPlace place, const Candidates& unworn) {
     const LineupModel& lineup = model<LineupModel>();
     for (const int slot : {1, 2}) {
-        if (lineup.isEquipDaofa(place, slot) && RedDotModel::openVisible(fmt::format("pnlWG{}", slot), "sys_daofa_change")) {
+        if (lineup.isEquipDaofa(place, slot) &&
+            RedDotModel::openVisible(fmt::format("pnlWG{}", slot), "sys_daofa_change")) {
             lightAt(slot == 1 ? RedDotIdCfg::Lineup_Daofa1 : RedDotIdCfg::Lineup_Daofa2, place);
         }
     }
@@ -134,7 +135,8 @@ void lineupRd() {
         gearRd(numberAt<LineupPlace>(index), unworn);
     }
     for (size_t index = 0; index < RedDotIdCfg::Lineup_YF.size(); ++index) {
-        if (lineup.isYuanFenRegister(numberAt<FateSlot>(index))) redDots().retainRedDotId(RedDotIdCfg::Lineup_YF[index]);
+        if (lineup.isYuanFenRegister(numberAt<FateSlot>(index)))
+            redDots().retainRedDotId(RedDotIdCfg::Lineup_YF[index]);
     }
     sideButtonsRd();
     emptyPlacesRd();

@@ -16,9 +16,9 @@ class PopResPathCheck : public View<> {
         _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
         child<TabBar>("nodeTopBar").setTabs({"同名图片", "多余图片", "引用错误"}, guard([this](int tab) {
-            _tab = tab;
-            showList();
-        }));
+                                                _tab = tab;
+                                                showList();
+                                            }));
     }
 
     void showList() {
@@ -53,12 +53,12 @@ class PopResPathCheck : public View<> {
             _checker.keep(group, path);
             showList();
         };
-        viewMgr().showUI(pop_two_btn,
-                         {.desc = fmt::format("是否确定使用该图片？其他目录下的同名图片将被删除,{}个csb文件将更新图片路径",
-                                              _checker.layoutsToUpdate(group, path).size()),
-                          .title = "谨慎选择",
-                          .btnStr = {"取消", "确定"},
-                          .cb2 = guard(keep)});
+        viewMgr().showUI(pop_two_btn, {.desc = fmt::format(
+                                           "是否确定使用该图片？其他目录下的同名图片将被删除,{}个csb文件将更新图片路径",
+                                           _checker.layoutsToUpdate(group, path).size()),
+                                       .title = "谨慎选择",
+                                       .btnStr = {"取消", "确定"},
+                                       .cb2 = guard(keep)});
     }
 
     ResPathChecker _checker{commonConfig<ResPathSettings>("res_path_check")};
