@@ -77,7 +77,7 @@ TEST(RedDots, TheServerLightsATitleAndHearsThatItWasSeen) {
 }
 
 TEST(RedDots, ABurstOfChangesRunsTheRulesOnceOverAllItsGoods) {
-    constexpr GoodsId potion{112001};
+    constexpr GoodsId material{101003};
     Game game;
     game.enter("veteran");
     game.wait(1);
@@ -87,9 +87,9 @@ TEST(RedDots, ABurstOfChangesRunsTheRulesOnceOverAllItsGoods) {
                           test.guard([&](const RedDotRules::GoodsIds& goods) { runs.push_back(goods.size()); }));
     for (const bool monitoring : {true, false}) {
         if (!monitoring) redDots().stopMonitor();
-        ctrl<RedDotCtrl>().requestReset(std::vector{potion});
+        ctrl<RedDotCtrl>().requestReset(std::vector{material});
         game.wait(0.3);
-        ctrl<RedDotCtrl>().requestReset(std::vector{potion});
+        ctrl<RedDotCtrl>().requestReset(std::vector{material});
         game.wait(1);
     }
     EXPECT_EQ(runs, std::vector<size_t>{2});
