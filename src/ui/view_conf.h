@@ -53,6 +53,7 @@ struct WindowRow {
 class ViewConf {
 public:
     void add(const WindowRow& row);
+    void remove(std::string_view name) { _rows.erase(name); }
     const WindowRow* find(std::string_view name) const;
     const std::map<std::string_view, WindowRow>& rows() const { return _rows; }
 

@@ -59,6 +59,11 @@ void Game::awaitReplies() {
     if (!waitUntil([] { return session().pendingCount() == 0; })) fail("a request is not answered");
 }
 
+void Game::serve(const std::function<void()>& work) {
+    _server->run(work);
+    wait(3 * kFrameSeconds);
+}
+
 void Game::restart() {
     _client->restart();
 }

@@ -35,6 +35,8 @@ public:
     // Logs in without the login screen's form and waits until the first screen is open and nothing is pending.
     // An account that has no role gets one at level 1; "veteran" has everything. Gives the role on the server.
     standin::Player& enter(const std::string& account);
+    // Runs code on the server's side, such as a feature's helpers, and lets its pushes arrive.
+    void serve(const std::function<void()>& work);
     // Runs frames until every request has been answered.
     void awaitReplies();
     // While on, as it is at first, an HTTP call is answered within the frame that made it.

@@ -1,10 +1,19 @@
 #include "game/inventory/bag/bag_ctrl.h"
 
 #include "game/common/reward/reward_windows.h"
+#include "game/inventory/equip/equip_model.h"
 #include "pb/errors/bag.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
+namespace {
+
+void allowNextChipCompound() {
+    model<EquipModel>().setCellBtnTouchable(true);
+    model<EquipModel>().updateCompoundChip();
+}
+
+}  // namespace
 
 void BagCtrl::init() {
     addEvent(M_Bag::onSynItems, [this](const M_Bag::BagInfo& push) { getModel().updateBagInfo(push); });
@@ -22,14 +31,21 @@ void BagCtrl::reqGetBagInfo(BagType bag) {
 void BagCtrl::compound(const M_Bag::CompoundRequest& chips, GoodsId chip) {
     const BagType bag = chips.bagType;
     const auto onCompounded = [this, bag, chip] {
+        if (bag == BagType::EQUIP_CHIP) model<EquipModel>().updateCompoundChip();
         if (const GoodsRow* row = config<GoodsRow>().find(chip)) _showCompounded(bag, *row);
     };
-    request(M_Bag::compound, chips, onCompounded, [bag](ErrorCode code) { showErrorMsg(code); });
+    request(M_Bag::compound, chips, onCompounded, [bag](ErrorCode code) {
+        showErrorMsg(code);
+        if (bag == BagType::EQUIP_CHIP) allowNextChipCompound();
+    });
 }
 
 void BagCtrl::_showCompounded(BagType bag, const GoodsRow& chip) {
     const GoodsAmount made{chip.compound, chip.compdCount};
-    const Callback<> showMade = guard([bag, made] { showGoodsGained(GoodsAmounts{made}); });
+    const Callback<> showMade = guard([bag, made] {
+        showGoodsGained(GoodsAmounts{made});
+        if (bag == BagType::EQUIP_CHIP) allowNextChipCompound();
+    });
     if (bag == BagType::SOUL || bag == BagType::EQUIP_CHIP) {
         viewMgr().showCompoundEffect(chip.quality - 1, showMade);
     } else if (bag == BagType::EXCLUSIVE_EQUIP_CHIP) {

@@ -6,6 +6,7 @@
 #include "game/activities/recharge/recharge_model.h"
 #include "game/inventory/bag/bag_windows.h"
 #include "game/role/role/role_model.h"
+#include "game/roster/lineup/worn_gear.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
 #include "ui/view_mgr.h"
@@ -257,7 +258,8 @@ Items BagModel::getEquipsByType(EquipSelection kind, std::optional<int> subType)
     switch (kind) {
         case EquipSelection::SEL_EQUIP:
             return sortedBy(getBagDataByGoodsType(GoodsType::EQUIP, BagType::EQUIP, subType), [](const Item& item) {
-                return std::tuple(-item.equipData.quality, rowOf(item).subType, -item.equipData.level);
+                return std::tuple(!findWearer(Gear::equip, item.itemId), -item.equipData.quality, rowOf(item).subType,
+                                  -item.equipData.level);
             });
         case EquipSelection::SEL_CHIP:
             return sortedBy(getBagDataByGoodsType(GoodsType::EQUIP_CHIP, BagType::EQUIP_CHIP, subType),

@@ -1,6 +1,6 @@
 #include "game/role/role/role_ctrl.h"
 
-#include "game/battle/battle_guard.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/challenges/trial/trial_windows.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/role/role/role_config.h"
@@ -150,6 +150,7 @@ void RoleCtrl::reqShiLianResult(int levelId) {
 
 void RoleCtrl::_onTrialFought(M_WXSL::TrialResult result) {
     getModel().EVENT_TRIAL_FOUGHT.fire(result);
+    ctrl<BattleCtrl>().startBattle(*result.report, GAME_TYPED::WXSL);
     result.report.unset();
     getModel().setShiLianResult(result);
     viewMgr().updateData(pop_choice_difficulty, TrialChanged{});

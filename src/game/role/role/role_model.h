@@ -37,7 +37,7 @@ public:
     Event<> EVENT_EXIT_GUILD;
     // The server has changed the role's sex, so whatever depends on it should be fetched again.
     Event<> EVENT_GENDER_CHANGED;
-    // A trial was fought and the battle guard is set: its report is to be played.
+    // A trial's battle is about to be played; its result windows will need this.
     Event<M_WXSL::TrialResult> EVENT_TRIAL_FOUGHT;
 
     // The id of the role's active unique skill, or 0; set by the road to immortality.

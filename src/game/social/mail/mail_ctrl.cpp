@@ -1,8 +1,9 @@
 #include "game/social/mail/mail_ctrl.h"
 
-#include "game/battle/battle_guard.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/common/reward/reward_windows.h"
 #include "pb/errors/game.h"
+#include "pb/fight.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -39,7 +40,9 @@ void MailCtrl::recvAllAttach() {
 void MailCtrl::reqBattleRecord(const std::string& battleId) {
     if (battleGuard().getIsInBatter()) return;
     battleGuard().seInBatter(true);
-    const auto onRecord = [this](const M_Fight::BattleRecord& record) { getModel().EVENT_REPLAY.fire(record); };
+    const auto onRecord = [](const M_Fight::BattleRecord& record) {
+        ctrl<BattleCtrl>().startBattle(record, GAME_TYPED::NONE);
+    };
     request(M_Fight::reqBattleRecord, battleId, onRecord, [](ErrorCode code) {
         battleGuard().seInBatter(false);
         showErrorMsg(code);

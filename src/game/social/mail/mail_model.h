@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "pb/fight.h"
 #include "pb/mail.h"
 #include "runtime/model_base.h"
 
@@ -29,8 +28,6 @@ public:
     // One mail was claimed; or, without data, a claim of all took only some.
     Event<std::optional<ClaimedMail>> EVENT_GET_REWARD;
     Event<> EVENT_GET_ALL_REWARD;
-    // A letter's battle has arrived and the battle guard is set: it is to be played.
-    Event<M_Fight::BattleRecord> EVENT_REPLAY;
 
     // The newest first.
     std::vector<Mail> getRewrdList() const;

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "game/battle/battle_guard.h"
+#include "game/core/game_ctrl.h"
+#include "game/role/open/jump_ctrl.h"
+#include "game/role/open/open_model.h"
+#include "game/role/open/open_windows.h"
+#include "game/role/role/role_model.h"
+#include "standin/features/role.h"
+#include "support/game/game.h"
+#include "support/game/window_spy.h"
+
+namespace cloudstep {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr Window<int> sys_probe{"sys_probe"};
+
+OpenModel& gating() {
+    return model<OpenModel>();
+}
+
+void report(SystemId system) {
+    M_SystemOpen::SystemInfo info;
+    info.SystemList.push_back({.systemId = system, .openFlag = 1});
+    gating().onSysOpen(info);
+}
+
+// Adds rows to a table that has not been read yet.
+void extend(std::string_view table, std::string_view rows) {
+    Json all(dbMgr().readTable(table));
+    for (const Json& row : Json::parse(rows)) all.push(row);
+    dbMgr().replaceTable(table, all.dump());
+    Services::current().provide<Table<SystemOpenRow>>();
+    Services::current().provide<Table<MainJumpRow>>();
+}
+
+TEST(Gating, SystemsOpenAsTheLevelRises) {
+    Game game;
+    standin::Player& player = game.enter("novice");
+    spyOn(pop_system_open);
+    const SystemId tasks = systemOf("btnRenWu", "sys_task_main");
+    EXPECT_FALSE(gating().isVisibleBtn(tasks));
+    EXPECT_FALSE(gating().isFuncOpen(tasks));
+    game.expectToast("4级开启功能");
+    EXPECT_FALSE(gating().isFuncOpen(systemOf("btnNothing", "sys_main")));
+    game.expectToast("暂未开启,敬请期待");
+
+    Owner owner;
+    bool announced = false;
+    gating().EVENT_SYSTEM_OPEN.subscribe(owner.guard(
+        [&](const OpenModel::SystemList& list) { announced |= OpenModel::isRreshSystemOpenLevel(list, {tasks}); }));
+    const Amount stamina = model<RoleModel>().getResNum(ResType::PHYSIC);
+    game.serve([&] { standin::raiseLevelTo(player, 4); });
+
+    EXPECT_TRUE(announced);
+    EXPECT_TRUE(gating().systemIsOpen(tasks));
+    EXPECT_EQ(OpenModel::getOldPhysic(1, 4), stamina);
+    const std::vector<ListedSystem> listed = gating().getShowList();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_TRUE(listed[0].open && listed[0].row->id == tasks && !listed[1].open);
+    EXPECT_THAT(gating().getProViewDes().value(), testing::StartsWith("5级"));
+}
+
+TEST(Gating, TheNotOpenTextNamesWhatIsMissing) {
+    Game game;
+    extend("system_open_conf", R"([{"systemId": 1, "name": "", "openLv": 30, "waitTips": "稍候"},
+        {"systemId": 2, "name": "", "openLv": 1, "guildLv": 3}, {"systemId": 3, "name": "", "homelandLv": 5},
+        {"systemId": 4, "name": "", "openLv": 100}, {"systemId": 5, "name": "", "openLv": 1}])");
+    game.enter("novice");
+    gating().facts.getHomeLv = [] { return 5; };
+    const std::pair<int, const char*> tips[]{
+        {1, "稍候"}, {2, "道盟3级开启"}, {3, "玄境5级开启"}, {4, "即将开启"}, {9, "即将开启"}};
+    for (const auto& [system, tip] : tips) EXPECT_EQ(gating().getNoOpenTip(SystemId(system)), tip);
+
+    EXPECT_FALSE(gating().systemIsOpen(SystemId(5)));
+    EXPECT_TRUE(gating().isFuncOpen(SystemId(5))) << "a press goes by the level too";
+    report(SystemId(2));
+    gating().facts.getGuildLevel = [] { return 3; };
+    EXPECT_FALSE(gating().systemIsOpen(SystemId(2)));
+    model<RoleModel>().onDataChange({.guildId = 7});
+    EXPECT_TRUE(gating().systemIsOpen(SystemId(2)));
+}
+
+TEST(Gating, ConditionsHideButtonsAndTheRowClosesUp) {
+    Game game;
+    game.enter("veteran");
+    EXPECT_THAT(gating().getShownMainBtns(1), Not(Contains("ZhuangBei"))) << "its twin has taken over";
+    EXPECT_THAT(gating().getShownMainBtns(3), Contains("ZhuangBei2"));
+
+    for (const std::string_view key : {"PaiMai", "PaiMai2", "ChongZhi"}) report(gating().getMainBtnSystemId(key));
+    EXPECT_THAT(gating().getShownMainBtns(0), Not(Contains("PaiMai2"))) << "nobody has said that an auction runs";
+    gating().facts.getIsAction = [] { return true; };
+    EXPECT_THAT(gating().getShownMainBtns(0), Contains("PaiMai2"));
+    EXPECT_THAT(gating().getShownMainBtns(2), Not(Contains("PaiMai")));
+
+    std::vector<Vec2> strip;
+    for (size_t slot = 0; slot < OpenConst::UpBtnPos(0).size(); ++slot) strip.emplace_back(slot, 0);
+    gating().setMainBtnPos({strip});
+    const float before = gating().getMainBtnPos("PaiMai2").value().x;
+    ctrl<GameCtrl>().setFuncFlagData("1");
+    EXPECT_FALSE(gating().getMainBtnPos("ChongZhi"));
+    EXPECT_LT(gating().getMainBtnPos("PaiMai2").value().x, before);
+}
+
+TEST(Gating, BattleButtonsGoByTheLevelBeforeARise) {
+    Game game;
+    standin::Player& player = game.enter("novice");
+    const SystemId twoSpeed = systemOf("btnTwoSpeed", "sys_battle");
+    EXPECT_FALSE(gating().isVisibleBtn(twoSpeed));
+
+    battleGuard().seInBatter(true);
+    game.serve([&] { standin::raiseLevelTo(player, 3); });
+    EXPECT_TRUE(gating().isVisibleBtn(twoSpeed));
+    EXPECT_FALSE(gating().systemIsOpen(twoSpeed));
+    model<RoleModel>().onSetOldLv();
+    EXPECT_TRUE(gating().systemIsOpen(twoSpeed));
+}
+
+TEST(Jumps, OpenTheWindowWithTheCallersDataOrTheRows) {
+    Game game;
+    extend("main_jump_conf", R"([
+        {"functionId": 9001, "systemId": 1, "viewName": "sys_probe", "showParam1": 2, "showParam2": 3, "jumpViewType": 2},
+        {"functionId": 9002, "systemId": 1, "viewName": "sys_probe"},
+        {"functionId": 9003, "systemId": 1, "viewName": "sys_probe", "isGuildOrXuanjing": 1}])");
+    game.enter("novice");
+    const auto& window = spyOn(sys_probe);
+    const auto& guild = spyOn(Window<>{"sys_guild_main"});
+    model<JumpModel>().addJumpTarget(sys_probe, [](const JumpParam& param) { return param.index; });
+    Owner owner;
+    std::vector<int> pages;
+    model<JumpModel>().EVENT_JUMP_SECOND.subscribe(
+        owner.guard([&](const SecondJump& jump) { pages.push_back(jump.param ? jump.param->index : 0); }));
+    JumpCtrl& jumps = ctrl<JumpCtrl>();
+
+    jumps.jumpToFunction(FunctionId(9001));
+    game.expectToast("即将开启");
+    report(SystemId(1));
+    jumps.jumpToFunction(FunctionId(9001));
+    jumps.jumpToFunction(FunctionId(9001), JumpParam{.index = 5});
+    jumps.jumpToFunction(FunctionId(9002));
+    jumps.jumpToSecondFunction(FunctionId(9002), JumpParam{.index = 7});
+    jumps.jumpToFunction(FunctionId(9003));
+
+    EXPECT_THAT(window.opened, ElementsAre(2, 5, 0, 0));
+    EXPECT_THAT(pages, ElementsAre(3, 5, 7));
+    EXPECT_EQ(guild.opened.size(), 1u);
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "game/battle/battle_guard.h"
+#include "game/common/reward/reward_windows.h"
+#include "game/role/role/role_ctrl.h"
+#include "game/social/mail/mail_ctrl.h"
+#include "pb/errors/game.h"
+#include "pb/fight.h"
+#include "runtime/server_time.h"
+#include "support/game/game.h"
+#include "support/game/window_spy.h"
+
+namespace cloudstep {
+namespace {
+
+MailModel& mails() {
+    return model<MailModel>();
+}
+
+TEST(Mail, ALetterWithoutATypeDoesNotHideTheLaterOnes) {
+    Services services;
+    const std::vector<Mail> letters{{.mailId = MailId(1), .subType = LetterType::SYSTEM, .sendTime = 10},
+                                    {.mailId = MailId(2), .sendTime = 20},
+                                    {.mailId = MailId(3), .subType = LetterType::SYSTEM, .sendTime = 30}};
+    mails().setMailData({.list = letters}, MailType::LETTER);
+    EXPECT_THAT(mails().getMailList(LetterType::SYSTEM), testing::ElementsAre(letters[2], letters[0]));
+
+    mails().setDeleteMail(MailId(3), 0);
+    EXPECT_THAT(mails().getMailList(LetterType::ALLTYPE), testing::ElementsAre(letters[1], letters[0]));
+}
+
+TEST(Mail, TellsItsAge) {
+    Game game;
+    const std::pair<int, const char*> ages[]{{-5, "刚刚"},        {3599, "刚刚"},   {3600, "1小时前"},
+                                             {86399, "23小时前"}, {86400, "1天前"}, {200000, "2天前"}};
+    for (const auto& [age, text] : ages) EXPECT_EQ(MailModel::getMailTimeDes(serverTime().getTime() - age), text);
+}
+
+TEST(Mail, AGiftCodeArrivesAsARewardAndIsClaimed) {
+    Game game;
+    game.enter("veteran");
+    const auto& popup = spyOn(pop_tips_goods_list);
+    Owner owner;
+    std::string claimed;
+    mails().EVENT_GET_REWARD.subscribe(owner.guard([&](const auto& mail) { claimed = mail.value().title; }));
+    ctrl<RoleCtrl>().exchangeGift("CLOUDSTEP");
+    game.awaitReplies();
+    ASSERT_EQ(mails().getRewrdList().size(), 3u);
+
+    ctrl<MailCtrl>().recvAttachment(mails().getRewrdList().front(), 0);
+    game.awaitReplies();
+    EXPECT_EQ(claimed, "礼包码奖励");
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), 20200);
+
+    ctrl<MailCtrl>().recvAllAttach();
+    game.awaitReplies();
+    EXPECT_FALSE(mails().hasRewards());
+    ASSERT_EQ(popup.opened.size(), 2u);
+    EXPECT_FALSE(popup.opened[1].cb);
+}
+
+TEST(Mail, WhatDoesNotFitLeadsToTheCardBox) {
+    Game game;
+    game.enter("veteran");
+    const auto& popup = spyOn(pop_tips_goods_list);
+    const Mail newest = mails().getRewrdList().front();
+    game.server().refuse(M_Mail::recvAttachment, GameError::bagNotEnough);
+    ctrl<MailCtrl>().recvAttachment(newest, 0);
+    game.expectText("pop_two_btn", "卡箱已经无法增加卡片");
+    viewMgr().closePopView();
+
+    M_Mail::Attachments part{.list = newest.attachList};
+    part.idList.push_back(newest.mailId);
+    mails().onRecvAllAttach(part);
+    EXPECT_EQ(mails().getRewrdList().size(), 1u);
+    popup.opened.at(0).cb();
+    game.expectText("pop_two_btn", "去熔炼");
+}
+
+TEST(Mail, AReplayIsAskedForOnceAndARefusalFreesTheGuard) {
+    Game game;
+    game.enter("veteran");
+    game.server().refuse(M_Fight::reqBattleRecord, GameError::goodsNotExist);
+    ctrl<MailCtrl>().reqBattleRecord("7");
+    ctrl<MailCtrl>().reqBattleRecord("7");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Fight::reqBattleRecord), 1u);
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+}  // namespace
+}  // namespace cloudstep
