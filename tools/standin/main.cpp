@@ -1,4 +1,5 @@
-// The stand-in server as a program. It prints the settings that point a client at it, one a line, and runs until ended.
+// The stand-in server as a program. It prints the settings that point a client at it, one a line, then an empty line,
+// and runs until it is ended.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
