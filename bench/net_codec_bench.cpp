@@ -7,13 +7,13 @@ namespace cloudstep {
 namespace {
 
 Sample nestedRecord() {
-    return {.id = 100234,
-            .name = "道友",
+    return {.id = 234,
+            .name = "Cloud",
             .open = true,
             .cost = Stack{.goodsId = 100002, .count = 50},
             .numbers = {1, 20, 300},
             .rewards = {{.goodsId = 1001, .count = 2}, {.goodsId = 100001, .count = 5000}},
-            .tree = Sample::Node{.label = "a", .children = {{.label = "bc"}}}};
+            .tree = Sample::Node{.label = "a", .children = {{.label = "b"}}}};
 }
 
 void codecRoundTrip(benchmark::State& state) {
