@@ -38,6 +38,7 @@ public:
     std::vector<Player*> players();
 
     void arrange(MessageId id, Mishap mishap) { _mishaps.emplace(id, mishap); }
+    void forgetMishaps() { _mishaps.clear(); }
     void cutLinks() { _connections.clear(); }
     void setAway(bool away);
     void setSilent(bool silent) { _silent = silent; }

@@ -62,6 +62,10 @@ void Server::delay(const Message& message, double seconds) {
     _game->arrange(message.id, {.kind = Mishap::Delay, .seconds = seconds});
 }
 
+void Server::forgetMishaps() {
+    _game->forgetMishaps();
+}
+
 void Server::drop(const Message& message) {
     _game->arrange(message.id, {Mishap::Drop});
 }

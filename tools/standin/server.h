@@ -57,6 +57,9 @@ public:
     // The next HTTP call of that path, or with that `method` field, gets this answer.
     void answerHttp(const std::string& what, HttpAnswer answer);
 
+    // Calls off those of the above that have not happened yet.
+    void forgetMishaps();
+
     void cutLink();
     // While away, the game server has no connections and takes none.
     void setAway(bool away);
