@@ -72,7 +72,6 @@ void scrollingRows(benchmark::State& state) {
         ofFew.push_back(few.sweep(canvas));
         ofMany.push_back(many.sweep(canvas));
     }
-    state.counters["frame_ms"] = percentile(ofMany, 50);
     reportFigure(state, "list_5000_to_50_rows", percentile(ofMany, 50) / percentile(ofFew, 50), "x", 1.2);
 }
 BENCHMARK(scrollingRows)->Iterations(30);

@@ -9,6 +9,7 @@ namespace cloudstep {
 namespace {
 
 constexpr Color kGrayTitleEdge{244, 244, 240};
+constexpr Color kGrayPlateLight{170, 170, 170};
 
 }  // namespace
 
@@ -120,6 +121,9 @@ void Button::draw(Canvas& canvas, const DrawContext& context) {
     if (dimmed && !_disabled.empty()) picture = &_disabled;
     const bool gray = isGray() || (dimmed && _disabled.empty());
     picture->draw(canvas, context.world, getLocalBox(), {context.color, false, _flipX, _flipY}, gray);
+    if (!isGray() || getTitleText().empty()) return;
+    // A paler plate, on which the grey title reads.
+    picture->draw(canvas, context.world, getLocalBox(), {context.color * kGrayPlateLight, true, _flipX, _flipY}, true);
 }
 
 // Pressing changes only how it is drawn, which leaves its scale and its hit area to their other users.

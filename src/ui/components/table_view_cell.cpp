@@ -26,6 +26,14 @@ void standAtOrigin(Widget& row) {
 
 }  // namespace
 
+void markAsTemplate(Widget* widget) {
+    if (!widget) return;
+    BoxRules rules = widget->getBoxRules();
+    rules.isTemplate = true;
+    widget->setVisible(false);
+    widget->setBoxRules(rules);
+}
+
 TableViewCell::TableViewCell(const Widget& rowTemplate)
     : _cellView(&rowTemplate.cloneInto(*this)),
       _ownWidth(pointsOf(rowTemplate.getBoxRules().width)),

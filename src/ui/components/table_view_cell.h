@@ -2,6 +2,7 @@
 // Cells are reused, so whoever fills one sets every part of it.
 #pragma once
 
+#include <concepts>
 #include <functional>
 
 #include "ui/view.h"
@@ -27,6 +28,17 @@ struct DragRules {
 struct CellHighLight {
     bool on = true;
 };
+
+// A number of rows, from any kind of integer.
+struct RowCount {
+    RowCount(std::integral auto count) : value(count > 0 ? static_cast<int>(count) : 0) {}
+    operator int() const { return value; }
+
+    int value;
+};
+
+// Hides a widget that a list copies, and keeps it from taking up room, if its layout has not said so.
+void markAsTemplate(Widget* widget);
 
 // How many rows that many items need.
 constexpr int rowsFor(size_t items, int perRow) {

@@ -22,7 +22,10 @@ void flip(Widget& control, bool flipped) {
 TableViewMore& TableViewMore::create(TableViewParams params) {
     Widget* parent = params.parent;
     if (!parent || (!params.cell && !params.cellH)) fail("a list needs a parent, and a cell or its height");
-    if (parent->getContentSize().empty()) fail("\"{}\" has no room for a list: give it a size", parent->getName());
+    markAsTemplate(params.cell);
+    markAsTemplate(params.more);
+    if (parent->getContentSize().height <= parent->getFlowRules().padding.total().height)
+        fail("\"{}\" has no room for a list: give it a height", parent->getName());
     TableViewMore& list = parent->addChild(std::unique_ptr<TableViewMore>(new TableViewMore(std::move(params))));
     list.reloadData();
     return list;
@@ -34,7 +37,7 @@ TableViewMore& TableViewMore::create(Widget& parent, Widget& cell, Callback<Tabl
 }
 
 TableViewMore::TableViewMore(TableViewParams params)
-    : _params(std::move(params)), _cellName(_params.cellName), _max(static_cast<int>(_params.max)) {
+    : _params(std::move(params)), _cellName(_params.cellName), _max(_params.max) {
     if (_params.cell) {
         _cellTemplate = _params.cell->cloneWidget();
         if (!_params.cellH) _params.cellH = _params.cell->getContentSize().height;

@@ -21,7 +21,7 @@ namespace cloudstep {
 struct TableViewParams {
     // The list fills it.
     Widget* parent = nullptr;
-    size_t max = 0;
+    RowCount max = 0;
     // The template of a row; or else the name of a unit window, and optionally a width for it.
     Widget* cell = nullptr;
     std::string_view cellName = {};

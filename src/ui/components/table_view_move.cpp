@@ -49,6 +49,7 @@ Widget& wrapInHolder(Widget& child) {
 TableViewMove& TableViewMove::create(TableViewMoveParams params) {
     Widget* parent = params.parent;
     if (!parent || !params.cell) fail("a movable list needs a parent and a cell");
+    markAsTemplate(params.cell);
     TableViewMove& list = parent->addChild(std::unique_ptr<TableViewMove>(new TableViewMove(std::move(params))));
     for (int slot = 1; slot <= list._params.max; ++slot) list._buildRow(slot);
     list.reloadData();

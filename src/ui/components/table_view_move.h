@@ -15,7 +15,7 @@ inline DragRules& dragRules(Widget& child) {
 struct TableViewMoveParams {
     // The rows fill it, and the list takes over its touches.
     Widget* parent = nullptr;
-    int max = 0;
+    RowCount max = 0;
     Widget* cell = nullptr;
     // The template's child that can be dragged.
     Widget* childCell = nullptr;
