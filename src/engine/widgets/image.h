@@ -24,7 +24,7 @@ public:
     bool isFlippedY() const { return _flipY; }
     // Adds its light to what lies behind.
     void setAdditive(bool additive) { _additive = additive; }
-    // Fades from white to its colours, or the other way.
+    // A band of white light sweeps across it, one way or the other.
     void shineWhite(double seconds, bool whiteToColor = true);
 
 protected:
