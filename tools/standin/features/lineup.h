@@ -1,0 +1,23 @@
+// The lineup on the stand-in. After raising a disciple or a piece of gear, see growth.h.
+#pragma once
+
+#include <vector>
+
+#include "pb/lineup.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+// Its grids stay in the order of their ids. Call refreshLineup() after changing it.
+M_Lineup::Lineup& lineupOf(Player& player);
+LineupGrid& gridOf(Player& player, GridId gridId);
+Item& leaderOf(Player& player);
+// The filled grids in battle order, the aid last.
+std::vector<const LineupGrid*> fightersOf(Player& player);
+// Whether it stands in a grid or a fate slot, or is worn.
+bool isInLineup(Player& player, ItemId itemId);
+
+// Sums every grid's attributes, fates and power anew, and pushes what changed: to the lineup, the role and the floaters.
+void refreshLineup(Player& player);
+
+}  // namespace cloudstep::standin
