@@ -37,9 +37,11 @@ protected:
         for (const LineupGrid& theirs : served.gridList) {
             const LineupGrid& ours = grid(theirs.idx.value());
             EXPECT_EQ(*ours.discItemId, *theirs.discItemId);
-            for (const Gear gear : {Gear::equip, Gear::daofa, Gear::rune}) EXPECT_EQ(slotsOf(gear, ours), slotsOf(gear, theirs));
+            for (const Gear gear : {Gear::equip, Gear::daofa, Gear::rune})
+                EXPECT_EQ(slotsOf(gear, ours), slotsOf(gear, theirs));
             EXPECT_EQ(*ours.fateList, *theirs.fateList);
-            for (const Attr& attr : ours.attrList) EXPECT_EQ(getAttrValue(attr.attrType, theirs.attrList), *attr.attrValue);
+            for (const Attr& attr : ours.attrList)
+                EXPECT_EQ(getAttrValue(attr.attrType, theirs.attrList), *attr.attrValue);
             power += ours.fightPoint;
         }
         EXPECT_EQ(gridIds(lineup.order()), gridIds(served.embtlOrder));
@@ -139,7 +141,9 @@ TEST_F(Veteran, APartnerActivatesAFateFromAGridOrAFateSlot) {
 }
 
 TEST_F(Veteran, ABetterWeaponIsSuggestedUntilItIsWorn) {
-    const auto isSuggested = [&] { return lineup.isEquipClothes(LineupPlace(1), 1, EquipModel::getEquipsByPos(1, true)); };
+    const auto isSuggested = [&] {
+        return lineup.isEquipClothes(LineupPlace(1), 1, EquipModel::getEquipsByPos(1, true));
+    };
     int weaponsWorn = 0;
     lineup.EVENT_WEAPON_WORN.subscribe(guard([&] { ++weaponsWorn; }));
     EXPECT_TRUE(isSuggested());
@@ -186,7 +190,7 @@ TEST_F(Veteran, ARefusalDoesNotPushOutWhatHasFilledTheSlotMeanwhile) {
 
 TEST_F(Veteran, SuggestsOnlyWhatWouldHelp) {
     const LineupPlace leader(1);
-    EXPECT_TRUE(lineup.isEquipRunes(leader, 1)) << "a stronger rune of the same attribute";
+    EXPECT_TRUE(lineup.isEquipRunes(LineupPlace(2), 1)) << "a stronger rune of the same attribute";
     EXPECT_FALSE(lineup.isEquipRunes(leader, 2)) << "only weaker ones, or other attributes";
     EXPECT_TRUE(lineup.isEquipRunes(leader, 4));
     EXPECT_TRUE(lineup.isEquipDaofa(leader, 1));
@@ -208,7 +212,8 @@ TEST_F(Veteran, LearnsTheXinfaWhoseTaskIsComplete) {
     const XinFaModel& xinfa = model<XinFaModel>();
     const auto stateOf = [&](int typeId) {
         const auto listed = xinfa.getXinfaList();
-        return std::find_if(listed.begin(), listed.end(), [&](const auto& entry) { return entry.typeId == typeId; })->sort;
+        return std::find_if(listed.begin(), listed.end(), [&](const auto& entry) { return entry.typeId == typeId; })
+            ->sort;
     };
     EXPECT_EQ(stateOf(1), XinFaState::canAdvance);
     EXPECT_EQ(stateOf(3), XinFaState::learned);

@@ -39,7 +39,9 @@ protected:
     const ItemId disciple = second.discItemId;
 };
 
-std::vector<Attr> attrs(int attrType, int value) { return {{.attrType = attrType, .attrValue = value}}; }
+std::vector<Attr> attrs(int attrType, int value) {
+    return {{.attrType = attrType, .attrValue = value}};
+}
 
 TEST_F(Raising, ATrainingResultWaitsOnTheRecordUntilItIsAnswered) {
     answer(M_Disciple::trainning, {.list = attrs(1, 7), .flag = true});
@@ -91,7 +93,8 @@ TEST_F(Raising, AnEquipmentPushGoesToThePieceItNamesWithNoScreenOpen) {
 TEST_F(Raising, TheRefineFloaterHearsOfANewLevelWhileTheRecordIsStillOld) {
     const ItemId sword = second.equips[0];
     std::vector<std::int64_t> levelsSeen;
-    model<EquipModel>().EVENT_WILL_REFINE.subscribe(guard([&] { levelsSeen.push_back(bag.item(sword).equipData.refineLv); }));
+    model<EquipModel>().EVENT_WILL_REFINE.subscribe(
+        guard([&] { levelsSeen.push_back(bag.item(sword).equipData.refineLv); }));
     model<EquipModel>().setOldRefinelv(4);
     for (const int level : {4, 5}) {
         answer(M_Equip::refine, {.refineLv = level, .refineExp = 10});
@@ -129,7 +132,8 @@ TEST_F(Raising, RecyclingPreviewsThenPerformsTheSameOrder) {
     const GoodsId pill(102001);
     std::vector<RecyclePreview> previews;
     int performed = 0;
-    model<RecycleModel>().UPDATE_RECYCLETIPGOODSLIST.subscribe(guard([&](const RecyclePreview& p) { previews.push_back(p); }));
+    model<RecycleModel>().UPDATE_RECYCLETIPGOODSLIST.subscribe(
+        guard([&](const RecyclePreview& p) { previews.push_back(p); }));
     model<RecycleModel>().UPDATE_UI.subscribe(guard([&] { ++performed; }));
     const M_Recycle::Refund refund{.goodsList = toGoods({{ResType::SILBER, 100}, {pill, 3}})};
     answer(M_Recycle::recycle, {.list = std::vector{refund, refund}});
@@ -154,7 +158,8 @@ TEST_F(Raising, EveryDiscipleHasItsOwnPicturesAndFigure) {
     for (const GoodsRow* row : DiscipleModel::allDiscipleCfgs()) {
         for (const auto kind : {MODEL_ICON_TYPE::HALFBODY, MODEL_ICON_TYPE::ICON, MODEL_ICON_TYPE::PAINTING,
                                 MODEL_ICON_TYPE::BTNHEAD, MODEL_ICON_TYPE::BODY, MODEL_ICON_TYPE::SEARCH_GOD_BODY}) {
-            EXPECT_NE(getIconById(row->id, kind).find(std::to_string(row->model / 100)), std::string::npos) << row->name;
+            EXPECT_NE(getIconById(row->id, kind).find(std::to_string(row->model / 100)), std::string::npos)
+                << row->name;
         }
     }
     EXPECT_EQ(getIconById(GoodsId(7), MODEL_ICON_TYPE::ICON), "");

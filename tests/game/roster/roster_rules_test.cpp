@@ -123,8 +123,9 @@ TEST_F(Rules, StrengtheningAndStarsStopAtTheEndsOfTheirTables) {
 TEST_F(Rules, MasterLevelsGoByTheWorstPiece) {
     const ItemId sword = hold(215001, {.equipData = EquipData{.level = 39, .refineLv = 7, .starLv = 5}}).itemId;
     const ItemId robe = hold(242001, {.equipData = EquipData{.level = 60, .refineLv = 4}}).itemId;
-    const ItemId wearer = field({.equips = std::vector{sword, ItemId{}, ItemId{}, robe},
-                                 .daofas = std::vector{*holdDaofa(510501, 14, 3).itemId, *holdDaofa(510401, 23, 5).itemId}});
+    const ItemId wearer =
+        field({.equips = std::vector{sword, ItemId{}, ItemId{}, robe},
+               .daofas = std::vector{*holdDaofa(510501, 14, 3).itemId, *holdDaofa(510401, 23, 5).itemId}});
     EXPECT_EQ(EquipModel::getMasterStrelevel(wearer), 3);
     EXPECT_EQ(EquipModel::getMasterRefineLevel(wearer), 2);
     EXPECT_EQ(EquipModel::getMasterWakeupLevel(wearer), 0);
@@ -148,7 +149,8 @@ TEST_F(Rules, FatesAreWrittenOrderedAndSummed) {
         {"id": 2, "name": "乙", "type": 2, "fateItem": [330001, 350026], "fateAttr": [[204, 1000]], "gotDesc": "", "notGetDesc": "缺%s"},
         {"id": 3, "name": "丙", "type": 1, "fateItem": [215001], "fateAttr": [[204, 7]], "gotDesc": "", "notGetDesc": ""},
         {"id": 4, "name": "丁", "type": 2, "fateItem": [360001], "fateAttr": [[205, 9]], "gotDesc": "", "notGetDesc": ""}])");
-    dbMgr().replaceTable("disciple_attr_conf", R"([{"id": 3500255, "fate": [1, 2, 3, 4], "normalSkill": 0, "spiritSkill": 0}])");
+    dbMgr().replaceTable("disciple_attr_conf",
+                         R"([{"id": 3500255, "fate": [1, 2, 3, 4], "normalSkill": 0, "spiritSkill": 0}])");
     EXPECT_EQ(YuanFenModel::getFateAttr(1), "与<font color=#03BEED>柳如弦</font>上阵,攻击+2.5%,攻击+120");
     EXPECT_EQ(YuanFenModel::getFateAttr(2, "#111111"),
               "与<font color=#111111>柳如弦</font>和<font color=#111111>祝炎</font>一起上阵,攻击+10%");
@@ -166,19 +168,43 @@ TEST_F(Rules, FatesAreWrittenOrderedAndSummed) {
 
 TEST_F(Rules, RefundsReturnWhatWasSpent) {
     const auto refundOf = [&](int goodsId, const DiscipleData& data) {
-        return model<RecycleModel>().calculateRecycleResourceDisciple({&hold(goodsId, {.discipleData = data})})[0].goodsList;
+        return model<RecycleModel>()
+            .calculateRecycleResourceDisciple({&hold(goodsId, {.discipleData = data})})[0]
+            .goodsList;
     };
     EXPECT_EQ(refundOf(340001, {.level = 1, .quality = 4}), amounts({{100007, 200}}));
     EXPECT_TRUE(refundOf(321001, {.level = 50, .quality = 2, .isLeading = true}).empty());
     // Two quench levels of 40 and 60 at 10 silver a point, a recast, four breakthroughs that took two copies.
-    EXPECT_EQ(refundOf(340001, {.level = 2, .exp = 25, .quality = 4, .breakLv = 4, .trainTimes = std::vector<std::int64_t>{2, 1},
-                                .recastLv = 1, .quenchLv = 2, .quenchExp = 10, .soulCount = 6}),
-              amounts({{116101, 10}, {100001, 20000 + 1100 + 150000}, {116003, 2}, {116002, 1}, {101003, 15}, {101002, 1},
-                       {109001, 1}, {101001, 300}, {101005, 6}, {100007, 600}}));
+    EXPECT_EQ(refundOf(340001, {.level = 2,
+                                .exp = 25,
+                                .quality = 4,
+                                .breakLv = 4,
+                                .trainTimes = std::vector<std::int64_t>{2, 1},
+                                .recastLv = 1,
+                                .quenchLv = 2,
+                                .quenchExp = 10,
+                                .soulCount = 6}),
+              amounts({{116101, 10},
+                       {100001, 20000 + 1100 + 150000},
+                       {116003, 2},
+                       {116002, 1},
+                       {101003, 15},
+                       {101002, 1},
+                       {109001, 1},
+                       {101001, 300},
+                       {101005, 6},
+                       {100007, 600}}));
 
-    const Item& sword = hold(214001, {.equipData = EquipData{.quality = 4, .refineLv = 2, .refineExp = 7, .starLv = 2, .totalConsume = 90}});
-    EXPECT_EQ(RecycleModel::calculateRecycleResourceEquip({&sword})[0].goodsList,
-              amounts({{100001, 90}, {111004, 1}, {111002, 1}, {111001, 1}, {101004, 5}, {101012, 2}, {100001, 15000}, {100012, 100}}));
+    const Item& sword = hold(
+        214001, {.equipData = EquipData{.quality = 4, .refineLv = 2, .refineExp = 7, .starLv = 2, .totalConsume = 90}});
+    EXPECT_EQ(RecycleModel::calculateRecycleResourceEquip({&sword})[0].goodsList, amounts({{100001, 90},
+                                                                                           {111004, 1},
+                                                                                           {111002, 1},
+                                                                                           {111001, 1},
+                                                                                           {101004, 5},
+                                                                                           {101012, 2},
+                                                                                           {100001, 15000},
+                                                                                           {100012, 100}}));
     EXPECT_EQ(RecycleModel::calculateRecycleResourceDaoFa({&holdDaofa(510201, 2, 2)})[0].goodsList,
               amounts({{100001, 60}, {101011, 2}, {100001, 4000}, {101011, 1}}));
 }
@@ -207,9 +233,12 @@ TEST_F(Rules, OnlyWhatWasRaisedOrIsPreciousIsOfferedForRecycling) {
 TEST_F(Rules, ALineupPushChangesOnlyWhatItCarries) {
     LineupModel& lineup = model<LineupModel>();
     EXPECT_TRUE(lineup.isBattleFull());
-    field({.attrList = std::vector<Attr>{{101, 5}, {102, 6}}, .fightPoint = 40, .fateList = std::vector<std::int64_t>{1}});
-    const M_Lineup::GridPush push{.gridList = std::vector<LineupGrid>{
-        {.idx = GridId(9)}, {.idx = GridId(2), .attrList = std::vector<Attr>{{104, 1}, {101, 8}}}}};
+    field({.attrList = std::vector<Attr>{{101, 5}, {102, 6}},
+           .fightPoint = 40,
+           .fateList = std::vector<std::int64_t>{1}});
+    const M_Lineup::GridPush push{
+        .gridList = std::vector<LineupGrid>{{.idx = GridId(9)},
+                                            {.idx = GridId(2), .attrList = std::vector<Attr>{{104, 1}, {101, 8}}}}};
     lineup.onSynAttrs(push);
     lineup.onSynData(push);
     const LineupGrid& grid = lineup.grids()[0];

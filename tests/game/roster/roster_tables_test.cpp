@@ -19,9 +19,15 @@ void expectRow(Id id) {
     EXPECT_TRUE(!id || config<Row>().has(id)) << fmt::format("{} lacks {}", Row::table, id);
 }
 
-void expectKnown(GoodsId goodsId) { expectRow<GoodsRow>(goodsId); }
-void expectKnown(const GoodsAmount& goods) { expectKnown(goods.goodsId); }
-void expectKnown(const AttrPair& attr) { expectRow<AttrDefineRow>(attr.attrType); }
+void expectKnown(GoodsId goodsId) {
+    expectRow<GoodsRow>(goodsId);
+}
+void expectKnown(const GoodsAmount& goods) {
+    expectKnown(goods.goodsId);
+}
+void expectKnown(const AttrPair& attr) {
+    expectRow<AttrDefineRow>(attr.attrType);
+}
 void expectKnown(const LevelAttrs& range) {
     for (const AttrPair& attr : range.attrs) expectKnown(attr);
 }
@@ -34,8 +40,9 @@ void expectAllKnown(const Lists&... lists) {
 TEST(RosterTables, OfGoodsAndDisciples) {
     Services services;
     for (const GoodsRow& row : config<GoodsRow>()) {
-        expectAllKnown(std::array{row.soulId, row.equipId, row.chipId, row.compound, row.changeID, row.discipleId}, row.resolve,
-                       row.yfDisciple, row.changeSymbol, row.addAttrs, row.streAddAttrs, row.refineAddAttrs, row.symbolAddAttrs);
+        expectAllKnown(std::array{row.soulId, row.equipId, row.chipId, row.compound, row.changeID, row.discipleId},
+                       row.resolve, row.yfDisciple, row.changeSymbol, row.addAttrs, row.streAddAttrs,
+                       row.refineAddAttrs, row.symbolAddAttrs);
         expectRow<ModelRow>(row.model);
         expectRow<EquipSuitRow>(row.suitId);
         for (const int id : row.attrIds) expectRow<DiscipleAttrRow>(id);
@@ -56,8 +63,10 @@ TEST(RosterTables, OfGoodsAndDisciples) {
     for (const SkillRow& row : config<SkillRow>()) {
         for (const int id : row.buffDescId) expectRow<BuffDescRow>(id);
     }
-    for (const BreakRow& row : config<BreakRow>()) expectAllKnown(row.goodsCost, row.newDisciple, row.resCost, row.addAttrs);
-    for (const ExclusiveRecastRow& row : config<ExclusiveRecastRow>()) expectAllKnown(row.goodsCost, row.resCost, row.addAttrs);
+    for (const BreakRow& row : config<BreakRow>())
+        expectAllKnown(row.goodsCost, row.newDisciple, row.resCost, row.addAttrs);
+    for (const ExclusiveRecastRow& row : config<ExclusiveRecastRow>())
+        expectAllKnown(row.goodsCost, row.resCost, row.addAttrs);
     for (const SoulRealmRow& row : config<SoulRealmRow>()) expectRow<SoulRefineRow>(row.needSoulLv);
     for (const FateRow& row : config<FateRow>()) expectAllKnown(row.fateItem, row.fateAttr);
     for (const FateLevelRow& row : config<FateLevelRow>()) expectAllKnown(row.addAttrs);
@@ -72,11 +81,13 @@ TEST(RosterTables, OfGoodsAndDisciples) {
 
 TEST(RosterTables, OfGearAndXinfa) {
     Services services;
-    for (const char* key : {"discipleExpGoods", "refineGoods", "quenchStone", "daoFaExpGoods", "onceClGoodsLst", "initDaoFa", "equipWakeChoose"}) {
+    for (const char* key : {"discipleExpGoods", "refineGoods", "quenchStone", "daoFaExpGoods", "onceClGoodsLst",
+                            "initDaoFa", "equipWakeChoose"}) {
         expectAllKnown(commonConfig<std::vector<GoodsId>>(key));
     }
     expectAllKnown(EquipModel::getEquipWakeResolveReward());
-    for (const EquipSuitRow& row : config<EquipSuitRow>()) expectAllKnown(row.equips, row.addAttrs_2, row.addAttrs_3, row.addAttrs_4);
+    for (const EquipSuitRow& row : config<EquipSuitRow>())
+        expectAllKnown(row.equips, row.addAttrs_2, row.addAttrs_3, row.addAttrs_4);
     for (const EquipUpStarRow& row : config<EquipUpStarRow>()) {
         expectAllKnown(row.upgradeCost, row.propsCost1, row.propsCost2, row.lvAddAttrs);
         EXPECT_EQ(config<EquipUpStarRow>().at(row.starLv + 1).star, row.star);
@@ -87,7 +98,8 @@ TEST(RosterTables, OfGearAndXinfa) {
     }
     for (const DaofaRefineRow& row : config<DaofaRefineRow>()) expectAllKnown(row.consum[6], row.resource[6]);
     EXPECT_FALSE(config<SymbolUpRow>().back().cost[6]);
-    for (const XinFaTypeRow& type : config<XinFaTypeRow>()) EXPECT_EQ(XinFaModel::getXInfaTypeId(type.firstId), type.id);
+    for (const XinFaTypeRow& type : config<XinFaTypeRow>())
+        EXPECT_EQ(XinFaModel::getXInfaTypeId(type.firstId), type.id);
     for (const XinFaRow& row : config<XinFaRow>()) {
         expectRow<XinFaRow>(row.nextId.value_or(0));
         for (const int task : row.tasks) EXPECT_NE(XinFaModel::getTaskDes(task), "");

@@ -17,7 +17,9 @@ constexpr int firstPotential = 20;
 
 using AttrMap = std::map<std::int64_t, Attr>;
 
-const GoodsRow& rowOf(const Item& item) { return config<GoodsRow>().at(item.goodsId); }
+const GoodsRow& rowOf(const Item& item) {
+    return config<GoodsRow>().at(item.goodsId);
+}
 
 AttrMap toAttrMap(const AttrSums& sums) {
     AttrMap attrs;
@@ -30,7 +32,8 @@ void addAttrMap(AttrSums& sums, const AttrMap& attrs) {
 }
 
 // What it starts with, and the gain of each level from `first` up to the one before `reached`.
-AttrMap grown(const std::vector<AttrPair>& start, const std::vector<LevelAttrs>& gains, int first, std::int64_t reached) {
+AttrMap grown(const std::vector<AttrPair>& start, const std::vector<LevelAttrs>& gains, int first,
+              std::int64_t reached) {
     AttrSums sums;
     addAttrs(sums, start);
     addAttrs(sums, attrsAtLevel(gains, first), 0);
@@ -72,14 +75,28 @@ void updateEquip(EquipData& data, const GoodsRow& row) {
     AttrSums sums;
     addAttrs(sums, star->lvAddAttrs);
     addAttrs(sums, star->addDiscipleAttrs);
-    for (const auto& [attrType, attr] : data.streAttrs) sums[static_cast<int>(attrType)] += attr.attrValue * star->perStre / 10000;
+    for (const auto& [attrType, attr] : data.streAttrs)
+        sums[static_cast<int>(attrType)] += attr.attrValue * star->perStre / 10000;
     data.starAttrs = toAttrMap(sums);
 }
 
 DiscipleData newDisciple(const GoodsRow& row, bool isLeading) {
-    return {.level = 1, .exp = 0, .quality = row.quality, .breakLv = 0, .realmLv = 0, .refineLv = 0, .practice = 0,
-            .potenPoint = firstPotential, .flag = false, .trainTimes = std::vector<std::int64_t>{0, 0},
-            .isLeading = isLeading, .isNew = !isLeading, .recastLv = 0, .quenchLv = 0, .quenchExp = 0, .proficLv = 0,
+    return {.level = 1,
+            .exp = 0,
+            .quality = row.quality,
+            .breakLv = 0,
+            .realmLv = 0,
+            .refineLv = 0,
+            .practice = 0,
+            .potenPoint = firstPotential,
+            .flag = false,
+            .trainTimes = std::vector<std::int64_t>{0, 0},
+            .isLeading = isLeading,
+            .isNew = !isLeading,
+            .recastLv = 0,
+            .quenchLv = 0,
+            .quenchExp = 0,
+            .proficLv = 0,
             .soulCount = 0};
 }
 
@@ -105,7 +122,8 @@ AttrSums attrsOf(const Item& item) {
         const DiscipleData& data = item.discipleData;
         sums = ownAttrs(item);
         if (data.quenchLv == 0) return sums;
-        for (const auto& [attrType, value] : DiscipleModel::getExclusiveAllAttr(data.quenchLv, data.recastLv, rowOf(item).equipId)) {
+        for (const auto& [attrType, value] :
+             DiscipleModel::getExclusiveAllAttr(data.quenchLv, data.recastLv, rowOf(item).equipId)) {
             sums[attrType] += std::llround(value);
         }
     }
@@ -133,7 +151,8 @@ void resetGrowth(Item& item) {
     if (row.goodsType == GoodsType::DAOFA) item.daofaData = DaofaData{.level = 1, .streExp = 0, .refineLv = 1};
     if (row.goodsType == GoodsType::RUNES) item.runeData = RuneData{.level = 1, .normalExp = row.initialExp};
     if (row.goodsType == GoodsType::EQUIP) {
-        item.equipData = EquipData{.quality = row.quality, .level = 1, .refineLv = 0, .refineExp = 0, .totalConsume = 0};
+        item.equipData =
+            EquipData{.quality = row.quality, .level = 1, .refineLv = 0, .refineExp = 0, .totalConsume = 0};
         if (row.upstarId) item.equipData.starLv = 0;
     }
     updateAttrs(item);
@@ -152,7 +171,9 @@ void equipChanged(Player& player, Item& equip) {
     refreshLineup(player);
 }
 
-void daofaChanged(Player& player, Item& daofa) { equipChanged(player, daofa); }
+void daofaChanged(Player& player, Item& daofa) {
+    equipChanged(player, daofa);
+}
 
 STANDIN_FEATURE(growth) {
     for (const GoodsType type : {GoodsType::DISCIPLE, GoodsType::EQUIP, GoodsType::DAOFA, GoodsType::RUNES}) {

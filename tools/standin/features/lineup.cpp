@@ -142,9 +142,13 @@ void wear(Player& player, const M_Lineup::WearRequest& wearing, Slots slots, Cla
     refreshLineup(player);
 }
 
-bool isSameKind(const Item& a, const Item& b) { return a.goodsId == b.goodsId; }
+bool isSameKind(const Item& a, const Item& b) {
+    return a.goodsId == b.goodsId;
+}
 
-bool raiseSameAttr(const Item& a, const Item& b) { return RunesModel::attrOf(a).attrType == RunesModel::attrOf(b).attrType; }
+bool raiseSameAttr(const Item& a, const Item& b) {
+    return RunesModel::attrOf(a).attrType == RunesModel::attrOf(b).attrType;
+}
 
 void replaceEquip(Player& player, const M_Lineup::WearRequest& wearing) {
     if (*wearing.itemId) {
@@ -201,11 +205,17 @@ M_Lineup::Order swapXinFa(Player& player, const M_Lineup::MoveRequest& exchange)
 
 }  // namespace
 
-M_Lineup::Lineup& lineupOf(Player& player) { return player.state<M_Lineup::Lineup>(); }
+M_Lineup::Lineup& lineupOf(Player& player) {
+    return player.state<M_Lineup::Lineup>();
+}
 
-LineupGrid& gridOf(Player& player, GridId gridId) { return numbered(lineupOf(player).gridList, gridId.value()); }
+LineupGrid& gridOf(Player& player, GridId gridId) {
+    return numbered(lineupOf(player).gridList, gridId.value());
+}
 
-Item& leaderOf(Player& player) { return itemOf(player, gridOf(player, LineupConst::leaderGrid).discItemId); }
+Item& leaderOf(Player& player) {
+    return itemOf(player, gridOf(player, LineupConst::leaderGrid).discItemId);
+}
 
 std::vector<const LineupGrid*> fightersOf(Player& player) {
     std::vector<const LineupGrid*> fighters;
@@ -219,9 +229,10 @@ std::vector<const LineupGrid*> fightersOf(Player& player) {
 bool isInLineup(Player& player, ItemId itemId) {
     const auto holds = [&](const std::vector<ItemId>& ids) { return std::count(ids.begin(), ids.end(), itemId) > 0; };
     const M_Lineup::Lineup& lineup = lineupOf(player);
-    return holds(lineup.fateLineupList) || std::any_of(lineup.gridList.begin(), lineup.gridList.end(), [&](const LineupGrid& grid) {
-        return grid.discItemId == itemId || holds(grid.equips) || holds(grid.daofas) || holds(grid.runes);
-    });
+    return holds(lineup.fateLineupList) ||
+           std::any_of(lineup.gridList.begin(), lineup.gridList.end(), [&](const LineupGrid& grid) {
+               return grid.discItemId == itemId || holds(grid.equips) || holds(grid.daofas) || holds(grid.runes);
+           });
 }
 
 STANDIN_FEATURE(lineup) {

@@ -17,7 +17,8 @@ std::vector<const LineupGrid*> fightersOf(Player& player);
 // Whether it stands in a grid or a fate slot, or is worn.
 bool isInLineup(Player& player, ItemId itemId);
 
-// Sums every grid's attributes, fates and power anew, and pushes what changed: to the lineup, the role and the floaters.
+// Sums every grid's attributes, fates and power anew, and pushes what changed: to the lineup, the role and the
+// floaters.
 void refreshLineup(Player& player);
 
 }  // namespace cloudstep::standin

@@ -76,7 +76,9 @@ void addMasters(Standing& standing, const Pieces& equips, const Pieces& daofas) 
             all(equips, 4, [&](const Item* piece) { return piece->equipData.refineLv >= row.refineLevel; }),
             all(equips, 4, [&](const Item* piece) { return piece->equipData.starLv >= row.awakeLevel; }),
             all(daofas, 2, [&](const Item* piece) { return piece->daofaData.level >= row.daofaStreLv; }),
-            all(daofas, 2, [&](const Item* piece) { return row.daofaRefineLv && piece->daofaData.refineLv >= *row.daofaRefineLv; })};
+            all(daofas, 2, [&](const Item* piece) {
+                return row.daofaRefineLv && piece->daofaData.refineLv >= *row.daofaRefineLv;
+            })};
         const std::array given{&row.addAttrs_1, &row.addAttrs_2, &row.addAttrs_3, &row.addAttrs_4, &row.addAttrs_5};
         for (size_t track = 0; track < trackCount; ++track) {
             if (!reached[track]) continue;
@@ -93,7 +95,9 @@ void addFates(Standing& standing, const Item& disciple, const std::set<GoodsId>&
     const int rowId = config<GoodsRow>().at(disciple.goodsId).attrIds.at(disciple.discipleData.quality - 1);
     for (const int fateId : config<DiscipleAttrRow>().at(rowId).fate) {
         const FateRow& fate = config<FateRow>().at(fateId);
-        if (!std::all_of(fate.fateItem.begin(), fate.fateItem.end(), [&](GoodsId item) { return atHand.contains(item); })) continue;
+        if (!std::all_of(fate.fateItem.begin(), fate.fateItem.end(),
+                         [&](GoodsId item) { return atHand.contains(item); }))
+            continue;
         standing.fates.push_back(fateId);
         addAttrs(standing.attrs, fate.fateAttr);
     }
@@ -107,7 +111,8 @@ void addXinFa(Standing& standing, Player& player, GridId gridId) {
 }
 
 std::int64_t powerOf(const AttrSums& attrs) {
-    const std::map<int, int> tenths{{AttrId::attack, 20}, {AttrId::defence, 30}, {AttrId::hpmax, 2}, {AttrId::neili, 10}};
+    const std::map<int, int> tenths{
+        {AttrId::attack, 20}, {AttrId::defence, 30}, {AttrId::hpmax, 2}, {AttrId::neili, 10}};
     std::int64_t power = 0;
     for (const auto& [attrType, value] : attrs) {
         if (tenths.contains(attrType)) power += value * tenths.at(attrType);
@@ -138,10 +143,13 @@ Standing standingOf(Player& player, const LineupGrid& grid, std::set<GoodsId> at
 
 void noteGains(M_Tips::Changes& change, GoodsId disciple, Standing before, const Standing& now) {
     for (const auto& [suitId, pieces] : now.suits) {
-        if (pieces >= 2 && pieces > before.suits[suitId]) change.active_suit = std::vector<std::int64_t>{suitId, pieces};
+        if (pieces >= 2 && pieces > before.suits[suitId])
+            change.active_suit = std::vector<std::int64_t>{suitId, pieces};
     }
-    for (const auto& [track, level] : {std::pair{equipLevel, &change.wxds_streLevel}, {equipRefine, &change.wxds_refineLv},
-                                       {daofaLevel, &change.wxds_daofaStreLv}, {daofaRefine, &change.wxds_daofaRefineLv}}) {
+    for (const auto& [track, level] : {std::pair{equipLevel, &change.wxds_streLevel},
+                                       {equipRefine, &change.wxds_refineLv},
+                                       {daofaLevel, &change.wxds_daofaStreLv},
+                                       {daofaRefine, &change.wxds_daofaRefineLv}}) {
         if (now.masters[track] > before.masters[track]) *level = now.masters[track];
     }
     for (const std::int64_t fateId : now.fates) {
@@ -167,12 +175,14 @@ void refreshLineup(Player& player) {
         if (now == told) continue;
 
         if (const Item* disciple = findItem(player, grid.discItemId)) noteGains(change, disciple->goodsId, told, now);
-        for (const int shown : {AttrId::attack, AttrId::defence, AttrId::hpmax}) gained[shown] += now.attrs[shown] - told.attrs[shown];
+        for (const int shown : {AttrId::attack, AttrId::defence, AttrId::hpmax})
+            gained[shown] += now.attrs[shown] - told.attrs[shown];
         change.fightPoint += now.power - told.power;
         grid.attrList = toAttrList(now.attrs);
         grid.fateList = now.fates;
         grid.fightPoint = now.power;
-        changed.gridList.push_back({.idx = grid.idx, .attrList = grid.attrList, .fightPoint = now.power, .fateList = now.fates});
+        changed.gridList.push_back(
+            {.idx = grid.idx, .attrList = grid.attrList, .fightPoint = now.power, .fateList = now.fates});
         told = now;
     }
     if (changed.gridList.empty()) return;

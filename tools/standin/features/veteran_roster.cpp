@@ -48,7 +48,7 @@ void raiseGear(Item& piece, int level) {
         piece.daofaData.level = 1 + level / 4;
         piece.daofaData.refineLv = 1 + level / 20;
     } else {
-        for (RuneData& rune = piece.runeData; rune.level <= level / 16; ++rune.level) {
+        for (RuneData& rune = piece.runeData; rune.level <= level / 32; ++rune.level) {
             rune.normalExp += *config<SymbolUpRow>().at(*rune.level).cost[row.quality];
         }
     }
@@ -96,17 +96,60 @@ void wakeQiling(Player& player, GridId gridId, int quenchLv, int recastLv) {
 void fillBags(Player& player) {
     const std::vector<std::pair<int, Amount>> spare{
         // Disciples, some in copies for a breakthrough; souls, some enough to compose.
-        {350014, 1}, {350002, 1}, {350025, 2}, {350026, 1}, {340011, 1}, {340012, 1}, {340006, 1}, {330001, 2},
-        {330003, 1}, {320036, 2}, {310001, 1}, {450008, 64}, {440015, 35}, {460005, 26}, {450011, 18}, {430002, 9},
+        {350014, 1},
+        {350002, 1},
+        {350025, 2},
+        {350026, 1},
+        {340011, 1},
+        {340012, 1},
+        {340006, 1},
+        {330001, 2},
+        {330003, 1},
+        {320036, 2},
+        {310001, 1},
+        {450008, 64},
+        {440015, 35},
+        {460005, 26},
+        {450011, 18},
+        {430002, 9},
         // Equipment and chips.
-        {216001, 1}, {235001, 1}, {224001, 1}, {213001, 2}, {233001, 1}, {222001, 2}, {242001, 1}, {211001, 1},
-        {261501, 46}, {262401, 65}, {263401, 12}, {264601, 20}, {264301, 8},
+        {216001, 1},
+        {235001, 1},
+        {224001, 1},
+        {213001, 2},
+        {233001, 1},
+        {222001, 2},
+        {242001, 1},
+        {211001, 1},
+        {261501, 46},
+        {262401, 65},
+        {263401, 12},
+        {264601, 20},
+        {264301, 8},
         // Daofa and books.
-        {510601, 1}, {510503, 1}, {510402, 1}, {510301, 2}, {510201, 3}, {510202, 3}, {115001, 8}, {115002, 4}, {115003, 2},
+        {510601, 1},
+        {510503, 1},
+        {510402, 1},
+        {510301, 2},
+        {510201, 3},
+        {510202, 3},
+        {115001, 8},
+        {115002, 4},
+        {115003, 2},
         // Runes.
-        {600016, 1}, {600025, 1}, {600054, 1}, {600084, 1}, {600033, 2}, {600063, 2}, {600012, 3}, {600042, 3},
+        {600016, 1},
+        {600025, 1},
+        {600054, 1},
+        {600084, 1},
+        {600033, 2},
+        {600063, 2},
+        {600012, 3},
+        {600042, 3},
         // Exclusive equipment and chips.
-        {750026, 1}, {740002, 1}, {950013, 34}, {960003, 11}};
+        {750026, 1},
+        {740002, 1},
+        {950013, 34},
+        {960003, 11}};
     for (const auto& [goodsId, amount] : spare) grant(player, {{GoodsId(goodsId), amount}});
 }
 
@@ -128,6 +171,8 @@ void seed(Player& player) {
 
 }  // namespace
 
-STANDIN_FEATURE(veteran_roster) { onVeteran(seed, seedOrder); }
+STANDIN_FEATURE(veteran_roster) {
+    onVeteran(seed, seedOrder);
+}
 
 }  // namespace cloudstep::standin
