@@ -4,6 +4,7 @@
 
 #include "game/common/reward/reward_windows.h"
 #include "game/inventory/equip/equip_model.h"
+#include "game/roster/lineup/lineup_model.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
@@ -33,6 +34,31 @@ TEST(Bag, HoldsWhatTheServerSent) {
         if (row.storePlace == BagType::RUNES) continue;  // Only a kind's first rune is counted.
         EXPECT_EQ(held(row.id), game.server().run([&] { return standin::countOf(player, row.id); })) << row.name;
     }
+}
+
+TEST(Bag, ListsWornEquipmentAndCompleteChipsFirst) {
+    Game game;
+    standin::Player& player = game.enter("novice");
+    const auto ofType = [](GoodsType type) {
+        auto rows = config<GoodsRow>().where([type](const GoodsRow& row) { return row.goodsType == type; });
+        std::ranges::stable_sort(rows, {}, &GoodsRow::quality);
+        return std::pair(rows.front(), rows.back());
+    };
+    const auto pieces = ofType(GoodsType::EQUIP);
+    const auto chips = ofType(GoodsType::EQUIP_CHIP);
+    ItemId plain;
+    game.serve([&] {
+        standin::grant(player, {{chips.second->id, 1}, {chips.first->id, chips.first->compdNeed}});
+        plain = standin::grantItem(player, pieces.first->id).itemId;
+        standin::grantItem(player, pieces.second->id);
+    });
+    const auto first = [](EquipSelection kind) { return *model<BagModel>().getEquipsByType(kind).at(0)->goodsId; };
+
+    EXPECT_EQ(first(EquipSelection::SEL_CHIP), chips.first->id);
+    EXPECT_EQ(first(EquipSelection::SEL_EQUIP), pieces.second->id);
+    const LineupGrid grid{.idx = GridId(1), .equips = std::vector{plain}};
+    model<LineupModel>().setLst({.gridList = std::vector{grid}});
+    EXPECT_EQ(first(EquipSelection::SEL_EQUIP), pieces.first->id);
 }
 
 TEST(Bag, UsesOpensAndSells) {
