@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/geometry.h"
 #include "game/battle/report/battle_team.h"
 #include "platform/task.h"
 
@@ -86,10 +87,12 @@ private:
     void buildTeam(const BattleTeam& team);
     void helpComeUp(const Units& units);
     Task walkOn(Units members, int column, Callback<> onArrived, bool noDelay);
-    Task gatherRound(Weak<Unit> leader, Units assistants, Callback<> onEnd);
-    Task disperse(Units assistants, Callback<> onEnd);
+    Task gatherRound(Weak<Unit> leader, Units assistants);
+    Task disperse(Units assistants);
     Unit* buildChangedForm(Unit& old, UnitId chgUId);
-    Task changeRole(Weak<Unit> old, Weak<Unit> changed, UnitId chgUId, Callback<> onEnd);
+    Task changeRole(Weak<Unit> old, Weak<Unit> changed, UnitId chgUId);
+    Unit* findOrChangeInto(UnitId uid);
+    static void layOut(Unit& unit, Vec2 position, int order, bool dead);
 
     BattleStage& _stage;
     bool _isAttacker;

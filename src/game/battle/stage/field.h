@@ -35,6 +35,8 @@ public:
     BattleField(BattleStage& stage, Node& parent);
     ~BattleField();
 
+    // False once the parent has left the scene.
+    bool hasView() const { return static_cast<bool>(_view); }
     Node& getRootView() const { return *_root; }
     Node& getView() const { return *_view; }
     const Location& getLocation() const { return _location; }
@@ -85,18 +87,14 @@ public:
     void showTestBtns(Manager& manager, const TestButtons& which);
 
 private:
-    struct SceneShow {
-        Weak<Effect> effect;
-        int listener = 0;
-    };
-
     Node& addLayer(int order, const char* name, Vec2 position = {});
     Node& adopt(const Weak<Node>& layer, std::unique_ptr<Node> node);
+    void removeLayers();
     void setBgImage(const std::string& path);
     void playSceneEffects(const BattleScenery& scenery);
     void restBetweenLoops(Effect& effect, int shortest, int longest);
-    SceneShow makeShow(const std::string& file, const std::string& action, int order, const char* name);
-    void playShow(SceneShow& show, const std::string& name, bool loop, Callback<> onEnd,
+    Weak<Effect> makeShow(const std::string& file, const std::string& action, int order, const char* name);
+    void playShow(const Weak<Effect>& show, const std::string& name, bool loop, Callback<> onEnd,
                   std::vector<ShowTrigger> events);
 
     BattleStage& _stage;
@@ -114,8 +112,9 @@ private:
     Weak<Node> _hetiModelNode;
     Weak<Node> _outputNode;
     Weak<Node> _skillPreShowNode;
-    SceneShow _bgShowEff;
-    SceneShow _preShowEff;
+    Weak<Effect> _bgShowEff;
+    Weak<Effect> _preShowEff;
+    int _lastShakeTag = 1000;  // Above the tags that shaken nodes use themselves.
     bool _doLastKill = false;
 };
 

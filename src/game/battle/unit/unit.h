@@ -107,7 +107,7 @@ public:
     Vec2 getPosition() const { return getModel().getPosition(); }
     void pushPosition() { _posStack.push_back(getPosition()); }
     std::optional<Vec2> popPosition();
-    // A new move replaces one under way, whose listeners then hear the end of the new one.
+    // A new move replaces one under way, whose listeners are still told of a move's end.
     void runMove(Vec2 point, Callback<> onEnd = {}, double speed = unit_const::MOVE_SPEED);
     void runMoveOff(Vec2 offset, Callback<> onEnd, double seconds, bool backToStart = false);
     void hitMoveOff(Vec2 offset, double seconds, bool backToStart) { runMoveOff(offset, {}, seconds, backToStart); }
@@ -150,8 +150,8 @@ private:
 
     BattleStage& _stage;
     Camp& _camp;
+    BattleMember _member;
     UnitAttr _attr;
-    UnitAttr _loadedAttr;
     std::unique_ptr<UnitModel> _newModel;
     Weak<UnitModel> _model;
     std::unique_ptr<ActionCtrl> _actions;

@@ -2,7 +2,7 @@
 // position, and its children fade with it.
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <set>
 
 #include "ui/components/armature.h"
@@ -32,6 +32,7 @@ public:
     void releaseAnimation(int buffId) { _holds.erase(buffId); }
     // Whether a hold or a freeze keeps what is played from running to its end.
     bool isAnimationStuck() const { return !_holds.empty() || _frozen; }
+    bool isFrozen() const { return _frozen; }
     void setFrozen(bool frozen);
     // The callback hears only the types named (none: all four). Gives the handle for delPlayCallback().
     int addPlayCallback(Spine::Listener callback, Spine::EventTypes types = {}, bool once = true);
@@ -48,6 +49,7 @@ public:
     void showGray() { _armature.setGray(true); }
     void showColorful() { _armature.setGray(false); }
     void showHeadUI(bool show, double seconds = 0);
+    void showQiShiEffect(bool full);
     // Redraws the head bar from the unit's attributes, at once.
     void loadAttr();
     // The effect runs on the field scheduler and is not mirrored.
@@ -62,6 +64,7 @@ public:
 
 private:
     void update(float seconds) override;
+    int listen(Spine::Listener callback, bool once, std::function<bool(const AnimEvent&)> wanted);
     void runTagged(int tag, const act::Action& action, Callback<> onEnd);
 
     Unit& _unit;

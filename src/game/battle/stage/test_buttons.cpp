@@ -1,0 +1,69 @@
+#include "game/battle/stage/test_buttons.h"
+
+#include "engine/widgets/button.h"
+#include "game/battle/battle_mgr.h"
+#include "runtime/text_format.h"
+#include "runtime/timer.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kTopRow = 300;
+constexpr float kRowHeight = 50;
+constexpr double kRestartDelay = 0.1;
+constexpr double kSpeedStep = 0.1;
+
+Button& addButton(Node& parent, const std::string& title, Vec2 position, float width = 100) {
+    Button& button = parent.add<Button>("theme/toast.png");
+    button.setName(title);
+    button.setTitleText(title);
+    button.setTitleFontSize(30);
+    button.setContentSize({width, kRowHeight - 4});
+    button.setAnchorPoint(anchor::center);
+    button.setPosition(position);
+    return button;
+}
+
+void restart(Manager& manager) {
+    manager.resumeBattle();
+    manager.terminateBattle();
+    timer().after(kRestartDelay, manager.guard([&manager] { manager.startBattle(); }));
+}
+
+void togglePause(Manager& manager, Button& button) {
+    if (manager.isBattlePaused()) {
+        manager.resumeBattle();
+    } else {
+        manager.pauseBattle();
+    }
+    button.setTitleText(manager.isBattlePaused() ? "resume" : "pause");
+}
+
+void addSpeedButton(Node& parent, Manager& manager, const std::string& title, Vec2 position, double step) {
+    addButton(parent, title, position, kRowHeight - 4).setClickFunc(manager.guard([&manager, step] {
+        if (manager.getOriginSpeed() + step > kSpeedStep / 2) manager.alterOirginSpeed(step);
+        viewMgr().showTip(numberText(manager.getOriginSpeed()));
+    }));
+}
+
+}  // namespace
+
+void addTestButtons(Node& parent, Manager& manager, const TestButtons& which) {
+    float y = kTopRow;
+    const auto addRow = [&](const std::string& title) -> Button& {
+        return addButton(parent, title, {50, std::exchange(y, y - kRowHeight)});
+    };
+    if (which.restart) addRow("restart").setClickFunc(manager.guard([&manager] { restart(manager); }));
+    if (which.pause) {
+        Button& button = addRow("pause");
+        button.setClickFunc(manager.guard([&manager, &button] { togglePause(manager, button); }));
+    }
+    if (which.skip) addRow("skip").setClickFunc(manager.guard([&manager] { manager.skipBattle(); }));
+    if (which.speed) {
+        addSpeedButton(parent, manager, "+", {30, y}, kSpeedStep);
+        addSpeedButton(parent, manager, "-", {80, y}, -kSpeedStep);
+    }
+}
+
+}  // namespace cloudstep
