@@ -21,6 +21,8 @@ struct SkillRow {
     int combineType = 0;
     int skillShowId = 0;
     int damageSeg = 0;
+    int sound = 0;
+    double soundDelay = 0;
 
     void read(RowReader& r) {
         r("skillId", id);
@@ -32,6 +34,8 @@ struct SkillRow {
         r.optional("combineType", combineType);
         r.optional("skillShowId", skillShowId);
         r.optional("damageSeg", damageSeg);
+        r.optional("sound", sound);
+        r.optional("soundDelay", soundDelay);
     }
 };
 

@@ -208,9 +208,8 @@ void Camp::assistComeUp(UnitId uid, PosId posId, Callback<> onArrived) {
     Unit& unit = requireUnit(uid);
     unit.setPosition(Location::getUnitOutPos(unit, posId));
     unit.attr().posId = posId;
-    comeUp(unit, 1, unit.guard([this, &unit, onArrived] {
-        _stage.timerAfter(unit.showXinFa() ? kXinFaWait : 0, onArrived);
-    }));
+    comeUp(unit, 1,
+           unit.guard([this, &unit, onArrived] { _stage.timerAfter(unit.showXinFa() ? kXinFaWait : 0, onArrived); }));
     _stage.getListener().setYuanIconVisible(getSide());
 }
 

@@ -184,8 +184,7 @@ void BattleField::restBetweenLoops(Effect& effect, int shortest, int longest) {
                        }));
 }
 
-Weak<Effect> BattleField::makeShow(const std::string& file, const std::string& action, int order,
-                                             const char* name) {
+Weak<Effect> BattleField::makeShow(const std::string& file, const std::string& action, int order, const char* name) {
     if (file.empty()) return {};
     Effect& effect = addLayer(order, name, kCenter).add<Effect>(file, false);
     if (action.empty()) {
@@ -280,7 +279,8 @@ void BattleField::shakeNode(Node& node, const Shake& data, Callback<> onEnd) {
 
 void BattleField::playShine(double seconds, Color color) {
     const auto scope = _stage.getFieldSched().bind();
-    auto& flash = _root->addChild(std::make_unique<ColorLayer>(color.withAlpha(0), _root->getContentSize()), kShineOrder);
+    auto& flash =
+        _root->addChild(std::make_unique<ColorLayer>(color.withAlpha(0), _root->getContentSize()), kShineOrder);
     flash.setAnchorPoint(anchor::center);
     flash.runAction(act::sequence(act::fadeIn(seconds / 2), act::fadeOut(seconds / 2), act::removeSelf()));
 }
@@ -305,18 +305,18 @@ Node& BattleField::addHeTiArmature(std::unique_ptr<Node> node, HETI_ORDER kind) 
 void BattleField::playZhenQiSkillPreShow(int skillId, Unit& user, Callback<> onEnd) {
     if (!user.attr().showSingleSkill) return onEnd();
     timerAfter(kPreShowLeadIn, guard([this, skillId, model = user.getModel().getId(), onEnd] {
-        playPreShowSound(skillId);
-        _preShow->playZhenQiPreShow(skillId, model, onEnd);
-    }));
+                   playPreShowSound(skillId);
+                   _preShow->playZhenQiPreShow(skillId, model, onEnd);
+               }));
 }
 
 void BattleField::playHeTiPreShow(int skillId, Unit& user, Unit& assist, Callback<> onEnd) {
     const SpineId userModel = user.getModel().getId();
     const SpineId assistModel = assist.getModel().getId();
     timerAfter(kPreShowLeadIn, guard([this, skillId, userModel, assistModel, onEnd] {
-        playPreShowSound(skillId);
-        _preShow->playHeTiPreShow(skillId, userModel, assistModel, onEnd);
-    }));
+                   playPreShowSound(skillId);
+                   _preShow->playHeTiPreShow(skillId, userModel, assistModel, onEnd);
+               }));
 }
 
 void BattleField::playPreShowSound(int skillId) {

@@ -84,12 +84,9 @@ act::Action floatAway(Node& text, std::array<float, 4> settings) {
 // Gives the text its starting scale too.
 act::Action motionOf(Node& text, int showType) {
     switch (showType) {
-        case 1:
-            return shrinkAway(text, showSettings<3>(2, {0.8F, 0.3F, 20}));
-        case 2:
-            return shrinkAway(text, showSettings<3>(3, {1, 0.5F, -15}));
-        case 3:
-            return floatAway(text, showSettings<4>(4, {1, 20, 0.3F, 30}));
+        case 1: return shrinkAway(text, showSettings<3>(2, {0.8F, 0.3F, 20}));
+        case 2: return shrinkAway(text, showSettings<3>(3, {1, 0.5F, -15}));
+        case 3: return floatAway(text, showSettings<4>(4, {1, 20, 0.3F, 30}));
         case 4:
         case 5: {
             const auto [delay, time, offY] = showSettings<3>(5, {1, 0.5F, 3});
@@ -106,7 +103,8 @@ act::Action motionOf(Node& text, int showType) {
         }
         case 8: {
             const auto [delay, time, offY] = showSettings<3>(8, {0.8F, 0.3F, 20});
-            return act::sequence(popIn(text, 0.6F), act::delay(delay), act::spawn(act::fadeOut(time), rise(time, offY)));
+            return act::sequence(popIn(text, 0.6F), act::delay(delay),
+                                 act::spawn(act::fadeOut(time), rise(time, offY)));
         }
         default: {
             const auto [scale1, time, scale2, offY, delay] = showSettings<5>(9, {2.5F, 0.2F, 1.5F, -30, 1});
@@ -184,7 +182,8 @@ Node* Output::addText(UnitModel& model, Vec2 offset, int showType) {
 }
 
 Node* Output::addKeptText(UnitModel& model, int showType) {
-    const auto [left, right, low, high] = decode<std::array<int, 4>>(configValue("common_config", "battleShowTypeConf")[0]);
+    const auto [left, right, low, high] =
+        decode<std::array<int, 4>>(configValue("common_config", "battleShowTypeConf")[0]);
     const int x = rng().between(left, right);
     const int y = rng().between(low, high);
     Node* text = addText(model, {x, heightOf(model) / 2 + y}, showType);
@@ -260,19 +259,13 @@ void Output::showBuffImage(UnitModel& model, const std::string& image, std::opti
     };
     switch (type) {
         case 1:
-        case 2:
-            return showAttrChange(model, path, type == 1);
+        case 2: return showAttrChange(model, path, type == 1);
         case 3:
-        case 5:
-            return showAt(heightOf(model) + 10);
-        case 4:
-            return showAt(heightOf(model) + 30);
-        case 6:
-            return showAt(heightOf(model) / 2);
-        case 7:
-            return showXinFaIcon(model, image);
-        default:
-            log4battle.error("showBuffImage buff_show中的type值有错:{}", type);
+        case 5: return showAt(heightOf(model) + 10);
+        case 4: return showAt(heightOf(model) + 30);
+        case 6: return showAt(heightOf(model) / 2);
+        case 7: return showXinFaIcon(model, image);
+        default: log4battle.error("showBuffImage buff_show中的type值有错:{}", type);
     }
 }
 

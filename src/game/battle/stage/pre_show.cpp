@@ -88,8 +88,8 @@ void PreShow::_playSkillTitleByImage(const std::string& image, Vec2 pos, double 
     title.setPosition(pos);
     title.setOpacity(0);
     title.setScale(5);
-    title.runAction(act::sequence(act::delay(startFade), act::fadeIn(0.15),
-                                  act::easeOut(act::scaleTo(0.39, 1), 0.39F), act::delay(1), act::removeSelf()));
+    title.runAction(act::sequence(act::delay(startFade), act::fadeIn(0.15), act::easeOut(act::scaleTo(0.39, 1), 0.39F),
+                                  act::delay(1), act::removeSelf()));
 }
 
 void PreShow::_playPreShowByInfo(const Portrait& info, Callback<> onEnd) {

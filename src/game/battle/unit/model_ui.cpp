@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/node_scheduler.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
@@ -140,7 +141,8 @@ void ModelUI::removeBuffIcon(int buffId) {
 
 void ModelUI::placeBuffIcons() {
     const float step = _unit.isAttacker() ? -kBuffIconStep : kBuffIconStep;
-    for (std::size_t index = 0; index < _buffIcons.size(); ++index) _buffIcons[index].image->setPosition(step * index, 0);
+    for (std::size_t index = 0; index < _buffIcons.size(); ++index)
+        _buffIcons[index].image->setPosition(step * index, 0);
 }
 
 }  // namespace cloudstep

@@ -151,20 +151,15 @@ void Unit::showHurt(const DamageSegment& segment) {
             if (sum == 0) return;
             output.showHp(getModel(), sum);
             break;
-        case HURT_TYPE::BAO_JI:
-            output.showBaoJi(getModel(), sum);
-            break;
-        case HURT_TYPE::ZHAO_JIA:
-            output.showZhaoJia(getModel(), sum);
-            break;
+        case HURT_TYPE::BAO_JI: output.showBaoJi(getModel(), sum); break;
+        case HURT_TYPE::ZHAO_JIA: output.showZhaoJia(getModel(), sum); break;
         case HURT_TYPE::SAN_BI:
             if (checkHarmless(segment, "闪避不应该扣血:")) output.showSanBi(getModel());
             return;
         case HURT_TYPE::WU_DI:
             if (checkHarmless(segment, "无敌不应该扣血:")) output.showWuDi(getModel());
             return;
-        default:
-            return;
+        default: return;
     }
     alterHp(segment.hp);
     alterShield(segment.shield);

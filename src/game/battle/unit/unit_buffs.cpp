@@ -121,18 +121,12 @@ void UnitBuffs::showTick(Buff& buff, const BuffData& data) {
     if (!show.accountsImage.empty()) stage.getOutput().showBuffImage(model, show.accountsImage, show.buffType);
 
     switch (show.type) {
-        case BUFF_SHOW_TYPE::TARGET:
-            return showEffects(buff, show.accountsEffectId);
-        case BUFF_SHOW_TYPE::TARGET_TO_USER:
-            return fly(_unit, stage.getUnit(data.user), show.accountsEffectId);
-        case BUFF_SHOW_TYPE::USER_TO_TARGET:
-            return fly(stage.getUnit(data.user), _unit, show.accountsEffectId);
-        case BUFF_SHOW_TYPE::DING_SHEN:
-            return model.setFrozen(true);
-        case BUFF_SHOW_TYPE::LOCK_ZHENQI:
-            return model.getHeadUI().lockZhenQi();
-        case BUFF_SHOW_TYPE::FILL_ZHENQI:
-            return;
+        case BUFF_SHOW_TYPE::TARGET: return showEffects(buff, show.accountsEffectId);
+        case BUFF_SHOW_TYPE::TARGET_TO_USER: return fly(_unit, stage.getUnit(data.user), show.accountsEffectId);
+        case BUFF_SHOW_TYPE::USER_TO_TARGET: return fly(stage.getUnit(data.user), _unit, show.accountsEffectId);
+        case BUFF_SHOW_TYPE::DING_SHEN: return model.setFrozen(true);
+        case BUFF_SHOW_TYPE::LOCK_ZHENQI: return model.getHeadUI().lockZhenQi();
+        case BUFF_SHOW_TYPE::FILL_ZHENQI: return;
         case BUFF_SHOW_TYPE::CAI_SHEN:
             model.showGray();
             model.play("the_work_l");
@@ -181,17 +175,12 @@ void UnitBuffs::showChange(const BuffData& data) {
     log4buff.info("{}", data.repBuffUID);
     if (!data.data) return;
     switch (data.buffDataType) {
-        case BUFF_DATA_TYPE::NONE:
-            return;
-        case BUFF_DATA_TYPE::HP:
-            return showHpChange(_unit, *data.data);
-        case BUFF_DATA_TYPE::SHIELDS:
-            return _unit.showShieldsData(data.data->shield);
-        case BUFF_DATA_TYPE::ZHENQI:
-            return _unit.showZhenQiData(data.data->value);
+        case BUFF_DATA_TYPE::NONE: return;
+        case BUFF_DATA_TYPE::HP: return showHpChange(_unit, *data.data);
+        case BUFF_DATA_TYPE::SHIELDS: return _unit.showShieldsData(data.data->shield);
+        case BUFF_DATA_TYPE::ZHENQI: return _unit.showZhenQiData(data.data->value);
         case BUFF_DATA_TYPE::TOU_ZHENQI:
-        case BUFF_DATA_TYPE::TOU_HP:
-            return showSteal(data);
+        case BUFF_DATA_TYPE::TOU_HP: return showSteal(data);
     }
 }
 

@@ -24,7 +24,9 @@ SpineId idOrDefault(const SpineId& id) {
 }  // namespace
 
 UnitModel::UnitModel(Unit& unit, const SpineId& modelId)
-    : _unit(unit), _id(modelId), _armature(addChild(std::make_unique<Armature>(idOrDefault(modelId)), unit_const::MODEL)) {
+    : _unit(unit),
+      _id(modelId),
+      _armature(addChild(std::make_unique<Armature>(idOrDefault(modelId)), unit_const::MODEL)) {
     _armature.setCheckOutside(false);
     _armature.setFlip(unit.isDefender());
     _shadow = &_armature.addChild(std::make_unique<Sprite>(kShadowImage), -1);
