@@ -5,6 +5,7 @@
 #include "game/core/res_type.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
 #include "game/inventory/equip/equip_ctrl.h"
+#include "game/inventory/equip/equip_windows.h"
 #include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_ctrl.h"
 #include "game/roster/disciple/disciple_pictures.h"
@@ -13,6 +14,7 @@
 #include "game/roster/runes/runes_ctrl.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
+#include "support/game/window_spy.h"
 
 namespace cloudstep {
 namespace {
@@ -119,6 +121,58 @@ TEST_F(Raising, ADunwuReplyIsTakenOnceWithoutItsScreen) {
     ctrl<DaofaCtrl>().daoFaRefine(second.daofas[0]);
     game.awaitReplies();
     EXPECT_TRUE(model<DaofaModel>().isRefineBtnTouchable());
+}
+
+// An upgrade screen whose animation never ends by itself.
+class AnimatingScreen : public View<DaofaUpgradeArgs> {
+    void initWidget() override {
+        onUpdate<DaofaDunwu>([](const DaofaDunwu&) { ctrl<DaofaCtrl>().holdDunwu(); });
+    }
+};
+
+TEST_F(Raising, AHeldDunwuReplyIsTakenWhenItsScreenCloses) {
+    WindowRow row{.wtype = VC::SYSTEM, .name = sys_daofa_strong_main.name, .argsType = &typeid(DaofaUpgradeArgs)};
+    row.make = []() -> ViewBase* { return new AnimatingScreen; };
+    viewConf().remove(row.name);
+    viewConf().add(row);
+    viewMgr().showUI(sys_daofa_strong_main, {});
+
+    answer(M_DaoFa::reqItemsStre, {.level = 20});
+    ctrl<DaofaCtrl>().reqItemsStre(second.daofas[0], {});
+    game.awaitReplies();
+    EXPECT_EQ(bag.item(second.daofas[0]).daofaData.level, 9);
+    viewMgr().closeUI(sys_daofa_strong_main);
+    EXPECT_EQ(bag.item(second.daofas[0]).daofaData.level, 20);
+}
+
+TEST_F(Raising, OnlyTheFirstStepOfAStarOpensItsPopup) {
+    const auto& popup = spyOn(pop_equip_wake_upgrade);
+    for (const int starLv : {6, 10}) {
+        answer(M_Equip::upStar, {.starLv = starLv});
+        ctrl<EquipCtrl>().upStar({.itemId = second.equips[0], .starLv = starLv});
+        game.awaitReplies();
+    }
+    ASSERT_EQ(popup.opened.size(), 1u);
+    EXPECT_EQ(popup.opened[0].starLv, 6);
+    EXPECT_EQ(popup.opened[0].newStarLv, 10);
+}
+
+TEST_F(Raising, OnlyARunsFirstRoundOpensItsPopupAndAnIdleRoundDoesNotCount) {
+    const auto& popup = spyOn(pop_disciple_auto_training);
+    const auto runRound = [&](int requestCount, int extraData) {
+        answer(M_Disciple::fastTrainning, {.extraData = extraData});
+        ctrl<DiscipleCtrl>().fastTrainning(
+            {.request = {.itemId = disciple}, .requestCount = requestCount, .totalRequestCount = 3});
+        game.awaitReplies();
+        viewMgr().closePopView();
+    };
+    runRound(3, 0);
+    runRound(2, 0);
+    runRound(3, 1);
+    ASSERT_EQ(popup.opened.size(), 2u);
+    EXPECT_EQ(popup.opened[0].requestData.roundsDone(), 1);
+    EXPECT_EQ(popup.opened[1].requestData.roundsDone(), 0);
+    EXPECT_EQ(popup.opened[1].extraData, TrainingStop::noPotential);
 }
 
 TEST_F(Raising, ARuneChangesItsKindAlsoWhenNobodyWaitsForTheReply) {
