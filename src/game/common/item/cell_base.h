@@ -18,7 +18,7 @@ protected:
     CellBase(const CellBase& other);
 
     Size measure(const Constraint& constraint) override;
-    Size arrange(const Constraint& constraint) override;
+    void onContentSizeChanged() override;
     bool fitsPinnedChildren() const override { return false; }
     virtual void tapped() {}
 
@@ -28,6 +28,7 @@ protected:
     }
     // A looping effect of that quality in the middle of the part.
     Effect& playOn(std::string_view partName, int effectId, int quality, float scale);
+    float bodyScale() const { return _body->getScale(); }
 
 private:
     void _build();

@@ -31,7 +31,7 @@ protected:
     DiscipleFigure(const DiscipleFigure& other);
     std::unique_ptr<Node> cloneSelf() const override;
     Size measure(const Constraint& constraint) override;
-    Size arrange(const Constraint& constraint) override;
+    void onContentSizeChanged() override;
     bool fitsPinnedChildren() const override { return false; }
 
 private:

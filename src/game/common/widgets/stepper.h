@@ -42,6 +42,7 @@ protected:
     Stepper(const Stepper& other);
     std::unique_ptr<Node> cloneSelf() const override;
     void onCloned(const Node& source) override;
+    bool isContainer() const override { return false; }
 
 private:
     void _bind();

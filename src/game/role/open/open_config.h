@@ -106,16 +106,18 @@ struct GameTipsRow {
 
     int id = 0;
     SystemId systemId;
-    int order = 0;
+    int order = 0;                   // The paragraph's number; without one the row is a centred line.
+    std::optional<int> contentType;  // 1 leaves the number out, anything else the text too.
     std::string title;
     std::string desc;
 
     void read(RowReader& r) {
         r("id", id);
         r("systemId", systemId);
-        r("order", order);
+        r.optional("order", order);
+        r("contentType", contentType);
         r.optional("title", title);
-        r("desc", desc);
+        r.optional("desc", desc);
     }
 };
 

@@ -1,0 +1,64 @@
+#include "game/common/bars/tab_pages.h"
+
+#include "game/common/widgets/host_view.h"
+#include "game/role/open/open_model.h"
+#include "platform/fault.h"
+
+namespace cloudstep {
+
+TabPages::Page& TabPages::addPage(std::string caption, Maker make) {
+    return _pages.emplace_back(Page{std::move(caption), std::move(make)});
+}
+
+void TabPages::attach(TabBar& bar, int first) {
+    _bar = bar;
+    std::vector<std::string> captions;
+    for (const Page& entry : _pages) captions.push_back(entry.caption);
+    bar.setBtnStr(captions);
+    bar.setBtnCB(guard([this](int position) { _show(position); }));
+    _gate();
+    model<OpenModel>().EVENT_SYSTEM_OPEN.subscribe(guard([this] { _gate(); }));
+    if (first < 1 || first > std::ssize(_pages) || bar.tab(first).isGray()) first = 1;
+    bar.exitPractice(first);
+    _show(first);
+}
+
+ViewBase* TabPages::page(int position) const {
+    return position >= 1 && position <= std::ssize(_pages) ? _pages[position - 1].view.get() : nullptr;
+}
+
+void TabPages::rebuild() {
+    for (const Page& entry : _pages) _host().removeUnitView(entry.view.get());
+    if (_current > 0) _show(_current);
+}
+
+ViewBase& TabPages::_host() const {
+    ViewBase* host = hostViewOf(*this);
+    if (!host) fail("{} stands in no window", getName());
+    return *host;
+}
+
+void TabPages::_gate() {
+    for (size_t index = 0; index < _pages.size(); ++index) {
+        const SystemId system = _pages[index].system;
+        if (system) _bar->setBtnGrays(!model<OpenModel>().systemIsOpen(system), static_cast<int>(index) + 1);
+    }
+}
+
+void TabPages::_show(int position) {
+    Page& chosen = _pages.at(position - 1);
+    if (_bar->tab(position).isGray()) {
+        if (chosen.system) viewMgr().showTip(model<OpenModel>().getNoOpenTip(chosen.system));
+        return;
+    }
+    if (ViewBase* last = page(_current); last && _current != position) last->setVisible(false);
+    _current = position;
+    if (chosen.view) {
+        chosen.view->setVisible(true);
+    } else {
+        chosen.view = chosen.make(*this);
+    }
+    _onShown(position);
+}
+
+}  // namespace cloudstep

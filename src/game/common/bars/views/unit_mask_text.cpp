@@ -1,0 +1,15 @@
+#include "game/common/widgets/blink.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class UnitMaskText : public View<> {
+    void initWidget() override { text("txtTips").runAction(hintBlink()); }
+};
+
+}  // namespace
+
+VIEW_CLASS(unit_mask_text, UnitMaskText)
+
+}  // namespace cloudstep

@@ -1,0 +1,152 @@
+#include "engine/render/image_cache.h"
+#include "game/common/bars/bar_windows.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/bag/bag_windows.h"
+#include "game/role/open/open_model.h"
+#include "runtime/device.h"
+#include "ui/badges.h"
+#include "ui/display.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kMainScreen = "sys_main";
+constexpr std::string_view kHandTimer = "hand";
+constexpr double kHandSeconds = 5;
+constexpr size_t kCampaignIndex = 2;
+constexpr size_t kHomelandIndex = 4;
+
+class WinBotton : public View<HandelOpenUI> {
+    void initWidget() override {
+        for (const OpenConst::KeyedButton& entry : OpenConst::BottonBtn()) {
+            const size_t index = _buttons.size();
+            Widget& button = getUiNode().get(fmt::format("btnBotton{}", index + 1));
+            button.setName(entry.widget());
+            pushRedDot(button);
+            onClick(button, [this, index] { press(index); });
+            _buttons.push_back(&button);
+        }
+        widget("pnlSilent")
+            .onTouch(guard([this](const TouchEvent& event) {
+                         if (event.released()) removeHand();
+                     }),
+                     false, false);
+        select(args().confName);
+        startHand();
+    }
+
+    void initEventFunc() override {
+        onUpdate<HandelOpenUI>([this](const HandelOpenUI& opened) {
+            select(opened.confName);
+            showGuideToasts(opened.confName == kMainScreen);
+        });
+        onUpdate<SetBottomTouchable>([this](const SetBottomTouchable& lock) { setBottomTouchable(lock.touchable); });
+        onUpdate<AcScaleEff>([this](const AcScaleEff& swell) {
+            _buttons.at(swell.position - 1)
+                ->runAction(act::sequence(act::delay(1.98), act::scaleTo(0.1, 1.3F), act::scaleTo(0.1, 1)));
+        });
+        addModelEvent(barHooks().EVENT_CLEAR_HAND, [this] {
+            cancelTimer(kHandTimer);
+            removeHand();
+        });
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        if (!show) return;
+        startHand();
+        setBottomTouchable(true);
+    }
+
+    void setBottomTouchable(bool touchable) { widget("pnlBottomMask").setVisible(!touchable); }
+
+    void select(std::string_view window) {
+        for (size_t index = 0; index < _buttons.size(); ++index) {
+            Widget& button = *_buttons[index];
+            const bool selected = OpenConst::BottonBtn()[index].window == window;
+            button.get("img1").setVisible(!selected);
+            button.get("img2").setVisible(selected);
+            button.get("imgChosen").setVisible(selected);
+            button.get<Text>("txtCaption").setTextColor(Color::hex(selected ? 0xFFE08A : 0xE4DAC0));
+            button.setTouchEnabled(!selected);
+            button.attachment<BadgeOptions>().redPos = selected ? Vec2{96, 120} : Vec2{90, 104};
+        }
+        updateRedDot();
+    }
+
+    void showGuideToasts(bool shown) {
+        clearUnitView();
+        if (!shown || !viewConf().find(unit_guide_toast)) return;
+        auto* holder = getUiNode().find<Panel>("pnlGuideToast");
+        if (!holder) {
+            holder = &getUiNode().addChild(std::make_unique<Panel>(display().size()), 10);
+            holder->setName("pnlGuideToast");
+        }
+        createUnitView(unit_guide_toast, *holder, {.viewName = std::string(getConfName())});
+    }
+
+    void press(size_t index) {
+        const OpenConst::KeyedButton& entry = OpenConst::BottonBtn()[index];
+        if (index == kHomelandIndex) barHooks().EVENT_HOMELAND_PRESSED.fire();
+        if (barHooks().getIsNoEnableMinBtn()) return;
+        const OpenModel& open = model<OpenModel>();
+        const SystemId system = systemOf(entry.widget(), entry.window);
+        if (!open.systemIsOpen(system)) return viewMgr().showTip(open.getNoOpenTip(system));
+
+        viewMgr().willCloseLast(guard([this, window = entry.window] { switchTo(window); }));
+        if (const auto fullBag = model<BagModel>().checkWhetherBagIsFull()) {
+            viewMgr().showUI(pop_bag_full_tip, {.tipType = *fullBag});
+        }
+    }
+
+    void switchTo(std::string_view window) {
+        // Closing everything for a screen that is not there would leave the player with none.
+        if (!viewConf().find(window)) return void(viewMgr().showUI(window));
+        viewMgr().closeAllUI({{"pop_guide_layer", "pop_click_effect", "pop_story_view"}});
+        viewMgr().showUI(window);
+        if (window != kMainScreen || !device().lowMemPhone) return;
+        timerAfter(0.5, [] {
+            images().removeUnusedFrames();
+            images().removeUnusedTextures();
+        });
+    }
+
+    void startHand() {
+        removeHand();
+        if (barHooks().isOpenSoftGuid()) timerRepeats(kHandSeconds, kHandTimer, [this] { showHand(); });
+    }
+
+    void showHand() {
+        removeHand();
+        if (!viewMgr().findShowUI(kMainScreen) || viewMgr().findShowPopUI("pop_guide_layer")) return;
+        const Widget& campaign = *_buttons[kCampaignIndex];
+        const Size size = campaign.getContentSize();
+        const Vec2 tip{campaign.getPositionX() + size.width * 0.2F, size.height * 1.4F};
+        const Vec2 raised = tip + Vec2{0, 30};
+        auto hand = std::make_unique<Image>("res/csbimages/guide/unpack/xinshouyindao_0031.png");
+        hand->setName("imgHand");
+        hand->setFloating();
+        hand->setFlippedY(true);
+        hand->setScale(0.7F);
+        hand->setAnchorPoint(anchor::top);
+        hand->setPosition(raised);
+        hand->runAction(
+            act::repeatForever(act::sequence(act::moveTo(0.4, tip + Vec2{10, 0}), act::moveTo(0.4, raised))));
+        widget("pnlBotton").addChild(std::move(hand));
+        widget("pnlSilent").setVisible(true);
+    }
+
+    void removeHand() {
+        widget("pnlBotton").removeChildByName("imgHand");
+        widget("pnlSilent").setVisible(false);
+    }
+
+    std::vector<Widget*> _buttons;
+};
+
+}  // namespace
+
+VIEW_CLASS(win_botton, WinBotton)
+
+}  // namespace cloudstep

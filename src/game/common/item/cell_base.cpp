@@ -1,0 +1,68 @@
+#include "game/common/item/cell_base.h"
+
+#include <cmath>
+
+#include "engine/layout/layouts.h"
+#include "platform/fault.h"
+#include "ui/audio.h"
+#include "ui/components/effect.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kTapSound = 6002;
+
+}  // namespace
+
+CellBase::CellBase(std::string_view layoutFile) : _layoutFile(layoutFile) {
+    _build();
+    setSwallowTouches(false);
+    doLayout();
+}
+
+CellBase::CellBase(const CellBase& other) : Widget(other), _layoutFile(other._layoutFile) {
+    _build();
+    setTouchEnabled(other.isTouchEnabled());
+    CellBase::onContentSizeChanged();
+}
+
+void CellBase::_build() {
+    std::unique_ptr<Widget> body = layouts().load(_layoutFile);
+    _body = body.get();
+    _body->setAnchorPoint(anchor::center);
+    adoptPart(std::move(body));
+    onTouch(guard([this](const TouchEvent& event) {
+        if (!event.ended()) return;
+        audio().playSound(kTapSound);
+        if (std::abs(event.travel().x) > kDragLimit || std::abs(event.travel().y) > kDragLimit) return;
+        _handler ? _handler() : tapped();
+    }));
+}
+
+void CellBase::setTouchHandler(Callback<> handler) {
+    _handler = std::move(handler);
+    setTouchEnabled(true);
+}
+
+Size CellBase::measure(const Constraint& constraint) {
+    const float side = constraint.width.value_or(constraint.height.value_or(_body ? _body->getContentSize().width : 0));
+    return {side, side};
+}
+
+void CellBase::onContentSizeChanged() {
+    if (!_body) return;
+    const Size size = getContentSize();
+    _body->setScale(std::min(size.width, size.height) / _body->getContentSize().width);
+    _body->setPosition(size.at(anchor::center));
+}
+
+Effect& CellBase::playOn(std::string_view partName, int effectId, int quality, float scale) {
+    Widget& host = part(partName);
+    auto& effect = host.add<Effect>(effectId, false);
+    effect.setPosition(host.getContentSize().at(anchor::center));
+    effect.setScale(scale);
+    effect.play(fmt::format("effect_{}", quality), true);
+    return effect;
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,32 @@
+#include "game/common/item/item_cell.h"
+#include "game/common/item/item_windows.h"
+#include "game/core/quality.h"
+#include "game/core/res_type.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/bag/goods_info.h"
+#include "ui/components/html_label.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class PopItemDesTip : public View<ItemCellData> {
+    void initWidget() override {
+        const BagModel& bag = model<BagModel>();
+        const GoodsId goodsId = args().goodsId;
+        text("lblNumber").setString(bag.getGoodsCountById(goodsId));
+        for (const char* name : {"lblNumber", "lblNumberTilte"}) widget(name).setVisible(goodsId != ResType::VIP_EXP);
+        text("lblName").setString(getGoodsName(goodsId));
+        text("lblName").setTextColor(getColorByQuality(bag.getGoodsQuality(goodsId)));
+        child<RichText>("txtDesc").setString(getGoodsDescription(goodsId));
+        args().amount = 1;
+        child<ItemCell>("pnlGoods").updateData(args());
+        onClick("btnSure", [this] { close(); });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_item_des_tip, PopItemDesTip)
+
+}  // namespace cloudstep

@@ -1,0 +1,36 @@
+#include "game/common/item/item_cell.h"
+#include "game/common/item/item_taps.h"
+#include "game/common/reward/reward_windows.h"
+#include "game/common/reward/views/reward_popup.h"
+#include "game/inventory/bag/goods_info.h"
+
+namespace cloudstep {
+namespace {
+
+class PopTipsGoods : public RewardPopup<TipsGoodsArgs> {
+    void initWidget() override {
+        celebrate();
+        addCloseHook(args().cb);
+        addCloseHook(guideHooks().checkHasGuide);
+
+        const GoodsAmount goods{args().goodsId, args().amount};
+        const GoodsRow* row = getGoodsCfgById(goods.goodsId);
+        auto& cell = child<ItemCell>("imgGoods");
+        if (const auto& makeCard = service<CardLooks>().makeCell; makeCard && row && row->storePlace == BagType::CARD) {
+            cell.setVisible(false);
+            allowDetails(cell.getParent()->addChild(makeCard(goods)));
+            return;
+        }
+        cell.show(goods);
+        cell.showGoodsName({.fontSize = 26, .size = Size{400, 40}, .position = Vec2{0, -12}});
+        if (row && row->goodsType == GoodsType::RES)
+            cell.setNumberString(fmt::format("X{}", goods.amount), kCountFontSize);
+        allowDetails(cell);
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_tips_goods, PopTipsGoods)
+
+}  // namespace cloudstep

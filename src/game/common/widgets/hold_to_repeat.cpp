@@ -1,0 +1,47 @@
+#include "game/common/widgets/hold_to_repeat.h"
+
+#include "engine/widgets/widget.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kHoldTag = 0x401d;
+
+struct Hold {
+    bool repeated = false;
+};
+
+void repeatAfter(Widget& button, double seconds, const Callback<>& step, double interval) {
+    const auto again = [&button, step, interval] {
+        // The finger has slid off, or the step has had the button put away.
+        if (!button.isHighlighted() || !button.isShown() || !button.isEnabled()) return;
+        button.attachment<Hold>().repeated = true;
+        repeatAfter(button, interval, step, interval);
+        step();
+    };
+    button.callAfter(seconds, again, kHoldTag);
+}
+
+}  // namespace
+
+void holdToRepeat(Widget& button, Callback<> step, const HoldOptions& options) {
+    const auto onTouch = [&button, step, options](const TouchEvent& event) {
+        if (event.began()) {
+            stopRepeating(button);
+            button.attachment<Hold>().repeated = false;
+            repeatAfter(button, options.delay, step, options.interval);
+        }
+        if (!event.released()) return;
+        stopRepeating(button);
+        if (event.ended() && !button.attachment<Hold>().repeated) step();
+        options.onRelease();
+    };
+    // Quick taps all count here.
+    button.onTouch(button.guard(onTouch), false, false);
+}
+
+void stopRepeating(Widget& button) {
+    button.stopActionByTag(kHoldTag);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,78 @@
+#include "game/common/bars/tab_bar.h"
+#include "game/common/help/help_windows.h"
+#include "game/common/item/head_cell.h"
+#include "game/common/item/item_windows.h"
+#include "game/common/item/rune_cell.h"
+#include "game/common/reward/reward_windows.h"
+#include "game/common/widgets/attr_line.h"
+#include "game/common/widgets/cost_line.h"
+#include "game/common/widgets/disciple_figure.h"
+#include "game/common/widgets/reward_row.h"
+#include "game/common/widgets/star_row.h"
+#include "game/common/widgets/stepper.h"
+#include "game/core/res_type.h"
+#include "game/role/open/open_config.h"
+#include "support/game/gallery.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr GoodsId potion{112001};
+constexpr GoodsId chest{117002};
+constexpr GoodsId disciple{350025};
+constexpr GoodsId rune{600013};
+
+void fillGallery(ViewBase& gallery) {
+    gallery.child<TabBar>("tabs").setTabs({"道  具", "装  备", "碎  片"}, {});
+    gallery.child<TabBar>("tabs").setBtnGrays(true, 3);
+    gallery.child<TabBar>("keyed").setBtnStr({"道友", "装备", "道法", "符纹", "专属"}, {11, 12, 13, 14, 15});
+    gallery.child<ItemCell>("cell").show({potion, 15000});
+    gallery.child<ItemCell>("cell").addEffect();
+    auto& equip = gallery.child<ItemCell>("equip");
+    equip.updateData({.goodsId = GoodsId{212001}, .amount = 1, .star = 3});
+    equip.setLv(48);
+    equip.setRefineLv("十二");
+    gallery.child<ItemCell>("soul").show({GoodsId{450025}, 30});
+    gallery.child<RuneCell>("rune").updateData({.goodsId = rune, .level = 6});
+    gallery.child<HeadCell>("head").showRole();
+    gallery.child<DiscipleFigure>("figure").showGoods(disciple);
+    gallery.child<StarRow>("stars").setStars(3);
+    gallery.child<AttrList>("attrs").setAttrs({{101, 1200}, {102, 86}, {104, 9800}},
+                                              {{101, 1320}, {102, 95}, {104, 10780}});
+    gallery.child<RewardRow>("rewards").setGoods({{ResType::YUANBAO, 200}, {potion, 3}, {disciple, 1}, {rune, 2}});
+    gallery.child<CostLine>("cost").setCosts({{ResType::SILBER, 12500}, {potion, 999}});
+}
+
+void visitRewards(Tour& tour) {
+    tour.visit(pop_tips_goods, {.goodsId = ResType::YUANBAO, .amount = 200});
+    const GoodsAmounts two{{ResType::SILBER, 250000}, {potion, 3}};
+    tour.visit(pop_tips_goods_list, {.goodsList = two});
+    RewardList many{{disciple, 1}, {rune, 1}, {chest, 2, true}};
+    for (const int id : {100001, 100002, 100004, 100008, 101009, 101010, 112001})
+        many.push_back({GoodsId{id}, id % 97});
+    viewMgr().showUI(pop_tips_goods_list, {.goodsList = many, .extraGoods = {{potion, 1, false, true}, {chest, 1}}});
+    tour.stop(pop_tips_goods_list, "many", 5);
+    tour.leave(pop_tips_goods_list);
+    tour.visit(pop_tips_goods_list_sigle_title);
+}
+
+}  // namespace
+
+TOUR(common) {
+    tour.enter("veteran");
+    fillGallery(showGallery());
+    tour.stop(sys_gallery);
+    viewMgr().updateData(win_top, HandelOpenUI{"sys_main"});
+    viewMgr().updateData(win_botton, HandelOpenUI{"sys_main"});
+    tour.stop(win_top, "main");
+    viewMgr().updateData(win_top, HandelOpenUI{"sys_bag_view"});
+
+    tour.tap("sys_gallery/cell");
+    tour.stop(pop_item_des_tip);
+    tour.leave(pop_item_des_tip);
+    tour.visit(pop_game_tips, {.systemId = config<GameTipsRow>().begin()->systemId});
+    visitRewards(tour);
+}
+
+}  // namespace cloudstep
