@@ -174,6 +174,8 @@ Node* Node::getChildByTag(int tag) const {
 
 Node* Node::findByName(std::string_view name) const {
     for (const auto& child : ownedNodes()) {
+        // A part with a name is a layout of its own, whose names must not answer for those around it.
+        if (child->_isPart && !child->_name.empty()) continue;
         if (!child->_isPart && child->_name == name) return child.get();
         if (Node* found = child->findByName(name)) return found;
     }

@@ -41,7 +41,7 @@ void installCommon() {
     addWindow<pop_tips_goods>(showRow("获得物品", "tips/pop_tips_goods"));
     addWindow<pop_tips_goods_list>(showRow("获得物品列表", "tips/pop_tips_goods_list"));
     WindowRow titled = showRow("获得物品（标题）", "tips/pop_tips_goods_list_sigle_title");
-    titled.maskText = 0.1F;
+    titled.maskText = 0.3F;
     addWindow<pop_tips_goods_list_sigle_title>(titled);
 }
 

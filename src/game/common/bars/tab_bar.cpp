@@ -23,7 +23,7 @@ std::string_view layoutOf(TabBar::Look look) {
 }  // namespace
 
 TabBar::TabBar(Look look) : _look(look) {
-    addChild(layouts().load(layoutOf(look))).pinTo(anchor::center);
+    addChild(layouts().load(layoutOf(look)));
     _strip = &get("pnlTabStrip");
     const int fixedTabs = look == Look::list ? 0 : look == Look::newtype ? 4 : 5;
     for (int position = 1; position <= fixedTabs; ++position) _addTab(position);

@@ -8,7 +8,7 @@
 namespace cloudstep {
 
 TitleBar::TitleBar() {
-    addChild(layouts().load("common/unit_single_top_bar")).pinTo(anchor::center);
+    addChild(layouts().load("common/unit_single_top_bar"));
     get("btnBackUI").setClickFunc(guard([this] {
         if (ViewBase* window = _window ? _window.get() : hostViewOf(*this)) window->close();
     }));

@@ -15,7 +15,6 @@ constexpr std::array kSteps{-10, -1, 1, 10};
 
 Stepper::Stepper(Options options) : _options(std::move(options)) {
     Widget& row = addChild(layouts().load("common/stepper"));
-    row.pinTo(anchor::center);
     std::array<Widget*, kSteps.size()> buttons{};
     for (size_t index = 0; index < kSteps.size(); ++index) buttons[index] = &row.get(fmt::format("btn{}", index + 1));
     for (size_t index = 0; index < kSteps.size(); ++index) {

@@ -1,4 +1,3 @@
-#include "engine/render/image_cache.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/bag_windows.h"
@@ -106,10 +105,7 @@ class WinBotton : public View<HandelOpenUI> {
         viewMgr().closeAllUI({{"pop_guide_layer", "pop_click_effect", "pop_story_view"}});
         viewMgr().showUI(window);
         if (window != kMainScreen || !device().lowMemPhone) return;
-        timerAfter(0.5, [] {
-            images().removeUnusedFrames();
-            images().removeUnusedTextures();
-        });
+        timerAfter(0.5, [] { removeUnusedImages(); });
     }
 
     void startHand() {
