@@ -1,0 +1,52 @@
+// What the campaign and the result windows ask of other features and tell them. Each fills in its own from install().
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/core/goods.h"
+#include "runtime/event.h"
+
+namespace cloudstep {
+
+struct CampaignHooks {
+    struct Guide {
+        // A funnel key such as "chapter3000", "chapter3000_3004" or "boxReward1000_1002". Most are not recorded.
+        Callback<std::string> guideRecord;
+        // The funnel record that has this text as its extra data.
+        Callback<std::string> recordByStoryId;
+        // The opening of the first visit has ended.
+        Callback<> getGuide;
+        // The stage map is shown again.
+        Callback<> checkGuideInFuben;
+        // The defeat window has opened.
+        Callback<> checkGuideInType;
+        // Starts the step tied to that window, unless it is done.
+        Callback<std::string> checkAppointUiGuide;
+        // A little stage has been tapped.
+        Callback<> doGuideCB;
+        // The victory window has gone, for the guide of the ghost fights.
+        Callback<> onVictoryClosed;
+    } guide;
+
+    // The drops that an activity adds to every level.
+    std::function<GoodsAmounts()> extraDrops = [] { return GoodsAmounts(); };
+
+    // The homeland's events mark the chapters that evil spirits hold.
+    std::function<bool()> isGhostAbroad = [] { return false; };
+    std::function<bool()> isKillStarAbroad = [] { return false; };
+    Event<> EVENT_GHOST_UPDATA_CHAPTER;
+
+    // A stage may turn up a god treasure, a monster or a lotus. Their features keep the find until it can be shown.
+    Event<> EVENT_BATTLE_BEGINS;
+    Event<> EVENT_ANNOUNCE_FINDS;
+    Event<> EVENT_FORGET_FINDS;
+
+    // The dots below the campaign's own, rebuilt in this order once the legends are open.
+    Callback<> legendRd;
+    Callback<> temperingRd;
+};
+
+CampaignHooks& campaignHooks();
+
+}  // namespace cloudstep
