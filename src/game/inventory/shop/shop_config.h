@@ -1,0 +1,116 @@
+// The tables of what the malls and the role shops sell.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/goods.h"
+#include "game/inventory/shop/shop_const.h"
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+// The price of the purchases of a period below `bound`.
+struct PriceTier {
+    Amount bound = 0;
+    Amount price = 0;
+    double tenths = 10;  // Of the full price.
+
+    void read(RowReader& r) {
+        r("bound", bound);
+        r("price", price);
+        r("tenths", tenths);
+    }
+};
+
+struct MallRow {
+    static constexpr auto table = "mall_conf";
+
+    int id = 0;
+    GoodsId goodsId;
+    std::string name;
+    Amount count = 1;  // Goods a purchase.
+    MallType mallType = MallType::mall;
+    GoodsAmount consume;
+    std::vector<PriceTier> discount;
+    std::optional<Amount> buyCount;         // Purchases a period.
+    std::optional<std::int64_t> vipPrivil;  // The column of vip_info that gives further ones.
+    int showLevel = 0;
+    int sort = 0;
+    int reset = 1;  // The period: 1 is a day, any other a week.
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("goodsId", goodsId);
+        r("name", name);
+        r("count", count);
+        r.optional("mallType", mallType);
+        r("consume", consume);
+        r("discount", discount);
+        r("buyCount", buyCount);
+        r("vipPrivil", vipPrivil);
+        r.optional("showLevel", showLevel);
+        r.optional("sort", sort);
+        r.optional("reset", reset);
+    }
+
+    // Of the purchase that follows `bought` earlier ones. Null beyond the tiers.
+    const PriceTier* tierAt(Amount bought) const;
+    Amount priceAt(Amount bought) const;
+    // The summed price of `times` such purchases.
+    Amount priceOf(Amount bought, Amount times) const;
+};
+
+struct JadeMallRow : MallRow {
+    static constexpr auto table = "jade_mall_conf";
+};
+
+// Null when that mall has no such row.
+const MallRow* findMallRow(MallType mall, std::int64_t id);
+// In id order.
+std::vector<const MallRow*> mallRows(MallType mall);
+
+struct ShopGoodsRow {
+    static constexpr auto table = "shop_goods_conf";
+
+    int id = 0;
+    int shopType = 0;
+    GoodsId goodsId;
+    Amount count = 1;
+    GoodsAmounts consume;
+    std::optional<Amount> buyCount;  // Purchases a day.
+    int needLevel = 0;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("shopType", shopType);
+        r("goodsId", goodsId);
+        r("count", count);
+        r("consume", consume);
+        r("buyCount", buyCount);
+        r.optional("needLevel", needLevel);
+    }
+};
+
+struct ActShopRow {
+    static constexpr auto table = "act_shop_conf";
+
+    int id = 0;
+    int shopType = 0;
+    GoodsId item;
+    Amount num = 1;
+    GoodsAmounts consume;
+    std::optional<Amount> buyCount;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("shopType", shopType);
+        r("item", item);
+        r("num", num);
+        r("consume", consume);
+        r("buyCount", buyCount);
+    }
+};
+
+}  // namespace cloudstep
