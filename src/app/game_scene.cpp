@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/battle/offline_battle.h"
 #include "game/core/game_ctrl.h"
 #include "game/core/global_value_ctrl.h"
 #include "runtime/device.h"
@@ -37,6 +38,7 @@ void GameScene::onEnter() {
 void GameScene::start() {
     resourceCache().init();
     preStart();
+    if (buildFlags().OFFLINE) return startOfflineBattle();
     if (device().isPC() && buildFlags().RES_PATH_EDIT) {
         viewMgr().showUI("pop_res_path_check");
         return;

@@ -19,6 +19,8 @@ struct GuideHooks {
     Callback<int> checkLevelUp;
     // Records a guide on the server.
     Callback<int> reqGuide;
+    // Notes a step of a new player's way into the game.
+    Callback<int> guideRecord;
 };
 
 GuideHooks& guideHooks();

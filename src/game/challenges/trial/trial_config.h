@@ -12,11 +12,12 @@ namespace cloudstep {
 
 struct ElementsTrialRow {
     static constexpr auto table = "elements_trial";
+    static constexpr int kByRounds = 1;
 
     int id = 0;
     int idx = 0;
     std::string name;
-    std::string typeShow;
+    int typeShow = 0;  // Scored by rounds, or else by damage.
     std::string typeDesc;
     std::vector<int> openDay;
     int startLv = 0;
@@ -38,6 +39,19 @@ struct ElementsTrialRow {
     }
 };
 
+// What a score pays. The mark is a number of rounds or an amount of damage.
+struct TrialCondition {
+    std::int64_t mark = 0;
+    GoodsAmount first;
+    std::optional<GoodsAmount> second;
+
+    void read(RowReader& r) {
+        r("mark", mark);
+        r("first", first);
+        r("second", second);
+    }
+};
+
 struct ElementsLevelRow {
     static constexpr auto table = "elements_level_conf";
 
@@ -47,7 +61,7 @@ struct ElementsLevelRow {
     int openLv = 0;
     std::optional<int> nextLevel;
     GoodsAmounts showReward;
-    std::string rewardCondition;
+    std::vector<TrialCondition> rewardCondition;
 
     void read(RowReader& r) {
         r("levelId", id);
@@ -56,7 +70,7 @@ struct ElementsLevelRow {
         r.optional("openLv", openLv);
         r("nextLevel", nextLevel);
         r("showReward", showReward);
-        r.optional("rewardCondition", rewardCondition);
+        r("rewardCondition", rewardCondition);
     }
 };
 

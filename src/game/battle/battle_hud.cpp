@@ -1,0 +1,35 @@
+#include "game/battle/battle_hud.h"
+
+#include "game/battle/battle_windows.h"
+#include "platform/services.h"
+#include "ui/view_conf.h"
+
+namespace cloudstep {
+
+SkipSystems getSkipSystemId(GAME_TYPED gameType) {
+    const auto pairFrom = [](int first) { return SkipSystems{SystemId(first), SystemId(first + 1)}; };
+    switch (gameType) {
+        case GAME_TYPED::WXSL: return pairFrom(1217);
+        case GAME_TYPED::LEGEND: return pairFrom(1219);
+        case GAME_TYPED::XIUXING: return pairFrom(1221);
+        case GAME_TYPED::ARGUE: return pairFrom(1225);
+        case GAME_TYPED::DUOCANZHANG: return pairFrom(1227);
+        case GAME_TYPED::BLOODY: return pairFrom(1229);
+        case GAME_TYPED::PLXY_BGJGD:
+        case GAME_TYPED::PLXY_YCBYG: return pairFrom(1231);
+        case GAME_TYPED::TANSU_ROBBERS: return pairFrom(1245);
+        case GAME_TYPED::ZIWEI: return pairFrom(1253);
+        default: return pairFrom(1215);
+    }
+}
+
+BattleHudHooks& battleHudHooks() {
+    return service<BattleHudHooks>();
+}
+
+void installBattleHud() {
+    addWindow<sys_battle>(
+        {.desc = "战斗", .file = "battle/sys_battle", .wtype = VC::SYSTEM, .wneed = VC::NO, .mask = false});
+}
+
+}  // namespace cloudstep
