@@ -1,0 +1,46 @@
+// The main screen, and what other features tell it and hear from it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "runtime/event.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+inline constexpr Window<> sys_main{"sys_main"};
+
+// Updates for the main screen: rebuild the figure; go on with the homeland guide; make that guide's button copies.
+struct ChangeSex {};
+struct MainGuideNext {};
+struct MainGuideEff {};
+
+// What a window is sent right after a main-screen button has opened it.
+struct InitOrder {};
+
+// Features set these from install() and fire the events.
+struct MainHooks {
+    using EndTime = std::function<std::optional<std::int64_t>()>;
+
+    // Activities: their buttons should be gated again.
+    Event<> EVENT_SHOUCHONG_CLEAR;
+    Event<> EVENT_LIMIT_MAIN;
+    // The road to immortality: the leader has another figure.
+    Event<> EVENT_CHANGE_GONG;
+
+    // Fetched whenever the screen is created. The alliance's detail, invitations and technology, by its id.
+    Callback<> reqHomelandData;
+    Callback<std::int64_t> reqGuildDetail;
+    // Ghost catching hears of each show.
+    Callback<> setOpenGhost;
+
+    // When the previews of ghost catching and of the kill star end; nothing outside them.
+    EndTime getGhostPreviewEndTime = [] { return std::nullopt; };
+    EndTime prevueCountTime = [] { return std::nullopt; };
+};
+
+MainHooks& mainHooks();
+
+}  // namespace cloudstep

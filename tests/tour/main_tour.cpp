@@ -1,0 +1,36 @@
+#include "game/role/main/main_windows.h"
+#include "runtime/server_time.h"
+#include "standin/features/role.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+namespace {
+
+void setHour(int hour) {
+    serverTime().setSystemTime(serverTime().getDayTime(hour) * 1000);
+    viewMgr().updateData(sys_main, ChangeSex{});
+}
+
+}  // namespace
+
+TOUR(main) {
+    tour.enter("veteran");
+    setHour(10);
+    tour.stop(sys_main, {}, 4);
+    tour.tap("sys_main/btnYangCheng");
+    tour.stop(sys_main, "cultivation");
+    tour.tap("sys_main/btnGengDuo");
+    setHour(21);
+    tour.stop(sys_main, "night");
+}
+
+TOUR(main_young) {
+    standin::Player& player = tour.enter("novice");
+    tour.serve([&] { standin::raiseLevelTo(player, 22); });
+    viewMgr().closePopView();
+    viewMgr().showUI(sys_main);
+    setHour(10);
+    tour.stop(sys_main, "young", 4);
+}
+
+}  // namespace cloudstep
