@@ -19,6 +19,7 @@ struct BagState {
 };
 
 struct ItemRules {
+    std::vector<std::function<void(Player&, GoodsId)>> gainHooks;
     std::int64_t lastItemId = 1'000'000;
     std::map<GoodsType, std::function<void(Player&, Item&)>> fills;
     std::map<FastUseType, std::function<void(Player&, Item&)>> raises;
@@ -53,6 +54,7 @@ Item& newItem(Player& player, GoodsId goodsId, Amount count) {
     if (const auto fill = rules.fills.find(rowOf(goodsId).goodsType); fill != rules.fills.end()) {
         fill->second(player, item);
     }
+    for (const auto& hook : rules.gainHooks) hook(player, goodsId);
     return item;
 }
 
@@ -252,6 +254,10 @@ void takeItem(Player& player, ItemId itemId, Amount count) {
 
 void onNewItem(GoodsType type, std::function<void(Player&, Item&)> fill) {
     service<ItemRules>().fills[type] = std::move(fill);
+}
+
+void onItemGained(std::function<void(Player&, GoodsId)> hook) {
+    service<ItemRules>().gainHooks.push_back(std::move(hook));
 }
 
 void onUpLevelItem(FastUseType kind, std::function<void(Player&, Item&)> raise) {

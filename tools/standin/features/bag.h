@@ -39,6 +39,8 @@ void takeItem(Player& player, ItemId itemId, Amount count = 1);
 
 // How a feature fills in the sub-record of each new item of its type.
 void onNewItem(GoodsType type, std::function<void(Player&, Item&)> fill);
+// Runs for each record that comes into a bag.
+void onItemGained(std::function<void(Player&, GoodsId)> hook);
 // How a feature raises the target of a level-up item. It refuses or raises; the bag then takes the item.
 void onUpLevelItem(FastUseType kind, std::function<void(Player&, Item& target)> raise);
 

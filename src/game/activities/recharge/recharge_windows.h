@@ -12,5 +12,7 @@ struct RechargeArgs {
     bool isClick = false;
 };
 inline constexpr Window<RechargeArgs> sys_recharge{"sys_recharge"};
+// An update: the player came by the role card's recharge button.
+struct RechargeIsClick {};
 
 }  // namespace cloudstep

@@ -15,4 +15,9 @@ struct TasksChanged {
 
 inline constexpr Window<> sys_task_main{"sys_task_main"};
 
+struct TaskBoxArgs {
+    int boxId = 1001;
+};
+inline constexpr Window<TaskBoxArgs> pop_task_reward{"pop_task_reward"};
+
 }  // namespace cloudstep
