@@ -35,6 +35,8 @@ public:
     void startBattle(BattleReport report);
     // The last report again, or the development report.
     void startBattle();
+    // For a battle whose report could not even be read: nothing is played, and its end follows as usual.
+    void startFailedBattle();
     // Jumps to the final layout. Ignored during the slow motion of the last kill.
     void skipBattle();
     // Cleans up and ends at once.
@@ -53,7 +55,7 @@ public:
     void alterOirginSpeed(double step) { setOirginSpeed(_originSpeed + step); }
     void multiOirginSpeed(double factor) { setOirginSpeed(_originSpeed * factor); }
     double getOriginSpeed() const { return _originSpeed; }
-    // The slow motion of the final blow.
+    // The slow motion of the final blow; ignored while one is running.
     void doLastKill();
 
     void playEffectInBattleBg(int idEff, std::string_view actionName = "effect", bool loop = false, Vec2 offset = {});
@@ -70,21 +72,23 @@ public:
 
 private:
     enum class Phase { Idle, Playing, Ending };
-    struct Battle;
 
     void _begin();
     void _stopShow();
-    void _endAfterFault();
+    void _clean();
+    void _endAfter(double seconds);
+    void _onFault();
+    void _onBattleEnd();
     void _showEndEffect();
+    void _setLastKill(bool running);
     void _applySpeed();
-    void onResourceModelLoaded();
-    void onBattleEnd();
+    void _resetSpeeds();
 
     BattleListener& _listener;
     std::unique_ptr<BattleCfg> _battleCfg;
     std::unique_ptr<BattleStage> _stage;
     std::unique_ptr<BattleReport> _lastReport;
-    std::shared_ptr<Battle> _battle;
+    std::shared_ptr<Report> _report;
     std::map<int, int> _playTo;
     MODE_TYPE _modeType;
     Phase _phase = Phase::Idle;

@@ -21,6 +21,8 @@ struct SkillRow {
     int combineType = 0;
     int skillShowId = 0;
     int damageSeg = 0;
+    std::vector<double> segRatio;  // Each segment's share of the damage.
+    int showEvent = 0;             // The image of its title.
     int sound = 0;
     double soundDelay = 0;
 
@@ -34,6 +36,8 @@ struct SkillRow {
         r.optional("combineType", combineType);
         r.optional("skillShowId", skillShowId);
         r.optional("damageSeg", damageSeg);
+        r("segRatio", segRatio);
+        r.optional("showEvent", showEvent);
         r.optional("sound", sound);
         r.optional("soundDelay", soundDelay);
     }
@@ -62,6 +66,7 @@ struct MonsterRow {
     int normalSkill = 0;
     int spiritSkill = 0;
     int combinationSkill = 0;
+    bool isShowSingleSkill = false;  // Its zhenqi skill has a pre-show.
 
     void read(RowReader& r) {
         r("id", id);
@@ -72,6 +77,7 @@ struct MonsterRow {
         r.optional("normalSkill", normalSkill);
         r.optional("spiritSkill", spiritSkill);
         r.optional("combinationSkill", combinationSkill);
+        r.optional("isShowSingleSkill", isShowSingleSkill);
     }
 };
 
@@ -82,11 +88,13 @@ struct RobotDiscipleRow {
     int id = 0;
     GoodsId discipleId;
     int model = 0;
+    int quality = 0;
 
     void read(RowReader& r) {
         r("id", id);
         r.optional("discipleId", discipleId);
         r.optional("model", model);
+        r.optional("quality", quality);
     }
 };
 

@@ -13,4 +13,7 @@ BattleReport loadLocalReport(std::string_view path);
 // report outlasts changes to the tables. Throws when a row is missing.
 void transformLocalReport(BattleReport& report);
 
+// One share for each ratio; the last takes what rounding has left.
+std::vector<std::int64_t> splitDamage(std::int64_t damage, const std::vector<double>& ratios);
+
 }  // namespace cloudstep

@@ -1,0 +1,33 @@
+// Plays one team round: the teams walk on, the openings are shown, and the rounds' actions follow one by one.
+#pragma once
+
+#include <deque>
+
+#include "game/battle/report/battle_report.h"
+#include "platform/task.h"
+
+namespace cloudstep {
+
+class Report;
+
+class RoundController {
+public:
+    explicit RoundController(Report& report) : _report(report) {}
+
+    Task startTeamRound(const TeamRound& teamRound);
+    // The actions are played right after the running one; outside a round, at the start of the next.
+    void insertRoundData(const ReportActions& actions);
+    void showBattleEnd(const BattleEnd& layout);
+
+private:
+    Task _comeUp(std::optional<WhichTeam> which, int column);
+    Task _showXinFa();
+    Task _prepare(const ReportActions& actions);
+    Task _showAttrAdds();
+    Task _playRound(const ReportActions& actions);
+
+    Report& _report;
+    std::deque<const ReportAction*> _showList;
+};
+
+}  // namespace cloudstep

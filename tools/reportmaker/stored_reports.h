@@ -1,0 +1,15 @@
+// The reports that ship with the client. `make_reports` writes them to res/db.
+#pragma once
+
+#include "game/battle/report/battle_report.h"
+
+namespace cloudstep::reportmaker {
+
+// Three immortals hold off the demon lord until the lead, whom the player chooses in mid-battle, comes to their aid.
+BattleReport prologueReport();
+// Six against six, for an OFFLINE build.
+BattleReport offlineReport();
+// Every report action, show type and buff kind, and a second wave.
+BattleReport showcaseReport();
+
+}  // namespace cloudstep::reportmaker
