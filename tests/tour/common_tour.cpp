@@ -10,6 +10,10 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/common/widgets/star_row.h"
 #include "game/common/widgets/stepper.h"
+#include "game/common/approach/approach_windows.h"
+#include "game/common/buy/buy_windows.h"
+#include "game/common/painting/painting_windows.h"
+#include "game/common/tips/tips_ctrl.h"
 #include "game/core/res_type.h"
 #include "game/role/open/open_config.h"
 #include "support/game/gallery.h"
@@ -57,11 +61,49 @@ void visitRewards(Tour& tour) {
     tour.visit(pop_tips_goods_list_sigle_title);
 }
 
+void visitPurchases(Tour& tour) {
+    const auto counter = static_cast<NumberType>(303);
+    tour.visit(pop_number_buy_thief, {.numberId = counter});
+    tour.visit(pop_challenge_buy, {.numberType = counter});
+    tour.visit(pop_common_good_buy, {.goodsId = chest, .amount = 2, .price = 180});
+    tour.visit(pop_common_choose_buy, {.goodsId = potion, .priceGoods = ResType::SILBER, .price = 5000});
+}
+
+void visitSources(Tour& tour, ViewBase& gallery) {
+    tour.visit(pop_item_approach, {.goodsId = GoodsId{212001}});
+    for (Widget* shown : gallery.widget("screenBody").getWidgets()) shown->setVisible(false);
+    Widget& body = gallery.widget("screenBody");
+    gallery.createUnitView(unit_jump_view, body.add<Panel>(Size{560, 366}), {.goodsId = disciple});
+    gallery.createUnitView(unit_path_model_cell, body.add<Panel>(Size{560, 112}), {.function = FunctionId{19}});
+    tour.stop(sys_gallery, "sources");
+}
+
+void visitFloaters(Tour& tour) {
+    auto& tips = ctrl<TipsCtrl>();
+    tips.getModel().setLst({.wxds_streLevel = 3, .fightPoint = 1280, .changeAttrs = {{Attr{101, 64}, Attr{204, 150}}}});
+    tips.equipStreTips({.level = 10}, {.level = 24, .trueTimes = 10, .critCount = 2, .critCount2 = 1});
+    tour.stop(sys_gallery, "floater");
+    tips.equipStreTips({}, {.critCount = 1}, true);
+    tour.wait(0.5);
+    tips.powerTips(69430, 70710);
+    tour.stop(sys_gallery, "power", 0.55);
+    tips.cleanTipsView();
+}
+
+void visitPaintings(Tour& tour) {
+    for (const std::string_view painting : {pop_join_single_painting.name, pop_join_double_painting.name}) {
+        viewMgr().showUI(painting);
+        tour.stop(painting, {}, 3);
+        tour.leave(painting);
+    }
+}
+
 }  // namespace
 
 TOUR(common) {
     tour.enter("veteran");
-    fillGallery(showGallery());
+    ViewBase& gallery = showGallery();
+    fillGallery(gallery);
     tour.stop(sys_gallery);
     viewMgr().updateData(win_top, HandelOpenUI{"sys_main"});
     viewMgr().updateData(win_botton, HandelOpenUI{"sys_main"});
@@ -73,6 +115,10 @@ TOUR(common) {
     tour.leave(pop_item_des_tip);
     tour.visit(pop_game_tips, {.systemId = config<GameTipsRow>().begin()->systemId});
     visitRewards(tour);
+    visitPurchases(tour);
+    visitFloaters(tour);
+    visitPaintings(tour);
+    visitSources(tour, gallery);
 }
 
 }  // namespace cloudstep

@@ -18,6 +18,11 @@ namespace {
 
 using Made = std::unique_ptr<Widget>;
 
+// The element's style gives it the colour of plain text, which is dark on a pale ground.
+bool isOnPaleGround(const LayoutElement& element) {
+    return element.color("color").value().g < 128;
+}
+
 template <class Cell>
 std::unique_ptr<Cell> makeCell(const LayoutElement& element) {
     auto cell = std::make_unique<Cell>();
@@ -27,6 +32,7 @@ std::unique_ptr<Cell> makeCell(const LayoutElement& element) {
 
 Made makeItemCell(const LayoutElement& element) {
     auto cell = makeCell<ItemCell>(element);
+    cell->setOnPaleGround(isOnPaleGround(element));
     if (!element.flag("showName", false)) return cell;
     // The name's size depends on the cell's, which the loader has yet to set.
     const std::string width = element.text("width");
@@ -77,6 +83,7 @@ Made makeRewardRow(const LayoutElement& element) {
         .showNames = element.flag("showNames", false),
         .need = element.flag("need", false),
         .tap = element.flag("tap", true),
+        .onPaleGround = isOnPaleGround(element),
     });
 }
 

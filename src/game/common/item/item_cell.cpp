@@ -21,6 +21,7 @@ constexpr float kXinfaIconScale = 0.7F;
 constexpr float kNameWidth = 120;
 constexpr float kIconSide = 80;
 constexpr float kHeadSide = 92;
+constexpr Color kInk = Color::hex(0x4A3620);
 constexpr Color kShortColor = Color::hex(0xFF7A66);
 constexpr std::string_view kEmptySlot = "theme/slot.png";
 constexpr std::string_view kSoulMark = "res/csbimages/common/dizi_0002.png";
@@ -56,7 +57,7 @@ ItemCell::ItemCell(const ItemCellData& data) : ItemCell() {
     updateData(data);
 }
 
-ItemCell::ItemCell(const ItemCell& other) : CellBase(other), _countVisible(other._countVisible) {
+ItemCell::ItemCell(const ItemCell& other) : CellBase(other), _countVisible(other._countVisible), _onPaleGround(other._onPaleGround) {
     const Text& name = other.getTxtName();
     getTxtName().setStyle(name.getStyle());
     getTxtName().setBoxRules(name.getBoxRules());
@@ -301,7 +302,12 @@ void ItemCell::showGoodsName(const GoodsNameOptions& options) {
 }
 
 void ItemCell::_showName() {
-    if (const int quality = _quality()) getTxtName().setTextColor(getColorByQuality(quality));
+    const int quality = _quality();
+    if (_onPaleGround) {
+        getTxtName().setTextOutline(quality > 1 ? QualityNoOutlineColor(quality) : kInk);
+    } else if (quality > 0) {
+        getTxtName().setTextColor(getColorByQuality(quality));
+    }
     getTxtName().setString(getGoodsName(_data.goodsId));
 }
 

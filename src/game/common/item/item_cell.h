@@ -58,6 +58,8 @@ public:
     void setRefineLv(std::string value);
     void showRefineLv(ItemId itemId);
     void showGoodsName(const GoodsNameOptions& options = {});
+    // Writes the name without an outline, in the colours that read on parchment. A layout's tone sets it.
+    void setOnPaleGround(bool pale) { _onPaleGround = pale; }
 
     // A glow that the owner adds outlasts refreshes and removeEffect().
     void addEffect() { _addGlow(true); }
@@ -92,6 +94,7 @@ private:
     Weak<Effect> _glow;
     Weak<Effect> _runeEffect;
     int _refreshes = 0;
+    bool _onPaleGround = false;
     bool _ownerGlow = false;
     bool _fixedCount = false;
     bool _showsRecord = false;

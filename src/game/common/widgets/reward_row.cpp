@@ -43,6 +43,7 @@ ItemCell& RewardRow::_cellAt(size_t index) {
     if (auto* known = find<ItemCell>(name)) return *known;
     auto& cell = add<ItemCell>();
     cell.setName(name);
+    cell.setOnPaleGround(_options.onPaleGround);
     cell.setTouchEnabled(_options.tap);
     BoxRules rules{.width = Length::points(_options.cell), .height = Length::points(_options.cell)};
     if (_options.showNames) rules.margin = {0, kNameOverhang, kNameHeight + 4, kNameOverhang};

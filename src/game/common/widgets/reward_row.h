@@ -20,6 +20,7 @@ public:
         bool showNames = false;
         bool need = false;
         bool tap = true;
+        bool onPaleGround = false;
     };
 
     explicit RewardRow(Options options);

@@ -1,0 +1,117 @@
+// The three windows that show source paths; their rows differ only in the names of their widgets.
+#include "game/common/approach/approach_windows.h"
+#include "game/common/approach/source_paths.h"
+#include "game/common/item/item_cell.h"
+#include "game/core/quality.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/bag/goods_info.h"
+#include "game/role/open/function_open_model.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kRowGap = 10;
+
+struct RowNames {
+    std::string_view title, desc, go, locked, icon;
+};
+
+void showPath(Widget& row, const RowNames& names, const SourcePath& path, Callback<> onGo) {
+    text(row, names.title).setString(path.title);
+    text(row, names.desc).setString(path.desc);
+    text(row, names.desc).setVisible(!path.desc.empty());
+    image(row, names.icon).loadTexture(path.icon);
+    image(row, names.icon).setGray(!path.open);
+    widget(row, names.locked).setVisible(!path.open);
+    widget(row, names.go).setVisible(path.open && path.offersGo);
+    widget(row, names.go).setClickFunc(std::move(onGo));
+}
+
+class SourceList : public View<ItemApproachArgs> {
+protected:
+    void list(std::vector<SourcePath> paths, Widget& holder, Widget& rowTemplate, RowNames names) {
+        _paths = std::move(paths);
+        const auto fill = [this, names](TableViewCell& row, int index) {
+            showPath(row, names, _paths[index], guard([this, path = _paths[index]] {
+                         jumpAlong(path);
+                         afterJump(path);
+                     }));
+        };
+        TableViewMore::create(holder, rowTemplate, guard(fill), kRowGap).setMax(_paths.size());
+        widget("txtNoPath").setVisible(_paths.empty());
+    }
+
+    virtual void afterJump(const SourcePath&) { viewMgr().closePopView(); }
+
+    GoodsId goodsId() const { return args().itemId ? *model<BagModel>().item(args().itemId).goodsId : args().goodsId; }
+
+private:
+    std::vector<SourcePath> _paths;
+};
+
+class PopItemApproach : public SourceList {
+    void initWidget() override {
+        const GoodsRow& row = config<GoodsRow>().at(goodsId());
+        child<ItemCell>("pnlGoodsItem").show({row.id, 1});
+        Widget& head = widget("pnlTop");
+        text(head, "lblName").setString(row.name);
+        text(head, "lblName").setTextColor(getColorByQuality(row.quality));
+        text(head, "lblDesc").setString(row.desc);
+        text(head, "lblCount").setString(model<BagModel>().getGoodsCountById(row.id));
+
+        std::vector<SourcePath> paths = popupPaths(row.id);
+        const float rowHeight = widget("pnlCell").getContentSize().height + kRowGap;
+        widget("pnlTableView").setHeight(rowHeight * std::clamp(static_cast<float>(paths.size()), 1.F, 4.5F));
+        list(std::move(paths), widget("pnlTableView"), widget("pnlCell"),
+             {"lblName", "lblDes", "btnCell", "lblNotOpen", "imgItem"});
+    }
+
+    void afterJump(const SourcePath& path) override {
+        const bool toScreen = FunctionOpenModel::getViewNameByFunctionId(path.function).starts_with("sys_");
+        if (toScreen) return viewMgr().closePopView();
+        if (alive()) close();
+    }
+};
+
+class UnitJumpView : public SourceList {
+    void initWidget() override {
+        list(embeddedPaths(goodsId()), widget("pnlJump"), widget("pnl_all"),
+             {"lbl_path", "lbl_pathDes", "btn_ahead", "lblNotOpen", "img_icon"});
+    }
+};
+
+class UnitPathModelCell : public View<PathCellArgs> {
+    void initWidget() override {
+        onUpdate<PathCellArgs>([this](const PathCellArgs& shown) { updateView(shown); });
+        widget("btn_ahead").setSwallowTouches(false);
+        updateView(args());
+    }
+
+    void updateView(const PathCellArgs& shown) {
+        std::optional<SourcePath> path;
+        if (shown.levelId != 0) {
+            path = levelPath(shown.levelId);
+        } else if (shown.function) {
+            path = functionPath(shown.function);
+            path->offersGo = true;
+            const int icon = config<MainJumpRow>().at(shown.function).icon;
+            if (icon != 0) path->icon = fmt::format("res/csbimages/main_icon/{}.png", icon);
+        }
+        if (!path) return;
+        showPath(getUiNode(), {"lbl_path", "lbl_pathDes", "btn_ahead", "lbl_notOpen", "img_icon"}, *path,
+                 guard([this, path] {
+                     jumpAlong(*path);
+                     if (viewMgr().findShowUI("pop_chip_path1")) viewMgr().closeUI("pop_chip_path1");
+                     if (alive()) close();
+                 }));
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_item_approach, PopItemApproach)
+VIEW_CLASS(unit_jump_view, UnitJumpView)
+VIEW_CLASS(unit_path_model_cell, UnitPathModelCell)
+
+}  // namespace cloudstep

@@ -1,0 +1,73 @@
+// The two popups that ask about a purchase of goods, which their opener then sends.
+#include "game/activities/recharge/recharge_model.h"
+#include "game/common/buy/buy_windows.h"
+#include "game/common/item/item_cell.h"
+#include "game/common/widgets/stepper.h"
+#include "game/core/quality.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/bag/goods_icons.h"
+#include "game/inventory/bag/goods_info.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr Amount kMostAtOnce = 100;
+
+void showOffer(ViewBase& popup, const std::string& title, const GoodsAmount& goods, const GoodsAmount& price) {
+    const BagModel& bag = model<BagModel>();
+    popup.text("lblTile").setString(title);
+    popup.child<ItemCell>("pnlGoodsItem").show(goods);
+    popup.text("lblName").setString(getGoodsName(goods.goodsId));
+    if (getGoodsCfgById(goods.goodsId)) {
+        popup.text("lblName").setTextColor(getColorByQuality(bag.getGoodsQuality(goods.goodsId)));
+        popup.text("lblOwnNumber").setString(bag.getGoodsCountById(goods.goodsId));
+    }
+    popup.image("imgGoldIngot").loadTexture(iconMgr::getGoodsSmallIconPath(price.goodsId));
+    popup.text("lblGoldIngotNumber").setString(price.amount);
+}
+
+class PopCommonGoodBuy : public View<GoodBuyArgs> {
+    void initWidget() override {
+        showOffer(*this, args().title, {args().goodsId, args().amount}, {args().priceId, args().price});
+        onClick("btnSure", [this] { answer(true); });
+        onClick("btnCance", [this] { answer(false); });
+        onClick("btnClose", [this] { answer(false); });
+    }
+
+    void onMaskClick() override { answer(false); }
+
+    void answer(bool confirmed) {
+        if (args().cb && confirmed && args().priceId == ResType::YUANBAO) {
+            const Callback<> onLeave = guard([this] {
+                close();
+                args().cb2();
+            });
+            if (model<RechargeModel>().isShowChargeTip(args().price, args().fromUi, onLeave)) return;
+        }
+        close();
+        args().cb(confirmed);
+    }
+};
+
+class PopCommonChooseBuy : public View<ChooseBuyArgs> {
+    void initWidget() override {
+        showOffer(*this, args().titleStr, {args().goodsId, 1}, {args().priceGoods, args().price});
+        widget("pnlGoodsItem").setTouchEnabled(false);
+        auto& stepper = child<Stepper>("stepper");
+        stepper.start(1, std::clamp<Amount>(args().maxBuy, 1, kMostAtOnce),
+                      guard([this](Amount count) { text("lblGoldIngotNumber").setString(args().price * count); }));
+        onClick("btnCance", [this] { close(); });
+        onClick("btnSure", [this, &stepper] {
+            close();
+            args().btnYesCB({.buyNum = stepper.count(), .price = args().price});
+        });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_common_good_buy, PopCommonGoodBuy)
+VIEW_CLASS(pop_common_choose_buy, PopCommonChooseBuy)
+
+}  // namespace cloudstep
