@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/campaign/fuben/fuben_model.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/role/open/jump_ctrl.h"
 #include "game/role/open/open_model.h"
@@ -63,8 +64,18 @@ SourcePath functionPath(FunctionId function) {
 }
 
 std::optional<SourcePath> levelPath(int levelId) {
-    printDebug("LevelGameConf配置表里面没有个ID：{}", levelId);
-    return std::nullopt;
+    const LevelRow* level = config<LevelRow>().find(LevelId{levelId});
+    if (!level) {
+        printDebug("LevelGameConf配置表里面没有个ID：{}", levelId);
+        return std::nullopt;
+    }
+    return SourcePath{.function = Functions::campaign,
+                      .levelId = levelId,
+                      .chapterId = level->chapterId.value(),
+                      .title = "征途",
+                      .desc = config<ChapterRow>().at(level->chapterId).chapterName + "--" + level->levelName,
+                      .icon = iconOf(Functions::campaign),
+                      .open = model<FubenModel>().isLevelOpen(level->id)};
 }
 
 std::vector<SourcePath> popupPaths(GoodsId goodsId) {

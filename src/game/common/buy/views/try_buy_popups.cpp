@@ -11,13 +11,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr auto kThiefTries = static_cast<NumberType>(107);
-
 class PopNumberBuy : public View<NumberBuyArgs> {
     void initWidget() override {
         const NumberType type = NumberModel::getNumberCfgById(args().numberId).id;
         const Amount most = model<NumberModel>().getConsumCanBuyNumber(type);
-        const bool bare = type == kThiefTries;
+        const bool bare = type == NumberType::NUM_XJ_JMPJ;
         text("lblNumberTilte").setString(bare ? std::to_string(most) : fmt::format("最多购买{}次", most));
         widget("txtMostCaption").setVisible(bare);
 

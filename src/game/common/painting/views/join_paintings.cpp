@@ -5,6 +5,7 @@
 #include "game/common/painting/painting_windows.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/inventory/bag/goods_info.h"
+#include "platform/fault.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
 
