@@ -42,7 +42,8 @@ std::vector<SourcePath> pathsOf(int groupId) {
     }
     std::vector<SourcePath> paths;
     for (const FunctionId function : group->jumpLst) {
-        if (config<MainJumpRow>().find(function) && JumpModel::isShow(function)) paths.push_back(functionPath(function));
+        if (config<MainJumpRow>().find(function) && JumpModel::isShow(function))
+            paths.push_back(functionPath(function));
     }
     for (const int levelId : group->levelIdLst) {
         if (const auto path = levelPath(levelId)) paths.push_back(*path);

@@ -57,7 +57,8 @@ ItemCell::ItemCell(const ItemCellData& data) : ItemCell() {
     updateData(data);
 }
 
-ItemCell::ItemCell(const ItemCell& other) : CellBase(other), _countVisible(other._countVisible), _onPaleGround(other._onPaleGround) {
+ItemCell::ItemCell(const ItemCell& other)
+    : CellBase(other), _countVisible(other._countVisible), _onPaleGround(other._onPaleGround) {
     const Text& name = other.getTxtName();
     getTxtName().setStyle(name.getStyle());
     getTxtName().setBoxRules(name.getBoxRules());

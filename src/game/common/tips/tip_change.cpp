@@ -57,7 +57,8 @@ void TipChange::showText(std::string_view layout, float spacing, std::optional<f
         y -= spacing;
     }
     setScale(0.1F);
-    runAction(act::sequence(act::scaleTo(0.03, 1.5F), act::delay(0.07), act::scaleTo(0.08, 1), act::delay(2), _closeStep()));
+    runAction(
+        act::sequence(act::scaleTo(0.03, 1.5F), act::delay(0.07), act::scaleTo(0.08, 1), act::delay(2), _closeStep()));
 }
 
 void TipChange::_showLine(const Line& line, Vec2 position, std::optional<Vec2> target) {
@@ -75,20 +76,22 @@ void TipChange::_showLine(const Line& line, Vec2 position, std::optional<Vec2> t
     label.runAction(act::sequence(act::delay(0.5), act::scaleTo(0.1, 1.2F), act::scaleTo(0.1, 1)));
     HTMLLabel& echo = addLabel(holder, line.text);
     echo.setOpacity(120);
-    echo.runAction(act::sequence(act::delay(0.5), act::spawn(act::fadeOut(0.3), act::scaleTo(0.35, 1.6F)), act::removeSelf()));
+    echo.runAction(
+        act::sequence(act::delay(0.5), act::spawn(act::fadeOut(0.3), act::scaleTo(0.35, 1.6F)), act::removeSelf()));
 }
 
 void TipChange::showCrit() {
     HTMLLabel& banner = addLabel(*this, ChangeStr(TipLine::critBanner));
     banner.setAnchorPoint(anchor::bottom);
     banner.setPosition(0, 30);
-    banner.runAction(act::sequence(act::scaleTo(0.3, 2.5F), act::scaleTo(0.15, 0.7F), act::scaleTo(0.15, 1), act::delay(2),
-                                   _closeStep()));
+    banner.runAction(act::sequence(act::scaleTo(0.3, 2.5F), act::scaleTo(0.15, 0.7F), act::scaleTo(0.15, 1),
+                                   act::delay(2), _closeStep()));
 }
 
 void TipChange::showPower(std::int64_t oldValue, std::int64_t newValue) {
     Node& row = add();
-    auto& number = row.add<AtlasText>(std::to_string(newValue), "res/csbimages/font/zhujiemian_0022.png", Size{24, 38}, '.');
+    auto& number =
+        row.add<AtlasText>(std::to_string(newValue), "res/csbimages/font/zhujiemian_0022.png", Size{24, 38}, '.');
     number.setName("txtPower");
     number.setAnchorPoint(anchor::left);
     number.setPosition(0, -2);
@@ -112,7 +115,8 @@ void TipChange::_countPower(Text& number, std::int64_t oldValue, std::int64_t ne
     const std::int64_t gain = std::max<std::int64_t>(newValue - oldValue, 0);
     number.setString(std::min(oldValue + gain * sixtieths / 60, newValue));
     if (sixtieths < 90) {
-        callAfter(0.05, [=, this, &number] { _countPower(number, oldValue, newValue, step + 1, sixtieths + step + 1); });
+        callAfter(0.05,
+                  [=, this, &number] { _countPower(number, oldValue, newValue, step + 1, sixtieths + step + 1); });
         return;
     }
     number.stopAllActions();

@@ -39,20 +39,29 @@ std::string ChangeStr(int textId) {
         case 114: return font(30, kBlue, "[武学大师]") + font(30, kWhite, "-") + font(30, kGold, "道法精研精通$1级");
         case 115: return font(26, kGold, "解锁天赋:$1");
         case 116: return font(26, kGold, "进阶等级+$1");
-        case 201: return font(30, kBlue, "[$1]") + font(30, kWhite, "的") + font(30, kBlue, "[$2件效果]") + font(30, kWhite, "激活");
-        case 202: return font(30, kBlue, "[$1]") + font(30, kWhite, "的缘分") + font(30, kBlue, "[$2]") + font(30, kWhite, "激活");
+        case 201:
+            return font(30, kBlue, "[$1]") + font(30, kWhite, "的") + font(30, kBlue, "[$2件效果]") +
+                   font(30, kWhite, "激活");
+        case 202:
+            return font(30, kBlue, "[$1]") + font(30, kWhite, "的缘分") + font(30, kBlue, "[$2]") +
+                   font(30, kWhite, "激活");
         case 301: return font(30, "#fa5003", "战力+$1");
         case 303: return font(26, "#0ddc34", "$1+$2");
         case 304: return font(26, "#f90000", "$1$2");
         case 401: return image("res/csbimages/tips/tips_0010.png");
-        case 402: return font(30, kGold, "强化$1次,") + font(30, kGold, "暴击$2次,") + font(30, kGold, "装备等级提升$3级。");
+        case 402:
+            return font(30, kGold, "强化$1次,") + font(30, kGold, "暴击$2次,") + font(30, kGold, "装备等级提升$3级。");
         case 403: return font(30, kGold, "强化$1次，") + font(30, kGold, "装备等级提升$2级。");
         case 404: return image("res/csbimages/tips/tips_0008.png");
         case 405: return image("res/csbimages/tips/tips_0009.png");
         case 406: return font(30, kGold, "装备阶数达到$1阶");
-        case 407: return font(30, kGold, "强化$1次,") + font(30, kGold, "2倍暴击$2次,") + font(30, kGold, "3倍暴击$3次,") + font(30, kGold, "装备等级提升$4级。");
+        case 407:
+            return font(30, kGold, "强化$1次,") + font(30, kGold, "2倍暴击$2次,") + font(30, kGold, "3倍暴击$3次,") +
+                   font(30, kGold, "装备等级提升$4级。");
         case 408: return font(30, kGold, "装备淬炼提升$1级");
-        case 409: return font(30, kGold, "强化$1次,") + font(30, kGold, "3倍暴击$2次,") + font(30, kGold, "装备等级提升$3级。");
+        case 409:
+            return font(30, kGold, "强化$1次,") + font(30, kGold, "3倍暴击$2次,") +
+                   font(30, kGold, "装备等级提升$3级。");
         case 501: return font(36, kGold, "等级提升！");
         case 502: return font(30, kGold, "顿悟等级达到$1级");
         case 503: return font(30, kGold, "顿悟成功，道法经验增加$1");

@@ -94,8 +94,10 @@ void TipsCtrl::init() {
     lineup.EVENT_WILL_FIT_GEAR.subscribe(
         guard([this](const Replacement& change) { fitTips(change.oldItemId, change.newItemId); }));
     auto& equip = model<EquipModel>();
-    equip.EVENT_WILL_REFINE.subscribe(guard([this](const EquipPatch& patch) { equipRfnTips(patch.itemId, patch.fields); }));
-    equip.EVENT_WILL_STAR_UP.subscribe(guard([this](const EquipPatch& patch) { equipWakeTips(patch.itemId, patch.fields); }));
+    equip.EVENT_WILL_REFINE.subscribe(
+        guard([this](const EquipPatch& patch) { equipRfnTips(patch.itemId, patch.fields); }));
+    equip.EVENT_WILL_STAR_UP.subscribe(
+        guard([this](const EquipPatch& patch) { equipWakeTips(patch.itemId, patch.fields); }));
     model<DaofaModel>().EVENT_WILL_STRENGTHEN.subscribe(
         guard([this](const DaofaChange& change) { daofaStreTips(change.oldData, change.newData); }));
     model<DiscipleModel>().EVENT_QUENCH_LEVELS_GAINED.subscribe(guard([this](int levels) { exclusiveClTips(levels); }));
@@ -205,7 +207,8 @@ void TipsCtrl::equipStreTips(const EquipData& oldData, const EquipData& newData,
     } else {
         floater.addString(strengthenPlain, times, rise);
     }
-    hasEquipMaster(getModel().getLst()) ? addString(floater) : addGainLines(floater, oldData.streAttrs, newData.streAttrs);
+    hasEquipMaster(getModel().getLst()) ? addString(floater)
+                                        : addGainLines(floater, oldData.streAttrs, newData.streAttrs);
     show(floater, {}, kEquipScreen);
 }
 
@@ -250,7 +253,8 @@ void TipsCtrl::daofaStreTips(const DaofaData& oldData, const DaofaData& newData)
 void TipsCtrl::daofaRfnTips(const DaofaData& oldData, const DaofaData& newData) {
     TipChange& floater = _onlyTips();
     floater.addString(daofaRefined);
-    hasDaofaMaster(getModel().getLst()) ? addString(floater) : addGainLines(floater, oldData.refineAttrs, newData.refineAttrs);
+    hasDaofaMaster(getModel().getLst()) ? addString(floater)
+                                        : addGainLines(floater, oldData.refineAttrs, newData.refineAttrs);
     show(floater, {}, kDaofaScreen);
 }
 

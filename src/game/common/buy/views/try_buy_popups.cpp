@@ -54,7 +54,8 @@ class PopChallengeBuy : public View<ChallengeBuyArgs> {
         text("lblOwnNumber").setString(model<NumberModel>().getCurCountByType(type));
 
         auto& stepper = child<Stepper>("stepper");
-        stepper.start(1, 1, guard([this](Amount count) { text("lblGoldIngotNumber").setString(_ladder.price(count)); }));
+        stepper.start(1, 1,
+                      guard([this](Amount count) { text("lblGoldIngotNumber").setString(_ladder.price(count)); }));
         stepper.setRule([this](Amount count, int by) {
             const TryLadder::Step next = _ladder.step(count, by);
             if (next.passedMost) viewMgr().showTip("已达到最大购买次数");

@@ -65,7 +65,8 @@ protected:
 
 private:
     void playFrom(size_t index) {
-        if (index < _steps.size()) return this->callAfter(_steps[index](_speed), [this, index] { playFrom(index + 1); });
+        if (index < _steps.size())
+            return this->callAfter(_steps[index](_speed), [this, index] { playFrom(index + 1); });
         this->widget("pnlHurry").setVisible(false);
         this->widget("txtHint").setVisible(true);
     }
@@ -97,7 +98,9 @@ class PopJoinSinglePainting : public Painting<SinglePaintingArgs> {
             },
             [this](double speed) { return fadeIn({"imgTypeBg"}, 0.5 * speed); },
             [this](double speed) { return fadeIn({"pnlDes"}, 0.5 * speed); },
-            [this](double) { return fadeIn({"imgZhaoshi1", "imgZhaoshi2", "txtFrom"}, 0.5); },
+            [this](double) {
+                return fadeIn({"imgZhaoshi1", "imgZhaoshi2", "txtFrom"}, 0.5);
+            },
         });
         addCloseHook(guideHooks().checkHasGuide);
     }
@@ -122,10 +125,14 @@ class PopJoinDoublePainting : public Painting<DoublePaintingArgs> {
                 slideIn(widget("pnlPainting2"), -250, 0.3 * speed);
                 return 0.3 * speed;
             },
-            [this](double speed) { return fadeIn({"imgZhaoshi1", "imgZhaoshi2", "Text1", "Text2", "Text3"}, 0.5 * speed); },
+            [this](double speed) {
+                return fadeIn({"imgZhaoshi1", "imgZhaoshi2", "Text1", "Text2", "Text3"}, 0.5 * speed);
+            },
             [this](double speed) { return stamp("imgName1", act::easeExpoOut(act::scaleTo(0.8 * speed, 1))); },
             [this](double speed) { return stamp("imgName2", act::easeExpoOut(act::scaleTo(0.4 * speed, 1))); },
-            [this](double speed) { return fadeIn({"imgDesBg1", "imgDesBg2"}, 0.5 * speed); },
+            [this](double speed) {
+                return fadeIn({"imgDesBg1", "imgDesBg2"}, 0.5 * speed);
+            },
         });
     }
 

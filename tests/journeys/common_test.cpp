@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "game/campaign/fuben/fuben_model.h"
+#include "game/common/approach/approach_windows.h"
+#include "game/common/approach/source_paths.h"
+#include "game/common/bars/bar_windows.h"
+#include "game/common/buy/buy_windows.h"
+#include "game/common/guide_hooks.h"
+#include "game/common/reward/reward_windows.h"
+#include "game/core/number/number_model.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/role/role/role_model.h"
+#include "standin/features/bag.h"
+#include "support/game/gallery.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr GoodsId potion{112001};
+
+Amount held(GoodsId goodsId) {
+    return model<BagModel>().getGoodsCountById(goodsId);
+}
+
+TEST(Bars, TheTopBarFollowsItsWindowAndEveryChangedAmount) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.expectText("win_top/txtMing", model<RoleModel>().getName());
+    const Amount yuanbao = held(ResType::YUANBAO);
+    game.serve([&] { standin::grant(player, {{ResType::YUANBAO, 30}}); });
+    game.expectText("win_top/yuanbao/txtChange", "+30");
+    game.expectText("win_top/txtType4", std::to_string(yuanbao + 30));
+
+    showGallery();
+    EXPECT_TRUE(game.isShown("win_top/zhanli"));
+    EXPECT_FALSE(game.isShown("win_top/tili"));
+    viewMgr().updateData(win_top, ShopHallPage{.jadeMarket = true});
+    EXPECT_TRUE(game.isShown("win_top/beibi"));
+    EXPECT_FALSE(game.isShown("win_top/yinbi"));
+
+    // A change of jade must not hide those listed after it.
+    viewMgr().updateData(win_top, HandelOpenUI{"sys_juxian_main"});
+    M_Bag::BagInfo push{.bagType = BagType::BAG};
+    push.itemList.edit().push_back({.itemId = ItemId{990001}, .goodsId = ResType::GUYU, .count = 5});
+    push.itemList.edit().push_back(*model<BagModel>().getUniqueGoodsById(ResType::XIANNIANG));
+    push.itemList.edit().back().count = 4321;
+    model<BagModel>().updateBagInfo(push);
+    game.expectText("win_top/txtType12", "4321");
+}
+
+TEST(Bars, TheBottomBarSwitchesScreensUnlessLockedOrClosed) {
+    Game game;
+    game.enter("veteran");
+    EXPECT_FALSE(game.canTap("win_botton/btnShouYe"));
+    showGallery();
+    game.tap("win_botton/btnLiLian");
+    EXPECT_NE(game.toasts(), "");
+
+    bool locked = true;
+    barHooks().getIsNoEnableMinBtn = [&] { return locked; };
+    barHooks().isOpenSoftGuid = [] { return true; };
+    game.tap("win_botton/btnShouYe");
+    EXPECT_TRUE(game.isShown("sys_gallery"));
+    locked = false;
+    viewMgr().updateData(win_botton, SetBottomTouchable{false});
+    EXPECT_FALSE(game.canTap("win_botton/btnShouYe"));
+    viewMgr().updateData(win_botton, SetBottomTouchable{true});
+    game.tap("win_botton/btnShouYe");
+    game.waitFor("sys_main");
+    EXPECT_FALSE(game.isShown("sys_gallery"));
+
+    game.waitFor("win_botton/imgHand");
+    game.tap("win_top/pnlMain");
+    EXPECT_FALSE(game.isShown("win_botton/imgHand"));
+}
+
+TEST(Rewards, ThirteenRevealSpeedUpOnATapAndOpenTheirDetails) {
+    Game game;
+    game.enter("veteran");
+    Owner opener;
+    int closed = 0;
+    RewardList goods{{potion, 2}, {potion, 3}};
+    for (const GoodsRow& row : config<GoodsRow>()) {
+        if (row.goodsType == GoodsType::RES && goods.size() < 14) goods.push_back({row.id, 20000});
+    }
+    viewMgr().showUI(pop_tips_goods_list,
+                     {.goodsList = goods, .isMergeSameGoods = true, .cb = opener.guard([&] { ++closed; })});
+    const auto revealed = [&] { return game.findAll("pop_tips_goods_list/cell").size(); };
+    game.wait(0.9);
+    EXPECT_EQ(revealed(), 3U);
+    game.expectText("pop_tips_goods_list/imgGoods1", "x5");
+    game.expectText("pop_tips_goods_list/imgGoods2", "x20000");
+    game.tap("pop_tips_goods_list/pnlTouch");
+    game.wait(0.9);
+    EXPECT_GE(revealed(), 7U);
+    game.tap("pop_tips_goods_list/pnlTouch");
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list/pnlTouch"));
+
+    game.tap("pop_tips_goods_list/pnlTiao#4/cell");
+    game.expectText("pop_item_des_tip/lblName", config<GoodsRow>().at(goods.back().goodsId).name);
+    game.tap("pop_item_des_tip/btnSure");
+    EXPECT_EQ(closed, 0);
+    game.tapAt({360, 200});
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Rewards, ANewDiscipleIsPresentedBeforeTheOpenerGoesOn) {
+    Game game;
+    game.enter("veteran");
+    Owner opener;
+    int closed = 0;
+    viewMgr().showUI(pop_tips_goods_list, {.goodsList = {{GoodsId{340001}, 1}}, .cb = opener.guard([&] { ++closed; })});
+    game.wait(1);
+    game.tapAt({360, 200});
+    game.tap("pop_join_single_painting/pnlHurry");
+    game.waitFor("pop_join_single_painting/txtHint", 1.3);
+    EXPECT_EQ(closed, 0);
+    game.tapAt({360, 640});
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Purchases, TriesAreBoughtUpTheLadderAndAShortageSendsNothing) {
+    Game game;
+    game.enter("veteran");
+    const auto counter = static_cast<NumberType>(303);
+    const Amount yuanbao = held(ResType::YUANBAO);
+    const Amount tries = model<NumberModel>().getCurCountByType(counter);
+    viewMgr().showUI(pop_challenge_buy, {.numberType = counter});
+    game.tap("pop_challenge_buy/btn4");
+    game.expectToast("已达到最大购买次数");
+    game.expectText("pop_challenge_buy/lblGoldIngotNumber", "30");
+    game.tap("pop_challenge_buy/btnSure");
+    game.waitForGone("pop_challenge_buy");
+    EXPECT_EQ(held(ResType::YUANBAO), yuanbao - 30);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(counter), tries + 2);
+
+    Owner shop;
+    std::vector<bool> answers;
+    const Callback<bool> note = shop.guard([&](bool confirmed) { answers.push_back(confirmed); });
+    viewMgr().showUI(pop_common_good_buy, {.goodsId = potion, .price = yuanbao, .cb = note});
+    game.tap("pop_common_good_buy/btnSure");
+    game.tap("pop_two_btn/btnLeft");
+    game.tap("pop_common_good_buy/btnCance");
+    viewMgr().showUI(pop_common_good_buy,
+                     {.goodsId = potion, .price = yuanbao, .priceId = ResType::SILBER, .cb = note});
+    game.tap("pop_common_good_buy/btnSure");
+    EXPECT_EQ(answers, (std::vector{false, true}));
+
+    Amount bought = 0;
+    const Callback<BuyChoice> buy = shop.guard([&](const BuyChoice& choice) { bought = choice.buyNum; });
+    viewMgr().showUI(pop_common_choose_buy, {potion, ResType::SILBER, 40, 7, "购买道具", buy});
+    game.tap("pop_common_choose_buy/btn4");
+    game.expectText("pop_common_choose_buy/lblGoldIngotNumber", "280");
+    game.tap("pop_common_choose_buy/btnSure");
+    EXPECT_EQ(bought, 7);
+}
+
+}  // namespace
+}  // namespace cloudstep
