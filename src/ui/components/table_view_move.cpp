@@ -88,6 +88,7 @@ void TableViewMove::_buildRow(int slot) {
 }
 
 void TableViewMove::reloadData() {
+    if (_dragged) _putDown();
     for (int slot = 1; slot <= std::ssize(_rows) && alive(); ++slot) {
         contain("list row", [&] { _params.dataCB(getCell(slot), slot); });
     }
@@ -156,14 +157,19 @@ void TableViewMove::_move(Vec2 point, float travel) {
     _dragRow(point);
 }
 
-void TableViewMove::_release() {
-    const int lastSlot = std::exchange(_centre, 0);
+void TableViewMove::_putDown() {
+    _centre = 0;
     std::exchange(_dragged, nullptr)->setScale(1);
     if (_draggingChild) {
         _dropChild();
     } else {
         _dropRow();
     }
+}
+
+void TableViewMove::_release() {
+    const int lastSlot = _centre;
+    _putDown();
     contain("list drop", [&] { (_draggingChild ? _params.childEndedCB : _params.endedCB)(_startSlot, lastSlot); });
     for (TableViewCell* row : _rows) row->setTag(row->rowView().getTag());
     _moved = false;
@@ -191,24 +197,28 @@ void TableViewMove::_dragRow(Vec2 point) {
     const std::optional<int> target = _slotAt(point, false);
     if (getCell(mine).lock && getCell(mine).lock(LockQuery{false, mine, target})) return;
     _dragged->setPositionY(point.y - _grab);
-    if (!target || *target == mine) return;
+    while (target && *target != _centre && _swapRowWith(_centre + (*target > _centre ? 1 : -1))) continue;
+}
 
-    TableViewCell& other = getCell(*target);
+bool TableViewMove::_swapRowWith(int target) {
+    const int mine = _centre;
+    TableViewCell& other = getCell(target);
     if (!other.condition || !other.condition(*_dragged)) {
         if (other.lock) other.lock(std::nullopt);
-        return;
+        return false;
     }
-    _centre = *target;
-    _dragged->setTag(*target);
+    _centre = target;
+    _dragged->setTag(target);
     other.rowView().setTag(mine);
-    std::swap(_rows[mine - 1], _rows[*target - 1]);
+    std::swap(_rows[mine - 1], _rows[target - 1]);
     if (!_children.empty()) {
-        std::swap(_holders[mine - 1], _holders[*target - 1]);
-        std::swap(_children[mine - 1], _children[*target - 1]);
-        for (const int slot : {mine, *target}) _children[slot - 1]->setTag(slot);
+        std::swap(_holders[mine - 1], _holders[target - 1]);
+        std::swap(_children[mine - 1], _children[target - 1]);
+        for (const int slot : {mine, target}) _children[slot - 1]->setTag(slot);
     }
     _slideOtherRows();
     _params.moveCB(_rows);
+    return true;
 }
 
 void TableViewMove::_dropRow() {
@@ -241,22 +251,25 @@ void TableViewMove::_dragChild(Vec2 point) {
         return;
     }
     _dragged->setPositionY(point.y - _grab);
-    const int mine = _centre;
     const std::optional<int> target = _slotAt(point, true);
-    if (!target || *target == mine) return;
+    while (target && *target != _centre && _swapChildWith(_centre + (*target > _centre ? 1 : -1))) continue;
+}
 
-    Widget& other = *_children[*target - 1];
+bool TableViewMove::_swapChildWith(int target) {
+    const int mine = _centre;
+    Widget& other = *_children[target - 1];
     const DragRules& rules = dragRules(other);
     if (rules.lock && !(rules.condition && rules.condition(*_dragged))) {
         rules.lock(std::nullopt);
-        return;
+        return false;
     }
-    _centre = *target;
+    _centre = target;
     slideTo(other, _childRect(mine).origin());
-    _dragged->setTag(*target);
+    _dragged->setTag(target);
     other.setTag(mine);
-    std::swap(_children[mine - 1], _children[*target - 1]);
+    std::swap(_children[mine - 1], _children[target - 1]);
     _params.childMoveCB(_children);
+    return true;
 }
 
 void TableViewMove::_dropChild() {

@@ -34,6 +34,7 @@ class TableViewMove : public Widget {
 public:
     static TableViewMove& create(TableViewMoveParams params);
 
+    // Ends a drag that is under way, without its callback.
     void reloadData();
     // Whether the finger has travelled far enough in this drag for it not to be a tap.
     bool isMove() const { return _moved; }
@@ -46,6 +47,7 @@ private:
     void _onTouch(const TouchEvent& event);
     void _begin(Vec2 point);
     void _move(Vec2 point, float travel);
+    void _putDown();
     void _release();
 
     // These rectangles lean towards the slot of what is being dragged.
@@ -57,9 +59,12 @@ private:
     void _pickRow(int slot, Vec2 point);
     void _slideOtherRows();
     void _dragRow(Vec2 point);
+    // A fast finger still passes its neighbours one by one. False when that one refuses.
+    bool _swapRowWith(int target);
     void _dropRow();
     void _pickChild(int slot, Vec2 point);
     void _dragChild(Vec2 point);
+    bool _swapChildWith(int target);
     void _dropChild();
 
     TableViewMoveParams _params;

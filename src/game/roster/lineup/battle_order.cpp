@@ -1,0 +1,52 @@
+#include "game/roster/lineup/battle_order.h"
+
+#include "game/role/open/open_model.h"
+#include "game/roster/lineup/lineup_windows.h"
+
+namespace cloudstep {
+
+int openPlaceCount() {
+    int count = 0;
+    for (int place = 1; place <= LineupConst::gridCount; ++place) {
+        if (model<LineupModel>().isPosOpen(LineupPlace(place)).value_or(false)) ++count;
+    }
+    return count;
+}
+
+int editorRowCount() {
+    constexpr int fighters = LineupConst::gridCount - 1;
+    const bool withAid = openPlaceCount() >= fighters && model<OpenModel>().isVisibleBtn(systemOf("imgRW7", sys_lineup));
+    return withAid ? LineupConst::gridCount : fighters;
+}
+
+const LineupGrid* fighterAt(const BattleOrder& order, BattlePosition position) {
+    if (indexOf(position) >= order.size()) return nullptr;
+    const LineupGrid* grid = model<LineupModel>().getDiscipleDataFormIndex(order[indexOf(position)].idx);
+    return grid && *grid->discItemId ? grid : nullptr;
+}
+
+LineupPlace firstEmptyPlace(const BattleOrder& order, BattlePosition last) {
+    size_t index = 0;
+    while (index < indexOf(last) && fighterAt(order, numberAt<BattlePosition>(index))) ++index;
+    return model<LineupModel>().placeOf(order.at(index).idx);
+}
+
+void moveEntry(BattleOrder& order, BattlePosition from, BattlePosition to) {
+    const M_Lineup::OrderEntry moved = order.at(indexOf(from));
+    order.erase(order.begin() + indexOf(from));
+    order.insert(order.begin() + indexOf(to), moved);
+}
+
+std::vector<M_Lineup::MoveRequest> moveXinFa(BattleOrder& order, BattlePosition from, BattlePosition to) {
+    std::vector<M_Lineup::MoveRequest> exchanges;
+    const int step = from < to ? 1 : -1;
+    for (int at = from.value(); at != to.value(); at += step) {
+        const BattlePosition here(at);
+        const BattlePosition next(at + step);
+        std::swap(order.at(indexOf(here)).xinfaType, order.at(indexOf(next)).xinfaType);
+        exchanges.push_back({.srcIdx = here, .dstIdx = next});
+    }
+    return exchanges;
+}
+
+}  // namespace cloudstep

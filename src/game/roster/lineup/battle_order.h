@@ -1,0 +1,25 @@
+// The rules by which the editors change the battle order.
+#pragma once
+
+#include <vector>
+
+#include "game/roster/lineup/lineup_model.h"
+
+namespace cloudstep {
+
+// How many of the seven places the role's level has opened.
+int openPlaceCount();
+// Six, or seven once those six are open and the aid's button shows.
+int editorRowCount();
+
+// The grid at that position of the order, if a disciple stands in it.
+const LineupGrid* fighterAt(const BattleOrder& order, BattlePosition position);
+// Where the picker should put the next disciple: the first empty position up to `last`.
+LineupPlace firstEmptyPlace(const BattleOrder& order, BattlePosition last);
+
+// Moves an entry with its xinfa; those between close up.
+void moveEntry(BattleOrder& order, BattlePosition from, BattlePosition to);
+// The same for a xinfa alone. The server only exchanges two, so it gives the exchanges that make up the move.
+std::vector<M_Lineup::MoveRequest> moveXinFa(BattleOrder& order, BattlePosition from, BattlePosition to);
+
+}  // namespace cloudstep

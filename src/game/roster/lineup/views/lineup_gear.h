@@ -1,0 +1,37 @@
+// The slots of the lineup screen: equipment, daofa, runes, xinfa and exclusive equipment, for one place at a time.
+#pragma once
+
+#include "game/core/ids.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+
+struct Item;
+struct LineupGrid;
+
+class LineupGear : public Node {
+public:
+    explicit LineupGear(ViewBase& screen);
+
+    // The place must hold a disciple.
+    void fill(LineupPlace place);
+    void showXinFa(LineupPlace place);
+    void showRuneLights(bool shown);
+    // The dots of the place last filled. The mode switch points at work waiting in the other panel.
+    void showBadges(bool runeMode);
+
+private:
+    const LineupGrid& _grid() const;
+    void _fillSlot(const std::string& slotName, std::string_view cellName, ItemId itemId);
+    void _fillRune(int slot, ItemId itemId);
+    void _fillExclusive(const Item& disciple);
+    void _tapEquip(int slot);
+    void _tapDaofa(int slot);
+    void _tapRune(int slot);
+    void _tapXinFa();
+
+    ViewBase& _screen;
+    LineupPlace _place{1};
+};
+
+}  // namespace cloudstep

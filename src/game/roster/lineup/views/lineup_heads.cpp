@@ -1,0 +1,114 @@
+#include "game/roster/lineup/views/lineup_heads.h"
+
+#include <algorithm>
+
+#include "engine/widgets/scroll_view.h"
+#include "game/common/guide_hooks.h"
+#include "game/core/quality.h"
+#include "game/role/open/open_model.h"
+#include "game/role/reddot/reddot_model.h"
+#include "game/role/role/role_model.h"
+#include "game/roster/disciple/disciple_pictures.h"
+#include "game/roster/lineup/battle_order.h"
+#include "game/roster/lineup/lineup_member.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "runtime/text_format.h"
+#include "ui/components/effect.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr LineupPlace kLeader{1};
+constexpr LineupConst::Frames kEmptyFrames{"zhenrong_0009", "zhenrong_0078"};
+constexpr int kLeaderEffect = 5296;
+constexpr int kHeadEffect = 5295;
+
+size_t qualityIndex(const Item& disciple) {
+    return static_cast<size_t>(std::clamp<std::int64_t>(disciple.discipleData.quality, 1, maxQuality) - 1);
+}
+
+std::string_view frameOf(LineupPlace place, bool selected) {
+    const Item* disciple = discipleAt(place);
+    if (disciple && place == kLeader) return LineupConst::RoleBtnPath[qualityIndex(*disciple)];
+    const LineupConst::Frames frames = disciple ? LineupConst::BtnPath[qualityIndex(*disciple)] : kEmptyFrames;
+    return selected ? frames.selected : frames.normal;
+}
+
+}  // namespace
+
+LineupHeads::LineupHeads(ViewBase& screen, Callback<LineupPlace> onTapped) : _screen(screen) {
+    for (int number = 1; number <= LineupConst::gridCount; ++number) {
+        const LineupPlace place(number);
+        Widget& head = _head(place);
+        head.setAnomalyFunc(guard([onTapped, place] { onTapped(place); }), place != kLeader);
+        head.get<Text>("txtOpen").setString(fillText("$1级开启", model<LineupModel>().getPosOpenLv(place).value_or(0)));
+        auto& light = head.addChild(std::make_unique<Effect>(place == kLeader ? kLeaderEffect : kHeadEffect, false), -1);
+        light.setName("imgRWEffect");
+        light.setPosition(head.getContentSize().center());
+        light.setScale(0.45F);
+        light.play("effect", true);
+    }
+}
+
+Widget& LineupHeads::_head(LineupPlace place) const {
+    return _screen.widget(fmt::format("imgRW{}", place.value()));
+}
+
+void LineupHeads::refresh() {
+    const int openCount = openPlaceCount();
+    auto& strip = _screen.child<ScrollView>("vwDiZi");
+    strip.setBounceEnabled(openCount >= 4);
+    strip.setTouchEnabled(!isGuideLayerShown());
+    for (int place = 1; place <= LineupConst::gridCount; ++place) _fill(LineupPlace(place), openCount);
+}
+
+void LineupHeads::_fill(LineupPlace place, int openCount) {
+    Widget& head = _head(place);
+    const bool isOpen = model<LineupModel>().isPosOpen(place).value_or(false);
+    const Item* disciple = isOpen ? discipleAt(place) : nullptr;
+    // The next place says when it opens, the one after it only hints, and the rest stay away.
+    const int teaser = openCount + 2;
+    const bool gated = place == LineupConst::aidPlace && openCount >= LineupConst::gridCount - 1;
+    head.setVisible(gated ? model<OpenModel>().isVisibleBtn(systemOf("imgRW7", sys_lineup)) : place.value() <= teaser);
+    head.get("txtOpen").setVisible(!isOpen && place.value() != teaser);
+    head.get("imgYF").setVisible(place.value() == teaser);
+    head.get(fmt::format("imgJia{}", place.value())).setVisible(isOpen && !disciple);
+    head.get("imgRWLv").setVisible(disciple);
+    head.get("imgHead").setVisible(disciple);
+    _paint(place);
+    if (!disciple) return;
+
+    const bool leads = place == kLeader;
+    head.get<Image>("imgHead").loadTexture(
+        leads ? getIconByModelId(model<RoleModel>().getLeadModelId(), MODEL_ICON_TYPE::BTNHEAD)
+              : getIconById(disciple->goodsId, MODEL_ICON_TYPE::BTNHEAD));
+    const auto& badges = leads ? LineupConst::RoleLvQualityPath : LineupConst::LvQualityPath;
+    head.get<Image>("imgRWLv").loadTexture(LineupConst::imagePath(badges[qualityIndex(*disciple)]));
+    head.get<Text>("txtRWLv").setString(disciple->discipleData.level);
+}
+
+void LineupHeads::_paint(LineupPlace place) {
+    Widget& head = _head(place);
+    const bool selected = place == _selected;
+    head.get<Image>("imgFrame").loadTexture(LineupConst::imagePath(frameOf(place, selected)));
+    head.get("pnlHead").setScale(selected ? 1.08F : 0.94F);
+    head.get("imgChosen").setVisible(selected);
+    head.getChildByName("imgRWEffect")->setVisible(selected);
+    head.setTouchEnabled(!selected);
+    head.setLocalZOrder(selected ? 1 : 0);
+}
+
+void LineupHeads::select(LineupPlace place) {
+    _paint(std::exchange(_selected, place));
+    _paint(place);
+}
+
+void LineupHeads::showProgress() {
+    const RedDot* progress = redDots().getRedDotModel(RedDotIdCfg::PROGRESS);
+    if (!progress) return;
+    for (int place = 1; place <= LineupConst::gridCount; ++place) {
+        _head(LineupPlace(place)).get("imgUp").setVisible(progress->isPositionLit(place));
+    }
+}
+
+}  // namespace cloudstep

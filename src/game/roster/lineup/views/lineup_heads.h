@@ -1,0 +1,27 @@
+// The strip of seven heads on the lineup screen, one for each place.
+#pragma once
+
+#include "game/core/ids.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+
+class LineupHeads : public Node {
+public:
+    LineupHeads(ViewBase& screen, Callback<LineupPlace> onTapped);
+
+    void refresh();
+    void select(LineupPlace place);
+    // Marks the disciples who could break through.
+    void showProgress();
+
+private:
+    Widget& _head(LineupPlace place) const;
+    void _fill(LineupPlace place, int openCount);
+    void _paint(LineupPlace place);
+
+    ViewBase& _screen;
+    LineupPlace _selected{1};
+};
+
+}  // namespace cloudstep

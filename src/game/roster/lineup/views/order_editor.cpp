@@ -1,0 +1,201 @@
+#include "game/roster/lineup/views/order_editor.h"
+
+#include "game/common/bars/tab_bar.h"
+#include "game/common/item/item_cell.h"
+#include "game/core/quality.h"
+#include "game/roster/disciple/disciple_model.h"
+#include "game/roster/lineup/battle_order.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "game/roster/xinfa/xinfa_model.h"
+#include "game/roster/xinfa/xinfa_windows.h"
+#include "ui/badges.h"
+#include "ui/components/html_label.h"
+#include "ui/icon_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kRowGap = 5;
+constexpr double kTipSeconds = 2;
+constexpr std::string_view kTipTimer = "tip";
+constexpr std::string_view kClosedTip = "该位置未开启！";
+constexpr std::array kPages{"pnlBg1", "pnlBg2"};
+constexpr std::array kTemplates{"pnlEmbattle", "pnlXinFaCell"};
+
+bool isAid(int slot) {
+    return BattlePosition(slot) == LineupConst::aidPosition;
+}
+
+void showRank(TableViewCell& row, int slot) {
+    row.widget("imgRank").setVisible(!isAid(slot));
+    row.widget("imgYuan").setVisible(isAid(slot));
+    if (isAid(slot)) return;
+    const char* folder = slot == 1 ? "common" : "lineup";
+    row.image("imgRank").loadTexture(fmt::format("res/csbimages/{}/lunjian-{:04}.png", folder, 30 + slot));
+}
+
+void showRanks(const std::vector<TableViewCell*>& rows) {
+    int slot = 0;
+    for (TableViewCell* row : rows) showRank(*row, ++slot);
+}
+
+void showIfPresent(TableViewCell& row, std::string_view name, bool visible) {
+    if (Widget* part = row.find(name)) part->setVisible(visible);
+}
+
+}  // namespace
+
+OrderEditor::OrderEditor(ViewBase& host, Options options)
+    : _host(host),
+      _options(std::move(options)),
+      _order(model<LineupModel>().order()),
+      _openCount(openPlaceCount()),
+      _rowCount(editorRowCount()) {}
+
+void OrderEditor::start() {
+    const float pitch = _host.widget(kTemplates[disciples]).getContentSize().height + kRowGap;
+    _host.widget("pnlBG").setHeight(pitch * static_cast<float>(std::max(_rowCount, _options.leastRows)) - kRowGap);
+    _host.child<TabBar>("nodeTitle")
+        .setTabs({"道友布阵", "心法布阵"}, guard([this](int tab) { _showTab(tab == 1 ? disciples : xinfa); }));
+    model<LineupModel>().EVENT_SWAP_ORDER.subscribe(guard([this] { reload(); }));
+}
+
+void OrderEditor::reload() {
+    _host.setVisible(true);
+    _order = model<LineupModel>().order();
+    for (TableViewMove* list : _lists) {
+        if (list) list->reloadData();
+    }
+}
+
+void OrderEditor::_showTab(Tab tab) {
+    for (const Tab page : {disciples, xinfa}) _host.widget(kPages[page]).setVisible(page == tab);
+    if (Node* titleBar = _host.getUIChild("imgTitleBar")) titleBar->setVisible(tab == disciples);
+    if (!_lists[tab]) _buildList(tab);
+}
+
+void OrderEditor::_buildList(Tab tab) {
+    Widget& cell = _host.widget(kTemplates[tab]);
+    _lists[tab] = &TableViewMove::create({
+        .parent = &widget(_host.widget(kPages[tab]), "pnlList"),
+        .max = _rowCount,
+        .cell = &cell,
+        .childCell = &widget(cell, "pnlXinfa"),
+        .interval = kRowGap,
+        .dataCB = guard([this, tab](TableViewCell& row, int slot) { _fillRow(tab, row, BattlePosition(slot)); }),
+        .moveCB = guard(&showRanks),
+        .endedCB = guard([this](int from, int to) { _dropRow(BattlePosition(from), BattlePosition(to)); }),
+        .childEndedCB =
+            guard([this, tab](int from, int to) { _dropXinFa(tab, BattlePosition(from), BattlePosition(to)); }),
+    });
+}
+
+void OrderEditor::_fillRow(Tab tab, TableViewCell& row, BattlePosition position) {
+    const LineupGrid* grid = fighterAt(_order, position);
+    const bool isOpen = grid || position.value() <= _openCount;
+    showRank(row, position.value());
+    row.widget("pnlDisciple").setVisible(tab == xinfa ? isOpen : grid != nullptr);
+    row.widget("itemNode").setVisible(grid);
+    showIfPresent(row, "pnlAdd", isOpen && !grid);
+    row.widget("pnlLock").setVisible(!isOpen);
+    row.widget("txtLock").setVisible(!grid);
+    row.widget("pnlRunning").setVisible(grid);
+
+    const int typeId = grid ? static_cast<int>(_order[indexOf(position)].xinfaType) : 0;
+    Widget& area = row.widget("pnlXinfa");
+    const Vec2 corner = area.getContentSize().at(anchor::topRight) - Vec2{10, 10};
+    showRedDian(area, grid && typeId == 0 && model<LineupModel>().isIdleXinfa(), corner);
+    if (!grid) return _refuseDrag(tab, row, isOpen);
+    _fillDisciple(tab, row, *grid);
+    _fillXinFa(row, typeId ? model<XinFaModel>().getXinFaConfInfo(typeId) : nullptr);
+    _letDrag(tab, row, grid->idx);
+}
+
+void OrderEditor::_fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& grid) {
+    const Item& disciple = model<BagModel>().item(grid.discItemId);
+    auto& cell = row.get<ItemCell>("itemNode");
+    cell.showGoods(disciple.goodsId);
+    cell.setTouchEnabled(tab == xinfa && _options.looseXinFaTab);
+    if (tab == xinfa) return;
+    row.text("txtName").setString(DiscipleModel::getDiscipleName(disciple.goodsId));
+    row.text("txtName").setTextColor(getColorByQuality(disciple.discipleData.quality));
+    row.image("ImgQuality").loadTexture(ImgQualityTagNotBlank(model<BagModel>().getGoodsQuality(disciple.goodsId)));
+    row.text("txtLvNum").setString(_options.caption(grid, disciple));
+}
+
+void OrderEditor::_fillXinFa(TableViewCell& row, const XinFaRow* running) {
+    Image& icon = row.image("imgXinFa");
+    icon.loadTexture(running ? iconMgr::getXinFaIconPath(running->icon) : "res/csbimages/common/lunjian-0067.png");
+    icon.setScale(running ? 1 : 0.6F);
+    row.text("txtXinfa").setString(running ? running->name : "点击运行心法");
+    if (auto* description = row.find<RichText>("txtDesc")) {
+        description->setVisible(running);
+        if (running) description->setString(running->desc);
+    }
+}
+
+void OrderEditor::_letDrag(Tab tab, TableViewCell& row, GridId gridId) {
+    row.rowView().attachment<GridId>() = gridId;
+    dragRules(row.widget("pnlXinfa")) = {};
+    const bool aidMoves = tab == xinfa && _options.looseXinFaTab;
+    row.lock = [aidMoves](std::optional<LockQuery> query) {
+        return query && query->isBeganTouch && isAid(query->myIndex) && !aidMoves;
+    };
+    row.condition = [this, &row](Widget& dragged) {
+        const auto putsLeaderAside = [](Widget& mover, const Widget& onto) {
+            return mover.attachment<GridId>() == LineupConst::leaderGrid && isAid(onto.getTag());
+        };
+        if (!putsLeaderAside(dragged, row.rowView()) && !putsLeaderAside(row.rowView(), dragged)) return true;
+        _tip("上仙不可以移动到援助的位置");
+        return false;
+    };
+}
+
+void OrderEditor::_refuseDrag(Tab tab, TableViewCell& row, bool isOpen) {
+    row.condition = nullptr;
+    row.lock = [this, tab, isOpen](std::optional<LockQuery> query) {
+        if (isOpen && tab == disciples && query && query->isBeganTouch) {
+            _pickDisciple(BattlePosition(query->myIndex));
+        } else {
+            _tip(isOpen ? "该位置没有道友,不能移动！" : kClosedTip);
+        }
+        return true;
+    };
+    dragRules(row.widget("pnlXinfa")).lock = [this, isOpen](std::optional<LockQuery>) {
+        _tip(isOpen ? "该道友未上阵！" : kClosedTip);
+        return true;
+    };
+}
+
+void OrderEditor::_pickDisciple(BattlePosition touched) {
+    ViewBase* picker = viewMgr().showUI(pop_lineup_add, {.index = firstEmptyPlace(_order, touched)});
+    if (!picker) return;
+    _host.setVisible(false);
+    picker->addCloseHook(guard([this] { _host.setVisible(true); }));
+}
+
+void OrderEditor::_dropRow(BattlePosition from, BattlePosition to) {
+    if (from == to) return;
+    moveEntry(_order, from, to);
+    ctrl<LineupCtrl>().swapOrder({.srcIdx = from, .dstIdx = to});
+    model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
+}
+
+void OrderEditor::_dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
+    if (from == to) {
+        if (!_lists[tab]->isMove()) viewMgr().showUI(pop_xinfa_select, {.index = from});
+        return;
+    }
+    for (const M_Lineup::MoveRequest& exchange : moveXinFa(_order, from, to)) ctrl<LineupCtrl>().swapXinFa(exchange);
+    model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
+    viewMgr().updateData(sys_lineup, LineupXinFaMoved{});
+}
+
+void OrderEditor::_tip(std::string_view text) {
+    if (hasTimer(kTipTimer)) return;
+    timerAfter(kTipSeconds, kTipTimer, [] {});
+    viewMgr().showTip(text);
+}
+
+}  // namespace cloudstep

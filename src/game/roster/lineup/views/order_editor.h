@@ -1,0 +1,55 @@
+// The two lists of a battle-order editor, under their tabs: rows and their xinfa are dragged from position to position,
+// and every drop goes to the server at once. It works on its own copy of the order.
+#pragma once
+
+#include <array>
+
+#include "game/roster/lineup/lineup_model.h"
+#include "ui/components/table_view_move.h"
+
+namespace cloudstep {
+
+struct XinFaRow;
+
+class OrderEditor : public Timed<Node> {
+public:
+    struct Options {
+        // The line under a disciple's name.
+        std::function<std::string(const LineupGrid&, const Item& disciple)> caption;
+        // Whether, on the xinfa tab, the aid can be picked up and a disciple's cell tapped.
+        bool looseXinFaTab = false;
+        // The lists leave room for at least so many rows.
+        int leastRows = 0;
+    };
+
+    // The host's layout has nodeTitle, the pages pnlBg1 and pnlBg2, and in each a pnlList with its row template.
+    OrderEditor(ViewBase& host, Options options);
+
+    void start();
+    // Shows the host again, with the order that the lineup has now.
+    void reload();
+
+private:
+    enum Tab { disciples, xinfa };
+
+    void _showTab(Tab tab);
+    void _buildList(Tab tab);
+    void _fillRow(Tab tab, TableViewCell& row, BattlePosition position);
+    void _fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& grid);
+    void _fillXinFa(TableViewCell& row, const XinFaRow* running);
+    void _letDrag(Tab tab, TableViewCell& row, GridId gridId);
+    void _refuseDrag(Tab tab, TableViewCell& row, bool isOpen);
+    void _pickDisciple(BattlePosition touched);
+    void _dropRow(BattlePosition from, BattlePosition to);
+    void _dropXinFa(Tab tab, BattlePosition from, BattlePosition to);
+    void _tip(std::string_view text);
+
+    ViewBase& _host;
+    Options _options;
+    BattleOrder _order;
+    std::array<TableViewMove*, 2> _lists{};
+    int _openCount;
+    int _rowCount;
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "game/common/item/item_cell.h"
+#include "game/core/quality.h"
+#include "game/inventory/bag/goods_info.h"
+#include "game/role/role/role_model.h"
+#include "game/roster/disciple/disciple_pictures.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "game/roster/lineup/views/order_editor.h"
+#include "runtime/text_format.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr Color kAbsentColor = Color::hex(0x647781);
+
+class PopArgueEmbattle : public View<EmbattleArgs> {
+    void initWidget() override {
+        showEnemies();
+        showCounts();
+        const auto caption = [myLevel = args().myLevel](const LineupGrid& grid, const Item& disciple) {
+            return myLevel ? fillText("等级 $1", disciple.discipleData.level) : fillText("战力 $1", grid.fightPoint);
+        };
+        const int leastRows = enemyAt(LineupConst::gridCount) ? LineupConst::gridCount : 0;
+        auto& editor = add<OrderEditor>(*this, OrderEditor::Options{caption, true, leastRows});
+        editor.start();
+        onUpdate<LineupMembersChanged>([&editor] { editor.reload(); });
+        onUpdate<LineupXinFaChanged>([&editor] { editor.reload(); });
+    }
+
+    void initEventFunc() override {
+        onClick("btnSure", [this] {
+            viewMgr().updateData("sys_argue_main", EmbattleConfirmed{});
+            leave(args().callBack);
+        });
+        for (const char* name : {"btnClose", "btnClose1"}) onClick(name, [this] { leave(args().closeFn); });
+    }
+
+    // The callback may close this window itself and open another editor under the same name.
+    void leave(const Callback<>& first) {
+        first();
+        if (alive()) close();
+    }
+
+    void showCounts() {
+        const bool both = args().atlasNum1 && args().atlasNum2;
+        widget("pnlVersus").setVisible(both);
+        if (!both) return;
+        text("atlasNum1").setString(*args().atlasNum1);
+        text("atlasNum2").setString(*args().atlasNum2);
+    }
+
+    const EnemyPreview* enemyAt(int seat) const {
+        const std::vector<EnemyPreview>& enemies = args().enemyData;
+        if (enemies.empty()) return nullptr;
+        if (enemies.front().index == 0) return seat <= std::ssize(enemies) ? &enemies[seat - 1] : nullptr;
+        const auto found = std::find_if(enemies.begin(), enemies.end(), [&](auto& one) { return one.index == seat; });
+        return found != enemies.end() ? &*found : nullptr;
+    }
+
+    void showEnemies() {
+        for (const char* name : {"pnlEnemies", "txtEnemySide"}) widget(name).setVisible(!args().enemyData.empty());
+        for (int seat = 1; seat <= LineupConst::gridCount; ++seat) {
+            const EnemyPreview* enemy = enemyAt(seat);
+            if (!enemy) continue;
+            Widget& row = widget(fmt::format("pnlEnemy{}", seat));
+            fillEnemy(row, *enemy);
+            if (seat <= args().enemyMaxIndex.value_or(seat)) continue;
+            row.setGray(true, true);
+            text(row, "txtEnemyName").setTextColor(kAbsentColor);
+        }
+    }
+
+    void fillEnemy(Widget& row, const EnemyPreview& enemy) {
+        row.setVisible(true);
+        auto& cell = row.get<ItemCell>("enemyNode");
+        std::string name = enemy.nickname;
+        if (enemy.confId) {
+            cell.updateData({.goodsId = enemy.confId, .amount = 0, .quality = enemy.quality});
+            name = RoleModel::isLeadDiscipleByGoodsId(enemy.confId) ? args().plrName : getGoodsName(enemy.confId);
+        } else {
+            cell.updateData({.quality = std::max(enemy.quality, 1),
+                             .iconPath = getIconByModelId(enemy.model, MODEL_ICON_TYPE::ICON)});
+        }
+        text(row, "txtEnemyName").setString(name);
+        text(row, "txtEnemyName").setTextColor(getColorByQuality(enemy.quality));
+        image(row, "imgEnemyQuality").loadTexture(ImgQualityTagNotBlank(enemy.quality));
+        showFigure(text(row, "txtEnemyPower"), "战力 $1", enemy.fightPoint);
+        showFigure(text(row, "txtEnemyLevel"), "等级 $1", enemy.monsterLv);
+    }
+
+    static void showFigure(Text& label, std::string_view form, std::optional<std::int64_t> value) {
+        label.setVisible(value.has_value());
+        if (value) label.setString(fillText(form, *value));
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_argue_embattle, PopArgueEmbattle)
+
+}  // namespace cloudstep

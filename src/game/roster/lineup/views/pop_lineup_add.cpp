@@ -1,0 +1,98 @@
+#include "engine/widgets/check_box.h"
+#include "game/common/guide_hooks.h"
+#include "game/common/item/item_cell.h"
+#include "game/core/quality.h"
+#include "game/inventory/bag/goods_info.h"
+#include "game/role/open/open_model.h"
+#include "game/role/open/jump_model.h"
+#include "game/roster/disciple/disciple_model.h"
+#include "game/roster/disciple/transmigration.h"
+#include "game/roster/lineup/disciple_choice.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "runtime/text_format.h"
+#include "ui/audio.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kPlacingSound = 6017;
+// The tutorial puts this disciple ahead of the one who joined first.
+constexpr GoodsId kTutorialDisciple{340002};
+
+class PopLineupAdd : public View<LineupAddArgs> {
+    void initWidget() override {
+        _choice = discipleChoiceFor(args());
+        _list = TableViewMore::create(widget("pnlList"), widget("pnlTiao"),
+                                      guard([this](TableViewCell& row, int index) { fill(row, shown()[index]); }), 16);
+        showList();
+    }
+
+    void initEventFunc() override {
+        child<CheckBox>("btnAll").onEvent(guard([this](bool freeOnly) {
+            _freeOnly = freeOnly;
+            showList();
+        }));
+        onClick("btn_get", [this] {
+            if (!model<OpenModel>().isFuncOpen(systemOf("btnJishi", "sys_shop_hall"))) return;
+            model<JumpModel>().openWindow("sys_shop_hall", JumpParam{.index = 1});
+            close();
+        });
+    }
+
+    const std::vector<DiscipleCandidate>& shown() const { return _freeOnly ? _choice.free : _choice.all; }
+
+    void showList() {
+        _list->setMax(shown().size());
+        widget("pnlNull").setVisible(shown().empty());
+    }
+
+    void fill(TableViewCell& row, const DiscipleCandidate& candidate) {
+        const Item* disciple = model<BagModel>().getGoodsInfoByItemId(candidate.itemId);
+        const GoodsRow* kind = DiscipleModel::getDiscipleCfg(candidate.goodsId);
+        row.widget("imgBG").setVisible(disciple && kind);
+        if (!disciple || !kind) return;
+
+        row.get<ItemCell>("nodeItem").show({candidate.goodsId, 1});
+        const std::string name = DiscipleModel::getDiscipleName(candidate.goodsId);
+        const std::int64_t breakLv = disciple->discipleData.breakLv;
+        row.text("txtName").setString(breakLv > 0 ? fillText("$1+$2", name, breakLv) : name);
+        row.text("txtName").setTextColor(getColorByQuality(candidate.quality));
+        row.text("txtDJNum").setString(candidate.level);
+
+        row.text("txtCombine").setVisible(static_cast<bool>(candidate.partner));
+        row.text("txtCombine").setString(fillText("与$1激活合璧", getGoodsName(candidate.partner)));
+        const int fates = candidate.fatesByCompany + candidate.fatesByGear;
+        row.text("txtYuanFen").setVisible(fates > 0);
+        row.text("txtYuanFen").setString(fillText("[激活缘分+$1]", fates));
+
+        row.image("imgYF").setVisible(candidate.isSet);
+        row.image("imgYF").loadTexture(candidate.inFateSlot ? "res/csbimages/common/dizi_0003.png"
+                                                            : "res/csbimages/common/dizi_0004.png");
+        row.button("btnAdd").setEnabled(!candidate.isSet);
+        row.onClick("btnAdd", [this, candidate] { choose(candidate); });
+    }
+
+    void choose(const DiscipleCandidate& candidate) {
+        if (refuseTransmigrating(candidate.itemId)) return;
+        LineupCtrl& lineup = ctrl<LineupCtrl>();
+        if (args().fateSlot) return lineup.repFateDisciple({.itemId = candidate.itemId, .idx = args().fateSlot});
+        const LineupGrid* grid = lineup.getModel().gridAt(args().index);
+        if (!grid) return;
+        lineup.repDisciple({.itemId = candidate.itemId, .idx = grid->idx});
+        audio().playSound(kPlacingSound);
+        if (getIsInGuide() && candidate.goodsId == kTutorialDisciple) {
+            lineup.swapOrder({.srcIdx = BattlePosition(3), .dstIdx = BattlePosition(2)});
+        }
+    }
+
+    DiscipleChoice _choice;
+    Weak<TableViewMore> _list;
+    bool _freeOnly = true;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_lineup_add, PopLineupAdd)
+
+}  // namespace cloudstep

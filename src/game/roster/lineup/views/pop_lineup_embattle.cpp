@@ -1,0 +1,25 @@
+#include "game/roster/lineup/lineup_windows.h"
+#include "game/roster/lineup/views/order_editor.h"
+#include "runtime/text_format.h"
+
+namespace cloudstep {
+namespace {
+
+class PopLineupEmbattle : public View<> {
+    void initWidget() override {
+        const auto level = [](const LineupGrid&, const Item& disciple) {
+            return fillText("Lv.$1", disciple.discipleData.level);
+        };
+        auto& editor = add<OrderEditor>(*this, OrderEditor::Options{.caption = level});
+        editor.start();
+        onUpdate<LineupMembersChanged>([&editor] { editor.reload(); });
+        onUpdate<LineupXinFaChanged>([&editor] { editor.reload(); });
+        onClick("btnQD", [this] { close(); });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_lineup_embattle, PopLineupEmbattle)
+
+}  // namespace cloudstep
