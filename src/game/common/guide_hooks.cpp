@@ -2,11 +2,16 @@
 
 #include "engine/widgets/touch_hooks.h"
 #include "platform/services.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
 GuideHooks& guideHooks() {
     return service<GuideHooks>();
+}
+
+bool isGuideLayerShown() {
+    return viewMgr().findShowPopUI("pop_guide_layer") != nullptr;
 }
 
 bool getIsInGuide() {

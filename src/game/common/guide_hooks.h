@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "platform/lifetime.h"
 
@@ -21,9 +22,16 @@ struct GuideHooks {
     Callback<int> reqGuide;
     // Notes a step of a new player's way into the game.
     Callback<int> guideRecord;
+    // A window with a guide of its own has opened.
+    Callback<std::string_view> checkAppointUiGuide;
+    // The tap that the present step waits for has been made.
+    Callback<> doGuideCB;
+    // The running guide has nothing left to teach: its id becomes -1.
+    Callback<> endCurGuide;
 };
 
 GuideHooks& guideHooks();
 bool getIsInGuide();
+bool isGuideLayerShown();
 
 }  // namespace cloudstep

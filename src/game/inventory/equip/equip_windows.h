@@ -29,4 +29,10 @@ struct StarReachedArgs {
 };
 inline constexpr Window<StarReachedArgs> pop_equip_wake_upgrade{"pop_equip_wake_upgrade"};
 
+// The masteries that a disciple's four pieces give.
+struct MasterViewArgs {
+    ItemId gridId;  // The disciple.
+};
+inline constexpr Window<MasterViewArgs> pop_master_view{"pop_master_view"};
+
 }  // namespace cloudstep

@@ -53,6 +53,9 @@ struct AutoTrainingRound {
 };
 inline constexpr Window<AutoTrainingRound> pop_disciple_auto_training{"pop_disciple_auto_training"};
 
+// The exclusive equipment of a disciple in the lineup.
+inline constexpr Window<DiscipleArgs> pop_exclusive_details{"pop_exclusive_details"};
+
 struct ExclusiveForgeArgs {
     std::optional<int> opIndex;  // 1 quench, 2 recast.
     ItemId itemId;

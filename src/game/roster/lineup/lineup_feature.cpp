@@ -1,13 +1,29 @@
+#include "game/common/item/item_taps.h"
+#include "game/common/tips/tips_ctrl.h"
 #include "game/core/enter_game.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "ui/view_conf.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
+namespace {
+
+void addLineupWindows() {
+    addWindow<sys_lineup>({.desc = "阵容", .file = "lineup/sys_lineup", .wtype = VC::SYSTEM, .wneed = VC::BOTTON});
+    addWindow<pop_lineup_add>({.desc = "选择道友", .file = "lineup/pop_lineup_add", .wtype = VC::POPUP});
+    addWindow<pop_lineup_embattle>({.desc = "布阵", .file = "lineup/pop_lineup_embattle", .wtype = VC::POPUP});
+    addWindow<pop_argue_embattle>({.desc = "战前布阵", .file = "lineup/pop_argue_embattle", .wtype = VC::POPUP});
+}
+
+}  // namespace
 
 void installLineup() {
     registerCtrl<LineupCtrl>("lineup");
     installLineupRedDots();
     addLoad(LoadStep::lineup, [] { ctrl<LineupCtrl>().reqLineupGrids(); });
+    addLineupWindows();
 }
 
 }  // namespace cloudstep

@@ -1,0 +1,14 @@
+// The windows of the god grids.
+#pragma once
+
+#include "game/core/ids.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+struct GodGridArgs {
+    int index = 0;  // The god grid to show.
+};
+inline constexpr Window<GodGridArgs> sys_god_grid_main{"sys_god_grid_main"};
+
+}  // namespace cloudstep

@@ -1,0 +1,14 @@
+// The windows of the meridians.
+#pragma once
+
+#include "game/core/ids.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+struct MeridianArgs {
+    LineupPlace index{1};
+};
+inline constexpr Window<MeridianArgs> sys_meridian_main{"sys_meridian_main"};
+
+}  // namespace cloudstep
