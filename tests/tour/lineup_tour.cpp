@@ -1,4 +1,5 @@
 #include "game/roster/lineup/lineup_windows.h"
+#include "standin/features/lineup.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -27,6 +28,30 @@ TOUR(lineup) {
                                             {.model = 900101, .nickname = "苍狼", .quality = 3},
                                             {.model = 900107, .nickname = "游魂", .quality = 2, .monsterLv = 45}};
     tour.visit(pop_argue_embattle, {.enemyData = enemies, .enemyMaxIndex = 3, .atlasNum1 = 6, .atlasNum2 = 3});
+}
+
+TOUR(lineup_details) {
+    standin::Player& player = tour.enter("veteran");
+    tour.tap("win_botton/btnZhenRong");
+    tour.tap("sys_lineup/pnlOntouch");
+    tour.stop(pop_lineup_role);
+    tour.leave(pop_lineup_role);
+
+    tour.tap("sys_lineup/imgRW2");
+    tour.wait(1);
+    tour.tap("sys_lineup/pnlClick");
+    tour.stop(pop_lineup_details);
+    tour.drag("pop_lineup_details/vmContent", {0, 420}, 2);
+    tour.stop(pop_lineup_details, "combine");
+    tour.drag("pop_lineup_details/vmContent", {0, 600}, 2);
+    tour.stop(pop_lineup_details, "fates");
+    tour.leave(pop_lineup_details);
+
+    tour.visit(pop_lineup_tips, {.goodsId = GoodsId(350014)});
+    tour.visit(pop_lineup_yuanfen_tips,
+               {.YFindex = FateSlot(1), .itemId = standin::lineupOf(player).fateLineupList[0]});
+    viewMgr().showUI(pop_lineup_combine, {.goodsId = GoodsId(350025)});
+    tour.stop(pop_lineup_combine, {}, 2);
 }
 
 TOUR(lineup_novice) {

@@ -15,7 +15,8 @@ int openPlaceCount() {
 
 int editorRowCount() {
     constexpr int fighters = LineupConst::gridCount - 1;
-    const bool withAid = openPlaceCount() >= fighters && model<OpenModel>().isVisibleBtn(systemOf("imgRW7", sys_lineup));
+    const bool withAid =
+        openPlaceCount() >= fighters && model<OpenModel>().isVisibleBtn(systemOf("imgRW7", sys_lineup));
     return withAid ? LineupConst::gridCount : fighters;
 }
 

@@ -15,6 +15,20 @@ void addLineupWindows() {
     addWindow<pop_lineup_add>({.desc = "选择道友", .file = "lineup/pop_lineup_add", .wtype = VC::POPUP});
     addWindow<pop_lineup_embattle>({.desc = "布阵", .file = "lineup/pop_lineup_embattle", .wtype = VC::POPUP});
     addWindow<pop_argue_embattle>({.desc = "战前布阵", .file = "lineup/pop_argue_embattle", .wtype = VC::POPUP});
+    addWindow<pop_lineup_role>(
+        {.desc = "道友属性", .file = "lineup/pop_lineup_role", .wtype = VC::POPUP, .close = true});
+
+    constexpr std::string_view details = "lineup/pop_lineup_details";
+    addWindow<pop_lineup_details>({.desc = "上阵道友详情", .file = details, .wtype = VC::POPUP});
+    addWindow<pop_lineup_tips>({.desc = "道友详情", .file = details, .wtype = VC::POPUP, .close = true});
+    addWindow<pop_lineup_yuanfen_tips>({.desc = "缘分道友详情", .file = details, .wtype = VC::POPUP});
+    addWindow<pop_lineup_combine>(
+        {.desc = "激活合璧", .file = "lineup/pop_lineup_combine", .wtype = VC::POPUP, .close = true, .maskText = 0.1F});
+}
+
+void announceCombines() {
+    ctrl<TipsCtrl>().EVENT_DISCIPLE_PLACED.subscribe(
+        [](GoodsId goodsId) { viewMgr().showUI(pop_lineup_combine, {.goodsId = goodsId}); });
 }
 
 }  // namespace
@@ -24,6 +38,8 @@ void installLineup() {
     installLineupRedDots();
     addLoad(LoadStep::lineup, [] { ctrl<LineupCtrl>().reqLineupGrids(); });
     addLineupWindows();
+    addEnterHook(EnterStep::redDots, [] { announceCombines(); });
+    addItemTap(GoodsType::DISCIPLE, [](GoodsId goodsId) { viewMgr().showUI(pop_lineup_tips, {.goodsId = goodsId}); });
 }
 
 }  // namespace cloudstep

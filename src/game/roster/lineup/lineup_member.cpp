@@ -15,7 +15,8 @@ namespace {
 // By how many ids a skill lies above its first level.
 int recastSteps(const Item* disciple, int ExclusiveRecastRow::*level) {
     const GoodsId equipId = disciple ? config<GoodsRow>().at(disciple->goodsId).equipId : GoodsId{};
-    const ExclusiveRecastRow* row = equipId ? DiscipleModel::recastRow(equipId, disciple->discipleData.recastLv) : nullptr;
+    const ExclusiveRecastRow* row =
+        equipId ? DiscipleModel::recastRow(equipId, disciple->discipleData.recastLv) : nullptr;
     return row ? std::max(row->*level - 1, 0) : 0;
 }
 

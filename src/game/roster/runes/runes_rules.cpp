@@ -46,8 +46,9 @@ std::optional<std::vector<int>> qualitiesOfTab(int tab) {
 }
 
 RuneIds runesInBag(int tab) {
-    return listRunes([tab](const Item& rune) { return isInTab(rune, tab); },
-                     [](const Item& rune) { return (isWorn(rune) ? 1000 : 1) + 100 * qualityOf(rune) + rune.runeData.level; });
+    return listRunes(
+        [tab](const Item& rune) { return isInTab(rune, tab); },
+        [](const Item& rune) { return (isWorn(rune) ? 1000 : 1) + 100 * qualityOf(rune) + rune.runeData.level; });
 }
 
 std::vector<int> attrsBesideSlot(const RunesChooseArgs& slot) {
@@ -55,7 +56,8 @@ std::vector<int> attrsBesideSlot(const RunesChooseArgs& slot) {
     const LineupGrid* grid = model<LineupModel>().getDiscipleDataFormIndex(slot.gridId);
     if (!grid) return attrs;
     for (const WornItem& worn : wornIn(Gear::rune, *grid)) {
-        if (worn.item->itemId != itemInSlot(grid->runes, slot.slot)) attrs.push_back(RunesModel::attrOf(*worn.item).attrType);
+        if (worn.item->itemId != itemInSlot(grid->runes, slot.slot))
+            attrs.push_back(RunesModel::attrOf(*worn.item).attrType);
     }
     return attrs;
 }

@@ -57,9 +57,8 @@ LineupGear::LineupGear(ViewBase& screen) : _screen(screen) {
         }));
     }
     screen.widget("pnlXinFa").setClickFunc(guard([this] { _tapXinFa(); }));
-    screen.widget("pnlZS").setClickFunc(guard([this] {
-        viewMgr().showUI(pop_exclusive_details, {.itemId = _grid().discItemId});
-    }));
+    screen.widget("pnlZS").setClickFunc(
+        guard([this] { viewMgr().showUI(pop_exclusive_details, {.itemId = _grid().discItemId}); }));
 }
 
 const LineupGrid& LineupGear::_grid() const {

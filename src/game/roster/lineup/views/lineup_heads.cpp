@@ -42,7 +42,8 @@ LineupHeads::LineupHeads(ViewBase& screen, Callback<LineupPlace> onTapped) : _sc
         Widget& head = _head(place);
         head.setAnomalyFunc(guard([onTapped, place] { onTapped(place); }), place != kLeader);
         head.get<Text>("txtOpen").setString(fillText("$1级开启", model<LineupModel>().getPosOpenLv(place).value_or(0)));
-        auto& light = head.addChild(std::make_unique<Effect>(place == kLeader ? kLeaderEffect : kHeadEffect, false), -1);
+        auto& light =
+            head.addChild(std::make_unique<Effect>(place == kLeader ? kLeaderEffect : kHeadEffect, false), -1);
         light.setName("imgRWEffect");
         light.setPosition(head.getContentSize().center());
         light.setScale(0.45F);

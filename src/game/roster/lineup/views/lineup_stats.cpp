@@ -34,9 +34,10 @@ enum SideButton { runes = 1, chapters, replace, master, road, fates, meridians, 
 
 SystemId gateOf(int number) {
     constexpr std::pair<std::string_view, std::string_view> gates[] = {
-        {"btnR1", "sys_runes"},       {"btnTongJian", "sys_martial_arts_cheats"}, {"-", "pop_lineup_add"},
-        {"imgR4", "pop_master_view"}, {"imgR5", "sys_chengxian_main"},            {"imgRW8", "sys_lineup"},
-        {"btnCZ7", "sys_disciple"},   {"imgBtn2", "sys_god_grid_main"}};
+        {"btnR1", "sys_runes"},          {"btnTongJian", "sys_martial_arts_cheats"},
+        {"-", "pop_lineup_add"},         {"imgR4", "pop_master_view"},
+        {"imgR5", "sys_chengxian_main"}, {"imgRW8", "sys_lineup"},
+        {"btnCZ7", "sys_disciple"},      {"imgBtn2", "sys_god_grid_main"}};
     return systemOf(gates[number - 1].first, gates[number - 1].second);
 }
 
@@ -77,7 +78,8 @@ LineupStats::LineupStats(ViewBase& screen, Callback<> onSwitchMode)
     screen.widget("pnlOntouch").setClickFunc(guard([this] { viewMgr().showUI(pop_lineup_role, {.index = _place}); }));
     screen.widget("pnlYuanTouch").setClickFunc(guard([this] {
         const Item* disciple = discipleAt(_place);
-        if (!disciple || getGoodfate(disciple->goodsId, static_cast<int>(disciple->discipleData.quality)).empty()) return;
+        if (!disciple || getGoodfate(disciple->goodsId, static_cast<int>(disciple->discipleData.quality)).empty())
+            return;
         viewMgr().showUI(pop_lineup_yuanfen_details, {.index = _place});
     }));
 }

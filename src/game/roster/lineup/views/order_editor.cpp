@@ -56,8 +56,9 @@ OrderEditor::OrderEditor(ViewBase& host, Options options)
 void OrderEditor::start() {
     const float pitch = _host.widget(kTemplates[disciples]).getContentSize().height + kRowGap;
     _host.widget("pnlBG").setHeight(pitch * static_cast<float>(std::max(_rowCount, _options.leastRows)) - kRowGap);
-    _host.child<TabBar>("nodeTitle")
-        .setTabs({"道友布阵", "心法布阵"}, guard([this](int tab) { _showTab(tab == 1 ? disciples : xinfa); }));
+    _host.child<TabBar>("nodeTitle").setTabs({"道友布阵", "心法布阵"}, guard([this](int tab) {
+                                                 _showTab(tab == 1 ? disciples : xinfa);
+                                             }));
     model<LineupModel>().EVENT_SWAP_ORDER.subscribe(guard([this] { reload(); }));
 }
 

@@ -3,8 +3,8 @@
 #include "game/common/item/item_cell.h"
 #include "game/core/quality.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/inventory/shop/shop_windows.h"
 #include "game/role/open/open_model.h"
-#include "game/role/open/jump_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/lineup/disciple_choice.h"
@@ -34,8 +34,8 @@ class PopLineupAdd : public View<LineupAddArgs> {
             showList();
         }));
         onClick("btn_get", [this] {
-            if (!model<OpenModel>().isFuncOpen(systemOf("btnJishi", "sys_shop_hall"))) return;
-            model<JumpModel>().openWindow("sys_shop_hall", JumpParam{.index = 1});
+            if (!model<OpenModel>().isFuncOpen(systemOf("btnJishi", sys_shop_hall))) return;
+            viewMgr().showUI(sys_shop_hall, {.index = HallTab::draw});
             close();
         });
     }

@@ -162,11 +162,12 @@ class SysLineup : public View<LineupArgs> {
         page = {page.view, modelId, quality};
         page.view->get<DiscipleFigure>("pageModel").clear();
         if (!modelId) return;
-        getDiscipleResSync(modelId, guard([this, place](int loaded) {
-                               const Page& now = _pages[indexOf(place)];
-                               if (now.modelId != loaded) return;
-                               now.view->get<DiscipleFigure>("pageModel").showModel(loaded, static_cast<int>(now.quality));
-                           }));
+        getDiscipleResSync(
+            modelId, guard([this, place](int loaded) {
+                const Page& now = _pages[indexOf(place)];
+                if (now.modelId != loaded) return;
+                now.view->get<DiscipleFigure>("pageModel").showModel(loaded, static_cast<int>(now.quality));
+            }));
     }
 
     // Choosing a place
