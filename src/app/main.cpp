@@ -58,10 +58,10 @@ public:
         return Script(path, *text).play(*this);
     }
 
-    [[noreturn]] void loop() {
+    [[noreturn]] void loop(const std::string& developerScript) {
         for (;;) {
             step();
-            if (std::exchange(_developerScriptAsked, false)) contain("script", [this] { play("debug.script"); });
+            if (std::exchange(_developerScriptAsked, false)) contain("script", [&] { play(developerScript); });
         }
     }
 
@@ -137,7 +137,9 @@ int run(const Options& options) {
     Shell shell(window);
     const FaultListener counter([&faults](std::string_view) { ++faults; });
     try {
-        if (options.script.empty() || !shell.play(absolute(options.script))) shell.loop();
+        // Not looked up on the search paths, where a patch could put one.
+        const std::string developerScript = absolute(options.resourceRoot) + "/debug.script";
+        if (options.script.empty() || !shell.play(absolute(options.script))) shell.loop(developerScript);
     } catch (const WindowClosed&) {
     }
     return options.script.empty() || faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -5,6 +5,7 @@
 #include "engine/render/image_cache.h"
 #include "engine/scene/stage.h"
 #include "game/account/login/login_ctrl.h"
+#include "game/account/update/update_version.h"
 #include "net/error_code.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -43,6 +44,7 @@ void reportStart() {
 void MyApp::onCreate() {
     _services.lend<AppBase>(*this);
     logger();
+    mountUpdates();
     if (buildFlags().RELEASE_PACK_TAG) logger().setConsole({});
     _services.provide<LogDebug>(files().externalDir());
     seedRandomFromClock();

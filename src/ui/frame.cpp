@@ -3,7 +3,6 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image_cache.h"
 #include "engine/scene/stage.h"
-#include "engine/skin/skin.h"
 #include "engine/text/fonts.h"
 #include "platform/audio_device.h"
 #include "platform/clock.h"
@@ -61,7 +60,7 @@ void provideAll() {
 }  // namespace
 
 void provideMachineServices() {
-    provideAll<Clock, Files, SettingsStore, SettingOverrides, DeviceProfile, NativeBridge, AudioDevice, TextEntry, Skin,
+    provideAll<Clock, Files, SettingsStore, SettingOverrides, DeviceProfile, NativeBridge, AudioDevice, TextEntry,
                Fonts, ImageCache>();
 }
 

@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
+#include "standin/features/content.h"
 #include "standin/server.h"
 
 using namespace cloudstep;
@@ -14,11 +16,14 @@ int main(int argc, char** argv) {
     CLI::App commandLine("A local stand-in for the game's servers. Run it from the project's folder.");
     commandLine.add_option("--game-port", options.gamePort, "TCP port of the game server (default: any)");
     commandLine.add_option("--http-port", options.httpPort, "port of the HTTP services (default: 8080; 0 takes any)");
+    std::filesystem::path content;
+    commandLine.add_option("--content", content, "a folder of patches to serve (see patchmaker)")->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         Services machine;
         standin::Server server(options);
+        if (!content.empty()) server.run([&] { service<standin::Content>().channelFolder = absolute(content) / ""; });
         for (const auto& [name, value] : server.clientSettings()) fmt::print("{}={}\n", name, value);
         fmt::print("\n");
         std::fflush(stdout);

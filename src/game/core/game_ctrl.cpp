@@ -1,5 +1,6 @@
 #include "game/core/game_ctrl.h"
 
+#include "game/account/detainment/detainment_windows.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/sdk/sdk.h"
 #include "game/common/dialog/dialog_windows.h"
@@ -8,15 +9,9 @@
 #include "runtime/log.h"
 #include "ui/app_base.h"
 #include "ui/cache_mgr.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
-namespace {
-
-constexpr std::string_view retentionPopup = "pop_detainment_main";
-
-}  // namespace
 
 void GameCtrl::initCtrls() {
     service<EnterRegistry>().createCtrls();
@@ -38,13 +33,13 @@ bool GameCtrl::isFuncOpen(FUNC_FLAG_TYPES flag) const {
 }
 
 void GameCtrl::exitGameTipsByKeyback() {
-    if (viewMgr().findShowPopUI(retentionPopup)) {
+    if (viewMgr().findShowPopUI(pop_detainment_main)) {
         if (ctrl<LoginCtrl>().mustUseSdkExit()) sdk().exit();
         return;
     }
     const bool guided = isInGuideInterval && isInGuideInterval();
-    if (viewMgr().getEnterGameTag() && !guided && viewConf().find(retentionPopup)) {
-        viewMgr().showUI(retentionPopup);
+    if (viewMgr().getEnterGameTag() && !guided) {
+        viewMgr().showUI(pop_detainment_main);
     } else {
         exitGameTips();
     }

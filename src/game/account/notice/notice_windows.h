@@ -25,6 +25,9 @@ constexpr std::string_view NoticeTitleImgPath(int type) {
     }
 }
 
+// The announcement board.
+inline constexpr Window<> sys_notice{"sys_notice"};
+
 struct NoticeArgs {
     NoticeRecord data;
     std::optional<NoticeRecord> serviceData = {};  // What the contact button shows.

@@ -1,5 +1,8 @@
 #include "game/account/sdk/sdk.h"
 
+#include "game/account/sdk/sdk_ctrl.h"
+#include "game/account/sdk/sdk_ios_ctrl.h"
+#include "runtime/device.h"
 #include "runtime/settings.h"
 
 namespace cloudstep {
@@ -10,8 +13,9 @@ class SdkDesktopCtrl : public Sdk {
 public:
     SdkDesktopCtrl() { globalSettings().USE_SDK = false; }
 
-    int getPId() override { return globalSettings().PID; }
-    int getChannelId() override { return globalSettings().CHANNELID; }
+    int getCurrChannel() override { return globalSettings().PID; }
+    int getLogicChannel() override { return globalSettings().CHANNELID; }
+    std::string getAppName() override { return "com.dravun.dev"; }
 };
 
 }  // namespace
@@ -19,6 +23,8 @@ public:
 Sdk& sdk() {
     Services& services = Services::current();
     if (Sdk* bridge = services.find<Sdk>()) return *bridge;
+    if (device().isAndroid()) return services.provide<Sdk, SdkCtrl>();
+    if (device().isIos()) return services.provide<Sdk, SdkIOSCtrl>();
     return services.provide<Sdk, SdkDesktopCtrl>();
 }
 

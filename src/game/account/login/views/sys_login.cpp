@@ -3,6 +3,7 @@
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/account/notice/notice_windows.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/game_ctrl.h"
 #include "platform/accelerometer.h"
@@ -58,7 +59,7 @@ class ViewLogin : public View<> {
         onClick("btnAccessGame", [this] { logIn(); });
         onClick("btnAccessServe", [this] { whenUpToDate(guard([this] { enter(); })); });
         onClick("btnSwitchover", [] { viewMgr().showUI(pop_server); });
-        onClick("btnNotice", [] { viewMgr().showUI("sys_notice"); });
+        onClick("btnNotice", [] { viewMgr().showUI(sys_notice); });
         onClick("btnSwitchAccount", [] { ctrl<LoginCtrl>().switchAccount(); });
         if (globalSettings().USE_SDK) {
             onClick("sdkview", [this] { whenUpToDate([] { sdk().login(); }); });
@@ -77,7 +78,7 @@ class ViewLogin : public View<> {
 
     void onEnter() override {
         showServer();
-        viewMgr().showUI("sys_notice");
+        viewMgr().showUI(sys_notice);
     }
 
     void showVersion() {

@@ -1,0 +1,49 @@
+#include "game/account/detainment/detainment_config.h"
+#include "game/account/detainment/detainment_windows.h"
+#include "game/common/item/item_cell.h"
+#include "game/role/open/jump_ctrl.h"
+#include "ui/components/html_label.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kGoodsPerRow = 4;
+
+class PopDetainmentTask : public View<M_WanLiuYe::DetainData> {
+    using Chore = M_WanLiuYe::Chore;
+
+    void initWidget() override {
+        for (const Chore& chore : args().list) {
+            if (!chore.list.empty() && config<ChoreRow>().find(*chore.id)) _chores.push_back(chore);
+        }
+        std::stable_sort(_chores.begin(), _chores.end(), [](const Chore& a, const Chore& b) { return *a.id < *b.id; });
+        TableViewMore::create(widget("pnlList"), widget("pnlCell"),
+                              guard([this](TableViewCell& row, int index) { fillRow(row, _chores[index]); }), 6)
+            .setMax(_chores.size());
+    }
+
+    void fillRow(TableViewCell& row, const Chore& chore) {
+        const ChoreRow& about = config<ChoreRow>().at(*chore.id);
+        row.text("txtTitle").setString(about.title);
+        child<RichText>(row, "txtDesc").setString(about.desc);
+        row.fillSlots("pnlGoods", kGoodsPerRow, 0, chore.list.size(), [&](Widget& slot, int index) {
+            child<ItemCell>(slot, "cell").showGoods(chore.list[index].goodsId);
+            text(slot, "txtCount").setString(fmt::format("x{}", *chore.list[index].count));
+        });
+        row.widget("txtFinished").setVisible(chore.complete);
+        row.widget("btnGo").setVisible(about.jump && !chore.complete);
+        row.onClick("btnGo", [this, jump = about.jump] {
+            ctrl<JumpCtrl>().jumpToFunction(jump);
+            close();
+        });
+    }
+
+    std::vector<Chore> _chores;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_detainment_task, PopDetainmentTask)
+
+}  // namespace cloudstep

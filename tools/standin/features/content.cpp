@@ -1,0 +1,53 @@
+#include "standin/features/content.h"
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/json.h"
+#include "runtime/settings.h"
+#include "standin/feature.h"
+#include "standin/http.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr std::string_view contentRoute = "/content/";
+
+std::optional<std::string> contentFile(const std::string& path) {
+    const std::string& folder = service<Content>().channelFolder;
+    return folder.empty() || !isContainedPath(path) ? std::nullopt : files().read(folder + path);
+}
+
+HttpAnswer versions(const HttpCall& call) {
+    Json reply = Json::parse(contentFile("version.json").value_or(R"({"version": 0, "baseVersion": 0})"));
+    return {.body = reply.set("packageUrl", fmt::format("http://{}{}", call.headers.at("host"), contentRoute)).dump()};
+}
+
+HttpAnswer download(const HttpCall& call) {
+    const std::string channel = fmt::format("{}{}/", contentRoute, globalSettings().UPDATE_PATH);
+    const auto bytes = call.path.starts_with(channel) ? contentFile(call.path.substr(channel.size())) : std::nullopt;
+    if (!bytes) return {.status = 404, .body = "<h1>Not Found</h1>", .contentType = "text/html"};
+
+    size_t first = 0;
+    const auto range = call.headers.find("range");
+    if (range == call.headers.end() || std::sscanf(range->second.c_str(), "bytes=%zu-", &first) != 1) return {.body = *bytes};
+    if (first >= bytes->size()) return {.status = 416};
+    return {.status = 206,
+            .body = bytes->substr(first),
+            .contentType = "application/octet-stream",
+            .headers = {{"Content-Range", fmt::format("bytes {}-{}/{}", first, bytes->size() - 1, bytes->size())}}};
+}
+
+}  // namespace
+
+STANDIN_FEATURE(content) {
+    onHttp("/version", versions);
+    onHttp(std::string(contentRoute), download);
+    // The test hosts' fixed server.
+    onHttp("/update/", [](const HttpCall& call) {
+        if (call.path.ends_with("/version.json")) return versions(call);
+        return HttpAnswer{.body = contentFile("reboot_verions.json").value_or("[]")};
+    });
+}
+
+}  // namespace cloudstep::standin
