@@ -4,7 +4,12 @@
 #include "engine/scene/stage.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/account/update/pack_manager.h"
+#include "game/account/update/update_mgr.h"
+#include "game/account/update/update_windows.h"
 #include "game/battle/offline_battle.h"
+#include "game/common/dialog/dialog_windows.h"
+#include "game/editor/devtools/devtools_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/core/global_value_ctrl.h"
 #include "runtime/device.h"
@@ -23,6 +28,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kTitleMusic = 1001;
+constexpr double kFirstCheckDelay = 0.1;
 
 }  // namespace
 
@@ -36,17 +42,33 @@ void GameScene::onEnter() {
 }
 
 void GameScene::start() {
-    resourceCache().init();
+    if (PackManager::isNeedUnpack()) {
+        viewMgr().showUI(sys_unpack);
+        return;
+    }
     preStart();
     if (buildFlags().OFFLINE) return startOfflineBattle();
     if (device().isPC() && buildFlags().RES_PATH_EDIT) {
-        viewMgr().showUI("pop_res_path_check");
+        viewMgr().showUI(pop_res_path_check);
         return;
     }
-    showLogin();
+    viewMgr().showUI(sys_update);
+    updateMgr().checkVersion(guard([this](bool upToDate) { upToDate ? showLogin() : runUpdate(); }), kFirstCheckDelay);
+}
+
+void GameScene::runUpdate() {
+    updateMgr().startUpdate([] {
+        if (!updateMgr().isRebootBySo()) return app().reboot();
+        viewMgr().showUI(pop_one_btn, {.desc = "更新成功，需要重新启动游戏",
+                                       .btnStr = {"重启"},
+                                       .cb1 = [] { updateMgr().rebootApp(); },
+                                       .textWidth = 0});
+    });
 }
 
 void GameScene::preStart() {
+    updateMgr().init();
+    resourceCache().init();
     loadEmotionFrames();
     model<GameModel>().EVENT_RELOGIN.subscribe([] { app().reboot(); });
     audio().stopMusic();
@@ -55,6 +77,7 @@ void GameScene::preStart() {
 }
 
 void GameScene::showLogin() {
+    viewMgr().closeUI(sys_update);
     viewMgr().showUI(sys_login);
     if (globalSettings().USE_SDK) sdk().login();
 }

@@ -11,6 +11,7 @@ private:
     void onEnter() override;
     void preStart();
     void start();
+    void runUpdate();
     void showLogin();
     void onKey(const KeyInput& key);
     void onDeveloperKey(const KeyInput& key);

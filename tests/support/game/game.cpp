@@ -11,7 +11,7 @@
 
 namespace cloudstep {
 
-Game::Game(const GameOptions& options) : TestDriver(options.device) {
+Game::Game(const GameOptions& options) : TestDriver(options.device), _watchesTheStart(options.watchesTheStart) {
     if (options.prepare) options.prepare(machine());
     const std::string key = "key-of-the-tests";
     _server = std::make_unique<standin::Server>(standin::Options{.apiKey = key});
@@ -19,6 +19,13 @@ Game::Game(const GameOptions& options) : TestDriver(options.device) {
     for (const auto& [name, value] : _server->clientSettings()) service<SettingOverrides>().set(name, value);
     for (const std::string& setting : options.settings) service<SettingOverrides>().assign(setting);
     _client = std::make_unique<Client>();
+    passTheStart();
+}
+
+void Game::passTheStart() {
+    if (_watchesTheStart) return;
+    waitForGone("sys_update");
+    if (const ViewBase* board = viewMgr().findShowPopUI("sys_notice")) viewMgr().closeUI(board->getUiName());
 }
 
 Game::~Game() = default;
@@ -66,6 +73,7 @@ void Game::serve(const std::function<void()>& work) {
 
 void Game::restart() {
     _client->restart();
+    passTheStart();
 }
 
 }  // namespace cloudstep

@@ -19,6 +19,8 @@ struct GameOptions {
     std::vector<std::string> settings;
     // Runs before the first boot, to provide fakes such as a NativeBridge.
     std::function<void(Services& machine)> prepare;
+    // Off, each start goes by itself as far as the login screen, with the announcements closed.
+    bool watchesTheStart = false;
 };
 
 class Game : public TestDriver {
@@ -43,10 +45,12 @@ public:
     void setAwaitsHttp(bool awaits) { _awaitsHttp = awaits; }
 
 private:
+    void passTheStart();
     void finishHttp();
 
     std::unique_ptr<standin::Server> _server;
     std::unique_ptr<Client> _client;
+    bool _watchesTheStart;
     bool _awaitsHttp = true;
 };
 

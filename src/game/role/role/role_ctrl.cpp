@@ -1,5 +1,6 @@
 #include "game/role/role/role_ctrl.h"
 
+#include "game/account/detainment/detainment_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/trial/trial_windows.h"
 #include "game/common/reward/reward_windows.h"
@@ -85,7 +86,7 @@ void RoleCtrl::problemFeedback(const std::string& text) {
 
 void RoleCtrl::getDetainData() {
     request(M_WanLiuYe::getData,
-            [](const M_WanLiuYe::DetainData& data) { viewMgr().updateData("pop_detainment_main", data); });
+            [](const M_WanLiuYe::DetainData& data) { viewMgr().updateData(pop_detainment_main, data); });
 }
 
 void RoleCtrl::reqGetGameSetup() {

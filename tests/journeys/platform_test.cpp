@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "game/account/notice/notice_windows.h"
+#include "game/account/sdk/phone_sdk.h"
+#include "game/activities/recharge/recharge_ctrl.h"
+#include "game/role/role/role_model.h"
+#include "pb/charge.h"
+#include "pb/notice.h"
+#include "runtime/logger.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+class FakePhone : public NativeBridge {
+public:
+    std::optional<Json> call(const NativeCall& call) override {
+        arguments[call.method] = call.args;
+        if (call.method == "setCallback" && !call.args.empty() && call.args.begin()->isNumber()) {
+            callbacks[call.args.begin()->asInt()] = call.callback;
+        }
+        if (call.method == "getCurrChannel" || call.method == "getLogicChannel") return 1;
+        return Json();
+    }
+
+    // Android is given a record as one JSON text.
+    Json record(const std::string& method) {
+        const Json& given = arguments.at(method);
+        return given.isArray() ? Json::parse(given.begin()->asString()) : given;
+    }
+
+    std::map<std::string, Json> arguments;
+    std::map<int, Callback<const std::string&>> callbacks;
+};
+
+void buySixYuanProduct() {
+    for (ChargeProduct product : model<RechargeModel>().getChargeConfig()) {
+        if (product.money != 6) continue;
+        product.desc = "六元";
+        return ctrl<RechargeCtrl>().buyGoods(product, "sys_recharge");
+    }
+}
+
+TEST(PhoneSdk, LogsInPaysAndLogsOutWithoutLoggingCredentials) {
+    for (const Platform platform : {Platform::Android, Platform::Ios}) {
+        SCOPED_TRACE(platformName(platform));
+        FakePhone phone;
+        std::string console;
+        Game game({.device = {.platform = platform},
+                   .settings = {"USE_SDK=true"},
+                   .prepare = [&](Services& machine) { machine.lend<NativeBridge>(phone); }});
+        logger().setConsole([&](LogOutput, std::string_view line) { console += line; });
+        EXPECT_TRUE(phone.arguments.contains("login"));
+
+        game.server().player("novice");
+        phone.callbacks.at(PhoneSdk::LOGIN)("no record");
+        phone.callbacks.at(PhoneSdk::LOGIN)(R"({"uid": "novice", "token": "hush-hush"})");
+        game.tap("sys_login/btnAccessServe");
+        ASSERT_TRUE(game.waitUntil([&] { return phone.arguments.contains("submitExtraData"); })) << game.describeScreen();
+        EXPECT_EQ(phone.record("submitExtraData").has("roleID"), platform == Platform::Android);
+        EXPECT_EQ(console.find("hush-hush"), std::string::npos);
+
+        buySixYuanProduct();
+        game.awaitReplies();
+        EXPECT_EQ(phone.record("pay")["price"].asDouble(), platform == Platform::Android ? 600 : 6);
+        EXPECT_EQ(phone.record("pay")["productId"].isString(), platform == Platform::Ios);
+
+        phone.callbacks.at(PhoneSdk::LOGOUT)("");
+        game.step();
+        EXPECT_EQ(game.client().bootCount(), 2);
+    }
+}
+
+TEST(Pay, ADesktopPaysByTestCommand) {
+    Game game;
+    game.enter("novice");
+    const Amount before = model<RoleModel>().getResNum(ResType::YUANBAO);
+    buySixYuanProduct();
+    game.awaitReplies();
+    EXPECT_GT(model<RoleModel>().getResNum(ResType::YUANBAO), before);
+    EXPECT_EQ(game.server().count(M_Charge::reqChargeOrder), 0u);
+}
+
+TEST(Notices, TheBoardOpensThePinnedNoticeAndOneAtATime) {
+    Game game({.watchesTheStart = true});
+    game.expectText("sys_notice/pnlModel#1", "云海初开");
+    EXPECT_FALSE(game.shows("sys_notice", "联系客服"));
+    game.tap("sys_notice/pnlModel#2/btn");
+    game.expectText("sys_notice", "结识道友");
+    EXPECT_FALSE(game.shows("sys_notice", "云海初开"));
+
+    for (const int corner : {1, 2, 3, 3}) game.tap(fmt::format("sys_notice/pnlCorner{}", corner));
+    game.expectText("pop_one_btn", "imei");
+}
+
+TEST(Notices, EnteringShowsThoseForThisServerAndAPushReplacesOne) {
+    Game game;
+    game.server().answerHttp("/notice", {.body = R"({"data": [
+        {"type": 2, "title": "甲", "content": "别服的事", "sidList": [987]},
+        {"type": 2, "title": "乙", "content": "各服的事", "sidList": []},
+        {"type": 4, "title": "丙", "content": "无人维护", "sidList": []},
+        {"type": 5, "title": "丁", "content": "旧的通告"}]})"});
+    game.tap("sys_login/btnNotice");
+    standin::Player& player = game.enter("veteran");
+    EXPECT_EQ(game.findAll(pop_notice_main).size(), 1u);
+    EXPECT_TRUE(game.shows(pop_notice_main, "各服的事"));
+    EXPECT_FALSE(game.isShown(pop_notice_main_maintain));
+
+    game.serve([&] {
+        player.push(M_Notice::onSendNotice, {.data = "{broken"});
+        player.push(M_Notice::onSendNotice, {.data = R"({"type": 5, "title": "戊", "content": "新的通告"})"});
+    });
+    game.expectText(pop_notice_main_system, "新的通告");
+}
+
+TEST(Retention, TheBackKeyShowsWhatWouldBeMissed) {
+    Game game;
+    game.enter("veteran");
+    game.pressBack();
+    game.pressBack();
+    game.expectText("pop_detainment_main/pnlDaily", "x70");
+    game.tap("pop_detainment_main/btnMissed");
+    EXPECT_FALSE(game.isShown("pop_detainment_task/pnlCell@每日登录/btnGo"));
+    game.tap("pop_detainment_task/pnlCell@每日任务/btnGo");
+    game.waitFor("sys_task_main");
+
+    game.pressBack();
+    game.tap("pop_detainment_main/btnExit");
+    EXPECT_FALSE(game.client().isRunning());
+}
+
+}  // namespace
+}  // namespace cloudstep

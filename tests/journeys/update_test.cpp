@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "engine/render/image_cache.h"
+#include "game/account/detainment/detainment_config.h"
+#include "game/account/update/update_mgr.h"
+#include "patchmaker/patch_maker.h"
+#include "platform/files.h"
+#include "platform/md5.h"
+#include "platform/random.h"
+#include "standin/features/content.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr auto kImage = "theme/star.png";
+constexpr auto kArchive = "/content/dev/patch/2/2.zip";
+
+std::string noise(size_t size) {
+    Random random;
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random.next());
+    return bytes;
+}
+
+// A client at its very first frame, whose package has a folder that the test can write to, and a content server.
+class Update : public testing::Test {
+protected:
+    explicit Update(Platform platform = Platform::Linux)
+        : game({.device = {.platform = platform}, .watchesTheStart = true}) {
+        files().addSearchPath(package);
+        game.server().run([this] { service<standin::Content>().channelFolder = channel; });
+    }
+
+    void addTablePatch(int version) {
+        addPatch(channel, version,
+                 {{"res/config/wly_config.json", R"([{"id": 1, "statisticType": 1, "title": "新的", "desc": ""}])"},
+                  {"res/empty.txt", ""},
+                  {"res/noise.bin", noise(300'000)}});
+    }
+
+    void expectDialogThenRetry(std::string_view text) {
+        game.expectText("pop_update_notice", text);
+        game.tap("pop_update_notice/@重试");
+    }
+
+    void expectVersion(int version) { game.expectText("sys_login", fmt::format("1.4.{}", version)); }
+
+    Game game;
+    const std::string package = files().dataDir() + "package/";
+    const std::string channel = files().dataDir() + "server/";
+};
+
+TEST_F(Update, TheFirstStartSurvivesBeingKilledAtEveryStage) {
+    PatchContent packed;
+    for (int number = 0; number < 40; ++number) packed[fmt::format("res/packed/{}.txt", number)] = "packed";
+    writeFirstRunPack(package, packed);
+    addTablePatch(2);
+    addPatch(channel, 3, {{kImage, encodePng(Bitmap(7, 9))}});
+    game.restart();
+    game.expectText("sys_unpack", "正在释放资源，不会消耗流量(16/40)");
+    game.restart();
+    EXPECT_FALSE(files().exists("res/packed/0.txt"));
+    game.waitFor("sys_update");
+    EXPECT_EQ(files().read("res/packed/39.txt"), "packed");
+
+    // The first piece is the last that this run stores.
+    updateMgr().DOWNLOAD_FILE.subscribe([] {
+        for (HttpClient::RequestId id = 1; id < 100; ++id) http().cancel(id);
+    });
+    game.expectText("sys_update", "正在下载资源(");
+    const std::int64_t onDisk = files().size(files().downloadDir() + "patch/2/2.zip.temp").value_or(0);
+    ASSERT_GT(onDisk, 0);
+    game.restart();
+    game.expectText("sys_update", "正在解压资源(1/2)");
+    EXPECT_TRUE(game.server().receivedHttp(kArchive).at(1).headers.at("range").starts_with(fmt::format("bytes={}-", onDisk)));
+
+    game.restart();
+    game.expectText("sys_update", "资源下载完毕");
+    expectVersion(3);
+    EXPECT_EQ(game.server().receivedHttp(kArchive).size(), 2u);
+    EXPECT_EQ(config<ChoreRow>().at(1).title, "新的");
+    EXPECT_EQ(images().frame(kImage)->size, Size(7, 9));
+    EXPECT_EQ(files().read("res/empty.txt"), "");
+}
+
+TEST_F(Update, EachFailureHasItsDialogAndARetryRecovers) {
+    addTablePatch(2);
+    standin::Server& server = game.server();
+    server.answerHttp("/update/linux/dev/version.json", {.status = 502});
+    server.answerHttp("/update/linux/dev/version.json", {.body = R"({"errorCode": 1004})"});
+    server.answerHttp("/content/dev/assets.json", {.body = "<html>"});
+    server.answerHttp(kArchive, {.status = 503, .body = "<h1>Busy</h1>"});
+    server.answerHttp(kArchive, {.status = 206, .body = "not the patch"});
+    expectDialogThenRetry("获取远程版本信息失败");
+    game.expectToast("密码错误");
+    expectDialogThenRetry("远程版本信息数据错误");
+
+    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    files().createFolder(files().downloadDir() + "patch/2");
+    files().write(files().downloadDir() + "patch/2/2.zip.temp/full", "");
+    expectDialogThenRetry("远程资源信息数据错误");
+    game.expectText("pop_update_notice", "请检查存储是否已满");
+    files().remove(temporary);
+    expectDialogThenRetry("请检查存储是否已满");
+    game.expectText("pop_update_notice", "文件下载失败");
+    EXPECT_EQ(files().size(temporary), 0);
+    expectDialogThenRetry("文件下载失败");
+
+    // This time the server ignores the range that resumes a partial file.
+    game.expectText("pop_update_notice", "文件验证失败");
+    files().write(temporary, "partial");
+    server.answerHttp(kArchive, {.status = 200, .body = *files().read(channel + "patch/2/2.zip")});
+    expectDialogThenRetry("文件验证失败");
+    expectVersion(2);
+}
+
+TEST_F(Update, APathThatLeavesItsFolderWritesNothing) {
+    addPatch(channel, 2, {{"res/a.txt", "harmless"}, {"res/z/../../../escaped.txt", "out"}});
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_FALSE(files().exists("res/a.txt"));
+    EXPECT_FALSE(files().exists(files().dataDir() + "escaped.txt"));
+
+    for (const char* path : {"../escaped.txt", "/tmp/escaped.txt", "..zip./escaped.txt"}) {
+        const Json entry = Json::object({{"path", path}, {"version", 2}, {"md5", md5Hex("")}, {"size", 0}});
+        files().write(channel + "assets.json", Json::array({entry}).dump());
+        game.tap("pop_update_notice/@重试");
+        game.expectText("pop_update_notice", "远程资源信息数据错误");
+    }
+    EXPECT_FALSE(files().exists(files().dataDir() + "escaped.txt"));
+}
+
+TEST_F(Update, ARebootListSplitsTheUpdateAndANewerPackageDiscardsIt) {
+    addPatch(channel, 2, {{"res/a.txt", "a"}}, true);
+    addPatch(channel, 3, {{"res/b.txt", "b"}});
+    expectVersion(3);
+    EXPECT_EQ(game.client().bootCount(), 3);
+
+    files().write(channel + "version.json", R"({"version": 3, "baseVersion": 2})");
+    game.restart();
+    game.expectText("pop_one_btn", "您的版本太低了");
+    game.tap("pop_one_btn/btnMiddle");
+    EXPECT_FALSE(game.client().isRunning());
+
+    files().write(package + "res/version.json", R"({"version": 3, "baseVersion": "2"})");
+    game.restart();
+    game.expectText("sys_login", "2.4.3");
+    EXPECT_FALSE(files().exists("res/a.txt"));
+}
+
+struct WindowsUpdate : Update {
+    WindowsUpdate() : Update(Platform::Windows) {}
+};
+
+TEST_F(WindowsUpdate, ALibraryThatCannotBeCopiedStaysDueAndTheVersionNeverFalls) {
+    addPatch(channel, 5, {{fmt::format("libs_so/{}", UpdateConst::SO_NAME), "library"}});
+    files().write(files().dataDir() + "libs", "a file in the folder's way");
+    game.expectText("pop_update_notice", "更新app内核失败");
+
+    files().remove(files().dataDir() + "libs");
+    files().write(channel + "version.json", R"({"version": 4, "baseVersion": 1})");
+    game.restart();
+    game.expectText("pop_one_btn", "更新成功，需要重新启动游戏");
+    EXPECT_EQ(files().read(UpdateConst::SO_SAVE_PATH()), "library");
+    game.restart();
+    expectVersion(5);
+}
+
+}  // namespace
+}  // namespace cloudstep
