@@ -223,8 +223,9 @@ TEST(Login, AnOutdatedClientRestartsAndTheTestHostTakesAPlatformAndServer) {
 
 class FakeSdk : public Sdk {
 public:
-    int getPId() override { return 59; }
-    int getChannelId() override { return 4; }
+    int getCurrChannel() override { return 59; }
+    int getLogicChannel() override { return 4; }
+    std::string getAppName() override { return {}; }
     void submitExtraData(const SdkRoleData& role) override { submitted.push_back(role); }
     bool isShowExitDialog() override { return true; }
     void exit() override { ++exits; }

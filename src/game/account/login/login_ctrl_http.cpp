@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "game/account/login/login_ctrl.h"
-#include "platform/row_reader.h"
+#include "platform/try_decode.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
 #include "runtime/settings.h"
@@ -11,16 +11,6 @@
 
 namespace cloudstep {
 namespace {
-
-// Nothing for a reply of the wrong shape. The complaint is not logged, since it may quote a token.
-template <class T>
-std::optional<T> tryDecode(const Json& data) {
-    try {
-        return decode<T>(data);
-    } catch (const Fault&) {
-        return std::nullopt;
-    }
-}
 
 std::optional<std::string> phoneOs() {
     if (device().isAndroid()) return "a:" + device().getVersion();

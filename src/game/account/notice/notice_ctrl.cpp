@@ -3,7 +3,7 @@
 #include "game/account/login/login_model.h"
 #include "game/account/notice/notice_windows.h"
 #include "pb/notice.h"
-#include "platform/row_reader.h"
+#include "platform/try_decode.h"
 #include "runtime/log.h"
 #include "ui/view_mgr.h"
 

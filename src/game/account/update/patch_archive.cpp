@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/md5.h"
+#include "platform/try_decode.h"
 #include "platform/zlib_stream.h"
 #include "runtime/config.h"
 #include "runtime/text_format.h"

@@ -4,6 +4,7 @@
 #include "game/account/update/update_mgr.h"
 #include "platform/files.h"
 #include "platform/md5.h"
+#include "platform/try_decode.h"
 #include "runtime/config.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
