@@ -24,11 +24,9 @@ TEST(MyApp, AHundredRebootsLeakNothing) {
         }
         return __sanitizer_get_current_allocated_bytes();
     };
-    const size_t warm = rebootTimes(5);
-    // The stand-in records the log calls of each boot, which is less than this.
-    constexpr size_t allowancePerBoot = 1536;
-    EXPECT_LT(rebootTimes(100), warm + 100 * allowancePerBoot);
-    EXPECT_EQ(game.client().bootCount(), 106);
+    const size_t warm = rebootTimes(20);
+    EXPECT_LT(rebootTimes(100), warm + 16 * 1024);
+    EXPECT_EQ(game.client().bootCount(), 121);
 }
 
 TEST(MyApp, OnlyARealMemoryWarningMarksThePhone) {

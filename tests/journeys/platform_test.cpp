@@ -47,9 +47,9 @@ TEST(PhoneSdk, LogsInPaysAndLogsOutWithoutLoggingCredentials) {
         SCOPED_TRACE(platformName(platform));
         FakePhone phone;
         std::string console;
-        Game game({.device = {.platform = platform},
-                   .settings = {"USE_SDK=true"},
-                   .prepare = [&](Services& machine) { machine.lend<NativeBridge>(phone); }});
+        Game game({.device = {.platform = platform}, .settings = {"USE_SDK=true"}, .prepare = [&](Services& machine) {
+                       machine.lend<NativeBridge>(phone);
+                   }});
         logger().setConsole([&](LogOutput, std::string_view line) { console += line; });
         EXPECT_TRUE(phone.arguments.contains("login"));
 
@@ -57,7 +57,8 @@ TEST(PhoneSdk, LogsInPaysAndLogsOutWithoutLoggingCredentials) {
         phone.callbacks.at(PhoneSdk::LOGIN)("no record");
         phone.callbacks.at(PhoneSdk::LOGIN)(R"({"uid": "novice", "token": "hush-hush"})");
         game.tap("sys_login/btnAccessServe");
-        ASSERT_TRUE(game.waitUntil([&] { return phone.arguments.contains("submitExtraData"); })) << game.describeScreen();
+        ASSERT_TRUE(game.waitUntil([&] { return phone.arguments.contains("submitExtraData"); }))
+            << game.describeScreen();
         EXPECT_EQ(phone.record("submitExtraData").has("roleID"), platform == Platform::Android);
         EXPECT_EQ(console.find("hush-hush"), std::string::npos);
 

@@ -42,7 +42,7 @@ protected:
 
     void expectDialogThenRetry(std::string_view text) {
         game.expectText("pop_update_notice", text);
-        game.tap("pop_update_notice/@重试");
+        game.tap("pop_update_notice/btnRight");
     }
 
     void expectVersion(int version) { game.expectText("sys_login", fmt::format("1.4.{}", version)); }
@@ -65,16 +65,18 @@ TEST_F(Update, TheFirstStartSurvivesBeingKilledAtEveryStage) {
     game.waitFor("sys_update");
     EXPECT_EQ(files().read("res/packed/39.txt"), "packed");
 
-    // The first piece is the last that this run stores.
+    // This run never learns how its download ends, and leaves only the first bytes on disk.
     updateMgr().DOWNLOAD_FILE.subscribe([] {
         for (HttpClient::RequestId id = 1; id < 100; ++id) http().cancel(id);
     });
     game.expectText("sys_update", "正在下载资源(");
-    const std::int64_t onDisk = files().size(files().downloadDir() + "patch/2/2.zip.temp").value_or(0);
-    ASSERT_GT(onDisk, 0);
+    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    const size_t onDisk = 1000;
+    files().write(temporary, files().read(temporary).value().substr(0, onDisk));
     game.restart();
     game.expectText("sys_update", "正在解压资源(1/2)");
-    EXPECT_TRUE(game.server().receivedHttp(kArchive).at(1).headers.at("range").starts_with(fmt::format("bytes={}-", onDisk)));
+    EXPECT_TRUE(
+        game.server().receivedHttp(kArchive).at(1).headers.at("range").starts_with(fmt::format("bytes={}-", onDisk)));
 
     game.restart();
     game.expectText("sys_update", "资源下载完毕");
@@ -125,7 +127,7 @@ TEST_F(Update, APathThatLeavesItsFolderWritesNothing) {
     for (const char* path : {"../escaped.txt", "/tmp/escaped.txt", "..zip./escaped.txt"}) {
         const Json entry = Json::object({{"path", path}, {"version", 2}, {"md5", md5Hex("")}, {"size", 0}});
         files().write(channel + "assets.json", Json::array({entry}).dump());
-        game.tap("pop_update_notice/@重试");
+        game.tap("pop_update_notice/btnRight");
         game.expectText("pop_update_notice", "远程资源信息数据错误");
     }
     EXPECT_FALSE(files().exists(files().dataDir() + "escaped.txt"));

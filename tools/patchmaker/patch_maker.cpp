@@ -46,10 +46,12 @@ void addPatch(const std::string& channelFolder, int version, const PatchContent&
     for (const Json& entry : loadOr(channelFolder + "assets.json", Json::array())) {
         if (entry["version"].asInt() != version) assets.push(entry);
     }
-    for (const auto& [suffix, bytes] : {std::pair(".zip", archive.bytes), std::pair("_config.json", archive.list.dump())}) {
+    for (const auto& [suffix, bytes] :
+         {std::pair(".zip", archive.bytes), std::pair("_config.json", archive.list.dump())}) {
         const std::string path = fmt::format("patch/{0}/{0}{1}", version, suffix);
         write(channelFolder + path, bytes);
-        assets.push(Json::object({{"path", path}, {"version", version}, {"md5", md5Hex(bytes)}, {"size", bytes.size()}}));
+        assets.push(
+            Json::object({{"path", path}, {"version", version}, {"md5", md5Hex(bytes)}, {"size", bytes.size()}}));
     }
     write(channelFolder + "assets.json", assets.dump());
 
@@ -58,7 +60,8 @@ void addPatch(const std::string& channelFolder, int version, const PatchContent&
     write(channelFolder + "reboot_verions.json", rebootVersions.dump());
 
     Json versions = loadOr(channelFolder + "version.json", Json::object({{"baseVersion", 1}}));
-    write(channelFolder + "version.json", versions.set("version", std::max(version, versions["version"].asInt(0))).dump());
+    write(channelFolder + "version.json",
+          versions.set("version", std::max(version, versions["version"].asInt(0))).dump());
 }
 
 void writeFirstRunPack(const std::string& packageRoot, const PatchContent& content) {

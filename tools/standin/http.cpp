@@ -126,6 +126,8 @@ std::vector<HttpCall> HttpServer::received(const std::string& what) const {
 }
 
 HttpAnswer HttpServer::_answer(const HttpCall& call) {
+    constexpr size_t callsRemembered = 64;
+    if (_received.size() == callsRemembered) _received.erase(_received.begin());
     _received.push_back(call);
     for (auto entry = _overrides.begin(); entry != _overrides.end(); ++entry) {
         if (matches(call, entry->first)) return _overrides.extract(entry).mapped();

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--game-port", options.gamePort, "TCP port of the game server (default: any)");
     commandLine.add_option("--http-port", options.httpPort, "port of the HTTP services (default: 8080; 0 takes any)");
     std::filesystem::path content;
-    commandLine.add_option("--content", content, "a folder of patches to serve (see patchmaker)")->check(CLI::ExistingDirectory);
+    commandLine.add_option("--content", content, "a folder of patches to serve (see patchmaker)")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

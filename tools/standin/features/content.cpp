@@ -30,7 +30,8 @@ HttpAnswer download(const HttpCall& call) {
 
     size_t first = 0;
     const auto range = call.headers.find("range");
-    if (range == call.headers.end() || std::sscanf(range->second.c_str(), "bytes=%zu-", &first) != 1) return {.body = *bytes};
+    if (range == call.headers.end() || std::sscanf(range->second.c_str(), "bytes=%zu-", &first) != 1)
+        return {.body = *bytes};
     if (first >= bytes->size()) return {.status = 416};
     return {.status = 206,
             .body = bytes->substr(first),

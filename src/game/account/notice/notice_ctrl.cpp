@@ -54,7 +54,8 @@ void NoticeCtrl::showGameNotices() const {
     for (const NoticeRecord& notice : notices) {
         const NoticeArgs args{notice, firstOf(KEFU)};
         const bool forThisServer = !notice.sidList || namesThisServer(notice);
-        const bool serverNotice = notice.type == SERVER && !serverNoticesReplaced && (forThisServer || notice.sidList->empty());
+        const bool serverNotice =
+            notice.type == SERVER && !serverNoticesReplaced && (forThisServer || notice.sidList->empty());
         if (serverNotice || notice.type == SERVER_2) viewMgr().showUI(pop_notice_main, args);
         if (notice.type == SYSTEM) viewMgr().showUI(pop_notice_main_system, args);
         if (notice.type == MAINTAIN && forThisServer) showMaintenance(args);

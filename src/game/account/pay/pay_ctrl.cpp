@@ -25,8 +25,9 @@ Amount chargeCardHolding() {
 
 void payByCommand(const ChargeProduct& product) {
     log4sdk.debug("通过指令充值 #@charge {} 金额:{} 商品Id:{}", product.id, product.money, product.productId);
-    ctrl<ChatCtrl>().sendGmMessage(product.extension.empty() ? fmt::format("#@charge {}", product.id)
-                                                             : fmt::format("#@testPay {} {}", product.id, product.extension));
+    ctrl<ChatCtrl>().sendGmMessage(product.extension.empty()
+                                       ? fmt::format("#@charge {}", product.id)
+                                       : fmt::format("#@testPay {} {}", product.id, product.extension));
 }
 
 SdkPayment paymentFor(const ChargeProduct& product, const std::string& orderId) {

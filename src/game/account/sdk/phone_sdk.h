@@ -19,7 +19,8 @@ public:
     void exit() override { call("exit"); }
 
 protected:
-    PhoneSdk(std::string name, std::string nativeClass) : _name(std::move(name)), _nativeClass(std::move(nativeClass)) {}
+    PhoneSdk(std::string name, std::string nativeClass)
+        : _name(std::move(name)), _nativeClass(std::move(nativeClass)) {}
 
     // How the callback of that type is handed over; only the arguments need filling in.
     virtual NativeCall callbackRegistration(CallbackType type) const = 0;

@@ -29,7 +29,10 @@ void SdkCtrl::onCallback(CallbackType type, const Json& record) {
 
 void SdkCtrl::onLogin(Json record) {
     if (!record.isObject()) return log4sdk.warn("the SDK's login gave no record");
-    record.set("method", "login").set("pid", getCurrChannel()).set("channel_Id", getLogicChannel()).set("appId", getAppID());
+    record.set("method", "login")
+        .set("pid", getCurrChannel())
+        .set("channel_Id", getLogicChannel())
+        .set("appId", getAppID());
     ctrl<LoginCtrl>().clientStepLog(StepFlag::SDK_LOGIN_VERIFY);
     ctrl<LoginCtrl>().sdkLogin(fieldsOf(record));
 }
@@ -56,7 +59,8 @@ void SdkCtrl::shareToFriend(const std::string& url, const std::string& content, 
     share("shareToFriend", url, content, std::move(onShared));
 }
 
-void SdkCtrl::share(const std::string& method, const std::string& url, const std::string& content, Callback<> onShared) {
+void SdkCtrl::share(const std::string& method, const std::string& url, const std::string& content,
+                    Callback<> onShared) {
     if (!offers(method)) {
         viewMgr().showUI(pop_one_btn, {.desc = "微信分享错误"});
         return;

@@ -33,7 +33,9 @@ public:
     void startPush() const { callIfOffered("startPush"); }
     void stopPush() const { callIfOffered("stopPush"); }
     void addTags(const std::vector<std::string>& tags) const { callIfOffered("addTags", "tag", Json(tags).dump()); }
-    void removeTags(const std::vector<std::string>& tags) const { callIfOffered("removeTags", "tag", Json(tags).dump()); }
+    void removeTags(const std::vector<std::string>& tags) const {
+        callIfOffered("removeTags", "tag", Json(tags).dump());
+    }
     void addAlias(const std::string& alias) const { callIfOffered("addAlias", "alias", alias); }
     void removeAlias(const std::string& alias) const { callIfOffered("removeAlias", "alias", alias); }
 

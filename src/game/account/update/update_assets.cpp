@@ -70,10 +70,10 @@ void UpdateAssets::saveLocalAssets() const {
 
 void UpdateAssets::fetchList(const std::string& url, Callback<Json> onList) {
     http().get(url, guard([this, onList](const HttpResponse& response) {
-        if (!response.ok()) return _manager.onUpdateAssets(UpdateResult::HTTP_STATUS);
-        const std::optional<Json> list = Json::tryParse(response.body);
-        list ? onList(*list) : _manager.onUpdateAssets(UpdateResult::DECODE_DATA);
-    }));
+                   if (!response.ok()) return _manager.onUpdateAssets(UpdateResult::HTTP_STATUS);
+                   const std::optional<Json> list = Json::tryParse(response.body);
+                   list ? onList(*list) : _manager.onUpdateAssets(UpdateResult::DECODE_DATA);
+               }));
 }
 
 void UpdateAssets::startUpdate() {
@@ -82,20 +82,20 @@ void UpdateAssets::startUpdate() {
     const std::string url = USE_CDN_VERSION_FILE() ? testServerUrl(folder, "reboot_verions.json")
                                                    : _versions.getCdnUrl() + CDN_REBOOT_VERSIONS_FILE();
     fetchList(url, guard([this](const Json& list) {
-        _rebootVersions.clear();
-        for (const Json& entry : list) {
-            if (const std::optional<int> version = versionNumber(entry)) _rebootVersions.insert(*version);
-        }
-        requestAssets();
-    }));
+                  _rebootVersions.clear();
+                  for (const Json& entry : list) {
+                      if (const std::optional<int> version = versionNumber(entry)) _rebootVersions.insert(*version);
+                  }
+                  requestAssets();
+              }));
 }
 
 void UpdateAssets::requestAssets() {
     log4update.info("REQ_CDN_ASSERTS");
     fetchList(_versions.getCdnUrl() + CDN_ASSETS_FILE(), guard([this](const Json& list) {
-        const auto remote = readAssets(list);
-        remote ? mergeDiffFiles(*remote) : _manager.onUpdateAssets(UpdateResult::DECODE_DATA);
-    }));
+                  const auto remote = readAssets(list);
+                  remote ? mergeDiffFiles(*remote) : _manager.onUpdateAssets(UpdateResult::DECODE_DATA);
+              }));
 }
 
 void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
@@ -117,10 +117,10 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
     std::stable_sort(_downloads.begin(), _downloads.end(),
                      [](const Asset& a, const Asset& b) { return a.version < b.version; });
     _manager.checkWifiBeforeDownload(_finished.allSize, guard([this] {
-        log4update.info("START_DOWN_FILES");
-        _manager.START_DOWNLOAD.fire(_finished);
-        downloadNext();
-    }));
+                                         log4update.info("START_DOWN_FILES");
+                                         _manager.START_DOWNLOAD.fire(_finished);
+                                         downloadNext();
+                                     }));
 }
 
 void UpdateAssets::downloadNext() {

@@ -93,9 +93,9 @@ void UpdateVersion::checkVersion(Callback<UpdateResult> onChecked) {
     if (!globalSettings().CHECK_VERSION) return onChecked(UpdateResult::NONE);
     if (!USE_CDN_VERSION_FILE()) viewMgr().showRequest();
     http().get(versionUrl(), guard([this, onChecked](const HttpResponse& response) {
-        if (!USE_CDN_VERSION_FILE()) viewMgr().hideRequest();
-        onChecked(takeReply(response));
-    }));
+                   if (!USE_CDN_VERSION_FILE()) viewMgr().hideRequest();
+                   onChecked(takeReply(response));
+               }));
 }
 
 std::string UpdateVersion::versionUrl() const {

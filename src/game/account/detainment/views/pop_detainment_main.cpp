@@ -45,7 +45,8 @@ class PopDetainmentMain : public View<> {
     void fill(const M_WanLiuYe::DetainData& data) {
         if (widget("pnlSections").isVisible()) return;
         widget("pnlSections").setVisible(true);
-        for (const GoodsId goodsId : BagConst::WillLoseGoodsId) addAmount("pnlMissed", goodsId, missedTotal(data, goodsId, false));
+        for (const GoodsId goodsId : BagConst::WillLoseGoodsId)
+            addAmount("pnlMissed", goodsId, missedTotal(data, goodsId, false));
         for (const GoodsId goodsId : kDailyGoods) addAmount("pnlDaily", goodsId, missedTotal(data, goodsId, true));
         onClick("btnMissed", [this, data] {
             viewMgr().showUI(pop_detainment_task, data);

@@ -17,8 +17,9 @@ class UpdateView : public View<> {
             show(0, 1, fmt::format("准备下载资源(共{}M)", numberText(mebibytes(progress.allSize))));
         });
         addModelEvent(update.DOWNLOAD_FILE, [this](const UpdateProgress& progress) {
-            show(progress.curSize, progress.allSize,
-                 fmt::format("正在下载资源({:.2f}M/{:.2f}M)", mebibytes(progress.curSize), mebibytes(progress.allSize)));
+            show(
+                progress.curSize, progress.allSize,
+                fmt::format("正在下载资源({:.2f}M/{:.2f}M)", mebibytes(progress.curSize), mebibytes(progress.allSize)));
         });
         addModelEvent(update.UNZIP_FILE, [this](const UpdateProgress& progress) {
             show(progress.idx, progress.all, fillText("正在解压资源($1/$2)", progress.idx, progress.all));
