@@ -41,11 +41,12 @@ TEST(Bars, TheTopBarFollowsItsWindowAndEveryChangedAmount) {
 
     // A change of jade must not hide those listed after it.
     viewMgr().updateData(win_top, HandelOpenUI{"sys_juxian_main"});
-    M_Bag::BagInfo push{.bagType = BagType::BAG};
-    push.itemList.edit().push_back({.itemId = ItemId{990001}, .goodsId = ResType::GUYU, .count = 5});
-    push.itemList.edit().push_back(*model<BagModel>().getUniqueGoodsById(ResType::XIANNIANG));
-    push.itemList.edit().back().count = 4321;
-    model<BagModel>().updateBagInfo(push);
+    BagModel& bag = model<BagModel>();
+    Item brew = *bag.getUniqueGoodsById(ResType::XIANNIANG);
+    brew.count = 4321;
+    const Item jade{.itemId = bag.getUniqueGoodsById(potion)->itemId, .goodsId = ResType::GUYU, .count = 5};
+    const M_Bag::BagInfo push{.bagType = BagType::BAG, .itemList = {{jade, brew}}};
+    bag.updateBagInfo(push);
     game.expectText("win_top/txtType12", "4321");
 }
 

@@ -18,7 +18,7 @@ WindowRow barRow(std::string_view desc, std::string_view file) {
 }
 
 WindowRow popupRow(std::string_view desc, std::string_view file) {
-    return {.desc = desc, .file = file, .wtype = VC::POPUP, .open = VC::TOBIG, .close = true};
+    return {.desc = desc, .file = file, .wtype = VC::POPUP, .close = true};
 }
 
 // A scene across the whole screen, which a tap anywhere closes.

@@ -27,7 +27,7 @@ protected:
 
     static Lines lines() {
         Lines texts;
-        for (Node* line : floater()->getChildren().front()->getChildren()) {
+        for (Node* line : floater()->getChildren().back()->getChildren()) {
             texts.push_back(dynamic_cast<HTMLLabel&>(*line->getChildren().back()).getContentString());
         }
         return texts;

@@ -93,7 +93,8 @@ TEST_F(Widgets, ACellShowsItsCountAndForgetsItsEarlierGoods) {
     EXPECT_FALSE(cell.getEffect()->isVisible());
 }
 
-TEST_F(Widgets, TheLargeRuneCellChangesItsEffectWithItsRune) {
+TEST(RuneCells, TheLargeOneChangesItsEffectWithItsRune) {
+    Game game;
     dbMgr().replaceTable("goods", R"([
         {"goodsId": 1, "name": "a", "goodsType": 5, "storePlace": 13, "quality": 2, "iconEffect": 7001},
         {"goodsId": 2, "name": "b", "goodsType": 5, "storePlace": 13, "quality": 3, "iconEffect": 7001},
@@ -104,6 +105,7 @@ TEST_F(Widgets, TheLargeRuneCellChangesItsEffectWithItsRune) {
         return Weak<Node>(cell.getImgQualityBg().getParent()->getChildren().back());
     };
     const Weak<Node> first = effectFor(1);
+    ASSERT_TRUE(dynamic_cast<Effect*>(first.get()));
     EXPECT_EQ(effectFor(2).get(), first.get());
     EXPECT_TRUE(effectFor(3));
     EXPECT_FALSE(first);

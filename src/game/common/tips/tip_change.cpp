@@ -18,11 +18,11 @@ HTMLLabel& addLabel(Node& parent, const std::string& text) {
 }
 
 // A dark wash, so that the words read over any window.
-void addWash(Node& parent, Size size, Vec2 position = {}) {
+Image& addWash(Node& parent, Size size, Vec2 position = {}) {
     auto wash = std::make_unique<Image>("common/wash.png");
     wash->setContentSize(size);
     wash->setPosition(position);
-    parent.addChild(std::move(wash), -1);
+    return parent.addChild(std::move(wash), -1);
 }
 
 }  // namespace
@@ -56,6 +56,9 @@ void TipChange::showText(std::string_view layout, float spacing, std::optional<f
         _showLine(line, {middle.x, y}, TipsModel::getMovePos(line.textId, layout));
         y -= spacing;
     }
+    const Size stack{middle.x * 2, static_cast<float>(_lines.size()) * spacing + 32};
+    addWash(*this, stack, {0, centreHeight.value_or(middle.y) - middle.y})
+        .runAction(act::sequence(act::delay(1.6), act::fadeOut(0.2)));
     setScale(0.1F);
     runAction(
         act::sequence(act::scaleTo(0.03, 1.5F), act::delay(0.07), act::scaleTo(0.08, 1), act::delay(2), _closeStep()));
@@ -67,7 +70,6 @@ void TipChange::_showLine(const Line& line, Vec2 position, std::optional<Vec2> t
     holder.setPosition(position);
     HTMLLabel& label = addLabel(holder, line.text);
     const Size size = label.getContentSize();
-    addWash(holder, {size.width + 160, 48});
     holder.setScale(std::min(1.F, (_frame->getContentSize().width - 2 * kSideMargin) / size.width));
     const act::Action leave = target ? act::moveTo(0.2, *target) : act::moveBy(0.2, {0, 50});
     holder.runAction(act::sequence(act::delay(1.6), act::spawn(leave, act::fadeOut(0.35)), _closeStep()));
@@ -101,7 +103,7 @@ void TipChange::showPower(std::int64_t oldValue, std::int64_t newValue) {
     icon.setPosition(icon.getContentSize().width / 2 - lead, 0);
     const float width = lead + number.getContentSize().width;
     row.setPositionX(lead - width / 2);
-    addWash(*this, {width + 140, 60});
+    addWash(*this, {width + 260, 64});
 
     setScale(1.7F);
     setOpacity(0);
