@@ -257,6 +257,18 @@ TEST_F(Playback, AUnitThatCannotFallIsRebornAtOnce) {
     }
 }
 
+TEST_F(Playback, AScriptDoesNotWaitForWhatCannotEnd) {
+    const ExpectedFaults faults;
+    const ScriptCodeRole endless{.action = "play", .uid = kHero, .id = "stand", .loop = true, .wait = true};
+    playToEnd(with(duel(), {script({{ScriptCodeStory{1}},
+                                    {ScriptCodeUI{.action = "show", .name = "pop_nowhere"}},
+                                    {ScriptCodeScene{.who = "bgShow", .name = "effect", .wait = true}},
+                                    {ScriptCodeRole{.action = "flip"}},
+                                    {endless},
+                                    {ScriptCodeOutCall{"done"}}})}));
+    EXPECT_THAT(spectator.calls, ElementsAre("done"));
+}
+
 TEST_F(Playback, TheEditorsLimitPausesAShow) {
     const BattleReport report = duel();
     manager.setSkillPlayToStage(10, 2);

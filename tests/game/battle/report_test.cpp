@@ -1,0 +1,227 @@
+// The report's format and parser, the stored-report transform, the skill-show table and the report maker.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/battle/report/local_report.h"
+#include "game/battle/report/report_parser.h"
+#include "game/battle/skill/battle_cfg.h"
+#include "game/battle/skill/heti_event.h"
+#include "game/battle/skill/mul_seq_player.h"
+#include "game/battle/unit_config.h"
+#include "platform/fault.h"
+#include "reportmaker/report_maker.h"
+#include "reportmaker/stored_reports.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace reportmaker;
+using testing::ElementsAre;
+
+// A report as the server writes it, with `extra` members and the actions of one round.
+BattleReport serverReport(const std::string& extra = {}, const std::string& actions = {}) {
+    return decodeReport(Json::parse(R"({"battleType": 8, "battleResult": 2, )" + extra + R"(
+        "attacker": [{"name": "小明", "ultimateNum": 0, "ultimateNumMax": 100, "offensiveNum": 5, "members": [
+            {"uid": 1, "type": 1, "confId": 321001, "posId": [1, 2], "skills": [101, 777], "attributes": []},
+            {"uid": 2, "modelId": 110101, "posId": [2, 2], "attributes": {}}]}],
+        "defender": [{"ultimateNum": 0, "ultimateNumMax": 100, "offensiveNum": -1, "members": [
+            {"uid": 7, "type": 2, "confId": 100007, "modelId": "../../x", "quality": 5, "posId": [1, 2], "attributes": []}]}],
+        "teamRound": [{"roundData": {"rounds": [[)" + actions + "]]}}]}"));
+}
+
+const ReportActions& firstRound(const BattleReport& report) {
+    return report.teamRound[0].roundData.rounds[0];
+}
+
+class BattleReports : public testing::Test {
+    Services _services;
+};
+
+TEST_F(BattleReports, TheServersFormsAreRead) {
+    const BattleReport report = serverReport("", R"(
+        {"action": 2, "data": {"uid": 1, "num": -3, "targets": {"7": 1}}},
+        {"action": 3, "data": {"teamId": 9, "value": 10}},
+        {"action": 1, "data": {"user": 1, "skillId": 101, "mid": {"targets": [{"uid": 7, "dead": 1, "segs": [{"type": 3}]}]}}},
+        {"action": 14, "data": {"sync": [{"type": "role", "data": {"action": "setpos", "uid": 1, "value": {"x": 3, "y": 4}}}]}})");
+    const ReportActions& actions = firstRound(report);
+    EXPECT_EQ(std::get<ZhenQiChg>(actions[0].data).targets.at(UnitId(7)), 1);
+    EXPECT_EQ(std::get<QiShiChg>(actions[1].data).teamId, Side::Defender);
+    const TargetDamage& target = std::get<UseSkill>(actions[2].data).mid.targets.at(0);
+    EXPECT_TRUE(target.dead);
+    EXPECT_EQ(target.segs.at(0).type, HURT_TYPE::SAN_BI);
+    EXPECT_EQ(std::get<ScriptCodeRole>(std::get<ScriptCode>(actions[3].data).sync.at(0).data).point, (Vec2{3, 4}));
+
+    for (const char* broken : {R"({"action": 16, "data": {}})", R"({"action": 5, "data": {}})", R"({"action": 5})", "7",
+                               R"({"action": 14, "data": {"sync": [{"type": "dance", "data": {}}]}})"}) {
+        EXPECT_THROW(serverReport("", broken), Fault) << broken;
+    }
+}
+
+TEST_F(BattleReports, EveryRecordSurvivesTheRoundTrip) {
+    for (const BattleReport& report : {showcaseReport(), prologueReport()}) {
+        const Json json = encodeReport(report);
+        EXPECT_EQ(encodeReport(decodeReport(Json::parse(json.dump()))).dump(), json.dump());
+    }
+}
+
+TEST_F(BattleReports, NoIdLeadsOutOfItsFolder) {
+    const BattleReport report = serverReport(R"("bgShowFile": "a/b", "preShowFile": "a\\b",)", R"(
+        {"action": 14, "data": {"async": [
+            {"type": "animation", "data": {"value": ".."}},
+            {"type": "role", "data": {"action": "addeffect", "uid": 1, "value": "/etc/passwd"}},
+            {"type": "scene", "data": {"who": "music", "value": "../1004"}},
+            {"type": "scene", "data": {"who": "sound", "value": "6032"}}]}})");
+    const std::string text = encodeReport(report).dump();
+    for (const char* unsafe : {"/", "\\", ".."}) EXPECT_EQ(text.find(unsafe), std::string::npos) << text;
+    const ScriptCommands& commands = std::get<ScriptCode>(firstRound(report)[0].data).async;
+    EXPECT_EQ(std::get<ScriptCodeScene>(commands[2].data).value, 0);
+    EXPECT_EQ(std::get<ScriptCodeScene>(commands[3].data).value, 6032);
+}
+
+TEST_F(BattleReports, HpLocks) {
+    for (const auto& [field, attacker, defender] : {std::tuple{"", false, true},
+                                                    {R"("hpLock": ["true", "false"],)", true, false},
+                                                    {R"("hpLock": [false, false],)", false, false}}) {
+        const ReportParser parser(serverReport(field));
+        EXPECT_EQ(parser.isHpLocked(Side::Attacker), attacker) << field;
+        EXPECT_EQ(parser.isHpLocked(Side::Defender), defender) << field;
+    }
+}
+
+TEST_F(BattleReports, TheParserCompletesTheMembers) {
+    dbMgr().replaceTable("dmwg_config", R"([{"id": 1, "roleType": 1, "order": 1, "model": 555, "spiritSkill3": 777}])");
+    const ReportParser parser(serverReport());
+    const auto summary = [](const BattleMember& member) {
+        return fmt::format("{} {} {} {}", member.name, member.modelId, member.quality, member.isLead);
+    };
+    const BattleReport& report = parser.getReport();
+    EXPECT_EQ(summary(report.attacker[0].members[0]), "小明 555 2 true");
+    EXPECT_EQ(summary(report.attacker[0].members[1]), "云行者 110101 2 false");
+    EXPECT_EQ(summary(report.defender[0].members[0]), "魔兵 missing 5 false");
+}
+
+TEST_F(BattleReports, OnlyTheLastSkillOfTheRoundsIsTheLastKill) {
+    const std::string skill = R"({"action": 1, "data": {"user": 1, "skillId": 101, "mid": {}}},)";
+    const auto marks = [&](const std::string& extra) {
+        const ReportParser parser(serverReport(extra, skill + skill + R"({"action": 5, "data": {"uid": 7}})"));
+        const ReportActions& actions = firstRound(parser.getReport());
+        return std::pair(std::get<UseSkill>(actions[0].data).lastKill, std::get<UseSkill>(actions[1].data).lastKill);
+    };
+    EXPECT_EQ(marks(""), std::pair(false, true));
+    EXPECT_EQ(marks(R"("ignoreLastKill": true,)"), std::pair(false, false));
+}
+
+TEST_F(BattleReports, DamageIsSplitWithTheRemainderLast) {
+    EXPECT_THAT(splitDamage(1001, {0.5, 0.5}), ElementsAre(501, 500));
+    EXPECT_THAT(splitDamage(-5, {0.5, 0.5}), ElementsAre(-2, -3));
+    EXPECT_THAT(splitDamage(100, {0.7, 0.7, 0.2}), ElementsAre(70, 70, -40));
+    EXPECT_THAT(splitDamage(100, {}), ElementsAre());
+}
+
+TEST_F(BattleReports, TheTransformFollowsTheConfiguredSkills) {
+    const auto use = [](int skillId) {
+        const TargetDamage target{.uid = UnitId(1), .segs = {{HURT_TYPE::BAO_JI, -1000}}, .totalDamage = -1000};
+        return ReportAction{UseSkill{.user = UnitId(7), .skillId = skillId, .mid = {.targets = {target}}}};
+    };
+    BattleReport report = serverReport();
+    report.attacker[0].members.pop_back();
+    report.defender[0].members[0].skills = {101, 9999, 203};  // It is configured with 101, 201 and none.
+    report.teamRound[0].roundData.rounds = {{use(101), use(203), use(205)}};
+    report.dynamicRounds = {{use(9999)}};
+    transformLocalReport(report);
+
+    const auto summary = [](const ReportAction& action) {
+        const UseSkill& skill = std::get<UseSkill>(action.data);
+        std::string text = std::to_string(*skill.skillId);
+        for (const DamageSegment& segment : skill.mid.targets[0].segs) {
+            text += fmt::format(" {}{}", segment.hp, segment.type == HURT_TYPE::BAO_JI ? "!" : "");
+        }
+        return text;
+    };
+    EXPECT_THAT(report.defender[0].members[0].skills, ElementsAre(101, 201, 0));
+    EXPECT_EQ(summary(firstRound(report)[0]), "101 -1000!");
+    EXPECT_EQ(summary(firstRound(report)[1]), "203 -1000!");
+    EXPECT_EQ(summary(firstRound(report)[2]), "205 -400! -600!");
+    EXPECT_EQ(summary(report.dynamicRounds[0][0]), "201 -250! -250! -500!");
+
+    report.dynamicRounds = {{use(8888)}};
+    EXPECT_THROW(transformLocalReport(report), Fault);
+}
+
+TEST_F(BattleReports, EverySkillHasAShowThatTakesItsSegments) {
+    const BattleCfg shows;
+    for (const SkillRow& skill : config<SkillRow>()) {
+        if (skill.skillShowId == 0) continue;
+        const SkillShow* show = shows.getSkillData(skill.skillShowId);
+        ASSERT_TRUE(show) << "skill " << skill.id;
+        EXPECT_EQ(show->segmentCount(), skill.damageSeg) << "skill " << skill.id;
+    }
+    EXPECT_EQ(shows.findHeTiId(31), "4001");
+    EXPECT_EQ(shows.findHeTiId(10), "");
+}
+
+TEST_F(BattleReports, AShowsBlocksCanBeSwitchedOffAndItsNumbersBeTexts) {
+    const auto stage = decode<SkillStage>(Json::parse(R"({
+        "roleCtrl": {"main": {"action": "walk", "offX": "5", "speed": "1200"}},
+        "effectCtrl": {"active": false, "list": [{"id": 1}]},
+        "stageEnd": {"active": false, "type": 3}})"));
+    EXPECT_TRUE(stage.roleCtrl.active);
+    EXPECT_EQ(stage.roleCtrl.main.speed, 1200);
+    EXPECT_TRUE(stage.effectCtrl.empty());
+    EXPECT_FALSE(stage.stageEnd.active);
+}
+
+TEST(SkillSequence, ThePlanGivesEachTargetARange) {
+    const auto plan = [](const std::vector<StageRange>& ranges, int stages, int targets) {
+        std::string text;
+        for (const SequenceStep& step : planSequence(ranges, stages, targets)) {
+            text += fmt::format("{}-{}:{} ", step.stages.start, step.stages.ends, step.target);
+        }
+        return text;
+    };
+    EXPECT_EQ(plan({{2, 3}}, 4, 3), "1-1:0 2-3:1 4-4:0 2-3:2 2-3:3 ");
+    EXPECT_EQ(plan({{2, 3}, {4, 5}}, 5, 3), "1-1:0 2-3:1 4-5:2 2-3:3 ");
+    EXPECT_EQ(plan({{2, 3}, {2, 3}}, 3, 2), "1-1:0 2-3:1 2-3:2 ");
+    EXPECT_EQ(plan({{1, 1}, {2, 2}, {3, 3}}, 3, 2), "1-1:1 2-2:2 ");
+    EXPECT_EQ(plan({}, 3, 2), "1-3:0 ");
+}
+
+TEST(HetiEvents, NamesAreTakenApart) {
+    using enum HetiEvent::Kind;
+    const std::vector<std::pair<std::string, HetiEvent>> cases{
+        {"action_da_hurt_1", {.kind = Action, .name = "hurt_1"}},
+        {"action_d_2_death", {.kind = Action, .number = 2, .name = "death"}},
+        {"alpha_set_aa_0", {.kind = AlphaSet, .attackers = true}},
+        {"alpha_to_x_3_128_0.5", {.kind = AlphaTo, .number = 3, .amount = 128, .seconds = 0.5}},
+        {"eff_bone_a_1_tx_hit", {.kind = BoneEffect, .attackers = true, .number = 1, .name = "tx_hit"}},
+        {"eff_da_7121", {.kind = Effect, .name = "7121"}},
+        {"hp_d_1_2", {.kind = Hp, .number = 1}},
+        {"order_312", {.kind = Order, .name = "312"}},
+        {"shake_4_0.8", {.kind = Shake, .amount = 4, .seconds = 0.8}},
+        {"shine_black_1", {.kind = ShineBlack, .seconds = 1}},
+    };
+    const auto fields = [](const HetiEvent& event) {
+        return std::tie(event.kind, event.attackers, event.number, event.name, event.amount, event.seconds);
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(fields(parseHetiEvent(name).value()), fields(expected)) << name;
+    for (const char* name : {"hit", "action_a_1_stand", "shake_0_1", "hp_"}) EXPECT_FALSE(parseHetiEvent(name)) << name;
+    EXPECT_THROW(parseHetiEvent("eff_everyone"), Fault);
+}
+
+TEST_F(BattleReports, TheMakerIsDeterministicAndTheStrongerSideWins) {
+    const auto team = [](double strength) {
+        return Team{.members = {monster(100005, 20, strength), monster(100006, 20, strength), monster(100007, 20, strength)}};
+    };
+    const Matchup easy{.attacker = team(2), .waves = {team(1), team(1)}};
+    EXPECT_TRUE(fight(easy).won);
+    EXPECT_EQ(fight(easy).report.teamRound.size(), 2U);
+    EXPECT_EQ(fight(easy).text(), fight(easy).text());
+
+    const Outcome hard = fight({.attacker = team(1), .waves = {team(1.3), team(1)}});
+    EXPECT_EQ(hard.report.battleResult, BATTLE_RESULT::LOSE);
+    EXPECT_EQ(hard.attackersLost, 3);
+    EXPECT_EQ(hard.report.teamRound.size(), 1U);
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,116 @@
+// Battles through BattleCtrl, in the whole game: from the start to the end of the settlement.
+#include "game/battle/settlement.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/stage/battle_stage.h"
+#include "game/battle/unit/unit.h"
+#include "standin/features/battle.h"
+#include "support/game/game.h"
+#include "support/unit/faults.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+using standin::monster;
+using testing::ElementsAre;
+
+class Settling : public testing::Test {
+protected:
+    Settling() : player(game.enter("veteran")) {
+        game.serve([&] { record = standin::recordOf(standin::fightMonsters(player, {monster(100007, 1)})); });
+    }
+
+    Callback<> note(std::string step) {
+        return owner.guard([this, step] { steps.push_back(step); });
+    }
+
+    void awaitPlaybackEnd() {
+        ASSERT_TRUE(game.waitUntil([] { return !ctrl<BattleCtrl>().isInBattleStar(); }, 200));
+    }
+
+    static BattleCtrl& battle() { return ctrl<BattleCtrl>(); }
+
+    Game game;
+    standin::Player& player;
+    M_Fight::BattleRecord record;
+    Owner owner;
+    std::vector<std::string> steps;
+};
+
+TEST_F(Settling, TheLineupFightsAndTheModesStepsFollowInOrder) {
+    reportmaker::Outcome outcome;
+    game.serve([&] { outcome = standin::fightMonsters(player, std::vector(6, monster(100005, 60))); });
+    settlements().setResultWindow(note("result"));
+    addSettlement(GAME_TYPED::ARGUE, {.onWindowClosed = note("closed"), .onRealEnd = note("real end")});
+    battle().startBattle(standin::recordOf(outcome), GAME_TYPED::ARGUE);
+    game.waitFor("sys_battle");
+    awaitPlaybackEnd();
+    for (const SideEnd* side : {&outcome.report.battleEnd->attacker, &outcome.report.battleEnd->defender}) {
+        for (const BattleMember& member : side->members) {
+            EXPECT_EQ(battle().getBattleMgr()->getStage().getUnit(member.uid).getHp(), member.attributes.front().value);
+        }
+    }
+
+    battle().setCacheView("pop_one_btn");
+    battle().closeCacheView();
+    EXPECT_TRUE(game.isShown("pop_one_btn"));
+    EXPECT_TRUE(battle().getIsInBatter());
+    battle().closeCacheView();
+    EXPECT_THAT(steps, ElementsAre("result", "closed", "real end", "closed"));
+    EXPECT_FALSE(battle().getIsInBatter());
+    EXPECT_FALSE(game.isShown("sys_battle"));
+}
+
+TEST_F(Settling, AReplayTakesTheBattleDownWithoutItsAftermath) {
+    addSettlement(GAME_TYPED::EBI, {.onPlaybackEnd = note("result"), .onRealEnd = note("real end")});
+    record.changeAttacker = true;
+    battle().startBattle(record, GAME_TYPED::EBI);
+    awaitPlaybackEnd();
+    EXPECT_EQ(battle().getBattleMgr()->getStage().getAttacker().getUnits().at(0)->attr().name, "魔兵");
+
+    battle().restartBattle();
+    EXPECT_TRUE(battle().getIsResetBattle());
+    game.tap("sys_battle/btnSkip");
+    awaitPlaybackEnd();
+    battle().closeCacheView();
+    EXPECT_THAT(steps, ElementsAre("result", "result", "real end"));
+    EXPECT_FALSE(battle().getIsResetBattle());
+}
+
+TEST_F(Settling, ABattleThatTheRealEndStartsStaysGuarded) {
+    addSettlement(GAME_TYPED::SANZHENRONG,
+                  {.onPlaybackEnd = [] { battle().closeCacheView(); },
+                   .onRealEnd = owner.guard([&] { battle().startBattle(record, GAME_TYPED::QIECUO); })});
+    battle().startBattle(record, GAME_TYPED::SANZHENRONG);
+    ASSERT_TRUE(game.waitUntil([] { return battle().getGameType() == GAME_TYPED::QIECUO; }, 60));
+    EXPECT_TRUE(battle().getIsInBatter());
+    EXPECT_TRUE(game.isShown("sys_battle"));
+    awaitPlaybackEnd();
+    EXPECT_FALSE(battle().getIsInBatter());
+}
+
+TEST_F(Settling, AnUnreadableReportStillClearsTheGuard) {
+    for (const char* text : {"", "{\"battleType\": 1", "[]", "{\"battleType\": 1, \"battleResult\": 2}"}) {
+        const ExpectedFaults faults;
+        battle().startBattle({.report = text});
+        awaitPlaybackEnd();
+        EXPECT_TRUE(faults.mention("battle report")) << text;
+        EXPECT_FALSE(battle().getIsInBatter()) << text;
+        EXPECT_FALSE(game.isShown("sys_battle")) << text;
+    }
+}
+
+TEST_F(Settling, ARebootInMidBattleIsClean) {
+    battle().startBattle(record, GAME_TYPED::NONE);
+    game.wait(4);
+    game.restart();
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+}  // namespace
+}  // namespace cloudstep
