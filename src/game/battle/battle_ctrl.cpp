@@ -201,8 +201,10 @@ void BattleCtrl::realEndBattle() {
     const Settlement settlement = registered ? *registered : Settlement();
     if (!settlement.keepsMusic || !settlement.keepsMusic()) playMainMusic();
     if (_battleMgr) _battleMgr->cleanBattleData();
+    // Read first, because the main screen clears the guard when it comes back into sight.
+    const bool guarded = getIsInBatter();
     viewMgr().closeUI(sys_battle);
-    if (getIsInBatter()) return;
+    if (guarded) return seInBatter(true);
 
     RoleModel& role = model<RoleModel>();
     if (role.getIsShowSysTip() && !settlement.showsLevelUp) viewMgr().showUI(pop_system_open);
