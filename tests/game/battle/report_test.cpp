@@ -26,7 +26,8 @@ BattleReport serverReport(const std::string& extra = {}, const std::string& acti
             {"uid": 2, "modelId": 110101, "posId": [2, 2], "attributes": {}}]}],
         "defender": [{"ultimateNum": 0, "ultimateNumMax": 100, "offensiveNum": -1, "members": [
             {"uid": 7, "type": 2, "confId": 100007, "modelId": "../../x", "quality": 5, "posId": [1, 2], "attributes": []}]}],
-        "teamRound": [{"roundData": {"rounds": [[)" + actions + "]]}}]}"));
+        "teamRound": [{"roundData": {"rounds": [[)" +
+                                    actions + "]]}}]}"));
 }
 
 const ReportActions& firstRound(const BattleReport& report) {
@@ -203,14 +204,16 @@ TEST(HetiEvents, NamesAreTakenApart) {
     const auto fields = [](const HetiEvent& event) {
         return std::tie(event.kind, event.attackers, event.number, event.name, event.amount, event.seconds);
     };
-    for (const auto& [name, expected] : cases) EXPECT_EQ(fields(parseHetiEvent(name).value()), fields(expected)) << name;
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(fields(parseHetiEvent(name).value()), fields(expected)) << name;
     for (const char* name : {"hit", "action_a_1_stand", "shake_0_1", "hp_"}) EXPECT_FALSE(parseHetiEvent(name)) << name;
     EXPECT_THROW(parseHetiEvent("eff_everyone"), Fault);
 }
 
 TEST_F(BattleReports, TheMakerIsDeterministicAndTheStrongerSideWins) {
     const auto team = [](double strength) {
-        return Team{.members = {monster(100005, 20, strength), monster(100006, 20, strength), monster(100007, 20, strength)}};
+        return Team{
+            .members = {monster(100005, 20, strength), monster(100006, 20, strength), monster(100007, 20, strength)}};
     };
     const Matchup easy{.attacker = team(2), .waves = {team(1), team(1)}};
     EXPECT_TRUE(fight(easy).won);

@@ -27,6 +27,11 @@ bool contains(const std::vector<Unit*>& units, const Unit& unit) {
     return std::find(units.begin(), units.end(), &unit) != units.end();
 }
 
+bool starts(std::string_view block, bool active) {
+    if (active) log4battle.info("skill block {}", block);
+    return active;
+}
+
 int modelOf(const Unit& unit) {
     return modelNumber(unit.getModel().getId().text());
 }
@@ -79,6 +84,7 @@ SkillPlayer::SkillPlayer(Report& report, Skill& skill, SkillShow show)
 
 Task SkillPlayer::playSkill() {
     _report.whenTerminated(guard([this] {
+        log4skipb.info("Skill:terminal");
         log4skipb.info("SkillPlayer:terminal");
         _heti.terminal();
     }));
@@ -181,17 +187,19 @@ Task SkillPlayer::_playMasterPreShow() {
 }
 
 Task SkillPlayer::_playOneStage(const SkillStage& stage, const StageTargets& targets) {
-    if (stage.roleCtrl.active) _controlRoles(stage.roleCtrl);
-    if (stage.sound.active) _playSound(stage.sound);
-    if (stage.shake.active) _stage.getField().playShake(stage.shake);
-    for (const EffectPlacement& placement : stage.effectCtrl) _playEffect(placement, getPlayers().allTargets);
-    if (stage.resultOut.active) _showResult(stage.resultOut, targets);
-    if (stage.heti.active) _playHeti(stage.heti);
-    if (stage.speed.active && stage.speed.value) {
+    if (starts("roleCtrl", stage.roleCtrl.active)) _controlRoles(stage.roleCtrl);
+    if (starts("sound", stage.sound.active)) _playSound(stage.sound);
+    if (starts("shake", stage.shake.active)) _stage.getField().playShake(stage.shake);
+    if (starts("effectCtrl", !stage.effectCtrl.empty())) {
+        for (const EffectPlacement& placement : stage.effectCtrl) _playEffect(placement, getPlayers().allTargets);
+    }
+    if (starts("resultOut", stage.resultOut.active)) _showResult(stage.resultOut, targets);
+    if (starts("heti", stage.heti.active)) _playHeti(stage.heti);
+    if (starts("speed", stage.speed.active) && stage.speed.value) {
         _report.getBattleMgr().setSpeed(*stage.speed.value == 1 ? _capturedSpeed : *stage.speed.value);
     }
-    if (stage.roleHide.active) _hideRoles(stage.roleHide);
-    if (stage.stageEnd.active) co_await _awaitStageEnd(stage.stageEnd);
+    if (starts("roleHide", stage.roleHide.active)) _hideRoles(stage.roleHide);
+    if (starts("stageEnd", stage.stageEnd.active)) co_await _awaitStageEnd(stage.stageEnd);
 }
 
 Task SkillPlayer::_awaitStageEnd(const StageEndBlock& end) {
