@@ -49,9 +49,18 @@ BattleTeam demons(Ledger& ledger) {
     return team;
 }
 
+// A speech bubble opens to the right, so a defender steps forward to speak.
+ReportAction stepForward(UnitId defender) {
+    return script({{ScriptCodeRole{.action = "play", .uid = defender, .id = "walk_forward", .loop = true}},
+                   {ScriptCodeRole{.action = "moveby", .uid = defender, .point = {-170, 0}, .time = 0.4}},
+                   {ScriptCodeRole{.action = "play", .uid = defender, .id = "stand", .loop = true}}});
+}
+
 ReportActions firstClash(Ledger& ledger) {
     return {
+        stepForward(kDemonLord),
         say(kDemonLord, "交出封神宝禄，饶尔等不死！"),
+        {MovePos{kDemonLord, ledger[kDemonLord].member.posId}},
         say(kSage, "魔头休得猖狂！"),
         {ledger.strike(kSage, 122, {{kFlameGeneral, 7221, HURT_TYPE::BAO_JI}})},
         {ledger.strike(kFlameGeneral, 202, {{kSage, 5200}, {kGoddess, 3100}, {kWarrior, 6400}})},
@@ -75,7 +84,7 @@ ReportActions rescue(Ledger& ledger, UnitId hero, int spiritSkill, int masterSki
 
 ReportActions ruin() {
     const ScriptCodeScene quake{.who = "shake", .shake = {.offX = 12, .offY = 12, .interval = 0.03, .time = 1}};
-    return {say(kDemonLord, "本座得不到，谁也休想得到！"),
+    return {stepForward(kDemonLord), say(kDemonLord, "本座得不到，谁也休想得到！"),
             script({{ScriptCodeRole{.action = "play", .uid = kDemonLord, .id = "skill_1"}},
                     pause(0.8),
                     {quake},

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/battle_mgr.h"
+#include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/skill/battle_cfg.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
+#include "game/role/guide/story_windows.h"
 #include "reportmaker/ledger.h"
 #include "reportmaker/script_words.h"
+#include "support/game/window_spy.h"
 #include "support/screen/screen.h"
 #include "support/unit/faults.h"
 #include "ui/cache_mgr.h"
@@ -255,6 +258,25 @@ TEST_F(Playback, AUnitThatCannotFallIsRebornAtOnce) {
         EXPECT_EQ(unit(kFoe).getHp(), 321);
         EXPECT_FALSE(unit(kFoe).attr().isDeading);
     }
+}
+
+TEST_F(Playback, AScriptWaitsForItsWindows) {
+    const auto& story = spyOn(pop_story_view);
+    const auto& hint = spyOn(Window<ScriptWindowArgs>{"pop_hint"});
+    const ScriptCodeUI showHint{.action = "showex", .name = "pop_hint", .data = Json::object({{"page", 2}})};
+    manager.startBattle(with(duel(), {script({{ScriptCodeStory{7}}, {showHint}})}));
+    screen.wait(8);
+    ASSERT_EQ(story.opened.size(), 1U);
+    EXPECT_EQ(story.opened[0].storyId, 7);
+    EXPECT_TRUE(hint.opened.empty());
+
+    story.opened[0].onClosed();
+    screen.wait(3);
+    ASSERT_EQ(hint.opened.size(), 1U);
+    EXPECT_EQ(hint.opened[0].data["page"].asInt(), 2);
+    EXPECT_EQ(spectator.ends, 0);
+    hint.opened[0].onDone();
+    awaitEnd();
 }
 
 TEST_F(Playback, AScriptDoesNotWaitForWhatCannotEnd) {

@@ -1,6 +1,7 @@
 #include "standin/features/battle.h"
 
 #include "game/roster/attr/attr.h"
+#include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "standin/features/xinfa.h"
@@ -45,6 +46,14 @@ reportmaker::Outcome fightMonsters(Player& player, std::vector<reportmaker::Figh
 
 M_Fight::BattleRecord recordOf(const reportmaker::Outcome& outcome) {
     return {.report = outcome.text()};
+}
+
+// No past battles are kept, so a letter's replay is fought anew.
+STANDIN_FEATURE(battle) {
+    on(M_Fight::reqBattleRecord, [](Player& player) {
+        const int level = static_cast<int>(player.summary.level);
+        return recordOf(fightMonsters(player, {monster(100005, level), monster(100006, level)}));
+    });
 }
 
 }  // namespace cloudstep::standin
