@@ -326,7 +326,7 @@ void Camp::showBattleEnd(const SideEnd& side) {
     int order = 0;
     for (const BattleMember& member : side.members) {
         ++order;
-        Unit* unit = findOrChangeInto(member.uid);
+        Unit* unit = findOrChangeInto(member, side);
         if (!unit) {
             log4battle.error("showBattleEnd 角色不存在:{}", member.uid.value());
             continue;
@@ -343,10 +343,16 @@ void Camp::showBattleEnd(const SideEnd& side) {
 }
 
 // A battle skipped ahead of a role change ends with a form that has not been built yet.
-Unit* Camp::findOrChangeInto(UnitId uid) {
-    if (Unit* unit = getUnit(uid)) return unit;
-    const auto form = std::ranges::find(_changeMembers, uid, &BattleMember::uid);
-    return form == _changeMembers.end() ? nullptr : &buildUnit(*form);
+// It replaces whoever stands in its slot and has no place in the layout.
+Unit* Camp::findOrChangeInto(const BattleMember& member, const SideEnd& side) {
+    if (Unit* unit = getUnit(member.uid)) return unit;
+    const auto form = std::ranges::find(_changeMembers, member.uid, &BattleMember::uid);
+    if (form == _changeMembers.end()) return nullptr;
+    for (Unit* unit : getUnits()) {
+        const bool listed = std::ranges::count(side.members, unit->getUId(), &BattleMember::uid) > 0;
+        if (!listed && unit->isComeUp() && unit->attr().posId == member.posId) removeUnit(*unit);
+    }
+    return &buildUnit(*form);
 }
 
 void Camp::layOut(Unit& unit, Vec2 position, int order, bool dead) {

@@ -91,7 +91,7 @@ private:
     Task disperse(Units assistants);
     Unit* buildChangedForm(Unit& old, UnitId chgUId);
     Task changeRole(Weak<Unit> old, Weak<Unit> changed, UnitId chgUId);
-    Unit* findOrChangeInto(UnitId uid);
+    Unit* findOrChangeInto(const BattleMember& member, const SideEnd& side);
     static void layOut(Unit& unit, Vec2 position, int order, bool dead);
 
     BattleStage& _stage;
