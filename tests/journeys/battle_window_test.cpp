@@ -7,6 +7,7 @@
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
 #include "game/role/role/role_model.h"
+#include "runtime/config.h"
 #include "runtime/variable.h"
 #include "support/game/game.h"
 #include "ui/view.h"

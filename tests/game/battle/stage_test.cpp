@@ -312,8 +312,7 @@ struct SeekRecorder : AudioDevice {
 
 TEST(BattleAudio, AListedSoundIsSetToOneSeekPointAStep) {
     Services services;
-    SeekRecorder device;
-    services.lend<AudioDevice>(device);
+    const SeekRecorder& device = services.provide<AudioDevice, SeekRecorder>();
     audio().initAll();
     dbMgr().replaceTable("audio_config", R"([{"id": 7, "value": [15, 45]}])");
     AudioMgr sounds;

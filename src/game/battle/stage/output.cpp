@@ -303,13 +303,18 @@ void Output::showAttrAdd(int type, const Callback<>& onEnd) {
 void Output::showModelTalk(UnitModel& model, const std::string& words, double seconds, Vec2 offset) {
     Node& root = model.addChild(std::make_unique<Node>(), unit_const::EFFECT_UP);
     root.setName("modelTalk");
-    root.setPosition(model.getContentSize().at(anchor::top) + offset);
-    const Size bubble = addImage(root, kBubbleImage, anchor::bottomLeft).getContentSize();
+    Sprite& image = addImage(root, kBubbleImage, anchor::bottomLeft);
+    const Size bubble = image.getContentSize();
+    const Vec2 corner = model.getContentSize().at(anchor::top) + offset;
+    // Where it would run off the field, as it does over a defender, it opens to the left.
+    const bool mirrored = model.getPositionX() + corner.x + bubble.width > kFieldSize.width;
+    image.setFlippedX(mirrored);
+    root.setPosition(corner - Vec2{mirrored ? model.getContentSize().width + bubble.width : 0, 0});
     Text& text = root.add<Text>(words, 20.F, Color::black);
     text.setTextAreaSize({bubble.width * 0.76, 0});
     text.setTextHorizontalAlignment(HAlign::Center);
     text.setAnchorPoint(anchor::center);
-    text.setPosition(bubble.at({0.58, 0.5}));
+    text.setPosition(bubble.at({mirrored ? 0.42 : 0.58, 0.5}));
     root.setOpacity(0);
     root.runAction(act::sequence(act::fadeIn(0.3), act::delay(seconds), act::fadeOut(0.3), act::removeSelf()));
 }

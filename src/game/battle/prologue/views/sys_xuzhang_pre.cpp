@@ -38,14 +38,21 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
         for (const char* name : {"imgStop", "imgChase", "pnlHelp", "txtSkip"}) widget(name).setVisible(false);
         widget("txtSkip").setLocalZOrder(10);
         for (const char* name : {"imgHurtBg1", "imgHurtBg2"}) widget(name).setOpacity(0);
-        Widget& scene = widget("pnlBg");
-        scene.setPosition(widget("nodeCenter").getPosition());
-        bgAdaptive(scene);
-        scene.setScale(std::max(scene.getScale(), display().gameWinWidth / scene.getContentSize().width));
+        fitScene();
 
         onClick("imgHelp", [this] { tapHelp(); });
         onClick("txtSkip", [this] { skip(); });
         onClick("pnlRetry", [this] { createRole(); });
+    }
+
+    // The pictures cover the window on every screen, while the field in them goes by its own fitting.
+    void fitScene() {
+        const Size window = display().gameWindow().size();
+        Widget& scene = widget("pnlBg");
+        scene.setPosition(widget("nodeCenter").getPosition());
+        scene.setScale(std::max(window.width / kFieldSize.width, window.height / kFieldSize.height));
+        widget("pnlBattle").setContentSize(window);
+        widget("pnlBattle").setScale(1 / scene.getScale());
     }
 
     void onEnter() override {
