@@ -123,10 +123,23 @@ Atlas::Shelf& Atlas::_shelfFor(PixelSize size) {
         const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
         if (snug && shelf.x + size.width <= kPageSide) return shelf;
     }
-    if (_shared.empty() || _nextShelfY + height > kPageSide) _openSharedPage();
+    if (_shared.empty() || _nextShelfY + height > kPageSide) {
+        // A loose fit is better than another page, whose images would break the batches of this one's.
+        if (Shelf* loose = _lowestShelfWithRoom(size)) return *loose;
+        _openSharedPage();
+    }
     _shelves.push_back({_shared.back(), 0, _nextShelfY, height});
     _nextShelfY += height;
     return _shelves.back();
+}
+
+Atlas::Shelf* Atlas::_lowestShelfWithRoom(PixelSize size) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool fits = shelf.height >= size.height && shelf.x + size.width <= kPageSide;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    return best;
 }
 
 void Atlas::_release(AtlasPage& page) {

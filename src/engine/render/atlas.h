@@ -50,6 +50,7 @@ private:
     std::shared_ptr<AtlasPage> _newPage(PixelSize size);
     void _openSharedPage();
     Shelf& _shelfFor(PixelSize size);
+    Shelf* _lowestShelfWithRoom(PixelSize size);
     void _release(AtlasPage& page);
 
     Renderer& _renderer;
