@@ -288,7 +288,7 @@ Canvas::Placed Canvas::_place(const SpriteFrame& frame, const Affine& m, const R
     constexpr float largeArea = 300 * 300;
     if (whole.width * whole.height > largeArea) scale = std::min(std::max(scale, 0.6F), 1.F);
     // Titles and flashes pass through many sizes in a few frames, and would each be painted at the largest.
-    constexpr float middlingArea = 150 * 150;
+    constexpr float middlingArea = 120 * 120;
     if (whole.width * whole.height > middlingArea) scale = std::min(scale, 1.5F);
     const AtlasSlot& slot = _atlas->slotOf(*frame.texture, _density * scale);
 
