@@ -106,7 +106,7 @@ TEST(Role, ADataChangePatchesTheDetail) {
     EXPECT_FALSE(role().getDetailInfo().guildName.has());
 }
 
-TEST(Role, TakesARandomNameAndPaysForTheNext) {
+TEST(Role, TakesARandomNameAndPaysFromTheThird) {
     Game game;
     game.enter("novice");
     EXPECT_EQ(role().getName(), "神秘仙君");
@@ -123,7 +123,12 @@ TEST(Role, TakesARandomNameAndPaysForTheNext) {
     role().setName("云外人");
     game.awaitReplies();
     EXPECT_EQ(role().getName(), "云外人");
-    EXPECT_EQ(role().getResNum(ResType::YUANBAO), yuanbao - 200);
+    EXPECT_EQ(role().getResNum(ResType::YUANBAO), yuanbao);
+    game.serve([] { standin::grant(*standin::players().front(), {{ResType::YUANBAO, 500}}); });
+    role().setName("云上人");
+    game.awaitReplies();
+    EXPECT_EQ(role().getName(), "云上人");
+    EXPECT_EQ(role().getResNum(ResType::YUANBAO), yuanbao);
 }
 
 TEST(Role, ATitleEarnedInBattleIsAnnouncedAfterIt) {

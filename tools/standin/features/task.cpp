@@ -129,13 +129,6 @@ M_Task::RewardReply claimOne(Player& player, const M_Task::RewardRequest& reques
     return claim(player, {task});
 }
 
-M_Task::RewardReply claimAll(Player& player, const M_Task::RewardRequest& request) {
-    const auto tasks = config<TaskRow>().where(
-        [&](const TaskRow& task) { return task.category == request.category && isClaimable(player, task); });
-    require(!tasks.empty(), TaskError::cantGetReward);
-    return claim(player, tasks);
-}
-
 void openDailyBox(Player& player, std::int64_t boxId) {
     const DailyBoxRow* box = config<DailyBoxRow>().find(boxId);
     M_Task::DailyData& points = stateOf(player).points;
@@ -145,6 +138,26 @@ void openDailyBox(Player& player, std::int64_t boxId) {
     points.gotReward.push_back(boxId);
     grant(player, box->rewards);
     player.push(M_Task::onSynDailyData, points);
+}
+
+// A daily claim also opens the boxes that were ready before it.
+M_Task::RewardReply claimAll(Player& player, const M_Task::RewardRequest& request) {
+    const auto tasks = config<TaskRow>().where(
+        [&](const TaskRow& task) { return task.category == request.category && isClaimable(player, task); });
+    const M_Task::DailyData& points = stateOf(player).points;
+    const auto boxes = config<DailyBoxRow>().where([&](const DailyBoxRow& box) {
+        return request.category == TaskType::MRRW && box.needPoint <= points.dailyPoint &&
+               std::ranges::count(*points.gotReward, box.id) == 0;
+    });
+    require(!tasks.empty() || !boxes.empty(), TaskError::cantGetReward);
+    M_Task::RewardReply reply =
+        tasks.empty() ? M_Task::RewardReply{.category = request.category} : claim(player, tasks);
+    for (const DailyBoxRow* box : boxes) {
+        openDailyBox(player, box->id);
+        for (const Goods& goods : toGoods(box->rewards)) reply.goodsList.push_back(goods);
+    }
+    if (reply.dailyData.has()) reply.dailyData = points;
+    return reply;
 }
 
 // A long record, and a day under way.

@@ -18,6 +18,13 @@ struct DiscipleDetailArgs {
 };
 inline constexpr Window<DiscipleDetailArgs> sys_disciple_detailed{"sys_disciple_detailed"};
 
+// By the goods id of a disciple or of its soul.
+struct SoulDetailArgs {
+    GoodsId goodsId;
+    DiscipleConst::SelectType selectType = DiscipleConst::SelectType::soul;
+};
+inline constexpr Window<SoulDetailArgs> pop_soul_details{"pop_soul_details"};
+
 struct DiscipleArgs {
     ItemId itemId;
 };

@@ -3,6 +3,7 @@
 
 #include "game/battle/battle_guard.h"
 #include "game/common/bars/bar_windows.h"
+#include "game/common/guide_hooks.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/core/game_ctrl.h"
 #include "game/inventory/bag/bag_model.h"
@@ -26,6 +27,7 @@ namespace {
 
 using OpenConst::KeyedButton;
 
+constexpr size_t activityRow = 0;
 constexpr size_t moreRow = 2;
 constexpr size_t cultivationRow = 3;
 constexpr double slideSeconds = 0.2;
@@ -102,6 +104,28 @@ class SysMain : public View<> {
         addModelEvent(mainHooks().EVENT_CHANGE_GONG, newFigure);
         addModelEvent(model<RoleModel>().EVENT_GENDER_CHANGED, newFigure);
         onUpdate<ChangeSex>(newFigure);
+
+        onUpdate<MainGuideEff>([this] { copyHomelandButtons(); });
+        onUpdate<MainGuideNext>([this] {
+            timerAfter(0.1, [] {
+                if (mainHooks().getCurGuideExtension() == "xuanJing") guideHooks().checkHasGuide();
+            });
+        });
+    }
+
+    // The guide flies them into the next free slots of the activity strip.
+    void copyHomelandButtons() {
+        const OpenModel& gating = model<OpenModel>();
+        const size_t lastSlot = OpenConst::UpBtnPos(activityRow).size() - 1;
+        size_t slot = gating.getShownMainBtns(activityRow).size();
+        std::vector<ComingButton> coming;
+        for (const std::string_view key : {"LingTian2", "TanSuo2", "LianDan2"}) {
+            const Widget& source = *_buttons.at(key);
+            const Vec2 place = gating.getMainBtnPosByIdx(activityRow, std::min(slot++, lastSlot));
+            coming.push_back({source.cloneWidget(), source.getParent()->convertToWorldSpace(place)});
+            coming.back().copy->setVisible(true);
+        }
+        mainHooks().setExtensionData(coming);
     }
 
     // A twin wears the dot of the button that it stands in for.
@@ -117,14 +141,27 @@ class SysMain : public View<> {
 
     void active(bool show) override {
         View::active(show);
-        if (!show) return _scene->rest();
+        if (!show) return rest();
         _scene->refresh();
         _scene->playOpeningOnce();
         refreshButtons();
+        timerAfter(1, "power", [] { showPowerRise(); });
         xinfaRd();
         ctrl<RedDotCtrl>().updateView(sys_main);
         mainHooks().setOpenGhost();
         battleGuard().seInBatter(false);
+    }
+
+    void rest() {
+        _scene->rest();
+        ViewBase* hints = getUnitView(unit_guide_toast);
+        if (hints && mainHooks().getGuideToastVisible(sys_main)) hints->updateData(FindNext{});
+    }
+
+    static void showPowerRise() {
+        const std::optional<Amount> before = model<RoleModel>().getOldFightPoint();
+        const Amount now = model<RoleModel>().getNowFightPoint();
+        if (before && *before < now) ctrl<TipsCtrl>().powerTips(*before, now);
     }
 
     void initButtons() {

@@ -1,0 +1,21 @@
+// The page buttons of a handbook display. Pages count from 1.
+#pragma once
+
+#include "game/role/handbook/handbook_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+
+class UnitSanjieMenuBar : public View<PageBarArgs> {
+public:
+    void setBtnCB(Callback<int> onChosen) { _onChosen = std::move(onChosen); }
+    void clickBtn(int page);
+
+private:
+    void initWidget() override;
+    Button& _pageButton(int page) { return button("btnPage" + std::to_string(page)); }
+
+    Callback<int> _onChosen;
+};
+
+}  // namespace cloudstep

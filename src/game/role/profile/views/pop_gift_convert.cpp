@@ -1,0 +1,38 @@
+// Redeems a gift code; the gift arrives in the reward centre.
+#include "engine/widgets/edit_box.h"
+#include "game/role/role/role_ctrl.h"
+#include "game/roster/disciple/disciple_pictures.h"
+#include "platform/text_entry.h"
+#include "platform/utf8.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr GoodsId hostess{340012};
+
+class PopGiftConvert : public View<> {
+    void initWidget() override {
+        image("imgPainting").loadTexture(getDisciplePainting(hostess));
+        onClick("btnConvert", [this] { redeem(); });
+        onClick("btnPaste",
+                [this] { child<EditBox>("editCode").setText(service<TextEntry>().clipboardText(), false); });
+        onUpdate<GiftAccepted>([this] {
+            viewMgr().showTip("兑换成功，奖品已发送至领奖中心");
+            close();
+        });
+    }
+
+    void redeem() {
+        const std::string& code = child<EditBox>("editCode").getText();
+        const size_t length = utf8::length(code);
+        if (length < 2 || length > 14) return viewMgr().showTip("请输入正确的礼品码");
+        ctrl<RoleCtrl>().exchangeGift(code);
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_gift_convert, PopGiftConvert)
+
+}  // namespace cloudstep

@@ -1,0 +1,42 @@
+// Renames the role, for nothing or for yuanbao.
+#include "engine/widgets/edit_box.h"
+#include "game/inventory/shop/shop_windows.h"
+#include "game/role/profile/name_rules.h"
+#include "game/role/role/role_model.h"
+#include "game/role/role/role_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int firstPaidChange = 3;
+constexpr Amount yuanbaoNeeded = 500;
+
+class PopNameChange : public View<> {
+    void initWidget() override {
+        _changeNumber = nextChangeNumber();
+        if (const auto cost = renameCostText(_changeNumber)) text("txtMsg").setString(*cost);
+        onClick("btnDown1", [this] { confirm(); });
+        onClick("btnDown2", [this] { close(); });
+        onUpdate<NameAccepted>([this] {
+            viewMgr().showTip("姓名修改成功");
+            close();
+        });
+    }
+
+    void confirm() {
+        if (_changeNumber >= firstPaidChange && model<RoleModel>().getResNum(ResType::YUANBAO) < yuanbaoNeeded) {
+            viewMgr().showUI(pop_noenough_tips, {.shopType = MallType::mall});
+            return;
+        }
+        submitName(child<EditBox>("editName").getText());
+    }
+
+    int _changeNumber = 0;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_name_change, PopNameChange)
+
+}  // namespace cloudstep

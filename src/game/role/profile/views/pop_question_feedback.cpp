@@ -1,0 +1,33 @@
+// Sends the player's words to the game's makers.
+#include "game/role/role/role_ctrl.h"
+#include "platform/utf8.h"
+#include "runtime/text_format.h"
+#include "ui/components/chat_input_text_view.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr size_t mostCharacters = 100;
+constexpr size_t counterFrom = 80;
+
+class PopQuestionFeedBack : public View<> {
+    void initWidget() override {
+        auto& input = child<ChatInputTextView>("editText");
+        input.setCallback(guard([this](const std::string& words) {
+            const size_t length = utf8::length(words);
+            text("txtCount").setString(fillText("剩余字数：$1/$2", length, mostCharacters));
+            if (length >= counterFrom) text("txtCount").setVisible(true);
+        }));
+        onClick("btnSend", [&input] {
+            if (input.getText().empty()) return viewMgr().showTip("不能输入空");
+            ctrl<RoleCtrl>().problemFeedback(input.getText());
+        });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_question_feedback, PopQuestionFeedBack)
+
+}  // namespace cloudstep

@@ -1,0 +1,92 @@
+// Chooses the role's head icon and the frame around it.
+#include "game/common/item/head_cell.h"
+#include "game/role/role/role_config.h"
+#include "game/role/role/role_ctrl.h"
+#include "ui/components/table_view_more.h"
+#include "ui/icon_mgr.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int headsPerRow = 5;
+
+class PopTxChange : public View<> {
+    void initWidget() override {
+        _heads = &TableViewMore::create(widget("pnlHeads"), widget("pnlHeadRow"),
+                                        guard([this](TableViewCell& row, int index) { fillHeads(row, index); }));
+        _frames = &TableViewMore::create(widget("pnlFrames"), widget("pnlFrameRow"),
+                                         guard([this](TableViewCell& row, int index) { fillFrame(row, index); }), 6);
+        onClick("btnTab1", [this] { chooseTab(HeadPartType::icon); });
+        onClick("btnTab2", [this] { chooseTab(HeadPartType::frame); });
+        onClick("btnSure", [this] { confirm(); });
+        chooseTab(HeadPartType::icon);
+    }
+
+    static std::vector<const HeadIconRow*> rowsOf(HeadPartType type) {
+        return config<HeadIconRow>().where([type](const HeadIconRow& row) { return row.type == type; });
+    }
+
+    void chooseTab(HeadPartType tab) {
+        if (std::exchange(_tab, tab) == tab) return;
+        const bool icons = tab == HeadPartType::icon;
+        button("btnTab1").setSelected(icons);
+        button("btnTab2").setSelected(!icons);
+        widget("pnlHeads").setVisible(icons);
+        widget("pnlFrames").setVisible(!icons);
+        child<HeadCell>("headView").showRole();
+        _chosenIcon.reset();
+        if (icons) {
+            _heads->setMax(rowsFor(_iconRows.size(), headsPerRow));
+        } else {
+            _frames->setMax(_frameRows.size());
+        }
+    }
+
+    void fillHeads(TableViewCell& row, int index) {
+        row.fillSlots("head", headsPerRow, index, _iconRows.size(), [this](Widget& slot, int item) {
+            auto& head = dynamic_cast<HeadCell&>(slot);
+            const int id = _iconRows[item]->id;
+            head.updateData({.iconId = id, .frameId = 0});
+            head.setSelected(_chosenIcon == id);
+            head.setTouchHandler(guard([this, id] { chooseIcon(id); }));
+        });
+    }
+
+    void chooseIcon(int id) {
+        _chosenIcon = id;
+        child<HeadCell>("headView").updateData({.iconId = id});
+        _heads->setMax(_heads->getMax(), true);
+    }
+
+    void fillFrame(TableViewCell& row, int index) {
+        const HeadIconRow& frame = *_frameRows[index];
+        const bool inUse = model<RoleModel>().getDetailInfo().border == frame.id;
+        const bool open = model<RoleModel>().getHeadFrameOpen(frame.id);
+        row.text("txtName").setString(frame.name);
+        row.image("imgFrame").loadTexture(iconMgr::getSystemTxFrame(frame.icon));
+        row.widget("imgInUse").setVisible(inUse);
+        row.widget("imgLocked").setVisible(!open);
+        row.widget("btnUse").setVisible(open && !inUse);
+        row.onClick("btnUse", [id = frame.id] { ctrl<RoleCtrl>().changeIcon(id, true); });
+    }
+
+    void confirm() {
+        if (_tab == HeadPartType::frame) return close();
+        if (!_chosenIcon) return viewMgr().showTip("请先选择头像");
+        ctrl<RoleCtrl>().changeIcon(*_chosenIcon, false);
+    }
+
+    const std::vector<const HeadIconRow*> _iconRows = rowsOf(HeadPartType::icon);
+    const std::vector<const HeadIconRow*> _frameRows = rowsOf(HeadPartType::frame);
+    TableViewMore* _heads = nullptr;
+    TableViewMore* _frames = nullptr;
+    std::optional<HeadPartType> _tab;
+    std::optional<int> _chosenIcon;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_tx_change, PopTxChange)
+
+}  // namespace cloudstep

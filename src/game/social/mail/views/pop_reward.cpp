@@ -1,0 +1,72 @@
+// The reward centre: the mails that carry goods, claimed one by one or all at once.
+#include "game/common/widgets/reward_row.h"
+#include "game/role/open/open_model.h"
+#include "game/social/mail/mail_ctrl.h"
+#include "game/social/mail/mail_windows.h"
+#include "ui/components/html_label.h"
+#include "ui/components/table_view_more.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr size_t mostRows = 200;
+constexpr size_t claimAllAbove = 5;
+
+class PopReward : public View<> {
+    void initWidget() override {
+        _list = &TableViewMore::create(widget("pnlList"), widget("pnlCell"),
+                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 25);
+        onClick("btnOneGet", [this] {
+            if (model<OpenModel>().isFuncOpen(_claimAll)) ctrl<MailCtrl>().recvAllAttach();
+        });
+        refresh();
+    }
+
+    void initEventFunc() override {
+        MailModel& mail = model<MailModel>();
+        addModelEvent(mail.EVENT_ADD_MAIL, [this] { refresh(); });
+        addModelEvent(mail.EVENT_GET_ALL_REWARD, [this] { close(); });
+        addModelEvent(mail.EVENT_GET_REWARD, [this] {
+            readMails();
+            _list->setMax(_mails.size(), true);
+            if (_mails.empty()) close();
+        });
+    }
+
+    // The main screen shows this window's button only while a reward waits.
+    void destroy() override { model<OpenModel>().onSystemChange(); }
+
+    void readMails() {
+        _mails = model<MailModel>().getRewrdList();
+        _mails.resize(std::min(_mails.size(), mostRows));
+    }
+
+    void refresh() {
+        readMails();
+        widget("btnOneGet").setVisible(_mails.size() > claimAllAbove && model<OpenModel>().isVisibleBtn(_claimAll));
+        widget("txtEmpty").setVisible(_mails.empty());
+        _list->setMax(_mails.size());
+    }
+
+    void fillRow(TableViewCell& row, int index) {
+        // A change of the list's size may fill its rows before it has heard their new number.
+        if (index >= std::ssize(_mails)) return;
+        const Mail& mail = _mails[index];
+        row.text("txtMailTitle").setString(*mail.title);
+        row.text("txtTime").setString(MailModel::getMailTimeDes(mail.sendTime));
+        row.get<HTMLLabel>("lblContent").setString(*mail.content);
+        row.get<RewardRow>("rewards").setGoods(toAmounts(mail.attachList));
+        row.onClick("btnGet", [mail, index] { ctrl<MailCtrl>().recvAttachment(mail, index); });
+    }
+
+    const SystemId _claimAll = systemOf("btnOneGet", pop_reward);
+    std::vector<Mail> _mails;
+    TableViewMore* _list = nullptr;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_reward, PopReward)
+
+}  // namespace cloudstep

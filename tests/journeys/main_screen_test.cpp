@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "game/role/main/main_windows.h"
+#include "game/role/open/open_model.h"
+#include "runtime/server_time.h"
+#include "runtime/variable.h"
+#include "standin/features/role.h"
+#include "support/game/game.h"
+#include "ui/components/effect.h"
+#include "ui/display.h"
+
+namespace cloudstep {
+namespace {
+
+class MainScreen : public testing::Test {
+protected:
+    void enterAtLevel(int level) {
+        player = &game.enter("novice");
+        raiseTo(level);
+    }
+    void raiseTo(int level) {
+        game.serve([&] { standin::raiseLevelTo(*player, level); });
+        viewMgr().closePopView();
+        viewMgr().showUI(sys_main);
+        game.wait(1.5);
+    }
+    Vec2 placeOf(const std::string& button) { return game.waitFor("sys_main/" + button).getPosition(); }
+    std::string background() { return dynamic_cast<Image&>(game.waitFor("sys_main/imgBG")).getTexturePath(); }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(MainScreen, ButtonsCloseUpWithoutGapsAndAClosedOneGivesItsToast) {
+    enterAtLevel(9);
+    const auto slot = [](size_t index) { return model<OpenModel>().getMainBtnPosByIdx(1, index); };
+    EXPECT_FALSE(game.isShown("sys_main/btnJueJi"));
+    EXPECT_EQ(placeOf("btnZhuangBei"), slot(1));
+    EXPECT_EQ(placeOf("btnShenJiang"), slot(2));
+    raiseTo(10);
+    EXPECT_EQ(placeOf("btnJueJi"), slot(1));
+    EXPECT_EQ(placeOf("btnZhuangBei"), slot(2));
+
+    game.tap("sys_main/btnHuiShou");
+    game.expectToast("开启");
+    EXPECT_EQ(viewMgr().topSystemName(), "sys_main");
+
+    // The cultivation panel takes four buttons over, and the preview moves into the "more" panel.
+    raiseTo(30);
+    EXPECT_FALSE(game.isShown("sys_main/btnZhuangBei"));
+    EXPECT_FALSE(game.isShown("sys_main/btnXiaoShi"));
+    EXPECT_EQ(variables().getUserVar("isPlayYuGao").asInt(0), 1);
+    game.tap("sys_main/btnYangCheng");
+    game.waitFor("sys_main/btnZhuangBei2");
+    game.tap("sys_main/btnGengDuo");
+    game.waitFor("sys_main/btnXiaoShi2");
+    game.waitForGone("sys_main/pnlYangcheng");
+}
+
+TEST_F(MainScreen, TheSceneTurnsToNightAtSixInTheEvening) {
+    game.enter("veteran");
+    serverTime().setSystemTime(serverTime().getDayTime(17, 59, 40) * 1000);
+    game.wait(19);
+    EXPECT_EQ(background(), "res/csbimages/main/zhujiemian_0001.png");
+    EXPECT_TRUE(game.isShown("sys_main/9999_1"));
+    game.wait(17);
+    EXPECT_EQ(background(), "res/csbimages/main/zhujiemian_0028.png");
+    EXPECT_EQ(dynamic_cast<Effect&>(game.waitFor("sys_main/role_Effect")).getAnimation(), "stand_black");
+    EXPECT_TRUE(game.isShown("sys_main/9998"));
+    EXPECT_FALSE(game.isShown("sys_main/9999_1"));
+}
+
+TEST_F(MainScreen, ThePreviewTogglesItsBubbleAndSnapsToTheNearerSide) {
+    enterAtLevel(9);
+    game.expectText("sys_main/pnlXiaoShiBg", "10级开启");
+    game.tap("sys_main/btnXiaoShi");
+    EXPECT_FALSE(game.isShown("sys_main/pnlXiaoShiBg"));
+    game.wait(0.4);
+    game.drag("sys_main/btnXiaoShi", {-500, 100});
+    game.wait(0.4);
+    EXPECT_NEAR(placeOf("btnXiaoShi").x, 15, 0.01);
+    game.tap("sys_main/btnXiaoShi");
+    EXPECT_GT(game.waitFor("sys_main/pnlXiaoShiBg").getWorldBox().origin().x, 0);
+}
+
+TEST_F(MainScreen, ATimedButtonCountsDownAndThenGoes) {
+    game.enter("veteran");
+    OpenModel& gating = model<OpenModel>();
+    const std::int64_t end = serverTime().getTime() + 4;
+    gating.facts.isGhostPreview = [end] { return serverTime().getTime() < end; };
+    mainHooks().getGhostPreviewEndTime = [end] { return end; };
+    const M_SystemOpen::System ghosts{.systemId = gating.getMainBtnSystemId("Ghost1"), .openFlag = 1};
+    gating.onSysOpen({.SystemList = std::vector{ghosts}});
+    game.expectText("sys_main/btnGhost1", "00:00:01");
+    game.waitForGone("sys_main/btnGhost1", 3);
+}
+
+}  // namespace
+}  // namespace cloudstep

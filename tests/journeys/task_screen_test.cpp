@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "game/role/role/role_model.h"
+#include "standin/features/task.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+TEST(TaskScreen, GoOpensTheTargetAndClaimsRaiseThePointsToABox) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("sys_main/btnRenWu");
+    game.tap("sys_task_main/imgBtn2");
+    for (int milestone = 0; milestone < 2; ++milestone) {
+        game.tap("sys_task_main/pnl_model@战力达到/btn_get");
+        viewMgr().closePopView();
+    }
+    game.tap("sys_task_main/pnl_model@战力达到100000/btn_goto");
+    game.waitFor("sys_lineup");
+    game.tap("win_botton/btnShouYe");
+
+    game.serve([&] { standin::countTask(player, "clearStage", 5); });
+    game.tap("sys_main/btnRenWu");
+    game.expectText("sys_task_main/lbl_inter", "0");
+    for (const std::string task : {"登录游戏", "征途获胜5次"}) {
+        game.tap("sys_task_main/pnl_model@" + task + "/btn_get");
+        viewMgr().closePopView();
+    }
+    game.expectText("sys_task_main/lbl_inter", "30");
+    EXPECT_TRUE(game.isShown("sys_task_main/btn_box1/redNode"));
+    EXPECT_FALSE(game.isShown("sys_task_main/btn_box2/redNode"));
+
+    const Amount silver = model<RoleModel>().getResNum(ResType::SILBER);
+    game.tap("sys_task_main/btn_box1");
+    game.tap("pop_task_reward/btn_get");
+    viewMgr().closePopView();
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 10000);
+    EXPECT_EQ(dynamic_cast<Button&>(game.waitFor("sys_task_main/btn_box1")).getTexturePath(),
+              "res/csbimages/common/treasure/baoxiang_0011.png");
+
+    game.tap("sys_task_main/btnOneKey");
+    game.expectText("sys_task_main/lbl_inter", "55");
+    for (int again = 0; again < 2; ++again) {
+        viewMgr().closePopView();
+        game.tap("sys_task_main/btnOneKey");
+    }
+    game.expectToast("暂无奖励可领取");
+}
+
+}  // namespace
+}  // namespace cloudstep
