@@ -28,6 +28,8 @@ struct GuideHooks {
     Callback<> doGuideCB;
     // The running guide has nothing left to teach: its id becomes -1.
     Callback<> endCurGuide;
+    // Reports a page as a window of that name that has opened.
+    Callback<std::string_view> recordPageOpened;
 };
 
 GuideHooks& guideHooks();

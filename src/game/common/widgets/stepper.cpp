@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/layout/layouts.h"
-#include "game/common/widgets/hold_to_repeat.h"
 #include "platform/fault.h"
 
 namespace cloudstep {
@@ -36,10 +35,14 @@ void Stepper::onCloned(const Node& source) {
     _bind();
 }
 
-void Stepper::_bind() {
+void Stepper::setHoldDelay(double seconds) {
+    _bind({.delay = seconds});
+}
+
+void Stepper::_bind(const HoldOptions& hold) {
     for (size_t index = 0; index < kSteps.size(); ++index) {
         Widget& button = get(_options.names[index]);
-        holdToRepeat(button, guard([this, &button, step = kSteps[index]] { _step(button, step); }));
+        holdToRepeat(button, guard([this, &button, step = kSteps[index]] { _step(button, step); }), hold);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/widgets/panel.h"
 #include "engine/widgets/text.h"
+#include "game/common/widgets/hold_to_repeat.h"
 #include "game/core/goods.h"
 
 namespace cloudstep {
@@ -35,6 +36,8 @@ public:
     Amount count() const { return _count; }
     // Hears of a step that would have passed the most; a hold ends there.
     void onLimit(Callback<> listener) { _onLimit = std::move(listener); }
+    // The seconds from a touch to its first repeat.
+    void setHoldDelay(double seconds);
     // For a window with its own arithmetic: the range is then not applied to steps.
     void setRule(Rule rule) { _rule = std::move(rule); }
 
@@ -45,7 +48,7 @@ protected:
     bool isContainer() const override { return false; }
 
 private:
-    void _bind();
+    void _bind(const HoldOptions& hold = {});
     void _step(Widget& button, int step);
     void _show(Amount count);
 

@@ -1,0 +1,17 @@
+#include "game/common/item/goods_name.h"
+
+#include "engine/widgets/text.h"
+#include "game/core/quality.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/bag/goods_info.h"
+#include "game/role/role/role_model.h"
+
+namespace cloudstep {
+
+void showGoodsName(Text& label, GoodsId goodsId) {
+    const bool isLeader = RoleModel::isLeadDiscipleByGoodsId(goodsId);
+    label.setString(isLeader ? model<RoleModel>().getName() : getGoodsName(goodsId));
+    if (getGoodsCfgById(goodsId)) label.setTextColor(QualityNoOutlineColor(model<BagModel>().getGoodsQuality(goodsId)));
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,50 @@
+#include "game/inventory/shop/shop_config.h"
+
+#include <algorithm>
+
+namespace cloudstep {
+namespace {
+
+template <class Row>
+std::vector<const MallRow*> rowsOf() {
+    std::vector<const MallRow*> rows;
+    for (const Row& row : config<Row>()) rows.push_back(&row);
+    return rows;
+}
+
+}  // namespace
+
+const PriceTier* MallRow::tierAt(Amount bought) const {
+    for (const PriceTier& tier : discount) {
+        if (tier.bound > bought) return &tier;
+    }
+    return nullptr;
+}
+
+Amount MallRow::priceAt(Amount bought) const {
+    const PriceTier* tier = tierAt(bought);
+    return tier ? tier->price : consume.amount;
+}
+
+Amount MallRow::priceOf(Amount bought, Amount times) const {
+    Amount sum = 0;
+    for (const PriceTier& tier : discount) {
+        const Amount within = std::clamp<Amount>(tier.bound - bought, 0, times);
+        sum += within * tier.price;
+        bought += within;
+        times -= within;
+    }
+    return sum + times * consume.amount;
+}
+
+const MallRow* findMallRow(MallType mall, std::int64_t id) {
+    if (mall == MallType::mall) return config<MallRow>().find(id);
+    return config<JadeMallRow>().find(id);
+}
+
+std::vector<const MallRow*> mallRows(MallType mall) {
+    if (mall == MallType::none) return {};
+    return mall == MallType::mall ? rowsOf<MallRow>() : rowsOf<JadeMallRow>();
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,39 @@
+// Says that yuanbao or jade are short, and offers the recharge store.
+#include "game/activities/recharge/recharge_windows.h"
+#include "game/core/game_ctrl.h"
+#include "game/inventory/shop/shop_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+// The popups that may have led here, and would lie over the store.
+constexpr std::string_view kPopupsBehind[] = {"pop_good_buy1", "pop_fuben_checkpoint1", "pop_main_msg1",
+                                              "pop_name_change1", "pop_tansuo_buy1"};
+
+bool canRecharge() {
+    return !ctrl<GameCtrl>().isFuncOpen(FUNC_FLAG_TYPES::no_recharge);
+}
+
+class PopNoenoughTips : public View<NotEnoughArgs> {
+    void initWidget() override {
+        const std::string lack = args().shopType == MallType::mall ? "上仙，当前元宝不足！" : "上仙，当前贝玉不足！";
+        text("txtDesc").setString(canRecharge() ? lack + "是否前往充值？" : lack);
+        onClick("btnCancel", [this] { close(); });
+        onClick("btnSure", [this] { confirm(); });
+    }
+
+    void confirm() {
+        if (canRecharge()) viewMgr().showUI(sys_recharge, {.fromUI = args().fromUI});
+        close();
+        for (const std::string_view popup : kPopupsBehind) {
+            if (viewMgr().findUI(popup)) viewMgr().closeUI(popup);
+        }
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_noenough_tips, PopNoenoughTips)
+
+}  // namespace cloudstep

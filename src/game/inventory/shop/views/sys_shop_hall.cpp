@@ -1,0 +1,107 @@
+// The market: the draw, the soul hall and the two malls, each under a tab.
+#include <array>
+
+#include "game/activities/recharge/recharge_windows.h"
+#include "game/common/bars/bar_windows.h"
+#include "game/common/guide_hooks.h"
+#include "game/core/game_ctrl.h"
+#include "game/inventory/bag/goods_icons.h"
+#include "game/inventory/shop/shop_model.h"
+#include "game/inventory/shop/shop_reddots.h"
+#include "game/inventory/shop/shop_windows.h"
+#include "game/inventory/xiahun/xiahun_windows.h"
+#include "game/role/open/function_open_model.h"
+#include "game/role/open/open_model.h"
+#include "ui/components/effect.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+struct Tab {
+    HallTab tab;
+    std::string_view button;
+    std::string_view page;
+    std::string_view icon;
+    std::string_view selectedIcon;
+    std::string_view recordName;
+};
+
+constexpr std::array<Tab, 4> kTabs{{
+    {HallTab::draw, "btn1", "FileNode_1", "res/csbimages/sougod/soushen-0085.png",
+     "res/csbimages/sougod/soushen-0004.png", "集市-搜神"},
+    {HallTab::soulHall, "btn2", "FileNode_3", "res/csbimages/xiahun/xiahundian_0016.png",
+     "res/csbimages/xiahun/xiahundian_0017.png", "集市-万魂殿"},
+    {HallTab::mall, "btn3", "FileNode_2", "res/csbimages/sougod/soushen-0006.png",
+     "res/csbimages/sougod/soushen-0083.png", "集市-商城"},
+    {HallTab::jadeMall, "btn4", "FileNode_2", "res/csbimages/sougod/soushen-0007.png",
+     "res/csbimages/sougod/soushen-0084.png", "集市-玉市"},
+}};
+
+constexpr std::string_view kDrawPage = "unit_sougod";
+constexpr int kRechargeEffect = 5033;
+
+class SysShopHall : public View<ShopHallArgs> {
+    void initWidget() override {
+        if (viewConf().find(kDrawPage)) createUnitView(kDrawPage, widget("FileNode_1"));
+        createUnitView(unit_shop_mall, widget("FileNode_2"));
+        createUnitView(unit_xiahun, widget("FileNode_3"));
+        image("imgType1").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::SILBER));
+        image("imgType4").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::YUANBAO));
+    }
+
+    void initEventFunc() override {
+        for (const Tab& tab : kTabs) onClick(tab.button, [this, &tab] { select(tab); });
+        if (!model<OpenModel>().systemIsOpen(_soulHall)) {
+            onClick("btn2", [] { viewMgr().showTip("10级开启万魂殿"); });
+        }
+        onClick("btnRecharge", [this] {
+            if (model<OpenModel>().isFuncOpen(_recharge)) viewMgr().showUI(sys_recharge, {});
+        });
+        onClick("pnlMain/pnlTop/btnVIP", [] { viewMgr().showUI(sys_recharge, {}); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refreshVisibility(); });
+    }
+
+    void onEnter() override {
+        select(kTabs.at(static_cast<size_t>(args().index) - 1));
+        Widget& recharge = widget("btnRecharge");
+        const Size size = recharge.getContentSize();
+        const Vec2 centre{size.width * 0.46F, size.height / 2};
+        playEffect(kRechargeEffect, {.parent = &recharge, .loop = true, .position = centre}).setScaleX(1.15F);
+        refreshVisibility();
+    }
+
+    void refreshVisibility() {
+        const OpenModel& open = model<OpenModel>();
+        const bool noRecharge = ctrl<GameCtrl>().isFuncOpen(FUNC_FLAG_TYPES::no_recharge);
+        widget("btnRecharge").setVisible(open.isVisibleBtn(_recharge));
+        widget("btn2").setVisible(open.isVisibleBtn(_soulHall));
+        widget("btn4").setVisible(open.isVisibleBtn(_jadeMall) && !noRecharge);
+    }
+
+    void select(const Tab& chosen) {
+        model<ShopModel>().setNodeIndex(chosen.tab);
+        for (const Tab& tab : kTabs) {
+            const bool isChosen = &tab == &chosen;
+            Button& tabButton = button(tab.button);
+            tabButton.setSelected(isChosen);
+            tabButton.setTouchEnabled(!isChosen);
+            image(tabButton, "imgIcon").loadTexture(isChosen ? tab.selectedIcon : tab.icon);
+            widget(tab.page).setVisible(tab.page == chosen.page);
+        }
+        viewMgr().updateData(win_top, ShopHallPage{.jadeMarket = chosen.tab == HallTab::jadeMall});
+        if (chosen.tab == HallTab::soulHall) cleanWanHunRd();
+        if (chosen.tab == HallTab::jadeMall) cleanYuRd();
+        guideHooks().recordPageOpened(chosen.recordName);
+    }
+
+    SystemId _recharge = systemOf("btnChongZhi", sys_recharge);
+    SystemId _soulHall = systemOf("btnXiaHun", sys_shop_hall);
+    SystemId _jadeMall = systemOf("btnTypeItem4", sys_shop_hall);
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_shop_hall, SysShopHall)
+
+}  // namespace cloudstep

@@ -1,0 +1,61 @@
+// The switches that say which entries of the soul shop make a refresh ask first.
+#include "game/inventory/bag/goods_info.h"
+#include "game/inventory/xiahun/xiahun_model.h"
+#include "game/inventory/xiahun/xiahun_windows.h"
+#include "ui/components/table_view_more.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kRowGap = 6;
+
+class PopXiahunOnce : public View<> {
+    void initWidget() override {
+        const RemindSettings stored = XiahunModel::getStoredOpenData();
+        _shop.setFirstOpenData(stored.empty() ? XiahunModel::getDefaultOpenData() : stored);
+
+        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, _settings[index]); };
+        _list = TableViewMore::create(widget("pnl_view"), widget("pnlTiao"), guard(fill), kRowGap);
+        onClick("btnOpenOnce", [this] { _shop.setAllRemindGoods(); });
+        onClick("btnCloseOnce", [this] { _shop.setAllCancelGoods(); });
+        onUpdate<RemindersSwitched>([this] { refresh(); });
+        refresh();
+    }
+
+    // The rows have a btnClose of their own.
+    void initCloseBtn() override {
+        onClick("btnLeave", [this] { close(); });
+    }
+
+    void refresh() {
+        _settings = _shop.getOpenData();
+        _list->setMax(_settings.size(), true);
+    }
+
+    void fillRow(TableViewCell& cell, const RemindSetting& setting) {
+        cell.text("txtType").setString(setting.name.empty() ? getGoodsName(setting.goodsId) : setting.name);
+        cell.widget("imageSure").setVisible(setting.openType);
+        cell.widget("imageClose").setVisible(!setting.openType);
+        cell.onClick("btnOpen", [this, id = setting.id] {
+            _shop.setRemindGoods(id);
+            refresh();
+        });
+        cell.onClick("btnClose", [this, id = setting.id] {
+            _shop.setCancelGoods(id);
+            refresh();
+        });
+    }
+
+    void destroy() override { _shop.saveOpenData(); }
+
+    XiahunModel& _shop = model<XiahunModel>();
+    RemindSettings _settings;
+    Weak<TableViewMore> _list;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_xiahun_once, PopXiahunOnce)
+
+}  // namespace cloudstep

@@ -1,0 +1,23 @@
+// Whether a rebirth gives chips in place of the piece.
+#include "engine/widgets/check_box.h"
+#include "game/roster/recycle/recycle_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class PopRecycleOptionEquip : public View<EquipOptionArgs> {
+    void initWidget() override {
+        child<CheckBox>("chk1").setSelected(args().debrisFlag);
+        onClick("btnSure", [this] {
+            model<RecycleModel>().setEquipOption(child<CheckBox>("chk1").isSelected());
+            close();
+        });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_recycle_option_equip, PopRecycleOptionEquip)
+
+}  // namespace cloudstep

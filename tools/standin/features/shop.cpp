@@ -1,0 +1,113 @@
+// The two malls and the role shops.
+#include "game/activities/recharge/recharge_config.h"
+#include "game/inventory/shop/shop_config.h"
+#include "pb/errors/roleshop.h"
+#include "pb/errors/shop.h"
+#include "pb/errors/system.h"
+#include "pb/mall.h"
+#include "pb/roleshop.h"
+#include "runtime/server_time.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/role.h"
+#include "standin/features/task.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr Amount kMostAtOnce = 100'000;
+
+struct Purchases {
+    std::int64_t period = 0;
+    Amount count = 0;
+
+    Amount& in(std::int64_t presentPeriod) {
+        if (period != presentPeriod) *this = {.period = presentPeriod};
+        return count;
+    }
+};
+
+struct ShopState {
+    std::map<std::pair<MallType, int>, Purchases> malls;
+    std::map<std::int64_t, Purchases> shops;
+};
+
+Amount& boughtOf(Player& player, MallType mall, const MallRow& row) {
+    const std::int64_t period = row.reset == 1 ? today() : today() / (7 * kSecondsPerDay);
+    return player.state<ShopState>().malls[{mall, row.id}].in(period);
+}
+
+Amount limitOf(Player& player, const MallRow& row) {
+    if (!row.vipPrivil) return row.buyCount.value_or(std::numeric_limits<Amount>::max());
+    return row.buyCount.value_or(0) + config<VipRow>().at(vipLevelOf(player)).privilege(*row.vipPrivil);
+}
+
+M_Mall::MallData mallData(Player& player) {
+    M_Mall::MallData data;
+    for (const MallType type : {MallType::mall, MallType::jade}) {
+        M_Mall::Mall mall;
+        for (const MallRow* row : mallRows(type)) {
+            mall.list[row->id] = {.id = row->id, .count = boughtOf(player, type, *row)};
+        }
+        data.list.push_back(mall);
+    }
+    return data;
+}
+
+void buyInMall(Player& player, const M_Mall::Purchase& purchase) {
+    const MallRow* row = findMallRow(purchase.mallType, purchase.id);
+    require(row && purchase.times > 0 && purchase.times <= kMostAtOnce, SystemError::argument);
+    Amount& bought = boughtOf(player, purchase.mallType, *row);
+    require(bought + purchase.times <= limitOf(player, *row), ShopError::todayCantBuy);
+    spend(player, {{row->consume.goodsId, row->priceOf(bought, purchase.times)}});
+    bought += purchase.times;
+    grant(player, {{row->goodsId, row->count * purchase.times}});
+    countTask(player, "buyInMall", purchase.times);
+}
+
+// A row of either table of the role shops. Their ids do not overlap.
+std::vector<ShopGoodsRow> roleShopRows() {
+    std::vector<ShopGoodsRow> rows(config<ShopGoodsRow>().begin(), config<ShopGoodsRow>().end());
+    for (const ActShopRow& row : config<ActShopRow>()) {
+        rows.push_back({row.id, row.shopType, row.item, row.num, row.consume, row.buyCount});
+    }
+    return rows;
+}
+
+Amount& boughtOf(Player& player, const ShopGoodsRow& row) {
+    return player.state<ShopState>().shops[row.id].in(today());
+}
+
+M_RoleShop::Entries shopGoods(Player& player, std::int64_t shopType) {
+    M_RoleShop::Entries reply;
+    for (const ShopGoodsRow& row : roleShopRows()) {
+        if (row.shopType != shopType) continue;
+        M_RoleShop::Entry entry{.id = row.id, .canBuy = levelOf(player) >= row.needLevel};
+        if (row.buyCount) entry.leftCount = *row.buyCount - boughtOf(player, row);
+        reply.list.push_back(entry);
+    }
+    return reply;
+}
+
+void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
+    const std::vector<ShopGoodsRow> rows = roleShopRows();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& each) { return each.id == purchase.id; });
+    require(row != rows.end() && purchase.buyCount > 0 && purchase.buyCount <= kMostAtOnce, SystemError::argument);
+    require(levelOf(player) >= row->needLevel, RoleShopError::cantBuy);
+    Amount& bought = boughtOf(player, *row);
+    require(!row->buyCount || bought + purchase.buyCount <= *row->buyCount, RoleShopError::buyCountLimit);
+    spend(player, timesGoods(row->consume, purchase.buyCount));
+    bought += purchase.buyCount;
+    grant(player, {{row->goodsId, row->count * purchase.buyCount}});
+}
+
+}  // namespace
+
+STANDIN_FEATURE(shop) {
+    on(M_Mall::reqData, mallData);
+    on(M_Mall::buyGoods, buyInMall);
+    on(M_RoleShop::reqShopGoods, shopGoods);
+    on(M_RoleShop::buyGoods, buyInShop);
+}
+
+}  // namespace cloudstep::standin
