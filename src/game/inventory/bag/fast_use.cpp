@@ -29,7 +29,8 @@ bool canEnlighten(const Item& daofa) {
 Items lineupDisciples() {
     Items disciples;
     for (const LineupGrid& grid : model<LineupModel>().grids()) {
-        if (const Item* disciple = model<BagModel>().getGoodsInfoByItemId(grid.discItemId)) disciples.push_back(disciple);
+        if (const Item* disciple = model<BagModel>().getGoodsInfoByItemId(grid.discItemId))
+            disciples.push_back(disciple);
     }
     return disciples;
 }

@@ -24,7 +24,8 @@ class PopBagChoosePrize : public View<BoxArgs> {
         _inOneRow = options < kFullGrid;
         widget("pnlContentB").setVisible(_inOneRow);
         widget("pnlContentA").setVisible(!_inOneRow);
-        if (options == kFullGrid) widget("pnlContentA").setHeight(2 * widget("pnlGoodsCellA").getContentSize().height + 10);
+        if (options == kFullGrid)
+            widget("pnlContentA").setHeight(2 * widget("pnlGoodsCellA").getContentSize().height + 10);
         for (const GoodsAmount& option : box.param2Goods) addOption(option);
         choose(0);
 

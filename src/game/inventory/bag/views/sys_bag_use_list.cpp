@@ -8,6 +8,7 @@
 #include "game/inventory/bag/fast_use.h"
 #include "game/inventory/bag/views/fast_use_target.h"
 #include "game/inventory/equip/equip_model.h"
+#include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/table_view_more.h"

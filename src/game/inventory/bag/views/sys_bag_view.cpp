@@ -87,7 +87,9 @@ class SysBagView : public View<BagViewArgs> {
     void show(BagType bag) {
         _bag = bag;
         if (_list) _list->removeFromParent();
-        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, model<BagModel>().item(_rows[index])); };
+        const auto fill = [this](TableViewCell& cell, int index) {
+            fillRow(cell, model<BagModel>().item(_rows[index]));
+        };
         _list = TableViewMore::create(widget("pnlDown"), widget("pnlCell"), guard(fill), kRowGap);
         refresh();
     }

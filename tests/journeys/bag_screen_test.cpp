@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "game/inventory/bag/bag_actions.h"
+#include "game/inventory/bag/bag_screens.h"
+#include "game/inventory/bag/fast_use.h"
+#include "game/role/role/role_model.h"
+#include "game/roster/disciple/disciple_config.h"
+#include "standin/features/bag.h"
+#include "standin/features/role.h"
+#include "standin/server.h"
+#include "support/game/game.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+Amount held(GoodsId goodsId) {
+    return model<BagModel>().getGoodsCountById(goodsId);
+}
+
+std::string rowOf(const std::string& name) {
+    return "sys_bag_view/pnlCell@" + name;
+}
+
+void dismiss(Game& game, std::string_view rewards) {
+    game.waitFor(rewards);
+    game.wait(1.5);
+    game.tapOutside();
+    game.waitForGone(rewards);
+}
+
+// Rows out of sight do not exist, so the driver cannot find them by itself.
+void press(Game& game, const std::string& name) {
+    game.wait(1);
+    for (int swipe = 0; swipe < 20 && !game.isShown(rowOf(name)); ++swipe) {
+        game.drag("sys_bag_view/pnlDown", {0, 300}, 1);
+        game.wait(1);
+    }
+    game.tap(rowOf(name) + "/btnCell");
+}
+
+void setStamina(Game& game, standin::Player& player, Amount stamina) {
+    game.serve([&] {
+        standin::changeResources(player, {{ResType::PHYSIC, stamina - standin::countOf(player, ResType::PHYSIC)}});
+    });
+}
+
+TEST(BagJourney, APotionRaisesTheBarAndTheListStaysWhereItWas) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    setStamina(game, player, 370);
+    game.tap("sys_main/btnBaoGuo");
+    game.wait(1);
+    game.drag("sys_bag_view/pnlDown", {0, 120}, 1);
+    press(game, "大体力丹");
+    const auto placeOfRow = [&] { return game.waitFor(rowOf("大体力丹")).convertToWorldSpace({}).y; };
+    const float place = placeOfRow();
+
+    game.tap("pop_bag_item_use/btn4");
+    EXPECT_EQ(game.textOf("pop_bag_item_use/lblChooseNumber"), "2");
+    game.tap("pop_bag_item_use/btnSure");
+    dismiss(game, "pop_tips_goods_list");
+    game.expectText("win_top", "490");
+    game.expectText(rowOf("大体力丹"), "18");
+    EXPECT_EQ(placeOfRow(), place);
+
+    press(game, "大体力丹");
+    game.expectToast("体力已达到上限");
+}
+
+TEST(BagJourney, OpensAChoiceBoxAndSellsSeven) {
+    Game game;
+    game.enter("veteran");
+    const GoodsId stone{111003};
+    const Amount stones = held(stone);
+    game.tap("sys_main/btnBaoGuo");
+    press(game, "材料任选匣");
+    const std::string option = "pop_bag_choose_prize/pnlOption@高级精炼石/chk";
+    game.tap(option);
+    game.tap(option);
+    EXPECT_FALSE(game.canTap("pop_bag_choose_prize/btnSure"));
+    game.tap("pop_bag_choose_prize/pnlOption@洗髓丹/chk");
+    game.tap(option);
+    game.tap("pop_bag_choose_prize/btn3");
+    game.tap("pop_bag_choose_prize/btnSure");
+    dismiss(game, "pop_tips_goods");
+    EXPECT_EQ(held(stone), stones + 20);
+
+    game.tap(rowOf("材料任选匣") + "/itemView");
+    game.expectText("pop_bag_choose_preview", "可从以上物品中任选一种");
+    game.expectText("pop_bag_choose_preview/pnlModel@洗髓丹", "数量: 20");
+    game.tap("pop_bag_choose_preview/btnClose");
+
+    const Amount silver = held(ResType::SILBER);
+    game.tap("sys_bag_view/imgBtn2");
+    press(game, "旧铜镜");
+    for (int step = 0; step < 6; ++step) game.tap("pop_bag_item_use/btn3");
+    game.expectText("pop_bag_item_use/lblGoldIngotNumber", "3500");
+    game.tap("pop_bag_item_use/btnSale");
+    dismiss(game, "pop_tips_goods_list");
+    EXPECT_EQ(held(ResType::SILBER), silver + 3500);
+    game.expectText(rowOf("旧铜镜"), "13");
+}
+
+TEST(BagJourney, AFullBagComesBeforeAnyAction) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("sys_main/btnBaoGuo");
+    game.serve([&] { standin::grant(player, {{GoodsId(211001), 90}}); });
+    press(game, "回灵丹");
+    game.expectText("pop_bag_full_tip", "您的装备数量已经达到上限");
+    EXPECT_FALSE(game.isShown("pop_bag_item_use"));
+    game.tap("pop_bag_full_tip/btnRecycle");
+    game.waitForGone("pop_bag_full_tip");
+}
+
+TEST(BagJourney, ALevelUpItemRaisesTheChosenDisciple) {
+    Game game;
+    game.enter("veteran");
+    const ItemId first = getFastUseTargets(FastUseType::exp).at(0)->itemId;
+    game.tap("sys_main/btnBaoGuo");
+    press(game, "悟道符");
+    game.tap("sys_bag_use_list/pnlTiao1#1/btnSelect");
+    const std::int64_t level = model<BagModel>().item(first).discipleData.level;
+    game.expectText("pop_bag_item_use_2/lblNewNum", std::to_string(level + 1));
+    game.tap("pop_bag_item_use_2/btnSure");
+    game.waitForGone("sys_bag_use_list");
+    EXPECT_EQ(model<BagModel>().item(first).discipleData.level, level + 1);
+    EXPECT_EQ(held(GoodsId(119001)), 4);
+}
+
+TEST(BagRules, ButtonsAndTargets) {
+    Game game;
+    game.enter("veteran");
+    using Kind = BagAction::Kind;
+    const std::int64_t now = model<RoleModel>().getServerTime();
+    const auto actionOf = [](int goodsId, std::optional<std::int64_t> expiry = {}) {
+        Item item{.goodsId = GoodsId(goodsId), .count = 1};
+        if (expiry) item.expiredTime = *expiry;
+        return getBagAction(item);
+    };
+    EXPECT_EQ(actionOf(117011, now), (BagAction{Kind::openChoice, "使  用"}));
+    EXPECT_EQ(actionOf(117003, now - 1), (BagAction{Kind::sell, "出  售"}));
+    EXPECT_EQ(actionOf(101014), (BagAction{Kind::jump, "前  往"}));
+    EXPECT_EQ(actionOf(128001, now - 1).kind, Kind::none);
+    EXPECT_EQ(getMostAtOnce(config<GoodsRow>().at(GoodsId(117201)), 25), 2);
+    EXPECT_EQ(getMostAtOnce(config<GoodsRow>().at(GoodsId(114001)), 300), 100);
+
+    const auto quenches = [](std::int64_t quality, std::int64_t recastLv, std::int64_t quenchLv) {
+        Item disciple;
+        disciple.discipleData = DiscipleData{.quality = quality, .recastLv = recastLv, .quenchLv = quenchLv};
+        return canRaise(FastUseType::equipZS, disciple, 50);
+    };
+    const std::int64_t top = static_cast<std::int64_t>(config<ExclusiveQuenchRow>().size()) - 1;
+    EXPECT_TRUE(quenches(4, 0, top - 1));
+    EXPECT_FALSE(quenches(4, 0, top));
+    EXPECT_FALSE(quenches(5, 0, 0));
+    EXPECT_TRUE(quenches(5, 1, 0));
+    EXPECT_FALSE(quenches(3, 1, 0));
+
+    Item equip;
+    equip.equipData = EquipData{.level = 59, .starLv = 50};
+    EXPECT_TRUE(canRaise(FastUseType::equipQH, equip, 30));
+    EXPECT_FALSE(canRaise(FastUseType::equipQH, equip, 29));
+    EXPECT_FALSE(canRaise(FastUseType::equipSX, equip, 30));
+}
+
+}  // namespace
+}  // namespace cloudstep
