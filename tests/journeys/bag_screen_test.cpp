@@ -8,7 +8,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "standin/server.h"
-#include "support/game/game.h"
+#include "support/game/rewards.h"
 #include "ui/components/table_view_more.h"
 
 namespace cloudstep {
@@ -20,13 +20,6 @@ Amount held(GoodsId goodsId) {
 
 std::string rowOf(const std::string& name) {
     return "sys_bag_view/pnlCell@" + name;
-}
-
-void dismiss(Game& game, std::string_view rewards) {
-    game.waitFor(rewards);
-    game.wait(1.5);
-    game.tapOutside();
-    game.waitForGone(rewards);
 }
 
 // Rows out of sight do not exist, so the driver cannot find them by itself.
@@ -59,7 +52,7 @@ TEST(BagJourney, APotionRaisesTheBarAndTheListStaysWhereItWas) {
     game.tap("pop_bag_item_use/btn4");
     EXPECT_EQ(game.textOf("pop_bag_item_use/lblChooseNumber"), "2");
     game.tap("pop_bag_item_use/btnSure");
-    dismiss(game, "pop_tips_goods_list");
+    dismissRewards(game, "pop_tips_goods_list");
     game.expectText("win_top", "490");
     game.expectText(rowOf("大体力丹"), "18");
     EXPECT_EQ(placeOfRow(), place);
@@ -83,7 +76,7 @@ TEST(BagJourney, OpensAChoiceBoxAndSellsSeven) {
     game.tap(option);
     game.tap("pop_bag_choose_prize/btn3");
     game.tap("pop_bag_choose_prize/btnSure");
-    dismiss(game, "pop_tips_goods");
+    dismissRewards(game, "pop_tips_goods");
     EXPECT_EQ(held(stone), stones + 20);
 
     game.tap(rowOf("材料任选匣") + "/itemView");
@@ -97,7 +90,7 @@ TEST(BagJourney, OpensAChoiceBoxAndSellsSeven) {
     for (int step = 0; step < 6; ++step) game.tap("pop_bag_item_use/btn3");
     game.expectText("pop_bag_item_use/lblGoldIngotNumber", "3500");
     game.tap("pop_bag_item_use/btnSale");
-    dismiss(game, "pop_tips_goods_list");
+    dismissRewards(game, "pop_tips_goods_list");
     EXPECT_EQ(held(ResType::SILBER), silver + 3500);
     game.expectText(rowOf("旧铜镜"), "13");
 }

@@ -47,7 +47,6 @@ TEST_F(RecycleTabTest, AValuableDiscipleGoesOnlyAfterTwoConfirmations) {
     const RecycleRow first = getRecycleRows(RecycleConst::disciple).front();
     const Amount jade = held(ResType::XIAHUN);
     open(RecycleConst::disciple);
-    game.shot("build/tab_disciple.png");
     const auto confirmOnce = [&] {
         game.tap("sys_host/pnlRecycleCell#1/btnGet");
         game.expectText("pop_recycle_tip_rewards", "分解返还大量神魂和全部养成资源");
@@ -78,7 +77,6 @@ TEST_F(RecycleTabTest, OneKeySparesWhatIsWornOrBetterThanPurple) {
         EXPECT_EQ(model<BagModel>().ifExist(row.itemId), row.use == Use::worn || row.quality > 4) << row.name;
     }
     viewMgr().closePopView();
-    game.shot("build/tab_equip.png");
     game.tap("sys_host/btnYiJian");
     game.expectToast("无分解的装备");
 }
@@ -124,7 +122,6 @@ TEST_F(RecycleTabTest, RunesAndExclusivePiecesOnlyLeadToTheRecyclingScreen) {
         [&] { standin::grantItem(player, GoodsId(600016), [](Item& rune) { rune.runeData.normalExp += 900; }); });
     for (const auto kind : {RecycleConst::rune, RecycleConst::exclusive}) {
         open(kind);
-        game.shot(kind == RecycleConst::rune ? "build/tab_rune.png" : "build/tab_ex.png");
         EXPECT_FALSE(game.isShown("sys_host/btnYiJian"));
         game.tap("sys_host/btnGet");
         viewMgr().closeUI(sys_host);

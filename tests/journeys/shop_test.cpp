@@ -8,7 +8,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/number.h"
 #include "standin/server.h"
-#include "support/game/game.h"
+#include "support/game/rewards.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -24,13 +24,6 @@ void keepOnly(Game& game, standin::Player& player, const GoodsAmount& goods) {
     game.serve([&] {
         standin::spend(player, {{goods.goodsId, standin::countOf(player, goods.goodsId) - goods.amount}});
     });
-}
-
-void dismiss(Game& game, std::string_view rewards) {
-    game.waitFor(rewards);
-    game.wait(1.5);
-    game.tapOutside();
-    game.waitForGone(rewards);
 }
 
 void openHall(Game& game, const std::string& tab) {
@@ -52,7 +45,7 @@ TEST(ShopJourney, BuysInTheMallAcrossAPriceTier) {
     for (int step = 0; step < 4; ++step) game.tap("pop_good_buy/btn3");
     game.expectText("pop_good_buy/lblGoldIngotNumber", "140");
     game.tap("pop_good_buy/btnSure");
-    dismiss(game, "pop_tips_goods");
+    dismissRewards(game, "pop_tips_goods");
     EXPECT_EQ(held(ResType::YUANBAO), yuanbao - 3 * 20 - 2 * 40);
     EXPECT_EQ(held(kStaminaPill), pills + 5);
     EXPECT_EQ(game.server().received(M_Mall::buyGoods).at(0).source, 5);
@@ -90,7 +83,7 @@ TEST(ShopJourney, TheJadeMallHasWeeklyLimitsAndADotUntilItIsVisited) {
     game.tap("pop_good_buy/btn4");
     game.expectText("pop_good_buy/lblGoldIngotNumber", "1800");
     game.tap("pop_good_buy/btnSure");
-    dismiss(game, "pop_tips_goods");
+    dismissRewards(game, "pop_tips_goods");
     game.expectText(row, "已达每周购买上限");
     game.tap(row + "/btnBuy");
     game.expectToast("已达到今日购买上限");
@@ -116,13 +109,13 @@ TEST(ShopJourney, RefreshesTheSoulShopAndBuysAtTheDiscountedPrice) {
     keepOnly(game, player, {ResType::XIAHUN, price});
     game.expectText("sys_shop_hall/pnlItemFirst/txtConsum1", std::to_string(price));
     game.tap("sys_shop_hall/pnlItemFirst/btnExchange");
-    dismiss(game, "pop_tips_goods_list");
+    dismissRewards(game, "pop_tips_goods_list");
     EXPECT_EQ(held(featured.goodsId), before + featured.count);
     EXPECT_TRUE(game.isShown("sys_shop_hall/pnlItemFirst/imgState2"));
 
     game.tap("sys_shop_hall/pnlItem#6/btnExchange");
     game.tap("pop_xia_tips/btnSure");
-    dismiss(game, "pop_tips_goods_list");
+    dismissRewards(game, "pop_tips_goods_list");
     EXPECT_EQ(game.server().received(M_RefreshShop::buyGoods), (std::vector<std::int64_t>{1, 7}));
     game.tap("sys_shop_hall/pnlItem#1/btnExchange");
     game.expectToast("魂玉数量不足");
@@ -179,7 +172,7 @@ TEST(ShopJourney, ANewRoleFindsTheSoulHallClosedAndBuysByGoodsId) {
     game.hold("pop_good_buy/btn3", 2);
     EXPECT_EQ(game.textOf("pop_good_buy/lblChooseNumber"), "10");
     game.tap("pop_good_buy/btnSure");
-    dismiss(game, "pop_tips_goods");
+    dismissRewards(game, "pop_tips_goods");
     EXPECT_EQ(model<ShopModel>().isCanBuyShop(kStaminaPill), (MallAnswer{false, 80, 0}));
     viewMgr().showUI(pop_good_buy, {.goodsId = kStaminaPill});
     game.wait(0.5);

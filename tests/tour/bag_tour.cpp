@@ -20,6 +20,7 @@ TOUR(bag) {
     tour.visit(pop_bag_choose_prize, {.goodsId = GoodsId(117003)}, "three");
     tour.visit(pop_bag_choose_prize, {.goodsId = GoodsId(117004)}, "four");
     viewMgr().showUI(pop_bag_choose_prize, {.goodsId = GoodsId(117011)});
+    tour.wait(0.5);
     tour.tap("pop_bag_choose_prize/pnlOption#2/chk");
     tour.stop(pop_bag_choose_prize, "seven");
     tour.leave(pop_bag_choose_prize);
