@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "game/core/goods.h"
+#include "game/core/number/number_const.h"
 #include "game/roster/runes/runes_windows.h"
 
 namespace cloudstep {
+
+inline constexpr int kRuneDrawLevels = 5;
+inline constexpr NumberType kFreeRuneDraws{208};
 
 using RuneIds = std::vector<ItemId>;
 

@@ -1,0 +1,22 @@
+#include "game/role/open/jump_ctrl.h"
+#include "game/roster/runes/runes_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class PopRunesFullTips : public View<> {
+    void initEventFunc() override {
+        onClick("btnCancel", [this] { close(); });
+        onClick("btnSure", [this] {
+            ctrl<JumpCtrl>().jumpToFunction(Functions::recycle);
+            close();
+        });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_runes_full_tips, PopRunesFullTips)
+
+}  // namespace cloudstep

@@ -1,0 +1,83 @@
+#include "game/common/bars/tab_bar.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/bag/bag_windows.h"
+#include "game/role/open/open_model.h"
+#include "game/roster/recycle/recycle_tab.h"
+#include "game/roster/runes/runes_rules.h"
+#include "game/roster/runes/views/rune_widgets.h"
+#include "runtime/text_format.h"
+#include "ui/components/tab_strip.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+class SysRunes : public View<> {
+    void initWidget() override {
+        _list = TableViewMore::create({
+            .parent = &widget("pnl_tbView"),
+            .cellName = unit_runes_main_cell,
+            .dataCB = guard([this](TableViewCell& row, int index) { row.setData(RuneArgs{_runes[index]}); }),
+            .more = &widget("pnlMore"),
+            .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _runes[index]); }),
+        });
+        _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::rune);
+        _qualities = TabStrip::create(widget("pnlParent"), guard([this] { refresh(); }));
+        _qualities->show(1);
+
+        auto& pages = child<TabBar>("nodeTopBar");
+        pages.setBtnStr({"符  纹", "回  收"});
+        pages.setBtnCB(guard([this](int page) {
+            _recycling = page == 2;
+            refresh();
+            if (_recycling) _recycle->cleanRedDot();
+        }));
+    }
+
+    void initEventFunc() override {
+        for (const char* name : {"btnNingYuan", "btnGo"}) onClick(name, [] { openRuneDrawing("加入道盟后才能进行绘纹"); });
+        onUpdate<RuneQualityRaised>([this] { refresh(); });
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        if (!show) return;
+        refresh();
+        if (BagModel::isListNearlyFull(model<BagModel>().getBagDataByBagType(BagType::RUNES).size())) {
+            viewMgr().showUI(pop_bag_full_tip);
+        }
+    }
+
+    void refresh() {
+        const int tab = _qualities->getSelected();
+        widget("pnl_tbView").setVisible(!_recycling);
+        widget("pnlRecycle").setVisible(_recycling);
+        _runes = runesInBag(tab);
+        _list->setMax(_runes.size());
+        const size_t count = _recycling ? _recycle->refresh({.qualities = qualitiesOfTab(tab)}) : _runes.size();
+        widget("pnlBgTips").setVisible(count == 0);
+        text("txtNumber").setString(fillText("$1/$2", count, config<BagRow>().at(BagType::RUNES).capacity));
+    }
+
+    void fillMore(Widget& panel, ItemId itemId) {
+        const SystemId system = systemOf("btnCZ1", "sys_equip_main");
+        const bool isOpen = model<OpenModel>().systemIsOpen(system);
+        button(panel, "btnCZ1").setEnabled(isOpen);
+        button(panel, "btnCZ1").setTitleColor(Color::hex(isOpen ? 0xFBF4B4 : 0xC4B29E));
+        text(panel, "txtOpen").setVisible(!isOpen);
+        text(panel, "txtOpen").setString(unlockText(system));
+        onClick(panel, "btnCZ1", [itemId] { viewMgr().showUI(sys_runes_upgrade, {.itemId = itemId}); });
+    }
+
+    RuneIds _runes;
+    Weak<TableViewMore> _list;
+    Weak<RecycleTab> _recycle;
+    Weak<TabStrip> _qualities;
+    bool _recycling = false;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_runes, SysRunes)
+
+}  // namespace cloudstep

@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "engine/widgets/check_box.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/roster/runes/runes_model.h"
+#include "game/roster/runes/runes_rules.h"
+#include "game/roster/runes/views/rune_widgets.h"
+#include "ui/components/tab_strip.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+class SysRunesChoose : public View<RunesChooseArgs> {
+    void initWidget() override {
+        const LineupGrid* grid = model<LineupModel>().getDiscipleDataFormIndex(args().gridId);
+        const Item* worn = grid ? model<BagModel>().getGoodsInfoByItemId(itemInSlot(grid->runes, args().slot)) : nullptr;
+        widget("pnlEquipCell").setVisible(worn);
+        if (worn) fillRuneRow(widget("pnlEquipCell"), *worn);
+
+        _list = TableViewMore::create(widget("pnlTableView"), widget("pnlCell"),
+                                      guard([this](TableViewCell& row, int index) { fill(row, _runes[index]); }));
+        _qualities = TabStrip::create(widget("pnlType"), guard([this] { showList(); }));
+        reset();
+    }
+
+    void initEventFunc() override {
+        child<CheckBox>("chkHiding").onEvent(guard([this] { showList(); }));
+        onClick("btnRemove", [this] { wear({}); });
+        onClick("btnGo", [] { openRuneDrawing("上仙，加入道盟后可进行绘纹"); });
+        addModelEvent(model<RunesModel>().EVENT_REQ_DRAW_RUNE_SUC, [this] { reset(); });
+    }
+
+    void reset() {
+        child<CheckBox>("chkHiding").setSelected(true);
+        _qualities->show(1);
+        showList();
+    }
+
+    void showList() {
+        _attrsWorn = attrsBesideSlot(args());
+        _runes = runesForSlot(args(), _qualities->getSelected(), child<CheckBox>("chkHiding").isSelected());
+        _list->setMax(_runes.size());
+        widget("pnlNull").setVisible(_runes.empty());
+    }
+
+    void fill(TableViewCell& row, ItemId itemId) {
+        const Item* rune = model<BagModel>().getGoodsInfoByItemId(itemId);
+        if (!rune) return;
+        fillRuneRow(row, *rune);
+        const bool clashes = std::count(_attrsWorn.begin(), _attrsWorn.end(), RunesModel::attrOf(*rune).attrType) > 0;
+        row.widget("lblSameTips").setVisible(clashes);
+        row.widget("btnSure").setVisible(!clashes);
+        row.onClick("btnSure", [this, itemId] { wear(itemId); });
+    }
+
+    void wear(ItemId itemId) {
+        ctrl<LineupCtrl>().replaceRune({.itemId = itemId, .idx = args().gridId, .equipIdx = args().slot});
+    }
+
+    RuneIds _runes;
+    std::vector<int> _attrsWorn;
+    Weak<TableViewMore> _list;
+    Weak<TabStrip> _qualities;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_runes_choose, SysRunesChoose)
+
+}  // namespace cloudstep

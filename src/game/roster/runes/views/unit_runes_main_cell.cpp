@@ -1,0 +1,26 @@
+#include "game/common/item/rune_cell.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/roster/runes/runes_windows.h"
+#include "game/roster/runes/views/rune_widgets.h"
+
+namespace cloudstep {
+namespace {
+
+class UnitRunesMainCell : public View<> {
+    void initEventFunc() override {
+        onUpdate<RuneArgs>([this](const RuneArgs& shown) {
+            const Item* rune = model<BagModel>().getGoodsInfoByItemId(shown.itemId);
+            if (!rune) return;
+            fillRuneRow(getUiNode(), *rune);
+            child<RuneCell>("pnlItemView").setTouchHandler(guard([shown] {
+                viewMgr().showUI(pop_runes_equipped, {.itemId = shown.itemId});
+            }));
+        });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(unit_runes_main_cell, UnitRunesMainCell)
+
+}  // namespace cloudstep
