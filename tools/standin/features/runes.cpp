@@ -35,7 +35,7 @@ GoodsId randomRune(int drawLevel) {
     for (const GoodsRow& row : config<GoodsRow>()) {
         if (row.goodsType == GoodsType::RUNES && row.quality == std::max(drawLevel, 2)) kinds.push_back(row.id);
     }
-    return kinds.at(rng().between(0, static_cast<int>(kinds.size()) - 1));
+    return rng().pick(kinds);
 }
 
 // Stops early, with what it has, when the contribution runs out.
@@ -54,7 +54,7 @@ M_Rune::DrawReply drawRune(Player& player, std::int64_t kind) {
             break;
         }
         reply.rewards.push_back(grantItem(player, randomRune(state.level)));
-        state.level = state.level < kRuneDrawLevels && rng().between(1, 100) <= 55 ? state.level + 1 : 1;
+        state.level = state.level < kRuneDrawLevels && rng().chance(0.55) ? state.level + 1 : 1;
         reply.levels.push_back(state.level);
     }
     reply.fund = state.price();

@@ -25,6 +25,7 @@ class PopLineupCombine : public View<CombineArgs> {
             playEntrance(skill->combineType == 1);
         }
         if (isGuideLayerShown()) viewMgr().closeUI("pop_guide_layer");
+        enableMask(true, 225);
         addCloseHook([] { guideHooks().checkHasGuide(); });
     }
 

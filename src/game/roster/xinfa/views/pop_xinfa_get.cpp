@@ -15,6 +15,7 @@ class PopXinFaGet : public View<XinFaTypeArgs> {
     void initWidget() override {
         fillXinFaCard(getUiNode(), config<XinFaRow>().at(model<XinFaModel>().getXinFaId(args().typeId)));
         for (const char* name : {"btnClose", "imgXinFaBg", "txtDes", "imgTitle2"}) widget(name).setVisible(false);
+        enableMask(true, 225);
         addCloseHook([] { guideHooks().checkHasGuide(); });
     }
 

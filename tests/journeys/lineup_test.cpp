@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/equip/equip_windows.h"
+#include "game/roster/disciple/disciple_windows.h"
+#include "game/roster/disciple/transmigration.h"
+#include "game/roster/lineup/lineup_hooks.h"
+#include "game/roster/lineup/lineup_model.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "standin/features/bag.h"
+#include "standin/features/lineup.h"
+#include "support/game/game.h"
+#include "support/game/window_spy.h"
+#include "ui/components/armature.h"
+#include "ui/components/html_label.h"
+
+namespace cloudstep {
+namespace {
+
+int skeletonsBelow(const Node& node) {
+    int count = dynamic_cast<const Armature*>(&node) ? 1 : 0;
+    for (const auto& child : node.ownedNodes()) count += skeletonsBelow(*child);
+    return count;
+}
+
+bool hasDot(Game& game, const std::string& target) {
+    const Node* dot = game.waitFor(target).getChildByName("redDot");
+    return dot && dot->isVisible();
+}
+
+std::string fateMarkup(Game& game, std::string_view fateName) {
+    for (const Node* line : game.waitFor("pop_lineup_details/pnlYuan").findByName("pnlLines")->getChildren()) {
+        const auto& label = dynamic_cast<const RichText&>(*line->findByName("txtDesc"));
+        if (label.getContentString().find(fateName) != std::string::npos) return label.getString();
+    }
+    return {};
+}
+
+TEST(LineupJourney, APartnerFillsTheEmptyPlaceAndTurnsTheFateGreen) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/imgRW5");
+    game.expectText("sys_lineup/txtName", "殷红绡");
+    game.tap("sys_lineup/pnlClick");
+    const size_t fatesBefore = model<LineupModel>().gridAt(LineupPlace(5))->fateList.size();
+    EXPECT_NE(fateMarkup(game, "雷千霆").find("#8d8d8d"), std::string::npos);
+    game.tap("pop_lineup_details/btnClose");
+
+    game.tap("sys_lineup/imgRW7");
+    game.expectText("pop_lineup_add/imgBG#1", "与殷红绡激活合璧");
+    game.expectText("pop_lineup_add/imgBG#1", "[激活缘分+2]");
+    EXPECT_FALSE(game.shows("pop_lineup_add", "凌霜华")) << "a second copy of a kind that stands";
+    game.tap("pop_lineup_add/imgBG@雷千霆/btnAdd");
+    game.waitForGone("pop_lineup_add");
+    game.expectText("sys_lineup/txtName", "雷千霆");
+    EXPECT_EQ(game.textOf("sys_lineup/pnlDown/txtSX1"),
+              std::to_string(*model<LineupModel>().gridAt(LineupPlace(7))->fightPoint));
+    game.expectText("pop_lineup_combine", "天雷地火");
+    EXPECT_EQ(skeletonsBelow(game.waitFor("sys_lineup/pnlPage7")), 1);
+    game.wait(0.5);
+    game.tapAt({360, 200});
+    game.waitForGone("pop_lineup_combine");
+
+    game.drag("sys_lineup/pnlClick", {160, 0});
+    game.expectText("sys_lineup/txtName", "陆惊鸿");
+    game.drag("sys_lineup/pnlClick", {160, 0});
+    game.expectText("sys_lineup/txtName", "殷红绡");
+    EXPECT_FALSE(game.isShown("pop_lineup_details")) << "a swipe is no tap";
+    game.tap("sys_lineup/pnlClick");
+    EXPECT_GT(model<LineupModel>().gridAt(LineupPlace(5))->fateList.size(), fatesBefore);
+    EXPECT_NE(fateMarkup(game, "雷千霆").find("#20a539"), std::string::npos);
+
+    // The details turn page by page, and the leader cannot be replaced.
+    for (int page = 0; page < 4; ++page) {
+        game.drag("pop_lineup_details/vwPage", {250, 0});
+        game.wait(0.5);
+    }
+    game.expectText("pop_lineup_details/lblName", "云中客+3");
+    EXPECT_FALSE(game.canTap("pop_lineup_details/btnChange"));
+}
+
+TEST(LineupJourney, APageKeepsOneFigureAndChangedValuesWaitForTheirFloater) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const auto& change = spyOn(sys_equip_change);
+    game.tap("win_botton/btnZhenRong");
+    game.wait(1);
+    EXPECT_TRUE(hasDot(game, "sys_lineup/pnlZB1")) << "a better weapon lies in the bag";
+    EXPECT_FALSE(hasDot(game, "sys_lineup/pnlZB2"));
+
+    game.tap("sys_lineup/imgRW2");
+    lineupHooks().EVENT_CHANGE_GONG.fire();
+    game.wait(1);
+    for (const char* page : {"pnlPage1", "pnlPage2"}) {
+        EXPECT_EQ(skeletonsBelow(*game.waitFor("sys_lineup").findByName(page)), 1) << page;
+    }
+    game.tap("sys_lineup/btnR3");
+    game.tap("pop_lineup_add/imgBG@铁罗汉/btnAdd");
+    game.expectText("sys_lineup/txtName", "铁罗汉");
+    game.wait(1);
+    EXPECT_EQ(skeletonsBelow(game.waitFor("sys_lineup/pnlPage2")), 1);
+
+    const std::string before = game.textOf("sys_lineup/pnlDown/txtSX1");
+    game.serve([&] {
+        standin::gridOf(player, GridId(2)).equips[0] = {};
+        standin::refreshLineup(player);
+    });
+    viewMgr().updateData(sys_lineup, LineupActivated{});
+    game.wait(1.5);
+    EXPECT_EQ(game.textOf("sys_lineup/pnlDown/txtSX1"), before);
+    game.wait(0.6);
+    EXPECT_NE(game.textOf("sys_lineup/pnlDown/txtSX1"), before);
+
+    game.tap("sys_lineup/imgRW6");
+    game.tap("sys_lineup/btnR4");
+    game.expectToast("集齐四件装备，即可开启武学大师。");
+    game.tap("sys_lineup/pnlZB3");
+    ASSERT_EQ(change.opened.size(), 1u);
+    EXPECT_EQ(change.opened[0].disPos, GridId(6));
+    EXPECT_EQ(change.opened[0].equPos, 3);
+}
+
+TEST(LineupJourney, ANewcomerIsToldWhenPlacesOpen) {
+    Game game;
+    game.enter("newcomer");
+    viewMgr().showUI(sys_lineup);
+    game.tap("sys_lineup/imgRW3");
+    game.expectToast("2级可上阵第3人");
+    EXPECT_TRUE(game.isShown("sys_lineup/imgRW4/imgYF"));
+    EXPECT_FALSE(game.isShown("sys_lineup/imgRW5"));
+
+    game.wait(1);
+    game.drag("sys_lineup/pnlClick", {160, 0});
+    game.expectText("sys_lineup/txtLv", "Lv.1");
+    game.drag("sys_lineup/pnlClick", {-160, 0});
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("sys_lineup/pnlDown"));
+    game.tap("sys_lineup/pnlPage2/pnlAdd");
+    game.waitFor("pop_lineup_add/pnlNull");
+}
+
+TEST(LineupJourney, TipsLeadToRaisingAndOutOfTheFateSlot) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const auto& raising = spyOn(sys_disciple_detailed);
+    const ItemId resting = standin::lineupOf(player).fateLineupList[0];
+
+    service<Transmigration>().getNowChangeData = [resting] { return resting; };
+    viewMgr().showUI(pop_lineup_tips, {.itemId = resting});
+    game.tap("pop_lineup_tips/btnCZ4");
+    game.expectToast("上仙，该道友正在转生中");
+    service<Transmigration>().getNowChangeData = [] { return ItemId{}; };
+    game.wait(0.3);
+    game.tap("pop_lineup_tips/btnCZ4");
+    ASSERT_EQ(raising.opened.size(), 1u);
+    EXPECT_EQ(raising.opened[0].btnIndex, DisciplePage::pills);
+
+    viewMgr().showUI(pop_lineup_yuanfen_tips, {.YFindex = FateSlot(1), .itemId = resting});
+    game.tap("pop_lineup_yuanfen_tips/btnYFChange");
+    EXPECT_FALSE(game.shows("pop_lineup_add", "激活合璧"));
+    game.tap("pop_lineup_add/imgBG@雷千霆/btnAdd");
+    const ItemId placed = model<LineupModel>().getFateDataFormIndex(FateSlot(1));
+    EXPECT_EQ(model<BagModel>().getDiscipleGoodsIdByItemId(placed), GoodsId(350014));
+
+    viewMgr().showUI(pop_lineup_yuanfen_tips, {.YFindex = FateSlot(1), .itemId = placed});
+    game.tap("pop_lineup_yuanfen_tips/btnYFArray");
+    EXPECT_FALSE(model<LineupModel>().getFateDataFormIndex(FateSlot(1)));
+}
+
+}  // namespace
+}  // namespace cloudstep
