@@ -55,7 +55,7 @@ TEST(EmbattleJourney, TheOrderIsDraggedAndKept) {
     game.expectToast("该位置没有道友,不能移动！");
 
     dragRows(game, "pnlXinfa", 1, 4);
-    EXPECT_EQ(game.server().received(M_Lineup::swapXinFa), 3);
+    EXPECT_EQ(game.server().count(M_Lineup::swapXinFa), 3u);
     EXPECT_EQ(xinfaOf(order()), (Numbers{1, 3, 0, 2, 0, 0, 0}));
     EXPECT_EQ(xinfaOf(standin::lineupOf(player).embtlOrder), xinfaOf(order()));
 
@@ -104,7 +104,7 @@ TEST(EmbattleJourney, BeforeAFightTheAidCannotPushTheLeaderAside) {
     dragRows(game, "imgYuan", 1, -1);
     game.expectToast(kLeaderTip);
     EXPECT_EQ(gridsOf(order()), (Numbers{2, 3, 4, 5, 6, 1, 7}));
-    EXPECT_EQ(game.server().received(M_Lineup::swapOrder), 1);
+    EXPECT_EQ(game.server().count(M_Lineup::swapOrder), 1u);
 
     game.tap("pop_argue_embattle/btnSure");
     game.waitForGone("pop_argue_embattle");
