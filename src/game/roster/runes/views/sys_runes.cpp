@@ -12,11 +12,14 @@
 namespace cloudstep {
 namespace {
 
+constexpr float kRowHeight = 140;
+
 class SysRunes : public View<> {
     void initWidget() override {
         _list = TableViewMore::create({
             .parent = &widget("pnl_tbView"),
             .cellName = unit_runes_main_cell,
+            .cellH = kRowHeight,
             .dataCB = guard([this](TableViewCell& row, int index) { row.setData(RuneArgs{_runes[index]}); }),
             .more = &widget("pnlMore"),
             .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _runes[index]); }),
