@@ -78,9 +78,10 @@ TEST(RunesJourney, DrawingNeedsAnAllianceContributionAndRoom) {
     game.tap("sys_runes/btnNingYuan");
     game.expectToast("加入道盟后才能进行绘纹");
 
+    const auto missing = static_cast<Amount>(68 - runeCount());
     game.serve([&] {
         standin::changeRole(player, {.guildId = 1});
-        standin::grant(player, {{GoodsId(600012), static_cast<Amount>(68 - runeCount())}});
+        standin::grant(player, {{GoodsId(600012), missing}});
     });
     game.wait(0.3);
     game.tap("sys_runes/btnNingYuan");

@@ -36,7 +36,8 @@ TEST(DiscipleChoice, OffersEachKindOnceAndNeverTheOccupant) {
     Game game;
     game.enter("veteran");
     const auto copies = [](const std::vector<DiscipleCandidate>& list, int goodsId) {
-        return std::count_if(list.begin(), list.end(), [&](const auto& one) { return one.goodsId == GoodsId(goodsId); });
+        return std::count_if(list.begin(), list.end(),
+                             [&](const auto& one) { return one.goodsId == GoodsId(goodsId); });
     };
     // 350025 stands at place 2 and has two copies in the bag; its partner 350026 stands at place 3 and has one.
     const DiscipleChoice choice = discipleChoiceFor({.index = LineupPlace(2)});

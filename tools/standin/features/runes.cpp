@@ -72,7 +72,8 @@ void settleLevel(Item& rune) {
 
 RuneData levelUp(Player& player, const M_Rune::LevelUpRequest& feeding) {
     Item& rune = runeOf(player, feeding.itemId);
-    require(runeLevelCost(config<GoodsRow>().at(rune.goodsId).quality, rune.runeData.level).has_value(), RuneError::maxLevel);
+    require(runeLevelCost(config<GoodsRow>().at(rune.goodsId).quality, rune.runeData.level).has_value(),
+            RuneError::maxLevel);
     Amount exp = feeding.goods.count;
     require(exp >= 0, SystemError::argument);
     const GoodsAmounts pureExp{{ResType::RUNE_EXP, exp}};

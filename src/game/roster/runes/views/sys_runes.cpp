@@ -38,7 +38,8 @@ class SysRunes : public View<> {
     }
 
     void initEventFunc() override {
-        for (const char* name : {"btnNingYuan", "btnGo"}) onClick(name, [] { openRuneDrawing("加入道盟后才能进行绘纹"); });
+        for (const char* name : {"btnNingYuan", "btnGo"})
+            onClick(name, [] { openRuneDrawing("加入道盟后才能进行绘纹"); });
         onUpdate<RuneQualityRaised>([this] { refresh(); });
     }
 

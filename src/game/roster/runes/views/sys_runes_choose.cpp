@@ -14,7 +14,8 @@ namespace {
 class SysRunesChoose : public View<RunesChooseArgs> {
     void initWidget() override {
         const LineupGrid* grid = model<LineupModel>().getDiscipleDataFormIndex(args().gridId);
-        const Item* worn = grid ? model<BagModel>().getGoodsInfoByItemId(itemInSlot(grid->runes, args().slot)) : nullptr;
+        const Item* worn =
+            grid ? model<BagModel>().getGoodsInfoByItemId(itemInSlot(grid->runes, args().slot)) : nullptr;
         widget("pnlEquipCell").setVisible(worn);
         if (worn) fillRuneRow(widget("pnlEquipCell"), *worn);
 

@@ -89,29 +89,30 @@ class SysRunesLearn : public View<> {
             cell.setVisible(entry < _runes.size());
             if (entry >= _runes.size()) continue;
             ListedRune& rune = _runes[entry];
-            if (const Item* record = model<BagModel>().getGoodsInfoByItemId(rune.itemId)) rune.goodsId = record->goodsId;
+            if (const Item* record = model<BagModel>().getGoodsInfoByItemId(rune.itemId))
+                rune.goodsId = record->goodsId;
             cell.updateData({.goodsId = rune.goodsId});
             cell.setVisibleName(true);
-            cell.setTouchHandler(guard([rune] {
-                viewMgr().showUI(pop_runes_equipped, {.itemId = rune.itemId, .goodsId = rune.goodsId});
-            }));
+            cell.setTouchHandler(guard(
+                [rune] { viewMgr().showUI(pop_runes_equipped, {.itemId = rune.itemId, .goodsId = rune.goodsId}); }));
         }
     }
 
     void draw(RuneDraw kind) {
         if (BagModel::isListNearlyFull(_runes.size())) return void(viewMgr().showUI(pop_runes_full_tips));
         ctrl<RunesCtrl>().reqDrawRune(kind, guard([this](const M_Rune::DrawReply& reply) {
-            shield(true);
-            if (reply.fund.has()) showCost(reply.fund);
-            if (reply.rewards.empty()) viewMgr().showTip("道盟供奉不足");
-            reveal(std::make_shared<M_Rune::DrawReply>(reply), 0);
-        }));
+                                          shield(true);
+                                          if (reply.fund.has()) showCost(reply.fund);
+                                          if (reply.rewards.empty()) viewMgr().showTip("道盟供奉不足");
+                                          reveal(std::make_shared<M_Rune::DrawReply>(reply), 0);
+                                      }));
     }
 
     void reveal(const std::shared_ptr<const M_Rune::DrawReply>& drawn, size_t index) {
         if (index >= drawn->rewards.size()) return endReveal();
         _runes.push_back({drawn->rewards[index].itemId, drawn->rewards[index].goodsId});
-        if (index < drawn->levels.size() && isLevel(drawn->levels[index])) showLevel(static_cast<int>(drawn->levels[index]));
+        if (index < drawn->levels.size() && isLevel(drawn->levels[index]))
+            showLevel(static_cast<int>(drawn->levels[index]));
         if (_runes.size() % kPerRow == 0) {
             _grid->setMax(rowCount(), true);
             _grid->scrollToBottom();
@@ -149,13 +150,14 @@ class SysRunesLearn : public View<> {
         Image& old = image("imgTipsTitle");
         auto& title = static_cast<Image&>(old.cloneInto(*old.getParent()));
         old.setName("imgOldTitle");
-        old.runAction(act::sequence(act::spawn(act::fadeOut(seconds), act::moveBy(seconds, travel)), act::removeSelf()));
+        old.runAction(
+            act::sequence(act::spawn(act::fadeOut(seconds), act::moveBy(seconds, travel)), act::removeSelf()));
         title.loadTexture(RunesConst::LearnTipsTitlePath(level));
         title.setOpacity(0);
         title.setPosition(old.getParent()->getContentSize().center() - travel);
         const auto showFigure = [this, level] { image("imgPerson").loadTexture(RunesConst::LearnPersonPath(level)); };
-        title.runAction(
-            act::sequence(act::spawn(act::fadeIn(seconds), act::moveBy(seconds, travel)), act::call(guard(showFigure))));
+        title.runAction(act::sequence(act::spawn(act::fadeIn(seconds), act::moveBy(seconds, travel)),
+                                      act::call(guard(showFigure))));
     }
 
     // The bag's runes as they were at the opening, then those drawn since.

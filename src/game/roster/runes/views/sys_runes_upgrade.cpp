@@ -39,7 +39,8 @@ class SysRunesUpgrade : public View<RuneArgs> {
         onClick("btn_sLeft", [this] { turnTo(_current - 1); });
         onClick("btn_sRight", [this] { turnTo(_current + 1); });
         const auto swipe = [this](const TouchEvent& event) {
-            if (event.released() && std::abs(event.travel().x) > kSwipe) turnTo(_current + (event.travel().x < 0 ? 1 : -1));
+            if (event.released() && std::abs(event.travel().x) > kSwipe)
+                turnTo(_current + (event.travel().x < 0 ? 1 : -1));
         };
         _pageView->onTouch(guard(swipe), false, false);
         _pageView->onPageTurned(guard([this](int page) {
@@ -90,7 +91,8 @@ class SysRunesUpgrade : public View<RuneArgs> {
         const std::int64_t level = rune().runeData.level;
         const AttrPair now = RunesModel::attrOf(rune());
         const AttrPair next = RunesModel::attrAt(rune().goodsId, level + 1);
-        for (const char* name : {"pnlAttribute/lblLevel", "pnlBottom/lblLevel"}) text(name).setString(fillText("$1级", level));
+        for (const char* name : {"pnlAttribute/lblLevel", "pnlBottom/lblLevel"})
+            text(name).setString(fillText("$1级", level));
         text("lblNextLevel").setString(atTop ? "已满级" : fillText("$1级", level + 1));
         for (const char* name : {"lblTitle", "lblNextTitle"}) text(name).setString(getAttrName(now.attrType) + ":");
         text("pnlAttribute/lblNumber").setString(attrValueText(now.attrType, now.attrValue));
@@ -105,7 +107,8 @@ class SysRunesUpgrade : public View<RuneArgs> {
     }
 
     void showChoice() {
-        child<LoadingBar>("loadingBar").setProgress(static_cast<double>(_feeding.exp()), static_cast<double>(_feeding.cost()));
+        child<LoadingBar>("loadingBar")
+            .setProgress(static_cast<double>(_feeding.exp()), static_cast<double>(_feeding.cost()));
         text("lbl_exp").setString(fillText("$1/$2", _feeding.exp(), _feeding.cost()));
         const int gained = _feeding.levelsGained();
         text("lblPreviewLevel").setString(gained > 0 ? fillText("+$1", gained) : "");
@@ -152,10 +155,11 @@ class SysRunesUpgrade : public View<RuneArgs> {
         if (_feeding.chosen().empty() && !_feeding.pureExp()) return viewMgr().showTip("未选择要消耗的符纹");
         M_Rune::LevelUpRequest request{.itemId = rune().itemId, .itemIds = _feeding.chosen()};
         if (_feeding.pureExp()) request.goods = Goods{.goodsId = ResType::RUNE_EXP, .count = *_feeding.pureExp()};
-        ctrl<RunesCtrl>().reqLevelUp(request, guard([this, result = expectedResult()](const RuneData& reply) {
-            refresh();
-            ctrl<TipsCtrl>().runesUpgradeTips({result.levelled, reply.level, result.value, result.attrName});
-        }));
+        ctrl<RunesCtrl>().reqLevelUp(
+            request, guard([this, result = expectedResult()](const RuneData& reply) {
+                refresh();
+                ctrl<TipsCtrl>().runesUpgradeTips({result.levelled, reply.level, result.value, result.attrName});
+            }));
     }
 
     FeedResult expectedResult() const {
