@@ -1,0 +1,313 @@
+#include "standin/features/campaign.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/campaign/fuben/fuben_config.h"
+#include "game/roster/disciple/disciple_config.h"
+#include "pb/errors/levelgame.h"
+#include "pb/levelgame.h"
+#include "platform/random.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/battle.h"
+#include "standin/features/growth.h"
+#include "standin/features/lineup.h"
+#include "standin/features/number.h"
+#include "standin/features/role.h"
+#include "standin/features/task.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr int kMostStars = 3;
+constexpr double kDropChance = 0.6;
+constexpr int kLittleStageGroup = 3006;
+
+// The columns that only the server reads.
+struct LevelFightRow {
+    static constexpr auto table = "level_game_conf";
+
+    LevelId id;
+    int monsterGroup = 0;
+    int monsterLv = 0;
+    double strength = 1;
+    int battleScene = 0;
+    Amount firstExp = 0;
+
+    void read(RowReader& r) {
+        r("levelId", id);
+        r("monsterGroup", monsterGroup);
+        r("monsterLv", monsterLv);
+        r("strength", strength);
+        r("battleScene", battleScene);
+        r("firstExp", firstExp);
+    }
+};
+
+struct StepRewardRow {
+    static constexpr auto table = "Stage_step";
+
+    int id = 0;
+    GoodsAmounts reward;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("reward", reward);
+    }
+};
+
+struct CampaignState {
+    std::map<LevelId, M_LevelGame::Level> levels;  // Those reached.
+    std::set<int> starBoxes;
+    std::vector<std::int64_t> steps;
+};
+
+CampaignState& stateOf(Player& player) {
+    return player.state<CampaignState>();
+}
+
+M_LevelGame::Level& reach(Player& player, LevelId levelId) {
+    const M_LevelGame::Level fresh{.levelId = levelId, .count = 0, .stars = 0, .gotTreasure = false};
+    return stateOf(player).levels.try_emplace(levelId, fresh).first->second;
+}
+
+M_LevelGame::Level& reachedLevel(Player& player, LevelId levelId) {
+    require(config<LevelRow>().has(levelId), LevelGameError::levelNonentity);
+    require(stateOf(player).levels.contains(levelId), LevelGameError::needLevelNotPass);
+    return stateOf(player).levels.at(levelId);
+}
+
+M_LevelGame::Level& clearedLevel(Player& player, LevelId levelId) {
+    M_LevelGame::Level& level = reachedLevel(player, levelId);
+    require(level.count > 0, LevelGameError::levelnotPass);
+    return level;
+}
+
+M_LevelGame::ChapterLevels levelsOf(Player& player, ChapterId chapterId) {
+    const CampaignState& state = stateOf(player);
+    M_LevelGame::ChapterLevels reply;
+    for (const LevelRow* level : getChapterLevelConf(chapterId)) {
+        if (state.levels.contains(level->id)) reply.list.push_back(state.levels.at(level->id));
+    }
+    for (const int box : chapterConf(chapterId).chapterRewards) {
+        if (state.starBoxes.contains(box)) reply.gotRewards.push_back(box);
+    }
+    return reply;
+}
+
+M_LevelGame::Chapter chapterOf(Player& player, ChapterId chapterId) {
+    const auto size = std::ssize(getChapterLevelConf(chapterId));
+    const M_LevelGame::ChapterLevels levels = levelsOf(player, chapterId);
+    M_LevelGame::Chapter chapter{.chapterId = chapterId, .curStars = 0, .totalStars = size * kMostStars};
+    for (const M_LevelGame::Level& level : levels.list) chapter.curStars += level.stars;
+    chapter.isPass = std::ssize(levels.list) == size && levels.list.back().count > 0;
+    const std::vector<int>& boxes = chapterConf(chapterId).chapterRewards;
+    chapter.rewardFlag = std::any_of(boxes.begin(), boxes.end(), [&](int box) {
+        return config<StarBoxRow>().at(box).needStars <= chapter.curStars && !stateOf(player).starBoxes.contains(box);
+    });
+    return chapter;
+}
+
+std::vector<M_LevelGame::Chapter> chaptersOf(Player& player) {
+    std::vector<M_LevelGame::Chapter> chapters;
+    for (const ChapterRow& row : config<ChapterRow>()) {
+        if (!levelsOf(player, row.id).list.empty()) chapters.push_back(chapterOf(player, row.id));
+    }
+    return chapters;
+}
+
+void announce(Player& player, const std::vector<M_LevelGame::Level>& levels) {
+    player.push(M_LevelGame::synData, {.levels = levels, .chapters = chaptersOf(player)});
+}
+
+void recordWins(Player& player, const LevelRow& row, Amount wins, std::int64_t stars) {
+    M_LevelGame::Level& level = reach(player, row.id);
+    level.count += wins;
+    level.stars = std::max(*level.stars, stars);
+    std::vector changed{level};
+    if (row.nextLevel && !stateOf(player).levels.contains(row.nextLevel)) {
+        changed.push_back(reach(player, row.nextLevel));
+    }
+    announce(player, changed);
+    std::int64_t allStars = 0;
+    for (const auto& [id, each] : stateOf(player).levels) allStars += each.stars;
+    reachTask(player, "levelStars", allStars);
+}
+
+// The leader's level is the role's; the others may not pass it.
+void trainFighters(Player& player, Amount exp) {
+    std::vector<ItemId> fighters;
+    for (const LineupGrid* grid : fightersOf(player)) fighters.push_back(grid->discItemId);
+    for (const ItemId itemId : fighters) {
+        Item& disciple = itemOf(player, itemId);
+        DiscipleData& data = disciple.discipleData;
+        if (data.isLeading) continue;
+        const std::int64_t levelBefore = data.level;
+        const auto need = [&] { return config<DiscipleExpRow>().at(*data.level).needAt(data.quality); };
+        data.exp += exp;
+        data.isNew = false;
+        for (; data.level < levelOf(player) && data.exp >= need(); ++data.level) data.exp -= need();
+        data.exp = std::min(*data.exp, std::max<Amount>(need() - 1, 0));
+        if (data.level != levelBefore) discipleChanged(player, disciple);
+        pushItem(player, disciple);
+    }
+}
+
+GoodsAmounts rollDrops(const LevelRow& row, bool firstWin) {
+    GoodsAmounts drops;
+    if (firstWin) drops.push_back({ResType::EXP, config<LevelFightRow>().at(row.id).firstExp});
+    for (const GoodsAmount& goods : row.showGoods.value_or(GoodsAmounts())) {
+        if (firstWin || rng().chance(kDropChance)) drops.push_back(goods);
+    }
+    return drops;
+}
+
+void requireCost(Player& player, const LevelRow& row, Amount times) {
+    require(times > 0 && triesLeft(player, row.numberId) >= times, LevelGameError::notEnoughTimes);
+    requireGoods(player, {{ResType::PHYSIC, row.vitality * times}});
+}
+
+// Takes the cost of that many wins and pays for them, with `more` on top. Gives what one win pays.
+GoodsAmounts payWins(Player& player, const LevelRow& row, Amount times, GoodsAmounts more) {
+    useTries(player, row.numberId, times);
+    spend(player, {{ResType::PHYSIC, row.vitality * times}});
+    const GoodsAmounts each = getPassReward(row.id, levelOf(player));
+    for (const GoodsAmount& goods : timesGoods(each, times)) {
+        if (goods.goodsId != ResType::DIZIEXP) more.push_back(goods);
+    }
+    grant(player, mergeGoods(more));
+    trainFighters(player, row.discExp * times);
+    countTask(player, "clearStage", times);
+    return each;
+}
+
+M_LevelGame::BattleReply fightLevel(Player& player, LevelId levelId) {
+    const bool firstWin = reachedLevel(player, levelId).count == 0;
+    const LevelRow& row = levelConf(levelId);
+    requireCost(player, row, 1);
+    const LevelFightRow& fight = config<LevelFightRow>().at(levelId);
+    const auto outcome = fightGroup(player, fight.monsterGroup, fight.monsterLv, fight.strength, fight.battleScene);
+    M_LevelGame::BattleReply reply{.report = recordOf(outcome), .ret = retOf(outcome)};
+    if (!outcome.won) return reply;
+
+    const GoodsAmounts drops = rollDrops(row, firstWin);
+    reply.stars = std::max(1, kMostStars - outcome.attackersLost);
+    reply.rewards = toGoods(drops);
+    reply.normalRewards = toGoods(payWins(player, row, 1, drops));
+    recordWins(player, row, 1, reply.stars);
+    if (firstWin && (!row.nextLevel || levelConf(row.nextLevel).chapterId != row.chapterId)) {
+        grant(player, getDropGoods(chapterConf(row.chapterId).finishRewards));
+    }
+    return reply;
+}
+
+M_LevelGame::SweepReply sweep(Player& player, const M_LevelGame::SweepRequest& order) {
+    requireOpen(player, "btnManyQuick", "pop_fuben_checkpoint");
+    clearedLevel(player, order.levelId);
+    const LevelRow& row = levelConf(order.levelId);
+    requireCost(player, row, order.times);
+    GoodsAmounts all{{ResType::SILBER, 100 * order.times}};
+    M_LevelGame::SweepReply reply{.extraRewards = toGoods(all), .mateExpPool = row.discExp * order.times};
+    for (Amount run = 0; run < order.times; ++run) {
+        const GoodsAmounts drops = rollDrops(row, false);
+        reply.rewardList.push_back({.dropRewards = toGoods(drops)});
+        all.insert(all.end(), drops.begin(), drops.end());
+    }
+    payWins(player, row, order.times, all);
+    recordWins(player, row, order.times, 0);
+    return reply;
+}
+
+void takeStarBox(Player& player, const M_LevelGame::StarBoxRequest& claim) {
+    const ChapterRow* chapter = config<ChapterRow>().find(*claim.chapterId);
+    require(chapter, LevelGameError::chapterNonentity);
+    require(claim.idx >= 1 && claim.idx <= std::ssize(chapter->chapterRewards), SystemError::argument);
+    const StarBoxRow& box = getStarBox(chapter->id, claim.idx);
+    require(chapterOf(player, chapter->id).curStars >= box.needStars, LevelGameError::levelnotPass);
+    require(stateOf(player).starBoxes.insert(box.id).second, LevelGameError::stageRewardGot);
+    grant(player, getDropGoods(box.rewardId));
+    announce(player, {});
+}
+
+void takeTreasure(Player& player, LevelId levelId) {
+    M_LevelGame::Level& level = clearedLevel(player, levelId);
+    require(levelConf(levelId).rewardLevel && !level.gotTreasure, LevelGameError::levelRewardGot);
+    level.gotTreasure = true;
+    grant(player, getDropGoods(levelConf(levelId).levelReward));
+    announce(player, {level});
+}
+
+M_LevelGame::LittleStageReply playStep(Player& player, std::int64_t stepId) {
+    const StageStepRow* step = config<StageStepRow>().find(stepId);
+    std::vector<std::int64_t>& played = stateOf(player).steps;
+    require(step && std::count(played.begin(), played.end(), stepId) == 0, LevelGameError::xwtNotOpen);
+    clearedLevel(player, step->levelId);
+    played.push_back(stepId);
+    M_LevelGame::LittleStageReply reply{.id = stepId,
+                                        .rewards = grant(player, config<StepRewardRow>().at(stepId).reward)};
+    if (!step->chooseId.empty()) {
+        const LevelFightRow& fight = config<LevelFightRow>().at(step->levelId);
+        const auto outcome = fightGroup(player, kLittleStageGroup, fight.monsterLv, 0.5, fight.battleScene);
+        reply.battlereport = recordOf(outcome);
+        reply.battleRet = retOf(outcome);
+    }
+    return reply;
+}
+
+// Deep in the last chapter, with boxes still to claim and its little stage still to play.
+void seedVeteran(Player& player) {
+    clearLevelsUpTo(player, LevelId(3007));
+    CampaignState& state = stateOf(player);
+    state.steps = {1, 2};
+    state.starBoxes = {11, 12, 13, 21, 31};
+    for (const int taken : {1002, 1005, 2002, 3003}) state.levels.at(LevelId(taken)).gotTreasure = true;
+    for (const int imperfect : {2007, 3006}) state.levels.at(LevelId(imperfect)).stars = 2;
+}
+
+}  // namespace
+
+std::vector<LevelId> clearedLevels(Player& player) {
+    std::vector<LevelId> cleared;
+    for (const auto& [id, level] : stateOf(player).levels) {
+        if (level.count > 0) cleared.push_back(id);
+    }
+    return cleared;
+}
+
+void clearLevelsUpTo(Player& player, LevelId last) {
+    for (const LevelRow& row : config<LevelRow>()) {
+        if (row.index <= levelConf(last).index) recordWins(player, row, 1, kMostStars);
+    }
+}
+
+reportmaker::Outcome fightGroup(Player& player, int groupId, int level, double strength, int sceneId) {
+    constexpr size_t kFrontSeats = 6;
+    const MonsterGroupRow& group = config<MonsterGroupRow>().at(groupId);
+    std::vector<reportmaker::Fighter> monsters;
+    for (size_t seat = 0; seat < kFrontSeats; ++seat) {
+        if (group.seats[seat]) monsters.push_back(monster(group.seats[seat], level, strength));
+    }
+    return fightMonsters(player, monsters, sceneId);
+}
+
+STANDIN_FEATURE(campaign) {
+    onNewRole([](Player& player) { reach(player, config<LevelRow>().front().id); });
+    onVeteran(seedVeteran);
+    on(M_LevelGame::reqChapters, [](Player& player) {
+        return M_LevelGame::ChapterList{.list = chaptersOf(player), .xwtList = stateOf(player).steps};
+    });
+    on(M_LevelGame::reqLevelsByChapters, [](Player& player, ChapterId chapterId) {
+        require(config<ChapterRow>().has(chapterId), LevelGameError::chapterNonentity);
+        const M_LevelGame::ChapterLevels levels = levelsOf(player, chapterId);
+        require(!levels.list.empty(), LevelGameError::chapterNotOpen);
+        return levels;
+    });
+    on(M_LevelGame::startBattle, fightLevel);
+    on(M_LevelGame::sweep, sweep);
+    on(M_LevelGame::takeChapterReward, takeStarBox);
+    on(M_LevelGame::takeLevelTreasure, takeTreasure);
+    on(M_LevelGame::reqXiaoWuTai, playStep);
+}
+
+}  // namespace cloudstep::standin
