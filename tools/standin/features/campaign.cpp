@@ -144,7 +144,7 @@ void trainFighters(Player& player, Amount exp) {
         DiscipleData& data = disciple.discipleData;
         if (data.isLeading) continue;
         const std::int64_t levelBefore = data.level;
-        const auto need = [&] { return config<DiscipleExpRow>().at(*data.level).needAt(data.quality); };
+        const auto need = [&] { return config<DiscipleExpRow>().at(*data.level).exp[data.quality]; };
         data.exp += exp;
         data.isNew = false;
         for (; data.level < levelOf(player) && data.exp >= need(); ++data.level) data.exp -= need();

@@ -1,0 +1,79 @@
+// The spirits of the present wave, each with the way to its level.
+#include "game/battle/unit_config.h"
+#include "game/campaign/evil/evil_ctrl.h"
+#include "game/campaign/evil/evil_windows.h"
+#include "game/campaign/evil/views/evil_tries.h"
+#include "game/campaign/fuben/fuben_model.h"
+#include "game/common/widgets/reward_row.h"
+#include "game/core/quality.h"
+#include "game/role/open/open_model.h"
+#include "game/roster/disciple/disciple_pictures.h"
+#include "runtime/server_time.h"
+#include "ui/components/table_view_more.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+std::string timeLeft(std::int64_t end) {
+    return countdownText(serverTime().diffTime(end));
+}
+
+void goTo(LevelId levelId) {
+    if (!model<FubenModel>().isLevelCustom2(levelId)) return viewMgr().showTip("通过该关卡后可挑战该邪灵");
+    FubenModel::onJumpLevel(levelId);
+}
+
+void fillRow(TableViewCell& row, const Devil& devil) {
+    const MonsterRow& face = config<MonsterRow>().at(config<MonsterGroupRow>().at(*devil.monsterGroup).showId);
+    row.text("txtChapterDes").setString(EvilModel::placeText(devil));
+    row.image("imgModel1").loadTexture(EvilModel::getModelConf(devil).badge());
+    row.image("imgModel2").loadTexture(EvilConst::ImgTyped(devil.type));
+    row.image("imgItemBg2").loadTexture(getHeadBgQuality(face.quality));
+    row.image("imgHead").loadTexture(getIconByModelId(face.model, MODEL_ICON_TYPE::ICON));
+    child<RewardRow>(row, "pnlGood2").setGoods(toAmounts(devil.rewards));
+    row.text("txtTime").setString(timeLeft(devil.endTime));
+    row.button("btnGo").setGray(!model<FubenModel>().isLevelCustom2(devil.levelId), true);
+    row.onClick("btnGo", [levelId = *devil.levelId] { goTo(levelId); });
+}
+
+class SysEvilInvasion : public View<> {
+    void onEnter() override {
+        ctrl<EvilCtrl>().getDevilData();
+        _tries.bind(widget("pnlTries"));
+        const auto fill = guard([this](TableViewCell& row, int index) { fillRow(row, _devils[static_cast<size_t>(index)]); });
+        _list = TableViewMore::create(widget("pnlDown"), widget("pnlItem"), fill, 16);
+        addModelEvent(_evil.EVENT_UPDATA_EVIL, [this] { rebuild(); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { rebuild(); });
+        rebuild();
+    }
+
+    void rebuild() {
+        _devils = _evil.getFilter();
+        _list->setMax(_devils.size(), true);
+        timerRepeats(1, "countdown", [this] { countDown(); });
+        countDown();
+    }
+
+    void countDown() {
+        const std::int64_t now = serverTime().getTime();
+        widget("pnlNo").setVisible(_devils.empty() && _evil.getFreshTime() > now);
+        text("txtNoTime").setString(timeLeft(_evil.getFreshTime()));
+        for (size_t index = 0; index < _devils.size(); ++index) {
+            if (_devils[index].endTime <= now) return _evil.setRefreData();
+            TableViewCell* row = _list->getCell(static_cast<int>(index));
+            if (row) row->text("txtTime").setString(timeLeft(_devils[index].endTime));
+        }
+    }
+
+    EvilModel& _evil = model<EvilModel>();
+    EvilTries _tries;
+    std::vector<Devil> _devils;
+    Weak<TableViewMore> _list;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_evil_invasion, SysEvilInvasion)
+
+}  // namespace cloudstep

@@ -1,0 +1,158 @@
+// One level before the player commits to it: to fight it, sweep it or buy more tries.
+#include "game/activities/recharge/recharge_model.h"
+#include "game/campaign/campaign_hooks.h"
+#include "game/campaign/campaign_widgets.h"
+#include "game/campaign/fuben/fuben_ctrl.h"
+#include "game/common/dialog/dialog_windows.h"
+#include "game/common/guide_hooks.h"
+#include "game/common/widgets/reward_row.h"
+#include "game/core/number/number_ctrl.h"
+#include "game/core/quality.h"
+#include "game/inventory/bag/bag_ctrl.h"
+#include "game/inventory/bag/goods_icons.h"
+#include "game/inventory/shop/shop_windows.h"
+#include "game/role/open/open_model.h"
+#include "game/role/role/role_model.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "runtime/text_format.h"
+#include "ui/components/html_label.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kHighlightEffect = 5016;
+constexpr Amount kMostSweeps = 10;
+
+Amount stamina() {
+    return model<RoleModel>().getResNum(ResType::PHYSIC);
+}
+
+void offerStamina() {
+    const GoodsId potion = model<BagModel>().findVitalityGoodsIdInBag();
+    if (potion && ctrl<BagCtrl>().useBatchItems(potion)) return;
+    viewMgr().showUI(pop_good_buy, {.goodsId = model<BagModel>().getVitalityBuyGoodsId()});
+    viewMgr().showTip("体力不足");
+}
+
+SystemId sweepSystem() {
+    return systemOf("btnManyQuick", pop_fuben_checkpoint);
+}
+
+class PopFubenCheckpoint : public View<CheckpointArgs> {
+    void initWidget() override {
+        _inGuide = getIsInGuide();
+        campaignHooks().guide.guideRecord(fillText("chapter$1_$2", level().chapterId, level().id));
+        _highlight = playLoop(widget("btnGo"), kHighlightEffect);
+        refresh();
+        _fuben.setSaveChapterId(level().chapterId);
+        showPassRewards(widget("pnlPassGood"), FubenModel::getPassReward(level().id));
+        child<RewardRow>("pnlGood").setGoods(FubenModel::getDrops(level().id));
+        image("imgPhy").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::PHYSIC));
+
+        _hand.setCatcher(widget("pnlSilent"));
+        if (_fuben.isNewLevelGame(level().id) && level().isSilent) {
+            const auto point = [this] { _hand.show(widget("btnGo"), widget("btnGo").getContentSize().at({0.85F, 0.6F})); };
+            point();
+            timerRepeats(SoftHand::kSeconds, "hand", point);
+        }
+    }
+
+    void initEventFunc() override {
+        onClick("btnGo", [this] { challenge(); });
+        onClick("btnManyQuick", [this] { sweep(); });
+        onClick("btnResetNum", [this] { offerReset(); });
+        onClick("btnEmbattle", [] { viewMgr().showUI(pop_lineup_embattle); });
+        addModelEvent(_numbers.EVENT_CHANGE_NUMBER, [this] { refresh(); });
+        addModelEvent(_fuben.EVENT_LEVEL_LIST_DATA, [this] { refresh(); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showButtons(); });
+        addModelEvent(_fuben.EVENT_CLEAR_HAND, [this] {
+            cancelTimer("hand");
+            _hand.remove();
+        });
+    }
+
+    void close() override {
+        if (!_inGuide) View::close();
+    }
+
+    void destroy() override { guideHooks().checkHasGuide(); }
+
+    const LevelRow& level() const { return levelConf(args().levelId); }
+    Amount tries() const { return _numbers.getCurCountByType(level().numberId); }
+    Amount sweepsShown() const { return std::min(kMostSweeps, tries()); }
+
+    void refresh() {
+        if (_fuben.isHaveLevelData(level().id)) _fuben.setSaveChapterIsPass(level().chapterId);
+        showButtons();
+        text("txtPhysic").setString(level().vitality);
+        for (int star = 1; star <= 3; ++star) {
+            widget(fillText("imgBright$1", star)).setVisible(star <= _fuben.getLevelStars(level().id));
+        }
+        text("txtLevelName").setString(level().levelName);
+        text("txtLevelName").setTextColor(QualityNoOutlineColor(level().quality));
+        text("txtManyQuick").setString(fillText("连闯$1次", sweepsShown()));
+        image("imgPerson").loadTexture(iconMgr::getPortraitIconPath(level().gaine));
+        child<RichText>("txtDes").setString(level().gaineDesc);
+    }
+
+    void showButtons() {
+        const bool cleared = args().sweepOnly || _fuben.isLevelCustom(level().id);
+        const bool maySweep = args().sweepOnly || model<OpenModel>().isVisibleBtn(sweepSystem());
+        text("txtNum").setString(tries());
+        widget("btnGo").setVisible(!args().sweepOnly);
+        widget("btnManyQuick").setVisible(cleared && maySweep && tries() > 0);
+        widget("btnResetNum").setVisible(cleared && tries() <= 0);
+        _highlight->setVisible(!cleared);
+    }
+
+    void challenge() {
+        if (tries() <= 0) return offerReset();
+        if (stamina() < level().vitality) return offerStamina();
+        ctrl<FubenCtrl>().startBattle(level().id);
+        View::close();
+    }
+
+    void sweep() {
+        if (!model<OpenModel>().isFuncOpen(sweepSystem())) return;
+        const Amount cost = level().vitality;
+        const Amount times = cost > 0 ? std::min(sweepsShown(), stamina() / cost) : sweepsShown();
+        if (times <= 0) return offerStamina();
+        ctrl<FubenCtrl>().sweep(level().id, times);
+        viewMgr().showUI(pop_fuben_quick, {.levelId = level().id});
+    }
+
+    void offerReset() {
+        const NumberType counter = level().numberId;
+        if (_numbers.IsShowVipTip(counter, "今日重置次数已用完，是否升级至vip$1重置次数+$2", {}, getConfName())) return close();
+        const Amount price = _numbers.getBuyCost(counter);
+        const bool lacking = model<RoleModel>().getResNum(ResType::YUANBAO) < price;
+        const auto buy = guard([this, counter, price, lacking] {
+            if (lacking) {
+                model<RechargeModel>().isShowChargeTip(price, "pop_funben_checkpoint", guard([this] { close(); }));
+            } else {
+                ctrl<NumberCtrl>().buyNumber({.numberType = counter, .amount = 1});
+            }
+        });
+        const Amount resetsLeft = NumberModel::getMaxBuyNumber(counter) - _numbers.getCanBuyNumber(counter);
+        viewMgr().showUI(pop_two_btn,
+                         {.desc = fillText("是否花费 <img scale=0.6 path='$1'/><font color=$2 >$3</font> 重置次数？",
+                                           iconMgr::getGoodsIconPath(ResType::YUANBAO), lacking ? "#ff0000" : "#20a539", price),
+                          .title = "温馨提示",
+                          .cb2 = buy,
+                          .desc2 = fillText("今日还可重置$1次", resetsLeft),
+                          .textWidth = 400});
+    }
+
+    FubenModel& _fuben = model<FubenModel>();
+    NumberModel& _numbers = model<NumberModel>();
+    SoftHand _hand;
+    Weak<Effect> _highlight;
+    bool _inGuide = false;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_fuben_checkpoint, PopFubenCheckpoint)
+
+}  // namespace cloudstep

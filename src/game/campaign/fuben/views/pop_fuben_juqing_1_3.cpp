@@ -1,0 +1,62 @@
+// A picture that a scripted flow shows in one of two steps, and that the player taps to go on.
+#include "engine/layout/timeline.h"
+#include "game/campaign/campaign_hooks.h"
+#include "game/campaign/campaign_widgets.h"
+#include "game/campaign/fuben/fuben_windows.h"
+#include "runtime/settings.h"
+#include "ui/audio.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kMergeEffect = 5297;
+constexpr int kBreathEffect = 5027;
+constexpr int kMergeSound = 9918;
+constexpr int kTapSound = 6012;
+
+void record(const char* key) {
+    if (!buildFlags().OFFLINE) campaignHooks().guide.recordByStoryId(key);
+}
+
+class PopFubenJuQing1_3 : public View<ScriptedStoryArgs> {
+    void initEventFunc() override {
+        onUpdate<ScriptedStep>([this](ScriptedStep step) { step == ScriptedStep::step1 ? merge() : breathe(); });
+        onClick("imgMerge", [this] {
+            audio().playSound(kTapSound);
+            record("imgMerge");
+            args().onTapped();
+            close();
+        });
+        onClick("imgZui", [this] {
+            args().onTapped();
+            record("imgZui");
+            close();
+        });
+    }
+
+    void merge() {
+        widget("pnlMerge").setVisible(true);
+        playAnimation("allIn").setLastFrameCallFunc(guard([this] { timerAfter(0.3, "merged", [this] { showMerged(); }); }));
+    }
+
+    void showMerged() {
+        audio().playSound(kMergeSound);
+        playThenLoop(widget("imgMerge"), kMergeEffect);
+        widget("imgMerge").setVisible(true);
+    }
+
+    void breathe() {
+        cancelTimer("merged");
+        widget("pnlMerge").setVisible(false);
+        widget("imgZui").setVisible(true);
+        playAnimation("animBreath", true).setLastFrameCallFunc({});
+        playLoop(getUiNode(), kBreathEffect);
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_fuben_juqing_1_3, PopFubenJuQing1_3)
+
+}  // namespace cloudstep

@@ -1,0 +1,77 @@
+// The handbook of the elites and bosses beaten: a short way to sweeping them again.
+#include "game/campaign/fuben/fuben_ctrl.h"
+#include "game/common/widgets/reward_row.h"
+#include "game/core/number/number_model.h"
+#include "game/core/quality.h"
+#include "runtime/text_format.h"
+#include "ui/components/table_view_more.h"
+#include "ui/icon_mgr.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kPerRow = 3;
+constexpr size_t kTabs = 4;
+
+void openLevel(const LevelRow& level) {
+    if (!model<FubenModel>().isHaveLevelData(level.id)) ctrl<FubenCtrl>().reqLevelsByChapters(level.chapterId);
+    viewMgr().showUI(pop_fuben_checkpoint, {.levelId = level.id, .sweepOnly = true});
+}
+
+class SysFubenIllustrated : public View<> {
+    void initWidget() override {
+        _handbook = model<FubenModel>().getIlluStratedList();
+        const auto fillRow = guard([this](TableViewCell& row, int index) {
+            row.fillSlots("pnlItem2_", kPerRow, index, levels().size(),
+                          [this](Widget& entry, int item) { fill(entry, *levels()[static_cast<size_t>(item)]); });
+        });
+        _table = TableViewMore::create(
+            {.parent = &widget("pnl_tbView"), .cell = &widget("pnlItem1"), .interval = 1, .dataCB = fillRow, .playAnim = false});
+        for (size_t tab = 0; tab < kTabs; ++tab) {
+            onClick(tabButton(tab), [this, tab] {
+                if (tab != _tab) select(tab);
+            });
+        }
+        onClick("btnReturn", [this] { close(); });
+        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { _table->setMax(rows(), true); });
+        select(kTabs - 1);
+        playAnimation("animation0");
+    }
+
+    Widget& tabButton(size_t tab) { return widget(fillText("btn_type$1", tab + 1)); }
+    const std::vector<const LevelRow*>& levels() const { return _handbook[_tab]; }
+    size_t rows() const { return static_cast<size_t>(rowsFor(levels().size(), kPerRow)); }
+
+    void select(size_t chosen) {
+        _tab = chosen;
+        for (size_t tab = 0; tab < kTabs; ++tab) tabButton(tab).get("img_sel").setVisible(tab == chosen);
+        _table->setMax(rows());
+        _table->jumpToTop();
+        widget("txtEmpty").setVisible(levels().empty());
+    }
+
+    void fill(Widget& entry, const LevelRow& level) {
+        const NumberModel& numbers = model<NumberModel>();
+        const Amount resets = NumberModel::getMaxBuyNumber(level.numberId) - numbers.getCanBuyNumber(level.numberId);
+        text(entry, "txtChapter").setString(fillText("第$1章", chapterConf(level.chapterId).idx));
+        image(entry, "imgQuality").loadTexture(getHeadBgQuality(level.quality));
+        image(entry, "imgIcon").loadTexture(iconMgr::getHeadIconPath(level.handbookIcon));
+        text(entry, "txtDes").setString(level.levelName);
+        text(entry, "txtDes").setTextColor(getColorByQuality(level.quality));
+        child<RewardRow>(entry, "pnlGood1").setGoods(FubenModel::getDrops(level.id));
+        text(entry, "txtNumber2").setString(fillText("挑战:$1", numbers.getCurCountByType(level.numberId)));
+        text(entry, "txtNumber1").setString(fillText("重置:$1", resets));
+        onClick(entry, [&level] { openLevel(level); });
+    }
+
+    FubenModel::Handbook _handbook;
+    Weak<TableViewMore> _table;
+    size_t _tab = 0;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_fuben_illustrated, SysFubenIllustrated)
+
+}  // namespace cloudstep

@@ -1,0 +1,78 @@
+// What a won stage paid, revealed in four steps that taps hurry along.
+#include <cmath>
+
+#include "engine/widgets/loading_bar.h"
+#include "game/campaign/result/result_model.h"
+#include "game/campaign/result/result_parts.h"
+#include "game/campaign/result/result_windows.h"
+#include "game/common/item/item_cell.h"
+#include "game/core/res_type.h"
+#include "game/role/open/open_model.h"
+#include "game/roster/disciple/disciple_model.h"
+#include "runtime/text_format.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+float percentOf(const DiscipleSnapshot& disciple) {
+    return expPercent(disciple.exp, DiscipleModel::getDisCipleNeedExp(disciple.level, disciple.quality));
+}
+
+void showDisciple(Widget& item, const DiscipleSnapshot& before) {
+    const DiscipleSnapshot after = ResultModel::getDiscipleNewExp(before);
+    auto& cell = item.get<ItemCell>("cell");
+    cell.updateData({.goodsId = before.goodsId, .amount = 0, .quality = before.quality});
+    cell.setLv(before.level);
+    item.get<Text>("txtExpValue").setString(fillText("经验+$1", ResultModel::gainedExp(before, after)));
+    const int steps = (after.level - before.level) * 100 + static_cast<int>(std::ceil(percentOf(after) - percentOf(before)));
+    rollBar(item.get<LoadingBar>("loadGoodBar"), {.from = percentOf(before),
+                                                  .steps = steps,
+                                                  .stepSeconds = steps > 100 ? 0.02 : 0.035,
+                                                  .onLevel = cell.guard([&cell, after] { cell.setLv(after.level); })});
+}
+
+class UnitFubenWin : public View<> {
+    void onEnter() override {
+        bindReplay(getUiNode());
+        widget("btnPlayBack").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnPlayBack", pop_fuben_win)));
+        const auto onTap = guard([this](const TouchEvent& touch) {
+            if (touch.ended()) step();
+        });
+        widget("pnlTouch1").onTouch(onTap, false, false);
+        timerAfter(0.3, "step", [this] { timerRepeats(0.25, "step", [this] { step(); }); });
+    }
+
+    void step() {
+        switch (++_step) {
+            case 1: return widget("pnl_pass").setVisible(true);
+            case 2: return showRewards();
+            case 3: return rollRoleExp(getUiNode());
+            default:
+                showDisciples();
+                cancelTimer("step");
+                widget("pnlTouch1").setVisible(false);
+                model<ResultModel>().setCloseState(true);
+        }
+    }
+
+    void showRewards() {
+        GoodsAmounts goods = model<ResultModel>().getSaveData().normalRewards;
+        std::erase_if(goods, [](const GoodsAmount& entry) { return entry.goodsId == ResType::DIZIEXP; });
+        showRewardLines(widget("pnlReward"), goods);
+    }
+
+    void showDisciples() {
+        const std::vector<DiscipleSnapshot>& disciples = model<ResultModel>().getOldDisData();
+        widget("pnl_cloud").setVisible(!disciples.empty());
+        for (const DiscipleSnapshot& before : disciples) showDisciple(widget("pnlGood").cloneInto(widget("listView")), before);
+    }
+
+    int _step = 0;
+};
+
+}  // namespace
+
+VIEW_CLASS(unit_fuben_win, UnitFubenWin)
+
+}  // namespace cloudstep
