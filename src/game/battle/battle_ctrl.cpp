@@ -115,6 +115,8 @@ void BattleCtrl::restartBattle() {
     const BattleStart data = *_restartData;
     seInBatter(true);
     _isReplay = true;
+    // With this, the defeat window knows that it is the replay that closes it.
+    _started = true;
     for (const std::string_view result : {"pop_fuben_failure1", "pop_fuben_win1"}) {
         if (viewMgr().findShowUI(result)) viewMgr().closeUI(result);
     }

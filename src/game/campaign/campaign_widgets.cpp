@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/scene/sprite.h"
+#include "game/common/guide_hooks.h"
 #include "game/common/widgets/pointing_hand.h"
 #include "game/inventory/bag/goods_icons.h"
 #include "game/role/open/open_model.h"
@@ -94,10 +95,6 @@ void SoftHand::show(Node& parent, Vec2 position) {
 void SoftHand::remove() {
     if (_hand) _hand->removeFromParent();
     if (_catcher) _catcher->setVisible(false);
-}
-
-bool isGuideLayerShown() {
-    return viewMgr().findShowPopUI("pop_guide_layer") != nullptr;
 }
 
 }  // namespace cloudstep

@@ -44,6 +44,4 @@ private:
     Weak<Node> _hand;
 };
 
-bool isGuideLayerShown();
-
 }  // namespace cloudstep

@@ -4,7 +4,7 @@
 
 namespace cloudstep {
 
-Node& addPointingHand(Node& parent, Vec2 position) {
+Image& addPointingHand(Node& parent, Vec2 position) {
     constexpr int kAboveAll = 9999;
     constexpr Vec2 kBob{10, -30};
     Image& hand = parent.addChild(std::make_unique<Image>("res/csbimages/guide/unpack/xinshouyindao_0031.png"), kAboveAll);

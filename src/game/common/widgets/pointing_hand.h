@@ -5,9 +5,10 @@
 
 namespace cloudstep {
 
+class Image;
 class Node;
 
 // It hangs from that point of the parent, and is named "imgHand".
-Node& addPointingHand(Node& parent, Vec2 position);
+Image& addPointingHand(Node& parent, Vec2 position);
 
 }  // namespace cloudstep

@@ -29,7 +29,7 @@ std::optional<std::int64_t> secondsToNextTry() {
 void EvilTries::bind(Widget& part, std::optional<int> source) {
     _part = part;
     part.get("btnAdd").setClickFunc(guard([source] {
-        if (!model<ShopModel>().isCanBuyShop(getEvilGoodsId())) return viewMgr().showTip("已达今日购买上限");
+        if (!model<ShopModel>().isCanBuyShop(getEvilGoodsId()).canBuy) return viewMgr().showTip("已达今日购买上限");
         viewMgr().showUI(pop_good_buy, {.goodsId = getEvilGoodsId(), .source = source, .fromUI = "pop_evil_checkPoint"});
     }));
     model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe(part.guard([this] { _fill(); }));

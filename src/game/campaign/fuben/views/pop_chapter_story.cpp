@@ -49,7 +49,7 @@ private:
         if (_story.empty()) return;
         timerRepeats(secondsEach, "type", [this] {
             if (++_shown >= utf8::length(_story)) return finish();
-            show(utf8::sub(_story, 0, _shown));
+            show(utf8::substr(_story, 0, _shown));
         });
     }
 

@@ -8,6 +8,7 @@
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
+#include "game/common/guide_hooks.h"
 #include "game/core/quality.h"
 #include "game/role/guide/story_windows.h"
 #include "game/role/open/open_model.h"

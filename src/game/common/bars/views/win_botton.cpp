@@ -1,4 +1,5 @@
 #include "game/common/bars/bar_windows.h"
+#include "game/common/widgets/pointing_hand.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/bag_windows.h"
 #include "game/role/open/open_model.h"
@@ -119,17 +120,7 @@ class WinBotton : public View<HandelOpenUI> {
         const Widget& campaign = *_buttons[kCampaignIndex];
         const Size size = campaign.getContentSize();
         const Vec2 tip{campaign.getPositionX() + size.width * 0.2F, size.height * 1.4F};
-        const Vec2 raised = tip + Vec2{0, 30};
-        auto hand = std::make_unique<Image>("res/csbimages/guide/unpack/xinshouyindao_0031.png");
-        hand->setName("imgHand");
-        hand->setFloating();
-        hand->setFlippedY(true);
-        hand->setScale(0.7F);
-        hand->setAnchorPoint(anchor::top);
-        hand->setPosition(raised);
-        hand->runAction(
-            act::repeatForever(act::sequence(act::moveTo(0.4, tip + Vec2{10, 0}), act::moveTo(0.4, raised))));
-        widget("pnlBotton").addChild(std::move(hand));
+        addPointingHand(widget("pnlBotton"), tip + Vec2{0, 30}).setFlippedY(true);
         widget("pnlSilent").setVisible(true);
     }
 

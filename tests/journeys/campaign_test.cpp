@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_guard.h"
+#include "game/campaign/fuben/fuben_model.h"
+#include "game/inventory/bag/bag_windows.h"
+#include "game/role/open/open_windows.h"
+#include "game/role/role/role_config.h"
+#include "game/role/role/role_model.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "pb/errors/levelgame.h"
+#include "standin/features/bag.h"
+#include "standin/features/campaign.h"
+#include "standin/features/role.h"
+#include "standin/server.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/window_spy.h"
+
+namespace cloudstep {
+namespace {
+
+void recruit(Game& game, standin::Player& player, GoodsId disciple, GridId grid) {
+    ItemId itemId;
+    game.serve([&] { itemId = standin::grantItem(player, disciple).itemId; });
+    ctrl<LineupCtrl>().PLACE({.idx = grid, .itemId = itemId});
+    game.awaitReplies();
+    game.wait(3);
+    viewMgr().closePopView();
+}
+
+void claim(Game& game, const std::string& box, std::string_view prize) {
+    game.tap("sys_fuben_info/" + box);
+    game.tap("pop_box_reward/btnGet");
+    game.expectText("pop_tips_goods_list", prize);
+    tapAway(game, "pop_tips_goods_list");
+}
+
+TEST(Campaign, AFirstStageFromThePrefaceToItsRewards) {
+    Game game;
+    game.enter("newcomer");
+    EXPECT_TRUE(model<FubenModel>().getIsNoEnableMinBtn());
+    openChapter(game, 1);
+    EXPECT_FALSE(model<FubenModel>().getIsNoEnableMinBtn());
+    game.expectText("pop_chapter_preface", "青岚山上");
+    tapAway(game, "pop_chapter_preface");
+    EXPECT_FALSE(game.isShown("sys_fuben_info/btnItem2"));
+    game.waitFor("sys_fuben_info/imgHand");
+    game.tap("sys_fuben_info/btnBox2");
+    game.expectText("pop_box_reward", "需先通过第一章节第二关");
+    game.tap("pop_box_reward/btnClose");
+
+    openLevel(game, 1);
+    game.expectText("pop_fuben_checkpoint", "山门石径");
+    EXPECT_FALSE(game.isShown("pop_fuben_checkpoint/btnManyQuick"));
+    game.tap("pop_fuben_checkpoint/btnGo");
+    waitPastStories(game, "sys_battle");
+    game.waitForGone("sys_fuben_info");
+    game.waitUntil([&] { return game.isShown("pop_fuben_win") || game.isShown("pop_story_view"); }, 120);
+    waitPastStories(game, "pop_fuben_win");
+    game.expectText("pop_fuben_win", "星级评价：三星");
+    game.tap("pop_fuben_win/pnlTouch");
+    EXPECT_FALSE(game.isShown("pop_fuben_win/pnlDrop")) << "the reveal comes first";
+    game.expectText("pop_fuben_win/pnlReward", "获得银两:220");
+    game.expectText("pop_fuben_win/loadBg", "0/50");
+    game.expectText("pop_fuben_win/loadBg", "2级");
+    game.tapAt({360, 60});
+    game.expectText("pop_fuben_win/pnlDrop", "聚气散");
+    tapAway(game, "pop_fuben_win");
+
+    waitPastStories(game, "sys_fuben_info/btnItem2");
+    EXPECT_EQ(game.textOf("sys_fuben_info/txtLoadConsum1"), "3");
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+TEST(Campaign, ANewRoleFinishesTheFirstChapterAndNothingRepeatsAfterARelogin) {
+    Game game;
+    standin::Player& player = game.enter("newcomer");
+    openChapter(game, 1);
+    tapAway(game, "pop_chapter_preface");
+    winLevel(game, 1);
+    winLevel(game, 2);
+    claim(game, "btnBox2", "青锋剑");
+    recruit(game, player, GoodsId(330001), GridId(2));
+    winLevel(game, 3);
+    winLevel(game, 4);
+
+    EXPECT_FALSE(game.isShown("sys_fuben_info/btnItem5")) << "held back by the little stage";
+    game.tap("sys_fuben_info/btnWu");
+    waitPastStories(game, "pop_tips_goods_list");
+    tapAway(game, "pop_tips_goods_list");
+    winLevel(game, 5);
+    claim(game, "btnLoadBox1", "聚气散");
+    winLevel(game, 6);
+    game.expectText("pop_chapter_over", "通关奖励");
+    tapAway(game, "pop_chapter_over");
+    waitPastStories(game, "sys_fuben/btnChapter2");
+    EXPECT_EQ(model<RoleModel>().getLv(), 7);
+    game.waitFor("win_botton/btnJiangHu/redDot");
+    game.waitFor("sys_fuben/pnlChapter1/redDot");
+
+    game.restart();
+    game.enter("newcomer");
+    openChapter(game, 1);
+    for (const auto box : {"sys_fuben_info/btnBox2", "sys_fuben_info/btnLoadBox1"}) {
+        game.tap(box);
+        game.waitFor("pop_box_reward/imgGet");
+        EXPECT_FALSE(game.isShown("pop_box_reward/btnGet"));
+        game.tap("pop_box_reward/btnClose");
+    }
+    winLevel(game, 6);
+    EXPECT_FALSE(game.isShown("pop_chapter_over"));
+}
+
+TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const auto& levelUp = spyOn(pop_system_open);
+    const int level = model<RoleModel>().getLv();
+    const Amount missing = config<ExpRow>().at(level).needExp - model<RoleModel>().getResNum(ResType::EXP);
+    game.serve([&] { standin::addExp(player, missing - 1); });
+    openChapter(game, 1);
+    openLevel(game, 6);
+    game.tap("pop_fuben_checkpoint/@连闯5次");
+    game.tap("pop_fuben_quick/pnlTouch");
+    game.expectText("pop_fuben_quick", "第5次");
+    game.expectText("pop_fuben_quick/imgDebrisBg", "苏晚照魂魄:");
+    EXPECT_GT(model<RoleModel>().getLv(), level);
+    EXPECT_TRUE(levelUp.opened.empty());
+    game.tap("pop_fuben_quick/btnClose1");
+    ASSERT_EQ(levelUp.opened.size(), 1U);
+    viewMgr().closeUI("pop_system_open1");
+    model<RoleModel>().setIsSysTip(false);
+
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    game.expectText("pop_two_btn", "今日还可重置2次");
+    game.tap("pop_two_btn/@确  定");
+    game.expectToast("购买成功");
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 20);
+
+    // A sweep without a rise must not swallow the popup of the next one.
+    game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
+    viewMgr().closeUI("pop_system_open1");
+    model<RoleModel>().setIsSysTip(false);
+    game.tap("pop_fuben_checkpoint/@连闯1次");
+    game.tap("pop_fuben_quick/btnClose1");
+    EXPECT_EQ(levelUp.opened.size(), 2U);
+    game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
+    EXPECT_EQ(levelUp.opened.size(), 3U);
+}
+
+TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {
+    Game game;
+    standin::Player& player = game.enter("newcomer");
+    game.serve([&] { standin::clearLevelsUpTo(player, LevelId(2004)); });
+    openChapter(game, 2);
+    openLevel(game, 5);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    skipBattle(game);
+    game.tap("pop_fuben_failure/btnPlayBack");
+    EXPECT_TRUE(battleGuard().getIsInBatter());
+    skipBattle(game);
+    game.waitFor("pop_fuben_failure/btnEquip");
+    EXPECT_FALSE(game.isShown("pop_fuben_failure/btnDevelop"));
+    game.tap("pop_fuben_failure/btnRecruiting");
+    game.waitForGone("sys_battle");
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+    game.tap("sys_disciple/btnClose");
+
+    game.server().refuse(M_LevelGame::startBattle, LevelGameError::notEnoughTimes);
+    openLevel(game, 5);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    game.expectToast("挑战次数不足");
+    openLevel(game, 5);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    game.waitFor("sys_battle");
+}
+
+TEST(Campaign, ALittleStageAsksItsQuestionsFightsAndPays) {
+    Game game;
+    game.enter("veteran");
+    openChapter(game, 3);
+    const auto answer = [&] {
+        game.tap("sys_fuben_info/btnWu");
+        game.tap("pop_xiao_wu/@只是路过，借个道");
+        game.tap("pop_xiao_wu/@你若拦我，便请赐教");
+    };
+    game.server().refuse(M_LevelGame::reqXiaoWuTai, LevelGameError::xwtNotOpen);
+    answer();
+    game.waitForGone("pop_xiao_wu");
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+
+    answer();
+    skipBattle(game);
+    game.waitFor("pop_xiao_wu");
+    waitPastStories(game, "pop_tips_goods_list");
+    tapAway(game, "pop_tips_goods_list");
+    game.waitFor("sys_fuben_info/imgWu");
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+TEST(Campaign, TheHandbookLeadsToSweepsWithinTheStaminaHeld) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::spend(player, {{ResType::PHYSIC, standin::countOf(player, ResType::PHYSIC) - 25}}); });
+    game.tap("win_botton/btnJiangHu");
+    game.tap("sys_fuben/btnIllustrated");
+    game.expectText("sys_fuben_illustrated", "覆水蛟");
+    game.tap("sys_fuben_illustrated/btn_type1");
+    game.tap("sys_fuben_illustrated/@拦路山贼");
+    EXPECT_FALSE(game.isShown("pop_fuben_checkpoint/btnGo"));
+    game.tap("pop_fuben_checkpoint/@连闯10次");
+    game.tap("pop_fuben_quick/btnClose1");
+    waitPastStories(game, "pop_fuben_checkpoint");
+    game.expectText("sys_fuben_illustrated", "挑战:6");
+
+    game.serve([&] { standin::spend(player, {{ResType::PHYSIC, standin::countOf(player, ResType::PHYSIC)}}); });
+    const auto& potion = spyOn(pop_bag_item_use);
+    game.tap("pop_fuben_checkpoint/btnManyQuick");
+    EXPECT_EQ(potion.opened.size(), 1U);
+}
+
+}  // namespace
+}  // namespace cloudstep

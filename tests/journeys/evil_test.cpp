@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "game/campaign/evil/evil_model.h"
+#include "standin/features/campaign.h"
+#include "support/game/campaign_steps.h"
+
+namespace cloudstep {
+namespace {
+
+TEST(Evil, APushedSpiritIsFoundFoughtAndGone) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("win_botton/btnJiangHu");
+    game.waitFor("sys_fuben/pnlChapter1/pnlDetail");
+    game.serve([&] { standin::placeDevil(player, LevelId(1002), 2); });
+    game.waitForGone("sys_fuben/pnlChapter1/pnlDetail");
+
+    game.tap("sys_fuben/btnInvasion");
+    game.expectText("sys_evil_invasion", "剩余次数:5/5");
+    game.tap("sys_evil_invasion/pnlItem@征途1章-青岚初行/btnGo");
+    game.waitFor("sys_fuben_info/imgHand");
+    openLevel(game, 2);
+    game.expectText("pop_evil_chechpoint", "8回合内击败全部敌人");
+    game.tap("pop_evil_chechpoint/btnEmbattle");
+    game.expectText("pop_argue_embattle", "九尾雪狐");
+    game.tap("pop_argue_embattle/FIGHT");
+    game.expectText("sys_battle", "8回合内击败全部敌人");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.expectText("pop_evil_repuplse", "进阶丹");
+    game.tap("pop_evil_repuplse/btnGo");
+    tapAway(game, "pop_tips_goods_list");
+
+    EXPECT_FALSE(game.isShown("sys_fuben_info/imgHand"));
+    openLevel(game, 2);
+    game.expectText("pop_fuben_checkpoint", "松林野径");
+}
+
+TEST(Evil, TheListEmptiesWhenTheWaveLeavesAndCountsDownToTheNext) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnJiangHu");
+    game.tap("sys_fuben/btnInvasion");
+    game.expectText("sys_evil_invasion/pnlItem", "00:49:");
+    game.clock().advance(50 * 60);
+    game.expectText("sys_evil_invasion/pnlNo", "00:09:");
+    EXPECT_FALSE(game.isShown("sys_evil_invasion/pnlItem"));
+    game.clock().advance(10 * 60);
+    game.waitFor("sys_evil_invasion/pnlItem");
+    EXPECT_FALSE(game.isShown("sys_evil_invasion/pnlNo"));
+}
+
+}  // namespace
+}  // namespace cloudstep
