@@ -21,7 +21,7 @@ namespace {
 void recruit(Game& game, standin::Player& player, GoodsId disciple, GridId grid) {
     ItemId itemId;
     game.serve([&] { itemId = standin::grantItem(player, disciple).itemId; });
-    ctrl<LineupCtrl>().PLACE({.idx = grid, .itemId = itemId});
+    ctrl<LineupCtrl>().repDisciple({.itemId = itemId, .idx = grid});
     game.awaitReplies();
     game.wait(3);
     viewMgr().closePopView();
@@ -164,7 +164,7 @@ TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {
     game.tap("pop_fuben_failure/btnRecruiting");
     game.waitForGone("sys_battle");
     EXPECT_FALSE(battleGuard().getIsInBatter());
-    game.tap("sys_disciple/btnClose");
+    viewMgr().closeUI("sys_disciple");
 
     game.server().refuse(M_LevelGame::startBattle, LevelGameError::notEnoughTimes);
     openLevel(game, 5);

@@ -23,7 +23,7 @@ TEST(Evil, APushedSpiritIsFoundFoughtAndGone) {
     game.expectText("pop_evil_chechpoint", "8回合内击败全部敌人");
     game.tap("pop_evil_chechpoint/btnEmbattle");
     game.expectText("pop_argue_embattle", "九尾雪狐");
-    game.tap("pop_argue_embattle/FIGHT");
+    game.tap("pop_argue_embattle/btnSure");
     game.expectText("sys_battle", "8回合内击败全部敌人");
     skipBattle(game);
     tapAway(game, "pop_fuben_win");

@@ -37,7 +37,8 @@ Effect& playLoop(Node& parent, int effectId, std::string_view animation) {
 }
 
 void playThenLoop(Node& parent, int effectId) {
-    playOnce(parent, effectId, "effect_1", parent.guard([&parent, effectId] { playLoop(parent, effectId, "effect_2"); }));
+    playOnce(parent, effectId, "effect_1",
+             parent.guard([&parent, effectId] { playLoop(parent, effectId, "effect_2"); }));
 }
 
 float coverScale() {
@@ -61,8 +62,9 @@ void drawTrail(Node& map, Vec2 from, Vec2 to, bool walked) {
 void showPassRewards(Widget& row, const GoodsAmounts& goods) {
     row.removeAllChildren();
     for (const GoodsAmount& entry : goods) {
-        row.add<HTMLLabel>(RichTextParams{.text = fmt::format("<img scale=0.5 path='{}'/> <font color=#211d29 size=20>{}</font>",
-                                                              iconMgr::getGoodsIconPath(entry.goodsId), entry.amount)});
+        row.add<HTMLLabel>(
+            RichTextParams{.text = fmt::format("<img scale=0.5 path='{}'/> <font color=#211d29 size=20>{}</font>",
+                                               iconMgr::getGoodsIconPath(entry.goodsId), entry.amount)});
     }
 }
 

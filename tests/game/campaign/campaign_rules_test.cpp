@@ -14,10 +14,18 @@ namespace cloudstep {
 namespace {
 
 TEST(CampaignTables, NumbersInChinese) {
-    const std::pair<std::string, std::string> cases[]{
-        {"0", "零"},         {"10", "十"},           {"15", "十五"},          {"20", "二十"},
-        {"101", "一百零一"}, {"110", "一百一十"},    {"10010", "一万零一十"}, {"100000", "十万"},
-        {"abc", "abc"},      {"100000000", "一亿"}, {"-5", "-5"},            {"12345678901", "12345678901"}};
+    const std::pair<std::string, std::string> cases[]{{"0", "零"},
+                                                      {"10", "十"},
+                                                      {"15", "十五"},
+                                                      {"20", "二十"},
+                                                      {"101", "一百零一"},
+                                                      {"110", "一百一十"},
+                                                      {"10010", "一万零一十"},
+                                                      {"100000", "十万"},
+                                                      {"abc", "abc"},
+                                                      {"100000000", "一亿"},
+                                                      {"-5", "-5"},
+                                                      {"12345678901", "12345678901"}};
     for (const auto& [digits, words] : cases) EXPECT_EQ(getNumberChineseStr(digits), words);
 }
 
@@ -32,9 +40,11 @@ TEST(CampaignTables, EachStarBoxOwnsAnEqualShareOfTheBar) {
 TEST(CampaignTables, PassRewardsGrowWithTheRole) {
     Services services;
     dbMgr().replaceTable("exp_conf", R"([{"lv": 10, "moneyFactor": [100, 5]}])");
-    dbMgr().replaceTable("level_game_conf", R"([{"levelId": 1, "chapterId": 1, "index": 1, "levelName": "", "property": 1,
+    dbMgr().replaceTable("level_game_conf",
+                         R"([{"levelId": 1, "chapterId": 1, "index": 1, "levelName": "", "property": 1,
         "levelPos": [0, 0], "numberId": 1, "expFactor": 2.45, "moneyFactor": 1.1, "discExp": 30}])");
-    EXPECT_EQ(getPassReward(LevelId(1), 10), (GoodsAmounts{{GoodsId(100003), 25}, {GoodsId(100005), 30}, {GoodsId(100001), 165}}));
+    EXPECT_EQ(getPassReward(LevelId(1), 10),
+              (GoodsAmounts{{GoodsId(100003), 25}, {GoodsId(100005), 30}, {GoodsId(100001), 165}}));
 }
 
 TEST(CampaignTables, VictoryModesTakeTheirValuesFromTheRowOrTheSpirit) {
@@ -53,7 +63,8 @@ TEST(CampaignModel, APushDuringABattleIsMergedButNotAnnounced) {
     EXPECT_FALSE(fuben.getNewLevelId());
 
     battleGuard().seInBatter(true);
-    fuben.setLevelUpData({.levels = {{.levelId = LevelId(2001), .count = 0}}, .chapters = {{.chapterId = ChapterId(2000)}}});
+    fuben.setLevelUpData(
+        {.levels = {{.levelId = LevelId(2001), .count = 0}}, .chapters = {{.chapterId = ChapterId(2000)}}});
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(fuben.getChapterData().size(), 2U);
     EXPECT_EQ(fuben.getNewLevelId(), LevelId(2001));
@@ -69,7 +80,8 @@ TEST(CampaignModel, APushDuringABattleIsMergedButNotAnnounced) {
 TEST(CampaignModel, TheHandbookSortsTheElitesReachedIntoTabs) {
     Services services;
     FubenModel& fuben = model<FubenModel>();
-    fuben.setLevelUpData({.levels = {{.levelId = LevelId(3004), .count = 0}}, .chapters = {{.chapterId = ChapterId(3000)}}});
+    fuben.setLevelUpData(
+        {.levels = {{.levelId = LevelId(3004), .count = 0}}, .chapters = {{.chapterId = ChapterId(3000)}}});
     std::vector<std::vector<int>> tabs;
     for (const auto& tab : fuben.getIlluStratedList()) {
         tabs.emplace_back();
@@ -92,7 +104,9 @@ TEST(BattleResults, ChooseTheirWindow) {
 
 TEST(BattleResults, GainedExperienceCountsEveryLevelPassed) {
     Services services;
-    dbMgr().replaceTable("disciple_exp_conf", R"([{"lv": 5, "101": 100}, {"lv": 6, "101": 150}])");
+    dbMgr().replaceTable("disciple_exp_conf", R"([
+        {"lv": 5, "101": 100, "102": 1, "103": 1, "104": 1, "105": 1, "106": 1},
+        {"lv": 6, "101": 150, "102": 1, "103": 1, "104": 1, "105": 1, "106": 1}])");
     const DiscipleSnapshot before{.level = 5, .exp = 10};
     EXPECT_EQ(ResultModel::gainedExp(before, {.level = 5, .exp = 30}), 20);
     EXPECT_EQ(ResultModel::gainedExp(before, {.level = 6, .exp = 30}), 120);
@@ -129,7 +143,7 @@ TEST(CampaignWindows, TheStarRankingIgnoresOtherRankings) {
     game.expectText("pop_fuben_xxrank/txtRankValue", "61");
     game.wait(2);
     const std::string stars = game.textOf("pop_fuben_xxrank");
-    ctrl<RankCtrl>().getRankList(RankType::FIGHT_POINT);
+    ctrl<RankCtrl>().getRankList(RankType::FIGHTPOINT);
     game.awaitReplies();
     viewMgr().updateData(pop_fuben_xxrank, RankArrived{RankType::LEVEL_STARS});
     game.wait(2);

@@ -72,7 +72,8 @@ M_Devil::BattleReply fightDevil(Player& player, LevelId levelId) {
 }  // namespace
 
 void placeDevil(Player& player, LevelId levelId, int type) {
-    const GoodsAmounts rewards{{GoodsId(101001), 2 * type}, {GoodsId(111000 + type), 3}, {ResType::SILBER, 5000 * type}};
+    const GoodsAmounts rewards{
+        {GoodsId(101001), 2 * type}, {GoodsId(111000 + type), 3}, {ResType::SILBER, 5000 * type}};
     M_Devil::Devil devil{.levelId = levelId,
                          .endTime = now() + kStay,
                          .type = type,

@@ -7,7 +7,8 @@ namespace cloudstep {
 Image& addPointingHand(Node& parent, Vec2 position) {
     constexpr int kAboveAll = 9999;
     constexpr Vec2 kBob{10, -30};
-    Image& hand = parent.addChild(std::make_unique<Image>("res/csbimages/guide/unpack/xinshouyindao_0031.png"), kAboveAll);
+    Image& hand =
+        parent.addChild(std::make_unique<Image>("res/csbimages/guide/unpack/xinshouyindao_0031.png"), kAboveAll);
     hand.setName("imgHand");
     hand.setFloating();
     hand.setScale(0.7F);

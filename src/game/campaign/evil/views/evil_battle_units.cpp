@@ -29,7 +29,8 @@ class UnitBattleEvil : public View<> {
 class UnitEvilWin : public View<> {
     void initWidget() override {
         Widget& main = widget("pnlMain");
-        playEffect(kRepelledEffect, {.parent = &main, .autoRemove = false, .position = main.getContentSize().at({0.5F, 0.7F})});
+        playEffect(kRepelledEffect,
+                   {.parent = &main, .autoRemove = false, .position = main.getContentSize().at({0.5F, 0.7F})});
         bindReplay(getUiNode());
     }
 };

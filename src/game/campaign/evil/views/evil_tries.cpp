@@ -30,7 +30,8 @@ void EvilTries::bind(Widget& part, std::optional<int> source) {
     _part = part;
     part.get("btnAdd").setClickFunc(guard([source] {
         if (!model<ShopModel>().isCanBuyShop(getEvilGoodsId()).canBuy) return viewMgr().showTip("已达今日购买上限");
-        viewMgr().showUI(pop_good_buy, {.goodsId = getEvilGoodsId(), .source = source, .fromUI = "pop_evil_checkPoint"});
+        viewMgr().showUI(pop_good_buy,
+                         {.goodsId = getEvilGoodsId(), .source = source, .fromUI = "pop_evil_checkPoint"});
     }));
     model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe(part.guard([this] { _fill(); }));
     model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe(part.guard([this] { _fill(); }));
@@ -40,8 +41,9 @@ void EvilTries::bind(Widget& part, std::optional<int> source) {
 void EvilTries::_fill() {
     const NumberModel& numbers = model<NumberModel>();
     _part->get<RichText>("pnlConsum")
-        .setString(fillText("剩余次数:$1/$2 (<img scale=0.4 path='$3'/>$4)", numbers.getCurCountByType(getEvilNumberId()),
-                            numbers.getMaxCountByType(getEvilNumberId()), iconMgr::getGoodsSmallIconPath(getEvilGoodsId()),
+        .setString(fillText("剩余次数:$1/$2 (<img scale=0.4 path='$3'/>$4)",
+                            numbers.getCurCountByType(getEvilNumberId()), numbers.getMaxCountByType(getEvilNumberId()),
+                            iconMgr::getGoodsSmallIconPath(getEvilGoodsId()),
                             model<BagModel>().getGoodsCountById(getEvilGoodsId())));
     timerRepeats(1, "recovery", [this] { _countDown(); });
     _countDown();

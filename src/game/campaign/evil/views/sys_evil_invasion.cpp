@@ -41,7 +41,8 @@ class SysEvilInvasion : public View<> {
     void onEnter() override {
         ctrl<EvilCtrl>().getDevilData();
         _tries.bind(widget("pnlTries"));
-        const auto fill = guard([this](TableViewCell& row, int index) { fillRow(row, _devils[static_cast<size_t>(index)]); });
+        const auto fill =
+            guard([this](TableViewCell& row, int index) { fillRow(row, _devils[static_cast<size_t>(index)]); });
         _list = TableViewMore::create(widget("pnlDown"), widget("pnlItem"), fill, 16);
         addModelEvent(_evil.EVENT_UPDATA_EVIL, [this] { rebuild(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { rebuild(); });

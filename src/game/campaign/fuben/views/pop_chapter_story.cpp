@@ -54,7 +54,8 @@ private:
     }
 
     void show(std::string_view words) {
-        child<RichText>("txtStory").setString("<font color=#c9b99b outline=#211d29,2>" + std::string(words) + "</font>");
+        child<RichText>("txtStory")
+            .setString("<font color=#c9b99b outline=#211d29,2>" + std::string(words) + "</font>");
     }
 
     void finish() {

@@ -52,7 +52,9 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
 
         _hand.setCatcher(widget("pnlSilent"));
         if (_fuben.isNewLevelGame(level().id) && level().isSilent) {
-            const auto point = [this] { _hand.show(widget("btnGo"), widget("btnGo").getContentSize().at({0.85F, 0.6F})); };
+            const auto point = [this] {
+                _hand.show(widget("btnGo"), widget("btnGo").getContentSize().at({0.85F, 0.6F}));
+            };
             point();
             timerRepeats(SoftHand::kSeconds, "hand", point);
         }
@@ -124,7 +126,8 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
 
     void offerReset() {
         const NumberType counter = level().numberId;
-        if (_numbers.IsShowVipTip(counter, "今日重置次数已用完，是否升级至vip$1重置次数+$2", {}, getConfName())) return close();
+        if (_numbers.IsShowVipTip(counter, "今日重置次数已用完，是否升级至vip$1重置次数+$2", {}, getConfName()))
+            return close();
         const Amount price = _numbers.getBuyCost(counter);
         const bool lacking = model<RoleModel>().getResNum(ResType::YUANBAO) < price;
         const auto buy = guard([this, counter, price, lacking] {
@@ -135,13 +138,14 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
             }
         });
         const Amount resetsLeft = NumberModel::getMaxBuyNumber(counter) - _numbers.getCanBuyNumber(counter);
-        viewMgr().showUI(pop_two_btn,
-                         {.desc = fillText("是否花费 <img scale=0.6 path='$1'/><font color=$2 >$3</font> 重置次数？",
-                                           iconMgr::getGoodsIconPath(ResType::YUANBAO), lacking ? "#ff0000" : "#20a539", price),
-                          .title = "温馨提示",
-                          .cb2 = buy,
-                          .desc2 = fillText("今日还可重置$1次", resetsLeft),
-                          .textWidth = 400});
+        viewMgr().showUI(
+            pop_two_btn,
+            {.desc = fillText("是否花费 <img scale=0.6 path='$1'/><font color=$2 >$3</font> 重置次数？",
+                              iconMgr::getGoodsIconPath(ResType::YUANBAO), lacking ? "#ff0000" : "#20a539", price),
+             .title = "温馨提示",
+             .cb2 = buy,
+             .desc2 = fillText("今日还可重置$1次", resetsLeft),
+             .textWidth = 400});
     }
 
     FubenModel& _fuben = model<FubenModel>();

@@ -37,7 +37,8 @@ class PopFubenJuQing1_3 : public View<ScriptedStoryArgs> {
 
     void merge() {
         widget("pnlMerge").setVisible(true);
-        playAnimation("allIn").setLastFrameCallFunc(guard([this] { timerAfter(0.3, "merged", [this] { showMerged(); }); }));
+        playAnimation("allIn").setLastFrameCallFunc(
+            guard([this] { timerAfter(0.3, "merged", [this] { showMerged(); }); }));
     }
 
     void showMerged() {

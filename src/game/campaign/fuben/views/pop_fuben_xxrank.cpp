@@ -31,9 +31,11 @@ void fillPlayer(TableViewCell& row, const RankRow& ranked) {
 
 void fillRow(TableViewCell& row, int index) {
     const int place = index + 1;
-    row.image("imageBottom1").loadTexture(fillText("res/csbimages/fuben/rank_row_$1.png", std::min(place, kMedals + 1)));
+    row.image("imageBottom1")
+        .loadTexture(fillText("res/csbimages/fuben/rank_row_$1.png", std::min(place, kMedals + 1)));
     row.image("imageSequence").setVisible(place <= kMedals);
-    if (place <= kMedals) row.image("imageSequence").loadTexture(fillText("res/csbimages/fuben/rank_medal_$1.png", place));
+    if (place <= kMedals)
+        row.image("imageSequence").loadTexture(fillText("res/csbimages/fuben/rank_medal_$1.png", place));
     row.text("txtSequence").setVisible(place > kMedals);
     row.text("txtSequence").setString(place);
 

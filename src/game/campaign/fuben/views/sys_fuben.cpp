@@ -190,7 +190,8 @@ class SysFuben : public View<ChapterMapArgs> {
         const int pairs = static_cast<int>(std::ceil(scroll().getInnerContainerSize().height / 1280));
         float bottom = -200 * scale.y;
         for (int strip = 0; strip < 2 * pairs; ++strip) {
-            const auto path = strip % 2 == 0 ? "res/images/fuben/zhangjie_0002.png" : "res/images/fuben/zhangjie_0001.png";
+            const auto path =
+                strip % 2 == 0 ? "res/images/fuben/zhangjie_0002.png" : "res/images/fuben/zhangjie_0001.png";
             Sprite& land = scroll().addChild(std::make_unique<Sprite>(path), -2);
             land.setAnchorPoint(anchor::bottom);
             land.setScale(scale.x, scale.y);
@@ -278,7 +279,8 @@ class SysFuben : public View<ChapterMapArgs> {
 
     void showEvilPanel() {
         const std::vector<Devil> devils = _evil.getFilter();
-        const bool shown = !devils.empty() && model<OpenModel>().systemIsOpen(systemOf("btnInvasion", sys_evil_invasion));
+        const bool shown =
+            !devils.empty() && model<OpenModel>().systemIsOpen(systemOf("btnInvasion", sys_evil_invasion));
         widget("pnlEvilInfo").setVisible(shown);
         if (!shown) return;
         text("txtEvilChapterName").setString(EvilModel::placeText(devils.front()));

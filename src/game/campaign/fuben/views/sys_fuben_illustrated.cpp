@@ -26,8 +26,11 @@ class SysFubenIllustrated : public View<> {
             row.fillSlots("pnlItem2_", kPerRow, index, levels().size(),
                           [this](Widget& entry, int item) { fill(entry, *levels()[static_cast<size_t>(item)]); });
         });
-        _table = TableViewMore::create(
-            {.parent = &widget("pnl_tbView"), .cell = &widget("pnlItem1"), .interval = 1, .dataCB = fillRow, .playAnim = false});
+        _table = TableViewMore::create({.parent = &widget("pnl_tbView"),
+                                        .cell = &widget("pnlItem1"),
+                                        .interval = 1,
+                                        .dataCB = fillRow,
+                                        .playAnim = false});
         for (size_t tab = 0; tab < kTabs; ++tab) {
             onClick(tabButton(tab), [this, tab] {
                 if (tab != _tab) select(tab);

@@ -122,7 +122,8 @@ class SysFubenInfo : public View<StageMapArgs> {
         const auto levels = getChapterLevelConf(chapterId());
         for (size_t place = 0; place < levels.size(); ++place) {
             const LevelRow& level = *levels[place];
-            if (place > 0) drawTrail(map(), levels[place - 1]->levelPos, level.levelPos, _fuben.isHaveLevelData(level.id));
+            if (place > 0)
+                drawTrail(map(), levels[place - 1]->levelPos, level.levelPos, _fuben.isHaveLevelData(level.id));
             if (level.rewardLevel) drawTreasure(level, place + 1);
         }
         showJumpHand();

@@ -45,10 +45,13 @@ class PopFubenWin : public View<> {
         timerAfter(1, [this] { describe(); });
         timerAfter(1.8, [this] { createUnit(); });
         audio().playSound(kVictorySound);
-        timerAfter(_gameType == FUBEN ? 0 : _gameType == ARGUE ? 2 : 3, [this] {
-            _mayClose = true;
-            widget("txtContinue").setVisible(true);
-        });
+        timerAfter(_gameType == FUBEN   ? 0
+                   : _gameType == ARGUE ? 2
+                                        : 3,
+                   [this] {
+                       _mayClose = true;
+                       widget("txtContinue").setVisible(true);
+                   });
     }
 
     void destroy() override {

@@ -25,7 +25,8 @@ void showDisciple(Widget& item, const DiscipleSnapshot& before) {
     cell.updateData({.goodsId = before.goodsId, .amount = 0, .quality = before.quality});
     cell.setLv(before.level);
     item.get<Text>("txtExpValue").setString(fillText("经验+$1", ResultModel::gainedExp(before, after)));
-    const int steps = (after.level - before.level) * 100 + static_cast<int>(std::ceil(percentOf(after) - percentOf(before)));
+    const int steps =
+        (after.level - before.level) * 100 + static_cast<int>(std::ceil(percentOf(after) - percentOf(before)));
     rollBar(item.get<LoadingBar>("loadGoodBar"), {.from = percentOf(before),
                                                   .steps = steps,
                                                   .stepSeconds = steps > 100 ? 0.02 : 0.035,
@@ -65,7 +66,8 @@ class UnitFubenWin : public View<> {
     void showDisciples() {
         const std::vector<DiscipleSnapshot>& disciples = model<ResultModel>().getOldDisData();
         widget("pnl_cloud").setVisible(!disciples.empty());
-        for (const DiscipleSnapshot& before : disciples) showDisciple(widget("pnlGood").cloneInto(widget("listView")), before);
+        for (const DiscipleSnapshot& before : disciples)
+            showDisciple(widget("pnlGood").cloneInto(widget("listView")), before);
     }
 
     int _step = 0;
