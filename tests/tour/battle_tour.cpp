@@ -1,6 +1,8 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
+#include "game/role/role/role_model.h"
+#include "runtime/config.h"
 #include "support/game/prologue.h"
 #include "tour/tour.h"
 
@@ -13,6 +15,18 @@ TOUR(battle) {
     tour.stop(sys_battle, {}, 9);
     tour.waitFor("sys_battle/maskLayout", 120);
     tour.stop(sys_battle, "master", 0.5);
+}
+
+TOUR(battle_trial) {
+    dbMgr().replaceTable("elements_trial", R"([{"id": 1, "idx": 1, "name": "金", "typeShow": 2, "effect": 1}])");
+    dbMgr().replaceTable("elements_level_conf", R"([{"levelId": 11, "chapterId": 1,
+        "showReward": [[101003, 1], [101005, 1]], "rewardCondition": [[100, [101003, 50], [101005, 5]]]}])");
+    tour.enter("veteran");
+    model<RoleModel>().setNowChapterId(1);
+    model<RoleModel>().setNowLevelId(11);
+    ctrl<BattleCtrl>().startBattle(loadLocalReport("res/db/local_report/showcase_report"), GAME_TYPED::WXSL);
+    tour.waitFor("sys_battle/pnlWXSL");
+    tour.stop(sys_battle, "trial", 9.5);
 }
 
 TOUR(prologue) {

@@ -27,6 +27,8 @@ enum { BG_SHOW = 1, BG, EFFECT_DOWN, PRE_SHOW_BG, MODEL, EFFECT_UP, HETI, OUTPUT
 
 constexpr Vec2 kCenter = kFieldSize.center();
 constexpr float kMaxTallScale = 1.1F;
+// The background is this much too large, so that a shake does not bare its edge.
+constexpr float kShakeMargin = 1.03F;
 constexpr int kShineOrder = 999;
 constexpr int kStartEffect = 5193;
 constexpr int kStartSound = 6032;
@@ -159,7 +161,7 @@ void BattleField::setBg(std::unique_ptr<Node> image) {
     // The field stops growing before the tallest screens do, and the picture must still cover those.
     const float pictureHeight = _imgBg->getBoundingBox().height * _view->getScale();
     const float shortfall = pictureHeight > 0 ? _root->getContentSize().height / pictureHeight : 1;
-    if (shortfall > 1) _imgBg->setScale(_imgBg->getScale() * shortfall);
+    _imgBg->setScale(_imgBg->getScale() * std::max(shortfall, 1.F) * kShakeMargin);
 }
 
 void BattleField::playSceneEffects(const BattleScenery& scenery) {
