@@ -43,6 +43,7 @@ TEST(Prologue, ANewPlayerChoosesTheLeadInMidBattleAndEntersTheGame) {
     EXPECT_EQ(game.server().count(M_Auth::createRole), 1u);
     EXPECT_EQ(game.server().player("newcomer").gender(), 2);
     game.waitForGone(sys_xuzhang_pre);
+    game.waitFor("sys_fuben");
 }
 
 TEST(Prologue, AfterASkipARefusedRoleIsAskedForAgainByATap) {
