@@ -24,7 +24,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr Vec2 kDotPlace{0.94, 0.94};
+// An item cell has its refine level at the top right, and a rune its level at the bottom right.
+constexpr Vec2 kDotBelow{0.92, 0.1};
+constexpr Vec2 kDotAbove{0.9, 0.9};
 
 std::string equipSlot(int slot) {
     return fmt::format("pnlZB{}", slot);
@@ -140,19 +142,21 @@ void LineupGear::showBadges(bool runeMode) {
         const RedDot* dot = redDots().getRedDotModel(id);
         return dot && dot->isPositionLit(_place.value());
     };
-    const auto show = [&](std::string_view name, int id) { showRedDian(_screen.widget(name), isLit(id), kDotPlace); };
+    const auto show = [&](std::string_view name, int id, Vec2 at = kDotBelow) {
+        showRedDian(_screen.widget(name), isLit(id), at);
+    };
     int slot = 0;
     for (const int id : RedDotIdCfg::Lineup_Equip) show(equipSlot(++slot), id);
     slot = 0;
-    for (const int id : RedDotIdCfg::Lineup_Runes) show(runeSlot(++slot), id);
+    for (const int id : RedDotIdCfg::Lineup_Runes) show(runeSlot(++slot), id, kDotAbove);
     show(daofaSlot(1), RedDotIdCfg::Lineup_Daofa1);
     show(daofaSlot(2), RedDotIdCfg::Lineup_Daofa2);
-    show("pnlXinFa", RedDotIdCfg::Lineup_Xinfa);
+    show("pnlXinFa", RedDotIdCfg::Lineup_Xinfa, kDotAbove);
     show("pnlZS", redDots().idOf(sys_lineup, "pnlZS"));
 
     const auto anyLit = [&](const auto& ids) { return std::any_of(ids.begin(), ids.end(), isLit); };
     const bool elsewhere = runeMode ? anyLit(RedDotIdCfg::Lineup_Equip) : anyLit(RedDotIdCfg::Lineup_Runes);
-    showRedDian(_screen.widget("btnR1"), elsewhere, Vec2{0.86, 0.86});
+    showRedDian(_screen.widget("btnR1"), elsewhere, kDotAbove);
 }
 
 void LineupGear::_tapEquip(int slot) {
