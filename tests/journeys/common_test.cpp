@@ -5,7 +5,6 @@
 #include "game/common/approach/source_paths.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/buy/buy_windows.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/core/number/number_model.h"
 #include "game/inventory/bag/bag_model.h"
@@ -119,6 +118,24 @@ TEST(Rewards, ANewDiscipleIsPresentedBeforeTheOpenerGoesOn) {
     EXPECT_EQ(closed, 0);
     game.tapAt({360, 640});
     EXPECT_EQ(closed, 1);
+}
+
+TEST(Sources, AnItemsListPutsWhatIsOpenFirstAndJumpsToItsStage) {
+    Game game;
+    game.enter("veteran");
+    constexpr GoodsId expPill{109001};
+    const std::vector<SourcePath> paths = popupPaths(expPill);
+    EXPECT_TRUE(std::ranges::is_partitioned(paths, &SourcePath::open));
+    const auto stage = std::ranges::find_if(paths, [](const SourcePath& path) { return path.levelId != 0; });
+    ASSERT_NE(stage, paths.end());
+
+    viewMgr().showUI(pop_item_approach, {.goodsId = expPill});
+    game.expectText("pop_item_approach/lblCount", std::to_string(held(expPill)));
+    game.wait(1);
+    game.tap(fmt::format("pop_item_approach/pnlCell@{}/btnCell", stage->desc));
+    game.waitFor("sys_fuben_info");
+    EXPECT_FALSE(game.isShown("pop_item_approach"));
+    game.expectText("sys_fuben_info", config<LevelRow>().at(LevelId{stage->levelId}).levelName);
 }
 
 TEST(Purchases, TriesAreBoughtUpTheLadderAndAShortageSendsNothing) {

@@ -70,7 +70,7 @@ void visitPurchases(Tour& tour) {
 }
 
 void visitSources(Tour& tour, ViewBase& gallery) {
-    tour.visit(pop_item_approach, {.goodsId = GoodsId{212001}});
+    tour.visit(pop_item_approach, {.goodsId = GoodsId{109001}});
     for (Widget* shown : gallery.widget("screenBody").getWidgets()) shown->setVisible(false);
     Widget& body = gallery.widget("screenBody");
     gallery.createUnitView(unit_jump_view, body.add<Panel>(Size{560, 366}), {.goodsId = disciple});
