@@ -135,7 +135,8 @@ TEST(Sources, AnItemsListPutsWhatIsOpenFirstAndJumpsToItsStage) {
     game.tap(fmt::format("pop_item_approach/pnlCell@{}/btnCell", stage->desc));
     game.waitFor("sys_fuben_info");
     EXPECT_FALSE(game.isShown("pop_item_approach"));
-    game.expectText("sys_fuben_info", config<LevelRow>().at(LevelId{stage->levelId}).levelName);
+    game.expectText("sys_fuben_info", stage->desc.substr(0, stage->desc.find("--")));
+    game.waitFor("sys_fuben_info/imgHand");
 }
 
 TEST(Purchases, TriesAreBoughtUpTheLadderAndAShortageSendsNothing) {
