@@ -16,6 +16,7 @@ Game::Game(const GameOptions& options) : TestDriver(options.device), _watchesThe
     const std::string key = "key-of-the-tests";
     _server = std::make_unique<standin::Server>(standin::Options{.apiKey = key});
     service<SettingOverrides>().set("API_KEY", key);
+    service<SettingOverrides>().set("ISOPEN_GUIDE", "false");
     for (const auto& [name, value] : _server->clientSettings()) service<SettingOverrides>().set(name, value);
     for (const std::string& setting : options.settings) service<SettingOverrides>().assign(setting);
     _client = std::make_unique<Client>();

@@ -15,7 +15,7 @@ class Client;
 
 struct GameOptions {
     DeviceProfile device;
-    // NAME=VALUE, as with --set.
+    // NAME=VALUE, as with --set. The novice guide is off unless "ISOPEN_GUIDE=true" is among them.
     std::vector<std::string> settings;
     // Runs before the first boot, to provide fakes such as a NativeBridge.
     std::function<void(Services& machine)> prepare;

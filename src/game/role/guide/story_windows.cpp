@@ -1,11 +1,12 @@
 #include "game/role/guide/story_windows.h"
 
-#include "ui/view_mgr.h"
+#include "ui/view.h"
 
 namespace cloudstep {
 
 void showStory(const StoryArgs& story) {
-    if (!viewMgr().showUI(pop_story_view, story)) story.onClosed();
+    if (ViewBase* telling = viewMgr().findShowUI(pop_story_view)) return telling->addCloseHook(story.onClosed);
+    viewMgr().showUI(pop_story_view, story);
 }
 
 }  // namespace cloudstep

@@ -15,7 +15,7 @@ struct StoryArgs {
 };
 inline constexpr Window<StoryArgs> pop_story_view{"pop_story_view"};
 
-// Plays the story; when there is no window to play it in, the continuation runs at once.
+// While another story is being told, this one is left out and its continuation follows that story's.
 void showStory(const StoryArgs& story);
 
 }  // namespace cloudstep

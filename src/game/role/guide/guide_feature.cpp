@@ -1,0 +1,61 @@
+#include "engine/widgets/touch_hooks.h"
+#include "game/account/login/login_model.h"
+#include "game/campaign/campaign_hooks.h"
+#include "game/common/bars/bar_windows.h"
+#include "game/common/guide_hooks.h"
+#include "game/core/enter_game.h"
+#include "game/core/game_ctrl.h"
+#include "game/role/guide/guide_ctrl.h"
+#include "game/role/guide/guide_windows.h"
+#include "game/role/guide/story_windows.h"
+#include "game/role/open/open_windows.h"
+#include "game/roster/lineup/lineup_model.h"
+#include "ui/view_conf.h"
+
+namespace cloudstep {
+namespace {
+
+void addWindows() {
+    addWindow<pop_guide_layer>({.desc = "新手引导", .file = "guide/pop_guide_layer", .wtype = VC::GUIDE, .noreport = true});
+    addWindow<pop_story_view>({.desc = "剧情对话", .file = "guide/pop_story_view", .wtype = VC::SYS_POPUP, .mask = false, .z = 45});
+    addWindow<unit_guide_toast>({.desc = "引导气泡", .file = "guide/unit_guide_toast"});
+    addWindow<pop_guide_ghost>({.desc = "捉鬼引导", .file = "guide/pop_guide_ghost", .wtype = VC::POPUP});
+    addWindow<pop_system_open>(
+        {.desc = "升级", .file = "guide/pop_system_open", .wtype = VC::POPUP, .close = true, .maskText = 0.06});
+    addWindow<pop_xiao_shi>({.desc = "功能预告", .file = "guide/pop_xiao_shi", .wtype = VC::POPUP, .close = true});
+}
+
+void connectHooks() {
+    GuideHooks& hooks = guideHooks();
+    hooks.checkHasGuide = [] { guide().checkHasGuide(); };
+    hooks.guideRecord = [](int id) { guide().guideRecord(id); };
+    hooks.checkAppointUiGuide = [](std::string_view name) { guide().checkAppointUiGuide(name); };
+    hooks.doGuideCB = [] { guide().doGuideCB(); };
+    hooks.endCurGuide = [] { model<GuideModel>().endGuide(); };
+    auto& campaign = campaignHooks().guide;
+    campaign.guideRecord = [](const std::string& key) { guide().guideRecord(key); };
+    campaign.recordByStoryId = [](const std::string& key) { guide().guideRecord("story_" + key); };
+    campaign.getGuide = [] { guide().getGuide(); };
+    campaign.checkGuideInFuben = [] { guide().checkGuideInFuben(); };
+    campaign.checkGuideInType = [] { guide().checkGuideInType(); };
+    campaign.checkAppointUiGuide = [](const std::string& name) { guide().checkAppointUiGuide(name); };
+    campaign.doGuideCB = [] { guide().doGuideCB(); };
+    campaign.onVictoryClosed = [] { guide().checkGhostGuide(); };
+}
+
+}  // namespace
+
+void installGuide() {
+    registerCtrl<GuideCtrl>("guide");
+    addWindows();
+    connectHooks();
+    addEnterHook(EnterStep::guide, [] { guide().getGuide(); });
+
+    service<TouchHooks>().isInGuide = [] { return guide().getIsInGuide(); };
+    ctrl<GameCtrl>().isInGuideInterval = [] { return guide().isInGuideInterval(); };
+    model<LoginModel>().EVENT_FIRST_LOADING.subscribe([] { guide().firstLoadingRecord(); });
+    model<LoginModel>().EVENT_MOVIE_ENDED.subscribe([](bool skipped) { guide().xuzhangRecord(skipped); });
+    model<LineupModel>().EVENT_WEAPON_WORN.subscribe([] { guide().checkEquipStrongGuide(); });
+}
+
+}  // namespace cloudstep
