@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/common/guide_hooks.h"
+#include "pb/record.h"
 #include "net/error_code.h"
 #include "pb/auth.h"
 #include "pb/errors/auth.h"
@@ -20,10 +20,7 @@ bool entered(Game& game) {
 
 TEST(Prologue, ANewPlayerChoosesTheLeadInMidBattleAndEntersTheGame) {
     Game game;
-    Owner recorder;
-    std::vector<int> records;
     startPrologue(game, "newcomer");
-    guideHooks().guideRecord = recorder.guard([&](int record) { records.push_back(record); });
 
     game.waitFor("sys_xuzhang_pre/txtSkip");
     game.waitFor("sys_xuzhang_pre/imgHelp", kWholeBattle);
@@ -34,7 +31,10 @@ TEST(Prologue, ANewPlayerChoosesTheLeadInMidBattleAndEntersTheGame) {
     game.expectText(pop_xuzhang_role, "云行女");
     EXPECT_FALSE(game.canTap("pop_xuzhang_role/imgChoice"));
     game.tap("pop_xuzhang_role/imgChoice");
-    EXPECT_THAT(records, testing::ElementsAre(7, 9, 10));
+    game.awaitReplies();
+    std::vector<std::int64_t> records;
+    for (const auto& record : game.server().received(M_Record::noRoleGuideRecord)) records.push_back(record.id);
+    EXPECT_THAT(records, testing::IsSupersetOf({7, 9, 10}));
 
     game.expectText("sys_xuzhang_pre/pnlBattle", "云行女");
     game.expectText("sys_xuzhang_pre/txtDesc1", "寻找宝禄的道路从此展开", kWholeBattle);

@@ -10,25 +10,6 @@
 namespace cloudstep {
 
 struct CampaignHooks {
-    struct Guide {
-        // A funnel key such as "chapter3000", "chapter3000_3004" or "boxReward1000_1002". Most are not recorded.
-        Callback<std::string> guideRecord;
-        // The funnel record that has this text as its extra data.
-        Callback<std::string> recordByStoryId;
-        // The opening of the first visit has ended.
-        Callback<> getGuide;
-        // The stage map is shown again.
-        Callback<> checkGuideInFuben;
-        // The defeat window has opened.
-        Callback<> checkGuideInType;
-        // Starts the step tied to that window, unless it is done.
-        Callback<std::string> checkAppointUiGuide;
-        // A little stage has been tapped.
-        Callback<> doGuideCB;
-        // The victory window has gone, for the guide of the ghost fights.
-        Callback<> onVictoryClosed;
-    } guide;
-
     // The drops that an activity adds to every level.
     std::function<GoodsAmounts()> extraDrops = [] { return GoodsAmounts(); };
 

@@ -5,13 +5,13 @@
 #include <numbers>
 
 #include "engine/scene/sprite.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/widgets/pointing_hand.h"
 #include "game/inventory/bag/goods_icons.h"
 #include "game/role/open/open_model.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 #include "ui/view_mgr.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -89,7 +89,7 @@ void SoftHand::setCatcher(Widget& catcher) {
 
 void SoftHand::show(Node& parent, Vec2 position) {
     remove();
-    if (isGuideLayerShown()) return;
+    if (guide().getIsInGuide()) return;
     _hand = addPointingHand(parent, position);
     _catcher->setVisible(true);
 }

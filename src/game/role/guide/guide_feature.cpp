@@ -1,8 +1,6 @@
 #include "engine/widgets/touch_hooks.h"
 #include "game/account/login/login_model.h"
-#include "game/campaign/campaign_hooks.h"
 #include "game/common/bars/bar_windows.h"
-#include "game/common/guide_hooks.h"
 #include "game/core/enter_game.h"
 #include "game/core/game_ctrl.h"
 #include "game/role/guide/guide_ctrl.h"
@@ -25,30 +23,11 @@ void addWindows() {
     addWindow<pop_xiao_shi>({.desc = "功能预告", .file = "guide/pop_xiao_shi", .wtype = VC::POPUP, .close = true});
 }
 
-void connectHooks() {
-    GuideHooks& hooks = guideHooks();
-    hooks.checkHasGuide = [] { guide().checkHasGuide(); };
-    hooks.guideRecord = [](int id) { guide().guideRecord(id); };
-    hooks.checkAppointUiGuide = [](std::string_view name) { guide().checkAppointUiGuide(name); };
-    hooks.doGuideCB = [] { guide().doGuideCB(); };
-    hooks.endCurGuide = [] { model<GuideModel>().endGuide(); };
-    auto& campaign = campaignHooks().guide;
-    campaign.guideRecord = [](const std::string& key) { guide().guideRecord(key); };
-    campaign.recordByStoryId = [](const std::string& key) { guide().guideRecord("story_" + key); };
-    campaign.getGuide = [] { guide().getGuide(); };
-    campaign.checkGuideInFuben = [] { guide().checkGuideInFuben(); };
-    campaign.checkGuideInType = [] { guide().checkGuideInType(); };
-    campaign.checkAppointUiGuide = [](const std::string& name) { guide().checkAppointUiGuide(name); };
-    campaign.doGuideCB = [] { guide().doGuideCB(); };
-    campaign.onVictoryClosed = [] { guide().checkGhostGuide(); };
-}
-
 }  // namespace
 
 void installGuide() {
     registerCtrl<GuideCtrl>("guide");
     addWindows();
-    connectHooks();
     addEnterHook(EnterStep::guide, [] { guide().getGuide(); });
 
     service<TouchHooks>().isInGuide = [] { return guide().getIsInGuide(); };

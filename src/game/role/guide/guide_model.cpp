@@ -43,7 +43,7 @@ bool isForStageJustLost(const GuideRow& row) {
     const FubenModel& campaign = model<FubenModel>();
     const LevelId stage(row.trigrStage);
     return row.trigr == campaign.getSaveChapterId().value() && stage == campaign.getSaveLevelId() &&
-           !campaign.ISPASSED(stage);
+           !campaign.isLevelCustom(stage);
 }
 
 }  // namespace

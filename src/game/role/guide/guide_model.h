@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +20,12 @@ struct LevelGuide {
     bool opensWindow = false;  // Also true for one that was put off.
 };
 
-// A picture of a main-screen button, which flies to the homeland's button when the homeland opens.
-struct UnlockIcon {
-    std::string image;
-    Vec2 position;  // On the stage.
+class Widget;
+
+// A loose copy of a main-screen button that the homeland brings, and the place on the stage where it is going to be.
+struct ComingButton {
+    std::shared_ptr<Widget> copy;
+    Vec2 position;
 };
 
 class GuideModel : public ModelBase {
@@ -58,8 +61,8 @@ public:
     void setDaleyGuideId(int id);
     std::optional<int> takeDelayGuide();
 
-    void setExtensionData(std::vector<UnlockIcon> icons) { _extensionData = std::move(icons); }
-    const std::vector<UnlockIcon>& getExtensionData() const { return _extensionData; }
+    void setExtensionData(std::vector<ComingButton> buttons) { _extensionData = std::move(buttons); }
+    const std::vector<ComingButton>& getExtensionData() const { return _extensionData; }
 
     // A window's bubbles are known here by the `sort` of its first.
     void setGuideToastMap(std::optional<int> firstSort, const std::string& window);
@@ -78,7 +81,7 @@ private:
     std::optional<std::vector<int>> _delayedGuides;
     bool _delay = false;
     bool _stageGuideStarted = false;
-    std::vector<UnlockIcon> _extensionData;
+    std::vector<ComingButton> _extensionData;
     std::map<std::string, int> _toasts;
 };
 

@@ -3,17 +3,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
-#include "engine/scene/geometry.h"
 #include "runtime/event.h"
 #include "ui/window.h"
 
 namespace cloudstep {
-
-class Widget;
 
 inline constexpr Window<> sys_main{"sys_main"};
 
@@ -27,12 +22,6 @@ struct InitOrder {};
 
 // To the screen's `unit_guide_toast`: move on to the next hint.
 struct FindNext {};
-
-// A loose copy of a button, and the place on the stage where the button is going to be.
-struct ComingButton {
-    std::shared_ptr<Widget> copy;
-    Vec2 position;
-};
 
 // Features set these from install() and fire the events.
 struct MainHooks {
@@ -50,12 +39,6 @@ struct MainHooks {
     Callback<std::int64_t> reqGuildDetail;
     // Ghost catching hears of each show.
     Callback<> setOpenGhost;
-
-    // The guide: the `extension2` of its current step, whether the hint in turn is of that window, and the taker of
-    // the homeland's coming buttons.
-    std::function<std::string()> getCurGuideExtension = [] { return std::string(); };
-    std::function<bool(std::string_view)> getGuideToastVisible = [](std::string_view) { return false; };
-    Callback<std::vector<ComingButton>> setExtensionData;
 
     // When the previews of ghost catching and of the kill star end; nothing outside them.
     EndTime getGhostPreviewEndTime = [] { return std::nullopt; };

@@ -1,11 +1,11 @@
 // The choice between the male and the female lead.
 #include "game/battle/prologue/prologue_windows.h"
-#include "game/common/guide_hooks.h"
 #include "game/inventory/bag/bag_config.h"
 #include "game/roster/disciple/disciple_pictures.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -78,8 +78,8 @@ class PopXuzhangRole : public View<LeadChoiceArgs> {
 
     void confirm() {
         args().onChosen(_isMale);
-        guideHooks().guideRecord(chosen().record);
-        guideHooks().guideRecord(kConfirmedRecord);
+        guide().guideRecord(chosen().record);
+        guide().guideRecord(kConfirmedRecord);
         audio().playSound(kConfirmSound);
         close();
     }

@@ -9,7 +9,6 @@
 #include "game/battle/prologue/prologue_windows.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/stage/battle_stage.h"
-#include "game/common/guide_hooks.h"
 #include "platform/fault.h"
 #include "platform/random.h"
 #include "platform/task.h"
@@ -18,6 +17,7 @@
 #include "ui/audio.h"
 #include "ui/display.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -132,7 +132,7 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
         audio().playSound(kTapSound);
         widget("pnlHelp").setVisible(false);
         std::exchange(_helpStep, {})();
-        guideHooks().guideRecord(kHelpTappedRecord);
+        guide().guideRecord(kHelpTappedRecord);
     }
 
     Task slide(float by) {

@@ -1,10 +1,10 @@
 // The contents of a level's treasure or a chapter's star box, and the button that claims it.
-#include "game/campaign/campaign_hooks.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/bag/bag_config.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -33,7 +33,7 @@ class PopBoxReward : public View<BoxRewardArgs> {
     void claim() {
         if (args().levelId) {
             ctrl<FubenCtrl>().takeLevelTreasure(args().levelId);
-            campaignHooks().guide.guideRecord(fillText("boxReward$1_$2", args().chapterId, args().levelId));
+            guide().guideRecord(fillText("boxReward$1_$2", args().chapterId, args().levelId));
         } else {
             ctrl<FubenCtrl>().takeChapterReward({.chapterId = args().chapterId, .idx = args().idx});
         }

@@ -1,7 +1,6 @@
 // The stories that open and close a chapter, typed out one character at a time.
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/bag/bag_config.h"
 #include "platform/utf8.h"
@@ -9,6 +8,7 @@
 #include "ui/components/html_label.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -85,7 +85,7 @@ class PopChapterPreface : public ChapterStory {
         tellAfter(0.5, chapter().openStoryId);
     }
 
-    void destroy() override { guideHooks().checkHasGuide(); }
+    void destroy() override { guide().checkHasGuide(); }
 };
 
 class PopChapterOver : public ChapterStory {
@@ -111,7 +111,7 @@ class PopChapterOver : public ChapterStory {
     void destroy() override {
         args().cbk();
         viewMgr().closeUI(sys_fuben_info);
-        guideHooks().checkHasGuide();
+        guide().checkHasGuide();
         model<FubenModel>().setChangeLevel();
         viewMgr().updateData(sys_fuben, NewChapter{});
     }

@@ -1,10 +1,8 @@
 // One level before the player commits to it: to fight it, sweep it or buy more tries.
 #include "game/activities/recharge/recharge_model.h"
-#include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/common/dialog/dialog_windows.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/core/number/number_ctrl.h"
 #include "game/core/quality.h"
@@ -17,6 +15,7 @@
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -41,8 +40,8 @@ SystemId sweepSystem() {
 
 class PopFubenCheckpoint : public View<CheckpointArgs> {
     void initWidget() override {
-        _inGuide = getIsInGuide();
-        campaignHooks().guide.guideRecord(fillText("chapter$1_$2", level().chapterId, level().id));
+        _inGuide = guide().getIsInGuide();
+        guide().guideRecord(fillText("chapter$1_$2", level().chapterId, level().id));
         _highlight = playLoop(widget("btnGo"), kHighlightEffect);
         refresh();
         _fuben.setSaveChapterId(level().chapterId);
@@ -78,7 +77,7 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
         if (!_inGuide) View::close();
     }
 
-    void destroy() override { guideHooks().checkHasGuide(); }
+    void destroy() override { guide().checkHasGuide(); }
 
     const LevelRow& level() const { return levelConf(args().levelId); }
     Amount tries() const { return _numbers.getCurCountByType(level().numberId); }

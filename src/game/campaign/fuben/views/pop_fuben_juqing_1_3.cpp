@@ -1,11 +1,11 @@
 // A picture that a scripted flow shows in one of two steps, and that the player taps to go on.
 #include "engine/layout/timeline.h"
-#include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_windows.h"
 #include "runtime/settings.h"
 #include "ui/audio.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kMergeSound = 9918;
 constexpr int kTapSound = 6012;
 
 void record(const char* key) {
-    if (!buildFlags().OFFLINE) campaignHooks().guide.recordByStoryId(key);
+    if (!buildFlags().OFFLINE) guide().guideRecord(fmt::format("story_{}", key));
 }
 
 class PopFubenJuQing1_3 : public View<ScriptedStoryArgs> {

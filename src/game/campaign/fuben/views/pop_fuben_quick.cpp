@@ -3,7 +3,6 @@
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/role/role/role_model.h"
@@ -11,6 +10,7 @@
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -37,7 +37,7 @@ class PopFubenQuick : public View<SweepArgs> {
     void destroy() override {
         model<RoleModel>().isShowUpgardeView();
         campaignHooks().EVENT_ANNOUNCE_FINDS.fire();
-        guideHooks().checkHasGuide();
+        guide().checkHasGuide();
     }
 
     ListView& list() { return child<ListView>("listView"); }

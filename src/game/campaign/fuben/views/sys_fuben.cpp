@@ -8,8 +8,6 @@
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
-#include "game/common/guide_hooks.h"
-#include "game/core/game_ctrl.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/role/open/jump_model.h"
 #include "game/role/open/open_model.h"
@@ -22,6 +20,7 @@
 #include "ui/display.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -154,7 +153,7 @@ class SysFuben : public View<ChapterMapArgs> {
         timerAfter(2, [] { audio().playSound(kOpeningSound); });
         const auto onEnd = guard([this] {
             rebuild();
-            campaignHooks().guide.getGuide();
+            guide().getGuide();
             lockBottomBar(false);
         });
         playEffect(kOpeningEffect, {.parent = &widget("pnlOpening"), .onEnd = onEnd, .autoRemove = false})
@@ -292,15 +291,14 @@ class SysFuben : public View<ChapterMapArgs> {
     }
 
     void offerEvilGuide() {
-        const auto& isInGuideInterval = ctrl<GameCtrl>().isInGuideInterval;
-        if ((isInGuideInterval && isInGuideInterval()) || !_evil.isHaveCanChallgeLevel()) return;
+        if (guide().isInGuideInterval() || !_evil.isHaveCanChallgeLevel()) return;
         if (viewMgr().findShowPopUI("pop_system_open") || viewMgr().findShowPopUI(pop_fuben_quick)) return;
-        campaignHooks().guide.checkAppointUiGuide(std::string(sys_evil_invasion));
+        guide().checkAppointUiGuide(sys_evil_invasion);
     }
 
     void checkHand() {
         _hand.remove();
-        if (isGuideLayerShown() || !_fuben.isOpenSoftGuid()) return;
+        if (guide().getIsInGuide() || !_fuben.isOpenSoftGuid()) return;
         timerRepeats(SoftHand::kSeconds, "hand", [this] {
             Node* newest = getUIChild(fillText("pnlChapter$1", chapterCount()));
             if (newest) _hand.show(*newest, {leftOf(chapterCount()) + 190, 110});

@@ -3,12 +3,10 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/widgets/loading_bar.h"
-#include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
-#include "game/common/guide_hooks.h"
 #include "game/core/quality.h"
 #include "game/role/guide/story_windows.h"
 #include "game/role/open/open_model.h"
@@ -18,6 +16,7 @@
 #include "runtime/text_format.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -93,13 +92,13 @@ class SysFubenInfo : public View<StageMapArgs> {
         playOnce(widget("pnlChapterTitle"), kTitleEffect);
         widget("pnlLoad").setVisible(false);
         redraw();
-        campaignHooks().guide.guideRecord(fillText("chapter$1", chapterId()));
+        guide().guideRecord(fillText("chapter$1", chapterId()));
     }
 
     void active(bool show) override {
         View::active(show);
         if (!show) return;
-        campaignHooks().guide.checkGuideInFuben();
+        guide().checkGuideInFuben();
         startSoftGuide();
     }
 
@@ -262,7 +261,7 @@ class SysFubenInfo : public View<StageMapArgs> {
         onClick(button, [this, &step] {
             const Callback<> play = guard([id = step.id] { viewMgr().showUI(pop_xiao_wu, {.id = id}); });
             step.storyAgnId ? showStory({.storyId = step.storyAgnId, .onClosed = play}) : play();
-            campaignHooks().guide.doGuideCB();
+            guide().doGuideCB();
         });
     }
 
@@ -284,7 +283,7 @@ class SysFubenInfo : public View<StageMapArgs> {
             if (records.empty()) return cancelTimer("hand");
             const LevelId last = records.back().levelId;
             if (!_fuben.isNewLevelGame(last) || !levelConf(last).isSilent || !_fuben.isPassXwAgainLevel(last)) return;
-            if (isGuideLayerShown() || viewMgr().findShowPopUI(pop_box_reward)) return;
+            if (guide().getIsInGuide() || viewMgr().findShowPopUI(pop_box_reward)) return;
             if (viewMgr().findShowPopUI(pop_fuben_checkpoint)) return;
             args().jumpData = StageJump{.levelId = last};
             showJumpHand();

@@ -1,13 +1,12 @@
 // The defeat window of nearly every mode: a banner over the mode's own unit.
 #include "game/battle/battle_ctrl.h"
-#include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/result/result_model.h"
 #include "game/campaign/result/result_parts.h"
 #include "game/campaign/result/result_windows.h"
-#include "game/common/guide_hooks.h"
 #include "ui/audio.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -33,14 +32,14 @@ class PopFubenFailure : public View<> {
         }
         audio().playSound(kDefeatSound);
         onClick("pnlTouch", [] { viewMgr().closePopView(); });
-        campaignHooks().guide.checkGuideInType();
+        guide().checkGuideInType();
     }
 
     void destroy() override {
         // The replay flag outlasts the replay, so alone it would leave a replayed defeat on the screen for ever.
         BattleCtrl& battle = ctrl<BattleCtrl>();
         if (!(battle.getIsResetBattle() && battle.isInBattleStar())) battle.closeCacheView();
-        guideHooks().checkHasGuide();
+        guide().checkHasGuide();
     }
 };
 

@@ -2,17 +2,16 @@
 #include <algorithm>
 
 #include "game/battle/battle_ctrl.h"
-#include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/result/result_model.h"
 #include "game/campaign/result/result_windows.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -55,8 +54,8 @@ class PopFubenWin : public View<> {
     }
 
     void destroy() override {
-        guideHooks().checkHasGuide();
-        campaignHooks().guide.onVictoryClosed();
+        guide().checkHasGuide();
+        guide().checkGhostGuide();
     }
 
     bool isOneOf(std::initializer_list<GAME_TYPED> types) const {

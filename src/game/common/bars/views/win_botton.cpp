@@ -7,6 +7,7 @@
 #include "ui/badges.h"
 #include "ui/display.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -77,7 +78,7 @@ class WinBotton : public View<HandelOpenUI> {
 
     void showGuideToasts(bool shown) {
         clearUnitView();
-        if (!shown || !viewConf().find(unit_guide_toast)) return;
+        if (!shown) return;
         auto* holder = getUiNode().find<Panel>("pnlGuideToast");
         if (!holder) {
             holder = &getUiNode().addChild(std::make_unique<Panel>(display().size()), 10);
@@ -116,7 +117,7 @@ class WinBotton : public View<HandelOpenUI> {
 
     void showHand() {
         removeHand();
-        if (!viewMgr().findShowUI(kMainScreen) || viewMgr().findShowPopUI("pop_guide_layer")) return;
+        if (!viewMgr().findShowUI(kMainScreen) || guide().getIsInGuide()) return;
         const Widget& campaign = *_buttons[kCampaignIndex];
         const Size size = campaign.getContentSize();
         const Vec2 tip{campaign.getPositionX() + size.width * 0.2F, size.height * 1.4F};

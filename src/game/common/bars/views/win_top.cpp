@@ -3,7 +3,6 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/bars/win_top_const.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/item/head_cell.h"
 #include "game/core/quality.h"
 #include "game/inventory/bag/bag_model.h"
@@ -12,6 +11,7 @@
 #include "game/role/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -19,18 +19,6 @@ namespace {
 constexpr std::string_view kMainScreen = "sys_main";
 constexpr std::string_view kShopHall = "sys_shop_hall";
 constexpr double kExpStepSeconds = 0.02;
-// Within these levels no level's guide may be skipped by a rise over several.
-constexpr std::pair LvScate{6, 19};
-
-void checkLevelUpGuides(int oldLevel, int level) {
-    if (oldLevel == level) return;
-    const GuideHooks& guide = guideHooks();
-    const int first = oldLevel >= LvScate.first && level <= LvScate.second ? oldLevel + 1 : level;
-    if (const auto guideId = guide.checkLevelUpGuideId(first)) {
-        guide.isLevelGuideRunning() ? guide.checkLevelUp(first) : guide.reqGuide(*guideId);
-    }
-    for (int later = first + 1; later <= level; ++later) guide.checkLevelUp(later);
-}
 
 class WinTop : public View<> {
     void initWidget() override {
@@ -137,7 +125,7 @@ class WinTop : public View<> {
             if (!slot.goodsId || amountText(slot).getNumberOfRunningActions() > 0) continue;
             amountText(slot).setString(WinTopConst::formatStr(slot, _known[slot.goodsId]));
         }
-        checkLevelUpGuides(role.getOldLv(), role.getLv());
+        guide().onLevelRisen(role.getOldLv(), role.getLv());
     }
 
     void showGuild(const GuildSummary& guild) {

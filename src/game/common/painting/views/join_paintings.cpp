@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "game/common/guide_hooks.h"
 #include "game/common/painting/painting_config.h"
 #include "game/common/painting/painting_windows.h"
 #include "game/common/widgets/disciple_figure.h"
@@ -8,6 +7,7 @@
 #include "platform/fault.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -102,7 +102,7 @@ class PopJoinSinglePainting : public Painting<SinglePaintingArgs> {
                 return fadeIn({"imgZhaoshi1", "imgZhaoshi2", "txtFrom"}, 0.5);
             },
         });
-        addCloseHook(guideHooks().checkHasGuide);
+        addCloseHook([] { guide().checkHasGuide(); });
     }
 };
 

@@ -3,6 +3,7 @@
 #include "game/common/reward/reward_windows.h"
 #include "game/common/reward/views/reward_popup.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -11,7 +12,7 @@ class PopTipsGoods : public RewardPopup<TipsGoodsArgs> {
     void initWidget() override {
         celebrate();
         addCloseHook(args().cb);
-        addCloseHook(guideHooks().checkHasGuide);
+        addCloseHook([] { guide().checkHasGuide(); });
 
         const GoodsAmount goods{args().goodsId, args().amount};
         const GoodsRow* row = getGoodsCfgById(goods.goodsId);

@@ -10,6 +10,7 @@
 #include "game/core/quality.h"
 #include "game/inventory/bag/goods_info.h"
 #include "runtime/log.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -48,7 +49,7 @@ class PopTipsGoodList : public RewardPopup<TipsGoodsListArgs> {
     void initWidget() override {
         celebrate();
         if (!presentsDisciple()) addCloseHook(args().cb);
-        addCloseHook(guideHooks().checkHasGuide);
+        addCloseHook([] { guide().checkHasGuide(); });
         if (!args().imgPath.empty()) log4ui.info("奖励弹窗 使用指定图片 {}", args().imgPath);
         if (args().goodsList.empty()) return log4ui.error("goodsList为空");
 

@@ -1,11 +1,11 @@
 // What both reward popups do on opening.
 #pragma once
 
-#include "game/common/guide_hooks.h"
 #include "game/common/widgets/blink.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 
@@ -28,7 +28,7 @@ protected:
 
     // A tap on a cell opens its details and must not close the popup as well.
     void allowDetails(Widget& cell) const {
-        cell.setTouchEnabled(!this->args().ignoreDesc && !getIsInGuide());
+        cell.setTouchEnabled(!this->args().ignoreDesc && !guide().getIsInGuide());
         cell.setSwallowTouches(true);
     }
 };

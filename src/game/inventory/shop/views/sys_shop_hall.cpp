@@ -3,7 +3,6 @@
 
 #include "game/activities/recharge/recharge_windows.h"
 #include "game/common/bars/bar_windows.h"
-#include "game/common/guide_hooks.h"
 #include "game/core/game_ctrl.h"
 #include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/shop/shop_model.h"
@@ -14,6 +13,7 @@
 #include "game/role/open/open_model.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -92,7 +92,7 @@ class SysShopHall : public View<ShopHallArgs> {
         viewMgr().updateData(win_top, ShopHallPage{.jadeMarket = chosen.tab == HallTab::jadeMall});
         if (chosen.tab == HallTab::soulHall) cleanWanHunRd();
         if (chosen.tab == HallTab::jadeMall) cleanYuRd();
-        guideHooks().recordPageOpened(chosen.recordName);
+        guide().record(GuideCtrl::UiOp::opened, chosen.recordName);
     }
 
     SystemId _recharge = systemOf("btnChongZhi", sys_recharge);

@@ -1,7 +1,6 @@
 #include "game/role/guide/views/homeland_unlock.h"
 
 #include "engine/scene/color_layer.h"
-#include "engine/scene/sprite.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/role/guide/guide_ctrl.h"
 #include "ui/components/effect.h"
@@ -49,8 +48,8 @@ void fly(Node& sheet) {
 void playHomelandUnlock(Node& layer) {
     Node& sheet = layer.add<ColorLayer>(Color::clear, display().size());
     sheet.setName("blackLayer");
-    for (const UnlockIcon& icon : model<GuideModel>().getExtensionData()) {
-        sheet.add<Sprite>(icon.image).setPosition(icon.position);
+    for (const ComingButton& button : model<GuideModel>().getExtensionData()) {
+        button.copy->cloneInto(sheet).setPosition(button.position);
     }
     sheet.callAfter(1, [&sheet] { fly(sheet); });
 }

@@ -201,8 +201,8 @@ class PopGuideLayer : public View<> {
         child<RichText>("lbl_talk").setString(row.talkDesc);
         if (!row.talkPos.empty()) talk.setPositionY(static_cast<float>(row.talkPos.front()) * display().gameWinHeight);
         const GoodsId leader = model<BagModel>().getDiscipleGoodsIdByItemId(model<LineupModel>().getLeaderItemId());
-        image("Image_12").loadTexture(row.id == 1 && leader ? getIconById(leader, MODEL_ICON_TYPE::HALF_BODY)
-                                                            : getIconByModelId(kGuideFairyModel, MODEL_ICON_TYPE::HALF_BODY));
+        image("Image_12").loadTexture(row.id == 1 && leader ? getIconById(leader, MODEL_ICON_TYPE::HALFBODY)
+                                                            : getIconByModelId(kGuideFairyModel, MODEL_ICON_TYPE::HALFBODY));
     }
 
     // Also silences the callback on the last step's widget, which would otherwise advance a later step.

@@ -31,7 +31,7 @@ struct Speaker {
 };
 
 Speaker speakerOf(const StoryRow& line) {
-    constexpr auto halfBody = MODEL_ICON_TYPE::HALF_BODY;
+    constexpr auto halfBody = MODEL_ICON_TYPE::HALFBODY;
     GoodsId disciple(line.roleId);
     if (line.roleId == StoryRow::kLeader) {
         disciple = model<BagModel>().getDiscipleGoodsIdByItemId(model<LineupModel>().getLeaderItemId());

@@ -1,5 +1,6 @@
 #include "game/common/bars/bar_windows.h"
 #include "game/role/guide/guide_ctrl.h"
+#include "game/role/main/main_windows.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_config.h"
 #include "game/role/reddot/reddot_model.h"
@@ -27,9 +28,8 @@ class UnitGuideToast : public View<GuideToastArgs> {
         timerRepeats(1, "check", [this] { check(); }, 0, true);
     }
 
-    void active(bool show) override {
-        View::active(show);
-        if (!show && isMyTurn()) findNext();
+    void initEventFunc() override {
+        onUpdate<FindNext>([this] { findNext(); });
     }
 
     bool isMyTurn() const { return model<GuideModel>().getGuideToastVisible(args().viewName); }

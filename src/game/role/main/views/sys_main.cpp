@@ -3,9 +3,7 @@
 
 #include "game/battle/battle_guard.h"
 #include "game/common/bars/bar_windows.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/tips/tips_ctrl.h"
-#include "game/core/game_ctrl.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/bag_windows.h"
 #include "game/role/main/main_windows.h"
@@ -21,6 +19,7 @@
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -84,9 +83,7 @@ class SysMain : public View<> {
         _more = closedDrawer(widget("pnlMore"), {300, -200});
         _cultivation = closedDrawer(widget("pnlYangcheng"), {-300, 0});
         initPreview();
-        if (viewConf().find(unit_guide_toast)) {
-            createUnitView(unit_guide_toast, widget("pnlGuideToast"), {std::string(sys_main.name)});
-        }
+                    createUnitView(unit_guide_toast, widget("pnlGuideToast"), {std::string(sys_main.name)});
 
         mainHooks().reqHomelandData();
         if (const auto guild = model<RoleModel>().getGuildId()) mainHooks().reqGuildDetail(*guild);
@@ -108,7 +105,7 @@ class SysMain : public View<> {
         onUpdate<MainGuideEff>([this] { copyHomelandButtons(); });
         onUpdate<MainGuideNext>([this] {
             timerAfter(0.1, [] {
-                if (mainHooks().getCurGuideExtension() == "xuanJing") guideHooks().checkHasGuide();
+                if (model<GuideModel>().curGuideHasTag("xuanJing")) guide().checkHasGuide();
             });
         });
     }
@@ -125,7 +122,7 @@ class SysMain : public View<> {
             coming.push_back({source.cloneWidget(), source.getParent()->convertToWorldSpace(place)});
             coming.back().copy->setVisible(true);
         }
-        mainHooks().setExtensionData(coming);
+        model<GuideModel>().setExtensionData(std::move(coming));
     }
 
     // A twin wears the dot of the button that it stands in for.
@@ -155,7 +152,7 @@ class SysMain : public View<> {
     void rest() {
         _scene->rest();
         ViewBase* hints = getUnitView(unit_guide_toast);
-        if (hints && mainHooks().getGuideToastVisible(sys_main)) hints->updateData(FindNext{});
+        if (hints && model<GuideModel>().getGuideToastVisible(sys_main)) hints->updateData(FindNext{});
     }
 
     static void showPowerRise() {
@@ -270,8 +267,7 @@ class SysMain : public View<> {
             _previewCopy->setName("btnXiaoShiCopy");
             _previewCopy->setPosition(_preview->getPosition());
         }
-        const auto& isInGuideInterval = ctrl<GameCtrl>().isInGuideInterval;
-        if (!isVisible() || (isInGuideInterval && isInGuideInterval())) return;
+        if (!isVisible() || guide().isInGuideInterval()) return;
         _previewCopy->removeFromParent();
         const Display& screen = display();
         viewMgr().showYuGaoOpenEffect({}, {screen.cx, screen.gameWinHeight * 0.51F - screen.gameWinOutH});

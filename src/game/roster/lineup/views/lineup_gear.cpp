@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/common/guide_hooks.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/number_texts.h"
@@ -20,6 +19,7 @@
 #include "game/roster/xinfa/xinfa_icon.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -179,14 +179,14 @@ void LineupGear::_tapRune(int slot) {
     } else {
         viewMgr().showUI(sys_runes_choose, where);
     }
-    guideHooks().doGuideCB();
+    guide().doGuideCB();
 }
 
 void LineupGear::_tapXinFa() {
     if (!model<OpenModel>().isFuncOpen(systemOf("pnlXinFa", sys_lineup))) return;
     const XinFaGridArgs running{.typeId = model<LineupModel>().getDressXinFa(_place), .index = _grid().idx};
     // The guide is here to have one chosen, which is done already.
-    if (running.typeId && isGuideLayerShown()) guideHooks().endCurGuide();
+    if (running.typeId && guide().getIsInGuide()) model<GuideModel>().endGuide();
     viewMgr().showUI(running.typeId ? pop_xinfa_des : sys_xinfa_change, running);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/widgets/scroll_view.h"
-#include "game/common/guide_hooks.h"
 #include "game/core/quality.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_model.h"
@@ -14,6 +13,7 @@
 #include "game/roster/lineup/lineup_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -59,7 +59,7 @@ void LineupHeads::refresh() {
     const int openCount = openPlaceCount();
     auto& strip = _screen.child<ScrollView>("vwDiZi");
     strip.setBounceEnabled(openCount >= 4);
-    strip.setTouchEnabled(!isGuideLayerShown());
+    strip.setTouchEnabled(!guide().getIsInGuide());
     for (int place = 1; place <= LineupConst::gridCount; ++place) _fill(LineupPlace(place), openCount);
 }
 

@@ -1,5 +1,4 @@
 #include "engine/widgets/check_box.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/item/item_cell.h"
 #include "game/core/quality.h"
 #include "game/inventory/bag/goods_info.h"
@@ -12,6 +11,7 @@
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/table_view_more.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -81,7 +81,7 @@ class PopLineupAdd : public View<LineupAddArgs> {
         if (!grid) return;
         lineup.repDisciple({.itemId = candidate.itemId, .idx = grid->idx});
         audio().playSound(kPlacingSound);
-        if (getIsInGuide() && candidate.goodsId == kTutorialDisciple) {
+        if (guide().getIsInGuide() && candidate.goodsId == kTutorialDisciple) {
             lineup.swapOrder({.srcIdx = BattlePosition(3), .dstIdx = BattlePosition(2)});
         }
     }

@@ -1,5 +1,4 @@
 #include "game/battle/unit_config.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/item/item_cell.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_model.h"
@@ -8,6 +7,7 @@
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -24,9 +24,9 @@ class PopLineupCombine : public View<CombineArgs> {
             showSkill(*skill);
             playEntrance(skill->combineType == 1);
         }
-        if (isGuideLayerShown()) viewMgr().closeUI("pop_guide_layer");
+        if (guide().getIsInGuide()) viewMgr().closeUI("pop_guide_layer");
         enableMask(true, 225);
-        addCloseHook([] { guideHooks().checkHasGuide(); });
+        addCloseHook([] { guide().checkHasGuide(); });
     }
 
     void showMembers(const std::vector<GoodsId>& members) {

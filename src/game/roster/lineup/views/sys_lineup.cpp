@@ -2,7 +2,6 @@
 
 #include "engine/layout/timeline.h"
 #include "engine/widgets/page_view.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/inventory/bag/bag_model.h"
@@ -21,6 +20,7 @@
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -248,7 +248,7 @@ class SysLineup : public View<LineupArgs> {
         } else {
             viewMgr().showUI(pop_lineup_add, {.index = place});
         }
-        guideHooks().doGuideCB();
+        guide().doGuideCB();
     }
 
     // The panels over a page

@@ -1,6 +1,5 @@
 #include "game/common/bars/bar_windows.h"
 #include "game/common/bars/title_bar.h"
-#include "game/common/guide_hooks.h"
 #include "game/common/item/rune_cell.h"
 #include "game/core/number/number_model.h"
 #include "game/core/res_type.h"
@@ -11,6 +10,7 @@
 #include "game/roster/runes/runes_rules.h"
 #include "ui/audio.h"
 #include "ui/components/table_view_more.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -63,7 +63,7 @@ class SysRunesLearn : public View<> {
             widget("imgSelect").setPosition(markerOf(_level));
         }));
         playAnimation("animation0");
-        guideHooks().checkAppointUiGuide(getConfName());
+        guide().checkAppointUiGuide(getConfName());
     }
 
     void destroy() override {

@@ -1,9 +1,9 @@
-#include "game/common/guide_hooks.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"
 #include "ui/audio.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -16,7 +16,7 @@ class PopXinFaGet : public View<XinFaTypeArgs> {
         fillXinFaCard(getUiNode(), config<XinFaRow>().at(model<XinFaModel>().getXinFaId(args().typeId)));
         for (const char* name : {"btnClose", "imgXinFaBg", "txtDes", "imgTitle2"}) widget(name).setVisible(false);
         enableMask(true, 225);
-        addCloseHook([] { guideHooks().checkHasGuide(); });
+        addCloseHook([] { guide().checkHasGuide(); });
     }
 
     void onEnter() override {

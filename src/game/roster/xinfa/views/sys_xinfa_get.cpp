@@ -1,7 +1,5 @@
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
-#include "game/common/guide_hooks.h"
-#include "game/core/game_ctrl.h"
 #include "game/role/open/jump_ctrl.h"
 #include "game/role/reddot/reddot_model.h"
 #include "game/role/task/task_model.h"
@@ -10,6 +8,7 @@
 #include "game/roster/xinfa/xinfa_windows.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
+#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -30,16 +29,15 @@ class SysXinfaGet : public View<> {
 
     // A guide that came to have a xinfa activated ends when there is none to activate.
     void onEnter() override {
-        const auto& isInGuideInterval = ctrl<GameCtrl>().isInGuideInterval;
-        if (!isInGuideInterval || !isInGuideInterval() || redDots().isLit(redDots().idOf("sys_main", "btnXinFa")))
+        if (!guide().isInGuideInterval() || redDots().isLit(redDots().idOf("sys_main", "btnXinFa")))
             return;
-        timerAfter(0.3, [] { guideHooks().endCurGuide(); });
+        timerAfter(0.3, [] { model<GuideModel>().endGuide(); });
     }
 
     void showList() {
         auto& list = child<ListView>("listView");
         list.removeAllItems();
-        if (isGuideLayerShown()) list.setScrollEnabled(false);
+        if (guide().getIsInGuide()) list.setScrollEnabled(false);
         const bool ownedOnly = child<CheckBox>("btnItem1").isSelected();
         int number = 0;
         for (const ListedXinFa& xinfa : model<XinFaModel>().getXinfaList()) {
