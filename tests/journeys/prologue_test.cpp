@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "pb/record.h"
 #include "net/error_code.h"
 #include "pb/auth.h"
 #include "pb/errors/auth.h"
+#include "pb/record.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

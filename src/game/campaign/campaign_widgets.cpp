@@ -7,11 +7,11 @@
 #include "engine/scene/sprite.h"
 #include "game/common/widgets/pointing_hand.h"
 #include "game/inventory/bag/goods_icons.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 #include "ui/view_mgr.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

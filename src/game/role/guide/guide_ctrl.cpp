@@ -59,7 +59,8 @@ bool GuideCtrl::isInGuideInterval() const {
 
 void GuideCtrl::getGuide() {
     if (!_switchedOn) return;
-    request(M_NoviceGuide::getGuide, [this](std::int64_t stored) { checkDoGuide(stored ? static_cast<int>(stored) : 1); });
+    request(M_NoviceGuide::getGuide,
+            [this](std::int64_t stored) { checkDoGuide(stored ? static_cast<int>(stored) : 1); });
 }
 
 void GuideCtrl::checkDoGuide(int id) {
@@ -111,7 +112,8 @@ bool GuideCtrl::isHeldByResultPopup() {
 
 bool GuideCtrl::startNextChain() {
     const GuideRow* step = getModel().curGuide();
-    const GuideRow* next = GuideModel::getGuideConfig(step && step->nextId ? step->nextId : getModel().getCurGuideId() + 1);
+    const GuideRow* next =
+        GuideModel::getGuideConfig(step && step->nextId ? step->nextId : getModel().getCurGuideId() + 1);
     if (next && !next->nextId) getModel().setCurGuideId(next->id);
     if (!next || !next->nextId || !next->startsByLevel() || !next->trigr) return false;
 
@@ -156,7 +158,8 @@ void GuideCtrl::checkGuideInFuben() {
 void GuideCtrl::checkHasLevelGuide(int level) {
     const GuideRow* step = getModel().curGuide();
     const GuideRow* next = step ? GuideModel::getGuideConfig(step->nextId) : nullptr;
-    if (next && next->trigrType == GuideTrigger::window && next->trigr == level) getModel().setCurGuideId(next->id, true);
+    if (next && next->trigrType == GuideTrigger::window && next->trigr == level)
+        getModel().setCurGuideId(next->id, true);
 }
 
 void GuideCtrl::checkEquipStrongGuide() {

@@ -14,8 +14,10 @@ namespace cloudstep {
 namespace {
 
 void addWindows() {
-    addWindow<pop_guide_layer>({.desc = "新手引导", .file = "guide/pop_guide_layer", .wtype = VC::GUIDE, .noreport = true});
-    addWindow<pop_story_view>({.desc = "剧情对话", .file = "guide/pop_story_view", .wtype = VC::SYS_POPUP, .mask = false, .z = 45});
+    addWindow<pop_guide_layer>(
+        {.desc = "新手引导", .file = "guide/pop_guide_layer", .wtype = VC::GUIDE, .noreport = true});
+    addWindow<pop_story_view>(
+        {.desc = "剧情对话", .file = "guide/pop_story_view", .wtype = VC::SYS_POPUP, .mask = false, .z = 45});
     addWindow<unit_guide_toast>({.desc = "引导气泡", .file = "guide/unit_guide_toast"});
     addWindow<pop_guide_ghost>({.desc = "捉鬼引导", .file = "guide/pop_guide_ghost", .wtype = VC::POPUP});
     addWindow<pop_system_open>(

@@ -167,8 +167,8 @@ void GuideModel::setGuideToastMap(std::optional<int> firstSort, const std::strin
 
 bool GuideModel::getGuideToastVisible(std::string_view window) {
     std::erase_if(_toasts, [](const auto& entry) { return !viewMgr().findUI(entry.first); });
-    const auto first =
-        std::min_element(_toasts.begin(), _toasts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto first = std::min_element(_toasts.begin(), _toasts.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     return first != _toasts.end() && first->first == window;
 }
 

@@ -1,11 +1,11 @@
 // The choice between the male and the female lead.
 #include "game/battle/prologue/prologue_windows.h"
 #include "game/inventory/bag/bag_config.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/roster/disciple/disciple_pictures.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/battle/prologue/prologue_windows.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/stage/battle_stage.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "platform/fault.h"
 #include "platform/random.h"
 #include "platform/task.h"
@@ -17,7 +18,6 @@
 #include "ui/audio.h"
 #include "ui/display.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -2,9 +2,9 @@
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/bag/bag_config.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

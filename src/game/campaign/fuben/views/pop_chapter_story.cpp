@@ -3,12 +3,12 @@
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/bag/bag_config.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "platform/utf8.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

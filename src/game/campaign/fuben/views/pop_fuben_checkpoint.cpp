@@ -9,13 +9,13 @@
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/shop/shop_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/role/role/role_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -2,10 +2,10 @@
 #include "engine/layout/timeline.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "runtime/settings.h"
 #include "ui/audio.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -5,12 +5,12 @@
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

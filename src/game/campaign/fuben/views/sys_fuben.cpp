@@ -9,6 +9,7 @@
 #include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/jump_model.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_ctrl.h"
@@ -20,7 +21,6 @@
 #include "ui/display.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

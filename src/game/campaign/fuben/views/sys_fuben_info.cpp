@@ -8,6 +8,7 @@
 #include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/core/quality.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/guide/story_windows.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_config.h"
@@ -16,7 +17,6 @@
 #include "runtime/text_format.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -6,12 +6,12 @@
 #include "game/campaign/result/result_model.h"
 #include "game/campaign/result/result_windows.h"
 #include "game/common/widgets/reward_row.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -2,12 +2,12 @@
 #include "game/common/widgets/pointing_hand.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/bag_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "runtime/device.h"
 #include "ui/badges.h"
 #include "ui/display.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -7,11 +7,11 @@
 #include "game/core/quality.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/goods_icons.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/role/role_config.h"
 #include "game/role/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -4,10 +4,10 @@
 #include "game/common/painting/painting_windows.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "platform/fault.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/common/reward/views/reward_popup.h"
 #include "game/core/quality.h"
 #include "game/inventory/bag/goods_info.h"
-#include "runtime/log.h"
 #include "game/role/guide/guide_ctrl.h"
+#include "runtime/log.h"
 
 namespace cloudstep {
 namespace {

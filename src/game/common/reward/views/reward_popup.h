@@ -2,10 +2,10 @@
 #pragma once
 
 #include "game/common/widgets/blink.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 

@@ -9,11 +9,11 @@
 #include "game/inventory/shop/shop_reddots.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/inventory/xiahun/xiahun_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/function_open_model.h"
 #include "game/role/open/open_model.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -68,8 +68,9 @@ class PopGuideLayer : public View<> {
         playEffect(kHaloEffect, {.parent = &widget("imgHalo"), .loop = true});
 
         const auto tilt = act::rotateTo(0.2, 10);
-        widget("img_finger").runAction(
-            act::repeatForever(act::sequence(act::rotateTo(0.15, 0), tilt, act::rotateTo(0.2, 0), tilt, act::delay(1))));
+        widget("img_finger")
+            .runAction(act::repeatForever(
+                act::sequence(act::rotateTo(0.15, 0), tilt, act::rotateTo(0.2, 0), tilt, act::delay(1))));
         startPulse();
         hideHole();
     }
@@ -201,8 +202,9 @@ class PopGuideLayer : public View<> {
         child<RichText>("lbl_talk").setString(row.talkDesc);
         if (!row.talkPos.empty()) talk.setPositionY(static_cast<float>(row.talkPos.front()) * display().gameWinHeight);
         const GoodsId leader = model<BagModel>().getDiscipleGoodsIdByItemId(model<LineupModel>().getLeaderItemId());
-        image("Image_12").loadTexture(row.id == 1 && leader ? getIconById(leader, MODEL_ICON_TYPE::HALFBODY)
-                                                            : getIconByModelId(kGuideFairyModel, MODEL_ICON_TYPE::HALFBODY));
+        image("Image_12")
+            .loadTexture(row.id == 1 && leader ? getIconById(leader, MODEL_ICON_TYPE::HALFBODY)
+                                               : getIconByModelId(kGuideFairyModel, MODEL_ICON_TYPE::HALFBODY));
     }
 
     // Also silences the callback on the last step's widget, which would otherwise advance a later step.

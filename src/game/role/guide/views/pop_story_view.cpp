@@ -127,11 +127,13 @@ class PopStoryView : public View<StoryArgs> {
         image(speech, "imgRole").loadTexture(speaker.portrait);
         text(speech, "txtName1").setString(utf8::substr(speaker.name, 0, 1));
         text(speech, "txtName2").setString(utf8::substr(speaker.name, 1));
-        panel(speech, "pnlBubble").setBackGroundImage(isLast ? "res/csbimages/guide/xinshouyindao_0024.png"
-                                                             : "res/csbimages/guide/xinshouyindao_0023.png");
+        panel(speech, "pnlBubble")
+            .setBackGroundImage(isLast ? "res/csbimages/guide/xinshouyindao_0024.png"
+                                       : "res/csbimages/guide/xinshouyindao_0023.png");
         Widget& arrow = widget(speech, "imgArrow");
         arrow.setVisible(!isLast);
-        arrow.runAction(act::repeatForever(act::sequence(act::fadeTo(1.2, 225), act::fadeTo(1.2, 30), act::delay(0.1))));
+        arrow.runAction(
+            act::repeatForever(act::sequence(act::fadeTo(1.2, 225), act::fadeTo(1.2, 30), act::delay(0.1))));
     }
 
     // The newest slides in at the bottom and the others make room above it.

@@ -25,7 +25,8 @@ bool isDue(const GuideToastRow& toast) {
 class UnitGuideToast : public View<GuideToastArgs> {
     void onEnter() override {
         buildList();
-        timerRepeats(1, "check", [this] { check(); }, 0, true);
+        timerRepeats(
+            1, "check", [this] { check(); }, 0, true);
     }
 
     void initEventFunc() override {
@@ -47,7 +48,8 @@ class UnitGuideToast : public View<GuideToastArgs> {
                    level >= toast.showLevel.value_or(level) && level <= toast.closeLevel.value_or(level) &&
                    config<RedDotRow>().at(toast.redId).layer == args().viewName;
         });
-        std::stable_sort(_toasts.begin(), _toasts.end(), [](const auto* a, const auto* b) { return a->sort < b->sort; });
+        std::stable_sort(_toasts.begin(), _toasts.end(),
+                         [](const auto* a, const auto* b) { return a->sort < b->sort; });
         storeList();
     }
 
@@ -79,8 +81,9 @@ class UnitGuideToast : public View<GuideToastArgs> {
         }
 
         const bool isMarkup = toast.desc.find("color") != std::string::npos;
-        child<RichText>("txtToast").setString(
-            isMarkup ? toast.desc : fmt::format("<font size=20 color=#FFFFFF outline=#2f4567,2>{}</font>", toast.desc));
+        child<RichText>("txtToast")
+            .setString(isMarkup ? toast.desc
+                                : fmt::format("<font size=20 color=#FFFFFF outline=#2f4567,2>{}</font>", toast.desc));
         placeBubble(toast, target->getWorldBox());
         model<GuideModel>().setGuideToastIsInShow(toast.time.value_or(kPause));
         if (toast.time) timerAfter(*toast.time, [this] { findNext(); });

@@ -6,6 +6,7 @@
 #include "game/common/tips/tips_ctrl.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/bag_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/main/main_windows.h"
 #include "game/role/main/views/home_scene.h"
 #include "game/role/open/open_model.h"
@@ -19,7 +20,6 @@
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
@@ -83,7 +83,7 @@ class SysMain : public View<> {
         _more = closedDrawer(widget("pnlMore"), {300, -200});
         _cultivation = closedDrawer(widget("pnlYangcheng"), {-300, 0});
         initPreview();
-                    createUnitView(unit_guide_toast, widget("pnlGuideToast"), {std::string(sys_main.name)});
+        createUnitView(unit_guide_toast, widget("pnlGuideToast"), {std::string(sys_main.name)});
 
         mainHooks().reqHomelandData();
         if (const auto guild = model<RoleModel>().getGuildId()) mainHooks().reqGuildDetail(*guild);

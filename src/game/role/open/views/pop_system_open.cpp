@@ -63,11 +63,13 @@ class PopSystemOpen : public View<> {
         text(row, "txtName").setString(system.name);
         text(row, "txtLevel").setString(system.openLv && !open ? fmt::format("{}级开启", *system.openLv) : "");
         child<RichText>(row, "txtDesc").setString(system.showDesc);
-        if (system.showIcon) image(row, "imgIcon").loadTexture(fmt::format("res/csbimages/main_icon/{}.png", system.showIcon));
+        if (system.showIcon)
+            image(row, "imgIcon").loadTexture(fmt::format("res/csbimages/main_icon/{}.png", system.showIcon));
         widget(row, "txtOpened").setVisible(open);
         Widget& light = widget(row, "imgLight");
         light.setVisible(open);
-        light.runAction(act::repeatForever(act::sequence(act::fadeTo(1.2, 225), act::fadeTo(1.2, 90), act::delay(0.1))));
+        light.runAction(
+            act::repeatForever(act::sequence(act::fadeTo(1.2, 225), act::fadeTo(1.2, 90), act::delay(0.1))));
     }
 };
 

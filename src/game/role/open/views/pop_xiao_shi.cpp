@@ -33,7 +33,8 @@ class PopXiaoShi : public View<> {
         row.text("txtLevel").setString(fillText("[$1级开启]", system->openLv.value_or(0)));
         row.text("txtLevel").setTextColor(Color::hex(open ? 0xC76027 : 0x8D8D8D));
         row.text("txtName").setString(system->name);
-        row.image("imgIcon").loadTexture(system->showIcon ? fmt::format("res/csbimages/main_icon/{}.png", system->showIcon) : "");
+        row.image("imgIcon").loadTexture(
+            system->showIcon ? fmt::format("res/csbimages/main_icon/{}.png", system->showIcon) : "");
         child<RichText>(row, "txtDesc").setString(system->previewDes);
     }
 

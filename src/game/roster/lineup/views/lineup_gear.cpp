@@ -7,6 +7,7 @@
 #include "game/common/number_texts.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_model.h"
 #include "game/roster/attr/attr.h"
@@ -19,7 +20,6 @@
 #include "game/roster/xinfa/xinfa_icon.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/scroll_view.h"
 #include "game/core/quality.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_model.h"
 #include "game/role/role/role_model.h"
@@ -13,7 +14,6 @@
 #include "game/roster/lineup/lineup_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -3,6 +3,7 @@
 #include "game/core/quality.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/inventory/shop/shop_windows.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/transmigration.h"
@@ -11,7 +12,6 @@
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/table_view_more.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

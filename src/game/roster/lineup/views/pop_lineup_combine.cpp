@@ -1,5 +1,6 @@
 #include "game/battle/unit_config.h"
 #include "game/common/item/item_cell.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
@@ -7,7 +8,6 @@
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

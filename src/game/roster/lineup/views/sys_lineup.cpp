@@ -5,6 +5,7 @@
 #include "game/common/tips/tips_ctrl.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/inventory/bag/bag_model.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/reddot/reddot_ctrl.h"
 #include "game/role/role/role_model.h"
 #include "game/roster/disciple/disciple_pictures.h"
@@ -20,7 +21,6 @@
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -4,13 +4,13 @@
 #include "game/core/number/number_model.h"
 #include "game/core/res_type.h"
 #include "game/inventory/bag/goods_icons.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/runes/runes_ctrl.h"
 #include "game/roster/runes/runes_rules.h"
 #include "ui/audio.h"
 #include "ui/components/table_view_more.h"
-#include "game/role/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {
