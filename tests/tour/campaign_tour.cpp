@@ -84,6 +84,17 @@ TOUR(campaign) {
     visitFights(tour);
 }
 
+TOUR(first_chapter) {
+    tour.enter("newcomer");
+    tour.stop(sys_fuben, "opening");
+    tour.stop(sys_fuben, "first", 8);
+    openChapter(tour, 1);
+    tapAway(tour, pop_chapter_preface);
+    tour.stop(sys_fuben_info, "first", 5);
+    openLevel(tour, 1);
+    tour.stop(pop_fuben_checkpoint, "first");
+}
+
 TOUR(evil) {
     tour.enter("veteran");
     tour.tap("win_botton/btnJiangHu");
@@ -97,7 +108,9 @@ TOUR(evil) {
     lose(tour);
     tour.stop(pop_fuben_failure, "evil");
     tapAway(tour, pop_fuben_failure);
-    openLevel(tour, 3);
+    tour.tap("sys_fuben_info/btnClose");
+    openChapter(tour, 2);
+    openLevel(tour, 7);
     tour.tap("pop_evil_chechpoint/btnGo");
     skipBattle(tour);
     tour.stop(pop_fuben_win, "evil", 3.5);

@@ -257,12 +257,14 @@ M_LevelGame::LittleStageReply playStep(Player& player, std::int64_t stepId) {
 
 // Deep in the last chapter, with boxes still to claim and its little stage still to play.
 void seedVeteran(Player& player) {
-    clearLevelsUpTo(player, LevelId(3007));
+    for (const LevelRow& row : config<LevelRow>()) {
+        const bool imperfect = row.id == LevelId(2007) || row.id == LevelId(3006);
+        if (row.id <= LevelId(3007)) recordWins(player, row, 1, kMostStars - imperfect);
+    }
     CampaignState& state = stateOf(player);
     state.steps = {1, 2};
     state.starBoxes = {11, 12, 13, 21, 31};
     for (const int taken : {1002, 1005, 2002, 3003}) state.levels.at(LevelId(taken)).gotTreasure = true;
-    for (const int imperfect : {2007, 3006}) state.levels.at(LevelId(imperfect)).stars = 2;
 }
 
 }  // namespace

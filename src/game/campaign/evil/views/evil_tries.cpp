@@ -43,7 +43,7 @@ void EvilTries::_fill() {
     _part->get<RichText>("pnlConsum")
         .setString(fillText("剩余次数:$1/$2 (<img scale=0.4 path='$3'/>$4)",
                             numbers.getCurCountByType(getEvilNumberId()), numbers.getMaxCountByType(getEvilNumberId()),
-                            iconMgr::getGoodsSmallIconPath(getEvilGoodsId()),
+                            iconMgr::getGoodsIconPath(getEvilGoodsId()),
                             model<BagModel>().getGoodsCountById(getEvilGoodsId())));
     timerRepeats(1, "recovery", [this] { _countDown(); });
     _countDown();

@@ -16,6 +16,8 @@ namespace cloudstep {
 namespace {
 
 constexpr int kRowSound = 6050;
+constexpr auto kFragmentLine =
+    "<font outline=#211d29,2>$1:</font><font color=#037618>$2/</font><font outline=#211d29,2>$3</font>";
 constexpr double kPace = 0.3;
 constexpr double kHurriedPace = 0.1;
 
@@ -101,8 +103,8 @@ class PopFubenQuick : public View<SweepArgs> {
         if (!fragment) return;
         widget("imgDebrisBg").setVisible(true);
         child<RichText>("pnlDebris")
-            .setString(fillText("$1:<font color=#037618>$2/</font>$3", getGoodsName(fragment),
-                                _fuben.getDerisNum(_revealed), config<GoodsRow>().at(fragment).compdNeed));
+            .setString(fillText(kFragmentLine, getGoodsName(fragment), _fuben.getDerisNum(_revealed),
+                                config<GoodsRow>().at(fragment).compdNeed));
     }
 
     FubenModel& _fuben = model<FubenModel>();

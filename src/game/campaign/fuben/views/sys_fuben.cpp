@@ -176,7 +176,7 @@ class SysFuben : public View<ChapterMapArgs> {
         scroll().setInnerContainerSize({scroll().getContentSize().width, heightOf(chapterCount() + 1)});
         scroll().setContentOffset(offset);
         if (!_firstVisit) drawStrips();
-        const Vec2 foot = widget("pnlItem2").getContentSize().at({0.5F, 0.25F});
+        const Vec2 foot = widget("pnlItem").get("pnlItem2").getContentSize().at({0.5F, 0.25F});
         const auto footOf = [&](int number) { return Vec2{leftOf(number), heightOf(number)} + foot; };
         for (int number = 1; number <= chapterCount(); ++number) {
             drawTrail(scroll().getInnerContainer(), footOf(number), footOf(number + 1), number < chapterCount());
