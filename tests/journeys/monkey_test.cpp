@@ -1,43 +1,94 @@
-// MONKEY_SEED and MONKEY_ACTIONS choose another or a longer run; MONKEY_ACCOUNT another player.
+// Each test prints the command that replays it. These settings make another or a longer run:
+//     MONKEY_SEED, MONKEY_ACTIONS   the seed and the length
+//     MONKEY_VERBOSE=1              prints every action, and at the end what was reached and what was not
+// A run that is stuck leaves a picture in build/.
 #include "support/game/monkey.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
+#include "net/message_map.h"
 #include "support/unit/faults.h"
+#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
 
-constexpr int kActionsBetweenHomecomings = 250;
+constexpr int kActionsBetweenHomecomings = 400;
 
-std::string setting(const char* name, const char* fallback) {
+int setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
-    return value ? value : fallback;
+    return value ? std::stoi(value) : fallback;
 }
 
-TEST(Monkey, NothingBreaksAndTheMainScreenCanAlwaysBeReached) {
-    const std::uint64_t seed = std::stoull(setting("MONKEY_SEED", "1"));
-    const int actions = std::stoi(setting("MONKEY_ACTIONS", "2000"));
+void printReach(Game& game, const Monkey& monkey, bool inDetail) {
+    int windows = 0;
+    for (const auto& [name, row] : viewConf().rows()) {
+        if (row.wtype == VC::UNIT) continue;
+        ++windows;
+        const auto seen = monkey.windowsSeen().find(name);
+        const bool missed = seen == monkey.windowsSeen().end();
+        if (inDetail) fmt::print(stderr, "window {} {}\n", name, missed ? "missed" : std::to_string(seen->second));
+    }
+    int kinds = 0;
+    int kindsSent = 0;
+    size_t requests = 0;
+    for (const MessageRecord& record : messageRecords()) {
+        if (record.type != PROTO_TYPE::C2S) continue;
+        const size_t count = game.server().count({record.id, record.fullname});
+        ++kinds;
+        kindsSent += count > 0;
+        requests += count;
+        if (inDetail) fmt::print(stderr, "request {} {}\n", record.fullname, count);
+    }
+    fmt::print(stderr, "reached {} of {} windows; sent {} requests of {} of {} kinds; digest {}\n",
+               monkey.windowsSeen().size(), windows, requests, kindsSent, kinds, monkey.digest());
+}
+
+// Gives the number of windows seen.
+size_t play(const std::string& account, int usualActions, const GameOptions& options = {}) {
+    const int seed = setting("MONKEY_SEED", 1);
+    const int actions = setting("MONKEY_ACTIONS", usualActions);
+    const bool verbose = setting("MONKEY_VERBOSE", 0);
+    const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string replay = fmt::format("MONKEY_SEED={} MONKEY_ACTIONS={} ./dev test {}", seed, actions, test);
     // Printed first, so that a crash has it too.
-    fmt::print(stderr, "MONKEY_SEED={}\n", seed);
+    fmt::print(stderr, "{}\n", replay);
+    SCOPED_TRACE(replay);
 
     ExpectedFaults faults;
-    Game game;
-    Monkey monkey(game, setting("MONKEY_ACCOUNT", "veteran"), seed);
+    Game game(options);
+    Monkey monkey(game, account, seed);
+    monkey.setVerbose(verbose);
     std::set<std::string> reported;
     for (int action = 1; action <= actions; ++action) {
         monkey.act();
-        if (action % kActionsBetweenHomecomings == 0 && !monkey.goHome()) {
+        if ((action % kActionsBetweenHomecomings == 0 || action == actions) && !monkey.goHome()) {
+            game.shot(fmt::format("build/stuck_{}_{}.png", account, seed));
             ADD_FAILURE() << "stuck after action " << action << ":" << game.describeScreen() << monkey.trail();
-            game.restart();
+            break;
         }
         for (const std::string& fault : std::exchange(faults.texts, {})) {
             if (reported.insert(fault).second) ADD_FAILURE() << "action " << action << ": " << fault << monkey.trail();
         }
     }
-    fmt::print(stderr, "{} actions in {} windows\n", actions, monkey.windowsSeen().size());
+    printReach(game, monkey, verbose);
+    return monkey.windowsSeen().size();
+}
+
+// The least numbers of windows only show that the monkey has got in and about.
+TEST(Monkey, MonkeyAsVeteran) {
+    EXPECT_GT(play("veteran", 1200), 30u);
+}
+
+TEST(Monkey, MonkeyAsNewcomer) {
+    EXPECT_GT(play("newcomer", 400), 12u);
+}
+
+TEST(Monkey, MonkeyInTheTutorial) {
+    EXPECT_GT(play("pupil", 400, {.settings = {"ISOPEN_GUIDE=true"}}), 12u);
 }
 
 }  // namespace

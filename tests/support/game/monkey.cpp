@@ -2,31 +2,28 @@
 
 #include "app/client.h"
 #include "engine/scene/stage.h"
+#include "game/account/login/login_ctrl.h"
 #include "net/message_map.h"
+#include "platform/input.h"
+#include "platform/md5.h"
+#include "runtime/server_time.h"
 #include "ui/display.h"
 
 namespace cloudstep {
 namespace {
 
-constexpr size_t kTrailLength = 12;
-constexpr int kTriesToGoHome = 400;
+constexpr size_t kTrailLength = 16;
+// The longest way home is the whole prologue and tutorial.
+constexpr int kTriesToGoHome = 2000;
 
-constexpr std::string_view kTypings[] = {"",        "云步真人", "7", "-99999999999999999999", "<font size=999>$1%s{}",
-                                         "\xff\xfe"};
-constexpr std::string_view kWaysBack[] = {
-    "pop_reconnect/btnRight", "*/btnSkip", "win_botton/btnShouYe", "*/btnClose", "*/btnBack", "*/btnReturn"};
+constexpr std::array kTypings = {"云步真人", "7", "0", "-99999999999999999999", "<font size=999>$1%s{}", "\xff\xfe"};
+constexpr std::array kWaysBack = {
+    "pop_reconnect/btnRight", "sys_login/btnAccessServe", "*/btnSkip", "*/txtSkip",  "*/btnClose",
+    "win_botton/btnShouYe",   "*/btnBack",                "*/btnReturn"};
 
-void collectTouchable(const Node& node, std::vector<const Node*>& found) {
-    if (!node.isVisible()) return;
-    if (node.isTouchEnabled()) found.push_back(&node);
-    for (const auto& child : node.ownedNodes()) collectTouchable(*child, found);
-}
-
-bool isAtHome() {
-    for (const ViewBase* view : viewMgr().shownWindows()) {
-        if (view->getMask() && view->getConfName() != "sys_main") return false;
-    }
-    return viewMgr().findShowUI("sys_main") && !viewMgr().isRequestShown();
+bool isAtHome(const Game& game) {
+    return viewMgr().topSystemName() == "sys_main" && game.canTap("win_botton/btnJiangHu") &&
+           game.canTap("win_top/imgRoleIcon");
 }
 
 }  // namespace
@@ -35,87 +32,115 @@ Monkey::Monkey(Game& game, std::string account, std::uint64_t seed)
     : _game(game), _account(std::move(account)), _random(seed) {}
 
 void Monkey::act() {
-    keepPlaying();
-    if (_random.chance(0.05)) upsetServer();
-    if (stage().getFocus() && _random.chance(0.7)) {
-        note("type");
-        stage().sendText(kTypings[_random.next() % std::size(kTypings)]);
-    }
+    comeBack(0.3);
+    if (_random.chance(0.04)) upsetServer();
+    if (stage().getFocus() && _random.chance(0.8)) type();
     if (_random.chance(0.005)) {
         note("back");
         _game.pressBack();
     } else {
         touch();
     }
-    for (int frames = _random.chance(0.1) ? 30 : _random.between(1, 6); frames > 0; --frames) _game.step();
-    for (const ViewBase* view : viewMgr().shownWindows()) _windowsSeen.emplace(view->getConfName());
+    pause();
+    look();
 }
 
-// The monkey may well leave the game or switch the account.
-void Monkey::keepPlaying() {
-    if (!_game.client().isRunning()) _game.restart();
-    if (_boot == _game.client().bootCount()) return;
-    note("enter");
-    _game.server().forgetMishaps();
-    _game.enter(_account);
-    _boot = _game.client().bootCount();
+// The monkey may well leave the game or switch the account, and could never guess its way through the login form.
+void Monkey::comeBack(double eagerness) {
+    if (!_game.client().isRunning()) {
+        note("start again");
+        _game.restart();
+    }
+    if (!_game.canTap("sys_login/btnAccessGame") || !_random.chance(eagerness)) return;
+    note("log in");
+    ctrl<LoginCtrl>().authLogin(_account, "secret");
 }
 
-// Mishaps are dealt to many messages at once, since each waits for the next request of its own message.
 void Monkey::upsetServer() {
-    standin::Server& server = _game.server();
-    server.forgetMishaps();
-    if (_random.chance(0.03)) {
+    mendLine();
+    const int kind = _random.between(1, 200);
+    if (kind <= 8) {
         note("cut the link");
-        return server.cutLink();
+        _game.server().cutLink();
+    } else if (kind <= 10) {
+        note("the server goes away");
+        _game.server().setAway(true);
+    } else if (kind <= 12) {
+        note("the server falls silent");
+        _game.server().setSilent(true);
+    } else if (kind <= 14) {
+        note("sleep");
+        _game.clock().advance(_random.real(0, kSecondsPerDay));
+    } else if (kind == 15) {
+        note("kill the client");
+        _game.restart();
+    } else if (kind <= 140) {
+        dealMishaps();
     }
+}
+
+// They are dealt to many messages at once, since each waits for the next request or push of its own message.
+void Monkey::dealMishaps() {
+    standin::Server& server = _game.server();
     for (const MessageRecord& record : messageRecords()) {
-        if (record.type != PROTO_TYPE::C2S || std::string_view(record.fullname).starts_with("auth.")) continue;
         const Message message{record.id, record.fullname};
-        switch (_random.between(1, 24)) {
-            case 1:
-            case 2: server.refuse(message, _random.pick(errorRecords().subspan(1)).code); break;
-            case 3: server.delay(message, _random.real(0.1, 2)); break;
-            case 4: server.drop(message); break;
-            default: break;
-        }
+        const bool isRequest = record.type == PROTO_TYPE::C2S;
+        const int kind = _random.between(1, 30);
+        if (kind <= 3 && isRequest) server.refuse(message, _random.pick(errorRecords().subspan(1)).code);
+        if (kind == 4 && isRequest) server.cutDuring(message);
+        if (kind == 5 || kind == 6) server.delay(message, _random.real(0.1, 2));
+        if (kind == 7) server.drop(message);
+        if (kind == 8) server.split(message);
     }
+}
+
+void Monkey::mendLine() {
+    _game.server().forgetMishaps();
+    _game.server().setAway(false);
+    _game.server().setSilent(false);
+}
+
+void Monkey::type() {
+    const std::string_view text = _random.pick(kTypings);
+    note(fmt::format("type {}", text));
+    stage().sendKey({.key = Key::End});
+    for (int left = _random.between(0, 12); left > 0; --left) stage().sendKey({.key = Key::Backspace});
+    stage().sendText(text);
 }
 
 void Monkey::touch() {
-    const Target target = chooseTarget();
+    const TouchTarget target = chooseTarget();
     const double kind = _random.real();
-    if (kind < 0.85) {
-        note("tap " + target.name);
-        stroke(target.point, {}, 1);
-    } else if (kind < 0.95) {
+    if (kind < 0.82) {
+        tap(target);
+    } else if (kind < 0.86) {
+        tap(target);
+        tap(target);
+    } else if (kind < 0.93) {
         note("drag " + target.name);
         stroke(target.point, {_random.between(-500, 500), _random.between(-500, 500)}, _random.between(2, 12));
+    } else if (kind < 0.96) {
+        const TouchTarget destination = chooseTarget();
+        note(fmt::format("drag {} to {}", target.name, destination.name));
+        stroke(target.point, destination.point - target.point, 20);
     } else {
         note("hold " + target.name);
         stroke(target.point, {}, _random.between(15, 45));
     }
 }
 
-// Of a few random widgets it takes the one it has touched least, which leads it to the rarer windows.
-Monkey::Target Monkey::chooseTarget() {
-    std::vector<const Node*> nodes;
-    collectTouchable(stage(), nodes);
-    _random.shuffle(nodes);
-    std::vector<Target> choices;
-    for (const Node* node : nodes) {
-        const Vec2 point = node->getWorldBox().center();
-        if (!stage().getLocalBox().contains(point) || stage().touchTargetAt(point) != node) continue;
-        choices.push_back({viewMgr().getViewNameByChild(*node) + "/" + node->getName(), point});
-        if (choices.size() == 4) break;
+TouchTarget Monkey::chooseTarget() {
+    const Node* finger = _game.find("pop_guide_layer/pnl_round");
+    if (finger && _random.chance(0.6)) return {"where the guide points", finger->convertToWorldSpace({})};
+    if (!_random.chance(0.07)) {
+        if (std::optional<TouchTarget> target = _explorer.choose()) return *target;
     }
-    if (choices.empty() || _random.chance(0.1)) {
-        return {"anywhere", {_random.real(0, display().width), _random.real(0, display().height)}};
-    }
-    const auto rarer = [this](const Target& a, const Target& b) { return _touches[a.name] < _touches[b.name]; };
-    const Target& target = *std::min_element(choices.begin(), choices.end(), rarer);
-    ++_touches[target.name];
-    return target;
+    return {"anywhere", {_random.real(0, display().width), _random.real(0, display().height)}};
+}
+
+void Monkey::tap(const TouchTarget& target) {
+    note("tap " + target.name);
+    stroke(target.point, {}, 1);
 }
 
 void Monkey::stroke(Vec2 from, Vec2 by, int frames) {
@@ -127,33 +152,48 @@ void Monkey::stroke(Vec2 from, Vec2 by, int frames) {
     stage().endTouch(from + by);
 }
 
+// Often too short for what the touch began to be over.
+void Monkey::pause() {
+    for (int frames = _random.chance(0.1) ? 30 : _random.between(1, 8); frames > 0; --frames) _game.step();
+    if (_random.chance(0.7)) _game.waitUntil([] { return !viewMgr().isRequestShown(); }, 1);
+}
+
+// Drawing is slow, so only a new window and a frame now and then are drawn.
+void Monkey::look() {
+    const size_t known = _windowsSeen.size();
+    int* topmost = nullptr;
+    for (const ViewBase* view : viewMgr().shownWindows()) {
+        int& count = _windowsSeen[std::string(view->getConfName())];
+        if (view->row()->wtype != VC::NEED && viewMgr().findShowUI(view->getUiName())) topmost = &count;
+    }
+    if (topmost) ++*topmost;
+    if (_random.chance(0.01) || _windowsSeen.size() > known) _game.picture(0.125);
+}
+
 bool Monkey::goHome() {
-    _game.server().forgetMishaps();
+    mendLine();
     for (int tries = 0; tries < kTriesToGoHome; ++tries) {
-        keepPlaying();
-        if (isAtHome()) return true;
-        if (_random.chance(0.3) || !tapWayBack()) {
-            const Target target = chooseTarget();
-            note("tap " + target.name);
-            stroke(target.point, {}, 1);
-        }
+        comeBack(1);
+        if (isAtHome(_game)) return true;
+        if (_random.chance(0.3) || !tapWayBack()) tap(chooseTarget());
         _game.wait(0.5);
     }
     return false;
 }
 
 bool Monkey::tapWayBack() {
-    for (const std::string_view way : kWaysBack) {
+    for (const char* way : kWaysBack) {
         if (!_game.canTap(way)) continue;
-        note(fmt::format("go back by {}", way));
-        stroke(_game.find(way)->getWorldBox().center(), {}, 1);
+        tap({way, _game.find(way)->getWorldBox().center()});
         return true;
     }
     return false;
 }
 
 void Monkey::note(std::string what) {
-    if (_trail.size() == kTrailLength) _trail.erase(_trail.begin());
+    if (_verbose) fmt::print(stderr, "{}\n", what);
+    _digest = md5Hex(_digest + what);
+    if (_trail.size() == kTrailLength) _trail.pop_front();
     _trail.push_back(std::move(what));
 }
 

@@ -3,47 +3,54 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
-#include <set>
 
-#include "platform/random.h"
+#include "support/game/explorer.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
 
 class Monkey {
 public:
+    // It starts at the login screen, so an account without a role passes through the prologue.
     Monkey(Game& game, std::string account, std::uint64_t seed);
 
     void act();
-    // Goes back by taps alone. False when the main screen cannot be reached.
+    // Goes back by taps alone, on a good line. False when the main screen cannot be reached.
     bool goHome();
 
     // What it did last, for the report of a failure.
     std::string trail() const;
-    const std::set<std::string>& windowsSeen() const { return _windowsSeen; }
+    // Two runs that did the same have the same digest.
+    std::string digest() const { return _digest; }
+    // For each window that was seen, after how many actions it was the topmost.
+    const std::map<std::string, int, std::less<>>& windowsSeen() const { return _windowsSeen; }
+    void setVerbose(bool verbose) { _verbose = verbose; }
 
 private:
-    struct Target {
-        std::string name;
-        Vec2 point;
-    };
-
-    void keepPlaying();
+    void comeBack(double eagerness);
     void upsetServer();
+    void dealMishaps();
+    void mendLine();
+    void type();
     void touch();
-    Target chooseTarget();
+    TouchTarget chooseTarget();
+    void tap(const TouchTarget& target);
     void stroke(Vec2 from, Vec2 by, int frames);
+    void pause();
+    void look();
     bool tapWayBack();
     void note(std::string what);
 
     Game& _game;
     std::string _account;
     Random _random;
-    int _boot = 0;
-    std::map<std::string, int> _touches;
-    std::vector<std::string> _trail;
-    std::set<std::string> _windowsSeen;
+    Explorer _explorer{_random};
+    std::deque<std::string> _trail;
+    std::string _digest;
+    std::map<std::string, int, std::less<>> _windowsSeen;
+    bool _verbose = false;
 };
 
 }  // namespace cloudstep
