@@ -83,6 +83,13 @@ TEST_F(MainScreen, ThePreviewTogglesItsBubbleAndSnapsToTheNearerSide) {
     EXPECT_GT(game.waitFor("sys_main/pnlXiaoShiBg").getWorldBox().origin().x, 0);
 }
 
+TEST_F(MainScreen, ItComesBackWhenAScreenOfTheBottomBarIsClosed) {
+    game.enter("veteran");
+    game.tap("win_botton/btnJishi");
+    game.tap("sys_shop_hall/btnClose");
+    game.waitFor(sys_main);
+}
+
 TEST_F(MainScreen, ATimedButtonCountsDownAndThenGoes) {
     game.enter("veteran");
     OpenModel& gating = model<OpenModel>();

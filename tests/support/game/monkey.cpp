@@ -17,9 +17,14 @@ constexpr size_t kTrailLength = 16;
 constexpr int kTriesToGoHome = 2000;
 
 constexpr std::array kTypings = {"云步真人", "7", "0", "-99999999999999999999", "<font size=999>$1%s{}", "\xff\xfe"};
-constexpr std::array kWaysBack = {
-    "pop_reconnect/btnRight", "sys_login/btnAccessServe", "*/btnSkip", "*/txtSkip",  "*/btnClose",
-    "win_botton/btnShouYe",   "*/btnBack",                "*/btnReturn"};
+constexpr std::array kWaysBack = {"pop_reconnect/btnRight",
+                                  "sys_login/btnAccessServe",
+                                  "*/btnSkip",
+                                  "*/txtSkip",
+                                  "*/btnClose",
+                                  "win_botton/btnShouYe",
+                                  "*/btnBack",
+                                  "*/btnReturn"};
 
 bool isAtHome(const Game& game) {
     return viewMgr().topSystemName() == "sys_main" && game.canTap("win_botton/btnJiangHu") &&
@@ -161,11 +166,15 @@ void Monkey::pause() {
 // Drawing is slow, so only a new window and a frame now and then are drawn.
 void Monkey::look() {
     const size_t known = _windowsSeen.size();
+    std::string screen = "sees";
     int* topmost = nullptr;
     for (const ViewBase* view : viewMgr().shownWindows()) {
         int& count = _windowsSeen[std::string(view->getConfName())];
-        if (view->row()->wtype != VC::NEED && viewMgr().findShowUI(view->getUiName())) topmost = &count;
+        if (view->row()->wtype == VC::NEED || !viewMgr().findShowUI(view->getUiName())) continue;
+        topmost = &count;
+        screen += " " + view->getUiName();
     }
+    if (screen != std::exchange(_screen, screen)) note(screen);
     if (topmost) ++*topmost;
     if (_random.chance(0.01) || _windowsSeen.size() > known) _game.picture(0.125);
 }
@@ -177,6 +186,7 @@ bool Monkey::goHome() {
         if (isAtHome(_game)) return true;
         if (_random.chance(0.3) || !tapWayBack()) tap(chooseTarget());
         _game.wait(0.5);
+        look();
     }
     return false;
 }
@@ -193,6 +203,7 @@ bool Monkey::tapWayBack() {
 void Monkey::note(std::string what) {
     if (_verbose) fmt::print(stderr, "{}\n", what);
     _digest = md5Hex(_digest + what);
+    if (!_trail.empty() && _trail.back() == what) return;
     if (_trail.size() == kTrailLength) _trail.pop_front();
     _trail.push_back(std::move(what));
 }

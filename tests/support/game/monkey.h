@@ -48,6 +48,7 @@ private:
     Random _random;
     Explorer _explorer{_random};
     std::deque<std::string> _trail;
+    std::string _screen;
     std::string _digest;
     std::map<std::string, int, std::less<>> _windowsSeen;
     bool _verbose = false;

@@ -62,7 +62,6 @@ class SysLineup : public View<LineupArgs> {
     }
 
     void initEventFunc() override {
-        onClick("btnClose", [this] { leave(); });
         onClick("btnBuZhen", [] { viewMgr().showUI(pop_lineup_embattle); });
         const auto openDetails = [this](const TouchEvent& event) {
             if (event.ended() && discipleAt(_chosen)) viewMgr().showUI(pop_lineup_details, {.index = _chosen});
@@ -107,12 +106,6 @@ class SysLineup : public View<LineupArgs> {
         _gear->showBadges(_runeMode);
         _stats->showBadges();
         _heads->showProgress();
-    }
-
-    // Opened from the bottom bar, it has no screen beneath it.
-    void leave() {
-        close();
-        if (viewMgr().topSystemName().empty()) viewMgr().showUI("sys_main");
     }
 
     void refresh() {
