@@ -9,6 +9,7 @@
 #include "game/core/game_ctrl.h"
 #include "net/session.h"
 #include "pb/auth.h"
+#include "pb/bag.h"
 #include "pb/errors/auth.h"
 #include "pb/errors/system.h"
 #include "pb/number.h"
@@ -136,6 +137,10 @@ TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
     game.server().refuse(M_Role::getDetailInfo, SystemError::db);
     game.tap(enterButton);
     game.expectToast("数据库操作失败");
+
+    game.server().refuse(M_Bag::getBagInfo, SystemError::busy);
+    game.tap(enterButton);
+    game.expectToast(errmsg(SystemError::busy));
 
     // The role is fetched a second time once the loading is over.
     game.server().delay(M_Number::getNumberInfo, 2);

@@ -4,6 +4,15 @@
 
 // One feature that fails must not keep the player out of the game, so each is run within a boundary of its own.
 namespace cloudstep {
+namespace {
+
+// Every screen takes it for granted that the role has a leader and that what the lineup names is in the bags; and
+// without the list of open systems no button works, not even the one that leads to the main screen.
+bool isVital(LoadStep step) {
+    return step == LoadStep::bag || step == LoadStep::lineup || step == LoadStep::systemOpen;
+}
+
+}  // namespace
 
 void registerCtrl(std::string_view key, Callback<> create) {
     auto& ctrls = service<EnterRegistry>()._ctrls;
@@ -28,7 +37,11 @@ void EnterRegistry::createCtrls() const {
 int EnterRegistry::sendLoads(Callback<std::string_view> onAnswered) {
     _onLoadAnswered = std::move(onAnswered);
     _loadCount = 0;
-    for (const auto& [step, send] : _loads) contain("load request", send);
+    _lacksVitalLoad = false;
+    for (const auto& [step, send] : _loads) {
+        _sendingVitalLoad = isVital(step);
+        contain("load request", send);
+    }
     _onLoadAnswered = {};
     return _loadCount;
 }
@@ -37,6 +50,11 @@ void EnterRegistry::noteRequest(Call& call) {
     if (!_onLoadAnswered) return;
     ++_loadCount;
     call.onAnswered = guard([count = _onLoadAnswered, name = call.message.name] { count(name); });
+    if (!_sendingVitalLoad) return;
+    call.onRefused = guard([this, onRefused = call.onRefused](ErrorCode code) {
+        _lacksVitalLoad = true;
+        onRefused(code);
+    });
 }
 
 void EnterRegistry::runEnterHooks() const {

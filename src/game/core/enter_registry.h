@@ -17,6 +17,8 @@ public:
     int sendLoads(Callback<std::string_view> onAnswered);
     // Every request of a controller passes here, and is counted while the loads are going out.
     void noteRequest(Call& call);
+    // Whether the server has refused one of the loads that the game cannot be played without.
+    bool lacksVitalLoad() const { return _lacksVitalLoad; }
     void runEnterHooks() const;
 
 private:
@@ -29,6 +31,8 @@ private:
     std::multimap<EnterStep, Callback<>> _hooks;
     Callback<std::string_view> _onLoadAnswered;  // Set only while the loads are going out.
     int _loadCount = 0;
+    bool _sendingVitalLoad = false;
+    bool _lacksVitalLoad = false;
 };
 
 }  // namespace cloudstep

@@ -23,6 +23,7 @@ int GameCtrl::requestAll(Callback<std::string_view> onAnswered) {
 
 void GameCtrl::start(Callback<> onFailed) {
     log4login.info("GameCtrl:start");
+    if (service<EnterRegistry>().lacksVitalLoad()) return onFailed();
     ctrl<RoleCtrl>().getDetailInfo([] { service<EnterRegistry>().runEnterHooks(); }, std::move(onFailed));
     cacheMgr().preloadRes("main");
 }
