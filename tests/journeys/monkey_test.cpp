@@ -1,5 +1,5 @@
 // Each test prints the command that replays it. These settings make another or a longer run:
-//     MONKEY_SEED, MONKEY_ACTIONS   the seed and the length
+//     MONKEY_SEED, MONKEY_ACTIONS   the seed (which also picks the device) and the length
 //     MONKEY_VERBOSE=1              prints every action, and at the end what was reached and what was not
 // A run that is stuck leaves a picture in build/.
 #include "support/game/monkey.h"
@@ -47,8 +47,14 @@ void printReach(Game& game, const Monkey& monkey, bool inDetail) {
                monkey.windowsSeen().size(), windows, requests, kindsSent, kinds, monkey.digest());
 }
 
+// A phone cannot skip the prologue, and with little memory the client destroys windows that it would else hide.
+DeviceProfile deviceFor(int seed) {
+    if (seed % 3 == 2) return {.platform = Platform::Android, .frameWidth = 1080, .frameHeight = 2340};
+    return {.memoryKiB = seed % 3 == 0 ? 512 << 10 : 8 << 20};
+}
+
 // Gives the number of windows seen.
-size_t play(const std::string& account, int usualActions, const GameOptions& options = {}) {
+size_t play(const std::string& account, int usualActions, const std::vector<std::string>& settings = {}) {
     const int seed = setting("MONKEY_SEED", 1);
     const int actions = setting("MONKEY_ACTIONS", usualActions);
     const bool verbose = setting("MONKEY_VERBOSE", 0);
@@ -59,7 +65,7 @@ size_t play(const std::string& account, int usualActions, const GameOptions& opt
     SCOPED_TRACE(replay);
 
     ExpectedFaults faults;
-    Game game(options);
+    Game game({.device = deviceFor(seed), .settings = settings});
     Monkey monkey(game, account, seed);
     monkey.setVerbose(verbose);
     std::set<std::string> reported;
@@ -88,7 +94,7 @@ TEST(Monkey, MonkeyAsNewcomer) {
 }
 
 TEST(Monkey, MonkeyInTheTutorial) {
-    EXPECT_GT(play("pupil", 400, {.settings = {"ISOPEN_GUIDE=true"}}), 12u);
+    EXPECT_GT(play("pupil", 400, {"ISOPEN_GUIDE=true"}), 12u);
 }
 
 }  // namespace

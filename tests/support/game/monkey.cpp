@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/md5.h"
 #include "runtime/server_time.h"
+#include "standin/game_server.h"
 #include "ui/display.h"
 
 namespace cloudstep {
@@ -29,6 +30,14 @@ constexpr std::array kWaysBack = {"pop_reconnect/btnRight",
 bool isAtHome(const Game& game) {
     return viewMgr().topSystemName() == "sys_main" && game.canTap("win_botton/btnJiangHu") &&
            game.canTap("win_top/imgRoleIcon");
+}
+
+// On any other server the account has no role, and the veteran's run would be one more newcomer's.
+void chooseHomeServer() {
+    LoginModel& login = model<LoginModel>();
+    for (const ServerEntry& server : std::vector(login.getAuthInfo()->serverList)) {
+        if (server.sid == standin::homeServerId) login.updateLastServer(server);
+    }
 }
 
 }  // namespace
@@ -56,6 +65,7 @@ void Monkey::comeBack(double eagerness) {
         note("start again");
         _game.restart();
     }
+    if (_game.canTap("sys_login/btnAccessServe") && _random.chance(0.9)) chooseHomeServer();
     if (!_game.canTap("sys_login/btnAccessGame") || !_random.chance(eagerness)) return;
     note("log in");
     ctrl<LoginCtrl>().authLogin(_account, "secret");
