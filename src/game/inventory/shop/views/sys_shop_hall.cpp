@@ -12,6 +12,7 @@
 #include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/function_open_model.h"
 #include "game/role/open/open_model.h"
+#include "game/roster/sougod/sougod_windows.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
 
@@ -38,12 +39,11 @@ constexpr std::array<Tab, 4> kTabs{{
      "res/csbimages/sougod/soushen-0084.png", "集市-玉市"},
 }};
 
-constexpr std::string_view kDrawPage = "unit_sougod";
 constexpr int kRechargeEffect = 5033;
 
 class SysShopHall : public View<ShopHallArgs> {
     void initWidget() override {
-        if (viewConf().find(kDrawPage)) createUnitView(kDrawPage, widget("FileNode_1"));
+        createUnitView(unit_sougod, widget("FileNode_1"));
         createUnitView(unit_shop_mall, widget("FileNode_2"));
         createUnitView(unit_xiahun, widget("FileNode_3"));
         image("imgType1").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::SILBER));

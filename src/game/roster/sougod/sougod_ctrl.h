@@ -1,0 +1,21 @@
+// The disciple draw's traffic with the server.
+#pragma once
+
+#include <string>
+
+#include "game/core/ctrl_base.h"
+#include "game/roster/sougod/sougod_model.h"
+
+namespace cloudstep {
+
+class SougodCtrl : public Ctrl<SougodModel> {
+public:
+    void reqSearchgodInfo();
+    // The model holds the result until showSouResultView().
+    void searchGod(const DrawRequest& draw);
+
+    // When the role cannot pay, tells the player and answers false. `fromUI` goes to the recharge store.
+    static bool checkCost(const GoodsAmount& cost, const std::string& fromUI);
+};
+
+}  // namespace cloudstep

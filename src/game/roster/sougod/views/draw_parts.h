@@ -1,0 +1,19 @@
+// What the draw's windows have in common.
+#pragma once
+
+#include "game/core/goods.h"
+#include "game/roster/sougod/sougod_kind.h"
+
+namespace cloudstep {
+
+class Widget;
+
+// Fills the layout part sougod/portrait: the figure, the name, the epithet and the grade tag.
+void showPortrait(Widget& root, GoodsId disciple);
+// Fills that and sougod/dossier: the aptitude, the description and the exclusive equipment.
+void showIntroduction(Widget& root, GoodsId disciple);
+// Writes into "txtGift" what came with that many draws.
+void showGiftLine(Widget& root, SOUGODID kind, Amount draws);
+void showDrawHelp();
+
+}  // namespace cloudstep

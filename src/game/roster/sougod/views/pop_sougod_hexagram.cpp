@@ -1,0 +1,22 @@
+// Shows one hexagram for a moment.
+#include "game/role/guide/guide_ctrl.h"
+#include "game/roster/sougod/sougod_const.h"
+#include "game/roster/sougod/sougod_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class PopSougodHexagram : public View<SougodHexagramArgs> {
+    void initWidget() override {
+        image("imgHexagram").loadTexture(SougodConst::IMGBG2(args().index));
+        if (args().isLian) addCloseHook([] { guide().checkHasGuide(); });
+        timerAfter(1.2, [this] { close(); });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_sougod_hexagram, PopSougodHexagram)
+
+}  // namespace cloudstep
