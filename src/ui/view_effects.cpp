@@ -3,6 +3,7 @@
 #include "ui/components/armature.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
+#include "ui/dimmed_effect.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -19,7 +20,8 @@ Effect& playOnce(Node& parent, int effectId, std::string_view animation, Vec2 po
     return effect;
 }
 
-// Plays on a dark sheet that keeps touches from the windows, and goes when the effect ends.
+}  // namespace
+
 Effect& playDimmed(Node& layer, int opacity, int effectId, std::string_view animation, Callback<> onEnd) {
     Node& sheet = layer.add<ColorLayer>(Color::black.withAlpha(opacity), display().size());
     sheet.setTouchEnabled(true);
@@ -28,8 +30,6 @@ Effect& playDimmed(Node& layer, int opacity, int effectId, std::string_view anim
         onEnd();
     }));
 }
-
-}  // namespace
 
 Effect& ViewBase::playEffect(int effectId, const EffectOptions& options) {
     Node& parent = options.parent ? *options.parent : getUiNode();

@@ -1,0 +1,40 @@
+// Presents a new recast level. It cannot be closed until its opening effect is over.
+#include "game/role/guide/guide_ctrl.h"
+#include "game/roster/exclusive/exclusive_widgets.h"
+#include "game/roster/exclusive/exclusive_windows.h"
+#include "ui/audio.h"
+#include "ui/components/html_label.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kSound = 6033;
+constexpr int kEffect = 5039;
+
+class PopRecastSuccess : public View<RecastResult> {
+    void initWidget() override {
+        audio().playSound(kSound);
+        showRecastStep(getUiNode(), args());
+        child<RichText>("txtDesc").setString(config<ExclusiveRecastRow>().at(args().newRowId).unLockDesc);
+    }
+
+    void initAnimation() override {
+        playEffect(kEffect, {.parent = &widget("nodeEffect"), .onEnd = guard([this] { unroll(); }), .animation = "effect_1"});
+        playAnimation("animation");
+    }
+
+    void unroll() {
+        widget("pnlReel").setVisible(true);
+        widget("pnlTouch").setVisible(false);
+        playEffect(kEffect, {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_2"});
+    }
+
+    void destroy() override { guide().checkHasGuide(); }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_recast_success, PopRecastSuccess)
+
+}  // namespace cloudstep

@@ -1,0 +1,200 @@
+// The bag of exclusive equipment: the lineup's pieces and the loose ones, their chips, and what may be recycled.
+#include "game/activities/recharge/recharge_model.h"
+#include "game/common/approach/approach_windows.h"
+#include "game/common/bars/tab_bar.h"
+#include "game/common/item/goods_name.h"
+#include "game/common/item/item_cell.h"
+#include "game/common/item/item_taps.h"
+#include "game/inventory/bag/bag_ctrl.h"
+#include "game/inventory/equip/equip_model.h"
+#include "game/role/open/jump_ctrl.h"
+#include "game/role/open/open_model.h"
+#include "game/roster/exclusive/exclusive_widgets.h"
+#include "game/roster/exclusive/exclusive_windows.h"
+#include "game/roster/recycle/recycle_tab.h"
+#include "runtime/text_format.h"
+#include "ui/audio.h"
+#include "ui/dimmed_effect.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+enum class Mode { SEL_EQUIP = 1, SEL_CHIP, SEL_RECYCLE };
+
+constexpr float kRowGap = 16;
+constexpr int kCapacityPrivilege = 16;
+constexpr int kComposeSound = 6049;
+constexpr int kComposeEffect = 5001;
+constexpr int kComposeMaskOpacity = 155;
+constexpr FunctionId kRecycling{208};
+
+void fillPiece(TableViewCell& row, GoodsId equipId, bool isWorn) {
+    row.get<ItemCell>("itemView").show({equipId, 1});
+    showGoodsName(row.text("lbl_name"), equipId);
+    for (const char* name : {"lbl_user", "pnlLabels", "img_jinglian"}) row.widget(name).setVisible(isWorn);
+    row.text("txtDesc").setVisible(!isWorn);
+}
+
+void fillWorn(TableViewCell& row, const ForgeEntry& entry) {
+    const DiscipleData& data = entry.data();
+    fillPiece(row, entry.equipId, true);
+    row.text("lbl_level").setString(*data.quenchLv);
+    row.text("fnt_num").setString(*data.recastLv);
+    row.widget("img_jinglian").setVisible(data.recastLv > 0);
+    row.text("lbl_user").setString(fillText("$1使用中", entry.ownerName()));
+    showExclusiveAttrs(row, "lbl_", DiscipleModel::getClAttrLst(data.quenchLv, entry.equipId));
+    row.onClick("itemView", [itemId = entry.itemId] { viewMgr().showUI(pop_exclusive_details, {.itemId = itemId}); });
+}
+
+void fillLoose(TableViewCell& row, GoodsId equipId) {
+    fillPiece(row, equipId, false);
+    row.text("txtDesc").setString(config<GoodsRow>().at(equipId).bagDesc);
+    row.onClick("itemView", [equipId] { showGoodsDetails(equipId); });
+}
+
+void fillChip(TableViewCell& row, const Item& chip) {
+    const GoodsRow& goods = config<GoodsRow>().at(chip.goodsId);
+    const bool isFull = chip.count >= goods.compdNeed;
+    row.get<ItemCell>("itemView").showGoods(goods.id);
+    showGoodsName(row.text("lbl_name"), goods.id);
+    row.text("lbl_cur").setString(*chip.count);
+    row.text("lbl_cur").setTextColor(Color::hex(isFull ? 0x000000 : 0xF90000));
+    row.text("lbl_max").setString(fillText("/$1", goods.compdNeed));
+    row.text("txtDesc").setString(goods.desc);
+    row.widget("label_info").setVisible(!isFull);
+    row.widget("btn_get").setVisible(!isFull);
+    row.widget("btn_merge").setVisible(isFull);
+    row.onClick("btn_get", [goodsId = goods.id] { viewMgr().showUI(pop_item_approach, {.goodsId = goodsId}); });
+    row.onClick("btn_merge", [itemId = *chip.itemId, goodsId = goods.id] {
+        ctrl<BagCtrl>().compound({.itemId = itemId, .bagType = BagType::EXCLUSIVE_EQUIP_CHIP}, goodsId);
+        audio().playSound(kComposeSound);
+    });
+}
+
+// Empty while the work is open.
+std::string closedCaption(std::string_view buttonName) {
+    const SystemId system = systemOf(buttonName, sys_exclusive_forge);
+    if (model<OpenModel>().systemIsOpen(system)) return {};
+    const std::optional<int> level = OpenModel::getSystemOpenLv(system);
+    return level ? fillText("$1级开启", *level) : "即将开启";
+}
+
+void showWorkButton(Button& button, const std::string& closed) {
+    button.setEnabled(closed.empty());
+    button.get<Text>("txtStr").setTextColor(Color::hex(closed.empty() ? 0xFFF9E8 : 0x959595));
+    button.get<Text>("txtOpen").setString(closed);
+    button.get<Text>("txtOpen").setVisible(!closed.empty());
+}
+
+class SysExclusiveEquip : public View<> {
+    void initWidget() override {
+        _pieceList = TableViewMore::create({
+            .parent = &widget("pnlEquips"),
+            .cell = &widget("pnl_cell1"),
+            .interval = kRowGap,
+            .dataCB = guard([this](TableViewCell& row, int index) { fillPieceRow(row, index); }),
+            .more = &widget("pnlMore"),
+            .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, index); }),
+        });
+        const auto fillChipRow = [this](TableViewCell& row, int index) {
+            fillChip(row, model<BagModel>().item(_chips[index]));
+        };
+        _chipList = TableViewMore::create(widget("pnlChips"), widget("pnl_cell2"), guard(fillChipRow), kRowGap);
+        _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::exclusive);
+
+        auto& tabs = child<TabBar>("nodeTopBar");
+        tabs.setBtnStr({"专属装备", "专属碎片", "回  收"});
+        tabs.setBtnCB(guard([this](int tab) {
+            _mode = static_cast<Mode>(tab);
+            if (_mode == Mode::SEL_RECYCLE) _recycle->cleanRedDot();
+            refresh();
+        }));
+    }
+
+    void initEventFunc() override {
+        onClick("btnRecycle", [] { ctrl<JumpCtrl>().jumpToFunction(kRecycling); });
+        onClick("btnGo", [] { viewMgr().showUI("sys_ziwei_shop"); });
+        addModelEvent(model<EquipModel>().EVENT_UPDATE_COMPOUND, [this] { refresh(); });
+        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refresh(); });
+        onUpdate<ExclusiveCompounded>([](const ExclusiveCompounded& made) {
+            playDimmed(viewMgr().getEffectLayer(), kComposeMaskOpacity, kComposeEffect, fillText("effect_$1", made.id), made.cbk);
+        });
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        if (!show) return;
+        refresh();
+        if (std::exchange(_hasEntered, true)) return;
+        if (BagModel::isListNearlyFull(_worn.size() + _loose.size())) viewMgr().showUI(pop_bag_full_tip);
+    }
+
+    void refresh() {
+        widget("pnlEquips").setVisible(_mode == Mode::SEL_EQUIP);
+        widget("pnlChips").setVisible(_mode == Mode::SEL_CHIP);
+        widget("pnlRecycle").setVisible(_mode == Mode::SEL_RECYCLE);
+        const size_t count = refreshList();
+        widget("pnlNull").setVisible(count == 0 && _mode != Mode::SEL_EQUIP);
+        widget("pnl_txt").setVisible(_mode != Mode::SEL_CHIP);
+        text("txtNumber")
+            .setString(fillText("$1/$2", count, model<RechargeModel>().getVipBagItemNum(kCapacityPrivilege)));
+        button("btnRecycle").setVisible(_mode != Mode::SEL_RECYCLE);
+        button("btnRecycle")
+            .loadTextureNormal(_mode == Mode::SEL_CHIP ? "res/csbimages/recycle/6571.png"
+                                                       : "res/csbimages/common/6568.png");
+    }
+
+    size_t refreshList() {
+        const BagModel& bag = model<BagModel>();
+        if (_mode == Mode::SEL_RECYCLE) return _recycle->refresh();
+        if (_mode == Mode::SEL_CHIP) {
+            _chips.clear();
+            for (const Item* chip : sortExclusiveChips(bag.getEquipsByType(EquipSelection::EXT_SEL_CHIP))) {
+                _chips.push_back(chip->itemId);
+            }
+            _chipList->setMax(_chips.size());
+            return _chips.size();
+        }
+        _worn = getForgeEntries();
+        _loose.clear();
+        for (const Item* piece : bag.getEquipsByType(EquipSelection::EXT_SEL_EQUIP)) _loose.push_back(piece->goodsId);
+        _pieceList->setMax(_worn.size() + _loose.size());
+        return _worn.size() + _loose.size();
+    }
+
+    void fillPieceRow(TableViewCell& row, size_t index) {
+        index < _worn.size() ? fillWorn(row, _worn[index]) : fillLoose(row, _loose[index - _worn.size()]);
+    }
+
+    void fillMore(Widget& panel, size_t index) {
+        if (index >= _worn.size()) {
+            showWorkButton(panel.get<Button>("btnCZ1"), "不可淬炼");
+            showWorkButton(panel.get<Button>("btnCZ2"), "不可重铸");
+            return;
+        }
+        for (const int work : {1, 2}) {
+            const std::string name = fillText("btnCZ$1", work);
+            showWorkButton(panel.get<Button>(name), closedCaption(name));
+            onClick(panel, name, [work, itemId = _worn[index].itemId] {
+                viewMgr().showUI(sys_exclusive_forge, {.opIndex = work, .itemId = itemId});
+            });
+        }
+    }
+
+    Mode _mode = Mode::SEL_EQUIP;
+    bool _hasEntered = false;
+    std::vector<ForgeEntry> _worn;
+    std::vector<GoodsId> _loose;
+    std::vector<ItemId> _chips;
+    Weak<TableViewMore> _pieceList;
+    Weak<TableViewMore> _chipList;
+    Weak<RecycleTab> _recycle;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_exclusive_equip, SysExclusiveEquip)
+
+}  // namespace cloudstep
