@@ -2,8 +2,8 @@
 #include "engine/scene/color_layer.h"
 #include "ui/components/armature.h"
 #include "ui/components/effect.h"
-#include "ui/display.h"
 #include "ui/dimmed_effect.h"
+#include "ui/display.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -49,7 +49,8 @@ TEST_F(ExclusiveRules, StonesAreTakenByThePieceAndGroupedAsFirstMet) {
 TEST_F(ExclusiveRules, ChipsThatCanBeComposedComeFirst) {
     const auto chip = [](int goodsId, Amount count) { return Item{.goodsId = GoodsId(goodsId), .count = count}; };
     const Amount enough = config<GoodsRow>().at(GoodsId(940002)).compdNeed;
-    const std::vector<Item> sorted{chip(940002, enough), chip(960003, 1), chip(950013, 9), chip(950026, 2), chip(950025, 2)};
+    const std::vector<Item> sorted{chip(940002, enough), chip(960003, 1), chip(950013, 9), chip(950026, 2),
+                                   chip(950025, 2)};
     EXPECT_EQ(sortExclusiveChips({&sorted[4], &sorted[2], &sorted[1], &sorted[3], &sorted[0]}),
               (Items{&sorted[0], &sorted[1], &sorted[2], &sorted[3], &sorted[4]}));
 }

@@ -59,7 +59,8 @@ void carryOut(Player& player, Item& disciple, const Quench& quench) {
     spend(player, quench.cost);
     const auto gained =
         config<ExclusiveProficRow>().where([&](const auto& row) { return row.needQuenchLv <= quench.quenchLv; });
-    change(player, disciple, {.quenchLv = quench.quenchLv, .quenchExp = quench.quenchExp, .proficLv = std::ssize(gained)});
+    change(player, disciple,
+           {.quenchLv = quench.quenchLv, .quenchExp = quench.quenchExp, .proficLv = std::ssize(gained)});
 }
 
 // The smallest stones first. Empty when all that are held give too little.
@@ -78,7 +79,8 @@ GoodsAmounts stonesFor(Player& player, Amount exp) {
 // As many of the levels as the role can pay for; without a cost when that is none.
 Quench planLevels(Player& player, const Item& disciple, std::int64_t levels) {
     const DiscipleData& data = disciple.discipleData;
-    const std::int64_t target = data.quenchLv + std::min<std::int64_t>(levels, QuenchLadder::topLevel() - data.quenchLv);
+    const std::int64_t target =
+        data.quenchLv + std::min<std::int64_t>(levels, QuenchLadder::topLevel() - data.quenchLv);
     Quench best{.quenchLv = data.quenchLv};
     Amount exp = -data.quenchExp;
     for (std::int64_t level = data.quenchLv; level < target; ++level) {

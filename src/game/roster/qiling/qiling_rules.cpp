@@ -31,8 +31,9 @@ std::vector<QilingChallenge> orderChallenges(std::vector<const QilingChallengeRo
         rows.erase(own);
     }
     for (const QilingChallengeRow* row : rows) order.push_back({row->id});
-    const auto beaten = std::stable_partition(
-        order.begin(), order.end(), [&](const QilingChallenge& challenge) { return !isQilingBeaten(challenge.ID, data); });
+    const auto beaten = std::stable_partition(order.begin(), order.end(), [&](const QilingChallenge& challenge) {
+        return !isQilingBeaten(challenge.ID, data);
+    });
     std::reverse(beaten, order.end());
     return order;
 }

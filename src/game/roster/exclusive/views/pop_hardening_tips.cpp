@@ -10,10 +10,12 @@ class PopHardeningTips : public View<DiscipleData> {
     void initWidget() override {
         for (const ExclusiveProficRow& row : config<ExclusiveProficRow>()) {
             if (row.id < 1) continue;
-            const Widget& line = widget(row.id <= args().proficLv ? "txtLvTemp1" : "txtLvTemp2").cloneInto(widget("vmTxt"));
+            const Widget& line =
+                widget(row.id <= args().proficLv ? "txtLvTemp1" : "txtLvTemp2").cloneInto(widget("vmTxt"));
             line.get<Text>("txtName").setString(row.unLockGiftedDesc);
             line.get<Text>("txtDesc").setString(row.unLockDesc);
-            if (Text* note = line.find<Text>("txtNote")) note->setString(fillText("(专属装备$1级激活)", row.needQuenchLv));
+            if (Text* note = line.find<Text>("txtNote"))
+                note->setString(fillText("(专属装备$1级激活)", row.needQuenchLv));
         }
     }
 };

@@ -20,7 +20,8 @@ class PopOnceCL : public View<DiscipleArgs> {
     }
 
     void initEventFunc() override {
-        for (const auto& [name, step] : {std::pair("btn_lTen", -10), {"btn_less", -1}, {"btn_add", 1}, {"btn_aTen", 10}}) {
+        for (const auto& [name, step] :
+             {std::pair("btn_lTen", -10), {"btn_less", -1}, {"btn_add", 1}, {"btn_aTen", 10}}) {
             onClick(name, [this, step = step] { changeCount(step); });
         }
         onClick("btn_cancel", [this] { close(); });

@@ -20,7 +20,8 @@ class PopRecastSuccess : public View<RecastResult> {
     }
 
     void initAnimation() override {
-        playEffect(kEffect, {.parent = &widget("nodeEffect"), .onEnd = guard([this] { unroll(); }), .animation = "effect_1"});
+        playEffect(kEffect,
+                   {.parent = &widget("nodeEffect"), .onEnd = guard([this] { unroll(); }), .animation = "effect_1"});
         playAnimation("animation");
     }
 

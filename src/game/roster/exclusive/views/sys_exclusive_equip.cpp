@@ -14,8 +14,8 @@
 #include "game/roster/recycle/recycle_tab.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
-#include "ui/dimmed_effect.h"
 #include "ui/components/table_view_more.h"
+#include "ui/dimmed_effect.h"
 
 namespace cloudstep {
 namespace {
@@ -119,7 +119,8 @@ class SysExclusiveEquip : public View<> {
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refresh(); });
         onUpdate<ExclusiveCompounded>([](const ExclusiveCompounded& made) {
-            playDimmed(viewMgr().getEffectLayer(), kComposeMaskOpacity, kComposeEffect, fillText("effect_$1", made.id), made.cbk);
+            playDimmed(viewMgr().getEffectLayer(), kComposeMaskOpacity, kComposeEffect, fillText("effect_$1", made.id),
+                       made.cbk);
         });
     }
 

@@ -76,9 +76,8 @@ class UnitExclusiveCz : public View<ForgeEntry> {
         audio().playSound(kRecastSound);
         // The controller's, because a tab switch during the effect ends this page.
         const Callback<> send = ctrl<DiscipleCtrl>().guard(
-            [itemId = args().itemId, level = static_cast<int>(args().data().quenchLv), needed = nextRow().needQuenchingLv] {
-                ctrl<DiscipleCtrl>().exclusiveRecast(itemId, level, needed);
-            });
+            [itemId = args().itemId, level = static_cast<int>(args().data().quenchLv),
+             needed = nextRow().needQuenchingLv] { ctrl<DiscipleCtrl>().exclusiveRecast(itemId, level, needed); });
         viewMgr().updateData(sys_exclusive_forge, PlayRecast{send});
     }
 

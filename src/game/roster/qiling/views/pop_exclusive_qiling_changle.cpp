@@ -7,9 +7,9 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/core/res_type.h"
 #include "game/roster/disciple/disciple_pictures.h"
+#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/lineup/lineup_windows.h"
-#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/qiling/qiling_ctrl.h"
 #include "game/roster/qiling/qiling_windows.h"
 #include "ui/view.h"
@@ -52,10 +52,11 @@ class PopExclusiveQilingChangle : public View<QilingChallenge> {
             return;
         }
         ctrl<QilingCtrl>().reqChallengeQL(args().ID, guard([this](const M_QiLing::ChallengeReply& reply) {
-            const bool isWon = reply.ret == static_cast<int>(BATTLE_RESULT::WIN);
-            if (isWon && args().discItemId) reopenForge(args().discItemId, challenge().disciple);
-            close();
-        }));
+                                              const bool isWon = reply.ret == static_cast<int>(BATTLE_RESULT::WIN);
+                                              if (isWon && args().discItemId)
+                                                  reopenForge(args().discItemId, challenge().disciple);
+                                              close();
+                                          }));
     }
 };
 

@@ -82,7 +82,9 @@ class SysExclusiveQiling : public View<QilingArgs> {
     }
 
     int pageCount() const { return (static_cast<int>(_challenges.size()) + kPerPage - 1) / kPerPage; }
-    Widget& slot(int index) { return widget(fillText("pnlCell$1/pnlItem$2", index / kPerCell + 1, index % kPerCell + 1)); }
+    Widget& slot(int index) {
+        return widget(fillText("pnlCell$1/pnlItem$2", index / kPerCell + 1, index % kPerCell + 1));
+    }
 
     void showScore() {
         text("lbl_inter").setString(*_data.score);
