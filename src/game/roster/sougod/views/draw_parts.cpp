@@ -32,13 +32,17 @@ void showExclusiveEquip(Widget& root, GoodsId equipId) {
 
 }  // namespace
 
+std::string upright(std::string_view text) {
+    return std::string(trimText(Text::addLineBreakChar(text)));
+}
+
 void showPortrait(Widget& root, GoodsId disciple) {
     const GoodsRow& row = config<GoodsRow>().at(disciple);
     root.get<DiscipleFigure>("figure").showModel(row.model, row.quality);
     Text& name = root.get<Text>("txtName");
-    name.setString(Text::addLineBreakChar(row.name));
+    name.setString(upright(row.name));
     name.setTextColor(getColorByQuality(row.quality));
-    root.get<Text>("txtEpithet").setString(Text::addLineBreakChar(row.fromDes2));
+    root.get<Text>("txtEpithet").setString(upright(row.fromDes2));
     root.get<Image>("imgQuality").loadTexture(SougodConst::ImgQualityTag(row.quality));
 }
 

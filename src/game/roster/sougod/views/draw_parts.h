@@ -1,6 +1,9 @@
 // What the draw's windows have in common.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "game/core/goods.h"
 #include "game/roster/sougod/sougod_kind.h"
 
@@ -8,6 +11,8 @@ namespace cloudstep {
 
 class Widget;
 
+// One character a line.
+std::string upright(std::string_view text);
 // Fills the layout part sougod/portrait: the figure, the name, the epithet and the grade tag.
 void showPortrait(Widget& root, GoodsId disciple);
 // Fills that and sougod/dossier: the aptitude, the description and the exclusive equipment.

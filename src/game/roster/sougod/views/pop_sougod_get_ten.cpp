@@ -66,7 +66,7 @@ class PopSougodGetTen : public View<SougodGetTenArgs> {
         card.body.get<Image>("imgBanner").loadTexture(ITEMBG2(card.quality));
         card.body.get("imgBanner").setVisible(card.isRare());
         card.body.get<Image>("imgBody").loadTexture(getIconById(goodsId, MODEL_ICON_TYPE::SEARCH_GOD_BODY));
-        card.body.get<Text>("txtName").setString(Text::addLineBreakChar(row.name));
+        card.body.get<Text>("txtName").setString(upright(row.name));
         _cards.push_back(card);
         deal(card.body, kCardInterval * static_cast<double>(_cards.size()));
     }
