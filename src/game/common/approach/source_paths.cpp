@@ -89,6 +89,20 @@ std::vector<SourcePath> embeddedPaths(GoodsId goodsId) {
     return paths;
 }
 
+std::vector<SourcePath> listedPaths(GoodsId goodsId) {
+    const GoodsJumpRow* group = config<GoodsJumpRow>().find(config<GoodsRow>().at(goodsId).getWay);
+    if (!group) {
+        printDebug("跳转组 getWay not exist");
+        return {};
+    }
+    std::vector<SourcePath> paths;
+    for (const FunctionId function : group->jumpLst) paths.push_back(functionPath(function));
+    for (const int levelId : group->levelIdLst) {
+        if (const auto path = levelPath(levelId)) paths.push_back(*path);
+    }
+    return paths;
+}
+
 void jumpAlong(const SourcePath& path) {
     if (path.levelId == 0) return ctrl<JumpCtrl>().jumpToFunction(path.function);
     const JumpParam level{.chapterId = path.chapterId, .levelId = path.levelId};

@@ -28,6 +28,8 @@ std::optional<SourcePath> levelPath(int levelId);
 std::vector<SourcePath> popupPaths(GoodsId goodsId);
 // For the embedded list: the functions before the levels, and within each what is open first.
 std::vector<SourcePath> embeddedPaths(GoodsId goodsId);
+// For the windows of a chip: every place, as the table lists them.
+std::vector<SourcePath> listedPaths(GoodsId goodsId);
 
 void jumpAlong(const SourcePath& path);
 

@@ -5,6 +5,9 @@
 namespace cloudstep {
 namespace {
 
+// A push does not say how the piece was raised.
+constexpr EquipOp noOperation{};
+
 BagModel& bag() {
     return model<BagModel>();
 }
@@ -15,8 +18,9 @@ void EquipCtrl::init() {
     addEvent(M_Equip::onSynData, [this](const M_Equip::DataPush& push) {
         for (const Item& patch : push.itemList) {
             if (!bag().ifExist(patch.itemId)) continue;
-            bag().updateEquipInfo(patch.itemId, patch.equipData, EquipOp::strengthen);
-            getModel().EVENT_UPDATE_EQUIP.fire(patch.itemId);
+            const EquipData before = bag().item(patch.itemId).equipData;
+            bag().updateEquipInfo(patch.itemId, patch.equipData, noOperation);
+            getModel().EVENT_UPDATE_EQUIP.fire({patch.itemId, before, patch.equipData});
         }
     });
 }

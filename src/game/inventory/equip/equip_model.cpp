@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/inventory/bag/exp_goods.h"
+#include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/roster/attr/attr.h"
 #include "ui/view_mgr.h"
@@ -212,7 +213,7 @@ std::string EquipModel::isJinLian(const Item& equip) {
 
 std::string EquipModel::isJueXin(const Item& equip) {
     const EquipUpStarRow* row = getEquipStarConf(equip.equipData.starLv, config<GoodsRow>().at(equip.goodsId).upstarId);
-    return row && row->starLv > 0 ? fmt::format("{}星{}品", row->star, row->stage) : "未升星";
+    return row && row->starLv > 0 ? starText(*row) : "未升星";
 }
 
 std::vector<RecycleCandidate> EquipModel::getRecycleDataInEquipBag(std::optional<int> subType) {

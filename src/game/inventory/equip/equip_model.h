@@ -33,8 +33,8 @@ struct OneKeyStarUp {
 
 class EquipModel : public ModelBase {
 public:
-    // The server has changed a piece unasked. The record has taken it, and the bag has announced a strengthening.
-    Event<ItemId> EVENT_UPDATE_EQUIP;
+    // The server has changed a piece unasked. The record has taken it, and the bag has announced a plain change.
+    Event<EquipStrengthened> EVENT_UPDATE_EQUIP;
     Event<> EVENT_UPDATE_COMPOUND;
     Event<std::vector<GoodsId>> EVENT_UPDATE_SELECT_CL;
     // For the floaters: a new refine level, and a star level that brings attributes.

@@ -1,6 +1,6 @@
 // The three windows that show source paths; their rows differ only in the names of their widgets.
 #include "game/common/approach/approach_windows.h"
-#include "game/common/approach/source_paths.h"
+#include "game/common/approach/path_row.h"
 #include "game/common/item/item_cell.h"
 #include "game/core/quality.h"
 #include "game/inventory/bag/bag_model.h"
@@ -13,24 +13,9 @@ namespace {
 
 constexpr float kRowGap = 10;
 
-struct RowNames {
-    std::string_view title, desc, go, locked, icon;
-};
-
-void showPath(Widget& row, const RowNames& names, const SourcePath& path, Callback<> onGo) {
-    text(row, names.title).setString(path.title);
-    text(row, names.desc).setString(path.desc);
-    text(row, names.desc).setVisible(!path.desc.empty());
-    image(row, names.icon).loadTexture(path.icon);
-    image(row, names.icon).setGray(!path.open);
-    widget(row, names.locked).setVisible(!path.open);
-    widget(row, names.go).setVisible(path.open && path.offersGo);
-    widget(row, names.go).setClickFunc(std::move(onGo));
-}
-
 class SourceList : public View<ItemApproachArgs> {
 protected:
-    void list(std::vector<SourcePath> paths, Widget& holder, Widget& rowTemplate, RowNames names) {
+    void list(std::vector<SourcePath> paths, Widget& holder, Widget& rowTemplate, PathRowNames names) {
         _paths = std::move(paths);
         const auto fill = [this, names](TableViewCell& row, int index) {
             showPath(row, names, _paths[index], guard([this, path = _paths[index]] {
@@ -76,8 +61,7 @@ class PopItemApproach : public SourceList {
 
 class UnitJumpView : public SourceList {
     void initWidget() override {
-        list(embeddedPaths(goodsId()), widget("pnlJump"), widget("pnl_all"),
-             {"lbl_path", "lbl_pathDes", "btn_ahead", "lblNotOpen", "img_icon"});
+        list(embeddedPaths(goodsId()), widget("pnlJump"), widget("pnl_all"), {});
     }
 };
 
@@ -99,7 +83,7 @@ class UnitPathModelCell : public View<PathCellArgs> {
             if (icon != 0) path->icon = fmt::format("res/csbimages/main_icon/{}.png", icon);
         }
         if (!path) return;
-        showPath(getUiNode(), {"lbl_path", "lbl_pathDes", "btn_ahead", "lbl_notOpen", "img_icon"}, *path,
+        showPath(getUiNode(), {.locked = "lbl_notOpen"}, *path,
                  guard([this, path] {
                      jumpAlong(*path);
                      if (viewMgr().findShowUI("pop_chip_path1")) viewMgr().closeUI("pop_chip_path1");

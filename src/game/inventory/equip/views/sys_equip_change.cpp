@@ -1,0 +1,63 @@
+#include "engine/widgets/check_box.h"
+#include "game/inventory/equip/equip_model.h"
+#include "game/inventory/equip/equip_windows.h"
+#include "game/inventory/equip/views/equip_widgets.h"
+#include "game/inventory/gear/gear_widgets.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "ui/audio.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kWearSound = 6018;
+constexpr float kRowGap = 6;
+// By slot: the piece whose sources are shown when there is nothing to choose.
+constexpr std::array kPlainPieces{GoodsId{212001}, GoodsId{222001}, GoodsId{232001}, GoodsId{242001}};
+
+class SysEquipChange : public View<EquipSlotArgs> {
+    void initWidget() override {
+        _fateGoods = fateGoodsOf(args().disPos);
+        const auto fill = [this](TableViewCell& row, int index) { updateCellData(row, index); };
+        _list = TableViewMore::create(widget("pnl_null"), widget("pnl_model"), guard(fill), kRowGap);
+        child<CheckBox>("chk_select").onEvent(guard([this] { initEquip(); }));
+        onClick("btn_get", [this] { showSources(kPlainPieces.at(args().equPos - 1)); });
+        initEquip();
+    }
+
+    void initEquip() {
+        _candidates.clear();
+        for (const Item* equip : EquipModel::getEquipsByPos(args().equPos, child<CheckBox>("chk_select").isSelected())) {
+            _candidates.push_back(equip->itemId);
+        }
+        widget("pnlEmpty").setVisible(_candidates.empty());
+        _list->setMax(_candidates.size());
+    }
+
+    void updateCellData(TableViewCell& row, int index) {
+        // A piece may have been given up while another screen lay on top.
+        const Item* equip = model<BagModel>().getGoodsInfoByItemId(_candidates[index]);
+        row.rowView().setVisible(equip != nullptr);
+        if (!equip) return;
+        showEquipRow(row, *equip);
+        showFateHint(row, Gear::equip, *equip, _fateGoods);
+        Widget& wearButton = *row.widget("pnlWear").getWidgets().front();
+        wearButton.setName(fmt::format("btn_dress{}", index + 1));
+        onClick(wearButton, [this, itemId = _candidates[index]] { wear(itemId); });
+    }
+
+    void wear(ItemId itemId) {
+        ctrl<LineupCtrl>().replaceEquip({.itemId = itemId, .idx = args().disPos, .equipIdx = args().equPos});
+        audio().playSound(kWearSound);
+    }
+
+    std::set<GoodsId> _fateGoods;
+    std::vector<ItemId> _candidates;
+    Weak<TableViewMore> _list;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_equip_change, SysEquipChange)
+
+}  // namespace cloudstep

@@ -1,0 +1,60 @@
+#include "game/inventory/gear/master_tracks.h"
+
+#include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/equip/equip_model.h"
+#include "game/inventory/equip/equip_rules.h"
+#include "runtime/text_format.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kEquipTracks = 3;
+
+constexpr std::array<MasterTrack, kMasterTracks> kTracks{{
+    {Gear::equip, 1, "装备强化", "强化", "四件装备强化达到", &EquipModel::getMasterStrelevel,
+     [](const Item& piece) { return *piece.equipData.level; }, [](const MasterRow& row) { return row.streLevel; },
+     &MasterRow::addAttrs_1},
+    {Gear::equip, 2, "装备精炼", "精炼", "四件装备精炼达到", &EquipModel::getMasterRefineLevel,
+     [](const Item& piece) { return *piece.equipData.refineLv; }, [](const MasterRow& row) { return row.refineLevel; },
+     &MasterRow::addAttrs_2},
+    {Gear::equip, 3, "装备升星", "升星", "四件装备升星达到", &EquipModel::getMasterWakeupLevel,
+     [](const Item& piece) { return *piece.equipData.starLv; }, [](const MasterRow& row) { return row.awakeLevel; },
+     &MasterRow::addAttrs_3},
+    {Gear::daofa, 1, "道法顿悟", "顿悟", "两本道法顿悟达到", &DaofaModel::getMasterStrelevel,
+     [](const Item& piece) { return *piece.daofaData.level; }, [](const MasterRow& row) { return row.daofaStreLv; },
+     &MasterRow::addAttrs_4},
+    {Gear::daofa, 2, "道法精研", "精研", "两本道法精研达到", &DaofaModel::getMasterRefineLv,
+     [](const Item& piece) { return *piece.daofaData.refineLv; },
+     [](const MasterRow& row) { return row.daofaRefineLv.value_or(0); }, &MasterRow::addAttrs_5},
+}};
+
+}  // namespace
+
+bool MasterTrack::countsStars() const {
+    return gear == Gear::equip && EquipPage(page) == EquipPage::SHOW_UP_STAR;
+}
+
+std::string MasterTrack::levelText(std::int64_t value) const {
+    // All groups name their star levels alike, and the first group's rows lead the table.
+    return countsStars() ? starText(config<EquipUpStarRow>().at(value + 1)) : fillText("$1级", value);
+}
+
+std::string MasterTrack::progressText(const Item& piece, std::optional<int> target) const {
+    if (!target) return levelText(valueOf(piece));
+    if (countsStars()) return levelText(valueOf(piece)) + "/" + levelText(*target);
+    return fillText("$1/$2", valueOf(piece), *target);
+}
+
+const MasterTrack& masterTrack(int track) {
+    return kTracks.at(track - 1);
+}
+
+int masterTrackOf(Gear gear, int page) {
+    return gear == Gear::equip ? page : kEquipTracks + page;
+}
+
+bool wearsFullSet(Gear gear, ItemId discItemId) {
+    return discItemId && wornBy(gear, discItemId).size() == (gear == Gear::equip ? 4U : 2U);
+}
+
+}  // namespace cloudstep
