@@ -1,0 +1,186 @@
+#include "game/inventory/daofa/views/dunwu_panel.h"
+
+#include "engine/widgets/loading_bar.h"
+#include "game/common/approach/approach_windows.h"
+#include "game/common/item/goods_name.h"
+#include "game/common/item/item_cell.h"
+#include "game/common/tips/tips_ctrl.h"
+#include "game/common/widgets/cost_line.h"
+#include "game/core/res_type.h"
+#include "game/inventory/daofa/daofa_ctrl.h"
+#include "game/inventory/daofa/daofa_rules.h"
+#include "game/inventory/daofa/views/daofa_widgets.h"
+#include "game/inventory/gear/gear_texts.h"
+#include "game/role/open/open_model.h"
+#include "runtime/text_format.h"
+#include "ui/audio.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr GoodsId kBestBook{115003};
+constexpr auto kAtTop = "道法已达到最大等级";
+
+SystemId oneKeySystem() {
+    return systemOf("btn_key", sys_daofa_strong_main);
+}
+
+act::Action flight(size_t index, Vec2 target) {
+    return act::sequence(act::delay(0.1 * static_cast<double>(index)),
+                         act::spawn(act::moveBy(0.2, {-10, -35}), act::scaleTo(0.2, 1.2F)),
+                         act::spawn(act::moveTo(0.3, target), act::scaleTo(0.3, 0), act::fadeOut(0.3)));
+}
+
+}  // namespace
+
+DunwuPanel& DunwuPanel::create(Widget& panel, GearPager& pager, Widget& lock) {
+    DunwuPanel& page = panel.addChild(std::unique_ptr<DunwuPanel>(new DunwuPanel(panel, pager, lock)));
+    page._bind();
+    return page;
+}
+
+DunwuPanel::DunwuPanel(Widget& panel, GearPager& pager, Widget& lock) : _panel(panel), _pager(pager), _lock(lock) {}
+
+void DunwuPanel::_bind() {
+    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
+        _slot(index).setClickFunc(guard([this] { _pick(); }));
+        _cell(index).setTouchHandler(guard([index] { model<DaofaModel>().removeDaofaSelItems(static_cast<int>(index) + 1); }));
+    }
+    _panel->get("btn_auto").setClickFunc(guard([this] {
+        if (_canTakeMaterials()) model<DaofaModel>().autoDaofaAddExpItem(_pager->current());
+    }));
+    _panel->get("btn_dunwu").setClickFunc(guard([this] { _dunwu(); }));
+    _panel->get("btn_key").setClickFunc(guard([this] { _oneKey(); }));
+    model<DaofaModel>().EVENT_UPDATE_MATIRIAL.subscribe(guard([this] { refresh(); }));
+}
+
+const Item& DunwuPanel::_daofa() const {
+    return model<BagModel>().item(_pager->current());
+}
+
+Widget& DunwuPanel::_slot(size_t index) const {
+    return _panel->get(fmt::format("pnl_slot{}", index + 1));
+}
+
+ItemCell& DunwuPanel::_cell(size_t index) const {
+    return _slot(index).get<ItemCell>("cell");
+}
+
+void DunwuPanel::gate() {
+    _panel->get("btn_key").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem()));
+}
+
+void DunwuPanel::refresh() {
+    DaofaModel& daofas = model<DaofaModel>();
+    const Items materials = daofas.getDaofasStreItems();
+    if (const size_t worth = materialsWorthEating(_daofa(), materials); worth < materials.size()) {
+        viewMgr().showTip("顿悟材料已足够用");
+        std::vector<ItemId> kept;
+        for (size_t index = 0; index < worth; ++index) kept.push_back(materials[index]->itemId);
+        return daofas.setDaofasStreItems(kept);
+    }
+    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
+        _showSlot(index, index < materials.size() ? materials[index] : nullptr);
+    }
+    _showPreview(!materials.empty());
+}
+
+void DunwuPanel::_showSlot(size_t index, const Item* material) {
+    Text& name = text(_slot(index), "lbl_name");
+    _cell(index).setVisible(material != nullptr);
+    name.setVisible(material != nullptr);
+    _slot(index).get("img_add").setVisible(!material);
+    if (!material) return;
+    _cell(index).showGoods(material->goodsId);
+    showGoodsName(name, material->goodsId);
+}
+
+void DunwuPanel::_showPreview(bool hasMaterials) {
+    const Item& daofa = _daofa();
+    const DaofaData& data = daofa.daofaData;
+    const DunwuPreview preview = model<DaofaModel>().getDaofaMtrlLvExp(daofa);
+    const auto label = [this](std::string_view name) -> Text& { return _panel->get<Text>(name); };
+    label("lbl_level").setString(fillText("$1级", *data.level));
+    label("lbl_addLv").setString(fillText("+$1", preview.levels));
+    label("lbl_addAttr").setString(fillText("+$1", model<DaofaModel>().getStreMaxAttrValue(daofa)));
+    for (const char* name : {"img_arrow", "lbl_addLv", "lbl_addAttr"}) {
+        _panel->get(name).setVisible(hasMaterials && preview.levels > 0);
+    }
+
+    const Amount needed = DaofaModel::getDaofaStreExp(config<GoodsRow>().at(daofa.goodsId).quality, data.level);
+    const Amount exp = data.streExp + preview.exp;
+    label("lbl_exp").setString(fillText("$1/$2", exp, needed));
+    auto& bar = _panel->get<LoadingBar>("barExp");
+    exp >= needed ? bar.setPercent(100) : bar.setProgress(static_cast<double>(exp), static_cast<double>(needed));
+    _panel->get<CostLine>("lbl_money").setCost({ResType::SILBER, preview.exp});
+
+    const std::vector<AttrPair> attrs = toAttrPairs(data.streAttrs);
+    label("lbl_attrTitle").setString(attrs.empty() ? "" : getAttrName(attrs.front().attrType) + "：");
+    label("lbl_attr").setString(attrs.empty() ? "" : numberText(attrs.front().attrValue));
+}
+
+bool DunwuPanel::_canTakeMaterials() const {
+    if (isDunwuComplete(_daofa())) {
+        viewMgr().showTip(kAtTop);
+        return false;
+    }
+    if (!DaofaModel::getDaofaExpsList(_pager->current()).empty()) return true;
+    viewMgr().showUI(pop_item_approach, {.goodsId = kBestBook});
+    return false;
+}
+
+void DunwuPanel::_pick() const {
+    if (_canTakeMaterials()) viewMgr().showUI(sys_daofa_exp, {_pager->current()});
+}
+
+void DunwuPanel::_dunwu() const {
+    std::vector<ItemId> deductList;
+    for (const Item* material : model<DaofaModel>().getDaofasStreItems()) deductList.push_back(material->itemId);
+    if (deductList.empty()) return _pick();
+    if (isDunwuComplete(_daofa())) return viewMgr().showTip(kAtTop);
+    ctrl<DaofaCtrl>().reqItemsStre(_pager->current(), deductList);
+}
+
+void DunwuPanel::_oneKey() const {
+    if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
+    const std::int64_t level = _daofa().daofaData.level;
+    if (level == DaofaModel::getDaofaDunwuMaxLev()) return viewMgr().showTip(kAtTop);
+    if (DaofaModel::getStreMaxLvByMaterials(_daofa()).level == level) return viewMgr().showTip("剩余道法不足升级所需的经验");
+    ctrl<DaofaCtrl>().getStreInfo({.itemId = _pager->current(), .times = 0});
+    viewMgr().showUI(pop_daofa_once_stre, {_pager->current()});
+}
+
+void DunwuPanel::playResult(const DaofaDunwu& dunwu) {
+    if (dunwu.itemId != _pager->current()) return;
+    ctrl<DaofaCtrl>().holdDunwu();
+    audio().playSound(kDaofaSound);
+    _lock->setVisible(true);
+    double seconds = 0;
+    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
+        ItemCell& cell = _cell(index);
+        if (!cell.isVisible()) continue;
+        _slot(index).get("lbl_name").setVisible(false);
+        const act::Action way = flight(index, cell.getParent()->convertToNodeSpace(_pager->picture().getWorldPosition()));
+        cell.runAction(way);
+        seconds = way.duration();
+    }
+    callAfter(seconds, [this, before = *_daofa().daofaData, newData = dunwu.newData] {
+        stopFlight();
+        ctrl<DaofaCtrl>().finishDunwu();
+        ctrl<TipsCtrl>().daofaStreTips(before, newData);
+    });
+}
+
+void DunwuPanel::stopFlight() {
+    stopAllActions();
+    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
+        ItemCell& cell = _cell(index);
+        cell.stopAllActions();
+        cell.setScale(1);
+        cell.setOpacity(255);
+        cell.resetPosition();
+    }
+}
+
+}  // namespace cloudstep

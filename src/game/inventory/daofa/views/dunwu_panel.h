@@ -1,0 +1,41 @@
+// The upgrade screen's dunwu page: five material slots, what eating them would do, and their flight into the daofa.
+#pragma once
+
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/gear/gear_pager.h"
+
+namespace cloudstep {
+
+class ItemCell;
+
+class DunwuPanel : public Node {
+public:
+    // `lock` is shown to take all touches from a reply until the screen has played its effect.
+    static DunwuPanel& create(Widget& panel, GearPager& pager, Widget& lock);
+
+    void refresh();
+    void gate();
+    void playResult(const DaofaDunwu& dunwu);
+    // Puts flying cells back.
+    void stopFlight();
+
+private:
+    DunwuPanel(Widget& panel, GearPager& pager, Widget& lock);
+
+    void _bind();
+    const Item& _daofa() const;
+    Widget& _slot(size_t index) const;
+    ItemCell& _cell(size_t index) const;
+    void _showSlot(size_t index, const Item* material);
+    void _showPreview(bool hasMaterials);
+    bool _canTakeMaterials() const;
+    void _pick() const;
+    void _dunwu() const;
+    void _oneKey() const;
+
+    Weak<Widget> _panel;
+    Weak<GearPager> _pager;
+    Weak<Widget> _lock;
+};
+
+}  // namespace cloudstep

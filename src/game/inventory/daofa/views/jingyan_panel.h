@@ -1,0 +1,35 @@
+// The upgrade screen's jingyan page. Its result opens when both the reply has come and the effect has ended.
+#pragma once
+
+#include <optional>
+
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/gear/gear_pager.h"
+
+namespace cloudstep {
+
+class JingyanPanel : public Node {
+public:
+    static JingyanPanel& create(Widget& panel, GearPager& pager);
+
+    void refresh();
+    void takeResult(const DaofaJingyan& jingyan);
+    // For a screen that goes out of sight: lifts the lock at once, and shows no result.
+    void abandon();
+
+private:
+    JingyanPanel(Widget& panel, GearPager& pager);
+
+    const Item& _daofa() const;
+    void _refine();
+    void _playEffect();
+    void _unlock();
+    void _showResultWhenReady();
+
+    Weak<Widget> _panel;
+    Weak<GearPager> _pager;
+    Weak<Widget> _touchLayer;
+    std::optional<JingyanResultArgs> _result;
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,44 @@
+#include "game/common/tips/tips_ctrl.h"
+#include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/daofa/views/daofa_widgets.h"
+#include "ui/audio.h"
+#include "ui/components/effect.h"
+#include "ui/icon_mgr.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kResultSound = 6033;
+constexpr int kMaskAlpha = 243;
+constexpr int kPictureEffect = 5168;
+constexpr int kBackgroundEffect = 5299;
+
+class PopDaofaRfnResult : public View<JingyanResultArgs> {
+    void initWidget() override {
+        const DaofaData& before = args().itemData;
+        image("img_model").loadTexture(iconMgr::getLargeItemPath(config<GoodsRow>().at(args().goodsId).bicon));
+        showRefineLines(widget("pnlLines"), before, DaofaModel::getDaofaRefineByCurLv(args().goodsId, before.refineLv + 1), "：");
+    }
+
+    void onEnter() override {
+        audio().playSound(kResultSound);
+        enableMask(true, kMaskAlpha);
+        Widget& ground = widget("pnlGlow");
+        const auto glowOn = [this, &ground] {
+            playEffect(kBackgroundEffect, {.parent = &ground, .loop = true, .animation = "effect_2"});
+        };
+        playEffect(kBackgroundEffect, {.parent = &ground, .onEnd = guard(glowOn), .animation = "effect_1"});
+        playEffect(kPictureEffect, {.parent = &widget("img_model")});
+        widget("img_model").runAction(act::sequence(act::scaleTo(0.3, 0.1F), act::scaleTo(0.2, 1.4F), act::scaleTo(0.1, 1)));
+    }
+
+    void destroy() override { ctrl<TipsCtrl>().daofaRfnTips(args().itemData, args().newData); }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_daofa_rfn_result, PopDaofaRfnResult)
+
+}  // namespace cloudstep

@@ -1,0 +1,61 @@
+#include "engine/widgets/check_box.h"
+#include "game/inventory/daofa/daofa_rules.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/daofa/views/daofa_widgets.h"
+#include "game/inventory/gear/gear_widgets.h"
+#include "game/role/guide/guide_ctrl.h"
+#include "game/roster/attr/attr.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+std::string attrLine(const AttrPair& attr) {
+    return fmt::format("{}：{}", getAttrName(attr.attrType), attr.attrValue);
+}
+
+class SysDaofaChange : public View<DaofaSlotArgs> {
+    void initWidget() override {
+        _fateGoods = fateGoodsOf(args().disPos);
+        const auto fill = [this](TableViewCell& row, int index) { updateCellData(row, index); };
+        _list = TableViewMore::create(widget("pnl_null"), widget("pnl_model"), guard(fill));
+        child<CheckBox>("chk_select").onEvent(guard([this] { initDafa(); }));
+        onClick("btn_get", [] { viewMgr().showUI(sys_canzhang); });
+        initDafa();
+    }
+
+    void initDafa() {
+        _candidates.clear();
+        const bool unwornOnly = child<CheckBox>("chk_select").isSelected();
+        for (const Item* daofa : daofaCandidates(unwornOnly, _fateGoods, guide().getIsInGuide())) {
+            _candidates.push_back(daofa->itemId);
+        }
+        widget("pnlEmpty").setVisible(_candidates.empty());
+        _list->setMax(_candidates.size());
+    }
+
+    void updateCellData(TableViewCell& row, int index) {
+        // A daofa may have been eaten while another screen lay on top.
+        const Item* daofa = model<BagModel>().getGoodsInfoByItemId(_candidates[index]);
+        row.rowView().setVisible(daofa != nullptr);
+        if (!daofa) return;
+        showDaofaRow(row, *daofa, attrLine);
+        showFateHint(row, Gear::daofa, *daofa, _fateGoods);
+        Widget& wearButton = *row.widget("pnlWear").getWidgets().front();
+        wearButton.setName(index == 0 ? "btn_dress1" : "btn_dress");
+        onClick(wearButton, [this, itemId = _candidates[index]] {
+            ctrl<LineupCtrl>().replaceDaoFa({.itemId = itemId, .idx = args().disPos, .equipIdx = args().dfPos});
+        });
+    }
+
+    std::set<GoodsId> _fateGoods;
+    std::vector<ItemId> _candidates;
+    Weak<TableViewMore> _list;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_daofa_change, SysDaofaChange)
+
+}  // namespace cloudstep

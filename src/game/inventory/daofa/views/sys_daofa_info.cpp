@@ -1,0 +1,100 @@
+#include "game/common/item/goods_name.h"
+#include "game/common/item/item_cell.h"
+#include "game/core/quality.h"
+#include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/gear/gear_texts.h"
+#include "game/inventory/gear/gear_widgets.h"
+#include "game/role/open/open_model.h"
+#include "game/role/role/role_model.h"
+#include "game/roster/lineup/lineup_ctrl.h"
+#include "runtime/text_format.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kEntryEffect = 5066;
+constexpr double kEntryEffectDelay = 0.3;
+constexpr std::array kUpgradeButtons{"btn_stre", "btn_refine"};
+
+class SysDaofaInfo : public View<DaofaSlotArgs> {
+    void initWidget() override {
+        widget("img_bottom").setVisible(static_cast<bool>(args().disPos));
+        const Item* daofa = DaofaModel::getDaofaDataByItemId(args().itemId);
+        widget("pnlContent").setVisible(daofa != nullptr);
+        if (daofa) updateView(*daofa);
+        setBtnState();
+    }
+
+    void initEventFunc() override {
+        for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
+            onClick(kUpgradeButtons[page - 1], [this, page] {
+                showAfresh(sys_daofa_strong_main, {args().itemId, page});
+                close();
+            });
+        }
+        onClick("btn_disbord", [this] {
+            ctrl<LineupCtrl>().replaceDaoFa({.itemId = ItemId{}, .idx = args().disPos, .equipIdx = args().dfPos});
+        });
+        onClick("btn_change", [this] {
+            showAfresh(sys_daofa_change, args());
+            close();
+        });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { setBtnState(); });
+    }
+
+    void initAnimation() override {
+        playAnimation("animation0");
+        timerAfter(kEntryEffectDelay, [this] { playEffect(kEntryEffect, {.parent = &widget("imgModelBg")}); });
+    }
+
+    void setBtnState() {
+        for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
+            widget(kUpgradeButtons[page - 1]).setEnabled(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::daofa, page)));
+        }
+    }
+
+    void updateView(const Item& daofa) {
+        const GoodsRow& goods = config<GoodsRow>().at(daofa.goodsId);
+        const DaofaData& data = daofa.daofaData;
+        showShowcase(widget("pnlShowcase"), goods);
+        text("lbl_level").setString(fillText("$1/$2", *data.level, DaofaModel::getDaofaDunwuMaxLev()));
+        for (const AttrPair& attr : toAttrPairs(data.streAttrs)) {
+            addLine("pnlDunwuLines", attr, fillText("$1（每级+$2）", attr.attrValue, DaofaModel::getAddLvUpValue(daofa)));
+        }
+        text("lbl_rfnLv").setString(fillText("$1/$2", *data.refineLv, DaofaModel::getMaxRefineLv()));
+        for (const AttrPair& attr : toAttrPairs(data.refineAttrs)) {
+            const std::string gain = attrValueText(attr.attrType, DaofaModel::getAddRfnUpValue(daofa, attr.attrType));
+            addLine("pnlJingyanLines", attr, fillText("$1（每阶+$2）", attrValueText(attr.attrType, attr.attrValue), gain));
+        }
+        widget("pnl_fate").setVisible(!goods.yfDisciple.empty());
+        for (const GoodsId disciple : goods.yfDisciple) addFateDisciple(disciple, goods.qualityRole);
+        text("lbl_des").setString(goods.desc);
+    }
+
+    void addLine(std::string_view section, const AttrPair& attr, const std::string& value) {
+        Widget& line = widget("pnlLineTemplate").cloneInto(widget(section));
+        text(line, "lbl_title").setString(getAttrName(attr.attrType) + ":");
+        text(line, "lbl_value").setString(value);
+    }
+
+    void addFateDisciple(GoodsId disciple, int leaderQuality) {
+        Widget& entry = widget("pnlFateTemplate").cloneInto(widget("pnlFateDisciples"));
+        auto& cell = entry.get<ItemCell>("cell");
+        Text& name = text(entry, "lbl_name");
+        if (!RoleModel::isLeadDiscipleByGoodsId(disciple)) {
+            cell.showGoods(disciple);
+            return showGoodsName(name, disciple);
+        }
+        const GoodsId leader = model<BagModel>().getDiscipleGoodsIdByItemId(model<LineupModel>().getLeaderItemId());
+        cell.updateData({.goodsId = leader, .amount = 0, .quality = leaderQuality});
+        name.setString("上仙");
+        name.setTextColor(QualityNoOutlineColor(leaderQuality));
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_daofa_info, SysDaofaInfo)
+
+}  // namespace cloudstep

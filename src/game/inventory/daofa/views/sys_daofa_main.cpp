@@ -1,0 +1,118 @@
+#include "game/activities/recharge/recharge_model.h"
+#include "game/common/bars/tab_bar.h"
+#include "game/inventory/bag/bag_windows.h"
+#include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/daofa/daofa_rules.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/gear/gear_widgets.h"
+#include "game/role/open/jump_ctrl.h"
+#include "game/role/open/open_model.h"
+#include "game/roster/recycle/recycle_model.h"
+#include "game/roster/recycle/recycle_tab.h"
+#include "runtime/text_format.h"
+#include "ui/components/tab_strip.h"
+#include "ui/components/table_view_more.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int SEL_RECYCLE = 2;
+constexpr int kDaofaPageOfRecycling = 3;
+constexpr float kRowHeight = 170;
+
+SystemId raidSystem() {
+    return systemOf("btnLilian2", sys_canzhang);
+}
+
+void goForMore() {
+    if (model<OpenModel>().systemIsOpen(raidSystem())) {
+        viewMgr().showUI(sys_canzhang);
+        return;
+    }
+    const std::optional<int> level = OpenModel::getSystemOpenLv(raidSystem());
+    viewMgr().showTip(level ? fmt::format("夺残篇{}级开放", *level) : model<OpenModel>().getNoOpenTip(raidSystem()));
+}
+
+void openUpgrade(ItemId itemId, int page) {
+    if (model<BagModel>().item(itemId).daofaData.has()) return showAfresh(sys_daofa_strong_main, {itemId, page});
+    viewMgr().showTip(page == 1 ? "悟道书不可进行顿悟" : "悟道书不可进行精研");
+}
+
+class SysDaofaMain : public View<> {
+    void initWidget() override {
+        _list = TableViewMore::create({
+            .parent = &widget("pnl_tbView"),
+            .cellName = unit_daofa_main_cell,
+            .cellH = kRowHeight,
+            .dataCB = guard([this](TableViewCell& row, int index) { row.setData(DaofaArgs{_daofas[index]}); }),
+            .more = &widget("pnlMore"),
+            .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _daofas[index]); }),
+        });
+        _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::daofa);
+        _qualities = TabStrip::create(widget("pnlFilters"), guard([this](int filter) {
+                                          _filterOfTab[_isRecycling] = filter;
+                                          updateView();
+                                      }));
+        child<TabBar>("nodeTopBar").setTabs({"道  法", "回  收"}, guard([this](int tab) { showTab(tab); }));
+    }
+
+    void initEventFunc() override {
+        onClick("btn_get", [] { goForMore(); });
+        onClick("btnHuiShou", [] {
+            ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kDaofaPageOfRecycling});
+        });
+        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { updateView(); });
+        addModelEvent(model<RecycleModel>().UPDATE_UI, [this] { updateView(); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { _list->setMax(_daofas.size()); });
+    }
+
+    void onEnter() override {
+        if (BagModel::isListNearlyFull(_daofas.size())) viewMgr().showUI(pop_bag_full_tip);
+    }
+
+    void showTab(int tab) {
+        _isRecycling = tab == SEL_RECYCLE;
+        if (_isRecycling) _recycle->cleanRedDot();
+        _qualities->show(_filterOfTab[_isRecycling]);
+        for (const char* name : {"pnl_tbView", "btnHuiShou"}) widget(name).setVisible(!_isRecycling);
+        widget("pnlRecycle").setVisible(_isRecycling);
+        updateView();
+    }
+
+    void updateView() {
+        const std::optional<std::vector<int>> qualities = qualitiesOfFilter(_filterOfTab[_isRecycling]);
+        _daofas.clear();
+        if (!_isRecycling) {
+            const Items items = qualities ? DaofaModel::getDaofaListDifQuality(*qualities) : DaofaModel::getDaofaBagList();
+            for (const Item* item : items) _daofas.push_back(item->itemId);
+        }
+        _list->setMax(_daofas.size());
+        const size_t rows = _isRecycling ? _recycle->refresh({.qualities = qualities}) : _daofas.size();
+        text("txtNumber").setString(fillText("$1/$2", rows, model<RechargeModel>().getVipBagItemNum(VipTyped15)));
+        widget("pnlEmpty").setVisible(rows == 0);
+    }
+
+    void fillMore(Widget& panel, ItemId itemId) {
+        for (const int page : {1, 2}) {
+            Button& way = button(panel, fmt::format("btnCZ{}", page));
+            gateMoreButton(way, upgradeSystem(Gear::daofa, page));
+            onClick(way, [itemId, page] { openUpgrade(itemId, page); });
+        }
+        onClick(panel, "btnContend", [] {
+            if (model<OpenModel>().isFuncOpen(raidSystem())) viewMgr().showUI(sys_canzhang);
+        });
+    }
+
+    bool _isRecycling = false;
+    std::array<int, 2> _filterOfTab{kAllQualities, kAllQualities};
+    std::vector<ItemId> _daofas;
+    Weak<TableViewMore> _list;
+    Weak<RecycleTab> _recycle;
+    Weak<TabStrip> _qualities;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_daofa_main, SysDaofaMain)
+
+}  // namespace cloudstep

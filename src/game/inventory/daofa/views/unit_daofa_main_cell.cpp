@@ -1,0 +1,33 @@
+#include "game/common/item/item_cell.h"
+#include "game/inventory/bag/bag_model.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/daofa/views/daofa_widgets.h"
+#include "game/inventory/gear/gear_widgets.h"
+#include "game/roster/attr/attr.h"
+
+namespace cloudstep {
+namespace {
+
+std::string attrLine(const AttrPair& attr) {
+    return getAttrName(attr.attrType) + ":" + attrValueText(attr.attrType, attr.attrValue);
+}
+
+class UnitDaofaMainCell : public View<DaofaArgs> {
+    void initEventFunc() override {
+        onUpdate<DaofaArgs>([this](const DaofaArgs& shown) {
+            args() = shown;
+            showDaofaRow(getUiNode(), record(), attrLine);
+        });
+        child<ItemCell>("pnlItemView").setTouchHandler(guard([this] {
+            if (record().daofaData.has()) showAfresh(sys_daofa_info, {.itemId = args().itemId});
+        }));
+    }
+
+    const Item& record() const { return model<BagModel>().item(args().itemId); }
+};
+
+}  // namespace
+
+VIEW_CLASS(unit_daofa_main_cell, UnitDaofaMainCell)
+
+}  // namespace cloudstep
