@@ -53,7 +53,7 @@ Widget& GearPager::_addGroup(ItemId wearer) {
     head.setShowNobody(!wearer);
     head.setTouchEnabled(static_cast<bool>(wearer));
     head.getImgDebris().setVisible(false);
-    _layout->get("pnlPoint").cloneInto(_layout->get("vmLstPoint"));
+    _layout->get("pnlPoint").cloneInto(_layout->get("vmLstPoint")).setName("imgPoint");
     return strip;
 }
 

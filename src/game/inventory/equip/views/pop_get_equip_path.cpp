@@ -17,6 +17,7 @@ class PopGetEquipPath : public View<ChipPathArgs> {
         text("lbl_count").setString(model<BagModel>().getGoodsCountById(equip));
         for (const SourcePath& path : listedPaths(args().goodsId)) {
             Widget& row = widget("pnlPathTemplate").cloneInto(widget("listView"));
+            row.setName("pnlPath");
             createUnitView(unit_path_model_cell, row, {.function = path.function, .levelId = path.levelId});
         }
     }

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/stage.h"
+#include "game/inventory/equip/equip_ctrl.h"
+#include "game/inventory/equip/equip_windows.h"
+#include "game/roster/lineup/lineup_model.h"
+#include "pb/errors/system.h"
+#include "standin/features/bag.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr GoodsId kSmallStone{111001};
+constexpr GoodsId kLargeStone{111004};
+
+std::string upgrade(std::string_view widget) {
+    return fmt::format("sys_equip_strong_main/{}", widget);
+}
+
+class EquipJourney : public testing::Test {
+protected:
+    static Amount held(GoodsId goodsId) { return model<BagModel>().getGoodsCountById(goodsId); }
+    static const EquipData& dataOf(ItemId itemId) { return model<BagModel>().item(itemId).equipData; }
+    static ItemId worn(int place, int slot) { return model<LineupModel>().gridAt(LineupPlace(place))->equips[slot - 1]; }
+
+    void openBag() {
+        game.tap("sys_main/btnYangCheng");
+        game.tap("sys_main/btnZhuangBei2");
+    }
+
+    void openLeadersWeapon(std::string_view button) {
+        game.tap("win_botton/btnZhenRong");
+        game.tap("sys_lineup/pnlZB1");
+        game.tap(fmt::format("sys_equip_info/{}", button));
+        game.wait(1);
+    }
+
+    std::vector<Amount> refineBatches() {
+        std::vector<Amount> counts;
+        for (const auto& sent : game.server().received(M_Equip::refine)) counts.push_back(sent.goodsList.at(0).count);
+        return counts;
+    }
+
+    Game game;
+    standin::Player& player = game.enter("veteran");
+};
+
+TEST_F(EquipJourney, APieceIsChosenWornStrengthenedAndSwipedPast) {
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/imgRW5");
+    game.tap("sys_lineup/pnlZB3");
+    EXPECT_FALSE(game.shows("sys_equip_change", "使用中"));
+    game.tap("sys_equip_change/btn_dress1");
+    game.waitForGone("sys_equip_change");
+    const ItemId hat = worn(5, EquipConst::Hat);
+    ASSERT_TRUE(hat);
+
+    game.tap("sys_lineup/pnlZB3");
+    game.tap("sys_equip_info/btn_stre");
+    game.expectText(upgrade("lbl_curLv"), "1/100");
+    const Amount silver = held(ResType::SILBER);
+    game.tap(upgrade("btn_five"));
+    game.waitFor("*/@强化5次");
+    EXPECT_GE(dataOf(hat).level, 6);
+    game.expectText(upgrade("lbl_curLv"), fmt::format("{}/100", *dataOf(hat).level));
+    EXPECT_EQ(held(ResType::SILBER), silver - dataOf(hat).totalConsume);
+    EXPECT_LT(held(ResType::SILBER), silver);
+
+    game.drag(upgrade("PageView_1"), {-20, 0});
+    game.wait(0.5);
+    game.expectText(upgrade("lbl_curTitle"), "气血");
+    game.drag(upgrade("PageView_1"), {-120, 0});
+    game.expectText(upgrade("lbl_curLv"), "8/100");
+    game.drag(upgrade("vmPageTop"), {-120, 0});
+    game.expectText(upgrade("lbl_curLv"), "1/100");
+    EXPECT_FALSE(game.isShown(upgrade("btn_sRight")));
+    game.tap(upgrade("btn_suit"));
+    game.expectToast("集齐四件装备，即可开启武学大师。");
+}
+
+TEST_F(EquipJourney, AHeldStoneIsSentOnceALevelAndTheRestOnRelease) {
+    openLeadersWeapon("btn_refine");
+    const Amount stones = held(kLargeStone);
+    game.hold(upgrade("pnl_item4"), 0.75);
+    game.awaitReplies();
+    const std::vector<Amount> batches = refineBatches();
+    ASSERT_GE(batches.size(), 3U);
+    // The first two levels take 150 and 175, at 50 a stone.
+    EXPECT_EQ(batches[0], 3);
+    EXPECT_EQ(batches[1], 4);
+    Amount fed = 0;
+    for (const Amount count : batches) fed += count;
+    EXPECT_EQ(held(kLargeStone), stones - fed);
+    game.expectText(upgrade("pnl_item4"), fmt::format("X{}", stones - fed));
+    const EquipData& weapon = dataOf(worn(1, 1));
+    EXPECT_GE(weapon.refineLv, 5 + std::ssize(batches) - 1);
+    game.expectText(upgrade("lbl_exp"), fmt::format("{}/", *weapon.refineExp));
+
+    const std::int64_t level = weapon.refineLv;
+    game.tap(upgrade("btn_keyRefine"));
+    game.tap("pop_once_refine/btn_add");
+    game.tap("pop_once_refine/btn_confirm");
+    game.expectText(upgrade("lbl_jieduan"), fmt::format("{}阶", level + 2));
+}
+
+TEST_F(EquipJourney, AReleaseWithoutAnAcceptedPressFeedsNothing) {
+    openLeadersWeapon("btn_refine");
+    const Amount stones = held(kSmallStone);
+    const Vec2 stone = game.waitFor(upgrade("pnl_item1")).getWorldPosition();
+    stage().beginTouch(stone);
+    stage().endTouch(stone);
+    game.awaitReplies();
+    // Pressed too soon after the tap to be reported, and released late enough to be.
+    stage().beginTouch(stone);
+    game.wait(0.22);
+    stage().endTouch(stone);
+    game.awaitReplies();
+    EXPECT_EQ(refineBatches(), std::vector<Amount>{1});
+    EXPECT_EQ(held(kSmallStone), stones - 1);
+}
+
+TEST_F(EquipJourney, APushIsShownOnlyForThePieceInSight) {
+    openLeadersWeapon("btn_stre");
+    const auto raiseTo43 = [&](ItemId itemId) {
+        M_Equip::DataPush push;
+        push.itemList.push_back({.itemId = itemId, .equipData = EquipData{.level = 43, .critCount = 2}});
+        game.serve([&] { player.push(M_Equip::onSynData, push); });
+        game.wait(1);
+    };
+    raiseTo43(worn(1, 2));
+    EXPECT_EQ(game.textOf(upgrade("lbl_curLv")), "40/100");
+    EXPECT_FALSE(game.isShown("*/@强化3次"));
+    game.expectText(upgrade("pnlItem2"), "43");
+
+    raiseTo43(worn(1, 1));
+    EXPECT_EQ(game.textOf(upgrade("lbl_curLv")), "43/100");
+    game.waitFor("*/@强化3次");
+}
+
+TEST_F(EquipJourney, APieceIsStarredUpWithDissolvedChips) {
+    openLeadersWeapon("btn_upstar");
+    game.tap(upgrade("btnExChange"));
+    game.tap("pop_equip_wake_gain/btnResolve");
+    game.expectToast("请选择分解碎片");
+    game.tap("pop_equip_wake_gain/btnChoose");
+    EXPECT_FALSE(game.canTap("pop_equip_wake_choose/btnSure"));
+    game.tap("pop_equip_wake_choose/chk#1");
+    game.hold("pop_equip_wake_choose/btn3", 1.05);
+    game.tap("pop_equip_wake_choose/btnSure");
+    game.expectText("pop_equip_wake_gain/txtResolveDes", "已选中8个碎片");
+    game.tap("pop_equip_wake_gain/btnResolve");
+    game.waitFor("pop_tips_goods_list");
+    game.expectText("pop_equip_wake_gain/txtResolveDes", "已选中0个碎片");
+    viewMgr().closePopView();
+
+    game.tap(upgrade("btnWake"));
+    game.expectText(upgrade("lblStarLv1"), "1星2品");
+    EXPECT_FALSE(game.isShown("pop_equip_wake_upgrade"));
+    game.tap(upgrade("btnOneWake"));
+    game.expectText("pop_equip_wake_onekey/txtDes", "2星0阶");
+    game.tap("pop_equip_wake_onekey/btnSure");
+    game.expectText("pop_equip_wake_upgrade/pnlAfter", "2星0品");
+    EXPECT_FALSE(game.isShown("pop_equip_wake_onekey"));
+    viewMgr().closePopView();
+
+    const GoodsId essence{101004};
+    game.serve([&] { standin::spend(player, {{essence, held(essence)}}); });
+    game.tap(upgrade("btnWake"));
+    game.expectToast(config<GoodsRow>().at(essence).name + "数量不足");
+    game.waitFor("pop_item_approach");
+    EXPECT_EQ(game.server().count(M_Equip::upStar), 2U);
+}
+
+TEST_F(EquipJourney, AChipIsComposedAndOneKeyRecyclingSparesWhatIsWorn) {
+    openBag();
+    const auto pieces = [] { return model<BagModel>().getBagDataByBagType(BagType::EQUIP).size(); };
+    const size_t before = pieces();
+    game.tap("sys_equip_main/imgBtn2");
+    game.tap("sys_equip_main/btn_type1");
+    game.tap("sys_equip_main/pnl_chip@赤霄剑碎片/btn_merge");
+    game.waitFor("pop_tips_goods");
+    viewMgr().closePopView();
+    EXPECT_EQ(pieces(), before + 1);
+    game.expectText("sys_equip_main/pnl_chip@赤霄剑碎片/lbl_cur", "6");
+    game.tap("sys_equip_main/pnl_chip@赤霄剑碎片/pnlItemView");
+    game.tap("pop_chip_path/btn_equip");
+    game.expectText("pop_chip_path/lbl_suit3", ", ");
+    game.tap("pop_chip_path/btnClose");
+
+    const size_t wornPieces = allWorn(Gear::equip).size();
+    game.tap("sys_equip_main/imgBtn3");
+    game.expectText("sys_equip_main/txtNumber", fmt::format("{}/", before + 1));
+    game.tap("sys_equip_main/btnYiJian");
+    game.tap("pop_recycle_tip_rewards/btnSure");
+    game.tap("pop_recycle_second_confirm/btnSure");
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(allWorn(Gear::equip).size(), wornPieces);
+    EXPECT_EQ(pieces(), wornPieces + 3) << "the orange and red spares stay too";
+    game.expectText("sys_equip_main/txtNumber", fmt::format("{}/", pieces()));
+}
+
+TEST_F(EquipJourney, AnUnwornPieceIsShownAloneUntilItLeavesTheBag) {
+    openBag();
+    game.tap("sys_equip_main/btn_type2");
+    game.wait(1);
+    const ItemId spare = EquipModel::getEquipsByPos(EquipConst::Ornament, true).front()->itemId;
+    game.tap("sys_equip_main/btnMore#1");
+    game.tap("sys_equip_main/btnCZ1");
+    game.expectText(upgrade("lbl_curLv"), "40/100");
+    game.tap(upgrade("btnClose"));
+
+    viewMgr().showUI(sys_equip_strong_main, {spare, EquipPage::SHOW_UP_STAR});
+    game.expectText(upgrade("txtMax"), "SSR以下的装备无法进行升星");
+    for (const char* name : {"btn_sLeft", "btn_sRight", "vmLstPoint", "btn_suit", "btnWake", "btnOneWake"}) {
+        EXPECT_FALSE(game.isShown(upgrade(name))) << name;
+    }
+    game.serve([&] { standin::takeItem(player, spare); });
+    game.waitFor("sys_equip_main");
+}
+
+TEST_F(EquipJourney, APieceIsTakenFromAnotherDiscipleAndTakenOff) {
+    const ItemId sword = worn(1, 1);
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/imgRW6");
+    game.tap("sys_lineup/pnlZB1");
+    game.tap("sys_equip_info/btn_change");
+    game.tap("sys_equip_change/chk_select");
+    game.server().refuse(M_Lineup::replaceEquip, SystemError::argument);
+    game.tap("sys_equip_change/pnl_model@赤霄剑/pnlWear");
+    EXPECT_EQ(worn(1, 1), sword);
+    game.wait(0.3);
+    game.tap("sys_equip_change/pnl_model@赤霄剑/pnlWear");
+    EXPECT_EQ(worn(6, 1), sword);
+    EXPECT_FALSE(worn(1, 1));
+
+    game.tap("sys_lineup/pnlZB1");
+    game.expectText("sys_equip_info/lblAdd", "(+5%)");
+    game.tap("sys_equip_info/btn_disbord");
+    game.waitForGone("sys_equip_info");
+    EXPECT_FALSE(worn(6, 1));
+}
+
+}  // namespace
+}  // namespace cloudstep
