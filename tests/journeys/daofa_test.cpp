@@ -17,7 +17,9 @@ std::string upgrade(std::string_view widget) {
 class DaofaJourney : public testing::Test {
 protected:
     static size_t records() { return DaofaModel::getDaofaBagList().size(); }
-    static ItemId worn(int place, int slot) { return model<LineupModel>().gridAt(LineupPlace(place))->daofas[slot - 1]; }
+    static ItemId worn(int place, int slot) {
+        return model<LineupModel>().gridAt(LineupPlace(place))->daofas[slot - 1];
+    }
     static const DaofaData& leaders() { return model<BagModel>().item(worn(1, 1)).daofaData; }
 
     void openLeadersDaofa(std::string_view button) {

@@ -22,7 +22,9 @@ class EquipJourney : public testing::Test {
 protected:
     static Amount held(GoodsId goodsId) { return model<BagModel>().getGoodsCountById(goodsId); }
     static const EquipData& dataOf(ItemId itemId) { return model<BagModel>().item(itemId).equipData; }
-    static ItemId worn(int place, int slot) { return model<LineupModel>().gridAt(LineupPlace(place))->equips[slot - 1]; }
+    static ItemId worn(int place, int slot) {
+        return model<LineupModel>().gridAt(LineupPlace(place))->equips[slot - 1];
+    }
 
     void openBag() {
         game.tap("sys_main/btnYangCheng");

@@ -66,7 +66,8 @@ TEST(DaofaRules, TheLastLevelTakesNoMoreMaterialsThanItNeeds) {
     const int top = DaofaModel::getDaofaDunwuMaxLev();
     const Item book{.goodsId = GoodsId(115001)};
     const Items books(5, &book);
-    Item daofa{.goodsId = kind, .daofaData = DaofaData{.level = top - 1, .streExp = *DaofaModel::getMaxDunwuExp(kind) - 200}};
+    Item daofa{.goodsId = kind,
+               .daofaData = DaofaData{.level = top - 1, .streExp = *DaofaModel::getMaxDunwuExp(kind) - 200}};
     EXPECT_EQ(materialsWorthEating(daofa, books), 2U);
     daofa.daofaData.level = top - 2;
     EXPECT_EQ(materialsWorthEating(daofa, books), 5U);
@@ -82,7 +83,8 @@ TEST(DaofaRules, FatedCandidatesLeadTheirQualityAndTheGuidesOwnLeadsAll) {
         return ids;
     };
     using Ids = std::vector<std::int64_t>;
-    EXPECT_EQ(kinds(daofaCandidates(true, {GoodsId(510201)}, false)), (Ids{510601, 510503, 510402, 510301, 510201, 510202}));
+    EXPECT_EQ(kinds(daofaCandidates(true, {GoodsId(510201)}, false)),
+              (Ids{510601, 510503, 510402, 510301, 510201, 510202}));
     EXPECT_EQ(kinds(daofaCandidates(true, {}, true)), (Ids{510301, 510601, 510503, 510402, 510301, 510202, 510201}));
     EXPECT_EQ(kinds(daofaCandidates(false, {}, false)).front(), 510601) << "the worn are not lifted";
 }

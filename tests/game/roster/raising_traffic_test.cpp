@@ -81,7 +81,8 @@ TEST_F(Raising, SoulRefiningCallsBackOnlyForANewLevelAndBeforeThePatch) {
 
 TEST_F(Raising, AnEquipmentPushGoesToThePieceItNamesWithNoScreenOpen) {
     std::vector<ItemId> announced;
-    model<EquipModel>().EVENT_UPDATE_EQUIP.subscribe(guard([&](const EquipStrengthened& change) { announced.push_back(change.curEquip); }));
+    model<EquipModel>().EVENT_UPDATE_EQUIP.subscribe(
+        guard([&](const EquipStrengthened& change) { announced.push_back(change.curEquip); }));
     M_Equip::DataPush patches;
     patches.itemList.push_back({.itemId = ItemId(5), .equipData = EquipData{.level = 2}});
     patches.itemList.push_back({.itemId = second.equips[2], .equipData = EquipData{.level = 33}});

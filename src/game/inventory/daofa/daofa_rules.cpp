@@ -45,8 +45,9 @@ Items daofaCandidates(bool unwornOnly, const std::set<GoodsId>& fateGoods, bool 
     });
     if (!startingOneFirst) return daofas;
     const auto starting = commonConfig<std::vector<GoodsId>>("initDaoFa");
-    const auto last = std::find_if(daofas.rbegin(), daofas.rend(),
-                                   [&](const Item* daofa) { return std::ranges::count(starting, *daofa->goodsId) > 0; });
+    const auto last = std::find_if(daofas.rbegin(), daofas.rend(), [&](const Item* daofa) {
+        return std::ranges::count(starting, *daofa->goodsId) > 0;
+    });
     if (last != daofas.rend()) std::rotate(daofas.begin(), last.base() - 1, last.base());
     return daofas;
 }

@@ -68,7 +68,7 @@ inline constexpr Window<StarReachedArgs> pop_equip_wake_upgrade{"pop_equip_wake_
 
 // The masteries that a disciple's equipment and daofa give.
 struct MasterViewArgs {
-    ItemId gridId;  // The disciple.
+    ItemId gridId;      // The disciple.
     int pageIndex = 1;  // The track.
 };
 inline constexpr Window<MasterViewArgs> pop_master_view{"pop_master_view"};

@@ -60,9 +60,7 @@ class PopItemApproach : public SourceList {
 };
 
 class UnitJumpView : public SourceList {
-    void initWidget() override {
-        list(embeddedPaths(goodsId()), widget("pnlJump"), widget("pnl_all"), {});
-    }
+    void initWidget() override { list(embeddedPaths(goodsId()), widget("pnlJump"), widget("pnl_all"), {}); }
 };
 
 class UnitPathModelCell : public View<PathCellArgs> {
@@ -83,8 +81,7 @@ class UnitPathModelCell : public View<PathCellArgs> {
             if (icon != 0) path->icon = fmt::format("res/csbimages/main_icon/{}.png", icon);
         }
         if (!path) return;
-        showPath(getUiNode(), {.locked = "lbl_notOpen"}, *path,
-                 guard([this, path] {
+        showPath(getUiNode(), {.locked = "lbl_notOpen"}, *path, guard([this, path] {
                      jumpAlong(*path);
                      if (viewMgr().findShowUI("pop_chip_path1")) viewMgr().closeUI("pop_chip_path1");
                      if (alive()) close();

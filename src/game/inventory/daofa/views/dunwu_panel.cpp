@@ -45,7 +45,8 @@ DunwuPanel::DunwuPanel(Widget& panel, GearPager& pager, Widget& lock) : _panel(p
 void DunwuPanel::_bind() {
     for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
         _slot(index).setClickFunc(guard([this] { _pick(); }));
-        _cell(index).setTouchHandler(guard([index] { model<DaofaModel>().removeDaofaSelItems(static_cast<int>(index) + 1); }));
+        _cell(index).setTouchHandler(
+            guard([index] { model<DaofaModel>().removeDaofaSelItems(static_cast<int>(index) + 1); }));
     }
     _panel->get("btn_auto").setClickFunc(guard([this] {
         if (_canTakeMaterials()) model<DaofaModel>().autoDaofaAddExpItem(_pager->current());
@@ -146,7 +147,8 @@ void DunwuPanel::_oneKey() const {
     if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
     const std::int64_t level = _daofa().daofaData.level;
     if (level == DaofaModel::getDaofaDunwuMaxLev()) return viewMgr().showTip(kAtTop);
-    if (DaofaModel::getStreMaxLvByMaterials(_daofa()).level == level) return viewMgr().showTip("剩余道法不足升级所需的经验");
+    if (DaofaModel::getStreMaxLvByMaterials(_daofa()).level == level)
+        return viewMgr().showTip("剩余道法不足升级所需的经验");
     ctrl<DaofaCtrl>().getStreInfo({.itemId = _pager->current(), .times = 0});
     viewMgr().showUI(pop_daofa_once_stre, {_pager->current()});
 }
@@ -161,7 +163,8 @@ void DunwuPanel::playResult(const DaofaDunwu& dunwu) {
         ItemCell& cell = _cell(index);
         if (!cell.isVisible()) continue;
         _slot(index).get("lbl_name").setVisible(false);
-        const act::Action way = flight(index, cell.getParent()->convertToNodeSpace(_pager->picture().getWorldPosition()));
+        const act::Action way =
+            flight(index, cell.getParent()->convertToNodeSpace(_pager->picture().getWorldPosition()));
         cell.runAction(way);
         seconds = way.duration();
     }

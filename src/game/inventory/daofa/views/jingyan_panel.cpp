@@ -55,7 +55,8 @@ void JingyanPanel::refresh() {
     const bool isTop = isAtTopStage(daofa);
     _panel->get<Text>("lbl_stage").setString(fillText("$1阶", stage));
     showRefineLines(_panel->get("pnlLines"), daofa.daofaData,
-                    DaofaModel::getDaofaRefineByCurLv(daofa.goodsId, isTop ? stage : stage + 1), ":", isTop ? "满级" : "");
+                    DaofaModel::getDaofaRefineByCurLv(daofa.goodsId, isTop ? stage : stage + 1), ":",
+                    isTop ? "满级" : "");
 
     const JingyanCost cost = costOf(daofa);
     const GoodsId material = cost.material.goodsId;

@@ -19,12 +19,14 @@ class PopDaofaOnceStre : public View<DaofaArgs> {
 
     void initEventFunc() override {
         // Each step asks the server for a price, so these buttons do not repeat while held.
-        for (const auto& [name, step] : {std::pair("btn_lTen", -10), {"btn_less", -1}, {"btn_add", 1}, {"btn_aTen", 10}}) {
+        for (const auto& [name, step] :
+             {std::pair("btn_lTen", -10), {"btn_less", -1}, {"btn_add", 1}, {"btn_aTen", 10}}) {
             onClick(name, [this, step = step] { ask(step); });
         }
         onClick("btn_confirm", [this] { confirm(); });
         onClick("btn_cancel", [this] { close(); });
-        addModelEvent(model<DaofaModel>().EVENT_UPDATE_LEVEL, [this](const M_DaoFa::StreInfo& info) { showPrice(info); });
+        addModelEvent(model<DaofaModel>().EVENT_UPDATE_LEVEL,
+                      [this](const M_DaoFa::StreInfo& info) { showPrice(info); });
     }
 
     const Item& daofa() const { return model<BagModel>().item(args().itemId); }

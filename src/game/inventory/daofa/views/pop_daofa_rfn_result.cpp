@@ -19,7 +19,8 @@ class PopDaofaRfnResult : public View<JingyanResultArgs> {
     void initWidget() override {
         const DaofaData& before = args().itemData;
         image("img_model").loadTexture(iconMgr::getLargeItemPath(config<GoodsRow>().at(args().goodsId).bicon));
-        showRefineLines(widget("pnlLines"), before, DaofaModel::getDaofaRefineByCurLv(args().goodsId, before.refineLv + 1), "：");
+        showRefineLines(widget("pnlLines"), before,
+                        DaofaModel::getDaofaRefineByCurLv(args().goodsId, before.refineLv + 1), "：");
     }
 
     void onEnter() override {
@@ -31,7 +32,8 @@ class PopDaofaRfnResult : public View<JingyanResultArgs> {
         };
         playEffect(kBackgroundEffect, {.parent = &ground, .onEnd = guard(glowOn), .animation = "effect_1"});
         playEffect(kPictureEffect, {.parent = &widget("img_model")});
-        widget("img_model").runAction(act::sequence(act::scaleTo(0.3, 0.1F), act::scaleTo(0.2, 1.4F), act::scaleTo(0.1, 1)));
+        widget("img_model")
+            .runAction(act::sequence(act::scaleTo(0.3, 0.1F), act::scaleTo(0.2, 1.4F), act::scaleTo(0.1, 1)));
     }
 
     void destroy() override { ctrl<TipsCtrl>().daofaRfnTips(args().itemData, args().newData); }

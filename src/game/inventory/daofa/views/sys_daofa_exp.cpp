@@ -13,7 +13,8 @@ class SysDaofaExp : public View<DaofaArgs> {
     void initWidget() override {
         const Item& daofa = model<BagModel>().item(args().itemId);
         const int quality = config<GoodsRow>().at(daofa.goodsId).quality;
-        text("lbl_needExp").setString(DaofaModel::getDaofaStreExp(quality, daofa.daofaData.level) - daofa.daofaData.streExp);
+        text("lbl_needExp")
+            .setString(DaofaModel::getDaofaStreExp(quality, daofa.daofaData.level) - daofa.daofaData.streExp);
         for (const Item* material : model<DaofaModel>().getDaofasStreItems()) _chosen.push_back(material->itemId);
         for (const Item* material : DaofaModel::getDaofaExpsList(args().itemId)) _materials.push_back(material->itemId);
         const auto fill = [this](TableViewCell& row, int index) { fillRow(row, _materials[index]); };

@@ -50,7 +50,8 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
 
     void setBtnState() {
         for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
-            widget(kUpgradeButtons[page - 1]).setEnabled(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::daofa, page)));
+            widget(kUpgradeButtons[page - 1])
+                .setEnabled(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::daofa, page)));
         }
     }
 
@@ -60,12 +61,14 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
         showShowcase(widget("pnlShowcase"), goods);
         text("lbl_level").setString(fillText("$1/$2", *data.level, DaofaModel::getDaofaDunwuMaxLev()));
         for (const AttrPair& attr : toAttrPairs(data.streAttrs)) {
-            addLine("pnlDunwuLines", attr, fillText("$1（每级+$2）", attr.attrValue, DaofaModel::getAddLvUpValue(daofa)));
+            addLine("pnlDunwuLines", attr,
+                    fillText("$1（每级+$2）", attr.attrValue, DaofaModel::getAddLvUpValue(daofa)));
         }
         text("lbl_rfnLv").setString(fillText("$1/$2", *data.refineLv, DaofaModel::getMaxRefineLv()));
         for (const AttrPair& attr : toAttrPairs(data.refineAttrs)) {
             const std::string gain = attrValueText(attr.attrType, DaofaModel::getAddRfnUpValue(daofa, attr.attrType));
-            addLine("pnlJingyanLines", attr, fillText("$1（每阶+$2）", attrValueText(attr.attrType, attr.attrValue), gain));
+            addLine("pnlJingyanLines", attr,
+                    fillText("$1（每阶+$2）", attrValueText(attr.attrType, attr.attrValue), gain));
         }
         widget("pnl_fate").setVisible(!goods.yfDisciple.empty());
         for (const GoodsId disciple : goods.yfDisciple) addFateDisciple(disciple, goods.qualityRole);

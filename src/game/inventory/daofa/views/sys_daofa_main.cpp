@@ -58,9 +58,8 @@ class SysDaofaMain : public View<> {
 
     void initEventFunc() override {
         onClick("btn_get", [] { goForMore(); });
-        onClick("btnHuiShou", [] {
-            ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kDaofaPageOfRecycling});
-        });
+        onClick("btnHuiShou",
+                [] { ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kDaofaPageOfRecycling}); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { updateView(); });
         addModelEvent(model<RecycleModel>().UPDATE_UI, [this] { updateView(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { _list->setMax(_daofas.size()); });
@@ -83,7 +82,8 @@ class SysDaofaMain : public View<> {
         const std::optional<std::vector<int>> qualities = qualitiesOfFilter(_filterOfTab[_isRecycling]);
         _daofas.clear();
         if (!_isRecycling) {
-            const Items items = qualities ? DaofaModel::getDaofaListDifQuality(*qualities) : DaofaModel::getDaofaBagList();
+            const Items items =
+                qualities ? DaofaModel::getDaofaListDifQuality(*qualities) : DaofaModel::getDaofaBagList();
             for (const Item* item : items) _daofas.push_back(item->itemId);
         }
         _list->setMax(_daofas.size());

@@ -96,7 +96,8 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
 
     void onDunwuChange(ItemId itemId) {
         if (itemId != _pager->current()) return;
-        playEffect(kDunwuEffect, {.parent = &_pager->picture(), .onEnd = guard([this] { widget("pnlLock").setVisible(false); })});
+        playEffect(kDunwuEffect,
+                   {.parent = &_pager->picture(), .onEnd = guard([this] { widget("pnlLock").setVisible(false); })});
         model<DaofaModel>().setDaofasStreItems();
     }
 

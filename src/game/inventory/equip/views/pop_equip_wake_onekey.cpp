@@ -30,7 +30,8 @@ class PopEquipWakeOneKey : public View<EquipArgs> {
     }
 
     void confirm() {
-        if (const std::optional<GoodsId> lacking = firstLacking(sortedById(_costs.goods))) return refuseLacking(*lacking);
+        if (const std::optional<GoodsId> lacking = firstLacking(sortedById(_costs.goods)))
+            return refuseLacking(*lacking);
         ctrl<EquipCtrl>().upStar({.itemId = args().itemId, .starLv = _costs.targetStarLv});
     }
 

@@ -12,7 +12,8 @@ class PopEquipWakeUpgrade : public View<StarReachedArgs> {
         const auto rowAt = [this](int starLv) { return EquipModel::getEquipStarConf(starLv, args().upstarId); };
         const EquipUpStarRow* before = rowAt(args().starLv);
         const EquipUpStarRow* reached = rowAt(args().newStarLv);
-        if (!before || !reached) fail("no star levels {} and {} in group {}", args().starLv, args().newStarLv, args().upstarId);
+        if (!before || !reached)
+            fail("no star levels {} and {} in group {}", args().starLv, args().newStarLv, args().upstarId);
         child<StarRow>("pnlStar").setStars(reached->star);
         showStarColumns(widget("pnlAttr"), *before, reached);
         const EquipUpStarRow* lastStep = rowAt(args().newStarLv - 1);

@@ -42,7 +42,8 @@ class PopMasterView : public View<MasterViewArgs> {
 
     bool mayEnter(const MasterTrack& track) const {
         if (wearsFullSet(track.gear, args().gridId)) return true;
-        viewMgr().showTip(track.gear == Gear::equip ? "集齐四件装备，即可进入武学大师。" : "集齐两件道法，即可进入武学大师。");
+        viewMgr().showTip(track.gear == Gear::equip ? "集齐四件装备，即可进入武学大师。"
+                                                    : "集齐两件道法，即可进入武学大师。");
         return false;
     }
 

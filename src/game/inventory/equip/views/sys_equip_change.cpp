@@ -27,7 +27,8 @@ class SysEquipChange : public View<EquipSlotArgs> {
 
     void initEquip() {
         _candidates.clear();
-        for (const Item* equip : EquipModel::getEquipsByPos(args().equPos, child<CheckBox>("chk_select").isSelected())) {
+        for (const Item* equip :
+             EquipModel::getEquipsByPos(args().equPos, child<CheckBox>("chk_select").isSelected())) {
             _candidates.push_back(equip->itemId);
         }
         widget("pnlEmpty").setVisible(_candidates.empty());

@@ -56,7 +56,8 @@ class SysEquipInfo : public View<EquipSlotArgs> {
 
     void initBtnState() {
         for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
-            widget(kUpgradeButtons[page - 1]).setBright(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::equip, page)));
+            widget(kUpgradeButtons[page - 1])
+                .setBright(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::equip, page)));
         }
     }
 
@@ -74,7 +75,8 @@ class SysEquipInfo : public View<EquipSlotArgs> {
 
     void showStrengthening(Widget& block, const Item& equip, int perStre) {
         const AttrPair base = baseAttrOf(equip);
-        text("lbl_level").setString(fmt::format("{}/{}", *equip.equipData.level, strengthenCap(model<RoleModel>().getLv())));
+        text("lbl_level")
+            .setString(fmt::format("{}/{}", *equip.equipData.level, strengthenCap(model<RoleModel>().getLv())));
         text(block, "lbl_title1").setString(getAttrName(base.attrType) + "：");
         text("lbl_attack").setString(withStarBonus(base.attrValue, perStre));
         text("lblAdd").setString(perStre > 0 ? fmt::format("(+{})", percentText(perStre)) : "");
@@ -108,13 +110,16 @@ class SysEquipInfo : public View<EquipSlotArgs> {
         for (ItemCell* member : child<RewardRow>("pnlMembers").cells()) {
             const GoodsId chip = config<GoodsRow>().at(member->data().goodsId).chipId;
             if (!chip) continue;
-            member->setTouchHandler(guard([chip] { viewMgr().showUI(pop_chip_path, {chip, ChipPathArgs::Page::equip}); }));
+            member->setTouchHandler(guard([chip] {
+                viewMgr().showUI(pop_chip_path, {chip, ChipPathArgs::Page::equip});
+            }));
         }
     }
 
     void openUpgrade(int page) {
         if (!model<OpenModel>().isFuncOpen(upgradeSystem(Gear::equip, page))) return;
-        if (model<BagModel>().ifExist(args().itemId)) showAfresh(sys_equip_strong_main, {args().itemId, EquipPage(page)});
+        if (model<BagModel>().ifExist(args().itemId))
+            showAfresh(sys_equip_strong_main, {args().itemId, EquipPage(page)});
         close();
     }
 };

@@ -45,11 +45,11 @@ class SysEquipMain : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnHuiShou", [] {
-            ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kEquipPageOfRecycling});
-        });
+        onClick("btnHuiShou",
+                [] { ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kEquipPageOfRecycling}); });
         onClick("btnChushou", [] {
-            ctrl<JumpCtrl>().jumpToFunction(Functions::sale, JumpParam{.index = kChipPageOfSale, .titleStr = "选择碎片"});
+            ctrl<JumpCtrl>().jumpToFunction(Functions::sale,
+                                            JumpParam{.index = kChipPageOfSale, .titleStr = "选择碎片"});
         });
         const auto refresh = [this] { updateView(); };
         addModelEvent(model<EquipModel>().EVENT_UPDATE_COMPOUND, refresh);
@@ -76,7 +76,8 @@ class SysEquipMain : public View<> {
 
     void updateView() {
         const int filter = _filters[_tab - 1];
-        const std::optional<int> subType = filter == kAllSlots ? std::nullopt : std::optional(EquipConst::equipSubType(filter));
+        const std::optional<int> subType =
+            filter == kAllSlots ? std::nullopt : std::optional(EquipConst::equipSubType(filter));
         _items.clear();
         if (_tab != recycling) {
             const EquipSelection kind = _tab == equips ? EquipSelection::SEL_EQUIP : EquipSelection::SEL_CHIP;

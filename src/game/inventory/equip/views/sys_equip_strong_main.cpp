@@ -34,7 +34,8 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
         addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this](const BagChange& change) {
             _pager->isWhole() ? _pager->refreshCell(change.curEquip) : close();
         });
-        addModelEvent(model<EquipModel>().EVENT_UPDATE_EQUIP, [this](const EquipStrengthened& push) { onPushed(push); });
+        addModelEvent(model<EquipModel>().EVENT_UPDATE_EQUIP,
+                      [this](const EquipStrengthened& push) { onPushed(push); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gateTabs(); });
         onUpdate<EquipUpgradeArgs>([this](const EquipUpgradeArgs& target) { jumpToTargetEquip(target); });
     }
@@ -67,7 +68,8 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
         if (shown) {
             shown->updateData(EquipPageArgs{.itemId = _pager->current()});
         } else {
-            shown = createUnitView(kPages[_tab - 1], widget("pnlDown"), {.isAction = true, .itemId = _pager->current()});
+            shown =
+                createUnitView(kPages[_tab - 1], widget("pnlDown"), {.isAction = true, .itemId = _pager->current()});
         }
         for (const Weak<ViewBase>& page : _pages) {
             if (page) page->setVisible(&page == &shown);
@@ -111,7 +113,8 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
 
     void playRise() {
         Image& picture = _pager->picture();
-        playEffect(kRiseEffect, {.parent = &picture, .position = picture.getContentSize().at(anchor::center) - Vec2{0, 50}});
+        playEffect(kRiseEffect,
+                   {.parent = &picture, .position = picture.getContentSize().at(anchor::center) - Vec2{0, 50}});
     }
 
     Weak<GearPager> _pager;

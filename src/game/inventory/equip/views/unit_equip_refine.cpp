@@ -191,8 +191,8 @@ class UnitEquipRefine : public View<EquipPageArgs> {
             gain.runAction(act::sequence(act::spawn(act::moveBy(0.4, {0, 55}), act::fadeIn(0.4)), act::delay(0.6),
                                          act::fadeOut(0.4), act::removeSelf()));
         };
-        piece.runAction(act::sequence(act::spawn(act::moveTo(0.4, bar), act::scaleTo(0.4, 0.4F)), act::call(guard(land)),
-                                      act::removeSelf()));
+        piece.runAction(act::sequence(act::spawn(act::moveTo(0.4, bar), act::scaleTo(0.4, 0.4F)),
+                                      act::call(guard(land)), act::removeSelf()));
     }
 
     void openOneKey() {

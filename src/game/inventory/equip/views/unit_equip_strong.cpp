@@ -54,12 +54,14 @@ class UnitEquipStrong : public View<EquipPageArgs> {
 
         const AttrPair base = baseAttrOf(equip);
         const AttrPair gain = EquipModel::getEquipStreByCurLv(equip.goodsId, level + 1).value_or(AttrPair{});
-        for (const char* name : {"lbl_curTitle", "lbl_nextTitle"}) text(name).setString(getAttrName(base.attrType) + "：");
+        for (const char* name : {"lbl_curTitle", "lbl_nextTitle"})
+            text(name).setString(getAttrName(base.attrType) + "：");
         text("lbl_curAttr").setString(base.attrValue);
         text("lbl_nextAttr").setString(base.attrValue + gain.attrValue);
 
         const auto showCost = [&](std::string_view name, std::int64_t target) {
-            text(widget(name), "lbl_money").setString(EquipModel::getEquipStreCost(equip.equipData.quality, level, target));
+            text(widget(name), "lbl_money")
+                .setString(EquipModel::getEquipStreCost(equip.equipData.quality, level, target));
         };
         showCost("btn_once", level + 1);
         showCost("btn_five", std::min(cap, level + kSeveralTimes));

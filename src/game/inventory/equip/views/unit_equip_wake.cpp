@@ -87,7 +87,8 @@ class UnitEquipWake : public View<EquipPageArgs> {
         const Amount held = model<BagModel>().getGoodsCountById(cost.goodsId);
         auto& cell = child<ItemCell>("pnlGood2");
         cell.showGoods(cost.goodsId);
-        cell.setTouchHandler(held < cost.amount ? Callback<>(guard([cost] { showSources(cost.goodsId); })) : Callback<>());
+        cell.setTouchHandler(held < cost.amount ? Callback<>(guard([cost] { showSources(cost.goodsId); }))
+                                                : Callback<>());
         showBrightName(text("txtName"), cost.goodsId);
         text("txtConsum2").setString(held);
         text("txtConsum2").setTextColor(held < cost.amount ? kShort : kEnough);
