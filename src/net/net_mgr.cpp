@@ -57,7 +57,8 @@ void NetMgr::reset() {
 }
 
 void NetMgr::send(std::string_view packet, Spinner spinner) {
-    if (spinner == Spinner::Shown) showBlock();
+    // Without a link no reply would end the spinner, and it would lie over the dialog that offers a way out.
+    if (spinner == Spinner::Shown && isConnected()) showBlock();
     _socket.send(packet);
 }
 

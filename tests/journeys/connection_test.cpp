@@ -100,6 +100,8 @@ TEST_F(Connection, ARefusedReconnectionEndsInARestartAndTheRoleKeepsItsState) {
     game.awaitReplies();
     server.refuse(M_Auth::reconnect, SystemError::failReConnect);
     server.cutLink();
+    game.waitFor("pop_reconnect");
+    buyOne();  // Its spinner must not block the dialog.
     game.tap("pop_reconnect/@确  定");
     EXPECT_EQ(game.client().bootCount(), 2);
     game.enter("veteran");
