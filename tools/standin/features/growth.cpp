@@ -51,17 +51,27 @@ void addBreakthroughs(AttrSums& sums, const DiscipleAttrRow& row, const Disciple
     }
 }
 
+// Pills name the totals, but add to the bases that those are worked out from.
+void addPills(AttrSums& sums, const DiscipleData& data) {
+    const std::map<int, int> bases{{AttrId::attack, AttrId::attackBase}, {AttrId::defence, AttrId::defenceBase}, {AttrId::hpmax, AttrId::hpmaxBase}};
+    for (const Goods& pill : data.drugs) {
+        for (const auto& [attrType, value] : config<GoodsRow>().at(pill.goodsId).addAttrs) {
+            sums[bases.contains(attrType) ? bases.at(attrType) : attrType] += value * pill.count;
+        }
+    }
+}
+
 AttrSums ownAttrs(const Item& disciple) {
     const DiscipleData& data = disciple.discipleData;
     const DiscipleAttrRow& row = config<DiscipleAttrRow>().at(rowOf(disciple).attrIds.at(data.quality - 1));
     AttrSums sums;
-    addAttrMap(sums, grown(row.initAttrs, row.lvAddAttribute, 1, data.level));
+    addAttrMap(sums, grown(row.initAttrs, row.lvAddAttribute, 2, data.level + 1));
     addBreakthroughs(sums, row, data);
     for (const int potential : {getAttackPtlId(), getDefencePtlId(), getHpmaxPtlId()}) {
         sums[potential] = getAttrValue(potential, data.baseAttrList).value_or(0);
         addAttrs(sums, {getAttrConvertValue(potential, sums[potential])});
     }
-    for (const Goods& pill : data.drugs) addAttrs(sums, config<GoodsRow>().at(pill.goodsId).addAttrs, pill.count);
+    addPills(sums, data);
     addAttrs(sums, config<SoulRefineRow>().at(*data.refineLv).addAttrs);
     if (const SoulRealmRow* realm = DiscipleModel::getSoulReaimConf(data.realmLv)) addAttrs(sums, realm->addAttrs);
     return sums;

@@ -12,6 +12,8 @@
 
 namespace cloudstep {
 
+inline constexpr Window<> sys_disciple{"sys_disciple"};
+
 struct DiscipleDetailArgs {
     ItemId itemId;
     DisciplePage btnIndex = DisciplePage::levelUp;

@@ -8,6 +8,7 @@ namespace cloudstep {
 
 struct MeridianArgs {
     LineupPlace index{1};
+    ItemId itemId = {};  // Any disciple, in place of the one at `index`.
 };
 inline constexpr Window<MeridianArgs> sys_meridian_main{"sys_meridian_main"};
 

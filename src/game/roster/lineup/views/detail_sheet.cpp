@@ -5,13 +5,13 @@
 #include "engine/widgets/page_view.h"
 #include "game/battle/unit_config.h"
 #include "game/common/item/item_cell.h"
-#include "game/common/number_texts.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/core/quality.h"
 #include "game/homeland/brewery/brewery_windows.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/role/open/open_model.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/lineup/lineup_hooks.h"
@@ -24,8 +24,6 @@
 namespace cloudstep {
 namespace {
 
-constexpr Color kActive = Color::hex(0x20A539);
-constexpr Color kInactive = Color::hex(0x8D8D8D);
 constexpr int kEntranceEffect = 5066;
 constexpr int kLeastDrinkerQuality = 4;
 constexpr std::array kGrowthPages{DisciplePage::levelUp, DisciplePage::breakThrough, DisciplePage::training,
@@ -187,9 +185,7 @@ void DetailSheet::addCombine(GoodsId goodsId, bool withRecast) {
 
     Widget& panel = _addPanel("pnlHb");
     _fillSkill(panel, skill);
-    image(panel, "imgType")
-        .loadTexture(skill.row->combineType == 1 ? "res/csbimages/common/xianyuanzhen_0027.png"
-                                                 : "res/csbimages/common/xianyuanzhen_0026.png");
+    image(panel, "imgType").loadTexture(combineTypeImage(*skill.row));
     showGoodsName(text(panel, "vmText/txtName"), members.front());
     for (size_t index = 0; index < members.size(); ++index) {
         Widget* slot = panel.find(fmt::format("pnlGoods{}", index + 1));
@@ -204,7 +200,7 @@ void DetailSheet::addCombine(GoodsId goodsId, bool withRecast) {
 void DetailSheet::addSoulRefine(const Item& disciple) {
     Widget& panel = _addPanel("pnlXl");
     const std::int64_t level = disciple.discipleData.refineLv;
-    text(panel, "txt").setString(level > 0 ? chineseNumber(level) + "重" : "零重");
+    text(panel, "txt").setString(refineLevelName(level));
     const SoulRefineRow* row = level > 0 ? DiscipleModel::getSoulRefineConf(level) : nullptr;
     for (size_t index = 0; index < 3; ++index) {
         const std::int64_t value = row && index < row->addAttrs.size() ? row->addAttrs[index].attrValue : 0;
@@ -214,53 +210,34 @@ void DetailSheet::addSoulRefine(const Item& disciple) {
 
 void DetailSheet::addFates(GoodsId goodsId) {
     Widget& panel = _addPanel("pnlYuan");
-    const Item* disciple = fieldedDisciple(goodsId);
-    const auto isActive = [&](int fateId) {
-        return disciple && model<LineupModel>().IsActivityYuanFen(disciple->itemId, fateId);
-    };
-    std::vector<int> fates = getGoodfate(goodsId, model<BagModel>().getGoodsQuality(goodsId));
-    std::stable_partition(fates.begin(), fates.end(), isActive);
+    const std::vector<TraitLine> fates = fateLines(goodsId);
     size_t most = 1;
-    for (const int fateId : fates) most = std::max(most, YuanFenModel::getfateItem(fateId).size());
+    for (const TraitLine& fate : fates) most = std::max(most, YuanFenModel::getfateItem(fate.id).size());
 
     int number = 0;
-    for (const int fateId : fates) {
+    for (const TraitLine& fate : fates) {
         constexpr float side = 38;
         Widget& row = _popup.widget("pnlFateLine").cloneInto(panel.get("pnlLines"));
         row.setName(fmt::format("pnlFate{}", ++number));
         Widget& icons = row.get("pnlMembers");
         icons.setWidth(side * static_cast<float>(most));
-        for (const GoodsId member : YuanFenModel::getfateItem(fateId)) {
+        for (const GoodsId member : YuanFenModel::getfateItem(fate.id)) {
             auto& cell = icons.add<ItemCell>(ItemCellData{.goodsId = member, .amount = 0, .notEffect = true});
             cell.setName(fmt::format("{}_{}", member.value(), number));
             cell.setContentSize({side, side});
             cell.setTouchEnabled(false);
-            cell.setGray(!isActive(fateId));
+            cell.setGray(!fate.active);
         }
-        const Color color = isActive(fateId) ? kActive : kInactive;
         auto& line = row.get<RichText>("txtDesc");
-        line.setTextColor(color);
-        line.setString(fmt::format("[{}] {}", YuanFenModel::getYuanFenName(fateId),
-                                   YuanFenModel::getFateAttr(fateId, colorText(color))));
+        line.setTextColor(fate.color);
+        line.setString(fate.markup);
     }
 }
 
 void DetailSheet::addBreakthrough(GoodsId goodsId) {
-    const DiscipleAttrRow* kind = getDiscipleAttrConf(goodsId);
-    if (!kind) return;
+    if (!getDiscipleAttrConf(goodsId)) return;
     Widget& panel = _addPanel("pnlTu");
-    const Item* disciple = fieldedDisciple(goodsId);
-    const std::int64_t reached = disciple ? *disciple->discipleData.breakLv : 0;
-    for (int level = 0; level < std::ssize(kind->breakLvIds); ++level) {
-        const BreakRow* row = DiscipleModel::getBreakConfigById(kind->breakLvIds[level]);
-        if (!row || row->unLockGiftedDesc.empty()) continue;
-        const std::string gift = fmt::format("[{}] {}", row->unLockGiftedDesc, row->unLockDesc);
-        if (level <= reached) {
-            _addLine(panel, gift, kActive);
-        } else {
-            _addLine(panel, gift + fillText("(进阶+$1激活)", level), kInactive);
-        }
-    }
+    for (const TraitLine& gift : giftLines(goodsId)) _addLine(panel, gift.markup, gift.color);
 }
 
 void DetailSheet::addBrief(GoodsId goodsId) {

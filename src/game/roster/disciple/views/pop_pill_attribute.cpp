@@ -1,0 +1,31 @@
+#include "game/roster/disciple/disciple_texts.h"
+#include "game/roster/disciple/pill_model.h"
+#include "game/roster/disciple/views/growth_page.h"
+
+namespace cloudstep {
+namespace {
+
+struct Line {
+    std::string_view label;
+    int flat;
+    int ratio;
+};
+constexpr std::array kLines{Line{"lblAttack", AttrId::attack, AttrId::attackRatio},
+                            Line{"lblDefense", AttrId::defence, AttrId::defenceRatio},
+                            Line{"lblEnergy", AttrId::hpmax, AttrId::hpmaxRatio}};
+
+class PopPillAttribute : public View<DiscipleArgs> {
+    void initWidget() override {
+        AttrSums totals = PillModel::takenTotals(model<BagModel>().item(args().itemId).discipleData);
+        for (const Line& line : kLines) {
+            text(widget("pnl1"), line.label).setString(fmt::format("+{}", totals[line.flat]));
+            text(widget("pnl2"), line.label).setString("+" + percentText(totals[line.ratio]));
+        }
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_pill_attribute, PopPillAttribute)
+
+}  // namespace cloudstep

@@ -1,0 +1,18 @@
+#include "game/roster/disciple/views/growth_page.h"
+
+namespace cloudstep {
+namespace {
+
+class PopStateSuccess : public View<StateSuccessArgs> {
+    void initWidget() override {
+        const std::int64_t realm = args().goodsInfo.discipleData.realmLv;
+        showRealm(realm, text("lblBeforeTitle"), text("lblA1"), text("lblA2"));
+        showRealm(realm + 1, text("lblAfterTitle"), text("lblB1"), text("lblB2"));
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_state_success, PopStateSuccess)
+
+}  // namespace cloudstep

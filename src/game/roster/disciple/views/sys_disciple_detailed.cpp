@@ -1,0 +1,223 @@
+#include <algorithm>
+
+#include "engine/widgets/page_view.h"
+#include "game/common/bars/tab_bar.h"
+#include "game/common/bars/title_bar.h"
+#include "game/core/quality.h"
+#include "game/role/open/open_model.h"
+#include "game/roster/disciple/disciple_pictures.h"
+#include "game/roster/disciple/views/growth_page.h"
+#include "game/roster/lineup/lineup_model.h"
+#include "runtime/log.h"
+
+namespace cloudstep {
+namespace {
+
+struct Tab {
+    const Window<DisciplePageArgs>& unit;
+    std::string_view gate;  // Its button on the list screen.
+};
+constexpr std::array kTabs{Tab{unit_upgrade_view, "btnCZ1"}, Tab{unit_topo_view, "btnCZ2"},
+                           Tab{unit_disciple_train, "btnCZ3"}, Tab{unit_disciple_practice, "btnCZ5"}};
+constexpr double kTurnSeconds = 0.6;
+constexpr float kSwipeLength = 25;
+
+SystemId systemOfTab(int tab) {
+    return systemOf(kTabs[tab - 1].gate, sys_disciple);
+}
+
+class SysDiscipleDetailed : public View<DiscipleDetailArgs> {
+public:
+    void close() override {
+        willClose(guard([this] { View::close(); }));
+    }
+
+    void willClose(const Callback<>& proceed) override {
+        if (!_checkPage) return proceed();
+        const auto onAnswer = [this, proceed](bool leave) {
+            if (!leave) return;
+            _checkPage = false;
+            proceed();
+        };
+        viewMgr().showUI(pop_lianhun_return_tips, {.onAnswer = guard(onAnswer)});
+    }
+
+private:
+    void initWidget() override {
+        _pageIndex = args().btnIndex;
+        gatherDisciples();
+        const bool pills = _pageIndex == DisciplePage::pills;
+        widget("screenHeader").setVisible(!pills);
+        widget("nodeTopBar").setVisible(!pills);
+        auto& title = child<TitleBar>("nodeSingleTopBar");
+        title.setVisible(pills);
+        title.setImgPath(DiscipleConst::SingleTopbarImagePath::Pill);
+        title.setShowBG();
+
+        for (size_t index = 0; index < _disciples.size(); ++index) {
+            pager().pushBackClone(widget("pnlDiscipleCell")).setName(numbered("pnlDisciple", index));
+        }
+        pager().setScrollEnabled(_disciples.size() > 1);
+        showDisciples();
+        showArrows();
+    }
+
+    void initEventFunc() override {
+        onClick("btn_sLeft", [this] { stepPager(-1); });
+        onClick("btn_sRight", [this] { stepPager(1); });
+        pager().onTouch(guard([this](const TouchEvent& touch) { touchPager(touch); }), false, false);
+        pager().onPageTurned(guard([this](int index) { switchDisciple(index); }));
+        onUpdate<DiscipleBrokeThrough>([this] { playUpEffect(); });
+        onUpdate<DisciplePracticed>([this](const DisciplePracticed& update) {
+            if (_page) _page->updateData(update);
+        });
+
+        BagModel& bag = model<BagModel>();
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { greyTabs(); });
+        addModelEvent(bag.EVENT_PRACTICE_CHANGED, [this] { updateLeaveCheck(); });
+        addModelEvent(bag.EVENT_USE_UP_LEVEL_ITEM, [](const UpLevelItemUsed& used) {
+            if (used.useType == FastUseType::exp) model<DiscipleModel>().onLevelUp(used.data.itemId);
+        });
+        // A disciple can be given up on a screen above this one. The pages, which subscribe later, never hear of it.
+        addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this] {
+            const auto exists = [](ItemId itemId) { return model<BagModel>().ifExist(itemId); };
+            if (!std::all_of(_disciples.begin(), _disciples.end(), exists)) View::close();
+        });
+    }
+
+    void onEnter() override {
+        pager().setCurrentPageIndex(_selected);
+        if (_pageIndex == DisciplePage::pills) {
+            _page = createUnitView(unit_pill_view, widget("pnlBottomBig"), {.itemId = selectedId()});
+            return;
+        }
+        greyTabs();
+        child<TabBar>("nodeTopBar")
+            .setTabs({"升  级", "进  阶", "洗  髓", "炼  魂"}, guard([this](int tab) { chooseTab(tab); }),
+                     static_cast<int>(_pageIndex));
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        if (show && _page) updateLeaveCheck();
+    }
+
+    PageView& pager() { return child<PageView>("vwDisciple"); }
+    ItemId selectedId() const { return _disciples.at(_selected); }
+
+    void gatherDisciples() {
+        for (const LineupGrid* grid : model<LineupModel>().getDiscipleList()) {
+            if (grid->discItemId == args().itemId) _selected = static_cast<int>(_disciples.size());
+            _disciples.push_back(grid->discItemId);
+        }
+        if (args().itemId && !DiscipleModel::getDiscipleIsBattle(args().itemId)) _disciples = {args().itemId};
+    }
+
+    void showDisciples() {
+        constexpr int green = 2;
+        for (size_t index = 0; index < _disciples.size(); ++index) {
+            const Item& disciple = model<BagModel>().item(_disciples[index]);
+            const std::int64_t quality = disciple.discipleData.quality;
+            Widget& cell = *pager().getItem(static_cast<int>(index));
+            showPortrait(cell, disciple, "demandLabel");
+            text(cell, "demandLabel").setTextColor(getColorByQuality(std::max<std::int64_t>(quality, green)));
+            if (getDisciplePainting(disciple.goodsId).empty()) printDebug("配置表找不到painting,使用默认的");
+        }
+    }
+
+    void showArrows() {
+        widget("btn_sLeft").setVisible(_selected > 0);
+        widget("btn_sRight").setVisible(_selected + 1 < std::ssize(_disciples));
+    }
+
+    void greyTabs() {
+        for (int tab = 1; tab <= std::ssize(kTabs); ++tab) {
+            child<TabBar>("nodeTopBar").setBtnGrays(!model<OpenModel>().systemIsOpen(systemOfTab(tab)), tab);
+        }
+    }
+
+    void chooseTab(int tab) {
+        if (model<OpenModel>().isFuncOpen(systemOfTab(tab))) {
+            _pageIndex = static_cast<DisciplePage>(tab);
+            buildPage(_pageIndex != DisciplePage::training || !std::exchange(_trainingShown, true));
+        }
+        updateLeaveCheck();
+    }
+
+    void buildPage(bool isAnimation) {
+        removeUnitView(_page.get());
+        _page = createUnitView(kTabs[static_cast<size_t>(_pageIndex) - 1].unit, widget("pnlBottom"),
+                               {.itemId = selectedId(), .isAnimation = isAnimation});
+    }
+
+    void updateLeaveCheck() {
+        model<DiscipleModel>().tipsReturn(_pageIndex, selectedId());
+        _checkPage = model<DiscipleModel>().getCheckPage();
+    }
+
+    void stepPager(int step) {
+        pager().setTouchEnabled(false);
+        timerAfter(kTurnSeconds, "pagerLock", [this] { pager().setTouchEnabled(true); });
+        turnTo(_selected + step, kTurnSeconds);
+    }
+
+    void touchPager(const TouchEvent& touch) {
+        if (touch.began()) {
+            cancelTimer("swallow");
+            widget("pnlSwallow").setVisible(true);
+        }
+        if (!touch.released()) return;
+        timerAfter(kTurnSeconds, "swallow", [this] { widget("pnlSwallow").setVisible(false); });
+        // Heading home keeps the pager from choosing a page by its own measure.
+        pager().scrollToPage(_selected);
+        const float travel = touch.travel().x;
+        if (std::abs(travel) <= kSwipeLength) return;
+        timerAfter(0.02, [this, target = _selected + (travel < 0 ? 1 : -1)] { turnTo(target, PageView::kTurnSeconds); });
+    }
+
+    void turnTo(int index, double seconds) {
+        if (index < 0 || index >= std::ssize(_disciples)) return;
+        pager().scrollToPage(index, seconds);
+        switchDisciple(index);
+    }
+
+    void switchDisciple(int index) {
+        if (std::exchange(_selected, index) == index) return;
+        showArrows();
+        if (!_page) return;
+        if (_pageIndex == DisciplePage::pills) {
+            _page->updateData(DiscipleSwitched{selectedId()});
+        } else {
+            buildPage(_pageIndex == DisciplePage::soulRefine);
+        }
+        updateLeaveCheck();
+    }
+
+    void allowPaging(bool allowed) {
+        cancelTimer("pagerLock");
+        for (const char* name : {"vwDisciple", "btn_sLeft", "btn_sRight"}) widget(name).setTouchEnabled(allowed);
+    }
+
+    void playUpEffect() {
+        allowPaging(false);
+        const auto reappear = [this] {
+            pager().setOpacity(255);
+            showDisciples();
+            allowPaging(true);
+        };
+        pager().runAction(act::sequence(act::fadeOut(1.3), act::call(guard(reappear))));
+    }
+
+    std::vector<ItemId> _disciples;
+    int _selected = 0;
+    DisciplePage _pageIndex = DisciplePage::levelUp;
+    Weak<ViewBase> _page;
+    bool _trainingShown = false;
+    bool _checkPage = false;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_disciple_detailed, SysDiscipleDetailed)
+
+}  // namespace cloudstep

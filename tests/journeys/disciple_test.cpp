@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "game/roster/disciple/disciple_growth.h"
+#include "game/roster/disciple/disciple_model.h"
+#include "game/roster/disciple/disciple_pages.h"
+#include "game/roster/disciple/disciple_texts.h"
+#include "game/roster/disciple/transmigration.h"
+#include "standin/features/bag.h"
+#include "standin/features/lineup.h"
+#include "standin/features/role.h"
+#include "standin/features/task.h"
+#include "support/game/game.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+std::string page(std::string_view widget) {
+    return fmt::format("sys_disciple_detailed/{}", widget);
+}
+
+class DiscipleJourney : public testing::Test {
+protected:
+    Game game;
+    standin::Player& player = game.enter("veteran");
+
+    ItemId inGrid(int grid) { return standin::gridOf(player, GridId(grid)).discItemId; }
+    const DiscipleData& dataOf(int grid) { return model<BagModel>().item(inGrid(grid)).discipleData; }
+    std::int64_t numberIn(const std::string& target) { return std::stoll(game.textOf(target)); }
+
+    void change(int grid, const DiscipleData& patch) {
+        game.serve([&] {
+            Item& disciple = standin::itemOf(player, inGrid(grid));
+            disciple.discipleData.merge(patch);
+            standin::pushItem(player, disciple);
+        });
+    }
+
+    void leaveOnly(GoodsId goodsId, Amount count) {
+        game.serve([&] { standin::spend(player, {{goodsId, standin::countOf(player, goodsId) - count}}); });
+    }
+
+    void openRow(std::string_view name) {
+        if (!game.isShown("sys_disciple")) game.tap("sys_main/btnShenJiang");
+        game.wait(1.1);
+        const std::string row = fmt::format("sys_disciple/pnlTiao1@{}/btnMore", name);
+        game.tap(game.isShown(row + "2") ? row + "2" : row);
+        game.wait(0.5);
+    }
+
+    void openPage(std::string_view name, std::string_view action) {
+        openRow(name);
+        game.tap(fmt::format("sys_disciple/{}", action));
+        game.waitFor("sys_disciple_detailed");
+        game.wait(0.6);
+    }
+};
+
+TEST_F(DiscipleJourney, ASoulBecomesADiscipleAndASpareIsRecycled) {
+    const auto count = [] { return model<BagModel>().getGoodsCountByType(BagType::DISCIPLE); };
+    const int before = count();
+    game.tap("sys_main/btnShenJiang");
+    game.expectText("sys_disciple/txtNumber", fmt::format("{}/", before));
+    game.tap("sys_disciple/imgBtn2");
+    EXPECT_TRUE(game.shows("sys_disciple/pnlTiao2#2", "钱多宝")) << "enough souls come before better ones";
+    game.tap("sys_disciple/pnlTiao2@青崖子/pnlIcon");
+    game.expectText("pop_soul_details/txtSL", "64/");
+    game.tap("pop_soul_details/img2");
+    game.expectText("pop_soul_details/lblTile", "道友详情");
+    game.expectText("pop_soul_details/pnlTu", "(进阶+1激活)");
+    game.tap("pop_soul_details/img3");
+    game.expectText("pop_soul_details/pnlCZEx", "[重铸1级]: ");
+    game.tap("pop_soul_details/btnClose");
+
+    game.tap("sys_disciple/pnlTiao2@青崖子/btnGet");
+    EXPECT_EQ(count(), before + 1);
+    game.wait(6);
+    viewMgr().closePopView();
+    game.tap("sys_disciple/imgBtn3");
+    game.tap("sys_disciple/pnlRecycleCell@花解语/btnGet");
+    game.tap("pop_recycle_tip_rewards/btnSure");
+    game.tap("pop_recycle_second_confirm/btnSure");
+    EXPECT_EQ(count(), before);
+    EXPECT_FALSE(game.shows("sys_disciple/pnlRecycle", "花解语"));
+    viewMgr().closePopView();
+
+    game.tap("sys_disciple/imgBtn1");
+    service<Transmigration>().getNowChangeData = [id = inGrid(2)] { return id; };
+    openRow("凌霜华+2");
+    game.tap("sys_disciple/btnCZ1");
+    game.expectToast("上仙，该道友正在转生中");
+    EXPECT_FALSE(game.isShown("sys_disciple_detailed"));
+}
+
+TEST_F(DiscipleJourney, LevelsRiseByTapByHoldAndByOneKeyAndABreakthroughFollows) {
+    openPage("祝炎+2", "btnCZ1");
+    game.tap(page("pnlGoods1"));
+    auto sent = game.server().received(M_Disciple::levelUp);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(*sent[0].goods.count, 1);
+    game.expectText(page("lbl_exp"), "100/");
+
+    leaveOnly(GoodsId(109001), 24);
+    game.hold(page("pnlGoods1"), 2);
+    sent = game.server().received(M_Disciple::levelUp);
+    EXPECT_EQ(*sent[2].goods.count, 1);
+    EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& use) { return use.goods.count == 10; }));
+    game.expectText(page("pnlGoods1"), "x0");
+
+    const std::int64_t level = dataOf(3).level;
+    const std::string promised = game.textOf(page("lblB1"));
+    game.tap(page("btn_keyRefine"));
+    game.tap("pop_once_upgrade/btn_confirm");
+    game.expectText(page("lbl_jieduan"), fmt::format("{}级", level + 1));
+    EXPECT_EQ(game.textOf(page("lblA1")), promised);
+    game.tap(page("btn_keyRefine"));
+    game.tap("pop_once_upgrade/btn_aTen");
+    game.expectText("pop_once_upgrade/lbl_nextLv", "50");
+    game.tap("pop_once_upgrade/btn_confirm");
+    game.tap(page("btn_keyRefine"));
+    game.expectToast("道友等级不可超过上仙等级");
+    EXPECT_GT(standin::counterOf(player, "levelUpDisciple"), 0);
+
+    game.tap(page("imgBtn2"));
+    const std::string before = game.textOf(page("lblA3"));
+    const std::string after = game.textOf(page("lblB3"));
+    game.tap(page("btnTupo"));
+    game.expectText("pop_topo_view_success/lblBeforeTitle", "进阶+2");
+    EXPECT_EQ(game.textOf("pop_topo_view_success/lblA3"), before);
+    game.wait(1);
+    game.tapOutside();
+    game.expectText(page("lblBeforeTitle"), "进阶+3");
+    EXPECT_EQ(game.textOf(page("lblA3")), after);
+    game.expectText(page("vwDisciple"), "祝炎+3");
+}
+
+TEST_F(DiscipleJourney, ATrainingResultWaitsThroughLeavingAndThreeRoundsRunByThemselves) {
+    openPage("凌霜华+2", "btnCZ3");
+    game.tap(page("btnManyTrain"));
+    game.tap(page("btnTrain"));
+    EXPECT_FALSE(game.isShown(page("btnSure"))) << "not before the reveal has ended";
+    game.tap(page("btnFastTrain"));
+    game.expectToast("上仙需确认洗髓后再进行一键洗髓操作");
+    game.tap(page("btnClose"));
+    openPage("凌霜华+2", "btnCZ3");
+    EXPECT_TRUE(game.isShown(page("imgManyIcon")));
+    EXPECT_FALSE(game.isShown(page("btnTrain")));
+    const Attr rise = dataOf(2).lastTrainRet.at(0);
+    game.tap(page("btnSure"));
+    EXPECT_EQ(numberIn(page(fmt::format("txtDesNum{}", *rise.attrType))), *rise.attrValue);
+
+    leaveOnly(GoodsId(101003), 17);
+    game.tap(page("btnTrain"));
+    game.tap("pop_item_approach/btnClose");
+    EXPECT_EQ(game.server().count(M_Disciple::trainning), 1U);
+
+    game.tap(page("btnFastTrain"));
+    game.tap("pop_disciple_auto_train/checkBox2_2");
+    game.expectToast("普通洗髓不需要接续丹");
+    game.tap("pop_disciple_auto_train/btnStart");
+    game.expectToast("请勾选洗髓条件");
+    game.tap("pop_disciple_auto_train/pnlAddition2/checkBox");
+    game.tap("pop_disciple_auto_train/btn4");
+    EXPECT_EQ(game.textOf("pop_disciple_auto_train/lblChooseNumber"), "3");
+    game.tap("pop_disciple_auto_train/btnStart");
+    game.expectText("pop_disciple_auto_training/lblRequestCount", "2/3");
+    game.expectText("pop_disciple_auto_train_result/lblResidueCount", "3");
+    game.expectText("pop_disciple_auto_train_result/lblConsume1", "15/17");
+    const auto rounds = game.server().received(M_Disciple::fastTrainning);
+    ASSERT_EQ(rounds.size(), 3U);
+    EXPECT_EQ(*rounds[0].addAttr, std::vector<std::int64_t>{2});
+    EXPECT_EQ(*rounds[0].decAttr, std::vector<std::int64_t>{1});
+
+    // A run that is refused ends at once, and one that is stopped sends no more.
+    game.serve([&] { standin::grant(player, {{GoodsId(101003), 100}}); });
+    for (const bool refused : {false, true}) {
+        game.tap("pop_disciple_auto_train_result/btnStop");
+        EXPECT_FALSE(game.isShown("pop_disciple_auto_training"));
+        if (refused) change(2, {.potenPoint = 0});
+        for (const char* name : {"pnlAddition1/checkBox", "btn4", "btnStart"}) {
+            game.tap(fmt::format("pop_disciple_auto_train/{}", name));
+        }
+        refused ? game.expectToast("潜力不足") : game.tap("pop_disciple_auto_training/btnStop");
+        game.wait(3);
+        EXPECT_EQ(numberIn("pop_disciple_auto_train_result/lblResidueCount"), refused ? 0 : 1);
+    }
+    EXPECT_EQ(game.server().count(M_Disciple::fastTrainning), 5U);
+}
+
+TEST_F(DiscipleJourney, RefiningLeadsToARealmAndLeavingAsksByTheDiscipleShown) {
+    change(2, {.refineLv = 5});
+    openPage("凌霜华+2", "btnCZ5");
+    game.tap(page("btnXL"));
+    game.expectText(page("txtXLValue"), fmt::format("{}/130", *dataOf(2).practice));
+    game.expectText(page("txtTishi"), "较低概率");
+    game.tap(page("btnClose"));
+    game.tap("pop_lianhun_return_tips/btnGoOn");
+
+    // The record holds over the last reply.
+    change(2, {.practice = 65});
+    game.tap(page("btn_sRight"));
+    game.tap(page("btnClose"));
+    game.waitForGone("sys_disciple_detailed");
+    viewMgr().showUI(sys_disciple_detailed, {inGrid(3), DisciplePage::soulRefine});
+    game.tap(page("btn_sLeft"));
+    game.expectText(page("txtXLValue"), "65/130");
+    game.expectText(page("txtTishi"), "一般概率");
+    game.tap(page("imgBtn1"));
+    game.tap("pop_lianhun_return_tips/btnGoOn");
+
+    game.hold(page("btnXL"), 4);
+    game.expectText("pop_soulmaking_success/lblBeforeTitle", "五重");
+    game.expectText("pop_soulmaking_success/lblB1", "6%");
+    EXPECT_EQ(*dataOf(2).practice, 0) << "the new level ends the repeat, and the release sends nothing";
+    game.tapOutside();
+    game.tap(page("btnState"));
+    game.tap("pop_disciple_practice/btnDown");
+    game.expectText("pop_state_success/lblBeforeTitle", "未激活");
+    game.wait(0.5);
+    game.tapOutside();
+    game.expectText("pop_disciple_practice/txtJinjie1", "炼气境");
+    game.tap("pop_disciple_practice/btnDown");
+    game.expectToast("炼魂等级不足");
+}
+
+TEST_F(DiscipleJourney, PillsAreTakenUpToTheLimitOfTheDiscipleShown) {
+    openPage("凌霜华+2", "btnCZ4");
+    game.tap(page("pnlCell@龙力丹/btnCell1"));
+    game.tap("pop_pill_use/btn4");
+    EXPECT_EQ(game.textOf("pop_pill_use/lblChooseNumber"), "5");
+    game.tap("pop_pill_use/btnUse");
+    game.expectText(page("pnlAdded"), "服用5颗龙力丹");
+    game.expectText(page("lbl2"), "攻击+2.5%");
+    game.tap(page("btnAttribute"));
+    game.expectText("pop_pill_attribute/pnl2/lblAttack", "+2.5%");
+    game.tap("pop_pill_attribute/btnClose");
+    game.drag(page("pnlCell#1"), {0, 320}, 1);
+    game.expectText(page("pnlCell@龙力丹"), "已达上限");
+
+    game.tap(page("btnMove"));
+    game.wait(0.6);
+    game.drag(page("vwDisciple"), {-25, 0});
+    game.wait(1);
+    game.expectText(page("pnlCell@龙力丹"), "(5/5)");
+    game.drag(page("vwDisciple"), {-60, 0});
+    game.expectText(page("pnlCell@龙力丹"), "(0/5)");
+    game.tap(page("btnBackUI"));
+    game.waitFor("sys_disciple");
+}
+
+TEST_F(DiscipleJourney, TopLevelsOfferNothingAndAScreenWhoseDiscipleIsGoneCloses) {
+    change(1, {.breakLv = 8, .realmLv = 8, .refineLv = 20});
+    viewMgr().showUI(sys_disciple_detailed);
+    game.tap(page("pnlGoods1"));
+    game.expectToast("上仙不能在此升级");
+    game.tap(page("imgBtn2"));
+    game.expectText(page("lblDemand"), "已达最大等级");
+    EXPECT_FALSE(game.isShown(page("btnTupo")));
+    game.tap(page("imgBtn4"));
+    game.waitFor(page("txtMax"));
+    EXPECT_FALSE(game.canTap(page("btnXL")));
+    game.tap(page("btnState"));
+    game.waitFor("pop_disciple_practice/txtFull");
+    game.tap("pop_disciple_practice/btnClose");
+    game.tap(page("btnClose"));
+
+    const ItemId spare = model<BagModel>().getUniqueGoodsById(GoodsId(310001))->itemId;
+    viewMgr().showUI(sys_disciple_detailed, {spare, DisciplePage::training});
+    EXPECT_FALSE(game.isShown(page("btn_sLeft")) || game.isShown(page("btn_sRight")));
+    game.serve([&] { standin::takeItem(player, spare); });
+    EXPECT_FALSE(game.isShown("sys_disciple_detailed"));
+}
+
+TEST(DiscipleNovice, ClosedSystemsAreLockedInTheListAndOnTheTabs) {
+    Game game;
+    game.enter("newcomer");
+    viewMgr().showUI(sys_disciple);
+    game.wait(0.5);
+    EXPECT_FALSE(game.canTap("sys_disciple/btnMore"));
+    game.tap("sys_disciple/btnMore");
+    game.expectText("sys_disciple/btnCZ1", "绝学");
+    game.expectText("sys_disciple/btnCZ2", "5级开启");
+    EXPECT_FALSE(game.isShown("sys_disciple/btnCZ8"));
+    viewMgr().showUI(sys_disciple_detailed);
+    game.tap(page("imgBtn2"));
+    game.expectToast("5");
+    EXPECT_TRUE(game.isShown(page("pnlGoods1")));
+}
+
+}  // namespace
+}  // namespace cloudstep
