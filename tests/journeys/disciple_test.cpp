@@ -77,11 +77,11 @@ TEST_F(DiscipleJourney, ASoulBecomesADiscipleAndASpareIsRecycled) {
     game.wait(6);
     viewMgr().closePopView();
     game.tap("sys_disciple/imgBtn3");
-    game.tap("sys_disciple/pnlRecycleCell@花解语/btnGet");
+    game.tap("sys_disciple/pnlRecycleCell@姬扶摇/btnGet");
     game.tap("pop_recycle_tip_rewards/btnSure");
     game.tap("pop_recycle_second_confirm/btnSure");
     EXPECT_EQ(count(), before);
-    EXPECT_FALSE(game.shows("sys_disciple/pnlRecycle", "花解语"));
+    EXPECT_FALSE(game.shows("sys_disciple/pnlRecycle", "姬扶摇"));
     viewMgr().closePopView();
 
     game.tap("sys_disciple/imgBtn1");
@@ -264,7 +264,7 @@ TEST_F(DiscipleJourney, TopLevelsOfferNothingAndAScreenWhoseDiscipleIsGoneCloses
     game.tap("pop_disciple_practice/btnClose");
     game.tap(page("btnClose"));
 
-    const ItemId spare = model<BagModel>().getUniqueGoodsById(GoodsId(310001))->itemId;
+    const ItemId spare = model<BagModel>().getGoodsById(GoodsId(310001)).at(0)->itemId;
     viewMgr().showUI(sys_disciple_detailed, {spare, DisciplePage::training});
     EXPECT_FALSE(game.isShown(page("btn_sLeft")) || game.isShown(page("btn_sRight")));
     game.serve([&] { standin::takeItem(player, spare); });

@@ -44,8 +44,13 @@ TEST(TrainingPrice, TheCounterStepsOnlyToRoundsThatCanBePaid) {
         Amount most;
         std::optional<Amount> expected;
     };
-    for (const auto& [rounds, step, most, expected] :
-         {Case{1, 10, 99, 10}, {2, 10, 99, 12}, {1, 10, 7, 7}, {1, 10, 1, {}}, {3, 1, 3, {}}, {4, -10, 9, 1}, {9, -1, 5, {}}}) {
+    for (const auto& [rounds, step, most, expected] : {Case{1, 10, 99, 10},
+                                                       {2, 10, 99, 12},
+                                                       {1, 10, 7, 7},
+                                                       {1, 10, 1, {}},
+                                                       {3, 1, 3, {}},
+                                                       {4, -10, 9, 1},
+                                                       {9, -1, 5, {}}}) {
         EXPECT_EQ(steppedRounds(rounds, step, [most = most](Amount count) { return count <= most; }), expected)
             << rounds << " by " << step;
     }

@@ -57,7 +57,8 @@ void levelUp(Player& player, const M_Disciple::LevelUpRequest& feeding) {
         exp -= DiscipleModel::getDisCipleNeedExp(level, data.quality);
     }
     const std::int64_t gained = level - data.level;
-    applyGrowth(player, disciple, {.level = level, .exp = exp, .potenPoint = data.potenPoint + gained * potentialPerLevel});
+    applyGrowth(player, disciple,
+                {.level = level, .exp = exp, .potenPoint = data.potenPoint + gained * potentialPerLevel});
     if (gained > 0) countTask(player, "levelUpDisciple", gained);
 }
 
@@ -80,7 +81,8 @@ std::vector<Attr> train(Player& player, Item& disciple, std::int64_t type, Amoun
     const int down = (up + rng().between(1, 2)) % 3;
     const Amount fall = std::min(times, potentialValues(data.baseAttrList)[down]);
     const Amount rise = std::min(times * (type + rng().between(1, 2)), data.potenPoint + fall);
-    return {{.attrType = potentialIds()[up], .attrValue = rise}, {.attrType = potentialIds()[down], .attrValue = -fall}};
+    return {{.attrType = potentialIds()[up], .attrValue = rise},
+            {.attrType = potentialIds()[down], .attrValue = -fall}};
 }
 
 void keepResult(Player& player, Item& disciple, const std::vector<Attr>& changes) {
@@ -134,7 +136,8 @@ std::vector<ItemId> spareCopies(Player& player, const Item& disciple, const Good
     std::vector<ItemId> copies;
     for (const Item* copy : itemsIn(player, BagType::DISCIPLE)) {
         const bool spare = copy != &disciple && copy->discipleData.isNew && !isInLineup(player, copy->itemId);
-        if (spare && copy->goodsId == needed.goodsId && std::ssize(copies) < needed.amount) copies.push_back(copy->itemId);
+        if (spare && copy->goodsId == needed.goodsId && std::ssize(copies) < needed.amount)
+            copies.push_back(copy->itemId);
     }
     require(std::ssize(copies) == needed.amount, GameError::goodsNotEnough);
     return copies;
@@ -147,7 +150,8 @@ void breakThrough(Player& player, const M_Disciple::DiscipleRequest& asked) {
     require(DiscipleModel::breakRow(disciple, breakLv + 1), DiscipleError::notNextBreakLv);
     const BreakRow& row = *DiscipleModel::breakRow(disciple, breakLv);
     require(disciple.discipleData.level >= row.needLv, GameError::roleLevelNotEnough);
-    const auto copies = row.newDisciple.empty() ? std::vector<ItemId>() : spareCopies(player, disciple, row.newDisciple[0]);
+    const auto copies =
+        row.newDisciple.empty() ? std::vector<ItemId>() : spareCopies(player, disciple, row.newDisciple[0]);
     GoodsAmounts cost = row.goodsCost;
     cost.insert(cost.end(), row.resCost.begin(), row.resCost.end());
     spend(player, cost);

@@ -53,7 +53,9 @@ void addBreakthroughs(AttrSums& sums, const DiscipleAttrRow& row, const Disciple
 
 // Pills name the totals, but add to the bases that those are worked out from.
 void addPills(AttrSums& sums, const DiscipleData& data) {
-    const std::map<int, int> bases{{AttrId::attack, AttrId::attackBase}, {AttrId::defence, AttrId::defenceBase}, {AttrId::hpmax, AttrId::hpmaxBase}};
+    const std::map<int, int> bases{{AttrId::attack, AttrId::attackBase},
+                                   {AttrId::defence, AttrId::defenceBase},
+                                   {AttrId::hpmax, AttrId::hpmaxBase}};
     for (const Goods& pill : data.drugs) {
         for (const auto& [attrType, value] : config<GoodsRow>().at(pill.goodsId).addAttrs) {
             sums[bases.contains(attrType) ? bases.at(attrType) : attrType] += value * pill.count;

@@ -122,7 +122,8 @@ TrainingBill priceTraining(int trainType, Amount perRound, Amount rounds, const 
     if (trainType != DiscipleConst::TrainTyped2) return bill;
 
     const GoodsAmount item = row.firstExtraConsume.value();
-    const Amount covered = item.amount > 0 ? std::min(rounds, held.at(item.goodsId) / (item.amount * perRound)) : rounds;
+    const Amount covered =
+        item.amount > 0 ? std::min(rounds, held.at(item.goodsId) / (item.amount * perRound)) : rounds;
     bill.itemShort = covered < rounds;
     if (covered > 0) addLine(item, covered);
     if (covered == 0 || bill.itemShort) bill.yuanbaoShort = addLine(row.extraConsume.value(), rounds - covered);

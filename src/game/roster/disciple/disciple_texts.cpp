@@ -22,7 +22,8 @@ Color traitColor(bool active) {
 }  // namespace
 
 std::string combineTypeImage(const SkillRow& skill) {
-    return skill.combineType == 1 ? "res/csbimages/common/xianyuanzhen_0027.png" : "res/csbimages/common/xianyuanzhen_0026.png";
+    return skill.combineType == 1 ? "res/csbimages/common/xianyuanzhen_0027.png"
+                                  : "res/csbimages/common/xianyuanzhen_0026.png";
 }
 
 std::string refineLevelName(std::int64_t level) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 #include "engine/scene/geometry.h"
 #include "game/core/ids.h"
 

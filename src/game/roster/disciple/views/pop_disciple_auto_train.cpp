@@ -66,12 +66,14 @@ class PopDiscipleAutoTrain : public View<DiscipleArgs> {
 
     void start() {
         const int options = int{box(2, 1).isSelected()} + int{itemOnly().isSelected()};
-        AutoTraining run{
-            .request = {.itemId = args().itemId, .trainType = _type, .times = _perRound, .flag = options ? options : -1},
-            .requestCount = static_cast<int>(_rounds),
-            .totalRequestCount = static_cast<int>(_rounds),
-            .myOwnGoodsNumber = _held,
-            .oldBaseAttrList = model<BagModel>().item(args().itemId).discipleData.baseAttrList};
+        AutoTraining run{.request = {.itemId = args().itemId,
+                                     .trainType = _type,
+                                     .times = _perRound,
+                                     .flag = options ? options : -1},
+                         .requestCount = static_cast<int>(_rounds),
+                         .totalRequestCount = static_cast<int>(_rounds),
+                         .myOwnGoodsNumber = _held,
+                         .oldBaseAttrList = model<BagModel>().item(args().itemId).discipleData.baseAttrList};
         for (size_t index = 0; index < kConditions.size(); ++index) {
             if (!widget(numbered("pnlAddition", index)).get<CheckBox>("checkBox").isSelected()) continue;
             run.request.addAttr.push_back(kConditions[index].first);

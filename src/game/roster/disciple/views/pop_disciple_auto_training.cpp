@@ -60,7 +60,8 @@ class PopDiscipleAutoTraining : public View<AutoTrainingRound> {
         text(numbered("txtAddNum", row)).setTextColor(verdictColor(rose));
         showArrow(image(numbered("imgAdd", row)), rose);
         const size_t picture = (rose ? kFirstRisePicture : kFirstFallPicture) + row;
-        image(rose ? "image2" : "image4").loadTexture(fmt::format("res/csbimages/disciple/juesepeiyang_{:04}.png", picture));
+        image(rose ? "image2" : "image4")
+            .loadTexture(fmt::format("res/csbimages/disciple/juesepeiyang_{:04}.png", picture));
     }
 
     void end() {

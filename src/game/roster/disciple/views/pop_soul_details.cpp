@@ -77,7 +77,8 @@ class PopSoulDetails : public View<SoulDetailArgs> {
         content.get<ItemCell>("pnlIcon").showGoods(_soulId);
         showGoodsName(text(content, "txtName"), _soulId);
         text(content, "txtDesc").setString(soul.desc);
-        text(content, "txtSL").setString(fmt::format("{}/{}", model<BagModel>().getGoodsCountById(_soulId), soul.compdNeed));
+        text(content, "txtSL")
+            .setString(fmt::format("{}/{}", model<BagModel>().getGoodsCountById(_soulId), soul.compdNeed));
         createUnitView(unit_jump_view, content.get("imgInfoBg"), {.goodsId = _soulId});
     }
 
@@ -171,10 +172,12 @@ class PopSoulDetails : public View<SoulDetailArgs> {
         }
         for (const int fateId : fates) {
             for (const GoodsId goodsId : YuanFenModel::getfateItem(fateId)) {
-                Widget& row = content.get<ListView>("vwList").pushBackClone(widget(widget("pnlTemplates"), "pnlTiaoTemp"));
+                Widget& row =
+                    content.get<ListView>("vwList").pushBackClone(widget(widget("pnlTemplates"), "pnlTiaoTemp"));
                 row.get<ItemCell>("img_bg3").showGoods(goodsId);
                 showGoodsName(text(row, "lbl_path"), goodsId);
-                text(row, "lbl_pathDes").setString(HTMLLabel({.text = fateText(fateId, kBodyColor)}).getContentString());
+                text(row, "lbl_pathDes")
+                    .setString(HTMLLabel({.text = fateText(fateId, kBodyColor)}).getContentString());
                 onClick(row, "btn_ahead", [goodsId] { showSourcesAlone(goodsId); });
             }
         }

@@ -62,7 +62,8 @@ void showLock(Widget& button, bool open, const std::string& reason) {
     button.get("img2").setVisible(!open);
     text(button, "txtOpen").setString(reason);
     text(button, "txtOpen").setVisible(!open);
-    text(button, "txtStr").setTextOutline(Color::hex(open ? 0xFBF4B4 : 0xC4B29E), 2, Color::hex(open ? 0x6D230A : 0x664A38));
+    text(button, "txtStr")
+        .setTextOutline(Color::hex(open ? 0xFBF4B4 : 0xC4B29E), 2, Color::hex(open ? 0x6D230A : 0x664A38));
 }
 
 void gateAction(Widget& button, SystemId system) {
@@ -173,9 +174,9 @@ class SysDisciple : public View<> {
     }
 
     void makeSoulList() {
-        _soulList = TableViewMore::create(widget("pnlTableView"), widget("pnlTiao2"),
-                                          guard([this](TableViewCell& row, int index) { fillSoul(row, index); }),
-                                          kRowInterval);
+        _soulList =
+            TableViewMore::create(widget("pnlTableView"), widget("pnlTiao2"),
+                                  guard([this](TableViewCell& row, int index) { fillSoul(row, index); }), kRowInterval);
         _soulList->setMax(_souls.size());
     }
 
@@ -214,7 +215,8 @@ class SysDisciple : public View<> {
         row.text("txtName").setTextColor(QualityNoOutlineColor(data.quality));
         row.text("txtDJNum").setString(data.level);
         row.text("txtXLNum").setString(refineLevelName(data.refineLv));
-        row.text("txtJMNum").setString(meridianLevelName(service<MeridianHooks>().getMeridianLevelByDiscId(disciple->itemId)));
+        row.text("txtJMNum")
+            .setString(meridianLevelName(service<MeridianHooks>().getMeridianLevelByDiscId(disciple->itemId)));
         auto& cell = row.get<ItemCell>("pnlIcon");
         cell.updateData({.goodsId = disciple->goodsId,
                          .amount = 1,

@@ -172,7 +172,8 @@ private:
         pager().scrollToPage(_selected);
         const float travel = touch.travel().x;
         if (std::abs(travel) <= kSwipeLength) return;
-        timerAfter(0.02, [this, target = _selected + (travel < 0 ? 1 : -1)] { turnTo(target, PageView::kTurnSeconds); });
+        timerAfter(0.02,
+                   [this, target = _selected + (travel < 0 ? 1 : -1)] { turnTo(target, PageView::kTurnSeconds); });
     }
 
     void turnTo(int index, double seconds) {

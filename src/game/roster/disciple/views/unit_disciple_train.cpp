@@ -39,7 +39,8 @@ class UnitDiscipleTrain : public GrowthPage {
     void initWidget() override {
         _count = variables().getUserVar(kCountVariable).asInt(1) == kMany ? kMany : 1;
         selectType(TrainTyped1);
-        widget("btnFastTrain").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnFastTrain", unit_disciple_train)));
+        widget("btnFastTrain")
+            .setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnFastTrain", unit_disciple_train)));
     }
 
     void initEventFunc() override {
@@ -60,7 +61,8 @@ class UnitDiscipleTrain : public GrowthPage {
         addModelEvent(bag.EVENT_UPDATE_DISCIPLE_ATTR, [this] { showPotentials(); });
         addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this] { showCosts(); });
         addModelEvent(bag.EVENT_TRAIN_DISCIPLE, [this] { showResult(); });
-        addModelEvent(model<DiscipleModel>().EVENT_TRAINING_ANSWERED, [this](ItemId, bool accept) { _accept = accept; });
+        addModelEvent(model<DiscipleModel>().EVENT_TRAINING_ANSWERED,
+                      [this](ItemId, bool accept) { _accept = accept; });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showManyButton(); });
     }
 
@@ -122,7 +124,8 @@ class UnitDiscipleTrain : public GrowthPage {
     }
 
     void answer(bool accept) {
-        ctrl<DiscipleCtrl>().replyTrain({.itemId = args().itemId, .trainType = _type, .times = _count, .accept = accept});
+        ctrl<DiscipleCtrl>().replyTrain(
+            {.itemId = args().itemId, .trainType = _type, .times = _count, .accept = accept});
     }
 
     void clickFastTrain() {
@@ -153,8 +156,9 @@ class UnitDiscipleTrain : public GrowthPage {
     }
 
     void playOnNode(std::int64_t animation, Callback<> onEnd = {}) {
-        playEffect(kRevealEffect,
-                   {.parent = &widget("effect_node"), .onEnd = onEnd, .animation = fmt::format("effect_{}", animation)});
+        playEffect(
+            kRevealEffect,
+            {.parent = &widget("effect_node"), .onEnd = onEnd, .animation = fmt::format("effect_{}", animation)});
     }
 
     void reveal(const Attr& change) {

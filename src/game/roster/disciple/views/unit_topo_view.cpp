@@ -80,7 +80,8 @@ class UnitTopoView : public GrowthPage {
         auto& cell = slot.get<ItemCell>("pnlGoodsItem");
         cell.showGoods(cost.goodsId);
         cell.setTouchHandler(guard([index, goodsId = cost.goodsId] {
-            const bool describable = DiscipleModel::getDiscipleCfg(goodsId) || DiscipleModel::getDiscipleIdBySoulId(goodsId);
+            const bool describable =
+                DiscipleModel::getDiscipleCfg(goodsId) || DiscipleModel::getDiscipleIdBySoulId(goodsId);
             if (index > 0 && describable) {
                 viewMgr().showUI(pop_soul_details, {.goodsId = goodsId});
             } else {

@@ -154,8 +154,9 @@ class UnitUpgradeView : public GrowthPage {
         icon.setName("imgCopy");
         placeOver(icon, cellAt(index).get("pnlGoodsItem"));
         const Vec2 goal = getUiNode().convertToNodeSpace(text("lbl_exp").getWorldPosition());
-        icon.runAction(act::sequence(
-            act::spawn(act::moveTo(seconds, goal), act::scaleTo(seconds, 0.5F), act::fadeOut(seconds)), act::removeSelf()));
+        icon.runAction(
+            act::sequence(act::spawn(act::moveTo(seconds, goal), act::scaleTo(seconds, 0.5F), act::fadeOut(seconds)),
+                          act::removeSelf()));
     }
 
     void floatExp(Amount exp) {
