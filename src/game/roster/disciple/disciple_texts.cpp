@@ -34,10 +34,6 @@ std::string meridianLevelName(std::int64_t level) {
     return level > 0 ? refineLevelName(level) : "未培养";
 }
 
-std::string percentText(std::int64_t tenThousandths) {
-    return fillText("$1%", static_cast<double>(tenThousandths) / 100);
-}
-
 std::string fateText(int fateId, Color color) {
     return fmt::format("[{}] {}", YuanFenModel::getYuanFenName(fateId),
                        YuanFenModel::getFateAttr(fateId, colorText(color)));

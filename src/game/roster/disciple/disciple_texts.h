@@ -19,8 +19,6 @@ std::string combineTypeImage(const SkillRow& skill);
 std::string refineLevelName(std::int64_t level);
 // The same, but "未培养" at 0.
 std::string meridianLevelName(std::int64_t level);
-// "2.5%" for 250.
-std::string percentText(std::int64_t tenThousandths);
 
 // A fate or a breakthrough gift as rich text: green when the lineup's disciple of that kind has it, else grey.
 struct TraitLine {

@@ -3,8 +3,8 @@
 #include "game/common/widgets/disciple_figure.h"
 #include "game/core/quality.h"
 #include "game/inventory/bag/goods_icons.h"
+#include "game/inventory/gear/gear_texts.h"
 #include "game/role/reddot/reddot_model.h"
-#include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "ui/components/effect.h"
 

@@ -1,4 +1,4 @@
-#include "game/roster/disciple/disciple_texts.h"
+#include "game/inventory/gear/gear_texts.h"
 #include "game/roster/disciple/pill_model.h"
 #include "game/roster/disciple/views/growth_page.h"
 
