@@ -163,6 +163,8 @@ TEST_F(DaofaJourney, IsWornFromAnEmptySlotAndListedInTheBag) {
     game.expectText("sys_daofa_main/pnl_daofa#1", "使用中");
     game.tap("sys_daofa_main/btn_type3");
     game.wait(1);
+    game.drag("sys_daofa_main/pnl_daofa#3", {0, 500});
+    game.wait(2);
     game.tap("sys_daofa_main/pnl_daofa@道法残卷/btnMore");
     game.tap("sys_daofa_main/btnCZ1");
     game.expectToast("悟道书不可进行顿悟");

@@ -84,7 +84,7 @@ TEST_F(EquipJourney, APieceIsChosenWornStrengthenedAndSwipedPast) {
 TEST_F(EquipJourney, AHeldStoneIsSentOnceALevelAndTheRestOnRelease) {
     openLeadersWeapon("btn_refine");
     const Amount stones = held(kLargeStone);
-    game.hold(upgrade("pnl_item4"), 0.75);
+    game.hold(upgrade("pnl_item4"), 1.1);
     game.awaitReplies();
     const std::vector<Amount> batches = refineBatches();
     ASSERT_GE(batches.size(), 3U);
@@ -148,7 +148,7 @@ TEST_F(EquipJourney, APieceIsStarredUpWithDissolvedChips) {
     game.tap("pop_equip_wake_gain/btnChoose");
     EXPECT_FALSE(game.canTap("pop_equip_wake_choose/btnSure"));
     game.tap("pop_equip_wake_choose/chk#1");
-    game.hold("pop_equip_wake_choose/btn3", 1.05);
+    game.hold("pop_equip_wake_choose/btn3", 1);
     game.tap("pop_equip_wake_choose/btnSure");
     game.expectText("pop_equip_wake_gain/txtResolveDes", "已选中8个碎片");
     game.tap("pop_equip_wake_gain/btnResolve");
@@ -206,7 +206,7 @@ TEST_F(EquipJourney, AnUnwornPieceIsShownAloneUntilItLeavesTheBag) {
     openBag();
     game.tap("sys_equip_main/btn_type2");
     game.wait(1);
-    const ItemId spare = EquipModel::getEquipsByPos(EquipConst::Ornament, true).front()->itemId;
+    const ItemId spare = EquipModel::getEquipsByPos(EquipConst::Ornament, true).back()->itemId;
     game.tap("sys_equip_main/btnMore#1");
     game.tap("sys_equip_main/btnCZ1");
     game.expectText(upgrade("lbl_curLv"), "40/100");

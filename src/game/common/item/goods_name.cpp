@@ -11,7 +11,10 @@ namespace cloudstep {
 void showGoodsName(Text& label, GoodsId goodsId) {
     const bool isLeader = RoleModel::isLeadDiscipleByGoodsId(goodsId);
     label.setString(isLeader ? model<RoleModel>().getName() : getGoodsName(goodsId));
-    if (getGoodsCfgById(goodsId)) label.setTextColor(QualityNoOutlineColor(model<BagModel>().getGoodsQuality(goodsId)));
+    if (!getGoodsCfgById(goodsId)) return;
+    // The white of the lowest quality would not read on a pale ground.
+    const int quality = model<BagModel>().getGoodsQuality(goodsId);
+    label.setTextColor(quality > 1 ? QualityNoOutlineColor(quality) : Color::hex(0x5E5A54));
 }
 
 }  // namespace cloudstep
