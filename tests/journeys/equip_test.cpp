@@ -167,7 +167,7 @@ TEST_F(EquipJourney, APieceIsStarredUpWithDissolvedChips) {
     viewMgr().closePopView();
 
     const GoodsId essence{101004};
-    game.serve([&] { standin::spend(player, {{essence, held(essence)}}); });
+    game.serve([&] { standin::spend(player, {{essence, standin::countOf(player, essence)}}); });
     game.tap(upgrade("btnWake"));
     game.expectToast(config<GoodsRow>().at(essence).name + "数量不足");
     game.waitFor("pop_item_approach");

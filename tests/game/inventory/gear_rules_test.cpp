@@ -28,8 +28,8 @@ TEST(GearTables, EveryMasterLevelCanBeWrittenAndEveryChipFound) {
     Services services;
     for (const MasterRow& row : config<MasterRow>()) {
         if (!row.addAttrs_3.empty()) {
-EXPECT_EQ(config<EquipUpStarRow>().at(row.awakeLevel + 1).starLv, row.awakeLevel);
-}
+            EXPECT_EQ(config<EquipUpStarRow>().at(row.awakeLevel + 1).starLv, row.awakeLevel);
+        }
         EXPECT_EQ(std::tuple(row.streLevel, row.refineLevel, row.awakeLevel, row.daofaStreLv),
                   std::tuple(row.id * 10, row.id * 2, row.id * 2, row.id * 5));
     }
