@@ -31,7 +31,6 @@ void GuideRow::read(RowReader& r) {
     r("talkPos", talkPos);
     r.optional("extension2", extension2);
     r.optional("redo", redo);
-    r("resume", resume);
 
     const Json& row = r.json();
     const Json trigger = row["trigr"];

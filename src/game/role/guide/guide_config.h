@@ -50,7 +50,6 @@ struct GuideRow {
     double soundDelay = 0;
     std::vector<int> saveId;
     int redo = 0;
-    std::optional<int> resume;  // For the stand-in: where a player who left at this step goes on.
 
     bool startsByLevel() const { return trigrType == GuideTrigger::minLevel || trigrType == GuideTrigger::exactLevel; }
     void read(RowReader& r);
