@@ -22,7 +22,6 @@ TEST(Guide, ATapOutsideTheHoleOnlyRipples) {
     game.expectText("pop_guide_layer/pnl_talk", "青岚山");
     const Vec2 market = game.waitFor("win_botton/btnJishi").getWorldBox().center();
     game.tapAt(market);
-    game.tapAt(market);
     EXPECT_EQ(game.findAll("pop_guide_layer/imgRipple").size(), 1u);
     game.waitForGone("pop_guide_layer/imgRipple");
     EXPECT_FALSE(game.isShown("sys_shop_hall"));

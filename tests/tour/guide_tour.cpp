@@ -25,7 +25,10 @@ TOUR(guide) {
     tour.waitFor("sys_main/txtToast", 60);
     tour.stop("sys_main", "hint");
     tour.visit(pop_xiao_shi);
-    tour.visit(pop_guide_ghost);
+    viewMgr().showUI(pop_guide_ghost);
+    tour.tap("pop_guide_ghost/btnEnter");
+    tour.stop(pop_guide_ghost);
+    tour.leave(pop_guide_ghost);
 
     model<GuideModel>().setCurGuideId(46, true);
     tour.stop(pop_guide_layer);

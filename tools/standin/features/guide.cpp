@@ -44,7 +44,7 @@ struct GuideProgress {
 
 std::int64_t stepToResume(Player& player) {
     const GuideProgress& progress = player.state<GuideProgress>();
-    if (progress.lessonsDone == kLessons.size() || player.level() >= kSelfTaughtLevel) return kLastStep;
+    if (progress.lessonsDone == kLessons.size() || levelOf(player) >= kSelfTaughtLevel) return kLastStep;
     return progress.step <= kFirstStep && progress.lessonsDone == 0 ? progress.step
                                                                     : kLessons[progress.lessonsDone].resumeAt;
 }
