@@ -120,7 +120,7 @@ class WinBotton : public View<HandelOpenUI> {
         if (!viewMgr().findShowUI(kMainScreen) || guide().getIsInGuide()) return;
         const Widget& campaign = *_buttons[kCampaignIndex];
         const Size size = campaign.getContentSize();
-        const Vec2 tip{campaign.getPositionX() + size.width * 0.2F, size.height * 1.4F};
+        const Vec2 tip{campaign.getPositionX(), size.height * 1.4F};
         addPointingHand(widget("pnlBotton"), tip + Vec2{0, 30}).setFlippedY(true);
         widget("pnlSilent").setVisible(true);
     }
