@@ -19,14 +19,14 @@ struct Machine : testing::Test {
 };
 
 TEST_F(Machine, ALaterSearchPathWinsAndListsMerge) {
-    ASSERT_TRUE(files().write("base/res/a.json", "old") && files().write("base/res/b.json", "b"));
-    ASSERT_TRUE(files().write("patch/res/a.json", "new"));
+    ASSERT_TRUE(files().write("base/db/a.json", "old") && files().write("base/db/b.json", "b"));
+    ASSERT_TRUE(files().write("patch/db/a.json", "new"));
     files().addSearchPath(files().dataDir() + "base");
     files().addSearchPath(files().dataDir() + "patch");
-    EXPECT_EQ(files().read("res/a.json"), "new");
-    EXPECT_THAT(files().list("res", ".json"), testing::ElementsAre("res/a.json", "res/b.json"));
-    EXPECT_FALSE(files().read("res"));
-    EXPECT_FALSE(files().write("base/res", "a folder is in the way"));
+    EXPECT_EQ(files().read("db/a.json"), "new");
+    EXPECT_THAT(files().list("db", ".json"), testing::ElementsAre("db/a.json", "db/b.json"));
+    EXPECT_FALSE(files().read("db"));
+    EXPECT_FALSE(files().write("base/db", "a folder is in the way"));
     EXPECT_TRUE(files().list(files().dataDir() + "base").empty());
 }
 

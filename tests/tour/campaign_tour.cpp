@@ -67,8 +67,8 @@ void visitFights(Tour& tour) {
     tour.tap("pop_fuben_checkpoint/btnManyQuick");
     tour.stop(pop_fuben_quick, {}, 4);
     tour.tap("pop_fuben_quick/btnClose1");
-    waitPastStories(tour, "pop_fuben_checkpoint");
-    tour.leave(pop_fuben_checkpoint);
+    tour.wait(1);
+    viewMgr().closePopView();
     openLevel(tour, 1);
     tour.tap("pop_fuben_checkpoint/btnGo");
     lose(tour);

@@ -6,7 +6,7 @@ namespace cloudstep {
 
 void showStory(const StoryArgs& story) {
     if (ViewBase* telling = viewMgr().findShowUI(pop_story_view)) return telling->addCloseHook(story.onClosed);
-    viewMgr().showUI(pop_story_view, story);
+    if (!viewMgr().showUI(pop_story_view, story)) story.onClosed();
 }
 
 }  // namespace cloudstep
