@@ -8,6 +8,7 @@
 #include "pb/lineup.h"
 #include "pb/noviceguide.h"
 #include "pb/record.h"
+#include "pb/searchgod.h"
 #include "pb/task.h"
 #include "standin/feature.h"
 #include "standin/features/role.h"
@@ -25,14 +26,15 @@ struct Lesson {
     int resumeAt;  // A step of `guide_conf`.
 };
 
-constexpr std::array<Lesson, 9> kLessons{{
+constexpr std::array<Lesson, 10> kLessons{{
     {&M_LevelGame::startBattle, 50},
     {&M_LevelGame::startBattle, 51},
     {&M_LevelGame::takeLevelTreasure, 53},
-    {&M_Lineup::repDisciple, 15},
+    {&M_Searchgod::searchGod, 13},
+    {&M_Lineup::repDisciple, 22},
     {&M_Lineup::replaceEquip, 55},
     {&M_Equip::strengthen, 56},
-    {&M_Disciple::levelUp, 30},
+    {&M_Disciple::levelUp, 33},
     {&M_LevelGame::startBattle, 40},
     {&M_Task::reqTaskReward, 45},
 }};

@@ -258,7 +258,9 @@ class PopGuideLayer : public View<> {
 
     void clickCB() {
         const GuideRow* row = step();
-        if (!row || !row->click) return;
+        // One tap may be reported by the hook on its widget and again by the window.
+        if (!row || !row->click || hasTimer("advanced")) return;
+        timerAfter(0, "advanced", [] {});
         if (!row->nextId) {
             log4guide.info("引导终止, touch ====  ");
             return close();
