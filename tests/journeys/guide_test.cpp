@@ -36,7 +36,7 @@ TEST(Guide, ATapOutsideTheHoleOnlyRipples) {
 TEST(Guide, ALevelUpNamesTheOpenedSystemAndStartsItsGuide) {
     Game game(withTutorial());
     standin::Player& player = game.enter("newcomer");
-    awaitFinger(game);
+    followGuide(game, 3);
     model<GuideModel>().endGuide();
     game.serve([&] { standin::raiseLevelTo(player, 4); });
     game.expectText("pop_system_open/listSystems", "4级开启任务");
@@ -44,7 +44,7 @@ TEST(Guide, ALevelUpNamesTheOpenedSystemAndStartsItsGuide) {
     game.tapAt({360, 160});
     EXPECT_TRUE(game.isShown(pop_system_open)) << "it cannot be tapped away unseen";
 
-    followGuide(game, 47);
+    followGuide(game, 48);
     game.waitFor("sys_task_main/btn_get");
 }
 
@@ -62,7 +62,7 @@ TEST(Guide, AStepWhoseWidgetIsMissingEndsTheGuide) {
     Game game(withTutorial());
     game.enter("veteran");
     EXPECT_FALSE(guide().isInGuideInterval());
-    model<GuideModel>().setCurGuideId(47, true);
+    model<GuideModel>().setCurGuideId(48, true);
     game.waitForGone(pop_guide_layer);
     game.tap("sys_main/btnRenWu");
     game.waitFor("sys_task_main");

@@ -30,7 +30,7 @@ TOUR(guide) {
     tour.stop(pop_guide_ghost);
     tour.leave(pop_guide_ghost);
 
-    model<GuideModel>().setCurGuideId(46, true);
+    model<GuideModel>().setCurGuideId(47, true);
     tour.stop(pop_guide_layer);
 }
 

@@ -1,17 +1,22 @@
 #include "ui/drive/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/scene/node.h"
 #include "platform/fault.h"
+#include "ui/display.h"
 #include "ui/drive/driver.h"
 
 namespace cloudstep {
 namespace {
 
 constexpr double kLongestUntil = 180;
+constexpr double kBetweenTaps = 0.3;
+// Above the bottom bar and below most popups.
+constexpr float kPassingTapHeight = 160;
 
 std::optional<double> toNumber(std::string_view word) {
     double value = 0;
@@ -47,16 +52,21 @@ private:
     std::istringstream _line;
 };
 
-void tapUntil(Driver& driver, const std::string& target, const std::string& other) {
+using Windows = std::vector<std::string>;
+
+void tapUntil(Driver& driver, const std::string& target, const Windows& passed) {
+    const auto isShown = [&driver](const std::string& window) { return driver.isShown(window); };
     const auto arrived = [&] {
-        if (!driver.isShown(target) && driver.canTap(other)) driver.tapAt(driver.find(other)->getWorldBox().center());
-        return driver.isShown(target);
+        if (std::none_of(passed.begin(), passed.end(), isShown)) return driver.isShown(target);
+        driver.tapAt({display().cx, kPassingTapHeight});
+        driver.wait(kBetweenTaps);
+        return false;
     };
     driver.waitUntil(arrived, kLongestUntil);
     driver.waitFor(target, 0);
 }
 
-std::function<void(Driver&)> parseStep(const std::string& verb, Words& words) {
+std::function<void(Driver&)> parseStep(const std::string& verb, Words& words, const Windows& passed) {
     if (verb == "quit") return nullptr;
     if (verb == "back") return &Driver::pressBack;
     if (verb == "outside") return &Driver::tapOutside;
@@ -66,7 +76,7 @@ std::function<void(Driver&)> parseStep(const std::string& verb, Words& words) {
     if (verb == "shot") return [=](Driver& driver) { driver.shot(target); };
     if (verb == "type") return [=, text = words.optional()](Driver& driver) { driver.type(target, text); };
     if (verb == "hold") return [=, seconds = words.number()](Driver& driver) { driver.hold(target, seconds); };
-    if (verb == "until") return [=, other = words.next()](Driver& driver) { tapUntil(driver, target, other); };
+    if (verb == "until") return [=](Driver& driver) { tapUntil(driver, target, passed); };
     if (verb == "drag") {
         const Vec2 by{words.number(), words.number()};
         return [=](Driver& driver) { driver.drag(target, by); };
@@ -88,6 +98,7 @@ std::function<void(Driver&)> parseStep(const std::string& verb, Words& words) {
 
 Script::Script(std::string name, std::string_view text) : _name(std::move(name)) {
     std::istringstream lines{std::string(text)};
+    Windows passed;
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
@@ -95,7 +106,11 @@ Script::Script(std::string name, std::string_view text) : _name(std::move(name))
         const std::string verb = words.optional();
         if (verb.empty() || verb.starts_with('#')) continue;
         try {
-            _steps.push_back({number, parseStep(verb, words)});
+            if (verb == "passing") {
+                passed.push_back(words.next());
+            } else {
+                _steps.push_back({number, parseStep(verb, words, passed)});
+            }
         } catch (const Fault& fault) {
             fail("{}:{}: {}", _name, number, fault.what());
         }

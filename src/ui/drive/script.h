@@ -3,7 +3,8 @@
 //     tap TARGET            type TARGET TEXT        hold TARGET SECONDS     drag TARGET DX DY
 //     wait SECONDS          wait TARGET [SECONDS]   gone TARGET [SECONDS]   expect TARGET [TEXT]
 //     outside               back                    shot FILE               quit
-//     until TARGET OTHER    taps OTHER whenever it can, until TARGET is shown
+//     passing WINDOW        names a window that goes on at a tap anywhere, such as a dialogue
+//     until TARGET          taps through those windows, and waits out battles, until TARGET is shown
 #pragma once
 
 #include <functional>

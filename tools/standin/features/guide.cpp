@@ -36,7 +36,7 @@ constexpr std::array<Lesson, 10> kLessons{{
     {&M_Equip::strengthen, 56},
     {&M_Disciple::levelUp, 33},
     {&M_LevelGame::startBattle, 40},
-    {&M_Task::reqTaskReward, 45},
+    {&M_Task::reqTaskReward, 47},
 }};
 
 struct GuideProgress {
