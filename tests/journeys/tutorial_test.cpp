@@ -26,10 +26,7 @@ void expectEachLessonDoneOnce(Game& game) {
 TEST(Tutorial, TheFingerLeadsThroughEveryLesson) {
     Game game(withTutorial());
     game.enter("newcomer");
-    for (int step; (step = awaitFinger(game)) != kLastTutorialStep;) {
-        if (getenv("SHOTS")) game.wait(0.7), game.shot(fmt::format("/tmp/tut/{:04}.png", step));
-        tapAtFinger(game);
-    }
+    followGuide(game);
     expectEachLessonDoneOnce(game);
     EXPECT_FALSE(guide().isInGuideInterval());
 }

@@ -34,7 +34,7 @@ constexpr std::array<Lesson, 10> kLessons{{
     {&M_Lineup::repDisciple, 22},
     {&M_Lineup::replaceEquip, 55},
     {&M_Equip::strengthen, 56},
-    {&M_Disciple::levelUp, 33},
+    {&M_Disciple::levelUp, 34},
     {&M_LevelGame::startBattle, 40},
     {&M_Task::reqTaskReward, 47},
 }};
