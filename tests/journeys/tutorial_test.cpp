@@ -16,9 +16,9 @@ namespace {
 
 void expectEachLessonDoneOnce(Game& game) {
     game.awaitReplies();
-    for (const Message* lesson : std::initializer_list<const Message*>{
-             &M_Searchgod::searchGod, &M_Lineup::repDisciple, &M_Lineup::replaceEquip, &M_Equip::strengthen,
-             &M_Disciple::levelUp, &M_Task::reqTaskReward}) {
+    for (const Message* lesson :
+         std::initializer_list<const Message*>{&M_Searchgod::searchGod, &M_Lineup::repDisciple, &M_Lineup::replaceEquip,
+                                               &M_Equip::strengthen, &M_Disciple::levelUp, &M_Task::reqTaskReward}) {
         EXPECT_EQ(game.server().count(*lesson), 1u) << lesson->id;
     }
 }

@@ -11,8 +11,9 @@ constexpr double kLongestInterlude = 180;
 constexpr double kBetweenTaps = 0.4;
 
 // The windows that come between two steps and go on at a tap anywhere.
-constexpr std::string_view kTappedAway[] = {"pop_story_view", "pop_chapter_preface", "pop_fuben_win", "pop_system_open",
-                                            "pop_tips_goods_list", "pop_tips_goods", "pop_sougod_get_one"};
+constexpr std::string_view kTappedAway[] = {"pop_story_view",    "pop_chapter_preface", "pop_fuben_win",
+                                            "pop_system_open",   "pop_tips_goods_list", "pop_tips_goods",
+                                            "pop_sougod_get_one"};
 
 void tapOn(Game& game) {
     const auto shown = [&game](std::string_view window) { return game.isShown(window); };
