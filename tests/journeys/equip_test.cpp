@@ -6,6 +6,7 @@
 #include "game/roster/lineup/lineup_model.h"
 #include "pb/errors/system.h"
 #include "standin/features/bag.h"
+#include "standin/features/role.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -241,6 +242,41 @@ TEST_F(EquipJourney, APieceIsTakenFromAnotherDiscipleAndTakenOff) {
     game.tap("sys_equip_info/btn_disbord");
     game.waitForGone("sys_equip_info");
     EXPECT_FALSE(worn(6, 1));
+}
+
+TEST(NewcomersEquip, StrengthensUpToTheCapWhileTheOtherPagesAreStillToOpen) {
+    Game game;
+    standin::Player& player = game.enter("newcomer");
+    game.wait(3);  // The opening of the campaign holds the bottom bar.
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/pnlZB1");
+    game.tap("sys_equip_change/btn_get");
+    game.expectText("pop_item_approach", "青锋剑");
+    game.tap("pop_item_approach/btnClose");
+    game.tap("sys_equip_change/btnClose");
+
+    game.serve([&] { standin::grant(player, {{GoodsId(212001), 1}, {ResType::SILBER, 1000}}); });
+    game.tap("sys_lineup/pnlZB1");
+    game.tap("sys_equip_change/btn_dress1");
+    game.tap("sys_lineup/pnlZB1");
+    game.tap("sys_equip_info/btn_refine");
+    EXPECT_FALSE(game.isShown("sys_equip_strong_main"));
+    game.tap("sys_equip_info/btn_stre");
+    game.tap(upgrade("btn_keyStrong"));
+    game.tap(upgrade("imgBtn2"));
+    EXPECT_EQ(game.server().count(M_Equip::strengthen), 0U);
+    EXPECT_FALSE(game.isShown(upgrade("pnl_refine")));
+    EXPECT_FALSE(game.isShown(upgrade("imgBtn3")));
+    EXPECT_FALSE(game.isShown(upgrade("btn_suit")));
+
+    game.tap(upgrade("btn_five"));
+    game.expectText(upgrade("lbl_curLv"), "2/2");
+    EXPECT_EQ(game.textOf(upgrade("btn_five/lbl_money")), "0");
+    game.tap(upgrade("btn_once"));
+    game.expectToast("该装备已达到当前强化等级上限");
+
+    game.serve([&] { standin::raiseLevelTo(player, 12); });
+    game.waitFor(upgrade("imgBtn3"));
 }
 
 }  // namespace

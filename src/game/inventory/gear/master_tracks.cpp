@@ -39,6 +39,14 @@ std::string MasterTrack::levelText(std::int64_t value) const {
     return countsStars() ? starText(config<EquipUpStarRow>().at(value + 1)) : fillText("$1级", value);
 }
 
+std::string MasterTrack::requirementText(int target) const {
+    return fillText(gear == Gear::equip ? "(全身装备$1$2)" : "(全身道法$1$2)", word, levelText(target));
+}
+
+std::string MasterTrack::levelZeroText(int target) const {
+    return fillText("$1$2激活下一级武学大师", levelZeroPrefix, levelText(target));
+}
+
 std::string MasterTrack::progressText(const Item& piece, std::optional<int> target) const {
     if (!target) return levelText(valueOf(piece));
     if (countsStars()) return levelText(valueOf(piece)) + "/" + levelText(*target);

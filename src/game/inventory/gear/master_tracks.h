@@ -26,6 +26,9 @@ struct MasterTrack {
     bool countsStars() const;
     // "12级", or "1星2品".
     std::string levelText(std::int64_t value) const;
+    // What the next master level asks for: beside its attributes, and in place of those of level 0.
+    std::string requirementText(int target) const;
+    std::string levelZeroText(int target) const;
     // Against the next master level's requirement; at the top there is none.
     std::string progressText(const Item& piece, std::optional<int> target) const;
 };

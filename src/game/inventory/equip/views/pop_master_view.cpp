@@ -87,9 +87,8 @@ class PopMasterView : public View<MasterViewArgs> {
         widget("txtRequirement").setVisible(target.has_value());
         widget("txtLevelZero").setVisible(level == 0 && target);
         if (!target) return;
-        const std::string needed = track.levelText(*target);
-        text("txtRequirement").setString(fillText("(全身$1$2$3)", track.pieceWord(), track.word, needed));
-        text("txtLevelZero").setString(fillText("$1$2激活下一级武学大师", track.levelZeroPrefix, needed));
+        text("txtRequirement").setString(track.requirementText(*target));
+        text("txtLevelZero").setString(track.levelZeroText(*target));
     }
 
     void showAttrs(Widget& column, const std::vector<AttrPair>& attrs) {
