@@ -6,6 +6,7 @@
 #include "game/inventory/bag/views/fast_use_target.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
+#include "game/inventory/gear/gear_widgets.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
@@ -19,12 +20,12 @@ void showGrowth(FastUseType kind, ItemId target) {
     switch (kind) {
         case FastUseType::exp: views.showUI(sys_disciple_detailed, {.itemId = target}); break;
         case FastUseType::meridian: service<MeridianFacts>().show(target); break;
-        case FastUseType::equipQH: views.showUI(sys_equip_strong_main, {.itemId = target}); break;
+        case FastUseType::equipQH: showAfresh(sys_equip_strong_main, {.itemId = target}); break;
         case FastUseType::equipSX:
-            views.showUI(sys_equip_strong_main, {.itemId = target, .opIndex = EquipPage::SHOW_UP_STAR});
+            showAfresh(sys_equip_strong_main, {.itemId = target, .opIndex = EquipPage::SHOW_UP_STAR});
             break;
         case FastUseType::equipZS: views.showUI(sys_exclusive_forge, {.opIndex = 1, .itemId = target}); break;
-        case FastUseType::daofa: views.showUI(sys_daofa_strong_main, {.itemId = target}); break;
+        case FastUseType::daofa: showAfresh(sys_daofa_strong_main, {.itemId = target}); break;
     }
 }
 
