@@ -16,6 +16,9 @@ void reportFigure(benchmark::State& state, const std::string& name, double value
 // The processor time that `work` takes on this thread.
 double cpuMilliseconds(const std::function<void()>& work);
 
+// The processor time that this thread has had so far.
+double threadMilliseconds();
+
 // The sample below which `percent` of the samples lie.
 double percentile(std::vector<double> samples, double percent);
 

@@ -4,15 +4,12 @@
 #include <ctime>
 
 namespace cloudstep {
-namespace {
 
 double threadMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
-
-}  // namespace
 
 void reportFigure(benchmark::State& state, const std::string& name, double value, const std::string& unit,
                   double budget) {

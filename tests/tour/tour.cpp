@@ -12,8 +12,10 @@ void Tour::stop(std::string_view window, std::string_view variant, double second
     waitFor(window);
     wait(seconds);
     const std::string name = variant.empty() ? std::string(window) : fmt::format("{}.{}", window, variant);
-    const auto& view = dynamic_cast<const ViewBase&>(waitFor(window, 0));
+    inspect(dynamic_cast<const ViewBase&>(waitFor(window, 0)), name);
+}
 
+void Tour::inspect(const ViewBase& view, const std::string& name) {
     std::vector<const Node*> together{&view};
     for (const ViewBase* other : viewMgr().shownWindows()) {
         note(*other);

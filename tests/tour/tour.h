@@ -30,12 +30,19 @@ public:
         viewMgr().showUI(window, args);
         stop(window, variant);
         leave(window);
+        openers.emplace_back(window.name, [window, args] { viewMgr().showUI(window, args); });
     }
     void leave(std::string_view window);
 
     // The windows and embedded parts that were in sight at a stop, and the names of the pictures in their order.
     std::vector<std::string> seen;
     std::vector<std::string> pictures;
+    // How each visited window is opened again.
+    std::vector<std::pair<std::string, std::function<void()>>> openers;
+
+protected:
+    // What is done at a stop: looks for faults and takes the picture.
+    virtual void inspect(const ViewBase& view, const std::string& name);
 
 private:
     void note(const Node& node);

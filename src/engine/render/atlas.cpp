@@ -7,8 +7,10 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestShared = 400;
-constexpr size_t kSharedPageBudget = 3;
-constexpr size_t kSinglePixelBudget = 16 << 20;
+constexpr size_t kSharedPageBudget = 2;
+constexpr size_t kSinglePixelBudget = 8 << 20;
+// In one frame. Each costs a draw call.
+constexpr int kMostPageChanges = 12;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap extruded(const Bitmap& source) {
@@ -44,7 +46,9 @@ Atlas::~Atlas() {
 void Atlas::beginFrame() {
     // What one frame needs by itself is never held against the budget, or a heavy screen would start over each frame.
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
-    if (_shared.size() > _pagesAtLastStart + kSharedPageBudget) {
+    // Starting over also gathers on one page what is shown now, when that has come to lie on several.
+    const bool scattered = std::exchange(_pageChanges, 0) > kMostPageChanges;
+    if (_shared.size() > _pagesAtLastStart + (scattered ? 0 : kSharedPageBudget)) {
         for (const auto& page : _shared) _release(*page);
         _shared.clear();
         _shelves.clear();
@@ -95,10 +99,17 @@ const AtlasSlot& Atlas::slotOf(const Texture& texture, float density) {
     return texture._slots.back();
 }
 
+void Atlas::noteChange(GpuTextureId from, GpuTextureId to) {
+    if (isShared(from) && isShared(to)) ++_pageChanges;
+}
+
+bool Atlas::isShared(GpuTextureId texture) const {
+    return std::any_of(_shared.begin(), _shared.end(),
+                       [texture](const auto& page) { return page->texture == texture; });
+}
+
 GpuTextureId Atlas::whitePage(GpuTextureId preferred) {
-    for (const auto& page : _shared) {
-        if (page->texture == preferred) return preferred;
-    }
+    if (isShared(preferred)) return preferred;
     if (_shared.empty()) _openSharedPage();
     return _shared.back()->texture;
 }

@@ -38,6 +38,8 @@ public:
     const AtlasSlot& slotOf(const Texture& texture, float density);
     // A shared page: `preferred` if that is one.
     GpuTextureId whitePage(GpuTextureId preferred);
+    // Told whenever a batch ends because the next quad is on another texture.
+    void noteChange(GpuTextureId from, GpuTextureId to);
 
 private:
     struct Shelf {
@@ -46,6 +48,8 @@ private:
         int y = 0;
         int height = 0;
     };
+
+    bool isShared(GpuTextureId texture) const;
 
     std::shared_ptr<AtlasPage> _newPage(PixelSize size);
     void _openSharedPage();
@@ -59,6 +63,7 @@ private:
     std::vector<Shelf> _shelves;
     int _nextShelfY = 0;
     int _frame = 0;
+    int _pageChanges = 0;
     size_t _pagesAtLastStart = 0;
 };
 

@@ -3,26 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/pixel_runs.h"
+
 namespace cloudstep {
 namespace {
 
-// A weighted sum of pixels.
+// A weighted sum of pixels, with the four channels in one vector register.
 struct Sum {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    float a = 0;
+    using Channels [[gnu::vector_size(16)]] = float;
+    using Integers [[gnu::vector_size(16)]] = int;
+
+    Channels channels{};
+
+    Sum() = default;
+    Sum(float r, float g, float b, float a) : channels{r, g, b, a} {}
 
     void add(Pixel pixel, float weight) {
-        r += pixel.r * weight;
-        g += pixel.g * weight;
-        b += pixel.b * weight;
-        a += pixel.a * weight;
+        // The channels are masked where they lie, alpha a bit lower to keep clear of the sign, and scaled afterwards.
+        const auto bits = std::bit_cast<std::uint32_t>(pixel);
+        Integers masked = Integers{} + static_cast<int>(bits);
+        masked[3] = static_cast<int>(bits >> 1);
+        masked &= Integers{0xFF, 0xFF << 8, 0xFF << 16, 0xFF << 23};
+        channels += __builtin_convertvector(masked, Channels) * Channels{1, 0x1p-8F, 0x1p-16F, 0x1p-23F} * weight;
     }
     Pixel pixel() const {
-        const float alpha = std::clamp(a, 0.F, 255.F);
-        const auto byte = [&](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.F, alpha) + 0.5F); };
-        return {byte(r), byte(g), byte(b), byte(alpha)};
+        const Channels alpha = Channels{} + std::min(channels[3], 255.F);
+        const Channels capped = channels < alpha ? channels : alpha;
+        const Integers bytes = __builtin_convertvector((capped > 0 ? capped : 0) + 0.5F, Integers);
+        return std::bit_cast<Pixel>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24);
     }
 };
 
@@ -55,10 +63,11 @@ Bitmap resampledAcross(const Bitmap& source, const AxisMap& map) {
         for (int i = first; i <= last; ++i) {
             total += weights.emplace_back(std::max(1e-4F, 1 - std::abs(i + 0.5F - center) / reach));
         }
+        for (float& weight : weights) weight /= total;
         for (int y = 0; y < source.height; ++y) {
             const Pixel* in = &source.pixels[static_cast<size_t>(y) * source.width + first];
             Sum sum;
-            for (const float weight : weights) sum.add(*in++, weight / total);
+            for (const float weight : weights) sum.add(*in++, weight);
             turned.at(y, x) = sum.pixel();
         }
     }
@@ -87,11 +96,6 @@ std::uint8_t times(int channel, int factor) {
     return static_cast<std::uint8_t>((channel * factor + 127) / 255);
 }
 
-Pixel over(Pixel top, Pixel below) {
-    const auto channel = [&](int a, int b) { return static_cast<std::uint8_t>(a + times(b, 255 - top.a)); };
-    return {channel(top.r, below.r), channel(top.g, below.g), channel(top.b, below.b), channel(top.a, below.a)};
-}
-
 // From -1 to 1, always the same for the same place.
 float noiseAt(std::uint32_t x, std::uint32_t y) {
     std::uint64_t hash = (x * 374761393ULL + y * 668265263ULL) & 0xFFFFFFFF;
@@ -99,12 +103,39 @@ float noiseAt(std::uint32_t x, std::uint32_t y) {
     return static_cast<float>((hash ^ hash >> 16) & 0xFFFF) / 32768 - 1;
 }
 
-float smoothNoiseAt(float x, float y) {
-    const auto left = static_cast<std::uint32_t>(x);
+// Noise that changes slowly, along the row at `y`: one value for each whole x.
+void smoothNoiseRow(std::vector<float>& row, float y) {
     const auto top = static_cast<std::uint32_t>(y);
-    return mix(mix(noiseAt(left, top), noiseAt(left + 1, top), x - left),
-               mix(noiseAt(left, top + 1), noiseAt(left + 1, top + 1), x - left), y - top);
+    for (std::uint32_t x = 0; x < row.size(); ++x) row[x] = mix(noiseAt(x, top), noiseAt(x, top + 1), y - top);
 }
+
+// One channel of a picture, with rows long enough to be taken sixteen bytes at a time.
+struct Plane {
+    using Sixteen [[gnu::vector_size(16)]] = std::uint8_t;
+
+    int stride;
+    std::vector<std::uint8_t> bytes;
+
+    Plane(int width, int height) : stride(width + sizeof(Sixteen)), bytes(static_cast<size_t>(stride) * height) {}
+
+    std::uint8_t* at(int x, int y) { return &bytes[static_cast<size_t>(y) * stride + x]; }
+
+    // Raises `out` to `in` plus `gain` wherever `in` is not zero. What it touches beyond `count` is the row's padding.
+    static void raise(std::uint8_t* out, const std::uint8_t* in, int count, int gain) {
+        const Sixteen more = Sixteen{} + static_cast<std::uint8_t>(std::max(gain, 0));
+        const Sixteen less = Sixteen{} + static_cast<std::uint8_t>(std::max(-gain, 0));
+        for (int x = 0; x < count; x += sizeof(Sixteen)) {
+            Sixteen have;
+            Sixteen source;
+            std::memcpy(&have, out + x, sizeof have);
+            std::memcpy(&source, in + x, sizeof source);
+            Sixteen offered = (source < ~more ? source : ~more) + more;
+            offered = source > less ? offered - less : 0;
+            have = offered > have ? offered : have;
+            std::memcpy(out + x, &have, sizeof have);
+        }
+    }
+};
 
 }  // namespace
 
@@ -152,16 +183,19 @@ Bitmap transformed(const Bitmap& source, PixelSize size, const Affine& transform
     return target;
 }
 
+void mirror(Bitmap& bitmap, bool across, bool down) {
+    if (down) std::reverse(bitmap.pixels.begin(), bitmap.pixels.end());
+    if (across == down || bitmap.empty()) return;
+    for (int y = 0; y < bitmap.height; ++y) std::reverse(&bitmap.at(0, y), &bitmap.at(0, y) + bitmap.width);
+}
+
 void drawOver(Bitmap& target, const Bitmap& source, int x, int y) {
     const int first = std::max(0, -x);
     const int last = std::min(source.width, target.width - x);
     if (first >= last) return;
     for (int row = std::max(0, -y); row < std::min(source.height, target.height - y); ++row) {
         const Pixel* in = &source.pixels[static_cast<size_t>(row) * source.width + first];
-        Pixel* out = &target.at(x + first, y + row);
-        for (int column = first; column < last; ++column, ++in, ++out) {
-            if (in->a != 0) *out = in->a == 255 ? *in : over(*in, *out);
-        }
+        blendRun(std::span(&target.at(x + first, y + row), last - first), in);
     }
 }
 
@@ -179,10 +213,12 @@ void drawInside(Bitmap& target, const Bitmap& source) {
 void multiply(Bitmap& bitmap, Color top, Color bottom) {
     for (int y = 0; y < bitmap.height; ++y) {
         const Color color = mix(top, bottom, (y + 0.5F) / bitmap.height);
+        const Pixel factors = scaled({color.r, color.g, color.b, 255}, color.a);
         for (int x = 0; x < bitmap.width; ++x) {
             Pixel& pixel = bitmap.at(x, y);
-            pixel = {times(times(pixel.r, color.r), color.a), times(times(pixel.g, color.g), color.a),
-                     times(times(pixel.b, color.b), color.a), times(pixel.a, color.a)};
+            if (pixel.a == 0) continue;
+            pixel = {times(pixel.r, factors.r), times(pixel.g, factors.g), times(pixel.b, factors.b),
+                     times(pixel.a, factors.a)};
         }
     }
 }
@@ -217,32 +253,34 @@ Bitmap silhouette(const Bitmap& source, Color color, float gain) {
     Bitmap shape = source;
     for (Pixel& pixel : shape.pixels) {
         const auto alpha = times(std::min(255, static_cast<int>(pixel.a * gain)), color.a);
-        pixel = {times(color.r, alpha), times(color.g, alpha), times(color.b, alpha), alpha};
+        pixel = scaled({color.r, color.g, color.b, 255}, alpha);
     }
     return shape;
 }
 
 Bitmap dilated(const Bitmap& source, float radius) {
     const int margin = static_cast<int>(std::ceil(radius));
-    const int side = 2 * margin + 1;
-    // How much of a full pixel's cover is lost at each place of the brush.
-    std::vector<int> loss;
-    for (int i = 0; i < side * side; ++i) {
-        loss.push_back(static_cast<int>(255 * (std::hypot(i % side - margin, i / side - margin) - radius)));
-    }
     Bitmap shape(source.width + 2 * margin, source.height + 2 * margin);
+    Plane alpha(source.width, source.height);
     for (int y = 0; y < source.height; ++y) {
-        for (int x = 0; x < source.width; ++x) {
-            const int alpha = source.at(x, y).a;
-            if (alpha < 24) continue;
-            const int* lost = loss.data();
-            for (int row = 0; row < side; ++row) {
-                Pixel* out = &shape.at(x, y + row);
-                for (int column = 0; column < side; ++column, ++out) {
-                    const auto cover = static_cast<std::uint8_t>(std::clamp(alpha - *lost++, 0, 255));
-                    if (cover > out->a) *out = {cover, cover, cover, cover};
-                }
+        for (int x = 0; x < source.width; ++x) *alpha.at(x, y) = source.at(x, y).a < 24 ? 0 : source.at(x, y).a;
+    }
+    // The source is stamped once for each place of a round brush, solid within the brush and fading at its rim.
+    Plane cover(shape.width, shape.height);
+    for (int down = 0; down <= 2 * margin; ++down) {
+        for (int across = 0; across <= 2 * margin; ++across) {
+            const float beyond = Vec2(across - margin, down - margin).length() - radius;
+            if (beyond >= 1) continue;
+            const int gain = static_cast<int>(-255 * std::max(beyond, -1.F));
+            for (int y = 0; y < source.height; ++y) {
+                Plane::raise(cover.at(across, y + down), alpha.at(0, y), source.width, gain);
             }
+        }
+    }
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            const std::uint8_t value = *cover.at(x, y);
+            shape.at(x, y) = {value, value, value, value};
         }
     }
     return shape;
@@ -255,19 +293,25 @@ void blur(Bitmap& bitmap, float radius) {
 }
 
 void addGrain(Bitmap& bitmap, float amount, float density) {
-    // The clouds change slowly, so that one value serves a run of pixels.
-    constexpr int run = 4;
+    // Every row takes its specks from another place of one long strip.
+    constexpr int kStarts = 2048;
+    const int starts = std::min(kStarts, 4 * bitmap.height);
+    std::vector<Pixel> specks(bitmap.width + starts + 4);
+    for (size_t i = 0; i < specks.size(); ++i)
+        specks[i].r = static_cast<std::uint8_t>(amount * 6 * (1 - noiseAt(i, 0)));
+
     const float cloudScale = 1 / (22 * density);
+    std::vector<float> clouds(static_cast<size_t>(bitmap.width * cloudScale) + 2);
     for (int y = 0; y < bitmap.height; ++y) {
-        Pixel* pixel = &bitmap.at(0, y);
-        float cloud = 0;
-        for (int x = 0; x < bitmap.width; ++x, ++pixel) {
-            if (x % run == 0) cloud = smoothNoiseAt(x * cloudScale, y * cloudScale);
-            const int shade = 246 + static_cast<int>(amount * (6 * noiseAt(x, y) + 4 * cloud) + 10 * (1 - amount));
-            const int factor = std::clamp(shade, 0, 256);
-            pixel->r = pixel->r * factor >> 8;
-            pixel->g = pixel->g * factor >> 8;
-            pixel->b = pixel->b * factor >> 8;
+        smoothNoiseRow(clouds, y * cloudScale);
+        const Pixel* speck = &specks[static_cast<size_t>((noiseAt(y, 1) + 1) / 2 * starts)];
+        Pixel* row = &bitmap.at(0, y);
+        for (int x = 0; x + 4 <= bitmap.width; x += 4) {
+            const int left = static_cast<int>(x * cloudScale);
+            const float cloud = mix(clouds[left], clouds[left + 1], x * cloudScale - left);
+            const auto shade = static_cast<std::uint32_t>(std::clamp(255 - amount * 4 * (1 - cloud), 64.F, 255.F));
+            const FourPixels plain = loadFour(row + x);
+            storeFour(row + x, (scaled(plain, shade - loadFour(speck + x)) & 0xFFFFFF) | (plain & 0xFF000000));
         }
     }
 }

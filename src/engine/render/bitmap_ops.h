@@ -16,6 +16,7 @@ Bitmap resized(const Bitmap& source, PixelSize size);
 Bitmap resizedSliced(const Bitmap& source, PixelSize size, const SliceInsets& slice);
 // A picture of `size` with the source drawn through `transform`, which works in pixels from the top left.
 Bitmap transformed(const Bitmap& source, PixelSize size, const Affine& transform);
+void mirror(Bitmap& bitmap, bool across, bool down);
 
 void drawOver(Bitmap& target, const Bitmap& source, int x = 0, int y = 0);
 // Draws only where the target, which has the same size, is not transparent.

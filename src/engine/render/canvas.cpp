@@ -267,7 +267,7 @@ void Canvas::pop() {
 Quad& Canvas::addQuad(GpuTextureId texture) {
     if (texture != _state.texture) {
         _flush();
-        _state.texture = texture;
+        _atlas->noteChange(std::exchange(_state.texture, texture), texture);
     }
     if (_quadCount == _quads.size()) _quads.resize(_quadCount * 2 + 256);
     return _quads[_quadCount++];

@@ -27,6 +27,8 @@ constexpr std::string_view kFlags[] = {"flip", "flipy", "grey", "shadow", "insid
 
 // What is done to a layer once it is painted.
 struct Finish {
+    bool flipX = false;
+    bool flipY = false;
     Affine turn;
     Color tint;
     Color dye;
@@ -36,6 +38,8 @@ struct Finish {
     float grain = 0;
     float shadow = 0;
     bool inside = false;
+
+    bool reachesBeyondBox() const { return turn != Affine{} || blur > 0 || halo.a > 0 || shadow > 0; }
 };
 
 struct PlacedLayer {
@@ -151,9 +155,10 @@ Finish finishOf(const SkinLayer& layer) {
         fail("'{}' is no option; a '+' goes between layers", word);
     }
     const Color tint = layer.color("tint", Color::white);
-    const Vec2 mirror(layer.has("flip") ? -1 : 1, layer.has("flipy") ? -1 : 1);
     // Pixel rows run downwards, which reverses the sense of a rotation.
-    return {.turn = Affine::placement({}, -layer.number("rotate", 0), mirror),
+    return {.flipX = layer.has("flip"),
+            .flipY = layer.has("flipy"),
+            .turn = Affine::placement({}, -layer.number("rotate", 0), {1, 1}),
             .tint = tint.withAlpha(static_cast<int>(tint.a * layer.number("alpha", 1))),
             .dye = layer.color("dye", layer.has("grey") ? Color::gray : Color::clear),
             .halo = layer.color("halo", Color::clear),
@@ -174,16 +179,24 @@ PlacedLayer place(const SkinLayer& layer, Picture picture, Size entry, bool firs
     return {std::move(picture), box, at.empty() ? Vec2() : Vec2(at[0], at[1]), finishOf(layer)};
 }
 
+Vec2 centerOf(const PlacedLayer& layer, PixelSize size, float density) {
+    return Vec2(size.width, size.height) / 2 + Vec2(layer.at.x, -layer.at.y) * density;
+}
+
+void drawCentered(Bitmap& target, const Bitmap& art, Vec2 center) {
+    drawOver(target, art, std::lround(center.x - art.width / 2.F), std::lround(center.y - art.height / 2.F));
+}
+
 // The layer's pixels where they belong in a picture of the entry's size.
 Bitmap positioned(Bitmap art, const PlacedLayer& layer, PixelSize size, float density) {
-    const Vec2 center = Vec2(size.width, size.height) / 2 + Vec2(layer.at.x, -layer.at.y) * density;
+    const Vec2 center = centerOf(layer, size, density);
     const Vec2 half = Vec2(art.width, art.height) / 2;
     if (layer.finish.turn != Affine{}) {
         return transformed(art, size, Affine::translation(center) * layer.finish.turn * Affine::translation(-half));
     }
     if (center == half && art.width == size.width && art.height == size.height) return art;
     Bitmap sheet(size.width, size.height);
-    drawOver(sheet, art, std::lround(center.x - half.x), std::lround(center.y - half.y));
+    drawCentered(sheet, art, center);
     return sheet;
 }
 
@@ -196,14 +209,20 @@ void putBehind(Bitmap& sheet, Color color, float gain, float radius, int drop) {
     sheet = std::move(result);
 }
 
-Bitmap paintLayer(const PlacedLayer& layer, PixelSize size, float density) {
+Bitmap paintArt(const PlacedLayer& layer, float density) {
     const Finish& finish = layer.finish;
     Bitmap art = layer.picture.paint(layer.box, density);
     if (finish.hue != 0) shiftHue(art, finish.hue);
     if (finish.dye.a > 0) dye(art, finish.dye);
     if (finish.tint != Color::white) multiply(art, finish.tint, finish.tint);
     if (finish.grain > 0) addGrain(art, finish.grain, density);
-    Bitmap sheet = positioned(std::move(art), layer, size, density);
+    mirror(art, finish.flipX, finish.flipY);
+    return art;
+}
+
+Bitmap paintLayer(const PlacedLayer& layer, PixelSize size, float density) {
+    const Finish& finish = layer.finish;
+    Bitmap sheet = positioned(paintArt(layer, density), layer, size, density);
     blur(sheet, finish.blur * density);
     const float reach = std::clamp(shorterSide(layer.box) / 32, 1.5F, 5.F) * density;
     if (finish.halo.a > 0) putBehind(sheet, finish.halo, 2, 2.5F * reach, 0);
@@ -215,11 +234,13 @@ Bitmap paintStack(const std::vector<PlacedLayer>& layers, Size size, float densi
     const PixelSize pixels = pixelSize(size, density);
     Bitmap result = paintLayer(layers[0], pixels, density);
     for (size_t i = 1; i < layers.size(); ++i) {
-        const Bitmap sheet = paintLayer(layers[i], pixels, density);
-        if (layers[i].finish.inside) {
-            drawInside(result, sheet);
+        const PlacedLayer& layer = layers[i];
+        if (layer.finish.inside) {
+            drawInside(result, paintLayer(layer, pixels, density));
+        } else if (layer.finish.reachesBeyondBox()) {
+            drawOver(result, paintLayer(layer, pixels, density));
         } else {
-            drawOver(result, sheet);
+            drawCentered(result, paintArt(layer, density), centerOf(layer, pixels, density));
         }
     }
     return result;

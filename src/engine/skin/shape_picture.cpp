@@ -4,6 +4,7 @@
 #include "engine/render/bitmap_ops.h"
 #include "engine/skin/picture.h"
 #include "engine/skin/skin_colors.h"
+#include "engine/vector/svg.h"
 #include "platform/fault.h"
 
 namespace cloudstep {
@@ -27,12 +28,6 @@ std::string stop(int percent, Color color) {
 std::string gradient(std::string_view id, Color top, Color bottom) {
     return fmt::format(R"(<linearGradient id="{}" x1="0%" y1="0%" x2="0%" y2="100%">{}{}</linearGradient>)", id,
                        stop(0, top), stop(100, bottom));
-}
-
-Bitmap rasterise(const std::string& content, Size view, PixelSize pixels) {
-    return rasteriseSvg(
-        fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none">{}</svg>)",
-                    pixels.width, pixels.height, view.width, view.height, content));
 }
 
 // The plate's outline, drawn `inset` within the box.
@@ -64,7 +59,7 @@ Bitmap paintPlate(const Plate& plate, Size box, float density) {
         svg += element(plate, box, plate.line / 2,
                        fmt::format(R"x(fill="none" stroke="url(#rim)" stroke-width="{}")x", plate.line));
     }
-    return rasterise(svg, box, pixelSize(box, density));
+    return drawSvg(svg, {{}, box}, pixelSize(box, density));
 }
 
 Picture glowPicture(const SkinLayer& layer) {
@@ -75,7 +70,7 @@ Picture glowPicture(const SkinLayer& layer) {
         R"x(<rect width="100" height="100" fill="url(#g)"/>)x",
         stop(0, *shadeOf(faded(100), "light")), stop(35, faded(72)), stop(70, faded(22)), stop(100, faded(0)));
     return {.size = {96, 96}, .paint = [svg](Size box, float density) {
-                return rasterise(svg, {100, 100}, pixelSize(box, density));
+                return drawSvg(svg, {0, 0, 100, 100}, pixelSize(box, density));
             }};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/bitmap_ops.h"
 #include "engine/skin/picture.h"
 #include "engine/skin/skin_colors.h"
+#include "engine/vector/svg.h"
 #include "platform/fault.h"
 #include "platform/files.h"
 
@@ -38,7 +39,6 @@ public:
             if (std::string_view(attribute.value()).find("var(--") != kNone)
                 attribute = _expand(attribute.value()).c_str();
         }
-        if (std::string_view(node.name()).ends_with("Gradient")) _fractionsToPercent(node);
         for (pugi::xml_node child = node.first_child(), next; child; child = next) {
             next = child.next_sibling();
             if (_chosen(child)) {
@@ -106,21 +106,6 @@ private:
         return shade ? std::optional(hexOf(*shade)) : std::nullopt;
     }
 
-    // The rasteriser takes a bare number for a length even where SVG means a fraction of the shape.
-    static void _fractionsToPercent(pugi::xml_node gradient) {
-        if (std::string_view(gradient.attribute("gradientUnits").value()) == "userSpaceOnUse") return;
-        if (std::string_view(gradient.name()) == "radialGradient") {
-            for (const char* name : {"cx", "cy", "r"}) {
-                if (!gradient.attribute(name)) setAttribute(gradient, name, "50%");
-            }
-        }
-        for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r"}) {
-            pugi::xml_attribute attribute = gradient.attribute(name);
-            if (!attribute || std::string_view(attribute.value()).ends_with('%')) continue;
-            attribute = fmt::format("{}%", attribute.as_float() * 100).c_str();
-        }
-    }
-
     SkinLayer _variables;
     pugi::xml_node _root;
     int _references = 0;
@@ -139,14 +124,7 @@ Bitmap paintSvg(const pugi::xml_document& source, const SkinLayer& layer, const 
     pugi::xml_document document;
     pugi::xml_node root = document.append_copy(source.child("svg"));
     SvgRewriter(layer, root).rewrite(root);
-    setAttribute(root, "width", std::to_string(pixels.width));
-    setAttribute(root, "height", std::to_string(pixels.height));
-    setAttribute(root, "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
-    setAttribute(root, "preserveAspectRatio", "none");
-    std::ostringstream text;
-    root.print(text, "", pugi::format_raw);
-    Bitmap bitmap = rasteriseSvg(text.str());
-    return bitmap.width == pixels.width && bitmap.height == pixels.height ? std::move(bitmap) : resized(bitmap, pixels);
+    return drawSvg(root, view, pixels);
 }
 
 }  // namespace

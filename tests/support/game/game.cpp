@@ -33,9 +33,13 @@ Game::~Game() = default;
 
 void Game::step() {
     clock().advance(kFrameSeconds);
-    _client->step(kFrameSeconds);
+    stepClient();
     _server->poll();
     if (_awaitsHttp) finishHttp();
+}
+
+void Game::stepClient() {
+    _client->step(kFrameSeconds);
 }
 
 // HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun.

@@ -44,6 +44,10 @@ public:
     // While on, as it is at first, an HTTP call is answered within the frame that made it.
     void setAwaitsHttp(bool awaits) { _awaitsHttp = awaits; }
 
+protected:
+    // The client's share of a frame.
+    virtual void stepClient();
+
 private:
     void passTheStart();
     void finishHttp();

@@ -1,0 +1,70 @@
+// The real client as a process of its own, from its start until it has drawn the login screen and quit.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "budget.h"
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "standin/server.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace std::chrono;
+
+pid_t spawnQuietly(std::vector<std::string> command) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) fail("cannot start {}", command[0]);
+    return child;
+}
+
+// Every start is a first one, with an empty data folder.
+double millisecondsToLogin(standin::Server& server) {
+    const Files scratch;
+    scratch.write("login.script", "wait sys_login\nquit\n");
+    const auto client = std::filesystem::read_symlink("/proc/self/exe").replace_filename("cloudstep");
+    std::vector<std::string> command{
+        client, "--data-dir", scratch.dataDir(), "--script", scratch.dataDir() + "login.script", "--size", "720x1280"};
+    for (const auto& [name, value] : server.clientSettings())
+        command.insert(command.end(), {"--set", name + "=" + value});
+
+    const auto start = steady_clock::now();
+    const pid_t child = spawnQuietly(command);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        server.poll();
+        std::this_thread::sleep_for(microseconds(500));
+    }
+    if (status != 0) fail("the client did not reach the login screen");
+    return duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+// By the wall clock, since the start also waits for the version service.
+void startToLogin(benchmark::State& state) {
+    Services machine;
+    service<Clock>();
+    files();
+    standin::Server server;
+    std::vector<double> samples;
+    for (auto _ : state) samples.push_back(millisecondsToLogin(server));
+    reportFigure(state, "start_to_login", percentile(samples, 50), "ms", 500);
+}
+BENCHMARK(startToLogin)->Iterations(5);
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,219 @@
+// What opening windows costs in time and memory, measured along the routes of the tour.
+// With BENCH_DETAIL set, the figures are also given by window and by route.
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+
+#include "budget.h"
+#include "engine/render/canvas.h"
+#include "platform/fault.h"
+#include "tour/tour.h"
+#include "ui/frame.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr PixelSize kScreen{720, 1280};
+constexpr double kMegabyte = 1e6;
+
+bool wantsDetail() {
+    return std::getenv("BENCH_DETAIL") != nullptr;
+}
+
+// A tour that takes no pictures.
+class QuietTour : public Tour {
+public:
+    QuietTour() : Tour({.frameWidth = kScreen.width, .frameHeight = kScreen.height}, "", 1) {}
+
+    void walk(const Route& route) {
+        contain(route.name, [&] { route.walk(*this); });
+    }
+
+protected:
+    void inspect(const ViewBase&, const std::string&) override {}
+};
+
+// Draws every frame up to the point of rasterising, which includes painting what is shown for the first time.
+class DrawnTour : public QuietTour {
+public:
+    DrawnTour() : DrawnTour(std::make_unique<CountingRenderer>()) {}
+
+protected:
+    void stepClient() override {
+        QuietTour::stepClient();
+        drawFrame(_canvas, kScreen);
+    }
+    bool hasPainted() const { return _counts.uploads > 0; }
+
+private:
+    explicit DrawnTour(std::unique_ptr<CountingRenderer> renderer) : _counts(*renderer), _canvas(std::move(renderer)) {
+        // The login screen is there already; it belongs to the start.
+        drawFrame(_canvas, kScreen);
+    }
+
+    const CountingRenderer& _counts;
+    Canvas _canvas;
+};
+
+// An opening costs the frame in which the window appears, with the tap that led to it, and every frame of the next half
+// second that paints something: windows grow, fade in and fill themselves from replies.
+class TimedTour : public DrawnTour {
+public:
+    TimedTour() {
+        newlyShown();
+        _frameStart = threadMilliseconds();
+    }
+
+    void step() override {
+        DrawnTour::step();
+        _frameStart = threadMilliseconds();
+    }
+
+    std::map<std::string, double> firstOpenings;
+
+private:
+    static constexpr int kSettlingFrames = 0.5 / kFrameSeconds;
+
+    void stepClient() override {
+        DrawnTour::stepClient();
+        const double cost = threadMilliseconds() - _frameStart;
+        if (const auto windows = newlyShown(); !windows.empty()) {
+            _opening = windows;
+            _framesLeft = kSettlingFrames;
+        } else if (--_framesLeft < 0 || !hasPainted()) {
+            return;
+        }
+        for (const std::string& name : _opening) firstOpenings[name] += cost;
+    }
+
+    std::vector<std::string> newlyShown() {
+        std::vector<std::string> names;
+        for (const ViewBase* view : viewMgr().shownWindows()) {
+            if (_known.emplace(view->getConfName()).second) names.emplace_back(view->getConfName());
+        }
+        return names;
+    }
+
+    std::set<std::string> _known;
+    std::vector<std::string> _opening;
+    int _framesLeft = 0;
+    double _frameStart = 0;
+};
+
+// Each route starts a new client. A window that lies on several counts with its worst.
+void firstOpenings(benchmark::State& state) {
+    std::map<std::string, double> worst;
+    for (auto _ : state) {
+        for (const Route* route : Route::all()) {
+            TimedTour tour;
+            tour.walk(*route);
+            for (const auto& [name, cost] : tour.firstOpenings) worst[name] = std::max(worst[name], cost);
+        }
+    }
+    std::vector<double> samples;
+    for (const auto& [name, cost] : worst) {
+        samples.push_back(cost);
+        if (wantsDetail()) fmt::print(stderr, "{:8.1f} ms {}\n", cost, name);
+    }
+    reportFigure(state, "first_opening_p95", percentile(samples, 95), "ms", 16);
+    reportFigure(state, "first_opening_max", percentile(samples, 100), "ms", 50);
+}
+
+class MainScreenTour : public DrawnTour {
+public:
+    std::vector<double> frames;
+
+private:
+    void stepClient() override {
+        frames.push_back(cpuMilliseconds([this] { DrawnTour::stepClient(); }));
+    }
+};
+
+void mainScreenFrame(benchmark::State& state) {
+    MainScreenTour tour;
+    tour.enter("veteran");
+    tour.stop("sys_main");
+    tour.frames.clear();
+    for (auto _ : state) tour.wait(60);
+    reportFigure(state, "main_screen_frame_p99", percentile(tour.frames, 99), "ms", 1);
+}
+
+double heapBytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Afterwards it can open again what the route visited, and the full screens that take no arguments.
+class RepeatingTour : public DrawnTour {
+public:
+    void openAllAgain() {
+        for (const auto& [name, open] : openers) {
+            contain(name, open);
+            wait(0.2);
+            leave(name);
+        }
+    }
+
+private:
+    void inspect(const ViewBase& view, const std::string&) override {
+        const WindowRow& row = *view.row();
+        if (row.wtype != VC::SYSTEM || *row.argsType != typeid(NoArgs)) return;
+        openers.emplace_back(row.name, [name = row.name] { viewMgr().showUI(name); });
+    }
+};
+
+// The heap, which the stand-in shares, is compared with what it was once the caches had seen every window.
+void growth(benchmark::State& state) {
+    constexpr int kRounds = 10;
+    double grown = 0;
+    size_t openings = 0;
+    for (auto _ : state) {
+        for (const Route* route : Route::all()) {
+            RepeatingTour tour;
+            tour.walk(*route);
+            tour.openAllAgain();
+            tour.openAllAgain();
+            const double before = heapBytes();
+            for (int round = 0; round < kRounds; ++round) tour.openAllAgain();
+            const double change = heapBytes() - before;
+            grown += std::max(change, 0.0);
+            openings += kRounds * tour.openers.size();
+            if (wantsDetail()) {
+                fmt::print(stderr, "{:8.0f} bytes in {} openings of {}\n", change, kRounds * tour.openers.size(),
+                           route->name);
+            }
+        }
+    }
+    reportFigure(state, "growth_per_1000_openings", grown / kMegabyte * 1000 / openings, "MB", 1);
+}
+
+// Draws each stop on a canvas that lasts from route to route, as one long session would.
+class RasterisedTour : public QuietTour {
+public:
+    explicit RasterisedTour(Canvas& canvas) : _canvas(canvas) {}
+
+private:
+    void inspect(const ViewBase&, const std::string&) override { captureFrame(_canvas, kScreen); }
+
+    Canvas& _canvas;
+};
+
+// Of the whole process: the client, the stand-in, and the graphics driver with the textures.
+void peakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        Canvas canvas(makeOffscreenRenderer());
+        for (const Route* route : Route::all()) RasterisedTour(canvas).walk(*route);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    reportFigure(state, "peak_memory", usage.ru_maxrss * 1024 / kMegabyte, "MB", 250);
+}
+
+BENCHMARK(firstOpenings)->Iterations(1);
+BENCHMARK(mainScreenFrame)->Iterations(1);
+BENCHMARK(growth)->Iterations(1);
+BENCHMARK(peakMemory)->Iterations(1);
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,63 @@
+#include "engine/vector/svg.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fault.h"
+
+namespace cloudstep {
+namespace {
+
+Bitmap drawn(std::string_view elements) {
+    return drawSvg(elements, {0, 0, 100, 100}, {100, 100});
+}
+
+double coveredArea(const Bitmap& picture) {
+    double area = 0;
+    for (const Pixel pixel : picture.pixels) area += pixel.a / 255.0;
+    return area;
+}
+
+TEST(Svg, ShapesCoverTheirTrueArea) {
+    const std::pair<const char*, double> cases[] = {
+        {R"(<rect x="10.25" y="10.5" width="20.5" height="10"/>)", 205},
+        {R"(<rect x="-50" y="-50" width="500" height="500"/>)", 10000},
+        {R"(<rect width="40" height="40" rx="10"/>)", 1200 + kPi * 100},
+        {R"(<circle cx="0" cy="100" r="40"/>)", kPi * 400},
+        {R"(<path d="M-100 0L200 30V0Z"/>)", 1500},
+        {R"(<path d="M20 50a30 30 0 1130 30V50z"/>)", kPi * 900 * 3 / 4},
+        {R"(<path d="M0 50Q25 0 50 50T100 50"/>)", 2 * 50 * 25 * 2 / 3.0},
+        {R"(<path d="M0 0h40v40H0zm10 10h20v20H10z"/>)", 1600},
+        {R"(<path d="M0 0h40v40H0zm10 10h20v20H10z" fill-rule="evenodd"/>)", 1200},
+        {R"x(<g opacity=".5" transform="rotate(45 50 50) scale(2)"><polygon points="20,20 30,20 30,30"/></g>)x", 100},
+        {R"(<rect x="20" y="20" width="40" height="40" fill="none" stroke="#000" stroke-width="10"/>)", 1600},
+        {R"(<circle cx="50" cy="50" r="30" fill="none" stroke="#000" stroke-width="4"/>)", kPi * 240},
+        {R"(<path d="M20 20H70V70" fill="none" stroke="#000" stroke-width="10" stroke-linejoin="round"
+                  stroke-linecap="round"/>)",
+         975 + kPi * 25 * 1.25},
+        {R"(<line y1="50" x2="100" y2="50" stroke="#000" stroke-width="4" stroke-dasharray="15 10"/>)", 240},
+        {R"(<defs><rect width="9" height="9"/></defs><path d=""/><circle r="0"/><path d="M0 0L1e30 1e30"/>)", 0}};
+    for (const auto& [elements, area] : cases)
+        EXPECT_NEAR(coveredArea(drawn(elements)), area, area / 150 + 1) << elements;
+}
+
+TEST(Svg, GradientsFollowTheBoxOfTheirShape) {
+    const std::string stops = R"(<stop stop-color="#F00"/><stop offset="100%" stop-color="#00F"/>)";
+    const Bitmap picture = drawn(R"(<linearGradient id="l">)" + stops + R"(</linearGradient><radialGradient id="r">)" +
+                                 stops + R"x(</radialGradient><rect x="50" width="50" height="10" fill="url(#l)"/>
+                                 <rect y="60" width="100" height="40" fill="url(#r)"/>)x");
+    EXPECT_NEAR(picture.at(50, 5).r, 255, 4);
+    EXPECT_NEAR(picture.at(75, 5).b, 128, 4);
+    EXPECT_NEAR(picture.at(75, 80).b, 128, 8);
+    EXPECT_NEAR(picture.at(50, 90).b, 128, 8);
+}
+
+TEST(Svg, WhatCannotBeReadIsAFault) {
+    for (const char* elements :
+         {R"(<path d="M0 0L5"/>)", R"(<path d="5 5"/>)", R"(<path d="M0 0Z4"/>)", R"(<circle r="5" fill="mauve"/>)",
+          R"x(<circle r="5" fill="url(#gone)"/>)x", R"x(<g transform="spin(3)"/>)x"}) {
+        EXPECT_THROW(drawn(elements), Fault) << elements;
+    }
+}
+
+}  // namespace
+}  // namespace cloudstep
