@@ -71,7 +71,8 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
     std::set<std::string> reported;
     for (int action = 1; action <= actions; ++action) {
         monkey.act();
-        if ((action % kActionsBetweenHomecomings == 0 || action == actions) && !monkey.goHome()) {
+        const bool homecoming = action % kActionsBetweenHomecomings == 0 || action == actions || monkey.seemsStuck();
+        if (homecoming && !monkey.goHome()) {
             game.shot(fmt::format("build/stuck_{}_{}.png", account, seed));
             ADD_FAILURE() << "stuck after action " << action << ":" << game.describeScreen() << monkey.trail();
             break;

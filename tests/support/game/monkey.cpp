@@ -14,6 +14,7 @@ namespace cloudstep {
 namespace {
 
 constexpr size_t kTrailLength = 16;
+constexpr int kLongestStay = 70;
 // The longest way home is the whole prologue and tutorial.
 constexpr int kTriesToGoHome = 2000;
 
@@ -184,12 +185,21 @@ void Monkey::look() {
         topmost = &count;
         screen += " " + view->getUiName();
     }
-    if (screen != std::exchange(_screen, screen)) note(screen);
+    ++_looksAtScreen;
+    if (screen != std::exchange(_screen, screen)) {
+        note(screen);
+        _looksAtScreen = 0;
+    }
     if (topmost) ++*topmost;
     if (_random.chance(0.01) || _windowsSeen.size() > known) _game.picture(0.125);
 }
 
+bool Monkey::seemsStuck() const {
+    return _looksAtScreen > kLongestStay;
+}
+
 bool Monkey::goHome() {
+    _looksAtScreen = 0;
     mendLine();
     for (int tries = 0; tries < kTriesToGoHome; ++tries) {
         comeBack(1);

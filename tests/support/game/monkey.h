@@ -17,6 +17,8 @@ public:
     Monkey(Game& game, std::string account, std::uint64_t seed);
 
     void act();
+    // The same windows have been shown for long. Left alone, it might get out by quitting and so hide a dead end.
+    bool seemsStuck() const;
     // Goes back by taps alone, on a good line. False when the main screen cannot be reached.
     bool goHome();
 
@@ -49,6 +51,7 @@ private:
     Explorer _explorer{_random};
     std::deque<std::string> _trail;
     std::string _screen;
+    int _looksAtScreen = 0;
     std::string _digest;
     std::map<std::string, int, std::less<>> _windowsSeen;
     bool _verbose = false;
