@@ -38,10 +38,10 @@ public:
     double sweep(Canvas& canvas) {
         _root.setVisible(true);
         _list->jumpToPercentVertical(50);
-        _scrollBy(-kPointsPerFrame * kFramesOneWay / 2);
+        scrollBy(-kPointsPerFrame * kFramesOneWay / 2);
         const double total = cpuMilliseconds([&] {
             for (int frame = 0; frame < 2 * kFramesOneWay; ++frame) {
-                _scrollBy(frame < kFramesOneWay ? kPointsPerFrame : -kPointsPerFrame);
+                scrollBy(frame < kFramesOneWay ? kPointsPerFrame : -kPointsPerFrame);
                 stage().step(1.F / 60);
                 canvas.begin({.view = {0, 0, 720, 1280}, .pixels = {720, 1280}});
                 stage().render(canvas);
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    void _scrollBy(float points) { _list->setContentOffset(_list->getContentOffset() + Vec2(0, points)); }
+    void scrollBy(float points) { _list->setContentOffset(_list->getContentOffset() + Vec2(0, points)); }
 
     Widget& _root;
     TableViewMore* _list;

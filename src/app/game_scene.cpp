@@ -12,6 +12,7 @@
 #include "game/core/game_ctrl.h"
 #include "game/core/global_value_ctrl.h"
 #include "game/editor/devtools/devtools_windows.h"
+#include "game/role/guide/guide_windows.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
 #include "runtime/mask_words.h"
@@ -93,7 +94,7 @@ void GameScene::onDeveloperKey(const KeyInput& key) {
     const auto isFunction = [&](int number) { return key.key == Key::Function && key.code == number; };
     const auto isLetter = [&](char letter) { return key.key == Key::Character && key.code == letter; };
     if (isFunction(6)) layouts().forget();
-    if (isFunction(8) || isFunction(10)) viewMgr().closeUI("pop_guide_layer");
+    if (isFunction(8) || isFunction(10)) viewMgr().closeUI(pop_guide_layer);
     if (isLetter('r')) viewMgr().showUI("pop_add_gm");
     if (isLetter('e')) viewMgr().showUI("pop_chat");
     if (key.control && (isLetter('=') || isLetter('+') || isLetter('-'))) {

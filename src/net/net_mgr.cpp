@@ -28,27 +28,27 @@ void dispatch(const Packet& packet) {
 
 void NetMgr::init() {
     _lastBeatReplyMs = service<Clock>().nowMs();
-    _socket.CONNECTED.subscribe(guard([this] { _onConnected(); }));
+    _socket.CONNECTED.subscribe(guard([this] { onConnected(); }));
     _socket.CONNECT_FAILED.subscribe(guard([this](const std::string& error) {
-        _onEnded();
+        onEnded();
         CONNECT_FAILED.fire(error);
     }));
     _socket.DISCONNECT.subscribe(guard([this](const std::string& reason) {
-        _onEnded();
+        onEnded();
         DISCONNECT.fire(reason);
     }));
-    _socket.RECEIVE_DATA.subscribe(guard([this](std::string_view bytes) { _receive(bytes); }));
+    _socket.RECEIVE_DATA.subscribe(guard([this](std::string_view bytes) { receive(bytes); }));
 }
 
 void NetMgr::connect(const std::string& host, int port) {
-    _onEnded();
+    onEnded();
     showBlock();
     _socket.connect(host, port);
 }
 
 void NetMgr::disconnect() {
     _socket.close();
-    _onEnded();
+    onEnded();
 }
 
 void NetMgr::reset() {
@@ -63,27 +63,27 @@ void NetMgr::send(std::string_view packet, Spinner spinner) {
 }
 
 // The timers start first, since a listener may close the connection again.
-void NetMgr::_onConnected() {
+void NetMgr::onConnected() {
     hideBlock();
-    timerRepeats(HEART_BEAT_INTERVAL, "TICK_HEART", [this] { _beat(); });
+    timerRepeats(HEART_BEAT_INTERVAL, "TICK_HEART", [this] { sendBeat(); });
     service<NetMsg>().startCheckReqOvertime();
     CONNECTED.fire();
 }
 
-void NetMgr::_onEnded() {
+void NetMgr::onEnded() {
     hideBlock();
     _stream = {};
     cancelTimer("TICK_HEART");
     service<NetMsg>().stopCheckReqOvertime();
 }
 
-void NetMgr::_receive(std::string_view bytes) {
+void NetMgr::receive(std::string_view bytes) {
     _stream.append(bytes);
     while (const std::optional<Packet> packet = _stream.nextFromServer()) dispatch(*packet);
     if (_stream.broken()) _socket.lose("receive:malformed packet");
 }
 
-void NetMgr::_beat() {
+void NetMgr::sendBeat() {
     if (++_missedBeats > MAX_LOSE_HEART_BEAT_TIMES) {
         cancelTimer("TICK_HEART");
         HEART_TIMEOUT.fire((service<Clock>().nowMs() - _lastBeatReplyMs) / 1000);

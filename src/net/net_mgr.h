@@ -31,10 +31,10 @@ public:
     void hideBlock() const { _uiBlockCall(false); }
 
 private:
-    void _onConnected();
-    void _onEnded();
-    void _receive(std::string_view bytes);
-    void _beat();
+    void onConnected();
+    void onEnded();
+    void receive(std::string_view bytes);
+    void sendBeat();
 
     NetSocket _socket;
     PacketStream _stream;

@@ -32,7 +32,7 @@ void NetMsg::send(Call call) {
     const Message message = call.message;
     do {
         _lastRequestId = nextSerial(_lastRequestId);
-    } while (_find(_lastRequestId) != _pending.end() && _pending.size() < largestSerial);
+    } while (findPending(_lastRequestId) != _pending.end() && _pending.size() < kLargestSerial);
     const int requestId = _lastRequestId;
     if (worthLogging(message.id)) {
         log4net.info("[Msg:send] id:0x{:x}", message.id);
@@ -41,9 +41,9 @@ void NetMsg::send(Call call) {
 
     const std::optional<std::string> packet = frameRequest(message.id, requestId, call.body);
     _pending.push_back({requestId, std::move(call), packet.value_or("")});
-    if (packet) return _transmit(_pending.back());
+    if (packet) return transmit(_pending.back());
     log4net.warn("the body of {} is too long to send", message.name);
-    timerAfter(0, [this, requestId] { _complete(requestId, SystemError::messageTooLong); });
+    timerAfter(0, [this, requestId] { complete(requestId, SystemError::messageTooLong); });
 }
 
 bool NetMsg::on(const Message& push, std::unique_ptr<Receiver> listener) {
@@ -60,14 +60,14 @@ void NetMsg::onReceiveC2S(const Packet& reply) {
     if (worthLogging(reply.messageId)) {
         log4net.info("[Msg:onReceiveC2S] id:0x{:x} requestId:{}", reply.messageId, reply.serial);
     }
-    const auto request = _find(reply.serial);
+    const auto request = findPending(reply.serial);
     if (request == _pending.end() || request->call.message.id != reply.messageId) {
         // Nothing is wrong when a request that was sent twice is answered twice.
         if (worthLogging(reply.messageId)) log4net.warn("[ReceiveC2S] requestId not find {}", reply.serial);
         return;
     }
     if (reply.errorCode == SystemError::success && !decodeFor(*request->call.receiver, reply)) return;
-    _complete(reply.serial, reply.errorCode);
+    complete(reply.serial, reply.errorCode);
 }
 
 void NetMsg::onReceiveS2C(const Packet& push) {
@@ -85,7 +85,7 @@ void NetMsg::onReceiveS2C(const Packet& push) {
 }
 
 void NetMsg::startCheckReqOvertime() {
-    timerRepeats(MSG_SEND_OVERTIME, "CHECK_OVERTIME", [this] { _resendOlderThan(MSG_SEND_OVERTIME); });
+    timerRepeats(MSG_SEND_OVERTIME, "CHECK_OVERTIME", [this] { resendOlderThan(MSG_SEND_OVERTIME); });
 }
 
 void NetMsg::stopCheckReqOvertime() {
@@ -110,31 +110,31 @@ size_t NetMsg::pendingCount() const {
                          [](const Pending& request) { return request.call.message.id != M_Auth::heartbeat.id; });
 }
 
-std::vector<NetMsg::Pending>::iterator NetMsg::_find(int requestId) {
+std::vector<NetMsg::Pending>::iterator NetMsg::findPending(int requestId) {
     return std::find_if(_pending.begin(), _pending.end(),
                         [requestId](const Pending& request) { return request.requestId == requestId; });
 }
 
 // A failed write reports the loss at once, and its listeners may change what is pending.
-void NetMsg::_transmit(Pending& request) {
+void NetMsg::transmit(Pending& request) {
     request.sentMs = service<Clock>().nowMs();
     const std::string packet = request.packet;
     service<NetMgr>().send(packet, request.call.spinner);
 }
 
-void NetMsg::_resendOlderThan(double seconds) {
+void NetMsg::resendOlderThan(double seconds) {
     const double latestMs = service<Clock>().nowMs() - seconds * 1000;
     std::vector<int> due;
     for (const Pending& request : _pending) {
         if (request.sentMs <= latestMs) due.push_back(request.requestId);
     }
     for (const int requestId : due) {
-        if (const auto request = _find(requestId); request != _pending.end()) _transmit(*request);
+        if (const auto request = findPending(requestId); request != _pending.end()) transmit(*request);
     }
 }
 
-void NetMsg::_complete(int requestId, ErrorCode errorCode) {
-    const auto request = _find(requestId);
+void NetMsg::complete(int requestId, ErrorCode errorCode) {
+    const auto request = findPending(requestId);
     if (request == _pending.end()) return;
     const Call call = std::move(request->call);
     _pending.erase(request);

@@ -28,7 +28,7 @@ public:
 
     void startCheckReqOvertime();
     void stopCheckReqOvertime();
-    void reSendAllMsg() { _resendOlderThan(0); }
+    void reSendAllMsg() { resendOlderThan(0); }
     // Drops one pending request of that message.
     void removeNoUseCacheMsg(const Message& message);
     // While off, pushes are dropped without counting as handled.
@@ -47,10 +47,10 @@ private:
         double sentMs = 0;
     };
 
-    std::vector<Pending>::iterator _find(int requestId);
-    void _transmit(Pending& request);
-    void _resendOlderThan(double seconds);
-    void _complete(int requestId, ErrorCode errorCode);
+    std::vector<Pending>::iterator findPending(int requestId);
+    void transmit(Pending& request);
+    void resendOlderThan(double seconds);
+    void complete(int requestId, ErrorCode errorCode);
 
     std::vector<Pending> _pending;  // In the order they were first sent.
     std::map<MessageId, std::shared_ptr<Receiver>> _listeners;

@@ -9,12 +9,12 @@ namespace cloudstep {
 namespace {
 
 constexpr size_t MSG_HEAD_LEN = 7;
-constexpr size_t pushHeadSize = 9;
-constexpr size_t replyHeadSize = 11;
-constexpr size_t longestPackedBody = 256;
-constexpr size_t longestRequest = 0xffff;
-constexpr size_t longestPacket = 16 << 20;
-constexpr size_t longestBody = 32 << 20;
+constexpr size_t kPushHeadSize = 9;
+constexpr size_t kReplyHeadSize = 11;
+constexpr size_t kLongestPackedBody = 256;
+constexpr size_t kLongestRequest = 0xffff;
+constexpr size_t kLongestPacket = 16 << 20;
+constexpr size_t kLongestBody = 32 << 20;
 
 // All head fields go through these two.
 void appendHeadField(std::string& bytes, size_t width, size_t value) {
@@ -28,7 +28,7 @@ size_t headField(std::string_view bytes, size_t offset, size_t width) {
 }
 
 struct PackedBody {
-    explicit PackedBody(std::string_view body) : compressed(body.size() > longestPackedBody) {
+    explicit PackedBody(std::string_view body) : compressed(body.size() > kLongestPackedBody) {
         if (compressed) {
             snappy::Compress(body.data(), body.size(), &bytes);
         } else {
@@ -43,7 +43,7 @@ struct PackedBody {
 std::string frameFromServer(MessageId id, int serial, std::optional<ErrorCode> errorCode, std::string_view body) {
     const PackedBody packed(body);
     std::string packet;
-    appendHeadField(packet, 4, (errorCode ? replyHeadSize : pushHeadSize) - 4 + packed.bytes.size());
+    appendHeadField(packet, 4, (errorCode ? kReplyHeadSize : kPushHeadSize) - 4 + packed.bytes.size());
     appendHeadField(packet, 2, id);
     appendHeadField(packet, 1, packed.compressed);
     appendHeadField(packet, 2, serial);
@@ -60,7 +60,7 @@ std::optional<std::string> Packet::unpackBody() const {
 
     // The claimed length is allocated only once the data has been seen to fill it.
     size_t length = 0;
-    const bool sound = snappy::GetUncompressedLength(body.data(), body.size(), &length) && length <= longestBody &&
+    const bool sound = snappy::GetUncompressedLength(body.data(), body.size(), &length) && length <= kLongestBody &&
                        snappy::IsValidCompressedBuffer(body.data(), body.size());
     if (!sound || !snappy::Uncompress(body.data(), body.size(), &bytes)) return std::nullopt;
     return bytes;
@@ -69,7 +69,7 @@ std::optional<std::string> Packet::unpackBody() const {
 std::optional<std::string> frameRequest(MessageId id, int requestId, std::string_view body) {
     const PackedBody packed(body);
     const size_t length = MSG_HEAD_LEN - 2 + packed.bytes.size();
-    if (length > longestRequest) return std::nullopt;
+    if (length > kLongestRequest) return std::nullopt;
     std::string packet;
     appendHeadField(packet, 2, length);
     appendHeadField(packet, 2, id);
@@ -93,14 +93,14 @@ void PacketStream::append(std::string_view bytes) {
 }
 
 std::optional<Packet> PacketStream::nextFromServer() {
-    const std::optional<std::string_view> bytes = _cut(4);
+    const std::optional<std::string_view> bytes = cut(4);
     if (!bytes) return std::nullopt;
     Packet packet{.messageId = static_cast<MessageId>(headField(*bytes, 4, 2))};
     const MessageRecord* record = getProtoById(packet.messageId);
     if (!record) return packet;
 
     const bool isReply = record->type == PROTO_TYPE::C2S;
-    const size_t headSize = isReply ? replyHeadSize : pushHeadSize;
+    const size_t headSize = isReply ? kReplyHeadSize : kPushHeadSize;
     _broken = bytes->size() < headSize;
     if (_broken) return std::nullopt;
     packet.compressed = headField(*bytes, 6, 1) == 1;
@@ -111,7 +111,7 @@ std::optional<Packet> PacketStream::nextFromServer() {
 }
 
 std::optional<Packet> PacketStream::nextFromClient() {
-    const std::optional<std::string_view> bytes = _cut(2);
+    const std::optional<std::string_view> bytes = cut(2);
     if (!bytes) return std::nullopt;
     return Packet{.messageId = static_cast<MessageId>(headField(*bytes, 2, 2)),
                   .serial = static_cast<int>(headField(*bytes, 4, 2)),
@@ -119,11 +119,11 @@ std::optional<Packet> PacketStream::nextFromClient() {
                   .body = std::string(bytes->substr(MSG_HEAD_LEN))};
 }
 
-std::optional<std::string_view> PacketStream::_cut(size_t lengthWidth) {
+std::optional<std::string_view> PacketStream::cut(size_t lengthWidth) {
     const std::string_view rest = std::string_view(_buffer).substr(_start);
     if (_broken || rest.size() < lengthWidth) return std::nullopt;
     const size_t size = lengthWidth + headField(rest, 0, lengthWidth);
-    _broken = size < MSG_HEAD_LEN || size > longestPacket;
+    _broken = size < MSG_HEAD_LEN || size > kLongestPacket;
     if (_broken || rest.size() < size) return std::nullopt;
     _start += size;
     return rest.substr(0, size);

@@ -16,10 +16,10 @@
 namespace cloudstep {
 
 // Request ids and push ids run from 1 to this and start again.
-inline constexpr int largestSerial = 32767;
+inline constexpr int kLargestSerial = 32767;
 
 constexpr int nextSerial(int serial) {
-    return serial >= largestSerial ? 1 : serial + 1;
+    return serial >= kLargestSerial ? 1 : serial + 1;
 }
 
 struct Packet {
@@ -50,7 +50,7 @@ public:
     bool broken() const { return _broken; }
 
 private:
-    std::optional<std::string_view> _cut(size_t lengthWidth);
+    std::optional<std::string_view> cut(size_t lengthWidth);
 
     std::string _buffer;
     size_t _start = 0;

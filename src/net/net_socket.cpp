@@ -19,9 +19,9 @@ void NetSocket::connect(const std::string& host, int port) {
     _port = port;
     _status = SOCKET_STAUTS::CONNECTTING;
     timerRepeats(
-        CONNECT_TRY_INTERVAL, "CON_TRY", [this] { _retry(); }, CONNECT_TRY_TIMES);
-    timerRepeats(SOCKET_TICK_TIME, "TICK", [this] { isConnected() ? _receive() : _noticeConnection(); });
-    _attempt();
+        CONNECT_TRY_INTERVAL, "CON_TRY", [this] { retry(); }, CONNECT_TRY_TIMES);
+    timerRepeats(SOCKET_TICK_TIME, "TICK", [this] { isConnected() ? receiveBytes() : noticeConnection(); });
+    attempt();
 }
 
 void NetSocket::send(std::string_view bytes) {
@@ -46,14 +46,14 @@ void NetSocket::lose(const std::string& reason) {
 }
 
 // An attempt that is still under way is left to finish.
-void NetSocket::_attempt() {
+void NetSocket::attempt() {
     if (_socket.state() == TcpSocket::State::Closed) _socket.connect(_host, _port, device().isIPv6Only(_host));
-    _noticeConnection();
+    noticeConnection();
 }
 
-void NetSocket::_retry() {
+void NetSocket::retry() {
     log4socket.info("[Net connect try] {}", ++_retries);
-    _attempt();
+    attempt();
     if (isConnected() || _retries < CONNECT_TRY_TIMES) return;
     const std::string error = _socket.error();
     log4socket.warn("[Net connect failed] {}", error);
@@ -61,7 +61,7 @@ void NetSocket::_retry() {
     CONNECT_FAILED.fire(error);
 }
 
-void NetSocket::_noticeConnection() {
+void NetSocket::noticeConnection() {
     if (_socket.state() != TcpSocket::State::Connected) return;
     log4socket.info("[Net connect suc]");
     cancelTimer("CON_TRY");
@@ -69,7 +69,7 @@ void NetSocket::_noticeConnection() {
     CONNECTED.fire();
 }
 
-void NetSocket::_receive() {
+void NetSocket::receiveBytes() {
     std::string bytes;
     const bool open = _socket.receive(bytes) && _socket.send();
     const int closeCount = _closeCount;

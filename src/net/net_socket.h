@@ -30,10 +30,10 @@ public:
 private:
     enum class SOCKET_STAUTS { DISCONNECT, CONNECTTING, CONNECTED };
 
-    void _attempt();
-    void _retry();
-    void _noticeConnection();
-    void _receive();
+    void attempt();
+    void retry();
+    void noticeConnection();
+    void receiveBytes();
 
     TcpSocket _socket;
     SOCKET_STAUTS _status = SOCKET_STAUTS::DISCONNECT;

@@ -12,7 +12,7 @@
 
 namespace cloudstep {
 
-inline constexpr int maxRecordDepth = 64;
+inline constexpr int kMaxRecordDepth = 64;
 
 // Appends one record to a buffer. Fields must be written by rising tag.
 class RecordWriter {
@@ -20,7 +20,7 @@ public:
     // Replaces the contents of `out`, reusing its memory. Throws when the record is nested too deeply.
     template <class Record>
     static void encode(const Record& record, std::string& out) {
-        encodeAny(&record, &_encodeAs<Record>, out);
+        encodeAny(&record, &encodeAs<Record>, out);
     }
     static void encodeAny(const void* record, void (*encode)(const void*, RecordWriter&), std::string& out);
 
@@ -29,7 +29,7 @@ public:
 
     template <class F>
     void write(int tag, const F& field) {
-        if (field.has()) _field(tag, *field);
+        if (field.has()) putField(tag, *field);
     }
     void writeFixed(int tag, const Field<double>& field, double scale);
     void writeFixed(int tag, const Field<std::vector<double>>& field, double scale);
@@ -38,9 +38,9 @@ public:
     template <class Map, class ToRecord>
     void writeMap(int tag, const Field<Map>& field, ToRecord toRecord) {
         if (!field.has()) return;
-        const size_t block = _openField(tag);
-        for (const auto& [key, value] : field) _block(toRecord(key, value));
-        _closeBlock(block);
+        const size_t block = openField(tag);
+        for (const auto& [key, value] : field) putBlock(toRecord(key, value));
+        closeBlock(block);
     }
 
 private:
@@ -52,58 +52,58 @@ private:
     RecordWriter(Output& out, int depth);
 
     template <class Record>
-    static void _encodeAs(const void* record, RecordWriter& writer) {
+    static void encodeAs(const void* record, RecordWriter& writer) {
         static_cast<const Record*>(record)->encode(writer);
     }
 
     template <class T>
-    void _field(int tag, const T& value) {
+    void putField(int tag, const T& value) {
         if constexpr (wire::Record<T>) {
-            _slot(tag, 0);
-            _block(value);
+            putSlot(tag, 0);
+            putBlock(value);
         } else if constexpr (wire::Id<T>) {
-            _field(tag, wire::plain(value));
+            putField(tag, wire::plain(value));
         } else {
-            _field(tag, static_cast<std::int64_t>(value));
+            putField(tag, static_cast<std::int64_t>(value));
         }
     }
     template <class T>
-    void _field(int tag, const std::vector<T>& list) {
+    void putField(int tag, const std::vector<T>& list) {
         if constexpr (wire::Record<T>) {
-            const size_t block = _openField(tag);
-            for (const T& record : list) _block(record);
-            _closeBlock(block);
+            const size_t block = openField(tag);
+            for (const T& record : list) putBlock(record);
+            closeBlock(block);
         } else if constexpr (wire::Id<T>) {
             std::vector<wire::Plain<T>> values;
             for (const T& id : list) values.push_back(wire::plain(id));
-            _field(tag, values);
+            putField(tag, values);
         } else {
             std::vector<std::int64_t> values;
             for (const T& value : list) values.push_back(static_cast<std::int64_t>(value));
-            _field(tag, values);
+            putField(tag, values);
         }
     }
-    void _field(int tag, std::int64_t value);
-    void _field(int tag, double value);
-    void _field(int tag, const std::string& value);
-    void _field(int tag, const std::vector<std::int64_t>& list);
-    void _field(int tag, const std::vector<double>& list);
-    void _field(int tag, const std::vector<bool>& list);
-    void _field(int tag, const std::vector<std::string>& list);
+    void putField(int tag, std::int64_t value);
+    void putField(int tag, double value);
+    void putField(int tag, const std::string& value);
+    void putField(int tag, const std::vector<std::int64_t>& list);
+    void putField(int tag, const std::vector<double>& list);
+    void putField(int tag, const std::vector<bool>& list);
+    void putField(int tag, const std::vector<std::string>& list);
 
     template <class Record>
-    void _block(const Record& record) {
-        _recordBlock(&record, &_encodeAs<Record>);
+    void putBlock(const Record& record) {
+        recordBlock(&record, &encodeAs<Record>);
     }
-    void _recordBlock(const void* record, void (*encode)(const void*, RecordWriter&));
-    void _textBlock(const std::string& text);
+    void recordBlock(const void* record, void (*encode)(const void*, RecordWriter&));
+    void textBlock(const std::string& text);
 
-    char* _grow(size_t size);
-    void _slot(int tag, std::uint16_t value);
-    size_t _openBlock();
-    size_t _openField(int tag);
-    void _closeBlock(size_t block);
-    void _finish();
+    char* grow(size_t size);
+    void putSlot(int tag, std::uint16_t value);
+    size_t openBlock();
+    size_t openField(int tag);
+    void closeBlock(size_t block);
+    void finish();
 
     Output& _out;
     int _depth;
@@ -119,7 +119,7 @@ public:
     // Adds the fields in `bytes` to a blank record. False when they are malformed.
     template <class Record>
     static bool decode(std::string_view bytes, Record& record) {
-        return decodeAny(bytes, &record, &_decodeAs<Record>);
+        return decodeAny(bytes, &record, &decodeAs<Record>);
     }
     static bool decodeAny(std::string_view bytes, void* record, void (*decode)(void*, RecordReader&));
 
@@ -129,7 +129,7 @@ public:
 
     template <class F>
     void read(F& field) {
-        _value(field.edit());
+        takeValue(field.edit());
     }
     void readFixed(Field<double>& field, double scale);
     void readFixed(Field<std::vector<double>>& field, double scale);
@@ -138,7 +138,7 @@ public:
     template <class Record, class Map, class Insert>
     void readMap(Field<Map>& field, Insert insert) {
         std::vector<Record> records;
-        _value(records);
+        takeValue(records);
         Map& map = field.edit();
         for (Record& record : records) insert(map, record);
     }
@@ -153,63 +153,63 @@ private:
     RecordReader(std::string_view bytes, Progress& progress, int depth);
 
     template <class Record>
-    static void _decodeAs(void* record, RecordReader& reader) {
+    static void decodeAs(void* record, RecordReader& reader) {
         static_cast<Record*>(record)->decode(reader);
     }
 
     template <class T>
-    void _value(T& value) {
+    void takeValue(T& value) {
         if constexpr (wire::Record<T>) {
-            _record(_takeBlock(), &value, &_decodeAs<T>);
+            takeRecord(takeBlock(), &value, &decodeAs<T>);
         } else if constexpr (wire::Id<T>) {
             wire::Plain<T> plain{};
-            _value(plain);
+            takeValue(plain);
             value = wire::idFrom<T>(plain);
         } else {
             std::int64_t plain = 0;
-            _value(plain);
+            takeValue(plain);
             value = static_cast<T>(plain);
         }
     }
     template <class T>
-    void _value(std::vector<T>& list) {
+    void takeValue(std::vector<T>& list) {
         if constexpr (wire::Record<T>) {
-            std::string_view rest = _takeBlock();
-            list.reserve(_countElements(rest));
+            std::string_view rest = takeBlock();
+            list.reserve(countElements(rest));
             std::string_view element;
-            while (_nextElement(rest, element)) _record(element, &list.emplace_back(), &_decodeAs<T>);
+            while (nextElement(rest, element)) takeRecord(element, &list.emplace_back(), &decodeAs<T>);
         } else if constexpr (wire::Id<T>) {
             std::vector<wire::Plain<T>> values;
-            _value(values);
+            takeValue(values);
             for (const auto& value : values) list.push_back(wire::idFrom<T>(value));
         } else {
             std::vector<std::int64_t> values;
-            _value(values);
+            takeValue(values);
             for (std::int64_t value : values) list.push_back(static_cast<T>(value));
         }
     }
-    void _value(std::int64_t& value);
-    void _value(bool& value);
-    void _value(double& value);
-    void _value(std::string& value);
-    void _value(std::vector<std::int64_t>& list);
-    void _value(std::vector<double>& list);
-    void _value(std::vector<bool>& list);
-    void _value(std::vector<std::string>& list);
+    void takeValue(std::int64_t& value);
+    void takeValue(bool& value);
+    void takeValue(double& value);
+    void takeValue(std::string& value);
+    void takeValue(std::vector<std::int64_t>& list);
+    void takeValue(std::vector<double>& list);
+    void takeValue(std::vector<bool>& list);
+    void takeValue(std::vector<std::string>& list);
 
-    void _record(std::string_view bytes, void* record, void (*decode)(void*, RecordReader&));
-    std::string_view _takeBlock();
-    bool _nextElement(std::string_view& rest, std::string_view& element);
-    size_t _countElements(std::string_view rest);
-    bool _fail();
+    void takeRecord(std::string_view bytes, void* record, void (*decode)(void*, RecordReader&));
+    std::string_view takeBlock();
+    bool nextElement(std::string_view& rest, std::string_view& element);
+    size_t countElements(std::string_view rest);
+    bool giveUp();
 
     Progress& _progress;
     int _depth;
     std::string_view _slots;
     std::string_view _blocks;
     int _tag = -1;
-    int _inlineValue = -1;  // -1 when the field is in _block
-    std::string_view _block;
+    int _inlineValue = -1;  // -1 when the field is in _fieldBlock
+    std::string_view _fieldBlock;
 };
 
 // Both replace the contents of `out`, reusing its memory.

@@ -7,16 +7,16 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t groupSize = 8;
-constexpr unsigned literalMark = 0xff;
-constexpr size_t longestRun = 256;
-constexpr int denseEnoughForRun = 6;
+constexpr size_t kGroupSize = 8;
+constexpr unsigned kLiteralMark = 0xff;
+constexpr size_t kLongestRun = 256;
+constexpr int kDenseEnoughForRun = 6;
 
 // The group at that offset, padded with zeros.
 std::uint64_t groupAt(std::string_view bytes, size_t offset) {
     std::uint64_t group = 0;
-    if (bytes.size() - offset >= groupSize) {
-        std::memcpy(&group, bytes.data() + offset, groupSize);
+    if (bytes.size() - offset >= kGroupSize) {
+        std::memcpy(&group, bytes.data() + offset, kGroupSize);
     } else {
         std::memcpy(&group, bytes.data() + offset, bytes.size() - offset);
     }
@@ -35,11 +35,11 @@ unsigned maskOf(std::uint64_t group) {
 char* packRun(std::string_view plain, size_t& offset, char* out) {
     char* count = out++;
     size_t groups = 0;
-    for (; offset < plain.size() && groups < longestRun; offset += groupSize, ++groups) {
+    for (; offset < plain.size() && groups < kLongestRun; offset += kGroupSize, ++groups) {
         const std::uint64_t group = groupAt(plain, offset);
-        if (std::popcount(maskOf(group)) < denseEnoughForRun) break;
-        std::memcpy(out, &group, groupSize);
-        out += groupSize;
+        if (std::popcount(maskOf(group)) < kDenseEnoughForRun) break;
+        std::memcpy(out, &group, kGroupSize);
+        out += kGroupSize;
     }
     *count = static_cast<char>(groups - 1);
     return out;
@@ -48,20 +48,20 @@ char* packRun(std::string_view plain, size_t& offset, char* out) {
 }  // namespace
 
 void zeroPack(std::string_view plain, std::string& out) {
-    out.resize((plain.size() / groupSize + 1) * (groupSize + 2));
+    out.resize((plain.size() / kGroupSize + 1) * (kGroupSize + 2));
     char* at = out.data();
     for (size_t offset = 0; offset < plain.size();) {
         const std::uint64_t group = groupAt(plain, offset);
         const unsigned mask = maskOf(group);
         *at++ = static_cast<char>(mask);
-        if (mask == literalMark) {
+        if (mask == kLiteralMark) {
             at = packRun(plain, offset, at);
             continue;
         }
         for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
             *at++ = static_cast<char>(group >> (8 * std::countr_zero(rest)));
         }
-        offset += groupSize;
+        offset += kGroupSize;
     }
     out.resize(at - out.data());
 }
@@ -77,9 +77,9 @@ bool zeroUnpack(std::string_view packed, std::string& out) {
     const char* const end = at + packed.size();
     while (at != end) {
         const unsigned mask = static_cast<unsigned char>(*at++);
-        if (mask == literalMark) {
+        if (mask == kLiteralMark) {
             if (at == end) return false;
-            const size_t runSize = (static_cast<unsigned char>(*at++) + 1) * groupSize;
+            const size_t runSize = (static_cast<unsigned char>(*at++) + 1) * kGroupSize;
             if (static_cast<size_t>(end - at) < runSize) return false;
             std::memcpy(grow(runSize), at, runSize);
             at += runSize;
@@ -90,7 +90,7 @@ bool zeroUnpack(std::string_view packed, std::string& out) {
             if (at == end) return false;
             group |= std::uint64_t{static_cast<unsigned char>(*at++)} << (8 * std::countr_zero(rest));
         }
-        std::memcpy(grow(groupSize), &group, groupSize);
+        std::memcpy(grow(kGroupSize), &group, kGroupSize);
     }
     out.resize(size);
     return true;

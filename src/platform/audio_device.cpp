@@ -35,15 +35,15 @@ int mixerVolume(double volume) {
 
 }  // namespace
 
-/// Music and effects alike are decoded whole and played on mixer channels, so both can pause and seek.
-/// The sound card is opened only once there is a file to play.
+// Music and effects alike are decoded whole and played on mixer channels, so both can pause and seek.
+// The sound card is opened only once there is a file to play.
 class AudioDevice::Mixer {
 public:
     struct Play {
         int channel;
         bool loop;
         Sound sound;
-        /// After a seek: the rest of `sound`, whose samples it shares.
+        // After a seek: the rest of `sound`, whose samples it shares.
         Sound rest;
         Callback<AudioHandle> onFinish;
     };
@@ -121,7 +121,7 @@ private:
         return sound;
     }
 
-    /// A channel whose sound has run out stays taken until its finish has been reported.
+    // A channel whose sound has run out stays taken until its finish has been reported.
     int freeChannel() const {
         for (int channel = 0; channel < kChannelCount; ++channel) {
             const auto uses = [channel](const auto& entry) { return entry.second.channel == channel; };

@@ -19,7 +19,7 @@ public:
     AudioDevice();
     virtual ~AudioDevice();
 
-    /// `onFinish` comes when the sound runs out by itself.
+    // `onFinish` comes when the sound runs out by itself.
     virtual AudioHandle play(const std::string& path, bool loop, double volume, Callback<AudioHandle> onFinish);
     virtual void pause(AudioHandle handle);
     virtual void resume(AudioHandle handle);
@@ -27,10 +27,10 @@ public:
     virtual void setVolume(AudioHandle handle, double volume);
     virtual void seek(AudioHandle handle, double seconds);
     virtual AudioState state(AudioHandle handle) const;
-    /// Decodes the file in the background; `onLoaded` comes also when that fails.
+    // Decodes the file in the background; `onLoaded` comes also when that fails.
     virtual void preload(const std::string& path, Callback<> onLoaded);
 
-    /// Delivers the finish and preload notices.
+    // Delivers the finish and preload notices.
     virtual void poll();
 
 private:

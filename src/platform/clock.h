@@ -10,15 +10,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
-    /// Milliseconds from an arbitrary start; never goes back.
+    // Milliseconds from an arbitrary start; never goes back.
     virtual double nowMs() const;
-    /// Milliseconds since the epoch, as the device believes.
+    // Milliseconds since the epoch, as the device believes.
     virtual std::int64_t wallMs() const;
-    /// Seconds that local time is ahead of UTC at that moment.
+    // Seconds that local time is ahead of UTC at that moment.
     virtual int zoneOffset(std::int64_t epochSeconds) const;
 };
 
-/// A clock that moves only when told to. It starts on Monday 2024-06-03 at 12:00 in UTC+8.
+// A clock that moves only when told to. It starts on Monday 2024-06-03 at 12:00 in UTC+8.
 class ManualClock : public Clock {
 public:
     double nowMs() const override { return _nowMs; }

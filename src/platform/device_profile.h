@@ -8,7 +8,7 @@ namespace cloudstep {
 
 enum class Platform { Android, Ios, Windows, Mac, Linux };
 
-/// "android", "ios", "windows", "mac" or "linux".
+// "android", "ios", "windows", "mac" or "linux".
 constexpr std::string_view platformName(Platform platform) {
     constexpr std::string_view names[] = {"android", "ios", "windows", "mac", "linux"};
     return names[static_cast<int>(platform)];
@@ -16,12 +16,12 @@ constexpr std::string_view platformName(Platform platform) {
 
 struct DeviceProfile {
     Platform platform = Platform::Linux;
-    /// The screen or window, in pixels.
+    // The screen or window, in pixels.
     int frameWidth = 720;
     int frameHeight = 1280;
-    /// The version of the native executable, on which some features are gated.
+    // The version of the native executable, on which some features are gated.
     int exeVersion = 4;
-    /// A desktop's memory in KiB; 0 asks the machine. Phones answer through the bridge.
+    // A desktop's memory in KiB; 0 asks the machine. Phones answer through the bridge.
     long long memoryKiB = 0;
 
     bool isDesktop() const { return platform != Platform::Android && platform != Platform::Ios; }

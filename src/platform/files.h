@@ -13,43 +13,43 @@ namespace cloudstep {
 
 class Files {
 public:
-    /// Resources under the working folder, data in a temporary folder that goes with this object.
+    // Resources under the working folder, data in a temporary folder that goes with this object.
     Files();
-    /// `resourceRoot` is the folder that holds res/.
+    // `resourceRoot` is the folder that holds res/.
     Files(std::string resourceRoot, std::string dataDir);
     ~Files();
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
 
-    /// The per-user data folder of a desktop: $XDG_DATA_HOME/cloudstep/.
+    // The per-user data folder of a desktop: $XDG_DATA_HOME/cloudstep/.
     static std::string defaultDataDir();
 
-    /// The writable folder and its parts; each ends with "/".
+    // The writable folder and its parts; each ends with "/".
     const std::string& dataDir() const;
     std::string updateDir() const { return dataDir() + "update/"; }
     std::string downloadDir() const { return dataDir() + "download/"; }
     std::string externalDir() const { return dataDir() + "external/"; }
 
-    /// Searched before all present paths. Adding a path again moves it to the front.
+    // Searched before all present paths. Adding a path again moves it to the front.
     void addSearchPath(std::string folder);
     void removeSearchPath(std::string folder);
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }
 
-    /// The full path of an existing file or folder.
+    // The full path of an existing file or folder.
     std::optional<std::string> resolve(std::string_view path) const;
     bool exists(std::string_view path) const { return resolve(path).has_value(); }
     bool isFolder(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
     std::optional<std::int64_t> size(std::string_view path) const;
-    /// The paths ("folder/name") of a folder's files that end with `suffix`, from all search paths, sorted.
+    // The paths ("folder/name") of a folder's files that end with `suffix`, from all search paths, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view suffix = {}) const;
 
-    /// Replaces the file in one step, making missing folders.
+    // Replaces the file in one step, making missing folders.
     bool write(std::string_view path, std::string_view bytes) const;
     bool append(std::string_view path, std::string_view bytes) const;
     bool createFolder(std::string_view path) const;
     bool rename(std::string_view from, std::string_view to) const;
-    /// Removes a file, or a folder with all it holds. True when nothing is left.
+    // Removes a file, or a folder with all it holds. True when nothing is left.
     bool remove(std::string_view path) const;
 
 private:
@@ -62,7 +62,7 @@ private:
 
 Files& files();
 
-/// Whether a path that came from outside stays inside the folder it is joined to.
+// Whether a path that came from outside stays inside the folder it is joined to.
 bool isContainedPath(std::string_view path);
 
 }  // namespace cloudstep

@@ -29,7 +29,7 @@ struct HttpClient::Transfer {
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
     HttpResponse response;
-    /// Streamed bytes wait here, since callbacks may not run inside the library's own.
+    // Streamed bytes wait here, since callbacks may not run inside the library's own.
     std::string chunk;
     bool finished = false;
     bool cancelled = false;

@@ -19,19 +19,19 @@ struct HttpRequest {
     std::string url{};
     bool isPost = false;
     std::string body{};
-    /// As {"Range", "bytes=0-99"}.
+    // As {"Range", "bytes=0-99"}.
     HttpFields headers{};
     double connectTimeout = 10;
-    /// Seconds for the whole request; for a streamed one, seconds without any progress.
+    // Seconds for the whole request; for a streamed one, seconds without any progress.
     double timeout = 30;
-    /// A body that is not streamed fails beyond this size.
+    // A body that is not streamed fails beyond this size.
     std::size_t maxBytes = 16 << 20;
-    /// When set, the body of a 200 or 206 answer comes here piece by piece, with that status, and is not kept.
+    // When set, the body of a 200 or 206 answer comes here piece by piece, with that status, and is not kept.
     Callback<std::string_view, int> onChunk{};
 };
 
 struct HttpResponse {
-    /// 0 when no whole answer came: no connection, a time-out, a broken stream.
+    // 0 when no whole answer came: no connection, a time-out, a broken stream.
     int status = 0;
     std::string body{};
     std::string error{};
@@ -47,12 +47,12 @@ public:
     HttpClient();
     virtual ~HttpClient();
 
-    /// `onDone` is called exactly once, never from inside this call.
+    // `onDone` is called exactly once, never from inside this call.
     virtual RequestId send(HttpRequest request, OnDone onDone);
     RequestId get(std::string url, OnDone onDone);
-    /// Posts the fields as an URL-encoded form.
+    // Posts the fields as an URL-encoded form.
     RequestId post(std::string url, const HttpFields& fields, OnDone onDone);
-    /// No further callback of that request runs.
+    // No further callback of that request runs.
     void cancel(RequestId id);
 
     void poll();
@@ -71,7 +71,7 @@ private:
 HttpClient& http();
 
 std::string urlEncode(std::string_view text);
-/// "a=1&b=2"
+// "a=1&b=2"
 std::string formEncode(const HttpFields& fields);
 bool isHttpUrl(std::string_view url);
 

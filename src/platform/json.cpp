@@ -15,7 +15,7 @@ namespace cloudstep {
 
 struct Json::Value {
     Type type = Type::Null;
-    /// A whole number is kept apart from `real`, which cannot hold every 64-bit amount.
+    // A whole number is kept apart from `real`, which cannot hold every 64-bit amount.
     bool isWhole = false;
     int line = 0;
     std::int64_t whole = 0;
@@ -35,7 +35,7 @@ std::string_view typeName(Json::Type type) {
     return names[static_cast<int>(type)];
 }
 
-/// Feeds the parser while noting the line of the last character that was not blank.
+// Feeds the parser while noting the line of the last character that was not blank.
 struct LineTrackingIterator {
     using iterator_category = std::input_iterator_tag;
     using value_type = char;
@@ -78,7 +78,7 @@ void appendQuoted(std::string& text, std::string_view raw) {
 
 }  // namespace
 
-/// Receives the parser's events; the method names are the parser's.
+// Receives the parser's events; the method names are the parser's.
 class Json::Builder {
 public:
     explicit Builder(std::string_view source) : _source(std::make_shared<const std::string>(source)) {}

@@ -39,12 +39,12 @@ public:
     static Json array(std::initializer_list<Json> items = {});
     static Json object(std::initializer_list<std::pair<std::string_view, Json>> members = {});
 
-    /// Throws a Fault that names `source` and the line.
+    // Throws a Fault that names `source` and the line.
     static Json parse(std::string_view text, std::string_view source = "json");
     static std::optional<Json> tryParse(std::string_view text, std::string_view source = "json");
-    /// Reads through the search paths; throws when the file is missing or malformed.
+    // Reads through the search paths; throws when the file is missing or malformed.
     static Json load(std::string_view path);
-    /// Compact, members in their order. Invalid UTF-8 is replaced.
+    // Compact, members in their order. Invalid UTF-8 is replaced.
     std::string dump() const;
 
     Type type() const;
@@ -71,18 +71,18 @@ public:
     float asFloat(float fallback) const { return isNull() ? fallback : asFloat(); }
     std::string asString(std::string_view fallback) const { return isNull() ? std::string(fallback) : asString(); }
 
-    /// A member or item; null, but still able to say where it was sought, when there is none.
+    // A member or item; null, but still able to say where it was sought, when there is none.
     Json operator[](std::string_view key) const;
     Json operator[](std::size_t index) const;
     const Json* find(std::string_view key) const;
     bool has(std::string_view key) const { return find(key) != nullptr; }
 
-    /// The items of an array or the members of an object (see key()); nothing for other types.
+    // The items of an array or the members of an object (see key()); nothing for other types.
     const Json* begin() const;
     const Json* end() const { return begin() + size(); }
     std::size_t size() const;
     bool empty() const { return size() == 0; }
-    /// The name under which this value stands in its object.
+    // The name under which this value stands in its object.
     const std::string& key() const;
 
     // A null becomes an object or an array on the first change.
@@ -90,9 +90,9 @@ public:
     Json& push(Json item);
     void erase(std::string_view key);
 
-    /// As `res/skin/bag.json:12: "size"`.
+    // As `res/skin/bag.json:12: "size"`.
     std::string where() const;
-    /// Throws a Fault of where() and the problem.
+    // Throws a Fault of where() and the problem.
     [[noreturn]] void reject(std::string_view problem) const;
 
     bool operator==(const Json& other) const;

@@ -7,9 +7,9 @@
 
 namespace cloudstep {
 
-/// 32 lower-case hex digits.
+// 32 lower-case hex digits.
 std::string md5Hex(std::string_view bytes);
-/// Nothing when the file cannot be read.
+// Nothing when the file cannot be read.
 std::optional<std::string> md5OfFile(std::string_view path);
 
 }  // namespace cloudstep

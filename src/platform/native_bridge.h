@@ -13,13 +13,13 @@ namespace cloudstep {
 struct NativeCall {
     std::string className{};
     std::string method{};
-    /// A list on Android, an object of named arguments on iOS.
+    // A list on Android, an object of named arguments on iOS.
     Json args{};
-    /// Android's type signature; empty for text arguments and no result.
+    // Android's type signature; empty for text arguments and no result.
     std::string signature{};
-    /// A handle that the native side keeps and calls, on the game thread, with a text.
+    // A handle that the native side keeps and calls, on the game thread, with a text.
     Callback<const std::string&> callback{};
-    /// The handle's argument name on iOS.
+    // The handle's argument name on iOS.
     std::string callbackName{};
 };
 
@@ -29,14 +29,14 @@ class NativeBridge {
 public:
     virtual ~NativeBridge() = default;
 
-    /// The method's result (null when it has none), or nothing when the call failed.
+    // The method's result (null when it has none), or nothing when the call failed.
     virtual std::optional<Json> call(const NativeCall& call);
 
     // What the machine itself can tell.
-    /// JSON with cpuUsage, memUsed, memAvailble and memTotal (KiB).
+    // JSON with cpuUsage, memUsed, memAvailble and memTotal (KiB).
     virtual std::string getSystemStats();
     virtual std::string getMacAddress();
-    /// The family of the first address that a host name resolves to.
+    // The family of the first address that a host name resolves to.
     virtual std::optional<AddressFamily> resolveFamily(const std::string& host);
 };
 

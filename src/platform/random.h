@@ -12,13 +12,13 @@ public:
 
     void seed(std::uint64_t seed) { _state = seed; }
     std::uint64_t next();
-    /// From `low` to `high`, both included; `low` when the range is empty.
+    // From `low` to `high`, both included; `low` when the range is empty.
     int between(int low, int high);
-    /// From `low` up to, but not including, `high`.
+    // From `low` up to, but not including, `high`.
     double real(double low = 0, double high = 1);
     bool chance(double probability) { return real() < probability; }
 
-    /// One item of a list that is not empty.
+    // One item of a list that is not empty.
     template <class List>
     const auto& pick(const List& list) {
         return list[next() % list.size()];

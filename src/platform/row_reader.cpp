@@ -5,7 +5,7 @@
 namespace cloudstep {
 namespace {
 
-/// The number that a text spells, or else the cell itself.
+// The number that a text spells, or else the cell itself.
 Json asNumber(const Json& cell) {
     if (!cell.isString()) return cell;
     const auto parsed = Json::tryParse(cell.asString(), cell.where());

@@ -38,19 +38,19 @@ class RowReader {
 public:
     explicit RowReader(const Json& row);
 
-    /// The column must be there, unless the field is a std::optional, vector or map.
+    // The column must be there, unless the field is a std::optional, vector or map.
     template <class T>
     void operator()(std::string_view column, T& field) {
         if (const Json* cell = take(column, !mayBeAbsent<T>)) readCell(*cell, field);
     }
 
-    /// Without the column, the field keeps its default.
+    // Without the column, the field keeps its default.
     template <class T>
     void optional(std::string_view column, T& field) {
         if (const Json* cell = take(column, false)) readCell(*cell, field);
     }
 
-    /// For columns that need reading by hand.
+    // For columns that need reading by hand.
     const Json& json() const { return _row; }
 
 private:
@@ -66,7 +66,7 @@ private:
     std::size_t _position = 0;
 };
 
-/// `decode<std::vector<Cost>>(json)`; throws with file, line and field.
+// `decode<std::vector<Cost>>(json)`; throws with file, line and field.
 template <class T>
 T decode(const Json& json) {
     T value{};
@@ -81,7 +81,7 @@ concept Readable = requires(T value, RowReader reader) {
     value.read(reader);
 };
 
-/// Whether a T is itself written as a list.
+// Whether a T is itself written as a list.
 template <class T>
 inline constexpr bool isCompound = Readable<T> || requires {
     std::tuple_size<T>::value;
@@ -137,7 +137,7 @@ void readCell(const Json& cell, std::pair<First, Second>& pair) {
     readCell(cell[1], pair.second);
 }
 
-/// From an object, or from a list of [key, value] pairs.
+// From an object, or from a list of [key, value] pairs.
 template <class Key, class T>
 void readCell(const Json& cell, std::map<Key, T>& map) {
     map.clear();

@@ -49,28 +49,28 @@ Services::Use::~Use() {
     currentScope = _previous;
 }
 
-size_t Services::_newSlot() {
+size_t Services::newSlot() {
     static std::atomic<size_t> count = 0;
     return count++;
 }
 
-void Services::_failMissing(const std::type_info& type) {
+void Services::failMissing(const std::type_info& type) {
     fail("the service {} has not been provided", typeName(type));
 }
 
-void* Services::_find(size_t slot) const {
+void* Services::findSlot(size_t slot) const {
     for (const Services* scope = this; scope; scope = scope->_outer) {
         if (slot < scope->_slots.size() && scope->_slots[slot]) return scope->_slots[slot];
     }
     return nullptr;
 }
 
-void Services::_set(size_t slot, void* object) {
+void Services::set(size_t slot, void* object) {
     if (slot >= _slots.size()) _slots.resize(slot + 1);
     _slots[slot] = object;
 }
 
-void Services::_own(void* object, Owner* owner, void (*destroy)(void*)) {
+void Services::own(void* object, Owner* owner, void (*destroy)(void*)) {
     _owned.push_back({object, owner, destroy});
 }
 

@@ -44,7 +44,7 @@ public:
         Made* made = new Made(std::forward<Args>(args)...);
         Owner* owner = nullptr;
         if constexpr (std::is_convertible_v<Made*, Owner*>) owner = made;
-        _own(made, owner, [](void* object) { delete static_cast<Made*>(object); });
+        own(made, owner, [](void* object) { delete static_cast<Made*>(object); });
         lend<T>(*made);
         if constexpr (requires { made->init(); }) made->init();
         return *made;
@@ -53,12 +53,12 @@ public:
     // Offers an object that lives elsewhere, and longer than this scope, as the service T.
     template <class T>
     void lend(std::type_identity_t<T>& object) {
-        _set(_slotOf<T>(), &object);
+        set(slotOf<T>(), &object);
     }
 
     template <class T>
     T* find() const {
-        return static_cast<T*>(_find(_slotOf<T>()));
+        return static_cast<T*>(findSlot(slotOf<T>()));
     }
 
     // The service T, made in this scope when neither it nor an outer one has it.
@@ -68,7 +68,7 @@ public:
         if constexpr (std::is_default_constructible_v<T>) {
             return provide<T>();
         } else {
-            _failMissing(typeid(T));
+            failMissing(typeid(T));
         }
     }
 
@@ -80,15 +80,15 @@ private:
     };
 
     template <class T>
-    static size_t _slotOf() {
-        static const size_t slot = _newSlot();
+    static size_t slotOf() {
+        static const size_t slot = newSlot();
         return slot;
     }
-    static size_t _newSlot();
-    [[noreturn]] static void _failMissing(const std::type_info& type);
-    void* _find(size_t slot) const;
-    void _set(size_t slot, void* object);
-    void _own(void* object, Owner* owner, void (*destroy)(void*));
+    static size_t newSlot();
+    [[noreturn]] static void failMissing(const std::type_info& type);
+    void* findSlot(size_t slot) const;
+    void set(size_t slot, void* object);
+    void own(void* object, Owner* owner, void (*destroy)(void*));
 
     Services* _outer;
     std::vector<void*> _slots;

@@ -13,7 +13,7 @@ class Files;
 
 class SettingsStore {
 public:
-    /// Keeps its values in settings.json in the data folder.
+    // Keeps its values in settings.json in the data folder.
     SettingsStore();
 
     // A key that is absent, or holds another kind of value, gives the fallback.

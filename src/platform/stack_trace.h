@@ -5,7 +5,7 @@
 
 namespace cloudstep {
 
-/// One frame a line, as program and offset; addr2line turns these into source positions.
+// One frame a line, as program and offset; addr2line turns these into source positions.
 std::string stackTrace();
 
 }  // namespace cloudstep

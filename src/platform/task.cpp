@@ -7,8 +7,8 @@
 namespace cloudstep {
 namespace detail {
 
-/// One started Task with the chain of Tasks it awaits. Every step is taken from resume()'s loop, so
-/// the stack stays flat and each step first checks for a cancel.
+// One started Task with the chain of Tasks it awaits. Every step is taken from resume()'s loop, so
+// the stack stays flat and each step first checks for a cancel.
 class TaskRun : public std::enable_shared_from_this<TaskRun> {
 public:
     TaskRun(Task root, LifeToken owner, std::weak_ptr<TaskRun> parent, Callback<> onEnd)
@@ -76,7 +76,7 @@ private:
 
 namespace {
 
-/// The tasks that all() runs side by side, each stopping with the Task that awaits them.
+// The tasks that all() runs side by side, each stopping with the Task that awaits them.
 struct Branches {
     ~Branches() {
         for (const auto& run : runs) run->cancel();
@@ -85,7 +85,7 @@ struct Branches {
     std::vector<std::shared_ptr<detail::TaskRun>> runs;
 };
 
-/// Awaited to learn which run the coroutine belongs to.
+// Awaited to learn which run the coroutine belongs to.
 struct FindRun {
     detail::TaskRun** found;
 

@@ -29,8 +29,8 @@ namespace detail {
 class TaskRun;
 }
 
-/// A coroutine that has not begun. Await it, or hand it to Tasks::start. An exception that leaves it
-/// reaches the awaiting Task, and at the top is reported as a fault.
+// A coroutine that has not begun. Await it, or hand it to Tasks::start. An exception that leaves it
+// reaches the awaiting Task, and at the top is reported as a fault.
 class [[nodiscard]] Task {
 public:
     struct promise_type;
@@ -63,7 +63,7 @@ private:
     Handle _handle;
 };
 
-/// The running coroutines of one owner.
+// The running coroutines of one owner.
 class Tasks {
 public:
     explicit Tasks(Owner& owner) : _owner(owner) {}
@@ -71,9 +71,9 @@ public:
     Tasks(const Tasks&) = delete;
     Tasks& operator=(const Tasks&) = delete;
 
-    /// Runs the task up to its first wait. `onEnd` follows its end, also by a fault, but not a cancel.
+    // Runs the task up to its first wait. `onEnd` follows its end, also by a fault, but not a cancel.
     void start(Task task, Callback<> onEnd = {});
-    /// Destroys them all. One that is executing goes on to its next co_await and ends there.
+    // Destroys them all. One that is executing goes on to its next co_await and ends there.
     void cancel();
     bool isIdle() const;
 
@@ -82,10 +82,10 @@ private:
     std::vector<std::shared_ptr<detail::TaskRun>> _runs;
 };
 
-/// Waits for any number of callbacks. It is a local variable of the coroutine that awaits it.
+// Waits for any number of callbacks. It is a local variable of the coroutine that awaits it.
 class Join : public Owner {
 public:
-    /// One more callback to wait for. Only its first call counts, and its arguments are ignored.
+    // One more callback to wait for. Only its first call counts, and its arguments are ignored.
     template <class... Args>
     Callback<Args...> add() {
         return guard([this, ticket = issue()] { redeem(ticket); });
@@ -111,7 +111,7 @@ private:
     Task::Handle _waiting;
 };
 
-/// Waits for a callback's value: `Awaited<int> choice; ask(choice.callback()); co_await choice; use(*choice);`
+// Waits for a callback's value: `Awaited<int> choice; ask(choice.callback()); co_await choice; use(*choice);`
 template <class T>
 class Awaited : public Join {
 public:
@@ -131,7 +131,7 @@ private:
     std::optional<T> _value;
 };
 
-/// Runs the tasks side by side and ends with the last. A fault in one is reported and ends only that one.
+// Runs the tasks side by side and ends with the last. A fault in one is reported and ends only that one.
 Task all(std::vector<Task> tasks);
 
 template <class... More>

@@ -17,9 +17,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int handleFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+constexpr int kHandleFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 // A peer that never stops sending must not hold up the frame.
-constexpr size_t mostBytesAtOnce = 1 << 20;
+constexpr size_t kMostBytesAtOnce = 1 << 20;
 
 void switchOn(int handle, int level, int option) {
     const int on = 1;
@@ -61,7 +61,7 @@ void TcpSocket::connect(const std::string& host, int port, bool ipv6) {
         return close(gai_strerror(error));
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, &freeaddrinfo);
-    _handle = socket(address->ai_family, SOCK_STREAM | handleFlags, 0);
+    _handle = socket(address->ai_family, SOCK_STREAM | kHandleFlags, 0);
     if (_handle < 0 || (::connect(_handle, address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS)) {
         return close(std::strerror(errno));
     }
@@ -86,7 +86,7 @@ TcpSocket::State TcpSocket::state() {
 
 bool TcpSocket::receive(std::string& bytes) {
     char piece[16384];
-    for (size_t total = 0; _state == State::Connected && total < mostBytesAtOnce;) {
+    for (size_t total = 0; _state == State::Connected && total < kMostBytesAtOnce;) {
         const ssize_t count = recv(_handle, piece, sizeof piece, 0);
         if (count > 0) {
             bytes.append(piece, count);
@@ -132,14 +132,14 @@ TcpListener::~TcpListener() {
 }
 
 std::optional<TcpSocket> TcpListener::accept() {
-    const int handle = accept4(_handle, nullptr, nullptr, handleFlags);
+    const int handle = accept4(_handle, nullptr, nullptr, kHandleFlags);
     if (handle < 0) return std::nullopt;
     return TcpSocket(handle);
 }
 
 void TcpListener::setListening(bool listening) {
     if (_handle >= 0) close(_handle);
-    _handle = socket(AF_INET, SOCK_STREAM | handleFlags, 0);
+    _handle = socket(AF_INET, SOCK_STREAM | kHandleFlags, 0);
     switchOn(_handle, SOL_SOCKET, SO_REUSEADDR);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(_port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* anyAddress = reinterpret_cast<sockaddr*>(&address);

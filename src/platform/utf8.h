@@ -10,7 +10,7 @@ namespace cloudstep::utf8 {
 
 inline constexpr char32_t kReplacement = 0xFFFD;
 
-/// Reads the code point at `offset`, which must lie inside the text, and moves `offset` past it.
+// Reads the code point at `offset`, which must lie inside the text, and moves `offset` past it.
 char32_t next(std::string_view text, std::size_t& offset);
 void append(std::string& text, char32_t codePoint);
 
@@ -19,9 +19,9 @@ std::string encode(std::u32string_view codePoints);
 bool isValid(std::string_view text);
 std::string sanitize(std::string_view text);
 
-/// In code points.
+// In code points.
 std::size_t length(std::string_view text);
-/// `count` code points from number `first`, which counts from 0.
+// `count` code points from number `first`, which counts from 0.
 std::string substr(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
 std::vector<std::string> characters(std::string_view text);
 

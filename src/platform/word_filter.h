@@ -14,7 +14,7 @@ public:
     void addWord(std::string_view word);
 
     bool accepts(std::string_view text) const;
-    /// The text with one "*" for each character of a forbidden word.
+    // The text with one "*" for each character of a forbidden word.
     std::string mask(std::string_view text) const;
 
 private:

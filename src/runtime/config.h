@@ -26,7 +26,7 @@
 
 namespace cloudstep {
 
-/// A row's id, whatever its type.
+// A row's id, whatever its type.
 struct RowKey {
     std::int64_t number = 0;
     std::string_view text;
@@ -45,7 +45,7 @@ struct RowKey {
     }
 };
 
-/// All of a table that does not depend on its row type.
+// All of a table that does not depend on its row type.
 class TableBase {
 public:
     std::size_t size() const { return _keys.size(); }
@@ -56,15 +56,15 @@ protected:
         std::int64_t number;
         std::string text;
     };
-    /// Reads a row into that place of `rows` and gives its id.
+    // Reads a row into that place of `rows` and gives its id.
     using ReadRow = RowKey (*)(const Json& row, void* rows, std::size_t place);
 
     explicit TableBase(std::string_view name);
     ~TableBase();
 
-    /// Reads every row and gives their places in id order.
+    // Reads every row and gives their places in id order.
     std::vector<std::size_t> readRows(ReadRow read, void* rows);
-    /// size() when there is no such row.
+    // size() when there is no such row.
     std::size_t placeOf(RowKey key) const;
     std::size_t requirePlace(RowKey key) const;
 
@@ -85,7 +85,7 @@ public:
         for (const std::size_t place : readRows(&readRow, unsorted.get())) *target++ = std::move(unsorted[place]);
     }
 
-    /// Throws when there is no such row.
+    // Throws when there is no such row.
     template <class Id>
     const Row& at(const Id& id) const {
         return _rows[requirePlace(keyOf(id))];
@@ -100,7 +100,7 @@ public:
         return find(id) != nullptr;
     }
 
-    /// The first row, in id order, that passes the test.
+    // The first row, in id order, that passes the test.
     template <class Test>
     const Row* findIf(Test test) const {
         for (const Row& row : *this) {
@@ -149,17 +149,17 @@ const Table<Row>& config() {
     return service<Table<Row>>();
 }
 
-/// Tables that share a row type and are chosen by name while running, as "act_10001".
+// Tables that share a row type and are chosen by name while running, as "act_10001".
 template <class Row>
 const Table<Row>& config(const std::string& name) {
     return service<std::map<std::string, Table<Row>>>().try_emplace(name, name).first->second;
 }
 
-/// A row of a table of single values: {"id": "roleMaxLevel", "value": 100}. Throws when it is missing.
+// A row of a table of single values: {"id": "roleMaxLevel", "value": 100}. Throws when it is missing.
 const Json& configValue(std::string_view table, std::string_view key);
 const Json* findConfigValue(std::string_view table, std::string_view key);
 
-/// `commonConfig<std::vector<GoodsId>>("leadingIds")`
+// `commonConfig<std::vector<GoodsId>>("leadingIds")`
 template <class T>
 T commonConfig(std::string_view key) {
     return decode<T>(configValue("common_config", key));
@@ -171,18 +171,18 @@ T commonConfig(std::string_view key, T fallback) {
     return value ? decode<T>(*value) : fallback;
 }
 
-/// DbMgr finds the tables' files and reads and writes the client's own JSON files.
+// DbMgr finds the tables' files and reads and writes the client's own JSON files.
 class DbMgr {
 public:
     bool hasTable(std::string_view name) const;
-    /// The rows of res/config/<name>.json and of every file in res/config/<name>/.
+    // The rows of res/config/<name>.json and of every file in res/config/<name>/.
     std::vector<Json> readTable(std::string_view name) const;
-    /// For tests: a JSON list that stands in for the table's files. Call it before the table's first use.
+    // For tests: a JSON list that stands in for the table's files. Call it before the table's first use.
     void replaceTable(std::string_view name, std::string_view rows);
 
     std::optional<Json> readLocalJson(std::string_view path, bool showLog = true) const;
     bool writeLocalJson(std::string_view path, const Json& value, bool showLog = true) const;
-    /// A data file. It is JSON, so it is only ever data; a path without an extension gets ".json".
+    // A data file. It is JSON, so it is only ever data; a path without an extension gets ".json".
     std::optional<Json> readLocalTable(std::string_view path, bool showLog = true) const;
 
 private:

@@ -16,9 +16,9 @@ namespace cloudstep {
 class Json;
 
 struct SystemStats {
-    /// In percent.
+    // In percent.
     double cpuUsage = 0;
-    /// In KiB.
+    // In KiB.
     std::int64_t memUsed = 0;
     std::int64_t memAvailble = 0;
     std::int64_t memTotal = 0;
@@ -26,27 +26,27 @@ struct SystemStats {
 
 class Device {
 public:
-    /// Works out the fields below from the DeviceProfile and the NativeBridge.
+    // Works out the fields below from the DeviceProfile and the NativeBridge.
     void init();
 
     Platform platform = Platform::Linux;
     std::string model;
-    /// A counted memory warning also sets it.
+    // A counted memory warning also sets it.
     bool lowMemPhone = false;
-    /// Whether full screens may be kept hidden instead of destroyed.
+    // Whether full screens may be kept hidden instead of destroyed.
     bool canHideUI = true;
-    /// Whether the screen has a notch.
+    // Whether the screen has a notch.
     bool isIphoneX = false;
 
     bool isAndroid() const { return platform == Platform::Android; }
     bool isIos() const { return platform == Platform::Ios; }
     bool isPC() const { return !isAndroid() && !isIos(); }
-    /// The line printed at start-up.
+    // The line printed at start-up.
     std::string describe() const;
 
-    /// The callback gets the native layer's messages as JSON texts.
+    // The callback gets the native layer's messages as JSON texts.
     void setDeviceCbk(Callback<const std::string&> callback) const;
-    /// Restarts the process, on Android only.
+    // Restarts the process, on Android only.
     void rebootApp() const;
 
     std::optional<SystemStats> getSystemStats() const;
@@ -73,7 +73,7 @@ Device& device();
 
 int getExeVersion();
 
-/// The start-up seed: the last six digits of the time, read backwards.
+// The start-up seed: the last six digits of the time, read backwards.
 void seedRandomFromClock();
 
 }  // namespace cloudstep

@@ -13,7 +13,7 @@
 
 namespace cloudstep {
 
-/// Counts from 1 for each event.
+// Counts from 1 for each event.
 using ListenerId = int;
 
 class EventBase {

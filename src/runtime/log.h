@@ -12,7 +12,7 @@ namespace cloudstep {
 
 enum class LogLevel { Debug, Info, Warn, Error, Fatal };
 
-/// A format that is checked at compile time, with the place it was written at.
+// A format that is checked at compile time, with the place it was written at.
 template <class... Args>
 struct LogFormat {
     consteval LogFormat(const char* text, std::source_location place = std::source_location::current())
@@ -82,7 +82,7 @@ inline constexpr LogChannel log4red{"red"};
 inline constexpr LogChannel log4cache{"cache"};
 inline constexpr LogChannel log4skipb{"skipb", LogLevel::Warn, false};
 
-/// The console's three outputs. A release build silences them; none of them is a fault.
+// The console's three outputs. A release build silences them; none of them is a fault.
 enum class LogOutput { Plain, Debug, Error };
 
 void printTo(LogOutput output, fmt::string_view format, fmt::format_args args);
@@ -101,7 +101,7 @@ void printErr(fmt::format_string<const Args&...> format, const Args&... args) {
     printTo(LogOutput::Error, format, fmt::make_format_args(args...));
 }
 
-/// A line with no channel and no threshold.
+// A line with no channel and no threshold.
 template <class... Args>
 void log(LogFormatFor<Args...> text, const Args&... args) {
     logQuickly(LogLevel::Debug, text.place, text.format, fmt::make_format_args(args...));

@@ -16,10 +16,10 @@ class Logger {
 public:
     using Console = std::function<void(LogOutput, std::string_view)>;
 
-    /// Prints to standard output and standard error.
+    // Prints to standard output and standard error.
     Logger();
 
-    /// An empty console prints nothing, as in a release build.
+    // An empty console prints nothing, as in a release build.
     void setConsole(Console console) { _console = std::move(console); }
     void setLevel(std::string_view channel, LogLevel level);
     LogLevel level(const LogChannel& channel) const;
@@ -42,13 +42,13 @@ Logger& logger();
 
 class LogDebug {
 public:
-    /// Writes the boot line under the external storage folder, which is empty on a device without one.
+    // Writes the boot line under the external storage folder, which is empty on a device without one.
     explicit LogDebug(std::string externalStoragePath);
 
     void writeFile(std::string_view line);
 
 private:
-    /// Empty once writing has proved impossible.
+    // Empty once writing has proved impossible.
     std::string _path;
 };
 

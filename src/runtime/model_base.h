@@ -11,7 +11,7 @@ namespace cloudstep {
 
 class ModelBase : public Timed<Owner> {
 public:
-    /// Listens to another model for as long as this one lives.
+    // Listens to another model for as long as this one lives.
     template <class... Args, class Function>
     ListenerId addModelEvent(Event<Args...>& event, Function function) {
         return event.subscribe(guard(std::move(function)));

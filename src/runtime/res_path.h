@@ -11,7 +11,7 @@ inline std::string getMusic(int musicId) {
 inline std::string getSound(int soundId) {
     return "res/voice/sound/" + std::to_string(soundId) + ".mp3";
 }
-/// The one place for a mapping of image paths; at present there is none.
+// The one place for a mapping of image paths; at present there is none.
 inline std::string getUIImage(std::string path) {
     return path;
 }

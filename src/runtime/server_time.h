@@ -22,9 +22,9 @@ struct Date {
     int hour = 0;
     int min = 0;
     int sec = 0;
-    /// 1 is Sunday.
+    // 1 is Sunday.
     int wday = 0;
-    /// 1 is the first of January.
+    // 1 is the first of January.
     int yday = 0;
 };
 
@@ -39,10 +39,10 @@ struct DaySplit {
 
 class Time {
 public:
-    /// A time, or now.
+    // A time, or now.
     using Moment = std::optional<std::int64_t>;
 
-    /// Follows the device's clock until it is told the server's.
+    // Follows the device's clock until it is told the server's.
     Time();
 
     void setSystemTime(std::int64_t serverMs);
@@ -50,11 +50,11 @@ public:
     std::int64_t getTime() const;
 
     Date getTimeDate(Moment time = {}) const;
-    /// The time of a local date; fields out of range roll over.
+    // The time of a local date; fields out of range roll over.
     std::int64_t makeTime(const Date& date) const;
-    /// That clock time on the day of `time`; hour 24 is the start of the next day.
+    // That clock time on the day of `time`; hour 24 is the start of the next day.
     std::int64_t getDayTime(int hour = 0, int minute = 0, int second = 0, Moment time = {}) const;
-    /// Local time by a strftime pattern. For a duration use countdownText.
+    // Local time by a strftime pattern. For a duration use countdownText.
     std::string getTimeStr(std::string_view pattern = "%c", Moment time = {}) const;
     std::int64_t diffTime(std::int64_t later, Moment earlier = {}) const { return later - earlier.value_or(getTime()); }
 
@@ -66,11 +66,11 @@ private:
 
 Time& serverTime();
 
-/// Hours, minutes and seconds are never negative: -1 gives 0 days and 23:59:59.
+// Hours, minutes and seconds are never negative: -1 gives 0 days and 23:59:59.
 DaySplit secToDay(std::int64_t seconds);
 
-/// A duration by a pattern of %d (days), %H, %M and %S (two digits each). The largest unit in the
-/// pattern takes all that is above it; less than nothing reads as zero.
+// A duration by a pattern of %d (days), %H, %M and %S (two digits each). The largest unit in the
+// pattern takes all that is above it; less than nothing reads as zero.
 std::string countdownText(std::int64_t seconds, std::string_view pattern = "%H:%M:%S");
 
 }  // namespace cloudstep

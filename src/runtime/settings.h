@@ -8,25 +8,25 @@
 
 namespace cloudstep {
 
-/// The command line's NAME=VALUE pairs. It belongs to the machine's scope, so it survives reboots.
+// The command line's NAME=VALUE pairs. It belongs to the machine's scope, so it survives reboots.
 struct SettingOverrides {
     std::map<std::string, std::string, std::less<>> values;
 
-    /// Both throw for a name that is no setting or flag, or a value of the wrong kind.
+    // Both throw for a name that is no setting or flag, or a value of the wrong kind.
     void set(std::string_view name, std::string_view value);
     void assign(std::string_view nameEqualsValue);
 };
 
 struct BuildFlags {
-    /// Features print extra diagnostics above 1.
+    // Features print extra diagnostics above 1.
     int DEBUG = 2;
-    /// Silences the console; the public host types turn it on.
+    // Silences the console; the public host types turn it on.
     bool RELEASE_PACK_TAG = false;
     bool SHOW_FPS = false;
     int FPS = 60;
     bool DEBUG_MEM = false;
     double DEBUG_MEM_INTERVAL = 5;
-    /// Plays a local battle instead of updating and logging in.
+    // Plays a local battle instead of updating and logging in.
     bool OFFLINE = false;
     bool BATTLE_EDIT = false;
     bool BATTLE_EDIT_PLAYER = false;
@@ -43,11 +43,11 @@ struct GlobalSettings {
     std::string GAME_URL;
     std::string NOTICE_URL;
     std::string VERSION_URL;
-    /// Where the test host types keep their version files.
+    // Where the test host types keep their version files.
     std::string TEST_CDN_URL;
-    /// This channel's folder on the content server.
+    // This channel's folder on the content server.
     std::string UPDATE_PATH;
-    /// Only ever fed into a digest: never sent, shown or logged.
+    // Only ever fed into a digest: never sent, shown or logged.
     std::string API_KEY;
     int PID = 0;
     int CHANNELID = 0;
@@ -70,7 +70,7 @@ struct GlobalSettings {
 };
 
 BuildFlags& buildFlags();
-/// Changes last until the next reboot.
+// Changes last until the next reboot.
 GlobalSettings& globalSettings();
 
 }  // namespace cloudstep

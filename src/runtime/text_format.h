@@ -11,7 +11,7 @@
 
 namespace cloudstep {
 
-/// At most 14 significant digits and no trailing ".0".
+// At most 14 significant digits and no trailing ".0".
 std::string numberText(double value);
 
 template <class Whole>
@@ -19,10 +19,10 @@ requires std::is_integral_v<Whole> std::string numberText(Whole value) {
     return std::to_string(value);
 }
 
-/// A float holds about 7 digits; more would show its rounding.
+// A float holds about 7 digits; more would show its rounding.
 std::string numberText(float value);
 
-/// A value for a marker: a text, a number, a StrongId, or a message field that holds one.
+// A value for a marker: a text, a number, a StrongId, or a message field that holds one.
 class TextArg {
 public:
     template <class T>
@@ -52,18 +52,18 @@ private:
 std::string fillMarkers(std::string_view text, std::initializer_list<TextArg> values);
 std::string fillMarkers(std::string_view text, const std::vector<std::string>& values);
 
-/// Puts the values in place of "$1", "$2"..., stopping at the first marker that the text lacks.
+// Puts the values in place of "$1", "$2"..., stopping at the first marker that the text lacks.
 template <class... Values>
 std::string fillText(std::string_view text, const Values&... values) {
     return fillMarkers(text, std::initializer_list<TextArg>{TextArg(values)...});
 }
 
-/// Nothing unless the whole text, blanks around it aside, is such a number.
+// Nothing unless the whole text, blanks around it aside, is such a number.
 std::optional<double> parseNumber(std::string_view text);
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
 std::string_view trimText(std::string_view text);
-/// Empty pieces count.
+// Empty pieces count.
 std::vector<std::string> splitText(std::string_view text, std::string_view separator);
 std::string joinText(const std::vector<std::string>& pieces, std::string_view separator);
 std::string replaceText(std::string_view text, std::string_view sought, std::string_view replacement);

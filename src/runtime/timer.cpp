@@ -11,9 +11,9 @@
 namespace cloudstep {
 namespace {
 
-/// How long a chain of zero delays may grow inside one tick, so that it cannot hang the frame.
+// How long a chain of zero delays may grow inside one tick, so that it cannot hang the frame.
 constexpr int kMaxSameTickDepth = 16;
-/// Sums of frame times fall a rounding error short of the due time they should meet.
+// Sums of frame times fall a rounding error short of the due time they should meet.
 constexpr double kToleranceMs = 1e-4;
 
 }  // namespace
@@ -26,7 +26,7 @@ struct Timer::Item {
     const Owner* owner;
     std::string key;
     double due = 0;
-    /// How many callbacks of the running tick lie behind this item; 0 when it was queued earlier.
+    // How many callbacks of the running tick lie behind this item; 0 when it was queued earlier.
     int depth = 0;
 };
 

@@ -17,13 +17,13 @@ namespace cloudstep {
 
 class Clock;
 
-/// 0 is no timer.
+// 0 is no timer.
 using TimerId = std::uint64_t;
 
 struct StepOptions {
-    /// The first step runs at once instead of after the interval.
+    // The first step runs at once instead of after the interval.
     bool firstRun = false;
-    /// Gets true after the last step, false when a step stopped the chain; nothing for an empty list.
+    // Gets true after the last step, false when a step stopped the chain; nothing for an empty list.
     Callback<bool> endCall{};
 };
 
@@ -33,21 +33,21 @@ public:
     ~Timer();
 
     TimerId after(double seconds, Callback<> callback) { return repeats(seconds, std::move(callback), 1); }
-    /// `times` 0 is for ever. With `firstRun` the first run opens the next tick. Missed runs are not made up.
+    // `times` 0 is for ever. With `firstRun` the first run opens the next tick. Missed runs are not made up.
     TimerId repeats(double interval, Callback<> callback, int times = 0, bool firstRun = false);
     void unbind(TimerId id);
     void clear();
 
-    /// Calls `step` with 0 to count - 1, `interval` apart; it stops the chain by clearing the flag.
+    // Calls `step` with 0 to count - 1, `interval` apart; it stops the chain by clearing the flag.
     void stepCall(std::size_t count, double interval, Callback<std::size_t, bool*> step, StepOptions options = {});
 
-    /// As repeats(), replacing the owner's pending timer of that key. An empty key replaces none.
+    // As repeats(), replacing the owner's pending timer of that key. An empty key replaces none.
     TimerId startNamed(const Owner& owner, std::string_view key, double interval, Callback<> callback, int times,
                        bool firstRun);
     void cancelNamed(const Owner& owner, std::string_view key);
     bool hasNamed(const Owner& owner, std::string_view key) const;
 
-    /// Runs what is due; called once a frame.
+    // Runs what is due; called once a frame.
     void tick();
     std::size_t pendingCount() const;
 
@@ -64,13 +64,13 @@ private:
     Owner _life;
     TimerId _lastId = 0;
     std::optional<double> _tickTime;
-    /// The depth of the item that runs; -1 while this tick has run none.
+    // The depth of the item that runs; -1 while this tick has run none.
     int _runningDepth = -1;
 };
 
 Timer& timer();
 
-/// Adds timers to an Owner. Starting a timer under the key of a pending one replaces that.
+// Adds timers to an Owner. Starting a timer under the key of a pending one replaces that.
 template <class Base>
 class Timed : public Base {
 public:
@@ -85,7 +85,7 @@ public:
         return timerRepeats(seconds, key, std::move(function), 1);
     }
 
-    /// `times` 0 is for ever.
+    // `times` 0 is for ever.
     template <class Function>
     requires std::is_invocable_v<Function&> TimerId timerRepeats(double interval, Function function, int times = 0) {
         return timer().repeats(interval, this->guard(std::move(function)), times);
@@ -100,8 +100,8 @@ public:
     void cancelTimer(TimerId id) { timer().unbind(id); }
     bool hasTimer(std::string_view key) const { return timer().hasNamed(*this, key); }
 
-    /// Calls `step(item, index)` for each item, `interval` apart; the index counts from 0. A step that
-    /// returns false stops the chain.
+    // Calls `step(item, index)` for each item, `interval` apart; the index counts from 0. A step that
+    // returns false stops the chain.
     template <class Item, class Step>
     void stepCall(std::vector<Item> items, double interval, Step step, StepOptions options = {}) {
         const std::size_t count = items.size();

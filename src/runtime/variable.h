@@ -14,7 +14,7 @@
 
 namespace cloudstep {
 
-/// A text or a whole number.
+// A text or a whole number.
 struct VarKey {
     VarKey(int number) : number(number), text(std::to_string(number)) {}
     VarKey(std::string text) : text(std::move(text)) {}
@@ -25,7 +25,7 @@ struct VarKey {
     std::string text;
 };
 
-/// Takes over all reads and writes of the user variables.
+// Takes over all reads and writes of the user variables.
 class DelegateBase {
 public:
     virtual ~DelegateBase() = default;
@@ -33,14 +33,14 @@ public:
     virtual void setVar(const VarKey& key, const Json& value) = 0;
 };
 
-/// One map of values, kept as JSON text under one key of the settings store.
+// One map of values, kept as JSON text under one key of the settings store.
 class VarBase {
 public:
     void load(std::string keyStore);
     void setDelegate(std::unique_ptr<DelegateBase> delegate) { _delegate = std::move(delegate); }
 
     Json get(const VarKey& key) const;
-    /// A variable can be set but not removed: null throws.
+    // A variable can be set but not removed: null throws.
     void set(const VarKey& key, const Json& value);
 
 private:
@@ -56,7 +56,7 @@ public:
     Json getSysVar(const VarKey& key) const { return _sysObj.get(key); }
     void setSysVar(const VarKey& key, const Json& value) { _sysObj.set(key, value); }
 
-    /// The role id, "_" and the server id. Before it is set, using a user variable is a fault.
+    // The role id, "_" and the server id. Before it is set, using a user variable is a fault.
     void setUserStoreKey(std::string key);
     bool isUserReady() const { return _userInited; }
     Json getUserVar(const VarKey& key) const;

@@ -38,29 +38,29 @@ void AudioEngine::preloadMusic(const std::string& path, Callback<> onLoaded) {
 
 void AudioEngine::setMusicVolume(double volume) {
     _musicVolume = volume;
-    _device.setVolume(_musicHandle(), volume);
+    _device.setVolume(musicHandle(), volume);
 }
 
 AudioHandle AudioEngine::playMusic(const std::string& path, bool loop) {
     stopMusic();
     _musicPath = path;
-    return _play(path, loop, _musicVolume);
+    return startPlaying(path, loop, _musicVolume);
 }
 
 void AudioEngine::stopMusic() {
-    stopEffect(_musicHandle());
+    stopEffect(musicHandle());
 }
 
 void AudioEngine::pauseMusic() {
-    _device.pause(_musicHandle());
+    _device.pause(musicHandle());
 }
 
 void AudioEngine::resumeMusic() {
-    _device.resume(_musicHandle());
+    _device.resume(musicHandle());
 }
 
 AudioHandle AudioEngine::playEffect(const std::string& path, bool loop) {
-    return _play(path, loop, _effectsVolume);
+    return startPlaying(path, loop, _effectsVolume);
 }
 
 void AudioEngine::stopEffect(AudioHandle handle) {
@@ -74,34 +74,34 @@ void AudioEngine::stopEffect(AudioHandle handle) {
 }
 
 void AudioEngine::pauseAllEffects() {
-    for (const AudioHandle handle : _effectHandles()) _device.pause(handle);
+    for (const AudioHandle handle : effectHandles()) _device.pause(handle);
 }
 
 void AudioEngine::resumeAllEffects() {
-    for (const AudioHandle handle : _effectHandles()) _device.resume(handle);
+    for (const AudioHandle handle : effectHandles()) _device.resume(handle);
 }
 
 void AudioEngine::stopAllEffects() {
-    for (const AudioHandle handle : _effectHandles()) stopEffect(handle);
+    for (const AudioHandle handle : effectHandles()) stopEffect(handle);
 }
 
 void AudioEngine::setCurrentTime(AudioHandle handle, double seconds) {
     _device.seek(handle, seconds);
 }
 
-AudioHandle AudioEngine::_play(const std::string& path, bool loop, double volume) {
+AudioHandle AudioEngine::startPlaying(const std::string& path, bool loop, double volume) {
     std::erase_if(_started, [this](AudioHandle handle) { return _device.state(handle) == AudioState::Unknown; });
     const AudioHandle handle = _device.play(path, loop, volume, guard([this, path] { _playing.erase(path); }));
     _started.push_back(handle);
     return _playing[path] = handle;
 }
 
-AudioHandle AudioEngine::_musicHandle() const {
+AudioHandle AudioEngine::musicHandle() const {
     const auto found = _playing.find(_musicPath);
     return found == _playing.end() ? kNoAudio : found->second;
 }
 
-std::vector<AudioHandle> AudioEngine::_effectHandles() const {
+std::vector<AudioHandle> AudioEngine::effectHandles() const {
     std::vector<AudioHandle> handles;
     for (const auto& [path, handle] : _playing) {
         if (path != _musicPath) handles.push_back(handle);
@@ -150,21 +150,21 @@ void Audio::playMultiMusic(std::vector<MusicTrack> tracks) {
     if (!isMusicOpen() || tracks.empty()) return;
     clearMultiMusic();
     _tracks = std::move(tracks);
-    _playTrack(0);
+    playTrack(0);
 }
 
-void Audio::_playTrack(size_t index) {
+void Audio::playTrack(size_t index) {
     _trackIndex = index % _tracks.size();
     const MusicTrack& track = _tracks[_trackIndex];
     // Looping, so that a file shorter than its end time leaves no silence.
     _engine.playMusic(resPath::getMusic(track.filename), true);
-    if (track.endtime > 0) _awaitTrackEnd(track.endtime);
+    if (track.endtime > 0) awaitTrackEnd(track.endtime);
 }
 
-void Audio::_awaitTrackEnd(double seconds) {
+void Audio::awaitTrackEnd(double seconds) {
     _trackSecondsLeft = 0;
     _trackEndsAtMs = nowMs() + seconds * 1000;
-    timerAfter(seconds, kNextTrack, [this] { _playTrack(_trackIndex + 1); });
+    timerAfter(seconds, kNextTrack, [this] { playTrack(_trackIndex + 1); });
 }
 
 void Audio::clearMultiMusic() {
@@ -190,7 +190,7 @@ void Audio::pauseMusic() {
 
 void Audio::resumeMusic() {
     log4music.info("[audio] resumeMusic()");
-    if (_trackSecondsLeft > 0) _awaitTrackEnd(_trackSecondsLeft);
+    if (_trackSecondsLeft > 0) awaitTrackEnd(_trackSecondsLeft);
     _engine.resumeMusic();
 }
 

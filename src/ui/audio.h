@@ -34,9 +34,9 @@ public:
     void setCurrentTime(AudioHandle handle, double seconds);
 
 private:
-    AudioHandle _play(const std::string& path, bool loop, double volume);
-    AudioHandle _musicHandle() const;
-    std::vector<AudioHandle> _effectHandles() const;
+    AudioHandle startPlaying(const std::string& path, bool loop, double volume);
+    AudioHandle musicHandle() const;
+    std::vector<AudioHandle> effectHandles() const;
 
     AudioDevice& _device;
     std::map<std::string, AudioHandle> _playing;
@@ -92,8 +92,8 @@ public:
     void setSoundOpen(bool open);
 
 private:
-    void _playTrack(size_t index);
-    void _awaitTrackEnd(double seconds);
+    void playTrack(size_t index);
+    void awaitTrackEnd(double seconds);
 
     AudioEngine _engine;
     std::vector<MusicTrack> _tracks;

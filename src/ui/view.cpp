@@ -134,7 +134,7 @@ void ViewBase::receive(AnyRef update) {
     }
 }
 
-void ViewBase::_addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle) {
+void ViewBase::addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle) {
     _updateHandlers.push_back({&type, std::move(handle)});
 }
 
@@ -230,7 +230,7 @@ Panel& ViewBase::panel(Node& parent, std::string_view name) {
     return child<Panel>(parent, name);
 }
 
-ViewBase& ViewBase::_addUnit(std::string_view unitName, Node& parent, AnyRef args) {
+ViewBase& ViewBase::addUnit(std::string_view unitName, Node& parent, AnyRef args) {
     const WindowRow* unitRow = viewConf().find(unitName);
     if (!unitRow) fail("view_conf中缺少配置:{}", unitName);
     ViewBase& unit = parent.addChild(make(*unitRow, unitName, args));
@@ -240,13 +240,13 @@ ViewBase& ViewBase::_addUnit(std::string_view unitName, Node& parent, AnyRef arg
 }
 
 ViewBase& ViewBase::createUnitView(std::string_view unitName, Node& parent, AnyRef args, UnitOptions options) {
-    ViewBase& unit = _addUnit(unitName, parent, args);
+    ViewBase& unit = addUnit(unitName, parent, args);
     unit.loadAsPart(options.isFllowParentSize);
     return unit;
 }
 
-ViewBase& ViewBase::_createSubView(std::string_view unitName, Widget& layout, AnyRef args) {
-    ViewBase& unit = _addUnit(unitName, layout, args);
+ViewBase& ViewBase::makeSubView(std::string_view unitName, Widget& layout, AnyRef args) {
+    ViewBase& unit = addUnit(unitName, layout, args);
     unit.setFloating();
     unit._uiNode = &layout;
     unit._filePath = unit._row->file;

@@ -102,7 +102,7 @@ public:
     // Makes a part whose layout is a widget of this window, in place of a file of its own.
     template <class Args>
     ViewBase& createSubView(const Window<Args>& unit, Widget& layout, const ArgsOf<Args>& args = {}) {
-        return _createSubView(unit.name, layout, AnyRef::to(args));
+        return makeSubView(unit.name, layout, AnyRef::to(args));
     }
     // The first part of a kind goes by its name, further ones by the name and a number.
     ViewBase* getUnitView(std::string_view registryName) const;
@@ -154,9 +154,9 @@ protected:
     // Handles what updateData() sends of this type.
     template <class Update, class Function>
     void onUpdate(Function handler) {
-        _addUpdateHandler(typeid(Update), guard([handle = Callback<Update>(guard(std::move(handler)))](AnyRef update) {
-                              handle(*static_cast<const Update*>(update.value));
-                          }));
+        addUpdateHandler(typeid(Update), guard([handle = Callback<Update>(guard(std::move(handler)))](AnyRef update) {
+                             handle(*static_cast<const Update*>(update.value));
+                         }));
     }
 
     // For a window whose row names no file because it chooses its layout itself.
@@ -206,9 +206,9 @@ private:
     void setUp();
     void tearDown();
     void receive(AnyRef update);
-    void _addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle);
-    ViewBase& _addUnit(std::string_view unitName, Node& parent, AnyRef args);
-    ViewBase& _createSubView(std::string_view unitName, Widget& layout, AnyRef args);
+    void addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle);
+    ViewBase& addUnit(std::string_view unitName, Node& parent, AnyRef args);
+    ViewBase& makeSubView(std::string_view unitName, Widget& layout, AnyRef args);
 
     const WindowRow* _row = nullptr;
     std::string _uiName;

@@ -75,32 +75,42 @@ Node& ViewMgr::getEffectLayer() const {
     return *_effectLayer;
 }
 
+// A server may open a system whose window this client lacks; a tap that did nothing would look like a fault.
+bool ViewMgr::canShow(std::string_view name) {
+    if (viewConf().find(name)) return true;
+    if (name.empty()) return false;
+    log4ui.warn("view_conf中缺少配置:{}", name);
+    showTip("暂未开启,敬请期待");
+    return false;
+}
+
 ViewBase* ViewMgr::showUI(std::string_view name, AnyRef args) {
     Weak<ViewBase> view = findUI(name);
-    const WindowRow* row = _rowToShow(view ? view->getConfName() : name);
+    if (!view && !canShow(name)) return nullptr;
+    const WindowRow* row = rowToShow(view ? view->getConfName() : name);
     if (!row) return nullptr;
 
     if (findShowUI(name)) {
         _guideListener(true, *row);
-        _showBars(*row);
+        showBars(*row);
         return view.get();
     }
-    const std::string uiName = view ? view->getUiName() : _freeName(*row);
+    const std::string uiName = view ? view->getUiName() : freeName(*row);
     if (!view) {
         // Registered before its hooks run, so that they may close it or open another instance.
-        view = _make(*row, uiName, args);
+        view = makeWindow(*row, uiName, args);
         std::erase_if(_created, [](const Entry& entry) { return !entry.view; });
         _created.push_back({uiName, view});
-        _build(*view);
+        build(*view);
         if (!view) return nullptr;
     }
-    _setShown(uiName, true);
-    if (view && row->wtype == VC::SYSTEM) _bringForward(uiName);
-    if (view) _announce(*view);
+    setShown(uiName, true);
+    if (view && row->wtype == VC::SYSTEM) bringForward(uiName);
+    if (view) announce(*view);
     return view.get();
 }
 
-const WindowRow* ViewMgr::_rowToShow(std::string_view confName) const {
+const WindowRow* ViewMgr::rowToShow(std::string_view confName) const {
     if (confName.empty()) return nullptr;
     const WindowRow* row = viewConf().find(confName);
     if (row) {
@@ -111,7 +121,7 @@ const WindowRow* ViewMgr::_rowToShow(std::string_view confName) const {
     return row;
 }
 
-std::string ViewMgr::_freeName(const WindowRow& row) const {
+std::string ViewMgr::freeName(const WindowRow& row) const {
     if (row.wtype != VC::POPUP) return std::string(row.name);
     for (int number = 1;; ++number) {
         std::string name = fmt::format("{}{}", row.name, number);
@@ -119,14 +129,14 @@ std::string ViewMgr::_freeName(const WindowRow& row) const {
     }
 }
 
-ViewBase& ViewMgr::_make(const WindowRow& row, const std::string& uiName, AnyRef args) {
+ViewBase& ViewMgr::makeWindow(const WindowRow& row, const std::string& uiName, AnyRef args) {
     ViewBase& view = _viewLayer->addChild(ViewBase::make(row, uiName, args), row.zOrder());
     view.setContentSize(display().size());
     return view;
 }
 
 // A window that fails half-built is taken away again, or its mask would block the game for good.
-void ViewMgr::_build(ViewBase& view) {
+void ViewMgr::build(ViewBase& view) {
     const WindowRow& row = *view.row();
     const Weak<ViewBase> alive = view;
     try {
@@ -143,7 +153,7 @@ void ViewMgr::_build(ViewBase& view) {
     }
 }
 
-void ViewMgr::_setShown(std::string_view uiName, bool shown) {
+void ViewMgr::setShown(std::string_view uiName, bool shown) {
     for (Entry& entry : _created) {
         if (!entry.view || entry.uiName != uiName) continue;
         entry.shown = shown;
@@ -151,14 +161,14 @@ void ViewMgr::_setShown(std::string_view uiName, bool shown) {
     }
 }
 
-void ViewMgr::_bringForward(const std::string& uiName) {
+void ViewMgr::bringForward(const std::string& uiName) {
     if (topSystemName() == uiName) return;
     hideUI(topSystemName());
     std::erase(_systemStack, uiName);
     _systemStack.push_back(uiName);
 }
 
-void ViewMgr::_announce(ViewBase& view) {
+void ViewMgr::announce(ViewBase& view) {
     const WindowRow& row = *view.row();
     const Weak<ViewBase> alive = view;
     if (row.open != VC::NONE && !row.file.empty()) doOpenAction(view.getUiNode(), row.open, restingPlace(view));
@@ -168,11 +178,11 @@ void ViewMgr::_announce(ViewBase& view) {
         EVENT_SWITCH_VIEW.fire(row.name);
     }
     if (!alive || row.wtype == VC::NEED) return;
-    if (view.isVisible()) _showBars(row);
+    if (view.isVisible()) showBars(row);
     if (_enterGameTag) showChatBtn();
 }
 
-void ViewMgr::_showBars(const WindowRow& row) {
+void ViewMgr::showBars(const WindowRow& row) {
     const HandelOpenUI opened{std::string(row.name)};
     if (row.wantsBar(VC::TOP)) {
         if (!findShowUI(win_top)) showUI(win_top);
@@ -189,7 +199,7 @@ void ViewMgr::hideUI(std::string_view uiName) {
     if (!view) return;
     const WindowRow& row = *view->row();
     const bool wasShown = findShowUI(uiName);
-    _setShown(uiName, false);
+    setShown(uiName, false);
     // The bars on screen are not those of a window that was hidden already.
     if (!wasShown) return;
     if (row.wantsBar(VC::TOP) && findShowUI(win_top)) hideUI(win_top);
@@ -251,11 +261,11 @@ void ViewMgr::willCloseLast(const Callback<>& proceed) {
     willClose(topSystemName(), proceed);
 }
 
-void ViewMgr::_forward(std::string_view name, AnyRef update) {
+void ViewMgr::forward(std::string_view name, AnyRef update) {
     if (ViewBase* view = findShowPopUI(name)) view->receive(update);
 }
 
-const ViewMgr::Entry* ViewMgr::_entry(std::string_view uiName) const {
+const ViewMgr::Entry* ViewMgr::findEntry(std::string_view uiName) const {
     for (const Entry& entry : _created) {
         if (entry.view && entry.uiName == uiName) return &entry;
     }
@@ -263,12 +273,12 @@ const ViewMgr::Entry* ViewMgr::_entry(std::string_view uiName) const {
 }
 
 ViewBase* ViewMgr::findUI(std::string_view uiName) const {
-    const Entry* entry = _entry(uiName);
+    const Entry* entry = findEntry(uiName);
     return entry ? entry->view.get() : nullptr;
 }
 
 ViewBase* ViewMgr::findShowUI(std::string_view uiName) const {
-    const Entry* entry = _entry(uiName);
+    const Entry* entry = findEntry(uiName);
     return entry && entry->shown ? entry->view.get() : nullptr;
 }
 
@@ -302,12 +312,12 @@ std::string ViewMgr::getViewNameByChild(const Node& node) const {
 }
 
 ViewBase* ViewMgr::showPermanentView(std::string_view confName, AnyRef args) {
-    const WindowRow* row = _rowToShow(confName);
+    const WindowRow* row = rowToShow(confName);
     if (!row) return nullptr;
     if (!findPermanentUI(confName)) {
-        ViewBase& view = _make(*row, _freeName(*row), args);
+        ViewBase& view = makeWindow(*row, freeName(*row), args);
         _permanent.push_back({std::string(confName), view, true});
-        _build(view);
+        build(view);
     }
     return findPermanentUI(confName);
 }

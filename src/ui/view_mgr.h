@@ -55,7 +55,9 @@ public:
     Node& getNotifyLayer() const;
     Node& getEffectLayer() const;
 
-    // The arguments reach the window only when it is made now. Null when the name has no row.
+    // False, after a toast, when the name has no row. Ask before closing anything to make way for a window.
+    bool canShow(std::string_view name);
+    // The arguments reach the window only when it is made now. Null when canShow() says no.
     template <class Args>
     ViewBase* showUI(const Window<Args>& window, const ArgsOf<Args>& args) {
         return showUI(window.name, AnyRef::to(args));
@@ -73,7 +75,7 @@ public:
     // Hands a struct to the handler that a shown window has for its type (ViewBase::onUpdate).
     template <class Update>
     void updateData(std::string_view name, const Update& update) {
-        _forward(name, AnyRef::to(update));
+        forward(name, AnyRef::to(update));
     }
 
     ViewBase* findUI(std::string_view uiName) const;
@@ -132,16 +134,16 @@ private:
         bool shown = false;
     };
 
-    const Entry* _entry(std::string_view uiName) const;
-    void _setShown(std::string_view uiName, bool shown);
-    const WindowRow* _rowToShow(std::string_view confName) const;
-    std::string _freeName(const WindowRow& row) const;
-    ViewBase& _make(const WindowRow& row, const std::string& uiName, AnyRef args);
-    void _build(ViewBase& view);
-    void _bringForward(const std::string& uiName);
-    void _announce(ViewBase& view);
-    void _showBars(const WindowRow& row);
-    void _forward(std::string_view name, AnyRef update);
+    const Entry* findEntry(std::string_view uiName) const;
+    void setShown(std::string_view uiName, bool shown);
+    const WindowRow* rowToShow(std::string_view confName) const;
+    std::string freeName(const WindowRow& row) const;
+    ViewBase& makeWindow(const WindowRow& row, const std::string& uiName, AnyRef args);
+    void build(ViewBase& view);
+    void bringForward(const std::string& uiName);
+    void announce(ViewBase& view);
+    void showBars(const WindowRow& row);
+    void forward(std::string_view name, AnyRef update);
 
     Weak<Node> _keepLayer;
     Weak<Node> _mapLayer;

@@ -22,6 +22,11 @@ struct Window {
 template <class Args>
 using ArgsOf = std::type_identity_t<Args>;
 
+// The instance name of a popup while it is the only one of its kind: "pop_two_btn1".
+inline std::string firstInstance(std::string_view popup) {
+    return std::string(popup) + '1';
+}
+
 // The bars. The window manager shows them for the windows that ask, and tells them which window that is.
 struct HandelOpenUI {
     std::string confName;

@@ -13,7 +13,6 @@
 #include "standin/features/role.h"
 #include "standin/server.h"
 #include "support/game/campaign_steps.h"
-#include "support/game/window_spy.h"
 
 namespace cloudstep {
 namespace {
@@ -113,7 +112,6 @@ TEST(Campaign, ANewRoleFinishesTheFirstChapterAndNothingRepeatsAfterARelogin) {
 TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
     Game game;
     standin::Player& player = game.enter("veteran");
-    const auto& levelUp = spyOn(pop_system_open);
     const int level = model<RoleModel>().getLv();
     const Amount missing = config<ExpRow>().at(level).needExp - model<RoleModel>().getResNum(ResType::EXP);
     game.serve([&] { standin::addExp(player, missing - 1); });
@@ -124,12 +122,11 @@ TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
     game.expectText("pop_fuben_quick", "第5次");
     game.expectText("pop_fuben_quick/imgDebrisBg", "苏晚照魂魄:");
     EXPECT_GT(model<RoleModel>().getLv(), level);
-    EXPECT_TRUE(levelUp.opened.empty());
+    EXPECT_FALSE(game.isShown(pop_system_open));
     game.tap("pop_fuben_quick/btnClose1");
-    ASSERT_EQ(levelUp.opened.size(), 1U);
-    viewMgr().closeUI("pop_system_open1");
-    model<RoleModel>().setIsSysTip(false);
+    tapAway(game, pop_system_open);
 
+    openLevel(game, 6);
     const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
     game.tap("pop_fuben_checkpoint/btnGo");
     game.expectText("pop_two_btn", "今日还可重置2次");
@@ -139,13 +136,13 @@ TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
 
     // A sweep without a rise must not swallow the popup of the next one.
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
-    viewMgr().closeUI("pop_system_open1");
-    model<RoleModel>().setIsSysTip(false);
+    tapAway(game, pop_system_open);
+    openLevel(game, 6);
     game.tap("pop_fuben_checkpoint/@连闯1次");
     game.tap("pop_fuben_quick/btnClose1");
-    EXPECT_EQ(levelUp.opened.size(), 2U);
+    EXPECT_FALSE(game.isShown(pop_system_open));
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
-    EXPECT_EQ(levelUp.opened.size(), 3U);
+    EXPECT_TRUE(game.isShown(pop_system_open));
 }
 
 TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {
@@ -214,9 +211,8 @@ TEST(Campaign, TheHandbookLeadsToSweepsWithinTheStaminaHeld) {
     game.expectText("sys_fuben_illustrated", "挑战:6");
 
     game.serve([&] { standin::spend(player, {{ResType::PHYSIC, standin::countOf(player, ResType::PHYSIC)}}); });
-    const auto& potion = spyOn(pop_bag_item_use);
     game.tap("pop_fuben_checkpoint/btnManyQuick");
-    EXPECT_EQ(potion.opened.size(), 1U);
+    game.waitFor(pop_bag_item_use);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId potion{112001};
+constexpr GoodsId kPotion{112001};
 
 Amount held(GoodsId goodsId) {
     return model<BagModel>().getGoodsCountById(goodsId);
@@ -43,7 +43,7 @@ TEST(Bars, TheTopBarFollowsItsWindowAndEveryChangedAmount) {
     BagModel& bag = model<BagModel>();
     Item brew = *bag.getUniqueGoodsById(ResType::XIANNIANG);
     brew.count = 4321;
-    const Item jade{.itemId = bag.getUniqueGoodsById(potion)->itemId, .goodsId = ResType::GUYU, .count = 5};
+    const Item jade{.itemId = bag.getUniqueGoodsById(kPotion)->itemId, .goodsId = ResType::GUYU, .count = 5};
     const M_Bag::BagInfo push{.bagType = BagType::BAG, .itemList = {{jade, brew}}};
     bag.updateBagInfo(push);
     game.expectText("win_top/txtType12", "4321");
@@ -57,19 +57,23 @@ TEST(Bars, TheBottomBarSwitchesScreensUnlessLockedOrClosed) {
     game.tap("win_botton/btnLiLian");
     EXPECT_NE(game.toasts(), "");
 
-    bool locked = true;
-    barHooks().getIsNoEnableMinBtn = [&] { return locked; };
-    barHooks().isOpenSoftGuid = [] { return true; };
+    model<FubenModel>().setFubenEnableBtn(true);
     game.tap("win_botton/btnShouYe");
     EXPECT_TRUE(game.isShown("sys_gallery"));
-    locked = false;
+    model<FubenModel>().setFubenEnableBtn(false);
     viewMgr().updateData(win_botton, SetBottomTouchable{false});
     EXPECT_FALSE(game.canTap("win_botton/btnShouYe"));
     viewMgr().updateData(win_botton, SetBottomTouchable{true});
     game.tap("win_botton/btnShouYe");
     game.waitFor("sys_main");
     EXPECT_FALSE(game.isShown("sys_gallery"));
+}
 
+TEST(Bars, AHandShowsABeginnerTheWayBackToTheCampaign) {
+    Game game;
+    game.enter("novice");
+    game.wait(3);
+    game.tap("win_botton/btnShouYe");
     game.waitFor("win_botton/imgHand");
     game.tap("win_top/pnlMain");
     EXPECT_FALSE(game.isShown("win_botton/imgHand"));
@@ -80,7 +84,7 @@ TEST(Rewards, ThirteenRevealSpeedUpOnATapAndOpenTheirDetails) {
     game.enter("veteran");
     Owner opener;
     int closed = 0;
-    RewardList goods{{potion, 2}, {potion, 3}};
+    RewardList goods{{kPotion, 2}, {kPotion, 3}};
     for (const GoodsRow& row : config<GoodsRow>()) {
         if (row.goodsType == GoodsType::RES && goods.size() < 14) goods.push_back({row.id, 20000});
     }
@@ -157,18 +161,18 @@ TEST(Purchases, TriesAreBoughtUpTheLadderAndAShortageSendsNothing) {
     Owner shop;
     std::vector<bool> answers;
     const Callback<bool> note = shop.guard([&](bool confirmed) { answers.push_back(confirmed); });
-    viewMgr().showUI(pop_common_good_buy, {.goodsId = potion, .price = yuanbao, .cb = note});
+    viewMgr().showUI(pop_common_good_buy, {.goodsId = kPotion, .price = yuanbao, .cb = note});
     game.tap("pop_common_good_buy/btnSure");
     game.tap("pop_two_btn/btnLeft");
     game.tap("pop_common_good_buy/btnCance");
     viewMgr().showUI(pop_common_good_buy,
-                     {.goodsId = potion, .price = yuanbao, .priceId = ResType::SILBER, .cb = note});
+                     {.goodsId = kPotion, .price = yuanbao, .priceId = ResType::SILBER, .cb = note});
     game.tap("pop_common_good_buy/btnSure");
     EXPECT_EQ(answers, (std::vector{false, true}));
 
     Amount bought = 0;
     const Callback<BuyChoice> buy = shop.guard([&](const BuyChoice& choice) { bought = choice.buyNum; });
-    viewMgr().showUI(pop_common_choose_buy, {potion, ResType::SILBER, 40, 7, "购买道具", buy});
+    viewMgr().showUI(pop_common_choose_buy, {kPotion, ResType::SILBER, 40, 7, "购买道具", buy});
     game.tap("pop_common_choose_buy/btn4");
     game.expectText("pop_common_choose_buy/lblGoldIngotNumber", "280");
     game.tap("pop_common_choose_buy/btnSure");

@@ -16,14 +16,14 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr NumberType counter = NumberType::NUM_QDLF;
+constexpr NumberType kCounter = NumberType::NUM_QDLF;
 
 class Connection : public testing::Test {
 protected:
     static void buyOne(Callback<> onBought = {}) {
-        ctrl<NumberCtrl>().buyNumber({.numberType = counter, .amount = 1}, std::move(onBought));
+        ctrl<NumberCtrl>().buyNumber({.numberType = kCounter, .amount = 1}, std::move(onBought));
     }
-    static Amount purchases() { return model<NumberModel>().getCanBuyNumber(counter); }
+    static Amount purchases() { return model<NumberModel>().getCanBuyNumber(kCounter); }
     static Amount yuanbao() { return model<RoleModel>().getResNum(ResType::YUANBAO); }
 
     Game game;
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Connection, ALinkCutDuringAPurchaseIsMendedSilentlyAndBuysOnce) {
-    const Amount left = yuanbao() - model<NumberModel>().getBuyCost(counter);
+    const Amount left = yuanbao() - model<NumberModel>().getBuyCost(kCounter);
     server.cutDuring(M_Number::buyNumber);
     buyOne();
     game.expectToast("购买成功");
@@ -64,7 +64,7 @@ TEST_F(Connection, ASkippedPushIsFetchedAgainAndAllApplyInOrderAcrossTheLargestI
     NumberModel& numbers = model<NumberModel>();
     numbers.EVENT_CHANGE_NUMBER.subscribe(
         numbers.guard([&](const NumberInfo& info) { seen.push_back(info.freeNumber); }));
-    const auto grant = [&] { server.run([&] { standin::addTries(player, counter, 1); }); };
+    const auto grant = [&] { server.run([&] { standin::addTries(player, kCounter, 1); }); };
     session().reset();
     server.setLastPushId(player, 32765);
     grant();

@@ -8,15 +8,18 @@
 #include "game/account/sdk/sdk.h"
 #include "game/core/game_ctrl.h"
 #include "net/session.h"
+#include "patchmaker/patch_maker.h"
 #include "pb/auth.h"
 #include "pb/bag.h"
 #include "pb/errors/auth.h"
 #include "pb/errors/system.h"
 #include "pb/number.h"
+#include "pb/record.h"
 #include "pb/role.h"
 #include "platform/files.h"
 #include "platform/keyring.h"
 #include "runtime/logger.h"
+#include "standin/features/content.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -26,7 +29,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr auto enterButton = "sys_login/btnAccessServe";
+constexpr auto kEnterButton = "sys_login/btnAccessServe";
 
 void logIn(Game& game, std::string_view account = "veteran", std::string_view password = "secret") {
     game.waitFor(sys_login);
@@ -60,7 +63,7 @@ TEST(Login, FromAWrongPasswordThroughTheServerListIntoTheGame) {
     logger().setConsole([&log](auto, std::string_view line) { log += line; });
     logIn(game, "veteran", "wrong");
     game.expectToast("密码错误");
-    EXPECT_FALSE(game.isShown(enterButton));
+    EXPECT_FALSE(game.isShown(kEnterButton));
     logIn(game, "veteran", "opensesame");
     game.expectText("sys_login/txtAreaSer", "35区");
     game.expectText("sys_login/pnl_cs", "36区");
@@ -73,7 +76,7 @@ TEST(Login, FromAWrongPasswordThroughTheServerListIntoTheGame) {
 
     game.server().refuse(M_Number::getNumberInfo, SystemError::busy);
     game.server().delay(M_Number::getNumberInfo, 2);
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     const Weak<Node> figure = game.waitFor("pop_load_data/txtPercent");
     EXPECT_TRUE(game.isShown("sys_login/pnlLoginAnim"));
     std::string lastFigure;
@@ -125,31 +128,31 @@ TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
     logIn(game);
 
     game.server().refuse(M_Auth::login, AuthError::tokenIsTimeout);
-    game.tap(enterButton);
-    game.waitFor(enterButton);
+    game.tap(kEnterButton);
+    game.waitFor(kEnterButton);
     EXPECT_EQ(game.server().receivedHttp("getServerList").size(), 1u) << "the token is renewed";
     EXPECT_FALSE(session().isConnected());
 
     game.server().refuse(M_Auth::login, AuthError::banAccount);
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     game.expectToast("账号暂时被禁止登陆");
 
     game.server().refuse(M_Role::getDetailInfo, SystemError::db);
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     game.expectToast("数据库操作失败");
 
     game.server().refuse(M_Bag::getBagInfo, SystemError::busy);
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     game.expectToast(errmsg(SystemError::busy));
 
     // The role is fetched a second time once the loading is over.
     game.server().delay(M_Number::getNumberInfo, 2);
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     game.waitFor(pop_load_data);
     game.server().refuse(M_Role::getDetailInfo, SystemError::serviceIsStoped);
     game.expectToast("服务故障");
 
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     EXPECT_TRUE(entered(game));
 }
 
@@ -159,20 +162,20 @@ TEST(Login, AServerThatIsStoppedOrDownLeavesThePlayerAtTheEnterButton) {
     game.tap("sys_login/btnSwitchover");
     game.tap("pop_server/@31-60区");
     game.tap("pop_server/@33区");
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     game.expectToast("服务器正在维护中");
 
     game.tap("sys_login/btnSwitchover");
     game.tap("pop_server/@35区");
     game.server().setAway(true);
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     game.waitFor("pop_reconnect", 20);
-    EXPECT_TRUE(game.isShown(enterButton));
+    EXPECT_TRUE(game.isShown(kEnterButton));
 
     game.server().setAway(false);
     game.tap("pop_reconnect/@重 试");
     game.expectToast("服务器连接失败,请重试");
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     EXPECT_TRUE(entered(game));
 }
 
@@ -189,14 +192,13 @@ TEST(Login, AnAreaThatArrivesLateDoesNotFillAnotherTab) {
 
 TEST(Login, ANewAccountSeesTheMovieAndEntersOnceItsRoleIsMade) {
     Game game;
-    std::vector<std::string> records;
-    LoginModel& login = model<LoginModel>();
-    login.EVENT_FIRST_LOADING.subscribe(login.guard([&] { records.push_back("first loading"); }));
-    login.EVENT_MOVIE_ENDED.subscribe(login.guard([&](bool skip) { records.push_back(skip ? "skipped" : "watched"); }));
     logIn(game, "newcomer");
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     game.tap("sys_login/txtSkip");
-    EXPECT_THAT(records, ElementsAre("first loading", "skipped"));
+    game.awaitReplies();
+    std::vector<std::int64_t> records;
+    for (const auto& record : game.server().received(M_Record::noRoleGuideRecord)) records.push_back(record.id);
+    EXPECT_THAT(records, testing::IsSupersetOf({3, 2})) << "the first loading and the skipped movie";
     EXPECT_EQ(game.server().count(M_Number::getNumberInfo), 0u);
 
     ctrl<LoginCtrl>().createRole(LoginConst::FMALE);
@@ -207,14 +209,17 @@ TEST(Login, ANewAccountSeesTheMovieAndEntersOnceItsRoleIsMade) {
 TEST(Login, AnOutdatedClientRestartsAndTheTestHostTakesAPlatformAndServer) {
     Game game({.settings = {"HOST_TYPE=OUTWEB_TEST"}});
     game.waitFor(sys_login);
-    ctrl<LoginCtrl>().hooks.checkVersion = [](const Callback<bool>& answer) { answer(false); };
+    const std::string channel = files().dataDir() + "server/";
+    game.server().run([&] { service<standin::Content>().channelFolder = channel; });
+    addPatch(channel, 2, {{"res/new.txt", "new"}});
     logIn(game);
     game.expectText("pop_one_btn", "发现新版本,需要重新登录");
     game.tap("pop_one_btn/@确 定");
     EXPECT_EQ(game.client().bootCount(), 2);
+    game.expectText("sys_login", "1.4.2");
 
     logIn(game, "veteran 7 1003");
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     ASSERT_TRUE(entered(game));
     const M_Auth::LoginRequest login = game.server().received(M_Auth::login).back();
     EXPECT_EQ(fmt::format("{} {} {}", *login.uid, login.pid, login.sid), "veteran 7 1003");
@@ -223,7 +228,7 @@ TEST(Login, AnOutdatedClientRestartsAndTheTestHostTakesAPlatformAndServer) {
     for (const auto& call : game.server().receivedHttp("clientStepLog")) {
         steps.push_back(call.field("stepFlag") + "/" + call.field("sid"));
     }
-    EXPECT_THAT(steps, ElementsAre("1/", "1/", "6/1003"));
+    EXPECT_THAT(steps, ElementsAre("1/", "1/", "1/", "6/1003")) << "the update starts the client once more";
 }
 
 class FakeSdk : public Sdk {
@@ -257,7 +262,7 @@ TEST(Login, WithTheSdkOnlyAnAcceptedReplyCountsAsALogin) {
     EXPECT_THAT(log, testing::AllOf(HasSubstr("http post error"), Not(HasSubstr("sdk-ticket"))));
 
     ctrl<LoginCtrl>().sdkLoginSuc();
-    game.tap(enterButton);
+    game.tap(kEnterButton);
     ASSERT_TRUE(entered(game));
     EXPECT_EQ(game.server().receivedHttp("bootLog").at(0).field("pid"), "59");
     ASSERT_EQ(bridge.submitted.size(), 1u);

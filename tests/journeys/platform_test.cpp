@@ -101,18 +101,21 @@ TEST(Notices, EnteringShowsThoseForThisServerAndAPushReplacesOne) {
         {"type": 2, "title": "甲", "content": "别服的事", "sidList": [987]},
         {"type": 2, "title": "乙", "content": "各服的事", "sidList": []},
         {"type": 4, "title": "丙", "content": "无人维护", "sidList": []},
+        {"type": 5, "title": "己", "content": "另一通告"},
         {"type": 5, "title": "丁", "content": "旧的通告"}]})"});
     game.tap("sys_login/btnNotice");
     standin::Player& player = game.enter("veteran");
     EXPECT_EQ(game.findAll(pop_notice_main).size(), 1u);
     EXPECT_TRUE(game.shows(pop_notice_main, "各服的事"));
     EXPECT_FALSE(game.isShown(pop_notice_main_maintain));
+    EXPECT_EQ(game.findAll(pop_notice_main_system).size(), 2u);
 
     game.serve([&] {
         player.push(M_Notice::onSendNotice, {.data = "{broken"});
         player.push(M_Notice::onSendNotice, {.data = R"({"type": 5, "title": "戊", "content": "新的通告"})"});
     });
     game.expectText(pop_notice_main_system, "新的通告");
+    EXPECT_EQ(game.findAll(pop_notice_main_system).size(), 2u);
 }
 
 TEST(Retention, TheBackKeyShowsWhatWouldBeMissed) {

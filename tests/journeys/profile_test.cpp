@@ -11,7 +11,6 @@
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
-#include "support/game/window_spy.h"
 #include "ui/audio.h"
 
 namespace cloudstep {
@@ -47,7 +46,6 @@ TEST_F(Profile, ARenameIsCheckedBeforeItIsSent) {
     game.expectToast("姓名修改成功");
     game.expectText("pop_main_msg/txtName2", "青云子");
 
-    auto& shortage = spyOn(pop_noenough_tips);
     game.serve([&] {
         standin::changeRole(player, {.changeNameCount = 2, .freeNameCount = 0});
         standin::spend(player, {{ResType::YUANBAO, standin::countOf(player, ResType::YUANBAO) - 499}});
@@ -56,8 +54,13 @@ TEST_F(Profile, ARenameIsCheckedBeforeItIsSent) {
     game.expectText("pop_name_change/txtMsg", "本次花费500元宝");
     game.type("pop_name_change/editName", "白云子");
     game.tap("pop_name_change/btnDown1");
-    EXPECT_EQ(shortage.opened.size(), 1U);
+    game.expectText(pop_noenough_tips, "是否前往充值");
     EXPECT_EQ(game.server().count(M_Role::changeName), 1U);
+
+    // This client has no store: the player is told so and keeps a screen.
+    game.tap("pop_noenough_tips/btnSure");
+    game.expectToast("暂未开启,敬请期待");
+    EXPECT_TRUE(game.canTap("win_botton/btnZhenRong"));
 }
 
 TEST_F(Profile, RandomNamesAreFetchedAgainWhenTheyRunOut) {

@@ -43,7 +43,7 @@ protected:
         const std::int64_t time = clock.wallMs() / 1000;
         session().request(
             M_Auth::login,
-            {.uid = "ann", .signTime = time, .token = server.tokenFor("ann", time), .sid = standin::homeServerId});
+            {.uid = "ann", .signTime = time, .token = server.tokenFor("ann", time), .sid = standin::kHomeServerId});
         pass(0.1);
     }
 

@@ -116,7 +116,7 @@ TEST(Sproto, RefusesMalformedRecords) {
 
 TEST(Sproto, NestingStopsAtSixtyFourLevels) {
     Holding chain{.default_ = true};
-    for (int level = 1; level < maxRecordDepth; ++level) chain = Holding{.next = chain};
+    for (int level = 1; level < kMaxRecordDepth; ++level) chain = Holding{.next = chain};
     const std::string deepest = encodeBody(chain);
     Holding decoded;
     EXPECT_TRUE(decodeBody(deepest, decoded));

@@ -4,6 +4,7 @@
 #include "game/campaign/result/result_windows.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
+#include "ui/view.h"
 
 namespace cloudstep {
 namespace {
@@ -58,6 +59,8 @@ void visitFights(Tour& tour) {
     tour.tap("pop_fuben_checkpoint/btnGo");
     skipBattle(tour);
     tour.stop(pop_fuben_win, {}, 4);
+    ViewBase& victory = *viewMgr().findShowPopUI(pop_fuben_win);
+    victory.createUnitView(unit_fuben_wintop, victory.getUiNode());
     tour.tapAt({360, 60});
     tour.stop(pop_fuben_win, "drops", 1.5);
     tapAway(tour, pop_fuben_win);

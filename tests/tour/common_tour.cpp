@@ -22,40 +22,40 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId potion{112001};
-constexpr GoodsId chest{117002};
-constexpr GoodsId disciple{350025};
-constexpr GoodsId rune{600013};
+constexpr GoodsId kPotion{112001};
+constexpr GoodsId kChest{117002};
+constexpr GoodsId kDisciple{350025};
+constexpr GoodsId kRune{600013};
 
 void fillGallery(ViewBase& gallery) {
     gallery.child<TabBar>("tabs").setTabs({"道  具", "装  备", "碎  片"}, {});
     gallery.child<TabBar>("tabs").setBtnGrays(true, 3);
     gallery.child<TabBar>("keyed").setBtnStr({"道友", "装备", "道法", "符纹", "专属"}, {11, 12, 13, 14, 15});
-    gallery.child<ItemCell>("cell").show({potion, 15000});
+    gallery.child<ItemCell>("cell").show({kPotion, 15000});
     gallery.child<ItemCell>("cell").addEffect();
     auto& equip = gallery.child<ItemCell>("equip");
     equip.updateData({.goodsId = GoodsId{212001}, .amount = 1, .star = 3});
     equip.setLv(48);
     equip.setRefineLv("十二");
     gallery.child<ItemCell>("soul").show({GoodsId{450025}, 30});
-    gallery.child<RuneCell>("rune").updateData({.goodsId = rune, .level = 6});
+    gallery.child<RuneCell>("rune").updateData({.goodsId = kRune, .level = 6});
     gallery.child<HeadCell>("head").showRole();
-    gallery.child<DiscipleFigure>("figure").showGoods(disciple);
+    gallery.child<DiscipleFigure>("figure").showGoods(kDisciple);
     gallery.child<StarRow>("stars").setStars(3);
     gallery.child<AttrList>("attrs").setAttrs({{101, 1200}, {102, 86}, {104, 9800}},
                                               {{101, 1320}, {102, 95}, {104, 10780}});
-    gallery.child<RewardRow>("rewards").setGoods({{ResType::YUANBAO, 200}, {potion, 3}, {disciple, 1}, {rune, 2}});
-    gallery.child<CostLine>("cost").setCosts({{ResType::SILBER, 12500}, {potion, 999}});
+    gallery.child<RewardRow>("rewards").setGoods({{ResType::YUANBAO, 200}, {kPotion, 3}, {kDisciple, 1}, {kRune, 2}});
+    gallery.child<CostLine>("cost").setCosts({{ResType::SILBER, 12500}, {kPotion, 999}});
 }
 
 void visitRewards(Tour& tour) {
     tour.visit(pop_tips_goods, {.goodsId = ResType::YUANBAO, .amount = 200});
-    const GoodsAmounts two{{ResType::SILBER, 250000}, {potion, 3}};
+    const GoodsAmounts two{{ResType::SILBER, 250000}, {kPotion, 3}};
     tour.visit(pop_tips_goods_list, {.goodsList = two});
-    RewardList many{{disciple, 1}, {rune, 1}, {chest, 2, true}};
+    RewardList many{{kDisciple, 1}, {kRune, 1}, {kChest, 2, true}};
     for (const int id : {100001, 100002, 100004, 100008, 101009, 101010, 112001})
         many.push_back({GoodsId{id}, id % 97});
-    viewMgr().showUI(pop_tips_goods_list, {.goodsList = many, .extraGoods = {{potion, 1, false, true}, {chest, 1}}});
+    viewMgr().showUI(pop_tips_goods_list, {.goodsList = many, .extraGoods = {{kPotion, 1, false, true}, {kChest, 1}}});
     tour.stop(pop_tips_goods_list, "many", 5);
     tour.leave(pop_tips_goods_list);
     tour.visit(pop_tips_goods_list_sigle_title);
@@ -65,15 +65,15 @@ void visitPurchases(Tour& tour) {
     const auto counter = static_cast<NumberType>(303);
     tour.visit(pop_number_buy_thief, {.numberId = counter});
     tour.visit(pop_challenge_buy, {.numberType = counter});
-    tour.visit(pop_common_good_buy, {.goodsId = chest, .amount = 2, .price = 180});
-    tour.visit(pop_common_choose_buy, {.goodsId = potion, .priceGoods = ResType::SILBER, .price = 5000});
+    tour.visit(pop_common_good_buy, {.goodsId = kChest, .amount = 2, .price = 180});
+    tour.visit(pop_common_choose_buy, {.goodsId = kPotion, .priceGoods = ResType::SILBER, .price = 5000});
 }
 
 void visitSources(Tour& tour, ViewBase& gallery) {
     tour.visit(pop_item_approach, {.goodsId = GoodsId{109001}});
     for (Widget* shown : gallery.widget("screenBody").getWidgets()) shown->setVisible(false);
     Widget& body = gallery.widget("screenBody");
-    gallery.createUnitView(unit_jump_view, body.add<Panel>(Size{560, 366}), {.goodsId = disciple});
+    gallery.createUnitView(unit_jump_view, body.add<Panel>(Size{560, 366}), {.goodsId = kDisciple});
     gallery.createUnitView(unit_path_model_cell, body.add<Panel>(Size{560, 112}), {.function = FunctionId{19}});
     tour.stop(sys_gallery, "sources");
 }

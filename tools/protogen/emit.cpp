@@ -6,7 +6,7 @@
 namespace cloudstep::protogen {
 namespace {
 
-constexpr std::string_view notice = "// Made by protogen; edit the files it is made from instead.\n";
+constexpr std::string_view kNotice = "// Made by protogen; edit the files it is made from instead.\n";
 
 std::string identifier(const std::string& name) {
     static const std::set<std::string> taken{
@@ -185,7 +185,7 @@ std::string schemaHeader(const Schema& schema) {
     includes.insert("net/message.h");
     for (const Schema* used : schema.uses) includes.insert("pb/" + used->stem + ".h");
 
-    std::string out = fmt::format("{}#pragma once\n\n", notice);
+    std::string out = fmt::format("{}#pragma once\n\n", kNotice);
     for (const std::string& include : includes) out += fmt::format("#include \"{}\"\n", include);
     out += fmt::format("\nnamespace {} {{\n\n", namespaceOf(schema));
     for (const Record& record : schema.records) out += fmt::format("struct {};\n", structName(record));
@@ -196,7 +196,7 @@ std::string schemaHeader(const Schema& schema) {
 }
 
 std::string schemaSource(const Schema& schema) {
-    std::string out = fmt::format("{}#include \"pb/{}.h\"\n\n#include \"net/sproto.h\"\n\nnamespace {} {{\n", notice,
+    std::string out = fmt::format("{}#include \"pb/{}.h\"\n\n#include \"net/sproto.h\"\n\nnamespace {} {{\n", kNotice,
                                   schema.stem, namespaceOf(schema));
     for (const Record& record : schema.records) out += methods(record);
     return out + "\n}\n";
@@ -214,7 +214,7 @@ std::string errorHeader(const ErrorGroup& group) {
     for (const ErrorDef& error : group.errors) latest[error.name] = &error;
 
     std::string out = fmt::format("{}#pragma once\n\n#include \"net/error_code.h\"\n\nnamespace cloudstep::{} {{\n\n",
-                                  notice, group.name);
+                                  kNotice, group.name);
     for (const ErrorDef& error : group.errors) {
         if (latest[error.name] != &error) continue;
         out += fmt::format("inline constexpr ErrorCode {} = {};\n", identifier(error.name), error.code);
@@ -258,7 +258,7 @@ std::span<const ErrorRecord> errorRecords() {{
 
 }}
 )",
-                       notice, joined(messages), joined(errors));
+                       kNotice, joined(messages), joined(errors));
 }
 
 }  // namespace cloudstep::protogen

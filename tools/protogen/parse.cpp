@@ -65,11 +65,11 @@ public:
     void expect(std::string_view text) {
         if (!accept(text)) reject(place(), "expected {} before {}", text, peek().text);
     }
-    std::string word() { return _take(Token::Word, "a name"); }
-    std::string text() { return _take(Token::Text, "a quoted text"); }
+    std::string word() { return take(Token::Word, "a name"); }
+    std::string text() { return take(Token::Text, "a quoted text"); }
     int number() {
         const Place at = place();
-        const std::string digits = _take(Token::Word, "a number");
+        const std::string digits = take(Token::Word, "a number");
         if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
             reject(at, "expected a number, not {}", digits);
         }
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    std::string _take(Token::Kind kind, std::string_view what) {
+    std::string take(Token::Kind kind, std::string_view what) {
         if (peek().kind != kind) reject(place(), "expected {} before {}", what, peek().text);
         return _tokens[_at++].text;
     }

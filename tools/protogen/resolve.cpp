@@ -5,9 +5,9 @@
 namespace cloudstep::protogen {
 namespace {
 
-constexpr int blockSize = 256;
-constexpr int requestsPerBlock = 160;
-constexpr int largestTag = 32766;
+constexpr int kBlockSize = 256;
+constexpr int kRequestsPerBlock = 160;
+constexpr int kLargestTag = 32766;
 
 const Record* findRecord(const Schema& schema, const std::string& path) {
     for (const Record& record : schema.records) {
@@ -61,7 +61,7 @@ void resolveRecord(const Schemas& schemas, Schema& schema, Record& record) {
     std::set<int> tags;
     std::set<std::string> names;
     for (FieldDef& field : record.fields) {
-        if (field.tag > largestTag) reject(field.place, "the tag {} is too large", field.tag);
+        if (field.tag > kLargestTag) reject(field.place, "the tag {} is too large", field.tag);
         if (!tags.insert(field.tag).second) reject(field.place, "the tag {} is used twice", field.tag);
         if (!names.insert(field.name).second) reject(field.place, "{} is declared twice", field.name);
         resolveType(schemas, schema, &record, field.place, field.type);
@@ -109,9 +109,9 @@ void numberMessages(Schema& schema, const Namespaces& namespaces, std::set<int>&
     }
     for (MessageDef& message : schema.messages) {
         if (space == namespaces.end()) reject(message.place, "a message needs a namespace");
-        const int most = message.isPush ? blockSize - 1 - requestsPerBlock : requestsPerBlock;
+        const int most = message.isPush ? kBlockSize - 1 - kRequestsPerBlock : kRequestsPerBlock;
         if (message.number < 1 || message.number > most) reject(message.place, "the number must be 1 to {}", most);
-        message.id = space->second.block * blockSize + (message.isPush ? requestsPerBlock : 0) + message.number;
+        message.id = space->second.block * kBlockSize + (message.isPush ? kRequestsPerBlock : 0) + message.number;
         if (!ids.insert(message.id).second) reject(message.place, "had the same proto id[{:x}]", message.id);
         const std::string name = schema.namespaceName + "." + message.name;
         if (!names.insert(name).second) reject(message.place, "{} is declared twice", name);

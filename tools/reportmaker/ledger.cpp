@@ -76,7 +76,7 @@ UseSkill Ledger::strike(UnitId user, int skillId, const std::vector<Blow>& blows
     UseSkill use{.user = user, .skillId = skillId, .assistants = std::move(assistants)};
     use.mid.seg = static_cast<int>(count);
     for (const Blow& blow : blows) {
-        use.mid.targets.push_back(_land(blow, ratios));
+        use.mid.targets.push_back(land(blow, ratios));
         const TargetDamage& target = use.mid.targets.back();
         use.mid.totalDamage += std::max<std::int64_t>(-target.totalDamage, 0);
         if (target.dead) use.after.push_back({RoleDead{blow.target}});
@@ -90,7 +90,7 @@ UseSkill Ledger::strike(UnitId user, int skillId, const std::vector<Blow>& blows
     return use;
 }
 
-TargetDamage Ledger::_land(const Blow& blow, const std::vector<double>& ratios) {
+TargetDamage Ledger::land(const Blow& blow, const std::vector<double>& ratios) {
     const Combatant& unit = (*this)[blow.target];
     const bool misses = blow.type == HURT_TYPE::SAN_BI || blow.type == HURT_TYPE::WU_DI;
     // Cut to what there is, so that a target falls at the last segment and no earlier.

@@ -49,7 +49,7 @@ public:
     BattleEnd finalLayout(int roundCount) const;
 
 private:
-    TargetDamage _land(const Blow& blow, const std::vector<double>& ratios);
+    TargetDamage land(const Blow& blow, const std::vector<double>& ratios);
 
     std::deque<Combatant> _combatants;
 };

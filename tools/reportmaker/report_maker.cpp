@@ -55,13 +55,13 @@ public:
         BattleReport& report = _outcome.report;
         report.battleType = _matchup.battleType;
         report.scenery.sceneId = _matchup.sceneId;
-        _camps[Side::Attacker] = _muster(_matchup.attacker, Side::Attacker, report.attacker);
+        _camps[Side::Attacker] = muster(_matchup.attacker, Side::Attacker, report.attacker);
         std::vector<Camp> waves;
-        for (const Team& wave : _matchup.waves) waves.push_back(_muster(wave, Side::Defender, report.defender));
+        for (const Team& wave : _matchup.waves) waves.push_back(muster(wave, Side::Defender, report.defender));
 
         for (const Camp& wave : waves) {
             _camps[Side::Defender] = wave;
-            _fightWave();
+            fightWave();
             if (!_outcome.won) break;
         }
         report.battleResult = _outcome.won ? BATTLE_RESULT::WIN : BATTLE_RESULT::LOSE;
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    Camp _muster(const Team& team, Side side, std::vector<BattleTeam>& teams) {
+    Camp muster(const Team& team, Side side, std::vector<BattleTeam>& teams) {
         const int size = static_cast<int>(team.members.size());
         if (size < 1 || size > kRows) fail("a team of {} cannot fight", size);
         Camp camp;
@@ -98,7 +98,7 @@ private:
         return camp;
     }
 
-    void _fightWave() {
+    void fightWave() {
         std::vector<TeamRound>& teamRounds = _outcome.report.teamRound;
         TeamRound teamRound;
         if (!teamRounds.empty()) teamRound.whichTeam = {Side::Defender, static_cast<int>(teamRounds.size()) + 1};
@@ -106,52 +106,52 @@ private:
             ++_outcome.rounds;
             for (size_t place = 0; place < kRows; ++place) {
                 for (const Side side : {Side::Attacker, Side::Defender}) {
-                    if (!_isOver() && place < _camps[side].standing.size()) _takeTurn(_camps[side].standing[place]);
+                    if (!isOver() && place < _camps[side].standing.size()) takeTurn(_camps[side].standing[place]);
                 }
             }
             teamRound.roundData.rounds.push_back(std::exchange(_actions, {}));
-        } while (!_isOver() && _outcome.rounds < _matchup.maxRounds);
+        } while (!isOver() && _outcome.rounds < _matchup.maxRounds);
         teamRounds.push_back(std::move(teamRound));
-        _outcome.won = _living(Side::Defender).empty();
+        _outcome.won = living(Side::Defender).empty();
     }
 
-    bool _isOver() { return _living(Side::Attacker).empty() || _living(Side::Defender).empty(); }
+    bool isOver() { return living(Side::Attacker).empty() || living(Side::Defender).empty(); }
 
-    Units _living(Side side) {
+    Units living(Side side) {
         Units units = _camps[side].standing;
         std::erase_if(units, [this](UnitId uid) { return !_ledger[uid].isAlive(); });
         return units;
     }
 
-    void _takeTurn(UnitId uid) {
+    void takeTurn(UnitId uid) {
         const Combatant& unit = _ledger[uid];
         if (!unit.isAlive()) return;
-        const bool stunned = _has(uid, Affliction::Stun);
-        _tickBuffs(uid);
+        const bool stunned = has(uid, Affliction::Stun);
+        tickBuffs(uid);
         if (stunned) return;
 
-        Units allies = _living(unit.side);
-        std::erase_if(allies, [&](UnitId ally) { return ally == uid || _has(ally, Affliction::Stun); });
+        Units allies = living(unit.side);
+        std::erase_if(allies, [&](UnitId ally) { return ally == uid || has(ally, Affliction::Stun); });
         const std::vector<int>& skills = unit.member.skills;
         const auto partner = std::find_if(allies.begin(), allies.end(), [&](UnitId ally) {
             return skills[2] != 0 && combinesWith(unit, _ledger[ally]);
         });
         if (isLeader(unit) && _camps[unit.side].qishi == kFullQishi) {
-            _use(unit, kMasterSkill, allies, 0, -kFullQishi);
+            useSkill(unit, kMasterSkill, allies, 0, -kFullQishi);
         } else if (unit.chi == kFullChi && partner != allies.end()) {
-            _use(unit, skills[2], {*partner}, -kFullChi, kQishiPerTurn);
+            useSkill(unit, skills[2], {*partner}, -kFullChi, kQishiPerTurn);
         } else if (unit.chi == kFullChi && skills[1] != 0) {
-            _use(unit, skills[1], {}, -kFullChi, kQishiPerTurn);
+            useSkill(unit, skills[1], {}, -kFullChi, kQishiPerTurn);
         } else {
-            _use(unit, skills[0], {}, kChiPerAttack, kQishiPerTurn);
+            useSkill(unit, skills[0], {}, kChiPerAttack, kQishiPerTurn);
         }
-        _replaceFallen(opposite(unit.side));
+        replaceFallen(opposite(unit.side));
     }
 
-    void _use(const Combatant& unit, int skillId, const Units& assistants, int chi, int qishi) {
+    void useSkill(const Combatant& unit, int skillId, const Units& assistants, int chi, int qishi) {
         const SkillRow& skill = config<SkillRow>().at(skillId);
         std::vector<Blow> blows;
-        for (const UnitId target : _targetsOf(unit, skill)) blows.push_back(_blow(unit, skill, _ledger[target]));
+        for (const UnitId target : targetsOf(unit, skill)) blows.push_back(rollBlow(unit, skill, _ledger[target]));
         UseSkill use = _ledger.strike(unit.uid(), skillId, blows, assistants);
 
         int& gauge = _camps[unit.side].qishi;
@@ -161,13 +161,13 @@ private:
         if (gauge != before) gauges.insert(gauges.begin(), {QiShiChg{unit.side, gauge - before}});
         _actions.push_back({std::move(use)});
 
-        for (const Blow& blow : blows) _dropSpentBuffs(blow.target);
-        for (const int described : skill.buffDescId) _afflict(unit, blows.front().target, Affliction(described));
+        for (const Blow& blow : blows) dropSpentBuffs(blow.target);
+        for (const int described : skill.buffDescId) afflict(unit, blows.front().target, Affliction(described));
     }
 
-    Units _targetsOf(const Combatant& unit, const SkillRow& skill) {
-        if (skill.rangeDesc == "我方全体") return _living(unit.side);
-        Units enemies = _living(opposite(unit.side));
+    Units targetsOf(const Combatant& unit, const SkillRow& skill) {
+        if (skill.rangeDesc == "我方全体") return living(unit.side);
+        Units enemies = living(opposite(unit.side));
         const auto distance = [&](UnitId uid) {
             return std::abs(_ledger[uid].member.posId.row - unit.member.posId.row);
         };
@@ -178,10 +178,10 @@ private:
     }
 
     // Luck comes round by a count of the blows.
-    Blow _blow(const Combatant& unit, const SkillRow& skill, const Combatant& target) {
+    Blow rollBlow(const Combatant& unit, const SkillRow& skill, const Combatant& target) {
         const std::int64_t force = unit.attack * std::max(skill.power, 1) / 100;
         if (target.side == unit.side) return {target.uid(), -force};
-        const std::int64_t defence = _has(target.uid(), Affliction::Sunder) ? target.defence / 2 : target.defence;
+        const std::int64_t defence = has(target.uid(), Affliction::Sunder) ? target.defence / 2 : target.defence;
         const std::int64_t damage =
             std::max<std::int64_t>(force * unit.attack / std::max<std::int64_t>(unit.attack + defence, 1), 1);
         ++_blows;
@@ -191,10 +191,10 @@ private:
         return {target.uid(), damage};
     }
 
-    void _afflict(const Combatant& user, UnitId target, Affliction kind) {
+    void afflict(const Combatant& user, UnitId target, Affliction kind) {
         const UnitId holder = kind == Affliction::Shield ? user.uid() : target;
         const auto index = static_cast<size_t>(kind) - 1;
-        if (index >= kBuffRows.size() || !_ledger[holder].isAlive() || _has(holder, kind)) return;
+        if (index >= kBuffRows.size() || !_ledger[holder].isAlive() || has(holder, kind)) return;
         const BuffData data{
             .repBuffUID = ++_lastBuff, .buffConfId = kBuffRows[index], .target = holder, .user = user.uid()};
         _buffs.push_back({kind, data, user.attack / 4 + 1, kind == Affliction::Stun ? 1 : 2});
@@ -202,30 +202,30 @@ private:
         if (kind == Affliction::Stun) _actions.push_back({ExecBuff{data}});
         if (kind == Affliction::Shield) {
             _ledger[holder].shield += user.attack;
-            _tick(data, BUFF_DATA_TYPE::SHIELDS, {.shield = user.attack});
+            tick(data, BUFF_DATA_TYPE::SHIELDS, {.shield = user.attack});
         }
     }
 
-    void _tick(BuffData data, BUFF_DATA_TYPE type, BuffChange change) {
+    void tick(BuffData data, BUFF_DATA_TYPE type, BuffChange change) {
         data.buffDataType = type;
         data.data = change;
         _actions.push_back({ExecBuff{data}});
     }
 
     // A burn never kills, so every battle ends with a blow.
-    void _tickBuffs(UnitId uid) {
+    void tickBuffs(UnitId uid) {
         for (Buff& buff : _buffs) {
             if (buff.data.target != uid || buff.kind == Affliction::Shield) continue;
             --buff.turns;
-            if (buff.kind == Affliction::Mend) _tick(buff.data, BUFF_DATA_TYPE::HP, _ledger.hurt(uid, -buff.amount));
+            if (buff.kind == Affliction::Mend) tick(buff.data, BUFF_DATA_TYPE::HP, _ledger.hurt(uid, -buff.amount));
             if (buff.kind == Affliction::Burn) {
-                _tick(buff.data, BUFF_DATA_TYPE::HP, _ledger.hurt(uid, std::min(buff.amount, _ledger[uid].hp - 1)));
+                tick(buff.data, BUFF_DATA_TYPE::HP, _ledger.hurt(uid, std::min(buff.amount, _ledger[uid].hp - 1)));
             }
         }
-        _dropSpentBuffs(uid);
+        dropSpentBuffs(uid);
     }
 
-    void _dropSpentBuffs(UnitId uid) {
+    void dropSpentBuffs(UnitId uid) {
         const Combatant& unit = _ledger[uid];
         const auto isSpent = [&](const Buff& buff) {
             const bool broken = buff.kind == Affliction::Shield && unit.shield == 0;
@@ -237,12 +237,12 @@ private:
         std::erase_if(_buffs, isSpent);
     }
 
-    bool _has(UnitId uid, Affliction kind) const {
+    bool has(UnitId uid, Affliction kind) const {
         const auto matches = [&](const Buff& buff) { return buff.data.target == uid && buff.kind == kind; };
         return std::any_of(_buffs.begin(), _buffs.end(), matches);
     }
 
-    void _replaceFallen(Side side) {
+    void replaceFallen(Side side) {
         Camp& camp = _camps[side];
         for (UnitId& uid : camp.standing) {
             if (_ledger[uid].isAlive() || camp.aid.empty()) continue;

@@ -30,15 +30,15 @@ public:
     BattleReport write() {
         BattleReport report{.scenery = {.sceneId = 3002, .bgShowFile = "7110", .preShowFile = "7103"},
                             .preshowAttrAddTypes = {BATTLE_PRESHOW_ATTR_ADD_TYPE::XIU_LIAN_JIA_CHENG}};
-        report.attacker = {_heroes()};
+        report.attacker = {heroes()};
         report.defender = {_demons({{kImp, 100007, 2}, {kSecondImp, 100007, 4}}),
                            _demons({{kDemonLord, 100004, 3}, {kFlameGeneral, 100005, 1}, {kGhostGeneral, 100006, 5}})};
-        RoundData first{.prepare = {_entrance()}};
-        first.rounds = {_exchanges(), _buffs(), _changes()};
-        report.dynamicRounds = {_endOfFirstWave()};
+        RoundData first{.prepare = {entrance()}};
+        first.rounds = {exchanges(), buffs(), changes()};
+        report.dynamicRounds = {endOfFirstWave()};
         first.rounds.back().push_back(script({{ScriptCodeOutCall{"showcase"}}, {ScriptCodeDynamicRound{1}}}));
         RoundData second;
-        second.rounds = {_finale()};
+        second.rounds = {finale()};
         report.teamRound = {{.roundData = first}, {.whichTeam = WhichTeam{Side::Defender, 2}, .roundData = second}};
         report.battleEnd = _ledger.finalLayout(1);
         return report;
@@ -51,7 +51,7 @@ private:
         int row;
     };
 
-    BattleTeam _heroes() {
+    BattleTeam heroes() {
         BattleTeam team{.name = "云游子", .ultimateNum = 60, .ultimateNumMax = kFullQishi, .offensiveNum = 1280};
         for (const auto& [uid, goodsId] :
              {std::pair{kLead, 321001}, {kMage, 350026}, {kDancer, 350002}, {kHealer, 320001}}) {
@@ -77,7 +77,7 @@ private:
         return team;
     }
 
-    static ReportAction _entrance() {
+    static ReportAction entrance() {
         const auto messenger = [](ScriptCodeRole role) {
             role.uid = kMessenger;
             return ScriptCommand{role};
@@ -100,7 +100,7 @@ private:
             {{ScriptCodeSpawn{{{ScriptCodeAnimation{"7106"}}, {ScriptCodeScene{.who = "sound", .value = 6032}}}}}});
     }
 
-    ReportActions _exchanges() {
+    ReportActions exchanges() {
         UseSkill opening = _ledger.strike(kLead, 101, {{kImp, 420, HURT_TYPE::BAO_JI}});
         opening.pre = {{_ledger.alterChi(kLead, 2)}, {QiShiChg{Side::Attacker, 40}}};
         opening.mid.targets.front().targetWordType = 1;
@@ -117,7 +117,7 @@ private:
     }
 
     // The rows 1 to 7 of `buff` are one of each show type, and 8 is a shield.
-    ReportActions _buffs() {
+    ReportActions buffs() {
         using enum BUFF_DATA_TYPE;
         _ledger[kMage].shield += 300;
         const std::vector<BuffData> ticks{
@@ -145,7 +145,7 @@ private:
         return actions;
     }
 
-    ReportActions _changes() {
+    ReportActions changes() {
         ReportActions actions{{TiBuUp{Side::Defender, TiBuUp::kBetweenTeams, {{kGhostGeneral, {5, 2}, 2, 1}}}},
                               {_ledger.strike(kGhostGeneral, 201, {{kDancer, 9999}})},
                               {_ledger.bringOnAid(kAid, {1, 2})},
@@ -160,11 +160,11 @@ private:
         return actions;
     }
 
-    ReportActions _endOfFirstWave() {
+    ReportActions endOfFirstWave() {
         return {{_ledger.strike(kMage, 301, {{kImp, 9999}, {kSecondImp, 9999}, {kGhostGeneral, 9999}}, {kDancer})}};
     }
 
-    ReportActions _finale() {
+    ReportActions finale() {
         return {{_ledger.strike(kDemonLord, 302, {{kLead, 500}, {kMage, 500}, {kAid, 400}}, {kFlameGeneral})},
                 {_ledger.strike(kAid, 208, {{kFlameGeneral, 700}})},
                 {QiShiChg{Side::Attacker, -kFullQishi}},

@@ -69,13 +69,13 @@ void on(Request<Body, Reply> message, Handler handler) {
 }
 
 // Seeds run by rising order, then by feature name, and their pushes are not sent.
-inline constexpr int usualOrder = 100;
+inline constexpr int kUsualOrder = 100;
 // Gives every role what it starts with.
-void onNewRole(std::function<void(Player&)> seed, int order = usualOrder);
+void onNewRole(std::function<void(Player&)> seed, int order = kUsualOrder);
 // Then gives the role of an account whose name begins with "veteran" what a long-time player has.
-void onVeteran(std::function<void(Player&)> seed, int order = usualOrder);
+void onVeteran(std::function<void(Player&)> seed, int order = kUsualOrder);
 // Runs at each login of a role (not at a reconnection), before the reply.
-void onLogin(std::function<void(Player&)> hook, int order = usualOrder);
+void onLogin(std::function<void(Player&)> hook, int order = kUsualOrder);
 
 // One of these exists for each feature linked into the program.
 struct Feature {

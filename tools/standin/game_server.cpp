@@ -14,7 +14,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr std::int64_t tokenLifetime = kSecondsPerDay;
+constexpr std::int64_t kTokenLifetime = kSecondsPerDay;
 
 template <class Body>
 Body bodyOf(std::string_view bytes) {
@@ -42,12 +42,12 @@ void GameServer::poll() {
         std::string bytes;
         connection.socket.receive(bytes);
         connection.stream.append(bytes);
-        while (const std::optional<Packet> request = connection.stream.nextFromClient()) _serve(connection, *request);
+        while (const std::optional<Packet> request = connection.stream.nextFromClient()) serve(connection, *request);
         if (connection.stream.broken()) connection.socket.close();
     }
     _connections.remove_if(
         [](Connection& connection) { return connection.socket.state() == TcpSocket::State::Closed; });
-    for (Connection& connection : _connections) _flush(connection);
+    for (Connection& connection : _connections) flush(connection);
 }
 
 std::string GameServer::tokenFor(const std::string& account, std::int64_t signTime) {
@@ -55,8 +55,8 @@ std::string GameServer::tokenFor(const std::string& account, std::int64_t signTi
 }
 
 Player& GameServer::role(const std::string& account, std::int64_t serverId) {
-    Player& player = _player(account, serverId);
-    if (player.roleId() == 0) _createRole(player, 1);
+    Player& player = playerOf(account, serverId);
+    if (player.roleId() == 0) makeRole(player, 1);
     return player;
 }
 
@@ -77,14 +77,14 @@ void GameServer::sendRaw(const std::string& bytes) {
     for (Connection& connection : _connections) connection.socket.send(bytes);
 }
 
-Player& GameServer::_player(const std::string& account, std::int64_t serverId) {
+Player& GameServer::playerOf(const std::string& account, std::int64_t serverId) {
     for (Player& player : _players) {
         if (player.account() == account && player.serverId() == serverId) return player;
     }
     return _players.emplace_back(account, serverId);
 }
 
-void GameServer::_createRole(Player& player, std::int64_t gender) {
+void GameServer::makeRole(Player& player, std::int64_t gender) {
     player._roleId = ++_lastRoleId;
     player._gender = gender;
     player._createTime = now();
@@ -96,51 +96,51 @@ void GameServer::_createRole(Player& player, std::int64_t gender) {
     player._mailbox->token = token;
 }
 
-void GameServer::_attach(Connection& connection, Player& player) {
+void GameServer::attach(Connection& connection, Player& player) {
     for (Connection& other : _connections) {
         if (other.player == &player && &other != &connection) other.socket.close();
     }
     connection.player = &player;
 }
 
-std::optional<Mishap> GameServer::_takeMishap(MessageId id, Mishap::Kind kind) {
+std::optional<Mishap> GameServer::takeMishap(MessageId id, Mishap::Kind kind) {
     for (auto [entry, end] = _mishaps.equal_range(id); entry != end; ++entry) {
         if (entry->second.kind == kind) return _mishaps.extract(entry).mapped();
     }
     return std::nullopt;
 }
 
-void GameServer::_serve(Connection& connection, const Packet& request) {
-    if (request.messageId == M_Auth::reqMissingPush.id) return _sendMissingPushes(connection, request);
-    if (_repeatAnswer(connection, request)) return;
+void GameServer::serve(Connection& connection, const Packet& request) {
+    if (request.messageId == M_Auth::reqMissingPush.id) return sendMissingPushes(connection, request);
+    if (repeatAnswer(connection, request)) return;
 
-    const Outgoing reply = _reply(connection, request);
+    const Outgoing reply = replyTo(connection, request);
     std::vector<Outgoing> answer;
     if (connection.player) answer = std::exchange(connection.player->_mailbox->unsent, {});
     answer.push_back(reply);
-    for (const Outgoing& outgoing : answer) _post(connection, outgoing);
+    for (const Outgoing& outgoing : answer) post(connection, outgoing);
     if (connection.player) {
         auto& answers = connection.player->_mailbox->answers;
         answers.push_back(std::move(answer));
         if (answers.size() > Mailbox::kept) answers.pop_front();
     }
-    if (_takeMishap(request.messageId, Mishap::Cut)) {
+    if (takeMishap(request.messageId, Mishap::Cut)) {
         connection.socket.close();
         connection.stream = {};
     }
 }
 
-bool GameServer::_repeatAnswer(Connection& connection, const Packet& request) {
+bool GameServer::repeatAnswer(Connection& connection, const Packet& request) {
     if (!connection.player) return false;
     for (const std::vector<Outgoing>& answer : connection.player->_mailbox->answers) {
         if (answer.back().serial != request.serial || answer.back().messageId != request.messageId) continue;
-        for (const Outgoing& outgoing : answer) _post(connection, outgoing);
+        for (const Outgoing& outgoing : answer) post(connection, outgoing);
         return true;
     }
     return false;
 }
 
-Outgoing GameServer::_reply(Connection& connection, const Packet& request) {
+Outgoing GameServer::replyTo(Connection& connection, const Packet& request) {
     const MessageId id = request.messageId;
     ErrorCode code = SystemError::success;
     std::string reply;
@@ -148,26 +148,26 @@ Outgoing GameServer::_reply(Connection& connection, const Packet& request) {
         const std::optional<std::string> body = request.unpackBody();
         require(body.has_value(), SystemError::serialize);
         _received[id].push_back(*body);
-        if (const std::optional<Mishap> refusal = _takeMishap(id, Mishap::Refuse)) refuse(refusal->code);
-        if (!contain("stand-in", [&] { reply = _handle(connection, id, *body); })) refuse(SystemError::unknown);
+        if (const std::optional<Mishap> refusal = takeMishap(id, Mishap::Refuse)) refuse(refusal->code);
+        if (!contain("stand-in", [&] { reply = handle(connection, id, *body); })) refuse(SystemError::unknown);
     } catch (const Refusal& refusal) {
         code = refusal.code;
     }
     return {id, request.serial, frameReply(id, request.serial, code, reply)};
 }
 
-std::string GameServer::_handle(Connection& connection, MessageId id, std::string_view body) {
+std::string GameServer::handle(Connection& connection, MessageId id, std::string_view body) {
     if (id == M_Auth::heartbeat.id) return {};
-    if (id == M_Auth::login.id) return _login(connection, body);
+    if (id == M_Auth::login.id) return logIn(connection, body);
     if (id == M_Auth::reconnect.id) {
-        _reconnect(connection, body);
+        resume(connection, body);
         return {};
     }
     require(connection.player, SystemError::notLogin);
     Player& player = *connection.player;
     if (id == M_Auth::createRole.id) {
         require(player.roleId() == 0, AuthError::hasRole);
-        _createRole(player, bodyOf<M_Auth::CreateRoleInfo>(body).gender.orElse(1));
+        makeRole(player, bodyOf<M_Auth::CreateRoleInfo>(body).gender.orElse(1));
         runHooks(service<Registry>().loginHooks, player);
         return {};
     }
@@ -180,14 +180,14 @@ std::string GameServer::_handle(Connection& connection, MessageId id, std::strin
     return reply;
 }
 
-std::string GameServer::_login(Connection& connection, std::string_view body) {
+std::string GameServer::logIn(Connection& connection, std::string_view body) {
     const auto login = bodyOf<M_Auth::LoginRequest>(body);
     require(login.token == tokenFor(login.uid, login.signTime), AuthError::tokenIsInvalid);
-    require(now() - login.signTime <= tokenLifetime, AuthError::tokenIsTimeout);
+    require(now() - login.signTime <= kTokenLifetime, AuthError::tokenIsTimeout);
 
-    Player& player = _player(login.uid, login.sid);
-    if (player.roleId() == 0 && player.isVeteran()) _createRole(player, 1);
-    _attach(connection, player);
+    Player& player = playerOf(login.uid, login.sid);
+    if (player.roleId() == 0 && player.isVeteran()) makeRole(player, 1);
+    attach(connection, player);
     *player._mailbox = {.token = login.token};
     if (player.roleId() == 0) return {};
     player.summary.lastLoginTime = now();
@@ -195,36 +195,36 @@ std::string GameServer::_login(Connection& connection, std::string_view body) {
     return encodeBody(M_Auth::LoginResponse{.roleId = player.roleId()});
 }
 
-void GameServer::_reconnect(Connection& connection, std::string_view body) {
+void GameServer::resume(Connection& connection, std::string_view body) {
     const auto login = bodyOf<M_Auth::LoginRequest>(body);
-    Player& player = _player(login.uid, login.sid);
+    Player& player = playerOf(login.uid, login.sid);
     require(!login.token.empty() && login.token == player._mailbox->token, SystemError::failReConnect);
-    _attach(connection, player);
+    attach(connection, player);
 }
 
 // The client listens to pushes again only once it has the reply, so they follow it.
-void GameServer::_sendMissingPushes(Connection& connection, const Packet& request) {
+void GameServer::sendMissingPushes(Connection& connection, const Packet& request) {
     const std::string body = request.unpackBody().value_or("");
     _received[request.messageId].push_back(body);
     std::int64_t last = 0;
     const bool sound = connection.player && decodeBody(body, last);
     const ErrorCode code = sound ? SystemError::success : SystemError::notLogin;
-    _post(connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
+    post(connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
     if (!sound) return;
 
     Mailbox& mailbox = *connection.player->_mailbox;
-    const int wanted = nextSerial(static_cast<int>(std::min<std::int64_t>(last, largestSerial)));
+    const int wanted = nextSerial(static_cast<int>(std::min<std::int64_t>(last, kLargestSerial)));
     const auto first = std::find_if(mailbox.pushes.begin(), mailbox.pushes.end(),
                                     [wanted](const Outgoing& push) { return push.serial == wanted; });
     mailbox.unsent.assign(first, mailbox.pushes.end());
 }
 
-void GameServer::_post(Connection& connection, const Outgoing& outgoing) {
+void GameServer::post(Connection& connection, const Outgoing& outgoing) {
     const std::string& packet = outgoing.packet;
-    if (_takeMishap(outgoing.messageId, Mishap::Drop)) return;
-    const std::optional<Mishap> delay = _takeMishap(outgoing.messageId, Mishap::Delay);
+    if (takeMishap(outgoing.messageId, Mishap::Drop)) return;
+    const std::optional<Mishap> delay = takeMishap(outgoing.messageId, Mishap::Delay);
     const double dueMs = delay ? service<Clock>().nowMs() + delay->seconds * 1000 : 0;
-    if (_takeMishap(outgoing.messageId, Mishap::Split)) {
+    if (takeMishap(outgoing.messageId, Mishap::Split)) {
         constexpr size_t withinTheLength = 3;
         connection.outbox.push_back({packet.substr(0, withinTheLength), dueMs, true});
         connection.outbox.push_back({packet.substr(withinTheLength, packet.size() - withinTheLength - 1), 0, true});
@@ -235,9 +235,9 @@ void GameServer::_post(Connection& connection, const Outgoing& outgoing) {
 }
 
 // A delayed piece holds up what follows it, as on a slow link.
-void GameServer::_flush(Connection& connection) {
+void GameServer::flush(Connection& connection) {
     if (connection.player) {
-        for (const Outgoing& push : std::exchange(connection.player->_mailbox->unsent, {})) _post(connection, push);
+        for (const Outgoing& push : std::exchange(connection.player->_mailbox->unsent, {})) post(connection, push);
     }
     std::string bytes;
     while (!connection.outbox.empty() && connection.outbox.front().dueMs <= service<Clock>().nowMs()) {

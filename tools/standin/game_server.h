@@ -15,7 +15,7 @@
 namespace cloudstep::standin {
 
 // The server that a new account is offered, and on which veterans are at home.
-inline constexpr std::int64_t homeServerId = 1035;
+inline constexpr std::int64_t kHomeServerId = 1035;
 
 // What a test has arranged for the next request or push of a message.
 struct Mishap {
@@ -60,20 +60,20 @@ private:
         Player* player = nullptr;
     };
 
-    Player& _player(const std::string& account, std::int64_t serverId);
-    void _createRole(Player& player, std::int64_t gender);
-    void _attach(Connection& connection, Player& player);
-    std::optional<Mishap> _takeMishap(MessageId id, Mishap::Kind kind);
+    Player& playerOf(const std::string& account, std::int64_t serverId);
+    void makeRole(Player& player, std::int64_t gender);
+    void attach(Connection& connection, Player& player);
+    std::optional<Mishap> takeMishap(MessageId id, Mishap::Kind kind);
 
-    void _serve(Connection& connection, const Packet& request);
-    bool _repeatAnswer(Connection& connection, const Packet& request);
-    Outgoing _reply(Connection& connection, const Packet& request);
-    std::string _handle(Connection& connection, MessageId id, std::string_view body);
-    std::string _login(Connection& connection, std::string_view body);
-    void _reconnect(Connection& connection, std::string_view body);
-    void _sendMissingPushes(Connection& connection, const Packet& request);
-    void _post(Connection& connection, const Outgoing& outgoing);
-    void _flush(Connection& connection);
+    void serve(Connection& connection, const Packet& request);
+    bool repeatAnswer(Connection& connection, const Packet& request);
+    Outgoing replyTo(Connection& connection, const Packet& request);
+    std::string handle(Connection& connection, MessageId id, std::string_view body);
+    std::string logIn(Connection& connection, std::string_view body);
+    void resume(Connection& connection, std::string_view body);
+    void sendMissingPushes(Connection& connection, const Packet& request);
+    void post(Connection& connection, const Outgoing& outgoing);
+    void flush(Connection& connection);
 
     TcpListener _listener;
     std::list<Connection> _connections;

@@ -12,8 +12,8 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr auto loopback = "127.0.0.1";
-constexpr size_t workerCount = 4;
+constexpr auto kLoopback = "127.0.0.1";
+constexpr size_t kWorkerCount = 4;
 
 HttpCall callOf(const httplib::Request& request) {
     HttpCall call{.path = request.path, .fields = {request.params.begin(), request.params.end()}};
@@ -86,13 +86,13 @@ HttpServer::HttpServer(int port) : _front(std::make_unique<Front>()) {
     httplib::Server& server = _front->server;
     const auto serve = [front = _front.get()](const auto& request, auto& response) { front->serve(request, response); };
     server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
-    server.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
     // The library's default would let a second server share the port.
     server.set_socket_options([](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    _front->port = port == 0 ? server.bind_to_any_port(loopback) : (server.bind_to_port(loopback, port) ? port : -1);
+    _front->port = port == 0 ? server.bind_to_any_port(kLoopback) : (server.bind_to_port(kLoopback, port) ? port : -1);
     if (_front->port < 0) fail("cannot listen on port {}", port);
     _front->listener = std::thread([&server] { server.listen_after_bind(); });
 }
@@ -112,7 +112,7 @@ int HttpServer::port() const {
 void HttpServer::poll() {
     for (Front::Waiting& entry : _front->takeWaiting(false)) {
         HttpAnswer answer{.status = 500};
-        contain(entry.call.path, [&] { answer = _answer(entry.call); });
+        contain(entry.call.path, [&] { answer = answerCall(entry.call); });
         entry.answer.set_value(std::move(answer));
     }
 }
@@ -125,7 +125,7 @@ std::vector<HttpCall> HttpServer::received(const std::string& what) const {
     return calls;
 }
 
-HttpAnswer HttpServer::_answer(const HttpCall& call) {
+HttpAnswer HttpServer::answerCall(const HttpCall& call) {
     constexpr size_t callsRemembered = 64;
     if (_received.size() == callsRemembered) _received.erase(_received.begin());
     _received.push_back(call);

@@ -47,7 +47,7 @@ public:
 private:
     struct Front;
 
-    HttpAnswer _answer(const HttpCall& call);
+    HttpAnswer answerCall(const HttpCall& call);
 
     std::unique_ptr<Front> _front;
     std::map<std::string, HttpHandler> _routes;

@@ -26,7 +26,7 @@ void Player::after(double seconds, std::function<void(Player&)> work) {
     service<GameServer>().timerAfter(seconds, [this, work] { work(*this); });
 }
 
-void* Player::_state(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) {
+void* Player::stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) {
     std::shared_ptr<void>& state = _states[type];
     if (!state) state.reset(make(), destroy);
     return state.get();

@@ -40,7 +40,7 @@ public:
     // A feature's own state of this role, made on first use.
     template <class State>
     State& state() {
-        return *static_cast<State*>(_state(
+        return *static_cast<State*>(stateOf(
             typeid(State), []() -> void* { return new State(); },
             [](void* state) { delete static_cast<State*>(state); }));
     }
@@ -58,7 +58,7 @@ public:
 private:
     friend class GameServer;
 
-    void* _state(const std::type_info& type, void* (*make)(), void (*destroy)(void*));
+    void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*));
 
     std::string _account;
     std::int64_t _serverId;

@@ -46,7 +46,7 @@ std::map<std::string, std::string> Server::clientSettings() const {
 
 Player& Server::player(const std::string& account) {
     const Services::Use inside(_services);
-    return _game->role(account, homeServerId);
+    return _game->role(account, kHomeServerId);
 }
 
 std::string Server::tokenFor(const std::string& account, std::int64_t signTime) {
@@ -102,7 +102,7 @@ void Server::setLastPushId(Player& player, int pushId) {
     GameServer::setLastPushId(player, pushId);
 }
 
-const std::vector<std::string>& Server::_received(const Message& request) const {
+const std::vector<std::string>& Server::receivedBodies(const Message& request) const {
     return _game->received(request.id);
 }
 

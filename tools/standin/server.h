@@ -74,18 +74,18 @@ public:
     template <class Body, class Reply>
     std::vector<Body> received(Request<Body, Reply> request) const {
         std::vector<Body> bodies;
-        for (const std::string& bytes : _received(request)) {
+        for (const std::string& bytes : receivedBodies(request)) {
             Body body{};
             decodeBody(bytes, body);
             bodies.push_back(std::move(body));
         }
         return bodies;
     }
-    size_t count(const Message& request) const { return _received(request).size(); }
+    size_t count(const Message& request) const { return receivedBodies(request).size(); }
     std::vector<HttpCall> receivedHttp(const std::string& what) const { return _http->received(what); }
 
 private:
-    const std::vector<std::string>& _received(const Message& request) const;
+    const std::vector<std::string>& receivedBodies(const Message& request) const;
 
     Services _services{nullptr};
     GameServer* _game;

@@ -27,7 +27,7 @@ const std::string& LayoutElement::kind() const {
     return _node.kind;
 }
 
-const std::string* LayoutElement::_find(std::string_view name) const {
+const std::string* LayoutElement::findAttribute(std::string_view name) const {
     const LayoutAttribute* attribute = _node.find(name);
     if (!attribute) return nullptr;
     _read[attribute - _node.attributes.data()] = true;
@@ -41,11 +41,11 @@ std::string LayoutElement::content() const {
 }
 
 bool LayoutElement::has(std::string_view name) const {
-    return _find(name) != nullptr;
+    return findAttribute(name) != nullptr;
 }
 
 std::string LayoutElement::text(std::string_view name, std::string_view fallback) const {
-    const std::string* value = _find(name);
+    const std::string* value = findAttribute(name);
     return value ? *value : std::string(fallback);
 }
 
@@ -62,7 +62,7 @@ float LayoutElement::parseNumber(std::string_view name, std::string_view word) c
 }
 
 float LayoutElement::number(std::string_view name, float fallback) const {
-    const std::string* value = _find(name);
+    const std::string* value = findAttribute(name);
     return value ? parseNumber(name, *value) : fallback;
 }
 
@@ -88,7 +88,7 @@ Vec2 LayoutElement::pair(std::string_view name, Vec2 fallback) const {
 }
 
 std::optional<Color> LayoutElement::color(std::string_view name) const {
-    const std::string* value = _find(name);
+    const std::string* value = findAttribute(name);
     if (!value || *value == "none") return std::nullopt;
     const auto named = _palette.colors.find(*value);
     if (named != _palette.colors.end()) return _onDark ? named->second.onDark : named->second.onLight;

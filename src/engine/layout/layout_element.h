@@ -57,7 +57,7 @@ public:
     void checkAllRead() const;
 
 private:
-    const std::string* _find(std::string_view name) const;
+    const std::string* findAttribute(std::string_view name) const;
 
     const LayoutNode& _node;
     const Palette& _palette;

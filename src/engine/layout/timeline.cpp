@@ -64,22 +64,22 @@ double Timeline::durationOf(std::string_view name) const {
 
 void Timeline::play(std::string_view name, bool loop) {
     if (const TimelineData::Animation* animation = _data->find(name)) {
-        return _run(animation->start, animation->end, animation->start, loop);
+        return run(animation->start, animation->end, animation->start, loop);
     }
     reportFault(fmt::format("{}: no timeline \"{}\"", _data->path, name));
-    _run(-1, -1, -1, false);
+    run(-1, -1, -1, false);
 }
 
 void Timeline::gotoFrameAndPlay(int start, bool loop, std::optional<int> end, std::optional<int> current) {
     const double from = start * kFrame;
     const auto there = std::ranges::lower_bound(_data->animations, from - kInstant, {}, &TimelineData::Animation::end);
     const double to = std::max(from, end ? *end * kFrame : (there == _data->animations.end() ? from : there->end));
-    _run(from, to, std::clamp(current.value_or(start) * kFrame, from, to), loop);
+    run(from, to, std::clamp(current.value_or(start) * kFrame, from, to), loop);
 }
 
 void Timeline::gotoFrameAndPause(int frame) {
     stop();
-    _show(frame * kFrame, frame * kFrame);
+    show(frame * kFrame, frame * kFrame);
 }
 
 void Timeline::stop() {
@@ -91,28 +91,28 @@ bool Timeline::isPlaying() const {
     return _target && _target->hasAction(_actionTag);
 }
 
-void Timeline::_run(double from, double to, double current, bool loop) {
+void Timeline::run(double from, double to, double current, bool loop) {
     stop();
     if (!_target) return;
-    _show(current, current);
+    show(current, current);
     _time = current - kInstant;
-    const act::Action first = _round(current, to);
+    const act::Action first = round(current, to);
     if (!loop) return _target->runAction(first, _actionTag);
     const act::Action rewind = act::call(guard([this, from] { _time = from - kInstant; }));
-    _target->runAction(act::sequence(first, act::repeatForever(act::sequence(rewind, _round(from, to)))), _actionTag);
+    _target->runAction(act::sequence(first, act::repeatForever(act::sequence(rewind, round(from, to)))), _actionTag);
 }
 
-act::Action Timeline::_round(double from, double to) {
-    const auto advance = [this, from, to](float share) { _advance(share >= 1 ? to : from + (to - from) * share); };
+act::Action Timeline::round(double from, double to) {
+    const auto advance = [this, from, to](float share) { advanceTo(share >= 1 ? to : from + (to - from) * share); };
     const auto finish = [this, play = _play] {
         if (play == _play) _onLastFrame();
     };
     return act::sequence(act::tween(std::max(to - from, kFrame), guard(advance)), act::call(guard(finish)));
 }
 
-void Timeline::_advance(double time) {
+void Timeline::advanceTo(double time) {
     const double before = std::exchange(_time, time);
-    _show(before, time);
+    show(before, time);
     // A callback may start another play, or destroy this timeline.
     const Weak<Timeline> self(*this);
     const std::shared_ptr<const TimelineData> data = _data;
@@ -125,7 +125,7 @@ void Timeline::_advance(double time) {
 }
 
 // Shows the state at `time` of every animation touched since `from`.
-void Timeline::_show(double from, double time) {
+void Timeline::show(double from, double time) {
     for (size_t i = 0; i < _nodes.size(); ++i) {
         const TimelineData::Track& track = _data->tracks[i];
         const TimelineData::Animation& animation = _data->animations[track.animation];

@@ -37,10 +37,10 @@ public:
     void setFrameEventCallFunc(Callback<std::string> callback) { _onEvent = std::move(callback); }
 
 private:
-    void _run(double from, double to, double current, bool loop);
-    void _show(double from, double time);
-    void _advance(double time);
-    act::Action _round(double from, double to);
+    void run(double from, double to, double current, bool loop);
+    void show(double from, double time);
+    void advanceTo(double time);
+    act::Action round(double from, double to);
 
     std::shared_ptr<const TimelineData> _data;
     Weak<Node> _target;

@@ -39,8 +39,8 @@ float densityStep(const Texture& texture, float wanted) {
 }  // namespace
 
 Atlas::~Atlas() {
-    for (const auto& page : _shared) _release(*page);
-    for (const auto& page : _single) _release(*page);
+    for (const auto& page : _shared) release(*page);
+    for (const auto& page : _single) release(*page);
 }
 
 void Atlas::beginFrame() {
@@ -49,7 +49,7 @@ void Atlas::beginFrame() {
     // Starting over also gathers on one page what is shown now, when that has come to lie on several.
     const bool scattered = std::exchange(_pageChanges, 0) > kMostPageChanges;
     if (_shared.size() > _pagesAtLastStart + (scattered ? 0 : kSharedPageBudget)) {
-        for (const auto& page : _shared) _release(*page);
+        for (const auto& page : _shared) release(*page);
         _shared.clear();
         _shelves.clear();
         _pagesAtLastStart = 0;
@@ -60,7 +60,7 @@ void Atlas::beginFrame() {
     for (const auto& page : _single) {
         const bool overBudget = kept > kSinglePixelBudget && page->lastFrame != _frame;
         if (page.use_count() == 1 || overBudget) {
-            _release(*page);
+            release(*page);
         } else {
             kept += page->pixelCount;
         }
@@ -73,12 +73,12 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (bitmap.empty()) return add(Bitmap(1, 1));
     if (bitmap.width * bitmap.height > kLargestShared * kLargestShared || bitmap.height > kLargestShared ||
         bitmap.width > kPageSide - 2) {
-        _single.push_back(_newPage({bitmap.width, bitmap.height}));
+        _single.push_back(newPage({bitmap.width, bitmap.height}));
         _renderer.upload(_single.back()->texture, 0, 0, bitmap);
         return {_single.back(), {0, 0, 1, 1}};
     }
     const Bitmap padded = extruded(bitmap);
-    Shelf& shelf = _shelfFor({padded.width, padded.height});
+    Shelf& shelf = shelfFor({padded.width, padded.height});
     _renderer.upload(shelf.page->texture, shelf.x, shelf.y, padded);
     constexpr float texel = 1.F / kPageSide;
     const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, bitmap.width * texel, bitmap.height * texel);
@@ -110,25 +110,25 @@ bool Atlas::isShared(GpuTextureId texture) const {
 
 GpuTextureId Atlas::whitePage(GpuTextureId preferred) {
     if (isShared(preferred)) return preferred;
-    if (_shared.empty()) _openSharedPage();
+    if (_shared.empty()) openSharedPage();
     return _shared.back()->texture;
 }
 
-std::shared_ptr<AtlasPage> Atlas::_newPage(PixelSize size) {
+std::shared_ptr<AtlasPage> Atlas::newPage(PixelSize size) {
     const size_t pixelCount = static_cast<size_t>(size.width) * size.height;
     return std::make_shared<AtlasPage>(AtlasPage{this, _renderer.createTexture(size), pixelCount, _frame});
 }
 
-void Atlas::_openSharedPage() {
+void Atlas::openSharedPage() {
     constexpr int whiteSide = 4;
-    _shared.push_back(_newPage({kPageSide, kPageSide}));
+    _shared.push_back(newPage({kPageSide, kPageSide}));
     _renderer.upload(_shared.back()->texture, 0, 0, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
     // The shelves of older pages are given up: what is shown together should lie together.
     _shelves.clear();
     _nextShelfY = whiteSide;
 }
 
-Atlas::Shelf& Atlas::_shelfFor(PixelSize size) {
+Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     const int height = (size.height + 7) / 8 * 8;
     for (Shelf& shelf : _shelves) {
         const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
@@ -136,15 +136,15 @@ Atlas::Shelf& Atlas::_shelfFor(PixelSize size) {
     }
     if (_shared.empty() || _nextShelfY + height > kPageSide) {
         // A loose fit is better than another page, whose images would break the batches of this one's.
-        if (Shelf* loose = _lowestShelfWithRoom(size)) return *loose;
-        _openSharedPage();
+        if (Shelf* loose = lowestShelfWithRoom(size)) return *loose;
+        openSharedPage();
     }
     _shelves.push_back({_shared.back(), 0, _nextShelfY, height});
     _nextShelfY += height;
     return _shelves.back();
 }
 
-Atlas::Shelf* Atlas::_lowestShelfWithRoom(PixelSize size) {
+Atlas::Shelf* Atlas::lowestShelfWithRoom(PixelSize size) {
     Shelf* best = nullptr;
     for (Shelf& shelf : _shelves) {
         const bool fits = shelf.height >= size.height && shelf.x + size.width <= kPageSide;
@@ -153,7 +153,7 @@ Atlas::Shelf* Atlas::_lowestShelfWithRoom(PixelSize size) {
     return best;
 }
 
-void Atlas::_release(AtlasPage& page) {
+void Atlas::release(AtlasPage& page) {
     _renderer.destroyTexture(page.texture);
     page.owner = nullptr;
 }

@@ -51,11 +51,11 @@ private:
 
     bool isShared(GpuTextureId texture) const;
 
-    std::shared_ptr<AtlasPage> _newPage(PixelSize size);
-    void _openSharedPage();
-    Shelf& _shelfFor(PixelSize size);
-    Shelf* _lowestShelfWithRoom(PixelSize size);
-    void _release(AtlasPage& page);
+    std::shared_ptr<AtlasPage> newPage(PixelSize size);
+    void openSharedPage();
+    Shelf& shelfFor(PixelSize size);
+    Shelf* lowestShelfWithRoom(PixelSize size);
+    void release(AtlasPage& page);
 
     Renderer& _renderer;
     std::vector<std::shared_ptr<AtlasPage>> _shared;

@@ -110,7 +110,7 @@ void Canvas::begin(const FrameSetup& setup) {
 }
 
 void Canvas::end() {
-    _flush();
+    flush();
 }
 
 Bitmap Canvas::capture(FrameSetup setup, const std::function<void()>& draw) {
@@ -129,7 +129,7 @@ void Canvas::drawImage(const SpriteFrame& frame, const Affine& transform, const 
                        const SliceInsets& slice, const Rect& part) {
     if (!frame.texture || paint.color.a == 0 || box.empty() || !overlaps(transform, box, _visible)) return;
     const bool sliced = slice.any() && box.size() != frame.size;
-    const Placed placed = _place(frame, transform, box, sliced);
+    const Placed placed = place(frame, transform, box, sliced);
     const Affine toWorld = flipped(transform, box, paint);
     const Pixel color = premultiplied(paint.color, paint.additive);
     const auto emit = [&](const Span& x, const Span& y) {
@@ -155,7 +155,7 @@ void Canvas::drawImage(const SpriteFrame& frame, const Affine& transform, const 
 void Canvas::drawSector(const SpriteFrame& frame, const Affine& transform, const Rect& box, float from, float to,
                         const Paint& paint) {
     if (!frame.texture || box.empty()) return;
-    const Placed placed = _place(frame, transform, box, false);
+    const Placed placed = place(frame, transform, box, false);
     const Affine toFrame = Affine::scaling(frame.size.width, frame.size.height).inverse() * fromUnitSquare(placed.kept);
     const Affine toWorld = flipped(transform, box, paint) * fromUnitSquare(box) * toFrame;
     const Affine toUv = placed.toUv * fromUnitSquare(placed.kept);
@@ -178,7 +178,7 @@ void Canvas::fillRect(const Affine& transform, const Rect& box, const Paint& pai
 
 void Canvas::fillGradient(const Affine& transform, const Rect& box, Color top, Color bottom) {
     const Affine toWorld = transform * fromUnitSquare(box);
-    _addSolid(
+    addSolid(
         {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(1, 0)), toWorld.apply(Vec2(1, 1)), toWorld.apply(Vec2(0, 1))},
         premultiplied(top), premultiplied(bottom));
 }
@@ -187,7 +187,7 @@ void Canvas::fillConvex(const Affine& transform, std::span<const Vec2> points, c
     if (paint.color.a == 0) return;
     const Pixel color = premultiplied(paint.color, paint.additive);
     const auto at = [&](size_t index) { return transform.apply(points[std::min(index, points.size() - 1)]); };
-    for (size_t i = 1; i + 1 < points.size(); i += 2) _addSolid({at(0), at(i), at(i + 1), at(i + 2)}, color, color);
+    for (size_t i = 1; i + 1 < points.size(); i += 2) addSolid({at(0), at(i), at(i + 1), at(i + 2)}, color, color);
 }
 
 void Canvas::fillEllipse(const Affine& transform, const Rect& box, const Paint& paint) {
@@ -208,28 +208,28 @@ void Canvas::drawLine(const Affine& transform, Vec2 from, Vec2 to, float width, 
 }
 
 void Canvas::pushClip(const Affine& transform, const Rect& box) {
-    _push().clip = _visible = _visible.intersection(transform.apply(box));
+    push().clip = _visible = _visible.intersection(transform.apply(box));
 }
 
 void Canvas::pushStencil(const std::function<void()>& drawShape, float alphaThreshold, bool inverted) {
-    const DrawState outer = _push();
+    const DrawState outer = push();
     _saved.back().lowersStencil = true;
     const int level = outer.stencilLevel;
-    if (inverted) _coverView(DrawState::Stencil::Raise, level);
+    if (inverted) coverView(DrawState::Stencil::Raise, level);
     _state = {.clip = outer.clip,
               .stencil = inverted ? DrawState::Stencil::Lower : DrawState::Stencil::Raise,
               .stencilLevel = inverted ? level + 1 : level,
               // Nothing has more alpha than one, so that threshold is taken to mean the whole shape.
               .alphaThreshold = alphaThreshold < 1 ? alphaThreshold : -1};
     drawShape();
-    _flush();
+    flush();
     _state = outer;
     _state.stencilLevel = level + 1;
 }
 
 void Canvas::pushMask(const SpriteFrame& frame, const Affine& transform, const Rect& box) {
     if (!frame.texture || box.empty() || !transform.invertible()) return pushClip(transform, {});
-    const Placed placed = _place(frame, transform, box, false);
+    const Placed placed = place(frame, transform, box, false);
     const Affine frameToWorld =
         transform * fromUnitSquare(box) * Affine::scaling(1 / frame.size.width, 1 / frame.size.height);
     pushClip(transform, box);
@@ -239,11 +239,11 @@ void Canvas::pushMask(const SpriteFrame& frame, const Affine& transform, const R
 }
 
 void Canvas::pushGrey(float amount) {
-    _push().grey = std::max(_state.grey, amount);
+    push().grey = std::max(_state.grey, amount);
 }
 
 void Canvas::pushDye(Color color) {
-    _push().dye = color;
+    push().dye = color;
 }
 
 void Canvas::pushShine(const Affine& transform, const Rect& box, float progress) {
@@ -251,22 +251,22 @@ void Canvas::pushShine(const Affine& transform, const Rect& box, float progress)
     constexpr float halfWidth = 0.2F;
     const float center = mix(-slant - halfWidth, 1 + halfWidth, progress);
     const Affine acrossBand{1 / halfWidth, 0, -slant / halfWidth, 1, -center / halfWidth, 0};
-    _push().shine = acrossBand * (transform * fromUnitSquare(box)).inverse();
+    push().shine = acrossBand * (transform * fromUnitSquare(box)).inverse();
 }
 
 void Canvas::pop() {
     if (_saved.empty()) fail("Canvas::pop without a push");
-    _flush();
+    flush();
     const Saved saved = _saved.back();
     _saved.pop_back();
     _state = saved.state;
     _visible = _state.clip.value_or(_setup.view);
-    if (saved.lowersStencil) _coverView(DrawState::Stencil::Lower, _state.stencilLevel + 1);
+    if (saved.lowersStencil) coverView(DrawState::Stencil::Lower, _state.stencilLevel + 1);
 }
 
 Quad& Canvas::addQuad(GpuTextureId texture) {
     if (texture != _state.texture) {
-        _flush();
+        flush();
         _atlas->noteChange(std::exchange(_state.texture, texture), texture);
     }
     if (_quadCount == _quads.size()) _quads.resize(_quadCount * 2 + 256);
@@ -280,7 +280,7 @@ Affine Canvas::snapped(Affine transform) const {
     return transform;
 }
 
-Canvas::Placed Canvas::_place(const SpriteFrame& frame, const Affine& m, const Rect& box, bool sliced) {
+Canvas::Placed Canvas::place(const SpriteFrame& frame, const Affine& m, const Rect& box, bool sliced) {
     const Size whole = frame.texture->size();
     float scale = std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
     if (!sliced) scale *= std::min(box.width / frame.size.width, box.height / frame.size.height);
@@ -300,26 +300,26 @@ Canvas::Placed Canvas::_place(const SpriteFrame& frame, const Affine& m, const R
     return {slot.page->texture, toSlot * toTexture, kept};
 }
 
-void Canvas::_addSolid(const Vec2 (&corners)[4], Pixel top, Pixel bottom) {
+void Canvas::addSolid(const Vec2 (&corners)[4], Pixel top, Pixel bottom) {
     Quad& quad = addQuad(_atlas->whitePage(_state.texture));
     for (int i = 0; i < 4; ++i) quad.corners[i] = {corners[i], Atlas::kWhiteUv, i < 2 ? bottom : top};
 }
 
-void Canvas::_coverView(DrawState::Stencil change, int level) {
+void Canvas::coverView(DrawState::Stencil change, int level) {
     const DrawState outer = _state;
     _state = {.clip = outer.clip, .stencil = change, .stencilLevel = level};
     fillRect({}, _visible.expanded(1), {});
-    _flush();
+    flush();
     _state = outer;
 }
 
-DrawState& Canvas::_push() {
-    _flush();
+DrawState& Canvas::push() {
+    flush();
     _saved.push_back({_state});
     return _state;
 }
 
-void Canvas::_flush() {
+void Canvas::flush() {
     if (_quadCount > 0) _renderer->draw(_state, {_quads.data(), _quadCount});
     _quadCount = 0;
 }

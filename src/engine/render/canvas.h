@@ -78,11 +78,11 @@ private:
     };
     struct Placed;
 
-    Placed _place(const SpriteFrame& frame, const Affine& transform, const Rect& box, bool sliced);
-    void _addSolid(const Vec2 (&corners)[4], Pixel top, Pixel bottom);
-    void _coverView(DrawState::Stencil change, int level);
-    DrawState& _push();
-    void _flush();
+    Placed place(const SpriteFrame& frame, const Affine& transform, const Rect& box, bool sliced);
+    void addSolid(const Vec2 (&corners)[4], Pixel top, Pixel bottom);
+    void coverView(DrawState::Stencil change, int level);
+    DrawState& push();
+    void flush();
 
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Atlas> _atlas;

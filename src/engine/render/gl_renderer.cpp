@@ -120,15 +120,15 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
-        _declareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-        _declareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-        _declareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        declareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+        declareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        declareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
     ~GlRenderer() override {
-        _dropPicture();
+        dropPicture();
         glDeleteBuffers(2, _buffers);
     }
 
@@ -153,7 +153,7 @@ public:
 
     void beginFrame(const FrameSetup& setup) override {
         _setup = setup;
-        if (setup.offscreen) _preparePicture(setup.pixels);
+        if (setup.offscreen) preparePicture(setup.pixels);
         glBindFramebuffer(GL_FRAMEBUFFER, setup.offscreen ? _picture.framebuffer : 0);
         glViewport(0, 0, setup.pixels.width, setup.pixels.height);
         glDisable(GL_SCISSOR_TEST);
@@ -172,9 +172,9 @@ public:
     }
 
     void draw(const DrawState& state, std::span<const Quad> quads) override {
-        _applyClip(state.clip);
-        _applyStencil(state);
-        _applyEffects(state);
+        applyClip(state.clip);
+        applyStencil(state);
+        applyEffects(state);
         glBindTexture(GL_TEXTURE_2D, state.texture);
         for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
             const size_t count = std::min(kQuadsPerCall, quads.size() - first);
@@ -201,14 +201,14 @@ private:
         GLuint stencil = 0;
     };
 
-    static void _declareAttribute(GLuint index, int count, GLenum type, size_t offset) {
+    static void declareAttribute(GLuint index, int count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     }
 
-    void _preparePicture(PixelSize size) {
+    void preparePicture(PixelSize size) {
         if (_picture.size == size) return;
-        _dropPicture();
+        dropPicture();
         _picture.color = createTexture(size);
         glGenRenderbuffers(1, &_picture.stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, _picture.stencil);
@@ -223,14 +223,14 @@ private:
         _picture.size = size;
     }
 
-    void _dropPicture() {
+    void dropPicture() {
         glDeleteFramebuffers(1, &_picture.framebuffer);
         glDeleteRenderbuffers(1, &_picture.stencil);
         glDeleteTextures(1, &_picture.color);
         _picture = {};
     }
 
-    void _applyClip(const std::optional<Rect>& clip) const {
+    void applyClip(const std::optional<Rect>& clip) const {
         if (!clip) return glDisable(GL_SCISSOR_TEST);
         const Rect& view = _setup.view;
         const auto column = [&](float x) { return std::lround((x - view.x) * _setup.pixels.width / view.width); };
@@ -240,7 +240,7 @@ private:
                   std::max(0L, row(clip->maxY()) - row(clip->y)));
     }
 
-    static void _applyStencil(const DrawState& state) {
+    static void applyStencil(const DrawState& state) {
         const bool paints = state.stencil == DrawState::Stencil::Test;
         glColorMask(paints, paints, paints, paints);
         if (paints && state.stencilLevel == 0) return glDisable(GL_STENCIL_TEST);
@@ -250,7 +250,7 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
     }
 
-    void _applyEffects(const DrawState& state) const {
+    void applyEffects(const DrawState& state) const {
         if (state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask) {
             return _plain.use();
         }

@@ -1,4 +1,4 @@
-// Finds the nodes under a new touch and keeps them informed until it ends. The stage's own helper.
+// Finds the nodes under a new touch and keeps them informed until it ends. Only the stage uses it.
 #pragma once
 
 #include <vector>

@@ -117,12 +117,12 @@ void Skin::addFile(const std::string& fileName, std::string_view text) {
 
 bool Skin::has(std::string_view path) const {
     Captures captures;
-    return _match(path, captures) != nullptr;
+    return match(path, captures) != nullptr;
 }
 
 std::optional<SkinEntry> Skin::find(std::string_view path) const {
     Captures captures;
-    const Line* line = _match(path, captures);
+    const Line* line = match(path, captures);
     if (!line) return std::nullopt;
     try {
         SkinEntry entry = parseSkinEntry(expand(line->body, captures));
@@ -140,7 +140,7 @@ std::vector<std::string> Skin::samplePaths() const {
     return paths;
 }
 
-const Skin::Line* Skin::_match(std::string_view path, Captures& captures) const {
+const Skin::Line* Skin::match(std::string_view path, Captures& captures) const {
     if (const auto exact = _exact.find(path); exact != _exact.end()) return &exact->second;
     for (const Line& line : _patterns) {
         if (matches(line.pattern, path, captures)) return &line;

@@ -32,7 +32,7 @@ private:
     };
     using Captures = std::map<std::string, std::string, std::less<>>;
 
-    const Line* _match(std::string_view path, Captures& captures) const;
+    const Line* match(std::string_view path, Captures& captures) const;
 
     std::map<std::string, Line, std::less<>> _exact;
     // The most specific first.

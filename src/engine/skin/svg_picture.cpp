@@ -34,14 +34,14 @@ public:
     }
 
     void rewrite(pugi::xml_node node) {
-        if (std::string_view(node.name()) == "use") _inline(node);
+        if (std::string_view(node.name()) == "use") inlineUse(node);
         for (pugi::xml_attribute attribute : node.attributes()) {
             if (std::string_view(attribute.value()).find("var(--") != kNone)
-                attribute = _expand(attribute.value()).c_str();
+                attribute = expand(attribute.value()).c_str();
         }
         for (pugi::xml_node child = node.first_child(), next; child; child = next) {
             next = child.next_sibling();
-            if (_chosen(child)) {
+            if (chosen(child)) {
                 rewrite(child);
             } else {
                 node.remove_child(child);
@@ -51,7 +51,7 @@ public:
 
 private:
     // Every `name=a,b` of the condition must hold.
-    bool _chosen(pugi::xml_node node) const {
+    bool chosen(pugi::xml_node node) const {
         const pugi::xml_attribute condition = node.attribute("data-if");
         if (!condition) return true;
         std::istringstream tests(condition.value());
@@ -63,7 +63,7 @@ private:
         return true;
     }
 
-    void _inline(pugi::xml_node use) {
+    void inlineUse(pugi::xml_node use) {
         const std::string href = use.attribute("href").as_string(use.attribute("xlink:href").value());
         const std::string id = href.substr(href.find('#') + 1);
         const auto target = _root.find_node([&](pugi::xml_node node) { return node.attribute("id").value() == id; });
@@ -79,21 +79,21 @@ private:
         use.append_copy(target);
     }
 
-    std::string _expand(std::string value) const {
+    std::string expand(std::string value) const {
         for (size_t open; (open = value.rfind("var(--")) != kNone;) {
             const size_t close = value.find(')', open);
             if (close == kNone) fail("'{}' is not closed", value);
             const std::string inside = value.substr(open + 6, close - open - 6);
             const size_t comma = inside.find(',');
             const size_t fallback = comma == kNone ? kNone : inside.find_first_not_of(' ', comma + 1);
-            const auto found = _lookUp(inside.substr(0, comma));
+            const auto found = lookUp(inside.substr(0, comma));
             if (!found && fallback == kNone) fail("nothing gives var(--{}) a value", inside);
             value.replace(open, close - open + 1, found ? *found : inside.substr(fallback));
         }
         return value;
     }
 
-    std::optional<std::string> _lookUp(const std::string& name) const {
+    std::optional<std::string> lookUp(const std::string& name) const {
         if (_variables.options.contains(name)) {
             const std::string value = _variables.text(name);
             if (value.find_first_of("()") != kNone) fail("{}={} is not a plain value", name, value);

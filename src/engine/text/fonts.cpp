@@ -66,7 +66,7 @@ float Font::advance(char32_t character) {
     if (const auto known = _advances.find(character); known != _advances.end()) return known->second;
     if (isInvisible(character)) return 0;
     if (character == '\t') return 4 * advance(' ');
-    const FT_Face face = _sourceOf(character)._face;
+    const FT_Face face = sourceOf(character)._face;
     if (!FT_IS_SCALABLE(face)) return _advances[character] = kEmojiAdvance;
     FT_Fixed units = 0;
     FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
@@ -75,9 +75,9 @@ float Font::advance(char32_t character) {
 
 GlyphImage Font::render(char32_t character, const GlyphLook& look) {
     if (isInvisible(character) || character == '\t') return {};
-    Font& source = _sourceOf(character);
-    if (FT_IS_SCALABLE(source._face)) return source._renderOutline(character, look);
-    return look.outline > 0 ? GlyphImage{} : source._renderEmoji(character, look.size);
+    Font& source = sourceOf(character);
+    if (FT_IS_SCALABLE(source._face)) return source.renderOutline(character, look);
+    return look.outline > 0 ? GlyphImage{} : source.renderEmoji(character, look.size);
 }
 
 const AtlasGlyph& Font::glyph(char32_t character, const GlyphLook& look, Atlas& atlas) {
@@ -91,14 +91,14 @@ const AtlasGlyph& Font::glyph(char32_t character, const GlyphLook& look, Atlas& 
     return glyph = {atlas.add(image.pixels), box, image.colored};
 }
 
-Font& Font::_sourceOf(char32_t character) {
+Font& Font::sourceOf(char32_t character) {
     for (Font* font = this; font; font = font->_fallback) {
         if (font->covers(character)) return *font;
     }
     return *this;
 }
 
-GlyphImage Font::_renderOutline(char32_t character, const GlyphLook& look) {
+GlyphImage Font::renderOutline(char32_t character, const GlyphLook& look) {
     if (FT_Set_Char_Size(_face, 0, std::lround(look.size * 64), 72, 72) != 0) return {};
     if (FT_Load_Char(_face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
     const FT_GlyphSlot slot = _face->glyph;
@@ -114,7 +114,7 @@ GlyphImage Font::_renderOutline(char32_t character, const GlyphLook& look) {
     return {dilated(image.pixels, look.outline), image.left - margin, image.top + margin};
 }
 
-GlyphImage Font::_renderEmoji(char32_t character, float size) {
+GlyphImage Font::renderEmoji(char32_t character, float size) {
     if (FT_Select_Size(_face, 0) != 0 || FT_Load_Char(_face, character, FT_LOAD_COLOR) != 0) return {};
     const FT_Bitmap& strike = _face->glyph->bitmap;
     if (strike.pixel_mode != FT_PIXEL_MODE_BGRA || strike.width == 0) return {};
@@ -128,8 +128,8 @@ Fonts::Fonts() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) fail("cannot start FreeType");
     _library.reset(library, FT_Done_FreeType);
-    _emoji = _open(kEmojiFont, nullptr);
-    _installed = _open(kInstalledFont, _emoji.get());
+    _emoji = open(kEmojiFont, nullptr);
+    _installed = open(kInstalledFont, _emoji.get());
     if (!_installed) fail("cannot open the font {}", kInstalledFont);
 }
 
@@ -139,7 +139,7 @@ Font& Fonts::font(std::string_view file) {
     if (file.empty()) file = DEFAULT_FONT_NAME;
     auto known = _files.find(file);
     if (known == _files.end())
-        known = _files.emplace(file, _open(files().resolve(file).value_or(""), _installed.get())).first;
+        known = _files.emplace(file, open(files().resolve(file).value_or(""), _installed.get())).first;
     if (known->second) return *known->second;
     return file == DEFAULT_FONT_NAME ? *_installed : font();
 }
@@ -152,7 +152,7 @@ Bitmap Fonts::emoji(char32_t character, int side) {
     return square;
 }
 
-std::unique_ptr<Font> Fonts::_open(const std::string& fullPath, Font* fallback) {
+std::unique_ptr<Font> Fonts::open(const std::string& fullPath, Font* fallback) {
     FT_Face face = nullptr;  // The library frees it.
     if (fullPath.empty() || FT_New_Face(_library.get(), fullPath.c_str(), 0, &face) != 0) return nullptr;
     return std::make_unique<Font>(face, fallback);

@@ -54,9 +54,9 @@ public:
     const AtlasGlyph& glyph(char32_t character, const GlyphLook& look, Atlas& atlas);
 
 private:
-    Font& _sourceOf(char32_t character);
-    GlyphImage _renderOutline(char32_t character, const GlyphLook& look);
-    GlyphImage _renderEmoji(char32_t character, float size);
+    Font& sourceOf(char32_t character);
+    GlyphImage renderOutline(char32_t character, const GlyphLook& look);
+    GlyphImage renderEmoji(char32_t character, float size);
 
     FT_FaceRec_* _face;
     Font* _fallback;
@@ -76,7 +76,7 @@ public:
     Bitmap emoji(char32_t character, int side);
 
 private:
-    std::unique_ptr<Font> _open(const std::string& fullPath, Font* fallback);
+    std::unique_ptr<Font> open(const std::string& fullPath, Font* fallback);
 
     std::shared_ptr<FT_LibraryRec_> _library;
     std::unique_ptr<Font> _emoji;

@@ -74,7 +74,7 @@ struct TextBlock::Glyphs {
         const GlyphLook outlined{plain.size, style.outlineWidth * density, style.bold};
         const Size size = block.size();
         for (size_t index = 0; index < block._lines.size(); ++index) {
-            Vec2 pen = block._lineOrigin(index, {{0, -size.height}, size}) - Vec2(0, style.ascent());
+            Vec2 pen = block.lineOrigin(index, {{0, -size.height}, size}) - Vec2(0, style.ascent());
             for (size_t at = block._lines[index].begin; at < block._lines[index].end;) {
                 const char32_t character = utf8::next(block._text, at);
                 if (isInvisible(character)) continue;
@@ -119,19 +119,19 @@ TextBlock::~TextBlock() = default;
 void TextBlock::setText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    _invalidate();
+    invalidate();
 }
 
 void TextBlock::setStyle(const TextStyle& style) {
     if (style == _style) return;
     _style = style;
-    _invalidate();
+    invalidate();
 }
 
 void TextBlock::setWrapWidth(float width) {
     if (width == _wrapWidth) return;
     _wrapWidth = width;
-    _invalidate();
+    invalidate();
 }
 
 void TextBlock::setAlignment(HAlign horizontal, VAlign vertical) {
@@ -172,7 +172,7 @@ Rect TextBlock::caretAt(size_t offset, const Rect& box) const {
     while (index + 1 < lines().size() && offset >= _lines[index].next) ++index;
     const TextLine& line = _lines[index];
     const auto before = std::string_view(_text).substr(line.begin, std::min(offset, line.end) - line.begin);
-    const Vec2 origin = _lineOrigin(index, box);
+    const Vec2 origin = lineOrigin(index, box);
     return {origin.x + measureText(before, _style), origin.y - _style.lineHeight(), 0, _style.lineHeight()};
 }
 
@@ -180,7 +180,7 @@ size_t TextBlock::offsetAt(Vec2 point, const Rect& box) const {
     const float row = (boundsIn(box).maxY() - point.y) / (_style.lineHeight() + _style.lineSpacing);
     const auto index = static_cast<size_t>(std::clamp(row, 0.F, _lines.size() - 1.F));
     Font& font = service<Fonts>().font(_style.font);
-    float x = _lineOrigin(index, box).x;
+    float x = lineOrigin(index, box).x;
     for (size_t at = _lines[index].begin; at < _lines[index].end;) {
         const size_t start = at;
         const char32_t character = utf8::next(_text, at);
@@ -218,19 +218,19 @@ void TextBlock::draw(Canvas& canvas, const Affine& transform, const Rect& box, C
                {premultiplied(top), premultiplied(bottom), premultiplied(tint.withAlpha(top.a))});
 
     for (size_t index = 0; _style.underline && index < _lines.size(); ++index) {
-        const Vec2 start = _lineOrigin(index, box) - Vec2(0, _style.lineHeight());
+        const Vec2 start = lineOrigin(index, box) - Vec2(0, _style.lineHeight());
         canvas.fillRect(transform, {start, {_lines[index].width, std::ceil(_style.size / 16)}}, {.color = bottom});
     }
 }
 
 // The top left corner of a line.
-Vec2 TextBlock::_lineOrigin(size_t line, const Rect& box) const {
+Vec2 TextBlock::lineOrigin(size_t line, const Rect& box) const {
     const Rect bounds = boundsIn(box);
     return {bounds.x + (bounds.width - _lines[line].width) * fractionOf(_hAlign),
             bounds.maxY() - line * (_style.lineHeight() + _style.lineSpacing)};
 }
 
-void TextBlock::_invalidate() {
+void TextBlock::invalidate() {
     _lines.clear();
     _glyphs.reset();
 }

@@ -85,8 +85,8 @@ public:
 private:
     struct Glyphs;
 
-    Vec2 _lineOrigin(size_t line, const Rect& box) const;
-    void _invalidate();
+    Vec2 lineOrigin(size_t line, const Rect& box) const;
+    void invalidate();
 
     std::string _text;
     TextStyle _style;

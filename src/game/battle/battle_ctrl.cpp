@@ -7,6 +7,9 @@
 #include "game/battle/settlement.h"
 #include "game/battle/skill/battle_cfg.h"
 #include "game/battle/unit_config.h"
+#include "game/campaign/fuben/fuben_windows.h"
+#include "game/campaign/result/result_model.h"
+#include "game/campaign/result/result_windows.h"
 #include "game/role/open/open_windows.h"
 #include "game/role/role/role_model.h"
 #include "game/roster/chengxian/chengxian_config.h"
@@ -79,15 +82,15 @@ void BattleCtrl::startBattle(BattleStart data) {
     viewMgr().closePopView();
     viewMgr().showChatBtn();
     if (_gameType == GAME_TYPED::FUBEN) {
-        viewMgr().closeUI("pop_fuben_checkpoint1");
-        viewMgr().hideUI("sys_fuben_info");
-        viewMgr().hideUI("sys_fuben");
+        viewMgr().closeUI(firstInstance(pop_fuben_checkpoint));
+        viewMgr().hideUI(sys_fuben_info);
+        viewMgr().hideUI(sys_fuben);
     }
     // Before the window opens, because its speed gates are open only during a battle.
     seInBatter(true);
     viewMgr().showUI(sys_battle);
     playBattleMusic(_gameType);
-    _play(data);
+    play(data);
 }
 
 void BattleCtrl::startBattle(const M_Fight::BattleRecord& record, GAME_TYPED gameType) {
@@ -98,7 +101,7 @@ void BattleCtrl::startBattle(const BattleReport& storedReport, GAME_TYPED gameTy
     startBattle({.report = encodeReport(storedReport).dump(), .gameType = gameType});
 }
 
-void BattleCtrl::_play(const BattleStart& data) {
+void BattleCtrl::play(const BattleStart& data) {
     std::optional<BattleReport> report;
     contain("battle report", [&] {
         const Json json = Json::parse(data.report, "battle report");
@@ -117,7 +120,7 @@ void BattleCtrl::restartBattle() {
     _isReplay = true;
     // With this, the defeat window knows that it is the replay that closes it.
     _started = true;
-    for (const std::string_view result : {"pop_fuben_failure1", "pop_fuben_win1"}) {
+    for (const std::string& result : {firstInstance(pop_fuben_failure), firstInstance(pop_fuben_win)}) {
         if (viewMgr().findShowUI(result)) viewMgr().closeUI(result);
     }
     realEndBattle();
@@ -176,9 +179,8 @@ void BattleCtrl::onBattleEnd() {
     viewMgr().closePopView();
     _started = false;
     const Settlement* settlement = settlements().find(_gameType);
-    Callback<> open;
-    if (settlement) open = settlement->onPlaybackEnd ? settlement->onPlaybackEnd : settlements().getResultWindow();
-    open ? open() : closeCacheView();
+    if (!settlement) return closeCacheView();
+    settlement->onPlaybackEnd ? settlement->onPlaybackEnd() : model<ResultModel>().openJieSuanView();
 }
 
 void BattleCtrl::closeCacheView() {

@@ -94,7 +94,7 @@ private:
     void setYuanIconVisible(std::optional<Side> side) override;
     void showZhangMenSkillEffect(int modelId) override;
 
-    void _play(const BattleStart& data);
+    void play(const BattleStart& data);
 
     std::unique_ptr<Manager> _battleMgr;
     std::optional<BattleStart> _restartData;

@@ -44,87 +44,87 @@ void Manager::startBattle(BattleReport report) {
 }
 
 void Manager::startBattle() {
-    _begin();
+    begin();
     if (_modeType == MODE_TYPE::EDIT) {
         _battleCfg->reloadConfig();
         _stage->getAudioMgr().reloadConfig();
     }
     const bool parsed = contain("battle report", [this] {
         if (!_lastReport) _lastReport = std::make_unique<BattleReport>(loadLocalReport(kDevelopmentReport));
-        _report = std::make_shared<Report>(*this, *_lastReport, guard([this] { _onFault(); }));
+        _report = std::make_shared<Report>(*this, *_lastReport, guard([this] { onFault(); }));
     });
-    if (!parsed) return _onFault();
-    _report->startBattle(guard([this] { _onBattleEnd(); }));
+    if (!parsed) return onFault();
+    _report->startBattle(guard([this] { handleBattleEnd(); }));
 }
 
 void Manager::startFailedBattle() {
-    _begin();
-    _onFault();
+    begin();
+    onFault();
 }
 
-void Manager::_begin() {
+void Manager::begin() {
     log4battle.info("---------开始战斗-----------");
-    if (_report || _phase != Phase::Idle) _clean();
+    if (_report || _phase != Phase::Idle) clean();
     _phase = Phase::Playing;
 }
 
 void Manager::skipBattle() {
     log4skipb.info("Manager:skipBattle");
     if (_phase != Phase::Playing || _stage->getField().isDoLastKill()) return;
-    _stopShow();
+    stopShow();
     _listener.setYuanIconVisible(std::nullopt);
     bool laidOut = false;
     contain("battle report", [&] { laidOut = _report->showBattleEnd(); });
-    _endAfter(laidOut ? kEndLayoutTime : 0);
+    endAfter(laidOut ? kEndLayoutTime : 0);
 }
 
 void Manager::terminateBattle() {
     const bool hasEnded = _phase == Phase::Idle;
-    _stopShow();
-    _clean();
-    if (!hasEnded) _onBattleEnd();
+    stopShow();
+    clean();
+    if (!hasEnded) handleBattleEnd();
 }
 
 void Manager::cleanBattleData() {
-    _clean();
+    clean();
     if (_paused) resumeBattle();
 }
 
-void Manager::_stopShow() {
+void Manager::stopShow() {
     if (_report) _report->terminateBattle();
     _stage->terminateBattle();
-    _setLastKill(false);
+    setLastKill(false);
 }
 
-void Manager::_clean() {
-    if (_phase != Phase::Idle) _stopShow();
+void Manager::clean() {
+    if (_phase != Phase::Idle) stopShow();
     _phase = Phase::Idle;
     if (const std::shared_ptr<Report> report = std::exchange(_report, {})) {
         report->terminateBattle();
         report->cleanBattleData();
     }
     _stage->cleanBattleData();
-    _resetSpeeds();
+    resetSpeeds();
 }
 
-void Manager::_onFault() {
-    _stopShow();
-    _endAfter(kEndAfterFault);
+void Manager::onFault() {
+    stopShow();
+    endAfter(kEndAfterFault);
 }
 
-void Manager::_endAfter(double seconds) {
+void Manager::endAfter(double seconds) {
     _phase = Phase::Ending;
-    _resetSpeeds();
-    _stage->timerAfter(seconds, guard([this] { _onBattleEnd(); }));
+    resetSpeeds();
+    _stage->timerAfter(seconds, guard([this] { handleBattleEnd(); }));
 }
 
-void Manager::_onBattleEnd() {
+void Manager::handleBattleEnd() {
     log4battle.info("-----------战斗结束------------");
     _phase = Phase::Idle;
     // Script commands that nobody waited for may still be running.
     if (_report) _report->terminateBattle();
     _stage->getUnitsMgr().stopAutoOrder();
-    _resetSpeeds();
+    resetSpeeds();
     _listener.onBattleEnd();
 }
 
@@ -144,42 +144,42 @@ void Manager::resumeBattle() {
 
 void Manager::setSpeed(double value) {
     _relativeSpeed = value;
-    _applySpeed();
+    applySpeed();
 }
 
 void Manager::setOirginSpeed(double value) {
     _originSpeed = std::max(value, kSlowestOriginSpeed);
-    _applySpeed();
+    applySpeed();
 }
 
 // The slow motion is a factor of its own, so that a speed chosen while it runs is kept.
-void Manager::_applySpeed() {
+void Manager::applySpeed() {
     const double slowMotion = _stage->getField().isDoLastKill() ? kLastKillSpeed : 1;
     _stage->getMainSched().setSpeed(_originSpeed * _relativeSpeed * slowMotion);
 }
 
-void Manager::_resetSpeeds() {
+void Manager::resetSpeeds() {
     _stage->getFieldSched().setSpeed(1);
     _stage->getUnitSched().setSpeed(1);
     _relativeSpeed = 1;
-    _setLastKill(false);
+    setLastKill(false);
 }
 
 void Manager::doLastKill() {
     BattleField& field = _stage->getField();
     if (isEditorBuild() || _phase != Phase::Playing || field.isDoLastKill()) return;
     field.playShake(kLastKillShake);
-    _showEndEffect();
-    _setLastKill(true);
-    _stage->timerAfter(kLastKillTime, guard([this] { _setLastKill(false); }));
+    playEndEffect();
+    setLastKill(true);
+    _stage->timerAfter(kLastKillTime, guard([this] { setLastKill(false); }));
 }
 
-void Manager::_setLastKill(bool running) {
+void Manager::setLastKill(bool running) {
     _stage->getField().setDoLastKill(running);
-    _applySpeed();
+    applySpeed();
 }
 
-void Manager::_showEndEffect() {
+void Manager::playEndEffect() {
     _stage->getField().showEndEffect(_report->getReportParser().isWin());
     audio().playSound(kLastKillSound);
 }

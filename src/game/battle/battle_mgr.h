@@ -73,16 +73,16 @@ public:
 private:
     enum class Phase { Idle, Playing, Ending };
 
-    void _begin();
-    void _stopShow();
-    void _clean();
-    void _endAfter(double seconds);
-    void _onFault();
-    void _onBattleEnd();
-    void _showEndEffect();
-    void _setLastKill(bool running);
-    void _applySpeed();
-    void _resetSpeeds();
+    void begin();
+    void stopShow();
+    void clean();
+    void endAfter(double seconds);
+    void onFault();
+    void handleBattleEnd();
+    void playEndEffect();
+    void setLastKill(bool running);
+    void applySpeed();
+    void resetSpeeds();
 
     BattleListener& _listener;
     std::unique_ptr<BattleCfg> _battleCfg;

@@ -33,13 +33,8 @@ public:
     void add(GAME_TYPED gameType, Settlement settlement) { _byType[gameType] = std::move(settlement); }
     const Settlement* find(GAME_TYPED gameType) const;
 
-    // The campaign, which keeps the battle result record, supplies the shared result window.
-    void setResultWindow(Callback<> open) { _openResultWindow = std::move(open); }
-    const Callback<>& getResultWindow() const { return _openResultWindow; }
-
 private:
     std::map<GAME_TYPED, Settlement> _byType;
-    Callback<> _openResultWindow;
 };
 
 Settlements& settlements();

@@ -21,11 +21,6 @@ WindowRow popupRow(std::string_view desc, std::string_view file) {
     return {.desc = desc, .file = file, .wtype = VC::POPUP, .close = true};
 }
 
-// A scene across the whole screen, which a tap anywhere closes.
-WindowRow showRow(std::string_view desc, std::string_view file) {
-    return {.desc = desc, .file = file, .wtype = VC::POPUP, .close = true};
-}
-
 }  // namespace
 
 BarHooks& barHooks() {
@@ -51,11 +46,11 @@ void installCommon() {
     addWindow<pop_common_good_buy>(popupRow("购买道具", "common/pop_common_good_buy"));
     addWindow<pop_common_choose_buy>(popupRow("选择购买数量", "common/pop_common_choose_buy"));
 
-    addWindow<pop_join_single_painting>(showRow("道友加入", "join_painting/pop_join_single_painting"));
-    addWindow<pop_join_double_painting>(showRow("两位道友加入", "join_painting/pop_join_double_painting"));
-    addWindow<pop_tips_goods>(showRow("获得物品", "tips/pop_tips_goods"));
-    addWindow<pop_tips_goods_list>(showRow("获得物品列表", "tips/pop_tips_goods_list"));
-    WindowRow titled = showRow("获得物品（标题）", "tips/pop_tips_goods_list_sigle_title");
+    addWindow<pop_join_single_painting>(popupRow("道友加入", "join_painting/pop_join_single_painting"));
+    addWindow<pop_join_double_painting>(popupRow("两位道友加入", "join_painting/pop_join_double_painting"));
+    addWindow<pop_tips_goods>(popupRow("获得物品", "tips/pop_tips_goods"));
+    addWindow<pop_tips_goods_list>(popupRow("获得物品列表", "tips/pop_tips_goods_list"));
+    WindowRow titled = popupRow("获得物品（标题）", "tips/pop_tips_goods_list_sigle_title");
     titled.maskText = 0.3F;
     addWindow<pop_tips_goods_list_sigle_title>(titled);
 }

@@ -1,8 +1,10 @@
+#include "game/campaign/fuben/fuben_windows.h"
 #include "game/core/enter_game.h"
 #include "game/core/game_ctrl.h"
 #include "game/core/global_value_ctrl.h"
 #include "game/core/net_ctrl.h"
 #include "game/core/number/number_ctrl.h"
+#include "game/role/main/main_windows.h"
 #include "game/role/role/role_model.h"
 #include "ui/audio.h"
 #include "ui/cache_mgr.h"
@@ -16,7 +18,7 @@ void playMainMusic() {
 }
 
 void openFirstScreen() {
-    viewMgr().showUI(model<RoleModel>().getLv() == 1 ? "sys_fuben" : "sys_main");
+    viewMgr().showUI(model<RoleModel>().getLv() == 1 ? sys_fuben.name : sys_main.name);
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ bool CtrlBase::isConnected() {
     return session().isConnected();
 }
 
-void CtrlBase::_listen(const Message& push, std::unique_ptr<Receiver> receiver) {
+void CtrlBase::listen(const Message& push, std::unique_ptr<Receiver> receiver) {
     session().addEventListener(push, std::move(receiver));
 }
 
-void CtrlBase::_send(Call call) {
+void CtrlBase::send(Call call) {
     service<EnterRegistry>().noteRequest(call);
     session().request(std::move(call));
 }

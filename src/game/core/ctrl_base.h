@@ -31,31 +31,31 @@ protected:
     // Listens to a push for the rest of the run. A push has one listener; others hear of it from the model.
     template <class Body, class OnPush>
     void addEvent(Push<Body> push, OnPush onPush) {
-        _listen(push, std::unique_ptr<Receiver>(new ReceiverOf<Body>(guard(onPush))));
+        listen(push, std::unique_ptr<Receiver>(new ReceiverOf<Body>(guard(onPush))));
     }
 
     template <class Body, class Reply, class OnReply = Ignore, class OnRefused = Toast>
     requires(!std::is_same_v<Body, NoBody>) void request(Request<Body, Reply> message,
                                                          const std::type_identity_t<Body>& body, OnReply onReply = {},
                                                          OnRefused onRefused = {}) {
-        _send(makeCall<Body, Reply>(message, body, guard(onReply), guard(onRefused), Spinner::Shown));
+        send(makeCall<Body, Reply>(message, body, guard(onReply), guard(onRefused), Spinner::Shown));
     }
 
     template <class Reply, class OnReply = Ignore, class OnRefused = Toast>
     void request(Request<NoBody, Reply> message, OnReply onReply = {}, OnRefused onRefused = {}) {
-        _send(makeCall<NoBody, Reply>(message, {}, guard(onReply), guard(onRefused), Spinner::Shown));
+        send(makeCall<NoBody, Reply>(message, {}, guard(onReply), guard(onRefused), Spinner::Shown));
     }
 
     template <class Body, class Reply, class OnReply = Ignore, class OnRefused = Toast>
     requires(!std::is_same_v<Body, NoBody>) void requestQuietly(Request<Body, Reply> message,
                                                                 const std::type_identity_t<Body>& body,
                                                                 OnReply onReply = {}, OnRefused onRefused = {}) {
-        _send(makeCall<Body, Reply>(message, body, guard(onReply), guard(onRefused), Spinner::Hidden));
+        send(makeCall<Body, Reply>(message, body, guard(onReply), guard(onRefused), Spinner::Hidden));
     }
 
     template <class Reply, class OnReply = Ignore, class OnRefused = Toast>
     void requestQuietly(Request<NoBody, Reply> message, OnReply onReply = {}, OnRefused onRefused = {}) {
-        _send(makeCall<NoBody, Reply>(message, {}, guard(onReply), guard(onRefused), Spinner::Hidden));
+        send(makeCall<NoBody, Reply>(message, {}, guard(onReply), guard(onRefused), Spinner::Hidden));
     }
 
     // Toasts the error table's text for the code.
@@ -63,8 +63,8 @@ protected:
     static bool isConnected();
 
 private:
-    static void _listen(const Message& push, std::unique_ptr<Receiver> receiver);
-    static void _send(Call call);
+    static void listen(const Message& push, std::unique_ptr<Receiver> receiver);
+    static void send(Call call);
 };
 
 // A controller with a model. It registers its push listeners in a public `void init()`.

@@ -5,6 +5,7 @@
 #include "game/account/sdk/sdk.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/enter_registry.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/role/role_ctrl.h"
 #include "runtime/log.h"
 #include "ui/app_base.h"
@@ -38,8 +39,7 @@ void GameCtrl::exitGameTipsByKeyback() {
         if (ctrl<LoginCtrl>().mustUseSdkExit()) sdk().exit();
         return;
     }
-    const bool guided = isInGuideInterval && isInGuideInterval();
-    if (viewMgr().getEnterGameTag() && !guided) {
+    if (viewMgr().getEnterGameTag() && !guide().isInGuideInterval()) {
         viewMgr().showUI(pop_detainment_main);
     } else {
         exitGameTips();

@@ -1,7 +1,6 @@
 // The step from a login to the first screen, and what belongs to the whole run: the function flags and the exit.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "game/core/ctrl_base.h"
@@ -29,11 +28,12 @@ public:
     void setFuncFlagData(std::string flags) { _dataFuncFlags = std::move(flags); }
     bool isFuncOpen(FUNC_FLAG_TYPES flag) const;
 
+    // False where the publisher has switched purchases off.
+    bool canRecharge() const { return !isFuncOpen(FUNC_FLAG_TYPES::no_recharge); }
+
     void exitGameTipsByKeyback();
     void exitGameTips();
     void exitGame();
-    // The guide says here whether it is in the middle of a stretch, which the retention popup must not interrupt.
-    std::function<bool()> isInGuideInterval;
 
 private:
     std::string _dataFuncFlags;

@@ -19,11 +19,11 @@ constexpr double AUTO_CONNECT_TIME = 300;
 void NetCtrl::init() {
     NetMgr& mgr = service<NetMgr>();
     mgr.setUiBlockCall([](bool shown) { shown ? viewMgr().showRequest() : viewMgr().hideRequest(); });
-    mgr.CONNECTED.subscribe(guard([this] { _onConnected(); }));
-    mgr.CONNECT_FAILED.subscribe(guard([this] { _onLost(NetStatus::connect_failed); }));
-    mgr.DISCONNECT.subscribe(guard([this] { _onLost(NetStatus::disconnect); }));
-    mgr.HEART_TIMEOUT.subscribe(guard([this](double seconds) { _onHeartTimeout(seconds); }));
-    service<NetMsg>().PUSHID_ERR.subscribe(guard([this](int last, int) { _fetchMissingPushes(last); }));
+    mgr.CONNECTED.subscribe(guard([this] { onConnected(); }));
+    mgr.CONNECT_FAILED.subscribe(guard([this] { onLost(NetStatus::connect_failed); }));
+    mgr.DISCONNECT.subscribe(guard([this] { onLost(NetStatus::disconnect); }));
+    mgr.HEART_TIMEOUT.subscribe(guard([this](double seconds) { onHeartTimeout(seconds); }));
+    service<NetMsg>().PUSHID_ERR.subscribe(guard([this](int last, int) { fetchMissingPushes(last); }));
 }
 
 void NetCtrl::connect(const std::string& host, int port, Callback<NetStatus> onStatus) {
@@ -48,11 +48,11 @@ void NetCtrl::onAuthReconnectSuc() {
     service<NetMsg>().reSendAllMsg();
 }
 
-void NetCtrl::_onConnected() {
+void NetCtrl::onConnected() {
     _onStatus(std::exchange(_reconnectCount, 0) > 0 ? NetStatus::reconnected : NetStatus::connected);
 }
 
-void NetCtrl::_onLost(NetStatus status) {
+void NetCtrl::onLost(NetStatus status) {
     if (_reconnectCount < MAX_TRY_CONNECT_TIMES) return reconnect();
     viewMgr().showUI(pop_reconnect, {.desc = "网络连接失败,请检查网络后重试",
                                      .btnStr = {"离 开", "重 试"},
@@ -62,12 +62,12 @@ void NetCtrl::_onLost(NetStatus status) {
     _onStatus(status);
 }
 
-void NetCtrl::_onHeartTimeout(double silentSeconds) {
+void NetCtrl::onHeartTimeout(double silentSeconds) {
     if (silentSeconds < AUTO_CONNECT_TIME) return reconnect();
     viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
 }
 
-void NetCtrl::_fetchMissingPushes(int lastPushId) {
+void NetCtrl::fetchMissingPushes(int lastPushId) {
     service<NetMsg>().setDealPushMsg(false);
     const auto resume = [] { service<NetMsg>().setDealPushMsg(true); };
     request(M_Auth::reqMissingPush, lastPushId, resume, resume);

@@ -23,10 +23,10 @@ public:
     void onAuthReconnectSuc();
 
 private:
-    void _onConnected();
-    void _onLost(NetStatus status);
-    void _onHeartTimeout(double silentSeconds);
-    void _fetchMissingPushes(int lastPushId);
+    void onConnected();
+    void onLost(NetStatus status);
+    void onHeartTimeout(double silentSeconds);
+    void fetchMissingPushes(int lastPushId);
 
     std::string _host;
     int _port = 0;

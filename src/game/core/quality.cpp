@@ -20,7 +20,7 @@ struct Look {
 };
 
 const Look& lookOf(std::int64_t quality) {
-    static constexpr std::array<Look, maxQuality> looks{{
+    static constexpr std::array<Look, kMaxQuality> looks{{
         {"白", "#FFFFFF", "#FFFFFF", 64, 71, 98, 3},
         {"绿", "#5FCD0E", "#037618", 65, 71, 98, 4},
         {"蓝", "#03BEED", "#1270C0", 66, 70, 97, 5},
@@ -28,7 +28,7 @@ const Look& lookOf(std::int64_t quality) {
         {"橙", "#FE863E", "#FF7612", 68, 68, 95, 7},
         {"红", "#FF3737", "#E13513", 69, 67, 94, 8},
     }};
-    return looks[static_cast<size_t>(std::clamp<std::int64_t>(quality, 1, maxQuality) - 1)];
+    return looks[static_cast<size_t>(std::clamp<std::int64_t>(quality, 1, kMaxQuality) - 1)];
 }
 
 std::string tagImage(int number) {

@@ -9,7 +9,7 @@
 
 namespace cloudstep {
 
-inline constexpr int maxQuality = 6;
+inline constexpr int kMaxQuality = 6;
 
 std::string_view QualityToWord(std::int64_t quality);
 

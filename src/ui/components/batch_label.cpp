@@ -12,18 +12,18 @@ BatchLabel::BatchLabel(std::string font, float fontSize) {
 void BatchLabel::enableOutline(Color color, float width) {
     _style.outlineColor = color;
     _style.outlineWidth = width;
-    _restyle();
+    restyle();
 }
 
 void BatchLabel::enableShadow(Color color, Vec2 offset) {
     _style.shadowColor = color;
     _style.shadowOffset = offset;
-    _restyle();
+    restyle();
 }
 
 void BatchLabel::setTextColor(Color color) {
     _style.color = color;
-    _restyle();
+    restyle();
 }
 
 int BatchLabel::addLabel(std::string text) {
@@ -43,7 +43,7 @@ void BatchLabel::draw(Canvas& canvas, const DrawContext& context) {
     }
 }
 
-void BatchLabel::_restyle() {
+void BatchLabel::restyle() {
     for (auto& [index, label] : _labels) label.block.setStyle(_style);
 }
 

@@ -33,7 +33,7 @@ private:
         Vec2 position;
     };
 
-    void _restyle();
+    void restyle();
 
     TextStyle _style;
     std::map<int, Label> _labels;

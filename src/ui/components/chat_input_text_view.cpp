@@ -13,12 +13,12 @@ ChatInputTextView::ChatInputTextView(ChatInputParams params)
     setPlaceholderFontColor(_params.textColor);
     setMaxLength(_params.maxInputLength);
     setInputMode(_params.lines > 1 ? InputMode::Any : _params.mode);
-    _placeText();
-    _listen();
+    placeText();
+    listen();
 }
 
 ChatInputTextView::ChatInputTextView(const ChatInputTextView& other) : EditBox(other), _params(other._params) {
-    _listen();
+    listen();
 }
 
 std::unique_ptr<Node> ChatInputTextView::cloneSelf() const {
@@ -37,14 +37,14 @@ std::string ChatInputTextView::getChatContent() const {
     return text;
 }
 
-void ChatInputTextView::_listen() {
+void ChatInputTextView::listen() {
     onEditHandler(guard([this](EditEvent event) {
-        if (event == EditEvent::Changed) _changed();
+        if (event == EditEvent::Changed) changed();
         if (event == EditEvent::Return) _onReturn();
     }));
 }
 
-void ChatInputTextView::_placeText() {
+void ChatInputTextView::placeText() {
     if (!_params.contentPos && !_params.contentPoint) return;
     const float height = _params.contentSize.height;
     const Vec2 start = _params.contentPos.value_or(Vec2(0, height - 10));
@@ -58,7 +58,7 @@ void ChatInputTextView::_placeText() {
     setFlowRules(rules);
 }
 
-void ChatInputTextView::_changed() {
+void ChatInputTextView::changed() {
     const LimitedText limited = checkInputLimitLen(getText(), _params.maxInputLength - kSurplus, _params.isNoTips);
     if (limited.wasCut) setText(limited.text);
     if (_onChange) setPlaceholderFontColor(_params.textColor3.value_or(_params.textColor));

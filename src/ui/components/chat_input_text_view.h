@@ -50,9 +50,9 @@ protected:
     std::unique_ptr<Node> cloneSelf() const override;
 
 private:
-    void _listen();
-    void _placeText();
-    void _changed();
+    void listen();
+    void placeText();
+    void changed();
 
     ChatInputParams _params;
     Callback<const std::string&> _onChange;

@@ -17,7 +17,7 @@ CircleScrollView::CircleScrollView(CircleScrollParams params)
     _strip.setAnchorPoint(anchor::center);
     _strip.setPosition(_params.size.center());
     const auto onReleased = [this](const TouchEvent& event) {
-        if (event.released()) _swiped(event.travel().y);
+        if (event.released()) swiped(event.travel().y);
     };
     onTouch(guard(onReleased));
 }
@@ -28,11 +28,11 @@ Widget& CircleScrollView::addItem(std::unique_ptr<Widget> item) {
     item->setAnchorPoint(anchor::center);
     item->setPosition(_params.itemSize.at({0.5, 0.5 - static_cast<double>(_items.size())}));
     _items.push_back(&_strip.addChild(std::move(item)));
-    _layOutItems();
+    layOutItems();
     return *_items.back();
 }
 
-void CircleScrollView::_swiped(float travel) {
+void CircleScrollView::swiped(float travel) {
     if (!_dirty && travel != 0) setCurrentIndex(_index + (travel > 0 ? 1 : -1));
 }
 
@@ -44,7 +44,7 @@ void CircleScrollView::setCurrentIndex(int index) {
     const float to = _params.size.height / 2 + static_cast<float>(index - 1) * _params.itemSize.height;
     const auto move = [this, from, to](float share) {
         _strip.setPositionY(mix(from, to, share));
-        _layOutItems();
+        layOutItems();
     };
     const auto arrive = [this] {
         _dirty = false;
@@ -54,7 +54,7 @@ void CircleScrollView::setCurrentIndex(int index) {
     _strip.runAction(act::sequence(act::easeIn(act::tween(kMoveSeconds, guard(move)), 0.5F), act::call(guard(arrive))));
 }
 
-void CircleScrollView::_layOutItems() {
+void CircleScrollView::layOutItems() {
     for (Widget* item : _items) {
         const float distance = std::abs(_strip.toParent().apply(item->getPosition()).y - _params.size.height / 2);
         item->setVisible(distance <= _params.radius);

@@ -26,8 +26,8 @@ public:
     void setCurrentIndex(int index);
 
 private:
-    void _swiped(float travel);
-    void _layOutItems();
+    void swiped(float travel);
+    void layOutItems();
 
     CircleScrollParams _params;
     Node& _strip;

@@ -23,14 +23,14 @@ CombList::CombList(CombListParams params) : _params(std::move(params)) {
         entry->setFloating();
         entry->setVisible(false);
         _params.cellDataCB(*entry, number);
-        onRelease(*entry, *this, [this, number] { _choose(number); });
+        onRelease(*entry, *this, [this, number] { choose(number); });
         _entries.emplace_back(cell.getParent()->addChild(std::move(entry)));
     }
     _params.cellDataCB(cell, _params.defaultSelectIndex);
-    for (Widget* opener : {_params.btnOpen, _params.combCell}) onRelease(*opener, *this, [this] { _toggle(); });
+    for (Widget* opener : {_params.btnOpen, _params.combCell}) onRelease(*opener, *this, [this] { toggle(); });
 }
 
-void CombList::_toggle() {
+void CombList::toggle() {
     _open = !_open;
     const Vec2 home = _params.combCell->getPosition();
     const float step = _params.combCell->getContentSize().height + _params.interval;
@@ -47,13 +47,13 @@ void CombList::_toggle() {
     }
 }
 
-void CombList::_choose(int entry) {
+void CombList::choose(int entry) {
     if (!_open) return;
     const Weak<CombList> self(*this);
     _params.clickCB(entry);
     if (!self || !_entries[entry - 1]) return;
     _params.cellDataCB(*_params.combCell, entry);
-    _toggle();
+    toggle();
 }
 
 }  // namespace cloudstep

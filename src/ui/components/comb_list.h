@@ -24,8 +24,8 @@ public:
     bool isOpen() const { return _open; }
 
 private:
-    void _toggle();
-    void _choose(int entry);
+    void toggle();
+    void choose(int entry);
 
     CombListParams _params;
     std::vector<Weak<Widget>> _entries;

@@ -26,7 +26,7 @@ Widget& CustomListView::addItem(std::unique_ptr<Widget> item) {
 
 void CustomListView::doLayout() {
     if (hasAction(kLayoutTag)) return;
-    const auto layOut = [this] { scrollsX() ? _layOutColumns() : _layOutRows(); };
+    const auto layOut = [this] { scrollsX() ? layOutColumns() : layOutRows(); };
     callAfter(0, layOut, kLayoutTag);
 }
 
@@ -34,7 +34,7 @@ void CustomListView::onExit() {
     stopActionByTag(kLayoutTag);
 }
 
-void CustomListView::_layOutRows() {
+void CustomListView::layOutRows() {
     const std::vector<Widget*> items = getItems();
     const auto [dir, column, size, padding] = _params;
     float height = 0;
@@ -50,7 +50,7 @@ void CustomListView::_layOutRows() {
     }
 }
 
-void CustomListView::_layOutColumns() {
+void CustomListView::layOutColumns() {
     const std::vector<Widget*> items = getItems();
     const auto [dir, column, size, padding] = _params;
     const Size item = items.empty() ? Size() : items.front()->getContentSize();

@@ -33,8 +33,8 @@ protected:
     void descendantTouched(Node& holder, const Touch& touch) override;
 
 private:
-    void _layOutRows();
-    void _layOutColumns();
+    void layOutRows();
+    void layOutColumns();
 
     CustomListParams _params;
     Vec2 _margin;

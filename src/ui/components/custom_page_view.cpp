@@ -23,7 +23,7 @@ CustomPageView::CustomPageView(Size size) {
 
 Widget& CustomPageView::addCustomPage(std::unique_ptr<Widget> page) {
     _pages.push_back(&addPage(std::move(page)));
-    _lineUp();
+    lineUp();
     return *_pages.back();
 }
 
@@ -32,7 +32,7 @@ void CustomPageView::removeAllCustomPages() {
     _index = 1;
 }
 
-void CustomPageView::_lineUp() {
+void CustomPageView::lineUp() {
     const int count = static_cast<int>(_pages.size());
     if (count <= 2) return;
     for (Widget* page : _pages) setAside(*page, true);
@@ -49,7 +49,7 @@ void CustomPageView::onTurned() {
     if (page == _pages.end()) fail("cannot find current page index");
     const int index = static_cast<int>(page - _pages.begin()) + 1;
     if (std::exchange(_index, index) == index) return;
-    _lineUp();
+    lineUp();
     _onPage(**page);
 }
 

@@ -23,7 +23,7 @@ protected:
     void onTurned() override;
 
 private:
-    void _lineUp();
+    void lineUp();
 
     std::vector<Widget*> _pages;
     Callback<Widget&> _onPage;

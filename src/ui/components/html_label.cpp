@@ -32,28 +32,28 @@ std::unique_ptr<Node> HTMLLabel::cloneSelf() const {
 
 void HTMLLabel::onCloned(const Node& source) {
     Widget::onCloned(source);
-    _typesetAgain();
+    typesetAgain();
 }
 
 void HTMLLabel::setString(std::string text, bool notUpdate) {
     _text = std::move(text);
     _webFrames.clear();
-    if (!notUpdate) _updateString();
+    if (!notUpdate) updateString();
 }
 
 void HTMLLabel::setTextWidth(float width, bool notUpdate) {
     _params.textWidth = std::abs(width);
-    if (!notUpdate) _updateString();
+    if (!notUpdate) updateString();
 }
 
 void HTMLLabel::setFontSize(float size) {
     if (size == std::exchange(_params.fontSize, size)) return;
-    _updateString();
+    updateString();
 }
 
 void HTMLLabel::setTextColor(Color color) {
     if (color == std::exchange(_params.color, color)) return;
-    _typesetAgain();
+    typesetAgain();
 }
 
 std::string HTMLLabel::getContentString() const {
@@ -66,13 +66,13 @@ std::string HTMLLabel::getContentString() const {
     return content;
 }
 
-void HTMLLabel::_updateString() {
+void HTMLLabel::updateString() {
     _text = "<font>" + _text + "</font>";
     _runs = labelparser::parse(_text);
-    _typesetAgain();
+    typesetAgain();
 }
 
-void HTMLLabel::_typesetAgain() {
+void HTMLLabel::typesetAgain() {
     _typesetWidth.reset();
     doLayout();
     // The layout may not have asked, as for a hidden label or one of a fixed size.
@@ -91,28 +91,28 @@ Size HTMLLabel::measure(const Constraint& constraint) {
     }
     const bool hugsText = wrapWidth == 0 || (followsParent && !constraint.width);
     _typesetSize = Typesetter(*this, wrapWidth).place(hugsText);
-    _placeBody();
+    placeBody();
     return _typesetSize;
 }
 
 void HTMLLabel::onContentSizeChanged() {
     Widget::onContentSizeChanged();
-    _placeBody();
+    placeBody();
 }
 
-void HTMLLabel::_placeBody() {
+void HTMLLabel::placeBody() {
     const Rect box = getInnerBox();
     _body->setPosition(box.x, box.maxY() - _typesetSize.height);
 }
 
-std::optional<std::string> HTMLLabel::_webFrame(const MarkupRun& run) {
+std::optional<std::string> HTMLLabel::webFrame(const MarkupRun& run) {
     const std::string url(run.text("url"));
     const auto [entry, isNew] = _webFrames.try_emplace(url);
     if (!isNew) return entry->second;
     service<WebImages>().fetch(url, run.flag("alwaysdown"), guard([this, url](const std::string& name) {
                                    if (!_webFrames.contains(url)) return;
                                    _webFrames[url] = name;
-                                   _typesetAgain();
+                                   typesetAgain();
                                }));
     return std::nullopt;
 }

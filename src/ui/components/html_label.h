@@ -88,11 +88,11 @@ protected:
 private:
     class Typesetter;
 
-    void _updateString();
-    void _typesetAgain();
-    void _placeBody();
+    void updateString();
+    void typesetAgain();
+    void placeBody();
     // The name of the downloaded picture, once it is there.
-    std::optional<std::string> _webFrame(const MarkupRun& run);
+    std::optional<std::string> webFrame(const MarkupRun& run);
 
     RichTextParams _params;
     std::string _text;

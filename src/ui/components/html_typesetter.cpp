@@ -92,51 +92,51 @@ HTMLLabel::Typesetter::Typesetter(HTMLLabel& label, float wrapWidth)
     : _label(label), _params(label._params), _wrapWidth(wrapWidth) {}
 
 std::vector<HTMLLabel::Line> HTMLLabel::Typesetter::makeLines() {
-    _startLine();
+    startLine();
     for (const MarkupRun& run : _label._runs) {
         if (run.labelname == "font") {
-            _addText(run);
+            addText(run);
         } else if (run.labelname == "img") {
-            _addImage(run);
+            addImage(run);
         } else if (run.labelname == "dynimg") {
-            _addAnimatedImage(run);
+            addAnimatedImage(run);
         } else if (run.labelname != "br") {
             printPlain("[HTMLLabel] <{}> parse failed!", run.labelname);
-        } else if (_wraps()) {
-            _startLine();
+        } else if (wraps()) {
+            startLine();
         }
     }
     return std::move(_lines);
 }
 
-void HTMLLabel::Typesetter::_startLine() {
+void HTMLLabel::Typesetter::startLine() {
     _lines.emplace_back();
     _remaining = _wrapWidth;
 }
 
-void HTMLLabel::Typesetter::_addText(const MarkupRun& run) {
+void HTMLLabel::Typesetter::addText(const MarkupRun& run) {
     const TextStyle style = styleOf(run, _params);
     const std::string content = utf8::sanitize(run.content);
-    if (!_wraps()) return _addTextElement(content, style, run);
+    if (!wraps()) return addTextElement(content, style, run);
 
     const std::vector<std::string> paragraphs = splitText(content, "\n");
     for (const std::string& paragraph : paragraphs) {
         if (&paragraph != &paragraphs.front()) {
             // Unlike <br/>, a line feed leaves an empty line its height.
-            if (_lines.back().empty()) _addTextElement(" ", style, {});
-            _startLine();
+            if (_lines.back().empty()) addTextElement(" ", style, {});
+            startLine();
         }
         if (_params.systemFont) {
-            _wrapByProportion(paragraph, style, run);
+            wrapByProportion(paragraph, style, run);
         } else if (_params.wrapsToParent) {
-            _wrapAsProse(paragraph, style, run);
+            wrapAsProse(paragraph, style, run);
         } else {
-            _wrapByCharacter(paragraph, style, run);
+            wrapByCharacter(paragraph, style, run);
         }
     }
 }
 
-void HTMLLabel::Typesetter::_wrapByCharacter(std::string_view text, const TextStyle& style, const MarkupRun& run) {
+void HTMLLabel::Typesetter::wrapByCharacter(std::string_view text, const TextStyle& style, const MarkupRun& run) {
     TextStyle plain;
     plain.size = style.size;
     size_t pieceStart = 0;
@@ -145,49 +145,49 @@ void HTMLLabel::Typesetter::_wrapByCharacter(std::string_view text, const TextSt
         utf8::next(text, next);
         const float width = measureText(text.substr(at, next - at), plain);
         if (width > _remaining) {
-            _addTextElement(text.substr(pieceStart, at - pieceStart), style, run);
-            _startLine();
+            addTextElement(text.substr(pieceStart, at - pieceStart), style, run);
+            startLine();
             pieceStart = at;
         }
         _remaining -= width;
     }
-    _addTextElement(text.substr(pieceStart), style, run);
+    addTextElement(text.substr(pieceStart), style, run);
 }
 
 // Breaks where a Text would, so that no line begins with a full stop and no number is cut.
-void HTMLLabel::Typesetter::_wrapAsProse(std::string_view text, const TextStyle& style, const MarkupRun& run) {
+void HTMLLabel::Typesetter::wrapAsProse(std::string_view text, const TextStyle& style, const MarkupRun& run) {
     while (!text.empty()) {
         const float room = std::isinf(_remaining) ? 0 : std::max(_remaining, 1.F);
         const TextLine line = breakLine(text, style, room, !_lines.back().empty());
         const bool isLast = line.next >= text.size();
         const std::string_view piece = isLast ? text : text.substr(0, line.end);
-        _addTextElement(piece, style, run);
+        addTextElement(piece, style, run);
         _remaining -= measureText(piece, style);
         if (isLast) return;
         text.remove_prefix(line.next);
-        _startLine();
+        startLine();
     }
 }
 
-void HTMLLabel::Typesetter::_wrapByProportion(std::string_view text, const TextStyle& style, const MarkupRun& run) {
+void HTMLLabel::Typesetter::wrapByProportion(std::string_view text, const TextStyle& style, const MarkupRun& run) {
     while (!text.empty()) {
         const float width = measureText(text, style);
         if (width <= _remaining) {
             _remaining -= width;
-            return _addTextElement(text, style, run);
+            return addTextElement(text, style, run);
         }
         const float share = _remaining > 0 ? _remaining / width : 0;
         const auto keep = static_cast<size_t>(static_cast<float>(utf8::length(text)) * share);
         // An empty line takes at least one character, or the cutting would never end.
         const std::string kept = utf8::substr(text, 0, std::max<size_t>(keep, _lines.back().empty()));
-        _addTextElement(kept, style, run);
+        addTextElement(kept, style, run);
         text.remove_prefix(kept.size());
         _remaining = 0;
-        if (!text.empty()) _startLine();
+        if (!text.empty()) startLine();
     }
 }
 
-void HTMLLabel::Typesetter::_addTextElement(std::string_view text, const TextStyle& style, const MarkupRun& run) {
+void HTMLLabel::Typesetter::addTextElement(std::string_view text, const TextStyle& style, const MarkupRun& run) {
     if (text.empty()) return;
     Text& element = _label._body->add<Text>();
     element.setStyle(style);
@@ -198,14 +198,14 @@ void HTMLLabel::Typesetter::_addTextElement(std::string_view text, const TextSty
         underline.setAnchorPoint(anchor::left);
         underline.setPosition(1, -2);
     }
-    _bindEvent(element, run);
+    bindEvent(element, run);
     _lines.back().push_back({.element = &element});
 }
 
-void HTMLLabel::Typesetter::_addImage(const MarkupRun& run) {
+void HTMLLabel::Typesetter::addImage(const MarkupRun& run) {
     const std::string_view path = run.text("path");
     const bool fetches = _params.webImages && isHttpUrl(run.text("url"));
-    const auto downloaded = fetches ? _label._webFrame(run) : std::nullopt;
+    const auto downloaded = fetches ? _label.webFrame(run) : std::nullopt;
     if (!downloaded && !isPicture(path)) {
         if (!fetches && !run.text("url").empty()) {
             printPlain("[HTMLLabel] <img> - create url sprite failed");
@@ -220,7 +220,7 @@ void HTMLLabel::Typesetter::_addImage(const MarkupRun& run) {
     if (downloaded) image.loadTexture(*downloaded);
     image.setOpacity(opacityOf(run, 255));
     image.setRotation(static_cast<float>(std::fmod(run.number("rotate", 0), 360)));
-    _bindEvent(image, run);
+    bindEvent(image, run);
 
     Element entry{.element = &image};
     if (const MarkupValue* offset = run.find("offset")) {
@@ -228,10 +228,10 @@ void HTMLLabel::Typesetter::_addImage(const MarkupRun& run) {
         entry.offset =
             Vec2(std::trunc(wordAsNumber(words, 0, kMaxOffset)), std::trunc(wordAsNumber(words, 1, kMaxOffset)));
     }
-    _addBox(entry);
+    addBox(entry);
 }
 
-void HTMLLabel::Typesetter::_addAnimatedImage(const MarkupRun& run) {
+void HTMLLabel::Typesetter::addAnimatedImage(const MarkupRun& run) {
     if (run.text("path").empty()) return;
     std::vector<FrameRef> frames;
     for (int number = 1; number <= kMaxAnimationFrames; ++number) {
@@ -250,17 +250,17 @@ void HTMLLabel::Typesetter::_addAnimatedImage(const MarkupRun& run) {
     animation.setAnchorPoint(anchor::left);
     animation.setPosition(box.getContentSize().at(anchor::left));
     box.setLocalZOrder(kAnimationZOrder);
-    _addBox({.element = &box, .zorder = kAnimationZOrder, .drop = _params.isChat ? kChatDrop : 0});
+    addBox({.element = &box, .zorder = kAnimationZOrder, .drop = _params.isChat ? kChatDrop : 0});
 }
 
-void HTMLLabel::Typesetter::_addBox(Element entry) {
+void HTMLLabel::Typesetter::addBox(Element entry) {
     const float width = entry.element->getContentSize().width;
-    if (_wraps() && width > _remaining) _startLine();
+    if (wraps() && width > _remaining) startLine();
     _remaining -= width;
     _lines.back().push_back(entry);
 }
 
-void HTMLLabel::Typesetter::_bindEvent(Widget& element, const MarkupRun& run) {
+void HTMLLabel::Typesetter::bindEvent(Widget& element, const MarkupRun& run) {
     const MarkupValue* event = run.find("event");
     if (!event) return;
     element.setName("link_" + event->text);
@@ -268,7 +268,7 @@ void HTMLLabel::Typesetter::_bindEvent(Widget& element, const MarkupRun& run) {
 }
 
 Size HTMLLabel::Typesetter::place(bool hugsText) {
-    const float space = _wraps() ? _params.space : 0;
+    const float space = wraps() ? _params.space : 0;
     Size size;
     for (const Line& line : _label._lines) {
         size.width = std::max(size.width, widthOf(line));
@@ -281,17 +281,17 @@ Size HTMLLabel::Typesetter::place(bool hugsText) {
     float top = size.height;
     for (const Line& line : _label._lines) {
         const float indent = _params.headSpace && &line != &_label._lines.front() ? kHeadSpace : 0;
-        _placeLine(line, {indent + (size.width - widthOf(line)) * share, top - heightOf(line) / 2});
+        placeLine(line, {indent + (size.width - widthOf(line)) * share, top - heightOf(line) / 2});
         top -= heightOf(line) + space;
     }
     return size;
 }
 
-void HTMLLabel::Typesetter::_placeLine(const Line& line, Vec2 start) {
+void HTMLLabel::Typesetter::placeLine(const Line& line, Vec2 start) {
     for (const Element& entry : line) {
         Vec2 position = start + entry.offset.value_or(Vec2()) - Vec2(0, entry.drop);
         // On a single line an offset gives the height itself.
-        if (entry.offset && !_wraps()) position.y = entry.offset->y;
+        if (entry.offset && !wraps()) position.y = entry.offset->y;
         entry.element->setAnchorPoint(anchor::left);
         entry.element->setPosition(position);
         start.x += entry.element->getContentSize().width;

@@ -16,18 +16,18 @@ public:
     Size place(bool hugsText);
 
 private:
-    bool _wraps() const { return _wrapWidth > 0; }
-    void _startLine();
-    void _addText(const MarkupRun& run);
-    void _wrapByCharacter(std::string_view text, const TextStyle& style, const MarkupRun& run);
-    void _wrapAsProse(std::string_view text, const TextStyle& style, const MarkupRun& run);
-    void _wrapByProportion(std::string_view text, const TextStyle& style, const MarkupRun& run);
-    void _addTextElement(std::string_view text, const TextStyle& style, const MarkupRun& run);
-    void _addImage(const MarkupRun& run);
-    void _addAnimatedImage(const MarkupRun& run);
-    void _addBox(Element entry);
-    void _bindEvent(Widget& element, const MarkupRun& run);
-    void _placeLine(const Line& line, Vec2 start);
+    bool wraps() const { return _wrapWidth > 0; }
+    void startLine();
+    void addText(const MarkupRun& run);
+    void wrapByCharacter(std::string_view text, const TextStyle& style, const MarkupRun& run);
+    void wrapAsProse(std::string_view text, const TextStyle& style, const MarkupRun& run);
+    void wrapByProportion(std::string_view text, const TextStyle& style, const MarkupRun& run);
+    void addTextElement(std::string_view text, const TextStyle& style, const MarkupRun& run);
+    void addImage(const MarkupRun& run);
+    void addAnimatedImage(const MarkupRun& run);
+    void addBox(Element entry);
+    void bindEvent(Widget& element, const MarkupRun& run);
+    void placeLine(const Line& line, Vec2 start);
 
     HTMLLabel& _label;
     const RichTextParams& _params;

@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
+constexpr size_t kNpos = std::string_view::npos;
 
 struct Span {
     size_t begin;
@@ -48,7 +48,7 @@ std::string parseLabelname(std::string_view tag) {
 MarkupValue parseValue(std::string_view text) {
     const size_t firstQuote = text.find_first_of("'\"");
     const size_t lastQuote = text.find_last_of("'\"");
-    if (firstQuote != npos && lastQuote > firstQuote + 1) {
+    if (firstQuote != kNpos && lastQuote > firstQuote + 1) {
         return {MarkupValue::Kind::String, std::string(text.substr(firstQuote + 1, lastQuote - firstQuote - 1))};
     }
     if (const std::string lower = lowerCase(text); lower == "true" || lower == "false") {
@@ -61,7 +61,7 @@ MarkupRun parseLabelHead(std::string_view tag) {
     MarkupRun run;
     run.labelname = parseLabelname(tag);
     size_t consumed = 0;
-    for (size_t equals = tag.find('='); equals != npos; equals = tag.find('=', consumed)) {
+    for (size_t equals = tag.find('='); equals != kNpos; equals = tag.find('=', consumed)) {
         size_t name = equals;
         while (name > consumed && (isLetterOrDigit(tag[name - 1]) || tag[name - 1] == '_')) --name;
         consumed = name == equals ? equals + 1 : tag.find_first_of(" \t\n\v\f\r>", equals + 1);
@@ -82,11 +82,11 @@ public:
         for (const Span span : tags) {
             const std::string_view tag = _text.substr(span.begin, span.end - span.begin);
             if (tag.starts_with("</")) {
-                _disposeLabelTail(tag, span);
+                disposeLabelTail(tag, span);
             } else if (tag.ends_with("/>")) {
-                _disposeLabelSelfClosing(tag, span);
+                disposeLabelSelfClosing(tag, span);
             } else {
-                _disposeLabelHead(tag, span);
+                disposeLabelHead(tag, span);
             }
         }
         return std::move(_runs);
@@ -100,31 +100,31 @@ private:
         size_t bound;
     };
 
-    void _emit(const OpenTag& open, size_t end) {
+    void emit(const OpenTag& open, size_t end) {
         if (end == open.bound) return;
         _runs.push_back(open.head);
         _runs.back().content = _text.substr(open.bound, end - open.bound);
     }
 
-    void _disposeLabelHead(std::string_view tag, Span span) {
-        if (!_stack.empty()) _emit(_stack.back(), span.begin);
+    void disposeLabelHead(std::string_view tag, Span span) {
+        if (!_stack.empty()) emit(_stack.back(), span.begin);
         _stack.push_back({tag, parseLabelHead(tag), span.end});
     }
 
-    void _disposeLabelTail(std::string_view tag, Span span) {
+    void disposeLabelTail(std::string_view tag, Span span) {
         if (_stack.empty()) return;
         const OpenTag open = std::move(_stack.back());
         _stack.pop_back();
         if (open.head.labelname != parseLabelname(tag)) {
             return printPlain("labelparser # error: label can not match({}, {})", open.tag, tag);
         }
-        _emit(open, span.begin);
+        emit(open, span.begin);
         if (!_stack.empty()) _stack.back().bound = span.end;
     }
 
-    void _disposeLabelSelfClosing(std::string_view tag, Span span) {
+    void disposeLabelSelfClosing(std::string_view tag, Span span) {
         if (!_stack.empty()) {
-            _emit(_stack.back(), span.begin);
+            emit(_stack.back(), span.begin);
             _stack.back().bound = span.end;
         }
         _runs.push_back(parseLabelHead(tag));

@@ -18,7 +18,7 @@ void PopupView::initWidget() {
     Button& help = button("imgFrame/btnHelp");
     help.setVisible(_popup.isShowHelp);
     onClick(help, [this] { _popup.helpCallback(); });
-    if (_popup.isBlankClose) onClick(*getMask(), [this] { _dismiss(); });
+    if (_popup.isBlankClose) onClick(*getMask(), [this] { dismiss(); });
 
     if (!content) return createContent();
     getContentPanel().addChild(std::move(content));
@@ -28,10 +28,10 @@ void PopupView::initWidget() {
 
 void PopupView::initCloseBtn() {
     getCloseButton().setVisible(!_popup.showClose);
-    onClick(getCloseButton(), [this] { _dismiss(); });
+    onClick(getCloseButton(), [this] { dismiss(); });
 }
 
-void PopupView::_dismiss() {
+void PopupView::dismiss() {
     onClose();
     close();
 }
@@ -42,7 +42,7 @@ void PopupView::setHidden() {
     button("imgFrame/btnHelp").setVisible(false);
 }
 
-void PopupView::_replaceTitle(std::unique_ptr<Widget> title) {
+void PopupView::replaceTitle(std::unique_ptr<Widget> title) {
     Panel& holder = panel("imgFrame/pnlTitle");
     holder.removeChildByTag(kTitleTag);
     holder.setVisible(true);
@@ -51,13 +51,13 @@ void PopupView::_replaceTitle(std::unique_ptr<Widget> title) {
 }
 
 void PopupView::setTitle(std::string_view image) {
-    _replaceTitle(std::make_unique<Image>(image));
+    replaceTitle(std::make_unique<Image>(image));
 }
 
 void PopupView::setTextTitle(std::string title) {
     auto label = std::make_unique<Text>(std::move(title), 24, Color::hex(0xF2D27E));
     label->enableShadow();
-    _replaceTitle(std::move(label));
+    replaceTitle(std::move(label));
 }
 
 void PopupView::setImgBg(std::string_view path) {

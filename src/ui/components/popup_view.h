@@ -48,8 +48,8 @@ protected:
     void initCloseBtn() override;
 
 private:
-    void _replaceTitle(std::unique_ptr<Widget> title);
-    void _dismiss();
+    void replaceTitle(std::unique_ptr<Widget> title);
+    void dismiss();
 
     PopupParams _popup;
 };

@@ -48,21 +48,21 @@ CustomButton::CustomButton(const RadioButtonData& data)
         _selectedTitle = &add<Image>(data.titleImg->second);
         _selectedTitle->pinTo(anchor::center);
     }
-    _showTitle();
+    showTitle();
 }
 
 void CustomButton::setSelected(bool selected) {
     if (selected == isSelected() || !isBright()) return;
     PageButton::setSelected(selected);
     setHighlighted(selected);
-    _showTitle();
+    showTitle();
 }
 
 void CustomButton::touchEvent(const TouchEvent&) {
     if (isSelected()) setHighlighted(true);
 }
 
-void CustomButton::_showTitle() {
+void CustomButton::showTitle() {
     if (_normalTitle) _normalTitle->setVisible(!isSelected());
     if (_selectedTitle) _selectedTitle->setVisible(isSelected());
     std::string title;

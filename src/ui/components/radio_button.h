@@ -64,7 +64,7 @@ public:
     void touchEvent(const TouchEvent& event) override;
 
 private:
-    void _showTitle();
+    void showTitle();
 
     std::string _text;
     Image* _normalTitle = nullptr;

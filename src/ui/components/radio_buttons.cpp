@@ -34,7 +34,7 @@ Button& RadioButtons::addButton(Entry entry) {
         button.addChild(std::move(entry.attachNode), 1).setPosition(button.getContentSize().center());
     }
     button.onTouch(guard([this, position](const TouchEvent& event) {
-        _showState(event.cancelled() ? _params.currentButtonIndex : position);
+        showState(event.cancelled() ? _params.currentButtonIndex : position);
         if (event.ended() && position != _params.currentButtonIndex) setCurrentButtonIndex(position);
     }));
     return button;
@@ -43,7 +43,7 @@ Button& RadioButtons::addButton(Entry entry) {
 void RadioButtons::setCurrentButtonIndex(int position) {
     if (position < 1 || position > std::ssize(_buttons)) return;
     _params.currentButtonIndex = position;
-    _showState(position);
+    showState(position);
     _params.callback(position, *_buttons[position - 1]);
 }
 
@@ -55,7 +55,7 @@ std::vector<Node*> RadioButtons::getAttachNodes() const {
     return nodes;
 }
 
-void RadioButtons::_showState(int position) {
+void RadioButtons::showState(int position) {
     for (Button* button : _buttons) {
         const bool current = button->getTag() == position;
         button->setHighlighted(current);

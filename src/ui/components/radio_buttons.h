@@ -43,7 +43,7 @@ protected:
     void onEnter() override { setCurrentButtonIndex(_params.currentButtonIndex); }
 
 private:
-    void _showState(int position);
+    void showState(int position);
 
     RadioButtonsParams _params;
     std::vector<Button*> _buttons;

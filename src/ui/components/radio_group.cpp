@@ -21,12 +21,12 @@ RadioGroup::RadioGroup(RadioGroupParams params) : _params(std::move(params)) {
     rules.align = vertical ? Align::Start : Align::Center;
     (vertical ? rules.padding.bottom : rules.padding.right) = _params.space;
     setFlowRules(rules);
-    for (const RadioButtonData& data : _params.buttons) _addButton(data);
+    for (const RadioButtonData& data : _params.buttons) addButton(data);
     setScale(gameSize().GetSceneScale());
     setSelectedIndex(_params.selectedIndex);
 }
 
-void RadioGroup::_addButton(RadioButtonData data) {
+void RadioGroup::addButton(RadioButtonData data) {
     if (data.image.empty()) data.image = _params.buttonImage;
     PageButton& button = _params.buttonClass ? addChild(_params.buttonClass(data)) : add<RadioButton>(data);
     _buttons.push_back(&button);
@@ -38,20 +38,20 @@ void RadioGroup::_addButton(RadioButtonData data) {
         _params.services.registerPoint(*data.redPointId, point);
     }
     button.onTouch(guard([this, &button, key = static_cast<int>(_buttons.size())](const TouchEvent& event) {
-        if (!event.ended() || _tap(key)) button.touchEvent(event);
+        if (!event.ended() || tap(key)) button.touchEvent(event);
     }));
     const bool barred = data.name == "btnHomelandHelp" && _params.services.inNewPlayerWorld;
     button.setTouchEnabled(!barred);
-    button.setBright(!barred && _isOpen(data));
+    button.setBright(!barred && isUnlocked(data));
 }
 
-bool RadioGroup::_isOpen(const RadioButtonData& data) const {
+bool RadioGroup::isUnlocked(const RadioButtonData& data) const {
     return !data.funcId || !_params.services.isOpen || _params.services.isOpen(*data.funcId);
 }
 
-bool RadioGroup::_tap(int key) {
+bool RadioGroup::tap(int key) {
     const RadioButtonData& data = _params.buttons[key - 1];
-    if (_isOpen(data)) {
+    if (isUnlocked(data)) {
         setSelectedIndex(key);
         return true;
     }
@@ -62,8 +62,8 @@ bool RadioGroup::_tap(int key) {
     return false;
 }
 
-void RadioGroup::_updataOnTouch() {
-    if (!_buttons.empty()) _tap(1);
+void RadioGroup::updataOnTouch() {
+    if (!_buttons.empty()) tap(1);
 }
 
 void RadioGroup::setSelectedIndex(int key) {

@@ -47,13 +47,13 @@ public:
     const std::map<int, Node*>& getRedPoints() const { return _redPoints; }
     void cleanRedPoint();
     // Acts as a tap on the first button.
-    void _updataOnTouch();
+    void updataOnTouch();
 
 private:
-    void _addButton(RadioButtonData data);
-    bool _isOpen(const RadioButtonData& data) const;
+    void addButton(RadioButtonData data);
+    bool isUnlocked(const RadioButtonData& data) const;
     // False when the button's function is closed.
-    bool _tap(int key);
+    bool tap(int key);
 
     RadioGroupParams _params;
     std::vector<PageButton*> _buttons;

@@ -57,10 +57,10 @@ void TableViewCell::fitRow(Size size, bool forceHeight) {
     size = {_ownWidth.value_or(size.width), forceHeight ? size.height : _ownHeight.value_or(size.height)};
     if (_unit) _unit->getUiNode().setContentSize(size);
     _cellView->setContentSize(size);
-    if (!_entering) _cellView->setPositionX(_homeX());
+    if (!_entering) _cellView->setPositionX(homeX());
 }
 
-float TableViewCell::_homeX() const {
+float TableViewCell::homeX() const {
     return std::max(0.0F, std::round((getContentSize().width - _cellView->getContentSize().width) / 2));
 }
 
@@ -71,10 +71,10 @@ void TableViewCell::initAnima() {
 
 void TableViewCell::playAnima() {
     initAnima();
-    const float way = _homeX() - _cellView->getPositionX();
+    const float way = homeX() - _cellView->getPositionX();
     const auto arrive = [this] {
         _entering = false;
-        _cellView->setPositionX(_homeX());
+        _cellView->setPositionX(homeX());
         actionCB(*_cellView);
     };
     _cellView->stopActionByTag(kEntryTag);
@@ -97,7 +97,7 @@ void TableViewCell::setRowY(float y) {
 void TableViewCell::homing() {
     _entering = false;
     _cellView->stopActionByTag(kEntryTag);
-    _cellView->setPositionX(_homeX());
+    _cellView->setPositionX(homeX());
     setRowY(0);
 }
 

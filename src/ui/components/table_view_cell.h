@@ -104,7 +104,7 @@ public:
     Callback<Widget&> actionCB;
 
 private:
-    float _homeX() const;
+    float homeX() const;
 
     Widget* _cellView = nullptr;
     ViewBase* _unit = nullptr;

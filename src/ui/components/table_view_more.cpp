@@ -56,21 +56,21 @@ TableViewMore::TableViewMore(TableViewParams params)
 
 // Lengths
 
-float TableViewMore::_contentHeight(int index) const {
+float TableViewMore::contentHeight(int index) const {
     const auto special = _params.specialH.find(index + 1);
     return special == _params.specialH.end() ? *_params.cellH : special->second;
 }
 
-float TableViewMore::_getHollow(int index) const {
+float TableViewMore::getHollow(int index) const {
     const bool special = _params.sHollow && _params.specialH.contains(index + 1);
     return special ? *_params.sHollow : _params.hollow.value_or(0);
 }
 
 float TableViewMore::cellLength(int index) const {
-    return _contentHeight(index) + _params.interval + (index == _moreIdx ? _getHollow(index) : 0);
+    return contentHeight(index) + _params.interval + (index == _moreIdx ? getHollow(index) : 0);
 }
 
-float TableViewMore::_calculate(double rows) const {
+float TableViewMore::calculate(double rows) const {
     double length = rows * (*_params.cellH + _params.interval);
     for (const auto& [position, height] : _params.specialH) {
         if (position >= 1 && position <= rows) length += height - *_params.cellH;
@@ -78,8 +78,8 @@ float TableViewMore::_calculate(double rows) const {
     return static_cast<float>(length);
 }
 
-bool TableViewMore::_isFull() const {
-    return getViewSize().height < _calculate(_max);
+bool TableViewMore::isFull() const {
+    return getViewSize().height < calculate(_max);
 }
 
 // Refreshing and scrolling
@@ -87,7 +87,7 @@ bool TableViewMore::_isFull() const {
 void TableViewMore::setMax(size_t count, bool keepScrollPosition) {
     const bool sameLength = std::exchange(_max, static_cast<int>(count)) == static_cast<int>(count);
     _moreIdx = -1;
-    _endRoll();
+    endRoll();
     if (_moreClone) _moreClone->removeFromParent();
     measureRows();
     if (!keepScrollPosition && !sameLength) jumpToTop();
@@ -100,22 +100,22 @@ void TableViewMore::removeItem(int index) {
     reloadData();
 }
 
-void TableViewMore::_reloadAt(float offsetY) {
+void TableViewMore::reloadAt(float offsetY) {
     measureRows();
     setContentOffset({0, offsetY});
     showRows();
 }
 
 void TableViewMore::jumpToLine(double line) {
-    _endEntry();
-    _reloadAt(_calculate(line - 1) + getViewSize().height / 2 - getInnerContainerSize().height);
+    endEntry();
+    reloadAt(calculate(line - 1) + getViewSize().height / 2 - getInnerContainerSize().height);
 }
 
 void TableViewMore::scrollToBottom(bool alongWidth, double seconds) {
     scrollToPercentVertical(alongWidth ? 100 : 0, seconds);
 }
 
-void TableViewMore::_setSliding(bool& state, bool sliding) {
+void TableViewMore::setSliding(bool& state, bool sliding) {
     if (std::exchange(state, sliding) != sliding) setScrollEnabled(!isSliding());
 }
 
@@ -127,61 +127,61 @@ std::unique_ptr<Widget> TableViewMore::makeCell(int index) {
     if (_params.width) cell->setRowWidth(*_params.width);
     cell->fitRow({getViewSize().width, *_params.cellH});
     const bool startsEntry = index == 0 && !std::exchange(_hasEntered, true);
-    if (_params.playAnim && (startsEntry || !_entryQueue.empty())) _queueEntry(*cell, startsEntry);
+    if (_params.playAnim && (startsEntry || !_entryQueue.empty())) queueEntry(*cell, startsEntry);
     return cell;
 }
 
-void TableViewMore::_queueEntry(TableViewCell& cell, bool first) {
+void TableViewMore::queueEntry(TableViewCell& cell, bool first) {
     cell.initAnima();
     _entryQueue.emplace_back(cell);
     if (!first) return;
-    const act::Action tick = act::call(guard([this] { _tickEntry(); }));
+    const act::Action tick = act::call(guard([this] { tickEntry(); }));
     // The container's actions, so that a window which stops the list's own leaves no row waiting.
     getInnerContainer().runAction(act::repeatForever(act::sequence(act::delay(kEntryInterval), tick)), kEntryTag);
 }
 
-void TableViewMore::_tickEntry() {
-    if (_entryQueue.empty()) return _endEntry();
+void TableViewMore::tickEntry() {
+    if (_entryQueue.empty()) return endEntry();
     if (_entryQueue.front()) _entryQueue.front()->playAnima();
     _entryQueue.erase(_entryQueue.begin());
-    _setSliding(_entering, true);
+    setSliding(_entering, true);
 }
 
-void TableViewMore::_endEntry() {
+void TableViewMore::endEntry() {
     for (const Weak<TableViewCell>& waiting : std::exchange(_entryQueue, {})) {
         if (waiting) waiting->homing();
     }
     getInnerContainer().stopActionByTag(kEntryTag);
-    _setSliding(_entering, false);
+    setSliding(_entering, false);
 }
 
 void TableViewMore::fillCell(Widget& anyCell, int index) {
     auto& cell = static_cast<TableViewCell&>(anyCell);
-    cell.fitRow({getViewSize().width, _contentHeight(index)}, _params.specialH.contains(index + 1));
-    cell.setRowY(_params.interval / 2 + (index == _moreIdx ? _getHollow(index) : 0));
+    cell.fitRow({getViewSize().width, contentHeight(index)}, _params.specialH.contains(index + 1));
+    cell.setRowY(_params.interval / 2 + (index == _moreIdx ? getHollow(index) : 0));
     const int toggled = std::max(_moreIdx, _upIdx);
     if (_toggling && toggled >= 0 && toggled < index) {
-        cell.moveUpDown(_getHollow(toggled), toggled == _moreIdx, _params.moreAcTime);
+        cell.moveUpDown(getHollow(toggled), toggled == _moreIdx, _params.moreAcTime);
     }
     cell.removeChildByName("moreClone");
     _params.dataCB(cell, index);
-    if (_moreTemplate && alive()) _bindControl(cell, index);
+    if (_moreTemplate && alive()) bindControl(cell, index);
 }
 
 // Opening rows
 
-void TableViewMore::_bindControl(TableViewCell& cell, int index) {
+void TableViewMore::bindControl(TableViewCell& cell, int index) {
     Widget* control = cell.find("btnMore");
     if (!control) control = cell.find("btnMore2");
     if (!control) return;
     flip(*control, index == _moreIdx);
     control->setClickFunc(guard([this, index] { showMore(index); }));
-    if (index == _moreIdx || index == _upIdx) _rollPanel(cell, index);
+    if (index == _moreIdx || index == _upIdx) rollPanel(cell, index);
 }
 
-void TableViewMore::_rollPanel(TableViewCell& cell, int index) {
+void TableViewMore::rollPanel(TableViewCell& cell, int index) {
     const bool opening = index == _moreIdx;
-    const float gap = _getHollow(index);
+    const float gap = getHollow(index);
     const float width = getViewSize().width;
     Widget& panel = _moreTemplate->cloneInto(cell);
     _moreClone = panel;
@@ -200,16 +200,16 @@ void TableViewMore::_rollPanel(TableViewCell& cell, int index) {
     roll(0);
     sheet.runAction(act::tween(_params.moreAcTime, sheet.guard(roll)));
 
-    _setSliding(_rolling, true);
+    setSliding(_rolling, true);
     getInnerContainer().stopActionByTag(kRollTag);
     getInnerContainer().runAction(
-        act::sequence(act::delay(_params.moreAcTime), act::call(guard([this] { _endRoll(); }))), kRollTag);
+        act::sequence(act::delay(_params.moreAcTime), act::call(guard([this] { endRoll(); }))), kRollTag);
     _params.moreCB(panel, index, _moreIdx);
 }
 
-void TableViewMore::_endRoll() {
+void TableViewMore::endRoll() {
     getInnerContainer().stopActionByTag(kRollTag);
-    _setSliding(_rolling, false);
+    setSliding(_rolling, false);
     if (std::exchange(_upIdx, -1) >= 0 && _moreClone) _moreClone->removeFromParent();
 }
 
@@ -223,10 +223,10 @@ void TableViewMore::showMore(int index) {
     _moreIdx = closing ? -1 : index;
 
     // The rows above stay where they are, except at the very end, where the panel would open out of sight.
-    if (offsetY < 0 || index < _max - 1) offsetY += closing ? _getHollow(index) : -_getHollow(index);
+    if (offsetY < 0 || index < _max - 1) offsetY += closing ? getHollow(index) : -getHollow(index);
     _toggling = true;
-    if (_isFull() && index > 0) {
-        _reloadAt(offsetY);
+    if (isFull() && index > 0) {
+        reloadAt(offsetY);
     } else {
         reloadData();
     }

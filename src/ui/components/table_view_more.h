@@ -81,20 +81,20 @@ protected:
 private:
     explicit TableViewMore(TableViewParams params);
 
-    float _contentHeight(int index) const;
-    float _getHollow(int index) const;
-    float _calculate(double rows) const;
-    bool _isFull() const;
+    float contentHeight(int index) const;
+    float getHollow(int index) const;
+    float calculate(double rows) const;
+    bool isFull() const;
 
-    void _queueEntry(TableViewCell& cell, bool first);
-    void _tickEntry();
-    void _endEntry();
-    void _setSliding(bool& state, bool sliding);
+    void queueEntry(TableViewCell& cell, bool first);
+    void tickEntry();
+    void endEntry();
+    void setSliding(bool& state, bool sliding);
 
-    void _bindControl(TableViewCell& cell, int index);
-    void _rollPanel(TableViewCell& cell, int index);
-    void _endRoll();
-    void _reloadAt(float offsetY);
+    void bindControl(TableViewCell& cell, int index);
+    void rollPanel(TableViewCell& cell, int index);
+    void endRoll();
+    void reloadAt(float offsetY);
 
     TableViewParams _params;
     // The list's own copies, which outlast whatever happens to the layout's.

@@ -51,9 +51,9 @@ TableViewMove& TableViewMove::create(TableViewMoveParams params) {
     if (!parent || !params.cell) fail("a movable list needs a parent and a cell");
     markAsTemplate(params.cell);
     TableViewMove& list = parent->addChild(std::unique_ptr<TableViewMove>(new TableViewMove(std::move(params))));
-    for (int slot = 1; slot <= list._params.max; ++slot) list._buildRow(slot);
+    for (int slot = 1; slot <= list._params.max; ++slot) list.buildRow(slot);
     list.reloadData();
-    parent->onTouch(list.guard([&list](const TouchEvent& event) { list._onTouch(event); }), false, false);
+    parent->onTouch(list.guard([&list](const TouchEvent& event) { list.handleTouch(event); }), false, false);
     return list;
 }
 
@@ -71,7 +71,7 @@ TableViewMove::TableViewMove(TableViewMoveParams params) : _params(std::move(par
     _overlay->setTouchEnabled(true);
 }
 
-void TableViewMove::_buildRow(int slot) {
+void TableViewMove::buildRow(int slot) {
     TableViewCell& row = add<TableViewCell>(*_params.cell);
     _rows.push_back(&row);
     row.setAnchorPoint(anchor::bottomLeft);
@@ -79,7 +79,7 @@ void TableViewMove::_buildRow(int slot) {
     row.fitRow({getContentSize().width, *_params.cellH});
     row.rowView().setTag(slot);
     row.rowView().setAnchorPoint(anchor::bottom);
-    row.rowView().setPosition(getContentSize().width / 2, _slotRect(slot).y);
+    row.rowView().setPosition(getContentSize().width / 2, slotRect(slot).y);
     if (!_params.childCell) return;
     Widget& child = row.widget(_params.childCell->getName());
     child.setTag(slot);
@@ -88,7 +88,7 @@ void TableViewMove::_buildRow(int slot) {
 }
 
 void TableViewMove::reloadData() {
-    if (_dragged) _putDown();
+    if (_dragged) putDown();
     for (int slot = 1; slot <= std::ssize(_rows) && alive(); ++slot) {
         contain("list row", [&] { _params.dataCB(getCell(slot), slot); });
     }
@@ -96,80 +96,80 @@ void TableViewMove::reloadData() {
 
 // Geometry
 
-float TableViewMove::_lean(int slot) const {
+float TableViewMove::lean(int slot) const {
     if (_centre == 0 || slot == _centre) return 0;
     return slot < _centre ? -kLean : kLean;
 }
 
-Rect TableViewMove::_slotRect(int slot) const {
+Rect TableViewMove::slotRect(int slot) const {
     const float bottom =
         getContentSize().height - static_cast<float>(slot) * (*_params.cellH + _params.interval) + _params.interval;
-    return {0, bottom + _lean(slot), getContentSize().width, *_params.cellH};
+    return {0, bottom + lean(slot), getContentSize().width, *_params.cellH};
 }
 
-Rect TableViewMove::_childRect(int slot) const {
+Rect TableViewMove::childRect(int slot) const {
     Rect rect = _holders[slot - 1]->getLocalBox();
     for (const Node* node = _holders[slot - 1]; node != this; node = node->getParent())
         rect = node->toParent().apply(rect);
-    rect.y += _lean(slot);
+    rect.y += lean(slot);
     return rect;
 }
 
-std::optional<int> TableViewMove::_slotAt(Vec2 point, bool ofChild) const {
+std::optional<int> TableViewMove::slotAt(Vec2 point, bool ofChild) const {
     for (int slot = 1; slot <= std::ssize(_rows); ++slot) {
-        if ((ofChild ? _childRect(slot) : _slotRect(slot)).contains(point)) return slot;
+        if ((ofChild ? childRect(slot) : slotRect(slot)).contains(point)) return slot;
     }
     return std::nullopt;
 }
 
 // Touches
 
-void TableViewMove::_onTouch(const TouchEvent& event) {
+void TableViewMove::handleTouch(const TouchEvent& event) {
     const Vec2 point = convertToNodeSpace(event.position);
-    if (event.began() && !_dragged) _begin(point);
-    if (event.moved() && _dragged) _move(point, std::abs(event.travel().y));
-    if (event.released() && _dragged) _release();
+    if (event.began() && !_dragged) beginDrag(point);
+    if (event.moved() && _dragged) moveDrag(point, std::abs(event.travel().y));
+    if (event.released() && _dragged) release();
 }
 
-void TableViewMove::_begin(Vec2 point) {
+void TableViewMove::beginDrag(Vec2 point) {
     _moved = false;
-    const std::optional<int> slot = _slotAt(point, false);
+    const std::optional<int> slot = slotAt(point, false);
     if (!slot) return;
     const LockQuery query{true, *slot, std::nullopt};
     bool refused = getCell(*slot).lock && getCell(*slot).lock(query);
-    _draggingChild = !_children.empty() && _childRect(*slot).contains(point);
+    _draggingChild = !_children.empty() && childRect(*slot).contains(point);
     if (_draggingChild) {
         const DragRules& rules = dragRules(*_children[*slot - 1]);
         refused = rules.lock && rules.lock(query);
     }
     if (refused || !alive()) return;
     _startSlot = _centre = *slot;
-    if (_draggingChild) return _pickChild(*slot, point);
-    _pickRow(*slot, point);
+    if (_draggingChild) return pickChild(*slot, point);
+    pickRow(*slot, point);
 }
 
-void TableViewMove::_move(Vec2 point, float travel) {
+void TableViewMove::moveDrag(Vec2 point, float travel) {
     const float bottom = point.y - _grab;
     const float height = _draggingChild ? _dragged->getContentSize().height : *_params.cellH;
     if (bottom <= 0 || bottom + height > getContentSize().height) return;
     if (travel > kMoveThreshold) _moved = true;
-    if (_draggingChild) return _dragChild(point);
-    _dragRow(point);
+    if (_draggingChild) return dragChild(point);
+    dragRow(point);
 }
 
-void TableViewMove::_putDown() {
+void TableViewMove::putDown() {
     _centre = 0;
     std::exchange(_dragged, nullptr)->setScale(1);
     if (_draggingChild) {
-        _dropChild();
+        dropChild();
     } else {
-        _dropRow();
+        dropRow();
     }
 }
 
-void TableViewMove::_release() {
+void TableViewMove::release() {
     const int lastSlot = _centre;
-    _putDown();
+    putDown();
     contain("list drop", [&] { (_draggingChild ? _params.childEndedCB : _params.endedCB)(_startSlot, lastSlot); });
     for (TableViewCell* row : _rows) row->setTag(row->rowView().getTag());
     _moved = false;
@@ -177,30 +177,30 @@ void TableViewMove::_release() {
 
 // Rows
 
-void TableViewMove::_pickRow(int slot, Vec2 point) {
+void TableViewMove::pickRow(int slot, Vec2 point) {
     _dragged = &getCell(slot).rowView();
-    _slideOtherRows();
+    slideOtherRows();
     raiseOnly(_rows, slot);
     _grab = point.y - _dragged->getPositionY();
     _dragged->setScale(kPickedScale);
 }
 
-void TableViewMove::_slideOtherRows() {
+void TableViewMove::slideOtherRows() {
     for (int slot = 1; slot <= std::ssize(_rows); ++slot) {
         Widget& view = getCell(slot).rowView();
-        if (slot != _centre) slideTo(view, {view.getPositionX(), _slotRect(slot).y});
+        if (slot != _centre) slideTo(view, {view.getPositionX(), slotRect(slot).y});
     }
 }
 
-void TableViewMove::_dragRow(Vec2 point) {
+void TableViewMove::dragRow(Vec2 point) {
     const int mine = _centre;
-    const std::optional<int> target = _slotAt(point, false);
+    const std::optional<int> target = slotAt(point, false);
     if (getCell(mine).lock && getCell(mine).lock(LockQuery{false, mine, target})) return;
     _dragged->setPositionY(point.y - _grab);
-    while (target && *target != _centre && _swapRowWith(_centre + (*target > _centre ? 1 : -1))) continue;
+    while (target && *target != _centre && swapRowWith(_centre + (*target > _centre ? 1 : -1))) continue;
 }
 
-bool TableViewMove::_swapRowWith(int target) {
+bool TableViewMove::swapRowWith(int target) {
     const int mine = _centre;
     TableViewCell& other = getCell(target);
     if (!other.condition || !other.condition(*_dragged)) {
@@ -216,46 +216,46 @@ bool TableViewMove::_swapRowWith(int target) {
         std::swap(_children[mine - 1], _children[target - 1]);
         for (const int slot : {mine, target}) _children[slot - 1]->setTag(slot);
     }
-    _slideOtherRows();
+    slideOtherRows();
     _params.moveCB(_rows);
     return true;
 }
 
-void TableViewMove::_dropRow() {
+void TableViewMove::dropRow() {
     for (int slot = 1; slot <= std::ssize(_rows); ++slot) {
         getCell(slot).rowView().stopActionByTag(kSlideTag);
-        getCell(slot).rowView().setPositionY(_slotRect(slot).y);
+        getCell(slot).rowView().setPositionY(slotRect(slot).y);
     }
 }
 
 // Children
 
-void TableViewMove::_pickChild(int slot, Vec2 point) {
+void TableViewMove::pickChild(int slot, Vec2 point) {
     for (int i = 1; i <= std::ssize(_children); ++i) {
         _children[i - 1]->reparent(*_overlay);
-        _children[i - 1]->setPosition(_childRect(i).origin());
+        _children[i - 1]->setPosition(childRect(i).origin());
     }
     _overlay->setVisible(true);
     _overlay->runAction(act::fadeIn(1));
     _dragged = _children[slot - 1];
     _grab = point.y - _dragged->getPositionY();
     _dragged->setAnchorPoint(anchor::bottom);
-    _dragged->setPositionX(_childRect(slot).center().x);
+    _dragged->setPositionX(childRect(slot).center().x);
     _dragged->setScale(kPickedScale);
     raiseOnly(_children, slot);
 }
 
-void TableViewMove::_dragChild(Vec2 point) {
+void TableViewMove::dragChild(Vec2 point) {
     if (const auto& lock = dragRules(*_dragged).lock) {
         lock(std::nullopt);
         return;
     }
     _dragged->setPositionY(point.y - _grab);
-    const std::optional<int> target = _slotAt(point, true);
-    while (target && *target != _centre && _swapChildWith(_centre + (*target > _centre ? 1 : -1))) continue;
+    const std::optional<int> target = slotAt(point, true);
+    while (target && *target != _centre && swapChildWith(_centre + (*target > _centre ? 1 : -1))) continue;
 }
 
-bool TableViewMove::_swapChildWith(int target) {
+bool TableViewMove::swapChildWith(int target) {
     const int mine = _centre;
     Widget& other = *_children[target - 1];
     const DragRules& rules = dragRules(other);
@@ -264,7 +264,7 @@ bool TableViewMove::_swapChildWith(int target) {
         return false;
     }
     _centre = target;
-    slideTo(other, _childRect(mine).origin());
+    slideTo(other, childRect(mine).origin());
     _dragged->setTag(target);
     other.setTag(mine);
     std::swap(_children[mine - 1], _children[target - 1]);
@@ -272,7 +272,7 @@ bool TableViewMove::_swapChildWith(int target) {
     return true;
 }
 
-void TableViewMove::_dropChild() {
+void TableViewMove::dropChild() {
     for (size_t i = 0; i < _children.size(); ++i) {
         Widget& child = *_children[i];
         child.stopActionByTag(kSlideTag);

@@ -43,29 +43,29 @@ public:
 private:
     explicit TableViewMove(TableViewMoveParams params);
 
-    void _buildRow(int slot);
-    void _onTouch(const TouchEvent& event);
-    void _begin(Vec2 point);
-    void _move(Vec2 point, float travel);
-    void _putDown();
-    void _release();
+    void buildRow(int slot);
+    void handleTouch(const TouchEvent& event);
+    void beginDrag(Vec2 point);
+    void moveDrag(Vec2 point, float travel);
+    void putDown();
+    void release();
 
     // These rectangles lean towards the slot of what is being dragged.
-    float _lean(int slot) const;
-    Rect _slotRect(int slot) const;
-    Rect _childRect(int slot) const;
-    std::optional<int> _slotAt(Vec2 point, bool ofChild) const;
+    float lean(int slot) const;
+    Rect slotRect(int slot) const;
+    Rect childRect(int slot) const;
+    std::optional<int> slotAt(Vec2 point, bool ofChild) const;
 
-    void _pickRow(int slot, Vec2 point);
-    void _slideOtherRows();
-    void _dragRow(Vec2 point);
+    void pickRow(int slot, Vec2 point);
+    void slideOtherRows();
+    void dragRow(Vec2 point);
     // A fast finger still passes its neighbours one by one. False when that one refuses.
-    bool _swapRowWith(int target);
-    void _dropRow();
-    void _pickChild(int slot, Vec2 point);
-    void _dragChild(Vec2 point);
-    bool _swapChildWith(int target);
-    void _dropChild();
+    bool swapRowWith(int target);
+    void dropRow();
+    void pickChild(int slot, Vec2 point);
+    void dragChild(Vec2 point);
+    bool swapChildWith(int target);
+    void dropChild();
 
     TableViewMoveParams _params;
     // In slot order.

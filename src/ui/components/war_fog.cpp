@@ -37,7 +37,7 @@ void WarFog::genFullMap(const std::set<int>& explored, std::optional<FogCell> pl
         cols = windowAround(player->col, ceilOf(display().width / _cellSize.width / 2), _params.gridCols);
     }
     for (int row = rows.first; row <= rows.second; ++row) {
-        for (int col = cols.first; col <= cols.second; ++col) _addTile({row, col});
+        for (int col = cols.first; col <= cols.second; ++col) addTile({row, col});
     }
     for (const auto& [cell, tile] : _tiles) {
         if (!explored.contains((cell.row - 1) * _params.gridCols + cell.col)) continue;
@@ -54,10 +54,10 @@ void WarFog::setFogTouch(Vec2 point) {
 
 void WarFog::clearFogByGrid(int row, int col) {
     if (!_tiles.contains({row, col})) return;
-    _clearCorner({row, col}, leftTop);
-    _clearCorner({row, col + 1}, rightTop);
-    _clearCorner({row - 1, col}, leftBottom);
-    _clearCorner({row - 1, col + 1}, rightBottom);
+    clearCorner({row, col}, leftTop);
+    clearCorner({row, col + 1}, rightTop);
+    clearCorner({row - 1, col}, leftBottom);
+    clearCorner({row - 1, col + 1}, rightBottom);
 }
 
 FogCell WarFog::pixelToGrid(float x, float y) const {
@@ -69,24 +69,24 @@ std::optional<int> WarFog::pictureAt(int row, int col) const {
     return found == _tiles.end() ? std::nullopt : std::optional(found->second.corners);
 }
 
-void WarFog::_addTile(FogCell cell) {
+void WarFog::addTile(FogCell cell) {
     Sprite& sprite = add<Sprite>();
     sprite.setAnchorPoint(anchor::bottomLeft);
     sprite.setPosition(_cellSize.at({cell.col - 1, cell.row - 1}));
-    _show(_tiles[cell] = {&sprite});
+    show(_tiles[cell] = {&sprite});
     if (!_params.showsCells) return;
     sprite.setScale(0.95F);
     sprite.add<Text>(fmt::format("{}-{}", cell.row, cell.col), 16).setPosition(_cellSize.center());
 }
 
-void WarFog::_clearCorner(FogCell cell, Corner corner) {
+void WarFog::clearCorner(FogCell cell, Corner corner) {
     const auto found = _tiles.find(cell);
     if (found == _tiles.end()) return;
     found->second.corners |= corner;
-    _show(found->second);
+    show(found->second);
 }
 
-void WarFog::_show(const Tile& tile) const {
+void WarFog::show(const Tile& tile) const {
     tile.sprite->setTexture(fmt::format("warfog/{}.png", tile.corners));
     tile.sprite->setContentSize(_cellSize);
 }

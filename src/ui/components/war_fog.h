@@ -50,9 +50,9 @@ private:
         int corners = 0;
     };
 
-    void _addTile(FogCell cell);
-    void _clearCorner(FogCell cell, Corner corner);
-    void _show(const Tile& tile) const;
+    void addTile(FogCell cell);
+    void clearCorner(FogCell cell, Corner corner);
+    void show(const Tile& tile) const;
 
     WarFogParams _params;
     Size _cellSize;

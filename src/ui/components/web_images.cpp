@@ -20,18 +20,18 @@ void WebImages::fetch(const std::string& url, bool alwaysDown, Callback<const st
     if (!isHttpUrl(url)) return;
     const std::string name = "web_images/" + md5Hex(url);
     const std::string copyPath = files().dataDir() + name;
-    if (const auto copy = alwaysDown ? std::nullopt : files().read(copyPath); copy && _register(name, *copy)) {
+    if (const auto copy = alwaysDown ? std::nullopt : files().read(copyPath); copy && addImage(name, *copy)) {
         timer().after(0, guard([onLoaded, name] { onLoaded(name); }));
         return;
     }
     http().get(url, guard([this, name, copyPath, onLoaded](const HttpResponse& response) {
-                   if (!response.ok() || !_register(name, response.body)) return;
+                   if (!response.ok() || !addImage(name, response.body)) return;
                    files().write(copyPath, response.body);
                    onLoaded(name);
                }));
 }
 
-bool WebImages::_register(const std::string& name, std::string_view bytes) {
+bool WebImages::addImage(const std::string& name, std::string_view bytes) {
     try {
         const PixelSize size = encodedImageSize(bytes);
         if (size.width > kLargestSide || size.height > kLargestSide) fail("it is too large");

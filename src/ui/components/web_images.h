@@ -16,7 +16,7 @@ public:
     void fetch(const std::string& url, bool alwaysDown, Callback<const std::string&> onLoaded);
 
 private:
-    bool _register(const std::string& name, std::string_view bytes);
+    bool addImage(const std::string& name, std::string_view bytes);
 
     // Held, so that dropping unused frames does not take a picture that a label is about to show again.
     std::map<std::string, FrameRef> _frames;

@@ -45,8 +45,8 @@ protected:
 TEST_F(Settling, TheLineupFightsAndTheModesStepsFollowInOrder) {
     reportmaker::Outcome outcome;
     game.serve([&] { outcome = standin::fightMonsters(player, std::vector(6, monster(100005, 60))); });
-    settlements().setResultWindow(note("result"));
-    addSettlement(GAME_TYPED::ARGUE, {.onWindowClosed = note("closed"), .onRealEnd = note("real end")});
+    addSettlement(GAME_TYPED::ARGUE,
+                  {.onPlaybackEnd = note("result"), .onWindowClosed = note("closed"), .onRealEnd = note("real end")});
     battle().startBattle(standin::recordOf(outcome), GAME_TYPED::ARGUE);
     game.waitFor("sys_battle");
     awaitPlaybackEnd();

@@ -19,8 +19,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId potion{112001};
-constexpr GoodsId soul{450025};
+constexpr GoodsId kPotion{112001};
+constexpr GoodsId kSoul{450025};
 
 TEST(NumberTexts, AmountsAreShortened) {
     const std::pair<Amount, const char*> counts[] = {{9999, "9999"},  {10000, "1万"},    {15000, "1.5万"},
@@ -64,22 +64,22 @@ GoodsId firstOf(GoodsType type) {
 TEST_F(Widgets, ACellShowsItsCountAndForgetsItsEarlierGoods) {
     auto& cell = gallery.child<ItemCell>("equip");
     const auto shown = [&] { return game.textOf("sys_gallery/equip"); };
-    cell.show({potion, 1});
+    cell.show({kPotion, 1});
     EXPECT_EQ(shown(), "");
-    cell.updateData({.goodsId = potion});
-    EXPECT_TRUE(game.shows("sys_gallery/equip", fmt::format("x{}", model<BagModel>().getGoodsCountById(potion))));
+    cell.updateData({.goodsId = kPotion});
+    EXPECT_TRUE(game.shows("sys_gallery/equip", fmt::format("x{}", model<BagModel>().getGoodsCountById(kPotion))));
     cell.setNumberString("3/5");
-    cell.show({potion, 7});
+    cell.show({kPotion, 7});
     EXPECT_TRUE(game.shows("sys_gallery/equip", "3/5"));
-    cell.show({potion, 0});
+    cell.show({kPotion, 0});
     EXPECT_EQ(shown(), "");
 
-    cell.updateData({.goodsId = soul, .isExtra = true});
+    cell.updateData({.goodsId = kSoul, .isExtra = true});
     EXPECT_TRUE(cell.getImgDebris().isVisible());
     EXPECT_TRUE(game.isShown("sys_gallery/equip/imgExtra"));
     cell.showGoods(firstOf(GoodsType::XINFA));
     EXPECT_FLOAT_EQ(cell.getIcon().getScale(), 0.7F);
-    cell.showGoods(potion);
+    cell.showGoods(kPotion);
     EXPECT_FLOAT_EQ(cell.getIcon().getScale(), 1);
     EXPECT_FALSE(cell.getImgDebris().isVisible());
     EXPECT_FALSE(game.isShown("sys_gallery/equip/imgExtra"));
@@ -87,7 +87,7 @@ TEST_F(Widgets, ACellShowsItsCountAndForgetsItsEarlierGoods) {
     EXPECT_EQ(gallery.getUIChild("txtName"), nullptr);
 
     cell.addEffect();
-    cell.showGoods(soul);
+    cell.showGoods(kSoul);
     ASSERT_TRUE(game.waitUntil([&] { return cell.getEffect() != nullptr; }));
     cell.setGray(true);
     EXPECT_FALSE(cell.getEffect()->isVisible());
@@ -133,8 +133,8 @@ TEST_F(Widgets, ClonesOfATemplateWork) {
     gallery.widget("figure").getParent()->setVisible(false);
     rewards.setName("rewards2");
     stepper.setName("stepper2");
-    rewards.setGoods({{potion, 4}, {soul, 9}});
-    rewards.setGoods({{potion, 6}});
+    rewards.setGoods({{kPotion, 4}, {kSoul, 9}});
+    rewards.setGoods({{kPotion, 6}});
     EXPECT_EQ(rewards.cells().size(), 1U);
     game.expectText("sys_gallery/rewards2", "x6");
     stepper.setRange(1, 5);
@@ -146,9 +146,9 @@ TEST_F(Widgets, ClonesOfATemplateWork) {
 TEST_F(Widgets, AStepperRepeatsWhileHeldAndItsCostTurnsRed) {
     auto& stepper = gallery.child<Stepper>("stepper");
     auto& cost = gallery.child<CostLine>("cost");
-    const Amount held = model<BagModel>().getGoodsCountById(potion);
+    const Amount held = model<BagModel>().getGoodsCountById(kPotion);
     int limits = 0;
-    stepper.start(1, held + 1, gallery.guard([&](Amount count) { cost.setCost({potion, count}); }));
+    stepper.start(1, held + 1, gallery.guard([&](Amount count) { cost.setCost({kPotion, count}); }));
     stepper.onLimit(gallery.guard([&] { ++limits; }));
     const Color enough = gallery.text("txtCost1").getTextColor();
     game.tap("sys_gallery/btn4");
@@ -160,7 +160,7 @@ TEST_F(Widgets, AStepperRepeatsWhileHeldAndItsCostTurnsRed) {
     EXPECT_EQ(limits, 1);
     EXPECT_NE(gallery.text("txtCost1").getTextColor(), enough);
 
-    game.serve([&] { standin::grant(player, {{potion, 1}}); });
+    game.serve([&] { standin::grant(player, {{kPotion, 1}}); });
     EXPECT_FALSE(cost.lacking());
     EXPECT_EQ(gallery.text("txtCost1").getTextColor(), enough);
 }

@@ -8,9 +8,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr NumberType plain{1};
-constexpr NumberType withVip{2};
-constexpr auto rows = R"([
+constexpr NumberType kPlain{1};
+constexpr NumberType kWithVip{2};
+constexpr auto kRows = R"([
     {"numberId": 1, "resetNumber": 2, "maxBuyNumber": 1, "buyCost": [10], "intervalTimeSend": [5]},
     {"numberId": 2, "buyNumPrivil": 1, "buyCost": [10]}])";
 
@@ -27,31 +27,31 @@ TEST(PlayCounters, PricesFollowTheListAndThenItsLastEntry) {
 
 TEST(PlayCounters, FollowTheServerAndSayWhenPurchasesAreUsedUp) {
     Game game;
-    dbMgr().replaceTable("number", rows);
-    game.server().run([] { dbMgr().replaceTable("number", rows); });
+    dbMgr().replaceTable("number", kRows);
+    game.server().run([] { dbMgr().replaceTable("number", kRows); });
     standin::Player& player = game.enter("ann");
     NumberModel& numbers = model<NumberModel>();
-    EXPECT_EQ(numbers.getCurCountByType(plain), 2);
-    EXPECT_FALSE(numbers.IsShowVipTip(plain, ""));
+    EXPECT_EQ(numbers.getCurCountByType(kPlain), 2);
+    EXPECT_FALSE(numbers.IsShowVipTip(kPlain, ""));
     EXPECT_THROW(numbers.getBuyCost(NumberType{3}), Fault);
 
-    game.server().run([&] { standin::useTries(player, plain); });
+    game.server().run([&] { standin::useTries(player, kPlain); });
     game.wait(1);
-    EXPECT_EQ(numbers.getCurCountByType(plain), 1);
-    EXPECT_NE(numbers.getlastIntervalTimer(plain), 0);
+    EXPECT_EQ(numbers.getCurCountByType(kPlain), 1);
+    EXPECT_NE(numbers.getlastIntervalTimer(kPlain), 0);
     game.wait(5);
-    EXPECT_EQ(numbers.getCurCountByType(plain), 2);
+    EXPECT_EQ(numbers.getCurCountByType(kPlain), 2);
 
-    ctrl<NumberCtrl>().buyNumber({.numberType = plain, .amount = 2}, [] { ADD_FAILURE(); });
+    ctrl<NumberCtrl>().buyNumber({.numberType = kPlain, .amount = 2}, [] { ADD_FAILURE(); });
     game.expectToast("购买次数已用完");
 
     // More purchases than are allowed now, as after a table has changed.
-    numbers.changeNumberData({.numberType = plain, .canBuyNumber = 2});
-    EXPECT_TRUE(numbers.IsShowVipTip(plain, ""));
+    numbers.changeNumberData({.numberType = kPlain, .canBuyNumber = 2});
+    EXPECT_TRUE(numbers.IsShowVipTip(kPlain, ""));
     game.expectToast("今日次数已用完");
 
-    numbers.changeNumberData({.numberType = withVip, .canBuyNumber = numbers.getMaxBuyNumber(withVip)});
-    EXPECT_TRUE(numbers.IsShowVipTip(withVip, "VIP$1可再买$2次"));
+    numbers.changeNumberData({.numberType = kWithVip, .canBuyNumber = numbers.getMaxBuyNumber(kWithVip)});
+    EXPECT_TRUE(numbers.IsShowVipTip(kWithVip, "VIP$1可再买$2次"));
     game.expectText("pop_two_btn", "VIP1可再买");
 }
 

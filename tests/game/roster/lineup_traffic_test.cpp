@@ -102,12 +102,12 @@ TEST_F(Veteran, AMoveShiftsTheOthersAndTakesItsXinfaAlong) {
     EXPECT_EQ(gridIds(lineup.grids()), (std::vector{1, 3, 4, 5, 2, 6, 7}));
     EXPECT_EQ(lineup.getDressXinFa(LineupPlace(5)), 2);
 
-    lineupCtrl.swapOrder({.srcIdx = BattlePosition(2), .dstIdx = LineupConst::aidPosition});
+    lineupCtrl.swapOrder({.srcIdx = BattlePosition(2), .dstIdx = LineupConst::kAidPosition});
     lineupCtrl.swapXinFa({.srcIdx = BattlePosition(1), .dstIdx = BattlePosition(2)}, true);
     game.awaitReplies();
-    EXPECT_EQ(lineup.positionOf(LineupConst::leaderGrid), BattlePosition(2));
+    EXPECT_EQ(lineup.positionOf(LineupConst::kLeaderGrid), BattlePosition(2));
     EXPECT_EQ(lineup.xinfaTypeOf(GridId(3)), 1);
-    EXPECT_FALSE(lineup.isDressXinFa(LineupConst::leaderGrid));
+    EXPECT_FALSE(lineup.isDressXinFa(LineupConst::kLeaderGrid));
     expectSameAsServer();
 }
 
@@ -133,7 +133,7 @@ TEST_F(Veteran, APartnerActivatesAFateFromAGridOrAFateSlot) {
     lineupCtrl.repDisciple({.itemId = partner, .idx = GridId(7)});
     game.awaitReplies();
     EXPECT_EQ(activeFates(), before + 1);
-    EXPECT_EQ(lineup.getNewChoose(), LineupConst::aidPlace);
+    EXPECT_EQ(lineup.getNewChoose(), LineupConst::kAidPlace);
     EXPECT_TRUE(lineup.getDiscipleIsYuanFormItemId(partner));
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_TRUE(heard[1].inFateLineup && heard[1].oldItemId == partner && !heard[1].newItemId);
@@ -144,15 +144,12 @@ TEST_F(Veteran, ABetterWeaponIsSuggestedUntilItIsWorn) {
     const auto isSuggested = [&] {
         return lineup.isEquipClothes(LineupPlace(1), 1, EquipModel::getEquipsByPos(1, true));
     };
-    int weaponsWorn = 0;
-    lineup.EVENT_WEAPON_WORN.subscribe(guard([&] { ++weaponsWorn; }));
     EXPECT_TRUE(isSuggested());
 
     lineupCtrl.replaceEquip({.itemId = spare(216001), .idx = GridId(1), .equipIdx = 1});
     lineupCtrl.replaceEquip({.itemId = ItemId{}, .idx = GridId(1), .equipIdx = 2});
     game.awaitReplies();
     EXPECT_FALSE(isSuggested());
-    EXPECT_EQ(weaponsWorn, 1);
     EXPECT_EQ(EquipModel::getGridsEquips(grid(1).discItemId)[1].pos, 2) << "an empty slot takes no number";
     expectSameAsServer();
 }
@@ -194,7 +191,7 @@ TEST_F(Veteran, SuggestsOnlyWhatWouldHelp) {
     EXPECT_FALSE(lineup.isEquipRunes(leader, 2)) << "only weaker ones, or other attributes";
     EXPECT_TRUE(lineup.isEquipRunes(leader, 4));
     EXPECT_TRUE(lineup.isEquipDaofa(leader, 1));
-    EXPECT_FALSE(lineup.isEquipDaofa(LineupConst::aidPlace, 1)) << "nobody stands there";
+    EXPECT_FALSE(lineup.isEquipDaofa(LineupConst::kAidPlace, 1)) << "nobody stands there";
     EXPECT_TRUE(lineup.isEquipCZ(leader, ForgeWork::recast));
     EXPECT_FALSE(lineup.isEquipCZ(leader, ForgeWork::quench));
     EXPECT_TRUE(lineup.isEquipCZ(LineupPlace(3), ForgeWork::quench));

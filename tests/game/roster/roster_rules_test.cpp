@@ -23,7 +23,7 @@ GoodsAmounts amounts(std::initializer_list<std::pair<int, Amount>> pairs) {
 class Rules : public testing::Test {
 protected:
     Rules() {
-        for (const BagType bag : BagConst::loadedBags) model<BagModel>().setBagInfo({.bagType = bag});
+        for (const BagType bag : BagConst::kLoadedBags) model<BagModel>().setBagInfo({.bagType = bag});
     }
 
     const Item& hold(int goodsId, Item item = {}) {

@@ -37,7 +37,7 @@ bool isAtHome(const Game& game) {
 void chooseHomeServer() {
     LoginModel& login = model<LoginModel>();
     for (const ServerEntry& server : std::vector(login.getAuthInfo()->serverList)) {
-        if (server.sid == standin::homeServerId) login.updateLastServer(server);
+        if (server.sid == standin::kHomeServerId) login.updateLastServer(server);
     }
 }
 

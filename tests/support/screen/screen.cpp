@@ -7,18 +7,18 @@
 namespace cloudstep {
 namespace {
 
-constexpr Window<> benchWindow{"bench"};
+constexpr Window<> kBenchWindow{"bench"};
 
 }  // namespace
 
-VIEW_CLASS(benchWindow, View<>)
+VIEW_CLASS(kBenchWindow, View<>)
 
 Screen::Screen(const DeviceProfile& device) : TestDriver(device) {
     provideMachineServices();
     _application.emplace();
     provideStage();
     stage().add<SceneLayers>();
-    addWindow<benchWindow>({.desc = "bench", .wtype = VC::SYSTEM, .wneed = VC::NO});
+    addWindow<kBenchWindow>({.desc = "bench", .wtype = VC::SYSTEM, .wneed = VC::NO});
 }
 
 void Screen::step() {
@@ -27,7 +27,7 @@ void Screen::step() {
 }
 
 ViewBase& Screen::bench() {
-    return *viewMgr().showUI(benchWindow);
+    return *viewMgr().showUI(kBenchWindow);
 }
 
 }  // namespace cloudstep

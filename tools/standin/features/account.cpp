@@ -13,10 +13,10 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr std::int64_t idBase = 1000;
-constexpr std::int64_t newestNumber = homeServerId - idBase;
-constexpr std::int64_t stoppedNumber = 33;
-constexpr std::int64_t areaSize = 30;
+constexpr std::int64_t kIdBase = 1000;
+constexpr std::int64_t kNewestNumber = kHomeServerId - kIdBase;
+constexpr std::int64_t kStoppedNumber = 33;
+constexpr std::int64_t kAreaSize = 30;
 
 struct Account {
     std::string passwordDigest;
@@ -32,15 +32,15 @@ struct Accounts {
 Json serverEntry(std::int64_t number) {
     constexpr std::string_view places[] = {"蓬莱", "昆仑", "瑶池", "青丘", "紫霄", "碧游", "玉虚"};
     constexpr std::string_view sights[] = {"仙境", "云海", "问道", "揽月", "飞升", "听雪"};
-    const SERVER_STATS_TYPE status = number == stoppedNumber ? SERVER_STATS_TYPE::STOP
-                                     : number % 3 == 1       ? SERVER_STATS_TYPE::HOT
-                                                             : SERVER_STATS_TYPE::NORMAL;
+    const SERVER_STATS_TYPE status = number == kStoppedNumber ? SERVER_STATS_TYPE::STOP
+                                     : number % 3 == 1        ? SERVER_STATS_TYPE::HOT
+                                                              : SERVER_STATS_TYPE::NORMAL;
     return Json::object(
-        {{"sid", idBase + number},
+        {{"sid", kIdBase + number},
          {"show_id", number},
          {"name", fmt::format("{}{}", places[number % std::size(places)], sights[number % std::size(sights)])},
          {"status", static_cast<int>(status)},
-         {"open_time", service<Accounts>().newestOpenTime + (number - newestNumber) * 3 * kSecondsPerDay},
+         {"open_time", service<Accounts>().newestOpenTime + (number - kNewestNumber) * 3 * kSecondsPerDay},
          {"addr", "127.0.0.1"},
          {"port", service<GameServer>().port()}});
 }
@@ -48,8 +48,8 @@ Json serverEntry(std::int64_t number) {
 // The highest number first.
 Json areaFrom(std::int64_t first) {
     Json servers = Json::array();
-    if (first < 1 || first > newestNumber) return servers;
-    for (auto number = std::min(first + areaSize - 1, newestNumber); number >= first; --number) {
+    if (first < 1 || first > kNewestNumber) return servers;
+    for (auto number = std::min(first + kAreaSize - 1, kNewestNumber); number >= first; --number) {
         servers.push(serverEntry(number));
     }
     return servers;
@@ -58,8 +58,8 @@ Json areaFrom(std::int64_t first) {
 Json rolesOf(const std::string& account) {
     Json roles = Json::array();
     for (const Player* player : players()) {
-        if (player->account() != account || player->serverId() <= idBase) continue;
-        Json entry = serverEntry(player->serverId() - idBase);
+        if (player->account() != account || player->serverId() <= kIdBase) continue;
+        Json entry = serverEntry(player->serverId() - kIdBase);
         entry.set("level", player->summary.level).set("nickname", player->summary.nickname);
         roles.push(entry.set("lastLoginTime", player->summary.lastLoginTime));
     }
@@ -74,17 +74,17 @@ Json logIn(const HttpCall& call) {
     const std::string digest = md5Hex(name + "/" + call.field("pwd"));
     const Account& account = service<Accounts>().byName.try_emplace(name, Account{digest}).first->second;
     require(account.passwordDigest == digest, HttpResultCode::invalidPwd);
-    if (name.starts_with("veteran")) service<GameServer>().role(name, homeServerId);
+    if (name.starts_with("veteran")) service<GameServer>().role(name, kHomeServerId);
 
     Json info = Json::object({{"accountName", name},
-                              {"serverList", areaFrom((newestNumber - 1) / areaSize * areaSize + 1)},
-                              {"comingSoon", Json::array({serverEntry(newestNumber + 1)})},
+                              {"serverList", areaFrom((kNewestNumber - 1) / kAreaSize * kAreaSize + 1)},
+                              {"comingSoon", Json::array({serverEntry(kNewestNumber + 1)})},
                               {"roleInfoList", rolesOf(name)},
                               {"time", now()},
                               {"token", GameServer::tokenFor(name, now())},
                               {"res_flag", 0},
                               {"res_flag2", "000"}});
-    if (account.lastServerId > idBase) info.set("lastServer", serverEntry(account.lastServerId - idBase));
+    if (account.lastServerId > kIdBase) info.set("lastServer", serverEntry(account.lastServerId - kIdBase));
     return info;
 }
 

@@ -11,7 +11,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr std::string_view contentRoute = "/content/";
+constexpr std::string_view kContentRoute = "/content/";
 
 std::optional<std::string> contentFile(const std::string& path) {
     const std::string& folder = service<Content>().channelFolder;
@@ -20,11 +20,11 @@ std::optional<std::string> contentFile(const std::string& path) {
 
 HttpAnswer versions(const HttpCall& call) {
     Json reply = Json::parse(contentFile("version.json").value_or(R"({"version": 0, "baseVersion": 0})"));
-    return {.body = reply.set("packageUrl", fmt::format("http://{}{}", call.headers.at("host"), contentRoute)).dump()};
+    return {.body = reply.set("packageUrl", fmt::format("http://{}{}", call.headers.at("host"), kContentRoute)).dump()};
 }
 
 HttpAnswer download(const HttpCall& call) {
-    const std::string channel = fmt::format("{}{}/", contentRoute, globalSettings().UPDATE_PATH);
+    const std::string channel = fmt::format("{}{}/", kContentRoute, globalSettings().UPDATE_PATH);
     const auto bytes = call.path.starts_with(channel) ? contentFile(call.path.substr(channel.size())) : std::nullopt;
     if (!bytes) return {.status = 404, .body = "<h1>Not Found</h1>", .contentType = "text/html"};
 
@@ -43,7 +43,7 @@ HttpAnswer download(const HttpCall& call) {
 
 STANDIN_FEATURE(content) {
     onHttp("/version", versions);
-    onHttp(std::string(contentRoute), download);
+    onHttp(std::string(kContentRoute), download);
     // The test hosts' fixed server.
     onHttp("/update/", [](const HttpCall& call) {
         if (call.path.ends_with("/version.json")) return versions(call);

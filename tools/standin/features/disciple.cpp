@@ -19,8 +19,8 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int potentialPerLevel = 5;
-constexpr int mostTrainings = 50;
+constexpr int kPotentialPerLevel = 5;
+constexpr int kMostTrainings = 50;
 
 Item& discipleOf(Player& player, ItemId itemId) {
     Item& disciple = itemOf(player, itemId);
@@ -58,12 +58,12 @@ void levelUp(Player& player, const M_Disciple::LevelUpRequest& feeding) {
     }
     const std::int64_t gained = level - data.level;
     applyGrowth(player, disciple,
-                {.level = level, .exp = exp, .potenPoint = data.potenPoint + gained * potentialPerLevel});
+                {.level = level, .exp = exp, .potenPoint = data.potenPoint + gained * kPotentialPerLevel});
     if (gained > 0) countTask(player, "levelUpDisciple", gained);
 }
 
 GoodsAmounts costOfTraining(Player& player, std::int64_t type, Amount times) {
-    require(config<DiscipleTrainRow>().find(type) && times >= 1 && times <= mostTrainings, SystemError::argument);
+    require(config<DiscipleTrainRow>().find(type) && times >= 1 && times <= kMostTrainings, SystemError::argument);
     return trainingCost(static_cast<int>(type), times, [&](GoodsId goodsId) { return countOf(player, goodsId); });
 }
 

@@ -15,8 +15,8 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr double critChance = 0.15;
-constexpr double tripleShare = 0.25;
+constexpr double kCritChance = 0.15;
+constexpr double kTripleShare = 0.25;
 
 Item& equipOf(Player& player, ItemId itemId) {
     Item& piece = itemOf(player, itemId);
@@ -25,8 +25,8 @@ Item& equipOf(Player& player, ItemId itemId) {
 }
 
 int rollLevels() {
-    if (!rng().chance(critChance)) return 1;
-    return rng().chance(tripleShare) ? 3 : 2;
+    if (!rng().chance(kCritChance)) return 1;
+    return rng().chance(kTripleShare) ? 3 : 2;
 }
 
 // Stops early, with what it has, at the cap or when the silver runs out.

@@ -13,7 +13,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int firstPotential = 20;
+constexpr int kFirstPotential = 20;
 
 using AttrMap = std::map<std::int64_t, Attr>;
 
@@ -100,7 +100,7 @@ DiscipleData newDisciple(const GoodsRow& row, bool isLeading) {
             .realmLv = 0,
             .refineLv = 0,
             .practice = 0,
-            .potenPoint = firstPotential,
+            .potenPoint = kFirstPotential,
             .flag = false,
             .trainTimes = std::vector<std::int64_t>{0, 0},
             .isLeading = isLeading,

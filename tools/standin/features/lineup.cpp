@@ -19,7 +19,7 @@ namespace cloudstep::standin {
 namespace {
 
 // After the role, and before whatever counts on a leader.
-constexpr int seedOrder = 20;
+constexpr int kSeedOrder = 20;
 
 using Slots = Field<std::vector<ItemId>> LineupGrid::*;
 // Whether two pieces may not be worn by one grid.
@@ -39,9 +39,9 @@ const Item& itemOfType(Player& player, ItemId itemId, GoodsType type) {
 
 // The grid ids by lineup place: the leader's, then the others in battle order.
 std::vector<GridId> gridsByPlace(Player& player) {
-    std::vector<GridId> ids{LineupConst::leaderGrid};
+    std::vector<GridId> ids{LineupConst::kLeaderGrid};
     for (const M_Lineup::OrderEntry& entry : lineupOf(player).embtlOrder) {
-        if (entry.idx != LineupConst::leaderGrid) ids.push_back(entry.idx);
+        if (entry.idx != LineupConst::kLeaderGrid) ids.push_back(entry.idx);
     }
     return ids;
 }
@@ -59,22 +59,22 @@ void openGrids(Player& player) {
 
 void createLineup(Player& player) {
     M_Lineup::Lineup& lineup = lineupOf(player);
-    for (int id = 1; id <= LineupConst::gridCount; ++id) {
+    for (int id = 1; id <= LineupConst::kGridCount; ++id) {
         lineup.gridList.push_back({.idx = GridId(id),
                                    .discItemId = ItemId{},
-                                   .equips = std::vector<ItemId>(LineupConst::equipSlotCount),
-                                   .daofas = std::vector<ItemId>(LineupConst::daofaSlotCount),
-                                   .runes = std::vector<ItemId>(LineupConst::runeSlotCount)});
+                                   .equips = std::vector<ItemId>(LineupConst::kEquipSlotCount),
+                                   .daofas = std::vector<ItemId>(LineupConst::kDaofaSlotCount),
+                                   .runes = std::vector<ItemId>(LineupConst::kRuneSlotCount)});
         lineup.embtlOrder.push_back({.idx = GridId(id), .xinfaType = 0});
     }
-    lineup.fateLineupList.resize(LineupConst::fateSlotCount);
+    lineup.fateLineupList.resize(LineupConst::kFateSlotCount);
 
     const GoodsId goodsId = commonConfig<std::vector<GoodsId>>("leadingIds").at(player.gender() == 2 ? 1 : 0);
     const Item& leader = grantItem(player, goodsId, [](Item& item) {
         item.discipleData.isLeading = true;
         resetGrowth(item);
     });
-    gridOf(player, LineupConst::leaderGrid).discItemId = leader.itemId;
+    gridOf(player, LineupConst::kLeaderGrid).discItemId = leader.itemId;
     openGrids(player);
     refreshLineup(player);
 }
@@ -107,7 +107,7 @@ void stand(Player& player, ItemId& place, ItemId newcomer) {
 }
 
 void repDisciple(Player& player, const M_Lineup::PlaceRequest& placing) {
-    require(placing.idx != LineupConst::leaderGrid, LineupError::leadingCantReplace);
+    require(placing.idx != LineupConst::kLeaderGrid, LineupError::leadingCantReplace);
     LineupGrid& grid = gridOf(player, placing.idx);
     itemOf(player, placing.itemId);
     if (!*grid.discItemId) {
@@ -192,7 +192,7 @@ M_Lineup::Order swapOrder(Player& player, const M_Lineup::MoveRequest& move) {
     numbered(order, move.dstIdx.value());
     order.erase(order.begin() + indexOf(*move.srcIdx));
     order.insert(order.begin() + indexOf(*move.dstIdx), moved);
-    require(order.back().idx != LineupConst::leaderGrid, LineupError::leadingCantPlaceHelp);
+    require(order.back().idx != LineupConst::kLeaderGrid, LineupError::leadingCantPlaceHelp);
     lineupOf(player).embtlOrder = order;
     return orderAfterChange(player);
 }
@@ -214,7 +214,7 @@ LineupGrid& gridOf(Player& player, GridId gridId) {
 }
 
 Item& leaderOf(Player& player) {
-    return itemOf(player, gridOf(player, LineupConst::leaderGrid).discItemId);
+    return itemOf(player, gridOf(player, LineupConst::kLeaderGrid).discItemId);
 }
 
 std::vector<const LineupGrid*> fightersOf(Player& player) {
@@ -236,7 +236,7 @@ bool isInLineup(Player& player, ItemId itemId) {
 }
 
 STANDIN_FEATURE(lineup) {
-    onNewRole(createLineup, seedOrder);
+    onNewRole(createLineup, kSeedOrder);
     onLevelUp(followRoleLevel);
     on(M_Lineup::reqLineupGrids, [](Player& player) { return lineupOf(player); });
     on(M_Lineup::repDisciple, repDisciple);

@@ -15,8 +15,8 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int scorePerWin = 10;
-constexpr int sceneId = 3017;
+constexpr int kScorePerWin = 10;
+constexpr int kSceneId = 3017;
 
 // It fights alone, in its owner's shape.
 reportmaker::Fighter qilingOf(GoodsId disciple) {
@@ -48,10 +48,10 @@ M_QiLing::ChallengeReply challenge(Player& player, int challengeId) {
     require(row, SystemError::argument);
     require(!isQilingBeaten(challengeId, data), QiLingError::levelPass);
     spend(player, row->costItem);
-    const reportmaker::Outcome outcome = fightMonsters(player, {qilingOf(row->disciple)}, sceneId);
+    const reportmaker::Outcome outcome = fightMonsters(player, {qilingOf(row->disciple)}, kSceneId);
     if (outcome.report.battleResult == BATTLE_RESULT::WIN) {
         data.discipleIds.push_back(row->disciple);
-        data.score += scorePerWin;
+        data.score += kScorePerWin;
         grant(player, row->winReward);
         awaken(player, row->disciple);
     }

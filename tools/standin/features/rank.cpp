@@ -11,7 +11,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr size_t longestList = 50;
+constexpr size_t kLongestList = 50;
 
 struct Contender {
     PlayerData player;
@@ -72,7 +72,7 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
             rows.push_back({.roleId = contender.player.roleId, .sortKey = score, .playerData = contender.player});
     }
     std::ranges::stable_sort(rows, {}, [](const M_Rank::RankRow& row) { return -row.sortKey; });
-    rows.resize(std::min(rows.size(), longestList));
+    rows.resize(std::min(rows.size(), kLongestList));
 
     M_Rank::RankList reply{.rankList = rows};
     for (size_t index = 0; index < rows.size(); ++index) {

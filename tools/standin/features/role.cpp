@@ -19,9 +19,9 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int veteranLevel = 50;
+constexpr int kVeteranLevel = 50;
 // Before the other features, whose seeds may ask for the level.
-constexpr int seedOrder = 10;
+constexpr int kSeedOrder = 10;
 
 struct RoleState {
     M_Role::roleDetailInfo detail;
@@ -131,7 +131,7 @@ void createRole(Player& player) {
 }
 
 void makeVeteran(Player& player) {
-    raiseLevelTo(player, veteranLevel);
+    raiseLevelTo(player, kVeteranLevel);
     changeRole(player, {.nickname = "云中客", .changeNameCount = 1, .freeNameCount = 0, .godNameLv = 2});
     std::map<GoodsId, Amount>& resources = stateOf(player).resources;
     for (const GoodsId plenty : {ResType::XIAHUN, ResType::JINGJIN, ResType::GONGXIAN, ResType::RUNE_EXP}) {
@@ -246,8 +246,8 @@ std::int64_t today() {
 }
 
 STANDIN_FEATURE(role) {
-    onNewRole(createRole, seedOrder);
-    onVeteran(makeVeteran, seedOrder);
+    onNewRole(createRole, kSeedOrder);
+    onVeteran(makeVeteran, kSeedOrder);
     on(M_Role::getDetailInfo, fullDetail);
     on(M_Role::changeIcon, changeIcon);
     on(M_SystemOpen::getSystemInfo, [](Player& player) { return systemsOpening(0, levelOf(player)); });

@@ -16,12 +16,12 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr Amount pricePerLevel = 20;
+constexpr Amount kPricePerLevel = 20;
 
 struct DrawState {
     int level = 1;
 
-    Amount price() const { return pricePerLevel * level; }
+    Amount price() const { return kPricePerLevel * level; }
 };
 
 Item& runeOf(Player& player, ItemId itemId) {

@@ -14,7 +14,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int seedOrder = 20;
+constexpr int kSeedOrder = 20;
 
 struct Member {
     int goodsId;  // 0: the leader.
@@ -172,7 +172,7 @@ void seed(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(veteran_roster) {
-    onVeteran(seed, seedOrder);
+    onVeteran(seed, kSeedOrder);
 }
 
 }  // namespace cloudstep::standin

@@ -9,8 +9,7 @@ namespace LoginConst {
 enum Gender { MALE = 1, FMALE = 2 };
 }
 
-inline constexpr int openingMusic = 8888;
-inline constexpr std::string_view prologueWindow = "sys_xuzhang_pre";
+inline constexpr int kOpeningMusic = 8888;
 
 // The steps of a start that the log service counts.
 enum class StepFlag {

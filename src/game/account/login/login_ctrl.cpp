@@ -2,8 +2,10 @@
 
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/battle/prologue/prologue_windows.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/game_ctrl.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "game/role/role/role_ctrl.h"
 #include "net/net_msg.h"
 #include "net/session.h"
@@ -34,32 +36,32 @@ void LoginCtrl::connectServer() {
     _serverId = _testServerId.value_or(server.sid);
     _signTime = login.getAuthInfo()->time;
     _token = login.getAuthInfo()->token;
-    if (server.status == SERVER_STATS_TYPE::STOP && !globalSettings().IGNORE_SERVER_STOP) return _refuseStoppedServer();
+    if (server.status == SERVER_STATS_TYPE::STOP && !globalSettings().IGNORE_SERVER_STOP) return refuseStoppedServer();
 
     clientStepLog(StepFlag::CONNECT_SERVER);
     _isInServer = false;
-    ctrl<NetCtrl>().connect(server.addr, server.port, guard([this](NetStatus status) { _onNetStatus(status); }));
+    ctrl<NetCtrl>().connect(server.addr, server.port, guard([this](NetStatus status) { onNetStatus(status); }));
 }
 
-void LoginCtrl::_refuseStoppedServer() {
+void LoginCtrl::refuseStoppedServer() {
     getModel().updateEnterGame(false);
     if (getModel().getServerStopInfo().empty()) return viewMgr().showTip("服务器正在维护中");
     viewMgr().showTip(getModel().getServerStopInfo());
-    _renewAuth();
+    renewAuth();
 }
 
-void LoginCtrl::_onNetStatus(NetStatus status) {
+void LoginCtrl::onNetStatus(NetStatus status) {
     if (status == NetStatus::connected) {
-        _loginGameServer();
-        if (getModel().isFirstLoginServer()) getModel().EVENT_FIRST_LOADING.fire();
+        loginGameServer();
+        if (getModel().isFirstLoginServer()) guide().firstLoadingRecord();
     } else if (status == NetStatus::reconnected) {
-        _reConnectCallback();
+        reConnectCallback();
     } else if (!_isInServer) {
         getModel().updateEnterGame(false);
     }
 }
 
-void LoginCtrl::_loginGameServer() {
+void LoginCtrl::loginGameServer() {
     _firstCreateRole = false;
     const std::string& account = getModel().getAccountName();
     postSigned(globalSettings().AUTH_URL, "setLastLoginInfo",
@@ -75,27 +77,27 @@ void LoginCtrl::_loginGameServer() {
                                      .channel_id = channelId};
     const auto onAccepted = [this](const M_Auth::LoginResponse& reply) {
         _isInServer = true;
-        reply.roleId.has() ? _loadGame() : _onCreateNewRole();
+        reply.roleId.has() ? loadGame() : onCreateNewRole();
     };
-    request(M_Auth::login, login, onAccepted, [this](ErrorCode code) { _onLoginRefused(code); });
+    request(M_Auth::login, login, onAccepted, [this](ErrorCode code) { onLoginRefused(code); });
 }
 
-void LoginCtrl::_onLoginRefused(ErrorCode code) {
-    _giveUpEntering();
+void LoginCtrl::onLoginRefused(ErrorCode code) {
+    giveUpEntering();
     if (code == AuthError::tokenIsInvalid || code == AuthError::tokenIsTimeout) {
         // A reply is still being handled, at whose end the spinner of the renewal would be hidden.
-        timerAfter(0, [this] { _renewAuth(); });
+        timerAfter(0, [this] { renewAuth(); });
     } else {
         showErrorMsg(code);
     }
 }
 
-void LoginCtrl::_onCreateNewRole() {
+void LoginCtrl::onCreateNewRole() {
     _firstCreateRole = true;
     audio().setMusicOpen(true);
     audio().setSoundOpen(true);
-    const Callback<> loaded = _afterBoth(guard([this] { getModel().updateCreateNewRole(); }));
-    audio().preloadMusic(openingMusic, loaded);
+    const Callback<> loaded = afterBoth(guard([this] { getModel().updateCreateNewRole(); }));
+    audio().preloadMusic(kOpeningMusic, loaded);
     cacheMgr().preloadRes("xu_zhang_pre", loaded);
 }
 
@@ -105,12 +107,12 @@ void LoginCtrl::createRole(LoginConst::Gender gender, Callback<> onRefused) {
         onRefused();
     };
     request(
-        M_Auth::createRole, {.gender = gender}, [this] { _loadGame(); }, refused);
+        M_Auth::createRole, {.gender = gender}, [this] { loadGame(); }, refused);
 }
 
-void LoginCtrl::_loadGame() {
-    const Callback<> onFailed = guard([this] { _giveUpEntering(); });
-    const Callback<> loaded = _afterBoth(guard([this, onFailed] {
+void LoginCtrl::loadGame() {
+    const Callback<> onFailed = guard([this] { giveUpEntering(); });
+    const Callback<> loaded = afterBoth(guard([this, onFailed] {
         ctrl<GameCtrl>().start(onFailed);
         getModel().updateEnterGame(true);
     }));
@@ -123,12 +125,12 @@ void LoginCtrl::_loadGame() {
     ctrl<RoleCtrl>().getDetailInfo(guard(loadTheRest), onFailed);
 }
 
-void LoginCtrl::_reConnectCallback() {
+void LoginCtrl::reConnectCallback() {
     const M_Auth::LoginRequest login{
         .uid = getModel().getAccountName(), .token = _token, .sid = *_serverId, .pid = getPidChannelId().pid};
     const auto onRefused = [this] {
         if (!_isInServer) {
-            _giveUpEntering();
+            giveUpEntering();
             return viewMgr().showTip("服务器连接失败,请重试");
         }
         session().close();
@@ -141,19 +143,19 @@ void LoginCtrl::_reConnectCallback() {
         M_Auth::reconnect, login, [] { ctrl<NetCtrl>().onAuthReconnectSuc(); }, onRefused);
 }
 
-void LoginCtrl::_giveUpEntering() {
+void LoginCtrl::giveUpEntering() {
     _isInServer = false;
     session().close();
     session().reset();
     // After the prologue there is no login screen to return to.
     if (_firstCreateRole && !viewMgr().findShowUI(sys_login)) {
-        viewMgr().closeUI(prologueWindow);
+        viewMgr().closeUI(sys_xuzhang_pre);
         viewMgr().showUI(sys_login);
     }
     getModel().updateEnterGame(false);
 }
 
-Callback<> LoginCtrl::_afterBoth(Callback<> work) const {
+Callback<> LoginCtrl::afterBoth(Callback<> work) const {
     return guard([work, calls = 0]() mutable {
         if (++calls == 2) work();
     });

@@ -15,9 +15,6 @@ namespace cloudstep {
 
 // What the login road asks of other features. Each fills in its own from install().
 struct LoginHooks {
-    // The updater: answers whether the client is up to date. Without it, it is.
-    Callback<Callback<bool>> checkVersion;
-    std::function<std::string()> getVersionName;
     // The alliance: empty outside one.
     std::function<std::string()> getGuildName;
 };
@@ -50,21 +47,21 @@ public:
     bool mustUseSdkExit() const;
 
 private:
-    void _httpRequestServerListByType(const std::string& method);
-    void _onSdkReply(const HttpResponse& response);
-    bool _takeAuthInfo(const Json& data);
-    void _renewAuth();
+    void httpRequestServerListByType(const std::string& method);
+    void onSdkReply(const HttpResponse& response);
+    bool takeAuthInfo(const Json& data);
+    void renewAuth();
 
-    void _refuseStoppedServer();
-    void _onNetStatus(NetStatus status);
-    void _loginGameServer();
-    void _onLoginRefused(ErrorCode code);
-    void _onCreateNewRole();
-    void _loadGame();
-    void _reConnectCallback();
-    void _giveUpEntering();
+    void refuseStoppedServer();
+    void onNetStatus(NetStatus status);
+    void loginGameServer();
+    void onLoginRefused(ErrorCode code);
+    void onCreateNewRole();
+    void loadGame();
+    void reConnectCallback();
+    void giveUpEntering();
     // A callback whose second call runs `work`.
-    Callback<> _afterBoth(Callback<> work) const;
+    Callback<> afterBoth(Callback<> work) const;
 
     std::string _psw;
     HttpFields _sdkLoginparams;

@@ -34,10 +34,10 @@ void LoginCtrl::authLogin(const std::string& account, const std::string& psw) {
             _testServerId = parseInteger(sid);
         }
     }
-    _httpRequestServerListByType("login");
+    httpRequestServerListByType("login");
 }
 
-void LoginCtrl::_httpRequestServerListByType(const std::string& method) {
+void LoginCtrl::httpRequestServerListByType(const std::string& method) {
     const HttpFields fields{{"noSdkLogin", "1"},
                             {"accountName", getModel().getAccountName()},
                             {"pwd", _psw},
@@ -46,7 +46,7 @@ void LoginCtrl::_httpRequestServerListByType(const std::string& method) {
     postSigned(globalSettings().AUTH_URL, method, fields, guard([this](const HttpResponse& response) {
                    viewMgr().hideRequest();
                    const std::optional<Json> data = dataOf(response);
-                   if (!data || !_takeAuthInfo(*data)) getModel().updateEnterGame(false);
+                   if (!data || !takeAuthInfo(*data)) getModel().updateEnterGame(false);
                }));
 }
 
@@ -64,10 +64,10 @@ void LoginCtrl::sdkLoginSuc() {
     fields.insert(fields.end(),
                   {{"imeiOrIdfa", device().getImeiOrIdfa()}, {"mac", device().getMacAddress()}, {"url", url}});
     viewMgr().showRequest();
-    postSigned(url, "login", fields, guard([this](const HttpResponse& response) { _onSdkReply(response); }));
+    postSigned(url, "login", fields, guard([this](const HttpResponse& response) { onSdkReply(response); }));
 }
 
-void LoginCtrl::_onSdkReply(const HttpResponse& response) {
+void LoginCtrl::onSdkReply(const HttpResponse& response) {
     viewMgr().hideRequest();
     const std::optional<Json> data = dataOf(response);
     if (!data || data->isNull()) {
@@ -76,18 +76,18 @@ void LoginCtrl::_onSdkReply(const HttpResponse& response) {
     }
     getModel().setAccountName(tryDecode<std::string>((*data)["accountName"]).value_or(""));
     getModel().EVENT_SDK_LOGIN_SUCCESS.fire();
-    _takeAuthInfo(*data);
+    takeAuthInfo(*data);
 }
 
-bool LoginCtrl::_takeAuthInfo(const Json& data) {
+bool LoginCtrl::takeAuthInfo(const Json& data) {
     if (!data.has("serverList")) return false;
     std::optional<AuthInfo> info = tryDecode<AuthInfo>(data);
     if (!info) viewMgr().showTip("请求服务器失败");
     return info && getModel().onAuth(std::move(*info));
 }
 
-void LoginCtrl::_renewAuth() {
-    globalSettings().USE_SDK ? sdkLoginSuc() : _httpRequestServerListByType("getServerList");
+void LoginCtrl::renewAuth() {
+    globalSettings().USE_SDK ? sdkLoginSuc() : httpRequestServerListByType("getServerList");
 }
 
 void LoginCtrl::httpRequestChangeAreaForSerLs(std::int64_t startId) {

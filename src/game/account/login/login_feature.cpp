@@ -1,6 +1,7 @@
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/battle/prologue/prologue_windows.h"
 #include "game/core/enter_game.h"
 #include "ui/cache_mgr.h"
 #include "ui/view_conf.h"
@@ -10,7 +11,8 @@ namespace cloudstep {
 namespace {
 
 void closeLoginWindows() {
-    for (const std::string_view name : {sys_login.name, pop_load_data.name, prologueWindow}) viewMgr().closeUI(name);
+    for (const std::string_view name : {sys_login.name, pop_load_data.name, sys_xuzhang_pre.name})
+        viewMgr().closeUI(name);
 }
 
 void releasePrologue() {

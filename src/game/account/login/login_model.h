@@ -32,10 +32,6 @@ public:
     // False when the attempt to enter has failed and the player may try again.
     Event<bool> EVENT_ENTER_GAME;
     Event<> EVENT_CREATE_NEW_ROLE;
-    // For the guide's records: a server on which the account has no role is being entered; the opening movie has
-    // ended, skipped (true) or watched.
-    Event<> EVENT_FIRST_LOADING;
-    Event<bool> EVENT_MOVIE_ENDED;
 
     // False, with a toast, when it offers no server.
     bool onAuth(AuthInfo info);

@@ -5,7 +5,7 @@
 #include "pb/notice.h"
 #include "platform/try_decode.h"
 #include "runtime/log.h"
-#include "ui/view_mgr.h"
+#include "ui/view.h"
 
 namespace cloudstep {
 namespace {
@@ -32,7 +32,7 @@ void onSendNotice(const std::string& text) {
         showMaintenance({.data = *notice});
     } else if (notice->type == SYSTEM || notice->type == SYSTEMUPDADE) {
         const Window<NoticeArgs>& window = notice->type == SYSTEM ? pop_notice_main_system : pop_notice_update;
-        viewMgr().closeUI(window);
+        if (ViewBase* earlier = viewMgr().findShowPopUI(window)) earlier->close();
         viewMgr().showUI(window, {.data = *notice});
     }
 }

@@ -5,11 +5,9 @@ namespace cloudstep {
 
 void installNoticePopups() {
     const WindowRow notice{.desc = "公告", .file = "notice/pop_notice_main", .wtype = VC::POPUP};
-    // A push closes the earlier notice of its kind by name, so these are single windows.
-    const WindowRow single{.desc = "公告", .file = "notice/pop_notice_main", .wtype = VC::SYS_POPUP};
     addWindow<pop_notice_main>(notice);
-    addWindow<pop_notice_main_system>(single);
-    addWindow<pop_notice_main_maintain>(single);
+    addWindow<pop_notice_main_system>(notice);
+    addWindow<pop_notice_main_maintain>({.desc = "公告", .file = "notice/pop_notice_main", .wtype = VC::SYS_POPUP});
     addWindow<pop_connect_service>({.desc = "联系客服", .file = "notice/pop_connect_service", .wtype = VC::SYS_POPUP});
     addWindow<pop_notice_update>({.desc = "更新公告", .file = "notice/pop_notice_update", .wtype = VC::SYS_POPUP});
     addWindow<pop_system_maintain>(

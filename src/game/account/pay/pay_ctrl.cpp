@@ -52,11 +52,6 @@ SdkPayment paymentFor(const ChargeProduct& product, const std::string& orderId) 
 
 }  // namespace
 
-void PayCtrl::init() {
-    ctrl<RechargeCtrl>().EVENT_BUY.subscribe(
-        guard([this](const ChargeProduct& product, const std::string& lastUI) { buy(product, lastUI); }));
-}
-
 void PayCtrl::buy(const ChargeProduct& product, const std::string& lastUI) {
     if (product.id == 0 || product.name.empty() || product.productId.empty() || product.desc.empty()) {
         log4sdk.error("购买参数错误 {}", product.id);

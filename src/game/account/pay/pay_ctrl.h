@@ -12,7 +12,6 @@ struct ChargeProduct;
 
 class PayCtrl : public CtrlBase {
 public:
-    void init();
     // `lastUI` names the window in which the purchase began.
     void buy(const ChargeProduct& product, const std::string& lastUI);
 };

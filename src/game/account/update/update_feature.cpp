@@ -1,5 +1,3 @@
-#include "game/account/login/login_ctrl.h"
-#include "game/account/update/update_mgr.h"
 #include "game/account/update/update_windows.h"
 #include "ui/view_conf.h"
 
@@ -9,10 +7,6 @@ void installUpdate() {
     addWindow<sys_update>({.desc = "热更界面", .file = "update/sys_update", .wtype = VC::SYSTEM, .wneed = VC::NO});
     addWindow<sys_unpack>(
         {.desc = "解包界面", .file = "unpack/sys_unpack", .wtype = VC::SYSTEM, .wneed = VC::NO, .mask = false});
-
-    LoginHooks& login = ctrl<LoginCtrl>().hooks;
-    login.checkVersion = [](const Callback<bool>& onChecked) { updateMgr().checkVersion(onChecked); };
-    login.getVersionName = [] { return updateMgr().getVersionName(); };
 }
 
 }  // namespace cloudstep

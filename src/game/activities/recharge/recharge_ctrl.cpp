@@ -1,5 +1,6 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 
+#include "game/account/pay/pay_ctrl.h"
 #include "game/common/reward/reward_windows.h"
 #include "runtime/log.h"
 
@@ -18,6 +19,10 @@ void RechargeCtrl::reqChargeInfo() {
         if (!products || !products->isArray()) return printDebug("========  拉取充值配置表失败  ========");
         getModel().onGetChargeConfig(decode<std::vector<ChargeProduct>>(*products));
     });
+}
+
+void RechargeCtrl::buyGoods(const ChargeProduct& product, const std::string& fromUI) {
+    ctrl<PayCtrl>().buy(product, fromUI);
 }
 
 void RechargeCtrl::useChargeItems(int productId) {

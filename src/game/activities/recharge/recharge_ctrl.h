@@ -10,14 +10,11 @@ namespace cloudstep {
 
 class RechargeCtrl : public Ctrl<RechargeModel> {
 public:
-    // A purchase wants paying for; with the product and the window it started in. The pay controller listens.
-    Event<ChargeProduct, std::string> EVENT_BUY;
-
     void init();
 
     void reqChargeInfo();
     // The outcome arrives as EVENT_CHARGE_SUCCESS.
-    void buyGoods(const ChargeProduct& product, const std::string& fromUI) { EVENT_BUY.fire(product, fromUI); }
+    void buyGoods(const ChargeProduct& product, const std::string& fromUI);
     void useChargeItems(int productId);
     void reqVipData();
     void reqVipReward(int vipLevel, Callback<> onClaimed = {});

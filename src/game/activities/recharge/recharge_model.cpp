@@ -53,7 +53,7 @@ void RechargeModel::rechargeSuccess(const M_Charge::ChargeRecord& record) {
     EVENT_CHARGE_SUCCESS.fire();
 }
 
-const M_Charge::ChargeRecord* RechargeModel::_record(int id) const {
+const M_Charge::ChargeRecord* RechargeModel::findRecord(int id) const {
     for (const M_Charge::ChargeRecord& record : _chargeInfo) {
         if (record.chargeId == id) return &record;
     }
@@ -61,7 +61,7 @@ const M_Charge::ChargeRecord* RechargeModel::_record(int id) const {
 }
 
 Amount RechargeModel::getChargeCountById(int id) const {
-    const M_Charge::ChargeRecord* record = _record(id);
+    const M_Charge::ChargeRecord* record = findRecord(id);
     return record ? *record->count : 0;
 }
 
@@ -72,7 +72,7 @@ std::int64_t RechargeModel::getMonthCardRestDay(int id) const {
 }
 
 std::int64_t RechargeModel::getOverTimeById(int id) const {
-    const M_Charge::ChargeRecord* record = _record(id);
+    const M_Charge::ChargeRecord* record = findRecord(id);
     return record ? *record->expiredTime : 0;
 }
 
@@ -124,7 +124,7 @@ void RechargeModel::isVipOpenBloodySkip(const std::function<void(int)>& announce
 bool RechargeModel::isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave) const {
     if (needed != 0 && model<RoleModel>().getResNum(ResType::YUANBAO) >= needed) return false;
     constexpr float textWidth = 400;
-    if (ctrl<GameCtrl>().isFuncOpen(FUNC_FLAG_TYPES::no_recharge)) {
+    if (!ctrl<GameCtrl>().canRecharge()) {
         viewMgr().showUI(
             pop_one_btn,
             {.desc = "上仙，当前元宝不足", .title = "元宝不足", .btnStr = {"确定"}, .textWidth = textWidth});

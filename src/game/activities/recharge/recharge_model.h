@@ -36,7 +36,7 @@ public:
 
     void getChargeNum(const M_Charge::ChargeInfo& reply);
     void rechargeSuccess(const M_Charge::ChargeRecord& record);
-    bool isHaveData(int id) const { return _record(id) != nullptr; }
+    bool isHaveData(int id) const { return findRecord(id) != nullptr; }
     Amount getChargeCountById(int id) const;
     // Whole days; only a result above 0 is a running card.
     std::int64_t getMonthCardRestDay(int id) const;
@@ -63,7 +63,7 @@ public:
     bool isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave = {}) const;
 
 private:
-    const M_Charge::ChargeRecord* _record(int id) const;
+    const M_Charge::ChargeRecord* findRecord(int id) const;
 
     std::vector<ChargeProduct> _chargeConfig;
     std::vector<ChargeProduct> _normalChargeConfig;

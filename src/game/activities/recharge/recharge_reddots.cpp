@@ -1,6 +1,8 @@
 #include "game/activities/recharge/recharge_reddots.h"
 
 #include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_windows.h"
+#include "game/inventory/shop/shop_windows.h"
 #include "game/role/reddot/reddot_model.h"
 #include "game/role/reddot/reddot_rules.h"
 #include "game/role/role/role_model.h"
@@ -9,12 +11,12 @@ namespace cloudstep {
 namespace {
 
 void vipGiftRd() {
-    if (!RedDotModel::openVisible("btnJishi", "sys_shop_hall")) return;
+    if (!RedDotModel::openVisible("btnJishi", sys_shop_hall)) return;
     const auto& gifts = model<RechargeModel>().getVIPData().list;
     const auto waits = [level = model<RoleModel>().getVipLv()](const M_Role::VipReward& gift) {
         return gift.level == level && gift.finish.has() && !gift.finish;
     };
-    redDots().setRedDot(redDots().idOf("sys_recharge", "btnTop2"), std::any_of(gifts.begin(), gifts.end(), waits));
+    redDots().setRedDot(redDots().idOf(sys_recharge, "btnTop2"), std::any_of(gifts.begin(), gifts.end(), waits));
     redDots().sendUpEvent();
 }
 

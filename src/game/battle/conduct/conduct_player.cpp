@@ -40,25 +40,25 @@ Side sideOf(const Unit& unit) {
 }  // namespace
 
 Task ConductPlayer::runShow(const ReportAction& action) {
-    return std::visit([this](const auto& data) { return _run(data); }, action.data);
+    return std::visit([this](const auto& data) { return perform(data); }, action.data);
 }
 
-Unit& ConductPlayer::_unit(UnitId uid) const {
+Unit& ConductPlayer::unitOf(UnitId uid) const {
     return _report.getStage().getUnit(uid);
 }
 
-void ConductPlayer::_runSkillShows(const ReportActions& actions, Join& join) {
+void ConductPlayer::runSkillShows(const ReportActions& actions, Join& join) {
     for (const ReportAction& action : actions) {
         _report.spawn(runShow(action), &action == &actions.back() ? join.add() : Callback<>());
     }
 }
 
-Task ConductPlayer::_run(const UseSkill& use) {
+Task ConductPlayer::perform(const UseSkill& use) {
     BattleStage& stage = _report.getStage();
-    const Side side = sideOf(_unit(use.user));
-    if (use.userWordType) stage.getOutput().showAttackerWordTip(_unit(use.user).getModel(), *use.userWordType);
+    const Side side = sideOf(unitOf(use.user));
+    if (use.userWordType) stage.getOutput().showAttackerWordTip(unitOf(use.user).getModel(), *use.userWordType);
     Join join;
-    _runSkillShows(use.pre, join);
+    runSkillShows(use.pre, join);
     co_await join;
 
     co_await runSkill(_report, use);
@@ -66,29 +66,29 @@ Task ConductPlayer::_run(const UseSkill& use) {
                                            static_cast<int>(use.mid.targets.size()));
     if (!use.after.empty()) {
         // First, so that it does not cut off the walk back or the fall that these actions begin.
-        if (Unit& user = _unit(use.user); !user.attr().usedDeadAction) user.idle();
-        _runSkillShows(use.after, join);
+        if (Unit& user = unitOf(use.user); !user.attr().usedDeadAction) user.idle();
+        runSkillShows(use.after, join);
         stage.timerAfter(kAfterSkillTime, join.add());
         co_await join;
     }
     for (const TargetDamage& target : use.mid.targets) {
         if (!target.targetWordType) continue;
-        stage.getOutput().showDefenderWordTip(_unit(target.uid).getModel(), *target.targetWordType);
+        stage.getOutput().showDefenderWordTip(unitOf(target.uid).getModel(), *target.targetWordType);
     }
 }
 
-Task ConductPlayer::_run(const ZhenQiChg& change) {
-    _unit(change.uid).alterZhenQi(change.num);
-    for (const auto& [uid, value] : change.targets) _unit(uid).alterZhenQi(value);
+Task ConductPlayer::perform(const ZhenQiChg& change) {
+    unitOf(change.uid).alterZhenQi(change.num);
+    for (const auto& [uid, value] : change.targets) unitOf(uid).alterZhenQi(value);
     co_return;
 }
 
-Task ConductPlayer::_run(const QiShiChg& change) {
+Task ConductPlayer::perform(const QiShiChg& change) {
     _report.getStage().getCamp(change.teamId).alterQiShiData(change.value, change.valueMax);
     co_return;
 }
 
-Task ConductPlayer::_run(const TiBuUp& substitutes) {
+Task ConductPlayer::perform(const TiBuUp& substitutes) {
     const bool isAid = substitutes.types == TiBuUp::kAid;
     if (!isAid && (substitutes.types != TiBuUp::kBetweenTeams || substitutes.data.empty())) {
         log4battle.debug("单人跨组替补 数据错误：{}", dumpText(ReportAction{substitutes}));
@@ -108,38 +108,38 @@ Task ConductPlayer::_run(const TiBuUp& substitutes) {
     co_await last;
 }
 
-Task ConductPlayer::_run(const RoleDead& death) {
-    Unit& unit = _unit(death.uid);
+Task ConductPlayer::perform(const RoleDead& death) {
+    Unit& unit = unitOf(death.uid);
     unit.runDie();
     if (unit.attr().isLead) _report.getListener().onMainRoleDead(sideOf(unit));
     co_return;
 }
 
-Task ConductPlayer::_run(const FanTanHurt& hurt) {
-    Unit& unit = _unit(hurt.uid);
+Task ConductPlayer::perform(const FanTanHurt& hurt) {
+    Unit& unit = unitOf(hurt.uid);
     unit.alterHp(hurt.hp);
     unit.alterShield(hurt.shield);
     _report.getStage().getOutput().showFanTan(unit.getModel(), hurt.hp + hurt.shield);
     co_return;
 }
 
-Task ConductPlayer::_run(const AddBuff& buff) {
-    _unit(buff.target).addBuff(buff.repBuffUID, buff.buffConfId, buff);
+Task ConductPlayer::perform(const AddBuff& buff) {
+    unitOf(buff.target).addBuff(buff.repBuffUID, buff.buffConfId, buff);
     co_await _report.getStage().delay(getBuffDelayTime(buff.buffConfId).add);
 }
 
-Task ConductPlayer::_run(const ExecBuff& buff) {
-    _unit(buff.target).execBuff(buff.repBuffUID, buff);
+Task ConductPlayer::perform(const ExecBuff& buff) {
+    unitOf(buff.target).execBuff(buff.repBuffUID, buff);
     co_await _report.getStage().delay(getBuffDelayTime(buff.buffConfId).tick);
 }
 
-Task ConductPlayer::_run(const DelBuff& buff) {
-    _unit(buff.target).delBuff(buff.repBuffUID, buff);
+Task ConductPlayer::perform(const DelBuff& buff) {
+    unitOf(buff.target).delBuff(buff.repBuffUID, buff);
     co_return;
 }
 
-Task ConductPlayer::_run(const MovePos& move) {
-    Unit& unit = _unit(move.uid);
+Task ConductPlayer::perform(const MovePos& move) {
+    Unit& unit = unitOf(move.uid);
     unit.attr().posId = move.posId;
     unit.runNoWait("walk_back", true);
     unit.afterPkWillMoveBack();
@@ -151,8 +151,8 @@ Task ConductPlayer::_run(const MovePos& move) {
     if (!unit.attr().usedDeadAction) unit.idle();
 }
 
-Task ConductPlayer::_run(const RoleReborn& reborn) {
-    Unit& unit = _unit(reborn.uid);
+Task ConductPlayer::perform(const RoleReborn& reborn) {
+    Unit& unit = unitOf(reborn.uid);
     Join fallen;
     unit.afterDeath(fallen.add());
     co_await fallen;
@@ -163,8 +163,8 @@ Task ConductPlayer::_run(const RoleReborn& reborn) {
     if (unit.attr().isLead) _report.getListener().onMainRoleReborn(sideOf(unit));
 }
 
-Task ConductPlayer::_run(const RoleChage& change) {
-    Camp& camp = _unit(change.uid).getCamp();
+Task ConductPlayer::perform(const RoleChage& change) {
+    Camp& camp = unitOf(change.uid).getCamp();
     _report.getReportParser().getRoleChangeInfo(change.chgUId, camp.getSide());  // Throws for an unknown form.
     Join changed;
     if (change.wait) {
@@ -175,8 +175,8 @@ Task ConductPlayer::_run(const RoleChage& change) {
     co_await changed;
 }
 
-Task ConductPlayer::_run(const HpUpdate& update) {
-    Unit& unit = _unit(update.uid);
+Task ConductPlayer::perform(const HpUpdate& update) {
+    Unit& unit = unitOf(update.uid);
     if (update.hp) unit.setHp(*update.hp);
     if (update.hpMax) unit.setHpMax(*update.hpMax);
     if (update.shield) unit.setShield(*update.shield);
@@ -186,17 +186,17 @@ Task ConductPlayer::_run(const HpUpdate& update) {
     co_return;
 }
 
-Task ConductPlayer::_run(const RoleHuaShen& change) {
+Task ConductPlayer::perform(const RoleHuaShen& change) {
     BattleStage& stage = _report.getStage();
-    Unit& falling = _unit(change.uid);
+    Unit& falling = unitOf(change.uid);
     falling.getModel().addEffect(kHuaShenFallEffect);
     falling.attr().usedDeadAction = true;
     co_await stage.delay(kHuaShenStep);
     const RoleDead death{change.uid};
-    co_await _run(death);
+    co_await perform(death);
     co_await stage.delay(kHuaShenStep);
-    _report.spawn(_run(change.reborn));
-    _unit(change.reborn.uid).getModel().addEffect(kHuaShenRiseEffect);
+    _report.spawn(perform(change.reborn));
+    unitOf(change.reborn.uid).getModel().addEffect(kHuaShenRiseEffect);
     co_await stage.delay(kHuaShenStep);
 }
 

@@ -18,25 +18,25 @@ public:
     Task runShow(const ReportAction& action);
 
 private:
-    Task _run(const UseSkill& use);
-    Task _run(const ZhenQiChg& change);
-    Task _run(const QiShiChg& change);
-    Task _run(const TiBuUp& substitutes);
-    Task _run(const RoleDead& death);
-    Task _run(const FanTanHurt& hurt);
-    Task _run(const AddBuff& buff);
-    Task _run(const ExecBuff& buff);
-    Task _run(const DelBuff& buff);
-    Task _run(const MovePos& move);
-    Task _run(const RoleReborn& reborn);
-    Task _run(const RoleChage& change);
-    Task _run(const HpUpdate& update);
-    Task _run(const ScriptCode& script) { return _scripts.run(script); }
-    Task _run(const RoleHuaShen& change);
+    Task perform(const UseSkill& use);
+    Task perform(const ZhenQiChg& change);
+    Task perform(const QiShiChg& change);
+    Task perform(const TiBuUp& substitutes);
+    Task perform(const RoleDead& death);
+    Task perform(const FanTanHurt& hurt);
+    Task perform(const AddBuff& buff);
+    Task perform(const ExecBuff& buff);
+    Task perform(const DelBuff& buff);
+    Task perform(const MovePos& move);
+    Task perform(const RoleReborn& reborn);
+    Task perform(const RoleChage& change);
+    Task perform(const HpUpdate& update);
+    Task perform(const ScriptCode& script) { return _scripts.run(script); }
+    Task perform(const RoleHuaShen& change);
 
     // Starts them all at once; the join waits for the last alone.
-    void _runSkillShows(const ReportActions& actions, Join& join);
-    Unit& _unit(UnitId uid) const;
+    void runSkillShows(const ReportActions& actions, Join& join);
+    Unit& unitOf(UnitId uid) const;
 
     Report& _report;
     ScriptPlayer _scripts;

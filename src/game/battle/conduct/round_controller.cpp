@@ -30,11 +30,11 @@ void standSurvivorsUp(Camp& camp, const SideEnd& side) {
 }  // namespace
 
 Task RoundController::startTeamRound(const TeamRound& teamRound) {
-    co_await _comeUp(teamRound.whichTeam, kFrontColumn);
-    co_await _comeUp(teamRound.whichTeam, kBackColumn);
-    co_await _showXinFa();
-    co_await _prepare(teamRound.roundData.prepare);
-    co_await _showAttrAdds();
+    co_await comeUp(teamRound.whichTeam, kFrontColumn);
+    co_await comeUp(teamRound.whichTeam, kBackColumn);
+    co_await playXinFa();
+    co_await playPreparation(teamRound.roundData.prepare);
+    co_await showAttrAdds();
     if (!buildFlags().BATTLE_EDIT && !buildFlags().BATTLE_EDIT_PLAYER) {
         _report.getStage().getField().playStartEffect();
         co_await _report.getStage().delay(kStartEffectTime);
@@ -42,7 +42,7 @@ Task RoundController::startTeamRound(const TeamRound& teamRound) {
     int number = 0;
     for (const ReportActions& round : teamRound.roundData.rounds) {
         _report.getListener().updateRoundsNum(++number);
-        co_await _playRound(round);
+        co_await playRound(round);
     }
 }
 
@@ -59,7 +59,7 @@ void RoundController::showBattleEnd(const BattleEnd& layout) {
     standSurvivorsUp(stage.getDefender(), layout.defender);
 }
 
-Task RoundController::_comeUp(std::optional<WhichTeam> which, int column) {
+Task RoundController::comeUp(std::optional<WhichTeam> which, int column) {
     const int index = (which ? which->index : 1) + column - kFrontColumn;
     const bool noDelay = index != 1;
     Join join;
@@ -72,19 +72,19 @@ Task RoundController::_comeUp(std::optional<WhichTeam> which, int column) {
     co_await join;
 }
 
-Task RoundController::_showXinFa() {
+Task RoundController::playXinFa() {
     BattleStage& stage = _report.getStage();
     const bool attackerShowed = stage.getAttacker().showXinFa();
     const bool defenderShowed = stage.getDefender().showXinFa();
     if (attackerShowed || defenderShowed) co_await stage.delay(kXinFaTime);
 }
 
-Task RoundController::_prepare(const ReportActions& actions) {
+Task RoundController::playPreparation(const ReportActions& actions) {
     for (const ReportAction& action : actions) co_await _report.getConductPlayer().runShow(action);
     if (!actions.empty()) co_await _report.getStage().delay(kAfterPrepare);
 }
 
-Task RoundController::_showAttrAdds() {
+Task RoundController::showAttrAdds() {
     BattleStage& stage = _report.getStage();
     int number = 0;
     for (const BATTLE_PRESHOW_ATTR_ADD_TYPE type : _report.getReportParser().getReport().preshowAttrAddTypes) {
@@ -98,7 +98,7 @@ Task RoundController::_showAttrAdds() {
     }
 }
 
-Task RoundController::_playRound(const ReportActions& actions) {
+Task RoundController::playRound(const ReportActions& actions) {
     for (const ReportAction& action : actions) _showList.push_back(&action);
     while (!_showList.empty()) {
         const ReportAction* action = _showList.front();

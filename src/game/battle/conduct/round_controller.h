@@ -20,11 +20,11 @@ public:
     void showBattleEnd(const BattleEnd& layout);
 
 private:
-    Task _comeUp(std::optional<WhichTeam> which, int column);
-    Task _showXinFa();
-    Task _prepare(const ReportActions& actions);
-    Task _showAttrAdds();
-    Task _playRound(const ReportActions& actions);
+    Task comeUp(std::optional<WhichTeam> which, int column);
+    Task playXinFa();
+    Task playPreparation(const ReportActions& actions);
+    Task showAttrAdds();
+    Task playRound(const ReportActions& actions);
 
     Report& _report;
     std::deque<const ReportAction*> _showList;

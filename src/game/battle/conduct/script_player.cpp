@@ -72,13 +72,13 @@ void applyEnds(Unit& unit, const RolePlayEnds& ends) {
 
 Task ScriptPlayer::run(const ScriptCode& script) {
     Join sync;
-    _report.spawn(_runSync(script.sync), sync.add());
+    _report.spawn(runSync(script.sync), sync.add());
     runAsync(script.async);
     co_await sync;
 }
 
 Task ScriptPlayer::runCmd(ScriptCommand command) {
-    Task task = std::visit([this](const auto& data) { return _run(data); }, command.data);
+    Task task = std::visit([this](const auto& data) { return perform(data); }, command.data);
     co_await task;
 }
 
@@ -86,14 +86,14 @@ void ScriptPlayer::runAsync(const ScriptCommands& commands) {
     for (const ScriptCommand& command : commands) _report.spawn(runCmd(command));
 }
 
-Task ScriptPlayer::_runSync(const ScriptCommands& commands) {
+Task ScriptPlayer::runSync(const ScriptCommands& commands) {
     for (const ScriptCommand& command : commands) {
         Task task = runCmd(command);
         co_await task;
     }
 }
 
-Task ScriptPlayer::_run(const ScriptCodeCamera& camera) {
+Task ScriptPlayer::perform(const ScriptCodeCamera& camera) {
     Camera& view = _report.getStage().getCamera();
     Join zoom;
     if (camera.action == "scaletounit") {
@@ -104,22 +104,22 @@ Task ScriptPlayer::_run(const ScriptCodeCamera& camera) {
     co_await zoom;
 }
 
-Task ScriptPlayer::_run(const ScriptCodeTimer& timer) {
+Task ScriptPlayer::perform(const ScriptCodeTimer& timer) {
     if (timer.action == "delay") co_await _report.getStage().delay(timer.value);
 }
 
-Task ScriptPlayer::_run(const ScriptCodeSpawn& spawn) {
+Task ScriptPlayer::perform(const ScriptCodeSpawn& spawn) {
     runAsync(spawn.commands);
     co_return;
 }
 
-Task ScriptPlayer::_run(const ScriptCodeStory& story) {
+Task ScriptPlayer::perform(const ScriptCodeStory& story) {
     Join closed;
     showStory({.storyId = story.value, .onClosed = closed.add()});
     co_await closed;
 }
 
-Task ScriptPlayer::_run(const ScriptCodeAnimation& animation) {
+Task ScriptPlayer::perform(const ScriptCodeAnimation& animation) {
     Join ended;
     {
         const auto scope = _report.getStage().getFieldSched().bind();
@@ -130,7 +130,7 @@ Task ScriptPlayer::_run(const ScriptCodeAnimation& animation) {
     co_await ended;
 }
 
-Task ScriptPlayer::_run(const ScriptCodeRole& role) {
+Task ScriptPlayer::perform(const ScriptCodeRole& role) {
     UnitsMgr& units = _report.getStage().getUnitsMgr();
     if (role.action == "autoorder") {
         role.flag ? units.startAutoOrder() : units.stopAutoOrder();
@@ -139,19 +139,19 @@ Task ScriptPlayer::_run(const ScriptCodeRole& role) {
     if (!role.uid) co_return;
     Unit& unit = units.getUnit(*role.uid);
     if (role.action == "play") {
-        co_await _playAnimation(unit, role);
+        co_await playAnimation(unit, role);
     } else if (role.action == "moveby") {
         Join arrival;
         unit.runMoveOff(role.point, arrival.add(), role.time.value_or(0));
         co_await arrival;
     } else if (role.action.ends_with("effect")) {
-        _controlEffect(unit, role);
+        controlEffect(unit, role);
     } else {
         poseUnit(unit, role);
     }
 }
 
-Task ScriptPlayer::_playAnimation(Unit& unit, const ScriptCodeRole& role) {
+Task ScriptPlayer::playAnimation(Unit& unit, const ScriptCodeRole& role) {
     UnitModel& model = unit.getModel();
     if (role.pos) standNearCentre(unit, *role.pos);
     if (role.flip) model.setFlip(*role.flip);
@@ -170,7 +170,7 @@ Task ScriptPlayer::_playAnimation(Unit& unit, const ScriptCodeRole& role) {
     co_await ended;
 }
 
-void ScriptPlayer::_controlEffect(Unit& unit, const ScriptCodeRole& role) {
+void ScriptPlayer::controlEffect(Unit& unit, const ScriptCodeRole& role) {
     const std::string key = role.key.value_or(fmt::format("{}{}", unit.getUId(), role.id));
     Effect* stored = _effects[key].get();
     if (role.action == "addeffect") {
@@ -185,7 +185,7 @@ void ScriptPlayer::_controlEffect(Unit& unit, const ScriptCodeRole& role) {
     }
 }
 
-Task ScriptPlayer::_run(const ScriptCodeOutCall& call) {
+Task ScriptPlayer::perform(const ScriptCodeOutCall& call) {
     Join answered;
     std::optional<ScriptCommand> answer;
     const OutCallAnswer onAnswer = answered.guard([&answer, resume = answered.add()](const ScriptCommand* command) {
@@ -199,12 +199,12 @@ Task ScriptPlayer::_run(const ScriptCodeOutCall& call) {
     co_await task;
 }
 
-Task ScriptPlayer::_run(const ScriptCodeDynamicRound& round) {
+Task ScriptPlayer::perform(const ScriptCodeDynamicRound& round) {
     _report.getController().insertRoundData(_report.getReportParser().getDynamicRound(round.value));
     co_return;
 }
 
-Task ScriptPlayer::_run(const ScriptCodeUI& ui) {
+Task ScriptPlayer::perform(const ScriptCodeUI& ui) {
     const bool isPlain = ui.action == "show";
     if (!isPlain && ui.action != "showex") {
         logBadCommand({ui});
@@ -219,7 +219,7 @@ Task ScriptPlayer::_run(const ScriptCodeUI& ui) {
     co_await done;
 }
 
-Task ScriptPlayer::_run(const ScriptCodeScene& scene) {
+Task ScriptPlayer::perform(const ScriptCodeScene& scene) {
     BattleField& field = _report.getStage().getField();
     const int id = static_cast<int>(std::clamp(scene.value, 0.0, 1e9));
     if (scene.who == "bg") {
@@ -227,11 +227,11 @@ Task ScriptPlayer::_run(const ScriptCodeScene& scene) {
     } else if (scene.who == "chgbg") {
         field.changeBg(id);
     } else if (scene.who == "bgShow" || scene.who == "preShow") {
-        co_await _playShow(scene);
+        co_await playShow(scene);
     } else if (scene.who == "shake") {
         field.playShake(scene.shake);
     } else if (scene.who == "speed") {
-        _setSpeed(scene);
+        applySpeed(scene);
     } else if (scene.who == "music") {
         audio().playMusic(id, scene.loop.value_or(true));
     } else if (scene.who == "sound") {
@@ -241,7 +241,7 @@ Task ScriptPlayer::_run(const ScriptCodeScene& scene) {
     }
 }
 
-Task ScriptPlayer::_playShow(const ScriptCodeScene& scene) {
+Task ScriptPlayer::playShow(const ScriptCodeScene& scene) {
     std::vector<ShowTrigger> triggers;
     for (const ShowEvent& event : scene.events) {
         triggers.push_back({event.name, _report.guard([this, commands = event.trigger] { runAsync(commands); })});
@@ -258,7 +258,7 @@ Task ScriptPlayer::_playShow(const ScriptCodeScene& scene) {
     co_await ended;
 }
 
-void ScriptPlayer::_setSpeed(const ScriptCodeScene& scene) {
+void ScriptPlayer::applySpeed(const ScriptCodeScene& scene) {
     const double speed = std::clamp(scene.value, kSlowestSpeed, kFastestSpeed);
     if (scene.types == "field") {
         _report.getStage().getFieldSched().setSpeed(speed);

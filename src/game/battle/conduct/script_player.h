@@ -21,22 +21,22 @@ public:
     void runAsync(const ScriptCommands& commands);
 
 private:
-    Task _runSync(const ScriptCommands& commands);
-    Task _run(const ScriptCodeCamera& camera);
-    Task _run(const ScriptCodeTimer& timer);
-    Task _run(const ScriptCodeSpawn& spawn);
-    Task _run(const ScriptCodeStory& story);
-    Task _run(const ScriptCodeAnimation& animation);
-    Task _run(const ScriptCodeRole& role);
-    Task _run(const ScriptCodeOutCall& call);
-    Task _run(const ScriptCodeDynamicRound& round);
-    Task _run(const ScriptCodeUI& ui);
-    Task _run(const ScriptCodeScene& scene);
+    Task runSync(const ScriptCommands& commands);
+    Task perform(const ScriptCodeCamera& camera);
+    Task perform(const ScriptCodeTimer& timer);
+    Task perform(const ScriptCodeSpawn& spawn);
+    Task perform(const ScriptCodeStory& story);
+    Task perform(const ScriptCodeAnimation& animation);
+    Task perform(const ScriptCodeRole& role);
+    Task perform(const ScriptCodeOutCall& call);
+    Task perform(const ScriptCodeDynamicRound& round);
+    Task perform(const ScriptCodeUI& ui);
+    Task perform(const ScriptCodeScene& scene);
 
-    Task _playAnimation(Unit& unit, const ScriptCodeRole& role);
-    void _controlEffect(Unit& unit, const ScriptCodeRole& role);
-    Task _playShow(const ScriptCodeScene& scene);
-    void _setSpeed(const ScriptCodeScene& scene);
+    Task playAnimation(Unit& unit, const ScriptCodeRole& role);
+    void controlEffect(Unit& unit, const ScriptCodeRole& role);
+    Task playShow(const ScriptCodeScene& scene);
+    void applySpeed(const ScriptCodeScene& scene);
 
     Report& _report;
     // The looping effects that role commands have put on units, by key.

@@ -27,7 +27,7 @@ BattleListener& Report::getListener() const {
 }
 
 void Report::startBattle(Callback<> onEnd) {
-    spawn(_play(), std::move(onEnd));
+    spawn(play(), std::move(onEnd));
 }
 
 void Report::terminateBattle() {
@@ -48,7 +48,7 @@ bool Report::showBattleEnd() {
 }
 
 void Report::spawn(Task task, Callback<> onEnd) {
-    _tasks.start(_watch(shared_from_this(), std::move(task)), std::move(onEnd));
+    _tasks.start(watch(shared_from_this(), std::move(task)), std::move(onEnd));
 }
 
 void Report::whenTerminated(Callback<> undo) {
@@ -57,7 +57,7 @@ void Report::whenTerminated(Callback<> undo) {
 }
 
 // Holds the report, since a listener may end the battle and start the next from inside one of its steps.
-Task Report::_watch(std::shared_ptr<Report> self, Task task) {
+Task Report::watch(std::shared_ptr<Report> self, Task task) {
     try {
         co_await task;
     } catch (const std::exception& error) {
@@ -66,26 +66,26 @@ Task Report::_watch(std::shared_ptr<Report> self, Task task) {
     }
 }
 
-Task Report::_play() {
+Task Report::play() {
     const BattleReport& report = _parser.getReport();
     getStage().getField().prepareBattle(report.scenery);
     for (const Side side : kSides) getStage().getCamp(side).lockHp(_parser.isHpLocked(side));
     getListener().updateQiShiLock(report.qishiLock);
     getStage().getUnitsMgr().startAutoOrder();
-    co_await _prepareCamps();
+    co_await prepareCamps();
 
     for (const TeamRound& teamRound : report.teamRound) {
         if (teamRound.whichTeam) {
-            _setTeamUp(teamRound.whichTeam->side, teamRound.whichTeam->index);
+            bringTeamUp(teamRound.whichTeam->side, teamRound.whichTeam->index);
         } else {
-            for (const Side side : kSides) _setTeamUp(side, _currentTeam[side]);
+            for (const Side side : kSides) bringTeamUp(side, _currentTeam[side]);
         }
         co_await _controller.startTeamRound(teamRound);
     }
     co_await getStage().delay(kEndDelay);
 }
 
-Task Report::_prepareCamps() {
+Task Report::prepareCamps() {
     Join join;
     _resource.onBattleStart(join.add());
     co_await join;
@@ -95,7 +95,7 @@ Task Report::_prepareCamps() {
     getListener().onPrepareFinished();
 }
 
-void Report::_setTeamUp(Side side, int index) {
+void Report::bringTeamUp(Side side, int index) {
     const BattleTeam& team = _parser.getTeam(side, index);
     _currentTeam[side] = index;
     getStage().getCamp(side).setTeamUp(index);

@@ -43,10 +43,10 @@ public:
     ConductPlayer& getConductPlayer() { return _conductPlayer; }
 
 private:
-    static Task _watch(std::shared_ptr<Report> self, Task task);
-    Task _play();
-    Task _prepareCamps();
-    void _setTeamUp(Side side, int index);
+    static Task watch(std::shared_ptr<Report> self, Task task);
+    Task play();
+    Task prepareCamps();
+    void bringTeamUp(Side side, int index);
 
     Manager& _manager;
     ReportParser _parser;

@@ -70,8 +70,8 @@ void resolveAid(SideEnd& side, const BattleTeam& firstTeam) {
 }  // namespace
 
 ReportParser::ReportParser(BattleReport report) : _report(std::move(report)) {
-    _check();
-    if (!_report.ignoreLastKill) _markLastKill();
+    check();
+    if (!_report.ignoreLastKill) markLastKill();
     for (BattleTeam& team : _report.attacker) resolve(team);
     for (BattleTeam& team : _report.defender) resolve(team);
     if (_report.battleEnd) {
@@ -107,7 +107,7 @@ const BattleMember& ReportParser::getRoleChangeInfo(UnitId uid, Side side) const
 
 std::vector<int> ReportParser::getAllModelId() const {
     std::vector<int> models;
-    for (const BattleMember* member : _fighters()) {
+    for (const BattleMember* member : allFighters()) {
         if (!member->confId || !member->type) continue;
         if (const auto conf = getModelConfInfo(*member->confId, *member->type)) models.push_back(conf->model);
     }
@@ -116,7 +116,7 @@ std::vector<int> ReportParser::getAllModelId() const {
 
 std::vector<int> ReportParser::getAllSkillShowIds() const {
     std::vector<int> shows;
-    for (const BattleMember* member : _fighters()) {
+    for (const BattleMember* member : allFighters()) {
         for (const int skill : member->skills) {
             const SkillRow* row = config<SkillRow>().find(skill);
             if (row && row->skillShowId != 0) shows.push_back(row->skillShowId);
@@ -125,16 +125,16 @@ std::vector<int> ReportParser::getAllSkillShowIds() const {
     return shows;
 }
 
-void ReportParser::_check() const {
+void ReportParser::check() const {
     if (_report.attacker.empty() || _report.defender.empty()) fail("the report lacks a side");
     if (_report.teamRound.empty()) fail("the report has no team round");
     std::set<UnitId> uids;
-    for (const BattleMember* member : _fighters()) {
+    for (const BattleMember* member : allFighters()) {
         if (!uids.insert(member->uid).second) fail("the report has two units with the uid {}", member->uid);
     }
 }
 
-void ReportParser::_markLastKill() {
+void ReportParser::markLastKill() {
     UseSkill* last = nullptr;
     for (TeamRound& teamRound : _report.teamRound) {
         for (ReportActions& round : teamRound.roundData.rounds) {
@@ -146,7 +146,7 @@ void ReportParser::_markLastKill() {
     if (last) last->lastKill = true;
 }
 
-std::vector<const BattleMember*> ReportParser::_fighters() const {
+std::vector<const BattleMember*> ReportParser::allFighters() const {
     std::vector<const BattleMember*> fighters;
     for (const Side side : {Side::Attacker, Side::Defender}) {
         for (const BattleTeam& team : _report.teams(side)) {

@@ -24,9 +24,9 @@ public:
     std::vector<int> getAllSkillShowIds() const;
 
 private:
-    void _check() const;
-    void _markLastKill();
-    std::vector<const BattleMember*> _fighters() const;
+    void check() const;
+    void markLastKill();
+    std::vector<const BattleMember*> allFighters() const;
 
     BattleReport _report;
 };

@@ -50,12 +50,12 @@ public:
         return !_event.name.empty();
     }
 
-    bool amount() { return _number(_event.amount); }
-    bool seconds() { return _number(_event.seconds); }
+    bool amount() { return readNumber(_event.amount); }
+    bool seconds() { return readNumber(_event.seconds); }
 
 private:
     template <class Number>
-    bool _number(Number& number) {
+    bool readNumber(Number& number) {
         const auto [end, error] = std::from_chars(_rest.data(), _rest.data() + _rest.size(), number);
         _rest.remove_prefix(static_cast<size_t>(end - _rest.data()));
         return error == std::errc();

@@ -27,27 +27,27 @@ HeTiPlayer::HeTiPlayer(Report& report, Skill& skill) : _report(report), _stage(r
 void HeTiPlayer::play(const HetiBlock& block, Callback<> onEnd) {
     const SkillPlayers& players = _skill.getPlayers();
     if (players.assistants.empty()) fail("合体技缺少assist数据:{}", block.id);
-    if (_animation) _finish();
+    if (_animation) finish();
     _onEnd.push_back(std::move(onEnd));
     _stage.getOutput().setInHetiShow(true);
-    _addParts(block.id);
+    addParts(block.id);
 
-    _bind(*players.user, std::string(HETI_BONES.attackers[0]));
-    _bind(*players.assistants.front(), std::string(HETI_BONES.attackers[1]));
+    bindToBone(*players.user, std::string(HETI_BONES.attackers[0]));
+    bindToBone(*players.assistants.front(), std::string(HETI_BONES.attackers[1]));
     int number = 0;
-    for (Unit* target : players.allTargets) _bind(*target, fmt::format("bone_d_{}", ++number));
-    _setOrder("123");
+    for (Unit* target : players.allTargets) bindToBone(*target, fmt::format("bone_d_{}", ++number));
+    setOrder("123");
     for (Unit* attacker : players.allAttackers) attacker->showHeadUI(false);
-    _syncBones();
+    syncBones();
     players.user->runNoWait(kAnimation);
     players.assistants.front()->runNoWait(kAnimation);
 
     const auto scope = _stage.getFieldSched().bind();
     _sync = _stage.getField().getView().add();
-    const Callback<> follow = guard([this] { _followBones(); });
+    const Callback<> follow = guard([this] { followBones(); });
     _sync->scheduleUpdate([follow] { follow(); });
     _sync->runAction(
-        act::repeatForever(act::sequence(act::delay(kSyncInterval), act::call(guard([this] { _syncBones(); })))));
+        act::repeatForever(act::sequence(act::delay(kSyncInterval), act::call(guard([this] { syncBones(); })))));
 }
 
 void HeTiPlayer::registerHeTiEnd(Callback<> callback) {
@@ -61,14 +61,14 @@ void HeTiPlayer::registerHeTiEnd(Callback<> callback) {
 void HeTiPlayer::terminal() {
     log4skipb.info("HeTiPlayer:terminal");
     _onEnd.clear();
-    if (_animation) _takeDown();
+    if (_animation) takeDown();
 }
 
-bool HeTiPlayer::_isSwitchSide() const {
+bool HeTiPlayer::isSwitchSide() const {
     return _skill.getPlayers().user->isDefender();
 }
 
-void HeTiPlayer::_addParts(const std::string& id) {
+void HeTiPlayer::addParts(const std::string& id) {
     BattleField& field = _stage.getField();
     const auto scope = _stage.getUnitSched().bind();
     _animation.emplace(id, field.getView());
@@ -81,21 +81,21 @@ void HeTiPlayer::_addParts(const std::string& id) {
                                       {_animation->main.get(), HETI_ORDER::MAIN},
                                       {_animation->pre.get(), HETI_ORDER::PRE}}) {
         if (!part) continue;
-        part->setFlip(_isSwitchSide());
+        part->setFlip(isSwitchSide());
         field.addHeTiArmature(part->detach(), order);
     }
     _animation->play(kAnimation);
-    _animation->main->registerCbk({AnimEventType::End}, guard([this] { _finish(); }));
+    _animation->main->registerCbk({AnimEventType::End}, guard([this] { finish(); }));
     _animation->main->registerCbk({AnimEventType::Event}, guard([this](const AnimEvent& key) {
                                       contain("combined skill", [&] {
                                           if (const std::optional<HetiEvent> event = parseHetiEvent(key.name))
-                                              _onEvent(*event);
+                                              onEvent(*event);
                                       });
                                   }));
 }
 
 // A unit without a bone stays where it stands.
-void HeTiPlayer::_bind(Unit& unit, std::string bone) {
+void HeTiPlayer::bindToBone(Unit& unit, std::string bone) {
     const auto isBound = [&unit](const Binding& binding) { return binding.unit == &unit; };
     if (std::any_of(_bindings.begin(), _bindings.end(), isBound)) return;
     UnitModel& model = unit.getModel();
@@ -108,7 +108,7 @@ void HeTiPlayer::_bind(Unit& unit, std::string bone) {
 }
 
 // The digits name the groups from the lowest: 1 the targets, 2 the user, 3 the assistants.
-void HeTiPlayer::_setOrder(std::string_view groups) {
+void HeTiPlayer::setOrder(std::string_view groups) {
     const SkillPlayers& players = _skill.getPlayers();
     const std::map<char, std::vector<Unit*>> members{
         {'1', players.allTargets}, {'2', {players.user}}, {'3', players.assistants}};
@@ -120,18 +120,18 @@ void HeTiPlayer::_setOrder(std::string_view groups) {
     }
 }
 
-void HeTiPlayer::_followBones() {
+void HeTiPlayer::followBones() {
     for (const Binding& binding : _bindings) {
         if (binding.bone.empty() || !binding.unit->hasModel()) continue;
         const BoneInfo bone = _animation->main->getBoneInfo(binding.bone).value();
-        binding.unit->setPosition({_isSwitchSide() ? -bone.worldX : bone.worldX, bone.worldY});
+        binding.unit->setPosition({isSwitchSide() ? -bone.worldX : bone.worldX, bone.worldY});
         binding.unit->getModel().setRotation(bone.rotation);
     }
 }
 
 // The lower a unit is, the more it is raised.
-void HeTiPlayer::_syncBones() {
-    _followBones();
+void HeTiPlayer::syncBones() {
+    followBones();
     for (const Binding& binding : _bindings) {
         const auto isHigher = [&](const Binding& other) {
             return other.unit->getPosition().y > binding.unit->getPosition().y;
@@ -140,25 +140,25 @@ void HeTiPlayer::_syncBones() {
     }
 }
 
-void HeTiPlayer::_onEvent(const HetiEvent& event) {
+void HeTiPlayer::onEvent(const HetiEvent& event) {
     using Kind = HetiEvent::Kind;
     BattleField& field = _stage.getField();
     if (event.kind == Kind::Order) {
-        _setOrder(event.name);
+        setOrder(event.name);
     } else if (event.kind == Kind::Shake) {
         field.playShake({kShakeSwing, kShakeSwing, event.seconds / event.amount, event.seconds});
     } else if (event.kind == Kind::ShineBlack || event.kind == Kind::ShineWhite) {
         field.playShine(event.seconds, event.kind == Kind::ShineBlack ? Color::black : Color::white);
     } else if (event.kind == Kind::Hp) {
         bool lastKill = false;
-        for (Unit* target : _unitsOf(event)) lastKill = _skill.showNextHurt(*target);
+        for (Unit* target : unitsOf(event)) lastKill = _skill.showNextHurt(*target);
         if (lastKill) _report.getBattleMgr().doLastKill();
     } else {
-        for (Unit* unit : _unitsOf(event)) _applyToUnit(event, *unit);
+        for (Unit* unit : unitsOf(event)) applyToUnit(event, *unit);
     }
 }
 
-void HeTiPlayer::_applyToUnit(const HetiEvent& event, Unit& unit) {
+void HeTiPlayer::applyToUnit(const HetiEvent& event, Unit& unit) {
     using Kind = HetiEvent::Kind;
     UnitModel& model = unit.getModel();
     if (event.kind == Kind::Action) unit.runNoWait(event.name);
@@ -168,12 +168,12 @@ void HeTiPlayer::_applyToUnit(const HetiEvent& event, Unit& unit) {
     if (event.kind == Kind::BoneEffect) {
         const BoneInfo bone = model.getArmature().getBoneInfo("main").value_or(BoneInfo());
         Effect& effect = model.addEffect(event.name);
-        effect.setPosition(_isSwitchSide() ? -bone.worldX : bone.worldX, bone.worldY);
-        effect.setFlip(_isSwitchSide());
+        effect.setPosition(isSwitchSide() ? -bone.worldX : bone.worldX, bone.worldY);
+        effect.setFlip(isSwitchSide());
     }
 }
 
-std::vector<Unit*> HeTiPlayer::_unitsOf(const HetiEvent& event) const {
+std::vector<Unit*> HeTiPlayer::unitsOf(const HetiEvent& event) const {
     const SkillPlayers& players = _skill.getPlayers();
     const std::vector<Unit*>& group = event.attackers ? players.allAttackers : players.allTargets;
     if (!event.number) return group;
@@ -183,15 +183,15 @@ std::vector<Unit*> HeTiPlayer::_unitsOf(const HetiEvent& event) const {
     return {group[static_cast<size_t>(*event.number - 1)]};
 }
 
-void HeTiPlayer::_finish() {
+void HeTiPlayer::finish() {
     if (!_animation) return;
-    _takeDown();
+    takeDown();
     _stage.getOutput().setInHetiShow(false);
     // The last of these may end the skill, and this object with it.
     for (const Callback<>& callback : std::exchange(_onEnd, {})) callback();
 }
 
-void HeTiPlayer::_takeDown() {
+void HeTiPlayer::takeDown() {
     renew();
     const std::vector<Unit*>& attackers = _skill.getPlayers().allAttackers;
     for (const Binding& binding : std::exchange(_bindings, {})) {

@@ -34,17 +34,17 @@ private:
         Vec2 position;
     };
 
-    bool _isSwitchSide() const;
-    void _addParts(const std::string& id);
-    void _bind(Unit& unit, std::string bone);
-    void _setOrder(std::string_view groups);
-    void _followBones();
-    void _syncBones();
-    void _onEvent(const HetiEvent& event);
-    void _applyToUnit(const HetiEvent& event, Unit& unit);
-    std::vector<Unit*> _unitsOf(const HetiEvent& event) const;
-    void _finish();
-    void _takeDown();
+    bool isSwitchSide() const;
+    void addParts(const std::string& id);
+    void bindToBone(Unit& unit, std::string bone);
+    void setOrder(std::string_view groups);
+    void followBones();
+    void syncBones();
+    void onEvent(const HetiEvent& event);
+    void applyToUnit(const HetiEvent& event, Unit& unit);
+    std::vector<Unit*> unitsOf(const HetiEvent& event) const;
+    void finish();
+    void takeDown();
 
     Report& _report;
     BattleStage& _stage;

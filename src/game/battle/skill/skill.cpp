@@ -18,7 +18,7 @@ Skill::Skill(BattleStage& stage, const UseSkill& use, int skillId, int skillShow
 }
 
 Skill::Hit Skill::getNextSegDamage(UnitId uid) {
-    const std::vector<DamageSegment>& segments = _damageOf(uid).segs;
+    const std::vector<DamageSegment>& segments = damageOf(uid).segs;
     size_t& shown = _segmentsShown[uid];
     if (shown < segments.size()) {
         ++shown;
@@ -30,7 +30,7 @@ Skill::Hit Skill::getNextSegDamage(UnitId uid) {
 }
 
 bool Skill::isTargetDead(UnitId uid) const {
-    const TargetDamage* damage = _findDamage(uid);
+    const TargetDamage* damage = findDamage(uid);
     return damage && damage->dead;
 }
 
@@ -53,15 +53,15 @@ bool Skill::isIgnored(const Unit& unit) const {
     return std::find(_ignored.begin(), _ignored.end(), &unit) != _ignored.end();
 }
 
-const TargetDamage* Skill::_findDamage(UnitId uid) const {
+const TargetDamage* Skill::findDamage(UnitId uid) const {
     for (const TargetDamage& target : _use.mid.targets) {
         if (target.uid == uid) return &target;
     }
     return nullptr;
 }
 
-const TargetDamage& Skill::_damageOf(UnitId uid) const {
-    const TargetDamage* damage = _findDamage(uid);
+const TargetDamage& Skill::damageOf(UnitId uid) const {
+    const TargetDamage* damage = findDamage(uid);
     if (!damage) fail("[目标伤害数据丢失 uid:]{}", uid);
     return *damage;
 }

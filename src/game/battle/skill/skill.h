@@ -30,7 +30,7 @@ public:
 
     // These two throw for a unit that the damage record lacks.
     Hit getNextSegDamage(UnitId uid);
-    std::int64_t getAllDamage(UnitId uid) const { return _damageOf(uid).totalDamage; }
+    std::int64_t getAllDamage(UnitId uid) const { return damageOf(uid).totalDamage; }
     bool isTargetDead(UnitId uid) const;
     // Shows the target's next segment, and tells whether that was the last kill.
     bool showNextHurt(Unit& target);
@@ -44,8 +44,8 @@ public:
     bool isIgnored(const Unit& unit) const;
 
 private:
-    const TargetDamage* _findDamage(UnitId uid) const;
-    const TargetDamage& _damageOf(UnitId uid) const;
+    const TargetDamage* findDamage(UnitId uid) const;
+    const TargetDamage& damageOf(UnitId uid) const;
 
     const UseSkill& _use;
     int _skillId;

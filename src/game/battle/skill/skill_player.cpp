@@ -91,14 +91,14 @@ Task SkillPlayer::playSkill() {
     Unit& user = *getPlayers().user;
     user.showBuffEffect(false);
     user.showHeadUI(false);
-    co_await _playSkillPreShow();
+    co_await playSkillPreShow();
 
     const bool isSequence = _show.skillTargetType == SKILL_TRAGET_TYPE::MULTI_SEQUENCE;
     if (isSequence && _show.repeatStages) {
         co_await playSkillStages(*this);
     } else {
         if (isSequence) log4skill.debug("群体顺序受击配置错误：没选择重复的阶段范围");
-        co_await _playSequence();
+        co_await playSequence();
     }
     // A combined skill that no stage waited for still holds the models.
     Join heti;
@@ -110,7 +110,7 @@ Task SkillPlayer::playSkill() {
     user.showHeadUI(true);
 }
 
-Task SkillPlayer::_playSequence() {
+Task SkillPlayer::playSequence() {
     const SkillPlayers& players = getPlayers();
     const bool raises = _show.hasMask || _show.skillShowType == SKILL_SHOW_TYPE::ZHANGMEN;
     if (raises) {
@@ -138,15 +138,15 @@ Task SkillPlayer::playStages(StageRange range, StageTargets targets) {
         }
         log4battle.info("skill stage {}/{}", number, count);
         _report.getListener().updateSkillStageIdx(number);
-        co_await _playOneStage(_show.stages[static_cast<size_t>(number - 1)], targets);
+        co_await playOneStage(_show.stages[static_cast<size_t>(number - 1)], targets);
     }
 }
 
-Task SkillPlayer::_playSkillPreShow() {
+Task SkillPlayer::playSkillPreShow() {
     const SkillPlayers& players = getPlayers();
     Join shown;
     if (_show.skillShowType == SKILL_SHOW_TYPE::ZHANGMEN) {
-        co_await _playMasterPreShow();
+        co_await playMasterPreShow();
     } else if (_show.skillShowType == SKILL_SHOW_TYPE::HETI) {
         if (players.assistants.empty()) fail("合体技缺少assist数据:{}", _show.id);
         _stage.getField().playHeTiPreShow(_skill.getSkillId(), *players.user, *players.assistants.front(), shown.add());
@@ -156,7 +156,7 @@ Task SkillPlayer::_playSkillPreShow() {
     co_await shown;
 }
 
-Task SkillPlayer::_playMasterPreShow() {
+Task SkillPlayer::playMasterPreShow() {
     const SkillPlayers& players = getPlayers();
     Unit& leader = *players.user;
     BattleListener& listener = _report.getListener();
@@ -165,13 +165,13 @@ Task SkillPlayer::_playMasterPreShow() {
     leader.getCamp().playLeaderComeOut(leader, players.assistants, step.add());
     co_await step;
 
-    _playUnitEffect({.id = listener.getMainRoleSex() == kMale ? "2111" : "2112"}, leader);
+    playUnitEffect({.id = listener.getMainRoleSex() == kMale ? "2111" : "2112"}, leader);
     if (_report.getReportParser().getReport().ignoreZMSkillEffect) {
         co_await _stage.delay(kPlainMasterTime);
     } else {
         co_await _stage.delay(kMasterLeadIn);
         const float offX = leader.isAttacker() ? -100 : 100;
-        _playUnitEffect({.id = "5212", .isFlip = leader.isDefender(), .offX = offX, .offY = 100}, leader);
+        playUnitEffect({.id = "5212", .isFlip = leader.isDefender(), .offX = offX, .offY = 100}, leader);
         listener.showZhangMenSkillEffect(modelOf(leader));
         Owner mask;
         const Callback<> removeMask =
@@ -186,23 +186,23 @@ Task SkillPlayer::_playMasterPreShow() {
     co_await step;
 }
 
-Task SkillPlayer::_playOneStage(const SkillStage& stage, const StageTargets& targets) {
-    if (starts("roleCtrl", stage.roleCtrl.active)) _controlRoles(stage.roleCtrl);
-    if (starts("sound", stage.sound.active)) _playSound(stage.sound);
+Task SkillPlayer::playOneStage(const SkillStage& stage, const StageTargets& targets) {
+    if (starts("roleCtrl", stage.roleCtrl.active)) controlRoles(stage.roleCtrl);
+    if (starts("sound", stage.sound.active)) playSoundBlock(stage.sound);
     if (starts("shake", stage.shake.active)) _stage.getField().playShake(stage.shake);
     if (starts("effectCtrl", !stage.effectCtrl.empty())) {
-        for (const EffectPlacement& placement : stage.effectCtrl) _playEffect(placement, getPlayers().allTargets);
+        for (const EffectPlacement& placement : stage.effectCtrl) playPlacedEffect(placement, getPlayers().allTargets);
     }
-    if (starts("resultOut", stage.resultOut.active)) _showResult(stage.resultOut, targets);
-    if (starts("heti", stage.heti.active)) _playHeti(stage.heti);
+    if (starts("resultOut", stage.resultOut.active)) showResult(stage.resultOut, targets);
+    if (starts("heti", stage.heti.active)) playHeti(stage.heti);
     if (starts("speed", stage.speed.active) && stage.speed.value) {
         _report.getBattleMgr().setSpeed(*stage.speed.value == 1 ? _capturedSpeed : *stage.speed.value);
     }
-    if (starts("roleHide", stage.roleHide.active)) _hideRoles(stage.roleHide);
-    if (starts("stageEnd", stage.stageEnd.active)) co_await _awaitStageEnd(stage.stageEnd);
+    if (starts("roleHide", stage.roleHide.active)) hideRoles(stage.roleHide);
+    if (starts("stageEnd", stage.stageEnd.active)) co_await awaitStageEnd(stage.stageEnd);
 }
 
-Task SkillPlayer::_awaitStageEnd(const StageEndBlock& end) {
+Task SkillPlayer::awaitStageEnd(const StageEndBlock& end) {
     Unit& user = *getPlayers().user;
     Join ended;
     if (end.type == STAGE_END_TYPE::TIME_DELAY) {
@@ -223,16 +223,16 @@ Task SkillPlayer::_awaitStageEnd(const StageEndBlock& end) {
     if (end.type == STAGE_END_TYPE::HETI_END) _report.getListener().setYuanIconVisible(std::nullopt);
 }
 
-void SkillPlayer::_controlRoles(const RoleCtrlBlock& block) {
+void SkillPlayer::controlRoles(const RoleCtrlBlock& block) {
     if (block.main.action.empty()) return;
     const SkillPlayers& players = getPlayers();
-    _moveRole(*players.user, block.main);
-    if (!players.assistants.empty()) _moveRole(*players.assistants.front(), block.sub);
+    moveRole(*players.user, block.main);
+    if (!players.assistants.empty()) moveRole(*players.assistants.front(), block.sub);
     if (!block.syncFakeAction) return;
-    for (Unit* unit : _getCampNoPkUnits()) _moveRole(*unit, block.main);
+    for (Unit* unit : getCampNoPkUnits()) moveRole(*unit, block.main);
 }
 
-void SkillPlayer::_moveRole(Unit& unit, const RoleMove& move) {
+void SkillPlayer::moveRole(Unit& unit, const RoleMove& move) {
     if (move.action.empty()) return;
     unit.runNoWait(move.action, move.isLoop);
     if (!move.hasMove) return;
@@ -243,7 +243,7 @@ void SkillPlayer::_moveRole(Unit& unit, const RoleMove& move) {
     const bool facesLeft = unit.isDefender() != (unit.isAttacker() == target.isAttacker());
     // An assistant's "own position" is the user's; the rest of the camp each go by their own.
     const Unit& acting = contains(players.assistants, unit) ? *players.user : unit;
-    Vec2 point = _targetPoint(move.targetType, acting, target);
+    Vec2 point = targetPoint(move.targetType, acting, target);
     if (_show.skillShowType == SKILL_SHOW_TYPE::SKILL && players.allTargets.size() == 1) {
         point.y = target.getPosition().y - 1;
     }
@@ -251,7 +251,7 @@ void SkillPlayer::_moveRole(Unit& unit, const RoleMove& move) {
     unit.runMove(point + Vec2{facesLeft ? -move.offX : move.offX, move.offY}, {}, move.speed);
 }
 
-Vec2 SkillPlayer::_targetPoint(TARGET_TYPE type, const Unit& acting, const Unit& target) const {
+Vec2 SkillPlayer::targetPoint(TARGET_TYPE type, const Unit& acting, const Unit& target) const {
     switch (type) {
         case TARGET_TYPE::NEAR_TARGET: return Location::getNearTargetPos(target);
         case TARGET_TYPE::MIDDLE_TARGET: return Location::getMidTargetPos(target);
@@ -265,14 +265,14 @@ Vec2 SkillPlayer::_targetPoint(TARGET_TYPE type, const Unit& acting, const Unit&
     fail("show {} has the unknown target type {}", _show.id, static_cast<int>(type));
 }
 
-void SkillPlayer::_playSound(const SoundBlock& block) {
+void SkillPlayer::playSoundBlock(const SoundBlock& block) {
     if (block.id == 0) return;
     AudioMgr& audio = _stage.getAudioMgr();
     _stage.timerAfter(block.playDelayFrame / kFramesPerSecond,
                       _report.guard([&audio, id = block.id] { audio.playSound(id); }));
 }
 
-void SkillPlayer::_playEffect(const EffectPlacement& placement, const Units& targets) {
+void SkillPlayer::playPlacedEffect(const EffectPlacement& placement, const Units& targets) {
     if (placement.id.empty()) return;
     const auto onField = [&](Vec2 point) {
         const bool above = placement.layerType != EFF_LAYER_TYPE::DOWN_MODEL;
@@ -280,7 +280,7 @@ void SkillPlayer::_playEffect(const EffectPlacement& placement, const Units& tar
         _stage.getField().playEffect(placement.id, position, above, placement.isLoop).setFlip(placement.isFlip);
     };
     const auto onUnits = [&](const Units& units) {
-        for (Unit* unit : units) _playUnitEffect(placement, *unit);
+        for (Unit* unit : units) playUnitEffect(placement, *unit);
     };
     switch (placement.posType) {
         case EFF_POS_TYPE::ATTACK_ALL: return onField(Location::getAllAttackPos());
@@ -292,7 +292,7 @@ void SkillPlayer::_playEffect(const EffectPlacement& placement, const Units& tar
     }
 }
 
-void SkillPlayer::_playUnitEffect(const EffectPlacement& placement, Unit& unit) {
+void SkillPlayer::playUnitEffect(const EffectPlacement& placement, Unit& unit) {
     const bool above = placement.layerType != EFF_LAYER_TYPE::DOWN_MODEL;
     const bool follows = placement.followType == EFF_FOLLOW_TYPE::FOLLOW_MODEL;
     Effect& effect = follows ? unit.getModel().addEffect(placement.id, above, placement.isLoop)
@@ -301,7 +301,7 @@ void SkillPlayer::_playUnitEffect(const EffectPlacement& placement, Unit& unit) 
     effect.setFlip(placement.isFlip != unit.isDefender());
 }
 
-void SkillPlayer::_showResult(const ResultBlock& block, const StageTargets& targets) {
+void SkillPlayer::showResult(const ResultBlock& block, const StageTargets& targets) {
     Units live = targets.resultOut;
     std::erase_if(live, [this](const Unit* unit) { return _skill.isIgnored(*unit); });
 
@@ -313,10 +313,10 @@ void SkillPlayer::_showResult(const ResultBlock& block, const StageTargets& targ
         for (Unit* target : targets.resultOut) target->showAllHurt(_skill.getAllDamage(target->getUId()));
     }
     for (Unit* target : live) {
-        _reactToHit(block, *target);
+        reactToHit(block, *target);
         if (block.bHeTiEndPos) _skill.setHetiEndPos(*target);
     }
-    _playEffect(block.hitEffect, live);
+    playPlacedEffect(block.hitEffect, live);
     if (const KnockBack& knock = block.hitMoveOff; knock.time > 0) {
         const Vec2 offset{getPlayers().user->isDefender() ? -knock.offX : knock.offX, knock.offY};
         for (Unit* target : live) target->hitMoveOff(offset, knock.time, knock.bMoveRestorePos);
@@ -327,7 +327,7 @@ void SkillPlayer::_showResult(const ResultBlock& block, const StageTargets& targ
     }
 }
 
-void SkillPlayer::_reactToHit(const ResultBlock& block, Unit& target) {
+void SkillPlayer::reactToHit(const ResultBlock& block, Unit& target) {
     if (block.hitAction.empty() && block.hitRecoverTime <= 0) return;
     if (target.attr().usedDeadAction) {
         _skill.setIgnoreActionTarget(target);
@@ -336,19 +336,19 @@ void SkillPlayer::_reactToHit(const ResultBlock& block, Unit& target) {
     }
 }
 
-void SkillPlayer::_playHeti(const HetiBlock& block) {
-    _showTrimmings(false);
+void SkillPlayer::playHeti(const HetiBlock& block) {
+    showTrimmings(false);
     for (Unit* target : getPlayers().allTargets) target->runNoWait("hurt_1");
     _report.getListener().setYuanIconVisible(std::nullopt);
     _stage.getUnitsMgr().stopAutoOrder();
     _heti.play(block, guard([this] {
                    _stage.getUnitsMgr().startAutoOrder();
-                   _showTrimmings(true);
+                   showTrimmings(true);
                }));
 }
 
 // What would be in the way of a combined skill.
-void SkillPlayer::_showTrimmings(bool show) {
+void SkillPlayer::showTrimmings(bool show) {
     const SkillPlayers& players = getPlayers();
     for (const Units* group : {&players.allAttackers, &players.allTargets}) {
         for (Unit* unit : *group) {
@@ -359,7 +359,7 @@ void SkillPlayer::_showTrimmings(bool show) {
     for (Unit* attacker : players.allAttackers) attacker->showHeadUI(show);
 }
 
-void SkillPlayer::_hideRoles(const RoleHideBlock& block) {
+void SkillPlayer::hideRoles(const RoleHideBlock& block) {
     const auto fade = [](const Units& units, bool visible) {
         for (Unit* unit : units) unit->getModel().runAction(act::fadeTo(kRoleFadeTime, visible ? 255 : 0));
     };
@@ -367,17 +367,17 @@ void SkillPlayer::_hideRoles(const RoleHideBlock& block) {
     fade({players.user}, block.attacker);
     fade(players.allTargets, block.defender);
     fade(players.assistants, block.assist);
-    fade(_getOtherNoPkUnits(), block.others);
+    fade(getOtherNoPkUnits(), block.others);
 }
 
 // The fallen are left lying.
-SkillPlayer::Units SkillPlayer::_getCampNoPkUnits() const {
+SkillPlayer::Units SkillPlayer::getCampNoPkUnits() const {
     const SkillPlayers& players = getPlayers();
     return players.user->getCamp().selectUnit(
         [&](const Unit& unit) { return !contains(players.allAttackers, unit) && !unit.attr().usedDeadAction; });
 }
 
-SkillPlayer::Units SkillPlayer::_getOtherNoPkUnits() const {
+SkillPlayer::Units SkillPlayer::getOtherNoPkUnits() const {
     const SkillPlayers& players = getPlayers();
     return _stage.getUnitsMgr().selectUnit([&](const Unit& unit) {
         return unit.isComeUp() && !contains(players.allAttackers, unit) && !contains(players.allTargets, unit);

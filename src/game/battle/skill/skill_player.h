@@ -35,25 +35,25 @@ public:
 private:
     using Units = std::vector<Unit*>;
 
-    Task _playSequence();
-    Task _playSkillPreShow();
-    Task _playMasterPreShow();
-    Task _playOneStage(const SkillStage& stage, const StageTargets& targets);
-    Task _awaitStageEnd(const StageEndBlock& end);
+    Task playSequence();
+    Task playSkillPreShow();
+    Task playMasterPreShow();
+    Task playOneStage(const SkillStage& stage, const StageTargets& targets);
+    Task awaitStageEnd(const StageEndBlock& end);
 
-    void _controlRoles(const RoleCtrlBlock& block);
-    void _moveRole(Unit& unit, const RoleMove& move);
-    Vec2 _targetPoint(TARGET_TYPE type, const Unit& acting, const Unit& target) const;
-    void _playSound(const SoundBlock& block);
-    void _playEffect(const EffectPlacement& placement, const Units& targets);
-    void _playUnitEffect(const EffectPlacement& placement, Unit& unit);
-    void _showResult(const ResultBlock& block, const StageTargets& targets);
-    void _reactToHit(const ResultBlock& block, Unit& target);
-    void _playHeti(const HetiBlock& block);
-    void _showTrimmings(bool show);
-    void _hideRoles(const RoleHideBlock& block);
-    Units _getCampNoPkUnits() const;
-    Units _getOtherNoPkUnits() const;
+    void controlRoles(const RoleCtrlBlock& block);
+    void moveRole(Unit& unit, const RoleMove& move);
+    Vec2 targetPoint(TARGET_TYPE type, const Unit& acting, const Unit& target) const;
+    void playSoundBlock(const SoundBlock& block);
+    void playPlacedEffect(const EffectPlacement& placement, const Units& targets);
+    void playUnitEffect(const EffectPlacement& placement, Unit& unit);
+    void showResult(const ResultBlock& block, const StageTargets& targets);
+    void reactToHit(const ResultBlock& block, Unit& target);
+    void playHeti(const HetiBlock& block);
+    void showTrimmings(bool show);
+    void hideRoles(const RoleHideBlock& block);
+    Units getCampNoPkUnits() const;
+    Units getOtherNoPkUnits() const;
 
     Report& _report;
     BattleStage& _stage;

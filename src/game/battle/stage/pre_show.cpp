@@ -55,30 +55,30 @@ void rideBone(Node& holder, Effect& effect, std::string_view bone) {
 }  // namespace
 
 void PreShow::playZhenQiPreShow(int skillId, const SpineId& userModel, Callback<> onEnd) {
-    _playSkillTitleByImage(_stage.getListener().getZhenQiNameIconBySkillId(skillId), {-220, 70}, 0.8);
-    _playPreShowByInfo({.effId = kZhenQiEffect, .bone = "bone_model_right", .modelId = userModel}, std::move(onEnd));
+    playSkillTitleByImage(_stage.getListener().getZhenQiNameIconBySkillId(skillId), {-220, 70}, 0.8);
+    playPreShowByInfo({.effId = kZhenQiEffect, .bone = "bone_model_right", .modelId = userModel}, std::move(onEnd));
 }
 
 void PreShow::playHeTiPreShow(int skillId, const SpineId& userModel, const SpineId& assistModel, Callback<> onEnd) {
     const SkillRow* skill = config<SkillRow>().find(skillId);
     const bool sacrifice = skill && static_cast<HEBI_TYPE>(skill->combineType) == HEBI_TYPE::SHE_SHEN;
-    _playSkillTitleByImage(_stage.getListener().getHetiNameIconBySkillId(skillId), {0, -430}, 1);
+    playSkillTitleByImage(_stage.getListener().getHetiNameIconBySkillId(skillId), {0, -430}, 1);
 
     _finishedParts = 0;
     const Callback<> partEnded = guard([this, onEnd] {
         if (++_finishedParts == 2) onEnd();
     });
-    _playPreShowByInfo({.effId = kHeTiUserEffect,
-                        .action = sacrifice ? "effect_1" : "effect_2",
-                        .bone = "bone_model_right",
-                        .modelId = userModel},
-                       partEnded);
-    _playPreShowByInfo(
+    playPreShowByInfo({.effId = kHeTiUserEffect,
+                       .action = sacrifice ? "effect_1" : "effect_2",
+                       .bone = "bone_model_right",
+                       .modelId = userModel},
+                      partEnded);
+    playPreShowByInfo(
         {.effId = kHeTiAssistEffect, .bone = "bone_model_left", .clipImg = kHeTiClip, .modelId = assistModel},
         partEnded);
 }
 
-void PreShow::_playSkillTitleByImage(const std::string& image, Vec2 pos, double startFade) {
+void PreShow::playSkillTitleByImage(const std::string& image, Vec2 pos, double startFade) {
     Node* layer = _stage.getField().getSkillPreShowNode();
     if (image.empty() || !layer) return;
     const auto scope = _stage.getFieldSched().bind();
@@ -92,7 +92,7 @@ void PreShow::_playSkillTitleByImage(const std::string& image, Vec2 pos, double 
                                   act::delay(1), act::removeSelf()));
 }
 
-void PreShow::_playPreShowByInfo(const Portrait& info, Callback<> onEnd) {
+void PreShow::playPreShowByInfo(const Portrait& info, Callback<> onEnd) {
     Node* layer = _stage.getField().getSkillPreShowNode();
     if (!layer) return onEnd();
     const auto scope = _stage.getFieldSched().bind();

@@ -29,8 +29,8 @@ private:
         SpineId modelId;
     };
 
-    void _playSkillTitleByImage(const std::string& image, Vec2 pos, double startFade);
-    void _playPreShowByInfo(const Portrait& info, Callback<> onEnd);
+    void playSkillTitleByImage(const std::string& image, Vec2 pos, double startFade);
+    void playPreShowByInfo(const Portrait& info, Callback<> onEnd);
 
     BattleStage& _stage;
     int _finishedParts = 0;

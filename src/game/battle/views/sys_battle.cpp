@@ -8,6 +8,7 @@
 #include "game/battle/hurt_flash.h"
 #include "game/battle/views/qishi_gauge.h"
 #include "game/battle/views/trial_panel.h"
+#include "game/campaign/evil/evil_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/bag/bag_config.h"
 #include "game/role/guide/story_windows.h"
@@ -33,7 +34,6 @@ constexpr int kTutorialFlash = 5188;
 constexpr int kMaleMasterEffect = 5204;
 constexpr int kFemaleMasterEffect = 5203;
 constexpr int kLockedGauge = 2;
-constexpr std::string_view kEvilBanner = "unit_battle_evil";
 constexpr std::string_view kUnlockImage = "res/csbimages/battle_ui/zhandou_0042.png";
 
 struct SpeedUnlock {
@@ -81,18 +81,18 @@ class SysBattle : public View<> {
         }
         widget("pnlMask").setVisible(false);
         button("btnSkip").setVisible(false);
-        onClick("btnAddSpeed", [this] { _clickAddSpeed(); });
+        onClick("btnAddSpeed", [this] { clickAddSpeed(); });
         onClick("btnSkip", [this] { clickSkip(); });
         listenToGauges();
         listenToCourse();
     }
 
     void onEnter() override {
-        _setSpeed(variables().getUserVar("speed").asInt(1));
+        setSpeed(variables().getUserVar("speed").asInt(1));
         openAddSpeedAction();
-        const bool evil = battle().getGameType() == GAME_TYPED::EVIL && viewConf().find(kEvilBanner);
+        const bool evil = battle().getGameType() == GAME_TYPED::EVIL;
         widget("pnlEvil").setVisible(evil);
-        if (evil) createUnitView(kEvilBanner, widget("nodeEvil"));
+        if (evil) createUnitView(unit_battle_evil, widget("nodeEvil"));
     }
 
     // A window closed during the announcement must not leave the next battle paused.
@@ -163,7 +163,7 @@ class SysBattle : public View<> {
 
     // Speed
 
-    void _setSpeed(int level) {
+    void setSpeed(int level) {
         if (battle().getGameType() == GAME_TYPED::CHENGXIAN) {
             battle().setBattleSpeed(kSpeeds.front());
             button("btnAddSpeed").setVisible(false);
@@ -175,12 +175,12 @@ class SysBattle : public View<> {
         battle().setBattleSpeed(kSpeeds[_speedLevel - 1]);
     }
 
-    void _clickAddSpeed() {
+    void clickAddSpeed() {
         const OpenModel& open = model<OpenModel>();
         if (_speedLevel == 1) {
-            if (open.isFuncOpen(gateOf("btnTwoSpeed"))) _setSpeed(2);
+            if (open.isFuncOpen(gateOf("btnTwoSpeed"))) setSpeed(2);
         } else {
-            _setSpeed(_speedLevel == 2 && open.systemIsOpen(gateOf("btnThreeSpeed")) ? 3 : 1);
+            setSpeed(_speedLevel == 2 && open.systemIsOpen(gateOf("btnThreeSpeed")) ? 3 : 1);
         }
     }
 
@@ -195,7 +195,7 @@ class SysBattle : public View<> {
         battle().pasuseBattle();
         _announcing = true;
         variables().setUserVar(unlock.announcedVar, unlock.level);
-        _setSpeed(unlock.level);
+        setSpeed(unlock.level);
 
         Node& root = getUiNode();
         const auto addImage = [&root](std::string_view path, Vec2 onScreen) -> Node& {

@@ -11,7 +11,7 @@ namespace cloudstep {
 
 void EvilCtrl::init() {
     addEvent(M_Devil::onDevilAdd, [this](const M_Devil::DevilData& push) { getModel().setOnData(push); });
-    addSettlement(GAME_TYPED::EVIL, {.onRealEnd = guard([this] { _onRealEnd(); })});
+    addSettlement(GAME_TYPED::EVIL, {.onRealEnd = guard([this] { afterBattle(); })});
 }
 
 void EvilCtrl::getDevilData() {
@@ -31,7 +31,7 @@ void EvilCtrl::startBattle(LevelId levelId) {
     request(M_Devil::startBattle, levelId, play, [](ErrorCode code) { refuseBattle(code); });
 }
 
-void EvilCtrl::_onRealEnd() {
+void EvilCtrl::afterBattle() {
     if (!model<ResultModel>().isWon()) return;
     getModel().setClearData();
     model<FubenModel>().setClearHand();

@@ -14,7 +14,7 @@ public:
     void startBattle(LevelId levelId);
 
 private:
-    void _onRealEnd();
+    void afterBattle();
 };
 
 }  // namespace cloudstep

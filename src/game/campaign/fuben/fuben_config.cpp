@@ -14,7 +14,7 @@ constexpr int kFirstBossFrame = 28;
 constexpr int kFirstEliteFrame = 34;
 
 std::string frameImage(int first, int quality) {
-    return fmt::format("res/images/fuben/zhangjie_{:04}.png", first + std::clamp(quality, 1, maxQuality) - 1);
+    return fmt::format("res/images/fuben/zhangjie_{:04}.png", first + std::clamp(quality, 1, kMaxQuality) - 1);
 }
 
 // 10 × 1.1 is a hair above 11 in binary, which must not round up to 12.

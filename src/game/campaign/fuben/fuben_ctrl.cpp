@@ -3,6 +3,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/settlement.h"
 #include "game/campaign/campaign_hooks.h"
+#include "game/campaign/fuben/fuben_windows.h"
 #include "game/campaign/result/result_model.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/inventory/bag/bag_config.h"
@@ -16,8 +17,6 @@
 namespace cloudstep {
 namespace {
 
-constexpr auto kLittleStage = "pop_xiao_wu1";
-
 void showWaitingLevelUp() {
     if (model<RoleModel>().getIsShowSysTip()) viewMgr().showUI(pop_system_open);
 }
@@ -27,8 +26,8 @@ void showDrop(int dropId) {
 }
 
 void resumeLittleStage() {
-    if (viewMgr().findUI(kLittleStage)) viewMgr().showUI(kLittleStage);
-    viewMgr().updateData(kLittleStage, ResumeScene{});
+    if (viewMgr().findUI(firstInstance(pop_xiao_wu))) viewMgr().showUI(firstInstance(pop_xiao_wu));
+    viewMgr().updateData(firstInstance(pop_xiao_wu), ResumeScene{});
     ctrl<BattleCtrl>().closeCacheView();
 }
 
@@ -43,8 +42,8 @@ bool isFirstTime(std::string_view key, std::optional<int> id) {
 
 void FubenCtrl::init() {
     addEvent(M_LevelGame::synData, [this](const M_LevelGame::Progress& push) { getModel().setLevelUpData(push); });
-    addSettlement(GAME_TYPED::FUBEN, {.onPlaybackEnd = guard([this] { _onPlaybackEnd(); }),
-                                      .onRealEnd = guard([this] { _onRealEnd(); }),
+    addSettlement(GAME_TYPED::FUBEN, {.onPlaybackEnd = guard([this] { afterPlayback(); }),
+                                      .onRealEnd = guard([this] { afterBattle(); }),
                                       .showsLevelUp = true});
     addSettlement(GAME_TYPED::NO_SETTLEMENT, {.onPlaybackEnd = [] { resumeLittleStage(); }});
 }
@@ -90,11 +89,11 @@ void FubenCtrl::startBattle(LevelId levelId) {
     if (battleGuard().getIsInBatter()) return;
     battleGuard().seInBatter(true);
     request(
-        M_LevelGame::startBattle, levelId, [this](const M_LevelGame::BattleReply& reply) { _onBattleReply(reply); },
+        M_LevelGame::startBattle, levelId, [this](const M_LevelGame::BattleReply& reply) { onBattleReply(reply); },
         [](ErrorCode code) { refuseBattle(code); });
 }
 
-void FubenCtrl::_onBattleReply(const M_LevelGame::BattleReply& reply) {
+void FubenCtrl::onBattleReply(const M_LevelGame::BattleReply& reply) {
     viewMgr().closePopView();
     model<ResultModel>().setSaveData({.ret = reply.ret,
                                       .stars = reply.stars,
@@ -106,14 +105,14 @@ void FubenCtrl::_onBattleReply(const M_LevelGame::BattleReply& reply) {
     campaignHooks().EVENT_BATTLE_BEGINS.fire();
 
     const LevelRow& level = levelConf(getModel().getSaveLevelId());
-    if (!level.lvOpenStoryId || !isFirstTime("levelAgainStory", level.id.value())) return _onFubenStorytBattle();
+    if (!level.lvOpenStoryId || !isFirstTime("levelAgainStory", level.id.value())) return onFubenStorytBattle();
     showStory({.storyId = level.lvOpenStoryId,
                .imgPath = iconMgr::getFubenScenePath(chapterConf(level.chapterId).sceneId),
-               .onClosed = guard([this] { _onFubenStorytBattle(); })});
+               .onClosed = guard([this] { onFubenStorytBattle(); })});
 }
 
 // A story leads to the battle when it came before it, and to the result when it came after.
-void FubenCtrl::_onFubenStorytBattle() {
+void FubenCtrl::onFubenStorytBattle() {
     if (!getModel().getSaveLevelId()) return;
     if (ctrl<BattleCtrl>().isInBattleStar()) {
         ctrl<BattleCtrl>().startBattle(_report, GAME_TYPED::FUBEN);
@@ -122,30 +121,30 @@ void FubenCtrl::_onFubenStorytBattle() {
     }
 }
 
-void FubenCtrl::_onPlaybackEnd() {
+void FubenCtrl::afterPlayback() {
     const LevelRow* level = config<LevelRow>().find(getModel().getSaveLevelId());
     const bool hasStory = level && level->lvEndStoryId && model<ResultModel>().isWon();
     if (hasStory && isFirstTime("levelEndStory", level->id.value())) {
-        showStory({.storyId = level->lvEndStoryId, .onClosed = guard([this] { _onFubenStorytBattle(); })});
+        showStory({.storyId = level->lvEndStoryId, .onClosed = guard([this] { onFubenStorytBattle(); })});
     } else {
         model<ResultModel>().openJieSuanView();
     }
     getModel().setChangeLevel();
 }
 
-void FubenCtrl::_onRealEnd() {
+void FubenCtrl::afterBattle() {
     const ChapterRow* chapter = config<ChapterRow>().find(getModel().getSaveChapterId());
     if (!chapter || !model<ResultModel>().isWon()) return;
     const auto levels = getChapterLevelConf(chapter->id);
     const bool foughtLast = !levels.empty() && levels.back()->id == getModel().getSaveLevelId();
     if (foughtLast && chapter->chaperStoryId && isFirstTime("chaperStorId", chapter->id.value())) {
-        showStory({.storyId = chapter->chaperStoryId, .onClosed = guard([this] { _endChapter(); })});
+        showStory({.storyId = chapter->chaperStoryId, .onClosed = guard([this] { endChapter(); })});
     } else {
-        _endChapter();
+        endChapter();
     }
 }
 
-void FubenCtrl::_endChapter() {
+void FubenCtrl::endChapter() {
     const ChapterId chapterId = getModel().getSaveChapterId();
     const auto& levels = getModel().getLevelList(chapterId);
     const bool justFinished = !levels.empty() && levels.back().count == 1 && !getModel().getSaveChapterIsPass();
@@ -161,7 +160,7 @@ void FubenCtrl::reqXiaoWuTai(int stepId, Callback<> onNoBattle) {
     if (!config<StageStepRow>().at(stepId).chooseId.empty()) battleGuard().seInBatter(true);
     const auto onPlayed = [this, onNoBattle](const M_LevelGame::LittleStageReply& reply) {
         if (reply.battlereport.has()) {
-            _playLittleStageBattle(reply);
+            playLittleStageBattle(reply);
         } else {
             onNoBattle();
             if (!reply.rewards.empty()) {
@@ -177,10 +176,10 @@ void FubenCtrl::reqXiaoWuTai(int stepId, Callback<> onNoBattle) {
     });
 }
 
-void FubenCtrl::_playLittleStageBattle(const M_LevelGame::LittleStageReply& reply) {
+void FubenCtrl::playLittleStageBattle(const M_LevelGame::LittleStageReply& reply) {
     model<ResultModel>().setSaveData({.ret = reply.battleRet, .goodsList = toAmounts(reply.rewards)});
     ctrl<BattleCtrl>().setIsBattleStar(true);
-    viewMgr().hideUI(kLittleStage);
+    viewMgr().hideUI(firstInstance(pop_xiao_wu));
     ctrl<BattleCtrl>().startBattle(reply.battlereport, GAME_TYPED::NO_SETTLEMENT);
 }
 

@@ -25,12 +25,12 @@ public:
     void reqXiaoWuTai(int stepId, Callback<> onNoBattle = {});
 
 private:
-    void _onBattleReply(const M_LevelGame::BattleReply& reply);
-    void _onFubenStorytBattle();
-    void _playLittleStageBattle(const M_LevelGame::LittleStageReply& reply);
-    void _onPlaybackEnd();
-    void _onRealEnd();
-    void _endChapter();
+    void onBattleReply(const M_LevelGame::BattleReply& reply);
+    void onFubenStorytBattle();
+    void playLittleStageBattle(const M_LevelGame::LittleStageReply& reply);
+    void afterPlayback();
+    void afterBattle();
+    void endChapter();
 
     M_Fight::BattleRecord _report;
 };

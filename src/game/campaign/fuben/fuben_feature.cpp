@@ -1,6 +1,5 @@
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
-#include "game/common/bars/bar_windows.h"
 #include "game/core/enter_game.h"
 #include "game/role/open/jump_model.h"
 #include "game/role/reddot/reddot_model.h"
@@ -70,8 +69,6 @@ void installFuben() {
     addWindows();
     model<JumpModel>().addJumpTarget(sys_fuben,
                                      [](const JumpParam& param) { return ChapterMapArgs{ChapterId(param.chapterId)}; });
-    barHooks().getIsNoEnableMinBtn = [] { return model<FubenModel>().getIsNoEnableMinBtn(); };
-    barHooks().isOpenSoftGuid = [] { return model<FubenModel>().isOpenSoftGuid(); };
 
     redDotRules().startUp.add(StartRule::dungeonRd, [] { dungeonRd(); });
     redDotRules().reset.add(ResetRule::dungeonRd, [] { dungeonRd(); });

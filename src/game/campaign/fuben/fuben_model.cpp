@@ -4,7 +4,7 @@
 
 #include "game/battle/battle_guard.h"
 #include "game/campaign/campaign_hooks.h"
-#include "game/common/bars/bar_windows.h"
+#include "game/campaign/evil/evil_windows.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/role/open/open_model.h"
 #include "game/role/role/role_model.h"
@@ -40,12 +40,12 @@ void FubenModel::setChapterRewardUpdata(const M_LevelGame::StarBoxRequest& claim
 }
 
 void FubenModel::setLevelUpData(const M_LevelGame::Progress& push) {
-    for (const LevelRecord& level : push.levels) _mergeLevel(level);
-    for (const ChapterRecord& chapter : push.chapters) _mergeChapter(chapter);
+    for (const LevelRecord& level : push.levels) mergeLevel(level);
+    for (const ChapterRecord& chapter : push.chapters) mergeChapter(chapter);
     if (!battleGuard().getIsInBatter()) setChangeLevel();
 }
 
-void FubenModel::_mergeLevel(const LevelRecord& pushed) {
+void FubenModel::mergeLevel(const LevelRecord& pushed) {
     auto& list = _levels[levelConf(pushed.levelId).chapterId].list;
     for (LevelRecord& held : list) {
         if (*held.levelId != *pushed.levelId) continue;
@@ -55,7 +55,7 @@ void FubenModel::_mergeLevel(const LevelRecord& pushed) {
     list.push_back(pushed);
 }
 
-void FubenModel::_mergeChapter(const ChapterRecord& pushed) {
+void FubenModel::mergeChapter(const ChapterRecord& pushed) {
     const auto place = static_cast<size_t>(chapterConf(pushed.chapterId).idx - 1);
     // Chapters pushed out of order leave no hole: those between are known from the table.
     while (_chapters.size() <= place) {
@@ -69,7 +69,6 @@ void FubenModel::_mergeChapter(const ChapterRecord& pushed) {
 
 void FubenModel::setClearHand() {
     EVENT_CLEAR_HAND.fire();
-    barHooks().EVENT_CLEAR_HAND.fire();
 }
 
 std::int64_t FubenModel::getAllStarsNum() const {
@@ -151,7 +150,7 @@ GoodsAmounts FubenModel::getDrops(LevelId levelId) {
     return drops;
 }
 
-bool FubenModel::_isReached(const LevelRow& level) const {
+bool FubenModel::isReached(const LevelRow& level) const {
     const LevelId newest = getNewLevelId();
     if (!newest) return false;
     return level.id == newest ? isLevelCustom(newest) : level.index < levelConf(newest).index;
@@ -162,7 +161,7 @@ FubenModel::Handbook FubenModel::getIlluStratedList() const {
     for (const ChapterRow& chapter : config<ChapterRow>()) {
         std::vector<const LevelRow*> elites;
         for (const LevelRow* level : getChapterLevelConf(chapter.id)) {
-            if (!_isReached(*level)) continue;
+            if (!isReached(*level)) continue;
             if (level->property == PropertyType::elite) elites.push_back(level);
             if (level->property == PropertyType::boss) tabs[bosses].push_back(level);
         }
@@ -178,7 +177,7 @@ FubenModel::Handbook FubenModel::getIlluStratedList() const {
 }
 
 std::vector<SystemId> FubenModel::getRefreshSystemIdList() {
-    return {systemOf("btnEvil2", "pop_evil_chechpoint"), systemOf("btnEvil3", "pop_evil_chechpoint")};
+    return {systemOf("btnEvil2", pop_evil_chechpoint), systemOf("btnEvil3", pop_evil_chechpoint)};
 }
 
 void FubenModel::onJumpLevel(LevelId levelId, StageJump::Target typed) {

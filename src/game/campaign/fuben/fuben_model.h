@@ -116,9 +116,9 @@ public:
     static void setClosSpecialView();
 
 private:
-    void _mergeLevel(const LevelRecord& pushed);
-    void _mergeChapter(const ChapterRecord& pushed);
-    bool _isReached(const LevelRow& level) const;
+    void mergeLevel(const LevelRecord& pushed);
+    void mergeChapter(const ChapterRecord& pushed);
+    bool isReached(const LevelRow& level) const;
 
     std::vector<ChapterRecord> _chapters;
     std::map<ChapterId, M_LevelGame::ChapterLevels> _levels;

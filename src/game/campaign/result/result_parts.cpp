@@ -123,7 +123,7 @@ void bindAdvice(Widget& unit) {
         unit.get(advice.button).setClickFunc(unit.guard([&advice] {
             if (!model<OpenModel>().isFuncOpen(systemOf(advice.gate, advice.screen))) return;
             viewMgr().showUI(advice.screen);
-            viewMgr().closeUI("pop_fuben_failure1");
+            viewMgr().closeUI(firstInstance(pop_fuben_failure));
         }));
     }
 }

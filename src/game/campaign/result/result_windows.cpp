@@ -11,7 +11,7 @@ bool ResultUnitTable::create(GAME_TYPED gameType, ViewBase& window, Node& parent
     return true;
 }
 
-void ResultUnitTable::_embed(ViewBase& window, std::string_view unit, Node& parent, AnyRef args) {
+void ResultUnitTable::embed(ViewBase& window, std::string_view unit, Node& parent, AnyRef args) {
     window.createUnitView(unit, parent, args);
 }
 

@@ -17,6 +17,7 @@ namespace cloudstep {
 inline constexpr Window<> pop_fuben_win{"pop_fuben_win"};
 inline constexpr Window<> pop_fuben_failure{"pop_fuben_failure"};
 inline constexpr Window<> unit_fuben_win{"unit_fuben_win"};
+inline constexpr Window<> unit_fuben_wintop{"unit_fuben_wintop"};  // Blank; no window embeds it.
 inline constexpr Window<> unit_fuben_failure{"unit_fuben_failure"};
 
 class ResultUnitTable {
@@ -24,14 +25,14 @@ public:
     template <class Args>
     void add(GAME_TYPED gameType, const Window<Args>& unit, const ArgsOf<Args>& args = {}) {
         _makers[gameType] = [unit, args](ViewBase& window, Node& parent) {
-            _embed(window, unit.name, parent, AnyRef::to(args));
+            embed(window, unit.name, parent, AnyRef::to(args));
         };
     }
     // False when the game type has no unit.
     bool create(GAME_TYPED gameType, ViewBase& window, Node& parent) const;
 
 private:
-    static void _embed(ViewBase& window, std::string_view unit, Node& parent, AnyRef args);
+    static void embed(ViewBase& window, std::string_view unit, Node& parent, AnyRef args);
 
     std::map<GAME_TYPED, std::function<void(ViewBase&, Node&)>> _makers;
 };

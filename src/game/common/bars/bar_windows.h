@@ -48,11 +48,6 @@ struct BarHooks {
     std::function<std::optional<GuildSummary>()> guild = [] { return std::nullopt; };
     Event<> EVENT_UPDATE_GUILD;
 
-    // The campaign: whether the bottom buttons are locked, and whether the hand should point the way back to it.
-    std::function<bool()> getIsNoEnableMinBtn = [] { return false; };
-    std::function<bool()> isOpenSoftGuid = [] { return false; };
-    Event<> EVENT_CLEAR_HAND;
-
     // Fired by the bar at each press on the homeland button, before any check.
     Event<> EVENT_HOMELAND_PRESSED;
 };

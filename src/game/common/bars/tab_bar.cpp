@@ -26,10 +26,10 @@ TabBar::TabBar(Look look) : _look(look) {
     addChild(layouts().load(layoutOf(look)));
     _strip = &get("pnlTabStrip");
     const int fixedTabs = look == Look::list ? 0 : look == Look::newtype ? 4 : 5;
-    for (int position = 1; position <= fixedTabs; ++position) _addTab(position);
+    for (int position = 1; position <= fixedTabs; ++position) addTab(position);
 }
 
-void TabBar::_addTab(int key) {
+void TabBar::addTab(int key) {
     auto& button = static_cast<Button&>(get("btnTabTemplate").cloneInto(*_strip));
     _tabs.push_back({&button, key});
     const int position = static_cast<int>(_tabs.size());
@@ -37,10 +37,10 @@ void TabBar::_addTab(int key) {
     button.setTag(key);
     button.setVisible(false);
     button.setClickFunc(guard([this, position] { chooseBtn(position); }));
-    _paint(position);
+    paint(position);
 }
 
-void TabBar::_paint(int position) {
+void TabBar::paint(int position) {
     Button& button = tab(position);
     const bool selected = position == _selected;
     button.loadTextureNormal(tabImage(_look, position, selected));
@@ -54,7 +54,7 @@ Button& TabBar::tab(int position) const {
     return *_tabs[position - 1].button;
 }
 
-std::vector<Button*> TabBar::_tabsAt(int position) const {
+std::vector<Button*> TabBar::tabsAt(int position) const {
     if (position != 0) return {&tab(position)};
     std::vector<Button*> all;
     for (const Tab& entry : _tabs) all.push_back(entry.button);
@@ -74,7 +74,7 @@ void TabBar::setBtnStr(const std::vector<std::string>& captions, const std::vect
         for (const Tab& entry : std::exchange(_tabs, {})) entry.button->removeFromParent();
         _selected = 1;
         for (size_t index = 0; index < captions.size(); ++index) {
-            _addTab(index < keys.size() ? keys[index] : static_cast<int>(index) + 1);
+            addTab(index < keys.size() ? keys[index] : static_cast<int>(index) + 1);
         }
     }
     ViewBase* host = hostViewOf(*this);
@@ -105,12 +105,12 @@ void TabBar::clickBtn(std::string_view name) {
 
 void TabBar::exitPractice(int position) {
     if (tab(position).isGray()) return;
-    _paint(std::exchange(_selected, position));
-    _paint(position);
+    paint(std::exchange(_selected, position));
+    paint(position);
 }
 
 void TabBar::setBtnGrays(bool gray, int position) {
-    for (Button* button : _tabsAt(position)) button->setGray(gray);
+    for (Button* button : tabsAt(position)) button->setGray(gray);
 }
 
 void TabBar::setBtnGraysByTag(bool gray, int key) {
@@ -123,7 +123,7 @@ void TabBar::setBtnVisible(bool visible, int position) {
 }
 
 void TabBar::setBtnSwallowTouches(bool swallow, int position) {
-    for (Button* button : _tabsAt(position)) button->setSwallowTouches(swallow);
+    for (Button* button : tabsAt(position)) button->setSwallowTouches(swallow);
 }
 
 void TabBar::setTxtOutline(Color main, Color outline, Color small) {
@@ -131,7 +131,7 @@ void TabBar::setTxtOutline(Color main, Color outline, Color small) {
     for (int position = 1; position <= std::ssize(_tabs); ++position) {
         tab(position).setTitleColor(small);
         tab(position).setSelectedLook({}, main);
-        _paint(position);
+        paint(position);
     }
 }
 

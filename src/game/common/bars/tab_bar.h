@@ -58,9 +58,9 @@ private:
         int key = 0;
     };
 
-    void _addTab(int key);
-    void _paint(int position);
-    std::vector<Button*> _tabsAt(int position) const;
+    void addTab(int key);
+    void paint(int position);
+    std::vector<Button*> tabsAt(int position) const;
 
     Look _look;
     Widget* _strip;

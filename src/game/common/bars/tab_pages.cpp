@@ -15,12 +15,12 @@ void TabPages::attach(TabBar& bar, int first) {
     std::vector<std::string> captions;
     for (const Page& entry : _pages) captions.push_back(entry.caption);
     bar.setBtnStr(captions);
-    bar.setBtnCB(guard([this](int position) { _show(position); }));
-    _gate();
-    model<OpenModel>().EVENT_SYSTEM_OPEN.subscribe(guard([this] { _gate(); }));
+    bar.setBtnCB(guard([this](int position) { show(position); }));
+    gate();
+    model<OpenModel>().EVENT_SYSTEM_OPEN.subscribe(guard([this] { gate(); }));
     if (first < 1 || first > std::ssize(_pages) || bar.tab(first).isGray()) first = 1;
     bar.exitPractice(first);
-    _show(first);
+    show(first);
 }
 
 ViewBase* TabPages::page(int position) const {
@@ -28,24 +28,24 @@ ViewBase* TabPages::page(int position) const {
 }
 
 void TabPages::rebuild() {
-    for (const Page& entry : _pages) _host().removeUnitView(entry.view.get());
-    if (_current > 0) _show(_current);
+    for (const Page& entry : _pages) hostWindow().removeUnitView(entry.view.get());
+    if (_current > 0) show(_current);
 }
 
-ViewBase& TabPages::_host() const {
+ViewBase& TabPages::hostWindow() const {
     ViewBase* host = hostViewOf(*this);
     if (!host) fail("{} stands in no window", getName());
     return *host;
 }
 
-void TabPages::_gate() {
+void TabPages::gate() {
     for (size_t index = 0; index < _pages.size(); ++index) {
         const SystemId system = _pages[index].system;
         if (system) _bar->setBtnGrays(!model<OpenModel>().systemIsOpen(system), static_cast<int>(index) + 1);
     }
 }
 
-void TabPages::_show(int position) {
+void TabPages::show(int position) {
     Page& chosen = _pages.at(position - 1);
     if (_bar->tab(position).isGray()) {
         if (chosen.system) viewMgr().showTip(model<OpenModel>().getNoOpenTip(chosen.system));

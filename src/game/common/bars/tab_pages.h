@@ -31,7 +31,7 @@ public:
     template <class Args>
     Page& addPage(std::string caption, const Window<Args>& unit, const ArgsOf<Args>& args = {}) {
         return addPage(std::move(caption), [this, unit, args](Node& parent) -> ViewBase& {
-            return _host().createUnitView(unit, parent, args);
+            return hostWindow().createUnitView(unit, parent, args);
         });
     }
     // For a page whose arguments are known only when it is made.
@@ -47,9 +47,9 @@ public:
     void rebuild();
 
 private:
-    ViewBase& _host() const;
-    void _show(int position);
-    void _gate();
+    ViewBase& hostWindow() const;
+    void show(int position);
+    void gate();
 
     std::vector<Page> _pages;
     Weak<TabBar> _bar;

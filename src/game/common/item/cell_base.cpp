@@ -15,18 +15,18 @@ constexpr int kTapSound = 6002;
 }  // namespace
 
 CellBase::CellBase(std::string_view layoutFile) : _layoutFile(layoutFile) {
-    _build();
+    build();
     setSwallowTouches(false);
     doLayout();
 }
 
 CellBase::CellBase(const CellBase& other) : Widget(other), _layoutFile(other._layoutFile) {
-    _build();
+    build();
     setTouchEnabled(other.isTouchEnabled());
     CellBase::onContentSizeChanged();
 }
 
-void CellBase::_build() {
+void CellBase::build() {
     std::unique_ptr<Widget> body = layouts().load(_layoutFile);
     _body = body.get();
     _body->setAnchorPoint(anchor::center);

@@ -31,7 +31,7 @@ protected:
     float bodyScale() const { return _body->getScale(); }
 
 private:
-    void _build();
+    void build();
 
     std::string_view _layoutFile;
     Widget* _body = nullptr;

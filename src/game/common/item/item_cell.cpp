@@ -89,28 +89,28 @@ Text& ItemCell::getTxtNumber() const {
     return part<Text>("txtNumber");
 }
 
-int ItemCell::_quality() const {
+int ItemCell::shownQuality() const {
     if (_data.quality > 0) return _data.quality;
     return getGoodsCfgById(_data.goodsId) ? model<BagModel>().getGoodsQuality(_data.goodsId) : 0;
 }
 
 void ItemCell::updateData(const ItemCellData& data) {
-    _undoKindMarks();
+    undoKindMarks();
     _data = data;
     ++_refreshes;
     const GoodsRow* row = getGoodsCfgById(data.goodsId);
     if (data.goodsId && !row) printDebug("没有找到配置文件, self._goodsId = {}", data.goodsId.value());
 
-    _showIcon(row);
-    const int quality = _quality();
+    showIcon(row);
+    const int quality = shownQuality();
     getImgQualityBg().loadTexture(quality > 0 ? getGoodBgByQuality(quality) : kEmptySlot);
     removeEffect();
-    if (row && (_ownerGlow || (row->isEffect && !data.notEffect))) _addGlow(false);
-    _showCount();
+    if (row && (_ownerGlow || (row->isEffect && !data.notEffect))) addGlow(false);
+    showCount();
     if (data.isExtra) part("imgExtra").setVisible(true);
-    if (row) _showKindMarks(*row);
-    _showStars(row);
-    if (getTxtName().isVisible()) _showName();
+    if (row) showKindMarks(*row);
+    showStars(row);
+    if (getTxtName().isVisible()) showName();
 }
 
 void ItemCell::showItem(ItemId itemId) {
@@ -129,7 +129,7 @@ void ItemCell::clear() {
 }
 
 // A cell is reused for other goods, so whatever the last refresh set for its goods must go.
-void ItemCell::_undoKindMarks() {
+void ItemCell::undoKindMarks() {
     if (std::exchange(_iconShrunk, false)) getIcon().setScale(1);
     if (std::exchange(_debrisMoved, false)) getImgDebris().shiftFromPlace({});
     if (_data.isExtra) part("imgExtra").setVisible(false);
@@ -142,7 +142,7 @@ void ItemCell::_undoKindMarks() {
     }
 }
 
-void ItemCell::_showIcon(const GoodsRow* row) {
+void ItemCell::showIcon(const GoodsRow* row) {
     std::string path = _data.iconPath;
     const bool isHead = row && (row->goodsType == GoodsType::DISCIPLE || row->goodsType == GoodsType::DISCIPLE_SOUL);
     if (path.empty() && row) {
@@ -163,7 +163,7 @@ void ItemCell::_showIcon(const GoodsRow* row) {
     getIcon().loadTexture(path);
 }
 
-void ItemCell::_showCount() {
+void ItemCell::showCount() {
     const bool known = getGoodsCfgById(_data.goodsId) != nullptr;
     const Amount count = _data.amount ? *_data.amount : known ? model<BagModel>().getGoodsCountById(_data.goodsId) : 0;
     Text& label = getTxtNumber();
@@ -173,7 +173,7 @@ void ItemCell::_showCount() {
     label.setTextColor(Color::white);
 }
 
-void ItemCell::_showKindMarks(const GoodsRow& row) {
+void ItemCell::showKindMarks(const GoodsRow& row) {
     Image& debris = getImgDebris();
     switch (row.goodsType) {
         case GoodsType::XINFA:
@@ -200,7 +200,7 @@ void ItemCell::_showKindMarks(const GoodsRow& row) {
     debris.setVisible(true);
 }
 
-void ItemCell::_showStars(const GoodsRow* row) {
+void ItemCell::showStars(const GoodsRow* row) {
     int stars = _data.star.value_or(0);
     if (!_data.star && _data.isStar && row && row->goodsType == GoodsType::EQUIP) {
         const Item* item = model<BagModel>().getGoodsInfoByItemId(_data.itemId);
@@ -253,7 +253,7 @@ void ItemCell::applyGray(bool gray) {
     if (_runeEffect) _runeEffect->setVisible(!gray);
 }
 
-void ItemCell::_showBadge(std::string_view ground, std::string_view label, std::string text, int quality) {
+void ItemCell::showBadge(std::string_view ground, std::string_view label, std::string text, int quality) {
     Image& plate = part<Image>(ground);
     plate.setVisible(!text.empty());
     if (text.empty()) return;
@@ -263,7 +263,7 @@ void ItemCell::_showBadge(std::string_view ground, std::string_view label, std::
 }
 
 void ItemCell::setLv(std::string level) {
-    _showBadge("imgLvBg", "txtLevel", std::move(level), _quality());
+    showBadge("imgLvBg", "txtLevel", std::move(level), shownQuality());
 }
 
 void ItemCell::setLv(std::int64_t level) {
@@ -277,7 +277,7 @@ void ItemCell::showLv(ItemId itemId) {
 
 void ItemCell::setRefineLv(std::string value) {
     const GoodsRow* row = getGoodsCfgById(_data.goodsId);
-    _showBadge("imgRfnBg", "txtRefine", std::move(value), row ? row->quality : _quality());
+    showBadge("imgRfnBg", "txtRefine", std::move(value), row ? row->quality : shownQuality());
 }
 
 void ItemCell::showRefineLv(ItemId itemId) {
@@ -285,7 +285,7 @@ void ItemCell::showRefineLv(ItemId itemId) {
     const std::int64_t level = item ? refineLevelOf(*item) : 0;
     // A daofa starts at 1.
     const bool unrefined = item && item->daofaData.has() && level == 1;
-    _showBadge("imgRfnBg", "txtRefine", unrefined ? "" : chineseNumber(level), _quality());
+    showBadge("imgRfnBg", "txtRefine", unrefined ? "" : chineseNumber(level), shownQuality());
 }
 
 void ItemCell::showGoodsName(const GoodsNameOptions& options) {
@@ -298,12 +298,12 @@ void ItemCell::showGoodsName(const GoodsNameOptions& options) {
     label.setContentSize({size.width * undo, size.height * undo});
     label.pinTo(anchor::bottom, (options.position.value_or(Vec2{0, -5}) - Vec2{0, size.height}) * undo);
     label.setVisible(true);
-    _showName();
+    showName();
     if (!options.text.empty()) label.setString(options.text);
 }
 
-void ItemCell::_showName() {
-    const int quality = _quality();
+void ItemCell::showName() {
+    const int quality = shownQuality();
     if (_onPaleGround) {
         getTxtName().setTextOutline(quality > 1 ? QualityNoOutlineColor(quality) : kInk);
     } else if (quality > 0) {
@@ -312,13 +312,13 @@ void ItemCell::_showName() {
     getTxtName().setString(getGoodsName(_data.goodsId));
 }
 
-void ItemCell::_addGlow(bool byOwner) {
+void ItemCell::addGlow(bool byOwner) {
     if (!getGoodsCfgById(_data.goodsId)) return;
     _ownerGlow |= byOwner;
     Effect::preload(kGlowEffect, guard([this, refresh = _refreshes] {
                         if (refresh != _refreshes) return;
-                        if (_glow) return _glow->play(fmt::format("effect_{}", _quality()), true);
-                        _glow = playOn("nodeEffect", kGlowEffect, _quality(), 1);
+                        if (_glow) return _glow->play(fmt::format("effect_{}", shownQuality()), true);
+                        _glow = playOn("nodeEffect", kGlowEffect, shownQuality(), 1);
                         _glow->setVisible(!isGray());
                     }));
 }

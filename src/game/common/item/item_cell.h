@@ -62,7 +62,7 @@ public:
     void setOnPaleGround(bool pale) { _onPaleGround = pale; }
 
     // A glow that the owner adds outlasts refreshes and removeEffect().
-    void addEffect() { _addGlow(true); }
+    void addEffect() { addGlow(true); }
     void removeEffect();
     Effect* getEffect() const { return _glow.get(); }
 
@@ -79,15 +79,15 @@ protected:
     void tapped() override;
 
 private:
-    int _quality() const;
-    void _undoKindMarks();
-    void _showIcon(const GoodsRow* row);
-    void _showCount();
-    void _showKindMarks(const GoodsRow& row);
-    void _showStars(const GoodsRow* row);
-    void _showName();
-    void _showBadge(std::string_view ground, std::string_view label, std::string text, int quality);
-    void _addGlow(bool byOwner);
+    int shownQuality() const;
+    void undoKindMarks();
+    void showIcon(const GoodsRow* row);
+    void showCount();
+    void showKindMarks(const GoodsRow& row);
+    void showStars(const GoodsRow* row);
+    void showName();
+    void showBadge(std::string_view ground, std::string_view label, std::string text, int quality);
+    void addGlow(bool byOwner);
 
     ItemCellData _data;
     std::optional<bool> _countVisible;

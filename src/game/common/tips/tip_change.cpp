@@ -40,7 +40,7 @@ TipChange::TipChange(Callback<> onDone) : _frame(&add()), _onDone(std::move(onDo
     }));
 }
 
-act::Action TipChange::_closeStep() {
+act::Action TipChange::closeStep() {
     return act::call(guard([this] {
         const Callback<> onClosed = _onClosed;
         _onDone();
@@ -53,7 +53,7 @@ void TipChange::showText(std::string_view layout, float spacing, std::optional<f
     const Vec2 middle = _frame->getContentSize().at(anchor::center);
     float y = centreHeight.value_or(middle.y) + static_cast<float>(_lines.size() - 1) * spacing / 2;
     for (const Line& line : _lines) {
-        _showLine(line, {middle.x, y}, TipsModel::getMovePos(line.textId, layout));
+        showLine(line, {middle.x, y}, TipsModel::getMovePos(line.textId, layout));
         y -= spacing;
     }
     const Size stack{middle.x * 2, static_cast<float>(_lines.size()) * spacing + 32};
@@ -61,10 +61,10 @@ void TipChange::showText(std::string_view layout, float spacing, std::optional<f
         .runAction(act::sequence(act::delay(1.6), act::fadeOut(0.2)));
     setScale(0.1F);
     runAction(
-        act::sequence(act::scaleTo(0.03, 1.5F), act::delay(0.07), act::scaleTo(0.08, 1), act::delay(2), _closeStep()));
+        act::sequence(act::scaleTo(0.03, 1.5F), act::delay(0.07), act::scaleTo(0.08, 1), act::delay(2), closeStep()));
 }
 
-void TipChange::_showLine(const Line& line, Vec2 position, std::optional<Vec2> target) {
+void TipChange::showLine(const Line& line, Vec2 position, std::optional<Vec2> target) {
     Node& holder = _frame->add();
     holder.setName("line");
     holder.setPosition(position);
@@ -72,7 +72,7 @@ void TipChange::_showLine(const Line& line, Vec2 position, std::optional<Vec2> t
     const Size size = label.getContentSize();
     holder.setScale(std::min(1.F, (_frame->getContentSize().width - 2 * kSideMargin) / size.width));
     const act::Action leave = target ? act::moveTo(0.2, *target) : act::moveBy(0.2, {0, 50});
-    holder.runAction(act::sequence(act::delay(1.6), act::spawn(leave, act::fadeOut(0.35)), _closeStep()));
+    holder.runAction(act::sequence(act::delay(1.6), act::spawn(leave, act::fadeOut(0.35)), closeStep()));
     if (line.textId != TipLine::power) return;
 
     label.runAction(act::sequence(act::delay(0.5), act::scaleTo(0.1, 1.2F), act::scaleTo(0.1, 1)));
@@ -87,7 +87,7 @@ void TipChange::showCrit() {
     banner.setAnchorPoint(anchor::bottom);
     banner.setPosition(0, 30);
     banner.runAction(act::sequence(act::scaleTo(0.3, 2.5F), act::scaleTo(0.15, 0.7F), act::scaleTo(0.15, 1),
-                                   act::delay(2), _closeStep()));
+                                   act::delay(2), closeStep()));
 }
 
 void TipChange::showPower(std::int64_t oldValue, std::int64_t newValue) {
@@ -109,21 +109,20 @@ void TipChange::showPower(std::int64_t oldValue, std::int64_t newValue) {
     setOpacity(0);
     runAction(act::fadeIn(0.3));
     number.runAction(act::sequence(act::delay(0.3), act::scaleTo(0.5, 1)));
-    _countPower(number, oldValue, newValue, 1, 3);
+    countPower(number, oldValue, newValue, 1, 3);
 }
 
 // `sixtieths` is how far the count has come; it gathers speed, and runs on past the end so that the result is seen.
-void TipChange::_countPower(Text& number, std::int64_t oldValue, std::int64_t newValue, int step, int sixtieths) {
+void TipChange::countPower(Text& number, std::int64_t oldValue, std::int64_t newValue, int step, int sixtieths) {
     const std::int64_t gain = std::max<std::int64_t>(newValue - oldValue, 0);
     number.setString(std::min(oldValue + gain * sixtieths / 60, newValue));
     if (sixtieths < 90) {
-        callAfter(0.05,
-                  [=, this, &number] { _countPower(number, oldValue, newValue, step + 1, sixtieths + step + 1); });
+        callAfter(0.05, [=, this, &number] { countPower(number, oldValue, newValue, step + 1, sixtieths + step + 1); });
         return;
     }
     number.stopAllActions();
     number.runAction(act::scaleTo(0.2, 0.7F));
-    runAction(act::sequence(act::delay(0.5), act::spawn(act::fadeOut(0.2), act::scaleTo(0.2, 0.5F)), _closeStep()));
+    runAction(act::sequence(act::delay(0.5), act::spawn(act::fadeOut(0.2), act::scaleTo(0.2, 0.5F)), closeStep()));
 }
 
 }  // namespace cloudstep

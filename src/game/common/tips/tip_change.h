@@ -39,9 +39,9 @@ private:
         std::string text;
     };
 
-    void _showLine(const Line& line, Vec2 position, std::optional<Vec2> target);
-    void _countPower(Text& number, std::int64_t oldValue, std::int64_t newValue, int step, int sixtieths);
-    act::Action _closeStep();
+    void showLine(const Line& line, Vec2 position, std::optional<Vec2> target);
+    void countPower(Text& number, std::int64_t oldValue, std::int64_t newValue, int step, int sixtieths);
+    act::Action closeStep();
 
     Node* _frame;
     std::vector<Line> _lines;

@@ -2,12 +2,18 @@
 
 #include "game/common/tips/tip_change.h"
 #include "game/core/quality.h"
+#include "game/homeland/brewery/brewery_windows.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_model.h"
+#include "game/inventory/equip/equip_windows.h"
+#include "game/role/main/main_windows.h"
 #include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/roster/lineup/lineup_windows.h"
+#include "game/roster/meridian/meridian_windows.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "ui/audio.h"
@@ -21,11 +27,6 @@ using namespace TipLine;
 
 constexpr int kMostIds = 50;
 constexpr int kPracticeSound = 6017;
-constexpr std::string_view kDaofaScreen = "sys_daofa_strong_main";
-constexpr std::string_view kEquipScreen = "sys_equip_strong_main";
-constexpr std::string_view kLineupScreen = "sys_lineup";
-constexpr std::string_view kMainScreen = "sys_main";
-constexpr std::string_view kDrinkScreen = "sys_niangjiu_drink";
 constexpr std::string_view kProgressLayout = "progress";
 
 void addAttrLine(TipChange& floater, std::int64_t attrType, std::int64_t change) {
@@ -77,7 +78,7 @@ void show(TipChange& floater, std::string_view layout, std::string_view windowTa
 }
 
 void showDrink(TipChange& floater, float spacing, Vec2 point, const Callback<>& next) {
-    floater.showText(kDrinkScreen, spacing, point.y);
+    floater.showText(sys_niangjiu_drink, spacing, point.y);
     floater.setCallBack(next);
     floater.setActiveCallBack(next);
 }
@@ -112,7 +113,7 @@ TipChange& TipsCtrl::getTips() {
     return floater;
 }
 
-TipChange& TipsCtrl::_onlyTips() {
+TipChange& TipsCtrl::onlyTips() {
     cleanTipsView();
     return getTips();
 }
@@ -148,26 +149,28 @@ void TipsCtrl::addString(TipChange& floater) {
 }
 
 void TipsCtrl::embattleTips(ItemId oldId, ItemId newId, bool inFateLineup) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     floater.addString(!oldId ? placed : !newId ? takenOut : replaced);
     addString(floater);
-    show(floater, kLineupScreen, kLineupScreen);
+    show(floater, sys_lineup, sys_lineup);
     if (!newId || inFateLineup) return;
     floater.setCallBack(guard([this, newId] {
         const GoodsId disciple = model<BagModel>().getDiscipleGoodsIdByItemId(newId);
-        if (disciple && !model<LineupModel>().getCombines(disciple).empty()) EVENT_DISCIPLE_PLACED.fire(disciple);
+        if (disciple && !model<LineupModel>().getCombines(disciple).empty()) {
+            viewMgr().showUI(pop_lineup_combine, {.goodsId = disciple});
+        }
     }));
 }
 
 void TipsCtrl::fitTips(ItemId oldId, ItemId newId) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     const Item* item = model<BagModel>().getGoodsInfoByItemId(newId ? newId : oldId);
     const GoodsRow* row = item ? getGoodsCfgById(item->goodsId) : nullptr;
     if (!row || row->name.empty()) return;
     const std::string color(getQuality16Color(item->equipData.quality.orElse(row->quality)));
     floater.addString(!oldId ? worn : !newId ? takenOff : swapped, color, row->name);
     addString(floater);
-    show(floater, kLineupScreen, kLineupScreen);
+    show(floater, sys_lineup, sys_lineup);
 }
 
 void TipsCtrl::xinfaTips(Amount oldPower, Amount newPower, int xinfaType, bool putOn) {
@@ -176,13 +179,13 @@ void TipsCtrl::xinfaTips(Amount oldPower, Amount newPower, int xinfaType, bool p
     if (!xinfa) return;
     floater.addString(putOn ? xinfaRunning : xinfaTakenOff, "#FE863E", xinfa->name);
     if (oldPower < newPower) floater.addString(power, newPower - oldPower);
-    show(floater, {}, kMainScreen);
+    show(floater, {}, sys_main);
 }
 
 void TipsCtrl::powerTips(Amount oldPower, Amount newPower) {
     TipChange& floater = getTips();
     floater.showPower(oldPower, newPower);
-    floater.setWindowTag(kMainScreen);
+    floater.setWindowTag(sys_main);
 }
 
 void TipsCtrl::equipStreTips(const EquipData& oldData, const EquipData& newData, bool critOnly) {
@@ -209,20 +212,20 @@ void TipsCtrl::equipStreTips(const EquipData& oldData, const EquipData& newData,
     }
     hasEquipMaster(getModel().getLst()) ? addString(floater)
                                         : addGainLines(floater, oldData.streAttrs, newData.streAttrs);
-    show(floater, {}, kEquipScreen);
+    show(floater, {}, sys_equip_strong_main);
 }
 
 void TipsCtrl::equipRfnTips(ItemId itemId, const EquipData& newData) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     floater.addString(refineHead);
     floater.addString(refineLevel, *newData.refineLv);
     if (hasEquipMaster(getModel().getLst())) addString(floater);
     addGainLines(floater, model<BagModel>().item(itemId).equipData.refineAttrs, newData.refineAttrs);
-    show(floater, {}, kEquipScreen);
+    show(floater, {}, sys_equip_strong_main);
 }
 
 void TipsCtrl::equipWakeTips(ItemId itemId, const EquipData& newData) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     const Item& item = model<BagModel>().item(itemId);
     const auto* star = EquipModel::getEquipStarConf(newData.starLv, config<GoodsRow>().at(item.goodsId).upstarId);
     if (!star || star->stage == 0) return;
@@ -233,11 +236,11 @@ void TipsCtrl::equipWakeTips(ItemId itemId, const EquipData& newData) {
         const AttrDefineRow& define = config<AttrDefineRow>().at(static_cast<int>(type));
         floater.addString(attrUp, (define.isRatio ? "道友" : "") + define.name, attrValueText(define.id, gain));
     }
-    show(floater, {}, kEquipScreen);
+    show(floater, {}, sys_equip_strong_main);
 }
 
 void TipsCtrl::daofaStreTips(const DaofaData& oldData, const DaofaData& newData) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     const bool master = hasDaofaMaster(getModel().getLst());
     if (newData.streAttrs.empty()) {
         floater.addString(daofaExp, newData.streExp - oldData.streExp);
@@ -247,15 +250,15 @@ void TipsCtrl::daofaStreTips(const DaofaData& oldData, const DaofaData& newData)
         if (!master) addGainLines(floater, oldData.streAttrs, newData.streAttrs);
     }
     if (master) addString(floater);
-    show(floater, {}, kDaofaScreen);
+    show(floater, {}, sys_daofa_strong_main);
 }
 
 void TipsCtrl::daofaRfnTips(const DaofaData& oldData, const DaofaData& newData) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     floater.addString(daofaRefined);
     hasDaofaMaster(getModel().getLst()) ? addString(floater)
                                         : addGainLines(floater, oldData.refineAttrs, newData.refineAttrs);
-    show(floater, {}, kDaofaScreen);
+    show(floater, {}, sys_daofa_strong_main);
 }
 
 void TipsCtrl::runesUpgradeTips(const FeedResult& result) {
@@ -280,7 +283,7 @@ void TipsCtrl::discipleProgressTips(const BreakRow& next) {
 }
 
 void TipsCtrl::discipleUpTips(ItemId itemId, const std::vector<AttrPair>& changes) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     floater.addString(discipleUp);
     floater.addString(discipleLevel, *model<BagModel>().item(itemId).discipleData.level);
     if (M_Tips::Changes& pending = getModel().getLst(); pending.fightPoint > 0) pending.fightPoint = 0;
@@ -289,27 +292,27 @@ void TipsCtrl::discipleUpTips(ItemId itemId, const std::vector<AttrPair>& change
 }
 
 void TipsCtrl::practiceTips(std::int64_t value) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     floater.addString(practice, value);
     floater.showText();
     audio().playSound(kPracticeSound);
 }
 
 void TipsCtrl::exclusiveClTips(std::int64_t levels) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     floater.addString(quench, levels);
     addString(floater);
     floater.showText();
 }
 
 void TipsCtrl::godGridTupoTips() {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     addString(floater);
     floater.showText(kProgressLayout);
 }
 
 void TipsCtrl::godgridBreakUpTips(const GodGridBreak& now, const GodGridBreak& next) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     for (size_t index = 0; index < std::min<size_t>(next.unlockAddAttrs.size(), 3); ++index) {
         const AttrPair& attr = next.unlockAddAttrs[index];
         const std::int64_t before = index < now.unlockAddAttrs.size() ? now.unlockAddAttrs[index].attrValue : 0;
@@ -333,13 +336,13 @@ void TipsCtrl::godgridTunshiTips(const FeedResult& result) {
 }
 
 void TipsCtrl::meridianUpgradeTip(const std::vector<AttrPair>& added) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     for (const AttrPair& attr : added) floater.addString(meridian, getAttrName(attr.attrType), attr.attrValue);
-    floater.showText("sys_meridian_main");
+    floater.showText(sys_meridian_main);
 }
 
 void TipsCtrl::drinkTips1(GoodsId liquor, bool doubled, const Callback<>& next, Vec2 point) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     const GoodsRow& row = config<GoodsRow>().at(liquor);
     floater.addString(drink, std::string(getQuality16Color(row.quality)), row.name);
     floater.addString(doubled ? affinityDoubled : affinity, row.param1);
@@ -348,7 +351,7 @@ void TipsCtrl::drinkTips1(GoodsId liquor, bool doubled, const Callback<>& next, 
 }
 
 void TipsCtrl::drinkTips2(int level, const Callback<>& next, Vec2 point) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     floater.addString(affinityUp);
     floater.addString(affinityLevel, level);
     addString(floater);
@@ -356,7 +359,7 @@ void TipsCtrl::drinkTips2(int level, const Callback<>& next, Vec2 point) {
 }
 
 void TipsCtrl::tanSuoTips(const std::vector<std::string>& gains) {
-    TipChange& floater = _onlyTips();
+    TipChange& floater = onlyTips();
     for (const std::string& gain : gains) floater.addString(explored, gain);
     floater.showText({}, 50, 800);
 }

@@ -40,8 +40,6 @@ public:
     // `putOn` is false when the xinfa was taken off.
     void xinfaTips(Amount oldPower, Amount newPower, int xinfaType, bool putOn = true);
     void powerTips(Amount oldPower, Amount newPower);
-    // A placement's floater has closed; gives the disciple, whose combinations the lineup may now present.
-    Event<GoodsId> EVENT_DISCIPLE_PLACED;
 
     // Equipment and daofa. Those that take an item id are called before its record takes the new data.
     void equipStreTips(const EquipData& oldData, const EquipData& newData, bool critOnly = false);
@@ -74,7 +72,7 @@ public:
     void switchView(std::string_view windowName) { getModel().switchView(windowName); }
 
 private:
-    TipChange& _onlyTips();
+    TipChange& onlyTips();
 
     std::map<int, Weak<TipChange>> _floaters;
     int _idCount = 0;

@@ -1,6 +1,7 @@
 #include "game/common/tips/tips_model.h"
 
 #include "game/common/tips/tips_const.h"
+#include "game/homeland/brewery/brewery_windows.h"
 #include "ui/display.h"
 #include "ui/window.h"
 
@@ -12,7 +13,7 @@ using namespace TipLine;
 // A coordinate below 1 is a share of the screen.
 std::optional<Vec2> pointOf(int textId, std::string_view layout) {
     if (layout == "progress" && textId == attrUp) return Vec2{0.2F, 440};
-    if (layout == "sys_niangjiu_drink") {
+    if (layout == sys_niangjiu_drink.name) {
         if (textId == capacity || textId == capacityDoubled) return Vec2{72, display().height - 300};
         if (textId == affinity || textId == affinityDoubled) return Vec2{0.55F, 652};
         if (textId == affinityLevel) return Vec2{0.5F, 652};

@@ -40,13 +40,13 @@ void CostLine::setLabel(std::string label) {
 void CostLine::setCosts(GoodsAmounts costs) {
     _costs = std::move(costs);
     _showsHeld = false;
-    _follow();
+    follow();
 }
 
 void CostLine::showHeld(GoodsId goodsId) {
     _costs = {{goodsId, 0}};
     _showsHeld = true;
-    _follow();
+    follow();
 }
 
 std::optional<GoodsAmount> CostLine::lacking() const {
@@ -56,15 +56,15 @@ std::optional<GoodsAmount> CostLine::lacking() const {
     return std::nullopt;
 }
 
-void CostLine::_follow() {
+void CostLine::follow() {
     if (!std::exchange(_following, true)) {
-        model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe(guard([this] { _refresh(); }));
-        model<RoleModel>().EVENT_RES_INFO_CHANGED.subscribe(guard([this] { _refresh(); }));
+        model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe(guard([this] { refresh(); }));
+        model<RoleModel>().EVENT_RES_INFO_CHANGED.subscribe(guard([this] { refresh(); }));
     }
-    _refresh();
+    refresh();
 }
 
-void CostLine::_refresh() {
+void CostLine::refresh() {
     const LayoutBatch batch(*this);
     for (size_t index = 0;; ++index) {
         const std::string iconName = fmt::format("imgCost{}", index + 1);

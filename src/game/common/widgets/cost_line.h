@@ -40,8 +40,8 @@ protected:
     bool isContainer() const override { return false; }
 
 private:
-    void _follow();
-    void _refresh();
+    void follow();
+    void refresh();
 
     Options _options;
     GoodsAmounts _costs;

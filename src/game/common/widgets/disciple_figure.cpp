@@ -16,13 +16,13 @@ constexpr float kModelHeight = 290;
 }  // namespace
 
 DiscipleFigure::DiscipleFigure(Look look, bool pedestal) : _look(look), _pedestal(pedestal) {
-    _build();
+    build();
     doLayout();
 }
 
 DiscipleFigure::DiscipleFigure(const DiscipleFigure& other)
     : Widget(other), _look(other._look), _pedestal(other._pedestal) {
-    _build();
+    build();
     DiscipleFigure::onContentSizeChanged();
 }
 
@@ -30,7 +30,7 @@ std::unique_ptr<Node> DiscipleFigure::cloneSelf() const {
     return std::unique_ptr<Node>(new DiscipleFigure(*this));
 }
 
-void DiscipleFigure::_build() {
+void DiscipleFigure::build() {
     std::unique_ptr<Widget> body = layouts().load("common/disciple_figure");
     _body = body.get();
     _body->setAnchorPoint(anchor::center);

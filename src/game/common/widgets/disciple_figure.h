@@ -35,7 +35,7 @@ protected:
     bool fitsPinnedChildren() const override { return false; }
 
 private:
-    void _build();
+    void build();
 
     Look _look;
     bool _pedestal;

@@ -12,7 +12,7 @@ constexpr float kNameOverhang = 8;
 
 RewardRow::RewardRow(Options options) : _options(options) {
     // An empty panel would take all the room there is.
-    _cellAt(0).setVisible(false);
+    cellAt(0).setVisible(false);
 }
 
 std::unique_ptr<Node> RewardRow::cloneSelf() const {
@@ -24,7 +24,7 @@ void RewardRow::setGoods(const GoodsAmounts& goods) {
     const size_t count = _options.most > 0 ? std::min(goods.size(), _options.most) : goods.size();
     for (ItemCell* cell : cells()) cell->setVisible(false);
     for (size_t index = 0; index < count; ++index) {
-        ItemCell& cell = _cellAt(index);
+        ItemCell& cell = cellAt(index);
         _options.need ? cell.showNeed(goods[index]) : cell.show(goods[index]);
         cell.setVisible(true);
     }
@@ -38,7 +38,7 @@ std::vector<ItemCell*> RewardRow::cells() const {
     return shown;
 }
 
-ItemCell& RewardRow::_cellAt(size_t index) {
+ItemCell& RewardRow::cellAt(size_t index) {
     const std::string name = fmt::format("cell{}", index + 1);
     if (auto* known = find<ItemCell>(name)) return *known;
     auto& cell = add<ItemCell>();

@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<Node> cloneSelf() const override;
 
 private:
-    ItemCell& _cellAt(size_t index);
+    ItemCell& cellAt(size_t index);
 
     Options _options;
 };

@@ -21,7 +21,7 @@ Stepper::Stepper(Options options) : _options(std::move(options)) {
         buttons[index]->setVisible(_options.tens || std::abs(kSteps[index]) == 1);
     }
     row.get("lblChooseNumber").setName(_options.countName);
-    _bind();
+    bind();
 }
 
 Stepper::Stepper(const Stepper& other) : Panel(other), _options(other._options) {}
@@ -32,17 +32,17 @@ std::unique_ptr<Node> Stepper::cloneSelf() const {
 
 void Stepper::onCloned(const Node& source) {
     Panel::onCloned(source);
-    _bind();
+    bind();
 }
 
 void Stepper::setHoldDelay(double seconds) {
-    _bind({.delay = seconds});
+    bind({.delay = seconds});
 }
 
-void Stepper::_bind(const HoldOptions& hold) {
+void Stepper::bind(const HoldOptions& hold) {
     for (size_t index = 0; index < kSteps.size(); ++index) {
         Widget& button = get(_options.names[index]);
-        holdToRepeat(button, guard([this, &button, step = kSteps[index]] { _step(button, step); }), hold);
+        holdToRepeat(button, guard([this, &button, step = kSteps[index]] { stepBy(button, step); }), hold);
     }
 }
 
@@ -59,19 +59,19 @@ void Stepper::setRange(Amount least, Amount most) {
 }
 
 void Stepper::setCount(Amount count) {
-    _show(std::min(std::max(count, _least), _most));
+    show(std::min(std::max(count, _least), _most));
 }
 
-void Stepper::_step(Widget& button, int step) {
+void Stepper::stepBy(Widget& button, int step) {
     if (step == 10 && _count == 1 && _options.roundTen && !_rule) step = 9;
     const Amount before = _count;
     const Amount wanted = before + step;
-    _rule ? _show(_rule(_count, step)) : setCount(wanted);
+    _rule ? show(_rule(_count, step)) : setCount(wanted);
     if (_count == before || (!_rule && _count != wanted)) stopRepeating(button);
     if (!_rule && wanted > _most) _onLimit();
 }
 
-void Stepper::_show(Amount count) {
+void Stepper::show(Amount count) {
     _count = count;
     get<Text>(_options.countName).setString(count);
     _onChange(count);

@@ -48,9 +48,9 @@ protected:
     bool isContainer() const override { return false; }
 
 private:
-    void _bind(const HoldOptions& hold = {});
-    void _step(Widget& button, int step);
-    void _show(Amount count);
+    void bind(const HoldOptions& hold = {});
+    void stepBy(Widget& button, int step);
+    void show(Amount count);
 
     Options _options;
     Rule _rule;

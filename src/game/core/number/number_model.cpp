@@ -38,7 +38,7 @@ const NumberRow& NumberModel::getNumberCfgById(NumberType type) {
 }
 
 Amount NumberModel::getCurCountByType(NumberType type) const {
-    return _info(type).freeNumber + _info(type).buyNumber;
+    return infoOf(type).freeNumber + infoOf(type).buyNumber;
 }
 
 Amount NumberModel::getMaxBuyNumber(NumberType type) {
@@ -75,7 +75,7 @@ bool NumberModel::IsShowVipTip(NumberType type, std::string_view text, Callback<
     return true;
 }
 
-const NumberInfo& NumberModel::_info(NumberType type) const {
+const NumberInfo& NumberModel::infoOf(NumberType type) const {
     static const NumberInfo blank;
     const NumberInfo* info = getNumberInfoByType(type);
     return info ? *info : blank;

@@ -29,13 +29,13 @@ public:
 
     // The tries at hand, free and bought.
     Amount getCurCountByType(NumberType type) const;
-    Amount getMaxNumber(NumberType type) const { return _info(type).maxNumber; }
+    Amount getMaxNumber(NumberType type) const { return infoOf(type).maxNumber; }
     Amount getMaxCountByType(NumberType type) const { return getMaxNumber(type); }
     // When the last timed grant was made; 0 while none is counting down.
-    std::int64_t getlastIntervalTimer(NumberType type) const { return _info(type).lastIntervalTime; }
+    std::int64_t getlastIntervalTimer(NumberType type) const { return infoOf(type).lastIntervalTime; }
 
     // The purchases made this period, and those allowed.
-    Amount getCanBuyNumber(NumberType type) const { return _info(type).canBuyNumber; }
+    Amount getCanBuyNumber(NumberType type) const { return infoOf(type).canBuyNumber; }
     static Amount getMaxBuyNumber(NumberType type);
     Amount getBuyCost(NumberType type) const { return getBuyNumberConsum(type, 1); }
     Amount getBuyNumberConsum(NumberType type, Amount number) const;
@@ -48,7 +48,7 @@ public:
                       std::string_view fromUI = {}) const;
 
 private:
-    const NumberInfo& _info(NumberType type) const;
+    const NumberInfo& infoOf(NumberType type) const;
 
     std::map<NumberType, NumberInfo> _numbers;
 };

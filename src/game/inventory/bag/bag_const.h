@@ -80,20 +80,20 @@ enum class EquipSelection { SEL_EQUIP = 1, SEL_CHIP, EXT_SEL_EQUIP, EXT_SEL_CHIP
 namespace BagConst {
 
 // The bags that the item store loads at login.
-inline constexpr std::array loadedBags{BagType::BAG,
-                                       BagType::ACT,
-                                       BagType::DISCIPLE,
-                                       BagType::SOUL,
-                                       BagType::EQUIP,
-                                       BagType::EQUIP_CHIP,
-                                       BagType::DAOFA,
-                                       BagType::HOMELAND,
-                                       BagType::EXCLUSIVE_EQUIP,
-                                       BagType::EXCLUSIVE_EQUIP_CHIP,
-                                       BagType::RUNES,
-                                       BagType::GOD_GRID,
-                                       BagType::CARD,
-                                       BagType::GHOST};
+inline constexpr std::array kLoadedBags{BagType::BAG,
+                                        BagType::ACT,
+                                        BagType::DISCIPLE,
+                                        BagType::SOUL,
+                                        BagType::EQUIP,
+                                        BagType::EQUIP_CHIP,
+                                        BagType::DAOFA,
+                                        BagType::HOMELAND,
+                                        BagType::EXCLUSIVE_EQUIP,
+                                        BagType::EXCLUSIVE_EQUIP_CHIP,
+                                        BagType::RUNES,
+                                        BagType::GOD_GRID,
+                                        BagType::CARD,
+                                        BagType::GHOST};
 
 // The bags in which every piece is a record of its own.
 inline constexpr std::array BagTypeNoPack{BagType::DISCIPLE, BagType::EQUIP, BagType::DAOFA, BagType::EXCLUSIVE_EQUIP};

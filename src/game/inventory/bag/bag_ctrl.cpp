@@ -20,8 +20,8 @@ void BagCtrl::init() {
 }
 
 int BagCtrl::getAllBagInfo() {
-    for (const BagType bag : BagConst::loadedBags) reqGetBagInfo(bag);
-    return BagConst::loadedBags.size();
+    for (const BagType bag : BagConst::kLoadedBags) reqGetBagInfo(bag);
+    return BagConst::kLoadedBags.size();
 }
 
 void BagCtrl::reqGetBagInfo(BagType bag) {
@@ -32,7 +32,7 @@ void BagCtrl::compound(const M_Bag::CompoundRequest& chips, GoodsId chip) {
     const BagType bag = chips.bagType;
     const auto onCompounded = [this, bag, chip] {
         if (bag == BagType::EQUIP_CHIP) model<EquipModel>().updateCompoundChip();
-        if (const GoodsRow* row = config<GoodsRow>().find(chip)) _showCompounded(bag, *row);
+        if (const GoodsRow* row = config<GoodsRow>().find(chip)) showCompounded(bag, *row);
     };
     request(M_Bag::compound, chips, onCompounded, [bag](ErrorCode code) {
         showErrorMsg(code);
@@ -40,7 +40,7 @@ void BagCtrl::compound(const M_Bag::CompoundRequest& chips, GoodsId chip) {
     });
 }
 
-void BagCtrl::_showCompounded(BagType bag, const GoodsRow& chip) {
+void BagCtrl::showCompounded(BagType bag, const GoodsRow& chip) {
     const GoodsAmount made{chip.compound, chip.compdCount};
     const Callback<> showMade = guard([bag, made] {
         showGoodsGained(GoodsAmounts{made});

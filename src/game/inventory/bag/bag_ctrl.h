@@ -25,7 +25,7 @@ public:
     bool useBatchItems(GoodsId goodsId, UseType useType = UseType::Use, ItemId itemId = {});
 
 private:
-    void _showCompounded(BagType bag, const GoodsRow& chip);
+    void showCompounded(BagType bag, const GoodsRow& chip);
 };
 
 }  // namespace cloudstep

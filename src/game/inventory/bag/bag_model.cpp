@@ -67,39 +67,39 @@ void BagModel::setBagInfo(const M_Bag::BagInfo& reply) {
     bag = {};
     _records.reserve(_records.size() + reply.itemList.size());
     for (const Item& item : reply.itemList) {
-        _remove(item.itemId);
-        _add(bag, item);
+        remove(item.itemId);
+        add(bag, item);
     }
 }
 
 void BagModel::updateBagInfo(const M_Bag::BagInfo& push) {
     for (const Item& item : push.itemList) {
         if (item.count == 0) {
-            _remove(item.itemId);
+            remove(item.itemId);
         } else if (const auto stored = _records.find(item.itemId); stored != _records.end()) {
-            _replace(stored->second, item);
+            replace(stored->second, item);
         } else {
-            _addPushed(item);
+            addPushed(item);
         }
     }
     EVENT_BAG_INFO_CHANGED.fire({.data = &push});
 }
 
-void BagModel::_add(Bag& bag, const Item& item) {
+void BagModel::add(Bag& bag, const Item& item) {
     const Stored& stored = _records.try_emplace(item.itemId, item, &bag).first->second;
     bag.records.push_back(&stored.item);
     bag.hold(stored.item);
 }
 
-void BagModel::_addPushed(const Item& item) {
+void BagModel::addPushed(const Item& item) {
     const GoodsRow* row = config<GoodsRow>().find(item.goodsId);
     if (!row) return log4misc.error("物品存放位置缺配置：{}", item.itemId);
     const auto bag = _bags.find(row->storePlace);
     if (bag == _bags.end()) return log4misc.error("错误的物品进背包:{}", item.itemId);
-    _add(bag->second, item);
+    add(bag->second, item);
 }
 
-void BagModel::_replace(Stored& stored, const Item& item) {
+void BagModel::replace(Stored& stored, const Item& item) {
     Bag& bag = *stored.bag;
     if (*stored.item.goodsId == *item.goodsId) {
         bag.holdings[item.goodsId].total += item.count - stored.item.count;
@@ -115,7 +115,7 @@ void BagModel::_replace(Stored& stored, const Item& item) {
     }
 }
 
-void BagModel::_remove(ItemId itemId) {
+void BagModel::remove(ItemId itemId) {
     const auto found = _records.find(itemId);
     if (found == _records.end()) return;
     const auto& [item, bag] = found->second;
@@ -129,7 +129,7 @@ const Item* BagModel::getGoodsInfoByItemId(ItemId itemId) const {
     return found == _records.end() ? nullptr : &found->second.item;
 }
 
-Item* BagModel::_edit(ItemId itemId) {
+Item* BagModel::editableItem(ItemId itemId) {
     const auto found = _records.find(itemId);
     return found == _records.end() ? nullptr : &found->second.item;
 }
@@ -164,7 +164,7 @@ const Item* BagModel::getLeaderData() const {
     return nullptr;
 }
 
-const BagModel::Holding* BagModel::_holding(GoodsId goodsId, BagType bag) const {
+const BagModel::Holding* BagModel::findHolding(GoodsId goodsId, BagType bag) const {
     const auto loaded = _bags.find(bag);
     if (loaded == _bags.end()) return nullptr;
     const auto held = loaded->second.holdings.find(goodsId);
@@ -173,7 +173,7 @@ const BagModel::Holding* BagModel::_holding(GoodsId goodsId, BagType bag) const 
 
 Items BagModel::getGoodsById(GoodsId goodsId, std::optional<BagType> bag) const {
     const BagType place = bag.value_or(homeOf(goodsId));
-    const Holding* holding = _holding(goodsId, place);
+    const Holding* holding = findHolding(goodsId, place);
     if (!holding) return {};
     return BagConst::stacks(place) ? Items{holding->records.front()} : holding->records;
 }
@@ -182,7 +182,7 @@ const Item* BagModel::getUniqueGoodsById(GoodsId goodsId, std::optional<BagType>
     if (!goodsId) fail("goodsId不存在");
     const BagType place = bag.value_or(homeOf(goodsId));
     if (!BagConst::stacks(place)) fail("背包类型错误 必须是可以叠加类型:{}", goodsId);
-    const Holding* holding = _holding(goodsId, place);
+    const Holding* holding = findHolding(goodsId, place);
     return holding ? holding->records.front() : nullptr;
 }
 
@@ -191,7 +191,7 @@ Amount BagModel::getGoodsCountById(GoodsId goodsId, std::optional<BagType> bag,
     const BagType home = homeOf(goodsId);
     if (home == BagType::ROLE) return model<RoleModel>().getResNum(goodsId);
     const BagType place = bag.value_or(home);
-    const Holding* holding = _holding(goodsId, place);
+    const Holding* holding = findHolding(goodsId, place);
     if (!holding) return 0;
 
     const bool onlyValid = excludeExpired.value_or(place == BagType::ACT || place == BagType::CARD);
@@ -209,7 +209,7 @@ bool BagModel::isResLack(const GoodsAmount& needed, bool isJump) const {
     return lacking;
 }
 
-GoodsId BagModel::_firstHeld(const std::string& setting) const {
+GoodsId BagModel::firstHeld(const std::string& setting) const {
     for (const GoodsId goodsId : commonConfig<std::vector<GoodsId>>(setting)) {
         if (getGoodsCountById(goodsId) > 0) return goodsId;
     }
@@ -217,7 +217,7 @@ GoodsId BagModel::_firstHeld(const std::string& setting) const {
 }
 
 GoodsId BagModel::findVitalityGoodsIdInBag() const {
-    return _firstHeld("VITALITY");
+    return firstHeld("VITALITY");
 }
 
 GoodsId BagModel::getVitalityBuyGoodsId() const {
@@ -225,7 +225,7 @@ GoodsId BagModel::getVitalityBuyGoodsId() const {
 }
 
 GoodsId BagModel::findYuanqiGoodsIdInBag() const {
-    return _firstHeld("YUANQI");
+    return firstHeld("YUANQI");
 }
 
 GoodsId BagModel::getYuanqiBuyGoodsId() const {
@@ -308,7 +308,7 @@ int BagModel::getGoodsModel(GoodsId goodsId) const {
 }
 
 void BagModel::updateEquipInfo(ItemId itemId, const EquipData& fields, EquipOp op) {
-    Item* equip = _edit(itemId);
+    Item* equip = editableItem(itemId);
     if (!equip) return log4misc.error("更新的装备不存在:{}", itemId);
     const EquipData before = equip->equipData;
     equip->equipData.merge(fields);
@@ -321,7 +321,7 @@ void BagModel::updateEquipInfo(ItemId itemId, const EquipData& fields, EquipOp o
 }
 
 void BagModel::updateDaofaInfo(ItemId itemId, const DaofaData& fields, DaofaOp op) {
-    Item* daofa = _edit(itemId);
+    Item* daofa = editableItem(itemId);
     if (!daofa) return;
     daofa->daofaData.merge(fields);
     (op == DaofaOp::dunwu ? EVENT_DAOFA_STRENGTH : EVENT_DAOFA_REFINE).fire(itemId);
@@ -330,14 +330,14 @@ void BagModel::updateDaofaInfo(ItemId itemId, const DaofaData& fields, DaofaOp o
 
 void BagModel::updateDiscipleData(const DiscipleData& fields) {
     const ItemId itemId = fields.itemId;
-    Item* disciple = _edit(itemId);
+    Item* disciple = editableItem(itemId);
     if (!disciple) return;
     disciple->discipleData.merge(fields);
     EVENT_UPDATE_DISCIPLE.fire(itemId);
 }
 
 void BagModel::updateDiscipleAttr(ItemId itemId, const std::vector<Attr>& baseAttrList) {
-    Item* disciple = _edit(itemId);
+    Item* disciple = editableItem(itemId);
     if (!disciple) return;
     std::vector<Attr>& stored = disciple->discipleData.baseAttrList;
     for (const Attr& attr : baseAttrList) {
@@ -353,7 +353,7 @@ void BagModel::updateDiscipleAttr(ItemId itemId, const std::vector<Attr>& baseAt
 
 void BagModel::upDataDiscipleLastData(const DiscipleData& step, bool autoTrain) {
     const ItemId itemId = step.itemId;
-    Item* disciple = _edit(itemId);
+    Item* disciple = editableItem(itemId);
     if (!disciple) return;
     if (!autoTrain) disciple->discipleData.lastTrainRet = step.lastTrainRet;
     if (autoTrain || step.flag) disciple->discipleData.flag = true;
@@ -361,14 +361,14 @@ void BagModel::upDataDiscipleLastData(const DiscipleData& step, bool autoTrain) 
 }
 
 void BagModel::updateDiscipleDrugsData(ItemId itemId, const GoodsAmount& drug) {
-    Item* disciple = _edit(itemId);
+    Item* disciple = editableItem(itemId);
     if (!disciple) return;
     addDrug(disciple->discipleData, drug);
     EVENT_BAG_INFO_CHANGED.fire({.drugsOf = itemId});
 }
 
 void BagModel::updateDiscipleDrugsDataForRecycle(ItemId itemId, const GoodsAmount& drug) {
-    Item* disciple = _edit(itemId);
+    Item* disciple = editableItem(itemId);
     if (!disciple) return;
     addDrug(disciple->discipleData, drug);
     std::erase_if(disciple->discipleData.drugs.edit(), [](const Goods& taken) { return taken.count <= 0; });
@@ -380,7 +380,7 @@ void BagModel::updateRuneInfo(ItemId itemId, const RuneData& fields, GoodsId new
     Item rune = stored->second.item;
     rune.runeData.merge(fields);
     if (newKind) rune.goodsId = newKind;
-    _replace(stored->second, rune);
+    replace(stored->second, rune);
 }
 
 }  // namespace cloudstep

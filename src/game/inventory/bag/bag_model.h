@@ -136,13 +136,13 @@ private:
         Bag* bag;
     };
 
-    const Holding* _holding(GoodsId goodsId, BagType bag) const;
-    Item* _edit(ItemId itemId);
-    GoodsId _firstHeld(const std::string& setting) const;
-    void _add(Bag& bag, const Item& item);
-    void _addPushed(const Item& item);
-    void _replace(Stored& stored, const Item& item);
-    void _remove(ItemId itemId);
+    const Holding* findHolding(GoodsId goodsId, BagType bag) const;
+    Item* editableItem(ItemId itemId);
+    GoodsId firstHeld(const std::string& setting) const;
+    void add(Bag& bag, const Item& item);
+    void addPushed(const Item& item);
+    void replace(Stored& stored, const Item& item);
+    void remove(ItemId itemId);
 
     std::unordered_map<ItemId, Stored> _records;
     std::map<BagType, Bag> _bags;  // Only those that were loaded.

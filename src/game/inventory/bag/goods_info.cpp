@@ -64,7 +64,7 @@ Color getColorByGoodsId(GoodsId goodsId) {
 const DiscipleAttrRow* getDiscipleAttrConf(GoodsId goodsId, int quality) {
     const GoodsRow* row = getGoodsCfgById(goodsId);
     if (quality == 0) quality = model<BagModel>().getGoodsQuality(goodsId);
-    if (!row || quality < 1 || quality > maxQuality) return nullptr;
+    if (!row || quality < 1 || quality > kMaxQuality) return nullptr;
     return config<DiscipleAttrRow>().find(row->attrIds[static_cast<size_t>(quality - 1)]);
 }
 

@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int dunwuSound = 6020;
+constexpr int kDunwuSound = 6020;
 
 BagModel& bag() {
     return model<BagModel>();
@@ -39,7 +39,7 @@ void DaofaCtrl::getStreInfo(const M_DaoFa::OneKeyRequest& asked) {
 void DaofaCtrl::reqOneKeyStre(ItemId itemId, int times) {
     request(M_DaoFa::reqOneKeyStre, {.itemId = itemId, .times = times}, [this, itemId](const DaofaData& reply) {
         finishDunwu();
-        audio().playSound(dunwuSound);
+        audio().playSound(kDunwuSound);
         bag().updateDaofaInfo(itemId, reply, DaofaOp::dunwu);
         viewMgr().showTip("道法顿悟成功");
     });

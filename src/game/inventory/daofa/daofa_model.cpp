@@ -10,10 +10,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId jingyanMaterial{101011};
-constexpr Amount usualJingyanSilver = 100000;
+constexpr GoodsId kJingyanMaterial{101011};
+constexpr Amount kUsualJingyanSilver = 100000;
 // From this quality on a daofa is worth recycling even when it was never raised.
-constexpr int preciousQuality = 4;
+constexpr int kPreciousQuality = 4;
 
 BagModel& bag() {
     return model<BagModel>();
@@ -106,7 +106,7 @@ std::vector<RecycleCandidate> DaofaModel::getRecycleDataInDaofaBag(const std::op
     for (const Item* daofa : getDaofasBeDressed()) {
         const int quality = rowOf(*daofa).quality;
         const bool wasRaised = daofa->daofaData.streExp > 0 || daofa->daofaData.refineLv > 1;
-        if (quality >= unrecyclableQuality || (quality < preciousQuality && !wasRaised)) continue;
+        if (quality >= kUnrecyclableQuality || (quality < kPreciousQuality && !wasRaised)) continue;
         if (qualities && std::count(qualities->begin(), qualities->end(), quality) == 0) continue;
         candidates.push_back({daofa, isWorn(*daofa)});
     }
@@ -159,7 +159,7 @@ void DaofaModel::removeDaofaSelItems(int number) {
 void DaofaModel::autoDaofaAddExpItem(ItemId target) {
     std::vector<ItemId> chosen = _selection;
     for (const Item* candidate : getDaofaExpsList(target)) {
-        if (chosen.size() >= DaofaConst::materialSlots) break;
+        if (chosen.size() >= DaofaConst::kMaterialSlots) break;
         if (std::count(chosen.begin(), chosen.end(), candidate->itemId) == 0) chosen.push_back(candidate->itemId);
     }
     setDaofasStreItems(chosen);
@@ -220,9 +220,9 @@ std::int64_t DaofaModel::getAddRfnUpValue(const Item& daofa, int attrType) {
 }
 
 JingyanCost DaofaModel::getDaofaRfnCostCfg(std::int64_t quality, std::int64_t stage) {
-    if (stage >= getMaxRefineLv()) return {{jingyanMaterial, 0}, {ResType::SILBER, 0}};
+    if (stage >= getMaxRefineLv()) return {{kJingyanMaterial, 0}, {ResType::SILBER, 0}};
     const DaofaRefineRow& row = getDaofaRefineConfig().at(stage);
-    JingyanCost cost{{jingyanMaterial, 1}, {ResType::SILBER, usualJingyanSilver}};
+    JingyanCost cost{{kJingyanMaterial, 1}, {ResType::SILBER, kUsualJingyanSilver}};
     if (!row.consum[quality].empty()) cost.material = row.consum[quality].front();
     if (!row.resource[quality].empty()) cost.silver = row.resource[quality].front();
     return cost;

@@ -18,7 +18,7 @@ namespace DaofaConst {
 enum : int { DAOFA_PAGE = 1, MIJUE_PAGE };
 // The grades that a daofa's sub type stands for.
 enum subType : int { SSR = 1, SR, R, N };
-inline constexpr size_t materialSlots = 5;
+inline constexpr size_t kMaterialSlots = 5;
 }  // namespace DaofaConst
 
 struct DaofaChange {

@@ -6,7 +6,7 @@ namespace cloudstep {
 namespace {
 
 // A push does not say how the piece was raised.
-constexpr EquipOp noOperation{};
+constexpr EquipOp kNoOperation{};
 
 BagModel& bag() {
     return model<BagModel>();
@@ -19,7 +19,7 @@ void EquipCtrl::init() {
         for (const Item& patch : push.itemList) {
             if (!bag().ifExist(patch.itemId)) continue;
             const EquipData before = bag().item(patch.itemId).equipData;
-            bag().updateEquipInfo(patch.itemId, patch.equipData, noOperation);
+            bag().updateEquipInfo(patch.itemId, patch.equipData, kNoOperation);
             getModel().EVENT_UPDATE_EQUIP.fire({patch.itemId, before, patch.equipData});
         }
     });

@@ -220,7 +220,7 @@ std::vector<RecycleCandidate> EquipModel::getRecycleDataInEquipBag(std::optional
     std::vector<RecycleCandidate> candidates;
     for (const Item* equip : bag().getEquipsByType(EquipSelection::SEL_EQUIP, subType)) {
         const bool isWorn = getDiscipleEquipDress(equip->itemId).has_value();
-        if (isWorn || equip->equipData.quality < unrecyclableQuality) candidates.push_back({equip, isWorn});
+        if (isWorn || equip->equipData.quality < kUnrecyclableQuality) candidates.push_back({equip, isWorn});
     }
     return candidates;
 }
@@ -229,7 +229,7 @@ Items EquipModel::getRecycleDataInExclusiveBag() {
     Items pieces = bag().getEquipsByType(EquipSelection::EXT_SEL_EQUIP);
     std::erase_if(pieces, [](const Item* piece) {
         const GoodsRow& row = config<GoodsRow>().at(piece->goodsId);
-        return row.resolve.empty() || row.quality >= unrecyclableQuality;
+        return row.resolve.empty() || row.quality >= kUnrecyclableQuality;
     });
     return pieces;
 }

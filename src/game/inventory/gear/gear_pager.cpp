@@ -24,28 +24,28 @@ constexpr float kSwipeDistance = 25;
 GearPager& GearPager::create(Widget& panel, Gear gear, ItemId first, Callback<> onTurned) {
     Widget& layout = panel.addChild(layouts().load("gear/gear_pager"));
     GearPager& pager = layout.addChild(std::unique_ptr<GearPager>(new GearPager(layout, gear, std::move(onTurned))));
-    pager._gather(first);
+    pager.gather(first);
     pager.jumpTo(first);
-    pager._bind();
+    pager.bind();
     return pager;
 }
 
 GearPager::GearPager(Widget& layout, Gear gear, Callback<> onTurned)
     : _layout(layout), _gear(gear), _onTurned(std::move(onTurned)) {}
 
-void GearPager::_gather(ItemId first) {
+void GearPager::gather(ItemId first) {
     std::vector<WornItems> groups{{WornItem{.item = &model<BagModel>().item(first), .pos = 1}}};
     if (findWearer(_gear, first)) groups = wornGroups(_gear);
     for (int group = 0; group < std::ssize(groups); ++group) {
-        Widget& strip = _addGroup(groups[group].front().discItemId);
+        Widget& strip = addGroup(groups[group].front().discItemId);
         for (const WornItem& worn : groups[group]) {
             _pieces.push_back({worn.item->itemId, worn.discItemId, group});
-            _addPiece(static_cast<int>(_pieces.size()) - 1, strip.get(fmt::format("pnlItem{}", worn.pos)));
+            addPiece(static_cast<int>(_pieces.size()) - 1, strip.get(fmt::format("pnlItem{}", worn.pos)));
         }
     }
 }
 
-Widget& GearPager::_addGroup(ItemId wearer) {
+Widget& GearPager::addGroup(ItemId wearer) {
     Widget& strip = _layout->get("pnlTopModel").cloneInto(_layout->get("vmPageTop"));
     strip.setName("pnlGroup");
     auto& head = strip.get<ItemCell>("pnlItem0");
@@ -57,12 +57,12 @@ Widget& GearPager::_addGroup(ItemId wearer) {
     return strip;
 }
 
-void GearPager::_addPiece(int index, Widget& cell) {
+void GearPager::addPiece(int index, Widget& cell) {
     Piece& piece = _pieces[index];
     piece.cell = cell;
     cell.setVisible(true);
     const auto onTouch = [this, index](const TouchEvent& event) {
-        if (event.ended()) _turnTo(index);
+        if (event.ended()) turnTo(index);
     };
     cell.onTouch(guard(onTouch), true).setSwallowTouches(false);
     refreshCell(piece.itemId);
@@ -76,21 +76,21 @@ void GearPager::_addPiece(int index, Widget& cell) {
     showBrightName(text(page, "lbl_name"), goods.id);
 }
 
-void GearPager::_bind() {
+void GearPager::bind() {
     for (const char* name : {"vmPageTop", "PageView_1"}) _layout->get<PageView>(name).setScrollEnabled(false);
     _layout->get("vmLstPoint").setVisible(!isSingle());
     if (isSingle()) return;
-    _onSwipe(_layout->get("PageView_1"), &GearPager::_stepPiece);
-    _onSwipe(_layout->get("vmPageTop"), &GearPager::_stepGroup);
+    onSwipe(_layout->get("PageView_1"), &GearPager::stepPiece);
+    onSwipe(_layout->get("vmPageTop"), &GearPager::stepGroup);
     for (const int step : {-1, 1}) {
         _layout->get(step < 0 ? "btn_sLeft" : "btn_sRight").setClickFunc(guard([this, step] {
-            _stepPiece(step);
-            if (_gear == Gear::daofa) _hintEdge();
+            stepPiece(step);
+            if (_gear == Gear::daofa) hintEdge();
         }));
     }
 }
 
-void GearPager::_onSwipe(Widget& area, void (GearPager::*turn)(int)) {
+void GearPager::onSwipe(Widget& area, void (GearPager::*turn)(int)) {
     const auto onTouch = [this, turn](const TouchEvent& event) {
         const float travel = event.travel().x;
         if (!event.released() || std::abs(travel) <= kSwipeDistance) return;
@@ -99,32 +99,32 @@ void GearPager::_onSwipe(Widget& area, void (GearPager::*turn)(int)) {
     area.onTouch(guard(onTouch), false, false);
 }
 
-void GearPager::_stepPiece(int step) {
+void GearPager::stepPiece(int step) {
     const int index = std::max(_current + step, 0);
-    if (index < std::ssize(_pieces)) _turnTo(index);
+    if (index < std::ssize(_pieces)) turnTo(index);
 }
 
-void GearPager::_stepGroup(int step) {
+void GearPager::stepGroup(int step) {
     const auto first = std::ranges::find(_pieces, std::max(_pieces[_current].group + step, 0), &Piece::group);
-    if (first != _pieces.end()) _turnTo(static_cast<int>(first - _pieces.begin()));
+    if (first != _pieces.end()) turnTo(static_cast<int>(first - _pieces.begin()));
 }
 
-void GearPager::_hintEdge() {
+void GearPager::hintEdge() {
     if (_current != 0 && _current != std::ssize(_pieces) - 1) return;
     Widget& hint = _layout->get(_current == 0 ? "imgLeftEdge" : "imgRightEdge");
     hint.runAction(act::sequence(act::show(), act::delay(kEdgeHintSeconds), act::hide()));
 }
 
-void GearPager::_turnTo(int index) {
-    _show(index, kTurnSeconds);
+void GearPager::turnTo(int index) {
+    turnTo(index, kTurnSeconds);
     _onTurned();
 }
 
 void GearPager::jumpTo(ItemId itemId) {
-    _show(std::max(_indexOf(itemId), 0), 0);
+    turnTo(std::max(indexOf(itemId), 0), 0);
 }
 
-void GearPager::_show(int index, double seconds) {
+void GearPager::turnTo(int index, double seconds) {
     _pieces[_current].cell->get("imgSelect").setVisible(false);
     _current = index;
     const Piece& piece = _pieces[index];
@@ -141,13 +141,13 @@ void GearPager::_show(int index, double seconds) {
     _layout->get("btn_sRight").setVisible(index + 1 < std::ssize(_pieces));
 }
 
-int GearPager::_indexOf(ItemId itemId) const {
+int GearPager::indexOf(ItemId itemId) const {
     const auto found = std::ranges::find(_pieces, itemId, &Piece::itemId);
     return found == _pieces.end() ? -1 : static_cast<int>(found - _pieces.begin());
 }
 
 bool GearPager::has(ItemId itemId) const {
-    return _indexOf(itemId) >= 0;
+    return indexOf(itemId) >= 0;
 }
 
 bool GearPager::isWhole() const {
@@ -159,7 +159,7 @@ Image& GearPager::picture() const {
 }
 
 void GearPager::refreshCell(ItemId itemId) const {
-    if (has(itemId)) _pieces[_indexOf(itemId)].cell->get<ItemCell>("cell").showItem(itemId);
+    if (has(itemId)) _pieces[indexOf(itemId)].cell->get<ItemCell>("cell").showItem(itemId);
 }
 
 }  // namespace cloudstep

@@ -41,17 +41,17 @@ private:
 
     GearPager(Widget& layout, Gear gear, Callback<> onTurned);
 
-    void _gather(ItemId first);
-    Widget& _addGroup(ItemId wearer);
-    void _addPiece(int index, Widget& cell);
-    void _bind();
-    void _onSwipe(Widget& area, void (GearPager::*turn)(int));
-    void _stepPiece(int step);
-    void _stepGroup(int step);
-    void _hintEdge();
-    void _turnTo(int index);
-    void _show(int index, double seconds);
-    int _indexOf(ItemId itemId) const;
+    void gather(ItemId first);
+    Widget& addGroup(ItemId wearer);
+    void addPiece(int index, Widget& cell);
+    void bind();
+    void onSwipe(Widget& area, void (GearPager::*turn)(int));
+    void stepPiece(int step);
+    void stepGroup(int step);
+    void hintEdge();
+    void turnTo(int index);
+    void turnTo(int index, double seconds);
+    int indexOf(ItemId itemId) const;
 
     Weak<Widget> _layout;
     Gear _gear;

@@ -10,7 +10,7 @@ void ShopCtrl::init() {
     addEvent(M_Mall::onSynbuyCount, [this](const M_Mall::MallData& push) { getModel().setMallChangeNum(push); });
 }
 
-void ShopCtrl::_reqShopGoods(int shopType, Callback<> announce) {
+void ShopCtrl::fetchGoods(int shopType, Callback<> announce) {
     request(M_RoleShop::reqShopGoods, shopType, [this, shopType, announce](const M_RoleShop::Entries& reply) {
         getModel().setShopInfos(shopType, reply.list);
         announce();
@@ -23,15 +23,15 @@ void ShopCtrl::reqShopGoods(int shopType) {
         if (shopType != ShopTyped::LIMIT_DISCOUNT) return shops.EVENT_UPDATE_LUNJIAN.fire(shopType);
         shops.EVENT_UPDATE_LIMIT_DISCOUNT.fire(shopType, shops.getShopInfosByType(shopType, false));
     };
-    _reqShopGoods(shopType, guard(announce));
+    fetchGoods(shopType, guard(announce));
 }
 
 void ShopCtrl::reqShopGoodsJY(int shopType) {
-    _reqShopGoods(shopType, guard([this] { getModel().EVENT_UPDATE_JINGYI.fire(); }));
+    fetchGoods(shopType, guard([this] { getModel().EVENT_UPDATE_JINGYI.fire(); }));
 }
 
 void ShopCtrl::reqShopGoodsSJ(int shopType) {
-    _reqShopGoods(shopType, guard([this, shopType] { getModel().EVENT_UPDATE_SHIJUE.fire(shopType); }));
+    fetchGoods(shopType, guard([this, shopType] { getModel().EVENT_UPDATE_SHIJUE.fire(shopType); }));
 }
 
 void ShopCtrl::buyGoods(std::int64_t id, int shopType, Amount buyCount) {

@@ -21,7 +21,7 @@ public:
     void buyGoodsMail(const M_Mall::Purchase& purchase, bool noPopGetTips = false);
 
 private:
-    void _reqShopGoods(int shopType, Callback<> announce);
+    void fetchGoods(int shopType, Callback<> announce);
 };
 
 }  // namespace cloudstep

@@ -44,7 +44,7 @@ std::set<GoodsId> fateGoodsOf(const std::set<GoodsId>& disciples) {
 
 }  // namespace
 
-const RefreshShopRow& XiahunModel::_row() {
+const RefreshShopRow& XiahunModel::shopRow() {
     return config<RefreshShopRow>().at(static_cast<int>(ShopTyped::XIAHUN));
 }
 
@@ -138,13 +138,13 @@ RemindSettings XiahunModel::getDefaultOpenData() {
     return settings;
 }
 
-void XiahunModel::_switch(int id, bool on) {
+void XiahunModel::setReminded(int id, bool on) {
     for (RemindSetting& setting : _settings) {
         if (setting.id == id) setting.openType = on;
     }
 }
 
-void XiahunModel::_switchAll(bool on) {
+void XiahunModel::switchAll(bool on) {
     for (RemindSetting& setting : _settings) setting.openType = on;
     viewMgr().updateData(pop_xiahun_once, RemindersSwitched{});
 }

@@ -55,10 +55,10 @@ public:
     // The price of one piece, and that of a whole entry after its discount. Nothing for goods without a price.
     static std::optional<GoodsAmount> getConsum(GoodsId goodsId, std::int64_t sellType);
     static std::optional<GoodsAmount> priceOf(const SellEntry& entry);
-    static GoodsAmount getFirstConsume() { return _row().firstConsume; }
-    static GoodsAmount getSecConsume() { return _row().secConsume; }
-    static NumberType getConsumeNumberId() { return _row().consumeNumberId; }
-    static NumberType getFreeNumberId() { return _row().freeNumberId; }
+    static GoodsAmount getFirstConsume() { return shopRow().firstConsume; }
+    static GoodsAmount getSecConsume() { return shopRow().secConsume; }
+    static NumberType getConsumeNumberId() { return shopRow().consumeNumberId; }
+    static NumberType getFreeNumberId() { return shopRow().freeNumberId; }
     static bool getIsTuiJian(GoodsId goodsId);
     // A soul takes the tag of its disciple.
     static SellTag tagOf(GoodsId goodsId);
@@ -72,16 +72,16 @@ public:
     static RemindSettings getStoredOpenData();
     static RemindSettings getDefaultOpenData();
     void setFirstOpenData(RemindSettings settings) { _settings = std::move(settings); }
-    void setRemindGoods(int id) { _switch(id, true); }
-    void setCancelGoods(int id) { _switch(id, false); }
-    void setAllRemindGoods() { _switchAll(true); }
-    void setAllCancelGoods() { _switchAll(false); }
+    void setRemindGoods(int id) { setReminded(id, true); }
+    void setCancelGoods(int id) { setReminded(id, false); }
+    void setAllRemindGoods() { switchAll(true); }
+    void setAllCancelGoods() { switchAll(false); }
     void saveOpenData() const;
 
 private:
-    static const RefreshShopRow& _row();
-    void _switch(int id, bool on);
-    void _switchAll(bool on);
+    static const RefreshShopRow& shopRow();
+    void setReminded(int id, bool on);
+    void switchAll(bool on);
 
     std::vector<SellEntry> _sellList;
     RemindSettings _settings;

@@ -50,31 +50,31 @@ inline constexpr std::pair<std::string_view, int> dataRecord[] = {{"boxReward300
                                                                   {"guide31", 44}};
 
 // The windows that may have a guide for their first entry.
-inline constexpr std::string_view appointedWindows[] = {"sys_yongchuangbiyougong1",
-                                                        "sys_yongchuangbiyougong2",
-                                                        "sys_yongchuangbiyougong3",
-                                                        "sys_xianming",
-                                                        "sys_makebrew",
-                                                        "unit_wish_well",
-                                                        "sys_baigujiguandong",
-                                                        "pop_hero_stage",
-                                                        "sys_canzhang",
-                                                        "unit_god_change",
-                                                        "sys_evil_invasion",
-                                                        "pop_killstar_countdown",
-                                                        "pop_ghost_countdown",
-                                                        "sys_card_melting",
-                                                        "sys_card_composite",
-                                                        "pop_fairy_into",
-                                                        "pop_juxian_illustarted",
-                                                        "sys_permeating_elite",
-                                                        "sys_search_xianyuan",
-                                                        "sys_runes_learn",
-                                                        "unit_exchange",
-                                                        "sys_chengxian_road"};
+inline constexpr std::string_view kAppointedWindows[] = {"sys_yongchuangbiyougong1",
+                                                         "sys_yongchuangbiyougong2",
+                                                         "sys_yongchuangbiyougong3",
+                                                         "sys_xianming",
+                                                         "sys_makebrew",
+                                                         "unit_wish_well",
+                                                         "sys_baigujiguandong",
+                                                         "pop_hero_stage",
+                                                         "sys_canzhang",
+                                                         "unit_god_change",
+                                                         "sys_evil_invasion",
+                                                         "pop_killstar_countdown",
+                                                         "pop_ghost_countdown",
+                                                         "sys_card_melting",
+                                                         "sys_card_composite",
+                                                         "pop_fairy_into",
+                                                         "pop_juxian_illustarted",
+                                                         "sys_permeating_elite",
+                                                         "sys_search_xianyuan",
+                                                         "sys_runes_learn",
+                                                         "unit_exchange",
+                                                         "sys_chengxian_road"};
 
 // While one of these instances is shown, no step begins.
-inline constexpr std::string_view resultPopups[] = {
+inline constexpr std::string_view kResultPopups[] = {
     "pop_system_open1",      "pop_chapter_preface1", "pop_fuben_win1",       "pop_chapter_over1",
     "pop_xinfa_get1",        "pop_story_view",       "pop_fuben_quick1",     "pop_argue_award1",
     "pop_fuben_checkpoint1", "pop_argue_up1",        "pop_tips_goods_list1", "pop_tips_goods1"};

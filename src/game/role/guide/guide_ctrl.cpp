@@ -2,6 +2,7 @@
 
 #include "game/account/login/login_ctrl.h"
 #include "game/battle/battle_guard.h"
+#include "game/campaign/fuben/fuben_windows.h"
 #include "game/inventory/bag/bag_config.h"
 #include "game/role/guide/guide_windows.h"
 #include "game/role/guide/story_windows.h"
@@ -98,9 +99,10 @@ void GuideCtrl::checkHasGuide() {
 }
 
 bool GuideCtrl::isHeldByResultPopup() {
-    for (const std::string_view popup : GuideConst::resultPopups) {
+    for (const std::string_view popup : GuideConst::kResultPopups) {
         if (!viewMgr().findShowUI(popup)) continue;
-        if (std::exchange(_afterSweep, popup == "pop_fuben_quick1") && popup == "pop_fuben_checkpoint1") {
+        if (std::exchange(_afterSweep, popup == firstInstance(pop_fuben_quick)) &&
+            popup == firstInstance(pop_fuben_checkpoint)) {
             viewMgr().closeUI(popup);
         } else {
             resetGuideWin();

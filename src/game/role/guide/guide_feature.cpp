@@ -1,13 +1,10 @@
 #include "engine/widgets/touch_hooks.h"
-#include "game/account/login/login_model.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/core/enter_game.h"
-#include "game/core/game_ctrl.h"
 #include "game/role/guide/guide_ctrl.h"
 #include "game/role/guide/guide_windows.h"
 #include "game/role/guide/story_windows.h"
 #include "game/role/open/open_windows.h"
-#include "game/roster/lineup/lineup_model.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {
@@ -33,10 +30,6 @@ void installGuide() {
     addEnterHook(EnterStep::guide, [] { guide().getGuide(); });
 
     service<TouchHooks>().isInGuide = [] { return guide().getIsInGuide(); };
-    ctrl<GameCtrl>().isInGuideInterval = [] { return guide().isInGuideInterval(); };
-    model<LoginModel>().EVENT_FIRST_LOADING.subscribe([] { guide().firstLoadingRecord(); });
-    model<LoginModel>().EVENT_MOVIE_ENDED.subscribe([](bool skipped) { guide().xuzhangRecord(skipped); });
-    model<LineupModel>().EVENT_WEAPON_WORN.subscribe([] { guide().checkEquipStrongGuide(); });
 }
 
 }  // namespace cloudstep

@@ -70,7 +70,7 @@ bool GuideModel::setCurGuideId(int id, bool isShowWin) {
     return true;
 }
 
-const GuideRow* GuideModel::_levelGuide(int level, bool popupsCount) const {
+const GuideRow* GuideModel::levelGuide(int level, bool popupsCount) const {
     if (level <= 1) return nullptr;
     if (const auto exact = _byLevel.find(level); exact != _byLevel.end()) return exact->second;
     for (const GuideRow* row : _byWindow) {
@@ -82,7 +82,7 @@ const GuideRow* GuideModel::_levelGuide(int level, bool popupsCount) const {
 }
 
 std::optional<LevelGuide> GuideModel::checkLevelUp(int level, bool delay) {
-    const GuideRow* row = _levelGuide(level, false);
+    const GuideRow* row = levelGuide(level, false);
     if (!row) return std::nullopt;
     if (_delay || delay) {
         setDaleyGuideId(row->id);
@@ -93,13 +93,13 @@ std::optional<LevelGuide> GuideModel::checkLevelUp(int level, bool delay) {
 }
 
 std::optional<int> GuideModel::checkLevelUpGuideId(int level) const {
-    const GuideRow* row = _levelGuide(level, true);
+    const GuideRow* row = levelGuide(level, true);
     return row ? std::optional(row->id) : std::nullopt;
 }
 
 const GuideRow* GuideModel::takeAppointUiGuide(std::string_view uiName) {
-    using GuideConst::appointedWindows;
-    if (std::find(std::begin(appointedWindows), std::end(appointedWindows), uiName) == std::end(appointedWindows)) {
+    using GuideConst::kAppointedWindows;
+    if (std::find(std::begin(kAppointedWindows), std::end(kAppointedWindows), uiName) == std::end(kAppointedWindows)) {
         log4guide.info("checkAppointUiGuide nil===={}", uiName);
         return nullptr;
     }
@@ -138,7 +138,7 @@ std::optional<int> GuideModel::getRecordIdByGuideId(int stepId) {
     return found ? std::optional(found->id) : std::nullopt;
 }
 
-std::vector<int>& GuideModel::_delayed() {
+std::vector<int>& GuideModel::delayed() {
     if (!_delayedGuides) {
         _delayedGuides = storedIds(kDelayed);
         if (isPastDelaying() && !_delayedGuides->empty()) variables().setUserVar(kDelayed, _delayedGuides.emplace());
@@ -147,16 +147,16 @@ std::vector<int>& GuideModel::_delayed() {
 }
 
 void GuideModel::setDaleyGuideId(int id) {
-    if (isPastDelaying() || holds(_delayed(), id)) return;
-    _delayed().push_back(id);
-    variables().setUserVar(kDelayed, _delayed());
+    if (isPastDelaying() || holds(delayed(), id)) return;
+    delayed().push_back(id);
+    variables().setUserVar(kDelayed, delayed());
 }
 
 std::optional<int> GuideModel::takeDelayGuide() {
     if (!hasDelayGuide()) return std::nullopt;
-    const int id = _delayed().front();
-    _delayed().erase(_delayed().begin());
-    variables().setUserVar(kDelayed, _delayed());
+    const int id = delayed().front();
+    delayed().erase(delayed().begin());
+    variables().setUserVar(kDelayed, delayed());
     return id;
 }
 

@@ -56,8 +56,8 @@ public:
 
     void delayGuide(bool delay) { _delay = delay; }
     bool isDoDelay() const { return _delay; }
-    const std::vector<int>& getDelayGuideList() { return _delayed(); }
-    bool hasDelayGuide() { return !_delayed().empty(); }
+    const std::vector<int>& getDelayGuideList() { return delayed(); }
+    bool hasDelayGuide() { return !delayed().empty(); }
     void setDaleyGuideId(int id);
     std::optional<int> takeDelayGuide();
 
@@ -72,8 +72,8 @@ public:
     void setGuideToastIsInShow(double seconds);
 
 private:
-    const GuideRow* _levelGuide(int level, bool popupsCount) const;
-    std::vector<int>& _delayed();
+    const GuideRow* levelGuide(int level, bool popupsCount) const;
+    std::vector<int>& delayed();
 
     int _curGuideId = GuideConst::kNoGuide;
     std::map<std::int64_t, const GuideRow*> _byLevel;

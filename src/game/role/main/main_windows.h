@@ -30,8 +30,6 @@ struct MainHooks {
     // Activities: their buttons should be gated again.
     Event<> EVENT_SHOUCHONG_CLEAR;
     Event<> EVENT_LIMIT_MAIN;
-    // The road to immortality: the leader has another figure.
-    Event<> EVENT_CHANGE_GONG;
 
     // Run whenever the screen is created; the second with the alliance's id, to fetch its detail, invitations and
     // technology.

@@ -14,18 +14,18 @@ void FunctionOpenModel::init() {
     }
 }
 
-const MainJumpRow* FunctionOpenModel::_find(std::string_view btnName, std::string_view viewName) const {
+const MainJumpRow* FunctionOpenModel::findRow(std::string_view btnName, std::string_view viewName) const {
     const auto found = _rows.find(std::string(btnName).append(viewName));
     return found == _rows.end() || viewName.empty() ? nullptr : found->second;
 }
 
 FunctionId FunctionOpenModel::getBtnFunctionId(std::string_view btnName, std::string_view viewName) const {
-    const MainJumpRow* row = _find(btnName, viewName);
+    const MainJumpRow* row = findRow(btnName, viewName);
     return row ? row->id : FunctionId();
 }
 
 SystemId FunctionOpenModel::getBtnSystemId(std::string_view btnName, std::string_view viewName) const {
-    const MainJumpRow* row = _find(btnName, viewName);
+    const MainJumpRow* row = findRow(btnName, viewName);
     return row ? row->systemId : SystemId();
 }
 

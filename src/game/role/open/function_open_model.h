@@ -22,7 +22,7 @@ public:
     static std::string getViewNameByFunctionId(FunctionId function);
 
 private:
-    const MainJumpRow* _find(std::string_view btnName, std::string_view viewName) const;
+    const MainJumpRow* findRow(std::string_view btnName, std::string_view viewName) const;
 
     std::unordered_map<std::string, const MainJumpRow*> _rows;
 };

@@ -9,9 +9,12 @@ namespace {
 // The function's row, or null after a toast. Unlike a press, a jump needs the server's word that the system is open.
 const MainJumpRow* openRow(FunctionId function) {
     const OpenModel& open = model<OpenModel>();
-    if (open.functionIsOpen(function)) return &config<MainJumpRow>().at(function);
-    viewMgr().showTip(open.getNoOpenTip(OpenModel::getFucSystemId(function)));
-    return nullptr;
+    if (!open.functionIsOpen(function)) {
+        viewMgr().showTip(open.getNoOpenTip(OpenModel::getFucSystemId(function)));
+        return nullptr;
+    }
+    const MainJumpRow& row = config<MainJumpRow>().at(function);
+    return viewMgr().canShow(row.viewName) ? &row : nullptr;
 }
 
 std::optional<JumpParam> orFromRow(const std::optional<JumpParam>& param, std::optional<int> index) {

@@ -1,5 +1,6 @@
 // The conditions that tie some buttons to running activities, to the battle and to their twins.
 #include "game/battle/battle_guard.h"
+#include "game/battle/battle_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/role/role/role_model.h"
@@ -16,13 +17,13 @@ struct ActivityButton {
     int activityId;
 };
 
-constexpr ActivityButton limitedActivities[]{{"QiTian", 20003},       {"QingDian", 20004}, {"DongHai", 20015},
-                                             {"FuMan", 20013},        {"CaiShen", 20014},  {"LuoJia", 20010},
-                                             {"Liurenshenke", 20019}, {"JRJJ", 20034},     {"Celebration", 20028},
-                                             {"NvWa", 20035},         {"SevenDH", 20037},  {"SevenNvWa", 20036}};
-constexpr ActivityButton bigPacks[]{{"DaoFaLB", 20029}, {"FuWenLB", 20030}, {"DiscipleLB", 20026}, {"EquipLB", 20027}};
-constexpr int dailySignIn = 10016;
-constexpr int newGodRoad = 10017;
+constexpr ActivityButton kLimitedActivities[]{{"QiTian", 20003},       {"QingDian", 20004}, {"DongHai", 20015},
+                                              {"FuMan", 20013},        {"CaiShen", 20014},  {"LuoJia", 20010},
+                                              {"Liurenshenke", 20019}, {"JRJJ", 20034},     {"Celebration", 20028},
+                                              {"NvWa", 20035},         {"SevenDH", 20037},  {"SevenNvWa", 20036}};
+constexpr ActivityButton kBigPacks[]{{"DaoFaLB", 20029}, {"FuWenLB", 20030}, {"DiscipleLB", 20026}, {"EquipLB", 20027}};
+constexpr int kDailySignIn = 10016;
+constexpr int kNewGodRoad = 10017;
 
 SystemId requireSystem(std::string_view btnName, std::string_view viewName) {
     const SystemId system = systemOf(btnName, viewName);
@@ -36,39 +37,35 @@ SystemId mainSystem(std::string_view key) {
     return requireSystem(button.widget(), button.window);
 }
 
-bool canRecharge() {
-    return !ctrl<GameCtrl>().isFuncOpen(FUNC_FLAG_TYPES::no_recharge);
-}
-
 }  // namespace
 
 void OpenModel::init() {
-    _addActivityConditions();
-    _addEventConditions();
-    _addBattleConditions();
-    _openConditions[mainSystem("ChongZhi")] = canRecharge;
-    _addShowConditions();
-    _findMainButtons();
+    addActivityConditions();
+    addEventConditions();
+    addBattleConditions();
+    _openConditions[mainSystem("ChongZhi")] = [] { return ctrl<GameCtrl>().canRecharge(); };
+    addShowConditions();
+    findMainButtons();
 }
 
-void OpenModel::_addActivityConditions() {
+void OpenModel::addActivityConditions() {
     Rules& open = _openConditions;
     open[mainSystem("XianShi")] = [this] { return facts.hasLimitActsBeside(); };
-    for (const ActivityButton& button : limitedActivities) {
+    for (const ActivityButton& button : kLimitedActivities) {
         open[mainSystem(button.key)] = [this, id = button.activityId] { return facts.IsLimtOpenActivity(id); };
     }
-    for (const ActivityButton& button : bigPacks) {
+    for (const ActivityButton& button : kBigPacks) {
         open[mainSystem(button.key)] = [this, id = button.activityId] { return facts.isOpenBigpacks(id); };
     }
-    open[mainSystem("Celebration2")] = [this] { return facts.hasDailyData(newGodRoad); };
+    open[mainSystem("Celebration2")] = [this] { return facts.hasDailyData(kNewGodRoad); };
     open[mainSystem("ShenMiShop")] = [this] { return facts.isOpenSmsd(); };
-    open[mainSystem("QianDao")] = [this] { return facts.IsDailyOpenActivity(dailySignIn); };
-    open[mainSystem("ShouChong")] = [this] { return canRecharge() && facts.isHaveShouChong(); };
-    open[mainSystem("ErCi")] = [this] { return canRecharge() && facts.isOpenSecondFlush(); };
+    open[mainSystem("QianDao")] = [this] { return facts.IsDailyOpenActivity(kDailySignIn); };
+    open[mainSystem("ShouChong")] = [this] { return ctrl<GameCtrl>().canRecharge() && facts.isHaveShouChong(); };
+    open[mainSystem("ErCi")] = [this] { return ctrl<GameCtrl>().canRecharge() && facts.isOpenSecondFlush(); };
 }
 
 // Each timed event has a button in the activity strip and a twin in the "more" panel.
-void OpenModel::_addEventConditions() {
+void OpenModel::addEventConditions() {
     const auto addTwins = [this](std::string_view strip, std::string_view twin, const OpenFacts::Fact& running) {
         const auto isRunning = [&running] { return running(); };
         _openConditions[mainSystem(strip)] = isRunning;
@@ -83,12 +80,12 @@ void OpenModel::_addEventConditions() {
 }
 
 // These go by the level before a rise, so that the battle which brings the rise does not yet show it.
-void OpenModel::_addBattleConditions() {
+void OpenModel::addBattleConditions() {
     const auto inBattleFrom = [](int level) {
         return battleGuard().getIsInBatter() && model<RoleModel>().getOldLv() >= level;
     };
     for (const std::string_view button : {"btnTwoSpeed", "btnThreeSpeed", "btnSkip"}) {
-        const SystemId system = requireSystem(button, "sys_battle");
+        const SystemId system = requireSystem(button, sys_battle);
         _openConditions[system] = [system, inBattleFrom] {
             const std::optional<int> level = getSystemOpenLv(system);
             if (!level) printErr("获取开放等级失败 systemId:{}", system);
@@ -96,7 +93,7 @@ void OpenModel::_addBattleConditions() {
         };
     }
     for (const std::string_view button : {"btnTwoSpeed", "btnThreeSpeed", "btnSkip", "btnChat"}) {
-        const SystemId system = requireSystem(button, "sys_battle");
+        const SystemId system = requireSystem(button, sys_battle);
         _closedShowConditions[system] = [system, inBattleFrom] {
             const std::optional<int> level = getBtnVisibleLv(system);
             return level && inBattleFrom(*level);
@@ -104,7 +101,7 @@ void OpenModel::_addBattleConditions() {
     }
 }
 
-void OpenModel::_addShowConditions() {
+void OpenModel::addShowConditions() {
     Rules& show = _showConditions;
     const auto until = [this](SystemId successor) { return [this, successor] { return !systemIsOpen(successor); }; };
     for (const std::string_view key : {"ZhuangBei", "JueJi", "ZhuanShu", "ZhenYuan"}) {
@@ -113,7 +110,7 @@ void OpenModel::_addShowConditions() {
     show[mainSystem("HaoJie")] = until(mainSystem("HaoJie2"));
     show[mainSystem("XiaoShi")] = until(mainSystem("XiaoShi2"));
     show[mainSystem("Celebration2")] = [this, alone = until(mainSystem("Celebration"))] {
-        return alone() && facts.hasDailyData(newGodRoad);
+        return alone() && facts.hasDailyData(kNewGodRoad);
     };
     for (const std::string_view key : {"LingTian2", "LianDan2", "TanSuo2"}) {
         show[mainSystem(key)] = until(requireSystem("btnXuanJing", "sys_xuanjing"));
@@ -122,8 +119,8 @@ void OpenModel::_addShowConditions() {
     if (device().isIos()) show[mainSystem("XianShZheKou")] = [] { return !app().isIosVerifyFlag(); };
 }
 
-void OpenModel::_findMainButtons() {
-    for (size_t row = 0; row < OpenConst::mainRows; ++row) {
+void OpenModel::findMainButtons() {
+    for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
         for (const std::string_view key : OpenConst::UpBtnPos(row)) {
             if (!OpenConst::mainButton(key).window.empty()) _mainSystems[key] = mainSystem(key);
         }

@@ -7,7 +7,7 @@
 namespace cloudstep::OpenConst {
 namespace {
 
-constexpr KeyedButton mainButtons[]{
+constexpr KeyedButton kMainButtons[]{
     {"Aide", "sys_aide_main"},
     {"BaoGuo", "sys_bag_view"},
     {"CaiShen", "sys_caishenbaozang"},
@@ -80,26 +80,26 @@ constexpr KeyedButton mainButtons[]{
     {"ZhuangBei2", "sys_equip_main"},
 };
 
-constexpr std::string_view activityStrip[]{
+constexpr std::string_view kActivityStrip[]{
     "RiCang",     "XianShi",   "RenWu",        "QiTian",       "ChongZhi",  "ShouChong", "LingJiang",
     "KuiLei",     "QingDian",  "XianShZheKou", "DongHai",      "FuMan",     "LuoJia",    "CaiShen",
     "PaiMai2",    "Killstar1", "Ghost1",       "Liurenshenke", "Aide",      "ErCi",      "QianDao",
     "TanSuo2",    "LingTian2", "LianDan2",     "DiscipleLB",   "FuWenLB",   "DaoFaLB",   "EquipLB",
     "ShenMiShop", "NvWa",      "JRJJ",         "Celebration",  "SevenNvWa", "SevenDH"};
-constexpr std::string_view featureColumn[]{"BaoGuo",    "JueJi",     "ZhuangBei", "XingGe",  "XinFa",
-                                           "ShenJiang", "YangCheng", "LianMeng",  "WeiMing", "ZhuanShu",
-                                           "ZhenYuan",  "FengShen",  "HaoJie"};
-constexpr std::string_view morePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
-                                       "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
-                                       "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};
-constexpr std::string_view cultivationPanel[]{"ZhuangBei2", "JueJi2", "ZhuanShu2", "ZhenYuan2"};
+constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",     "ZhuangBei", "XingGe",  "XinFa",
+                                            "ShenJiang", "YangCheng", "LianMeng",  "WeiMing", "ZhuanShu",
+                                            "ZhenYuan",  "FengShen",  "HaoJie"};
+constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
+                                        "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
+                                        "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};
+constexpr std::string_view kCultivationPanel[]{"ZhuangBei2", "JueJi2", "ZhuanShu2", "ZhenYuan2"};
 
-constexpr KeyedButton bottomButtons[]{
+constexpr KeyedButton kBottomButtons[]{
     {"ShouYe", "sys_main"},   {"ZhenRong", "sys_lineup"},   {"JiangHu", "sys_fuben"},
     {"LiLian", "sys_lilian"}, {"XuanJing", "sys_xuanjing"}, {"Jishi", "sys_shop_hall"},
 };
 
-constexpr KeyedButton buildings[]{
+constexpr KeyedButton kBuildings[]{
     {"DaDian", "sys_dadian"},
     {"Damen", "sys_juxian_main"},
     {"LianDan", "sys_alchemy"},
@@ -112,37 +112,37 @@ constexpr KeyedButton buildings[]{
     {"XuYuan", "sys_god_main"},
     {"ZhaiXing", "sys_stars_floor"},
 };
-constexpr std::string_view privateBuildings[]{"Damen", "LianDan", "MiJing", "NiangJiu", "TanSuo", "ZhaiXing"};
+constexpr std::string_view kPrivateBuildings[]{"Damen", "LianDan", "MiJing", "NiangJiu", "TanSuo", "ZhaiXing"};
 
 }  // namespace
 
 std::span<const KeyedButton> MainBtn() {
-    return mainButtons;
+    return kMainButtons;
 }
 
 const KeyedButton& mainButton(std::string_view key) {
-    for (const KeyedButton& button : mainButtons) {
+    for (const KeyedButton& button : kMainButtons) {
         if (button.key == key) return button;
     }
     fail("no main button {}", key);
 }
 
 std::span<const std::string_view> UpBtnPos(size_t row) {
-    constexpr std::array<std::span<const std::string_view>, mainRows> rows{activityStrip, featureColumn, morePanel,
-                                                                           cultivationPanel};
+    constexpr std::array<std::span<const std::string_view>, kMainRows> rows{kActivityStrip, kFeatureColumn, kMorePanel,
+                                                                            kCultivationPanel};
     return rows.at(row);
 }
 
 std::span<const KeyedButton> BottonBtn() {
-    return bottomButtons;
+    return kBottomButtons;
 }
 
 std::span<const KeyedButton> XuanJingBtn() {
-    return buildings;
+    return kBuildings;
 }
 
 std::span<const std::string_view> XuanJingFriend() {
-    return privateBuildings;
+    return kPrivateBuildings;
 }
 
 }  // namespace cloudstep::OpenConst

@@ -20,7 +20,7 @@ std::span<const KeyedButton> MainBtn();
 const KeyedButton& mainButton(std::string_view key);
 
 // The rows of the main screen: the activity strip, the feature column, the "more" panel, the cultivation panel.
-inline constexpr size_t mainRows = 4;
+inline constexpr size_t kMainRows = 4;
 // The keys of one row, counted from 0, in packing order.
 std::span<const std::string_view> UpBtnPos(size_t row);
 

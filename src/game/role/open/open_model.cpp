@@ -11,8 +11,8 @@ namespace cloudstep {
 namespace {
 
 // An opening level that says only "not yet".
-constexpr int unannouncedLevel = 100;
-constexpr size_t upcomingShown = 3;
+constexpr int kUnannouncedLevel = 100;
+constexpr size_t kUpcomingShown = 3;
 
 const SystemOpenRow& rowOf(SystemId system) {
     static const SystemOpenRow blank;
@@ -26,7 +26,7 @@ int roleLevel() {
 
 void sortOpenFirst(std::vector<ListedSystem>& list) {
     std::ranges::stable_sort(list, {}, [](const ListedSystem& system) {
-        return std::pair(!system.open, system.row->openLv.value_or(unannouncedLevel));
+        return std::pair(!system.open, system.row->openLv.value_or(kUnannouncedLevel));
     });
 }
 
@@ -42,16 +42,16 @@ Amount grantedBetween(int oldLevel, int newLevel, Amount ExpRow::*grant) {
 
 void OpenModel::setOpenSysList(const M_SystemOpen::SystemInfo& info) {
     _open.clear();
-    _addOpened(info.SystemList);
+    addOpened(info.SystemList);
 }
 
 void OpenModel::onSysOpen(const M_SystemOpen::SystemInfo& info) {
-    _addOpened(info.SystemList);
+    addOpened(info.SystemList);
     EVENT_SYSTEM_OPEN.fire(info.SystemList);
     EVENT_OPEN_PUSHED.fire();
 }
 
-void OpenModel::_addOpened(const SystemList& list) {
+void OpenModel::addOpened(const SystemList& list) {
     for (const M_SystemOpen::System& system : list) {
         if (system.openFlag == 1) _open.insert(system.systemId);
     }
@@ -78,12 +78,12 @@ bool OpenModel::isVisibleBtn(SystemId system) const {
     return open || (shownFrom && *shownFrom <= roleLevel());
 }
 
-bool OpenModel::_hasReached(const SystemOpenRow& row) const {
+bool OpenModel::hasReached(const SystemOpenRow& row) const {
     return row.openLv && *row.openLv <= roleLevel() && row.guildLv.value_or(0) <= facts.getGuildLevel();
 }
 
 bool OpenModel::isFuncOpen(SystemId system) const {
-    if (systemIsOpen(system) || _hasReached(rowOf(system))) return true;
+    if (systemIsOpen(system) || hasReached(rowOf(system))) return true;
     viewMgr().showTip(system ? getNoOpenTip(system) : "暂未开启,敬请期待");
     return false;
 }
@@ -93,7 +93,7 @@ std::string OpenModel::getNoOpenTip(SystemId system) const {
     if (row.waitTips) return *row.waitTips;
     if (row.guildLv && facts.getGuildLevel() < *row.guildLv) return fillText("道盟$1级开启", *row.guildLv);
     if (row.homelandLv && facts.getHomeLv() <= *row.homelandLv) return fillText("玄境$1级开启", *row.homelandLv);
-    if (row.openLv.value_or(unannouncedLevel) == unannouncedLevel) return "即将开启";
+    if (row.openLv.value_or(kUnannouncedLevel) == kUnannouncedLevel) return "即将开启";
     return fillText("$1级开启功能", *row.openLv);
 }
 
@@ -139,11 +139,11 @@ std::vector<ListedSystem> OpenModel::getShowList() const {
 
     std::vector<const SystemOpenRow*> upcoming;
     for (const SystemOpenRow* row : shown) {
-        if (*row->openLv >= roleLevel() && upcoming.size() < upcomingShown) upcoming.push_back(row);
+        if (*row->openLv >= roleLevel() && upcoming.size() < kUpcomingShown) upcoming.push_back(row);
     }
     std::vector<ListedSystem> list;
     for (const SystemOpenRow* row : upcoming.empty() ? shown : upcoming) {
-        list.push_back({row, systemIsOpen(row->id) || _hasReached(*row)});
+        list.push_back({row, systemIsOpen(row->id) || hasReached(*row)});
     }
     sortOpenFirst(list);
     return list;
@@ -192,7 +192,7 @@ std::vector<std::string_view> OpenModel::getShownMainBtns(size_t row) const {
 }
 
 std::optional<Vec2> OpenModel::getMainBtnPos(std::string_view key) const {
-    for (size_t row = 0; row < OpenConst::mainRows; ++row) {
+    for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
         const std::vector<std::string_view> shown = getShownMainBtns(row);
         for (size_t slot = 0; slot < std::min(shown.size(), _slots[row].size()); ++slot) {
             if (shown[slot] == key) return _slots[row][slot];

@@ -97,7 +97,7 @@ public:
     static Amount getOldJingli(int oldLevel, int newLevel);
 
     // The main screen's buttons close up: the n-th shown key of a row takes its n-th slot. Both count from 0.
-    void setMainBtnPos(std::array<std::vector<Vec2>, OpenConst::mainRows> slots) { _slots = std::move(slots); }
+    void setMainBtnPos(std::array<std::vector<Vec2>, OpenConst::kMainRows> slots) { _slots = std::move(slots); }
     Vec2 getMainBtnPosByIdx(size_t row, size_t slot) const { return _slots.at(row).at(slot); }
     SystemId getMainBtnSystemId(std::string_view key) const;
     std::vector<std::string_view> getShownMainBtns(size_t row) const;
@@ -106,20 +106,20 @@ public:
 private:
     using Rules = std::map<SystemId, std::function<bool()>>;
 
-    void _addActivityConditions();
-    void _addEventConditions();
-    void _addBattleConditions();
-    void _addShowConditions();
-    void _findMainButtons();
-    void _addOpened(const SystemList& list);
-    bool _hasReached(const SystemOpenRow& row) const;
+    void addActivityConditions();
+    void addEventConditions();
+    void addBattleConditions();
+    void addShowConditions();
+    void findMainButtons();
+    void addOpened(const SystemList& list);
+    bool hasReached(const SystemOpenRow& row) const;
 
     std::set<SystemId> _open;
     Rules _openConditions;
     Rules _showConditions;
     Rules _closedShowConditions;
     std::map<std::string_view, SystemId> _mainSystems;
-    std::array<std::vector<Vec2>, OpenConst::mainRows> _slots;
+    std::array<std::vector<Vec2>, OpenConst::kMainRows> _slots;
     SystemPreview _preview;
     int _previewLevel = 0;
 };

@@ -16,7 +16,7 @@ namespace cloudstep {
 namespace {
 
 // The first of this order that a name holds is the one reported.
-constexpr std::string_view refusedMarks = ".!@#$%^&*()_+=-|{}[];:,<>?~/\"\\";
+constexpr std::string_view kRefusedMarks = ".!@#$%^&*()_+=-|{}[];:,<>?~/\"\\";
 
 bool isDrawable(const std::vector<std::string>& characters) {
     bool drawable = true;
@@ -30,7 +30,7 @@ bool isDrawable(const std::vector<std::string>& characters) {
 
 // The marks pass here, since they have a refusal of their own.
 bool passesScriptTest(char32_t letter) {
-    if (letter < 128) return refusedMarks.find(static_cast<char>(letter)) != std::string_view::npos;
+    if (letter < 128) return kRefusedMarks.find(static_cast<char>(letter)) != std::string_view::npos;
     return 0x3400 <= letter && letter <= 0x9FFF;
 }
 
@@ -55,8 +55,8 @@ std::optional<std::string> nameRefusal(const std::string& name) {
     if (!wordFilter().accepts(name)) {
         return "上仙，您输入的文字含有敏感词汇\"" + maskedCharacters(name) + "\"，请重新输入";
     }
-    if (const size_t mark = refusedMarks.find_first_of(name); mark != std::string_view::npos) {
-        return std::string("上仙，您输入的文字含有非法字符") + refusedMarks[mark] + "，请重新输入";
+    if (const size_t mark = kRefusedMarks.find_first_of(name); mark != std::string_view::npos) {
+        return std::string("上仙，您输入的文字含有非法字符") + kRefusedMarks[mark] + "，请重新输入";
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "game/role/reddot/reddot_ctrl.h"
 
 #include "game/inventory/bag/bag_config.h"
+#include "game/role/role/role_windows.h"
 #include "pb/trackpoint.h"
 #include "platform/clock.h"
 #include "runtime/log.h"
@@ -21,7 +22,7 @@ constexpr GoodsType kGoodsRuleOrder[] = {GoodsType::ZHOUFANG,  GoodsType::DAOFA,
 void RedDotCtrl::init() {
     getModel();
     viewMgr().EVENT_SWITCH_VIEW.subscribe(guard([this](std::string_view confName) { switchView(confName); }));
-    redDotRules().onSwitch("sys_title", guard([this] { cleanSysTitle(); }));
+    redDotRules().onSwitch(sys_title, guard([this] { cleanSysTitle(); }));
 }
 
 void RedDotCtrl::reqRedDotData() {

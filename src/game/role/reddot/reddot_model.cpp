@@ -150,14 +150,14 @@ void RedDotModel::retainRedDotId(const RedDotId& id) {
     RedDot* dot = getRedDotModel(id);
     if (!dot || dot->getVisible()) return;
     dot->retain();
-    _trace(*dot);
+    trace(*dot);
 }
 
 void RedDotModel::cleanRedDotId(const RedDotId& id, bool isup) {
     if (!isLit(id)) return;
     RedDot& dot = node(id);
     dot.relese(true);
-    _trace(dot);
+    trace(dot);
     if (isup) sendUpEvent();
 }
 
@@ -194,7 +194,7 @@ void RedDotModel::startMonitor() {
     });
 }
 
-void RedDotModel::_trace(const RedDot& changed) {
+void RedDotModel::trace(const RedDot& changed) {
     if (device().platform != Platform::Windows) return;
     std::string block = fmt::format("\n===={},红点数据===============\n", serverTime().getTimeStr("%c"));
     for (const RedDot* dot = &changed; dot;) {

@@ -90,7 +90,7 @@ public:
     std::optional<State> badgeState(const RedDotId& id) const override;
 
 private:
-    void _trace(const RedDot& changed);
+    void trace(const RedDot& changed);
 
     std::map<std::string, std::shared_ptr<RedDot>> _nodes;
     std::map<std::pair<std::string_view, std::string_view>, int> _idsByWidget;

@@ -2,9 +2,11 @@
 
 #include "game/account/detainment/detainment_windows.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/campaign/result/result_model.h"
 #include "game/challenges/trial/trial_windows.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/role/role/role_config.h"
+#include "game/role/role/role_windows.h"
 #include "pb/auth.h"
 #include "pb/wanliuye.h"
 #include "runtime/log.h"
@@ -28,7 +30,7 @@ void RoleCtrl::init() {
         if (!recovery.blank()) role.updateResRecoverTime(recovery);
     });
     addEvent(M_Title::onSynData, [this](const M_Title::TitleInfo& change) {
-        if (!change.blank()) _onTitleChange(change);
+        if (!change.blank()) onTitleChange(change);
     });
     addEvent(M_WXSL::onSynOpenTime, ignore);
 }
@@ -62,7 +64,7 @@ void RoleCtrl::changeIcon(int id, bool isFrame) {
     request(M_Role::changeIcon, id, [this, id, isFrame] {
         getModel().updateRoleHeadIcon(id, isFrame);
         viewMgr().showTip(isFrame ? "头像边框更换成功" : "头像更换成功");
-        viewMgr().closeUI("pop_tx_change1");
+        viewMgr().closeUI(firstInstance(pop_tx_change));
     });
 }
 
@@ -80,7 +82,7 @@ void RoleCtrl::exchangeGift(const std::string& code) {
 void RoleCtrl::problemFeedback(const std::string& text) {
     request(M_Role::problemFeedback, text, [] {
         viewMgr().showTip("反馈成功");
-        viewMgr().closeUI("pop_question_feedback1");
+        viewMgr().closeUI(firstInstance(pop_question_feedback));
     });
 }
 
@@ -125,7 +127,7 @@ void RoleCtrl::getTargetNum(TitleDetailArgs title) {
     });
 }
 
-void RoleCtrl::_onTitleChange(const M_Title::TitleInfo& change) {
+void RoleCtrl::onTitleChange(const M_Title::TitleInfo& change) {
     if (battleGuard().getIsInBatter()) {
         getModel().updateBattleTitleInfo(change);
     } else {
@@ -142,15 +144,16 @@ void RoleCtrl::reqLevelList() {
 void RoleCtrl::reqShiLianResult(int levelId) {
     if (battleGuard().getIsInBatter()) return;
     battleGuard().seInBatter(true);
-    const auto onFought = [this](const M_WXSL::TrialResult& result) { _onTrialFought(result); };
+    const auto onFought = [this](const M_WXSL::TrialResult& result) { onTrialFought(result); };
     request(M_WXSL::startBattle, levelId, onFought, [](ErrorCode code) {
         battleGuard().seInBatter(false);
         showErrorMsg(code);
     });
 }
 
-void RoleCtrl::_onTrialFought(M_WXSL::TrialResult result) {
-    getModel().EVENT_TRIAL_FOUGHT.fire(result);
+void RoleCtrl::onTrialFought(M_WXSL::TrialResult result) {
+    // A trial is scored, never lost.
+    model<ResultModel>().setSaveData({.ret = static_cast<int>(BATTLE_RESULT::WIN), .payload = result});
     ctrl<BattleCtrl>().startBattle(*result.report, GAME_TYPED::WXSL);
     result.report.unset();
     getModel().setShiLianResult(result);

@@ -36,8 +36,8 @@ public:
     void reqFirstReward(const GoodsAmounts& rewards);
 
 private:
-    void _onTitleChange(const M_Title::TitleInfo& change);
-    void _onTrialFought(M_WXSL::TrialResult result);
+    void onTitleChange(const M_Title::TitleInfo& change);
+    void onTrialFought(M_WXSL::TrialResult result);
 };
 
 }  // namespace cloudstep

@@ -1,3 +1,4 @@
+#include "game/battle/settlement.h"
 #include "game/core/enter_game.h"
 #include "game/role/role/role_ctrl.h"
 #include "game/role/role/user_var_delegate.h"
@@ -9,6 +10,7 @@ void installRole() {
     addLoad(LoadStep::levelList, [] { ctrl<RoleCtrl>().reqLevelList(); });
     addLoad(LoadStep::gameSetup, [] { ctrl<RoleCtrl>().reqGetGameSetup(); });
     addLoad(LoadStep::titles, [] { ctrl<RoleCtrl>().reqTitleInfo(); });
+    addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { model<RoleModel>().showShiLianView(); }});
     addEnterHook(EnterStep::userVariables, [] { variables().setDelegate(std::make_unique<UserVarDelegate>()); });
 }
 

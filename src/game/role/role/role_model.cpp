@@ -4,6 +4,8 @@
 
 #include "game/account/login/login_model.h"
 #include "game/battle/battle_guard.h"
+#include "game/battle/unit_config.h"
+#include "game/campaign/fuben/fuben_config.h"
 #include "game/challenges/trial/trial_config.h"
 #include "game/challenges/trial/trial_windows.h"
 #include "game/inventory/bag/bag_model.h"
@@ -15,6 +17,7 @@
 #include "game/role/task/task_model.h"
 #include "game/roster/chengxian/chengxian_config.h"
 #include "game/roster/disciple/disciple_config.h"
+#include "game/roster/disciple/disciple_pictures.h"
 #include "platform/clock.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
@@ -47,7 +50,7 @@ void RoleModel::setDetailInfo(const RoleDetail& detail) {
     _detail = detail;
     if (!_nowFightPoint && detail.fightPoint.has()) _nowFightPoint = detail.fightPoint;
     serverTime().setSystemTime(serverMilliseconds(detail));
-    _storeResources(detail.resInfoList);
+    storeResources(detail.resInfoList);
     EVENT_UPDATE_DETAILINFO.fire();
     _levelPopupWaits = false;
 }
@@ -95,7 +98,7 @@ void RoleModel::setLv(int level) {
     if (battleGuard().getIsInBatter() || _holdLevelPopup) {
         _levelPopupWaits = true;
     } else {
-        _showLevelPopup();
+        showLevelPopup();
     }
     EVENT_UPDATE_DETAILINFO.fire();
     EVENT_LEVEL_CHANGED.fire();
@@ -105,10 +108,10 @@ void RoleModel::setLv(int level) {
 
 void RoleModel::isShowUpgardeView() {
     _holdLevelPopup = false;
-    if (_levelPopupWaits) _showLevelPopup();
+    if (_levelPopupWaits) showLevelPopup();
 }
 
-void RoleModel::_showLevelPopup() {
+void RoleModel::showLevelPopup() {
     _levelPopupWaits = false;
     viewMgr().showUI(pop_system_open);
 }
@@ -123,13 +126,13 @@ Amount RoleModel::getResNum(GoodsId id) const {
     return found == _resources.end() ? 0 : found->second;
 }
 
-void RoleModel::_storeResources(const std::vector<M_Role::ResInfo>& resources) {
+void RoleModel::storeResources(const std::vector<M_Role::ResInfo>& resources) {
     for (const M_Role::ResInfo& resource : resources) _resources[resource.resType] = resource.resValue;
 }
 
 void RoleModel::updateResInfo(const M_Role::SynResInfo& change) {
     if (!change.resInfoList.has()) return;
-    _storeResources(change.resInfoList);
+    storeResources(change.resInfoList);
     EVENT_RES_INFO_CHANGED.fire(change);
 }
 
@@ -310,6 +313,11 @@ void RoleModel::showShiLianView() const {
         ctrl<RoleCtrl>().reqLevelList();
     }
     viewMgr().updateData(sys_tempering_main, TrialChanged{});
+}
+
+std::string RoleModel::getIconByGroupId(int groupId) {
+    return getIconByModelId(config<MonsterRow>().at(config<MonsterGroupRow>().at(groupId).showId).model,
+                            MODEL_ICON_TYPE::PAINTING);
 }
 
 std::optional<int> RoleModel::getShiLianIdByIndex(int index) {

@@ -37,8 +37,6 @@ public:
     Event<> EVENT_EXIT_GUILD;
     // The server has changed the role's sex, so whatever depends on it should be fetched again.
     Event<> EVENT_GENDER_CHANGED;
-    // A trial's battle is about to be played; its result windows will need this.
-    Event<M_WXSL::TrialResult> EVENT_TRIAL_FOUGHT;
 
     // The id of the role's active unique skill, or 0; set by the road to immortality.
     std::function<int()> getActiveWgid = [] { return 0; };
@@ -141,10 +139,12 @@ public:
     void setNowLevelId(int id) { _trialLevelId = id; }
     int getNowLevelId() const { return _trialLevelId; }
     static std::optional<int> getShiLianIdByIndex(int index);
+    // The painting of the monster that stands for a group.
+    static std::string getIconByGroupId(int groupId);
 
 private:
-    void _storeResources(const std::vector<M_Role::ResInfo>& resources);
-    void _showLevelPopup();
+    void storeResources(const std::vector<M_Role::ResInfo>& resources);
+    void showLevelPopup();
 
     RoleDetail _detail;
     std::unordered_map<GoodsId, Amount> _resources;

@@ -34,13 +34,13 @@ DailyBoxState dailyBoxState(const DailyBoxRow& box) {
 
 std::string dailyBoxImage(int number, DailyBoxState state) {
     // Three images a box, from the last box to the first: closed, opened, claimable.
-    int image = 3 * (dailyBoxes - number) + 1;
+    int image = 3 * (kDailyBoxes - number) + 1;
     if (state != DailyBoxState::closed) image += state == DailyBoxState::opened ? 1 : 2;
     return fmt::format("res/csbimages/common/treasure/baoxiang_{:04}.png", image);
 }
 
 bool hasDailyRewards() {
-    for (int number = 1; number <= dailyBoxes; ++number) {
+    for (int number = 1; number <= kDailyBoxes; ++number) {
         if (dailyBoxState(dailyBox(number)) == DailyBoxState::claimable) return true;
     }
     const std::vector<TaskRecord> tasks = model<TaskModel>().getTaskLsByType(TaskType::MRRW);

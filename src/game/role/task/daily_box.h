@@ -5,7 +5,7 @@
 
 namespace cloudstep {
 
-inline constexpr int dailyBoxes = 4;
+inline constexpr int kDailyBoxes = 4;
 
 enum class DailyBoxState { closed, claimable, opened };
 

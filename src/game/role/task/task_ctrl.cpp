@@ -57,17 +57,17 @@ void TaskCtrl::reqTaskList(TaskType type, const std::string& uiName) {
 
 void TaskCtrl::reqTaskReward(const M_Task::RewardRequest& claim, const std::string& uiName) {
     request(M_Task::reqTaskReward, claim,
-            [this, claim, uiName](const M_Task::RewardReply& reply) { _onReward(claim, reply, uiName); });
+            [this, claim, uiName](const M_Task::RewardReply& reply) { onReward(claim, reply, uiName); });
 }
 
 void TaskCtrl::reqAllTaskReward(TaskType type, const std::string& uiName) {
     const M_Task::RewardRequest claim{.category = type};
     request(M_Task::reqAllTaskReward, claim,
-            [this, claim, uiName](const M_Task::RewardReply& reply) { _onReward(claim, reply, uiName); });
+            [this, claim, uiName](const M_Task::RewardReply& reply) { onReward(claim, reply, uiName); });
 }
 
-void TaskCtrl::_onReward(const M_Task::RewardRequest& claim, const M_Task::RewardReply& reply,
-                         const std::string& uiName) {
+void TaskCtrl::onReward(const M_Task::RewardRequest& claim, const M_Task::RewardReply& reply,
+                        const std::string& uiName) {
     if (reply.taskId.has()) {
         getModel().replaceTask(claim.category, {.taskId = reply.taskId,
                                                 .condId = reply.condId,

@@ -20,7 +20,7 @@ public:
     void reqGetSalary(Callback<M_Task::SalaryData> onPaid = {});
 
 private:
-    void _onReward(const M_Task::RewardRequest& claim, const M_Task::RewardReply& reply, const std::string& uiName);
+    void onReward(const M_Task::RewardRequest& claim, const M_Task::RewardReply& reply, const std::string& uiName);
 };
 
 }  // namespace cloudstep

@@ -89,7 +89,7 @@ bool TaskModel::isXinFaComplete(std::int64_t taskId) const {
     return !task || task->complete;
 }
 
-std::vector<TaskRecord> TaskModel::_tasksOf(TaskType type) const {
+std::vector<TaskRecord> TaskModel::tasksOf(TaskType type) const {
     std::vector<TaskRecord> list;
     if (const auto tasks = _tasks.find(type); tasks != _tasks.end()) {
         for (const auto& [id, task] : tasks->second) list.push_back(task);
@@ -98,14 +98,14 @@ std::vector<TaskRecord> TaskModel::_tasksOf(TaskType type) const {
 }
 
 std::vector<TaskRecord> TaskModel::getSortTaskListByType(TaskType type) const {
-    std::vector<TaskRecord> list = _tasksOf(type);
+    std::vector<TaskRecord> list = tasksOf(type);
     std::ranges::sort(list, {},
                       [](const TaskRecord& task) { return std::tuple(!task.finish, !task.complete, -task.taskId); });
     return list;
 }
 
 std::vector<TaskRecord> TaskModel::getTaskLsByType(TaskType type) const {
-    std::vector<TaskRecord> list = _tasksOf(type);
+    std::vector<TaskRecord> list = tasksOf(type);
     std::ranges::sort(list, {}, [](const TaskRecord& task) {
         const bool claimable = task.complete && !task.finish;
         return std::tuple(*task.finish, !claimable, *task.taskId);

@@ -52,7 +52,7 @@ public:
     static const TaskConditionRow& getTaskCondition(std::int64_t taskId);
 
 private:
-    std::vector<TaskRecord> _tasksOf(TaskType type) const;
+    std::vector<TaskRecord> tasksOf(TaskType type) const;
 
     TaskMaps _tasks;
     std::map<TaskType, M_Task::TaskList> _lists;

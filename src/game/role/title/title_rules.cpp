@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::int64_t rateUnit = 10000;
+constexpr std::int64_t kRateUnit = 10000;
 
 bool isInForce(const M_Title::Title& title) {
     return title.gainedFlag && !title.overdueFlag;
@@ -53,7 +53,7 @@ TitleTotals titleTotals(const Titles& titles) {
         if (row->addAttrs.empty()) continue;
         (titleAdds(*row, "QT_hpmax") ? totals.hp : totals.attack) += row->addAttrs.front().attrValue;
     }
-    totals.priority += bonus / rateUnit;
+    totals.priority += bonus / kRateUnit;
     return totals;
 }
 
@@ -96,7 +96,7 @@ std::string titleConditionText(const TitleAttrRow& worded, const TitleAttrRow* a
 std::string titleBonusText(const TitleAttrRow& row) {
     if (!row.addTitlePriority) return {};
     const auto [partnerId, rate] = *row.addTitlePriority;
-    return "对" + config<TitleRow>().at(partnerId).name + "称号先手值加成" + numberText(rate * 100.0 / rateUnit) + "%";
+    return "对" + config<TitleRow>().at(partnerId).name + "称号先手值加成" + numberText(rate * 100.0 / kRateUnit) + "%";
 }
 
 std::string titlePeriodText(std::int64_t seconds) {

@@ -6,7 +6,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int breakThroughSound = 6049;
+constexpr int kBreakThroughSound = 6049;
 
 BagModel& bag() {
     return model<BagModel>();
@@ -58,7 +58,7 @@ void DiscipleCtrl::fastTrainning(const AutoTraining& run) {
 
 void DiscipleCtrl::breakThrough(ItemId itemId) {
     request(M_Disciple::breakThrough, {.itemId = itemId}, [this, itemId] {
-        audio().playSound(breakThroughSound);
+        audio().playSound(kBreakThroughSound);
         getModel().EVENT_TUPO.fire(itemId);
     });
 }

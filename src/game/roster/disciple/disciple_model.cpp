@@ -77,7 +77,7 @@ Items DiscipleModel::getSoulSortList() const {
 
 std::vector<DiscipleToRecycle> DiscipleModel::getRecycleDataInDiscipleBag() const {
     const auto isFree = [this](const Item& disciple) {
-        return disciple.discipleData.quality < unrecyclableQuality &&
+        return disciple.discipleData.quality < kUnrecyclableQuality &&
                std::none_of(_recycleVetoes.begin(), _recycleVetoes.end(),
                             [&](const auto& isBusy) { return isBusy(disciple.itemId); });
     };

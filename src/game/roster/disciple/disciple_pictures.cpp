@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int fallbackModel = 110101;
+constexpr int kFallbackModel = 110101;
 
 std::string idText(std::int64_t id, const char* whenNone) {
     return id ? std::to_string(id) : whenNone;
@@ -36,7 +36,7 @@ std::string getIconByModelId(int modelId, MODEL_ICON_TYPE kind) {
     const ModelRow* row = config<ModelRow>().find(modelId);
     if (!row) {
         printErr("获取角色美术资源失败 modelId:{}", idText(modelId, "不存在的modelId"));
-        row = &config<ModelRow>().at(fallbackModel);
+        row = &config<ModelRow>().at(kFallbackModel);
     }
     switch (kind) {
         case MODEL_ICON_TYPE::HALFBODY: return iconMgr::getPortraitIconPath(row->halfBody);

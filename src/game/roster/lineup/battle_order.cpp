@@ -7,17 +7,17 @@ namespace cloudstep {
 
 int openPlaceCount() {
     int count = 0;
-    for (int place = 1; place <= LineupConst::gridCount; ++place) {
+    for (int place = 1; place <= LineupConst::kGridCount; ++place) {
         if (model<LineupModel>().isPosOpen(LineupPlace(place)).value_or(false)) ++count;
     }
     return count;
 }
 
 int editorRowCount() {
-    constexpr int fighters = LineupConst::gridCount - 1;
+    constexpr int fighters = LineupConst::kGridCount - 1;
     const bool withAid =
         openPlaceCount() >= fighters && model<OpenModel>().isVisibleBtn(systemOf("imgRW7", sys_lineup));
-    return withAid ? LineupConst::gridCount : fighters;
+    return withAid ? LineupConst::kGridCount : fighters;
 }
 
 const LineupGrid* fighterAt(const BattleOrder& order, BattlePosition position) {

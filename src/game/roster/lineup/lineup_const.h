@@ -14,14 +14,14 @@ enum class AddTyped { typed1 = 1, typed2 };
 
 namespace LineupConst {
 
-inline constexpr int gridCount = 7;
-inline constexpr int fateSlotCount = 6;
-inline constexpr int equipSlotCount = 4;
-inline constexpr int daofaSlotCount = 2;
-inline constexpr int runeSlotCount = 6;
-inline constexpr GridId leaderGrid{1};
-inline constexpr LineupPlace aidPlace{7};
-inline constexpr BattlePosition aidPosition{7};
+inline constexpr int kGridCount = 7;
+inline constexpr int kFateSlotCount = 6;
+inline constexpr int kEquipSlotCount = 4;
+inline constexpr int kDaofaSlotCount = 2;
+inline constexpr int kRuneSlotCount = 6;
+inline constexpr GridId kLeaderGrid{1};
+inline constexpr LineupPlace kAidPlace{7};
+inline constexpr BattlePosition kAidPosition{7};
 
 // One for each button of the screen's strip; the eighth leads to the fates.
 inline constexpr std::array PosOpenId{85, 86, 87, 88, 89, 90, 91, 92};

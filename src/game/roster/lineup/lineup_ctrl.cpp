@@ -1,9 +1,10 @@
 #include "game/roster/lineup/lineup_ctrl.h"
 
-#include "engine/widgets/touch_hooks.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
+#include "game/role/guide/guide_ctrl.h"
+#include "game/role/reddot/reddot_ctrl.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/runes/runes_windows.h"
 #include "game/roster/yuanfen/yuanfen_windows.h"
@@ -14,24 +15,18 @@
 namespace cloudstep {
 namespace {
 
-constexpr int daofaSound = 6047;
-constexpr int runeSound = 6038;
-constexpr std::string_view firstPicker = "pop_lineup_add1";
+constexpr int kDaofaSound = 6047;
+constexpr int kRuneSound = 6038;
 
 template <class Update>
 void updateEditors(const Update& update) {
-    for (const std::string_view editor : embattleEditors) viewMgr().updateData(editor, update);
+    for (const std::string_view editor : kEmbattleEditors) viewMgr().updateData(editor, update);
 }
 
 template <class Update>
 void updateScreens(const Update& update) {
     viewMgr().updateData(sys_lineup, update);
     viewMgr().updateData(sys_yuanfen, update);
-}
-
-bool isInGuide() {
-    const auto& askGuide = service<TouchHooks>().isInGuide;
-    return askGuide && askGuide();
 }
 
 ItemId wornAt(Gear gear, const M_Lineup::WearRequest& slot) {
@@ -87,7 +82,7 @@ void LineupCtrl::repDisciple(const M_Lineup::PlaceRequest& placing) {
         lineup.changePlayer(placing);
         const LineupPlace place = lineup.placeOf(placing.idx);
         lineup.setNewChoose(place ? place : LineupPlace{1});
-        viewMgr().closeUI(firstPicker);
+        viewMgr().closeUI(firstInstance(pop_lineup_add));
         viewMgr().updateData(sys_lineup, LineupActivated{});
         updateEditors(LineupMembersChanged{});
     });
@@ -98,8 +93,8 @@ void LineupCtrl::repFateDisciple(const M_Lineup::FateRequest& placing) {
     request(M_Lineup::repFateDisciple, placing, [this, placing, change] {
         getModel().EVENT_WILL_PLACE_DISCIPLE.fire(change);
         getModel().setFateUpDa(placing);
-        viewMgr().closeUI(firstPicker);
-        getModel().EVENT_FATE_PICKED.fire();
+        viewMgr().closeUI(firstInstance(pop_lineup_add));
+        ctrl<RedDotCtrl>().updateView(sys_lineup);
     });
 }
 
@@ -107,50 +102,50 @@ void LineupCtrl::replaceEquip(const M_Lineup::WearRequest& wearing) {
     const auto onWorn = [this, itemId = *wearing.itemId] {
         viewMgr().closeUI(sys_equip_change);
         viewMgr().closeUI(sys_equip_info);
-        if (isWeapon(itemId)) getModel().EVENT_WEAPON_WORN.fire();
+        if (isWeapon(itemId)) guide().checkEquipStrongGuide();
     };
-    _move(Gear::equip, wearing, guard(onWorn));
+    moveGear(Gear::equip, wearing, guard(onWorn));
 }
 
 void LineupCtrl::replaceDaoFa(const M_Lineup::WearRequest& wearing) {
-    _move(Gear::daofa, wearing, [] {
+    moveGear(Gear::daofa, wearing, [] {
         viewMgr().closeUI(sys_daofa_change);
         viewMgr().closeUI(sys_daofa_info);
-        audio().playSound(daofaSound);
+        audio().playSound(kDaofaSound);
     });
 }
 
 void LineupCtrl::replaceRune(const M_Lineup::WearRequest& wearing, Callback<> onWorn) {
     request(M_Lineup::replaceRune, wearing, [this, wearing, onWorn] {
         const auto left = slotToLeave(Gear::rune, wearing);
-        _fit(Gear::rune, wearing);
-        if (left) _change(Gear::rune, emptied(*left));
+        fit(Gear::rune, wearing);
+        if (left) changeGear(Gear::rune, emptied(*left));
         onWorn();
         viewMgr().closeUI(sys_runes_choose);
-        audio().playSound(runeSound);
+        audio().playSound(kRuneSound);
     });
 }
 
-void LineupCtrl::_move(Gear gear, const M_Lineup::WearRequest& wearing, Callback<> onWorn) {
+void LineupCtrl::moveGear(Gear gear, const M_Lineup::WearRequest& wearing, Callback<> onWorn) {
     const auto left = slotToLeave(gear, wearing);
     const auto onAccepted = [this, gear, wearing, onWorn] {
-        _fit(gear, wearing);
+        fit(gear, wearing);
         onWorn();
     };
     const auto onRefused = [this, gear, left](ErrorCode code) {
         showErrorMsg(code);
-        if (left && !wornAt(gear, *left) && !findWearer(gear, left->itemId)) _change(gear, *left);
+        if (left && !wornAt(gear, *left) && !findWearer(gear, left->itemId)) changeGear(gear, *left);
     };
     request(gear == Gear::equip ? M_Lineup::replaceEquip : M_Lineup::replaceDaoFa, wearing, onAccepted, onRefused);
-    if (left) _change(gear, emptied(*left));
+    if (left) changeGear(gear, emptied(*left));
 }
 
-void LineupCtrl::_fit(Gear gear, const M_Lineup::WearRequest& wearing) {
+void LineupCtrl::fit(Gear gear, const M_Lineup::WearRequest& wearing) {
     getModel().EVENT_WILL_FIT_GEAR.fire({wornAt(gear, wearing), wearing.itemId});
-    _change(gear, wearing);
+    changeGear(gear, wearing);
 }
 
-void LineupCtrl::_change(Gear gear, const M_Lineup::WearRequest& change) {
+void LineupCtrl::changeGear(Gear gear, const M_Lineup::WearRequest& change) {
     switch (gear) {
         case Gear::equip: return getModel().changeEquip(change);
         case Gear::daofa: return getModel().changeDaoFa(change);
@@ -170,7 +165,7 @@ void LineupCtrl::replaceXinFa(const M_Lineup::XinFaRequest& change, std::string 
 void LineupCtrl::swapOrder(const M_Lineup::MoveRequest& move) {
     request(M_Lineup::swapOrder, move, [this](const M_Lineup::Order& reply) {
         getModel().setEmbtlOrder(reply);
-        if (!isInGuide()) updateScreens(LineupReordered{});
+        if (!guide().getIsInGuide()) updateScreens(LineupReordered{});
     });
 }
 

@@ -30,9 +30,9 @@ public:
     void swapXinFa(const M_Lineup::MoveRequest& exchange, bool isSaveResponseData = false);
 
 private:
-    void _change(Gear gear, const M_Lineup::WearRequest& change);
-    void _fit(Gear gear, const M_Lineup::WearRequest& wearing);
-    void _move(Gear gear, const M_Lineup::WearRequest& wearing, Callback<> onWorn);
+    void changeGear(Gear gear, const M_Lineup::WearRequest& change);
+    void fit(Gear gear, const M_Lineup::WearRequest& wearing);
+    void moveGear(Gear gear, const M_Lineup::WearRequest& wearing, Callback<> onWorn);
 };
 
 }  // namespace cloudstep

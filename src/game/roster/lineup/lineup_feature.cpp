@@ -1,5 +1,4 @@
 #include "game/common/item/item_taps.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/core/enter_game.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
@@ -26,11 +25,6 @@ void addLineupWindows() {
         {.desc = "激活合璧", .file = "lineup/pop_lineup_combine", .wtype = VC::POPUP, .close = true, .maskText = 0.1F});
 }
 
-void announceCombines() {
-    ctrl<TipsCtrl>().EVENT_DISCIPLE_PLACED.subscribe(
-        [](GoodsId goodsId) { viewMgr().showUI(pop_lineup_combine, {.goodsId = goodsId}); });
-}
-
 }  // namespace
 
 void installLineup() {
@@ -38,7 +32,6 @@ void installLineup() {
     installLineupRedDots();
     addLoad(LoadStep::lineup, [] { ctrl<LineupCtrl>().reqLineupGrids(); });
     addLineupWindows();
-    addEnterHook(EnterStep::redDots, [] { announceCombines(); });
     addItemTap(GoodsType::DISCIPLE, [](GoodsId goodsId) { viewMgr().showUI(pop_lineup_tips, {.goodsId = goodsId}); });
 }
 

@@ -45,17 +45,17 @@ bool canRecast(const Item& disciple) {
 }  // namespace
 
 bool LineupModel::isEquipClothes(LineupPlace place, int slot, const Items& candidates) const {
-    const LineupGrid* grid = _filledAt(place);
+    const LineupGrid* grid = filledAt(place);
     if (!grid || candidates.empty()) return false;
     const Item* worn = recordIn(grid->equips, slot);
     return !worn || qualityOf(*worn) < qualityOf(*candidates.front());
 }
 
 bool LineupModel::isEquipDaofa(LineupPlace place, int slot) const {
-    const LineupGrid* grid = _filledAt(place);
+    const LineupGrid* grid = filledAt(place);
     if (!grid) return false;
     const Item* worn = recordIn(grid->daofas, slot);
-    const Item* beside = recordIn(grid->daofas, LineupConst::daofaSlotCount + 1 - slot);
+    const Item* beside = recordIn(grid->daofas, LineupConst::kDaofaSlotCount + 1 - slot);
     const Items candidates = model<BagModel>().getBagDataByGoodsType(GoodsType::DAOFA, BagType::DAOFA);
     return std::any_of(candidates.begin(), candidates.end(), [&](const Item* candidate) {
         if (beside && candidate->goodsId == beside->goodsId) return false;
@@ -64,7 +64,7 @@ bool LineupModel::isEquipDaofa(LineupPlace place, int slot) const {
 }
 
 bool LineupModel::isEquipRunes(LineupPlace place, int slot) const {
-    const LineupGrid* grid = _filledAt(place);
+    const LineupGrid* grid = filledAt(place);
     if (!grid) return false;
     if (!model<OpenModel>().systemIsOpen(systemOf("pnlRabbet" + std::to_string(slot), sys_runes_choose))) return false;
 
@@ -83,7 +83,7 @@ bool LineupModel::isEquipRunes(LineupPlace place, int slot) const {
 }
 
 bool LineupModel::isEquipXinfa(LineupPlace place) const {
-    if (!_filledAt(place) || !model<OpenModel>().systemIsOpen(systemOf("pnlXinFa", sys_lineup))) return false;
+    if (!filledAt(place) || !model<OpenModel>().systemIsOpen(systemOf("pnlXinFa", sys_lineup))) return false;
     return getDressXinFa(place) == 0 && isIdleXinfa();
 }
 
@@ -92,7 +92,7 @@ bool LineupModel::isIdleXinfa() const {
 }
 
 bool LineupModel::isEquipCZ(LineupPlace place, ForgeWork work) const {
-    const LineupGrid* grid = _filledAt(place);
+    const LineupGrid* grid = filledAt(place);
     const Item* disciple = grid ? model<BagModel>().getGoodsInfoByItemId(grid->discItemId) : nullptr;
     if (!disciple) return false;
     return work == ForgeWork::quench ? canChallengeQiling(*disciple) : canRecast(*disciple);

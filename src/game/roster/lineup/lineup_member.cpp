@@ -36,7 +36,7 @@ const Item* discipleAt(LineupPlace place) {
 }
 
 const Item* fieldedDisciple(GoodsId goodsId) {
-    for (int place = 1; place <= LineupConst::gridCount; ++place) {
+    for (int place = 1; place <= LineupConst::kGridCount; ++place) {
         const Item* disciple = discipleAt(LineupPlace(place));
         if (disciple && disciple->goodsId == goodsId) return disciple;
     }

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int highQuality = 5;
+constexpr int kHighQuality = 5;
 
 template <class List, class Number>
 auto* elementAt(List& list, Number number) {
@@ -39,13 +39,13 @@ void mergeAttrs(std::vector<Attr>& stored, const std::vector<Attr>& pushed) {
 
 void LineupModel::setLst(const M_Lineup::Lineup& record) {
     _record = record;
-    _sortGrids();
+    sortGrids();
 }
 
 void LineupModel::setEmbtlOrder(const M_Lineup::Order& reply) {
     if (!reply.embtlOrder.has()) return;
     _record.embtlOrder = reply.embtlOrder;
-    _sortGrids();
+    sortGrids();
 }
 
 void LineupModel::setChangeEmbtlOrder(const M_Lineup::Order& reply) {
@@ -64,9 +64,9 @@ void LineupModel::setSwappedXinFa(const M_Lineup::Order& reply) {
     if (reply.embtlOrder.has()) _record.embtlOrder = reply.embtlOrder;
 }
 
-void LineupModel::_sortGrids() {
+void LineupModel::sortGrids() {
     const auto key = [this](const LineupGrid& grid) {
-        return grid.idx == LineupConst::leaderGrid ? -1 : positionOf(grid.idx).value();
+        return grid.idx == LineupConst::kLeaderGrid ? -1 : positionOf(grid.idx).value();
     };
     std::stable_sort(_record.gridList.begin(), _record.gridList.end(),
                      [&](const LineupGrid& a, const LineupGrid& b) { return key(a) < key(b); });
@@ -74,24 +74,24 @@ void LineupModel::_sortGrids() {
 }
 
 void LineupModel::changePlayer(const M_Lineup::PlaceRequest& change) {
-    if (LineupGrid* grid = _grid(change.idx)) grid->discItemId = change.itemId;
+    if (LineupGrid* grid = editableGrid(change.idx)) grid->discItemId = change.itemId;
     EVENT_UPDATE_EMBTL_ORDER.fire();
 }
 
 void LineupModel::changeEquip(const M_Lineup::WearRequest& change) {
-    _changeSlot(&LineupGrid::equips, change);
+    changeSlot(&LineupGrid::equips, change);
 }
 
 void LineupModel::changeDaoFa(const M_Lineup::WearRequest& change) {
-    _changeSlot(&LineupGrid::daofas, change);
+    changeSlot(&LineupGrid::daofas, change);
 }
 
 void LineupModel::changeRunes(const M_Lineup::WearRequest& change) {
-    _changeSlot(&LineupGrid::runes, change);
+    changeSlot(&LineupGrid::runes, change);
 }
 
-void LineupModel::_changeSlot(Slots slots, const M_Lineup::WearRequest& change) {
-    LineupGrid* grid = _grid(change.idx);
+void LineupModel::changeSlot(Slots slots, const M_Lineup::WearRequest& change) {
+    LineupGrid* grid = editableGrid(change.idx);
     if (grid && change.equipIdx >= 1) {
         std::vector<ItemId>& worn = grid->*slots;
         worn.resize(std::max<size_t>(worn.size(), change.equipIdx));
@@ -101,7 +101,7 @@ void LineupModel::_changeSlot(Slots slots, const M_Lineup::WearRequest& change) 
 }
 
 void LineupModel::setFateUpDa(const M_Lineup::FateRequest& change) {
-    _record.fateLineupList.resize(LineupConst::fateSlotCount);
+    _record.fateLineupList.resize(LineupConst::kFateSlotCount);
     if (ItemId* slot = elementAt(_record.fateLineupList, *change.idx)) *slot = change.itemId;
     EVENT_CHANGE_YUANFEN.fire();
 }
@@ -114,7 +114,7 @@ void LineupModel::onGridOpen(LineupPlace place) {
 void LineupModel::onSynAttrs(const M_Lineup::GridPush& push) {
     if (!push.gridList.has()) return;
     for (const LineupGrid& pushed : push.gridList) {
-        LineupGrid* grid = _grid(pushed.idx);
+        LineupGrid* grid = editableGrid(pushed.idx);
         if (!grid) continue;
         mergeAttrs(grid->attrList, pushed.attrList);
         if (pushed.fightPoint.has()) grid->fightPoint = pushed.fightPoint;
@@ -124,11 +124,11 @@ void LineupModel::onSynAttrs(const M_Lineup::GridPush& push) {
 
 void LineupModel::onSynData(const M_Lineup::GridPush& push) {
     for (const LineupGrid& pushed : push.gridList) {
-        if (LineupGrid* grid = _grid(pushed.idx)) grid->fateList = pushed.fateList;
+        if (LineupGrid* grid = editableGrid(pushed.idx)) grid->fateList = pushed.fateList;
     }
 }
 
-LineupGrid* LineupModel::_grid(GridId gridId) {
+LineupGrid* LineupModel::editableGrid(GridId gridId) {
     return elementAt(_record.gridList, placeOf(gridId));
 }
 
@@ -136,7 +136,7 @@ const LineupGrid* LineupModel::gridAt(LineupPlace place) const {
     return elementAt(grids(), place);
 }
 
-const LineupGrid* LineupModel::_filledAt(LineupPlace place) const {
+const LineupGrid* LineupModel::filledAt(LineupPlace place) const {
     const LineupGrid* grid = gridAt(place);
     return grid && *grid->discItemId ? grid : nullptr;
 }
@@ -176,12 +176,12 @@ std::optional<DisciplePlace> LineupModel::getDiscipleIndexFormItemId(ItemId item
 }
 
 bool LineupModel::getDiscipleIsYuanFormItemId(ItemId itemId) const {
-    const LineupGrid* aid = _filledAt(LineupConst::aidPlace);
+    const LineupGrid* aid = filledAt(LineupConst::kAidPlace);
     return aid && aid->discItemId == itemId;
 }
 
 ItemId LineupModel::getLeaderItemId() const {
-    const LineupGrid* grid = getDiscipleDataFormIndex(LineupConst::leaderGrid);
+    const LineupGrid* grid = getDiscipleDataFormIndex(LineupConst::kLeaderGrid);
     return grid ? *grid->discItemId : ItemId{};
 }
 
@@ -197,7 +197,7 @@ Grids LineupModel::getDiscipleByQuality(int quality) const {
     Grids found = getDiscipleList();
     std::erase_if(found, [&](const LineupGrid* grid) {
         const DiscipleData* disciple = model<BagModel>().getDiscipleDataByItemId(grid->discItemId);
-        return grid->idx == LineupConst::leaderGrid || !disciple || disciple->quality < quality;
+        return grid->idx == LineupConst::kLeaderGrid || !disciple || disciple->quality < quality;
     });
     return found;
 }
@@ -299,36 +299,36 @@ std::optional<int> LineupModel::getPosOpenLv(LineupPlace place, std::string_view
 bool LineupModel::isBattleFull() const {
     int open = 0;
     int filled = 0;
-    for (size_t index = 0; index < std::min(grids().size(), indexOf(LineupConst::aidPlace)); ++index) {
+    for (size_t index = 0; index < std::min(grids().size(), indexOf(LineupConst::kAidPlace)); ++index) {
         const auto place = numberAt<LineupPlace>(index);
         if (*isPosOpen(place)) ++open;
-        if (_filledAt(place)) ++filled;
+        if (filledAt(place)) ++filled;
     }
     return open <= filled;
 }
 
-size_t LineupModel::_countedGrids() const {
-    return LineupConst::gridCount - (*isPosOpen(LineupConst::aidPlace) ? 0 : 1);
+size_t LineupModel::countedGrids() const {
+    return LineupConst::kGridCount - (*isPosOpen(LineupConst::kAidPlace) ? 0 : 1);
 }
 
 bool LineupModel::isLineupFull() const {
-    return getDiscipleList().size() >= _countedGrids();
+    return getDiscipleList().size() >= countedGrids();
 }
 
 bool LineupModel::isEquipFull() const {
-    return _areSlotsFull(&LineupGrid::equips, LineupConst::equipSlotCount);
+    return areSlotsFull(&LineupGrid::equips, LineupConst::kEquipSlotCount);
 }
 
 bool LineupModel::isDaoFaFull() const {
-    return _areSlotsFull(&LineupGrid::daofas, LineupConst::daofaSlotCount);
+    return areSlotsFull(&LineupGrid::daofas, LineupConst::kDaofaSlotCount);
 }
 
 bool LineupModel::isRunesFull() const {
-    return _areSlotsFull(&LineupGrid::runes, LineupConst::runeSlotCount);
+    return areSlotsFull(&LineupGrid::runes, LineupConst::kRuneSlotCount);
 }
 
-bool LineupModel::_areSlotsFull(Slots slots, size_t count) const {
-    const size_t counted = _countedGrids();
+bool LineupModel::areSlotsFull(Slots slots, size_t count) const {
+    const size_t counted = countedGrids();
     if (grids().size() < counted) return false;
     return std::all_of(grids().begin(), grids().begin() + counted, [&](const LineupGrid& grid) {
         const std::vector<ItemId>& worn = grid.*slots;
@@ -337,10 +337,10 @@ bool LineupModel::_areSlotsFull(Slots slots, size_t count) const {
 }
 
 bool LineupModel::isLineupHighQualityFull() const {
-    const size_t counted = _countedGrids();
+    const size_t counted = countedGrids();
     for (size_t index = 1; index < counted; ++index) {
-        const LineupGrid* grid = _filledAt(numberAt<LineupPlace>(index));
-        if (grid && model<BagModel>().getGoodsQuality(goodsOf(grid->discItemId)) < highQuality) return false;
+        const LineupGrid* grid = filledAt(numberAt<LineupPlace>(index));
+        if (grid && model<BagModel>().getGoodsQuality(goodsOf(grid->discItemId)) < kHighQuality) return false;
     }
     return true;
 }

@@ -55,9 +55,6 @@ public:
     // For the floaters: the server has accepted a change that the record is about to take.
     Event<Replacement> EVENT_WILL_PLACE_DISCIPLE;
     Event<Replacement> EVENT_WILL_FIT_GEAR;
-    // For the guide and the red dots, after the windows that asked have closed.
-    Event<> EVENT_WEAPON_WORN;
-    Event<> EVENT_FATE_PICKED;
 
     void setLst(const M_Lineup::Lineup& record);
     const M_Lineup::Lineup& getLst() const { return _record; }
@@ -150,12 +147,12 @@ public:
 private:
     using Slots = Field<std::vector<ItemId>> LineupGrid::*;
 
-    LineupGrid* _grid(GridId gridId);
-    const LineupGrid* _filledAt(LineupPlace place) const;
-    void _sortGrids();
-    void _changeSlot(Slots slots, const M_Lineup::WearRequest& change);
-    size_t _countedGrids() const;
-    bool _areSlotsFull(Slots slots, size_t count) const;
+    LineupGrid* editableGrid(GridId gridId);
+    const LineupGrid* filledAt(LineupPlace place) const;
+    void sortGrids();
+    void changeSlot(Slots slots, const M_Lineup::WearRequest& change);
+    size_t countedGrids() const;
+    bool areSlotsFull(Slots slots, size_t count) const;
 
     M_Lineup::Lineup _record;
     LineupPlace _newChoose;

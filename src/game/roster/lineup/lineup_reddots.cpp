@@ -1,10 +1,14 @@
 #include "game/roster/lineup/lineup_reddots.h"
 
 #include "game/inventory/bag/bag_model.h"
+#include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_model.h"
+#include "game/role/main/main_windows.h"
 #include "game/role/reddot/reddot_ctrl.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/roster/lineup/lineup_windows.h"
 #include "runtime/log.h"
 
 namespace cloudstep {
@@ -15,7 +19,7 @@ constexpr int kPositionDots = 8;
 using Candidates = std::array<Items, RedDotIdCfg::Lineup_Equip.size()>;
 
 int exclusiveDot() {
-    return redDots().idOf("sys_lineup", "pnlZS");
+    return redDots().idOf(sys_lineup, "pnlZS");
 }
 
 void rebuildNodes() {
@@ -38,7 +42,7 @@ void exclusiveRd(LineupPlace place) {
     if (!RedDotModel::openVisible("btnZhuanShu", "sys_exclusive_equip")) return;
     bool any = false;
     for (const auto& [work, button] : {std::pair(ForgeWork::quench, "btnCL"), std::pair(ForgeWork::recast, "btnCZ")}) {
-        RedDot& dot = redDots().node(redDots().idOf("pop_exclusive_details", button)).makePosition(place.value());
+        RedDot& dot = redDots().node(redDots().idOf(pop_exclusive_details, button)).makePosition(place.value());
         if (!model<LineupModel>().isEquipCZ(place, work)) continue;
         dot.retain();
         any = true;
@@ -50,7 +54,7 @@ void gearRd(LineupPlace place, const Candidates& unworn) {
     const LineupModel& lineup = model<LineupModel>();
     for (const int slot : {1, 2}) {
         if (lineup.isEquipDaofa(place, slot) &&
-            RedDotModel::openVisible(fmt::format("pnlWG{}", slot), "sys_daofa_change")) {
+            RedDotModel::openVisible(fmt::format("pnlWG{}", slot), sys_daofa_change)) {
             lightAt(slot == 1 ? RedDotIdCfg::Lineup_Daofa1 : RedDotIdCfg::Lineup_Daofa2, place);
         }
     }
@@ -67,10 +71,10 @@ void gearRd(LineupPlace place, const Candidates& unworn) {
 void sideButtonsRd() {
     RedDotModel& dots = redDots();
     // Raised again so that the rebuilt ancestors count it.
-    const int carried = dots.idOf("sys_lineup", "btnR5");
+    const int carried = dots.idOf(sys_lineup, "btnR5");
     dots.setRedDot(carried, dots.isLit(carried));
     if (RedDotModel::openVisible("btnTongJian", "sys_martial_arts_cheats")) {
-        dots.setRedDot(dots.idOf("sys_lineup", "btnR2"), dots.isLit(dots.idOf("sys_main", "btnTongJian")));
+        dots.setRedDot(dots.idOf(sys_lineup, "btnR2"), dots.isLit(dots.idOf(sys_main, "btnTongJian")));
     }
 }
 
@@ -121,7 +125,6 @@ void watchLineup() {
     lineup.EVENT_CHANGE_YUANFEN.subscribe(resetLineup);
     lineup.EVENT_UPDATE_EMBTL_ORDER.subscribe([] { lineupRd(); });
     lineup.EVENT_UPDATE_LINEUP.subscribe([] { lineupRd(); });
-    lineup.EVENT_FATE_PICKED.subscribe([] { ctrl<RedDotCtrl>().updateView("sys_lineup"); });
 }
 
 }  // namespace

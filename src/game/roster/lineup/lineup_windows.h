@@ -82,7 +82,7 @@ struct EmbattleConfirmed {};
 inline constexpr Window<> pop_lineup_embattle{"pop_lineup_embattle"};
 
 // The windows that edit the battle order.
-inline constexpr std::array<std::string_view, 3> embattleEditors{
+inline constexpr std::array<std::string_view, 3> kEmbattleEditors{
     "pop_lineup_embattle", "pop_yongchuangbiyougong_embattle", "pop_argue_embattle"};
 
 // To the lineup and fate screens: the whole record has arrived ("init"); the order has changed ("swapOrder").

@@ -26,7 +26,7 @@ struct WornItem {
 using WornItems = std::vector<WornItem>;
 
 // Nothing of this quality or above is offered for recycling.
-inline constexpr int unrecyclableQuality = 10;
+inline constexpr int kUnrecyclableQuality = 10;
 
 // A record offered for recycling, and whether it would first have to be taken off.
 struct RecycleCandidate {

@@ -39,7 +39,7 @@ enum ItemType : int { disciple = 1, equip, daofa, exclusive, rune };
 enum SaleType : int { chipsForStars = -1, souls = 6, equipChips = 7, exclusiveChips = 20 };
 
 // Items of this quality or above ask for a second confirmation.
-inline constexpr int secondConfirmQuality = 4;
+inline constexpr int kSecondConfirmQuality = 4;
 
 constexpr std::string_view TipsContentType(ChooseCellType kind) {
     switch (kind) {

@@ -7,7 +7,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int recycledSound = 6024;
+constexpr int kRecycledSound = 6024;
 
 bool isPill(GoodsId goodsId) {
     const GoodsRow* row = config<GoodsRow>().find(goodsId);
@@ -27,7 +27,7 @@ void RecycleCtrl::recycle(RecycleRequest asked) {
 
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = goods});
         getModel().updataUI();
-        audio().playSound(recycledSound);
+        audio().playSound(kRecycledSound);
     });
 }
 
@@ -43,7 +43,7 @@ void RecycleCtrl::rebirth(RecycleRequest asked) {
             model<BagModel>().updateDiscipleDrugsDataForRecycle(asked.order.itemId, {entry.goodsId, -entry.amount});
         }
         getModel().updataUI();
-        audio().playSound(recycledSound);
+        audio().playSound(kRecycledSound);
     });
 }
 

@@ -116,7 +116,7 @@ RecycleRequest previewOf(RecycleConst::ItemType kind, const Rows& rows) {
     RecycleRequest preview{.order = {.flag = true, .type = kind}, .secondConfirm = kind == RecycleConst::daofa};
     for (const RecycleRow& row : rows) {
         preview.order.itemIdList.push_back(row.itemId);
-        if (row.quality >= RecycleConst::secondConfirmQuality) preview.secondConfirm = true;
+        if (row.quality >= RecycleConst::kSecondConfirmQuality) preview.secondConfirm = true;
     }
     return preview;
 }

@@ -67,27 +67,27 @@ void showRefund(TableViewCell& cell, const GoodsAmounts& refund) {
 RecycleTab& RecycleTab::create(Widget& panel, RecycleConst::ItemType kind) {
     Widget& layout = panel.addChild(layouts().load("recycle/recycle_tab"));
     RecycleTab& tab = layout.addChild(std::unique_ptr<RecycleTab>(new RecycleTab(layout, kind)));
-    tab._bind();
+    tab.bind();
     return tab;
 }
 
 RecycleTab::RecycleTab(Widget& layout, RecycleConst::ItemType kind) : _layout(layout), _kind(kind) {}
 
-void RecycleTab::_bind() {
+void RecycleTab::bind() {
     const bool resolves = wayOf(_kind).page == 0;
     _layout->get("btnYiJian").setVisible(resolves);
     if (!resolves) return;
-    _layout->get("btnYiJian").setClickFunc(guard([this] { _clickAutoRecycle(); }));
-    model<OpenModel>().EVENT_SYSTEM_OPEN.subscribe(guard([this] { _setBtnState(); }));
+    _layout->get("btnYiJian").setClickFunc(guard([this] { clickAutoRecycle(); }));
+    model<OpenModel>().EVENT_SYSTEM_OPEN.subscribe(guard([this] { setBtnState(); }));
     model<RecycleModel>().UPDATE_RECYCLETIPGOODSLIST.subscribe(
-        guard([this](const RecyclePreview& preview) { _eventTipGoodsList(preview); }));
-    _setBtnState();
+        guard([this](const RecyclePreview& preview) { eventTipGoodsList(preview); }));
+    setBtnState();
 }
 
 size_t RecycleTab::refresh(const RecycleFilter& filter) {
     _rows = getRecycleRows(_kind, filter);
     if (!_list) {
-        const auto fill = [this](TableViewCell& cell, int index) { _fillRow(cell, _rows[index]); };
+        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, _rows[index]); };
         _list = TableViewMore::create(_layout->get("pnlRecycleTableview"), _layout->get("pnlRecycleCell"), guard(fill));
     }
     _list->setMax(_rows.size());
@@ -99,7 +99,7 @@ void RecycleTab::cleanRedDot() const {
     redDots().sendUpEvent();
 }
 
-void RecycleTab::_fillRow(TableViewCell& cell, const RecycleRow& row) {
+void RecycleTab::fillRow(TableViewCell& cell, const RecycleRow& row) {
     using Use = RecycleRow::Use;
     const bool isRune = _kind == RecycleConst::rune;
     cell.widget("itemView").setVisible(!isRune);
@@ -118,11 +118,11 @@ void RecycleTab::_fillRow(TableViewCell& cell, const RecycleRow& row) {
     cell.widget("imgYZ").setVisible(row.use == Use::aid);
     cell.widget("lblNotRecycle").setVisible(row.use != Use::none);
     cell.widget("btnGet").setVisible(row.use == Use::none);
-    cell.onClick("btnGet", [this, row] { _clickRecycle(row); });
+    cell.onClick("btnGet", [this, row] { clickRecycle(row); });
     showRefund(cell, row.refund);
 }
 
-void RecycleTab::_clickRecycle(const RecycleRow& row) const {
+void RecycleTab::clickRecycle(const RecycleRow& row) const {
     if (const int page = wayOf(_kind).page) {
         ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = page});
     } else {
@@ -130,7 +130,7 @@ void RecycleTab::_clickRecycle(const RecycleRow& row) const {
     }
 }
 
-void RecycleTab::_clickAutoRecycle() const {
+void RecycleTab::clickAutoRecycle() const {
     if (!model<OpenModel>().isFuncOpen(oneKeySystem(_kind))) return;
     if (const std::optional<RecycleRequest> preview = previewOfAll(_kind, _rows)) {
         ctrl<RecycleCtrl>().recycle(*preview);
@@ -139,7 +139,7 @@ void RecycleTab::_clickAutoRecycle() const {
     }
 }
 
-void RecycleTab::_eventTipGoodsList(const RecyclePreview& preview) const {
+void RecycleTab::eventTipGoodsList(const RecyclePreview& preview) const {
     // A screen that lies beneath another hears the previews that one asked for, too.
     if (!viewMgr().findShowUI(viewMgr().getViewNameByChild(*this))) return;
     viewMgr().showUI(pop_recycle_tip_rewards, {.goodsList = preview.goodsList,
@@ -147,7 +147,7 @@ void RecycleTab::_eventTipGoodsList(const RecyclePreview& preview) const {
                                                .type = preview.requestData.tipsType.value_or(wayOf(_kind).tip)});
 }
 
-void RecycleTab::_setBtnState() {
+void RecycleTab::setBtnState() {
     _layout->get("btnYiJian").setGray(!model<OpenModel>().systemIsOpen(oneKeySystem(_kind)));
 }
 

@@ -36,12 +36,12 @@ public:
 private:
     RecycleTab(Widget& layout, RecycleConst::ItemType kind);
 
-    void _bind();
-    void _fillRow(TableViewCell& cell, const RecycleRow& row);
-    void _clickRecycle(const RecycleRow& row) const;
-    void _clickAutoRecycle() const;
-    void _eventTipGoodsList(const RecyclePreview& preview) const;
-    void _setBtnState();
+    void bind();
+    void fillRow(TableViewCell& cell, const RecycleRow& row);
+    void clickRecycle(const RecycleRow& row) const;
+    void clickAutoRecycle() const;
+    void eventTipGoodsList(const RecyclePreview& preview) const;
+    void setBtnState();
 
     Weak<Widget> _layout;
     RecycleConst::ItemType _kind;

@@ -30,7 +30,7 @@ std::vector<RecycleCandidate> RunesModel::getRecycleDataInRunesBag(const std::op
     std::vector<RecycleCandidate> candidates;
     for (const Item* rune : model<BagModel>().getBagDataByBagType(BagType::RUNES)) {
         const int quality = config<GoodsRow>().at(rune->goodsId).quality;
-        if (gainedExp(*rune) <= 0 || quality >= unrecyclableQuality) continue;
+        if (gainedExp(*rune) <= 0 || quality >= kUnrecyclableQuality) continue;
         if (qualities && std::count(qualities->begin(), qualities->end(), quality) == 0) continue;
         candidates.push_back({rune, getDiscipleRunesDress(rune->itemId).has_value()});
     }

@@ -19,13 +19,13 @@ std::vector<ListedXinFa> XinFaModel::getXinfaList() const {
     std::vector<ListedXinFa> listed;
     for (const M_XinFa::XinFa& xinfa : _list) {
         const int typeId = static_cast<int>(xinfa.typeId);
-        listed.push_back({typeId, static_cast<int>(xinfa.xinfaId), _stateOf(typeId)});
+        listed.push_back({typeId, static_cast<int>(xinfa.xinfaId), stateOf(typeId)});
     }
     std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.sort > b.sort; });
     return listed;
 }
 
-XinFaState XinFaModel::_stateOf(int typeId) const {
+XinFaState XinFaModel::stateOf(int typeId) const {
     const XinFaRow* row = getXinFaConfInfo(typeId);
     if (!row) return XinFaState::locked;
     if (!getHaveXinFaId(typeId)) return isCompeleTaskS(row->tasks) ? XinFaState::canAdvance : XinFaState::locked;

@@ -67,7 +67,7 @@ public:
     std::string getXinFaGoodName(int typeId) const;
 
 private:
-    XinFaState _stateOf(int typeId) const;
+    XinFaState stateOf(int typeId) const;
 
     std::vector<M_XinFa::XinFa> _list;
 };

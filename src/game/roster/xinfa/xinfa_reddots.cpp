@@ -5,6 +5,7 @@
 #include "game/role/reddot/reddot_rules.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/roster/xinfa/xinfa_model.h"
+#include "game/roster/xinfa/xinfa_windows.h"
 
 namespace cloudstep {
 namespace {
@@ -18,7 +19,7 @@ bool canLearnOrRaise(const ListedXinFa& xinfa) {
 }  // namespace
 
 void xinfaRd() {
-    const RedDotRow& button = config<RedDotRow>().at(redDots().idOf("sys_xinfa_get", "btnGo"));
+    const RedDotRow& button = config<RedDotRow>().at(redDots().idOf(sys_xinfa_get, "btnGo"));
     for (const ListedXinFa& xinfa : model<XinFaModel>().getXinfaList()) {
         const RedDotId id = subDotId(button.id, xinfa.typeId);
         redDots().node(id).parent = button.parent;

@@ -72,7 +72,7 @@ std::vector<const FateRow*> companyFates(GoodsId goodsId, std::int64_t quality) 
 // Disciples are matched by name here: two kinds of one name count as the same person.
 std::vector<ItemId> completedFromSlot(GoodsId candidate, FateSlot slot) {
     std::set<std::string> present{getGoodsName(candidate)};
-    for (FateSlot other{1}; other.value() <= LineupConst::fateSlotCount; other = FateSlot(other.value() + 1)) {
+    for (FateSlot other{1}; other.value() <= LineupConst::kFateSlotCount; other = FateSlot(other.value() + 1)) {
         const Item* disciple = bag().getGoodsInfoByItemId(model<LineupModel>().getFateDataFormIndex(other));
         if (disciple && other != slot) present.insert(getGoodsName(disciple->goodsId));
     }

@@ -4,6 +4,7 @@
 
 #include "game/common/dialog/dialog_windows.h"
 #include "game/common/reward/reward_windows.h"
+#include "game/social/mail/mail_windows.h"
 #include "runtime/server_time.h"
 #include "ui/view_mgr.h"
 
@@ -20,7 +21,8 @@ auto hasId(MailId mailId) {
 }
 
 void leaveRewardsFor(std::string_view window) {
-    viewMgr().closeUI("pop_reward1");
+    if (!viewMgr().canShow(window)) return;
+    viewMgr().closeUI(firstInstance(pop_reward));
     viewMgr().showUI(window);
 }
 

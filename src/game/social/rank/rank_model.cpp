@@ -15,23 +15,23 @@ void RankModel::setRankList(const M_Rank::RankList& reply, RankType type) {
     EVENT_GET_RANK.fire();
 }
 
-const M_Rank::RankList& RankModel::_ranking(std::optional<RankType> type) const {
+const M_Rank::RankList& RankModel::rankingOf(std::optional<RankType> type) const {
     const auto found = _rankings.find(type.value_or(_latest));
     return found == _rankings.end() ? _none : found->second;
 }
 
 const std::vector<RankRow>& RankModel::getRankList(std::optional<RankType> type) const {
-    return _ranking(type).rankList;
+    return rankingOf(type).rankList;
 }
 
 std::optional<int> RankModel::getMyRank(std::optional<RankType> type) const {
-    const M_Rank::RankList& ranking = _ranking(type);
+    const M_Rank::RankList& ranking = rankingOf(type);
     if (!ranking.myRank.has()) return std::nullopt;
     return static_cast<int>(ranking.myRank);
 }
 
 std::int64_t RankModel::getNeedInfo(RankType type) const {
-    const M_Rank::RankList& ranking = _ranking(type);
+    const M_Rank::RankList& ranking = rankingOf(type);
     return ranking.data.empty() ? 0 : ranking.data.front();
 }
 

@@ -38,7 +38,7 @@ public:
     const M_ShiJueZhen::ContestRanking& getActRankList() const { return _contest; }
 
 private:
-    const M_Rank::RankList& _ranking(std::optional<RankType> type) const;
+    const M_Rank::RankList& rankingOf(std::optional<RankType> type) const;
 
     std::map<RankType, M_Rank::RankList> _rankings;
     RankType _latest{};

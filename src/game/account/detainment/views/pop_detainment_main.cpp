@@ -2,6 +2,7 @@
 #include "game/account/detainment/detainment_windows.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/sdk/sdk.h"
+#include "game/campaign/fuben/fuben_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/inventory/bag/bag_const.h"
 #include "game/inventory/bag/goods_icons.h"
@@ -70,7 +71,7 @@ class PopDetainmentMain : public View<> {
         child<RichText>("txtNextDesc").setString(next.showDesc);
         text("txtNextLevel").setString(fmt::format("{}级开启", next.openLv.value_or(0)));
         if (next.showIcon) image("imgNext").loadTexture(fmt::format("res/csbimages/main_icon/{}.png", next.showIcon));
-        leadTo("btnNext", "sys_fuben");
+        leadTo("btnNext", sys_fuben);
     }
 
     void leadTo(std::string_view button, std::string_view screen) {

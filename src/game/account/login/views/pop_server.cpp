@@ -8,9 +8,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::int64_t areaSize = 30;
+constexpr std::int64_t kAreaSize = 30;
 // How the name of a role begins until its player has chosen one.
-constexpr std::string_view unnamedRole = "拓荒者";
+constexpr std::string_view kUnnamedRole = "拓荒者";
 
 class PopServer : public View<> {
     struct Tab {
@@ -26,10 +26,10 @@ class PopServer : public View<> {
 
         if (!_auth.roleInfoList.empty()) addTab({Tab::Own, "我的服务器"});
         if (!_auth.comingSoon.empty()) addTab({Tab::Coming, "即将开启"});
-        const std::int64_t areas = (model<LoginModel>().getMaxSvrNums() + areaSize - 1) / areaSize;
+        const std::int64_t areas = (model<LoginModel>().getMaxSvrNums() + kAreaSize - 1) / kAreaSize;
         for (std::int64_t area = areas; area > 0; --area) {
-            const std::int64_t first = (area - 1) * areaSize + 1;
-            Widget& button = addTab({Tab::Area, fmt::format("{}-{}区", first, first + areaSize - 1), first});
+            const std::int64_t first = (area - 1) * kAreaSize + 1;
+            Widget& button = addTab({Tab::Area, fmt::format("{}-{}区", first, first + kAreaSize - 1), first});
             widget(button, "img_tag").setVisible(area == areas);
         }
         if (_tabs.empty()) return;
@@ -110,7 +110,7 @@ class PopServer : public View<> {
         if (Image* status = cell.find<Image>("img_tag")) return status->loadTexture(RES_PATH_STATUS(server.status));
         text(cell, "lbl_level").setString(fmt::format("{}级", server.level));
         text(cell, "lbl_role").setString(server.nickname);
-        text(cell, "lbl_role").setVisible(!server.nickname.empty() && !server.nickname.starts_with(unnamedRole));
+        text(cell, "lbl_role").setVisible(!server.nickname.empty() && !server.nickname.starts_with(kUnnamedRole));
     }
 
     AuthInfo _auth;

@@ -4,8 +4,11 @@
 #include "game/account/login/login_windows.h"
 #include "game/account/notice/notice_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/account/update/update_mgr.h"
+#include "game/battle/prologue/prologue_windows.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/game_ctrl.h"
+#include "game/role/guide/guide_ctrl.h"
 #include "platform/accelerometer.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
@@ -22,10 +25,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int skyEffect = 5993;
-constexpr int movieEffect = 5999;
-constexpr int mistEffect = 160101;
-constexpr float widestDrift = 50;
+constexpr int kSkyEffect = 5993;
+constexpr int kMovieEffect = 5999;
+constexpr int kMistEffect = 160101;
+constexpr float kWidestDrift = 50;
 
 std::string lowerCase(std::string text) {
     for (char& letter : text) {
@@ -82,14 +85,11 @@ class ViewLogin : public View<> {
     }
 
     void showVersion() {
-        const auto& getVersionName = ctrl<LoginCtrl>().hooks.getVersionName;
-        text("txtVersion").setString(globalSettings().SHOW_VERSION && getVersionName ? "v" + getVersionName() : "");
+        text("txtVersion").setString(globalSettings().SHOW_VERSION ? "v" + updateMgr().getVersionName() : "");
     }
 
     void whenUpToDate(Callback<> proceed) {
-        const Callback<Callback<bool>>& checkVersion = ctrl<LoginCtrl>().hooks.checkVersion;
-        if (!checkVersion) return proceed();
-        checkVersion(guard([proceed](bool upToDate) {
+        updateMgr().checkVersion(guard([proceed](bool upToDate) {
             if (upToDate) return proceed();
             viewMgr().showUI(pop_one_btn, {.desc = "发现新版本,需要重新登录",
                                            .btnStr = {"确 定"},
@@ -160,8 +160,8 @@ class ViewLogin : public View<> {
     }
 
     void buildMovieLayer() {
-        _sky = addToMovie(skyEffect, 1);
-        _mist = addToMovie(mistEffect, 3);
+        _sky = addToMovie(kSkyEffect, 1);
+        _mist = addToMovie(kMistEffect, 3);
         _sky->play("effect_1", true);
         _mist->play("effect_1", true);
         service<Accelerometer>().listen(guard([this](double x, double y) {
@@ -173,8 +173,8 @@ class ViewLogin : public View<> {
     void drift(Node& effect, Vec2 by) {
         const Vec2 centre = widget("pnlMovie").getLocalBox().center();
         const Vec2 offset = effect.getPosition() + by - centre;
-        effect.setPosition(centre + Vec2(std::clamp(offset.x, -widestDrift, widestDrift),
-                                         std::clamp(offset.y, -widestDrift, widestDrift)));
+        effect.setPosition(centre + Vec2(std::clamp(offset.x, -kWidestDrift, kWidestDrift),
+                                         std::clamp(offset.y, -kWidestDrift, kWidestDrift)));
     }
 
     void playMovie() {
@@ -183,7 +183,7 @@ class ViewLogin : public View<> {
         widget("pnlMovie").setVisible(true);
         _sky->setPosition(widget("pnlMovie").getLocalBox().center());
         _mist->setPosition(_sky->getPosition());
-        Effect& movie = addToMovie(movieEffect, 2, guard([this] { endMovie(false); }));
+        Effect& movie = addToMovie(kMovieEffect, 2, guard([this] { endMovie(false); }));
         movie.setVisible(false);
 
         widget("txtSkip").setVisible(device().isPC() || variables().getSysVar("HAS_SEE_MOVIE").asBool(false));
@@ -192,7 +192,7 @@ class ViewLogin : public View<> {
             endMovie(true);
         });
         timerAfter(0.2, [this, &movie] {
-            audio().playMusic(openingMusic, false);
+            audio().playMusic(kOpeningMusic, false);
             movie.setVisible(true);
             movie.play("effect");
             _sky->play("effect_2");
@@ -202,9 +202,9 @@ class ViewLogin : public View<> {
 
     void endMovie(bool skipped) {
         variables().setSysVar("HAS_SEE_MOVIE", true);
-        _login.EVENT_MOVIE_ENDED.fire(skipped);
+        guide().xuzhangRecord(skipped);
         close();
-        viewMgr().showUI(prologueWindow);
+        viewMgr().showUI(sys_xuzhang_pre);
     }
 
     LoginModel& _login = model<LoginModel>();

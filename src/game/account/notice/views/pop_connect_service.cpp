@@ -6,7 +6,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t contactRows = 3;
+constexpr size_t kContactRows = 3;
 
 std::vector<std::string> filledPieces(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces = splitText(text, separator);
@@ -17,7 +17,7 @@ std::vector<std::string> filledPieces(std::string_view text, std::string_view se
 class PopConnectService : public View<NoticeArgs> {
     void initWidget() override {
         const std::vector<std::string> lines = filledPieces(replaceText(args().data.content, "\r", "\n"), "\n");
-        for (size_t index = 0; index < std::min(lines.size(), contactRows); ++index) {
+        for (size_t index = 0; index < std::min(lines.size(), kContactRows); ++index) {
             const std::vector<std::string> pieces = filledPieces(lines[index], ":");
             const std::string number = std::to_string(index + 1);
             if (!pieces.empty()) text("txtLabel" + number).setString(pieces[0] + ":");

@@ -33,23 +33,23 @@ void EvilTries::bind(Widget& part, std::optional<int> source) {
         viewMgr().showUI(pop_good_buy,
                          {.goodsId = getEvilGoodsId(), .source = source, .fromUI = "pop_evil_checkPoint"});
     }));
-    model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe(part.guard([this] { _fill(); }));
-    model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe(part.guard([this] { _fill(); }));
-    _fill();
+    model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe(part.guard([this] { fill(); }));
+    model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe(part.guard([this] { fill(); }));
+    fill();
 }
 
-void EvilTries::_fill() {
+void EvilTries::fill() {
     const NumberModel& numbers = model<NumberModel>();
     _part->get<RichText>("pnlConsum")
         .setString(fillText("剩余次数:$1/$2 (<img scale=0.4 path='$3'/>$4)",
                             numbers.getCurCountByType(getEvilNumberId()), numbers.getMaxCountByType(getEvilNumberId()),
                             iconMgr::getGoodsIconPath(getEvilGoodsId()),
                             model<BagModel>().getGoodsCountById(getEvilGoodsId())));
-    timerRepeats(1, "recovery", [this] { _countDown(); });
-    _countDown();
+    timerRepeats(1, "recovery", [this] { countDown(); });
+    countDown();
 }
 
-void EvilTries::_countDown() {
+void EvilTries::countDown() {
     const std::optional<std::int64_t> left = secondsToNextTry();
     if (_part) _part->get<Text>("txtNumberTime").setString(left ? countdownText(*left) : "");
     if (!left) cancelTimer("recovery");

@@ -14,8 +14,8 @@ public:
     void bind(Widget& part, std::optional<int> source = {});
 
 private:
-    void _fill();
-    void _countDown();
+    void fill();
+    void countDown();
 
     Weak<Widget> _part;
 };

@@ -8,10 +8,12 @@
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
+#include "game/challenges/trial/trial_windows.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/jump_model.h"
 #include "game/role/open/open_model.h"
+#include "game/role/open/open_windows.h"
 #include "game/role/reddot/reddot_ctrl.h"
 #include "game/role/reddot/reddot_model.h"
 #include "platform/random.h"
@@ -34,7 +36,7 @@ constexpr int kOpeningSound = 6039;
 // The land below the first chapter, in item heights.
 constexpr float kFoot = 0.3F;
 
-constexpr std::pair<std::string_view, std::string_view> kPackedButtons[]{{"btnShilian", "sys_tempering_main"},
+constexpr std::pair<std::string_view, std::string_view> kPackedButtons[]{{"btnShilian", sys_tempering_main},
                                                                          {"btnLegend", "sys_hero_legend"},
                                                                          {"btnXiu", "sys_xiuxing_main"},
                                                                          {"btnInvasion", sys_evil_invasion}};
@@ -292,7 +294,7 @@ class SysFuben : public View<ChapterMapArgs> {
 
     void offerEvilGuide() {
         if (guide().isInGuideInterval() || !_evil.isHaveCanChallgeLevel()) return;
-        if (viewMgr().findShowPopUI("pop_system_open") || viewMgr().findShowPopUI(pop_fuben_quick)) return;
+        if (viewMgr().findShowPopUI(pop_system_open) || viewMgr().findShowPopUI(pop_fuben_quick)) return;
         guide().checkAppointUiGuide(sys_evil_invasion);
     }
 

@@ -73,8 +73,11 @@ class UnitFubenWin : public View<> {
     int _step = 0;
 };
 
+class UnitFubenWinTop : public View<> {};
+
 }  // namespace
 
 VIEW_CLASS(unit_fuben_win, UnitFubenWin)
+VIEW_CLASS(unit_fuben_wintop, UnitFubenWinTop)
 
 }  // namespace cloudstep

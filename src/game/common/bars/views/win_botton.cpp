@@ -1,8 +1,12 @@
+#include "game/campaign/fuben/fuben_model.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/widgets/pointing_hand.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/bag_windows.h"
 #include "game/role/guide/guide_ctrl.h"
+#include "game/role/guide/guide_windows.h"
+#include "game/role/guide/story_windows.h"
+#include "game/role/main/main_windows.h"
 #include "game/role/open/open_model.h"
 #include "runtime/device.h"
 #include "ui/badges.h"
@@ -12,7 +16,6 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::string_view kMainScreen = "sys_main";
 constexpr std::string_view kHandTimer = "hand";
 constexpr double kHandSeconds = 5;
 constexpr size_t kCampaignIndex = 2;
@@ -40,14 +43,14 @@ class WinBotton : public View<HandelOpenUI> {
     void initEventFunc() override {
         onUpdate<HandelOpenUI>([this](const HandelOpenUI& opened) {
             select(opened.confName);
-            showGuideToasts(opened.confName == kMainScreen);
+            showGuideToasts(opened.confName == sys_main.name);
         });
         onUpdate<SetBottomTouchable>([this](const SetBottomTouchable& lock) { setBottomTouchable(lock.touchable); });
         onUpdate<AcScaleEff>([this](const AcScaleEff& swell) {
             _buttons.at(swell.position - 1)
                 ->runAction(act::sequence(act::delay(1.98), act::scaleTo(0.1, 1.3F), act::scaleTo(0.1, 1)));
         });
-        addModelEvent(barHooks().EVENT_CLEAR_HAND, [this] {
+        addModelEvent(model<FubenModel>().EVENT_CLEAR_HAND, [this] {
             cancelTimer(kHandTimer);
             removeHand();
         });
@@ -90,7 +93,7 @@ class WinBotton : public View<HandelOpenUI> {
     void press(size_t index) {
         const OpenConst::KeyedButton& entry = OpenConst::BottonBtn()[index];
         if (index == kHomelandIndex) barHooks().EVENT_HOMELAND_PRESSED.fire();
-        if (barHooks().getIsNoEnableMinBtn()) return;
+        if (model<FubenModel>().getIsNoEnableMinBtn()) return;
         const OpenModel& open = model<OpenModel>();
         const SystemId system = systemOf(entry.widget(), entry.window);
         if (!open.systemIsOpen(system)) return viewMgr().showTip(open.getNoOpenTip(system));
@@ -102,22 +105,21 @@ class WinBotton : public View<HandelOpenUI> {
     }
 
     void switchTo(std::string_view window) {
-        // Closing everything for a screen that is not there would leave the player with none.
-        if (!viewConf().find(window)) return void(viewMgr().showUI(window));
-        viewMgr().closeAllUI({{"pop_guide_layer", "pop_click_effect", "pop_story_view"}});
+        if (!viewMgr().canShow(window)) return;
+        viewMgr().closeAllUI({{pop_guide_layer, "pop_click_effect", pop_story_view}});
         viewMgr().showUI(window);
-        if (window != kMainScreen || !device().lowMemPhone) return;
+        if (window != sys_main.name || !device().lowMemPhone) return;
         timerAfter(0.5, [] { removeUnusedImages(); });
     }
 
     void startHand() {
         removeHand();
-        if (barHooks().isOpenSoftGuid()) timerRepeats(kHandSeconds, kHandTimer, [this] { showHand(); });
+        if (model<FubenModel>().isOpenSoftGuid()) timerRepeats(kHandSeconds, kHandTimer, [this] { showHand(); });
     }
 
     void showHand() {
         removeHand();
-        if (!viewMgr().findShowUI(kMainScreen) || guide().getIsInGuide()) return;
+        if (!viewMgr().findShowUI(sys_main) || guide().getIsInGuide()) return;
         const Widget& campaign = *_buttons[kCampaignIndex];
         const Size size = campaign.getContentSize();
         const Vec2 tip{campaign.getPositionX(), size.height * 1.4F};

@@ -7,7 +7,10 @@
 #include "game/core/quality.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/goods_icons.h"
+#include "game/inventory/shop/shop_windows.h"
 #include "game/role/guide/guide_ctrl.h"
+#include "game/role/main/main_windows.h"
+#include "game/role/profile/profile_windows.h"
 #include "game/role/role/role_config.h"
 #include "game/role/role/role_model.h"
 #include "runtime/text_format.h"
@@ -16,14 +19,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::string_view kMainScreen = "sys_main";
-constexpr std::string_view kShopHall = "sys_shop_hall";
 constexpr double kExpStepSeconds = 0.02;
 
 class WinTop : public View<> {
     void initWidget() override {
         for (const TopSlotRow& slot : config<TopSlotRow>()) addAmountSlot(slot);
-        widget("pnlMain").setClickFunc([] { viewMgr().showUI("pop_main_msg"); });
+        widget("pnlMain").setClickFunc([] { viewMgr().showUI(pop_main_msg); });
         child<HeadCell>("imgRoleIcon").setTouchEnabled(false);
         handelOpenUI("");
         refreshAll();
@@ -33,7 +34,7 @@ class WinTop : public View<> {
         onUpdate<HandelOpenUI>([this](const HandelOpenUI& opened) { handelOpenUI(opened.confName); });
         onUpdate<ShopHallPage>([this](const ShopHallPage& page) {
             _jadeMarket = page.jadeMarket;
-            handelOpenUI(kShopHall);
+            handelOpenUI(sys_shop_hall);
         });
         RoleModel& role = model<RoleModel>();
         addModelEvent(role.EVENT_UPDATE_DETAILINFO, [this] { refreshIdentity(); });
@@ -64,7 +65,7 @@ class WinTop : public View<> {
     Text& amountText(const std::string& kind) { return amountText(config<TopSlotRow>().at(kind)); }
 
     void handelOpenUI(std::string_view window) {
-        const bool onMain = window == kMainScreen;
+        const bool onMain = window == sys_main.name;
         widget("pnlBG").setVisible(!onMain);
         widget("pnlMain").setVisible(onMain);
         for (Widget* slot : widget("pnlSlots").getWidgets()) slot->setVisible(false);
@@ -75,7 +76,8 @@ class WinTop : public View<> {
             placeSlot("yinbi", {-92, -44});
             return;
         }
-        const TopLayoutRow& layout = WinTopConst::topConfig(window == kShopHall && _jadeMarket ? "mallThree" : window);
+        const TopLayoutRow& layout =
+            WinTopConst::topConfig(window == sys_shop_hall.name && _jadeMarket ? "mallThree" : window);
         const float pitch = getUiNode().getContentSize().width / 4;
         for (int index = 0; index < std::ssize(layout.slots); ++index) {
             placeSlot(layout.slots[index], {pitch * (index - 3.5F), 4});

@@ -36,36 +36,36 @@ act::Action flight(size_t index, Vec2 target) {
 
 DunwuPanel& DunwuPanel::create(Widget& panel, GearPager& pager, Widget& lock) {
     DunwuPanel& page = panel.addChild(std::unique_ptr<DunwuPanel>(new DunwuPanel(panel, pager, lock)));
-    page._bind();
+    page.bind();
     return page;
 }
 
 DunwuPanel::DunwuPanel(Widget& panel, GearPager& pager, Widget& lock) : _panel(panel), _pager(pager), _lock(lock) {}
 
-void DunwuPanel::_bind() {
-    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
-        _slot(index).setClickFunc(guard([this] { _pick(); }));
-        _cell(index).setTouchHandler(
+void DunwuPanel::bind() {
+    for (size_t index = 0; index < DaofaConst::kMaterialSlots; ++index) {
+        slot(index).setClickFunc(guard([this] { pick(); }));
+        cellAt(index).setTouchHandler(
             guard([index] { model<DaofaModel>().removeDaofaSelItems(static_cast<int>(index) + 1); }));
     }
     _panel->get("btn_auto").setClickFunc(guard([this] {
-        if (_canTakeMaterials()) model<DaofaModel>().autoDaofaAddExpItem(_pager->current());
+        if (canTakeMaterials()) model<DaofaModel>().autoDaofaAddExpItem(_pager->current());
     }));
-    _panel->get("btn_dunwu").setClickFunc(guard([this] { _dunwu(); }));
-    _panel->get("btn_key").setClickFunc(guard([this] { _oneKey(); }));
+    _panel->get("btn_dunwu").setClickFunc(guard([this] { requestDunwu(); }));
+    _panel->get("btn_key").setClickFunc(guard([this] { oneKey(); }));
     model<DaofaModel>().EVENT_UPDATE_MATIRIAL.subscribe(guard([this] { refresh(); }));
 }
 
-const Item& DunwuPanel::_daofa() const {
+const Item& DunwuPanel::shownDaofa() const {
     return model<BagModel>().item(_pager->current());
 }
 
-Widget& DunwuPanel::_slot(size_t index) const {
+Widget& DunwuPanel::slot(size_t index) const {
     return _panel->get(fmt::format("pnl_slot{}", index + 1));
 }
 
-ItemCell& DunwuPanel::_cell(size_t index) const {
-    return _slot(index).get<ItemCell>("cell");
+ItemCell& DunwuPanel::cellAt(size_t index) const {
+    return slot(index).get<ItemCell>("cell");
 }
 
 void DunwuPanel::gate() {
@@ -75,30 +75,30 @@ void DunwuPanel::gate() {
 void DunwuPanel::refresh() {
     DaofaModel& daofas = model<DaofaModel>();
     const Items materials = daofas.getDaofasStreItems();
-    if (const size_t worth = materialsWorthEating(_daofa(), materials); worth < materials.size()) {
+    if (const size_t worth = materialsWorthEating(shownDaofa(), materials); worth < materials.size()) {
         viewMgr().showTip("顿悟材料已足够用");
         std::vector<ItemId> kept;
         for (size_t index = 0; index < worth; ++index) kept.push_back(materials[index]->itemId);
         return daofas.setDaofasStreItems(kept);
     }
-    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
-        _showSlot(index, index < materials.size() ? materials[index] : nullptr);
+    for (size_t index = 0; index < DaofaConst::kMaterialSlots; ++index) {
+        showSlot(index, index < materials.size() ? materials[index] : nullptr);
     }
-    _showPreview(!materials.empty());
+    showPreview(!materials.empty());
 }
 
-void DunwuPanel::_showSlot(size_t index, const Item* material) {
-    Text& name = text(_slot(index), "lbl_name");
-    _cell(index).setVisible(material != nullptr);
+void DunwuPanel::showSlot(size_t index, const Item* material) {
+    Text& name = text(slot(index), "lbl_name");
+    cellAt(index).setVisible(material != nullptr);
     name.setVisible(material != nullptr);
-    _slot(index).get("img_add").setVisible(!material);
+    slot(index).get("img_add").setVisible(!material);
     if (!material) return;
-    _cell(index).showGoods(material->goodsId);
+    cellAt(index).showGoods(material->goodsId);
     showGoodsName(name, material->goodsId);
 }
 
-void DunwuPanel::_showPreview(bool hasMaterials) {
-    const Item& daofa = _daofa();
+void DunwuPanel::showPreview(bool hasMaterials) {
+    const Item& daofa = shownDaofa();
     const DaofaData& data = daofa.daofaData;
     const DunwuPreview preview = model<DaofaModel>().getDaofaMtrlLvExp(daofa);
     const auto label = [this](std::string_view name) -> Text& { return _panel->get<Text>(name); };
@@ -121,8 +121,8 @@ void DunwuPanel::_showPreview(bool hasMaterials) {
     label("lbl_attr").setString(attrs.empty() ? "" : numberText(attrs.front().attrValue));
 }
 
-bool DunwuPanel::_canTakeMaterials() const {
-    if (isDunwuComplete(_daofa())) {
+bool DunwuPanel::canTakeMaterials() const {
+    if (isDunwuComplete(shownDaofa())) {
         viewMgr().showTip(kAtTop);
         return false;
     }
@@ -131,23 +131,23 @@ bool DunwuPanel::_canTakeMaterials() const {
     return false;
 }
 
-void DunwuPanel::_pick() const {
-    if (_canTakeMaterials()) viewMgr().showUI(sys_daofa_exp, {_pager->current()});
+void DunwuPanel::pick() const {
+    if (canTakeMaterials()) viewMgr().showUI(sys_daofa_exp, {_pager->current()});
 }
 
-void DunwuPanel::_dunwu() const {
+void DunwuPanel::requestDunwu() const {
     std::vector<ItemId> deductList;
     for (const Item* material : model<DaofaModel>().getDaofasStreItems()) deductList.push_back(material->itemId);
-    if (deductList.empty()) return _pick();
-    if (isDunwuComplete(_daofa())) return viewMgr().showTip(kAtTop);
+    if (deductList.empty()) return pick();
+    if (isDunwuComplete(shownDaofa())) return viewMgr().showTip(kAtTop);
     ctrl<DaofaCtrl>().reqItemsStre(_pager->current(), deductList);
 }
 
-void DunwuPanel::_oneKey() const {
+void DunwuPanel::oneKey() const {
     if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
-    const std::int64_t level = _daofa().daofaData.level;
+    const std::int64_t level = shownDaofa().daofaData.level;
     if (level == DaofaModel::getDaofaDunwuMaxLev()) return viewMgr().showTip(kAtTop);
-    if (DaofaModel::getStreMaxLvByMaterials(_daofa()).level == level)
+    if (DaofaModel::getStreMaxLvByMaterials(shownDaofa()).level == level)
         return viewMgr().showTip("剩余道法不足升级所需的经验");
     ctrl<DaofaCtrl>().getStreInfo({.itemId = _pager->current(), .times = 0});
     viewMgr().showUI(pop_daofa_once_stre, {_pager->current()});
@@ -159,16 +159,16 @@ void DunwuPanel::playResult(const DaofaDunwu& dunwu) {
     audio().playSound(kDaofaSound);
     _lock->setVisible(true);
     double seconds = 0;
-    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
-        ItemCell& cell = _cell(index);
+    for (size_t index = 0; index < DaofaConst::kMaterialSlots; ++index) {
+        ItemCell& cell = cellAt(index);
         if (!cell.isVisible()) continue;
-        _slot(index).get("lbl_name").setVisible(false);
+        slot(index).get("lbl_name").setVisible(false);
         const act::Action way =
             flight(index, cell.getParent()->convertToNodeSpace(_pager->picture().getWorldPosition()));
         cell.runAction(way);
         seconds = way.duration();
     }
-    callAfter(seconds, [this, before = *_daofa().daofaData, newData = dunwu.newData] {
+    callAfter(seconds, [this, before = *shownDaofa().daofaData, newData = dunwu.newData] {
         stopFlight();
         ctrl<DaofaCtrl>().finishDunwu();
         ctrl<TipsCtrl>().daofaStreTips(before, newData);
@@ -177,8 +177,8 @@ void DunwuPanel::playResult(const DaofaDunwu& dunwu) {
 
 void DunwuPanel::stopFlight() {
     stopAllActions();
-    for (size_t index = 0; index < DaofaConst::materialSlots; ++index) {
-        ItemCell& cell = _cell(index);
+    for (size_t index = 0; index < DaofaConst::kMaterialSlots; ++index) {
+        ItemCell& cell = cellAt(index);
         cell.stopAllActions();
         cell.setScale(1);
         cell.setOpacity(255);

@@ -22,16 +22,16 @@ public:
 private:
     DunwuPanel(Widget& panel, GearPager& pager, Widget& lock);
 
-    void _bind();
-    const Item& _daofa() const;
-    Widget& _slot(size_t index) const;
-    ItemCell& _cell(size_t index) const;
-    void _showSlot(size_t index, const Item* material);
-    void _showPreview(bool hasMaterials);
-    bool _canTakeMaterials() const;
-    void _pick() const;
-    void _dunwu() const;
-    void _oneKey() const;
+    void bind();
+    const Item& shownDaofa() const;
+    Widget& slot(size_t index) const;
+    ItemCell& cellAt(size_t index) const;
+    void showSlot(size_t index, const Item* material);
+    void showPreview(bool hasMaterials);
+    bool canTakeMaterials() const;
+    void pick() const;
+    void requestDunwu() const;
+    void oneKey() const;
 
     Weak<Widget> _panel;
     Weak<GearPager> _pager;

@@ -38,19 +38,19 @@ void showSourcesOf(GoodsId goodsId) {
 
 JingyanPanel& JingyanPanel::create(Widget& panel, GearPager& pager) {
     JingyanPanel& page = panel.addChild(std::unique_ptr<JingyanPanel>(new JingyanPanel(panel, pager)));
-    panel.get("btn_refine").setClickFunc(page.guard([&page] { page._refine(); }));
+    panel.get("btn_refine").setClickFunc(page.guard([&page] { page.refine(); }));
     model<DaofaModel>().setRefineBtnTouchable(true);
     return page;
 }
 
 JingyanPanel::JingyanPanel(Widget& panel, GearPager& pager) : _panel(panel), _pager(pager) {}
 
-const Item& JingyanPanel::_daofa() const {
+const Item& JingyanPanel::shownDaofa() const {
     return model<BagModel>().item(_pager->current());
 }
 
 void JingyanPanel::refresh() {
-    const Item& daofa = _daofa();
+    const Item& daofa = shownDaofa();
     const std::int64_t stage = daofa.daofaData.refineLv;
     const bool isTop = isAtTopStage(daofa);
     _panel->get<Text>("lbl_stage").setString(fillText("$1阶", stage));
@@ -71,19 +71,19 @@ void JingyanPanel::refresh() {
     _panel->get<CostLine>("lbl_money").setCost(cost.silver);
 }
 
-void JingyanPanel::_refine() {
+void JingyanPanel::refine() {
     if (!model<DaofaModel>().isRefineBtnTouchable()) return;
-    if (isAtTopStage(_daofa())) return viewMgr().showTip("道法精研已达到最大等级");
-    const JingyanCost cost = costOf(_daofa());
+    if (isAtTopStage(shownDaofa())) return viewMgr().showTip("道法精研已达到最大等级");
+    const JingyanCost cost = costOf(shownDaofa());
     if (lacks(cost.material)) return showSourcesOf(cost.material.goodsId);
     if (lacks(cost.silver)) return viewMgr().showTip("道法精炼所需银币不足");
     model<DaofaModel>().setRefineBtnTouchable(false);
     audio().playSound(kDaofaSound);
-    _playEffect();
+    playEffect();
     ctrl<DaofaCtrl>().daoFaRefine(_pager->current());
 }
 
-void JingyanPanel::_playEffect() {
+void JingyanPanel::playEffect() {
     Node& layer = viewMgr().getEffectLayer();
     auto& lock = layer.add<Widget>();
     lock.setContentSize(layer.getContentSize());
@@ -94,32 +94,32 @@ void JingyanPanel::_playEffect() {
     // Beside the picture, so that it does not fade with it.
     Image& picture = _pager->picture();
     auto& effect = picture.getParent()->add<Effect>(kJingyanEffect, true, guard([this] {
-                                                        _unlock();
-                                                        _showResultWhenReady();
+                                                        unlock();
+                                                        showResultWhenReady();
                                                     }));
     effect.setPosition(picture.getPosition());
     effect.play();
     picture.runAction(act::sequence(act::fadeOut(1.3), act::delay(0.5), act::fadeIn(0)));
 }
 
-void JingyanPanel::_unlock() {
+void JingyanPanel::unlock() {
     if (_touchLayer) _touchLayer->removeFromParent();
 }
 
 void JingyanPanel::takeResult(const DaofaJingyan& jingyan) {
     const Item* daofa = DaofaModel::getDaofaDataByItemId(jingyan.itemId);
     if (daofa) _result = JingyanResultArgs{daofa->goodsId, daofa->daofaData, jingyan.newData};
-    _showResultWhenReady();
+    showResultWhenReady();
 }
 
-void JingyanPanel::_showResultWhenReady() {
+void JingyanPanel::showResultWhenReady() {
     if (_touchLayer || !_result) return;
     viewMgr().showUI(pop_daofa_rfn_result, *std::exchange(_result, std::nullopt));
     model<DaofaModel>().setRefineBtnTouchable(true);
 }
 
 void JingyanPanel::abandon() {
-    _unlock();
+    unlock();
     _result.reset();
     model<DaofaModel>().setRefineBtnTouchable(true);
 }

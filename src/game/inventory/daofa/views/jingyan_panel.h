@@ -20,11 +20,11 @@ public:
 private:
     JingyanPanel(Widget& panel, GearPager& pager);
 
-    const Item& _daofa() const;
-    void _refine();
-    void _playEffect();
-    void _unlock();
-    void _showResultWhenReady();
+    const Item& shownDaofa() const;
+    void refine();
+    void playEffect();
+    void unlock();
+    void showResultWhenReady();
 
     Weak<Widget> _panel;
     Weak<GearPager> _pager;

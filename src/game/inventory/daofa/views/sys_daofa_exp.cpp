@@ -43,7 +43,7 @@ class SysDaofaExp : public View<DaofaArgs> {
 
     void toggle(ItemId itemId) {
         if (std::erase(_chosen, itemId) == 0) {
-            if (_chosen.size() >= DaofaConst::materialSlots) return viewMgr().showTip("最多只能选择5个");
+            if (_chosen.size() >= DaofaConst::kMaterialSlots) return viewMgr().showTip("最多只能选择5个");
             _chosen.push_back(itemId);
         }
         showGain();

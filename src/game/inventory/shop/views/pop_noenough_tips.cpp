@@ -11,20 +11,16 @@ namespace {
 constexpr std::string_view kPopupsBehind[] = {"pop_good_buy1", "pop_fuben_checkpoint1", "pop_main_msg1",
                                               "pop_name_change1", "pop_tansuo_buy1"};
 
-bool canRecharge() {
-    return !ctrl<GameCtrl>().isFuncOpen(FUNC_FLAG_TYPES::no_recharge);
-}
-
 class PopNoenoughTips : public View<NotEnoughArgs> {
     void initWidget() override {
         const std::string lack = args().shopType == MallType::mall ? "上仙，当前元宝不足！" : "上仙，当前贝玉不足！";
-        text("txtDesc").setString(canRecharge() ? lack + "是否前往充值？" : lack);
+        text("txtDesc").setString(ctrl<GameCtrl>().canRecharge() ? lack + "是否前往充值？" : lack);
         onClick("btnCancel", [this] { close(); });
         onClick("btnSure", [this] { confirm(); });
     }
 
     void confirm() {
-        if (canRecharge()) viewMgr().showUI(sys_recharge, {.fromUI = args().fromUI});
+        if (ctrl<GameCtrl>().canRecharge()) viewMgr().showUI(sys_recharge, {.fromUI = args().fromUI});
         close();
         for (const std::string_view popup : kPopupsBehind) {
             if (viewMgr().findUI(popup)) viewMgr().closeUI(popup);

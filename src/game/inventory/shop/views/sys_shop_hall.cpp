@@ -73,7 +73,7 @@ class SysShopHall : public View<ShopHallArgs> {
 
     void refreshVisibility() {
         const OpenModel& open = model<OpenModel>();
-        const bool noRecharge = ctrl<GameCtrl>().isFuncOpen(FUNC_FLAG_TYPES::no_recharge);
+        const bool noRecharge = !ctrl<GameCtrl>().canRecharge();
         widget("btnRecharge").setVisible(open.isVisibleBtn(_recharge));
         widget("btn2").setVisible(open.isVisibleBtn(_soulHall));
         widget("btn4").setVisible(open.isVisibleBtn(_jadeMall) && !noRecharge);

@@ -9,8 +9,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t perRow = 5;
-constexpr float slideDistance = 80;
+constexpr size_t kPerRow = 5;
+constexpr float kSlideDistance = 80;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void HandbookDisplay::initWidget() {
 
 void HandbookDisplay::showEntries(size_t count, int page) {
     auto& list = child<ScrollView>("lstEntries");
-    const size_t rowCount = (count + perRow - 1) / perRow;
+    const size_t rowCount = (count + kPerRow - 1) / kPerRow;
     for (; _rows.size() > rowCount; _rows.pop_back()) _rows.back()->removeFromParent();
     while (_rows.size() < rowCount) _rows.push_back(&widget("pnlRowTemplate").cloneInto(list));
 
@@ -30,31 +30,31 @@ void HandbookDisplay::showEntries(size_t count, int page) {
         row.setName("pnlRow");
         row.stopAllActions();
         row.shiftFromPlace({});
-        _fillRow(row, number, count);
-        if (firstVisit) _slideIn(row, number);
+        fillRow(row, number, count);
+        if (firstVisit) slideIn(row, number);
     }
-    if (count > 0) _select(_rows.front()->get("pnlSlot1"), 0);
+    if (count > 0) select(_rows.front()->get("pnlSlot1"), 0);
     list.jumpToTop();
 }
 
-void HandbookDisplay::_fillRow(Widget& row, size_t number, size_t count) {
-    for (size_t column = 0; column < perRow; ++column) {
+void HandbookDisplay::fillRow(Widget& row, size_t number, size_t count) {
+    for (size_t column = 0; column < kPerRow; ++column) {
         Widget& slot = row.get("pnlSlot" + std::to_string(column + 1));
-        const size_t index = number * perRow + column;
+        const size_t index = number * kPerRow + column;
         slot.setVisible(index < count);
         if (index >= count) continue;
         slot.get("imgMask").setVisible(!fillCell(slot, index));
-        onClick(slot, "pnlTouch", [this, &slot, index] { _select(slot, index); });
+        onClick(slot, "pnlTouch", [this, &slot, index] { select(slot, index); });
     }
 }
 
-void HandbookDisplay::_slideIn(Widget& row, size_t number) {
-    row.shiftFromPlace({-slideDistance, 0});
-    const auto slide = row.guard([&row](float done) { row.shiftFromPlace({-slideDistance * (1 - done), 0}); });
+void HandbookDisplay::slideIn(Widget& row, size_t number) {
+    row.shiftFromPlace({-kSlideDistance, 0});
+    const auto slide = row.guard([&row](float done) { row.shiftFromPlace({-kSlideDistance * (1 - done), 0}); });
     row.runAction(act::sequence(act::delay(0.05 * static_cast<double>(number)), act::tween(0.2, slide)));
 }
 
-void HandbookDisplay::_select(Widget& slot, size_t index) {
+void HandbookDisplay::select(Widget& slot, size_t index) {
     if (_selection) _selection->setVisible(false);
     _selection = slot.get("imgSelected");
     _selection->setVisible(true);

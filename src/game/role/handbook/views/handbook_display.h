@@ -21,9 +21,9 @@ protected:
     virtual void describe(size_t index) = 0;
 
 private:
-    void _fillRow(Widget& row, size_t number, size_t count);
-    void _slideIn(Widget& row, size_t number);
-    void _select(Widget& slot, size_t index);
+    void fillRow(Widget& row, size_t number, size_t count);
+    void slideIn(Widget& row, size_t number);
+    void select(Widget& slot, size_t index);
 
     std::vector<Widget*> _rows;
     std::set<int> _visitedPages;

@@ -7,18 +7,18 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> displays[]{{"btnDaoyou", sys_daoyoupu_display},
-                                                                   {"btnXinfa", sys_xinfapu_display},
-                                                                   {"btnDaofa", sys_daofapu_display},
-                                                                   {"btnShenbing", sys_shenbingpu_display},
-                                                                   {"btnFuwen", sys_fuwenpu_display}};
+constexpr std::pair<std::string_view, std::string_view> kDisplays[]{{"btnDaoyou", sys_daoyoupu_display},
+                                                                    {"btnXinfa", sys_xinfapu_display},
+                                                                    {"btnDaofa", sys_daofapu_display},
+                                                                    {"btnShenbing", sys_shenbingpu_display},
+                                                                    {"btnFuwen", sys_fuwenpu_display}};
 
 class SysSanJieAtlas : public View<> {
     void initWidget() override {
         ctrl<SanjiepuCtrl>().reqSanjiepuData();
         image("screenBackdrop").loadTexture(iconMgr::getBGImage(6022));
         image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(301205));
-        for (const auto& [name, window] : displays) {
+        for (const auto& [name, window] : kDisplays) {
             onClick(name, [window = window] { viewMgr().showUI(window); });
             popIn(widget(name));
         }

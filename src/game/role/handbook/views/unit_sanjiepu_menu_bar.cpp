@@ -3,21 +3,21 @@
 namespace cloudstep {
 namespace {
 
-constexpr int mostPages = 4;
+constexpr int kMostPages = 4;
 
 }  // namespace
 
 void UnitSanjieMenuBar::initWidget() {
-    for (int page = 1; page <= mostPages; ++page) {
-        _pageButton(page).setVisible(page <= args().num);
-        onClick(_pageButton(page), [this, page] { clickBtn(page); });
+    for (int page = 1; page <= kMostPages; ++page) {
+        pageButton(page).setVisible(page <= args().num);
+        onClick(pageButton(page), [this, page] { clickBtn(page); });
     }
 }
 
 void UnitSanjieMenuBar::clickBtn(int page) {
     for (int each = 1; each <= args().num; ++each) {
-        _pageButton(each).setSelected(each == page);
-        _pageButton(each).setTouchEnabled(each != page);
+        pageButton(each).setSelected(each == page);
+        pageButton(each).setTouchEnabled(each != page);
     }
     _onChosen(page);
 }

@@ -13,7 +13,7 @@ public:
 
 private:
     void initWidget() override;
-    Button& _pageButton(int page) { return button("btnPage" + std::to_string(page)); }
+    Button& pageButton(int page) { return button("btnPage" + std::to_string(page)); }
 
     Callback<int> _onChosen;
 };

@@ -13,11 +13,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr int dawn = 6;
-constexpr int dusk = 18;
-constexpr int openingEffect = 5219;
-constexpr int cloudPanels = 4;
-constexpr auto figureName = "role_Effect";
+constexpr int kDawn = 6;
+constexpr int kDusk = 18;
+constexpr int kOpeningEffect = 5219;
+constexpr int kCloudPanels = 4;
+constexpr auto kFigureName = "role_Effect";
 
 // Outlives the screen, which a small device destroys whenever it is left.
 struct Opening {
@@ -53,47 +53,47 @@ HomeScene::HomeScene(Image& background, Size window)
     _background.setScale(_bgScale);
     if (device().platform != Platform::Windows) return;
     _background.get("pnlRoleEffect").setClickFunc(guard([this] {
-        _forcedDay = !_isDay();
+        _forcedDay = !isDay();
         refresh();
     }));
 }
 
-bool HomeScene::_isDay() const {
+bool HomeScene::isDay() const {
     const int hour = serverTime().getTimeDate().hour;
-    return _forcedDay.value_or(dawn <= hour && hour < dusk);
+    return _forcedDay.value_or(kDawn <= hour && hour < kDusk);
 }
 
 void HomeScene::refresh(bool forced) {
-    const bool day = _isDay();
+    const bool day = isDay();
     const std::string path = day ? "res/csbimages/main/zhujiemian_0001.png" : "res/csbimages/main/zhujiemian_0028.png";
     if (forced || path != _loadedBackground) {
         _loadedBackground = path;
         _background.loadTexture(path);
-        _rebuildFigure(day);
+        rebuildFigure(day);
     }
     timerRepeats(15, "scene", [this] { refresh(); });
     if (device().lowMemPhone) return;
-    _showClouds(day);
-    _showNight(!day);
+    showClouds(day);
+    showNight(!day);
 }
 
 void HomeScene::rest() {
     cancelTimer("scene");
 }
 
-void HomeScene::_rebuildFigure(bool day) {
+void HomeScene::rebuildFigure(bool day) {
     Widget& holder = _background.get("pnlRoleEffect");
-    holder.removeChildByName(figureName);
+    holder.removeChildByName(kFigureName);
     const int id = figureEffect();
     Effect::preload(id, guard([&holder, id, day] {
                         // Of two loads under way, the later one has the right figure.
-                        holder.removeChildByName(figureName);
-                        addEffect(holder, id, figureName).play(day ? "stand_white" : "stand_black", true);
+                        holder.removeChildByName(kFigureName);
+                        addEffect(holder, id, kFigureName).play(day ? "stand_white" : "stand_black", true);
                     }));
 }
 
-void HomeScene::_showClouds(bool day) {
-    for (int number = 1; number <= cloudPanels; ++number) {
+void HomeScene::showClouds(bool day) {
+    for (int number = 1; number <= kCloudPanels; ++number) {
         Widget& holder = _background.get("pnlEffect" + std::to_string(number));
         holder.setVisible(day);
         if (day) continue;
@@ -103,22 +103,21 @@ void HomeScene::_showClouds(bool day) {
     Widget& first = _background.get("pnlEffect1");
     if (!day || first.getChildByName("9999_1")) return;
     addEffect(first, "9999_1", "9999_1").play("effect", true);
-    for (int number = 2; number <= cloudPanels; ++number) _playPassing(number);
+    for (int number = 2; number <= kCloudPanels; ++number) playPassing(number);
 }
 
 // Plays something that crosses the sky, and again after its pause.
-void HomeScene::_playPassing(int number) {
+void HomeScene::playPassing(int number) {
     Widget& holder = _background.get("pnlEffect" + std::to_string(number));
     const std::string name = "9999_" + std::to_string(number);
-    const Callback<> again = guard([this, &holder, name, number] {
-        holder.callAfter(pauseAfter(name), [this, number] { _playPassing(number); });
-    });
+    const Callback<> again = guard(
+        [this, &holder, name, number] { holder.callAfter(pauseAfter(name), [this, number] { playPassing(number); }); });
     Effect::preload(name, guard([&holder, name, again] {
                         if (holder.isVisible()) addEffect(holder, name, name, again).play();
                     }));
 }
 
-void HomeScene::_showNight(bool night) {
+void HomeScene::showNight(bool night) {
     Widget& holder = _background.get("pnlYeEffect1");
     holder.setVisible(night);
     if (!night) return holder.removeAllChildren();
@@ -133,7 +132,7 @@ void HomeScene::playOpeningOnce() {
     if (device().lowMemPhone || std::exchange(service<Opening>().played, true)) return;
     _background.setScale(1.6F);
     _background.runAction(act::easeSineOut(act::scaleTo(1, _bgScale)));
-    Effect& clouds = viewMgr().getEffectLayer().add<Effect>(openingEffect);
+    Effect& clouds = viewMgr().getEffectLayer().add<Effect>(kOpeningEffect);
     clouds.setPosition(display().center());
     clouds.play();
 }

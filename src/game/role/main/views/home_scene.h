@@ -21,11 +21,11 @@ public:
     void playOpeningOnce();
 
 private:
-    bool _isDay() const;
-    void _rebuildFigure(bool day);
-    void _showClouds(bool day);
-    void _showNight(bool night);
-    void _playPassing(int number);
+    bool isDay() const;
+    void rebuildFigure(bool day);
+    void showClouds(bool day);
+    void showNight(bool night);
+    void playPassing(int number);
 
     Image& _background;
     float _bgScale;

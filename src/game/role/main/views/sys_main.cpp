@@ -13,6 +13,7 @@
 #include "game/role/open/open_windows.h"
 #include "game/role/reddot/reddot_ctrl.h"
 #include "game/role/role/role_model.h"
+#include "game/roster/lineup/lineup_hooks.h"
 #include "game/roster/xinfa/xinfa_reddots.h"
 #include "game/social/mail/mail_model.h"
 #include "runtime/server_time.h"
@@ -26,12 +27,12 @@ namespace {
 
 using OpenConst::KeyedButton;
 
-constexpr size_t activityRow = 0;
-constexpr size_t moreRow = 2;
-constexpr size_t cultivationRow = 3;
-constexpr double slideSeconds = 0.2;
+constexpr size_t kActivityRow = 0;
+constexpr size_t kMoreRow = 2;
+constexpr size_t kCultivationRow = 3;
+constexpr double kSlideSeconds = 0.2;
 // How far the preview button may hide behind a side of the screen.
-constexpr float previewOverhang = 50;
+constexpr float kPreviewOverhang = 50;
 
 // A panel of buttons that swings out of a corner.
 struct Drawer {
@@ -44,8 +45,8 @@ struct Drawer {
         open = wanted;
         panel->stopAllActions();
         panel->setVisible(true);
-        const act::Action slide = act::spawn(act::scaleTo(slideSeconds, open ? 1.F : 0.1F),
-                                             act::moveTo(slideSeconds, open ? place : place + closedOffset));
+        const act::Action slide = act::spawn(act::scaleTo(kSlideSeconds, open ? 1.F : 0.1F),
+                                             act::moveTo(kSlideSeconds, open ? place : place + closedOffset));
         panel->runAction(open ? slide : act::sequence(slide, act::hide()));
     }
 };
@@ -98,7 +99,7 @@ class SysMain : public View<> {
         addModelEvent(mainHooks().EVENT_LIMIT_MAIN, gateAgain);
 
         const auto newFigure = [this] { _scene->refresh(true); };
-        addModelEvent(mainHooks().EVENT_CHANGE_GONG, newFigure);
+        addModelEvent(lineupHooks().EVENT_CHANGE_GONG, newFigure);
         addModelEvent(model<RoleModel>().EVENT_GENDER_CHANGED, newFigure);
         onUpdate<ChangeSex>(newFigure);
 
@@ -113,12 +114,12 @@ class SysMain : public View<> {
     // The guide flies them into the next free slots of the activity strip.
     void copyHomelandButtons() {
         const OpenModel& gating = model<OpenModel>();
-        const size_t lastSlot = OpenConst::UpBtnPos(activityRow).size() - 1;
-        size_t slot = gating.getShownMainBtns(activityRow).size();
+        const size_t lastSlot = OpenConst::UpBtnPos(kActivityRow).size() - 1;
+        size_t slot = gating.getShownMainBtns(kActivityRow).size();
         std::vector<ComingButton> coming;
         for (const std::string_view key : {"LingTian2", "TanSuo2", "LianDan2"}) {
             const Widget& source = *_buttons.at(key);
-            const Vec2 place = gating.getMainBtnPosByIdx(activityRow, std::min(slot++, lastSlot));
+            const Vec2 place = gating.getMainBtnPosByIdx(kActivityRow, std::min(slot++, lastSlot));
             coming.push_back({source.cloneWidget(), source.getParent()->convertToWorldSpace(place)});
             coming.back().copy->setVisible(true);
         }
@@ -128,7 +129,7 @@ class SysMain : public View<> {
     // A twin wears the dot of the button that it stands in for.
     void onEnter() override {
         if (RedDotModel::openVisible("btnHaoJie2", "sys_permeating_elite")) shareRedDot("HaoJie2");
-        for (const std::string_view key : OpenConst::UpBtnPos(cultivationRow)) shareRedDot(key);
+        for (const std::string_view key : OpenConst::UpBtnPos(kCultivationRow)) shareRedDot(key);
     }
 
     void shareRedDot(std::string_view twinKey) {
@@ -177,7 +178,7 @@ class SysMain : public View<> {
         _buttons.at("GengDuo")->onTouch(guard(onMore), true);
         onClick(*_buttons.at("YangCheng"), [this] { toggleCultivation(); });
 
-        std::array<std::vector<Vec2>, OpenConst::mainRows> slots;
+        std::array<std::vector<Vec2>, OpenConst::kMainRows> slots;
         for (size_t row = 0; row < slots.size(); ++row) {
             for (const auto key : OpenConst::UpBtnPos(row)) slots[row].push_back(_buttons.at(key)->getPosition());
         }
@@ -186,15 +187,15 @@ class SysMain : public View<> {
 
     void refreshButtons() {
         const OpenModel& gating = model<OpenModel>();
-        for (size_t row = 0; row < OpenConst::mainRows; ++row) {
+        for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
             const std::vector<std::string_view> shown = gating.getShownMainBtns(row);
             for (const std::string_view key : OpenConst::UpBtnPos(row)) {
                 const auto slot = static_cast<size_t>(std::ranges::find(shown, key) - shown.begin());
                 _buttons.at(key)->setVisible(slot < shown.size());
                 if (slot < shown.size()) _buttons.at(key)->setPosition(gating.getMainBtnPosByIdx(row, slot));
             }
-            if (row == moreRow) _more.panel->setHeight(std::max(245.F, heightForButtons(shown.size())));
-            if (row == cultivationRow) _cultivation.panel->setHeight(heightForButtons(shown.size()));
+            if (row == kMoreRow) _more.panel->setHeight(std::max(245.F, heightForButtons(shown.size())));
+            if (row == kCultivationRow) _cultivation.panel->setHeight(heightForButtons(shown.size()));
         }
         _preview->setVisible(gating.isVisibleBtn(systemOf("btnXiaoShi", pop_xiao_shi)));
         widget(*_preview, "pnlXiaoShiMore").setVisible(gating.isVisibleBtn(systemOf("btnXiaoMore", pop_xiao_shi)));
@@ -209,7 +210,7 @@ class SysMain : public View<> {
         Image& arrow = image("imgGengDuoBg");
         arrow.stopAllActions();
         arrow.setRotation(_more.open ? 0 : 180);
-        arrow.runAction(act::rotateBy(slideSeconds, 180));
+        arrow.runAction(act::rotateBy(kSlideSeconds, 180));
         if (_more.open && _cultivation.open) _cultivation.setOpen(false);
     }
 
@@ -232,7 +233,7 @@ class SysMain : public View<> {
         const Vec2 point = _preview->getParent()->convertToNodeSpace(touch.position);
         const Size room = _preview->getParent()->getContentSize();
         const Size size = _preview->getContentSize();
-        const float rightmost = room.width - size.width / 2 + previewOverhang;
+        const float rightmost = room.width - size.width / 2 + kPreviewOverhang;
         if (touch.moved()) {
             _bubble->setVisible(false);
             if (_draggingPreview) {

@@ -1,4 +1,5 @@
 #include "engine/widgets/list_view.h"
+#include "game/campaign/fuben/fuben_windows.h"
 #include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/role/open/open_windows.h"
@@ -36,7 +37,7 @@ class PopSystemOpen : public View<> {
         addCloseHook([] { acknowledge(); });
     }
 
-    void onEnter() override { viewMgr().closeUI("pop_fuben_checkpoint1"); }
+    void onEnter() override { viewMgr().closeUI(firstInstance(pop_fuben_checkpoint)); }
 
     static void acknowledge() {
         RoleModel& role = model<RoleModel>();

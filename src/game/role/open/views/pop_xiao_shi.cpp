@@ -1,3 +1,4 @@
+#include "game/campaign/fuben/fuben_windows.h"
 #include "game/role/open/open_model.h"
 #include "game/role/open/open_windows.h"
 #include "runtime/text_format.h"
@@ -23,7 +24,7 @@ class PopXiaoShi : public View<> {
             timerRepeats(1, [this] { widget("imgDirection").setVisible(_list->getContentOffset().y < -1); });
         }
         onClick("btnGo", [this] {
-            viewMgr().showUI("sys_fuben");
+            viewMgr().showUI(sys_fuben);
             close();
         });
     }

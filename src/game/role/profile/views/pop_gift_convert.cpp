@@ -9,11 +9,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId hostess{340012};
+constexpr GoodsId kHostess{340012};
 
 class PopGiftConvert : public View<> {
     void initWidget() override {
-        image("imgPainting").loadTexture(getDisciplePainting(hostess));
+        image("imgPainting").loadTexture(getDisciplePainting(kHostess));
         onClick("btnConvert", [this] { redeem(); });
         onClick("btnPaste",
                 [this] { child<EditBox>("editCode").setText(service<TextEntry>().clipboardText(), false); });

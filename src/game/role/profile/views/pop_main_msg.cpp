@@ -20,10 +20,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId exploreTries{101016};
+constexpr GoodsId kExploreTries{101016};
 // In the order of the lines, which count from 1.
-constexpr GoodsId lineGoods[]{ResType::GONGXIAN, exploreTries,    ResType::SILBER,
-                              ResType::PHYSIC,   ResType::JINGLI, ResType::YUANBAO};
+constexpr GoodsId kLineGoods[]{ResType::GONGXIAN, kExploreTries,   ResType::SILBER,
+                               ResType::PHYSIC,   ResType::JINGLI, ResType::YUANBAO};
 enum Line { contribution = 1, exploration, silver, stamina, energy, yuanbao };
 
 bool passesGate(std::string_view button, std::string_view window) {
@@ -34,7 +34,7 @@ bool passesGate(std::string_view button, std::string_view window) {
 class PopMainMsg : public View<> {
     void initWidget() override {
         int number = 0;
-        for (const GoodsId goods : lineGoods) {
+        for (const GoodsId goods : kLineGoods) {
             image(line(++number), "imgIcon").loadTexture(iconMgr::getGoodsSmallIconPath(goods));
         }
         onClick("btnOne1", [] { viewMgr().showUI(pop_tx_change); });
@@ -107,7 +107,7 @@ class PopMainMsg : public View<> {
         }
         text("txtExp").setString(level.needExp > 0 ? fillText("$1/$2", exp, level.needExp) : "已满级");
         for (const Line plain : {contribution, silver, yuanbao}) {
-            text(line(plain), "txtAmount").setString(_role.getResNum(lineGoods[plain - 1]));
+            text(line(plain), "txtAmount").setString(_role.getResNum(kLineGoods[plain - 1]));
         }
         showStock(stamina, _role.getResNum(ResType::PHYSIC), level.maxVitality);
         showStock(energy, _role.getResNum(ResType::JINGLI), level.maxEnergy);
@@ -127,7 +127,7 @@ class PopMainMsg : public View<> {
 
     void showCountdowns() {
         for (const Line number : {stamina, energy}) {
-            const ResRecoverRow& rule = config<ResRecoverRow>().at(lineGoods[number - 1]);
+            const ResRecoverRow& rule = config<ResRecoverRow>().at(kLineGoods[number - 1]);
             showRecovery(number, _role.getLastRecoverTime(rule.id).value_or(0) + rule.intervalTime * kSecondsPerMinute,
                          fillText("(每$1分钟恢复$2点)", rule.intervalTime, rule.count));
         }

@@ -9,8 +9,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int firstPaidChange = 3;
-constexpr Amount yuanbaoNeeded = 500;
+constexpr int kFirstPaidChange = 3;
+constexpr Amount kYuanbaoNeeded = 500;
 
 class PopNameChange : public View<> {
     void initWidget() override {
@@ -25,7 +25,7 @@ class PopNameChange : public View<> {
     }
 
     void confirm() {
-        if (_changeNumber >= firstPaidChange && model<RoleModel>().getResNum(ResType::YUANBAO) < yuanbaoNeeded) {
+        if (_changeNumber >= kFirstPaidChange && model<RoleModel>().getResNum(ResType::YUANBAO) < kYuanbaoNeeded) {
             viewMgr().showUI(pop_noenough_tips, {.shopType = MallType::mall});
             return;
         }

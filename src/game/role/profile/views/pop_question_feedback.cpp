@@ -8,16 +8,16 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t mostCharacters = 100;
-constexpr size_t counterFrom = 80;
+constexpr size_t kMostCharacters = 100;
+constexpr size_t kCounterFrom = 80;
 
 class PopQuestionFeedBack : public View<> {
     void initWidget() override {
         auto& input = child<ChatInputTextView>("editText");
         input.setCallback(guard([this](const std::string& words) {
             const size_t length = utf8::length(words);
-            text("txtCount").setString(fillText("剩余字数：$1/$2", length, mostCharacters));
-            if (length >= counterFrom) text("txtCount").setVisible(true);
+            text("txtCount").setString(fillText("剩余字数：$1/$2", length, kMostCharacters));
+            if (length >= kCounterFrom) text("txtCount").setVisible(true);
         }));
         onClick("btnSend", [&input] {
             if (input.getText().empty()) return viewMgr().showTip("不能输入空");

@@ -17,7 +17,7 @@ struct Setting {
     void (*apply)(bool on) = nullptr;  // Null for an item that is only shown.
 };
 
-constexpr Setting settings[]{
+constexpr Setting kSettings[]{
     {101, [] { return audio().isMusicOpen(); }, [](bool on) { audio().setMusicOpen(on); }},
     {102, [] { return audio().isSoundOpen(); }, [](bool on) { audio().setSoundOpen(on); }},
     {105, [] { return variables().getSysVar("closeVoice").asInt(0) == 0; },
@@ -34,7 +34,7 @@ class PopSystemSet : public View<> {
         text("txtServer").setString(fillText("$1区 $2", login.getShowServerId(), login.getServerName()));
         text("txtRoleId").setString(model<RoleModel>().getRoleId().value());
         int number = 0;
-        for (const Setting& setting : settings) initItem(widget("pnlItem" + std::to_string(++number)), setting);
+        for (const Setting& setting : kSettings) initItem(widget("pnlItem" + std::to_string(++number)), setting);
         onClick("btnSure", [this] { close(); });
     }
 

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int headsPerRow = 5;
+constexpr int kHeadsPerRow = 5;
 
 class PopTxChange : public View<> {
     void initWidget() override {
@@ -37,14 +37,14 @@ class PopTxChange : public View<> {
         child<HeadCell>("headView").showRole();
         _chosenIcon.reset();
         if (icons) {
-            _heads->setMax(rowsFor(_iconRows.size(), headsPerRow));
+            _heads->setMax(rowsFor(_iconRows.size(), kHeadsPerRow));
         } else {
             _frames->setMax(_frameRows.size());
         }
     }
 
     void fillHeads(TableViewCell& row, int index) {
-        row.fillSlots("head", headsPerRow, index, _iconRows.size(), [this](Widget& slot, int item) {
+        row.fillSlots("head", kHeadsPerRow, index, _iconRows.size(), [this](Widget& slot, int item) {
             auto& head = dynamic_cast<HeadCell&>(slot);
             const int id = _iconRows[item]->id;
             head.updateData({.iconId = id, .frameId = 0});

@@ -18,14 +18,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int fallbackCondition = 100001;
-constexpr int claimableEffect = 5163;
+constexpr int kFallbackCondition = 100001;
+constexpr int kClaimableEffect = 5163;
 
 const TaskConditionRow& conditionOf(const TaskRecord& task) {
     const TaskConditionRow* row = config<TaskConditionRow>().find(task.condId);
     if (row && !row->reward.empty()) return *row;
     printDebug("task condition {} has no reward", *task.condId);
-    return config<TaskConditionRow>().at(fallbackCondition);
+    return config<TaskConditionRow>().at(kFallbackCondition);
 }
 
 class SysTaskMain : public View<> {
@@ -42,7 +42,7 @@ class SysTaskMain : public View<> {
         _points = &widget(oneKey ? "pnl_bar1" : "pnl_bar2");
         _points->setVisible(true);
         _rowTemplate = &widget("pnl_model");
-        for (int number = 1; number <= dailyBoxes; ++number) initBox(number);
+        for (int number = 1; number <= kDailyBoxes; ++number) initBox(number);
         onClick("btnOneKey", [this] {
             if (!hasDailyRewards()) return viewMgr().showTip("暂无奖励可领取");
             ctrl<TaskCtrl>().reqAllTaskReward(TaskType::MRRW, getUiName());
@@ -116,7 +116,7 @@ class SysTaskMain : public View<> {
         text(box(number), "txtNeed").setString(row.needPoint);
         const float length = widget(*_points, "img_barBg").getContentSize().width;
         box(number).setPositionX(length * static_cast<float>(row.needPoint) /
-                                 static_cast<float>(dailyBox(dailyBoxes).needPoint));
+                                 static_cast<float>(dailyBox(kDailyBoxes).needPoint));
         createRedDian(box(number), Vec2{0.9F, 0.85F}).setName("redNode");
         onClick(box(number), [id = row.id] { viewMgr().showUI(pop_task_reward, {id}); });
     }
@@ -124,15 +124,15 @@ class SysTaskMain : public View<> {
     void showPoints() {
         text(*_points, "lbl_inter").setString(dailyPoints());
         child<LoadingBar>(*_points, "loadingbar")
-            .setProgress(static_cast<double>(dailyPoints()), dailyBox(dailyBoxes).needPoint);
-        for (int number = 1; number <= dailyBoxes; ++number) {
+            .setProgress(static_cast<double>(dailyPoints()), dailyBox(kDailyBoxes).needPoint);
+        for (int number = 1; number <= kDailyBoxes; ++number) {
             const DailyBoxState state = dailyBoxState(dailyBox(number));
             Button& chest = box(number);
             chest.loadTextureNormal(dailyBoxImage(number, state));
             chest.removeChildByName("rewardEff");
             widget(chest, "redNode").setVisible(state == DailyBoxState::claimable);
             if (state != DailyBoxState::claimable) continue;
-            Effect& glitter = chest.add<Effect>(claimableEffect);
+            Effect& glitter = chest.add<Effect>(kClaimableEffect);
             glitter.setName("rewardEff");
             glitter.setPosition(chest.getContentSize().at({0.43F, 0.9F}));
             glitter.play("effect", true);

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr Color grey = Color::hex(0x7F7F7F);
+constexpr Color kGrey = Color::hex(0x7F7F7F);
 
 class PopTitleDetails : public View<TitleDetailArgs> {
     void initWidget() override {
@@ -33,10 +33,10 @@ class PopTitleDetails : public View<TitleDetailArgs> {
 
     void showHeader(const TitleAttrRow& current, bool listed) {
         text("txtName").setString(args().name);
-        text("txtName").setTextColor(listed && args().level != 0 ? getColorByQuality(current.quality) : grey);
+        text("txtName").setTextColor(listed && args().level != 0 ? getColorByQuality(current.quality) : kGrey);
         text("txtLevel").setVisible(args().level > 1);
         text("txtLevel").setString(args().level);
-        if (!_display) text("txtLevel").setTextColor(grey);
+        if (!_display) text("txtLevel").setTextColor(kGrey);
         image("imgFrame").loadTexture(titleFrame(current.quality));
         image("imgFrame").setGrayAmount(listed ? 0 : 1);
         image("imgIcon").loadTexture(iconMgr::getTitleTxIcon(_title->icon));

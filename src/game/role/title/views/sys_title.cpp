@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int titlesPerRow = 5;
+constexpr int kTitlesPerRow = 5;
 
 class PopTitle : public View<> {
     void initWidget() override {
@@ -45,7 +45,7 @@ class PopTitle : public View<> {
         text("txtAttack").setString(totals.attack);
         text("txtHp").setString(totals.hp);
         _order = titleGrid(_info->list);
-        _grid->setMax(rowsFor(_order.size(), titlesPerRow));
+        _grid->setMax(rowsFor(_order.size(), kTitlesPerRow));
     }
 
     void openWearList() {
@@ -58,7 +58,7 @@ class PopTitle : public View<> {
     }
 
     void fillRow(TableViewCell& row, int index) {
-        row.fillSlots("btnTitle", titlesPerRow, index, _order.size(),
+        row.fillSlots("btnTitle", kTitlesPerRow, index, _order.size(),
                       [this](Widget& cell, int position) { fillCell(cell, config<TitleRow>().at(_order[position])); });
     }
 

@@ -109,11 +109,11 @@ void DetailSheet::clear() {
     list.jumpToTop();
 }
 
-Widget& DetailSheet::_addPanel(std::string_view templateName) {
+Widget& DetailSheet::addPanel(std::string_view templateName) {
     return _popup.child<ListView>("vmContent").pushBackClone(widget(_popup.widget("pnlTemplates"), templateName));
 }
 
-void DetailSheet::_addLine(Widget& panel, std::string markup, Color color) {
+void DetailSheet::addLine(Widget& panel, std::string markup, Color color) {
     auto& line = static_cast<RichText&>(_popup.widget("txtLine").cloneInto(panel.get("pnlLines")));
     line.setName("txtDesc");
     line.setTextColor(color);
@@ -121,17 +121,17 @@ void DetailSheet::_addLine(Widget& panel, std::string markup, Color color) {
 }
 
 void DetailSheet::addAttributes(const Item& disciple, LineupPlace place) {
-    Widget& panel = _addPanel("pnlSx");
+    Widget& panel = addPanel("pnlSx");
     text(panel, "txt1").setString(disciple.discipleData.level);
     int number = 1;
     for (const char* name : {"attack", "defence", "hpmax"}) {
         const std::int64_t base = getAttrValueByEnumName(name, disciple.discipleData.baseAttrList).value_or(0);
         text(panel, fmt::format("txt{}", ++number)).setString(place ? gridAttr(place, name) : base);
     }
-    _bindGrowth(panel, disciple.itemId, place == LineupPlace(1));
+    bindGrowth(panel, disciple.itemId, place == LineupPlace(1));
 }
 
-void DetailSheet::_bindGrowth(Widget& panel, ItemId itemId, bool isLeader) {
+void DetailSheet::bindGrowth(Widget& panel, ItemId itemId, bool isLeader) {
     int number = 0;
     for (const DisciplePage page : kGrowthPages) {
         Widget& button = panel.get(fmt::format("btnCZ{}", ++number));
@@ -149,21 +149,21 @@ void DetailSheet::_bindGrowth(Widget& panel, ItemId itemId, bool isLeader) {
     }
 }
 
-void DetailSheet::_fillSkill(Widget& panel, const ShownSkill& skill) {
+void DetailSheet::fillSkill(Widget& panel, const ShownSkill& skill) {
     text(panel, "pnlSkillHead/txtName").setString(skill.row->name);
     text(panel, "txtFanDesc").setString(skill.rangeDesc);
     text(panel, "txtWeiDesc").setString(skill.row->power);
-    _addLine(panel, highlightSkillNames(skill.des));
+    addLine(panel, highlightSkillNames(skill.des));
     for (const int buffId : skill.row->buffDescId) {
-        _addLine(panel, highlightSkillNames(config<BuffDescRow>().at(buffId).desc));
+        addLine(panel, highlightSkillNames(config<BuffDescRow>().at(buffId).desc));
     }
 }
 
 void DetailSheet::addMainSkill() {
     const ShownSkill skill = shownSkill(lineupHooks().superSkillId());
     if (!skill.row) return;
-    Widget& panel = _addPanel("pnlMainSkill");
-    _fillSkill(panel, skill);
+    Widget& panel = addPanel("pnlMainSkill");
+    fillSkill(panel, skill);
     panel.get("btnXq").setClickFunc(guard([this] {
         viewMgr().showUI("sys_chengxian_theurgy");
         _popup.close();
@@ -171,7 +171,7 @@ void DetailSheet::addMainSkill() {
 }
 
 void DetailSheet::addSpiritSkill(const ShownSkill& skill) {
-    if (skill.row) _fillSkill(_addPanel("pnlZs"), skill);
+    if (skill.row) fillSkill(addPanel("pnlZs"), skill);
 }
 
 void DetailSheet::addCombine(GoodsId goodsId, bool withRecast) {
@@ -183,8 +183,8 @@ void DetailSheet::addCombine(GoodsId goodsId, bool withRecast) {
     const ShownSkill skill = shownSkill(raised ? raised : combinationSkillOf(goodsId, nullptr));
     if (!skill.row) return;
 
-    Widget& panel = _addPanel("pnlHb");
-    _fillSkill(panel, skill);
+    Widget& panel = addPanel("pnlHb");
+    fillSkill(panel, skill);
     image(panel, "imgType").loadTexture(combineTypeImage(*skill.row));
     showGoodsName(text(panel, "vmText/txtName"), members.front());
     for (size_t index = 0; index < members.size(); ++index) {
@@ -198,7 +198,7 @@ void DetailSheet::addCombine(GoodsId goodsId, bool withRecast) {
 }
 
 void DetailSheet::addSoulRefine(const Item& disciple) {
-    Widget& panel = _addPanel("pnlXl");
+    Widget& panel = addPanel("pnlXl");
     const std::int64_t level = disciple.discipleData.refineLv;
     text(panel, "txt").setString(refineLevelName(level));
     const SoulRefineRow* row = level > 0 ? DiscipleModel::getSoulRefineConf(level) : nullptr;
@@ -209,7 +209,7 @@ void DetailSheet::addSoulRefine(const Item& disciple) {
 }
 
 void DetailSheet::addFates(GoodsId goodsId) {
-    Widget& panel = _addPanel("pnlYuan");
+    Widget& panel = addPanel("pnlYuan");
     const std::vector<TraitLine> fates = fateLines(goodsId);
     size_t most = 1;
     for (const TraitLine& fate : fates) most = std::max(most, YuanFenModel::getfateItem(fate.id).size());
@@ -236,12 +236,12 @@ void DetailSheet::addFates(GoodsId goodsId) {
 
 void DetailSheet::addBreakthrough(GoodsId goodsId) {
     if (!getDiscipleAttrConf(goodsId)) return;
-    Widget& panel = _addPanel("pnlTu");
-    for (const TraitLine& gift : giftLines(goodsId)) _addLine(panel, gift.markup, gift.color);
+    Widget& panel = addPanel("pnlTu");
+    for (const TraitLine& gift : giftLines(goodsId)) addLine(panel, gift.markup, gift.color);
 }
 
 void DetailSheet::addBrief(GoodsId goodsId) {
-    _addLine(_addPanel("pnlBrief"), config<GoodsRow>().at(goodsId).desc);
+    addLine(addPanel("pnlBrief"), config<GoodsRow>().at(goodsId).desc);
 }
 
 void DetailSheet::addKind(GoodsId goodsId) {

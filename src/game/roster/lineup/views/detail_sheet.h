@@ -33,10 +33,10 @@ public:
     void addKind(GoodsId goodsId);
 
 private:
-    Widget& _addPanel(std::string_view templateName);
-    void _addLine(Widget& panel, std::string markup, Color color = Color::white);
-    void _fillSkill(Widget& panel, const ShownSkill& skill);
-    void _bindGrowth(Widget& panel, ItemId itemId, bool isLeader);
+    Widget& addPanel(std::string_view templateName);
+    void addLine(Widget& panel, std::string markup, Color color = Color::white);
+    void fillSkill(Widget& panel, const ShownSkill& skill);
+    void bindGrowth(Widget& panel, ItemId itemId, bool isLeader);
 
     ViewBase& _popup;
 };

@@ -43,44 +43,44 @@ std::string runeSlot(int slot) {
 }  // namespace
 
 LineupGear::LineupGear(ViewBase& screen) : _screen(screen) {
-    for (int slot = 1; slot <= LineupConst::equipSlotCount; ++slot) {
-        screen.widget(equipSlot(slot)).setClickFunc(guard([this, slot] { _tapEquip(slot); }));
+    for (int slot = 1; slot <= LineupConst::kEquipSlotCount; ++slot) {
+        screen.widget(equipSlot(slot)).setClickFunc(guard([this, slot] { tapEquip(slot); }));
     }
-    for (int slot = 1; slot <= LineupConst::daofaSlotCount; ++slot) {
-        screen.widget(daofaSlot(slot)).setClickFunc(guard([this, slot] { _tapDaofa(slot); }));
+    for (int slot = 1; slot <= LineupConst::kDaofaSlotCount; ++slot) {
+        screen.widget(daofaSlot(slot)).setClickFunc(guard([this, slot] { tapDaofa(slot); }));
     }
-    for (int slot = 1; slot <= LineupConst::runeSlotCount; ++slot) {
+    for (int slot = 1; slot <= LineupConst::kRuneSlotCount; ++slot) {
         auto& cell = screen.widget(runeSlot(slot)).get<RuneCell>("runesItem");
         cell.setTouchEnabled(false);
         cell.setVisibleName(true);
         screen.widget(runeSlot(slot)).get("btnAdd").onTouch(guard([this, &cell, slot](const TouchEvent& event) {
             cell.setScale(event.released() ? 1 : 1.1F);
-            if (event.ended()) _tapRune(slot);
+            if (event.ended()) tapRune(slot);
         }));
     }
-    screen.widget("pnlXinFa").setClickFunc(guard([this] { _tapXinFa(); }));
+    screen.widget("pnlXinFa").setClickFunc(guard([this] { tapXinFa(); }));
     screen.widget("pnlZS").setClickFunc(
-        guard([this] { viewMgr().showUI(pop_exclusive_details, {.itemId = _grid().discItemId}); }));
+        guard([this] { viewMgr().showUI(pop_exclusive_details, {.itemId = grid().discItemId}); }));
 }
 
-const LineupGrid& LineupGear::_grid() const {
+const LineupGrid& LineupGear::grid() const {
     return model<LineupModel>().grids().at(indexOf(_place));
 }
 
 void LineupGear::fill(LineupPlace place) {
     _place = place;
-    for (int slot = 1; slot <= LineupConst::equipSlotCount; ++slot) {
-        _fillSlot(equipSlot(slot), "equipsItem", itemInSlot(_grid().equips, slot));
+    for (int slot = 1; slot <= LineupConst::kEquipSlotCount; ++slot) {
+        fillSlot(equipSlot(slot), "equipsItem", itemInSlot(grid().equips, slot));
     }
-    for (int slot = 1; slot <= LineupConst::daofaSlotCount; ++slot) {
-        _fillSlot(daofaSlot(slot), "daofaItem", itemInSlot(_grid().daofas, slot));
+    for (int slot = 1; slot <= LineupConst::kDaofaSlotCount; ++slot) {
+        fillSlot(daofaSlot(slot), "daofaItem", itemInSlot(grid().daofas, slot));
     }
-    for (int slot = 1; slot <= LineupConst::runeSlotCount; ++slot) _fillRune(slot, itemInSlot(_grid().runes, slot));
+    for (int slot = 1; slot <= LineupConst::kRuneSlotCount; ++slot) fillRune(slot, itemInSlot(grid().runes, slot));
     showXinFa(place);
-    _fillExclusive(*discipleAt(place));
+    fillExclusive(*discipleAt(place));
 }
 
-void LineupGear::_fillSlot(const std::string& slotName, std::string_view cellName, ItemId itemId) {
+void LineupGear::fillSlot(const std::string& slotName, std::string_view cellName, ItemId itemId) {
     Widget& slot = _screen.widget(slotName);
     const bool worn = model<BagModel>().ifExist(itemId);
     slot.get("pnlEmpty").setVisible(!worn);
@@ -88,7 +88,7 @@ void LineupGear::_fillSlot(const std::string& slotName, std::string_view cellNam
     if (worn) slot.get<ItemCell>(cellName).showItem(itemId);
 }
 
-void LineupGear::_fillRune(int slot, ItemId itemId) {
+void LineupGear::fillRune(int slot, ItemId itemId) {
     Widget& rabbet = _screen.widget(runeSlot(slot));
     const SystemId system = systemOf(runeSlot(slot), sys_runes_choose);
     const bool isOpen = model<OpenModel>().systemIsOpen(system);
@@ -110,7 +110,7 @@ void LineupGear::_fillRune(int slot, ItemId itemId) {
 }
 
 void LineupGear::showRuneLights(bool shown) {
-    for (int slot = 1; slot <= LineupConst::runeSlotCount; ++slot) {
+    for (int slot = 1; slot <= LineupConst::kRuneSlotCount; ++slot) {
         _screen.widget(runeSlot(slot)).get<RuneCell>("runesItem").itemFadeTo(shown);
     }
 }
@@ -125,7 +125,7 @@ void LineupGear::showXinFa(LineupPlace place) {
     _screen.widget("pnlXinFa").setVisible(model<OpenModel>().isVisibleBtn(systemOf("pnlXinFa", sys_lineup)));
 }
 
-void LineupGear::_fillExclusive(const Item& disciple) {
+void LineupGear::fillExclusive(const Item& disciple) {
     const GoodsId equipId = config<GoodsRow>().at(disciple.goodsId).equipId;
     const bool shown = equipId && model<OpenModel>().systemIsOpen(systemOf("btnZhuanShu", "sys_exclusive_equip"));
     _screen.widget("pnlZS").setVisible(shown);
@@ -159,22 +159,22 @@ void LineupGear::showBadges(bool runeMode) {
     showRedDian(_screen.widget("btnR1"), elsewhere, kDotAbove);
 }
 
-void LineupGear::_tapEquip(int slot) {
-    const ItemId itemId = itemInSlot(_grid().equips, slot);
+void LineupGear::tapEquip(int slot) {
+    const ItemId itemId = itemInSlot(grid().equips, slot);
     viewMgr().showUI(itemId ? sys_equip_info : sys_equip_change,
-                     {.itemId = itemId, .disPos = _grid().idx, .equPos = slot});
+                     {.itemId = itemId, .disPos = grid().idx, .equPos = slot});
 }
 
-void LineupGear::_tapDaofa(int slot) {
+void LineupGear::tapDaofa(int slot) {
     if (!model<OpenModel>().isFuncOpen(systemOf(daofaSlot(slot), sys_daofa_change))) return;
-    const ItemId itemId = itemInSlot(_grid().daofas, slot);
+    const ItemId itemId = itemInSlot(grid().daofas, slot);
     viewMgr().showUI(itemId ? sys_daofa_info : sys_daofa_change,
-                     {.itemId = itemId, .disPos = _grid().idx, .dfPos = slot});
+                     {.itemId = itemId, .disPos = grid().idx, .dfPos = slot});
 }
 
-void LineupGear::_tapRune(int slot) {
-    const RunesChooseArgs where{.gridId = _grid().idx, .slot = slot};
-    if (const ItemId itemId = itemInSlot(_grid().runes, slot)) {
+void LineupGear::tapRune(int slot) {
+    const RunesChooseArgs where{.gridId = grid().idx, .slot = slot};
+    if (const ItemId itemId = itemInSlot(grid().runes, slot)) {
         viewMgr().showUI(pop_runes_equipped, {.itemId = itemId, .slot = where});
     } else {
         viewMgr().showUI(sys_runes_choose, where);
@@ -182,9 +182,9 @@ void LineupGear::_tapRune(int slot) {
     guide().doGuideCB();
 }
 
-void LineupGear::_tapXinFa() {
+void LineupGear::tapXinFa() {
     if (!model<OpenModel>().isFuncOpen(systemOf("pnlXinFa", sys_lineup))) return;
-    const XinFaGridArgs running{.typeId = model<LineupModel>().getDressXinFa(_place), .index = _grid().idx};
+    const XinFaGridArgs running{.typeId = model<LineupModel>().getDressXinFa(_place), .index = grid().idx};
     // The guide is here to have one chosen, which is done already.
     if (running.typeId && guide().getIsInGuide()) model<GuideModel>().endGuide();
     viewMgr().showUI(running.typeId ? pop_xinfa_des : sys_xinfa_change, running);

@@ -21,14 +21,14 @@ public:
     void showBadges(bool runeMode);
 
 private:
-    const LineupGrid& _grid() const;
-    void _fillSlot(const std::string& slotName, std::string_view cellName, ItemId itemId);
-    void _fillRune(int slot, ItemId itemId);
-    void _fillExclusive(const Item& disciple);
-    void _tapEquip(int slot);
-    void _tapDaofa(int slot);
-    void _tapRune(int slot);
-    void _tapXinFa();
+    const LineupGrid& grid() const;
+    void fillSlot(const std::string& slotName, std::string_view cellName, ItemId itemId);
+    void fillRune(int slot, ItemId itemId);
+    void fillExclusive(const Item& disciple);
+    void tapEquip(int slot);
+    void tapDaofa(int slot);
+    void tapRune(int slot);
+    void tapXinFa();
 
     ViewBase& _screen;
     LineupPlace _place{1};

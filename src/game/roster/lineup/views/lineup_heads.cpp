@@ -24,7 +24,7 @@ constexpr int kLeaderEffect = 5296;
 constexpr int kHeadEffect = 5295;
 
 size_t qualityIndex(const Item& disciple) {
-    return static_cast<size_t>(std::clamp<std::int64_t>(disciple.discipleData.quality, 1, maxQuality) - 1);
+    return static_cast<size_t>(std::clamp<std::int64_t>(disciple.discipleData.quality, 1, kMaxQuality) - 1);
 }
 
 std::string_view frameOf(LineupPlace place, bool selected) {
@@ -37,9 +37,9 @@ std::string_view frameOf(LineupPlace place, bool selected) {
 }  // namespace
 
 LineupHeads::LineupHeads(ViewBase& screen, Callback<LineupPlace> onTapped) : _screen(screen) {
-    for (int number = 1; number <= LineupConst::gridCount; ++number) {
+    for (int number = 1; number <= LineupConst::kGridCount; ++number) {
         const LineupPlace place(number);
-        Widget& head = _head(place);
+        Widget& head = headAt(place);
         head.setAnomalyFunc(guard([onTapped, place] { onTapped(place); }), place != kLeader);
         head.get<Text>("txtOpen").setString(fillText("$1级开启", model<LineupModel>().getPosOpenLv(place).value_or(0)));
         auto& light =
@@ -51,7 +51,7 @@ LineupHeads::LineupHeads(ViewBase& screen, Callback<LineupPlace> onTapped) : _sc
     }
 }
 
-Widget& LineupHeads::_head(LineupPlace place) const {
+Widget& LineupHeads::headAt(LineupPlace place) const {
     return _screen.widget(fmt::format("imgRW{}", place.value()));
 }
 
@@ -60,23 +60,23 @@ void LineupHeads::refresh() {
     auto& strip = _screen.child<ScrollView>("vwDiZi");
     strip.setBounceEnabled(openCount >= 4);
     strip.setTouchEnabled(!guide().getIsInGuide());
-    for (int place = 1; place <= LineupConst::gridCount; ++place) _fill(LineupPlace(place), openCount);
+    for (int place = 1; place <= LineupConst::kGridCount; ++place) fill(LineupPlace(place), openCount);
 }
 
-void LineupHeads::_fill(LineupPlace place, int openCount) {
-    Widget& head = _head(place);
+void LineupHeads::fill(LineupPlace place, int openCount) {
+    Widget& head = headAt(place);
     const bool isOpen = model<LineupModel>().isPosOpen(place).value_or(false);
     const Item* disciple = isOpen ? discipleAt(place) : nullptr;
     // The next place says when it opens, the one after it only hints, and the rest stay away.
     const int teaser = openCount + 2;
-    const bool gated = place == LineupConst::aidPlace && openCount >= LineupConst::gridCount - 1;
+    const bool gated = place == LineupConst::kAidPlace && openCount >= LineupConst::kGridCount - 1;
     head.setVisible(gated ? model<OpenModel>().isVisibleBtn(systemOf("imgRW7", sys_lineup)) : place.value() <= teaser);
     head.get("txtOpen").setVisible(!isOpen && place.value() != teaser);
     head.get("imgYF").setVisible(place.value() == teaser);
     head.get(fmt::format("imgJia{}", place.value())).setVisible(isOpen && !disciple);
     head.get("imgRWLv").setVisible(disciple);
     head.get("imgHead").setVisible(disciple);
-    _paint(place);
+    paint(place);
     if (!disciple) return;
 
     const bool leads = place == kLeader;
@@ -88,8 +88,8 @@ void LineupHeads::_fill(LineupPlace place, int openCount) {
     head.get<Text>("txtRWLv").setString(disciple->discipleData.level);
 }
 
-void LineupHeads::_paint(LineupPlace place) {
-    Widget& head = _head(place);
+void LineupHeads::paint(LineupPlace place) {
+    Widget& head = headAt(place);
     const bool selected = place == _selected;
     head.get<Image>("imgFrame").loadTexture(LineupConst::imagePath(frameOf(place, selected)));
     head.get("pnlHead").setScale(selected ? 1.08F : 0.94F);
@@ -100,15 +100,15 @@ void LineupHeads::_paint(LineupPlace place) {
 }
 
 void LineupHeads::select(LineupPlace place) {
-    _paint(std::exchange(_selected, place));
-    _paint(place);
+    paint(std::exchange(_selected, place));
+    paint(place);
 }
 
 void LineupHeads::showProgress() {
     const RedDot* progress = redDots().getRedDotModel(RedDotIdCfg::PROGRESS);
     if (!progress) return;
-    for (int place = 1; place <= LineupConst::gridCount; ++place) {
-        _head(LineupPlace(place)).get("imgUp").setVisible(progress->isPositionLit(place));
+    for (int place = 1; place <= LineupConst::kGridCount; ++place) {
+        headAt(LineupPlace(place)).get("imgUp").setVisible(progress->isPositionLit(place));
     }
 }
 

@@ -16,9 +16,9 @@ public:
     void showProgress();
 
 private:
-    Widget& _head(LineupPlace place) const;
-    void _fill(LineupPlace place, int openCount);
-    void _paint(LineupPlace place);
+    Widget& headAt(LineupPlace place) const;
+    void fill(LineupPlace place, int openCount);
+    void paint(LineupPlace place);
 
     ViewBase& _screen;
     LineupPlace _selected{1};

@@ -16,6 +16,7 @@
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/worn_gear.h"
 #include "game/roster/meridian/meridian_windows.h"
+#include "game/roster/runes/runes_windows.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/roster/yuanfen/yuanfen_windows.h"
 #include "runtime/text_format.h"
@@ -33,11 +34,14 @@ constexpr std::array kAttrNames{"attack", "defence", "hpmax", "neili"};
 enum SideButton { runes = 1, chapters, replace, master, road, fates, meridians, godGrid };
 
 SystemId gateOf(int number) {
-    constexpr std::pair<std::string_view, std::string_view> gates[] = {
-        {"btnR1", "sys_runes"},          {"btnTongJian", "sys_martial_arts_cheats"},
-        {"-", "pop_lineup_add"},         {"imgR4", "pop_master_view"},
-        {"imgR5", "sys_chengxian_main"}, {"imgRW8", "sys_lineup"},
-        {"btnCZ7", "sys_disciple"},      {"imgBtn2", "sys_god_grid_main"}};
+    constexpr std::pair<std::string_view, std::string_view> gates[] = {{"btnR1", sys_runes},
+                                                                       {"btnTongJian", "sys_martial_arts_cheats"},
+                                                                       {"-", pop_lineup_add},
+                                                                       {"imgR4", pop_master_view},
+                                                                       {"imgR5", "sys_chengxian_main"},
+                                                                       {"imgRW8", sys_lineup},
+                                                                       {"btnCZ7", "sys_disciple"},
+                                                                       {"imgBtn2", sys_god_grid_main}};
     return systemOf(gates[number - 1].first, gates[number - 1].second);
 }
 
@@ -73,7 +77,7 @@ Amount neededExp(const DiscipleData& data, bool leads) {
 LineupStats::LineupStats(ViewBase& screen, Callback<> onSwitchMode)
     : _screen(screen), _onSwitchMode(std::move(onSwitchMode)) {
     for (int number = runes; number <= godGrid; ++number) {
-        screen.widget(fmt::format("btnR{}", number)).setClickFunc(guard([this, number] { _tapSide(number); }));
+        screen.widget(fmt::format("btnR{}", number)).setClickFunc(guard([this, number] { tapSide(number); }));
     }
     screen.widget("pnlOntouch").setClickFunc(guard([this] { viewMgr().showUI(pop_lineup_role, {.index = _place}); }));
     screen.widget("pnlYuanTouch").setClickFunc(guard([this] {
@@ -87,13 +91,13 @@ LineupStats::LineupStats(ViewBase& screen, Callback<> onSwitchMode)
 void LineupStats::fill(LineupPlace place) {
     _place = place;
     const Item& disciple = *discipleAt(place);
-    _fillIdentity(disciple);
-    _fillAttributes(disciple);
-    _fillFates(disciple);
-    _fillSideButtons();
+    fillIdentity(disciple);
+    fillAttributes(disciple);
+    fillFates(disciple);
+    fillSideButtons();
 }
 
-void LineupStats::_fillIdentity(const Item& disciple) {
+void LineupStats::fillIdentity(const Item& disciple) {
     const DiscipleData& data = disciple.discipleData;
     const bool leads = _place == kLeader;
     _screen.text("txtLv").setString(fillText("Lv.$1", data.level));
@@ -111,33 +115,33 @@ void LineupStats::_fillIdentity(const Item& disciple) {
     _screen.text("txtExe").setString(fillText("$1/$2", data.exp, need));
 }
 
-std::int64_t LineupStats::_value(size_t index) const {
+std::int64_t LineupStats::valueAt(size_t index) const {
     return index == 0 ? *model<LineupModel>().gridAt(_place)->fightPoint : gridAttr(_place, kAttrNames[index - 1]);
 }
 
-void LineupStats::_writeValue(size_t index) {
-    _shownValues[index] = _value(index);
+void LineupStats::writeValue(size_t index) {
+    _shownValues[index] = valueAt(index);
     _screen.text(fmt::format("pnlDown/txtSX{}", index + 1)).setString(_shownValues[index]);
 }
 
-void LineupStats::_fillAttributes(const Item& disciple) {
+void LineupStats::fillAttributes(const Item& disciple) {
     const bool same = std::exchange(_shownDisciple, *disciple.itemId) == disciple.itemId;
     for (size_t index = 0; index < _shownValues.size(); ++index) {
         Text& label = _screen.text(fmt::format("pnlDown/txtSX{}", index + 1));
         label.stopAllActions();
         label.setScale(1);
-        if (!same || _shownValues[index] == _value(index)) {
-            _writeValue(index);
+        if (!same || _shownValues[index] == valueAt(index)) {
+            writeValue(index);
             continue;
         }
         const bool isPower = index == 0;
         label.runAction(act::sequence(act::delay(kChangeDelay), act::scaleTo(0.2, isPower ? 1.5F : 1.2F),
-                                      act::call(guard([this, index] { _writeValue(index); })),
+                                      act::call(guard([this, index] { writeValue(index); })),
                                       act::scaleTo(isPower ? 0.2 : 0.3, 1)));
     }
 }
 
-void LineupStats::_fillFates(const Item& disciple) {
+void LineupStats::fillFates(const Item& disciple) {
     const std::vector<ListedFate> listed =
         YuanFenModel::getGoodsfateListByQuality(disciple.itemId, static_cast<int>(disciple.discipleData.quality));
     for (size_t index = 0; index < kFateLines; ++index) {
@@ -154,7 +158,7 @@ void LineupStats::_fillFates(const Item& disciple) {
     }
 }
 
-void LineupStats::_fillSideButtons() {
+void LineupStats::fillSideButtons() {
     for (int number = runes; number <= godGrid; ++number) {
         _screen.widget(fmt::format("btnR{}", number)).setVisible(isSideShown(number, _place));
     }
@@ -169,12 +173,12 @@ void LineupStats::showBadges() {
     showRedDian(_screen.widget("btnR7"), disciple && lineupHooks().checkRedPoint(disciple->itemId));
 }
 
-void LineupStats::_tapSide(int number) {
+void LineupStats::tapSide(int number) {
     if (number == replace) return void(viewMgr().showUI(pop_lineup_add, {.index = _place}));
     if (!gateOf(number) || !model<OpenModel>().isFuncOpen(gateOf(number))) return;
     switch (number) {
         case runes: return _onSwitchMode();
-        case master: return _openMaster();
+        case master: return openMaster();
         case chapters: viewMgr().showUI("sys_martial_arts_cheats"); break;
         case road: viewMgr().showUI("sys_chengxian_main"); break;
         case fates: viewMgr().showUI(sys_yuanfen, {.index = _place}); break;
@@ -183,9 +187,9 @@ void LineupStats::_tapSide(int number) {
     }
 }
 
-void LineupStats::_openMaster() {
+void LineupStats::openMaster() {
     const ItemId itemId = model<LineupModel>().gridAt(_place)->discItemId;
-    if (std::ssize(wornBy(Gear::equip, itemId)) < LineupConst::equipSlotCount) {
+    if (std::ssize(wornBy(Gear::equip, itemId)) < LineupConst::kEquipSlotCount) {
         return viewMgr().showTip("集齐四件装备，即可开启武学大师。");
     }
     viewMgr().showUI(pop_master_view, {.gridId = itemId});

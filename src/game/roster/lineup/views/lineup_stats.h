@@ -19,14 +19,14 @@ public:
     void showBadges();
 
 private:
-    void _fillIdentity(const Item& disciple);
-    void _fillAttributes(const Item& disciple);
-    void _fillFates(const Item& disciple);
-    void _fillSideButtons();
-    void _writeValue(size_t index);
-    std::int64_t _value(size_t index) const;
-    void _tapSide(int number);
-    void _openMaster();
+    void fillIdentity(const Item& disciple);
+    void fillAttributes(const Item& disciple);
+    void fillFates(const Item& disciple);
+    void fillSideButtons();
+    void writeValue(size_t index);
+    std::int64_t valueAt(size_t index) const;
+    void tapSide(int number);
+    void openMaster();
 
     ViewBase& _screen;
     Callback<> _onSwitchMode;

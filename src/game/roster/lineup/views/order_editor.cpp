@@ -24,7 +24,7 @@ constexpr std::array kPages{"pnlBg1", "pnlBg2"};
 constexpr std::array kTemplates{"pnlEmbattle", "pnlXinFaCell"};
 
 bool isAid(int slot) {
-    return BattlePosition(slot) == LineupConst::aidPosition;
+    return BattlePosition(slot) == LineupConst::kAidPosition;
 }
 
 void showRank(TableViewCell& row, int slot) {
@@ -57,7 +57,7 @@ void OrderEditor::start() {
     const float pitch = _host.widget(kTemplates[disciples]).getContentSize().height + kRowGap;
     _host.widget("pnlBG").setHeight(pitch * static_cast<float>(std::max(_rowCount, _options.leastRows)) - kRowGap);
     _host.child<TabBar>("nodeTitle").setTabs({"道友布阵", "心法布阵"}, guard([this](int tab) {
-                                                 _showTab(tab == 1 ? disciples : xinfa);
+                                                 showTab(tab == 1 ? disciples : xinfa);
                                              }));
     model<LineupModel>().EVENT_SWAP_ORDER.subscribe(guard([this] { reload(); }));
 }
@@ -70,13 +70,13 @@ void OrderEditor::reload() {
     }
 }
 
-void OrderEditor::_showTab(Tab tab) {
+void OrderEditor::showTab(Tab tab) {
     for (const Tab page : {disciples, xinfa}) _host.widget(kPages[page]).setVisible(page == tab);
     if (Node* titleBar = _host.getUIChild("imgTitleBar")) titleBar->setVisible(tab == disciples);
-    if (!_lists[tab]) _buildList(tab);
+    if (!_lists[tab]) buildList(tab);
 }
 
-void OrderEditor::_buildList(Tab tab) {
+void OrderEditor::buildList(Tab tab) {
     Widget& cell = _host.widget(kTemplates[tab]);
     _lists[tab] = &TableViewMove::create({
         .parent = &widget(_host.widget(kPages[tab]), "pnlList"),
@@ -84,15 +84,15 @@ void OrderEditor::_buildList(Tab tab) {
         .cell = &cell,
         .childCell = &widget(cell, "pnlXinfa"),
         .interval = kRowGap,
-        .dataCB = guard([this, tab](TableViewCell& row, int slot) { _fillRow(tab, row, BattlePosition(slot)); }),
+        .dataCB = guard([this, tab](TableViewCell& row, int slot) { fillRow(tab, row, BattlePosition(slot)); }),
         .moveCB = guard(&showRanks),
-        .endedCB = guard([this](int from, int to) { _dropRow(BattlePosition(from), BattlePosition(to)); }),
+        .endedCB = guard([this](int from, int to) { dropRow(BattlePosition(from), BattlePosition(to)); }),
         .childEndedCB =
-            guard([this, tab](int from, int to) { _dropXinFa(tab, BattlePosition(from), BattlePosition(to)); }),
+            guard([this, tab](int from, int to) { dropXinFa(tab, BattlePosition(from), BattlePosition(to)); }),
     });
 }
 
-void OrderEditor::_fillRow(Tab tab, TableViewCell& row, BattlePosition position) {
+void OrderEditor::fillRow(Tab tab, TableViewCell& row, BattlePosition position) {
     const LineupGrid* grid = fighterAt(_order, position);
     const bool isOpen = grid || position.value() <= _openCount;
     showRank(row, position.value());
@@ -107,13 +107,13 @@ void OrderEditor::_fillRow(Tab tab, TableViewCell& row, BattlePosition position)
     Widget& area = row.widget("pnlXinfa");
     const Vec2 corner = area.getContentSize().at(anchor::topRight) - Vec2{10, 10};
     showRedDian(area, grid && typeId == 0 && model<LineupModel>().isIdleXinfa(), corner);
-    if (!grid) return _refuseDrag(tab, row, isOpen);
-    _fillDisciple(tab, row, *grid);
-    _fillXinFa(row, typeId ? model<XinFaModel>().getXinFaConfInfo(typeId) : nullptr);
-    _letDrag(tab, row, grid->idx);
+    if (!grid) return refuseDrag(tab, row, isOpen);
+    fillDisciple(tab, row, *grid);
+    fillXinFa(row, typeId ? model<XinFaModel>().getXinFaConfInfo(typeId) : nullptr);
+    letDrag(tab, row, grid->idx);
 }
 
-void OrderEditor::_fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& grid) {
+void OrderEditor::fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& grid) {
     const Item& disciple = model<BagModel>().item(grid.discItemId);
     auto& cell = row.get<ItemCell>("itemNode");
     cell.showGoods(disciple.goodsId);
@@ -125,7 +125,7 @@ void OrderEditor::_fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& g
     row.text("txtLvNum").setString(_options.caption(grid, disciple));
 }
 
-void OrderEditor::_fillXinFa(TableViewCell& row, const XinFaRow* running) {
+void OrderEditor::fillXinFa(TableViewCell& row, const XinFaRow* running) {
     Image& icon = row.image("imgXinFa");
     icon.loadTexture(running ? iconMgr::getXinFaIconPath(running->icon) : "res/csbimages/common/lunjian-0067.png");
     icon.setScale(running ? 1 : 0.6F);
@@ -136,7 +136,7 @@ void OrderEditor::_fillXinFa(TableViewCell& row, const XinFaRow* running) {
     }
 }
 
-void OrderEditor::_letDrag(Tab tab, TableViewCell& row, GridId gridId) {
+void OrderEditor::letDrag(Tab tab, TableViewCell& row, GridId gridId) {
     row.rowView().attachment<GridId>() = gridId;
     dragRules(row.widget("pnlXinfa")) = {};
     const bool aidMoves = tab == xinfa && _options.looseXinFaTab;
@@ -145,45 +145,45 @@ void OrderEditor::_letDrag(Tab tab, TableViewCell& row, GridId gridId) {
     };
     row.condition = [this, &row](Widget& dragged) {
         const auto putsLeaderAside = [](Widget& mover, const Widget& onto) {
-            return mover.attachment<GridId>() == LineupConst::leaderGrid && isAid(onto.getTag());
+            return mover.attachment<GridId>() == LineupConst::kLeaderGrid && isAid(onto.getTag());
         };
         if (!putsLeaderAside(dragged, row.rowView()) && !putsLeaderAside(row.rowView(), dragged)) return true;
-        _tip("上仙不可以移动到援助的位置");
+        tip("上仙不可以移动到援助的位置");
         return false;
     };
 }
 
-void OrderEditor::_refuseDrag(Tab tab, TableViewCell& row, bool isOpen) {
+void OrderEditor::refuseDrag(Tab tab, TableViewCell& row, bool isOpen) {
     row.condition = nullptr;
     row.lock = [this, tab, isOpen](std::optional<LockQuery> query) {
         if (isOpen && tab == disciples && query && query->isBeganTouch) {
-            _pickDisciple(BattlePosition(query->myIndex));
+            pickDisciple(BattlePosition(query->myIndex));
         } else {
-            _tip(isOpen ? "该位置没有道友,不能移动！" : kClosedTip);
+            tip(isOpen ? "该位置没有道友,不能移动！" : kClosedTip);
         }
         return true;
     };
     dragRules(row.widget("pnlXinfa")).lock = [this, isOpen](std::optional<LockQuery>) {
-        _tip(isOpen ? "该道友未上阵！" : kClosedTip);
+        tip(isOpen ? "该道友未上阵！" : kClosedTip);
         return true;
     };
 }
 
-void OrderEditor::_pickDisciple(BattlePosition touched) {
+void OrderEditor::pickDisciple(BattlePosition touched) {
     ViewBase* picker = viewMgr().showUI(pop_lineup_add, {.index = firstEmptyPlace(_order, touched)});
     if (!picker) return;
     _host.setVisible(false);
     picker->addCloseHook(guard([this] { _host.setVisible(true); }));
 }
 
-void OrderEditor::_dropRow(BattlePosition from, BattlePosition to) {
+void OrderEditor::dropRow(BattlePosition from, BattlePosition to) {
     if (from == to) return;
     moveEntry(_order, from, to);
     ctrl<LineupCtrl>().swapOrder({.srcIdx = from, .dstIdx = to});
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
 }
 
-void OrderEditor::_dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
+void OrderEditor::dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
     if (from == to) {
         if (!_lists[tab]->isMove()) viewMgr().showUI(pop_xinfa_select, {.index = from});
         return;
@@ -193,7 +193,7 @@ void OrderEditor::_dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
     viewMgr().updateData(sys_lineup, LineupXinFaMoved{});
 }
 
-void OrderEditor::_tip(std::string_view text) {
+void OrderEditor::tip(std::string_view text) {
     if (hasTimer(kTipTimer)) return;
     timerAfter(kTipSeconds, kTipTimer, [] {});
     viewMgr().showTip(text);

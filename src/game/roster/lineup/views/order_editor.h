@@ -32,17 +32,17 @@ public:
 private:
     enum Tab { disciples, xinfa };
 
-    void _showTab(Tab tab);
-    void _buildList(Tab tab);
-    void _fillRow(Tab tab, TableViewCell& row, BattlePosition position);
-    void _fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& grid);
-    void _fillXinFa(TableViewCell& row, const XinFaRow* running);
-    void _letDrag(Tab tab, TableViewCell& row, GridId gridId);
-    void _refuseDrag(Tab tab, TableViewCell& row, bool isOpen);
-    void _pickDisciple(BattlePosition touched);
-    void _dropRow(BattlePosition from, BattlePosition to);
-    void _dropXinFa(Tab tab, BattlePosition from, BattlePosition to);
-    void _tip(std::string_view text);
+    void showTab(Tab tab);
+    void buildList(Tab tab);
+    void fillRow(Tab tab, TableViewCell& row, BattlePosition position);
+    void fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& grid);
+    void fillXinFa(TableViewCell& row, const XinFaRow* running);
+    void letDrag(Tab tab, TableViewCell& row, GridId gridId);
+    void refuseDrag(Tab tab, TableViewCell& row, bool isOpen);
+    void pickDisciple(BattlePosition touched);
+    void dropRow(BattlePosition from, BattlePosition to);
+    void dropXinFa(Tab tab, BattlePosition from, BattlePosition to);
+    void tip(std::string_view text);
 
     ViewBase& _host;
     Options _options;

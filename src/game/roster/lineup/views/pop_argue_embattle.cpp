@@ -21,7 +21,7 @@ class PopArgueEmbattle : public View<EmbattleArgs> {
         const auto caption = [myLevel = args().myLevel](const LineupGrid& grid, const Item& disciple) {
             return myLevel ? fillText("等级 $1", disciple.discipleData.level) : fillText("战力 $1", grid.fightPoint);
         };
-        const int leastRows = enemyAt(LineupConst::gridCount) ? LineupConst::gridCount : 0;
+        const int leastRows = enemyAt(LineupConst::kGridCount) ? LineupConst::kGridCount : 0;
         auto& editor = add<OrderEditor>(*this, OrderEditor::Options{caption, true, leastRows});
         editor.start();
         onUpdate<LineupMembersChanged>([&editor] { editor.reload(); });
@@ -60,7 +60,7 @@ class PopArgueEmbattle : public View<EmbattleArgs> {
 
     void showEnemies() {
         for (const char* name : {"pnlEnemies", "txtEnemySide"}) widget(name).setVisible(!args().enemyData.empty());
-        for (int seat = 1; seat <= LineupConst::gridCount; ++seat) {
+        for (int seat = 1; seat <= LineupConst::kGridCount; ++seat) {
             const EnemyPreview* enemy = enemyAt(seat);
             if (!enemy) continue;
             Widget& row = widget(fmt::format("pnlEnemy{}", seat));

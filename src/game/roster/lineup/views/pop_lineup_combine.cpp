@@ -1,6 +1,7 @@
 #include "game/battle/unit_config.h"
 #include "game/common/item/item_cell.h"
 #include "game/role/guide/guide_ctrl.h"
+#include "game/role/guide/guide_windows.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
@@ -24,7 +25,7 @@ class PopLineupCombine : public View<CombineArgs> {
             showSkill(*skill);
             playEntrance(skill->combineType == 1);
         }
-        if (guide().getIsInGuide()) viewMgr().closeUI("pop_guide_layer");
+        if (guide().getIsInGuide()) viewMgr().closeUI(pop_guide_layer);
         enableMask(true, 225);
         addCloseHook([] { guide().checkHasGuide(); });
     }

@@ -2,6 +2,7 @@
 #include "game/inventory/bag/bag_config.h"
 #include "game/role/open/open_model.h"
 #include "game/role/role/role_model.h"
+#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/views/detail_sheet.h"
 
@@ -12,7 +13,7 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
     void initWidget() override {
         _sheet = &add<DetailSheet>(*this);
         auto& pages = child<PageView>("vwPage");
-        for (int number = 1; number <= LineupConst::gridCount; ++number) {
+        for (int number = 1; number <= LineupConst::kGridCount; ++number) {
             const Item* disciple = discipleAt(LineupPlace(number));
             if (!disciple) continue;
             _places.emplace_back(number);
@@ -68,9 +69,9 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
         if (isLeader() && open.isVisibleBtn(systemOf("imgR5", "sys_chengxian_main"))) _sheet->addMainSkill();
         _sheet->addSpiritSkill(spiritSkillAt(args().index));
         _sheet->addCombine(disciple.goodsId, true);
-        if (open.systemIsOpen(systemOf("pnlXl", "sys_disciple_detailed"))) _sheet->addSoulRefine(disciple);
+        if (open.systemIsOpen(systemOf("pnlXl", sys_disciple_detailed))) _sheet->addSoulRefine(disciple);
         _sheet->addFates(disciple.goodsId);
-        if (open.systemIsOpen(systemOf("pnlTu", "sys_disciple_detailed"))) _sheet->addBreakthrough(disciple.goodsId);
+        if (open.systemIsOpen(systemOf("pnlTu", sys_disciple_detailed))) _sheet->addBreakthrough(disciple.goodsId);
         _sheet->addBrief(disciple.goodsId);
     }
 

@@ -91,7 +91,7 @@ class SysLineup : public View<LineupArgs> {
         _pageView->runAction(act::sequence(act::easeExpoOut(act::moveBy(0.3, -away)),
                                            act::call(guard([this] { _pageView->resetPosition(); }))));
         blockPageTouches(1);
-        for (int place = 1; place <= LineupConst::gridCount; ++place) {
+        for (int place = 1; place <= LineupConst::kGridCount; ++place) {
             if (const int modelId = modelAt(LineupPlace(place))) getDiscipleResSync(modelId, {});
         }
     }
@@ -230,8 +230,8 @@ class SysLineup : public View<LineupArgs> {
         const LineupModel& lineup = model<LineupModel>();
         if (!lineup.isPosOpen(place).value_or(false)) {
             const int level = lineup.getPosOpenLv(place).value_or(0);
-            return viewMgr().showTip(place == LineupConst::aidPlace ? fillText("$1级开启援助", level)
-                                                                    : fillText("$1级可上阵第$2人", level, place));
+            return viewMgr().showTip(place == LineupConst::kAidPlace ? fillText("$1级开启援助", level)
+                                                                     : fillText("$1级可上阵第$2人", level, place));
         }
         if (discipleAt(place)) {
             choose(place, std::abs(place.value() - _chosen.value()) == 1 ? Turn::scroll : Turn::jump);

@@ -5,6 +5,7 @@
 #include "game/core/res_type.h"
 #include "game/inventory/bag/goods_icons.h"
 #include "game/role/guide/guide_ctrl.h"
+#include "game/role/handbook/handbook_windows.h"
 #include "game/role/open/open_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/runes/runes_ctrl.h"
@@ -49,7 +50,7 @@ class SysRunesLearn : public View<> {
         onClick("btnAuto10", [this] { draw(RuneDraw::tenTimes); });
         onClick("btnAuto50", [this] { draw(RuneDraw::fiftyTimes); });
         bindHelp(widget("btnHelp"), kHelp);
-        onClick("btnRuneHandBook", [] { viewMgr().showUI("sys_fuwenpu_display"); });
+        onClick("btnRuneHandBook", [] { viewMgr().showUI(sys_fuwenpu_display); });
         onClick("btnEquip", [] { viewMgr().showUI(sys_lineup, {.isRunes = true}); });
     }
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
 #include "game/role/guide/guide_ctrl.h"
+#include "game/role/main/main_windows.h"
 #include "game/role/open/jump_ctrl.h"
 #include "game/role/reddot/reddot_model.h"
 #include "game/role/task/task_model.h"
@@ -29,7 +30,7 @@ class SysXinfaGet : public View<> {
 
     // A guide that came to have a xinfa activated ends when there is none to activate.
     void onEnter() override {
-        if (!guide().isInGuideInterval() || redDots().isLit(redDots().idOf("sys_main", "btnXinFa"))) return;
+        if (!guide().isInGuideInterval() || redDots().isLit(redDots().idOf(sys_main, "btnXinFa"))) return;
         timerAfter(0.3, [] { model<GuideModel>().endGuide(); });
     }
 

@@ -10,8 +10,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t mostRows = 200;
-constexpr size_t claimAllAbove = 5;
+constexpr size_t kMostRows = 200;
+constexpr size_t kClaimAllAbove = 5;
 
 class PopReward : public View<> {
     void initWidget() override {
@@ -39,12 +39,12 @@ class PopReward : public View<> {
 
     void readMails() {
         _mails = model<MailModel>().getRewrdList();
-        _mails.resize(std::min(_mails.size(), mostRows));
+        _mails.resize(std::min(_mails.size(), kMostRows));
     }
 
     void refresh() {
         readMails();
-        widget("btnOneGet").setVisible(_mails.size() > claimAllAbove && model<OpenModel>().isVisibleBtn(_claimAll));
+        widget("btnOneGet").setVisible(_mails.size() > kClaimAllAbove && model<OpenModel>().isVisibleBtn(_claimAll));
         widget("txtEmpty").setVisible(_mails.empty());
         _list->setMax(_mails.size());
     }
