@@ -33,6 +33,17 @@ void claim(Game& game, const std::string& box, std::string_view prize) {
     tapAway(game, "pop_tips_goods_list");
 }
 
+// Taps through a dialogue, which must come to each of these lines.
+void hear(Game& game, std::initializer_list<std::string_view> lines, double patience = Driver::kPatience) {
+    game.waitFor("pop_story_view", patience);
+    for (const std::string_view line : lines) {
+        game.expectText("pop_story_view", line);
+        game.wait(0.5);
+        game.tap("pop_story_view/pnlStory");
+    }
+    game.waitForGone("pop_story_view");
+}
+
 TEST(Campaign, AFirstStageFromThePrefaceToItsRewards) {
     Game game;
     game.enter("newcomer");
@@ -51,10 +62,12 @@ TEST(Campaign, AFirstStageFromThePrefaceToItsRewards) {
     game.expectText("pop_fuben_checkpoint", "山门石径");
     EXPECT_FALSE(game.isShown("pop_fuben_checkpoint/btnManyQuick"));
     game.tap("pop_fuben_checkpoint/btnGo");
-    waitPastStories(game, "sys_battle");
+    EXPECT_FALSE(game.isShown("sys_battle")) << "the dialogue comes first";
+    hear(game, {"草丛里有动静！", "嗷呜——"});
+    game.waitFor("sys_battle");
     game.waitForGone("sys_fuben_info");
-    game.waitUntil([&] { return game.isShown("pop_fuben_win") || game.isShown("pop_story_view"); }, 120);
-    waitPastStories(game, "pop_fuben_win");
+    EXPECT_EQ(model<RoleModel>().getLv(), 2);
+    hear(game, {"得往前去看看。"}, 120);
     game.expectText("pop_fuben_win", "星级评价：三星");
     game.tap("pop_fuben_win/pnlTouch");
     EXPECT_FALSE(game.isShown("pop_fuben_win/pnlDrop")) << "the reveal comes first";
@@ -63,9 +76,12 @@ TEST(Campaign, AFirstStageFromThePrefaceToItsRewards) {
     game.expectText("pop_fuben_win/loadBg", "2级");
     game.tapAt({360, 60});
     game.expectText("pop_fuben_win/pnlDrop", "聚气散");
-    tapAway(game, "pop_fuben_win");
+    EXPECT_FALSE(game.isShown("pop_system_open")) << "the level-up waits for the battle's end";
+    tapUntilGone(game, "pop_fuben_win");
 
-    waitPastStories(game, "sys_fuben_info/btnItem2");
+    game.expectText("pop_system_open/txtNewLv", "2");
+    tapUntilGone(game, "pop_system_open");
+    game.waitFor("sys_fuben_info/btnItem2");
     EXPECT_EQ(game.textOf("sys_fuben_info/txtLoadConsum1"), "3");
     EXPECT_FALSE(battleGuard().getIsInBatter());
 }
@@ -88,7 +104,12 @@ TEST(Campaign, ANewRoleFinishesTheFirstChapterAndNothingRepeatsAfterARelogin) {
     tapAway(game, "pop_tips_goods_list");
     winLevel(game, 5);
     claim(game, "btnLoadBox1", "聚气散");
-    winLevel(game, 6);
+    openLevel(game, 6);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    hear(game, {"不敢管本王的闲事。", "那更不能放你走了！"});
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    hear(game, {"只是替它看山……", "师父一定也去了那里。"});
     game.expectText("pop_chapter_over", "通关奖励");
     tapAway(game, "pop_chapter_over");
     waitPastStories(game, "sys_fuben/btnChapter2");
@@ -124,7 +145,11 @@ TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
     EXPECT_GT(model<RoleModel>().getLv(), level);
     EXPECT_FALSE(game.isShown(pop_system_open));
     game.tap("pop_fuben_quick/btnClose1");
-    tapAway(game, pop_system_open);
+    const auto seeLevelUp = [&] {
+        game.expectText("pop_system_open/txtNewLv", std::to_string(standin::levelOf(player)));
+        tapUntilGone(game, pop_system_open);
+    };
+    seeLevelUp();
 
     openLevel(game, 6);
     const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
@@ -136,13 +161,13 @@ TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
 
     // A sweep without a rise must not swallow the popup of the next one.
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
-    tapAway(game, pop_system_open);
+    seeLevelUp();
     openLevel(game, 6);
     game.tap("pop_fuben_checkpoint/@连闯1次");
     game.tap("pop_fuben_quick/btnClose1");
     EXPECT_FALSE(game.isShown(pop_system_open));
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
-    EXPECT_TRUE(game.isShown(pop_system_open));
+    seeLevelUp();
 }
 
 TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {
@@ -161,7 +186,7 @@ TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {
     game.tap("pop_fuben_failure/btnRecruiting");
     game.waitForGone("sys_battle");
     EXPECT_FALSE(battleGuard().getIsInBatter());
-    viewMgr().closeUI("sys_disciple");
+    game.tap("sys_disciple/btnClose");
 
     game.server().refuse(M_LevelGame::startBattle, LevelGameError::notEnoughTimes);
     openLevel(game, 5);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/common/widgets/disciple_figure.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/roster/disciple/disciple_windows.h"
@@ -119,6 +120,29 @@ TEST(LineupJourney, APageKeepsOneFigureAndChangedValuesWaitForTheirFloater) {
     ASSERT_EQ(change.opened.size(), 1u);
     EXPECT_EQ(change.opened[0].disPos, GridId(6));
     EXPECT_EQ(change.opened[0].equPos, 3);
+}
+
+TEST(LineupJourney, AFigureThatLoadsLateDoesNotReplaceItsSuccessor) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/imgRW2");
+    game.wait(1);
+    const auto& figure = dynamic_cast<DiscipleFigure&>(game.waitFor("sys_lineup/pnlPage2/pageModel"));
+    const std::string standing = figure.armature()->getId().text();
+    const auto showAs = [](const Item& disciple) {
+        model<BagModel>().updateBagInfo({.bagType = BagType::DISCIPLE, .itemList = std::vector{disciple}});
+        viewMgr().updateData(sys_lineup, LineupLoaded{});
+    };
+
+    const Item disciple = model<BagModel>().item(standin::gridOf(player, GridId(2)).discItemId);
+    Item stranger = disciple;
+    stranger.goodsId = GoodsId(350014);
+    showAs(stranger);
+    ASSERT_EQ(figure.armature(), nullptr) << "its skeleton is still loading";
+    showAs(disciple);
+    game.wait(1);
+    EXPECT_EQ(figure.armature()->getId().text(), standing);
 }
 
 TEST(LineupJourney, ANewcomerIsToldWhenPlacesOpen) {

@@ -82,16 +82,27 @@ TEST_F(RecycleTabTest, OneKeySparesWhatIsWornOrBetterThanPurple) {
 }
 
 TEST_F(RecycleTabTest, AHiddenScreenOpensNoConfirmation) {
-    open(RecycleConst::daofa);
-    const RecycleRequest preview = previewOfOne(RecycleConst::daofa, getRecycleRows(RecycleConst::daofa).front());
-    viewMgr().showUI(sys_bag_view, {});
-    ctrl<RecycleCtrl>().recycle(preview);
-    game.awaitReplies();
-    EXPECT_FALSE(game.isShown("pop_recycle_tip_rewards"));
+    const std::tuple<RecycleConst::ItemType, std::string, std::string, std::string> screens[] = {
+        {RecycleConst::disciple, "sys_disciple", "imgBtn3", "分解返还大量神魂和全部养成资源"},
+        {RecycleConst::equip, "sys_equip_main", "imgBtn3", "全部养成资源"},
+        {RecycleConst::daofa, "sys_daofa_main", "imgBtn2", "分解返还悟道手札和全部养成资源"}};
+    for (const auto& [kind, screen, tab, promise] : screens) {
+        SCOPED_TRACE(screen);
+        viewMgr().showUI(screen);
+        game.tap(screen + "/" + tab);
+        const RecycleRequest preview = previewOfOne(kind, getRecycleRows(kind).front());
+        viewMgr().showUI(sys_bag_view, {});
+        ctrl<RecycleCtrl>().recycle(preview);
+        game.awaitReplies();
+        EXPECT_FALSE(game.isShown("pop_recycle_tip_rewards"));
 
-    game.tap("sys_bag_view/btnClose");
-    ctrl<RecycleCtrl>().recycle(preview);
-    game.expectText("pop_recycle_tip_rewards", "分解返还悟道手札和全部养成资源");
+        game.tap("sys_bag_view/btnClose");
+        ctrl<RecycleCtrl>().recycle(preview);
+        game.expectText("pop_recycle_tip_rewards", promise);
+        EXPECT_EQ(game.findAll("pop_recycle_tip_rewards").size(), 1U);
+        viewMgr().closePopView();
+        game.tap(screen + "/btnClose");
+    }
 }
 
 TEST_F(RecycleTabTest, ARebirthReturnsWhatWasSpentAndKeepsTheDisciple) {

@@ -83,6 +83,10 @@ TEST(DrawJourney, ANewRolesFirstDrawIsFreeAndGoesThroughTheRitual) {
     game.expectText("sys_shop_hall/souGod2", "9次后必出橙色道友");
     EXPECT_FALSE(isLit(unit_sougod_item2));
     EXPECT_TRUE(isLit(unit_sougod_item1));
+
+    game.tap("win_botton/btnShouYe");
+    game.tap("sys_main/btnShenJiang");
+    game.expectText("sys_disciple", "陆惊鸿");
 }
 
 TEST(DrawJourney, ATenDrawPausesAtEachRareDiscipleUntilTheEffectsAreShortened) {
@@ -98,6 +102,7 @@ TEST(DrawJourney, ATenDrawPausesAtEachRareDiscipleUntilTheEffectsAreShortened) {
         for (const GoodsRow* row : model<SougodModel>().getDisConf(qualities)) count += held(row->id);
         return count;
     };
+    const int listed = model<BagModel>().getGoodsCountByType(BagType::DISCIPLE);
     const Amount rareBefore = heldOf({4, 5});
     const Amount orangeBefore = heldOf({5});
 
@@ -125,6 +130,12 @@ TEST(DrawJourney, ATenDrawPausesAtEachRareDiscipleUntilTheEffectsAreShortened) {
     game.expectText("pop_sougod_get_ten", "100000");
     EXPECT_TRUE(game.waitUntil([&] { return game.canTap("pop_sougod_get_ten/pnlClose"); }, 20));
     EXPECT_EQ(game.findAll("pop_sougod_get_ten/pnlFace").size(), 10U);
+
+    game.tap("pop_sougod_get_ten/pnlClose");
+    game.tap(kHigh + "btnClose");
+    game.tap("win_botton/btnShouYe");
+    game.tap("sys_main/btnShenJiang");
+    game.expectText("sys_disciple/txtNumber", fmt::format("{}/", listed + 20));
 }
 
 TEST(DrawJourney, WithoutTicketsOrYuanbaoNothingIsSent) {

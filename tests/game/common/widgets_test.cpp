@@ -93,6 +93,27 @@ TEST_F(Widgets, ACellShowsItsCountAndForgetsItsEarlierGoods) {
     EXPECT_FALSE(cell.getEffect()->isVisible());
 }
 
+TEST(ItemCells, ACardsAndARunesMarksGoWithThem) {
+    Game game;
+    dbMgr().replaceTable("goods", R"([
+        {"goodsId": 1, "name": "card", "goodsType": 25, "storePlace": 15, "quality": 2},
+        {"goodsId": 2, "name": "rune", "goodsType": 5, "storePlace": 13, "quality": 3, "iconEffect": 7001}])");
+    service<CardLooks>().indexImage = [](GoodsId) { return "theme/star.png"; };
+    ItemCell cell;
+    const Node& index = *cell.getImgDebris().getParent()->getChildByName("imgIndex");
+    const Vec2 usualCorner = cell.getImgDebris().getPosition();
+
+    cell.showGoods(GoodsId(1));
+    EXPECT_TRUE(index.isVisible());
+    EXPECT_NE(cell.getImgDebris().getPosition(), usualCorner);
+    cell.showGoods(GoodsId(2));
+    EXPECT_FALSE(index.isVisible());
+    EXPECT_EQ(cell.getImgDebris().getPosition(), usualCorner);
+    EXPECT_EQ(cell.getIcon().getChildren().size(), 1U);
+    cell.showGoods(GoodsId(1));
+    EXPECT_TRUE(cell.getIcon().getChildren().empty());
+}
+
 TEST(RuneCells, TheLargeOneChangesItsEffectWithItsRune) {
     Game game;
     dbMgr().replaceTable("goods", R"([

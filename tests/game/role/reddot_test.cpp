@@ -76,6 +76,39 @@ TEST(RedDots, TheServerLightsATitleAndHearsThatItWasSeen) {
     EXPECT_EQ(game.server().count(M_TrackPoint::reqDelPoint), 1u);
 }
 
+TEST(RedDots, TheServerMarksWhatCanBeComposedOrRecycledOnTheBagsTabs) {
+    struct Bag {
+        std::string screen;
+        BagType pieces;
+        int recycleDot;
+    };
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    for (const Bag& bag : {Bag{"sys_disciple", BagType::SOUL, DiscipleRedDotCfg.back()},
+                           Bag{"sys_equip_main", BagType::EQUIP_CHIP, EquipRedDotCfg.back()},
+                           Bag{"sys_exclusive_equip", BagType::EXCLUSIVE_EQUIP_CHIP, EquipExRedDotCfg.back()}}) {
+        SCOPED_TRACE(bag.screen);
+        viewMgr().showUI(bag.screen);
+        game.waitFor(bag.screen + "/imgBtn2/redDot");
+        game.serve([&] {
+            for (const Item* pile : standin::itemsIn(player, bag.pieces)) {
+                standin::takeItem(player, pile->itemId, pile->count);
+            }
+            standin::lightTrackPoint(player, bag.recycleDot);
+        });
+        game.waitForGone(bag.screen + "/imgBtn2/redDot");
+        game.waitFor(bag.screen + "/imgBtn3/redDot");
+        game.tap(bag.screen + "/imgBtn3");
+        game.waitForGone(bag.screen + "/imgBtn3/redDot");
+    }
+
+    viewMgr().showUI("sys_daofa_main");
+    game.serve([&] { standin::lightTrackPoint(player, DaoFaDotCfg.back()); });
+    game.waitFor("sys_daofa_main/imgBtn2/redDot");
+    game.tap("sys_daofa_main/imgBtn2");
+    game.waitForGone("sys_daofa_main/imgBtn2/redDot");
+}
+
 TEST(RedDots, ABurstOfChangesRunsTheRulesOnceOverAllItsGoods) {
     constexpr GoodsId material{101003};
     Game game;

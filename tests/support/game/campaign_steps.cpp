@@ -36,14 +36,18 @@ void skipBattle(Game& game) {
     ctrl<BattleCtrl>().skipBattle();
 }
 
-void tapAway(Game& game, std::string_view window) {
+void tapUntilGone(Game& game, std::string_view window) {
     constexpr int kMostTaps = 30;
-    waitPastStories(game, window);
     for (int taps = 0; game.isShown(window); ++taps) {
         if (taps == kMostTaps) fail("{} does not close: {}", window, game.describeScreen());
         game.wait(0.4);
-        game.tapAt({display().cx, 60});
+        if (game.isShown(window)) game.tapAt({display().cx, 60});
     }
+}
+
+void tapAway(Game& game, std::string_view window) {
+    waitPastStories(game, window);
+    tapUntilGone(game, window);
 }
 
 void winLevel(Game& game, int level) {

@@ -14,7 +14,8 @@ void openChapter(Game& game, int chapter);
 void openLevel(Game& game, int level);
 // Cuts the running battle short.
 void skipBattle(Game& game);
-// Taps until the window has gone.
+void tapUntilGone(Game& game, std::string_view window);
+// The same, after waiting past stories for the window.
 void tapAway(Game& game, std::string_view window);
 // From the stage map and back to it.
 void winLevel(Game& game, int level);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <map>
 
+#include "game/role/reddot/reddot_const.h"
 #include "pb/errors/bag.h"
 #include "platform/random.h"
 #include "standin/feature.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
+#include "standin/features/trackpoint.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -58,6 +60,20 @@ Item& newItem(Player& player, GoodsId goodsId, Amount count) {
     return item;
 }
 
+// A tab of souls or chips has its dot while one of its piles can be composed.
+void markComposable(Player& player, BagType bag) {
+    constexpr std::pair<BagType, int> kDots[] = {{BagType::SOUL, DiscipleRedDotCfg[1]},
+                                                 {BagType::EQUIP_CHIP, EquipRedDotCfg[1]},
+                                                 {BagType::EXCLUSIVE_EQUIP_CHIP, EquipExRedDotCfg[1]}};
+    const auto isComplete = [](const Item* pile) {
+        const GoodsRow& row = rowOf(pile->goodsId);
+        return row.compound && row.compdNeed > 0 && pile->count >= row.compdNeed;
+    };
+    for (const auto& [dotted, dot] : kDots) {
+        if (dotted == bag) setTrackPoint(player, dot, std::ranges::any_of(itemsIn(player, bag), isComplete));
+    }
+}
+
 void grantItems(Player& player, const GoodsAmount& goods) {
     M_Bag::BagInfo push{.bagType = rowOf(goods.goodsId).storePlace};
     if (!piles(goods.goodsId)) {
@@ -69,6 +85,7 @@ void grantItems(Player& player, const GoodsAmount& goods) {
         push.itemList.push_back(newItem(player, goods.goodsId, goods.amount));
     }
     player.push(M_Bag::onSynItems, push);
+    markComposable(player, push.bagType);
 }
 
 ErrorCode lackOf(GoodsId goodsId) {
@@ -242,6 +259,7 @@ void pushItem(Player& player, const Item& item) {
     M_Bag::BagInfo push{.bagType = rowOf(item.goodsId).storePlace};
     push.itemList.push_back(item);
     player.push(M_Bag::onSynItems, push);
+    markComposable(player, push.bagType);
 }
 
 void takeItem(Player& player, ItemId itemId, Amount count) {

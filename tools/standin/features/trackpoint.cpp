@@ -17,6 +17,14 @@ void lightTrackPoint(Player& player, int id) {
     player.push(M_TrackPoint::synPointData, {.pointList = std::vector<std::int64_t>{id}});
 }
 
+void setTrackPoint(Player& player, int id, bool lit) {
+    auto& points = player.state<TrackPoints>().lit;
+    if (lit == points.contains(id)) return;
+    if (lit) return lightTrackPoint(player, id);
+    points.erase(id);
+    player.push(M_TrackPoint::delPoint, {.pointList = std::vector<std::int64_t>{id}});
+}
+
 STANDIN_FEATURE(trackpoint) {
     on(M_TrackPoint::getPointData, [](Player& player) {
         const auto& lit = player.state<TrackPoints>().lit;

@@ -6,5 +6,7 @@
 namespace cloudstep::standin {
 
 void lightTrackPoint(Player& player, int id);
+// Tells the client only of a change.
+void setTrackPoint(Player& player, int id, bool lit);
 
 }  // namespace cloudstep::standin
