@@ -151,6 +151,8 @@ public:
         for (const auto& [name, open] : openers) {
             contain(name, open);
             wait(0.2);
+            // Some windows bring a popup with them.
+            viewMgr().closePopView();
             leave(name);
         }
     }
@@ -172,6 +174,8 @@ void growth(benchmark::State& state) {
         for (const Route* route : Route::all()) {
             RepeatingTour tour;
             tour.walk(*route);
+            // A route may end in the middle of something, such as entering the game.
+            tour.wait(30);
             tour.openAllAgain();
             tour.openAllAgain();
             const double before = heapBytes();

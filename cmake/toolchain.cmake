@@ -23,7 +23,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   set(OPTIMISE_hot -O1)
   set(OPTIMISE_plain -O0)
 else()
-  set(OPTIMISE_hot -O2)
+  set(OPTIMISE_hot -O3 -fno-math-errno -fno-trapping-math)
   set(OPTIMISE_plain -O1)
 endif()
 

@@ -116,13 +116,6 @@ Bitmap decodeImage(std::string_view bytes) {
     return takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
-Bitmap rasteriseSvg(std::string_view svg) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
-        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    if (!source) fail("the SVG is empty");
-    return takeSurface(IMG_LoadSVG_RW(source.get()));
-}
-
 std::string encodePng(const Bitmap& bitmap) {
     checkedSize(bitmap.width, bitmap.height);
     const auto rows = filteredRows(bitmap);

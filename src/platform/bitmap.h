@@ -44,8 +44,6 @@ struct Bitmap {
 // The size of a PNG or JPEG, from its header alone.
 PixelSize encodedImageSize(std::string_view bytes);
 Bitmap decodeImage(std::string_view bytes);
-// At the width and height that the root element states.
-Bitmap rasteriseSvg(std::string_view svg);
 std::string encodePng(const Bitmap& bitmap);
 // Makes the folder if need be.
 void writePng(const Bitmap& bitmap, const std::string& path);

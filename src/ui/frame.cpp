@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/http_client.h"
 #include "platform/native_bridge.h"
 #include "platform/services.h"
@@ -60,6 +61,7 @@ void provideAll() {
 }  // namespace
 
 void provideMachineServices() {
+    keepHeapForPictures();
     provideAll<Clock, Files, SettingsStore, SettingOverrides, DeviceProfile, NativeBridge, AudioDevice, TextEntry,
                Fonts, ImageCache>();
 }

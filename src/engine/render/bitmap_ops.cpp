@@ -1,6 +1,7 @@
 #include "engine/render/bitmap_ops.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/pixel_runs.h"
@@ -90,6 +91,32 @@ Bitmap blurredAcross(const Bitmap& source, int radius) {
         }
     }
     return turned;
+}
+
+// The same for one channel, whose rows are `width` long.
+std::vector<std::uint8_t> blurredAcross(const std::vector<std::uint8_t>& source, int width, int radius) {
+    std::vector<std::uint8_t> turned(source.size());
+    const size_t height = source.size() / width;
+    const int weight = (1 << 16) / (2 * radius + 1);
+    for (size_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = &source[y * width];
+        std::uint8_t* out = &turned[y];
+        int sum = 0;
+        for (int x = -radius; x < radius; ++x) sum += row[std::clamp(x, 0, width - 1)];
+        for (int x = 0; x < width; ++x, out += height) {
+            sum += row[std::min(x + radius, width - 1)];
+            *out = static_cast<std::uint8_t>((sum * weight + (1 << 15)) >> 16);
+            sum -= row[std::max(x - radius, 0)];
+        }
+    }
+    return turned;
+}
+
+// Two box blurs each way are near enough to a round one.
+constexpr int kBlurPasses = 4;
+
+int boxRadius(float radius) {
+    return std::clamp(static_cast<int>(radius / 2 + 0.5F), 1, 256);
 }
 
 std::uint8_t times(int channel, int factor) {
@@ -249,12 +276,18 @@ void shiftHue(Bitmap& bitmap, float degrees) {
     }
 }
 
-Bitmap silhouette(const Bitmap& source, Color color, float gain) {
-    Bitmap shape = source;
-    for (Pixel& pixel : shape.pixels) {
-        const auto alpha = times(std::min(255, static_cast<int>(pixel.a * gain)), color.a);
-        pixel = scaled({color.r, color.g, color.b, 255}, alpha);
+Bitmap softSilhouette(const Bitmap& source, float radius, Color color, float gain) {
+    std::vector<std::uint8_t> alpha(source.pixels.size());
+    std::transform(source.pixels.begin(), source.pixels.end(), alpha.begin(), [](Pixel pixel) { return pixel.a; });
+    for (int pass = 0; pass < kBlurPasses && !source.empty(); ++pass) {
+        alpha = blurredAcross(alpha, pass % 2 == 0 ? source.width : source.height, boxRadius(radius));
     }
+    std::array<Pixel, 256> shades;
+    for (int level = 0; level < 256; ++level) {
+        shades[level] = scaled({color.r, color.g, color.b, 255}, times(std::min<int>(255, level * gain), color.a));
+    }
+    Bitmap shape(source.width, source.height);
+    std::transform(alpha.begin(), alpha.end(), shape.pixels.begin(), [&](int level) { return shades[level]; });
     return shape;
 }
 
@@ -288,8 +321,7 @@ Bitmap dilated(const Bitmap& source, float radius) {
 
 void blur(Bitmap& bitmap, float radius) {
     if (bitmap.empty() || radius <= 0) return;
-    const int box = std::clamp(static_cast<int>(radius / 2 + 0.5F), 1, 256);
-    for (int pass = 0; pass < 4; ++pass) bitmap = blurredAcross(bitmap, box);
+    for (int pass = 0; pass < kBlurPasses; ++pass) bitmap = blurredAcross(bitmap, boxRadius(radius));
 }
 
 void addGrain(Bitmap& bitmap, float amount, float density) {
@@ -300,16 +332,21 @@ void addGrain(Bitmap& bitmap, float amount, float density) {
     for (size_t i = 0; i < specks.size(); ++i)
         specks[i].r = static_cast<std::uint8_t>(amount * 6 * (1 - noiseAt(i, 0)));
 
+    // The clouds change slowly, so that one value serves a run of pixels.
+    constexpr int kCloudRun = 8;
     const float cloudScale = 1 / (22 * density);
     std::vector<float> clouds(static_cast<size_t>(bitmap.width * cloudScale) + 2);
     for (int y = 0; y < bitmap.height; ++y) {
         smoothNoiseRow(clouds, y * cloudScale);
         const Pixel* speck = &specks[static_cast<size_t>((noiseAt(y, 1) + 1) / 2 * starts)];
         Pixel* row = &bitmap.at(0, y);
+        std::uint32_t shade = 0;
         for (int x = 0; x + 4 <= bitmap.width; x += 4) {
-            const int left = static_cast<int>(x * cloudScale);
-            const float cloud = mix(clouds[left], clouds[left + 1], x * cloudScale - left);
-            const auto shade = static_cast<std::uint32_t>(std::clamp(255 - amount * 4 * (1 - cloud), 64.F, 255.F));
+            if (x % kCloudRun == 0) {
+                const int left = static_cast<int>(x * cloudScale);
+                const float cloud = mix(clouds[left], clouds[left + 1], x * cloudScale - left);
+                shade = static_cast<std::uint32_t>(std::clamp(255 - amount * 4 * (1 - cloud), 64.F, 255.F));
+            }
             const FourPixels plain = loadFour(row + x);
             storeFour(row + x, (scaled(plain, shade - loadFour(speck + x)) & 0xFFFFFF) | (plain & 0xFF000000));
         }

@@ -27,8 +27,8 @@ void multiply(Bitmap& bitmap, Color top, Color bottom);
 // Middle grey becomes `color`; black and white stay.
 void dye(Bitmap& bitmap, Color color);
 void shiftHue(Bitmap& bitmap, float degrees);
-// The shape of the source in one colour, its alpha multiplied by `gain`.
-Bitmap silhouette(const Bitmap& source, Color color, float gain = 1);
+// The shape of the source, blurred and in one colour, its alpha multiplied by `gain`.
+Bitmap softSilhouette(const Bitmap& source, float radius, Color color, float gain);
 // A white shape that reaches `radius` beyond the source's. It is larger by that, rounded up, on every side.
 Bitmap dilated(const Bitmap& source, float radius);
 void blur(Bitmap& bitmap, float radius);

@@ -201,10 +201,8 @@ Bitmap positioned(Bitmap art, const PlacedLayer& layer, PixelSize size, float de
 }
 
 void putBehind(Bitmap& sheet, Color color, float gain, float radius, int drop) {
-    Bitmap soft = sheet;
-    blur(soft, radius);
     Bitmap result(sheet.width, sheet.height);
-    drawOver(result, silhouette(soft, color, gain), 0, drop);
+    drawOver(result, softSilhouette(sheet, radius, color, gain), 0, drop);
     drawOver(result, sheet);
     sheet = std::move(result);
 }
@@ -230,8 +228,7 @@ Bitmap paintLayer(const PlacedLayer& layer, PixelSize size, float density) {
     return sheet;
 }
 
-Bitmap paintStack(const std::vector<PlacedLayer>& layers, Size size, float density) {
-    const PixelSize pixels = pixelSize(size, density);
+Bitmap paintStack(const std::vector<PlacedLayer>& layers, PixelSize pixels, float density) {
     Bitmap result = paintLayer(layers[0], pixels, density);
     for (size_t i = 1; i < layers.size(); ++i) {
         const PlacedLayer& layer = layers[i];
@@ -248,12 +245,17 @@ Bitmap paintStack(const std::vector<PlacedLayer>& layers, Size size, float densi
 
 Bitmap paintEntry(const std::vector<PlacedLayer>& layers, const Picture& entry, Size box, float density) {
     const SliceInsets& slice = entry.slice;
-    if (box == entry.size) return paintStack(layers, box, density);
+    if (box == entry.size) return paintStack(layers, pixelSize(box, density), density);
     if (!slice.any()) {
         const float zoom = std::max(box.width / entry.size.width, box.height / entry.size.height);
-        return resized(paintStack(layers, entry.size, density * zoom), pixelSize(box, density));
+        const PixelSize wanted = pixelSize(box, density);
+        // Where only the rounding differs, there is nothing to resample.
+        const PixelSize zoomed = pixelSize(entry.size, density * zoom);
+        const bool sameShape = std::abs(zoomed.width - wanted.width) + std::abs(zoomed.height - wanted.height) <= 1;
+        Bitmap stack = paintStack(layers, sameShape ? wanted : zoomed, density * zoom);
+        return sameShape ? std::move(stack) : resized(stack, wanted);
     }
-    return resizedSliced(paintStack(layers, entry.size, density), pixelSize(box, density),
+    return resizedSliced(paintStack(layers, pixelSize(entry.size, density), density), pixelSize(box, density),
                          {slice.left * density, slice.top * density, slice.right * density, slice.bottom * density});
 }
 

@@ -1,5 +1,6 @@
 // Our SVG files, with their variables, choices and references turned into the plain SVG that the rasteriser knows.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "engine/vector/svg.h"
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/services.h"
 
 namespace cloudstep {
 namespace {
@@ -111,6 +113,25 @@ private:
     int _references = 0;
 };
 
+// One file serves many entries, and is read once.
+class SvgFiles {
+public:
+    std::shared_ptr<const pugi::xml_document> parsed(const std::string& path) {
+        if (const auto known = _documents.find(path); known != _documents.end()) return known->second;
+        const auto text = files().read(path);
+        if (!text) fail("there is no file {}", path);
+        const auto document = std::make_shared<pugi::xml_document>();
+        if (const auto result = document->load_buffer(text->data(), text->size()); !result) {
+            const auto end = text->begin() + std::min<size_t>(result.offset, text->size());
+            fail("{}:{}: {}", path, std::count(text->begin(), end, '\n') + 1, result.description());
+        }
+        return _documents[path] = document;
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<const pugi::xml_document>> _documents;
+};
+
 Rect viewOf(const SkinLayer& layer, pugi::xml_node root) {
     if (const auto view = layer.numbers("view"); view.size() == 4) return {view[0], view[1], view[2], view[3]};
     Rect view(0, 0, root.attribute("width").as_float(), root.attribute("height").as_float());
@@ -131,13 +152,7 @@ Bitmap paintSvg(const pugi::xml_document& source, const SkinLayer& layer, const 
 
 Picture svgPicture(const SkinLayer& layer) {
     const std::string path = "res/skin/" + layer.subject;
-    const auto text = files().read(path);
-    if (!text) fail("there is no file {}", path);
-    const auto document = std::make_shared<pugi::xml_document>();
-    if (const auto parsed = document->load_buffer(text->data(), text->size()); !parsed) {
-        const auto end = text->begin() + std::min<size_t>(parsed.offset, text->size());
-        fail("{}:{}: {}", path, std::count(text->begin(), end, '\n') + 1, parsed.description());
-    }
+    const auto document = service<SvgFiles>().parsed(path);
     const pugi::xml_node root = document->child("svg");
     const Rect view = viewOf(layer, root);
     if (view.empty()) fail("{}: the root must be an <svg> with a viewBox", path);

@@ -98,7 +98,7 @@ Font& Font::sourceOf(char32_t character) {
     return *this;
 }
 
-GlyphImage Font::renderOutline(char32_t character, const GlyphLook& look) {
+GlyphImage Font::renderPlain(char32_t character, const GlyphLook& look) {
     if (FT_Set_Char_Size(_face, 0, std::lround(look.size * 64), 72, 72) != 0) return {};
     if (FT_Load_Char(_face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
     const FT_GlyphSlot slot = _face->glyph;
@@ -108,7 +108,13 @@ GlyphImage Font::renderOutline(char32_t character, const GlyphLook& look) {
         FT_Outline_Translate(&slot->outline, -strength / 2, -strength / 2);
     }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
-    GlyphImage image{copyOf(slot->bitmap), slot->bitmap_left, slot->bitmap_top};
+    return {copyOf(slot->bitmap), slot->bitmap_left, slot->bitmap_top};
+}
+
+GlyphImage Font::renderOutline(char32_t character, const GlyphLook& look) {
+    const std::uint64_t key = keyOf(character, {.size = look.size, .bold = look.bold});
+    if (std::exchange(_lastKey, key) != key) _last = renderPlain(character, look);
+    const GlyphImage& image = _last;
     if (look.outline <= 0 || image.pixels.empty()) return image;
     const int margin = static_cast<int>(std::ceil(look.outline));
     return {dilated(image.pixels, look.outline), image.left - margin, image.top + margin};

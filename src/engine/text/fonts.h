@@ -55,6 +55,7 @@ public:
 
 private:
     Font& sourceOf(char32_t character);
+    GlyphImage renderPlain(char32_t character, const GlyphLook& look);
     GlyphImage renderOutline(char32_t character, const GlyphLook& look);
     GlyphImage renderEmoji(char32_t character, float size);
 
@@ -62,6 +63,9 @@ private:
     Font* _fallback;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
+    // Outlined text asks for each character twice running.
+    std::uint64_t _lastKey = 0;
+    GlyphImage _last;
 };
 
 class Fonts {

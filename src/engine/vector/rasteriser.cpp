@@ -11,12 +11,19 @@ namespace {
 
 constexpr int kWordBits = 64;
 
-Pixel shadeAt(const Ramp& ramp, float place) {
-    return ramp[static_cast<int>(std::min(std::max(0.F, place), 1.F) * 255 + 0.5F)];
+int placeInRamp(float fraction) {
+    return static_cast<int>(std::min(std::max(0.F, fraction), 1.F) * 255 + 0.5F);
 }
 
 Pixel pixelOf(Color color) {
     return scaled({color.r, color.g, color.b, 255}, color.a);
+}
+
+// Nothing when the colour changes along the row. Most gradients run straight down.
+std::optional<Pixel> colorOfRow(const Brush& brush, int row) {
+    if (!brush.ramp) return pixelOf(brush.color);
+    if (brush.radial || brush.toRamp.a != 0) return std::nullopt;
+    return (*brush.ramp)[placeInRamp(brush.toRamp.apply(Vec2(0, row + 0.5F)).x)];
 }
 
 // How much of a pixel is inside, when the edges so far have wound round it that often.
@@ -46,6 +53,7 @@ Rasteriser::Rasteriser(Bitmap& target)
       _lastCrossing(target.height, -1),
       _changes(target.width + 1),
       _changed(target.width / kWordBits + 1),
+      _places(target.width),
       _shades(target.width) {}
 
 void Rasteriser::fill(const Outline& outline, const Affine& toPixels, const Brush& brush, Rule rule) {
@@ -100,7 +108,8 @@ void Rasteriser::addWithinRow(int row, float left, float right, float height) {
 }
 
 void Rasteriser::addCrossing(int row, int column, float height, float middle) {
-    _crossings.push_back({column, height * (1 - middle), height * middle, _lastCrossing[row]});
+    Crossing& crossing = _crossings.emplace_back();
+    crossing = {column, height * (1 - middle), height * middle, _lastCrossing[row]};
     _lastCrossing[row] = static_cast<int>(_crossings.size()) - 1;
 }
 
@@ -116,11 +125,15 @@ void Rasteriser::sweepRow(int row, const Brush& brush, Rule rule) {
     }
 
     const float fullCover = 255 * std::clamp(brush.opacity, 0.F, 1.F);
+    const std::optional<Pixel> color = colorOfRow(brush, row);
     float winding = 0;
     int start = 0;
     const auto paintUpTo = [&](int end) {
         const int cover = static_cast<int>(coverOf(winding, rule) * fullCover + 0.5F);
-        if (cover > 0 && start < end) paintRun(row, start, end, cover, brush);
+        if (cover > 0 && start < end) {
+            const std::span run(&_target.at(start, row), end - start);
+            color ? blendColor(run, scaled(*color, cover)) : shadeRun(run, Vec2(start + 0.5F, row + 0.5F), cover, brush);
+        }
         start = end;
     };
     for (size_t word = 0; word < _changed.size(); ++word) {
@@ -133,21 +146,23 @@ void Rasteriser::sweepRow(int row, const Brush& brush, Rule rule) {
     paintUpTo(_target.width);
 }
 
-void Rasteriser::paintRun(int row, int from, int to, int cover, const Brush& brush) {
-    const std::span run(&_target.at(from, row), to - from);
-    if (!brush.ramp) return blendColor(run, scaled(pixelOf(brush.color), cover));
-
-    const Ramp& ramp = *brush.ramp;
-    const Vec2 first = brush.toRamp.apply(Vec2(from + 0.5F, row + 0.5F));
+void Rasteriser::shadeRun(std::span<Pixel> run, Vec2 start, int cover, const Brush& brush) {
+    const Vec2 first = brush.toRamp.apply(start);
     const Vec2 step(brush.toRamp.a, brush.toRamp.b);
-    // Most gradients run straight down.
-    if (!brush.radial && (step.x == 0 || run.size() == 1))
-        return blendColor(run, scaled(shadeAt(ramp, first.x), cover));
-    Pixel* shades = _shades.data();
-    for (int i = 0; i < to - from; ++i) {
-        const Vec2 at = first + step * i;
-        shades[i] = shadeAt(ramp, brush.radial ? std::sqrt(at.x * at.x + at.y * at.y) : at.x);
+    const int count = static_cast<int>(run.size());
+    // In loops of their own, which the compiler can vectorise.
+    int* places = _places.data();
+    if (brush.radial) {
+        for (int i = 0; i < count; ++i) {
+            const Vec2 at = first + step * i;
+            places[i] = placeInRamp(std::sqrt(at.x * at.x + at.y * at.y));
+        }
+    } else {
+        for (int i = 0; i < count; ++i) places[i] = placeInRamp(first.x + step.x * i);
     }
+    Pixel* shades = _shades.data();
+    const Pixel* ramp = brush.ramp->data();
+    for (int i = 0; i < count; ++i) shades[i] = ramp[places[i]];
     blendRun(run, shades, cover);
 }
 

@@ -54,7 +54,7 @@ private:
     void addWithinRow(int row, float left, float right, float height);
     void addCrossing(int row, int column, float height, float middle);
     void sweepRow(int row, const Brush& brush, Rule rule);
-    void paintRun(int row, int from, int to, int cover, const Brush& brush);
+    void shadeRun(std::span<Pixel> run, Vec2 start, int cover, const Brush& brush);
 
     Bitmap& _target;
     std::vector<Crossing> _crossings;
@@ -65,6 +65,8 @@ private:
     // For the row being swept: the change of cover at each column, and a bit for every column that has one.
     std::vector<float> _changes;
     std::vector<std::uint64_t> _changed;
+    // For the run being shaded.
+    std::vector<int> _places;
     std::vector<Pixel> _shades;
 };
 

@@ -1,0 +1,10 @@
+// How the process's heap deals with the system.
+#pragma once
+
+namespace cloudstep {
+
+// Keeps the memory of a few screen-sized pictures for the next ones. By default it goes back to the system at once,
+// and getting it again, page by page, takes longer than painting it.
+void keepHeapForPictures();
+
+}  // namespace cloudstep
