@@ -119,6 +119,25 @@ TEST_F(CanvasTest, MaskGreyDyeShineAndAddedLight) {
     EXPECT_EQ(at(50, 50), (Pixel{255, 255, 0, 255}));
 }
 
+TEST(Batching, AScreenScatteredOverTwoPagesIsGathered) {
+    auto owned = std::make_unique<CountingRenderer>();
+    const CountingRenderer& renderer = *owned;
+    Canvas canvas(std::move(owned));
+    const auto picture = [] { return wholeFrame(Texture::of(Bitmap(390, 390))); };
+    const FrameRef early = picture();
+    const FrameRef late = picture();
+    canvas.capture(kSetup, [&] { canvas.drawImage(*early, {}, kView); });
+    canvas.capture(kSetup, [&] {
+        for (int i = 0; i < 30; ++i) canvas.drawImage(*picture(), {}, kView);
+    });
+    for (const int drawCalls : {20, 1, 1}) {
+        canvas.capture(kSetup, [&] {
+            for (int i = 0; i < 20; ++i) canvas.drawImage(i % 2 == 0 ? *early : *late, {}, kView);
+        });
+        EXPECT_EQ(renderer.drawCalls, drawCalls);
+    }
+}
+
 TEST(Batching, ImagesTextAndShapesShareOneCallAndSurviveTheAtlasStartingOver) {
     Services services;
     auto owned = std::make_unique<CountingRenderer>();

@@ -132,7 +132,8 @@ void Rasteriser::sweepRow(int row, const Brush& brush, Rule rule) {
         const int cover = static_cast<int>(coverOf(winding, rule) * fullCover + 0.5F);
         if (cover > 0 && start < end) {
             const std::span run(&_target.at(start, row), end - start);
-            color ? blendColor(run, scaled(*color, cover)) : shadeRun(run, Vec2(start + 0.5F, row + 0.5F), cover, brush);
+            color ? blendColor(run, scaled(*color, cover))
+                  : shadeRun(run, Vec2(start + 0.5F, row + 0.5F), cover, brush);
         }
         start = end;
     };
