@@ -5,7 +5,6 @@
 #include "game/roster/disciple/disciple_windows.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
-#include "support/game/window_spy.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {
@@ -67,10 +66,9 @@ TEST_F(Collection, TheHandbookUnmasksANewDisciple) {
     openItsPage();
     EXPECT_FALSE(isMasked());
 
-    auto& details = spyOn(pop_soul_details);
     game.tap("sys_daoyoupu_display/pnlRow#1/pnlSlot2/pnlTouch");
     game.tap("sys_daoyoupu_display/btnDetails");
-    EXPECT_EQ(details.opened.at(0).goodsId, handbookPage(GoodsType::DISCIPLE, 2).at(1)->id);
+    game.expectText(pop_soul_details, handbookPage(GoodsType::DISCIPLE, 2).at(1)->name);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/common/reward/reward_windows.h"
 #include "game/core/number/number_model.h"
 #include "game/inventory/bag/bag_model.h"
+#include "game/role/open/open_model.h"
 #include "game/role/role/role_model.h"
 #include "standin/features/bag.h"
 #include "support/game/gallery.h"
@@ -67,6 +68,19 @@ TEST(Bars, TheBottomBarSwitchesScreensUnlessLockedOrClosed) {
     game.tap("win_botton/btnShouYe");
     game.waitFor("sys_main");
     EXPECT_FALSE(game.isShown("sys_gallery"));
+}
+
+TEST(Bars, AScreenThatTheServerOpensButThisClientLacksLeavesThePlayerInPlace) {
+    Game game;
+    game.enter("veteran");
+    const M_SystemOpen::System trials{.systemId = systemOf("btnLiLian", "sys_lilian"), .openFlag = 1};
+    M_SystemOpen::SystemInfo opened;
+    opened.SystemList.edit().push_back(trials);
+    model<OpenModel>().onSysOpen(opened);
+    game.tap("win_botton/btnZhenRong");
+    game.tap("win_botton/btnLiLian");
+    game.expectToast("暂未开启,敬请期待");
+    EXPECT_TRUE(game.isShown("sys_lineup"));
 }
 
 TEST(Bars, AHandShowsABeginnerTheWayBackToTheCampaign) {

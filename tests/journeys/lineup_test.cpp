@@ -11,9 +11,9 @@
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "support/game/game.h"
-#include "support/game/window_spy.h"
 #include "ui/components/armature.h"
 #include "ui/components/html_label.h"
+#include "ui/view.h"
 
 namespace cloudstep {
 namespace {
@@ -84,7 +84,6 @@ TEST(LineupJourney, APartnerFillsTheEmptyPlaceAndTurnsTheFateGreen) {
 TEST(LineupJourney, APageKeepsOneFigureAndChangedValuesWaitForTheirFloater) {
     Game game;
     standin::Player& player = game.enter("veteran");
-    const auto& change = spyOn(sys_equip_change);
     game.tap("win_botton/btnZhenRong");
     game.wait(1);
     EXPECT_TRUE(hasDot(game, "sys_lineup/pnlZB1")) << "a better weapon lies in the bag";
@@ -117,9 +116,9 @@ TEST(LineupJourney, APageKeepsOneFigureAndChangedValuesWaitForTheirFloater) {
     game.tap("sys_lineup/btnR4");
     game.expectToast("集齐四件装备，即可开启武学大师。");
     game.tap("sys_lineup/pnlZB3");
-    ASSERT_EQ(change.opened.size(), 1u);
-    EXPECT_EQ(change.opened[0].disPos, GridId(6));
-    EXPECT_EQ(change.opened[0].equPos, 3);
+    game.tap("sys_equip_change/btn_dress1");
+    game.waitFor(sys_lineup);
+    EXPECT_TRUE(standin::gridOf(player, GridId(6)).equips[2]);
 }
 
 TEST(LineupJourney, AFigureThatLoadsLateDoesNotReplaceItsSuccessor) {
@@ -167,7 +166,6 @@ TEST(LineupJourney, ANewcomerIsToldWhenPlacesOpen) {
 TEST(LineupJourney, TipsLeadToRaisingAndOutOfTheFateSlot) {
     Game game;
     standin::Player& player = game.enter("veteran");
-    const auto& raising = spyOn(sys_disciple_detailed);
     const ItemId resting = standin::lineupOf(player).fateLineupList[0];
 
     service<Transmigration>().getNowChangeData = [resting] { return resting; };
@@ -177,8 +175,7 @@ TEST(LineupJourney, TipsLeadToRaisingAndOutOfTheFateSlot) {
     service<Transmigration>().getNowChangeData = [] { return ItemId{}; };
     game.wait(0.3);
     game.tap("pop_lineup_tips/btnCZ4");
-    ASSERT_EQ(raising.opened.size(), 1u);
-    EXPECT_EQ(raising.opened[0].btnIndex, DisciplePage::pills);
+    game.expectText(sys_disciple_detailed, "龙力丹");
 
     viewMgr().showUI(pop_lineup_yuanfen_tips, {.YFindex = FateSlot(1), .itemId = resting});
     game.tap("pop_lineup_yuanfen_tips/btnYFChange");

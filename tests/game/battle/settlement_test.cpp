@@ -8,8 +8,13 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
+#include "game/challenges/trial/trial_windows.h"
+#include "game/role/role/role_ctrl.h"
+#include "standin/feature.h"
 #include "standin/features/battle.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/window_spy.h"
 #include "support/unit/faults.h"
 #include "ui/view_mgr.h"
 
@@ -110,6 +115,20 @@ TEST_F(Settling, ARebootInMidBattleIsClean) {
     game.wait(4);
     game.restart();
     EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+TEST_F(Settling, ATrialEndsInTheVictoryWindowAndOffersItsFirstReward) {
+    M_WXSL::TrialResult trial{.report = record, .notGetLevelId = 7};
+    trial.firstReward.edit().push_back({.goodsId = ResType::SILBER, .count = 5});
+    game.server().run([&] { standin::on(M_WXSL::startBattle, [trial](standin::Player&) { return trial; }); });
+    const auto& reward = spyOn(pop_tempering_reward);
+
+    ctrl<RoleCtrl>().reqShiLianResult(7);
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    ASSERT_EQ(reward.opened.size(), 1u);
+    EXPECT_EQ(reward.opened[0].levelId, 7);
+    EXPECT_FALSE(battle().getIsInBatter());
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include "game/campaign/result/result_windows.h"
 #include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/equip/equip_windows.h"
 #include "game/role/open/open_model.h"
 #include "game/role/role/role_config.h"
 #include "game/role/role/role_model.h"
+#include "game/roster/disciple/disciple_windows.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
@@ -32,9 +35,9 @@ struct Advice {
     std::string_view gate;
     std::string_view screen;
 };
-constexpr Advice kAdvice[]{{"btnRecruiting", "btnShenJiang", "sys_disciple"},
-                           {"btnEquip", "btnZhuangBei", "sys_equip_main"},
-                           {"btnDevelop", "btnJueJi", "sys_daofa_main"}};
+constexpr Advice kAdvice[]{{"btnRecruiting", "btnShenJiang", sys_disciple},
+                           {"btnEquip", "btnZhuangBei", sys_equip_main},
+                           {"btnDevelop", "btnJueJi", sys_daofa_main}};
 
 Amount needOf(int level) {
     const ExpRow* row = config<ExpRow>().find(level);

@@ -83,6 +83,23 @@ void showDrink(TipChange& floater, float spacing, Vec2 point, const Callback<>& 
     floater.setActiveCallBack(next);
 }
 
+// The texts for something fed with experience: three for when it has gained a level, two for when it has not.
+struct FeedTexts {
+    int up, level, attr;
+    int fed, exp;
+};
+
+void showFeeding(TipChange& floater, const FeedResult& result, const FeedTexts& texts) {
+    floater.addString(result.levelled ? texts.up : texts.fed);
+    if (result.levelled) {
+        floater.addString(texts.level, result.level);
+        floater.addString(texts.attr, result.attrName, result.value);
+    } else {
+        floater.addString(texts.exp, result.value);
+    }
+    floater.showText();
+}
+
 }  // namespace
 
 void TipsCtrl::init() {
@@ -262,15 +279,7 @@ void TipsCtrl::daofaRfnTips(const DaofaData& oldData, const DaofaData& newData) 
 }
 
 void TipsCtrl::runesUpgradeTips(const FeedResult& result) {
-    TipChange& floater = getTips();
-    floater.addString(result.levelled ? runeUp : runeFed);
-    if (result.levelled) {
-        floater.addString(runeLevel, result.level);
-        floater.addString(runeAttr, result.attrName, result.value);
-    } else {
-        floater.addString(runeExp, result.value);
-    }
-    floater.showText();
+    showFeeding(getTips(), result, {runeUp, runeLevel, runeAttr, runeFed, runeExp});
 }
 
 void TipsCtrl::discipleProgressTips(const BreakRow& next) {
@@ -324,15 +333,7 @@ void TipsCtrl::godgridBreakUpTips(const GodGridBreak& now, const GodGridBreak& n
 }
 
 void TipsCtrl::godgridTunshiTips(const FeedResult& result) {
-    TipChange& floater = getTips();
-    floater.addString(result.levelled ? gridUp : gridFed);
-    if (result.levelled) {
-        floater.addString(gridLevel, result.level);
-        floater.addString(gridAttr, result.attrName, result.value);
-    } else {
-        floater.addString(gridExp, result.value);
-    }
-    floater.showText();
+    showFeeding(getTips(), result, {gridUp, gridLevel, gridAttr, gridFed, gridExp});
 }
 
 void TipsCtrl::meridianUpgradeTip(const std::vector<AttrPair>& added) {

@@ -2,6 +2,7 @@
 
 #include "game/common/reward/reward_windows.h"
 #include "game/inventory/equip/equip_model.h"
+#include "game/roster/exclusive/exclusive_windows.h"
 #include "pb/errors/bag.h"
 #include "ui/view_mgr.h"
 
@@ -50,7 +51,7 @@ void BagCtrl::showCompounded(BagType bag, const GoodsRow& chip) {
         viewMgr().showCompoundEffect(chip.quality - 1, showMade);
     } else if (bag == BagType::EXCLUSIVE_EQUIP_CHIP) {
         const int quality = config<GoodsRow>().at(made.goodsId).quality;
-        viewMgr().updateData("sys_exclusive_equip", ExclusiveCompounded{.id = quality - 1, .cbk = showMade});
+        viewMgr().updateData(sys_exclusive_equip, ExclusiveCompounded{.id = quality - 1, .cbk = showMade});
     } else {
         showMade();
     }

@@ -1,5 +1,6 @@
 #include "game/inventory/equip/equip_ctrl.h"
 
+#include "game/inventory/equip/equip_windows.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -41,7 +42,7 @@ void EquipCtrl::refine(const M_Equip::RefineRequest& feeding) {
 
 void EquipCtrl::upStar(const M_Equip::UpStarRequest& order) {
     request(M_Equip::upStar, order, [this, itemId = *order.itemId](const EquipData& reply) {
-        viewMgr().closeUI("pop_equip_wake_onekey1");
+        viewMgr().closeUI(firstInstance(pop_equip_wake_onekey));
         if (const Item* before = bag().getGoodsInfoByItemId(itemId)) {
             EquipModel::setUpStar(reply, *before);
             if (reply.starAttrs.has()) getModel().EVENT_WILL_STAR_UP.fire({itemId, reply});

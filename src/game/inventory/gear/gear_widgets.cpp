@@ -3,6 +3,7 @@
 #include "game/core/quality.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/master_tracks.h"
@@ -15,7 +16,7 @@
 namespace cloudstep {
 
 SystemId upgradeSystem(Gear gear, int page) {
-    return systemOf(fmt::format("btnCZ{}", page), gear == Gear::equip ? "sys_equip_main" : "sys_daofa_main");
+    return systemOf(fmt::format("btnCZ{}", page), gear == Gear::equip ? sys_equip_main.name : sys_daofa_main.name);
 }
 
 bool hasReachedMaster() {

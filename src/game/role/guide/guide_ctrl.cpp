@@ -4,6 +4,7 @@
 #include "game/battle/battle_guard.h"
 #include "game/campaign/fuben/fuben_windows.h"
 #include "game/inventory/bag/bag_config.h"
+#include "game/inventory/daofa/daofa_windows.h"
 #include "game/role/guide/guide_windows.h"
 #include "game/role/guide/story_windows.h"
 #include "game/role/role/role_model.h"
@@ -177,7 +178,7 @@ void GuideCtrl::checkGhostGuide() {
 }
 
 void GuideCtrl::doCanzhangResetDFGuide() {
-    if (getModel().takeAppointUiGuide("sys_canzhang")) showStory({.storyId = kFragmentRaidStory});
+    if (getModel().takeAppointUiGuide(sys_canzhang)) showStory({.storyId = kFragmentRaidStory});
 }
 
 void GuideCtrl::onLevelRisen(int oldLevel, int level) {

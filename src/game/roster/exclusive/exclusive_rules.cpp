@@ -5,6 +5,7 @@
 
 #include "game/role/reddot/reddot_model.h"
 #include "game/role/role/role_model.h"
+#include "game/roster/disciple/disciple_windows.h"
 
 namespace cloudstep {
 
@@ -34,7 +35,7 @@ bool needsQiling(const DiscipleData& disciple) {
 bool isWorkMarked(ItemId itemId, ForgeWork work) {
     const std::optional<DisciplePlace> standing = model<LineupModel>().getDiscipleIndexFormItemId(itemId);
     const RedDot* dot =
-        redDots().getRedDotModelByUIName("pop_exclusive_details", work == ForgeWork::quench ? "btnCL" : "btnCZ");
+        redDots().getRedDotModelByUIName(pop_exclusive_details, work == ForgeWork::quench ? "btnCL" : "btnCZ");
     return standing && dot && dot->isPositionLit(standing->place.value());
 }
 

@@ -7,6 +7,7 @@
 #include "game/role/reddot/reddot_ctrl.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/disciple_windows.h"
+#include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "runtime/log.h"
@@ -39,7 +40,7 @@ void lightAt(int id, LineupPlace place) {
 }
 
 void exclusiveRd(LineupPlace place) {
-    if (!RedDotModel::openVisible("btnZhuanShu", "sys_exclusive_equip")) return;
+    if (!RedDotModel::openVisible("btnZhuanShu", sys_exclusive_equip)) return;
     bool any = false;
     for (const auto& [work, button] : {std::pair(ForgeWork::quench, "btnCL"), std::pair(ForgeWork::recast, "btnCZ")}) {
         RedDot& dot = redDots().node(redDots().idOf(pop_exclusive_details, button)).makePosition(place.value());

@@ -4,11 +4,14 @@
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/rune_cell.h"
+#include "game/inventory/daofa/daofa_windows.h"
+#include "game/inventory/equip/equip_windows.h"
 #include "game/role/open/function_open_model.h"
 #include "game/role/open/jump_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_const.h"
 #include "game/role/reddot/reddot_model.h"
+#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/roster/recycle/recycle_windows.h"
 #include "runtime/text_format.h"
@@ -32,11 +35,11 @@ struct Way {
 Way wayOf(RecycleConst::ItemType kind) {
     switch (kind) {
         case RecycleConst::disciple:
-            return {DiscipleRedDotCfg.back(), "sys_disciple", "无分解的道友", ChooseCellType::DiscipleResolve};
+            return {DiscipleRedDotCfg.back(), sys_disciple, "无分解的道友", ChooseCellType::DiscipleResolve};
         case RecycleConst::equip:
-            return {EquipRedDotCfg.back(), "sys_equip_main", "无分解的装备", ChooseCellType::EquipResolve};
+            return {EquipRedDotCfg.back(), sys_equip_main, "无分解的装备", ChooseCellType::EquipResolve};
         case RecycleConst::daofa:
-            return {DaoFaDotCfg.back(), "sys_daofa_main", "无分解的道法", ChooseCellType::DaofaResolve};
+            return {DaoFaDotCfg.back(), sys_daofa_main, "无分解的道法", ChooseCellType::DaofaResolve};
         case RecycleConst::exclusive: return {.redDot = EquipExRedDotCfg.back(), .page = 4};
         case RecycleConst::rune: return {.redDot = RunesRedDotCfg.back(), .page = 5};
     }

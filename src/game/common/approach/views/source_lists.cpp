@@ -5,6 +5,7 @@
 #include "game/core/quality.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/goods_info.h"
+#include "game/inventory/equip/equip_windows.h"
 #include "game/role/open/function_open_model.h"
 #include "ui/components/table_view_more.h"
 
@@ -83,7 +84,7 @@ class UnitPathModelCell : public View<PathCellArgs> {
         if (!path) return;
         showPath(getUiNode(), {.locked = "lbl_notOpen"}, *path, guard([this, path] {
                      jumpAlong(*path);
-                     if (viewMgr().findShowUI("pop_chip_path1")) viewMgr().closeUI("pop_chip_path1");
+                     viewMgr().closeUI(firstInstance(pop_chip_path));
                      if (alive()) close();
                  }));
     }

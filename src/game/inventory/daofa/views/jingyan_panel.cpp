@@ -26,10 +26,6 @@ bool isAtTopStage(const Item& daofa) {
     return daofa.daofaData.refineLv >= DaofaModel::getMaxRefineLv();
 }
 
-bool lacks(const GoodsAmount& needed) {
-    return model<BagModel>().getGoodsCountById(needed.goodsId) < needed.amount;
-}
-
 void showSourcesOf(GoodsId goodsId) {
     viewMgr().showUI(pop_item_approach, {.goodsId = goodsId});
 }
@@ -66,7 +62,7 @@ void JingyanPanel::refresh() {
     showGoodsName(_panel->get<Text>("lbl_material"), material);
     auto& held = _panel->get<Text>("lbl_held");
     held.setString(model<BagModel>().getGoodsCountById(material));
-    held.setTextColor(Color::hex(lacks(cost.material) ? 0xF90000 : 0x20A539));
+    held.setTextColor(Color::hex(model<BagModel>().isResLack(cost.material) ? 0xF90000 : 0x20A539));
     _panel->get<Text>("lbl_needed").setString(fmt::format("/{}", cost.material.amount));
     _panel->get<CostLine>("lbl_money").setCost(cost.silver);
 }
@@ -75,8 +71,8 @@ void JingyanPanel::refine() {
     if (!model<DaofaModel>().isRefineBtnTouchable()) return;
     if (isAtTopStage(shownDaofa())) return viewMgr().showTip("道法精研已达到最大等级");
     const JingyanCost cost = costOf(shownDaofa());
-    if (lacks(cost.material)) return showSourcesOf(cost.material.goodsId);
-    if (lacks(cost.silver)) return viewMgr().showTip("道法精炼所需银币不足");
+    if (model<BagModel>().isResLack(cost.material)) return showSourcesOf(cost.material.goodsId);
+    if (model<BagModel>().isResLack(cost.silver)) return viewMgr().showTip("道法精炼所需银币不足");
     model<DaofaModel>().setRefineBtnTouchable(false);
     audio().playSound(kDaofaSound);
     playEffect();

@@ -1,15 +1,18 @@
 // Says that yuanbao or jade are short, and offers the recharge store.
 #include "game/activities/recharge/recharge_windows.h"
+#include "game/campaign/fuben/fuben_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/inventory/shop/shop_windows.h"
+#include "game/role/profile/profile_windows.h"
+#include "game/role/role/role_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
 
 // The popups that may have led here, and would lie over the store.
-constexpr std::string_view kPopupsBehind[] = {"pop_good_buy1", "pop_fuben_checkpoint1", "pop_main_msg1",
-                                              "pop_name_change1", "pop_tansuo_buy1"};
+constexpr std::string_view kPopupsBehind[] = {pop_good_buy, pop_fuben_checkpoint, pop_main_msg, pop_name_change,
+                                              "pop_tansuo_buy"};
 
 class PopNoenoughTips : public View<NotEnoughArgs> {
     void initWidget() override {
@@ -22,9 +25,7 @@ class PopNoenoughTips : public View<NotEnoughArgs> {
     void confirm() {
         if (ctrl<GameCtrl>().canRecharge()) viewMgr().showUI(sys_recharge, {.fromUI = args().fromUI});
         close();
-        for (const std::string_view popup : kPopupsBehind) {
-            if (viewMgr().findUI(popup)) viewMgr().closeUI(popup);
-        }
+        for (const std::string_view popup : kPopupsBehind) viewMgr().closeUI(firstInstance(popup));
     }
 };
 

@@ -1,6 +1,7 @@
 // Two panels that slide in from either side and lead to the single and the tenfold draw.
 #include "engine/scene/action.h"
 #include "game/inventory/shop/shop_windows.h"
+#include "game/roster/sougod/sougod_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -8,8 +9,8 @@ namespace {
 
 class UnitShopSpiderman : public View<> {
     void initWidget() override {
-        bind("pnlItem1", "pnlTouch1", "百里寻仙", "sys_sougod_lottery_one");
-        bind("pnlItem2", "pnlTouch2", "万里寻宗", "sys_sougod_lottery_ten");
+        bind("pnlItem1", "pnlTouch1", "百里寻仙", sys_sougod_lottery_one);
+        bind("pnlItem2", "pnlTouch2", "万里寻宗", sys_sougod_lottery_ten);
     }
 
     void onEnter() override {

@@ -135,7 +135,7 @@ void DetailSheet::bindGrowth(Widget& panel, ItemId itemId, bool isLeader) {
     int number = 0;
     for (const DisciplePage page : kGrowthPages) {
         Widget& button = panel.get(fmt::format("btnCZ{}", ++number));
-        const SystemId system = systemOf(button.getName(), "sys_disciple");
+        const SystemId system = systemOf(button.getName(), sys_disciple);
         button.setBright(model<OpenModel>().systemIsOpen(system));
         // The leader has the role's level.
         if (isLeader && page == DisciplePage::levelUp) button.setEnabled(false);

@@ -7,11 +7,13 @@
 #include "game/common/number_texts.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
+#include "game/inventory/gear/gear_widgets.h"
 #include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/open_model.h"
 #include "game/role/reddot/reddot_model.h"
 #include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_windows.h"
+#include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/runes/runes_model.h"
@@ -127,7 +129,7 @@ void LineupGear::showXinFa(LineupPlace place) {
 
 void LineupGear::fillExclusive(const Item& disciple) {
     const GoodsId equipId = config<GoodsRow>().at(disciple.goodsId).equipId;
-    const bool shown = equipId && model<OpenModel>().systemIsOpen(systemOf("btnZhuanShu", "sys_exclusive_equip"));
+    const bool shown = equipId && model<OpenModel>().systemIsOpen(systemOf("btnZhuanShu", sys_exclusive_equip));
     _screen.widget("pnlZS").setVisible(shown);
     if (!shown) return;
     auto& cell = _screen.child<ItemCell>("zsItemView");
@@ -161,15 +163,13 @@ void LineupGear::showBadges(bool runeMode) {
 
 void LineupGear::tapEquip(int slot) {
     const ItemId itemId = itemInSlot(grid().equips, slot);
-    viewMgr().showUI(itemId ? sys_equip_info : sys_equip_change,
-                     {.itemId = itemId, .disPos = grid().idx, .equPos = slot});
+    showAfresh(itemId ? sys_equip_info : sys_equip_change, {.itemId = itemId, .disPos = grid().idx, .equPos = slot});
 }
 
 void LineupGear::tapDaofa(int slot) {
     if (!model<OpenModel>().isFuncOpen(systemOf(daofaSlot(slot), sys_daofa_change))) return;
     const ItemId itemId = itemInSlot(grid().daofas, slot);
-    viewMgr().showUI(itemId ? sys_daofa_info : sys_daofa_change,
-                     {.itemId = itemId, .disPos = grid().idx, .dfPos = slot});
+    showAfresh(itemId ? sys_daofa_info : sys_daofa_change, {.itemId = itemId, .disPos = grid().idx, .dfPos = slot});
 }
 
 void LineupGear::tapRune(int slot) {

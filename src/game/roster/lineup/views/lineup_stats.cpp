@@ -9,6 +9,7 @@
 #include "game/role/role/role_config.h"
 #include "game/role/role/role_model.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/god_grid/god_grid_windows.h"
 #include "game/roster/lineup/lineup_hooks.h"
 #include "game/roster/lineup/lineup_member.h"
@@ -40,7 +41,7 @@ SystemId gateOf(int number) {
                                                                        {"imgR4", pop_master_view},
                                                                        {"imgR5", "sys_chengxian_main"},
                                                                        {"imgRW8", sys_lineup},
-                                                                       {"btnCZ7", "sys_disciple"},
+                                                                       {"btnCZ7", sys_disciple},
                                                                        {"imgBtn2", sys_god_grid_main}};
     return systemOf(gates[number - 1].first, gates[number - 1].second);
 }

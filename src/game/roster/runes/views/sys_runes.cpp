@@ -1,6 +1,7 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/bag/bag_windows.h"
+#include "game/inventory/equip/equip_windows.h"
 #include "game/role/open/open_model.h"
 #include "game/roster/recycle/recycle_tab.h"
 #include "game/roster/runes/runes_rules.h"
@@ -64,7 +65,7 @@ class SysRunes : public View<> {
     }
 
     void fillMore(Widget& panel, ItemId itemId) {
-        const SystemId system = systemOf("btnCZ1", "sys_equip_main");
+        const SystemId system = systemOf("btnCZ1", sys_equip_main);
         const bool isOpen = model<OpenModel>().systemIsOpen(system);
         button(panel, "btnCZ1").setEnabled(isOpen);
         button(panel, "btnCZ1").setTitleColor(Color::hex(isOpen ? 0xFBF4B4 : 0xC4B29E));
