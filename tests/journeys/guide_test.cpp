@@ -33,6 +33,24 @@ TEST(Guide, ATapOutsideTheHoleOnlyRipples) {
     EXPECT_EQ(game.server().received(M_NoviceGuide::reqGuide).back(), 2);
 }
 
+TEST(Guide, APopupOverItsTargetCanBeClosedAndTheFingerComesBack) {
+    Game game(withTutorial());
+    game.enter("newcomer");
+    awaitFinger(game);
+    viewMgr().showUI("pop_detainment_main");
+    game.tap("pop_detainment_main/btnClose");
+    game.waitFor(kGuideFinger);
+    EXPECT_EQ(currentGuideStep(), 1);
+}
+
+TEST(Guide, AStepThatLeadsToTheScreenAlreadyOpenIsPassed) {
+    Game game(withTutorial());
+    game.enter("newcomer");
+    awaitFinger(game);
+    model<GuideModel>().setCurGuideId(40);
+    EXPECT_TRUE(game.waitUntil([] { return currentGuideStep() == 41; }));
+}
+
 TEST(Guide, ALevelUpNamesTheOpenedSystemAndStartsItsGuide) {
     Game game(withTutorial());
     standin::Player& player = game.enter("newcomer");

@@ -38,6 +38,13 @@ ViewBase* shownWindow(std::string_view name) {
     return window ? window : viewMgr().findPermanentUI(name);
 }
 
+bool isUnderAPopup(const ViewBase& window) {
+    const std::vector<ViewBase*> windows = viewMgr().shownWindows();
+    const auto above = std::find(windows.rbegin(), windows.rend(), &window);
+    return std::any_of(windows.rbegin(), above,
+                       [](const ViewBase* other) { return other->row()->wtype == VC::POPUP && other->getMask(); });
+}
+
 // Lists keep hidden templates of the same names, so what is shown goes first.
 Node* findShown(const Node& parent, std::span<const std::string> path) {
     for (Node* node : parent.getChildren()) {
@@ -166,11 +173,15 @@ class PopGuideLayer : public View<> {
             if (_shade->hole.empty()) giveUp(fmt::format("{}界面不存在,引导ID == {}", windowName, row->id));
             return;
         }
+        // A hole over a popup would lead nowhere, and the shade would keep the player from closing it.
+        if (isUnderAPopup(*window)) return liftShade();
         Node* target = findWidget(*window, *row->click);
         if (!target) return giveUp(fmt::format("控件不存在,引导ID == {}", row->id));
         if (!target->isShown() && row->touchType != GuideTouch::hiddenWidget) {
             return giveUp(row->click->widget + "按钮是隐藏的!!");
         }
+        // The bottom bar's button of the screen that is open takes no taps; the step is as good as done.
+        if (window->getConfName() == win_botton.name && !target->isTouchEnabled()) return clickCB();
         auto* pressable = dynamic_cast<Widget*>(target);
         if (pressable && row->click->widget != kCloseButton && row->touchType != GuideTouch::hole) {
             pressable->setGuideCB(_hooks.guard([this] { clickCB(); }));
@@ -212,11 +223,14 @@ class PopGuideLayer : public View<> {
         cancelTimer("showClickAction");
         cancelTimer("checkWidgetPos");
         _hooks.renew();
+        liftShade();
+        widget("pnl_bg").setVisible(true);
+    }
+
+    void liftShade() {
         _shade->hole = {};
         _shade->setVisible(false);
-        widget("pnl_round").setVisible(false);
-        widget("pnl_talk").setVisible(false);
-        widget("pnl_bg").setVisible(true);
+        for (const char* name : {"pnl_round", "pnl_talk", "pnl_bg"}) widget(name).setVisible(false);
     }
 
     void onTouchPnlBgHandler(const Touch& touch) {
