@@ -37,8 +37,10 @@ void EnterRegistry::createCtrls() const {
 int EnterRegistry::sendLoads(Callback<std::string_view> onAnswered) {
     _onLoadAnswered = std::move(onAnswered);
     _loadCount = 0;
+    _loadsByStep.clear();
     _lacksVitalLoad = false;
     for (const auto& [step, send] : _loads) {
+        _sendingStep = step;
         _sendingVitalLoad = isVital(step);
         contain("load request", send);
     }
@@ -49,12 +51,18 @@ int EnterRegistry::sendLoads(Callback<std::string_view> onAnswered) {
 void EnterRegistry::noteRequest(Call& call) {
     if (!_onLoadAnswered) return;
     ++_loadCount;
+    ++_loadsByStep[_sendingStep];
     call.onAnswered = guard([count = _onLoadAnswered, name = call.message.name] { count(name); });
     if (!_sendingVitalLoad) return;
     call.onRefused = guard([this, onRefused = call.onRefused](ErrorCode code) {
         _lacksVitalLoad = true;
         onRefused(code);
     });
+}
+
+int EnterRegistry::loadsOf(LoadStep step) const {
+    const auto found = _loadsByStep.find(step);
+    return found == _loadsByStep.end() ? 0 : found->second;
 }
 
 void EnterRegistry::runEnterHooks() const {

@@ -19,6 +19,9 @@ public:
     void noteRequest(Call& call);
     // Whether the server has refused one of the loads that the game cannot be played without.
     bool lacksVitalLoad() const { return _lacksVitalLoad; }
+    // Whether a feature registered a load under the step, and how many requests it sent at the last enter.
+    bool hasLoad(LoadStep step) const { return _loads.contains(step); }
+    int loadsOf(LoadStep step) const;
     void runEnterHooks() const;
 
 private:
@@ -31,6 +34,8 @@ private:
     std::multimap<EnterStep, Callback<>> _hooks;
     Callback<std::string_view> _onLoadAnswered;  // Set only while the loads are going out.
     int _loadCount = 0;
+    std::map<LoadStep, int> _loadsByStep;
+    LoadStep _sendingStep{};
     bool _sendingVitalLoad = false;
     bool _lacksVitalLoad = false;
 };
