@@ -107,6 +107,17 @@ TEST_F(Storage, UserVariablesNeedARoleAndStayWithIt) {
     EXPECT_TRUE(restarted.getUserVar("speed").isNull());
 }
 
+TEST_F(Storage, VariablesThatCannotBeReadAreSetAsideBeforeTheNextWrite) {
+    for (const char* text : {"{\"speed\": 3", "[1, 2]"}) {
+        settingsStore().setString("7_1", text);
+        variables().setUserStoreKey("7_1");
+        EXPECT_TRUE(variables().getUserVar("speed").isNull());
+        variables().setUserVar("speed", 4);
+        EXPECT_EQ(settingsStore().getString("7_1.corrupt"), text);
+        EXPECT_EQ(settingsStore().getString("7_1"), R"({"speed":4})");
+    }
+}
+
 TEST_F(Storage, ADelegateHidesTheDeviceCopy) {
     struct Remote : DelegateBase {
         Json getVar(const VarKey& key) const override { return values[key.text]; }
