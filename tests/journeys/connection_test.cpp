@@ -3,12 +3,15 @@
 #include "app/client.h"
 #include "game/core/number/number_ctrl.h"
 #include "game/core/res_type.h"
+#include "game/inventory/bag/bag_model.h"
 #include "game/role/role/role_model.h"
 #include "net/session.h"
 #include "pb/auth.h"
 #include "pb/errors/system.h"
+#include "pb/mall.h"
 #include "standin/features/number.h"
 #include "support/game/game.h"
+#include "support/game/rewards.h"
 #include "ui/components/effect.h"
 
 namespace cloudstep {
@@ -17,9 +20,18 @@ namespace {
 using testing::ElementsAre;
 
 constexpr NumberType kCounter = NumberType::NUM_QDLF;
+constexpr GoodsId kStaminaPill{112001};
+constexpr std::string_view kPillRow = "sys_shop_hall/pnlTiao@体力丹";
 
 class Connection : public testing::Test {
 protected:
+    // Opens the mall and chooses one stamina pill, by taps; the purchase waits for its button.
+    void choosePillInTheMall() {
+        game.tap("win_botton/btnJishi");
+        game.tap("sys_shop_hall/btn3");
+        game.tap(std::string(kPillRow) + "/btnBuy");
+    }
+
     static void buyOne(Callback<> onBought = {}) {
         ctrl<NumberCtrl>().buyNumber({.numberType = kCounter, .amount = 1}, std::move(onBought));
     }
@@ -32,21 +44,26 @@ protected:
 };
 
 TEST_F(Connection, ALinkCutDuringAPurchaseIsMendedSilentlyAndBuysOnce) {
-    const Amount left = yuanbao() - model<NumberModel>().getBuyCost(kCounter);
-    server.cutDuring(M_Number::buyNumber);
-    buyOne();
-    game.expectToast("购买成功");
+    const Amount money = yuanbao();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    server.cutDuring(M_Mall::buyGoods);
+    game.tap("pop_good_buy/btnSure");
+    dismissRewards(game, "pop_tips_goods");
     EXPECT_FALSE(game.isShown("pop_reconnect"));
     EXPECT_EQ(server.count(M_Auth::reconnect), 1u);
-    EXPECT_EQ(server.count(M_Number::buyNumber), 1u);
-    EXPECT_EQ(purchases(), 1);
-    EXPECT_EQ(yuanbao(), left);
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(yuanbao(), money - 20);
+    game.expectText(kPillRow, "今日可购买34次");
     EXPECT_FALSE(viewMgr().isRequestShown());
 }
 
 TEST_F(Connection, WhileTheServerStaysAwayTheDialogAsksAndARetryResumesPlay) {
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    game.tap("pop_good_buy/btnSure");
     server.setAway(true);
-    buyOne();
     game.expectText("pop_reconnect", "网络连接失败,请检查网络后重试", 15);
     game.tap("pop_reconnect/@重 试");
     EXPECT_FALSE(game.isShown("pop_reconnect"));
@@ -54,9 +71,13 @@ TEST_F(Connection, WhileTheServerStaysAwayTheDialogAsksAndARetryResumesPlay) {
 
     server.setAway(false);
     game.tap("pop_reconnect/@重 试");
-    game.expectToast("购买成功");
-    EXPECT_EQ(purchases(), 1);
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    game.expectText(kPillRow, "今日可购买34次");
     EXPECT_EQ(game.client().bootCount(), 1);
+    game.tap("sys_shop_hall/btnClose");
+    game.waitFor("sys_main");
 }
 
 TEST_F(Connection, ASkippedPushIsFetchedAgainAndAllApplyInOrderAcrossTheLargestId) {
