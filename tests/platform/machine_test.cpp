@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "platform/audio_device.h"
@@ -7,6 +11,7 @@
 #include "platform/md5.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/tcp_socket.h"
 #include "platform/utf8.h"
 #include "platform/word_filter.h"
 #include "support/unit/faults.h"
@@ -87,6 +92,69 @@ TEST_F(Machine, ASoundSeeksAndReportsItsEndAndAMissingOneIsSilent) {
     }
     EXPECT_EQ(notices, 2);
     EXPECT_EQ(device.state(handle), AudioState::Unknown);
+}
+
+// The listener of the platform layer is for the stand-in, on IPv4 only; the game dials out over either family.
+int listenOnIpv6Loopback(int& port) {
+    const int handle = socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 address{
+        .sin6_family = AF_INET6, .sin6_port = 0, .sin6_flowinfo = 0, .sin6_addr = in6addr_loopback, .sin6_scope_id = 0};
+    socklen_t size = sizeof address;
+    if (handle < 0 || bind(handle, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(handle, 1) != 0) {
+        if (handle >= 0) ::close(handle);
+        return -1;
+    }
+    getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin6_port);
+    return handle;
+}
+
+bool connects(TcpSocket& socket) {
+    for (int wait = 0; wait < 400 && socket.state() == TcpSocket::State::Connecting; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return socket.state() == TcpSocket::State::Connected;
+}
+
+std::string receiveSome(TcpSocket& socket) {
+    std::string bytes;
+    for (int wait = 0; wait < 400 && bytes.empty() && socket.receive(bytes); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return bytes;
+}
+
+TEST_F(Machine, ASocketCarriesBytesOverBothFamiliesAndSaysWhyItClosed) {
+    TcpListener listener(0);
+    TcpSocket client;
+    client.connect("127.0.0.1", listener.port(), false);
+    ASSERT_TRUE(connects(client));
+    std::optional<TcpSocket> server;
+    for (int wait = 0; wait < 400 && !(server = listener.accept()); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(server);
+    EXPECT_TRUE(client.send("仙途"));
+    EXPECT_EQ(receiveSome(*server), "仙途");
+    server->close();
+    std::string rest;
+    for (int wait = 0; wait < 400 && client.receive(rest); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(client.error(), "closed");
+
+    int port = 0;
+    const int v6 = listenOnIpv6Loopback(port);
+    if (v6 < 0) GTEST_SKIP() << "no IPv6 loopback here";
+    TcpSocket overV6;
+    overV6.connect("::1", port, true);
+    EXPECT_TRUE(connects(overV6));
+    const int accepted = ::accept(v6, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    EXPECT_EQ(::send(accepted, "ok", 2, 0), 2);
+    EXPECT_EQ(receiveSome(overV6), "ok");
+    ::close(accepted);
+    ::close(v6);
 }
 
 }  // namespace
