@@ -5,12 +5,16 @@
 #include "engine/scene/color_layer.h"
 #include "engine/skin/skin.h"
 #include "platform/files.h"
+#include "runtime/server_time.h"
 #include "support/screen/screen.h"
 #include "ui/components/batch_label.h"
 #include "ui/components/bmpfont_text.h"
 #include "ui/components/chat_input_text_view.h"
+#include "ui/components/effect.h"
 #include "ui/components/war_fog.h"
+#include "ui/components/weather_map.h"
 #include "ui/icon_mgr.h"
+#include "ui/lookup.h"
 
 namespace cloudstep {
 namespace {
@@ -92,6 +96,81 @@ TEST_F(Components, AnIconWithoutAnImageIsItsKindsDefault) {
     skin().addFile("test.skin", "res/images/icon/test/{id}.png 40x40 large/{id}.png\nlarge/7.png 💊");
     EXPECT_EQ(kind(7), "res/images/icon/test/7.png");
     EXPECT_EQ(kind(6), "res/images/icon/test/1.png");
+}
+
+class MapWeather : public WeatherSource {
+public:
+    WeatherRecord weather() const override { return record; }
+    std::string seasonName() const override { return "春"; }
+    std::string mapName() const override { return "青云山"; }
+    bool isNight() const override { return false; }
+    DayChange dayChange() const override { return change; }
+    std::vector<std::string> weatherNames() const override { return {"小雨", "大雨"}; }
+    std::string weatherAnimation(int type) const override { return type == 2 ? "rain" : ""; }
+    double dayLength() const override { return 7200; }
+    bool openMiniMap() override {
+        ++miniMaps;
+        return hasMiniMap;
+    }
+
+    WeatherRecord record;
+    DayChange change{.seconds = 3725};
+    int miniMaps = 0;
+    bool hasMiniMap = false;
+};
+
+TEST_F(Components, TheWeatherPanelFollowsTheMapsDayAndItsWeather) {
+    layouts().define("map", R"(<Panel><WeatherPanel at="top-right" margin="16"/></Panel>)");
+    Widget& root = bench.addChild(layouts().load("map"));
+    root.setContentSize({720, 1280});
+    const auto effect = [&] {
+        const auto& shown = widget(root, "pnlWeatherEffect").getChildren();
+        return shown.size() == 1 ? std::string(dynamic_cast<Effect&>(*shown[0]).getAnimation()) : "";
+    };
+    {
+        WeatherMap clear(root.get("pnlWeather"));
+        EXPECT_EQ(text(root, "txtWeather").getString(), "晴天");
+        EXPECT_EQ(effect(), "sun");
+        screen.tap("bench/imgBg3");
+        screen.expectToast("地图没开启");
+    }
+
+    MapWeather map;
+    const std::int64_t now = serverTime().getTime();
+    map.record = {.gameTime = 86400 * 3 + 21600, .dayHour = 12, .featuresList = {{1, now + 99}, {2, now + 5}}};
+    setWeatherSource(map);
+    WeatherMap weather(root.get("pnlWeather"));
+    weather.update();
+    EXPECT_EQ(text(root, "txtMap").getString(), "青云山");
+    EXPECT_EQ(text(root, "txtSeason").getString() + text(root, "txtWeather").getString(), "春大雨");
+    EXPECT_EQ(text(root, "txtTime").getString(), "01:02:05");
+    EXPECT_FLOAT_EQ(widget(root, "imgRadoLine").getRotation(), 0);
+    EXPECT_FLOAT_EQ(weather.dialRotation(), 90);
+    EXPECT_EQ(effect(), "rain");
+    screen.shot("build/pictures/weather_panel.png");
+
+    // Half a real hour is a quarter of this map's day; the dial's first half turn takes the light half of it.
+    screen.wait(1800);
+    EXPECT_NEAR(widget(root, "imgRadoLine").getRotation(), 90, 0.5);
+    EXPECT_NEAR(weather.dialRotation(), 180, 0.5);
+    EXPECT_EQ(effect(), "sun");
+
+    map.change = {.polar = PolarTime::Night};
+    map.EVENT_UPDATE_WEATHER.fire(WeatherRecord{.gameTime = 0});
+    weather.update();
+    EXPECT_FLOAT_EQ(weather.dialRotation(), -90);
+    EXPECT_EQ(text(root, "txtTime").getString(), "晚上");
+    EXPECT_TRUE(widget(root, "imgNightBg").isVisible());
+    EXPECT_FALSE(widget(root, "imgDayBg").isVisible());
+
+    map.hasMiniMap = true;
+    screen.tap("bench/imgBg3");
+    EXPECT_EQ(map.miniMaps, 1);
+    EXPECT_EQ(widget(root, "imgWeatherBg").getScale(), 1);
+
+    weather.clearData();
+    map.EVENT_UPDATE_WEATHER.fire(WeatherRecord{.gameTime = 43200});
+    EXPECT_NEAR(widget(root, "imgRadoLine").getRotation(), -90, 1);
 }
 
 }  // namespace
