@@ -248,6 +248,28 @@ TEST_F(DiscipleJourney, PillsAreTakenUpToTheLimitOfTheDiscipleShown) {
     game.waitFor("sys_disciple");
 }
 
+TEST_F(DiscipleJourney, AScreenThatGoesDuringTheFlashLeavesTheRecordRightAndNothingOverTheList) {
+    change(2, {.refineLv = 5, .practice = 129});
+    const std::int64_t breakLv = dataOf(2).breakLv;
+    const std::int64_t refineLv = dataOf(2).refineLv;
+    const std::tuple<const char*, const char*, const char*> pages[] = {{"凌霜华+2", "btnCZ2", "btnTupo"},
+                                                                       {"凌霜华+3", "btnCZ5", "btnXL"}};
+    for (const auto& [row, action, button] : pages) {
+        SCOPED_TRACE(action);
+        openPage(row, action);
+        game.tap(page(button));
+        // As when a jump or a reboot takes the screen away while the flash still plays.
+        viewMgr().closeUI(sys_disciple_detailed);
+        game.wait(3);
+        EXPECT_FALSE(game.isShown(pop_topo_view_success) || game.isShown(pop_soulmaking_success));
+        EXPECT_TRUE(game.isShown("sys_disciple"));
+    }
+    EXPECT_EQ(dataOf(2).breakLv, breakLv + 1);
+    EXPECT_GT(dataOf(2).refineLv, refineLv);
+    openPage("凌霜华+3", "btnCZ2");
+    game.expectText(page("lblBeforeTitle"), "进阶+3");
+}
+
 TEST_F(DiscipleJourney, TopLevelsOfferNothingAndAScreenWhoseDiscipleIsGoneCloses) {
     change(1, {.breakLv = 8, .realmLv = 8, .refineLv = 20});
     viewMgr().showUI(sys_disciple_detailed);
