@@ -76,6 +76,19 @@ TEST(Guide, APutOffGuideThatNoLongerExistsIsDropped) {
     EXPECT_EQ(variables().getUserVar("daleyGuideLst").dump(), "[]");
 }
 
+TEST(Guide, APutOffGuideWithoutARowGivesWayToTheNextInLine) {
+    constexpr int kTaskLesson = 44;
+    Game game(withTutorial());
+    game.enter("newcomer");
+    awaitFinger(game);
+    model<GuideModel>().setDaleyGuideId(7777);
+    model<GuideModel>().setDaleyGuideId(kTaskLesson);
+    model<GuideModel>().setCurGuideId(kLastTutorialStep);
+    EXPECT_TRUE(
+        game.waitUntil([] { return currentGuideStep() >= kTaskLesson && currentGuideStep() < kLastTutorialStep; }));
+    EXPECT_EQ(variables().getUserVar("daleyGuideLst").dump(), "[]");
+}
+
 TEST(Guide, AStepWhoseWidgetIsMissingEndsTheGuide) {
     Game game(withTutorial());
     game.enter("veteran");

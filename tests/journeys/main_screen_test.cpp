@@ -83,6 +83,16 @@ TEST_F(MainScreen, ThePreviewTogglesItsBubbleAndSnapsToTheNearerSide) {
     EXPECT_GT(game.waitFor("sys_main/pnlXiaoShiBg").getWorldBox().origin().x, 0);
 }
 
+TEST_F(MainScreen, ThePreviewNamesWhatComesNextAndLeadsToTheCampaign) {
+    enterAtLevel(9);
+    game.tap("sys_main/pnlXiaoShiMore");
+    game.expectText("pop_xiao_shi/pnlTable", "[10级开启]");
+    EXPECT_FALSE(game.isShown("sys_main/pnlXiaoShiBg"));
+    game.tap("pop_xiao_shi/btnGo");
+    game.waitFor("sys_fuben");
+    EXPECT_FALSE(game.isShown("pop_xiao_shi"));
+}
+
 TEST_F(MainScreen, ItComesBackWhenAScreenOfTheBottomBarIsClosed) {
     game.enter("veteran");
     game.tap("win_botton/btnJishi");

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/battle_guard.h"
+#include "game/battle/battle_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/role/open/jump_ctrl.h"
+#include "game/role/open/open_const.h"
 #include "game/role/open/open_model.h"
 #include "game/role/open/open_windows.h"
 #include "game/role/role/role_model.h"
@@ -63,6 +65,26 @@ TEST(Gating, SystemsOpenAsTheLevelRises) {
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_TRUE(listed[0].open && listed[0].row->id == tasks && !listed[1].open);
     EXPECT_THAT(gating().getProViewDes().value(), testing::StartsWith("5级"));
+}
+
+// Twins share a window, yet each needs a system of its own for its rule.
+TEST(Gating, EveryPlacedButtonHasASystemOfItsOwn) {
+    Game game;
+    std::map<SystemId, std::string_view> owners;
+    const auto expectOwnSystem = [&owners](const OpenConst::KeyedButton& button) {
+        if (button.window.empty()) return;
+        const SystemId system = systemOf(button.widget(), button.window);
+        EXPECT_TRUE(system) << button.widget() << " of " << button.window << " has no function row";
+        const auto [owner, isNew] = owners.emplace(system, button.key);
+        EXPECT_TRUE(isNew) << button.key << " and " << owner->second << " share system " << system.value();
+    };
+    for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
+        for (const std::string_view key : OpenConst::UpBtnPos(row)) expectOwnSystem(OpenConst::mainButton(key));
+    }
+    for (const OpenConst::KeyedButton& button : OpenConst::BottonBtn()) expectOwnSystem(button);
+    for (const std::string_view button : {"btnTwoSpeed", "btnThreeSpeed", "btnSkip", "btnChat"}) {
+        EXPECT_TRUE(systemOf(button, sys_battle)) << button;
+    }
 }
 
 TEST(Gating, TheNotOpenTextNamesWhatIsMissing) {

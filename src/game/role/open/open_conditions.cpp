@@ -122,7 +122,9 @@ void OpenModel::addShowConditions() {
 void OpenModel::findMainButtons() {
     for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
         for (const std::string_view key : OpenConst::UpBtnPos(row)) {
-            if (!OpenConst::mainButton(key).window.empty()) _mainSystems[key] = mainSystem(key);
+            if (OpenConst::mainButton(key).window.empty()) continue;
+            if (!_mainSystems.emplace(key, mainSystem(key)).second)
+                fail("find err: main button {} is placed twice", key);
         }
     }
 }
