@@ -109,6 +109,8 @@ TEST(Rewards, ThirteenRevealSpeedUpOnATapAndOpenTheirDetails) {
     EXPECT_EQ(revealed(), 3U);
     game.expectText("pop_tips_goods_list/imgGoods1", "x5");
     game.expectText("pop_tips_goods_list/imgGoods2", "x20000");
+    // The merge works on the popup's own copy.
+    EXPECT_EQ(goods[0].amount, 2);
     game.tap("pop_tips_goods_list/pnlTouch");
     game.wait(0.9);
     EXPECT_GE(revealed(), 7U);

@@ -204,6 +204,8 @@ TEST(MallOffer, StopsAtWhatTheMoneyAndTheLimitAllow) {
     tiered.discount = {{5, 10}, {10, 20}};
     MallRow limited = tiered;
     limited.buyCount = 6;
+    MallRow plain;
+    plain.consume = {ResType::YUANBAO, 30};
     const struct {
         MallOffer offer;
         Amount wanted, money, count, cost;
@@ -212,6 +214,7 @@ TEST(MallOffer, StopsAtWhatTheMoneyAndTheLimitAllow) {
         {{tiered, MallType::mall, 9, 20}, 5, 100, 3, 80},  {{tiered, MallType::mall, 3, 10}, -9, 100, 1, 10},
         {{tiered, MallType::mall, 3, 10}, 2, 5, 1, 10},    {{limited, MallType::mall, 3, 10}, 11, 999, 3, 40},
         {{limited, MallType::mall, 6, 20}, 2, 999, 1, 20}, {{limited, MallType::jade, 0, 30}, 2, 999, 2, 60},
+        {{plain, MallType::mall, 0, 30}, 5, 100, 3, 90},   {{plain, MallType::mall, 0, 30}, 5, 20, 1, 30},
     };
     for (const auto& each : cases) {
         const BuyChoice choice = each.offer.pick(each.wanted, each.money);

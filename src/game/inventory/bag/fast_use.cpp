@@ -6,6 +6,7 @@
 #include "game/inventory/equip/equip_model.h"
 #include "game/role/role/role_model.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/roster/exclusive/quench_rules.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 
@@ -16,8 +17,7 @@ constexpr int kTopStarLevel = 50;
 constexpr int kPurple = 4;
 
 bool canQuench(const DiscipleData& disciple) {
-    const bool hasNextLevel = config<ExclusiveQuenchRow>().has(static_cast<int>(disciple.quenchLv) + 1);
-    if (!hasNextLevel) return false;
+    if (disciple.quenchLv >= QuenchLadder::topLevel()) return false;
     return disciple.isLeading || disciple.quality > kPurple ? disciple.recastLv > 0 : disciple.quality == kPurple;
 }
 
