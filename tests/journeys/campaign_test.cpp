@@ -8,8 +8,10 @@
 #include "game/role/role/role_model.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "pb/errors/levelgame.h"
+#include "pb/number.h"
 #include "standin/features/bag.h"
 #include "standin/features/campaign.h"
+#include "standin/features/number.h"
 #include "standin/features/role.h"
 #include "standin/server.h"
 #include "support/game/campaign_steps.h"
@@ -168,6 +170,44 @@ TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
     EXPECT_FALSE(game.isShown(pop_system_open));
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
     seeLevelUp();
+}
+
+TEST(Campaign, AResetThatCannotBeBoughtEndsInAPrompt) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    constexpr NumberType counter{1006};
+    const auto useUpTries = [&] {
+        game.serve([&] { standin::useTries(player, counter, standin::triesLeft(player, counter)); });
+    };
+    useUpTries();
+    game.serve([&] { standin::spend(player, {{ResType::YUANBAO, standin::countOf(player, ResType::YUANBAO) - 19}}); });
+    openChapter(game, 1);
+    openLevel(game, 6);
+    EXPECT_TRUE(game.isShown("pop_fuben_checkpoint/btnGo"));
+    game.tap("pop_fuben_checkpoint/btnResetNum");
+    game.expectText("pop_two_btn", "今日还可重置2次");
+    game.tap("pop_two_btn/@确  定");
+    game.expectText("pop_two_btn", "当前元宝不足");
+    game.tap("pop_two_btn/@再想想");
+    game.waitForGone("pop_two_btn");
+    EXPECT_EQ(game.server().count(M_Number::buyNumber), 0U);
+    viewMgr().closePopView();
+
+    game.serve([&] { standin::grant(player, {{ResType::YUANBAO, 1000}}); });
+    for (int reset = 1; reset <= 2; ++reset) {
+        openLevel(game, 6);
+        game.tap("pop_fuben_checkpoint/btnGo");
+        game.tap("pop_two_btn/@确  定");
+        game.expectToast("购买成功");
+        game.waitForGone("pop_fuben_checkpoint/btnResetNum");
+        viewMgr().closePopView();
+        useUpTries();
+    }
+    openLevel(game, 6);
+    game.tap("pop_fuben_checkpoint/btnResetNum");
+    game.expectToast("今日次数已用完");
+    EXPECT_FALSE(game.isShown(pop_fuben_checkpoint));
+    EXPECT_FALSE(game.isShown("pop_two_btn"));
 }
 
 TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {

@@ -164,5 +164,24 @@ TEST(CampaignWindows, AStoryWithLatinLettersIsTypedByWholeCharactersAndEnds) {
     EXPECT_FALSE(game.isShown("pop_chapter_preface"));
 }
 
+TEST(CampaignWindows, AScriptedStoryEndsAtATapOnThePictureOfItsStep) {
+    Game game;
+    game.enter("veteran");
+    Owner opener;
+    int taps = 0;
+    viewMgr().showUI(pop_fuben_juqing_1_3, {.onTapped = opener.guard([&] { ++taps; })});
+    viewMgr().updateData(pop_fuben_juqing_1_3, ScriptedStep::step1);
+    EXPECT_FALSE(game.isShown("pop_fuben_juqing_1_3/imgMerge")) << "it shows once the merge has played";
+    game.tap("pop_fuben_juqing_1_3/imgMerge");
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(game.isShown(pop_fuben_juqing_1_3));
+
+    viewMgr().showUI(pop_fuben_juqing_1_3);
+    viewMgr().updateData(pop_fuben_juqing_1_3, ScriptedStep::step2);
+    EXPECT_FALSE(game.isShown("pop_fuben_juqing_1_3/pnlMerge"));
+    game.tap("pop_fuben_juqing_1_3/imgZui");
+    EXPECT_FALSE(game.isShown(pop_fuben_juqing_1_3));
+}
+
 }  // namespace
 }  // namespace cloudstep
