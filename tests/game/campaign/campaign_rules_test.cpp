@@ -164,6 +164,15 @@ TEST(CampaignWindows, AStoryWithLatinLettersIsTypedByWholeCharactersAndEnds) {
     EXPECT_FALSE(game.isShown("pop_chapter_preface"));
 }
 
+TEST(CampaignWindows, AFirstVisitCutShortLeavesTheBottomBarFree) {
+    Game game;
+    game.enter("newcomer");
+    ASSERT_TRUE(model<FubenModel>().getIsNoEnableMinBtn()) << "the opening plays";
+    viewMgr().closeUI(sys_fuben);
+    game.wait(1);
+    EXPECT_FALSE(model<FubenModel>().getIsNoEnableMinBtn());
+}
+
 TEST(CampaignWindows, AScriptedStoryEndsAtATapOnThePictureOfItsStep) {
     Game game;
     game.enter("veteran");
