@@ -88,6 +88,35 @@ TEST(Packets, HaveBigEndianHeadsAndCompressOnlyLongBodies) {
     }
 }
 
+TEST(Requests, IdsStartAgainAfter32767AndPassOverOnesStillPending) {
+    Services services;
+    services.provide<Clock, ManualClock>();
+    Owner owner;
+    std::vector<std::int64_t> answered;
+    const auto ask = [&](std::int64_t number) {
+        session().request(M_Game::test, number,
+                          owner.guard([&answered, number](std::int64_t) { answered.push_back(number); }));
+    };
+    const auto answer = [](int requestId) {
+        service<NetMsg>().onReceiveC2S({.messageId = M_Game::test.id, .serial = requestId});
+    };
+    ask(1);  // It waits all along, under the id 1.
+    for (int requestId = 2; requestId <= kLargestSerial; ++requestId) {
+        ask(requestId);
+        answer(requestId);
+    }
+    ask(0);
+    answer(2);
+    answer(1);
+    ASSERT_EQ(answered.size(), size_t{kLargestSerial + 1});
+    EXPECT_THAT(std::vector(answered.end() - 3, answered.end()), ElementsAre(kLargestSerial, 0, 1));
+
+    session().reset();
+    ask(5);
+    answer(1);
+    EXPECT_EQ(answered.back(), 5);
+}
+
 TEST_F(SessionTest, RepliesAndRefusalsReachTheirRequestsEvenInPieces) {
     server.split(M_Game::test);
     server.refuse(M_Game::test, AuthError::banAccount);
