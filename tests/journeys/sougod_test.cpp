@@ -200,6 +200,22 @@ TEST(DrawJourney, AFailedDrawReturnsToIdleAndAPaidOneIsAlwaysShown) {
     EXPECT_EQ(game.server().count(M_Searchgod::searchGod), 3U);
 }
 
+// The server is not ours: a reply that names no disciple is a failed draw, not a popup of nobody.
+TEST(DrawJourney, AReplyThatNamesNoDiscipleIsAFailedDraw) {
+    Game game;
+    game.enter("veteran");
+    SougodModel& draws = model<SougodModel>();
+    Owner listener;
+    int failed = 0;
+    draws.EVENT_DRAW_FAILED.subscribe(listener.guard([&] { ++failed; }));
+    draws.beginDraw();
+    draws.setDateGood({}, {.searchTimes = 1, .searchType = SOUGODID::ONE});
+    draws.showSouResultView();
+    game.wait(1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(game.isShown(pop_sougod_get_one));
+}
+
 TEST(DrawJourney, TheWheelScreenDrawsOnceAfterThreePicks) {
     Game game;
     game.enter("veteran");
