@@ -95,6 +95,33 @@ TEST_F(DaofaJourney, AScreenCoveredInMidAnimationLosesNothingAndLocksNothing) {
     game.expectText("sys_daofa_info/lbl_rfnLv", "4/");
 }
 
+TEST_F(DaofaJourney, AScreenClosedBeforeOrAfterTheReplyGainsExactlyOnce) {
+    int gains = 0;
+    Owner owner;
+    model<BagModel>().EVENT_DAOFA_STRENGTH.subscribe(owner.guard([&](ItemId) { ++gains; }));
+    openLeadersDaofa("btn_stre");
+    game.tap(upgrade("btn_auto"));
+    game.server().delay(M_DaoFa::reqItemsStre, 0.5);
+    game.tap(upgrade("btn_dunwu"));
+    viewMgr().closeUI(sys_daofa_strong_main);
+    game.awaitReplies();
+    game.wait(3);
+    EXPECT_EQ(leaders().streExp, 500);
+    EXPECT_EQ(gains, 1);
+
+    game.tap("sys_lineup/pnlWG1");
+    game.tap("sys_daofa_info/btn_stre");
+    game.wait(0.5);
+    game.tap(upgrade("btn_auto"));
+    game.tap(upgrade("btn_dunwu"));
+    game.awaitReplies();
+    EXPECT_EQ(gains, 1) << "the screen's flight of books comes first";
+    viewMgr().closeUI(sys_daofa_strong_main);
+    EXPECT_EQ(gains, 2);
+    game.wait(3);
+    EXPECT_EQ(gains, 2);
+}
+
 TEST_F(DaofaJourney, JingyanShowsItsResultAfterBothEffectAndReply) {
     openLeadersDaofa("btn_refine");
     game.server().refuse(M_DaoFa::daoFaRefine, DaoFaError::itemNumNot);
