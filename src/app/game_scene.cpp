@@ -9,6 +9,7 @@
 #include "game/account/update/update_windows.h"
 #include "game/battle/offline_battle.h"
 #include "game/common/dialog/dialog_windows.h"
+#include "game/core/desktop_start.h"
 #include "game/core/game_ctrl.h"
 #include "game/core/global_value_ctrl.h"
 #include "game/editor/devtools/devtools_windows.h"
@@ -49,9 +50,13 @@ void GameScene::start() {
     }
     preStart();
     if (buildFlags().OFFLINE) return startOfflineBattle();
-    if (device().isPC() && buildFlags().RES_PATH_EDIT) {
-        viewMgr().showUI(pop_res_path_check);
-        return;
+    if (device().isPC()) {
+        if (buildFlags().BATTLE_EDIT && startDesktopTool(DesktopTool::battleEditor)) return;
+        if (buildFlags().BATTLE_EDIT_PLAYER && startDesktopTool(DesktopTool::battlePlayer)) return;
+        if (buildFlags().RES_PATH_EDIT) {
+            viewMgr().showUI(pop_res_path_check);
+            return;
+        }
     }
     viewMgr().showUI(sys_update);
     updateMgr().checkVersion(guard([this](bool upToDate) { upToDate ? showLogin() : runUpdate(); }), kFirstCheckDelay);

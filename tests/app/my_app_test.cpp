@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "game/common/dialog/dialog_windows.h"
+#include "game/core/desktop_start.h"
 #include "platform/fault.h"
 #include "runtime/device.h"
 #include "support/game/game.h"
@@ -27,6 +28,16 @@ TEST(MyApp, AHundredRebootsLeakNothing) {
     const size_t warm = rebootTimes(20);
     EXPECT_LT(rebootTimes(100), warm + 16 * 1024);
     EXPECT_EQ(game.client().bootCount(), 121);
+}
+
+TEST(MyApp, ADesktopBuildForAToolStartsInItOrAsUsualWithoutIt) {
+    Game game({.device = {.platform = Platform::Windows, .frameWidth = 1280, .frameHeight = 720},
+               .settings = {"BATTLE_EDIT=true"}});
+    game.waitFor("sys_login");
+    addDesktopStart(DesktopTool::battleEditor, [] { viewMgr().showUI(pop_one_btn, {.desc = "技能编辑器"}); });
+    EXPECT_FALSE(startDesktopTool(DesktopTool::battlePlayer));
+    EXPECT_TRUE(startDesktopTool(DesktopTool::battleEditor));
+    game.expectText("pop_one_btn", "技能编辑器");
 }
 
 TEST(MyApp, OnlyARealMemoryWarningMarksThePhone) {
