@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/skeleton/skeleton_data.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/report/report_parser.h"
 #include "game/battle/skill/battle_cfg.h"
 #include "game/battle/skill/heti_event.h"
 #include "game/battle/skill/mul_seq_player.h"
+#include "game/battle/unit/buff_config.h"
 #include "game/battle/unit_config.h"
 #include "platform/fault.h"
 #include "reportmaker/report_maker.h"
@@ -170,6 +172,96 @@ TEST_F(BattleReports, AShowsBlocksCanBeSwitchedOffAndItsNumbersBeTexts) {
     EXPECT_EQ(stage.roleCtrl.main.speed, 1200);
     EXPECT_TRUE(stage.effectCtrl.empty());
     EXPECT_FALSE(stage.stageEnd.active);
+}
+
+// The showcase is what the playback tests and the tour watch, so it must hold one of everything.
+TEST_F(BattleReports, TheShowcaseHoldsEveryActionShowAndBuffAndASecondWave) {
+    const BattleReport report = showcaseReport();
+    const BattleCfg shows;
+    std::set<CONDUCT_ACTION_TYPE> actions;
+    std::set<SKILL_SHOW_TYPE> showTypes;
+    std::set<SKILL_TRAGET_TYPE> targetTypes;
+    std::set<HURT_TYPE> hurtTypes;
+    std::set<BUFF_SHOW_TYPE> buffShows;
+    std::set<BUFF_DATA_TYPE> buffData;
+    std::function<void(const ReportActions&)> walk = [&](const ReportActions& list) {
+        for (const ReportAction& action : list) {
+            actions.insert(action.getTypes());
+            if (const auto* use = std::get_if<UseSkill>(&action.data)) {
+                const int showId = use->skillShowId.value_or(config<SkillRow>().at(use->skillId.value()).skillShowId);
+                const SkillShow* show = shows.getSkillData(showId);
+                ASSERT_TRUE(show) << showId;
+                showTypes.insert(show->skillShowType);
+                targetTypes.insert(show->skillTargetType);
+                for (const TargetDamage& target : use->mid.targets) {
+                    for (const DamageSegment& seg : target.segs) hurtTypes.insert(seg.type);
+                }
+                walk(use->pre);
+                walk(use->after);
+            }
+            if (const auto* buff = std::get_if<AddBuff>(&action.data)) {
+                const BuffRow& row = config<BuffRow>().at(buff->buffConfId);
+                if (row.showId) buffShows.insert(config<BuffShowRow>().at(*row.showId).type);
+            }
+            if (const auto* tick = std::get_if<ExecBuff>(&action.data)) buffData.insert(tick->buffDataType);
+        }
+    };
+    for (const TeamRound& teamRound : report.teamRound) {
+        walk(teamRound.roundData.prepare);
+        for (const ReportActions& round : teamRound.roundData.rounds) walk(round);
+    }
+    for (const ReportActions& round : report.dynamicRounds) walk(round);
+
+    EXPECT_EQ(actions.size(), 15U);
+    // The whole-camp move is played only through the fake action, never from a report.
+    for (const auto type :
+         {SKILL_SHOW_TYPE::NORMAL, SKILL_SHOW_TYPE::SKILL, SKILL_SHOW_TYPE::HETI, SKILL_SHOW_TYPE::ZHANGMEN}) {
+        EXPECT_TRUE(showTypes.contains(type)) << static_cast<int>(type);
+    }
+    EXPECT_EQ(targetTypes.size(), 3U);
+    EXPECT_EQ(hurtTypes.size(), 5U);
+    EXPECT_EQ(buffShows.size(), 7U);
+    EXPECT_EQ(buffData.size(), 6U);
+    ASSERT_EQ(report.teamRound.size(), 2U);
+    EXPECT_EQ(report.teamRound[1].whichTeam.value().index, 2);
+    EXPECT_EQ(report.defender.size(), 2U);
+}
+
+// The shows wait on these animations' bones and events, which their files must therefore hold.
+TEST_F(BattleReports, TheCombinedAndPreShowAnimationsHoldTheirBonesAndEvents) {
+    const BattleCfg shows;
+    int combined = 0;
+    for (const auto& [showId, show] : shows.getConfig()) {
+        if (show.skillShowType != SKILL_SHOW_TYPE::HETI) continue;
+        const std::string id = shows.findHeTiId(showId);
+        SCOPED_TRACE(fmt::format("show {}, animation {}", showId, id));
+        const auto data = readSkeleton(fmt::format("res/anim/heti/{0}/{0}.json", id));
+        for (const auto& bone : HETI_BONES.attackers) EXPECT_GE(data->findBone(bone), 0) << bone;
+        const SkeletonData::Animation* animation = data->findAnimation("skill_fit");
+        ASSERT_TRUE(animation);
+        const auto hits = std::ranges::count_if(animation->events, [](const SkeletonData::KeyEvent& event) {
+            const std::optional<HetiEvent> parsed = parseHetiEvent(event.name);
+            return parsed && parsed->kind == HetiEvent::Kind::Hp;
+        });
+        EXPECT_EQ(hits, show.segmentCount());
+        ++combined;
+    }
+    EXPECT_GT(combined, 0);
+
+    for (const auto& [effect, animation, bone, events] :
+         {std::tuple{5888, "effect", "bone_model_right", std::array{"evt_model_right", "evt_model_r_alpha"}},
+          {5150, "effect_1", "bone_model_right", std::array{"evt_model_right", "evt_model_r_alpha"}},
+          {5150, "effect_2", "bone_model_right", std::array{"evt_model_right", "evt_model_r_alpha"}},
+          {5151, "effect", "bone_model_left", std::array{"evt_model_left", "evt_model_l_alpha"}}}) {
+        SCOPED_TRACE(fmt::format("effect {} {}", effect, animation));
+        const auto data = readSkeleton(fmt::format("res/anim/effect/{0}/{0}.json", effect));
+        EXPECT_GE(data->findBone(bone), 0);
+        const SkeletonData::Animation* played = data->findAnimation(animation);
+        ASSERT_TRUE(played);
+        std::vector<std::string> names;
+        for (const SkeletonData::KeyEvent& event : played->events) names.push_back(event.name);
+        EXPECT_THAT(names, testing::IsSupersetOf(events));
+    }
 }
 
 TEST(SkillSequence, ThePlanGivesEachTargetARange) {
