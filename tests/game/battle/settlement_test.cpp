@@ -6,6 +6,7 @@
 
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_mgr.h"
+#include "game/battle/report/battle_report.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
 #include "game/challenges/trial/trial_windows.h"
@@ -107,6 +108,39 @@ TEST_F(Settling, AnUnreadableReportStillClearsTheGuard) {
         EXPECT_TRUE(faults.mention("battle report")) << text;
         EXPECT_FALSE(battle().getIsInBatter()) << text;
         EXPECT_FALSE(game.isShown("sys_battle")) << text;
+    }
+}
+
+TEST_F(Settling, AReportNamingWhatIsUnknownIsLoggedAndStillSettles) {
+    const auto changed = [&](auto change) {
+        BattleReport report = decodeReport(Json::parse(record.report, "record"));
+        change(report);
+        return report;
+    };
+    const auto firstAction = [](BattleReport& report) -> ReportAction& {
+        return report.teamRound.at(0).roundData.rounds.at(0).at(0);
+    };
+    const std::vector<std::pair<BattleReport, std::string>> cases{
+        {changed([&](auto& report) { firstAction(report) = {RoleDead{UnitId(99)}}; }), "unit not found:99"},
+        {changed([&](auto& report) { std::get<UseSkill>(firstAction(report).data).skillId = 999; }), "skillId:999"},
+        {changed([](auto& report) {
+             BattleMember& member = report.attacker[0].members[0];
+             member.confId.reset();
+             member.modelId = "777";
+         }),
+         "模型id:777"},
+    };
+    for (const auto& [report, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        const ExpectedFaults faults;
+        addSettlement(GAME_TYPED::LINGFU, {.onPlaybackEnd = note("result"), .onRealEnd = note("real end")});
+        battle().startBattle(report, GAME_TYPED::LINGFU);
+        awaitPlaybackEnd();
+        EXPECT_TRUE(faults.mention(complaint)) << testing::PrintToString(faults.texts);
+        EXPECT_THAT(std::exchange(steps, {}), ElementsAre("result"));
+        battle().closeCacheView();
+        EXPECT_THAT(std::exchange(steps, {}), ElementsAre("real end"));
+        EXPECT_FALSE(battle().getIsInBatter());
     }
 }
 
