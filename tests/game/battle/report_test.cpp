@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/skeleton/skeleton_data.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/report/report_parser.h"
@@ -65,6 +67,18 @@ TEST_F(BattleReports, EveryRecordSurvivesTheRoundTrip) {
         const Json json = encodeReport(report);
         EXPECT_EQ(encodeReport(decodeReport(Json::parse(json.dump()))).dump(), json.dump());
     }
+}
+
+// The stored files are written by make_reports; one that was not run again after a change of the maker shows here.
+TEST_F(BattleReports, TheStoredReportsAreTheMakersOwn) {
+    const auto stored = [](const std::string& path) {
+        std::ifstream file(path);
+        return Json::parse(std::string(std::istreambuf_iterator<char>(file), {}), path).dump();
+    };
+    EXPECT_EQ(stored("res/db/local_report/showcase_report.json"), encodeReport(showcaseReport()).dump());
+    EXPECT_EQ(stored("res/db/battleReport_temp.json"), encodeReport(offlineReport()).dump());
+    EXPECT_EQ(stored("res/db/local_report/xuzhang_report.json"),
+              encodeReport(prologueReport()).set("transform", "local_report_trans").dump());
 }
 
 TEST_F(BattleReports, NoIdLeadsOutOfItsFolder) {
