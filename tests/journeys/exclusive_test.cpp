@@ -140,6 +140,16 @@ TEST_F(ExclusiveJourney, LosingLeavesThePieceLocked) {
     EXPECT_FALSE(game.isShown("sys_exclusive_forge/btnTupo"));
 }
 
+TEST_F(ExclusiveJourney, ATappedQilingKeepsTheOthersWaitingUntilItsChallengeOpens) {
+    openForge(3, 1);
+    game.awaitReplies();
+    game.tap("sys_exclusive_forge/btn");
+    game.tap("sys_exclusive_qiling/pnlCell1/pnlItem1");
+    EXPECT_FALSE(game.canTap("sys_exclusive_qiling/pnlCell1/pnlItem2"));
+    game.waitFor(pop_exclusive_qiling_changle);
+    EXPECT_EQ(game.findAll("pop_exclusive_qiling_changle").size(), 1U);
+}
+
 TEST_F(ExclusiveJourney, TheForgePagesAndKeepsToFiveStones) {
     game.tap("sys_exclusive_equip/pnl_cell1#1/itemView");
     game.waitFor("pop_exclusive_details/btnCZ/redDot");
