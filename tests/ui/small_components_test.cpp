@@ -171,6 +171,14 @@ TEST_F(Components, TheWeatherPanelFollowsTheMapsDayAndItsWeather) {
     weather.clearData();
     map.EVENT_UPDATE_WEATHER.fire(WeatherRecord{.gameTime = 43200});
     EXPECT_NEAR(widget(root, "imgRadoLine").getRotation(), -90, 1);
+
+    // The screen may go before the panel's owner does.
+    map.record.featuresList = {{2, serverTime().getTime() + 5}};
+    const auto orphan = std::make_unique<WeatherMap>(root.get("pnlWeather"));
+    root.removeFromParent();
+    screen.step();
+    map.EVENT_UPDATE_WEATHER.fire(WeatherRecord{});
+    screen.wait(6);
 }
 
 }  // namespace

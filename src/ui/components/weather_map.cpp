@@ -30,15 +30,16 @@ void setWeatherSource(WeatherSource& source) {
     service<WeatherSources>().source = source;
 }
 
-WeatherMap::WeatherMap(Widget& panel) : _panel(panel) {
+WeatherMap::WeatherMap(Widget& panel) : _panel(&panel) {
     getUIChild("imgBg3").onTouch(guard([this](const TouchEvent& touch) { touched(touch); }));
     if (WeatherSource* map = source()) {
-        _listener =
-            map->EVENT_UPDATE_WEATHER.subscribe(guard([this](const WeatherRecord& record) { updateWeather(record); }));
+        _listener = map->EVENT_UPDATE_WEATHER.subscribe(guard([this](const WeatherRecord& record) {
+            if (_panel) updateWeather(record);
+        }));
     }
     buildDial();
     updateWeather(source() ? source()->weather() : WeatherRecord{});
-    text(_panel, "txtMap").setString(source() ? source()->mapName() : "");
+    text(*_panel, "txtMap").setString(source() ? source()->mapName() : "");
 }
 
 WeatherMap::~WeatherMap() {
@@ -46,7 +47,7 @@ WeatherMap::~WeatherMap() {
 }
 
 Widget& WeatherMap::getUIChild(std::string_view name) {
-    return widget(_panel, name);
+    return widget(*_panel, name);
 }
 
 void WeatherMap::clearData() {
@@ -107,7 +108,7 @@ void WeatherMap::updateWeather(const WeatherRecord& record) {
     showIcon();
 
     const std::vector<std::string> names = map ? map->weatherNames() : std::vector<std::string>{};
-    text(_panel, "txtWeather").setString(names.empty() ? "晴天" : names.back());
+    text(*_panel, "txtWeather").setString(names.empty() ? "晴天" : names.back());
 }
 
 void WeatherMap::showNight(bool night) {
@@ -127,7 +128,9 @@ void WeatherMap::showIcon() {
             const std::string name = map->weatherAnimation(feature.type);
             if (name.empty() || now >= feature.expiredAt) continue;
             animation = name;
-            _iconTimer = timerAfter(static_cast<double>(feature.expiredAt - now), [this] { showIcon(); });
+            _iconTimer = timerAfter(static_cast<double>(feature.expiredAt - now), [this] {
+                if (_panel) showIcon();
+            });
             break;
         }
     }
@@ -139,9 +142,9 @@ void WeatherMap::showIcon() {
 
 void WeatherMap::update() {
     WeatherSource* map = source();
-    text(_panel, "txtSeason").setString(map ? map->seasonName() : "");
+    text(*_panel, "txtSeason").setString(map ? map->seasonName() : "");
     const DayChange change = map ? map->dayChange() : DayChange{};
-    Text& time = text(_panel, "txtTime");
+    Text& time = text(*_panel, "txtTime");
     if (change.polar != PolarTime::None) {
         const bool night = change.polar == PolarTime::Night;
         time.setString(night ? "晚上" : "白天");

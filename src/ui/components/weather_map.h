@@ -91,7 +91,8 @@ private:
     void showNight(bool night);
     void showIcon();
 
-    Widget& _panel;
+    // The window that shows the panel may close before its owner lets this go.
+    Weak<Widget> _panel;
     Node* _dial = nullptr;
     WeatherRecord _record;
     ListenerId _listener = 0;
