@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/widgets/loading_bar.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/skill/battle_cfg.h"
 #include "game/battle/stage/battle_stage.h"
+#include "game/battle/unit/model_ui.h"
 #include "game/battle/unit/unit.h"
+#include "game/battle/unit/unit_model.h"
 #include "game/role/guide/story_windows.h"
 #include "reportmaker/ledger.h"
 #include "reportmaker/script_words.h"
@@ -92,8 +95,15 @@ protected:
         for (const SideEnd* side : {&report.battleEnd->attacker, &report.battleEnd->defender}) {
             for (const BattleMember& member : side->members) {
                 SCOPED_TRACE(fmt::format("unit {}", member.uid));
-                EXPECT_EQ(unit(member.uid).getHp(), member.attributes.front().value);
-                EXPECT_EQ(unit(member.uid).attr().usedDeadAction, member.dead);
+                const Unit& shown = unit(member.uid);
+                EXPECT_EQ(shown.getHp(), member.attributes.front().value);
+                EXPECT_EQ(shown.attr().usedDeadAction, member.dead);
+                // What the player reads off the head bar.
+                const auto* bar = dynamic_cast<const LoadingBar*>(shown.getModel().getHeadUI().findByName("hpBar"));
+                ASSERT_TRUE(bar);
+                const double room = std::max<std::int64_t>(shown.attr().hpmax, 1);
+                const double left = std::clamp<std::int64_t>(shown.getHp(), 0, shown.attr().hpmax - shown.getShield());
+                EXPECT_NEAR(bar->getPercent(), 100 * left / room, 0.01);
                 EXPECT_TRUE(member.dead || unit(member.uid).getModel().getOpacity() == 255);
             }
         }
