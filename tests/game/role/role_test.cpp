@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/battle_guard.h"
+#include "game/campaign/fuben/fuben_ctrl.h"
+#include "game/campaign/fuben/fuben_model.h"
 #include "game/role/open/open_windows.h"
 #include "game/role/role/role_ctrl.h"
+#include "game/role/task/task_model.h"
 #include "runtime/variable.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/campaign.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "support/game/game.h"
@@ -34,6 +38,33 @@ TEST(Role, TheVeteranEntersWithWhatTheServerHolds) {
     EXPECT_FALSE(role().getTitleInfo().list.empty());
     EXPECT_TRUE(role().getHeadFrameOpen(104));
     EXPECT_FALSE(role().getHeadFrameOpen(103));
+}
+
+TEST(Role, TheVeteransStagesTasksAndVipAreThoseOfTheServer) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    EXPECT_EQ(role().getVipLv(), game.server().run([&] { return standin::vipLevelOf(player); }));
+
+    for (const ChapterRecord& chapter : model<FubenModel>().getChapterData()) {
+        ctrl<FubenCtrl>().reqLevelsByChapters(chapter.chapterId);
+    }
+    game.awaitReplies();
+    const std::vector<LevelId> cleared = game.server().run([&] { return standin::clearedLevels(player); });
+    ASSERT_FALSE(cleared.empty());
+    for (const LevelRow& level : config<LevelRow>()) {
+        EXPECT_EQ(model<FubenModel>().isLevelCustom(level.id), std::ranges::find(cleared, level.id) != cleared.end())
+            << level.id.value();
+    }
+
+    for (const TaskType type : {TaskType::MRRW, TaskType::SXCJ}) {
+        const M_Task::TaskList* listed = model<TaskModel>().getTsDataGroup(type);
+        ASSERT_TRUE(listed && !listed->list.empty());
+        for (const TaskRecord& task : listed->list) {
+            const int taskId = static_cast<int>(*task.taskId);
+            EXPECT_EQ(*task.complete, game.server().run([&] { return standin::isTaskComplete(player, taskId); }))
+                << taskId;
+        }
+    }
 }
 
 TEST(Role, TheDetailSetsTheClock) {
