@@ -64,11 +64,13 @@ TEST_F(EquipJourney, APieceIsChosenWornStrengthenedAndSwipedPast) {
     game.expectText(upgrade("lbl_curLv"), "1/100");
     const Amount silver = held(ResType::SILBER);
     game.tap(upgrade("btn_five"));
+    const Amount spent = silver - held(ResType::SILBER);
+    EXPECT_GT(spent, 0);
+    EXPECT_EQ(spent, dataOf(hat).totalConsume);
+    game.expectText("win_top/yinbi/txtChange", fmt::format("-{}", spent));
     game.waitFor("*/@强化5次");
     EXPECT_GE(dataOf(hat).level, 6);
     game.expectText(upgrade("lbl_curLv"), fmt::format("{}/100", *dataOf(hat).level));
-    EXPECT_EQ(held(ResType::SILBER), silver - dataOf(hat).totalConsume);
-    EXPECT_LT(held(ResType::SILBER), silver);
 
     game.drag(upgrade("PageView_1"), {-20, 0});
     game.wait(0.5);
