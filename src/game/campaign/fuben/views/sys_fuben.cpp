@@ -303,7 +303,8 @@ class SysFuben : public View<ChapterMapArgs> {
         if (guide().getIsInGuide() || !_fuben.isOpenSoftGuid()) return;
         timerRepeats(SoftHand::kSeconds, "hand", [this] {
             Node* newest = getUIChild(fillText("pnlChapter$1", chapterCount()));
-            if (newest) _hand.show(*newest, {leftOf(chapterCount()) + 190, 110});
+            // On the chapter's picture, clear of its name and number below.
+            if (newest) _hand.show(*newest, {leftOf(chapterCount()) + 190, 215});
         });
     }
 
