@@ -206,15 +206,18 @@ TEST(MallOffer, StopsAtWhatTheMoneyAndTheLimitAllow) {
     limited.buyCount = 6;
     MallRow plain;
     plain.consume = {ResType::YUANBAO, 30};
+    MallRow plainLimited = plain;
+    plainLimited.buyCount = 10;
     const struct {
         MallOffer offer;
         Amount wanted, money, count, cost;
     } cases[] = {
-        {{tiered, MallType::mall, 3, 10}, 6, 100, 6, 100}, {{tiered, MallType::mall, 3, 10}, 6, 90, 5, 80},
-        {{tiered, MallType::mall, 9, 20}, 5, 100, 3, 80},  {{tiered, MallType::mall, 3, 10}, -9, 100, 1, 10},
-        {{tiered, MallType::mall, 3, 10}, 2, 5, 1, 10},    {{limited, MallType::mall, 3, 10}, 11, 999, 3, 40},
-        {{limited, MallType::mall, 6, 20}, 2, 999, 1, 20}, {{limited, MallType::jade, 0, 30}, 2, 999, 2, 60},
-        {{plain, MallType::mall, 0, 30}, 5, 100, 3, 90},   {{plain, MallType::mall, 0, 30}, 5, 20, 1, 30},
+        {{tiered, MallType::mall, 3, 10}, 6, 100, 6, 100},      {{tiered, MallType::mall, 3, 10}, 6, 90, 5, 80},
+        {{tiered, MallType::mall, 9, 20}, 5, 100, 3, 80},       {{tiered, MallType::mall, 3, 10}, -9, 100, 1, 10},
+        {{tiered, MallType::mall, 3, 10}, 2, 5, 1, 10},         {{limited, MallType::mall, 3, 10}, 11, 999, 3, 40},
+        {{limited, MallType::mall, 6, 20}, 2, 999, 1, 20},      {{limited, MallType::jade, 0, 30}, 2, 999, 2, 60},
+        {{plain, MallType::mall, 0, 30}, 5, 100, 3, 90},        {{plain, MallType::mall, 0, 30}, 5, 20, 1, 30},
+        {{plainLimited, MallType::mall, 0, 30}, 5, 100, 3, 90},
     };
     for (const auto& each : cases) {
         const BuyChoice choice = each.offer.pick(each.wanted, each.money);
