@@ -153,13 +153,20 @@ TEST(CampaignWindows, TheStarRankingIgnoresOtherRankings) {
 TEST(CampaignWindows, AStoryWithLatinLettersIsTypedByWholeCharactersAndEnds) {
     Game game;
     game.enter("veteran");
-    dbMgr().replaceTable("level_chapter_story", R"([{"id": 11, "des": "第1天，ab下山"}])");
+    // 17 bytes: steps of three bytes would split characters and never reach the end.
+    const std::string story = "第1天，a下山";
+    dbMgr().replaceTable("level_chapter_story", R"([{"id": 11, "des": "第1天，a下山"}])");
     viewMgr().showUI(pop_chapter_preface, {.chapterId = ChapterId(1000)});
+    std::vector<std::string> shown{""};
     EXPECT_TRUE(game.waitUntil([&] {
-        const std::string shown = game.textOf("pop_chapter_preface");
-        EXPECT_TRUE(utf8::isValid(shown));
-        return shown.find("第1天，ab下山") != shown.npos;
+        const std::string now = game.textOf("pop_chapter_preface/txtStory");
+        if (now != shown.back()) shown.push_back(now);
+        return now == story;
     }));
+    for (size_t step = 1; step < shown.size(); ++step) {
+        EXPECT_TRUE(utf8::isValid(shown[step]) && story.starts_with(shown[step])) << shown[step];
+        EXPECT_EQ(utf8::length(shown[step]), step) << "one character a step";
+    }
     game.tap("pop_chapter_preface/pnlTouch");
     EXPECT_FALSE(game.isShown("pop_chapter_preface"));
 }
