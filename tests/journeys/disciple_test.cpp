@@ -248,7 +248,7 @@ TEST_F(DiscipleJourney, PillsAreTakenUpToTheLimitOfTheDiscipleShown) {
     game.waitFor("sys_disciple");
 }
 
-TEST_F(DiscipleJourney, AScreenThatGoesDuringTheFlashLeavesTheRecordRightAndNothingOverTheList) {
+TEST_F(DiscipleJourney, PagesThatGoWhileAnEffectPlaysLeaveTheRecordRightAndNothingInTheWay) {
     change(2, {.refineLv = 5, .practice = 129});
     const std::int64_t breakLv = dataOf(2).breakLv;
     const std::int64_t refineLv = dataOf(2).refineLv;
@@ -268,6 +268,15 @@ TEST_F(DiscipleJourney, AScreenThatGoesDuringTheFlashLeavesTheRecordRightAndNoth
     EXPECT_GT(dataOf(2).refineLv, refineLv);
     openPage("凌霜华+3", "btnCZ2");
     game.expectText(page("lblBeforeTitle"), "进阶+3");
+
+    // A tab chosen while a training result is still being revealed: the result waits on the record.
+    game.tap(page("imgBtn3"));
+    game.tap(page("btnTrain"));
+    game.tap(page("imgBtn1"));
+    game.wait(3);
+    game.tap(page("imgBtn3"));
+    EXPECT_TRUE(game.isShown(page("btnSure")));
+    EXPECT_FALSE(game.isShown(page("btnTrain")));
 }
 
 TEST_F(DiscipleJourney, TopLevelsOfferNothingAndAScreenWhoseDiscipleIsGoneCloses) {
