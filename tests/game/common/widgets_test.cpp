@@ -176,6 +176,10 @@ TEST_F(Widgets, AStepperRepeatsWhileHeldAndItsCostTurnsRed) {
     EXPECT_EQ(stepper.count(), 10);
     game.tap("sys_gallery/btn1");
     EXPECT_EQ(stepper.count(), 1);
+    // A finger that slides off the button goes on counting until it is lifted.
+    game.drag("sys_gallery/btn3", {0, 150}, 1);
+    EXPECT_GE(stepper.count(), 5);
+    game.tap("sys_gallery/btn1");
     game.hold("sys_gallery/btn3", 1 + 0.15 * held);
     EXPECT_EQ(stepper.count(), held + 1);
     EXPECT_EQ(limits, 1);

@@ -13,8 +13,8 @@ struct Hold {
 
 void repeatAfter(Widget& button, double seconds, const Callback<>& step, double interval) {
     const auto again = [&button, step, interval] {
-        // The finger has slid off, or the step has had the button put away.
-        if (!button.isHighlighted() || !button.isShown() || !button.isEnabled()) return;
+        // The step has had the button put away. A finger that slides off goes on repeating until it is lifted.
+        if (!button.isShown() || !button.isEnabled()) return;
         button.attachment<Hold>().repeated = true;
         repeatAfter(button, interval, step, interval);
         step();
