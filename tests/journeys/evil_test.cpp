@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/campaign/evil/evil_model.h"
+#include "game/campaign/fuben/fuben_model.h"
 #include "standin/features/campaign.h"
 #include "support/game/campaign_steps.h"
 
@@ -48,6 +49,26 @@ TEST(Evil, TheListEmptiesWhenTheWaveLeavesAndCountsDownToTheNext) {
     game.clock().advance(10 * 60);
     game.waitFor("sys_evil_invasion/pnlItem");
     EXPECT_FALSE(game.isShown("sys_evil_invasion/pnlNo"));
+}
+
+TEST(Evil, ASpiritOnALevelNotYetWonIsListedButLeadsNowhere) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("win_botton/btnJiangHu");
+    game.tap("sys_fuben/btnInvasion");
+    game.clock().advance(50 * 60);
+    game.waitFor("sys_evil_invasion/pnlNo");
+    const LevelId newest = model<FubenModel>().getNewLevelId();
+    game.serve([&] { standin::placeDevil(player, newest, 1); });
+    game.tap("sys_evil_invasion/pnlItem/btnGo");
+    game.expectToast("通过该关卡后可挑战该邪灵");
+    EXPECT_FALSE(game.isShown("sys_fuben_info"));
+
+    game.tap("sys_evil_invasion/btnClose");
+    openChapter(game, 3);
+    openLevel(game, 8);
+    game.waitFor("pop_fuben_checkpoint");
+    EXPECT_FALSE(game.isShown("pop_evil_chechpoint"));
 }
 
 }  // namespace
