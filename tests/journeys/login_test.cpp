@@ -73,6 +73,12 @@ TEST(Login, FromAWrongPasswordThroughTheServerListIntoTheGame) {
     game.tap("pop_server/@1-30区");
     game.tap("pop_server/btn_item2@29区");
     game.expectText("sys_login/txtAreaSer", "29区");
+    game.tap("sys_login/btnNotice");
+    game.expectText("sys_notice/pnlModel#1", "云海初开");
+    game.tap("sys_notice/btnKnow");
+    const standin::HttpCall notices = game.server().receivedHttp("getNoticeInfo").back();
+    EXPECT_EQ(notices.field("channelId"), "1");
+    EXPECT_FALSE(notices.fields.contains("sign"));
 
     game.server().refuse(M_Number::getNumberInfo, SystemError::busy);
     game.server().delay(M_Number::getNumberInfo, 2);
@@ -123,6 +129,14 @@ TEST(Login, EachFailureOfTheFormOrTheAccountServiceHasItsToast) {
     }
 }
 
+TEST(Login, TheAccountServiceRefusesACallSignedWithAnotherKey) {
+    Game game({.settings = {"API_KEY=not-the-key"}});
+    logIn(game);
+    game.expectToast("sign invalid");
+    EXPECT_TRUE(game.isShown("sys_login/btnAccessGame"));
+    EXPECT_FALSE(game.isShown("sys_login/btnSwitchover"));
+}
+
 TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
     Game game;
     logIn(game);
@@ -140,6 +154,9 @@ TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
     game.server().refuse(M_Role::getDetailInfo, SystemError::db);
     game.tap(kEnterButton);
     game.expectToast("数据库操作失败");
+    game.waitFor(kEnterButton);
+    EXPECT_FALSE(game.isShown("sys_login/pnlLoginAnim"));
+    EXPECT_FALSE(session().isConnected());
 
     game.server().refuse(M_Bag::getBagInfo, SystemError::busy);
     game.tap(kEnterButton);
@@ -151,6 +168,8 @@ TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
     game.waitFor(pop_load_data);
     game.server().refuse(M_Role::getDetailInfo, SystemError::serviceIsStoped);
     game.expectToast("服务故障");
+    game.waitFor(kEnterButton);
+    EXPECT_FALSE(session().isConnected());
 
     game.tap(kEnterButton);
     EXPECT_TRUE(entered(game));
@@ -177,6 +196,20 @@ TEST(Login, AServerThatIsStoppedOrDownLeavesThePlayerAtTheEnterButton) {
     game.expectToast("服务器连接失败,请重试");
     game.tap(kEnterButton);
     EXPECT_TRUE(entered(game));
+}
+
+TEST(Login, TheLoadingPopupCountsEachReplyAndCompletesOnceOnTheLast) {
+    Game game;
+    static int completions = 0;
+    viewMgr().showUI(pop_load_data, {60, [] { ++completions; }});
+    const auto count = [] { viewMgr().updateData(pop_load_data, LOAD_NUM{"BagCtrl", "M_Bag.getBagInfo"}); };
+    count();
+    game.expectText("pop_load_data/txtPercent", "2%");
+    for (int reply = 2; reply <= 30; ++reply) count();
+    game.expectText("pop_load_data/txtPercent", "50%");
+    for (int reply = 31; reply <= 62; ++reply) count();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(game.isShown(pop_load_data));
 }
 
 TEST(Login, AnAreaThatArrivesLateDoesNotFillAnotherTab) {

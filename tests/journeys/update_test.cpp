@@ -4,9 +4,11 @@
 #include "engine/render/image_cache.h"
 #include "game/account/detainment/detainment_config.h"
 #include "game/account/update/update_mgr.h"
+#include "game/account/update/update_windows.h"
 #include "patchmaker/patch_maker.h"
 #include "platform/files.h"
 #include "platform/md5.h"
+#include "platform/native_bridge.h"
 #include "platform/random.h"
 #include "standin/features/content.h"
 #include "support/game/game.h"
@@ -27,8 +29,8 @@ std::string noise(size_t size) {
 // A client at its very first frame, whose package has a folder that the test can write to, and a content server.
 class Update : public testing::Test {
 protected:
-    explicit Update(Platform platform = Platform::Linux)
-        : game({.device = {.platform = platform}, .watchesTheStart = true}) {
+    explicit Update(Platform platform = Platform::Linux, std::function<void(Services&)> prepare = {})
+        : game({.device = {.platform = platform}, .prepare = std::move(prepare), .watchesTheStart = true}) {
         files().addSearchPath(package);
         game.server().run([this] { service<standin::Content>().channelFolder = channel; });
     }
@@ -149,6 +151,53 @@ TEST_F(Update, ARebootListSplitsTheUpdateAndANewerPackageDiscardsIt) {
     game.restart();
     game.expectText("sys_login", "2.4.3");
     EXPECT_FALSE(files().exists("res/a.txt"));
+}
+
+TEST(UpdateScreen, CountsInMebibytesAndShowsAPassThatOnlyUnpacks) {
+    Game game;
+    viewMgr().showUI(sys_update);
+    updateMgr().UNZIP_FILE.fire({.idx = 1, .all = 2});
+    game.expectText("sys_update/txtTitle", "正在解压资源(1/2)");
+    EXPECT_FALSE(game.isShown("sys_update/loadingBg"));
+
+    updateMgr().START_DOWNLOAD.fire({.allSize = 2 << 20});
+    game.expectText("sys_update/txtTitle", "准备下载资源(共2M)");
+    EXPECT_TRUE(game.isShown("sys_update/loadingBg"));
+    updateMgr().DOWNLOAD_FILE.fire({.curSize = 3 << 19, .allSize = 3 << 20});
+    game.expectText("sys_update/txtTitle", "正在下载资源(1.50M/3.00M)");
+    game.expectText("sys_update/txtPercent", "50%");
+}
+
+class MobileData : public NativeBridge {
+public:
+    std::optional<Json> call(const NativeCall& call) override {
+        return call.method == "isLocalWiFiAvailable" ? std::optional<Json>(false) : NativeBridge::call(call);
+    }
+};
+
+// The phone's side must be there before the client starts.
+struct OnMobileData {
+    MobileData phone;
+};
+
+struct PhoneUpdate : OnMobileData, Update {
+    PhoneUpdate() : Update(Platform::Android, [this](Services& machine) { machine.lend<NativeBridge>(phone); }) {}
+};
+
+TEST_F(PhoneUpdate, OffWiFiALargeDownloadAsksFirstAndARetryChecksAgain) {
+    addPatch(channel, 2, {{"res/noise.bin", noise(UpdateConst::MAX_CHECK_SIZE_IN_WIFI)}});
+    game.expectText("pop_two_btn", "您现在不是WIFI状态下，是否继续更新(资源包总大小约:1M)？");
+    const size_t checks = game.server().receivedHttp("/update/android/dev/version.json").size();
+    game.tap("pop_two_btn/btnLeft");
+    game.expectText("pop_two_btn", "您现在不是WIFI状态下");
+    EXPECT_EQ(game.server().receivedHttp("/update/android/dev/version.json").size(), checks + 1);
+    EXPECT_TRUE(game.server().receivedHttp(kArchive).empty());
+    game.tap("pop_two_btn/btnRight");
+    expectVersion(2);
+
+    int asked = 0;
+    updateMgr().checkWifiBeforeDownload(UpdateConst::MAX_CHECK_SIZE_IN_WIFI, viewMgr().guard([&asked] { ++asked; }));
+    EXPECT_EQ(asked, 1) << "no larger than the limit goes on at once";
 }
 
 struct WindowsUpdate : Update {
