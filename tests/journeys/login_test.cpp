@@ -223,6 +223,31 @@ TEST(Login, AnAreaThatArrivesLateDoesNotFillAnotherTab) {
                 testing::AllOf(HasSubstr("6月6日11时30分"), Not(HasSubstr("30区"))));
 }
 
+TEST(Login, TheOlderServerListGoesByDistrictsOfServerIds) {
+    Game game;
+    game.server().answerHttp("login", {200, R"({"errorCode": 61440, "data": {"token": "t", "serverList": [
+        {"sid": 1002, "show_id": 2, "name": "夜闭", "status": 1, "allowstatus": 1},
+        {"sid": 1001, "show_id": 1, "name": "早开", "status": 2},
+        {"sid": 5, "show_id": 3, "name": "旧服", "status": 4}],
+        "roleInfoList": [{"sid": 5, "show_id": 3, "name": "旧服", "nickname": "云中客", "level": 50}]}})"});
+    logIn(game);
+    game.waitFor("sys_login/btnSwitchover");
+    viewMgr().showUI(pop_server_old);
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_server_old/LastLoginServer"));
+    EXPECT_EQ(game.textOf("pop_server_old/listTabs"), "我的角色\n1000-1998区\n001-999区");
+    EXPECT_EQ(game.textOf("pop_server_old/listServers"), "2区 夜闭\n1区 早开");
+
+    game.tap("pop_server_old/btnServer1@夜闭");
+    game.expectToast("系统玩命维护中…\n24:00—6:00");
+    game.tap("pop_server_old/@我的角色");
+    game.expectText("pop_server_old/listServers", "云中客 50级");
+    game.tap("pop_server_old/@001-999区");
+    game.tap("pop_server_old/btnServer1@旧服");
+    game.waitForGone("pop_server_old");
+    game.expectText("sys_login/txtAreaSer", "3区");
+}
+
 TEST(Login, ANewAccountSeesTheMovieAndEntersOnceItsRoleIsMade) {
     Game game;
     logIn(game, "newcomer");

@@ -25,6 +25,24 @@ TOUR(login) {
     tour.stop(pop_load_data, {}, 0.5);
 }
 
+// Windows that the game itself does not open.
+TOUR(spare) {
+    viewMgr().closePopView();
+    tour.type("sys_login/editAccount", "veteran");
+    tour.type("sys_login/editPassword", "secret");
+    tour.tap("sys_login/btnAccessGame");
+    tour.tap("sys_login/btnSwitchover");
+    tour.tap("pop_server/btn_item1@35区");
+    tour.visit(pop_server_old);
+    tour.leave(pop_server_old);
+
+    viewMgr().showUI(sys_load);
+    viewMgr().updateData(sys_load, LoadFraction{.fraction = 0.637});
+    tour.stop(sys_load);
+    tour.leave(sys_load);
+    tour.visit(sys_announcement);
+}
+
 TOUR(opening) {
     viewMgr().closePopView();
     tour.type("sys_login/editAccount", "newcomer");

@@ -13,6 +13,7 @@ void ServerEntry::read(RowReader& r) {
     r.optional("addr", addr);
     r.optional("port", port);
     r.optional("extra", extra);
+    allowstatus = r.json().has("allowstatus");
     r.optional("level", level);
     r.optional("nickname", nickname);
     r.optional("lastLoginTime", lastLoginTime);

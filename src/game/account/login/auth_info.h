@@ -20,7 +20,8 @@ struct ServerEntry {
     std::int64_t open_time = 0;
     std::string addr;
     int port = 0;
-    std::string extra;  // Why it is stopped.
+    std::string extra;         // Why it is stopped.
+    bool allowstatus = false;  // Closed at night, for the older server list.
 
     // Only in the entries of `roleInfoList`: the account's role there.
     int level = 0;

@@ -1,0 +1,13 @@
+#include "game/account/login/login_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class SysAnnouncement : public View<> {};
+
+}  // namespace
+
+VIEW_CLASS(sys_announcement, SysAnnouncement)
+
+}  // namespace cloudstep
