@@ -19,7 +19,9 @@
 #include "platform/files.h"
 #include "platform/keyring.h"
 #include "runtime/logger.h"
+#include "standin/feature.h"
 #include "standin/features/content.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -210,6 +212,30 @@ TEST(Login, TheLoadingPopupCountsEachReplyAndCompletesOnceOnTheLast) {
     for (int reply = 31; reply <= 62; ++reply) count();
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(game.isShown(pop_load_data));
+}
+
+TEST(Login, AStoppedServerShowsItsNoteAndRenewsTheTokenUnlessStopsAreIgnored) {
+    for (const bool ignored : {false, true}) {
+        Game game({.settings = {fmt::format("IGNORE_SERVER_STOP={}", ignored)}});
+        std::int64_t signTime = 0;
+        game.server().run([&signTime] { signTime = standin::now(); });
+        game.server().answerHttp("login", {200, fmt::format(R"({{"errorCode": 61440, "data": {{"token": "{}",
+            "time": {}, "serverList": [{{"sid": {}, "show_id": 35, "status": 3, "extra": "今夜维护",
+            "addr": "127.0.0.1", "port": {}}}]}}}})",
+                                                            game.server().tokenFor("veteran", signTime), signTime,
+                                                            standin::kHomeServerId, game.server().gamePort())});
+        game.server().player("veteran");
+        logIn(game);
+        game.tap(kEnterButton);
+        if (ignored) {
+            EXPECT_TRUE(entered(game));
+            continue;
+        }
+        game.expectToast("今夜维护");
+        game.waitFor(kEnterButton);
+        EXPECT_EQ(game.server().receivedHttp("getServerList").size(), 1u);
+        EXPECT_TRUE(game.server().received(M_Auth::login).empty());
+    }
 }
 
 TEST(Login, AnAreaThatArrivesLateDoesNotFillAnotherTab) {
