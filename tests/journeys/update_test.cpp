@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "engine/render/image_cache.h"
 #include "game/account/detainment/detainment_config.h"
+#include "game/account/update/pack_manager.h"
 #include "game/account/update/update_mgr.h"
 #include "game/account/update/update_windows.h"
 #include "patchmaker/patch_maker.h"
@@ -11,6 +12,7 @@
 #include "platform/native_bridge.h"
 #include "platform/random.h"
 #include "standin/features/content.h"
+#include "support/unit/faults.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -87,6 +89,25 @@ TEST_F(Update, TheFirstStartSurvivesBeingKilledAtEveryStage) {
     EXPECT_EQ(config<ChoreRow>().at(1).title, "新的");
     EXPECT_EQ(images().frame(kImage)->size, Size(7, 9));
     EXPECT_EQ(files().read("res/empty.txt"), "");
+}
+
+TEST_F(Update, AFirstRunPackThatCannotBeReleasedSaysSoAndGoesNoFurther) {
+    writeFirstRunPack(package, {{"res/packed/a.txt", "packed"}, {"res/packed/b.txt", "packed too"}});
+    const std::string pack = package + "res/pack/first_run.pack";
+    std::string bytes = files().read(pack).value();
+    bytes.back() ^= 1;
+    files().write(pack, bytes);
+    const ExpectedFaults faults;
+    game.restart();
+    game.expectText("sys_unpack", "解压失败");
+    game.wait(1);
+    EXPECT_TRUE(game.isShown("sys_unpack"));
+    EXPECT_FALSE(game.isShown("sys_update"));
+    EXPECT_EQ(game.client().bootCount(), 2);
+
+    service<PackManager>().ERROR.fire(PackManager::Stage::check);
+    game.expectText("sys_unpack", "验证失败");
+    EXPECT_TRUE(faults.mention("the first-run release failed"));
 }
 
 TEST_F(Update, EachFailureHasItsDialogAndARetryRecovers) {
