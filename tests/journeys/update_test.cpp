@@ -110,6 +110,13 @@ TEST_F(Update, AFirstRunPackThatCannotBeReleasedSaysSoAndGoesNoFurther) {
     EXPECT_TRUE(faults.mention("the first-run release failed"));
 }
 
+TEST(VersionCheck, SwitchedOffItAsksNothingAndTheLoginOpens) {
+    EXPECT_EQ(UpdateVersion().getVersionName(), "1.1.0") << "before the version files are read";
+    Game game({.settings = {"CHECK_VERSION=false"}});
+    game.expectText("sys_login", "1.4.1");
+    EXPECT_TRUE(game.server().receivedHttp("/update/linux/dev/version.json").empty());
+}
+
 TEST_F(Update, EachFailureHasItsDialogAndARetryRecovers) {
     addTablePatch(2);
     standin::Server& server = game.server();

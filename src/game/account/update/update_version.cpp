@@ -83,9 +83,11 @@ void mountUpdates() {
 
 void UpdateVersion::init() {
     _localVer = updatedVersion(packageVersion());
+    _initialised = true;
 }
 
 std::string UpdateVersion::getVersionName() const {
+    if (!_initialised) return "1.1.0";
     return fmt::format("{}.{}.{}", _localVer.baseVersion, getExeVersion(), _localVer.version);
 }
 

@@ -46,6 +46,7 @@ private:
 
     VersionInfo _localVer;
     VersionInfo _remoteVer;
+    bool _initialised = false;
 };
 
 // A version is a whole number, given as such or as text.
