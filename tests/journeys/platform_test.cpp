@@ -2,13 +2,16 @@
 
 #include "app/client.h"
 #include "game/account/notice/notice_windows.h"
+#include "game/account/pay/pay_ctrl.h"
 #include "game/account/sdk/phone_sdk.h"
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/role/role/role_model.h"
 #include "pb/charge.h"
+#include "pb/chat.h"
 #include "pb/notice.h"
 #include "runtime/logger.h"
 #include "support/game/game.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
@@ -81,6 +84,38 @@ TEST(Pay, ADesktopPaysByTestCommand) {
     game.awaitReplies();
     EXPECT_GT(model<RoleModel>().getResNum(ResType::YUANBAO), before);
     EXPECT_EQ(game.server().count(M_Charge::reqChargeOrder), 0u);
+}
+
+ChargeProduct chargeProduct(int id) {
+    for (const ChargeProduct& product : model<RechargeModel>().getChargeConfig()) {
+        if (product.id == id) return product;
+    }
+    throw std::out_of_range("no such product");
+}
+
+TEST(Pay, ChargeCardsComeFirstAnActivityPaysByItsCommandAndAnIncompleteRowIsRefused) {
+    Game game;
+    game.enter("veteran");
+    ctrl<RechargeCtrl>().buyGoods(chargeProduct(1), "sys_recharge");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Charge::useChargeItems), 1u);
+    EXPECT_TRUE(game.server().received(M_Chat::sendMessage).empty());
+
+    ChargeProduct activity = chargeProduct(6);
+    activity.extension = "act_5|2";
+    ctrl<RechargeCtrl>().buyGoods(activity, "sys_activity");
+    game.awaitReplies();
+    EXPECT_EQ(*game.server().received(M_Chat::sendMessage).back().content, "#@testPay 6 act_5|2");
+
+    ChargeProduct incomplete = chargeProduct(2);
+    incomplete.productId.clear();
+    const ExpectedFaults faults;
+    ctrl<PayCtrl>().buy(incomplete, "sys_recharge");
+    game.expectToast("购买物品参数错误");
+    EXPECT_TRUE(faults.mention("购买参数错误"));
+    game.awaitReplies();
+    EXPECT_EQ(game.server().received(M_Chat::sendMessage).size(), 1u);
+    EXPECT_EQ(game.server().count(M_Charge::useChargeItems), 1u);
 }
 
 TEST(Notices, TheBoardOpensThePinnedNoticeAndOneAtATime) {

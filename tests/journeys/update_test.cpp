@@ -12,8 +12,8 @@
 #include "platform/native_bridge.h"
 #include "platform/random.h"
 #include "standin/features/content.h"
-#include "support/unit/faults.h"
 #include "support/game/game.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
