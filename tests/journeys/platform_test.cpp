@@ -4,11 +4,14 @@
 #include "game/account/notice/notice_windows.h"
 #include "game/account/pay/pay_ctrl.h"
 #include "game/account/sdk/phone_sdk.h"
+#include "game/account/sdk/sdk_ctrl.h"
+#include "game/account/sdk/sdk_ios_ctrl.h"
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/role/role/role_model.h"
 #include "pb/charge.h"
 #include "pb/chat.h"
 #include "pb/notice.h"
+#include "platform/files.h"
 #include "runtime/logger.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
@@ -24,6 +27,7 @@ public:
             callbacks[call.args.begin()->asInt()] = call.callback;
         }
         if (call.method == "getCurrChannel" || call.method == "getLogicChannel") return 1;
+        if (const auto answer = answers.find(call.method); answer != answers.end()) return answer->second;
         return Json();
     }
 
@@ -34,6 +38,7 @@ public:
     }
 
     std::map<std::string, Json> arguments;
+    std::map<std::string, Json> answers;
     std::map<int, Callback<const std::string&>> callbacks;
 };
 
@@ -73,6 +78,61 @@ TEST(PhoneSdk, LogsInPaysAndLogsOutWithoutLoggingCredentials) {
         phone.callbacks.at(PhoneSdk::LOGOUT)("");
         game.step();
         EXPECT_EQ(game.client().bootCount(), 2);
+    }
+}
+
+TEST(PhoneSdk, WhatABuildOffersDecidesItsOperations) {
+    FakePhone phone;
+    phone.answers = {{"getVersionCode", 7}, {"getAppName", "game.cloudstep"}};
+    Game game({.device = {.platform = Platform::Android},
+               .prepare = [&](Services& machine) { machine.lend<NativeBridge>(phone); }});
+    EXPECT_EQ(sdk().getVersionCode(), 0);
+    EXPECT_EQ(sdk().getAppName(), "");
+    static int shared = 0;
+    sdk().shareToFriend("https://cloudstep.game", "同游云步", [] { ++shared; });
+    game.expectText("pop_one_btn", "微信分享错误");
+    EXPECT_FALSE(phone.arguments.contains("shareToFriend"));
+
+    files().write(files().dataDir() + "interface.json", R"(["getVersionCode", "getAppName", "shareToFriend"])");
+    files().addSearchPath(files().dataDir());
+    SdkCtrl offering;
+    offering.init();
+    EXPECT_EQ(offering.getVersionCode(), 7);
+    EXPECT_EQ(offering.getAppName(), "game.cloudstep");
+    phone.callbacks.at(PhoneSdk::SHARE)("");
+    offering.shareToFriend("https://cloudstep.game", "同游云步", [] { ++shared; });
+    phone.callbacks.at(PhoneSdk::SHARE)("");
+    phone.callbacks.at(PhoneSdk::SHARE)("");
+    EXPECT_EQ(shared, 1);
+}
+
+TEST(PhoneSdk, TheIosBundleNamesTheAppAndTheAccountService) {
+    const std::pair<Json, std::pair<const char*, const char*>> bundles[] = {
+        {Json::array({"appId__77", "authUrl__acc.cloudstep.game", "port__8080", "cpId"}),
+         {"77", "http://acc.cloudstep.game:8080/"}},
+        {Json::array({"authUrl__acc.cloudstep.game", "port__0"}), {"native", "http://acc.cloudstep.game/"}},
+        {Json::array({"port__8080"}), {"native", ""}},
+    };
+    for (const auto& [bundle, expected] : bundles) {
+        FakePhone phone;
+        phone.answers = {{"getAssetPaths", bundle}, {"getAppID", "native"}};
+        Game game({.device = {.platform = Platform::Ios},
+                   .prepare = [&](Services& machine) { machine.lend<NativeBridge>(phone); }});
+        auto& bridge = dynamic_cast<SdkIOSCtrl&>(sdk());
+        EXPECT_EQ(bridge.getAppID(), expected.first);
+        EXPECT_EQ(bridge.getAuthUrl(), expected.second);
+    }
+}
+
+TEST(PhoneSdk, SwitchingAccountsRestartsOnAndroidOnly) {
+    for (const Platform platform : {Platform::Android, Platform::Ios}) {
+        FakePhone phone;
+        Game game({.device = {.platform = platform},
+                   .prepare = [&](Services& machine) { machine.lend<NativeBridge>(phone); }});
+        sdk();
+        phone.callbacks.at(PhoneSdk::SWITCH_ACCOUNT)("");
+        game.step();
+        EXPECT_EQ(game.client().bootCount(), platform == Platform::Android ? 2 : 1) << platformName(platform);
     }
 }
 
