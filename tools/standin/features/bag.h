@@ -13,6 +13,7 @@
 #include "game/core/res_type.h"
 #include "game/inventory/bag/bag_config.h"
 #include "pb/bag.h"
+#include "standin/feature.h"
 #include "standin/player.h"
 
 namespace cloudstep::standin {
@@ -31,6 +32,13 @@ Item& grantItem(Player& player, GoodsId goodsId, const std::function<void(Item&)
 Item* findItem(Player& player, ItemId itemId);
 // Refuses with notFindItem when there is none.
 Item& itemOf(Player& player, ItemId itemId);
+// The same, and refuses with `otherwise` when the record lacks that part: `itemOf(player, id, &Item::equipData, ...)`.
+template <class Part>
+Item& itemOf(Player& player, ItemId itemId, Field<Part> Item::*part, ErrorCode otherwise) {
+    Item& item = itemOf(player, itemId);
+    require((item.*part).has(), otherwise);
+    return item;
+}
 std::vector<Item*> itemsIn(Player& player, BagType bag);
 // Sends a record that the caller changed in place.
 void pushItem(Player& player, const Item& item);

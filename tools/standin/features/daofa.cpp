@@ -20,9 +20,7 @@ const GoodsRow& rowOf(const Item& item) {
 }
 
 Item& daofaOf(Player& player, ItemId itemId) {
-    Item& daofa = itemOf(player, itemId);
-    require(daofa.daofaData.has(), DaoFaError::notItemType);
-    return daofa;
+    return itemOf(player, itemId, &Item::daofaData, DaoFaError::notItemType);
 }
 
 bool isFood(Player& player, const Item& item, const Item& eater) {

@@ -23,9 +23,7 @@ constexpr int kPotentialPerLevel = 5;
 constexpr int kMostTrainings = 50;
 
 Item& discipleOf(Player& player, ItemId itemId) {
-    Item& disciple = itemOf(player, itemId);
-    require(disciple.discipleData.has(), SystemError::argument);
-    return disciple;
+    return itemOf(player, itemId, &Item::discipleData, SystemError::argument);
 }
 
 // Takes the patch over, pushes it, and works the attributes out anew.

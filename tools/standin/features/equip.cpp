@@ -19,9 +19,7 @@ constexpr double kCritChance = 0.15;
 constexpr double kTripleShare = 0.25;
 
 Item& equipOf(Player& player, ItemId itemId) {
-    Item& piece = itemOf(player, itemId);
-    require(piece.equipData.has(), SystemError::argument);
-    return piece;
+    return itemOf(player, itemId, &Item::equipData, SystemError::argument);
 }
 
 int rollLevels() {
