@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/role/guide/guide_ctrl.h"
+#include "game/role/guide/guide_windows.h"
 #include "pb/disciple.h"
 #include "pb/equip.h"
 #include "pb/lineup.h"
@@ -44,6 +45,37 @@ TEST(Tutorial, ARestartAtAnyStepResumesAndCanFinish) {
         game.enter("newcomer");
     }
     expectEachLessonDoneOnce(game);
+}
+
+// The guide means to lead the player out of the draw screen once the disciple has been seen.
+TEST(Tutorial, APlayerWhoLeavesTheFirstDrawBeforeItsResultIsLedOn) {
+    constexpr int kLastPick = 18;
+    constexpr int kLeadOut = 21;
+    Game game(withTutorial());
+    game.enter("newcomer");
+    followGuide(game, kLastPick);
+    tapAtFinger(game);
+    ASSERT_TRUE(game.waitUntil([&game] { return game.server().count(M_Searchgod::searchGod) == 1; }));
+    game.tap("sys_sougod_lottery_ten/btnClose");
+    game.waitFor("pop_sougod_get_one/pnlClose");
+    game.tapOutside();
+    EXPECT_GT(awaitFinger(game), kLeadOut);
+    game.expectText("pop_guide_layer/pnl_talk", "上阵");
+    followGuide(game);
+    expectEachLessonDoneOnce(game);
+}
+
+TEST(Tutorial, TheDrawScreenThatTheGuideOpenedClosesWhenTheGuideHasGone) {
+    constexpr int kFirstPick = 16;
+    Game game(withTutorial());
+    game.enter("newcomer");
+    followGuide(game, kFirstPick);
+    model<GuideModel>().endGuide();
+    game.waitForGone(pop_guide_layer);
+    game.tap("sys_sougod_lottery_ten/btnClose");
+    game.waitForGone("sys_sougod_lottery_ten");
+    game.tap("sys_shop_hall/btnClose");
+    game.waitFor("sys_main");
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ class PopGuideLayer : public View<> {
         const std::string& windowName = row->uiName.empty() ? row->openWin : row->uiName;
         ViewBase* window = shownWindow(windowName);
         if (!window) {
+            // A step that leads out of a screen is done once the player has left it some other way.
+            if (row->click->widget == kCloseButton && !viewMgr().findUI(windowName)) return clickCB();
             if (_shade->hole.empty()) giveUp(fmt::format("{}界面不存在,引导ID == {}", windowName, row->id));
             return;
         }

@@ -101,10 +101,8 @@ private:
         onClick("btnQuestion", [this] {
             if (!_guided) showDrawHelp();
         });
-        onClick("btnClose", [this] {
-            // The guide itself leads the player out of the high search.
-            if (!(isHigh() && _guided && !guide().getIsInGuide())) close();
-        });
+        // Also once the guide that opened the screen has gone, since nothing need bring it back to lead the way out.
+        onClick("btnClose", [this] { close(); });
         addModelEvent(model<SougodModel>().EVENT_COUNT_CHANGE, [this] { refresh(Phase::idle); });
         addModelEvent(model<SougodModel>().EVENT_DRAW_FAILED, [this] { refresh(Phase::idle); });
     }

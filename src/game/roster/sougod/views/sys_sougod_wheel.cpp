@@ -278,11 +278,6 @@ class SysSougodTen : public WheelScreen {
 public:
     SysSougodTen() : WheelScreen({SOUGODID::TEN, "btnGoOne", "txtOneDes", kTenDraw}) {}
 
-    // The guide itself leads the player out of it.
-    void close() override {
-        if (!isGuided() || guide().getIsInGuide()) WheelScreen::close();
-    }
-
 private:
     void initWidget() override {
         ItemCell& ticket = child<ItemCell>("cellTicket");
