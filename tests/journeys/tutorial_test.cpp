@@ -8,6 +8,7 @@
 #include "game/role/guide/guide_windows.h"
 #include "pb/disciple.h"
 #include "pb/equip.h"
+#include "pb/errors/lineup.h"
 #include "pb/lineup.h"
 #include "pb/searchgod.h"
 #include "pb/task.h"
@@ -76,6 +77,21 @@ TEST(Tutorial, TheDrawScreenThatTheGuideOpenedClosesWhenTheGuideHasGone) {
     game.waitForGone("sys_sougod_lottery_ten");
     game.tap("sys_shop_hall/btnClose");
     game.waitFor("sys_main");
+}
+
+// Then the leader's head, which the next step points at, is still the chosen one and takes no taps.
+TEST(Tutorial, AFirstDiscipleThatCouldNotJoinTheLineupLeavesTheLessonGoingOn) {
+    constexpr int kJoin = 24;
+    constexpr int kLeaderWeapon = 26;
+    Game game(withTutorial());
+    game.enter("newcomer");
+    followGuide(game, kJoin);
+    game.server().refuse(M_Lineup::repDisciple, LineupError::cantPlaceSameDisc);
+    tapAtFinger(game);
+    game.expectToast("不能上阵相同的弟子");
+    game.tap("pop_lineup_add/btnClose");
+    EXPECT_TRUE(game.waitUntil([] { return currentGuideStep() == kLeaderWeapon; }));
+    followGuide(game);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ namespace {
 constexpr int kHaloEffect = 5171;
 constexpr int kGuideFairyModel = 999901;
 constexpr std::string_view kCloseButton = "btnClose";
+constexpr std::string_view kUntappable = "untappable";
+constexpr double kUntappableSeconds = 1;
 
 // Takes every touch except those in the hole.
 class HoledMask : public ColorLayer {
@@ -166,17 +168,21 @@ class PopGuideLayer : public View<> {
     void checkWidgetPos() {
         const GuideRow* row = step();
         // What the step points at may still be on its way from the server.
-        if (!row || !row->click || viewMgr().isRequestShown()) return;
+        if (!row || !row->click || viewMgr().isRequestShown()) return cancelTimer(kUntappable);
         const std::string& windowName = row->uiName.empty() ? row->openWin : row->uiName;
         ViewBase* window = shownWindow(windowName);
         if (!window) {
+            cancelTimer(kUntappable);
             // A step that leads out of a screen is done once the player has left it some other way.
             if (row->click->widget == kCloseButton && !viewMgr().findUI(windowName)) return clickCB();
             if (_shade->hole.empty()) giveUp(fmt::format("{}界面不存在,引导ID == {}", windowName, row->id));
             return;
         }
         // A hole over a popup would lead nowhere, and the shade would keep the player from closing it.
-        if (isUnderAPopup(*window)) return liftShade();
+        if (isUnderAPopup(*window)) {
+            cancelTimer(kUntappable);
+            return liftShade();
+        }
         Node* target = findWidget(*window, *row->click);
         if (!target) return giveUp(fmt::format("控件不存在,引导ID == {}", row->id));
         if (!target->isShown() && row->touchType != GuideTouch::hiddenWidget) {
@@ -185,6 +191,13 @@ class PopGuideLayer : public View<> {
         // The bottom bar's button of the screen that is open takes no taps; the step is as good as done.
         if (window->getConfName() == win_botton.name && !target->isTouchEnabled()) return clickCB();
         auto* pressable = dynamic_cast<Widget*>(target);
+        // Nor does the lineup's chosen head when the step meant to choose it. A hole that leads nowhere would trap the
+        // player under the shade, so a widget that stays untappable for a moment counts as pressed too.
+        if (!pressable || pressable->isTouchEnabled() || row->touchType != GuideTouch::widget) {
+            cancelTimer(kUntappable);
+        } else if (!hasTimer(kUntappable)) {
+            timerAfter(kUntappableSeconds, kUntappable, [this] { clickCB(); });
+        }
         if (pressable && row->click->widget != kCloseButton && row->touchType != GuideTouch::hole) {
             pressable->setGuideCB(_hooks.guard([this] { clickCB(); }));
         }
@@ -224,6 +237,7 @@ class PopGuideLayer : public View<> {
     void hideHole() {
         cancelTimer("showClickAction");
         cancelTimer("checkWidgetPos");
+        cancelTimer(kUntappable);
         _hooks.renew();
         liftShade();
         widget("pnl_bg").setVisible(true);
