@@ -159,6 +159,18 @@ TEST(Sources, AnItemsListPutsWhatIsOpenFirstAndJumpsToItsStage) {
     game.waitFor("sys_fuben_info/imgHand");
 }
 
+TEST(Sources, ASourceThatNamesAPageOpensItsScreenThere) {
+    Game game;
+    game.enter("veteran");
+    constexpr GoodsId soulJade{100007};
+    viewMgr().showUI(pop_item_approach, {.goodsId = soulJade});
+    game.wait(1);
+    game.tap("pop_item_approach/pnlCell@回收多余的道友/btnCell");
+    game.waitFor("sys_disciple/pnlRecycle");
+    EXPECT_FALSE(game.isShown("sys_disciple/pnlTableView"));
+    EXPECT_FALSE(game.isShown("pop_item_approach"));
+}
+
 TEST(Purchases, TriesAreBoughtUpTheLadderAndAShortageSendsNothing) {
     Game game;
     game.enter("veteran");
