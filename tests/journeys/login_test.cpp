@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/client.h"
+#include "engine/widgets/edit_box.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
@@ -104,6 +105,15 @@ TEST(Login, FromAWrongPasswordThroughTheServerListIntoTheGame) {
                                       game.server().receivedHttp("login").back().field("sign")}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }
+}
+
+TEST(Login, WithoutAKeyringThePasswordIsNotKept) {
+    Game game;
+    logIn(game, "veteran", "secret");
+    game.waitFor(kEnterButton);
+    game.restart();
+    game.expectText("sys_login/editAccount", "veteran");
+    EXPECT_EQ(child<EditBox>(game.waitFor("sys_login"), "editPassword").getText(), "");
 }
 
 TEST(Login, EachFailureOfTheFormOrTheAccountServiceHasItsToast) {

@@ -45,7 +45,10 @@ bool UpdateDownload::store(std::string_view chunk, int status) {
 bool UpdateDownload::checkDownloadTempFile(const std::string& path, const std::string& md5) {
     const std::string temporary = getTempFilePath(path);
     const std::string verified = files().downloadDir() + path;
-    if (md5OfFile(temporary) == md5 && files().rename(temporary, verified)) return true;
+    if (md5OfFile(temporary) == md5) {
+        if (files().rename(temporary, verified)) return true;
+        log4update.warn("重命名失败 {} {}", temporary, verified);
+    }
     log4update.warn("checkDownloadTempFile {} {}", temporary, verified);
     files().remove(temporary);
     if (!files().isFolder(verified)) files().remove(verified);
