@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/keyring.h"
 #include "runtime/logger.h"
+#include "runtime/settings.h"
 #include "standin/feature.h"
 #include "standin/features/content.h"
 #include "standin/game_server.h"
@@ -333,9 +334,11 @@ public:
     void submitExtraData(const SdkRoleData& role) override { submitted.push_back(role); }
     bool isShowExitDialog() override { return true; }
     void exit() override { ++exits; }
+    void login() override { ++logins; }
 
     std::vector<SdkRoleData> submitted;
     int exits = 0;
+    int logins = 0;
 };
 
 TEST(Login, WithTheSdkOnlyAnAcceptedReplyCountsAsALogin) {
@@ -345,6 +348,10 @@ TEST(Login, WithTheSdkOnlyAnAcceptedReplyCountsAsALogin) {
                .prepare = [&](Services& machine) { machine.lend<Sdk>(bridge); }});
     game.waitFor("sys_login/sdkview");
     viewMgr().closePopView();
+    EXPECT_EQ(bridge.logins, 1) << "as soon as the login screen opens";
+    game.tap("sys_login/sdkview");
+    game.waitUntil([&] { return bridge.logins == 2; });
+    EXPECT_EQ(bridge.logins, 2);
     std::string log;
     logger().setConsole([&log](auto, std::string_view line) { log += line; });
     game.server().answerHttp("login", {200, R"({"errorCode": 61702, "data": {"accountName": "intruder"}})"});
@@ -365,6 +372,15 @@ TEST(Login, WithTheSdkOnlyAnAcceptedReplyCountsAsALogin) {
     ctrl<GameCtrl>().exitGameTips();
     EXPECT_EQ(bridge.exits, 1);
     EXPECT_FALSE(game.isShown("pop_exit_game"));
+}
+
+TEST(Login, ADesktopHasNoSdkWhateverTheSettingsSay) {
+    Game game({.settings = {"USE_SDK=true"}});
+    logIn(game);
+    ASSERT_TRUE(game.waitFor(kEnterButton).isVisible());
+    EXPECT_FALSE(globalSettings().USE_SDK);
+    EXPECT_FALSE(game.isShown("sys_login/sdkview"));
+    EXPECT_EQ(game.server().receivedHttp("login").back().field("noSdkLogin"), "1");
 }
 
 TEST(Login, SwitchingAccountRebootsAndTheBackKeyAsksBeforeLeaving) {
