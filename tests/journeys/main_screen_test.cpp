@@ -57,24 +57,6 @@ TEST_F(MainScreen, ButtonsCloseUpWithoutGapsAndAClosedOneGivesItsToast) {
     game.waitForGone("sys_main/pnlYangcheng");
 }
 
-TEST_F(MainScreen, TheMorePanelFitsTheButtonsItHolds) {
-    game.enter("veteran");
-    game.tap("sys_main/btnGengDuo");
-    game.wait(0.3);
-    const Rect panel = game.waitFor("sys_main/pnlMore").getWorldBox();
-    const Rect title = game.waitFor("sys_main/btnChengHao").getWorldBox();
-    EXPECT_EQ(panel.size(), Size(336, 130));
-    float right = 0;
-    for (const char* button : {"btnDianShen", "btnChengHao", "btnXiaoShi2"}) {
-        const Rect box = game.waitFor(std::string("sys_main/") + button).getWorldBox();
-        EXPECT_TRUE(panel.contains(box.origin()) && panel.contains({box.maxX(), box.maxY()})) << button;
-        EXPECT_EQ(box.minY(), title.minY()) << button;
-        right = std::max(right, box.maxX());
-    }
-    EXPECT_LT(panel.maxY() - title.maxY(), 40);
-    EXPECT_LT(panel.maxX() - right, 40);
-}
-
 TEST_F(MainScreen, TheSceneTurnsToNightAtSixInTheEvening) {
     game.enter("veteran");
     serverTime().setSystemTime(serverTime().getDayTime(17, 59, 40) * 1000);

@@ -64,22 +64,6 @@ float heightForButtons(size_t count) {
     return count <= 10 ? 245 : 360;
 }
 
-// The "more" panel is laid out for two rows of five and shrinks to what it holds, keeping its lower right corner.
-// A single row moves down by the height of the row it lost.
-constexpr Size kMoreLaidOut{544, 245};
-constexpr size_t kMoreColumns = 5;
-constexpr float kMoreColumnWidth = 104;
-
-Size moreSize(size_t shown) {
-    const size_t columns = std::clamp<size_t>(shown, 1, kMoreColumns);
-    return {kMoreLaidOut.width - static_cast<float>(kMoreColumns - columns) * kMoreColumnWidth,
-            heightForButtons(shown)};
-}
-
-float moreRowDrop(size_t shown) {
-    return std::min(0.F, moreSize(shown).height - kMoreLaidOut.height);
-}
-
 // These are where a full bag gets emptied, so they do not warn of it.
 bool warnsOfFullBag(std::string_view key) {
     return key != "ZhuanShu" && key != "ShenJiang" && key != "ZhuangBei" && key != "JueJi";
@@ -205,13 +189,12 @@ class SysMain : public View<> {
         const OpenModel& gating = model<OpenModel>();
         for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
             const std::vector<std::string_view> shown = gating.getShownMainBtns(row);
-            const Vec2 drop{0, row == kMoreRow ? moreRowDrop(shown.size()) : 0};
             for (const std::string_view key : OpenConst::UpBtnPos(row)) {
                 const auto slot = static_cast<size_t>(std::ranges::find(shown, key) - shown.begin());
                 _buttons.at(key)->setVisible(slot < shown.size());
-                if (slot < shown.size()) _buttons.at(key)->setPosition(gating.getMainBtnPosByIdx(row, slot) + drop);
+                if (slot < shown.size()) _buttons.at(key)->setPosition(gating.getMainBtnPosByIdx(row, slot));
             }
-            if (row == kMoreRow) _more.panel->setContentSize(moreSize(shown.size()));
+            if (row == kMoreRow) _more.panel->setHeight(std::max(245.F, heightForButtons(shown.size())));
             if (row == kCultivationRow) _cultivation.panel->setHeight(heightForButtons(shown.size()));
         }
         _preview->setVisible(gating.isVisibleBtn(systemOf("btnXiaoShi", pop_xiao_shi)));
