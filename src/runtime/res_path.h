@@ -1,4 +1,4 @@
-// ResPath: where music, sounds and interface images lie.
+// resPath: where music, sounds and interface images lie.
 #pragma once
 
 #include <string>

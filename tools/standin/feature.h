@@ -1,13 +1,13 @@
 // What a feature of the stand-in server is written with. A file in features/ looks like this:
 //
 //     namespace cloudstep::standin {
-//     struct ShopState { std::map<GoodsId, int> bought; };
+//     struct MallState { std::map<std::int64_t, Amount> bought; };
 //
-//     STANDIN_FEATURE(shop) {
-//         on(M_Shop::buy, [](Player& player, const auto& order) {
-//             require(player.state<ShopState>().bought[order.goodsId]++ < 5, ShopError::todayCantBuy);
-//             player.push(M_Shop::onSoldOut, order.goodsId);
-//             return M_Shop::BuyReply{.count = 1};
+//     STANDIN_FEATURE(mall) {
+//         on(M_Mall::reqData, [](Player& player) { return M_Mall::MallData{...}; });
+//         on(M_Mall::buyGoods, [](Player& player, const M_Mall::Purchase& purchase) {
+//             require(player.state<MallState>().bought[purchase.id]++ < 5, ShopError::todayCantBuy);
+//             grant(player, {{potion, purchase.times}});   // pushes the goods (features/bag.h)
 //         });
 //         onVeteran([](Player& player) { ... });
 //     }

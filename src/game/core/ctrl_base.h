@@ -12,11 +12,12 @@ namespace cloudstep {
 
 // Handlers are plain lambdas, or Callbacks; they take the body (the error code, for a refusal) or nothing:
 //
-//     request(M_Bag::sell, sale, [this](const M_Bag::SellReply& reply) { ... });   // a refusal is toasted
-//     request(M_Role::getVipData, [this](const M_Role::VipData& data) { ... });    // a request without a body
-//     request(M_Bag::use, use, onUsed, [](ErrorCode code) { ... });                // a refusal is handled instead
-//     request(M_Bag::use, use, onUsed, ignore);                                    // ... or passed over in silence
-//     requestQuietly(M_Chat::send, line);                                          // without the spinner
+//     request(M_Bag::useItems, use, [this](const M_Bag::UseReply& reply) { ... });  // a refusal is toasted
+//     request(M_Bag::sell, sale, [this] { ... });                                 // a reply without a body
+//     request(M_Role::getVipData, [this](const M_Role::VipData& data) { ... });   // a request without a body
+//     request(M_Bag::useItems, use, onUsed, [](ErrorCode code) { ... });          // a refusal is handled instead
+//     request(M_Bag::useItems, use, onUsed, ignore);                              // ... or passed over in silence
+//     requestQuietly(M_Chat::sendMessage, line);                                  // without the spinner
 class CtrlBase : public Timed<Owner> {
     struct Ignore {
         void operator()() const {}

@@ -2,7 +2,7 @@
 // of the result window. A mode fills the slot from its reply before it starts playback:
 //
 //     model<ResultModel>().setSaveData({.ret = reply.ret, .payload = reply});
-//     ... model<ResultModel>().getSaveData().as<M_Arena::FightReply>()   // in its result unit
+//     ... model<ResultModel>().getSaveData().as<M_WXSL::TrialResult>()   // in its result unit
 #pragma once
 
 #include <any>

@@ -1,7 +1,7 @@
 // The two windows in which battles end, and the units that modes put into them. A mode registers its own:
 //
-//     resultUnits().victory.add(GAME_TYPED::LEGEND, unit_legend_win);
-//     resultUnits().defeat.add(GAME_TYPED::EBI, unit_penglaixianyu_fail, {.type = 2});
+//     resultUnits().victory.add(GAME_TYPED::EVIL, unit_evil_win);
+//     resultUnits().defeat.add(GAME_TYPED::EVIL, unit_evil_failure);
 //
 // What units have in common is in result_parts.h.
 #pragma once

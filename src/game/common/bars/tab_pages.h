@@ -3,7 +3,7 @@
 //     <TabBar name="nodeTopBar"/> <TabPages name="pages" grow="1" width="fill"/>
 //
 //     auto& pages = child<TabPages>("pages");
-//     pages.addPage("强  化", unit_equip_strengthen, {.itemId = id});
+//     pages.addPage("强  化", unit_equip_strong, {.itemId = id});
 //     pages.addPage("精  炼", unit_equip_refine, {.itemId = id}).system = systemOf("imgBtn2", getConfName());
 //     pages.attach(child<TabBar>("nodeTopBar"));
 #pragma once
