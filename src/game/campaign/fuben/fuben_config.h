@@ -37,7 +37,8 @@ struct ChapterRow {
     std::vector<int> chapterRewards;  // The star boxes: rows of chapter_reward_conf.
     int finishRewards = 0;            // A drop row.
     int chaperStoryId = 0;            // A dialogue, after the last level.
-    int openStoryId = 0;              // These two are rows of level_chapter_story.
+    // The texts typed out as the chapter opens and closes: rows of level_chapter_story.
+    int openStoryId = 0;
     int endStoryId = 0;
 
     void read(RowReader& r);

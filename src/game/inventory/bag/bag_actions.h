@@ -20,7 +20,7 @@ struct BagAction {
 BagAction getBagAction(const Item& item);
 
 // How many of the pieces held one use or sale may take: 0 when stamina or energy would overflow, or a compose lacks
-// pieces. The text says so.
+// pieces, and then getUseRefusal() says which.
 Amount getMostAtOnce(const GoodsRow& row, Amount held);
 std::string getUseRefusal(const GoodsRow& row);
 

@@ -3,7 +3,6 @@
 
 #include "game/core/goods.h"
 #include "game/inventory/bag/bag_const.h"
-#include "platform/lifetime.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -16,12 +15,6 @@ struct ItemUseArgs {
     ItemId itemId;  // By default the first record of the goods.
 };
 inline constexpr Window<ItemUseArgs> pop_bag_item_use{"pop_bag_item_use"};
-
-// An update for the exclusive equipment screen: play the compose effect `id`, then call back.
-struct ExclusiveCompounded {
-    int id = 0;
-    Callback<> cbk;
-};
 
 struct BagFullArgs {
     BagType tipType = BagType::BAG;
