@@ -34,14 +34,14 @@ class SysTaskMain : public View<> {
         std::string_view panel;
         std::string_view listHolder;
         std::vector<TaskRecord> tasks = {};
-        TableViewMore* list = nullptr;
+        Weak<TableViewMore> list;
     };
 
     void initWidget() override {
         const bool oneKey = model<OpenModel>().systemIsOpen(systemOf("btnOneKey", sys_task_main));
-        _points = &widget(oneKey ? "pnl_bar1" : "pnl_bar2");
+        _points = widget(oneKey ? "pnl_bar1" : "pnl_bar2");
         _points->setVisible(true);
-        _rowTemplate = &widget("pnl_model");
+        _rowTemplate = widget("pnl_model");
         for (int number = 1; number <= kDailyBoxes; ++number) initBox(number);
         onClick("btnOneKey", [this] {
             if (!hasDailyRewards()) return viewMgr().showTip("暂无奖励可领取");
@@ -76,7 +76,7 @@ class SysTaskMain : public View<> {
             const auto fill = [this, &page](TableViewCell& row, int index) {
                 fillRow(row, page, page.tasks.at(index));
             };
-            page.list = &TableViewMore::create(widget(page.listHolder), *_rowTemplate, guard(fill), 6);
+            page.list = TableViewMore::create(widget(page.listHolder), *_rowTemplate, guard(fill), 6);
         }
         refresh(page);
     }
@@ -142,8 +142,8 @@ class SysTaskMain : public View<> {
     Page _daily{TaskType::MRRW, "pnl_task", "pnl_list"};
     Page _achievements{TaskType::SXCJ, "pnl_achv", "pnl_achv"};
     Page* _page = &_daily;
-    Widget* _points = nullptr;
-    Widget* _rowTemplate = nullptr;
+    Weak<Widget> _points;
+    Weak<Widget> _rowTemplate;
 };
 
 }  // namespace
