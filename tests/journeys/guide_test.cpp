@@ -43,6 +43,17 @@ TEST(Guide, APopupOverItsTargetCanBeClosedAndTheFingerComesBack) {
     EXPECT_EQ(currentGuideStep(), 1);
 }
 
+TEST(Guide, AScreenOpenedOverItsTargetCanBeLeftAndTheFingerComesBack) {
+    Game game(withTutorial());
+    game.enter("newcomer");
+    awaitFinger(game);
+    viewMgr().showUI("sys_bag_view");
+    game.tap("sys_bag_view/btnClose");
+    EXPECT_EQ(awaitFinger(game), 1);
+    tapAtFinger(game);
+    game.waitFor("sys_fuben_info");
+}
+
 TEST(Guide, AStepThatLeadsToTheScreenAlreadyOpenIsPassed) {
     Game game(withTutorial());
     game.enter("newcomer");

@@ -175,7 +175,10 @@ class PopGuideLayer : public View<> {
             cancelTimer(kUntappable);
             // A step that leads out of a screen is done once the player has left it some other way.
             if (row->click->widget == kCloseButton && !viewMgr().findUI(windowName)) return clickCB();
-            if (_shade->hole.empty()) giveUp(fmt::format("{}界面不存在,引导ID == {}", windowName, row->id));
+            // A window that was pointed at and has been covered or closed gets its hole back when it shows again.
+            // Till then the shade would keep the player from the way back to it.
+            if (_pointed) return liftShade();
+            giveUp(fmt::format("{}界面不存在,引导ID == {}", windowName, row->id));
             return;
         }
         // A hole over a popup would lead nowhere, and the shade would keep the player from closing it.
@@ -206,6 +209,7 @@ class PopGuideLayer : public View<> {
     }
 
     void showHole(const Rect& box, bool flipped) {
+        _pointed = true;
         const Size stencil = _stencil->getContentSize();
         const Size size{std::min(stencil.width, box.width), std::min(stencil.height, box.height)};
         _shade->hole = {box.center() - size.center(), size};
@@ -235,6 +239,7 @@ class PopGuideLayer : public View<> {
 
     // Also silences the callback on the last step's widget, which would otherwise advance a later step.
     void hideHole() {
+        _pointed = false;
         cancelTimer("showClickAction");
         cancelTimer("checkWidgetPos");
         cancelTimer(kUntappable);
@@ -325,6 +330,7 @@ class PopGuideLayer : public View<> {
         model<GuideModel>().endGuide();
     }
 
+    bool _pointed = false;  // The step's hole has been shown.
     Weak<HoledMask> _shade;
     Weak<Node> _stencil;
     Owner _hooks;
