@@ -94,5 +94,15 @@ TEST(Tutorial, AFirstDiscipleThatCouldNotJoinTheLineupLeavesTheLessonGoingOn) {
     followGuide(game);
 }
 
+// The guide moves the leader up the battle order beside the disciple, who stays where the player put them.
+TEST(Tutorial, TheFirstDiscipleKeepsTheSlotThePlayerGaveThem) {
+    constexpr int kStrengthen = 28;
+    Game game(withTutorial());
+    game.enter("newcomer");
+    followGuide(game, kStrengthen);
+    EXPECT_TRUE(game.isShown("sys_lineup/imgRW2/imgHead")) << game.describeScreen();
+    EXPECT_TRUE(game.isShown("sys_lineup/imgRW3/imgJia3"));
+}
+
 }  // namespace
 }  // namespace cloudstep

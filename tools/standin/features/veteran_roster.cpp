@@ -80,7 +80,9 @@ void field(Player& player, GridId gridId, const Member& member) {
     dress(player, grid.runes, member.runes, member.gearLevel);
     if (!member.xinfaId) return;
     learnXinFa(player, member.xinfaId);
-    lineupOf(player).embtlOrder[indexOf(gridId)].xinfaType = member.xinfaId / 100;
+    auto& order = lineupOf(player).embtlOrder;
+    std::find_if(order.begin(), order.end(), [gridId](const auto& entry) { return entry.idx == gridId; })->xinfaType =
+        member.xinfaId / 100;
 }
 
 void wakeQiling(Player& player, GridId gridId, int quenchLv, int recastLv) {
@@ -163,7 +165,6 @@ void seed(Player& player) {
     wakeQiling(player, GridId(2), 4, 0);
 
     M_Lineup::Lineup& lineup = lineupOf(player);
-    std::rotate(lineup.embtlOrder.begin(), lineup.embtlOrder.begin() + 1, lineup.embtlOrder.begin() + 3);
     lineup.fateLineupList[0] = grantItem(player, GoodsId(340001)).itemId;
     lineup.fateLineupList[1] = grantItem(player, GoodsId(350018)).itemId;
     fillBags(player);
