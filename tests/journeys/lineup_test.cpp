@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/common/widgets/disciple_figure.h"
+#include "game/core/res_type.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/inventory/equip/equip_windows.h"
+#include "game/role/role/role_model.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/lineup/lineup_hooks.h"
@@ -41,6 +43,7 @@ TEST(LineupJourney, APartnerFillsTheEmptyPlaceAndTurnsTheFateGreen) {
     Game game;
     game.enter("veteran");
     game.tap("win_botton/btnZhenRong");
+    game.expectText("sys_lineup/txtExe", fmt::format("{}/", model<RoleModel>().getResNum(ResType::EXP)));
     game.tap("sys_lineup/imgRW5");
     game.expectText("sys_lineup/txtName", "殷红绡");
     game.tap("sys_lineup/pnlClick");

@@ -3,6 +3,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/common/item/item_cell.h"
 #include "game/core/quality.h"
+#include "game/core/res_type.h"
 #include "game/inventory/bag/goods_info.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/role/open/open_model.h"
@@ -110,10 +111,12 @@ void LineupStats::fillIdentity(const Item& disciple) {
     _screen.image("imgXiaMing").setVisible(rank.has_value());
     if (rank) _screen.image("imgXiaMing").loadTexture(*rank);
 
+    // The leader grows with the role, so the leader's bar is the role's.
+    const Amount exp = leads ? model<RoleModel>().getResNum(ResType::EXP) : *data.exp;
     const Amount need = neededExp(data, leads);
-    _screen.child<LoadingBar>("barEXP").setPercent(need > 0 ? static_cast<float>(data.exp * 100 / need) : 0);
+    _screen.child<LoadingBar>("barEXP").setPercent(need > 0 ? static_cast<float>(exp * 100 / need) : 0);
     _screen.text("txtExe").setVisible(need > 0);
-    _screen.text("txtExe").setString(fillText("$1/$2", data.exp, need));
+    _screen.text("txtExe").setString(fillText("$1/$2", exp, need));
 }
 
 std::int64_t LineupStats::valueAt(size_t index) const {
