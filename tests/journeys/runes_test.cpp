@@ -120,6 +120,17 @@ TEST(RuneRules, FeedingAndChoosing) {
     EXPECT_EQ(feeding.added(), 660);
     EXPECT_EQ(feeding.levelsGained(), 3);
 
+    // A screen may still offer runes that have left the bag, as those fed while the reply is lost.
+    RuneFeeding stale(green);
+    const ItemId gone = stale.candidates().front();
+    game.serve([&] { standin::takeItem(player, gone); });
+    ASSERT_FALSE(model<BagModel>().getGoodsInfoByItemId(gone));
+    stale.toggle(gone);
+    EXPECT_FALSE(stale.isChosen(gone));
+    stale.autoAdd();
+    EXPECT_FALSE(stale.isChosen(gone));
+    EXPECT_EQ(stale.exp(), stale.cost());
+
     // The leader wears attack, health and one more: in another slot those come last, in its own slot attack is free.
     const RuneIds beside = runesForSlot({GridId(1), 4}, 1, true);
     EXPECT_EQ(model<BagModel>().item(beside.front()).goodsId, GoodsId(600025));

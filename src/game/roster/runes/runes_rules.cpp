@@ -115,8 +115,11 @@ bool RuneFeeding::isChosen(ItemId itemId) const {
     return std::find(_chosen.begin(), _chosen.end(), itemId) != _chosen.end();
 }
 
+// A rune that has left the bag, as one fed while the reply was lost, is passed over.
 void RuneFeeding::toggle(ItemId itemId) {
-    const Amount worth = model<BagModel>().item(itemId).runeData.normalExp;
+    const Item* fodder = model<BagModel>().getGoodsInfoByItemId(itemId);
+    if (!fodder) return;
+    const Amount worth = fodder->runeData.normalExp;
     if (std::erase(_chosen, itemId) > 0) {
         _runeExp -= worth;
     } else {
@@ -128,7 +131,8 @@ void RuneFeeding::toggle(ItemId itemId) {
 void RuneFeeding::autoAdd() {
     for (const ItemId itemId : _candidates) {
         if (exp() >= cost()) return;
-        if (!isChosen(itemId) && qualityOf(model<BagModel>().item(itemId)) < kPurple) toggle(itemId);
+        const Item* fodder = model<BagModel>().getGoodsInfoByItemId(itemId);
+        if (fodder && !isChosen(itemId) && qualityOf(*fodder) < kPurple) toggle(itemId);
     }
 }
 
