@@ -166,6 +166,16 @@ TEST(LineupJourney, ANewcomerIsToldWhenPlacesOpen) {
     game.waitFor("pop_lineup_add/pnlNull");
 }
 
+TEST(LineupJourney, ANewcomersBattleOrderOffersOnlyTheOpenPlace) {
+    Game game;
+    game.enter("newcomer");
+    viewMgr().showUI(sys_lineup);
+    game.tap("sys_lineup/btnBuZhen");
+    game.expectText("pop_lineup_embattle/pnlDisciple", "Lv.1");
+    EXPECT_EQ(game.findAll("pop_lineup_embattle/pnlAdd").size(), 1u);
+    EXPECT_EQ(game.findAll("pop_lineup_embattle/pnlLock").size(), 4u);
+}
+
 TEST(LineupJourney, TipsLeadToRaisingAndOutOfTheFateSlot) {
     Game game;
     standin::Player& player = game.enter("veteran");

@@ -67,9 +67,9 @@ void createLineup(Player& player) {
                                    .runes = std::vector<ItemId>(LineupConst::kRuneSlotCount)});
         lineup.embtlOrder.push_back({.idx = GridId(id), .xinfaType = 0});
     }
-    // The leader stands third in battle, behind the first two to join. The novice guide then brings the leader to
-    // second, beside the first disciple, who keeps the place the player gave them.
-    std::rotate(lineup.embtlOrder.begin(), lineup.embtlOrder.begin() + 1, lineup.embtlOrder.begin() + 3);
+    // The first disciple to join fights before the leader. The novice guide then moves the next place up between
+    // them, and the first disciple keeps the place the player gave them.
+    std::swap(lineup.embtlOrder[0], lineup.embtlOrder[1]);
     lineup.fateLineupList.resize(LineupConst::kFateSlotCount);
 
     const GoodsId goodsId = commonConfig<std::vector<GoodsId>>("leadingIds").at(player.gender() == 2 ? 1 : 0);

@@ -165,6 +165,8 @@ void seed(Player& player) {
     wakeQiling(player, GridId(2), 4, 0);
 
     M_Lineup::Lineup& lineup = lineupOf(player);
+    // The leader fights third, as after the novice guide.
+    std::swap(lineup.embtlOrder[1], lineup.embtlOrder[2]);
     lineup.fateLineupList[0] = grantItem(player, GoodsId(340001)).itemId;
     lineup.fateLineupList[1] = grantItem(player, GoodsId(350018)).itemId;
     fillBags(player);
