@@ -55,7 +55,11 @@ public:
     bool play(const std::string& path) {
         const auto text = files().read(path);
         if (!text) fail("cannot read the script {}", path);
-        return Script(path, *text).play(*this);
+        if (!Script(path, *text).play(*this)) return false;
+        // It quits once the pictures that other threads paint for the screen are on it.
+        while (_canvas.isPainting()) step();
+        step();
+        return true;
     }
 
     [[noreturn]] void loop(const std::string& developerScript) {

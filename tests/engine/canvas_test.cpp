@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "engine/render/bitmap_ops.h"
 #include "engine/text/text_block.h"
+#include "platform/fault.h"
 #include "platform/services.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
@@ -165,6 +170,104 @@ TEST(Batching, ImagesTextAndShapesShareOneCallAndSurviveTheAtlasStartingOver) {
     EXPECT_EQ(renderer.textures, 1);
     EXPECT_EQ(renderer.drawCalls, 1);
     EXPECT_EQ(renderer.uploads, 6);
+}
+
+// A frame on the screen does not wait for a picture that another thread paints; one that becomes a picture does.
+class PaintingElsewhere : public testing::Test {
+protected:
+    PaintingElsewhere() {
+        auto owned = std::make_unique<CountingRenderer>();
+        renderer = owned.get();
+        canvas = std::make_unique<Canvas>(std::move(owned));
+    }
+
+    // A texture whose painter waits until `release` is set, and then paints `pixels` or throws.
+    FrameRef held(std::shared_future<void> release, bool fails = false) {
+        const auto painter = [release, fails](float) {
+            release.wait();
+            if (fails) fail("the ink has run");
+            return Bitmap(8, 8, kRed);
+        };
+        return wholeFrame(std::make_shared<Texture>(Size(8, 8), false, painter, Texture::Painting::AnyThread));
+    }
+
+    // The quads of one frame on the screen that shows the frame.
+    int drawOnScreen(const SpriteFrame& frame) {
+        canvas->begin(kSetup);
+        canvas->drawImage(frame, {}, kView);
+        canvas->end();
+        return renderer->quads;
+    }
+
+    // Until it shows: a painter thread is not bound to be quick.
+    int framesUntilShown(const SpriteFrame& frame) {
+        for (int frames = 1; frames < 2000; ++frames) {
+            if (drawOnScreen(frame) > 0) return frames;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return -1;
+    }
+
+    Services services;
+    CountingRenderer* renderer = nullptr;
+    std::unique_ptr<Canvas> canvas;
+    std::promise<void> release;
+};
+
+TEST_F(PaintingElsewhere, AFrameGoesOnWithoutThePictureUntilItIsPaintedAndThenUploadsItOnce) {
+    const FrameRef frame = held(release.get_future().share());
+    EXPECT_EQ(drawOnScreen(*frame), 0);
+    EXPECT_EQ(drawOnScreen(*frame), 0);
+    EXPECT_EQ(renderer->uploads, 0);
+    EXPECT_TRUE(canvas->isPainting());
+    release.set_value();
+    EXPECT_GT(framesUntilShown(*frame), 0);
+    EXPECT_FALSE(canvas->isPainting());
+    EXPECT_EQ(drawOnScreen(*frame), 1);
+    EXPECT_EQ(renderer->uploads, 0);
+}
+
+TEST_F(PaintingElsewhere, APictureWaitsForWhatIsBeingPainted) {
+    Canvas pictures(makeOffscreenRenderer());
+    std::shared_future<void> released = release.get_future().share();
+    const FrameRef early = held(released);
+    EXPECT_EQ(drawOnScreen(*early), 0);
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release.set_value();
+    });
+    // The same texture, already on its way, and one that no frame has asked for.
+    const FrameRef late = held(released);
+    const Bitmap picture = pictures.capture(kSetup, [&] {
+        pictures.drawImage(*early, {}, {0, 0, 50, 100});
+        pictures.drawImage(*late, {}, {50, 0, 50, 100});
+    });
+    releaser.join();
+    EXPECT_EQ(picture.at(25, 50), kRed);
+    EXPECT_EQ(picture.at(75, 50), kRed);
+}
+
+TEST_F(PaintingElsewhere, AFailureOnTheOtherThreadIsReportedHereAndShowsAPlainTile) {
+    const ExpectedFaults faults;
+    release.set_value();
+    const FrameRef frame = held(release.get_future().share(), true);
+    EXPECT_GT(framesUntilShown(*frame), 0);
+    EXPECT_TRUE(faults.mention("the ink has run"));
+}
+
+TEST_F(PaintingElsewhere, WhatTheThreadsOfAClosedCanvasLeftUndoneIsPaintedByTheNext) {
+    std::shared_future<void> released = release.get_future().share();
+    const FrameRef frame = held(released);
+    EXPECT_EQ(drawOnScreen(*frame), 0);
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release.set_value();
+    });
+    canvas.reset();
+    releaser.join();
+    Canvas next(makeOffscreenRenderer());
+    const Bitmap picture = next.capture(kSetup, [&] { next.drawImage(*frame, {}, kView); });
+    EXPECT_EQ(picture.at(50, 50), kRed);
 }
 
 }  // namespace

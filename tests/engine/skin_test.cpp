@@ -61,6 +61,19 @@ TEST_F(SkinTest, EntriesInheritSizeAndSliceAndHandOptionsDown) {
     EXPECT_EQ(stack.at(30, 10), kBlue);
 }
 
+TEST_F(SkinTest, WhatNeedsNoFontIsPaintedTheSameOnAnyThread) {
+    skin().addFile("test.skin", R"(
+        seal.png    96x96 circle color=jade + diamond color=red box=40
+        titled.png  200x56 rect + "仙路")");
+    const FrameRef seal = images().frame("seal.png");
+    EXPECT_TRUE(seal->texture->paintsOnAnyThread());
+    EXPECT_FALSE(images().frame("titled.png")->texture->paintsOnAnyThread());
+    Bitmap elsewhere;
+    std::thread([&] { elsewhere = seal->texture->paint(1.5); }).join();
+    const Bitmap here = seal->texture->paint(1.5);
+    EXPECT_EQ(elsewhere.pixels, here.pixels);
+}
+
 TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
     files().write("res/skin/bad.svg", "<svg viewBox='0 0 9 9'>\n<g>\n</svg>");
     files().write("res/skin/loop.svg", "<svg viewBox='0 0 9 9'><g id='a'><use href='#a'/></g></svg>");

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/bitmap_ops.h"
+#include "engine/render/paint_workers.h"
+#include "platform/fault.h"
+
 namespace cloudstep {
 namespace {
 
@@ -11,6 +15,7 @@ constexpr size_t kSharedPageBudget = 2;
 constexpr size_t kSinglePixelBudget = 8 << 20;
 // In one frame. Each costs a draw call.
 constexpr int kMostPageChanges = 12;
+constexpr int kPainterThreads = 2;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap extruded(const Bitmap& source) {
@@ -38,12 +43,15 @@ float densityStep(const Texture& texture, float wanted) {
 
 }  // namespace
 
+Atlas::Atlas(Renderer& renderer) : _renderer(renderer) {}
+
 Atlas::~Atlas() {
     for (const auto& page : _shared) release(*page);
     for (const auto& page : _single) release(*page);
 }
 
-void Atlas::beginFrame() {
+void Atlas::beginFrame(bool patient) {
+    _patient = patient;
     // What one frame needs by itself is never held against the budget, or a heavy screen would start over each frame.
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
     // Starting over also gathers on one page what is shown now, when that has come to lie on several.
@@ -86,17 +94,56 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
     return {shelf.page, uv};
 }
 
-const AtlasSlot& Atlas::slotOf(const Texture& texture, float density) {
+const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits) {
     const float step = densityStep(texture, density);
     for (const AtlasSlot& slot : texture._slots) {
         if (slot.density != step || !holds(slot)) continue;
         slot.page->lastFrame = _frame;
-        return slot;
+        return &slot;
     }
+    // One that was shown before and has lost its pixels to the atlas starting over is painted at once, not to vanish.
+    const bool lost = !texture._slots.empty();
     std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !holds(slot); });
-    texture._slots.push_back(add(texture.paint(step)));
-    texture._slots.back().density = step;
+    auto& pending = texture._pending;
+    std::erase_if(pending, [](const auto& painting) { return painting->painters.expired(); });
+    const auto painting = std::find_if(pending.begin(), pending.end(),
+                                       [step](const auto& painting) { return painting->density == step; });
+    const bool hurried = _patient || waits || (lost && texture._slots.empty());
+    if (painting == pending.end()) {
+        if (hurried || !texture.paintsOnAnyThread()) return &addSlot(texture, step, texture.paint(step));
+        if (!_painters) _painters = std::make_shared<PaintWorkers>(kPainterThreads);
+        auto pixels = _painters->submit([painter = texture._painter, step] { return (*painter)(step); });
+        pending.push_back(std::make_shared<PendingPaint>(PendingPaint{step, std::move(pixels), _painters}));
+        _handedOut.push_back(pending.back());
+        return anySlot(texture);
+    }
+    std::future<Bitmap>& pixels = (*painting)->pixels;
+    if (!hurried && pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return anySlot(texture);
+    Bitmap painted;
+    if (!contain("image", [&] { painted = pixels.get(); })) painted = plainTile(pixelSize(texture.size(), step));
+    pending.erase(painting);
+    return &addSlot(texture, step, painted);
+}
+
+const AtlasSlot& Atlas::addSlot(const Texture& texture, float density, const Bitmap& pixels) {
+    texture._slots.push_back(add(pixels));
+    texture._slots.back().density = density;
     return texture._slots.back();
+}
+
+const AtlasSlot* Atlas::anySlot(const Texture& texture) {
+    if (texture._slots.empty()) return nullptr;
+    texture._slots.back().page->lastFrame = _frame;
+    return &texture._slots.back();
+}
+
+bool Atlas::isPainting() {
+    // Those that are done or no longer wanted count no more.
+    std::erase_if(_handedOut, [](const std::weak_ptr<PendingPaint>& handed) {
+        const auto painting = handed.lock();
+        return !painting || painting->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    return !_handedOut.empty();
 }
 
 void Atlas::noteChange(GpuTextureId from, GpuTextureId to) {

@@ -11,6 +11,7 @@
 namespace cloudstep {
 
 class Atlas;
+class PaintWorkers;
 
 struct AtlasPage {
     // Null once the page is gone.
@@ -25,19 +26,24 @@ public:
     // Every shared page is opaque white here, so that plain shapes do not break a batch.
     static constexpr Vec2 kWhiteUv{1.F / 1024, 1.F / 1024};
 
-    explicit Atlas(Renderer& renderer) : _renderer(renderer) {}
+    explicit Atlas(Renderer& renderer);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    // Slots are forgotten only here, never while a frame is drawn. The shared pages all go together.
-    void beginFrame();
+    // Slots are forgotten only here, never while a frame is drawn. The shared pages all go together. A `patient`
+    // frame, which becomes a picture, waits for every texture that it shows.
+    void beginFrame(bool patient = false);
     bool holds(const AtlasSlot& slot) const { return slot.page && slot.page->owner == this; }
     AtlasSlot add(const Bitmap& bitmap);
-    // Paints and uploads the texture if need be. The slot is good until the next call.
-    const AtlasSlot& slotOf(const Texture& texture, float density);
+    // Paints and uploads the texture if need be, and returns a slot that is good until the next call. A texture
+    // that can be painted on any thread is painted on another one unless the frame is patient or `waits`; until
+    // it is done, this gives the slot of another size, or null when there is none and nothing is to be drawn.
+    const AtlasSlot* slotOf(const Texture& texture, float density, bool waits = false);
     // A shared page: `preferred` if that is one.
     GpuTextureId whitePage(GpuTextureId preferred);
+    // Whether paintings that it handed to other threads are under way.
+    bool isPainting();
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);
 
@@ -56,6 +62,8 @@ private:
     Shelf& shelfFor(PixelSize size);
     Shelf* lowestShelfWithRoom(PixelSize size);
     void release(AtlasPage& page);
+    const AtlasSlot& addSlot(const Texture& texture, float density, const Bitmap& pixels);
+    const AtlasSlot* anySlot(const Texture& texture);
 
     Renderer& _renderer;
     std::vector<std::shared_ptr<AtlasPage>> _shared;
@@ -65,6 +73,10 @@ private:
     int _frame = 0;
     int _pageChanges = 0;
     size_t _pagesAtLastStart = 0;
+    bool _patient = false;
+    // Started when first needed.
+    std::shared_ptr<PaintWorkers> _painters;
+    std::vector<std::weak_ptr<PendingPaint>> _handedOut;
 };
 
 }  // namespace cloudstep

@@ -105,7 +105,8 @@ void Canvas::begin(const FrameSetup& setup) {
     _state = {};
     _saved.clear();
     _quadCount = 0;
-    _atlas->beginFrame();
+    _shapesWait = false;
+    _atlas->beginFrame(setup.offscreen);
     _renderer->beginFrame(setup);
 }
 
@@ -129,7 +130,9 @@ void Canvas::drawImage(const SpriteFrame& frame, const Affine& transform, const 
                        const SliceInsets& slice, const Rect& part) {
     if (!frame.texture || paint.color.a == 0 || box.empty() || !overlaps(transform, box, _visible)) return;
     const bool sliced = slice.any() && box.size() != frame.size;
-    const Placed placed = place(frame, transform, box, sliced);
+    const auto found = place(frame, transform, box, sliced);
+    if (!found) return;
+    const Placed& placed = *found;
     const Affine toWorld = flipped(transform, box, paint);
     const Pixel color = premultiplied(paint.color, paint.additive);
     const auto emit = [&](const Span& x, const Span& y) {
@@ -155,7 +158,9 @@ void Canvas::drawImage(const SpriteFrame& frame, const Affine& transform, const 
 void Canvas::drawSector(const SpriteFrame& frame, const Affine& transform, const Rect& box, float from, float to,
                         const Paint& paint) {
     if (!frame.texture || box.empty()) return;
-    const Placed placed = place(frame, transform, box, false);
+    const auto found = place(frame, transform, box, false);
+    if (!found) return;
+    const Placed& placed = *found;
     const Affine toFrame = Affine::scaling(frame.size.width, frame.size.height).inverse() * fromUnitSquare(placed.kept);
     const Affine toWorld = flipped(transform, box, paint) * fromUnitSquare(box) * toFrame;
     const Affine toUv = placed.toUv * fromUnitSquare(placed.kept);
@@ -221,7 +226,10 @@ void Canvas::pushStencil(const std::function<void()>& drawShape, float alphaThre
               .stencilLevel = inverted ? level + 1 : level,
               // Nothing has more alpha than one, so that threshold is taken to mean the whole shape.
               .alphaThreshold = alphaThreshold < 1 ? alphaThreshold : -1};
+    // A shape that is missing for a frame would hide what it lets through.
+    const bool shapesWaited = std::exchange(_shapesWait, true);
     drawShape();
+    _shapesWait = shapesWaited;
     flush();
     _state = outer;
     _state.stencilLevel = level + 1;
@@ -229,7 +237,8 @@ void Canvas::pushStencil(const std::function<void()>& drawShape, float alphaThre
 
 void Canvas::pushMask(const SpriteFrame& frame, const Affine& transform, const Rect& box) {
     if (!frame.texture || box.empty() || !transform.invertible()) return pushClip(transform, {});
-    const Placed placed = place(frame, transform, box, false);
+    // What it lets through must not wait for another thread.
+    const Placed placed = *place(frame, transform, box, false, true);
     const Affine frameToWorld =
         transform * fromUnitSquare(box) * Affine::scaling(1 / frame.size.width, 1 / frame.size.height);
     pushClip(transform, box);
@@ -264,6 +273,10 @@ void Canvas::pop() {
     if (saved.lowersStencil) coverView(DrawState::Stencil::Lower, _state.stencilLevel + 1);
 }
 
+bool Canvas::isPainting() const {
+    return _atlas->isPainting();
+}
+
 Quad& Canvas::addQuad(GpuTextureId texture) {
     if (texture != _state.texture) {
         flush();
@@ -280,7 +293,8 @@ Affine Canvas::snapped(Affine transform) const {
     return transform;
 }
 
-Canvas::Placed Canvas::place(const SpriteFrame& frame, const Affine& m, const Rect& box, bool sliced) {
+std::optional<Canvas::Placed> Canvas::place(const SpriteFrame& frame, const Affine& m, const Rect& box, bool sliced,
+                                            bool waits) {
     const Size whole = frame.texture->size();
     float scale = std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
     if (!sliced) scale *= std::min(box.width / frame.size.width, box.height / frame.size.height);
@@ -290,14 +304,16 @@ Canvas::Placed Canvas::place(const SpriteFrame& frame, const Affine& m, const Re
     // Titles and flashes pass through many sizes in a few frames, and would each be painted at the largest.
     constexpr float middlingArea = 120 * 120;
     if (whole.width * whole.height > middlingArea) scale = std::min(scale, 1.5F);
-    const AtlasSlot& slot = _atlas->slotOf(*frame.texture, _density * scale);
+    const AtlasSlot* found = _atlas->slotOf(*frame.texture, _density * scale, waits || _shapesWait);
+    if (!found) return std::nullopt;
+    const AtlasSlot& slot = *found;
 
     const Rect& region = frame.region;
     const Rect kept(frame.size.center() + frame.offset - region.size().center(), region.size());
     const Affine toTexture = frame.rotated ? Affine{0, 1, 1, 0, region.x - kept.y, region.y - kept.x}
                                            : Affine{1, 0, 0, -1, region.x - kept.x, region.y + kept.maxY()};
     const Affine toSlot{slot.uv.width / whole.width, 0, 0, slot.uv.height / whole.height, slot.uv.x, slot.uv.y};
-    return {slot.page->texture, toSlot * toTexture, kept};
+    return Placed{slot.page->texture, toSlot * toTexture, kept};
 }
 
 void Canvas::addSolid(const Vec2 (&corners)[4], Pixel top, Pixel bottom) {

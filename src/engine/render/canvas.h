@@ -64,6 +64,8 @@ public:
     Rect visibleRect() const { return _visible; }
     // Pixels of the target for each point.
     float density() const { return _density; }
+    // Whether other threads are still painting what frames have asked for.
+    bool isPainting() const;
 
     // For text, which keeps its own slots in the atlas.
     Atlas& atlas() { return *_atlas; }
@@ -78,7 +80,9 @@ private:
     };
     struct Placed;
 
-    Placed place(const SpriteFrame& frame, const Affine& transform, const Rect& box, bool sliced);
+    // Nothing while the frame's texture is being painted on another thread, unless it `waits`.
+    std::optional<Placed> place(const SpriteFrame& frame, const Affine& transform, const Rect& box, bool sliced,
+                                bool waits = false);
     void addSolid(const Vec2 (&corners)[4], Pixel top, Pixel bottom);
     void coverView(DrawState::Stencil change, int level);
     DrawState& push();
@@ -93,6 +97,8 @@ private:
     std::vector<Saved> _saved;
     std::vector<Quad> _quads;
     size_t _quadCount = 0;
+    // While a stencil's shape is drawn.
+    bool _shapesWait = false;
 };
 
 // The vertex colour for a straight colour.

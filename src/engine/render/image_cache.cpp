@@ -42,7 +42,8 @@ FrameRef loadFrame(std::string_view path) {
             fail("{}: {}", name, fault.what());
         }
     };
-    return wholeFrame(std::make_shared<Texture>(picture.size, scalable, painter), picture.slice);
+    const auto painting = picture.anyThread ? Texture::Painting::AnyThread : Texture::Painting::OnGameThread;
+    return wholeFrame(std::make_shared<Texture>(picture.size, scalable, painter, painting), picture.slice);
 }
 
 }  // namespace

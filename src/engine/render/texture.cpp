@@ -5,8 +5,11 @@
 
 namespace cloudstep {
 
-Texture::Texture(Size size, bool scalable, Painter painter)
-    : _size(size), _scalable(scalable), _painter(std::move(painter)) {}
+Texture::Texture(Size size, bool scalable, Painter painter, Painting painting)
+    : _size(size),
+      _scalable(scalable),
+      _painting(painting),
+      _painter(std::make_shared<const Painter>(std::move(painter))) {}
 
 std::shared_ptr<Texture> Texture::of(Bitmap bitmap) {
     const Size size(bitmap.width, bitmap.height);
@@ -15,7 +18,7 @@ std::shared_ptr<Texture> Texture::of(Bitmap bitmap) {
 
 Bitmap Texture::paint(float density) const {
     Bitmap pixels;
-    if (contain("image", [&] { pixels = _painter(density); })) return pixels;
+    if (contain("image", [&] { pixels = (*_painter)(density); })) return pixels;
     return plainTile(pixelSize(_size, density));
 }
 

@@ -11,6 +11,7 @@ namespace cloudstep {
 
 struct Bitmap;
 struct AtlasPage;
+struct PendingPaint;
 
 // Where some pixels lie on the graphics card.
 struct AtlasSlot {
@@ -25,12 +26,18 @@ public:
     // Makes the pixels at `density` pixels a point.
     using Painter = std::function<Bitmap(float density)>;
 
-    // A `scalable` texture is painted anew for the size at which it is shown.
-    Texture(Size size, bool scalable, Painter painter);
+    // Where a painter may run.
+    enum class Painting { OnGameThread, AnyThread };
+
+    // A `scalable` texture is painted anew for the size at which it is shown. A painter for any thread uses nothing
+    // but what it holds.
+    Texture(Size size, bool scalable, Painter painter, Painting painting = Painting::OnGameThread);
     static std::shared_ptr<Texture> of(Bitmap bitmap);
 
     Size size() const { return _size; }
     bool scalable() const { return _scalable; }
+    bool paintsOnAnyThread() const { return _painting == Painting::AnyThread; }
+    // A broken image is a reported fault and a plain tile.
     Bitmap paint(float density) const;
 
 private:
@@ -38,8 +45,11 @@ private:
 
     Size _size;
     bool _scalable;
-    Painter _painter;
+    Painting _painting;
+    std::shared_ptr<const Painter> _painter;
     mutable std::vector<AtlasSlot> _slots;
+    // Paintings under way on other threads.
+    mutable std::vector<std::shared_ptr<PendingPaint>> _pending;
 };
 
 // The borders of a nine-slice, which keep their size when the frame is stretched.

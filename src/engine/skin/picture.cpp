@@ -73,7 +73,9 @@ std::optional<Size> boxOption(const SkinLayer& layer) {
 Picture filePicture(const std::string& path, std::string bytes) {
     try {
         const PixelSize size = encodedImageSize(bytes);
-        return {.size = {size.width, size.height}, .paint = [bytes = std::move(bytes)](Size box, float density) {
+        return {.size = {size.width, size.height},
+                .anyThread = true,
+                .paint = [bytes = std::move(bytes)](Size box, float density) {
                     return resized(decodeImage(bytes), pixelSize(box, density));
                 }};
     } catch (const Fault& fault) {
@@ -134,7 +136,9 @@ Picture layerPicture(const SkinLayer& layer, std::optional<Size> entry, bool fir
         }
         case Kind::Word: break;
     }
-    if (layer.subject == "none") return {.size = {64, 64}, .paint = [](Size, float) { return Bitmap(); }};
+    if (layer.subject == "none") {
+        return {.size = {64, 64}, .anyThread = true, .paint = [](Size, float) { return Bitmap(); }};
+    }
     return shapePicture(layer, boxOption(layer) ? boxOption(layer) : entry);
 }
 
@@ -275,6 +279,7 @@ Picture entryPicture(SkinEntry entry, const Options& handed, int depth) {
     std::vector<PlacedLayer> layers;
     std::optional<Size> size = entry.size;
     bool stretches = true;
+    bool anyThread = true;
     for (SkinLayer& layer : entry.layers) {
         const bool first = layers.empty();
         if (first || layer.kind == Kind::Svg) {
@@ -283,9 +288,10 @@ Picture entryPicture(SkinEntry entry, const Options& handed, int depth) {
         Picture picture = layerPicture(layer, size, first, depth);
         if (!size) size = boxOption(layer).value_or(picture.size);
         stretches = stretches && picture.slice.any();
+        anyThread = anyThread && picture.anyThread;
         layers.push_back(place(layer, std::move(picture), *size, first));
     }
-    Picture result{.size = *size, .fit = layers[0].picture.fit};
+    Picture result{.size = *size, .fit = layers[0].picture.fit, .anyThread = anyThread};
     if (stretches) result.slice = layers[0].picture.slice;
     result.slice = sliceWithin(entry.slice.value_or(result.slice), *size);
     result.paint = [layers = std::move(layers), result, origin = entry.origin](Size box, float density) {

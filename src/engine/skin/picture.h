@@ -17,6 +17,8 @@ struct Picture {
     Size size;
     SliceInsets slice;
     Fit fit = Fit::Stretch;
+    // Whether `paint` may run on any thread: it then uses nothing but what it holds.
+    bool anyThread = false;
     // Fills a box of that many points. It reads no skin entry, so it may be kept and called later.
     std::function<Bitmap(Size box, float density)> paint;
 };

@@ -69,7 +69,7 @@ Picture glowPicture(const SkinLayer& layer) {
         R"x(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%">{}{}{}{}</radialGradient></defs>)x"
         R"x(<rect width="100" height="100" fill="url(#g)"/>)x",
         stop(0, *shadeOf(faded(100), "light")), stop(35, faded(72)), stop(70, faded(22)), stop(100, faded(0)));
-    return {.size = {96, 96}, .paint = [svg](Size box, float density) {
+    return {.size = {96, 96}, .anyThread = true, .paint = [svg](Size box, float density) {
                 return drawSvg(svg, {0, 0, 100, 100}, pixelSize(box, density));
             }};
 }
@@ -95,7 +95,9 @@ Picture shapePicture(const SkinLayer& layer, std::optional<Size> box) {
                 .flat = flat};
     if (plate.border.a > 0) plate.line = layer.number("line", 2);
 
-    Picture picture{.size = size, .paint = [plate](Size at, float density) { return paintPlate(plate, at, density); }};
+    Picture picture{.size = size, .anyThread = true, .paint = [plate](Size at, float density) {
+                        return paintPlate(plate, at, density);
+                    }};
     const float inset = std::max(0.F, std::min(std::max(plate.radius, plate.line) + 3, shorter / 2 - 1));
     if (oblong) picture.slice = {inset, inset, inset, inset};
     return picture;

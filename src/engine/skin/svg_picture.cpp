@@ -157,7 +157,7 @@ Picture svgPicture(const SkinLayer& layer) {
     const Rect view = viewOf(layer, root);
     if (view.empty()) fail("{}: the root must be an <svg> with a viewBox", path);
 
-    Picture picture{.size = view.size()};
+    Picture picture{.size = view.size(), .anyThread = true};
     if (root.attribute("data-cover").as_bool()) picture.fit = Picture::Fit::Cover;
     picture.paint = [document, layer, view, path](Size box, float density) {
         try {

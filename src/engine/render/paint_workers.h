@@ -1,0 +1,48 @@
+// Threads that paint pictures while the game goes on drawing frames.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace cloudstep {
+
+class PaintWorkers;
+
+// A texture's painting under way on another thread.
+struct PendingPaint {
+    float density = 0;
+    std::future<Bitmap> pixels;
+    // Lapses when the threads go, and with them what they had not begun.
+    std::weak_ptr<const PaintWorkers> painters;
+};
+
+class PaintWorkers {
+public:
+    explicit PaintWorkers(int threads);
+    // Waits for the paintings under way; those not begun are dropped.
+    ~PaintWorkers();
+    PaintWorkers(const PaintWorkers&) = delete;
+    PaintWorkers& operator=(const PaintWorkers&) = delete;
+
+    // In the order given. What `paint` throws comes out of the future.
+    std::future<Bitmap> submit(std::function<Bitmap()> paint);
+
+private:
+    void work();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::packaged_task<Bitmap()>> _queue;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace cloudstep
