@@ -61,9 +61,9 @@ TEST_F(SkinTest, EntriesInheritSizeAndSliceAndHandOptionsDown) {
     EXPECT_EQ(stack.at(30, 10), kBlue);
 }
 
-TEST_F(SkinTest, WhatNeedsNoFontIsPaintedTheSameOnAnyThread) {
+TEST_F(SkinTest, WhatNeedsNoFontButItsOwnPicturesIsPaintedTheSameOnAnyThread) {
     skin().addFile("test.skin", R"(
-        seal.png    96x96 circle color=jade + diamond color=red box=40
+        seal.png    96x96 circle color=jade + 🏯
         titled.png  200x56 rect + "仙路")");
     const FrameRef seal = images().frame("seal.png");
     EXPECT_TRUE(seal->texture->paintsOnAnyThread());

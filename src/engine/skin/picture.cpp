@@ -86,6 +86,14 @@ Picture filePicture(const std::string& path, std::string bytes) {
 Picture emojiPicture(const SkinLayer& layer) {
     size_t at = 0;
     const char32_t character = utf8::next(layer.subject, at);
+    if (auto painter = service<Fonts>().emojiPainter(character)) {
+        return {.size = {88, 88},
+                .fit = Picture::Fit::Contain,
+                .anyThread = true,
+                .paint = [painter = std::move(painter)](Size box, float density) {
+                    return painter(pixelSize(box, density).width);
+                }};
+    }
     return {.size = {88, 88}, .fit = Picture::Fit::Contain, .paint = [character](Size box, float density) {
                 return service<Fonts>().emoji(character, pixelSize(box, density).width);
             }};

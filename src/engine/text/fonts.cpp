@@ -21,6 +21,13 @@ constexpr const char* kInstalledFont = "/usr/share/fonts/truetype/lxgw-wenkai/LX
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr float kEmojiAdvance = 1.15F;
 
+// In the middle of a square.
+Bitmap squared(const Bitmap& image, int side) {
+    Bitmap square(side, side);
+    drawOver(square, image, (side - image.width) / 2, (side - image.height) / 2);
+    return square;
+}
+
 Bitmap copyOf(const FT_Bitmap& source) {
     Bitmap bitmap(source.width, source.rows);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -120,14 +127,21 @@ GlyphImage Font::renderOutline(char32_t character, const GlyphLook& look) {
     return {dilated(image.pixels, look.outline), image.left - margin, image.top + margin};
 }
 
-GlyphImage Font::renderEmoji(char32_t character, float size) {
+Bitmap Font::strikeOf(char32_t character) {
+    if (FT_IS_SCALABLE(_face)) return {};
     if (FT_Select_Size(_face, 0) != 0 || FT_Load_Char(_face, character, FT_LOAD_COLOR) != 0) return {};
     const FT_Bitmap& strike = _face->glyph->bitmap;
     if (strike.pixel_mode != FT_PIXEL_MODE_BGRA || strike.width == 0) return {};
-    const PixelSize wanted = pixelSize({strike.width, strike.rows}, size * kEmojiAdvance / strike.width);
+    return copyOf(strike);
+}
+
+GlyphImage Font::renderEmoji(char32_t character, float size) {
+    Bitmap strike = strikeOf(character);
+    if (strike.empty()) return {};
+    const PixelSize wanted = pixelSize(Size(strike.width, strike.height), size * kEmojiAdvance / strike.width);
     // Centred on the middle of a Chinese character.
     const int top = static_cast<int>(std::lround(size * 0.36F + wanted.height / 2.F));
-    return {resized(copyOf(strike), wanted), 0, top, true};
+    return {resized(strike, wanted), 0, top, true};
 }
 
 Fonts::Fonts() {
@@ -151,11 +165,22 @@ Font& Fonts::font(std::string_view file) {
 }
 
 Bitmap Fonts::emoji(char32_t character, int side) {
+    if (const auto painter = emojiPainter(character)) return painter(side);
     Font& source = _emoji && _emoji->covers(character) ? *_emoji : *_installed;
-    const GlyphImage image = source.render(character, {.size = side / kEmojiAdvance});
-    Bitmap square(side, side);
-    drawOver(square, image.pixels, (side - image.pixels.width) / 2, (side - image.pixels.height) / 2);
-    return square;
+    return squared(source.render(character, {.size = side / kEmojiAdvance}).pixels, side);
+}
+
+std::function<Bitmap(int side)> Fonts::emojiPainter(char32_t character) {
+    if (isInvisible(character) || !_emoji || !_emoji->covers(character)) return nullptr;
+    auto& strike = _strikes[character];
+    if (!strike) strike = std::make_shared<const Bitmap>(_emoji->strikeOf(character));
+    if (strike->empty()) return nullptr;
+    return [strike = strike](int side) {
+        const float size = side / kEmojiAdvance;
+        return squared(
+            resized(*strike, pixelSize(Size(strike->width, strike->height), size * kEmojiAdvance / strike->width)),
+            side);
+    };
 }
 
 std::unique_ptr<Font> Fonts::open(const std::string& fullPath, Font* fallback) {

@@ -1,6 +1,7 @@
 // The font files, their measures, and the glyphs drawn from them so far.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ public:
     // As a fraction of the font size.
     float advance(char32_t character);
     GlyphImage render(char32_t character, const GlyphLook& look);
+    // A colour emoji at the one size that the font has it, or nothing when it has no such picture.
+    Bitmap strikeOf(char32_t character);
     const AtlasGlyph& glyph(char32_t character, const GlyphLook& look, Atlas& atlas);
 
 private:
@@ -78,6 +81,9 @@ public:
     Font& font(std::string_view file = {});
     // A square picture of a colour emoji, or of the plain character when there is no such emoji.
     Bitmap emoji(char32_t character, int side);
+    // Paints the same on any thread, from a picture that the font gives once. Null when the font has no colour
+    // emoji for the character.
+    std::function<Bitmap(int side)> emojiPainter(char32_t character);
 
 private:
     std::unique_ptr<Font> open(const std::string& fullPath, Font* fallback);
@@ -85,6 +91,7 @@ private:
     std::shared_ptr<FT_LibraryRec_> _library;
     std::unique_ptr<Font> _emoji;
     std::unique_ptr<Font> _installed;
+    std::map<char32_t, std::shared_ptr<const Bitmap>> _strikes;
     // Null for a file that is not there.
     std::map<std::string, std::unique_ptr<Font>, std::less<>> _files;
 };
