@@ -39,6 +39,12 @@ class DrawnTour : public QuietTour {
 public:
     DrawnTour() : DrawnTour(std::make_unique<CountingRenderer>()) {}
 
+    // Until no picture is half painted on another thread, and then a frame that shows them.
+    void finishPainting() {
+        while (_canvas.isPainting()) step();
+        step();
+    }
+
 protected:
     void stepClient() override {
         QuietTour::stepClient();
@@ -178,8 +184,11 @@ void growth(benchmark::State& state) {
             tour.wait(30);
             tour.openAllAgain();
             tour.openAllAgain();
+            // What the painter threads hold while they work is not kept.
+            tour.finishPainting();
             const double before = heapBytes();
             for (int round = 0; round < kRounds; ++round) tour.openAllAgain();
+            tour.finishPainting();
             const double change = heapBytes() - before;
             grown += std::max(change, 0.0);
             openings += kRounds * tour.openers.size();

@@ -12,4 +12,8 @@ void keepHeapForPictures() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+void releaseFreeHeap() {
+    malloc_trim(0);
+}
+
 }  // namespace cloudstep

@@ -227,6 +227,16 @@ TEST_F(PaintingElsewhere, AFrameGoesOnWithoutThePictureUntilItIsPaintedAndThenUp
     EXPECT_EQ(renderer->uploads, 0);
 }
 
+TEST_F(PaintingElsewhere, WhatNoFrameAsksForOnceItIsDoneIsLetGoAndPaintedAgainWhenAsked) {
+    release.set_value();
+    const FrameRef frame = held(release.get_future().share());
+    EXPECT_EQ(drawOnScreen(*frame), 0);
+    while (canvas->isPainting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 4; ++i) drawOnScreen(*wholeFrame(Texture::of(Bitmap(1, 1))));
+    EXPECT_EQ(drawOnScreen(*frame), 0);
+    EXPECT_GT(framesUntilShown(*frame), 0);
+}
+
 TEST_F(PaintingElsewhere, APictureWaitsForWhatIsBeingPainted) {
     Canvas pictures(makeOffscreenRenderer());
     std::shared_future<void> released = release.get_future().share();

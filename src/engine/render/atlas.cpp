@@ -5,17 +5,21 @@
 #include "engine/render/bitmap_ops.h"
 #include "engine/render/paint_workers.h"
 #include "platform/fault.h"
+#include "platform/heap.h"
 
 namespace cloudstep {
 namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestShared = 400;
-constexpr size_t kSharedPageBudget = 2;
-constexpr size_t kSinglePixelBudget = 8 << 20;
+constexpr size_t kSharedPageBudget = 1;
+constexpr size_t kSinglePixelBudget = 4 << 20;
 // In one frame. Each costs a draw call.
 constexpr int kMostPageChanges = 12;
 constexpr int kPainterThreads = 2;
+// A painting that no frame has asked for in so many is given up, and its pixels with it, once it is done: what is
+// still shown asks for it each frame.
+constexpr int kForgottenFrames = 2;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap extruded(const Bitmap& source) {
@@ -61,6 +65,8 @@ void Atlas::beginFrame(bool patient) {
         _shared.clear();
         _shelves.clear();
         _pagesAtLastStart = 0;
+        // The screen that led here has gone, and its pictures with it.
+        releaseFreeHeap();
     }
 
     std::stable_sort(_single.begin(), _single.end(), [](auto& a, auto& b) { return a->lastFrame > b->lastFrame; });
@@ -74,6 +80,7 @@ void Atlas::beginFrame(bool patient) {
         }
     }
     std::erase_if(_single, [](const auto& page) { return !page->owner; });
+    isPainting();
     ++_frame;
 }
 
@@ -105,7 +112,8 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
     const bool lost = !texture._slots.empty();
     std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !holds(slot); });
     auto& pending = texture._pending;
-    std::erase_if(pending, [](const auto& painting) { return painting->painters.expired(); });
+    std::erase_if(pending,
+                  [](const auto& painting) { return painting->painters.expired() || !painting->pixels.valid(); });
     const auto painting = std::find_if(pending.begin(), pending.end(),
                                        [step](const auto& painting) { return painting->density == step; });
     const bool hurried = _patient || waits || (lost && texture._slots.empty());
@@ -113,10 +121,11 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
         if (hurried || !texture.paintsOnAnyThread()) return &addSlot(texture, step, texture.paint(step));
         if (!_painters) _painters = std::make_shared<PaintWorkers>(kPainterThreads);
         auto pixels = _painters->submit([painter = texture._painter, step] { return (*painter)(step); });
-        pending.push_back(std::make_shared<PendingPaint>(PendingPaint{step, std::move(pixels), _painters}));
+        pending.push_back(std::make_shared<PendingPaint>(PendingPaint{step, std::move(pixels), _painters, _frame}));
         _handedOut.push_back(pending.back());
         return anySlot(texture);
     }
+    (*painting)->frame = _frame;
     std::future<Bitmap>& pixels = (*painting)->pixels;
     if (!hurried && pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return anySlot(texture);
     Bitmap painted;
@@ -139,11 +148,17 @@ const AtlasSlot* Atlas::anySlot(const Texture& texture) {
 
 bool Atlas::isPainting() {
     // Those that are done or no longer wanted count no more.
-    std::erase_if(_handedOut, [](const std::weak_ptr<PendingPaint>& handed) {
+    std::erase_if(_handedOut, [this](const std::weak_ptr<PendingPaint>& handed) {
         const auto painting = handed.lock();
-        return !painting || painting->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!painting || !painting->pixels.valid()) return true;
+        if (painting->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (_frame - painting->frame > kForgottenFrames) painting->pixels = {};
+        return !painting->pixels.valid();
     });
-    return !_handedOut.empty();
+    return std::any_of(_handedOut.begin(), _handedOut.end(), [](const std::weak_ptr<PendingPaint>& handed) {
+        const auto painting = handed.lock();
+        return painting && painting->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
 }
 
 void Atlas::noteChange(GpuTextureId from, GpuTextureId to) {

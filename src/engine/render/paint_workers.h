@@ -19,9 +19,12 @@ class PaintWorkers;
 // A texture's painting under way on another thread.
 struct PendingPaint {
     float density = 0;
+    // No longer valid once given up.
     std::future<Bitmap> pixels;
     // Lapses when the threads go, and with them what they had not begun.
     std::weak_ptr<const PaintWorkers> painters;
+    // The last frame that asked for it.
+    int frame = 0;
 };
 
 class PaintWorkers {
