@@ -58,7 +58,6 @@ public:
         if (!Script(path, *text).play(*this)) return false;
         // It quits once the pictures that other threads paint for the screen are on it.
         while (_canvas.isPainting()) step();
-        step();
         return true;
     }
 

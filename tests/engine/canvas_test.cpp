@@ -231,8 +231,12 @@ TEST_F(PaintingElsewhere, WhatNoFrameAsksForOnceItIsDoneIsLetGoAndPaintedAgainWh
     release.set_value();
     const FrameRef frame = held(release.get_future().share());
     EXPECT_EQ(drawOnScreen(*frame), 0);
-    while (canvas->isPainting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (int i = 0; i < 4; ++i) drawOnScreen(*wholeFrame(Texture::of(Bitmap(1, 1))));
+    const FrameRef other = wholeFrame(Texture::of(Bitmap(1, 1)));
+    for (int frames = 0; canvas->isPainting() && frames < 2000; ++frames) {
+        drawOnScreen(*other);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(canvas->isPainting());
     EXPECT_EQ(drawOnScreen(*frame), 0);
     EXPECT_GT(framesUntilShown(*frame), 0);
 }

@@ -147,7 +147,7 @@ const AtlasSlot* Atlas::anySlot(const Texture& texture) {
 }
 
 bool Atlas::isPainting() {
-    // Those that are done or no longer wanted count no more.
+    // Those that a frame took, and those that are done but no longer wanted, count no more.
     std::erase_if(_handedOut, [this](const std::weak_ptr<PendingPaint>& handed) {
         const auto painting = handed.lock();
         if (!painting || !painting->pixels.valid()) return true;
@@ -155,10 +155,7 @@ bool Atlas::isPainting() {
         if (_frame - painting->frame > kForgottenFrames) painting->pixels = {};
         return !painting->pixels.valid();
     });
-    return std::any_of(_handedOut.begin(), _handedOut.end(), [](const std::weak_ptr<PendingPaint>& handed) {
-        const auto painting = handed.lock();
-        return painting && painting->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    });
+    return !_handedOut.empty();
 }
 
 void Atlas::noteChange(GpuTextureId from, GpuTextureId to) {

@@ -42,7 +42,8 @@ public:
     const AtlasSlot* slotOf(const Texture& texture, float density, bool waits = false);
     // A shared page: `preferred` if that is one.
     GpuTextureId whitePage(GpuTextureId preferred);
-    // Whether paintings that it handed to other threads are under way.
+    // Whether paintings that it handed to other threads are under way, or done and not yet on the screen that wants
+    // them.
     bool isPainting();
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);

@@ -64,7 +64,7 @@ public:
     Rect visibleRect() const { return _visible; }
     // Pixels of the target for each point.
     float density() const { return _density; }
-    // Whether other threads are still painting what frames have asked for.
+    // Whether other threads are still painting what frames have asked for, or the next frame will show it first.
     bool isPainting() const;
 
     // For text, which keeps its own slots in the atlas.
