@@ -21,6 +21,18 @@ bool wantsDetail() {
     return std::getenv("BENCH_DETAIL") != nullptr;
 }
 
+// BENCH_ROUTES, a list of names such as "main,lineup", keeps to those routes when a profile looks at a few windows.
+std::vector<const Route*> routes() {
+    const char* wanted = std::getenv("BENCH_ROUTES");
+    if (wanted == nullptr || *wanted == 0) return Route::all();
+    const std::string list = fmt::format(",{},", wanted);
+    std::vector<const Route*> chosen;
+    for (const Route* route : Route::all()) {
+        if (list.find(fmt::format(",{},", route->name)) != std::string::npos) chosen.push_back(route);
+    }
+    return chosen;
+}
+
 // A tour that takes no pictures.
 class QuietTour : public Tour {
 public:
@@ -109,18 +121,24 @@ private:
 
 // Each route starts a new client. A window that lies on several counts with its worst.
 void firstOpenings(benchmark::State& state) {
-    std::map<std::string, double> worst;
+    struct Worst {
+        double cost = 0;
+        const char* route = "";
+    };
+    std::map<std::string, Worst> worst;
     for (auto _ : state) {
-        for (const Route* route : Route::all()) {
+        for (const Route* route : routes()) {
             TimedTour tour;
             tour.walk(*route);
-            for (const auto& [name, cost] : tour.firstOpenings) worst[name] = std::max(worst[name], cost);
+            for (const auto& [name, cost] : tour.firstOpenings) {
+                if (cost >= worst[name].cost) worst[name] = {cost, route->name};
+            }
         }
     }
     std::vector<double> samples;
-    for (const auto& [name, cost] : worst) {
-        samples.push_back(cost);
-        if (wantsDetail()) fmt::print(stderr, "{:8.1f} ms {}\n", cost, name);
+    for (const auto& [name, opening] : worst) {
+        samples.push_back(opening.cost);
+        if (wantsDetail()) fmt::print(stderr, "{:8.1f} ms {} ({})\n", opening.cost, name, opening.route);
     }
     reportFigure(state, "first_opening_p95", percentile(samples, 95), "ms", 16);
     reportFigure(state, "first_opening_max", percentile(samples, 100), "ms", 50);
@@ -177,7 +195,7 @@ void growth(benchmark::State& state) {
     double grown = 0;
     size_t openings = 0;
     for (auto _ : state) {
-        for (const Route* route : Route::all()) {
+        for (const Route* route : routes()) {
             RepeatingTour tour;
             tour.walk(*route);
             // A route may end in the middle of something, such as entering the game.
@@ -216,7 +234,7 @@ private:
 void peakMemory(benchmark::State& state) {
     for (auto _ : state) {
         Canvas canvas(makeOffscreenRenderer());
-        for (const Route* route : Route::all()) RasterisedTour(canvas).walk(*route);
+        for (const Route* route : routes()) RasterisedTour(canvas).walk(*route);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
