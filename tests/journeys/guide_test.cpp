@@ -33,6 +33,17 @@ TEST(Guide, ATapOutsideTheHoleOnlyRipples) {
     EXPECT_EQ(game.server().received(M_NoviceGuide::reqGuide).back(), 2);
 }
 
+TEST(Guide, TheFingerOnTheChapterMapLeavesTheChapterReadable) {
+    Game game(withTutorial());
+    game.enter("newcomer");
+    ASSERT_EQ(awaitFinger(game), 1);
+    game.wait(0.5);
+    const Node& chapter = game.waitFor("sys_fuben/btnChapter1");
+    const Rect finger = game.waitFor(kGuideFinger).getWorldBox();
+    EXPECT_TRUE(finger.intersects(chapter.getWorldBox()));
+    EXPECT_FALSE(finger.intersects(chapter.getParent()->findByName("imgTitleBg")->getWorldBox()));
+}
+
 TEST(Guide, APopupOverItsTargetCanBeClosedAndTheFingerComesBack) {
     Game game(withTutorial());
     game.enter("newcomer");

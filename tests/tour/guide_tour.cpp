@@ -11,6 +11,10 @@ namespace cloudstep {
 TOUR(guide) {
     standin::Player& player = tour.enter("novice");
     tour.waitFor("sys_fuben/btnChapter1");
+    model<GuideModel>().setCurGuideId(1, true);
+    tour.stop(pop_guide_layer, "chapter");
+    model<GuideModel>().endGuide();
+    tour.waitForGone("pop_guide_layer");
     viewMgr().showUI(pop_story_view, {.storyId = 41001});
     tour.wait(3);
     tour.tap("pop_story_view/pnlStory");
