@@ -6,6 +6,7 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
+#include "game/role/guide/story_windows.h"
 #include "game/role/role/role_model.h"
 #include "runtime/config.h"
 #include "runtime/variable.h"
@@ -52,6 +53,21 @@ TEST(BattleWindow, AVeteranIsToldOfTheTopSpeedCyclesThroughThemAndSkips) {
         EXPECT_EQ(manager.getOriginSpeed(), speed);
     }
     EXPECT_EQ(variables().getUserVar("speed").asInt(0), 3);
+    game.tap("sys_battle/btnSkip");
+    game.waitForGone(sys_battle, 5);
+}
+
+TEST(BattleWindow, AStoryOverTheBattleLeavesItsSkipButtonApart) {
+    Game game;
+    game.enter("veteran");
+    startBattle(GAME_TYPED::NONE);
+    const Node& battleSkip = game.waitFor("sys_battle/btnSkip", 5);
+    viewMgr().showUI(pop_story_view, {.storyId = 41001});
+    const Node& storySkip = game.waitFor("pop_story_view/btnSkipStory");
+    EXPECT_FALSE(storySkip.getWorldBox().intersects(battleSkip.getWorldBox()));
+
+    game.tap("pop_story_view/btnSkipStory");
+    game.waitForGone(pop_story_view);
     game.tap("sys_battle/btnSkip");
     game.waitForGone(sys_battle, 5);
 }

@@ -1,6 +1,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
+#include "game/role/guide/story_windows.h"
 #include "game/role/role/role_model.h"
 #include "runtime/config.h"
 #include "support/game/prologue.h"
@@ -13,6 +14,9 @@ TOUR(battle) {
     ctrl<BattleCtrl>().startBattle(loadLocalReport("res/db/local_report/showcase_report"), GAME_TYPED::ARGUE);
     tour.stop(sys_battle, "speed", 0.5);
     tour.stop(sys_battle, {}, 9);
+    viewMgr().showUI(pop_story_view, {.storyId = 41001});
+    tour.stop(pop_story_view, "battle", 2);
+    tour.leave(pop_story_view);
     tour.waitFor("sys_battle/maskLayout", 120);
     tour.stop(sys_battle, "master", 0.5);
 }
