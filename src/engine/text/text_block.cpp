@@ -94,6 +94,20 @@ struct TextBlock::Glyphs {
     }
 };
 
+TextStyle TextStyle::withOutline(Color color, float width) const {
+    TextStyle style = *this;
+    style.outlineColor = color;
+    style.outlineWidth = width;
+    return style;
+}
+
+TextStyle TextStyle::withShadow(Color color, Vec2 offset) const {
+    TextStyle style = *this;
+    style.shadowColor = color;
+    style.shadowOffset = offset;
+    return style;
+}
+
 TextBlock::TextBlock() = default;
 
 TextBlock::TextBlock(std::string text, TextStyle style) : _text(std::move(text)), _style(std::move(style)) {}

@@ -35,6 +35,11 @@ struct TextStyle {
     float letterSpacing = 0;
     float lineSpacing = 0;
 
+    // The same style with an outline of `width` round each glyph; 0 draws none.
+    TextStyle withOutline(Color color, float width) const;
+    // The same style with a copy of each glyph in `color` behind it, moved by `offset`; clear draws none.
+    TextStyle withShadow(Color color, Vec2 offset) const;
+
     // 1.2 times the size, rounded up, in any font.
     float lineHeight() const;
     // From the top of a line down to its baseline.

@@ -66,22 +66,17 @@ void Text::setFontName(std::string font) {
 }
 
 void Text::enableOutline(Color color, float width) {
-    _style.outlineColor = color;
-    _style.outlineWidth = width;
-    doLayout();
+    setStyle(_style.withOutline(color, width));
 }
 
 void Text::enableShadow(Color color, Vec2 offset) {
-    _style.shadowColor = color;
-    _style.shadowOffset = offset;
-    doLayout();
+    setStyle(_style.withShadow(color, offset));
 }
 
 void Text::disableEffect() {
-    _style.outlineWidth = 0;
-    _style.shadowColor = Color::clear;
-    _style.underline = false;
-    doLayout();
+    TextStyle plain = _style.withOutline(_style.outlineColor, 0).withShadow(Color::clear, _style.shadowOffset);
+    plain.underline = false;
+    setStyle(plain);
 }
 
 void Text::setTextOutline(Color color, float outlineSize, Color outlineColor) {

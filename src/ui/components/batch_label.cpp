@@ -9,21 +9,10 @@ BatchLabel::BatchLabel(std::string font, float fontSize) {
     _style.size = fontSize;
 }
 
-void BatchLabel::enableOutline(Color color, float width) {
-    _style.outlineColor = color;
-    _style.outlineWidth = width;
-    restyle();
-}
-
-void BatchLabel::enableShadow(Color color, Vec2 offset) {
-    _style.shadowColor = color;
-    _style.shadowOffset = offset;
-    restyle();
-}
-
 void BatchLabel::setTextColor(Color color) {
-    _style.color = color;
-    restyle();
+    TextStyle style = _style;
+    style.color = color;
+    setStyle(style);
 }
 
 int BatchLabel::addLabel(std::string text) {
@@ -43,7 +32,8 @@ void BatchLabel::draw(Canvas& canvas, const DrawContext& context) {
     }
 }
 
-void BatchLabel::restyle() {
+void BatchLabel::setStyle(const TextStyle& style) {
+    _style = style;
     for (auto& [index, label] : _labels) label.block.setStyle(_style);
 }
 

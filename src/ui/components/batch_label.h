@@ -14,9 +14,11 @@ public:
     BatchLabel(std::string font, float fontSize);
 
     void enableGlow(Color color) { enableOutline(color.withAlpha(color.a / 2), 2); }
-    void enableOutline(Color color, float width = 1);
-    void enableShadow(Color color = Color::black, Vec2 offset = {1, -2});
+    void enableOutline(Color color, float width = 1) { setStyle(_style.withOutline(color, width)); }
+    void enableShadow(Color color = Color::black, Vec2 offset = {1, -2}) { setStyle(_style.withShadow(color, offset)); }
     void setTextColor(Color color);
+    // Styles every text, those to come too.
+    void setStyle(const TextStyle& style);
 
     // Gives the text's index: 1, 2, 3 and on, never reused. An empty text throws.
     int addLabel(std::string text);
@@ -32,8 +34,6 @@ private:
         TextBlock block;
         Vec2 position;
     };
-
-    void restyle();
 
     TextStyle _style;
     std::map<int, Label> _labels;

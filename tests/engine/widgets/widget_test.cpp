@@ -252,6 +252,30 @@ TEST_F(Widgets, ABitmapFontMeasuresByItsGlyphs) {
     EXPECT_TRUE(faults.mention("bad.fnt:2"));
 }
 
+TEST_F(Widgets, ALabelsEffectsChangeOnlyWhatTheyName) {
+    build(R"(<Panel size="400 200"/>)");
+    Text& label = root->add<Text>("仙路", 24, Color::gray);
+    label.enableShadow(Color::blue, {2, -3});
+    label.enableOutline(Color::black, 2);
+    TextStyle style = label.getStyle();
+    EXPECT_EQ(
+        style,
+        TextStyle({.size = 24, .color = Color::gray}).withShadow(Color::blue, {2, -3}).withOutline(Color::black, 2));
+
+    label.setTextOutline(Color::white, 3, Color::red);
+    style = label.getStyle();
+    EXPECT_EQ(style.color, Color::white);
+    EXPECT_EQ(std::pair(style.outlineColor, style.outlineWidth), std::pair(Color::red, 3.F));
+    EXPECT_EQ(style.shadowColor, Color::clear);
+    EXPECT_EQ(style.size, 24);
+
+    style.underline = true;
+    label.setStyle(style.withShadow(Color::blue, {2, -3}));
+    label.disableEffect();
+    EXPECT_EQ(label.getStyle(),
+              TextStyle({.size = 24, .color = Color::white, .outlineColor = Color::red, .shadowOffset = {2, -3}}));
+}
+
 TEST_F(Widgets, TheFactoryAppliesTheCommonParameters) {
     build(R"(<Panel size="400 200"/>)");
     using widgetFactory::Unit;
