@@ -10,7 +10,7 @@ namespace {
 
 class PopSystemMaintain : public View<NoticeArgs> {
     void initWidget() override {
-        _badge = &widget("btnMaintain");
+        _badge = widget("btnMaintain");
         _badge->onTouch(guard([this](const TouchEvent& touch) { touchBadge(touch); }));
         timerRepeats(1, "countdown", [this] { tick(); });
     }
@@ -35,7 +35,7 @@ class PopSystemMaintain : public View<NoticeArgs> {
         if (touch.ended() && !_moved) viewMgr().showUI(pop_notice_main_maintain, {args().data});
     }
 
-    Widget* _badge = nullptr;
+    Weak<Widget> _badge;
     bool _moved = false;
 };
 

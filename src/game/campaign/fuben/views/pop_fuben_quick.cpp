@@ -91,7 +91,7 @@ class PopFubenQuick : public View<SweepArgs> {
 
     void hurry() {
         if (++_taps == 1) return revealEvery(kHurriedPace);
-        for (Widget* row : _rows) row->setVisible(true);
+        for (const Weak<Widget>& row : _rows) row->setVisible(true);
         _revealed = _rows.size();
         list().jumpToBottom();
         if (!_rows.empty()) showFragments();
@@ -108,7 +108,7 @@ class PopFubenQuick : public View<SweepArgs> {
     }
 
     FubenModel& _fuben = model<FubenModel>();
-    std::vector<Widget*> _rows;
+    std::vector<Weak<Widget>> _rows;
     size_t _revealed = 0;
     int _taps = 0;
 };

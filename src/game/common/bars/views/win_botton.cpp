@@ -132,7 +132,7 @@ class WinBotton : public View<HandelOpenUI> {
         widget("pnlSilent").setVisible(false);
     }
 
-    std::vector<Widget*> _buttons;
+    std::vector<Weak<Widget>> _buttons;
 };
 
 }  // namespace

@@ -39,8 +39,8 @@ bool isCard(const RewardEntry& entry) {
 
 // One list whose slots appear one after another.
 struct Chain {
-    ListView* list = nullptr;
-    std::vector<Widget*> slots;
+    Weak<ListView> list;
+    std::vector<Weak<Widget>> slots;
     size_t started = 0;
     bool running = false;
 };
@@ -90,7 +90,7 @@ class PopTipsGoodList : public RewardPopup<TipsGoodsListArgs> {
 
     Chain fill(std::string_view listName, std::string_view rowName, std::string_view slotName,
                const RewardList& entries, size_t mostRows) {
-        Chain chain{.list = &child<ListView>(listName)};
+        Chain chain{.list = child<ListView>(listName)};
         const Widget& rowTemplate = widget(widget("pnlTemplates"), rowName);
         const size_t rows = (entries.size() + kPerRow - 1) / kPerRow;
         for (size_t index = 0; index < rows * kPerRow; ++index) {
@@ -171,7 +171,7 @@ class PopTipsGoodList : public RewardPopup<TipsGoodsListArgs> {
     void hurry() {
         if (!std::exchange(_hurried, true)) return;
         for (const Chain& chain : _chains) {
-            for (Widget* slot : chain.slots) {
+            for (const Weak<Widget>& slot : chain.slots) {
                 slot->stopAllActions();
                 slot->setVisible(true);
                 slot->setOpacity(255);

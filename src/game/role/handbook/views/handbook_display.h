@@ -25,7 +25,7 @@ private:
     void slideIn(Widget& row, size_t number);
     void select(Widget& slot, size_t index);
 
-    std::vector<Widget*> _rows;
+    std::vector<Weak<Widget>> _rows;
     std::set<int> _visitedPages;
     Weak<Widget> _selection;
 };

@@ -36,7 +36,7 @@ constexpr float kPreviewOverhang = 50;
 
 // A panel of buttons that swings out of a corner.
 struct Drawer {
-    Widget* panel = nullptr;
+    Weak<Widget> panel;
     Vec2 place;
     Vec2 closedOffset;
     bool open = false;
@@ -52,7 +52,7 @@ struct Drawer {
 };
 
 Drawer closedDrawer(Widget& panel, Vec2 closedOffset) {
-    const Drawer drawer{&panel, panel.getPosition(), closedOffset};
+    const Drawer drawer{panel, panel.getPosition(), closedOffset};
     panel.setVisible(false);
     panel.setScale(0.1F);
     panel.setPosition(drawer.place + closedOffset);
@@ -79,7 +79,7 @@ void openFeature(const KeyedButton& entry) {
 
 class SysMain : public View<> {
     void initWidget() override {
-        _scene = &add<HomeScene>(image("imgBG"), getUiNode().getContentSize());
+        _scene = add<HomeScene>(image("imgBG"), getUiNode().getContentSize());
         initButtons();
         _more = closedDrawer(widget("pnlMore"), {300, -200});
         _cultivation = closedDrawer(widget("pnlYangcheng"), {-300, 0});
@@ -221,7 +221,7 @@ class SysMain : public View<> {
 
     void initPreview() {
         _preview = _buttons.at("XiaoShi");
-        _bubble = &widget("pnlXiaoShiBg");
+        _bubble = widget("pnlXiaoShiBg");
         _preview->onTouch(guard([this](const TouchEvent& touch) { touchPreview(touch); }));
         onClick("pnlXiaoShiMore", [this] {
             if (model<OpenModel>().isFuncOpen(systemOf("btnXiaoMore", pop_xiao_shi))) viewMgr().showUI(pop_xiao_shi);
@@ -299,12 +299,12 @@ class SysMain : public View<> {
         if (ranOut) refreshButtons();
     }
 
-    HomeScene* _scene = nullptr;
-    std::map<std::string_view, Widget*> _buttons;
+    Weak<HomeScene> _scene;
+    std::map<std::string_view, Weak<Widget>> _buttons;
     Drawer _more;
     Drawer _cultivation;
-    Widget* _preview = nullptr;
-    Widget* _bubble = nullptr;
+    Weak<Widget> _preview;
+    Weak<Widget> _bubble;
     Weak<Widget> _previewCopy;
     bool _draggingPreview = false;
     std::map<std::string_view, std::int64_t> _countdowns;

@@ -11,7 +11,7 @@ namespace {
 
 class PopEstablishName : public View<> {
     void initWidget() override {
-        _input = &child<ChatInputTextView>("editName");
+        _input = child<ChatInputTextView>("editName");
         _input->setPlaceholderFontColor(Color::hex(0x454545));
         _input->setCallback(guard([this](const std::string& name) { showName(name); }));
         onClick("btnRandom", [this] { drawName(); });
@@ -55,7 +55,7 @@ class PopEstablishName : public View<> {
         playEffect(5184, {.parent = &widget("nodeCreate"), .onEnd = finish});
     }
 
-    ChatInputTextView* _input = nullptr;
+    Weak<ChatInputTextView> _input;
 };
 
 }  // namespace

@@ -13,10 +13,10 @@ constexpr int kHeadsPerRow = 5;
 
 class PopTxChange : public View<> {
     void initWidget() override {
-        _heads = &TableViewMore::create(widget("pnlHeads"), widget("pnlHeadRow"),
-                                        guard([this](TableViewCell& row, int index) { fillHeads(row, index); }));
-        _frames = &TableViewMore::create(widget("pnlFrames"), widget("pnlFrameRow"),
-                                         guard([this](TableViewCell& row, int index) { fillFrame(row, index); }), 6);
+        _heads = TableViewMore::create(widget("pnlHeads"), widget("pnlHeadRow"),
+                                       guard([this](TableViewCell& row, int index) { fillHeads(row, index); }));
+        _frames = TableViewMore::create(widget("pnlFrames"), widget("pnlFrameRow"),
+                                        guard([this](TableViewCell& row, int index) { fillFrame(row, index); }), 6);
         onClick("btnTab1", [this] { chooseTab(HeadPartType::icon); });
         onClick("btnTab2", [this] { chooseTab(HeadPartType::frame); });
         onClick("btnSure", [this] { confirm(); });
@@ -79,8 +79,8 @@ class PopTxChange : public View<> {
 
     const std::vector<const HeadIconRow*> _iconRows = rowsOf(HeadPartType::icon);
     const std::vector<const HeadIconRow*> _frameRows = rowsOf(HeadPartType::frame);
-    TableViewMore* _heads = nullptr;
-    TableViewMore* _frames = nullptr;
+    Weak<TableViewMore> _heads;
+    Weak<TableViewMore> _frames;
     std::optional<HeadPartType> _tab;
     std::optional<int> _chosenIcon;
 };

@@ -14,8 +14,8 @@ constexpr int kTitlesPerRow = 5;
 
 class PopTitle : public View<> {
     void initWidget() override {
-        _grid = &TableViewMore::create(widget("pnlList"), widget("pnlRow"),
-                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
+        _grid = TableViewMore::create(widget("pnlList"), widget("pnlRow"),
+                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
         onClick("btnWorn", [this] { openWearList(); });
         onClick("btnNoTitle", [this] { openWearList(); });
         onUpdate<TitlesChanged>([this] { refresh(); });
@@ -85,7 +85,7 @@ class PopTitle : public View<> {
     std::optional<M_Title::TitleInfo> _info;  // Nothing until the server has answered.
     Titles _changed;
     std::vector<int> _order;
-    TableViewMore* _grid = nullptr;
+    Weak<TableViewMore> _grid;
 };
 
 }  // namespace

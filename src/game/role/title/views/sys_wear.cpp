@@ -10,8 +10,8 @@ namespace {
 
 class SysWear : public View<WearArgs> {
     void initWidget() override {
-        _list = &TableViewMore::create(widget("pnlList"), widget("pnlCell"),
-                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
+        _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
+                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
         onUpdate<TitlesChanged>([this] { showWorn(model<RoleModel>().getTitleInfo().putOnFlag); });
         showWorn(model<RoleModel>().getTitleInfo().putOnFlag);
     }
@@ -34,7 +34,7 @@ class SysWear : public View<WearArgs> {
         });
     }
 
-    TableViewMore* _list = nullptr;
+    Weak<TableViewMore> _list;
     std::int64_t _worn = 0;
 };
 

@@ -65,7 +65,7 @@ void OrderEditor::start() {
 void OrderEditor::reload() {
     _host.setVisible(true);
     _order = model<LineupModel>().order();
-    for (TableViewMove* list : _lists) {
+    for (const Weak<TableViewMove>& list : _lists) {
         if (list) list->reloadData();
     }
 }
@@ -78,7 +78,7 @@ void OrderEditor::showTab(Tab tab) {
 
 void OrderEditor::buildList(Tab tab) {
     Widget& cell = _host.widget(kTemplates[tab]);
-    _lists[tab] = &TableViewMove::create({
+    _lists[tab] = TableViewMove::create({
         .parent = &widget(_host.widget(kPages[tab]), "pnlList"),
         .max = _rowCount,
         .cell = &cell,

@@ -47,7 +47,7 @@ private:
     ViewBase& _host;
     Options _options;
     BattleOrder _order;
-    std::array<TableViewMove*, 2> _lists{};
+    std::array<Weak<TableViewMove>, 2> _lists;
     int _openCount;
     int _rowCount;
 };

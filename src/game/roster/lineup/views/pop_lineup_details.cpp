@@ -11,7 +11,7 @@ namespace {
 
 class PopLineupDetails : public View<LineupPlaceArgs> {
     void initWidget() override {
-        _sheet = &add<DetailSheet>(*this);
+        _sheet = add<DetailSheet>(*this);
         auto& pages = child<PageView>("vwPage");
         for (int number = 1; number <= LineupConst::kGridCount; ++number) {
             const Item* disciple = discipleAt(LineupPlace(number));
@@ -75,7 +75,7 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
         _sheet->addBrief(disciple.goodsId);
     }
 
-    DetailSheet* _sheet = nullptr;
+    Weak<DetailSheet> _sheet;
     // By page.
     std::vector<LineupPlace> _places;
 };

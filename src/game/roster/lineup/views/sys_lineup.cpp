@@ -45,17 +45,17 @@ class SysLineup : public View<LineupArgs> {
     enum class Turn { jump, scroll };
 
     struct Page {
-        Widget* view = nullptr;
+        Weak<Widget> view;
         int modelId = 0;  // Of the figure that it shows or waits for.
         std::int64_t quality = 0;
     };
 
     void initWidget() override {
         _runeMode = args().isRunes;
-        _pageView = &child<PageView>("vwPage");
-        _heads = &add<LineupHeads>(*this, guard([this](LineupPlace place) { tapHead(place); }));
-        _gear = &add<LineupGear>(*this);
-        _stats = &add<LineupStats>(*this, guard([this] { switchMode(); }));
+        _pageView = child<PageView>("vwPage");
+        _heads = add<LineupHeads>(*this, guard([this](LineupPlace place) { tapHead(place); }));
+        _gear = add<LineupGear>(*this);
+        _stats = add<LineupStats>(*this, guard([this] { switchMode(); }));
         playEffect(kBackdropEffect, {.parent = &widget("nodeBackdropLight"), .loop = true});
         playEffect(kEditorEffect, {.parent = &widget("btnBuZhen"), .loop = true}).setScale(0.5F);
         showModeIcons();
@@ -299,10 +299,10 @@ class SysLineup : public View<LineupArgs> {
         effect.setScale(display().width / 720, display().height / 1280);
     }
 
-    PageView* _pageView = nullptr;
-    LineupHeads* _heads = nullptr;
-    LineupGear* _gear = nullptr;
-    LineupStats* _stats = nullptr;
+    Weak<PageView> _pageView;
+    Weak<LineupHeads> _heads;
+    Weak<LineupGear> _gear;
+    Weak<LineupStats> _stats;
     std::vector<Page> _pages;
     LineupPlace _chosen{1};
     LineupPlace _quickTarget;

@@ -24,7 +24,7 @@ constexpr double kTurnSeconds = 0.5;
 
 class SysRunesUpgrade : public View<RuneArgs> {
     void initWidget() override {
-        _pageView = &child<PageView>("pageView");
+        _pageView = child<PageView>("pageView");
         if (const auto wearer = RunesModel::getDiscipleRunesDress(args().itemId)) {
             for (const WornItem& worn : wornBy(Gear::rune, wearer->discItemId)) addPage(*worn.item);
         } else {
@@ -175,7 +175,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
     RuneIds _runes;  // By page.
     int _current = 0;
     RuneFeeding _feeding;
-    PageView* _pageView = nullptr;
+    Weak<PageView> _pageView;
     Weak<TableViewMore> _list;
 };
 

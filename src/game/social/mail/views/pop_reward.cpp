@@ -15,8 +15,8 @@ constexpr size_t kClaimAllAbove = 5;
 
 class PopReward : public View<> {
     void initWidget() override {
-        _list = &TableViewMore::create(widget("pnlList"), widget("pnlCell"),
-                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 25);
+        _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
+                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 25);
         onClick("btnOneGet", [this] {
             if (model<OpenModel>().isFuncOpen(_claimAll)) ctrl<MailCtrl>().recvAllAttach();
         });
@@ -62,7 +62,7 @@ class PopReward : public View<> {
 
     const SystemId _claimAll = systemOf("btnOneGet", pop_reward);
     std::vector<Mail> _mails;
-    TableViewMore* _list = nullptr;
+    Weak<TableViewMore> _list;
 };
 
 }  // namespace
