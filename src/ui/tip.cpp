@@ -10,6 +10,10 @@ namespace {
 constexpr int kFontSize = 24;
 constexpr float kScreenMargin = 20;
 constexpr float kOrnamentGap = 20;
+// Of the screen's height, from its bottom.
+constexpr float kStandingHeight = 0.65F;
+// The plate's own height, which a line of text does not outgrow.
+constexpr float kPlateHeight = 64;
 
 }  // namespace
 
@@ -32,10 +36,15 @@ Tip::Tip(std::string_view text) : Panel(Size{}) {
 }
 
 void Tip::start() {
-    setPosition(display().cx, display().height * 0.65F);
+    setPosition(display().cx, display().height * kStandingHeight);
     setScale(0.2);
     runAction(act::sequence(act::spawn(act::scaleTo(0.05, 1), act::fadeIn(0.2)), act::delay(2.5),
                             act::spawn(act::moveBy(1, {0, 120}), act::fadeOut(1)), act::removeSelf()));
+}
+
+Rect Tip::lane() {
+    const Rect window = display().gameWindow();
+    return {window.x, display().height * kStandingHeight - kPlateHeight / 2, window.width, kPlateHeight};
 }
 
 }  // namespace cloudstep

@@ -11,6 +11,10 @@ public:
     explicit Tip(std::string_view text);
 
     void start();
+
+    // Where toasts stand while they are read, before they rise and fade, in world coordinates. A window that toasts
+    // must not hide keeps what it shows out of this band.
+    static Rect lane();
 };
 
 }  // namespace cloudstep

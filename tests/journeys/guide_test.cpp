@@ -88,6 +88,23 @@ TEST(Guide, ALevelUpNamesTheOpenedSystemAndStartsItsGuide) {
     game.waitFor("sys_task_main/btn_get");
 }
 
+TEST(Guide, ATitleWonWithALevelIsToldWhereItHidesNothingOfTheLevelUp) {
+    Game game;
+    standin::Player& player = game.enter("novice");
+    game.serve([&] { standin::raiseLevelTo(player, 5); });
+    game.expectToast("称号");
+    game.expectText("pop_system_open/listSystems", "已开启");
+    Rect toast;
+    for (const auto& part : viewMgr().getNotifyLayer().findByName("tip")->ownedNodes()) {
+        toast = toast.empty() ? part->getWorldBox() : toast.united(part->getWorldBox());
+    }
+    for (const char* part : {"pnlEffect", "pnlLevel", "listSystems"}) {
+        EXPECT_FALSE(toast.intersects(game.waitFor(fmt::format("pop_system_open/{}", part)).getWorldBox())) << part;
+    }
+    const Rect list = game.waitFor("pop_system_open/listSystems").getWorldBox();
+    EXPECT_GT(list.minY(), game.waitFor("pop_system_open/txtTips").getWorldBox().maxY());
+}
+
 TEST(Guide, APutOffGuideThatNoLongerExistsIsDropped) {
     Game game(withTutorial());
     game.enter("newcomer");

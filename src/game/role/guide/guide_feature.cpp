@@ -18,7 +18,7 @@ void addWindows() {
     addWindow<unit_guide_toast>({.desc = "引导气泡", .file = "guide/unit_guide_toast"});
     addWindow<pop_guide_ghost>({.desc = "捉鬼引导", .file = "guide/pop_guide_ghost", .wtype = VC::POPUP});
     addWindow<pop_system_open>(
-        {.desc = "升级", .file = "guide/pop_system_open", .wtype = VC::POPUP, .close = true, .maskText = 0.15F});
+        {.desc = "升级", .file = "guide/pop_system_open", .wtype = VC::POPUP, .close = true, .maskText = 0.12F});
     addWindow<pop_xiao_shi>({.desc = "功能预告", .file = "guide/pop_xiao_shi", .wtype = VC::POPUP, .close = true});
 }
 

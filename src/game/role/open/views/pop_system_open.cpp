@@ -6,6 +6,7 @@
 #include "game/role/role/role_model.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
+#include "ui/tip.h"
 #include "ui/view.h"
 #include "ui/view_action.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kLevelUpSound = 6030;
 constexpr int kLevelUpEffect = 5058;
+constexpr float kHintGap = 8;
 
 class PopSystemOpen : public View<> {
     void initWidget() override {
@@ -35,6 +37,7 @@ class PopSystemOpen : public View<> {
         timerAfter(2.2, [this] { widget("pnlBlock").setTouchEnabled(false); });
 
         addCloseHook([] { acknowledge(); });
+        makeRoomForToasts();
     }
 
     void onEnter() override { viewMgr().closeUI(firstInstance(pop_fuben_checkpoint)); }
@@ -44,6 +47,26 @@ class PopSystemOpen : public View<> {
         guide().onLevelUpSeen(role.getOldLv(), role.getLv());
         role.setIsSysTip(false);
         role.onSetOldLv();
+    }
+
+    // A level often brings a title, whose toast must not hide the rise: the band where toasts stand lies between the
+    // heading and the figures, and the list ends above the hint that closes the popup.
+    void makeRoomForToasts() {
+        Widget& content = widget("pnlContent");
+        const Node& screen = *content.getParent();
+        const float shift = screen.convertToNodeSpace(Tip::lane().center()).y -
+                            screen.convertToNodeSpace(widget("pnlToasts").getWorldBox().center()).y;
+        BoxRules rules = content.getBoxRules();
+        rules.margin.top -= shift;
+        content.setBoxRules(rules);
+
+        const ViewBase* hint = getUnitView(unit_mask_text.name);
+        if (!hint) return;
+        Widget& list = widget("listSystems");
+        const Node& column = *list.getParent();
+        const float overlap = column.convertToNodeSpace({0, hint->getWorldBox().maxY() + kHintGap}).y -
+                              column.convertToNodeSpace(list.getWorldBox().origin()).y;
+        if (overlap > 0) list.setHeight(list.getContentSize().height - overlap);
     }
 
     void showRise(std::string_view what, Amount before, Amount after) {
