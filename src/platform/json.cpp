@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <iterator>
 
 #include "platform/fault.h"
 #include "platform/files.h"
@@ -35,31 +36,6 @@ std::string_view typeName(Json::Type type) {
     return names[static_cast<int>(type)];
 }
 
-// Feeds the parser while noting the line of the last character that was not blank.
-struct LineTrackingIterator {
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    const char* at;
-    int* tokenLine;
-    int line = 1;
-
-    reference operator*() const { return *at; }
-    LineTrackingIterator& operator++() {
-        if (*at == '\n') {
-            ++line;
-        } else if (*at != ' ') {
-            *tokenLine = line;
-        }
-        ++at;
-        return *this;
-    }
-    bool operator==(const LineTrackingIterator& other) const { return at == other.at; }
-};
-
 void appendQuoted(std::string& text, std::string_view raw) {
     text += '"';
     for (const char byte : utf8::sanitize(raw)) {
@@ -78,80 +54,302 @@ void appendQuoted(std::string& text, std::string_view raw) {
 
 }  // namespace
 
-// Receives the parser's events; the method names are the parser's.
+// Reads JSON text into values. Lines are counted as blanks are skipped: raw line breaks cannot stand elsewhere.
 class Json::Builder {
 public:
-    explicit Builder(std::string_view source) : _source(std::make_shared<const std::string>(source)) {}
+    Builder(std::string_view text, std::string_view source)
+        : _at(text.data()),
+          _end(text.data() + text.size()),
+          _text(text),
+          _source(std::make_shared<const std::string>(source)) {}
 
-    bool run(std::string_view text) {
-        const LineTrackingIterator first{text.data(), &_line};
-        const LineTrackingIterator last{text.data() + text.size(), &_line};
-        return nlohmann::json::sax_parse(first, last, this);
+    bool run() {
+        // A byte order mark says nothing.
+        if (_text.starts_with("\xEF\xBB\xBF")) _at += 3;
+        skipBlanks();
+        if (!readValue(_root, 0)) return false;
+        skipBlanks();
+        return _at == _end || refuse("text after the end");
     }
     const Json& root() const { return _root; }
-    std::string problem() const { return fmt::format("{}:{}: {}", *_source, _line, _problem); }
+    std::string problem() const { return fmt::format("{}:{}: {}", *_source, lineOf(_problemAt), _problem); }
 
-    bool null() { return add(Json()); }
-    bool boolean(bool value) { return add(value); }
-    bool number_integer(std::int64_t value) { return add(value); }
-    bool number_unsigned(std::uint64_t value) {
-        const bool fits = value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        return fits ? add(value) : add(static_cast<double>(value));
-    }
-    bool number_float(double value, const std::string&) { return add(value); }
-    bool string(std::string& value) { return add(std::move(value)); }
-    bool binary(nlohmann::json::binary_t&) { return false; }
-    bool key(std::string& name) {
-        _key = std::move(name);
-        return true;
-    }
-    bool start_object(std::size_t) { return open(object()); }
-    bool start_array(std::size_t) { return open(array()); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-    bool parse_error(std::size_t, const std::string&, const std::exception& error) {
-        const std::string_view message = error.what();
-        const auto detail = message.find(": ");
-        _problem = utf8::sanitize(detail == std::string_view::npos ? message : message.substr(detail + 2, 200));
+private:
+    bool refuse(std::string problem) {
+        _problem = std::move(problem);
+        _problemAt = _at;
         return false;
     }
 
-private:
-    bool add(Json item) {
+    bool refuseHere(std::string_view expected) {
+        if (_at == _end) {
+            // At the last thing written, rather than after the blanks that follow it.
+            while (_at != _text.data() && std::isspace(static_cast<unsigned char>(_at[-1]))) --_at;
+            return refuse(fmt::format("expected {}, found the end", expected));
+        }
+        const std::size_t offset = static_cast<std::size_t>(_at - _text.data());
+        std::size_t next = offset;
+        utf8::next(_text, next);
+        return refuse(
+            fmt::format("expected {}, found '{}'", expected, utf8::sanitize(_text.substr(offset, next - offset))));
+    }
+
+    int lineOf(const char* at) const { return 1 + static_cast<int>(std::count(_text.data(), at, '\n')); }
+
+    void skipBlanks() {
+        for (; _at != _end; ++_at) {
+            if (*_at == '\n') {
+                ++_line;
+            } else if (*_at != ' ' && *_at != '\t' && *_at != '\r') {
+                return;
+            }
+        }
+    }
+
+    // The place of the value is that of its first character.
+    Value& start(Json& item) {
         Value& value = item.edit();
         value.line = _line;
         value.source = _source;
-        if (_open.empty()) {
-            _root = std::move(item);
+        value.key = std::move(_key);
+        return value;
+    }
+
+    bool readValue(Json& item, std::size_t depth) {
+        if (_at == _end) return refuseHere("a value");
+        switch (*_at) {
+            case '{': return readObject(item, depth);
+            case '[': return readArray(item, depth);
+            case '"': {
+                std::string text;
+                if (!readString(text)) return false;
+                item = Json(std::move(text));
+                start(item);
+                return true;
+            }
+            case 't': return readWord(item, "true", Json(true));
+            case 'f': return readWord(item, "false", Json(false));
+            case 'n': return readWord(item, "null", Json());
+            default: return readNumber(item);
+        }
+    }
+
+    bool readWord(Json& item, std::string_view word, Json value) {
+        if (!std::string_view(_at, static_cast<std::size_t>(_end - _at)).starts_with(word)) {
+            return refuseHere("a value");
+        }
+        _at += word.size();
+        item = std::move(value);
+        start(item);
+        return true;
+    }
+
+    bool readNumber(Json& item) {
+        const char* first = _at;
+        const auto digits = [this] {
+            const char* from = _at;
+            while (_at != _end && *_at >= '0' && *_at <= '9') ++_at;
+            return _at != from;
+        };
+        if (_at != _end && *_at == '-') ++_at;
+        if (_at == _end || *_at < '0' || *_at > '9') {
+            _at = first;
+            return refuseHere("a value");
+        }
+        // No leading zeros.
+        if (*_at == '0') {
+            ++_at;
+        } else {
+            digits();
+        }
+        bool whole = true;
+        if (_at != _end && *_at == '.') {
+            ++_at;
+            whole = false;
+            if (!digits()) return refuseHere("a digit");
+        }
+        if (_at != _end && (*_at == 'e' || *_at == 'E')) {
+            ++_at;
+            whole = false;
+            if (_at != _end && (*_at == '+' || *_at == '-')) ++_at;
+            if (!digits()) return refuseHere("a digit");
+        }
+        if (std::int64_t integer = 0; whole && std::from_chars(first, _at, integer).ec == std::errc()) {
+            item = Json(integer);
+        } else {
+            // Whole numbers beyond 64 bits are kept as reals, as are fractions.
+            double real = 0;
+            const auto [end, error] = std::from_chars(first, _at, real);
+            if (error != std::errc() || end != _at || !std::isfinite(real)) {
+                const std::string number(first, _at);
+                _at = first;
+                return refuse(fmt::format("the number {} is out of range", number));
+            }
+            item = Json(real);
+        }
+        start(item);
+        return true;
+    }
+
+    bool readHex(std::uint32_t& code) {
+        if (_end - _at < 4) return refuse("\\u needs four hex digits");
+        code = 0;
+        for (int i = 0; i < 4; ++i, ++_at) {
+            const char digit = *_at;
+            code <<= 4;
+            if (digit >= '0' && digit <= '9') {
+                code |= static_cast<std::uint32_t>(digit - '0');
+            } else if (digit >= 'a' && digit <= 'f') {
+                code |= static_cast<std::uint32_t>(digit - 'a' + 10);
+            } else if (digit >= 'A' && digit <= 'F') {
+                code |= static_cast<std::uint32_t>(digit - 'A' + 10);
+            } else {
+                return refuse("\\u needs four hex digits");
+            }
+        }
+        return true;
+    }
+
+    bool readEscape(std::string& text) {
+        ++_at;
+        if (_at == _end) return refuse("a text without its closing quote");
+        const char letter = *_at++;
+        switch (letter) {
+            case '"':
+            case '\\':
+            case '/': text += letter; return true;
+            case 'b': text += '\b'; return true;
+            case 'f': text += '\f'; return true;
+            case 'n': text += '\n'; return true;
+            case 'r': text += '\r'; return true;
+            case 't': text += '\t'; return true;
+            case 'u': break;
+            default: _at -= 2; return refuse(fmt::format("a bad escape \\{}", utf8::sanitize({&letter, 1})));
+        }
+        std::uint32_t code = 0;
+        if (!readHex(code)) return false;
+        if (code >= 0xDC00 && code <= 0xDFFF) return refuse("a lone surrogate in a text");
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (_end - _at < 2 || _at[0] != '\\' || _at[1] != 'u') return refuse("a lone surrogate in a text");
+            _at += 2;
+            if (!readHex(low)) return false;
+            if (low < 0xDC00 || low > 0xDFFF) return refuse("a lone surrogate in a text");
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        utf8::append(text, code);
+        return true;
+    }
+
+    bool readString(std::string& text) {
+        ++_at;
+        while (true) {
+            const char* run = _at;
+            bool wide = false;
+            while (_at != _end && *_at != '"' && *_at != '\\' && static_cast<unsigned char>(*_at) >= 0x20) {
+                wide |= static_cast<unsigned char>(*_at) >= 0x80;
+                ++_at;
+            }
+            const std::string_view piece(run, static_cast<std::size_t>(_at - run));
+            if (wide && !utf8::isValid(piece)) {
+                _at = run;
+                return refuse("a text that is not valid UTF-8");
+            }
+            text.append(piece);
+            if (_at == _end) return refuse("a text without its closing quote");
+            if (*_at == '"') {
+                ++_at;
+                return true;
+            }
+            if (*_at != '\\') return refuse("a control character in a text");
+            if (!readEscape(text)) return false;
+        }
+    }
+
+    bool enter(std::size_t depth) { return depth < kMaxDepth || refuse("nested too deeply"); }
+
+    // Moves the items read since `mark` into the container, which then holds no spare room.
+    void gather(Value& container, std::size_t mark) {
+        container.children.reserve(_pending.size() - mark);
+        std::move(_pending.begin() + static_cast<std::ptrdiff_t>(mark), _pending.end(),
+                  std::back_inserter(container.children));
+        _pending.resize(mark);
+    }
+
+    bool readArray(Json& item, std::size_t depth) {
+        if (!enter(depth)) return false;
+        item = array();
+        Value& list = start(item);
+        ++_at;
+        skipBlanks();
+        const std::size_t mark = _pending.size();
+        if (_at != _end && *_at == ']') {
+            ++_at;
             return true;
         }
-        // Items of a list go by the list's name in messages.
-        value.key = _open.back()->type == Type::Object ? std::move(_key) : _open.back()->key;
-        _open.back()->children.push_back(std::move(item));
-        return true;
-    }
-
-    bool open(Json container) {
-        if (_open.size() >= kMaxDepth) {
-            _problem = "nested too deeply";
-            return false;
+        while (true) {
+            // Items of a list go by the list's name in messages.
+            _key = list.key;
+            if (!readValue(_pending.emplace_back(), depth + 1)) return false;
+            skipBlanks();
+            if (_at != _end && *_at == ',') {
+                ++_at;
+                skipBlanks();
+                continue;
+            }
+            if (_at != _end && *_at == ']') break;
+            return refuseHere("',' or ']'");
         }
-        Value* value = container._value.get();
-        add(std::move(container));
-        _open.push_back(value);
+        ++_at;
+        gather(list, mark);
         return true;
     }
 
-    bool close() {
-        _open.pop_back();
+    bool readObject(Json& item, std::size_t depth) {
+        if (!enter(depth)) return false;
+        item = object();
+        Value& record = start(item);
+        ++_at;
+        skipBlanks();
+        const std::size_t mark = _pending.size();
+        if (_at != _end && *_at == '}') {
+            ++_at;
+            return true;
+        }
+        while (true) {
+            if (_at == _end || *_at != '"') return refuseHere("a name in quotes");
+            _key.clear();
+            if (!readString(_key)) return false;
+            skipBlanks();
+            if (_at == _end || *_at != ':') return refuseHere("':'");
+            ++_at;
+            skipBlanks();
+            if (!readValue(_pending.emplace_back(), depth + 1)) return false;
+            skipBlanks();
+            if (_at != _end && *_at == ',') {
+                ++_at;
+                skipBlanks();
+                continue;
+            }
+            if (_at != _end && *_at == '}') break;
+            return refuseHere("',' or '}'");
+        }
+        ++_at;
+        gather(record, mark);
         return true;
     }
 
+    const char* _at;
+    const char* _end;
+    std::string_view _text;
     std::shared_ptr<const std::string> _source;
     Json _root;
-    std::vector<Value*> _open;
+    // The items of the lists and objects still open, innermost last.
+    std::vector<Json> _pending;
+    // The name of the value about to be read.
     std::string _key;
     std::string _problem;
+    const char* _problemAt = nullptr;
     int _line = 1;
 };
 
@@ -193,14 +391,14 @@ Json Json::object(std::initializer_list<std::pair<std::string_view, Json>> membe
 }
 
 Json Json::parse(std::string_view text, std::string_view source) {
-    Builder builder(source);
-    if (!builder.run(text)) fail("{}", builder.problem());
+    Builder builder(text, source);
+    if (!builder.run()) fail("{}", builder.problem());
     return builder.root();
 }
 
 std::optional<Json> Json::tryParse(std::string_view text, std::string_view source) {
-    Builder builder(source);
-    if (!builder.run(text)) return std::nullopt;
+    Builder builder(text, source);
+    if (!builder.run()) return std::nullopt;
     return builder.root();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "platform/fault.h"
 #include "platform/row_reader.h"
 
@@ -37,9 +39,37 @@ TEST(Json, ComplaintsNameFileLineAndField) {
 
 TEST(Json, RefusesBrokenText) {
     for (const std::string& text :
-         {std::string(), std::string("{} x"), std::string("1e999"), std::string(100000, '[')}) {
-        EXPECT_FALSE(Json::tryParse(text));
+         {std::string(), std::string("{} x"), std::string("1e999"), std::string(100000, '['), std::string("[01]"),
+          std::string("[1.]"), std::string("[-]"), std::string("{\"a\" 1}"), std::string("{\"a\":1,}"),
+          std::string("[1 2]"), std::string("[tru]"), std::string("\"a"), std::string("\"\\x\""),
+          std::string("\"\\ud800\""), std::string("\"\\u12\""), std::string("\"\x01\""), std::string("\"\xff\"")}) {
+        EXPECT_FALSE(Json::tryParse(text)) << text;
     }
+}
+
+TEST(Json, BrokenTextIsNamedByItsLineAndWhatWasFound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"a\": [1,\n 2 3]}", "t.json:3: expected ',' or ']', found '3'"},
+        {"{\"a\": 1\n\n", "t.json:1: expected ',' or '}', found the end"},
+        {"[\"x\",\n\"\\q\"]", "t.json:2: a bad escape \\q"},
+        {"\n\n [1e999]", "t.json:3: the number 1e999 is out of range"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([text] { Json::parse(text, "t.json"); }, ThrowsMessage<Fault>(HasSubstr(message))) << text;
+    }
+}
+
+TEST(Json, ReadsEscapesNumbersAndAByteOrderMark) {
+    const Json json = Json::parse(
+        "\xEF\xBB\xBF {\"t\": \"\\u00e9\\ud83d\\ude00\\/\\t\", \"n\": [-0, 2.5e1, -1E-2, "
+        "18446744073709551615, -9223372036854775808]}");
+    EXPECT_EQ(json["t"].asString(), "\u00e9\U0001F600/\t");
+    EXPECT_EQ(json["n"][0].asInt(), 0);
+    EXPECT_EQ(json["n"][1].asInt(), 25);
+    EXPECT_DOUBLE_EQ(json["n"][2].asDouble(), -0.01);
+    EXPECT_DOUBLE_EQ(json["n"][3].asDouble(), 18446744073709551615.0);
+    EXPECT_EQ(json["n"][4].asInt64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(json["n"][4].where(), "json:1: \"n\"");
 }
 
 using ThingId = StrongId<struct ThingTag>;
