@@ -61,17 +61,30 @@ TEST_F(SkinTest, EntriesInheritSizeAndSliceAndHandOptionsDown) {
     EXPECT_EQ(stack.at(30, 10), kBlue);
 }
 
-TEST_F(SkinTest, WhatNeedsNoFontButItsOwnPicturesIsPaintedTheSameOnAnyThread) {
-    skin().addFile("test.skin", R"(
-        seal.png    96x96 circle color=jade + 🏯
-        titled.png  200x56 rect + "仙路")");
-    const FrameRef seal = images().frame("seal.png");
-    EXPECT_TRUE(seal->texture->paintsOnAnyThread());
-    EXPECT_FALSE(images().frame("titled.png")->texture->paintsOnAnyThread());
-    Bitmap elsewhere;
-    std::thread([&] { elsewhere = seal->texture->paint(1.5); }).join();
-    const Bitmap here = seal->texture->paint(1.5);
-    EXPECT_EQ(elsewhere.pixels, here.pixels);
+TEST_F(SkinTest, CaptionsAndEmojiPaintTheSameOnAnyThreadAndAfterTheirFontsHaveGone) {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    {
+        // The fonts go with this scope.
+        Services application;
+        skin().addFile("test.skin", R"(
+            seal.png    96x96 circle color=jade + 🏯
+            titled.png  200x56 rect + "仙路")");
+        for (const char* path : {"seal.png", "titled.png"}) {
+            textures.push_back(images().frame(path)->texture);
+            EXPECT_TRUE(textures.back()->paintsOnAnyThread()) << path;
+        }
+    }
+    std::vector<Bitmap> elsewhere(2 * textures.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < elsewhere.size(); ++i) {
+        threads.emplace_back([&, i] { elsewhere[i] = textures[i % textures.size()]->paint(1.5); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i < elsewhere.size(); ++i) {
+        const Bitmap here = textures[i % textures.size()]->paint(1.5);
+        EXPECT_FALSE(here.empty());
+        EXPECT_EQ(elsewhere[i].pixels, here.pixels) << i;
+    }
 }
 
 TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "engine/text/fonts.h"
 #include "platform/services.h"
+#include "platform/utf8.h"
 
 namespace cloudstep {
 namespace {
@@ -57,6 +61,34 @@ TEST(TextBlock, FallsBackForFontsAndEmojiAndSurvivesBadBytes) {
     EXPECT_TRUE(fontCovers("云步 Aa1"));
     EXPECT_FALSE(fontCovers("云🎒"));
     EXPECT_FALSE(fontCovers("\xFF"));
+}
+
+TEST(Fonts, RenderTheSameOnSeveralThreadsAtOnce) {
+    Services services;
+    Font& font = service<Fonts>().font();
+    // Outlines reuse the plain rendering of the character before, which a thread between them must not spoil.
+    const std::string text = "云步仙路天地玄黄宇宙洪荒🎒Aa1";
+    const auto renderAll = [&] {
+        std::vector<Bitmap> images;
+        for (size_t at = 0; at < text.size();) {
+            const char32_t character = utf8::next(text, at);
+            for (const GlyphLook& look : {GlyphLook{.size = 30}, GlyphLook{.size = 30, .outline = 2}}) {
+                images.push_back(font.render(character, look).pixels);
+            }
+            font.advance(character);
+        }
+        return images;
+    };
+    const std::vector<Bitmap> alone = renderAll();
+    std::vector<std::vector<Bitmap>> together(4);
+    std::vector<std::thread> threads;
+    for (auto& images : together) threads.emplace_back([&] { images = renderAll(); });
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& images : together) {
+        ASSERT_EQ(images.size(), alone.size());
+        for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(images[i].pixels, alone[i].pixels) << i;
+    }
+    EXPECT_TRUE(font.render(U'🎒', {.size = 30}).colored);
 }
 
 }  // namespace

@@ -115,10 +115,14 @@ Picture captionPicture(SkinLayer layer, std::optional<Size> room, float height) 
     layer.options.try_emplace("size", fmt::format("{:.0f}", std::max(height, 8.F)));
     TextStyle style = layer.textStyle();
     if (layer.has("vertical")) style.lineSpacing = -style.size / 8;
-    const Size full = letteringSize(text, style);
+    auto lettering = std::make_shared<const Lettering>(text, style);
+    const Size full = lettering->size();
     const float shrink = room ? std::min(1.F, fitted(full, *room, Picture::Fit::Contain).width / full.width) : 1;
-    return {.size = full * shrink, .fit = Picture::Fit::Contain, .paint = [text, style, full](Size box, float density) {
-                return paintLettering(text, style, density * box.width / full.width);
+    return {.size = full * shrink,
+            .fit = Picture::Fit::Contain,
+            .anyThread = true,
+            .paint = [lettering = std::move(lettering)](Size box, float density) {
+                return lettering->paint(density * box.width / lettering->size().width);
             }};
 }
 

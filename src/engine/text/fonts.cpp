@@ -65,25 +65,42 @@ bool isInvisible(char32_t c) {
            skinTone;
 }
 
+Font::Font(std::shared_ptr<FT_LibraryRec_> library, FT_FaceRec_* face, std::shared_ptr<Font> fallback)
+    : _library(std::move(library)), _face(face), _fallback(std::move(fallback)) {}
+
 bool Font::covers(char32_t character) const {
+    const std::scoped_lock lock(_faceLock);
     return FT_Get_Char_Index(_face, character) != 0;
 }
 
+bool Font::hasStrikes() const {
+    // Set when the face is opened and read only.
+    return !FT_IS_SCALABLE(_face);
+}
+
 float Font::advance(char32_t character) {
-    if (const auto known = _advances.find(character); known != _advances.end()) return known->second;
+    {
+        const std::scoped_lock lock(_cacheLock);
+        if (const auto known = _advances.find(character); known != _advances.end()) return known->second;
+    }
     if (isInvisible(character)) return 0;
-    if (character == '\t') return 4 * advance(' ');
-    const FT_Face face = sourceOf(character)._face;
-    if (!FT_IS_SCALABLE(face)) return _advances[character] = kEmojiAdvance;
+    const float advance = character == '\t' ? 4 * this->advance(' ') : sourceOf(character).ownAdvance(character);
+    const std::scoped_lock lock(_cacheLock);
+    return _advances[character] = advance;
+}
+
+float Font::ownAdvance(char32_t character) {
+    if (hasStrikes()) return kEmojiAdvance;
+    const std::scoped_lock lock(_faceLock);
     FT_Fixed units = 0;
-    FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
-    return _advances[character] = static_cast<float>(units) / face->units_per_EM;
+    FT_Get_Advance(_face, FT_Get_Char_Index(_face, character), FT_LOAD_NO_SCALE, &units);
+    return static_cast<float>(units) / _face->units_per_EM;
 }
 
 GlyphImage Font::render(char32_t character, const GlyphLook& look) {
     if (isInvisible(character) || character == '\t') return {};
     Font& source = sourceOf(character);
-    if (FT_IS_SCALABLE(source._face)) return source.renderOutline(character, look);
+    if (!source.hasStrikes()) return source.renderOutline(character, look);
     return look.outline > 0 ? GlyphImage{} : source.renderEmoji(character, look.size);
 }
 
@@ -99,12 +116,23 @@ const AtlasGlyph& Font::glyph(char32_t character, const GlyphLook& look, Atlas& 
 }
 
 Font& Font::sourceOf(char32_t character) {
-    for (Font* font = this; font; font = font->_fallback) {
+    for (Font* font = this; font; font = font->_fallback.get()) {
         if (font->covers(character)) return *font;
     }
     return *this;
 }
 
+GlyphImage Font::renderOutline(char32_t character, const GlyphLook& look) {
+    const std::uint64_t key = keyOf(character, {.size = look.size, .bold = look.bold});
+    const std::scoped_lock lock(_faceLock);
+    if (std::exchange(_lastKey, key) != key) _last = renderPlain(character, look);
+    const GlyphImage& image = _last;
+    if (look.outline <= 0 || image.pixels.empty()) return image;
+    const int margin = static_cast<int>(std::ceil(look.outline));
+    return {dilated(image.pixels, look.outline), image.left - margin, image.top + margin};
+}
+
+// With the face locked.
 GlyphImage Font::renderPlain(char32_t character, const GlyphLook& look) {
     if (FT_Set_Char_Size(_face, 0, std::lround(look.size * 64), 72, 72) != 0) return {};
     if (FT_Load_Char(_face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
@@ -118,30 +146,30 @@ GlyphImage Font::renderPlain(char32_t character, const GlyphLook& look) {
     return {copyOf(slot->bitmap), slot->bitmap_left, slot->bitmap_top};
 }
 
-GlyphImage Font::renderOutline(char32_t character, const GlyphLook& look) {
-    const std::uint64_t key = keyOf(character, {.size = look.size, .bold = look.bold});
-    if (std::exchange(_lastKey, key) != key) _last = renderPlain(character, look);
-    const GlyphImage& image = _last;
-    if (look.outline <= 0 || image.pixels.empty()) return image;
-    const int margin = static_cast<int>(std::ceil(look.outline));
-    return {dilated(image.pixels, look.outline), image.left - margin, image.top + margin};
-}
-
-Bitmap Font::strikeOf(char32_t character) {
-    if (FT_IS_SCALABLE(_face)) return {};
-    if (FT_Select_Size(_face, 0) != 0 || FT_Load_Char(_face, character, FT_LOAD_COLOR) != 0) return {};
-    const FT_Bitmap& strike = _face->glyph->bitmap;
-    if (strike.pixel_mode != FT_PIXEL_MODE_BGRA || strike.width == 0) return {};
-    return copyOf(strike);
+std::shared_ptr<const Bitmap> Font::strikeOf(char32_t character) {
+    {
+        const std::scoped_lock lock(_cacheLock);
+        if (const auto known = _strikes.find(character); known != _strikes.end()) return known->second;
+    }
+    auto strike = std::make_shared<Bitmap>();
+    if (hasStrikes()) {
+        const std::scoped_lock lock(_faceLock);
+        const bool loaded = FT_Select_Size(_face, 0) == 0 && FT_Load_Char(_face, character, FT_LOAD_COLOR) == 0;
+        const FT_Bitmap& pixels = _face->glyph->bitmap;
+        if (loaded && pixels.pixel_mode == FT_PIXEL_MODE_BGRA && pixels.width > 0) *strike = copyOf(pixels);
+    }
+    const std::scoped_lock lock(_cacheLock);
+    // Another thread may have decoded it meanwhile; both are the same.
+    return _strikes.try_emplace(character, std::move(strike)).first->second;
 }
 
 GlyphImage Font::renderEmoji(char32_t character, float size) {
-    Bitmap strike = strikeOf(character);
-    if (strike.empty()) return {};
-    const PixelSize wanted = pixelSize(Size(strike.width, strike.height), size * kEmojiAdvance / strike.width);
+    const std::shared_ptr<const Bitmap> strike = strikeOf(character);
+    if (strike->empty()) return {};
+    const PixelSize wanted = pixelSize(Size(strike->width, strike->height), size * kEmojiAdvance / strike->width);
     // Centred on the middle of a Chinese character.
     const int top = static_cast<int>(std::lround(size * 0.36F + wanted.height / 2.F));
-    return {resized(strike, wanted), 0, top, true};
+    return {resized(*strike, wanted), 0, top, true};
 }
 
 Fonts::Fonts() {
@@ -149,19 +177,22 @@ Fonts::Fonts() {
     if (FT_Init_FreeType(&library) != 0) fail("cannot start FreeType");
     _library.reset(library, FT_Done_FreeType);
     _emoji = open(kEmojiFont, nullptr);
-    _installed = open(kInstalledFont, _emoji.get());
+    _installed = open(kInstalledFont, _emoji);
     if (!_installed) fail("cannot open the font {}", kInstalledFont);
 }
 
 Fonts::~Fonts() = default;
 
 Font& Fonts::font(std::string_view file) {
+    return *share(file);
+}
+
+std::shared_ptr<Font> Fonts::share(std::string_view file) {
     if (file.empty()) file = DEFAULT_FONT_NAME;
     auto known = _files.find(file);
-    if (known == _files.end())
-        known = _files.emplace(file, open(files().resolve(file).value_or(""), _installed.get())).first;
-    if (known->second) return *known->second;
-    return file == DEFAULT_FONT_NAME ? *_installed : font();
+    if (known == _files.end()) known = _files.emplace(file, open(files().resolve(file).value_or(""), _installed)).first;
+    if (known->second) return known->second;
+    return file == DEFAULT_FONT_NAME ? _installed : share();
 }
 
 Bitmap Fonts::emoji(char32_t character, int side) {
@@ -171,11 +202,11 @@ Bitmap Fonts::emoji(char32_t character, int side) {
 }
 
 std::function<Bitmap(int side)> Fonts::emojiPainter(char32_t character) {
-    if (isInvisible(character) || !_emoji || !_emoji->covers(character)) return nullptr;
-    auto& strike = _strikes[character];
-    if (!strike) strike = std::make_shared<const Bitmap>(_emoji->strikeOf(character));
-    if (strike->empty()) return nullptr;
-    return [strike = strike](int side) {
+    if (isInvisible(character) || !_emoji || !_emoji->hasStrikes() || !_emoji->covers(character)) return nullptr;
+    return [emoji = _emoji, character](int side) {
+        const std::shared_ptr<const Bitmap> strike = emoji->strikeOf(character);
+        // As the plain character would be drawn from a font that has only pictures.
+        if (strike->empty()) return Bitmap(side, side);
         const float size = side / kEmojiAdvance;
         return squared(
             resized(*strike, pixelSize(Size(strike->width, strike->height), size * kEmojiAdvance / strike->width)),
@@ -183,10 +214,10 @@ std::function<Bitmap(int side)> Fonts::emojiPainter(char32_t character) {
     };
 }
 
-std::unique_ptr<Font> Fonts::open(const std::string& fullPath, Font* fallback) {
+std::shared_ptr<Font> Fonts::open(const std::string& fullPath, std::shared_ptr<Font> fallback) {
     FT_Face face = nullptr;  // The library frees it.
     if (fullPath.empty() || FT_New_Face(_library.get(), fullPath.c_str(), 0, &face) != 0) return nullptr;
-    return std::make_unique<Font>(face, fallback);
+    return std::make_shared<Font>(_library, face, std::move(fallback));
 }
 
 }  // namespace cloudstep

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,32 +44,45 @@ struct AtlasGlyph {
     bool colored = false;
 };
 
-// A character that it lacks comes from its fallback.
+// A character that it lacks comes from its fallback. Captions and emoji paint on other threads, so all but glyph()
+// may be called on any thread.
 class Font {
 public:
-    Font(FT_FaceRec_* face, Font* fallback) : _face(face), _fallback(fallback) {}
+    // The face stays open as long as the library, which the font holds.
+    Font(std::shared_ptr<FT_LibraryRec_> library, FT_FaceRec_* face, std::shared_ptr<Font> fallback);
 
     bool covers(char32_t character) const;
+    // Whether its glyphs are colour pictures of fixed sizes rather than outlines.
+    bool hasStrikes() const;
     // As a fraction of the font size.
     float advance(char32_t character);
     GlyphImage render(char32_t character, const GlyphLook& look);
-    // A colour emoji at the one size that the font has it, or nothing when it has no such picture.
-    Bitmap strikeOf(char32_t character);
+    // A colour emoji at the one size that the font has it, decoded once; empty when it has no such picture.
+    std::shared_ptr<const Bitmap> strikeOf(char32_t character);
+    // On the game thread only, which owns the atlas.
     const AtlasGlyph& glyph(char32_t character, const GlyphLook& look, Atlas& atlas);
 
 private:
     Font& sourceOf(char32_t character);
-    GlyphImage renderPlain(char32_t character, const GlyphLook& look);
+    float ownAdvance(char32_t character);
     GlyphImage renderOutline(char32_t character, const GlyphLook& look);
+    GlyphImage renderPlain(char32_t character, const GlyphLook& look);
     GlyphImage renderEmoji(char32_t character, float size);
 
+    std::shared_ptr<FT_LibraryRec_> _library;
     FT_FaceRec_* _face;
-    Font* _fallback;
-    std::unordered_map<char32_t, float> _advances;
-    std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
+    std::shared_ptr<Font> _fallback;
+    // Guards the face, which FreeType lets only one thread use at a time, and the last rendering.
+    mutable std::mutex _faceLock;
     // Outlined text asks for each character twice running.
     std::uint64_t _lastKey = 0;
     GlyphImage _last;
+    // Guards the advances and strikes, so that a look-up need not wait for a rendering.
+    std::mutex _cacheLock;
+    std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<char32_t, std::shared_ptr<const Bitmap>> _strikes;
+    // The game thread's.
+    std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
 };
 
 class Fonts {
@@ -79,21 +93,22 @@ public:
 
     // The default font for an empty name or a file that is not there.
     Font& font(std::string_view file = {});
+    // The same, for what paints on another thread and may outlive this.
+    std::shared_ptr<Font> share(std::string_view file = {});
     // A square picture of a colour emoji, or of the plain character when there is no such emoji.
     Bitmap emoji(char32_t character, int side);
-    // Paints the same on any thread, from a picture that the font gives once. Null when the font has no colour
-    // emoji for the character.
+    // Paints the same on any thread, from a picture that the font decodes once, on the first painting. Null when
+    // the font has no colour emoji for the character.
     std::function<Bitmap(int side)> emojiPainter(char32_t character);
 
 private:
-    std::unique_ptr<Font> open(const std::string& fullPath, Font* fallback);
+    std::shared_ptr<Font> open(const std::string& fullPath, std::shared_ptr<Font> fallback);
 
     std::shared_ptr<FT_LibraryRec_> _library;
-    std::unique_ptr<Font> _emoji;
-    std::unique_ptr<Font> _installed;
-    std::map<char32_t, std::shared_ptr<const Bitmap>> _strikes;
+    std::shared_ptr<Font> _emoji;
+    std::shared_ptr<Font> _installed;
     // Null for a file that is not there.
-    std::map<std::string, std::unique_ptr<Font>, std::less<>> _files;
+    std::map<std::string, std::shared_ptr<Font>, std::less<>> _files;
 };
 
 // Joiners, selectors and controls, which take no room and draw nothing.
