@@ -53,9 +53,6 @@ class SysExclusiveQiling : public View<QilingArgs> {
     void initWidget() override {
         _data = args().qilingData.value_or(model<QilingModel>().getQilingData());
         _challenges = orderChallenges(QilingModel::getAllChallengeConfig(), getQilingOwners(), _data);
-        for (const QilingChallenge& challenge : _challenges) {
-            preloadArmature(config<QilingChallengeRow>().at(challenge.ID).model, {});
-        }
         image("imgBG").loadTexture(iconMgr::getBGImage(kBackground));
         auto& bar = child<TitleBar>("nodeSingleTopBar");
         bar.setImgPath(EquipConst::SingleTopbarImagePath::QiLing);
