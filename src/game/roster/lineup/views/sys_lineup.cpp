@@ -91,9 +91,6 @@ class SysLineup : public View<LineupArgs> {
         _pageView->runAction(act::sequence(act::easeExpoOut(act::moveBy(0.3, -away)),
                                            act::call(guard([this] { _pageView->resetPosition(); }))));
         blockPageTouches(1);
-        for (int place = 1; place <= LineupConst::kGridCount; ++place) {
-            if (const int modelId = modelAt(LineupPlace(place))) getDiscipleResSync(modelId, {});
-        }
     }
 
     void active(bool show) override {
