@@ -50,6 +50,8 @@ struct AppWindow::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool waitsForDisplay = false;
+    // Called after each frame when nothing else holds the frames back.
+    void (*finishDrawing)() = nullptr;
     bool pointerDown = false;
 
     ~Native() {
@@ -143,6 +145,11 @@ AppWindow::AppWindow(const AppWindowOptions& options) : _native(std::make_unique
     _native->context = SDL_GL_CreateContext(_native->window);
     if (!_native->context) fail("cannot start OpenGL ES 2: {}", SDL_GetError());
     _native->waitsForDisplay = hasDesktop && SDL_GL_SetSwapInterval(1) == 0;
+    // Without a display to wait for, a driver that draws on the processor falls behind by frames, and the next picture
+    // that it is given for a texture it still reads from waits for all of them.
+    if (!_native->waitsForDisplay) {
+        _native->finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     SDL_StopTextInput();
 }
 
@@ -162,6 +169,7 @@ std::vector<InputEvent> AppWindow::pollInput() {
 
 bool AppWindow::present() {
     SDL_GL_SwapWindow(_native->window);
+    if (_native->finishDrawing) _native->finishDrawing();
     return _native->waitsForDisplay && (SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED) == 0;
 }
 
