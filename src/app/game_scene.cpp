@@ -49,17 +49,25 @@ void GameScene::start() {
         return;
     }
     preStart();
-    if (buildFlags().OFFLINE) return startOfflineBattle();
-    if (device().isPC()) {
-        if (buildFlags().BATTLE_EDIT && startDesktopTool(DesktopTool::battleEditor)) return;
-        if (buildFlags().BATTLE_EDIT_PLAYER && startDesktopTool(DesktopTool::battlePlayer)) return;
-        if (buildFlags().RES_PATH_EDIT) {
-            viewMgr().showUI(pop_res_path_check);
-            return;
-        }
+    if (startTool()) {
+        service<StartScreens>().coming = false;
+        return;
     }
     viewMgr().showUI(sys_update);
     updateMgr().checkVersion(guard([this](bool upToDate) { upToDate ? showLogin() : runUpdate(); }), kFirstCheckDelay);
+}
+
+bool GameScene::startTool() {
+    if (buildFlags().OFFLINE) {
+        startOfflineBattle();
+        return true;
+    }
+    if (!device().isPC()) return false;
+    if (buildFlags().BATTLE_EDIT && startDesktopTool(DesktopTool::battleEditor)) return true;
+    if (buildFlags().BATTLE_EDIT_PLAYER && startDesktopTool(DesktopTool::battlePlayer)) return true;
+    if (!buildFlags().RES_PATH_EDIT) return false;
+    viewMgr().showUI(pop_res_path_check);
+    return true;
 }
 
 void GameScene::runUpdate() {
@@ -85,6 +93,7 @@ void GameScene::preStart() {
 void GameScene::showLogin() {
     viewMgr().closeUI(sys_update);
     viewMgr().showUI(sys_login);
+    service<StartScreens>().coming = false;
     if (globalSettings().USE_SDK) sdk().login();
 }
 

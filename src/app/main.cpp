@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/client.h"
+#include "app/game_scene.h"
 #include "app/my_app.h"
 #include "engine/render/canvas.h"
 #include "platform/app_window.h"
@@ -44,9 +45,11 @@ public:
     void step() override {
         for (const InputEvent& event : _window.pollInput()) handle(event);
         const double now = _clock.nowMs();
+        // So that the frame that brings the last of the start's screens shows it whole too.
+        const bool starting = service<StartScreens>().coming;
         _client.step(std::min((now - std::exchange(_lastFrame, now)) / 1000, kLongestStep));
         if (!_client.isRunning()) throw WindowClosed();
-        drawFrame(_canvas, _window.pixelSize());
+        drawFrame(_canvas, _window.pixelSize(), starting);
         if (!_window.present()) pace();
     }
 

@@ -98,8 +98,8 @@ void stepFrame(double seconds) {
     contain("frame", [] { stage().endFrame(); });
 }
 
-void drawFrame(Canvas& canvas, PixelSize window) {
-    canvas.begin({.view = viewOf(window), .pixels = window});
+void drawFrame(Canvas& canvas, PixelSize window, bool patient) {
+    canvas.begin({.view = viewOf(window), .pixels = window, .patient = patient});
     renderStage(canvas);
     canvas.end();
 }

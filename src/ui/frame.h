@@ -16,7 +16,8 @@ void provideStage();
 // `window` is the present size of the surface, on which the stage is centred as large as it fits.
 void sendInput(const InputEvent& event, PixelSize window);
 void stepFrame(double seconds);
-void drawFrame(Canvas& canvas, PixelSize window);
+// A `patient` frame shows every picture it has, however long painting them takes.
+void drawFrame(Canvas& canvas, PixelSize window, bool patient = false);
 Bitmap captureFrame(Canvas& canvas, PixelSize picture);
 
 }  // namespace cloudstep

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/client.h"
+#include "app/game_scene.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/desktop_start.h"
 #include "platform/fault.h"
@@ -38,6 +39,16 @@ TEST(MyApp, ADesktopBuildForAToolStartsInItOrAsUsualWithoutIt) {
     EXPECT_FALSE(startDesktopTool(DesktopTool::battlePlayer));
     EXPECT_TRUE(startDesktopTool(DesktopTool::battleEditor));
     game.expectText("pop_one_btn", "技能编辑器");
+}
+
+TEST(MyApp, TheScreensOfTheStartAreDrawnWholeUntilTheLoginIsUp) {
+    Game game({.watchesTheStart = true});
+    game.waitFor("sys_update");
+    EXPECT_TRUE(service<StartScreens>().coming);
+    game.waitFor("sys_login");
+    EXPECT_FALSE(service<StartScreens>().coming);
+    game.client().restart();
+    EXPECT_TRUE(service<StartScreens>().coming);
 }
 
 TEST(MyApp, OnlyARealMemoryWarningMarksThePhone) {

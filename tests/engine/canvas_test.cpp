@@ -261,6 +261,23 @@ TEST_F(PaintingElsewhere, APictureWaitsForWhatIsBeingPainted) {
     EXPECT_EQ(picture.at(75, 50), kRed);
 }
 
+TEST_F(PaintingElsewhere, APatientFrameOnTheScreenWaitsAsAPictureDoes) {
+    const FrameRef frame = held(release.get_future().share());
+    EXPECT_EQ(drawOnScreen(*frame), 0);
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release.set_value();
+    });
+    FrameSetup patient = kSetup;
+    patient.patient = true;
+    canvas->begin(patient);
+    canvas->drawImage(*frame, {}, kView);
+    canvas->end();
+    releaser.join();
+    EXPECT_EQ(renderer->quads, 1);
+    EXPECT_FALSE(canvas->isPainting());
+}
+
 TEST_F(PaintingElsewhere, AFailureOnTheOtherThreadIsReportedHereAndShowsAPlainTile) {
     const ExpectedFaults faults;
     release.set_value();

@@ -106,7 +106,7 @@ void Canvas::begin(const FrameSetup& setup) {
     _saved.clear();
     _quadCount = 0;
     _shapesWait = false;
-    _atlas->beginFrame(setup.offscreen);
+    _atlas->beginFrame(setup.offscreen || setup.patient);
     _renderer->beginFrame(setup);
 }
 

@@ -32,6 +32,8 @@ struct FrameSetup {
     Color background = Color::black;
     // Draws into a picture for readPixels() instead of the window.
     bool offscreen = false;
+    // Waits for every picture that it shows, as a picture always does.
+    bool patient = false;
 };
 
 // What the quads of one draw call share. Positions are in world points.
