@@ -83,7 +83,9 @@ void GameScene::runUpdate() {
 void GameScene::preStart() {
     updateMgr().init();
     resourceCache().init();
-    loadEmotionFrames();
+    // Only chat shows them, long after the start. In the first frame they take time that passes before the version
+    // check in any case, instead of holding that frame back.
+    callAfter(0, [] { loadEmotionFrames(); });
     model<GameModel>().EVENT_RELOGIN.subscribe([] { app().reboot(); });
     audio().stopMusic();
     audio().stopAllSounds();
