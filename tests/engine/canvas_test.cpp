@@ -286,6 +286,31 @@ TEST_F(PaintingElsewhere, AFailureOnTheOtherThreadIsReportedHereAndShowsAPlainTi
     EXPECT_TRUE(faults.mention("the ink has run"));
 }
 
+TEST_F(PaintingElsewhere, NewTextComesWholeWhenItsGlyphsArePaintedAndShownTextNeverGoes) {
+    TextBlock label("天地玄黄", {.size = 20});
+    const auto quadsOnScreen = [&] {
+        canvas->begin(kSetup);
+        label.draw(*canvas, {}, kView);
+        canvas->end();
+        return renderer->quads;
+    };
+    EXPECT_EQ(quadsOnScreen(), 0);
+    int quads = 0;
+    for (int frames = 0; quads == 0 && frames < 2000; ++frames) {
+        quads = quadsOnScreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(quads, 4);
+    // Characters that no glyph has been rendered for yet.
+    label.setText("宇宙洪荒天地");
+    EXPECT_EQ(quadsOnScreen(), 6);
+    EXPECT_FALSE(canvas->isPainting());
+
+    const TextBlock fresh("日月盈昃", {.size = 20});
+    canvas->capture(kSetup, [&] { fresh.draw(*canvas, {}, kView); });
+    EXPECT_EQ(renderer->quads, 4);
+}
+
 TEST_F(PaintingElsewhere, WhatTheThreadsOfAClosedCanvasLeftUndoneIsPaintedByTheNext) {
     std::shared_future<void> released = release.get_future().share();
     const FrameRef frame = held(released);

@@ -104,15 +104,43 @@ GlyphImage Font::render(char32_t character, const GlyphLook& look) {
     return look.outline > 0 ? GlyphImage{} : source.renderEmoji(character, look.size);
 }
 
-const AtlasGlyph& Font::glyph(char32_t character, const GlyphLook& look, Atlas& atlas) {
+// What a glyph's painting finds out besides its pixels. Written on the thread that paints, read on the game thread.
+struct Font::Shape {
+    std::mutex lock;
+    // In pixels from the pen, y up; empty when there is nothing to draw.
+    Rect box;
+    bool colored = false;
+};
+
+const AtlasGlyph* Font::glyph(char32_t character, const GlyphLook& look, Atlas& atlas, bool waits) {
+    static const AtlasGlyph nothing;
     const auto [entry, isNew] = _glyphs.try_emplace(keyOf(character, look));
-    AtlasGlyph& glyph = entry->second;
-    if (!isNew && (!glyph.slot.page || atlas.holds(glyph.slot))) return glyph;
-    GlyphImage image = render(character, look);
-    if (image.pixels.empty()) return glyph;
-    addBorder(image);
-    const Rect box(image.left, image.top - image.pixels.height, image.pixels.width, image.pixels.height);
-    return glyph = {atlas.add(image.pixels), box, image.colored};
+    Glyph& glyph = entry->second;
+    if (isNew) {
+        glyph.shape = std::make_shared<Shape>();
+        // Holds the font only while it paints, so that the glyphs in its own table do not keep it.
+        const auto paint = [font = weak_from_this(), character, look, shape = glyph.shape](float) {
+            const std::shared_ptr<Font> alive = font.lock();
+            GlyphImage image = alive ? alive->render(character, look) : GlyphImage{};
+            if (!image.pixels.empty()) addBorder(image);
+            const std::scoped_lock hold(shape->lock);
+            shape->box = Rect(image.left, image.top - image.pixels.height, image.pixels.width, image.pixels.height);
+            shape->colored = image.colored;
+            return std::move(image.pixels);
+        };
+        glyph.texture =
+            std::make_shared<Texture>(Size(look.size, look.size), false, paint, Texture::Painting::AnyThread);
+    }
+    if (glyph.blank) return &nothing;
+    const AtlasSlot* slot = atlas.slotOf(*glyph.texture, 1, waits);
+    if (!slot) return nullptr;
+    if (slot->page != glyph.placed.slot.page || slot->uv != glyph.placed.slot.uv) {
+        const std::scoped_lock hold(glyph.shape->lock);
+        glyph.blank = glyph.shape->box.empty();
+        if (glyph.blank) return &nothing;
+        glyph.placed = {*slot, glyph.shape->box, glyph.shape->colored};
+    }
+    return &glyph.placed;
 }
 
 Font& Font::sourceOf(char32_t character) {

@@ -44,9 +44,9 @@ struct AtlasGlyph {
     bool colored = false;
 };
 
-// A character that it lacks comes from its fallback. Captions and emoji paint on other threads, so all but glyph()
-// may be called on any thread.
-class Font {
+// A character that it lacks comes from its fallback. Captions, emoji and new glyphs paint on other threads, so all but
+// glyph() may be called on any thread.
+class Font : public std::enable_shared_from_this<Font> {
 public:
     // The face stays open as long as the library, which the font holds.
     Font(std::shared_ptr<FT_LibraryRec_> library, FT_FaceRec_* face, std::shared_ptr<Font> fallback);
@@ -59,10 +59,20 @@ public:
     GlyphImage render(char32_t character, const GlyphLook& look);
     // A colour emoji at the one size that the font has it, decoded once; empty when it has no such picture.
     std::shared_ptr<const Bitmap> strikeOf(char32_t character);
-    // On the game thread only, which owns the atlas.
-    const AtlasGlyph& glyph(char32_t character, const GlyphLook& look, Atlas& atlas);
+    // On the game thread only, which owns the atlas. A new glyph is rendered on another thread, unless the frame is
+    // patient or the caller `waits`, and is null until it is done.
+    const AtlasGlyph* glyph(char32_t character, const GlyphLook& look, Atlas& atlas, bool waits = false);
 
 private:
+    struct Shape;
+    struct Glyph {
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Shape> shape;
+        AtlasGlyph placed;
+        // Known once painted: a space or a character that the fonts draw as nothing.
+        bool blank = false;
+    };
+
     Font& sourceOf(char32_t character);
     float ownAdvance(char32_t character);
     GlyphImage renderOutline(char32_t character, const GlyphLook& look);
@@ -82,7 +92,7 @@ private:
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<char32_t, std::shared_ptr<const Bitmap>> _strikes;
     // The game thread's.
-    std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
+    std::unordered_map<std::uint64_t, Glyph> _glyphs;
 };
 
 class Fonts {

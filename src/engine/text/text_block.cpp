@@ -64,10 +64,12 @@ struct TextBlock::Glyphs {
     float density = 0;
     // Stands for all the slots used, since shared pages go together.
     AtlasSlot witness;
+    // Not while glyphs are still being rendered on other threads.
+    bool complete = true;
     std::vector<PlacedGlyph> outlines;
     std::vector<PlacedGlyph> fills;
 
-    Glyphs(const TextBlock& block, Atlas& atlas, float pixelsPerPoint) : density(pixelsPerPoint) {
+    Glyphs(const TextBlock& block, Atlas& atlas, float pixelsPerPoint, bool waits) : density(pixelsPerPoint) {
         const TextStyle& style = block._style;
         Font& font = service<Fonts>().font(style.font);
         const GlyphLook plain{style.size * density, 0, style.bold};
@@ -78,15 +80,17 @@ struct TextBlock::Glyphs {
             for (size_t at = block._lines[index].begin; at < block._lines[index].end;) {
                 const char32_t character = utf8::next(block._text, at);
                 if (isInvisible(character)) continue;
-                if (outlined.outline > 0) place(outlines, font.glyph(character, outlined, atlas), pen);
-                place(fills, font.glyph(character, plain, atlas), pen);
+                if (outlined.outline > 0) place(outlines, font.glyph(character, outlined, atlas, waits), pen);
+                place(fills, font.glyph(character, plain, atlas, waits), pen);
                 pen.x += font.advance(character) * style.size + style.letterSpacing;
             }
         }
     }
 
-    void place(std::vector<PlacedGlyph>& into, const AtlasGlyph& glyph, Vec2 pen) {
-        if (!glyph.slot.page) return;
+    void place(std::vector<PlacedGlyph>& into, const AtlasGlyph* rendered, Vec2 pen) {
+        complete = complete && rendered;
+        if (!rendered || !rendered->slot.page) return;
+        const AtlasGlyph& glyph = *rendered;
         witness = glyph.slot;
         const Vec2 corner = glyph.box.origin() + Vec2(std::round(pen.x * density), std::round(pen.y * density));
         const Rect box(corner / density, glyph.box.size() * (1 / density));
@@ -211,8 +215,12 @@ void TextBlock::draw(Canvas& canvas, const Affine& transform, const Rect& box, C
     const Rect bounds = boundsIn(box);
     if (!transform.apply(bounds.expanded(_style.size / 2)).intersects(canvas.visibleRect())) return;
     const float density = glyphDensity(canvas, transform, _style.size);
-    if (!_glyphs || _glyphs->density != density || !canvas.atlas().holds(_glyphs->witness)) {
-        _glyphs = std::make_unique<Glyphs>(*this, canvas.atlas(), density);
+    if (!_glyphs || !_glyphs->complete || _glyphs->density != density || !canvas.atlas().holds(_glyphs->witness)) {
+        // Text that has been shown is never left out for a frame, as it would flicker; new text may come a frame or
+        // so late, as pictures do, and then comes whole.
+        _glyphs = std::make_unique<Glyphs>(*this, canvas.atlas(), density, _shown);
+        if (!_glyphs->complete) return;
+        _shown = true;
     }
 
     const auto placedAt = [&](Vec2 offset) {

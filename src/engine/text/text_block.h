@@ -101,6 +101,8 @@ private:
     mutable std::vector<TextLine> _lines;
     mutable float _width = 0;
     mutable std::unique_ptr<Glyphs> _glyphs;
+    // Whether it has been drawn whole.
+    mutable bool _shown = false;
 };
 
 // The width of the text on one line.
