@@ -5,6 +5,8 @@
 #include "game/roster/disciple/disciple_pages.h"
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/transmigration.h"
+#include "game/roster/lineup/lineup_member.h"
+#include "game/roster/lineup/lineup_model.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"
@@ -246,6 +248,19 @@ TEST_F(DiscipleJourney, PillsAreTakenUpToTheLimitOfTheDiscipleShown) {
     game.expectText(page("pnlCell@龙力丹"), "(0/5)");
     game.tap(page("btnBackUI"));
     game.waitFor("sys_disciple");
+}
+
+TEST_F(DiscipleJourney, EachPageThatTheArrowsReachShowsItsDisciple) {
+    const Grids listed = model<LineupModel>().getDiscipleList();
+    ASSERT_GE(listed.size(), 4U);
+    viewMgr().showUI(sys_disciple_detailed, {listed[0]->discItemId, DisciplePage::levelUp});
+    for (size_t index = 1; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        game.tap(page("btn_sRight"));
+        game.wait(0.7);
+        const Item& disciple = model<BagModel>().item(listed[index]->discItemId);
+        game.expectText(page(fmt::format("pnlDisciple{}/demandLabel", index + 1)), nameWithBreak(disciple), 0);
+    }
 }
 
 TEST_F(DiscipleJourney, PagesThatGoWhileAnEffectPlaysLeaveTheRecordRightAndNothingInTheWay) {

@@ -58,7 +58,8 @@ private:
             pager().pushBackClone(widget("pnlDiscipleCell")).setName(numbered("pnlDisciple", index));
         }
         pager().setScrollEnabled(_disciples.size() > 1);
-        showDisciples();
+        _portraitShown.assign(_disciples.size(), false);
+        showNearby();
         showArrows();
     }
 
@@ -113,16 +114,23 @@ private:
         if (args().itemId && !DiscipleModel::getDiscipleIsBattle(args().itemId)) _disciples = {args().itemId};
     }
 
-    void showDisciples() {
-        constexpr int green = 2;
-        for (size_t index = 0; index < _disciples.size(); ++index) {
-            const Item& disciple = model<BagModel>().item(_disciples[index]);
-            const std::int64_t quality = disciple.discipleData.quality;
-            Widget& cell = *pager().getItem(static_cast<int>(index));
-            showPortrait(cell, disciple, "demandLabel");
-            text(cell, "demandLabel").setTextColor(getColorByQuality(std::max<std::int64_t>(quality, green)));
-            if (getDisciplePainting(disciple.goodsId).empty()) printDebug("配置表找不到painting,使用默认的");
+    // The chosen disciple's page and those beside it, which a drag brings into sight; the rest wait for their turn.
+    void showNearby() {
+        const int last = static_cast<int>(_disciples.size()) - 1;
+        for (int index = std::max(_selected - 1, 0); index <= std::min(_selected + 1, last); ++index) {
+            if (!_portraitShown[index]) showDisciple(index);
         }
+    }
+
+    void showDisciple(int index) {
+        constexpr int green = 2;
+        _portraitShown[index] = true;
+        const Item& disciple = model<BagModel>().item(_disciples[index]);
+        const std::int64_t quality = disciple.discipleData.quality;
+        Widget& cell = *pager().getItem(index);
+        showPortrait(cell, disciple, "demandLabel");
+        text(cell, "demandLabel").setTextColor(getColorByQuality(std::max<std::int64_t>(quality, green)));
+        if (getDisciplePainting(disciple.goodsId).empty()) printDebug("配置表找不到painting,使用默认的");
     }
 
     void showArrows() {
@@ -184,6 +192,7 @@ private:
 
     void switchDisciple(int index) {
         if (std::exchange(_selected, index) == index) return;
+        showNearby();
         showArrows();
         if (!_page) return;
         if (_pageIndex == DisciplePage::pills) {
@@ -203,13 +212,16 @@ private:
         allowPaging(false);
         const auto reappear = [this] {
             pager().setOpacity(255);
-            showDisciples();
+            _portraitShown.assign(_disciples.size(), false);
+            showNearby();
             allowPaging(true);
         };
         pager().runAction(act::sequence(act::fadeOut(1.3), act::call(guard(reappear))));
     }
 
     std::vector<ItemId> _disciples;
+    // By page: whether its portrait has been put in.
+    std::vector<bool> _portraitShown;
     int _selected = 0;
     DisciplePage _pageIndex = DisciplePage::levelUp;
     Weak<ViewBase> _page;
