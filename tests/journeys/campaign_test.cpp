@@ -132,6 +132,20 @@ TEST(Campaign, ANewRoleFinishesTheFirstChapterAndNothingRepeatsAfterARelogin) {
     EXPECT_FALSE(game.isShown("pop_chapter_over"));
 }
 
+TEST(Campaign, ASecondTapOnASweepShowsEveryRunAndWhatTheSweepAdded) {
+    Game game;
+    game.enter("veteran");
+    openChapter(game, 1);
+    openLevel(game, 6);
+    game.tap("pop_fuben_checkpoint/@连闯5次");
+    game.expectText("pop_fuben_quick", "第1次");
+    game.tap("pop_fuben_quick/pnlTouch");
+    game.tap("pop_fuben_quick/pnlTouch");
+    EXPECT_TRUE(game.shows("pop_fuben_quick", "第5次"));
+    EXPECT_TRUE(game.isShown("pop_fuben_quick/pnlItem2/txtDes3"));
+    EXPECT_FALSE(game.isShown("pop_fuben_quick/pnlTouch"));
+}
+
 TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
     Game game;
     standin::Player& player = game.enter("veteran");

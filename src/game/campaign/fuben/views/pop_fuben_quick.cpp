@@ -1,4 +1,5 @@
-// What a sweep brought, one run after another. It opens with the request and fills at the reply.
+// What a sweep brought, one run after another. It opens with the request and fills at the reply, a row at each
+// reveal.
 #include "engine/widgets/list_view.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
@@ -45,40 +46,41 @@ class PopFubenQuick : public View<SweepArgs> {
     ListView& list() { return child<ListView>("listView"); }
 
     void begin() {
-        const M_LevelGame::SweepReply& sweep = _fuben.getSweepData();
+        _sweep = _fuben.getSweepData();
         list().removeAllItems();
-        _rows.clear();
         _revealed = 0;
-        for (const M_LevelGame::SweepRun& run : sweep.rewardList) {
-            Widget& row = addRow("pnlItem1");
-            row.get<Text>("txtTitle").setString(fillText("第$1次", _rows.size()));
-            showPassRewards(row.get("pnlGoods1"), FubenModel::getPassReward(args().levelId));
-            showDrops(row, "pnlGoods2", run.dropRewards);
-        }
-        if (sweep.extraRewards.has() || sweep.mateExpPool.has()) {
-            Widget& row = addRow("pnlItem2");
-            showDrops(row, "pnlGoods", sweep.extraRewards);
-            row.get<Text>("txtDes3").setString(*sweep.mateExpPool);
-        }
         revealNext();
         revealEvery(kPace);
     }
 
-    Widget& addRow(std::string_view templateName) {
-        Widget& row = list().pushBackClone(widget(widget("pnlTemplates"), templateName));
-        row.setVisible(false);
-        _rows.push_back(&row);
-        return row;
+    // A row for each run, and one for what the whole sweep added.
+    size_t rowCount() const {
+        const bool extra = _sweep.extraRewards.has() || _sweep.mateExpPool.has();
+        return _sweep.rewardList.size() + (extra ? 1 : 0);
+    }
+
+    void addRow(size_t index) {
+        const bool isRun = index < _sweep.rewardList.size();
+        Widget& row = list().pushBackClone(widget(widget("pnlTemplates"), isRun ? "pnlItem1" : "pnlItem2"));
+        row.setVisible(true);
+        if (isRun) {
+            row.get<Text>("txtTitle").setString(fillText("第$1次", index + 1));
+            showPassRewards(row.get("pnlGoods1"), FubenModel::getPassReward(args().levelId));
+            showDrops(row, "pnlGoods2", _sweep.rewardList[index].dropRewards);
+        } else {
+            showDrops(row, "pnlGoods", _sweep.extraRewards);
+            row.get<Text>("txtDes3").setString(*_sweep.mateExpPool);
+        }
     }
 
     void revealEvery(double seconds) {
-        if (!_rows.empty()) timerRepeats(seconds, "reveal", [this] { revealNext(); });
+        if (rowCount() > 0) timerRepeats(seconds, "reveal", [this] { revealNext(); });
     }
 
     void revealNext() {
-        if (_revealed == _rows.size()) return finish();
-        _rows[_revealed++]->setVisible(true);
-        // Hidden rows take no room, so the newest is always the last.
+        if (_revealed == rowCount()) return finish();
+        addRow(_revealed++);
+        // The newest row is always the last.
         list().scrollToBottom(_taps == 1 ? kHurriedPace : kPace);
         audio().playSound(kRowSound);
         showFragments();
@@ -91,10 +93,9 @@ class PopFubenQuick : public View<SweepArgs> {
 
     void hurry() {
         if (++_taps == 1) return revealEvery(kHurriedPace);
-        for (const Weak<Widget>& row : _rows) row->setVisible(true);
-        _revealed = _rows.size();
+        while (_revealed < rowCount()) addRow(_revealed++);
         list().jumpToBottom();
-        if (!_rows.empty()) showFragments();
+        if (rowCount() > 0) showFragments();
         finish();
     }
 
@@ -108,7 +109,7 @@ class PopFubenQuick : public View<SweepArgs> {
     }
 
     FubenModel& _fuben = model<FubenModel>();
-    std::vector<Weak<Widget>> _rows;
+    M_LevelGame::SweepReply _sweep;
     size_t _revealed = 0;
     int _taps = 0;
 };
