@@ -96,6 +96,10 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, OnDone onDone) {
         transfer->response.error = "the request could not be made";
     }
     _transfers.push_back(transfer);
+    // Connecting starts now rather than at the next poll, which saves a frame on every answer. The answer is still
+    // handed over only by poll().
+    int running = 0;
+    curl_multi_perform(_multi, &running);
     return transfer->id;
 }
 

@@ -67,6 +67,19 @@ TEST_F(Http, StreamsARangeButNoErrorPageAndTellsABrokenStream) {
     EXPECT_THAT(received, HasSubstr("Range: bytes=2-9"));
 }
 
+TEST_F(Http, ARequestIsOnItsWayByTheFirstPoll) {
+    client.send({.url = url}, owner.guard([](const HttpResponse&) {}));
+    client.poll();
+    int peer = -1;
+    char bytes[1024];
+    for (int tries = 0; tries < 1000 && received.find("\r\n\r\n") == std::string::npos; ++tries, usleep(1000)) {
+        if (peer < 0) peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
+        if (const ssize_t count = recv(peer, bytes, sizeof bytes, 0); count > 0) received.append(bytes, count);
+    }
+    close(peer);
+    EXPECT_THAT(received, HasSubstr("GET /x HTTP/1.1"));
+}
+
 TEST_F(Http, FailsForOtherProtocolsOversizedBodiesAndSilence) {
     EXPECT_FALSE(exchange({.url = "file:///etc/hostname"}, "").ok());
     EXPECT_FALSE(exchange({.url = url, .maxBytes = 3}, "HTTP/1.1 200 OK\r\n\r\nabcd").ok());
