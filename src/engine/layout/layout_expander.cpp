@@ -69,34 +69,33 @@ bool isTimelineKind(const std::string& kind) {
 
 }  // namespace
 
-void LayoutLibrary::collectFrom(LayoutNode& node) {
-    std::vector<LayoutNode> rest;
-    for (LayoutNode& child : node.children) {
-        const std::string name = child.value("name");
+void LayoutLibrary::collectFrom(const LayoutNode& node, std::set<const LayoutNode*>* taken) {
+    for (const LayoutNode& child : node.children) {
         if (child.kind != "Style" && child.kind != "Part" && child.kind != "Color") {
-            collectFrom(child);
-            rest.push_back(std::move(child));
+            collectFrom(child, taken);
             continue;
         }
+        const std::string name = child.value("name");
         if (name.empty()) fail("{}: <{}> needs a name", child.origin, child.kind);
-        std::erase_if(child.attributes, [](const LayoutAttribute& attribute) { return attribute.name == "name"; });
+        if (taken) taken->insert(&child);
         if (child.kind == "Color") {
             const LayoutElement element(child, palette, false);
             const Color onLight = element.color("value").value_or(Color::clear);
             palette.colors[name] = {onLight, element.color("onDark").value_or(onLight)};
-        } else {
-            auto& declared = child.kind == "Style" ? styles : parts;
-            declared[name] = std::move(child);
+            continue;
         }
+        LayoutNode& declared = (child.kind == "Style" ? styles : parts)[name] = child;
+        std::erase_if(declared.attributes, [](const LayoutAttribute& attribute) { return attribute.name == "name"; });
     }
-    node.children = std::move(rest);
 }
 
-LayoutExpander::LayoutExpander(LayoutLibrary library, FileSource files, KindTest isWidgetKind)
-    : _library(std::move(library)), _files(std::move(files)), _isWidgetKind(std::move(isWidgetKind)) {}
+LayoutExpander::LayoutExpander(const LayoutLibrary& shared, FileSource files, KindTest isWidgetKind)
+    : _shared(shared), _files(std::move(files)), _isWidgetKind(std::move(isWidgetKind)) {
+    _library.palette = shared.palette;
+}
 
-LayoutNode LayoutExpander::expandFile(LayoutNode root) {
-    _library.collectFrom(root);
+LayoutNode LayoutExpander::expandFile(const LayoutNode& root) {
+    _library.collectFrom(root, &_declarations);
     std::vector<LayoutNode> expanded;
     expand(root, {}, expanded);
     if (expanded.size() != 1 || isTimelineKind(expanded[0].kind)) fail("{}: the root must be one widget", root.origin);
@@ -105,6 +104,7 @@ LayoutNode LayoutExpander::expandFile(LayoutNode root) {
 }
 
 void LayoutExpander::expand(const LayoutNode& node, const Scope& scope, std::vector<LayoutNode>& into) {
+    if (_declarations.contains(&node)) return;
     if (!node.find("repeat") && !node.find("each")) return expandOnce(node, scope, into);
     const std::vector<std::string> items = splitWords(fillIn(node.value("each"), scope.values), "|");
     const std::string times = fillIn(node.value("repeat"), scope.values);
@@ -142,31 +142,52 @@ void LayoutExpander::expandOnce(const LayoutNode& node, const Scope& scope, std:
     usePart(std::move(made), into);
 }
 
-LayoutNode LayoutExpander::findPart(const LayoutNode& use) {
+const LayoutNode* LayoutExpander::findStyle(std::string_view name) const {
+    for (const LayoutLibrary* library : {&_library, &_shared}) {
+        if (const auto found = library->styles.find(name); found != library->styles.end()) return &found->second;
+    }
+    return nullptr;
+}
+
+const LayoutNode& LayoutExpander::findPart(const LayoutNode& use, bool& wholeFile) {
     const std::string name = use.kind == "Use" ? use.value("part") : use.kind;
     for (const std::string& spelling : {name, snakeCase(name)}) {
-        if (const auto found = _library.parts.find(spelling); found != _library.parts.end()) return found->second;
+        for (const LayoutLibrary* library : {static_cast<const LayoutLibrary*>(&_library), &_shared}) {
+            if (const auto found = library->parts.find(spelling); found != library->parts.end()) {
+                wholeFile = false;
+                return found->second;
+            }
+        }
     }
-    const LayoutNode* file = _files(name.find('/') == name.npos ? "parts/" + snakeCase(name) : name);
+    const std::string path = name.find('/') == name.npos ? "parts/" + snakeCase(name) : name;
+    const LayoutNode* file = _files(path);
     if (!file) fail("{}: no element or part \"{}\"", use.origin, name);
-    LayoutNode part = *file;
-    _library.collectFrom(part);
+    if (_partFiles.insert(path).second) _library.collectFrom(*file, &_declarations);
     // Any layout can serve as a part without parameters.
-    return part.kind == "Part" ? part : LayoutNode{"Part", part.origin, {}, {}, {part}};
+    wholeFile = file->kind != "Part";
+    return *file;
 }
 
 void LayoutExpander::usePart(LayoutNode use, std::vector<LayoutNode>& into) {
     if (++_partDepth > kDeepest) fail("{}: parts use each other without end", use.origin);
-    const LayoutNode part = findPart(use);
+    bool wholeFile = false;
+    const LayoutNode& part = findPart(use, wholeFile);
+    const auto isParameter = [&](const std::string& name) { return !wholeFile && part.find(name); };
     if (!use.content.empty()) use.set({"text", use.content, use.origin});
     Scope scope{{}, &use.children};
-    for (const LayoutAttribute& parameter : part.attributes) {
-        scope.values[parameter.name] = use.find(parameter.name) ? use.value(parameter.name) : parameter.value;
+    if (!wholeFile) {
+        for (const LayoutAttribute& parameter : part.attributes) {
+            scope.values[parameter.name] = use.find(parameter.name) ? use.value(parameter.name) : parameter.value;
+        }
     }
     const size_t first = into.size();
-    for (const LayoutNode& child : part.children) expand(child, scope, into);
+    if (wholeFile) {
+        expand(part, scope, into);
+    } else {
+        for (const LayoutNode& child : part.children) expand(child, scope, into);
+    }
     for (const LayoutAttribute& attribute : use.attributes) {
-        if (attribute.name != "part" && !part.find(attribute.name) && first < into.size()) into[first].set(attribute);
+        if (attribute.name != "part" && !isParameter(attribute.name) && first < into.size()) into[first].set(attribute);
     }
     --_partDepth;
 }
@@ -174,7 +195,7 @@ void LayoutExpander::usePart(LayoutNode use, std::vector<LayoutNode>& into) {
 void LayoutExpander::applyStyles(LayoutNode& node) const {
     if (isTimelineKind(node.kind)) return;
     LayoutNode styled{node.kind, node.origin, {}, {}, {}};
-    if (_library.styles.contains(node.kind)) applyStyle(styled, node.kind, node.origin, 0);
+    if (findStyle(node.kind)) applyStyle(styled, node.kind, node.origin, 0);
     for (const std::string& name : splitWords(node.value("style"))) {
         applyStyle(styled, name, node.find("style")->origin, 0);
     }
@@ -192,10 +213,10 @@ void LayoutExpander::applyStyles(LayoutNode& node) const {
 // "Button.small" is what the style "small" means on a button.
 void LayoutExpander::applyStyle(LayoutNode& styled, const std::string& name, const std::string& origin,
                                 int depth) const {
-    auto found = _library.styles.find(styled.kind + "." + name);
-    if (found == _library.styles.end()) found = _library.styles.find(name);
-    if (found == _library.styles.end()) fail("{}: no style \"{}\" for <{}>", origin, name, styled.kind);
-    const LayoutNode& style = found->second;
+    const LayoutNode* found = findStyle(styled.kind + "." + name);
+    if (!found) found = findStyle(name);
+    if (!found) fail("{}: no style \"{}\" for <{}>", origin, name, styled.kind);
+    const LayoutNode& style = *found;
     if (depth > kDeepest) fail("{}: styles build on each other without end", style.origin);
     for (const std::string& base : splitWords(style.value("style"))) applyStyle(styled, base, style.origin, depth + 1);
     for (LayoutAttribute attribute : style.attributes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/layout/layout_node.h"
 
@@ -9,8 +10,8 @@ namespace cloudstep {
 
 // The styles, parts and colours that a file declares.
 struct LayoutLibrary {
-    // Takes the declarations out of the tree.
-    void collectFrom(LayoutNode& node);
+    // Copies the declarations out of the tree, without their names; `taken` learns which elements they were.
+    void collectFrom(const LayoutNode& node, std::set<const LayoutNode*>* taken = nullptr);
 
     std::map<std::string, LayoutNode, std::less<>> styles;
     std::map<std::string, LayoutNode, std::less<>> parts;
@@ -23,10 +24,11 @@ public:
     using FileSource = std::function<const LayoutNode*(const std::string& file)>;
     using KindTest = std::function<bool(const std::string& kind)>;
 
-    // `library` holds the shared declarations, to which those of each file are added.
-    LayoutExpander(LayoutLibrary library, FileSource files, KindTest isWidgetKind);
+    // `shared` holds the declarations that all files see; those of a file and of the parts it uses come on top.
+    // The trees that `files` gives must stay as they are while the expander lives.
+    LayoutExpander(const LayoutLibrary& shared, FileSource files, KindTest isWidgetKind);
 
-    LayoutNode expandFile(LayoutNode root);
+    LayoutNode expandFile(const LayoutNode& root);
     const Palette& palette() const { return _library.palette; }
 
 private:
@@ -39,11 +41,17 @@ private:
     void expand(const LayoutNode& node, const Scope& scope, std::vector<LayoutNode>& into);
     void expandOnce(const LayoutNode& node, const Scope& scope, std::vector<LayoutNode>& into);
     void usePart(LayoutNode use, std::vector<LayoutNode>& into);
-    LayoutNode findPart(const LayoutNode& use);
+    // A declared <Part>, or else a whole file, which then is the one element of a part without parameters.
+    const LayoutNode& findPart(const LayoutNode& use, bool& wholeFile);
+    const LayoutNode* findStyle(std::string_view name) const;
     void applyStyles(LayoutNode& node) const;
     void applyStyle(LayoutNode& styled, const std::string& name, const std::string& origin, int depth) const;
 
+    const LayoutLibrary& _shared;
     LayoutLibrary _library;
+    // The declarations in the trees being expanded, which are passed over.
+    std::set<const LayoutNode*> _declarations;
+    std::set<std::string, std::less<>> _partFiles;
     FileSource _files;
     KindTest _isWidgetKind;
     int _partDepth = 0;

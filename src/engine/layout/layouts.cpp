@@ -43,9 +43,8 @@ struct Layouts::State {
         if (shared) return *shared;
         const LayoutNode* styles = source(kSharedStyles);
         if (!styles) fail("{}: no such file", pathOf(kSharedStyles));
-        LayoutNode declarations = *styles;
         LayoutLibrary library;
-        library.collectFrom(declarations);
+        library.collectFrom(*styles);
         return shared.emplace(std::move(library));
     }
 
