@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/page_view.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/core/res_type.h"
 #include "game/inventory/bag/bag_model.h"
@@ -75,10 +76,13 @@ TEST(LineupJourney, APartnerFillsTheEmptyPlaceAndTurnsTheFateGreen) {
     EXPECT_GT(model<LineupModel>().gridAt(LineupPlace(5))->fateList.size(), fatesBefore);
     EXPECT_NE(fateMarkup(game, "雷千霆").find("#20a539"), std::string::npos);
 
-    // The details turn page by page, and the leader cannot be replaced.
+    // The details turn page by page, each with its figure, and the leader cannot be replaced.
+    const auto& pages = dynamic_cast<const PageView&>(game.waitFor("pop_lineup_details/vwPage"));
     for (int page = 0; page < 4; ++page) {
         game.drag("pop_lineup_details/vwPage", {250, 0});
         game.wait(0.5);
+        const int shown = pages.getCurrentPageIndex();
+        EXPECT_EQ(skeletonsBelow(game.waitFor(fmt::format("pop_lineup_details/pnlPage{}", shown + 1))), 1) << shown;
     }
     game.expectText("pop_lineup_details/lblName", "云中客+3");
     EXPECT_FALSE(game.canTap("pop_lineup_details/btnChange"));

@@ -41,14 +41,22 @@ void showGoodsName(Text& label, GoodsId goodsId) {
 }  // namespace
 
 Widget& DetailSheet::addPage(GoodsId goodsId, std::int64_t quality) {
+    Widget& page = addEmptyPage();
+    showFigure(page, goodsId, quality);
+    return page;
+}
+
+Widget& DetailSheet::addEmptyPage() {
     auto& pages = _popup.child<PageView>("vwPage");
     Widget& page = pages.pushBackClone(_popup.widget("pnlPage"));
     page.setName(fmt::format("pnlPage{}", pages.getItemCount()));
-    auto& figure = page.get<DiscipleFigure>("imgHero");
-    figure.showModel(model<BagModel>().getGoodsModel(goodsId), static_cast<int>(quality));
     const auto [x, y] = commonConfig<std::pair<float, float>>("detailsModelOffset");
-    figure.shiftFromPlace({x, y});
+    page.get<DiscipleFigure>("imgHero").shiftFromPlace({x, y});
     return page;
+}
+
+void DetailSheet::showFigure(Widget& page, GoodsId goodsId, std::int64_t quality) {
+    page.get<DiscipleFigure>("imgHero").showModel(model<BagModel>().getGoodsModel(goodsId), static_cast<int>(quality));
 }
 
 void DetailSheet::showName(const std::string& name, std::int64_t quality, const std::optional<std::string>& rankImage) {

@@ -12,6 +12,9 @@ public:
 
     // The top. Without an image of its own the rank is the quality's tag.
     Widget& addPage(GoodsId goodsId, std::int64_t quality);
+    // A page whose figure comes later, from showFigure().
+    Widget& addEmptyPage();
+    void showFigure(Widget& page, GoodsId goodsId, std::int64_t quality);
     void showName(const std::string& name, std::int64_t quality, const std::optional<std::string>& rankImage = {});
     void showPotentials(const Item& disciple, int bone, std::int64_t boneQuality);
     void playEntrance(Widget& page);

@@ -17,9 +17,10 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
             const Item* disciple = discipleAt(LineupPlace(number));
             if (!disciple) continue;
             _places.emplace_back(number);
-            _sheet->addPage(disciple->goodsId, disciple->discipleData.quality);
+            _sheet->addEmptyPage();
             if (_places.back() == args().index) pages.setCurrentPageIndex(pages.getItemCount() - 1);
         }
+        _figureShown.assign(_places.size(), false);
         widget("btnChange").setVisible(true);
     }
 
@@ -41,6 +42,7 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
 
     void choosePlayer(int page) {
         args().index = _places.at(page);
+        showFiguresNear(page);
         widget("imgPrevious").setVisible(page > 0);
         widget("imgNext").setVisible(page + 1 < std::ssize(_places));
         const Item* disciple = discipleAt(args().index);
@@ -48,6 +50,18 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
         updateTop(*disciple);
         updateCentre(*disciple);
         widget("btnChange").setEnabled(!isLeader());
+    }
+
+    // The page in sight and those beside it, which a drag brings in.
+    void showFiguresNear(int page) {
+        auto& pages = child<PageView>("vwPage");
+        const int last = std::ssize(_places) - 1;
+        for (int near = std::max(page - 1, 0); near <= std::min(page + 1, last); ++near) {
+            const Item* disciple = discipleAt(_places[near]);
+            if (_figureShown[near] || !disciple) continue;
+            _figureShown[near] = true;
+            _sheet->showFigure(*pages.getItem(near), disciple->goodsId, disciple->discipleData.quality);
+        }
     }
 
     bool isLeader() const { return args().index == LineupPlace(1); }
@@ -78,6 +92,7 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
     Weak<DetailSheet> _sheet;
     // By page.
     std::vector<LineupPlace> _places;
+    std::vector<bool> _figureShown;
 };
 
 }  // namespace
