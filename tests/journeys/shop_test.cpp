@@ -5,6 +5,7 @@
 #include "game/inventory/shop/shop_windows.h"
 #include "game/inventory/xiahun/xiahun_model.h"
 #include "game/role/reddot/reddot_model.h"
+#include "pb/errors/roleshop.h"
 #include "standin/features/bag.h"
 #include "standin/features/number.h"
 #include "standin/server.h"
@@ -120,6 +121,17 @@ TEST(ShopJourney, RefreshesTheSoulShopAndBuysAtTheDiscountedPrice) {
     game.tap("sys_shop_hall/pnlItem#1/btnExchange");
     game.expectToast("魂玉数量不足");
     game.waitFor("pop_item_approach");
+}
+
+TEST(ShopJourney, TheSoulShopFirstShowsTheListAskedForAsTheHallOpened) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnJishi");
+    game.awaitReplies();
+    game.server().refuse(M_RefreshShop::getSellGoodsList, RoleShopError::cantBuy);
+    game.tap("sys_shop_hall/btn2");
+    EXPECT_EQ(game.findAll("sys_shop_hall/pnlItem").size() + 1, model<XiahunModel>().getSellList().size());
+    EXPECT_TRUE(game.isShown("sys_shop_hall/pnlItemFirst/btnExchange"));
 }
 
 TEST(ShopJourney, RemindersHoldBackARefreshAndAreKept) {

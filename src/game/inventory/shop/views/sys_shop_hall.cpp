@@ -8,6 +8,7 @@
 #include "game/inventory/shop/shop_model.h"
 #include "game/inventory/shop/shop_reddots.h"
 #include "game/inventory/shop/shop_windows.h"
+#include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/inventory/xiahun/xiahun_windows.h"
 #include "game/role/guide/guide_ctrl.h"
 #include "game/role/open/function_open_model.h"
@@ -23,29 +24,30 @@ struct Tab {
     HallTab tab;
     std::string_view button;
     std::string_view page;
+    const Window<>& unit;
     std::string_view icon;
     std::string_view selectedIcon;
     std::string_view recordName;
 };
 
 constexpr std::array<Tab, 4> kTabs{{
-    {HallTab::draw, "btn1", "FileNode_1", "res/csbimages/sougod/soushen-0085.png",
+    {HallTab::draw, "btn1", "FileNode_1", unit_sougod, "res/csbimages/sougod/soushen-0085.png",
      "res/csbimages/sougod/soushen-0004.png", "集市-搜神"},
-    {HallTab::soulHall, "btn2", "FileNode_3", "res/csbimages/xiahun/xiahundian_0016.png",
+    {HallTab::soulHall, "btn2", "FileNode_3", unit_xiahun, "res/csbimages/xiahun/xiahundian_0016.png",
      "res/csbimages/xiahun/xiahundian_0017.png", "集市-万魂殿"},
-    {HallTab::mall, "btn3", "FileNode_2", "res/csbimages/sougod/soushen-0006.png",
+    {HallTab::mall, "btn3", "FileNode_2", unit_shop_mall, "res/csbimages/sougod/soushen-0006.png",
      "res/csbimages/sougod/soushen-0083.png", "集市-商城"},
-    {HallTab::jadeMall, "btn4", "FileNode_2", "res/csbimages/sougod/soushen-0007.png",
+    {HallTab::jadeMall, "btn4", "FileNode_2", unit_shop_mall, "res/csbimages/sougod/soushen-0007.png",
      "res/csbimages/sougod/soushen-0084.png", "集市-玉市"},
 }};
 
 constexpr int kRechargeEffect = 5033;
 
 class SysShopHall : public View<ShopHallArgs> {
+    // A tab's page is made when the tab is first chosen. The soul hall's list is asked for at once all the same, so
+    // that its page has it to show.
     void initWidget() override {
-        createUnitView(unit_sougod, widget("FileNode_1"));
-        createUnitView(unit_shop_mall, widget("FileNode_2"));
-        createUnitView(unit_xiahun, widget("FileNode_3"));
+        if (args().index != HallTab::soulHall) ctrl<XiahunCtrl>().getSellGoodsList();
         image("imgType1").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::SILBER));
         image("imgType4").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::YUANBAO));
     }
@@ -89,6 +91,7 @@ class SysShopHall : public View<ShopHallArgs> {
             image(tabButton, "imgIcon").loadTexture(isChosen ? tab.selectedIcon : tab.icon);
             widget(tab.page).setVisible(tab.page == chosen.page);
         }
+        if (!getUnitView(chosen.unit.name)) createUnitView(chosen.unit, widget(chosen.page));
         viewMgr().updateData(win_top, ShopHallPage{.jadeMarket = chosen.tab == HallTab::jadeMall});
         if (chosen.tab == HallTab::soulHall) cleanWanHunRd();
         if (chosen.tab == HallTab::jadeMall) cleanYuRd();

@@ -72,21 +72,27 @@ class UnitXiahun : public View<> {
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, updateRefreshing);
     }
 
+    // The hall asks for the list as it opens, before this page is made; the page shows that list at once, without the
+    // entrance of new rows, and renews it.
     void onEnter() override {
         widget("btnRemind").setVisible(model<OpenModel>().isVisibleBtn(_remindSystem));
-        showRefreshCosts();
-        showCounters();
+        if (_shop.getSellList().empty()) {
+            showRefreshCosts();
+            showCounters();
+        } else {
+            updateAll(false);
+        }
         ctrl<XiahunCtrl>().getSellGoodsList();
     }
 
-    void updateAll() {
-        showEntries();
+    void updateAll(bool entrance = true) {
+        showEntries(entrance);
         showRefreshCosts();
         showCounters();
         timerRepeats(1, "countdown", [this] { tick(); });
     }
 
-    void showEntries() {
+    void showEntries(bool entrance) {
         const std::vector<SellEntry>& entries = _shop.getSellList();
         const size_t featured = entries.size() > kGridEntries ? 1 : 0;
         widget("pnlItemFirst").setVisible(featured);
@@ -95,7 +101,7 @@ class UnitXiahun : public View<> {
         const int rowsBefore = rowsFor(_cells.size(), kColumns);
         while (_cells.size() + featured < entries.size()) {
             _cells.emplace_back(widget("pnlTemplates/pnlItem").cloneInto(widget("pnlGrid")));
-            if (rowsFor(_cells.size(), kColumns) > rowsBefore) playEntrance(*_cells.back());
+            if (entrance && rowsFor(_cells.size(), kColumns) > rowsBefore) playEntrance(*_cells.back());
         }
         for (size_t index = 0; index < _cells.size(); ++index) {
             const size_t position = index + featured;
