@@ -33,6 +33,17 @@ Bitmap extruded(const Bitmap& source) {
     return padded;
 }
 
+bool fitsShared(const Bitmap& bitmap) {
+    return bitmap.width * bitmap.height <= kLargestShared * kLargestShared && bitmap.height <= kLargestShared &&
+           bitmap.width <= kPageSide - 2;
+}
+
+// Done on a painter thread, and so ready to upload.
+Painted readied(Bitmap pixels) {
+    if (pixels.empty() || !fitsShared(pixels)) return {std::move(pixels)};
+    return {extruded(pixels), true};
+}
+
 // Few steps, so that an image that grows and shrinks is not painted again and again.
 float densityStep(const Texture& texture, float wanted) {
     if (!texture.scalable()) return 1;
@@ -52,6 +63,7 @@ Atlas::Atlas(Renderer& renderer) : _renderer(renderer) {}
 Atlas::~Atlas() {
     for (const auto& page : _shared) release(*page);
     for (const auto& page : _single) release(*page);
+    for (const auto& page : _retired) release(*page);
 }
 
 void Atlas::beginFrame(bool patient) {
@@ -60,14 +72,9 @@ void Atlas::beginFrame(bool patient) {
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
     // Starting over also gathers on one page what is shown now, when that has come to lie on several.
     const bool scattered = std::exchange(_pageChanges, 0) > kMostPageChanges;
-    if (_shared.size() > _pagesAtLastStart + (scattered ? 0 : kSharedPageBudget)) {
-        for (const auto& page : _shared) release(*page);
-        _shared.clear();
-        _shelves.clear();
-        _pagesAtLastStart = 0;
-        // The screen that led here has gone, and its pictures with it.
-        releaseFreeHeap();
-    }
+    if (_shared.size() > _pagesAtLastStart + (scattered ? 0 : kSharedPageBudget)) startOver();
+    // A picture paints again at once whatever it shows.
+    releaseRetired(patient);
 
     std::stable_sort(_single.begin(), _single.end(), [](auto& a, auto& b) { return a->lastFrame > b->lastFrame; });
     size_t kept = 0;
@@ -80,23 +87,25 @@ void Atlas::beginFrame(bool patient) {
         }
     }
     std::erase_if(_single, [](const auto& page) { return !page->owner; });
+    if (_retired.empty() && std::exchange(_heapToGiveBack, false)) giveBackHeap();
     isPainting();
     ++_frame;
 }
 
 AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (bitmap.empty()) return add(Bitmap(1, 1));
-    if (bitmap.width * bitmap.height > kLargestShared * kLargestShared || bitmap.height > kLargestShared ||
-        bitmap.width > kPageSide - 2) {
-        _single.push_back(newPage({bitmap.width, bitmap.height}));
-        _renderer.upload(_single.back()->texture, 0, 0, bitmap);
-        return {_single.back(), {0, 0, 1, 1}};
-    }
-    const Bitmap padded = extruded(bitmap);
+    if (fitsShared(bitmap)) return addExtruded(extruded(bitmap));
+    _single.push_back(newPage({bitmap.width, bitmap.height}));
+    _renderer.upload(_single.back()->texture, 0, 0, bitmap);
+    return {_single.back(), {0, 0, 1, 1}};
+}
+
+AtlasSlot Atlas::addExtruded(const Bitmap& padded) {
     Shelf& shelf = shelfFor({padded.width, padded.height});
     _renderer.upload(shelf.page->texture, shelf.x, shelf.y, padded);
     constexpr float texel = 1.F / kPageSide;
-    const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, bitmap.width * texel, bitmap.height * texel);
+    const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, (padded.width - 2) * texel,
+                  (padded.height - 2) * texel);
     shelf.x += padded.width;
     return {shelf.page, uv};
 }
@@ -108,9 +117,10 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
         slot.page->lastFrame = _frame;
         return &slot;
     }
-    // One that was shown before and has lost its pixels to the atlas starting over is painted at once, not to vanish.
+    // One that was shown before and has lost its pixels is painted at once, not to vanish, unless a retired page still
+    // has them.
     const bool lost = !texture._slots.empty();
-    std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !holds(slot); });
+    std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !keeps(slot); });
     auto& pending = texture._pending;
     std::erase_if(pending,
                   [](const auto& painting) { return painting->painters.expired() || !painting->pixels.valid(); });
@@ -118,28 +128,29 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
                                        [step](const auto& painting) { return painting->density == step; });
     const bool hurried = _patient || waits || (lost && texture._slots.empty());
     if (painting == pending.end()) {
-        if (hurried || !texture.paintsOnAnyThread()) return &addSlot(texture, step, texture.paint(step));
+        if (hurried || !texture.paintsOnAnyThread()) return &addSlot(texture, step, {texture.paint(step)});
         if (!_painters) _painters = std::make_shared<PaintWorkers>(kPainterThreads);
-        auto pixels = _painters->submit([painter = texture._painter, step] { return (*painter)(step); });
+        auto pixels = _painters->submit([painter = texture._painter, step] { return readied((*painter)(step)); });
         pending.push_back(std::make_shared<PendingPaint>(PendingPaint{step, std::move(pixels), _painters, _frame}));
         _handedOut.push_back(pending.back());
         return anySlot(texture);
     }
     (*painting)->frame = _frame;
-    std::future<Bitmap>& pixels = (*painting)->pixels;
+    std::future<Painted>& pixels = (*painting)->pixels;
     if (!hurried && pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return anySlot(texture);
-    Bitmap painted;
-    if (!contain("image", [&] { painted = pixels.get(); })) painted = plainTile(pixelSize(texture.size(), step));
+    Painted painted;
+    if (!contain("image", [&] { painted = pixels.get(); })) painted = {plainTile(pixelSize(texture.size(), step))};
     pending.erase(painting);
     return &addSlot(texture, step, painted);
 }
 
-const AtlasSlot& Atlas::addSlot(const Texture& texture, float density, const Bitmap& pixels) {
-    texture._slots.push_back(add(pixels));
+const AtlasSlot& Atlas::addSlot(const Texture& texture, float density, const Painted& painted) {
+    texture._slots.push_back(painted.extruded ? addExtruded(painted.pixels) : add(painted.pixels));
     texture._slots.back().density = density;
     return texture._slots.back();
 }
 
+// The latest, which is on a retired page only when there is no other.
 const AtlasSlot* Atlas::anySlot(const Texture& texture) {
     if (texture._slots.empty()) return nullptr;
     texture._slots.back().page->lastFrame = _frame;
@@ -212,9 +223,39 @@ Atlas::Shelf* Atlas::lowestShelfWithRoom(PixelSize size) {
     return best;
 }
 
+void Atlas::startOver() {
+    // Pages retired before are older than anything on the screen now.
+    releaseRetired(true);
+    for (auto& page : _shared) {
+        page->retired = true;
+        _retired.push_back(std::move(page));
+    }
+    _shared.clear();
+    _shelves.clear();
+    _pagesAtLastStart = 0;
+    // The screen that led here has gone, and its pictures with it.
+    _heapToGiveBack = true;
+}
+
+// Those that the last frame did not draw from, or `all`.
+void Atlas::releaseRetired(bool all) {
+    std::erase_if(_retired, [&](const auto& page) {
+        if (!all && page->lastFrame == _frame) return false;
+        release(*page);
+        return true;
+    });
+}
+
 void Atlas::release(AtlasPage& page) {
     _renderer.destroyTexture(page.texture);
     page.owner = nullptr;
+}
+
+void Atlas::giveBackHeap() {
+    // It takes milliseconds, which a frame on the screen does not wait for.
+    if (_patient) return releaseFreeHeap();
+    if (!_painters) _painters = std::make_shared<PaintWorkers>(kPainterThreads);
+    _painters->run(releaseFreeHeap);
 }
 
 }  // namespace cloudstep

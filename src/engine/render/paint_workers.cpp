@@ -7,7 +7,7 @@ PaintWorkers::PaintWorkers(int threads) {
 }
 
 PaintWorkers::~PaintWorkers() {
-    std::deque<std::packaged_task<Bitmap()>> dropped;
+    std::deque<std::packaged_task<Painted()>> dropped;
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -17,9 +17,9 @@ PaintWorkers::~PaintWorkers() {
     for (std::thread& thread : _threads) thread.join();
 }
 
-std::future<Bitmap> PaintWorkers::submit(std::function<Bitmap()> paint) {
-    std::packaged_task<Bitmap()> task(std::move(paint));
-    std::future<Bitmap> result = task.get_future();
+std::future<Painted> PaintWorkers::submit(std::function<Painted()> paint) {
+    std::packaged_task<Painted()> task(std::move(paint));
+    std::future<Painted> result = task.get_future();
     {
         const std::lock_guard lock(_mutex);
         _queue.push_back(std::move(task));
@@ -28,9 +28,16 @@ std::future<Bitmap> PaintWorkers::submit(std::function<Bitmap()> paint) {
     return result;
 }
 
+void PaintWorkers::run(std::function<void()> job) {
+    submit([job = std::move(job)] {
+        job();
+        return Painted();
+    });
+}
+
 void PaintWorkers::work() {
     for (;;) {
-        std::packaged_task<Bitmap()> task;
+        std::packaged_task<Painted()> task;
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });

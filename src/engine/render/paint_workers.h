@@ -16,11 +16,18 @@ namespace cloudstep {
 
 class PaintWorkers;
 
+// Pixels painted on another thread, made ready there for the atlas.
+struct Painted {
+    Bitmap pixels;
+    // With the edge pixels repeated all round, as a shared page takes them.
+    bool extruded = false;
+};
+
 // A texture's painting under way on another thread.
 struct PendingPaint {
     float density = 0;
     // No longer valid once given up.
-    std::future<Bitmap> pixels;
+    std::future<Painted> pixels;
     // Lapses when the threads go, and with them what they had not begun.
     std::weak_ptr<const PaintWorkers> painters;
     // The last frame that asked for it.
@@ -36,14 +43,16 @@ public:
     PaintWorkers& operator=(const PaintWorkers&) = delete;
 
     // In the order given. What `paint` throws comes out of the future.
-    std::future<Bitmap> submit(std::function<Bitmap()> paint);
+    std::future<Painted> submit(std::function<Painted()> paint);
+    // Work whose end nobody waits for, among the paintings.
+    void run(std::function<void()> job);
 
 private:
     void work();
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::packaged_task<Bitmap()>> _queue;
+    std::deque<std::packaged_task<Painted()>> _queue;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
