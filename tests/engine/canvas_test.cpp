@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -272,6 +273,34 @@ TEST_F(PaintingElsewhere, WhatTheAtlasStartingOverTookIsDrawnFromTheOldPageUntil
     const std::lock_guard lock(mutex);
     EXPECT_EQ(paintedOn.size(), 2);
     EXPECT_EQ(std::count(paintedOn.begin(), paintedOn.end(), std::this_thread::get_id()), 0);
+}
+
+TEST_F(PaintingElsewhere, WhatGoesBeforeItsTurnIsNotPaintedAndWhatGoesWhilePaintedIsStillWaitedFor) {
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> begun = 0;
+    const auto texture = [&](bool holds) {
+        const auto painter = [&, holds](float) {
+            ++begun;
+            if (holds) released.wait();
+            return Bitmap(8, 8, kRed);
+        };
+        return wholeFrame(std::make_shared<Texture>(Size(8, 8), false, painter, Texture::Painting::AnyThread));
+    };
+    // One for each thread, and one after them.
+    std::vector<FrameRef> frames = {texture(true), texture(true), texture(false)};
+    canvas->begin(kSetup);
+    for (const FrameRef& frame : frames) canvas->drawImage(*frame, {}, kView);
+    canvas->end();
+    while (begun < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frames.clear();
+    EXPECT_TRUE(canvas->isPainting());
+
+    release.set_value();
+    for (int waited = 0; canvas->isPainting() && waited < 2000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(canvas->isPainting());
+    EXPECT_EQ(begun, 2);
 }
 
 TEST_F(PaintingElsewhere, APictureWaitsForWhatIsBeingPainted) {

@@ -130,9 +130,11 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
     if (painting == pending.end()) {
         if (hurried || !texture.paintsOnAnyThread()) return &addSlot(texture, step, {texture.paint(step)});
         if (!_painters) _painters = std::make_shared<PaintWorkers>(kPainterThreads);
-        auto pixels = _painters->submit([painter = texture._painter, step] { return readied((*painter)(step)); });
-        pending.push_back(std::make_shared<PendingPaint>(PendingPaint{step, std::move(pixels), _painters, _frame}));
-        _handedOut.push_back(pending.back());
+        const auto handed = std::make_shared<PendingPaint>(PendingPaint{step, {}, _painters, _frame});
+        handed->pixels =
+            _painters->submit([painter = texture._painter, step] { return readied((*painter)(step)); }, handed);
+        pending.push_back(handed);
+        _handedOut.push_back(handed);
         return anySlot(texture);
     }
     (*painting)->frame = _frame;
@@ -166,7 +168,8 @@ bool Atlas::isPainting() {
         if (_frame - painting->frame > kForgottenFrames) painting->pixels = {};
         return !painting->pixels.valid();
     });
-    return !_handedOut.empty();
+    // What the threads paint for a texture that has gone still takes memory while they do.
+    return !_handedOut.empty() || (_painters && _painters->busy());
 }
 
 void Atlas::noteChange(GpuTextureId from, GpuTextureId to) {

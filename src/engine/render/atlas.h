@@ -47,7 +47,7 @@ public:
     // A shared page: `preferred` if that is one.
     GpuTextureId whitePage(GpuTextureId preferred);
     // Whether paintings that it handed to other threads are under way, or done and not yet on the screen that wants
-    // them.
+    // them, or those threads are still at other work.
     bool isPainting();
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);

@@ -7,7 +7,7 @@ PaintWorkers::PaintWorkers(int threads) {
 }
 
 PaintWorkers::~PaintWorkers() {
-    std::deque<std::packaged_task<Painted()>> dropped;
+    std::deque<Job> dropped;
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -17,35 +17,62 @@ PaintWorkers::~PaintWorkers() {
     for (std::thread& thread : _threads) thread.join();
 }
 
-std::future<Painted> PaintWorkers::submit(std::function<Painted()> paint) {
-    std::packaged_task<Painted()> task(std::move(paint));
-    std::future<Painted> result = task.get_future();
+std::future<Painted> PaintWorkers::submit(std::function<Painted()> paint, std::weak_ptr<const void> wantedBy) {
+    return add({.paint = std::move(paint), .wantedBy = std::move(wantedBy)});
+}
+
+void PaintWorkers::run(std::function<void()> job) {
+    add({.paint = [job = std::move(job)] {
+        job();
+        return Painted();
+    }});
+}
+
+bool PaintWorkers::busy() {
+    const std::lock_guard lock(_mutex);
+    return _running > 0 || !_queue.empty();
+}
+
+std::future<Painted> PaintWorkers::add(Job job) {
+    std::future<Painted> result = job.result.get_future();
     {
         const std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(task));
+        _queue.push_back(std::move(job));
     }
     _wake.notify_one();
     return result;
 }
 
-void PaintWorkers::run(std::function<void()> job) {
-    submit([job = std::move(job)] {
-        job();
-        return Painted();
-    });
-}
-
 void PaintWorkers::work() {
     for (;;) {
-        std::packaged_task<Painted()> task;
+        Job job;
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
             if (_stopping) return;
-            task = std::move(_queue.front());
+            job = std::move(_queue.front());
             _queue.pop_front();
+            // A picture that has gone while it waited, with the screen that showed it, is not painted.
+            if (job.wantedBy && job.wantedBy->expired()) continue;
+            ++_running;
         }
-        task();
+        Painted painted;
+        std::exception_ptr failure;
+        try {
+            painted = job.paint();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            // Before the result is out, so that whoever sees it also sees the threads idle.
+            const std::lock_guard lock(_mutex);
+            --_running;
+        }
+        if (failure) {
+            job.result.set_exception(failure);
+        } else {
+            job.result.set_value(std::move(painted));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,17 +43,30 @@ public:
     PaintWorkers(const PaintWorkers&) = delete;
     PaintWorkers& operator=(const PaintWorkers&) = delete;
 
-    // In the order given. What `paint` throws comes out of the future.
-    std::future<Painted> submit(std::function<Painted()> paint);
+    // In the order given, unless `wantedBy` has gone before its turn comes. What `paint` throws comes out of the
+    // future.
+    std::future<Painted> submit(std::function<Painted()> paint, std::weak_ptr<const void> wantedBy);
     // Work whose end nobody waits for, among the paintings.
     void run(std::function<void()> job);
+    // Whether anything is begun or waiting, even what nobody wants any more.
+    bool busy();
 
 private:
+    struct Job {
+        std::function<Painted()> paint;
+        std::promise<Painted> result;
+        // Nothing for work that is done whatever happens.
+        std::optional<std::weak_ptr<const void>> wantedBy;
+    };
+
+    std::future<Painted> add(Job job);
     void work();
 
+    // Guards the queue, the count of jobs under way and the stop.
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::packaged_task<Painted()>> _queue;
+    std::deque<Job> _queue;
+    int _running = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
