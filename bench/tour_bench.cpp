@@ -80,12 +80,12 @@ class TimedTour : public DrawnTour {
 public:
     TimedTour() {
         newlyShown();
-        _frameStart = threadMilliseconds();
+        startFrame();
     }
 
     void step() override {
         DrawnTour::step();
-        _frameStart = threadMilliseconds();
+        startFrame();
     }
 
     std::map<std::string, double> firstOpenings;
@@ -95,7 +95,8 @@ private:
 
     void stepClient() override {
         DrawnTour::stepClient();
-        const double cost = threadMilliseconds() - _frameStart;
+        // Roles that the stand-in makes between frames are its work, not the client's.
+        const double cost = threadMilliseconds() - _frameStart - (serverMilliseconds() - _serverAtStart);
         if (const auto windows = newlyShown(); !windows.empty()) {
             _opening = windows;
             _framesLeft = kSettlingFrames;
@@ -103,6 +104,11 @@ private:
             return;
         }
         for (const std::string& name : _opening) firstOpenings[name] += cost;
+    }
+
+    void startFrame() {
+        _frameStart = threadMilliseconds();
+        _serverAtStart = serverMilliseconds();
     }
 
     std::vector<std::string> newlyShown() {
@@ -117,6 +123,7 @@ private:
     std::vector<std::string> _opening;
     int _framesLeft = 0;
     double _frameStart = 0;
+    double _serverAtStart = 0;
 };
 
 // Each route starts a new client. A window that lies on several counts with its worst.

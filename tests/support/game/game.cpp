@@ -1,5 +1,7 @@
 #include "support/game/game.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
@@ -31,6 +33,27 @@ void Game::passTheStart() {
 
 Game::~Game() = default;
 
+namespace {
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+template <typename Work>
+decltype(auto) Game::onServer(Work&& work) {
+    // Counted also when the work throws, as a failing check does.
+    struct Count {
+        double start;
+        double& total;
+        ~Count() { total += threadMilliseconds() - start; }
+    } count{threadMilliseconds(), _serverMilliseconds};
+    return work();
+}
+
 void Game::step() {
     clock().advance(kFrameSeconds);
     stepClient();
@@ -54,7 +77,7 @@ void Game::finishHttp() {
 }
 
 standin::Player& Game::enter(const std::string& account) {
-    standin::Player& player = _server->player(account);
+    standin::Player& player = onServer([&]() -> standin::Player& { return _server->player(account); });
     waitFor("sys_login");
     viewMgr().closePopView();
     ctrl<LoginCtrl>().authLogin(account, "secret");
@@ -72,7 +95,7 @@ void Game::awaitReplies() {
 }
 
 void Game::serve(const std::function<void()>& work) {
-    _server->run(work);
+    onServer([&] { _server->run(work); });
     wait(3 * kFrameSeconds);
 }
 

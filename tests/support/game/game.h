@@ -43,6 +43,9 @@ public:
     void awaitReplies();
     // While on, as it is at first, an HTTP call is answered within the frame that made it.
     void setAwaitsHttp(bool awaits) { _awaitsHttp = awaits; }
+    // The processor time that this thread has spent in the stand-in between frames, making roles or serving, which a
+    // measure of the client's frames leaves out.
+    double serverMilliseconds() const { return _serverMilliseconds; }
 
 protected:
     // The client's share of a frame.
@@ -51,11 +54,14 @@ protected:
 private:
     void passTheStart();
     void finishHttp();
+    template <typename Work>
+    decltype(auto) onServer(Work&& work);
 
     std::unique_ptr<standin::Server> _server;
     std::unique_ptr<Client> _client;
     bool _watchesTheStart;
     bool _awaitsHttp = true;
+    double _serverMilliseconds = 0;
 };
 
 }  // namespace cloudstep
