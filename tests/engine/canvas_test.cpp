@@ -367,6 +367,11 @@ TEST_F(PaintingElsewhere, NewTextComesWholeWhenItsGlyphsArePaintedAndShownTextNe
     label.setText("宇宙洪荒天地");
     EXPECT_EQ(quadsOnScreen(), 6);
     EXPECT_FALSE(canvas->isPainting());
+    // A screen of many pictures makes the atlas start over, and the glyphs of what is still shown come back at once.
+    canvas->begin(kSetup);
+    for (int i = 0; i < 110; ++i) canvas->drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView);
+    canvas->end();
+    EXPECT_EQ(quadsOnScreen(), 6);
 
     const TextBlock fresh("日月盈昃", {.size = 20});
     canvas->capture(kSetup, [&] { fresh.draw(*canvas, {}, kView); });

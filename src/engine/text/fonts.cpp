@@ -114,9 +114,10 @@ struct Font::Shape {
 
 const AtlasGlyph* Font::glyph(char32_t character, const GlyphLook& look, Atlas& atlas, bool waits) {
     static const AtlasGlyph nothing;
-    const auto [entry, isNew] = _glyphs.try_emplace(keyOf(character, look));
-    Glyph& glyph = entry->second;
-    if (isNew) {
+    Glyph& glyph = _glyphs[keyOf(character, look)];
+    if (glyph.blank) return &nothing;
+    if (atlas.holds(glyph.placed.slot)) return &glyph.placed;
+    if (!glyph.texture) {
         glyph.shape = std::make_shared<Shape>();
         // Holds the font only while it paints, so that the glyphs in its own table do not keep it.
         const auto paint = [font = weak_from_this(), character, look, shape = glyph.shape](float) {
@@ -131,16 +132,16 @@ const AtlasGlyph* Font::glyph(char32_t character, const GlyphLook& look, Atlas& 
         glyph.texture =
             std::make_shared<Texture>(Size(look.size, look.size), false, paint, Texture::Painting::AnyThread);
     }
-    if (glyph.blank) return &nothing;
     const AtlasSlot* slot = atlas.slotOf(*glyph.texture, 1, waits);
     if (!slot) return nullptr;
-    if (slot->page != glyph.placed.slot.page || slot->uv != glyph.placed.slot.uv) {
+    {
         const std::scoped_lock hold(glyph.shape->lock);
         glyph.blank = glyph.shape->box.empty();
-        if (glyph.blank) return &nothing;
         glyph.placed = {*slot, glyph.shape->box, glyph.shape->colored};
     }
-    return &glyph.placed;
+    glyph.texture.reset();
+    glyph.shape.reset();
+    return glyph.blank ? &nothing : &glyph.placed;
 }
 
 Font& Font::sourceOf(char32_t character) {

@@ -66,11 +66,13 @@ public:
 private:
     struct Shape;
     struct Glyph {
-        std::shared_ptr<Texture> texture;
-        std::shared_ptr<Shape> shape;
+        // Once painted, or without a page.
         AtlasGlyph placed;
         // Known once painted: a space or a character that the fonts draw as nothing.
         bool blank = false;
+        // While it is being painted.
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Shape> shape;
     };
 
     Font& sourceOf(char32_t character);
