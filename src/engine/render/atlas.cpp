@@ -134,7 +134,6 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
         handed->pixels =
             _painters->submit([painter = texture._painter, step] { return readied((*painter)(step)); }, handed);
         pending.push_back(handed);
-        _handedOut.push_back(handed);
         return anySlot(texture);
     }
     (*painting)->frame = _frame;
@@ -160,16 +159,19 @@ const AtlasSlot* Atlas::anySlot(const Texture& texture) {
 }
 
 bool Atlas::isPainting() {
-    // Those that a frame took, and those that are done but no longer wanted, count no more.
-    std::erase_if(_handedOut, [this](const std::weak_ptr<PendingPaint>& handed) {
-        const auto painting = handed.lock();
+    if (!_painters) return false;
+    // Only those done are looked at, as there may be hundreds under way.
+    for (auto& painting : _painters->takeDone()) _done.push_back(std::move(painting));
+    // Those that a frame took, and those that no frame has asked for lately, count no more.
+    std::erase_if(_done, [this](const std::weak_ptr<PendingPaint>& done) {
+        const auto painting = done.lock();
         if (!painting || !painting->pixels.valid()) return true;
         if (painting->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         if (_frame - painting->frame > kForgottenFrames) painting->pixels = {};
         return !painting->pixels.valid();
     });
     // What the threads paint for a texture that has gone still takes memory while they do.
-    return !_handedOut.empty() || (_painters && _painters->busy());
+    return !_done.empty() || _painters->busy();
 }
 
 void Atlas::noteChange(GpuTextureId from, GpuTextureId to) {

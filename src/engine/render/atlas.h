@@ -90,7 +90,8 @@ private:
     bool _heapToGiveBack = false;
     // Started when first needed.
     std::shared_ptr<PaintWorkers> _painters;
-    std::vector<std::weak_ptr<PendingPaint>> _handedOut;
+    // Paintings done on other threads that no frame has taken yet.
+    std::vector<std::weak_ptr<PendingPaint>> _done;
 };
 
 }  // namespace cloudstep

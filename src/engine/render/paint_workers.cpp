@@ -1,5 +1,7 @@
 #include "engine/render/paint_workers.h"
 
+#include <utility>
+
 namespace cloudstep {
 
 PaintWorkers::PaintWorkers(int threads) {
@@ -17,7 +19,7 @@ PaintWorkers::~PaintWorkers() {
     for (std::thread& thread : _threads) thread.join();
 }
 
-std::future<Painted> PaintWorkers::submit(std::function<Painted()> paint, std::weak_ptr<const void> wantedBy) {
+std::future<Painted> PaintWorkers::submit(std::function<Painted()> paint, std::weak_ptr<PendingPaint> wantedBy) {
     return add({.paint = std::move(paint), .wantedBy = std::move(wantedBy)});
 }
 
@@ -31,6 +33,11 @@ void PaintWorkers::run(std::function<void()> job) {
 bool PaintWorkers::busy() {
     const std::lock_guard lock(_mutex);
     return _running > 0 || !_queue.empty();
+}
+
+std::vector<std::weak_ptr<PendingPaint>> PaintWorkers::takeDone() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_done, {});
 }
 
 std::future<Painted> PaintWorkers::add(Job job) {
@@ -64,9 +71,11 @@ void PaintWorkers::work() {
             failure = std::current_exception();
         }
         {
-            // Before the result is out, so that whoever sees it also sees the threads idle.
+            // Before the result is out, so that whoever sees it also sees the threads idle, and a painting is never
+            // out of both counts.
             const std::lock_guard lock(_mutex);
             --_running;
+            if (job.wantedBy) _done.push_back(*job.wantedBy);
         }
         if (failure) {
             job.result.set_exception(failure);

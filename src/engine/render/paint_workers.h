@@ -45,28 +45,31 @@ public:
 
     // In the order given, unless `wantedBy` has gone before its turn comes. What `paint` throws comes out of the
     // future.
-    std::future<Painted> submit(std::function<Painted()> paint, std::weak_ptr<const void> wantedBy);
+    std::future<Painted> submit(std::function<Painted()> paint, std::weak_ptr<PendingPaint> wantedBy);
     // Work whose end nobody waits for, among the paintings.
     void run(std::function<void()> job);
     // Whether anything is begun or waiting, even what nobody wants any more.
     bool busy();
+    // The paintings finished since the last call, whose results are out or about to be.
+    std::vector<std::weak_ptr<PendingPaint>> takeDone();
 
 private:
     struct Job {
         std::function<Painted()> paint;
         std::promise<Painted> result;
         // Nothing for work that is done whatever happens.
-        std::optional<std::weak_ptr<const void>> wantedBy;
+        std::optional<std::weak_ptr<PendingPaint>> wantedBy;
     };
 
     std::future<Painted> add(Job job);
     void work();
 
-    // Guards the queue, the count of jobs under way and the stop.
+    // Guards the queue, the count of jobs under way, those done and the stop.
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<Job> _queue;
     int _running = 0;
+    std::vector<std::weak_ptr<PendingPaint>> _done;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
