@@ -99,6 +99,18 @@ TEST_F(Skeletons, AFileAddsBonesAndKeyEventsToARig) {
     EXPECT_TRUE(effect.hasAnimation("effect_2"));
 }
 
+TEST_F(Skeletons, ARigThatAnUpdateReplacesIsReadAgain) {
+    files().addSearchPath(files().dataDir());
+    files().createFolder("res/anim/rig");
+    const std::string rig = "res/anim/rig/test_rig.json";
+    fileOf(R"({"bones": [{"name": "root"}]})", rig);
+    const std::string file = fileOf(R"({"extends": "test_rig"})");
+    EXPECT_EQ(readSkeleton(file)->bones.size(), 1);
+    EXPECT_EQ(readSkeleton(file)->bones.size(), 1);
+    fileOf(R"({"bones": [{"name": "root"}, {"name": "tip", "parent": "root"}]})", rig);
+    EXPECT_EQ(readSkeleton(file)->bones.size(), 2);
+}
+
 TEST_F(Skeletons, AMalformedFileSaysWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"bones\": [", "test.json:2"},

@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skin/skin.h"
 #include "platform/fault.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/services.h"
 
 namespace cloudstep {
 namespace {
@@ -93,6 +95,29 @@ void stretch(Animation& animation, float duration) {
     animation.duration = duration;
 }
 
+// The rigs, each parsed once for the many ids that it stands in for. A file that an update has replaced is read again.
+class Rigs {
+public:
+    Json load(const std::string& path) {
+        const std::optional<std::string> where = files().resolve(path);
+        const std::optional<std::int64_t> size = files().size(path);
+        Parsed& parsed = _parsed[path];
+        if (!where || !size || parsed.where != *where || parsed.size != *size) {
+            parsed = {.json = Json::load(path), .where = where.value_or(""), .size = size.value_or(-1)};
+        }
+        return parsed.json;
+    }
+
+private:
+    struct Parsed {
+        Json json;
+        std::string where;
+        std::int64_t size = -1;
+    };
+
+    std::map<std::string, Parsed, std::less<>> _parsed;
+};
+
 class Reader {
 public:
     explicit Reader(std::string_view path) : _path(path) {}
@@ -116,7 +141,7 @@ private:
         readRig(layer.words.front());
     }
 
-    void readRig(const std::string& name) { readFile(Json::load("res/anim/rig/" + name + ".json")); }
+    void readRig(const std::string& name) { readFile(service<Rigs>().load("res/anim/rig/" + name + ".json")); }
 
     void readFile(const Json& file) {
         expectFields(file, {"extends", "vars", "bones", "slots", "animations"});
