@@ -1,6 +1,7 @@
 #include "engine/layout/layouts.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/layout/element_kinds.h"
 #include "engine/layout/layout_element.h"
@@ -14,6 +15,11 @@ namespace cloudstep {
 namespace {
 
 const std::string kSharedStyles = "styles";
+
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 struct Document {
     LayoutNode root;
@@ -83,6 +89,7 @@ struct Layouts::State {
     std::map<std::string, LayoutNode> sources;
     std::map<std::string, Document> documents;
     std::optional<LayoutLibrary> shared;
+    std::uint64_t revision = nextRevision();
 };
 
 Layouts::Layouts() : _state(std::make_unique<State>()) {
@@ -112,12 +119,18 @@ std::unique_ptr<Widget> Layouts::load(std::string_view file) {
 void Layouts::define(std::string_view file, std::string_view xml) {
     _state->sources[std::string(file)] = parseLayoutXml(pathOf(file), xml);
     _state->documents.erase(std::string(file));
+    _state->revision = nextRevision();
 }
 
 void Layouts::forget() {
     _state->documents.clear();
     _state->shared.reset();
     _state->sources.clear();
+    _state->revision = nextRevision();
+}
+
+std::uint64_t Layouts::revision() const {
+    return _state->revision;
 }
 
 std::vector<std::string> Layouts::imagesOf(std::string_view file) {
@@ -132,6 +145,7 @@ std::shared_ptr<const TimelineData> Layouts::timelineOf(std::string_view file) {
 
 void Layouts::registerElement(std::string kind, Factory factory) {
     _state->factories[std::move(kind)] = std::move(factory);
+    _state->revision = nextRevision();
 }
 
 Layouts& layouts() {

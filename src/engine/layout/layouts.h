@@ -2,6 +2,7 @@
 // Whatever is wrong with a file is thrown as a Fault that starts with its path and line.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
     void define(std::string_view file, std::string_view xml);
     // Reads each file anew when it is next loaded.
     void forget();
+    // Changes whenever a file may load differently from before (define, forget, a new kind) and differs between
+    // instances: whatever was built from an earlier load is stale once it has changed.
+    std::uint64_t revision() const;
     // The paths of the images that the layout names, for preloading.
     std::vector<std::string> imagesOf(std::string_view file);
     std::shared_ptr<const TimelineData> timelineOf(std::string_view file);
