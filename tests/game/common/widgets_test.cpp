@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/layout/layouts.h"
 #include "game/common/bars/tab_pages.h"
 #include "game/common/buy/try_ladder.h"
 #include "game/common/item/item_taps.h"
@@ -11,6 +12,7 @@
 #include "game/common/widgets/stepper.h"
 #include "game/core/res_type.h"
 #include "game/inventory/bag/bag_model.h"
+#include "platform/files.h"
 #include "standin/features/bag.h"
 #include "support/game/gallery.h"
 #include "support/game/game.h"
@@ -112,6 +114,37 @@ TEST(ItemCells, ACardsAndARunesMarksGoWithThem) {
     EXPECT_EQ(cell.getIcon().getChildren().size(), 1U);
     cell.showGoods(GoodsId(1));
     EXPECT_TRUE(cell.getIcon().getChildren().empty());
+}
+
+TEST(ItemCells, EachCellHasABodyOfItsOwnMadeFromTheLayoutAsItIsNow) {
+    Game game;
+    ItemCell first;
+    first.setNumberString("3/5", 30);
+    first.getIcon().setVisible(false);
+    ItemCell second;
+    const std::unique_ptr<Node> copy = first.clone();
+    auto& third = static_cast<ItemCell&>(*copy);
+    third.setNumberString("x9");
+    for (const ItemCell* fresh : {&second, &third}) EXPECT_TRUE(fresh->getIcon().isVisible());
+    EXPECT_EQ(first.getTxtNumber().getString(), "3/5");
+    EXPECT_FLOAT_EQ(first.getTxtNumber().getStyle().size, 30);
+    EXPECT_EQ(second.getTxtNumber().getString(), "");
+    EXPECT_FALSE(second.getTxtNumber().isVisible());
+    EXPECT_FLOAT_EQ(second.getTxtNumber().getStyle().size, 22);
+    EXPECT_EQ(third.getTxtNumber().getString(), "x9");
+
+    const std::string file = "common/unit_item_view";
+    std::string xml = *files().read(Layouts::pathOf(file));
+    const std::string frame = R"(src="slot" size="104")";
+    ASSERT_NE(xml.find(frame), std::string::npos);
+    xml.replace(xml.find(frame), frame.size(), R"(src="slot" size="90")");
+    layouts().define(file, xml);
+    const auto frameWidth = [](const ItemCell& cell) { return cell.getImgQualityBg().getContentSize().width; };
+    EXPECT_FLOAT_EQ(frameWidth(ItemCell()), 90);
+    EXPECT_FLOAT_EQ(frameWidth(static_cast<ItemCell&>(*first.clone())), 90);
+    EXPECT_FLOAT_EQ(frameWidth(first), 104);
+    layouts().forget();
+    EXPECT_FLOAT_EQ(frameWidth(ItemCell()), 104);
 }
 
 TEST(RuneCells, TheLargeOneChangesItsEffectWithItsRune) {

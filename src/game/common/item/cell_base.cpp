@@ -1,9 +1,12 @@
 #include "game/common/item/cell_base.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "engine/layout/layouts.h"
 #include "platform/fault.h"
+#include "platform/services.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 
@@ -11,6 +14,27 @@ namespace cloudstep {
 namespace {
 
 constexpr int kTapSound = 6002;
+
+// The body of each kind of cell, built from its layout once: a grid makes dozens of cells, and cloning a built body
+// costs a fraction of building the layout again. The bodies are never shown, and are built anew once the layouts
+// change. Only the game thread makes cells.
+class CellBodies {
+public:
+    std::unique_ptr<Widget> make(std::string_view file) {
+        Layouts& all = layouts();
+        if (all.revision() != _revision) {
+            _bodies.clear();
+            _revision = all.revision();
+        }
+        auto found = _bodies.find(file);
+        if (found == _bodies.end()) found = _bodies.emplace(std::string(file), all.load(file)).first;
+        return found->second->cloneWidget();
+    }
+
+private:
+    std::uint64_t _revision = 0;
+    std::map<std::string, std::unique_ptr<Widget>, std::less<>> _bodies;
+};
 
 }  // namespace
 
@@ -27,7 +51,7 @@ CellBase::CellBase(const CellBase& other) : Widget(other), _layoutFile(other._la
 }
 
 void CellBase::build() {
-    std::unique_ptr<Widget> body = layouts().load(_layoutFile);
+    std::unique_ptr<Widget> body = service<CellBodies>().make(_layoutFile);
     _body = body.get();
     _body->setAnchorPoint(anchor::center);
     adoptPart(std::move(body));
