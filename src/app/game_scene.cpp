@@ -14,7 +14,6 @@
 #include "game/core/global_value_ctrl.h"
 #include "game/editor/devtools/devtools_windows.h"
 #include "game/role/guide/guide_windows.h"
-#include "runtime/config.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
 #include "runtime/mask_words.h"
@@ -97,8 +96,6 @@ void GameScene::showLogin() {
     viewMgr().closeUI(sys_update);
     viewMgr().showUI(sys_login);
     service<StartScreens>().coming = false;
-    // While the player looks at it.
-    service<TablesAhead>().start();
     if (globalSettings().USE_SDK) sdk().login();
 }
 

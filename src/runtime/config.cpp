@@ -24,6 +24,14 @@ std::string keyText(RowKey key) {
     return key.text.empty() ? std::to_string(key.number) : std::string(key.text);
 }
 
+std::vector<std::string> tableFiles(std::string_view name) {
+    const std::string base = fmt::format("res/config/{}", name);
+    if (!isContainedPath(base)) return {};
+    std::vector<std::string> paths = files().list(base, ".json");
+    if (files().exists(base + ".json")) paths.insert(paths.begin(), base + ".json");
+    return paths;
+}
+
 void appendRows(const Json& list, std::vector<Json>& rows) {
     if (!list.isArray()) list.reject("a table is a list of rows");
     rows.insert(rows.end(), list.begin(), list.end());
@@ -31,10 +39,7 @@ void appendRows(const Json& list, std::vector<Json>& rows) {
 
 }  // namespace
 
-TableBase::TableBase(std::string_view name) : TableBase(name, dbMgr().readTable(name)) {}
-
-TableBase::TableBase(std::string_view name, std::vector<Json> source)
-    : _name(name), _source(std::move(source)), _keys(_source.size()) {}
+TableBase::TableBase(std::string_view name) : _name(name), _source(dbMgr().readTable(name)), _keys(_source.size()) {}
 
 TableBase::~TableBase() = default;
 
@@ -85,14 +90,6 @@ const Json& configValue(std::string_view table, std::string_view key) {
 const Json* findConfigValue(std::string_view table, std::string_view key) {
     const ValueRow* row = config<ValueRow>(std::string(table)).find(key);
     return row && !row->value.isNull() ? &row->value : nullptr;
-}
-
-std::vector<std::string> DbMgr::tableFiles(std::string_view name) {
-    const std::string base = fmt::format("res/config/{}", name);
-    if (!isContainedPath(base)) return {};
-    std::vector<std::string> paths = files().list(base, ".json");
-    if (files().exists(base + ".json")) paths.insert(paths.begin(), base + ".json");
-    return paths;
 }
 
 bool DbMgr::hasTable(std::string_view name) const {

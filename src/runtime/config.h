@@ -10,9 +10,6 @@
 //
 // A row's `id` is a number, a StrongId, an enum or a text; its column may have any name. Rows without
 // an `id` member keep the order of the file and go by their number from 1.
-//
-// The tables that entering the game reads can be read on another thread while the login screen waits for the
-// player: a feature names them from install() with `readAhead<BreakRow>()`.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/row_reader.h"
@@ -64,8 +60,6 @@ protected:
     using ReadRow = RowKey (*)(const Json& row, void* rows, std::size_t place);
 
     explicit TableBase(std::string_view name);
-    TableBase(std::string_view name, std::vector<Json> source);
-    TableBase(TableBase&&) noexcept = default;
     ~TableBase();
 
     // Reads every row and gives their places in id order.
@@ -85,10 +79,11 @@ class Table : public TableBase {
 public:
     Table() : Table(Row::table) {}
 
-    explicit Table(std::string_view name) : TableBase(name) { sortRows(); }
-    // From rows already read from the table's files.
-    Table(std::string_view name, std::vector<Json> source) : TableBase(name, std::move(source)) { sortRows(); }
-    Table(Table&&) noexcept = default;
+    explicit Table(std::string_view name) : TableBase(name), _rows(new Row[size()]()) {
+        const std::unique_ptr<Row[]> unsorted(new Row[size()]());
+        Row* target = _rows.get();
+        for (const std::size_t place : readRows(&readRow, unsorted.get())) *target++ = std::move(unsorted[place]);
+    }
 
     // Throws when there is no such row.
     template <class Id>
@@ -136,13 +131,6 @@ private:
         return RowKey::of(id);
     }
 
-    void sortRows() {
-        _rows.reset(new Row[size()]());
-        const std::unique_ptr<Row[]> unsorted(new Row[size()]());
-        Row* target = _rows.get();
-        for (const std::size_t place : readRows(&readRow, unsorted.get())) *target++ = std::move(unsorted[place]);
-    }
-
     static RowKey readRow(const Json& json, void* rows, std::size_t place) {
         Row& row = static_cast<Row*>(rows)[place];
         readCell(json, row);
@@ -156,58 +144,9 @@ private:
     std::unique_ptr<Row[]> _rows;
 };
 
-// Reads tables on a thread of its own, from when the login screen is shown, so that the frames that enter the game
-// find them ready. The thread sees no service: it reads files that were found beforehand and builds tables that
-// nothing else can see until the game thread takes them, so a row reader that reaches for the application fails
-// there, and that table is then read on first use as any other.
-class TablesAhead {
-public:
-    TablesAhead();
-    // Waits for the table being read, and reads no more.
-    ~TablesAhead();
-    TablesAhead(const TablesAhead&) = delete;
-    TablesAhead& operator=(const TablesAhead&) = delete;
-
-    // In the order of their first use; those named once reading has begun are read on first use.
-    template <class Row>
-    void add() {
-        add(typeid(Row), Row::table, [](std::string_view name, std::vector<Json> source) -> std::shared_ptr<void> {
-            return std::make_shared<Table<Row>>(name, std::move(source));
-        });
-    }
-    // Once for the application. A table that a test replaced is left to its first use.
-    void start();
-    // The table, waiting while it is being read. Null when it was not named, not yet reached (it is then left
-    // alone), or could not be read: the caller reads it then, and meets whatever fault there is.
-    template <class Row>
-    std::shared_ptr<Table<Row>> take() {
-        return std::static_pointer_cast<Table<Row>>(take(typeid(Row)));
-    }
-
-private:
-    using Build = std::shared_ptr<void> (*)(std::string_view name, std::vector<Json> source);
-    struct Shared;
-
-    static void readAll(Shared& shared);
-    void add(const std::type_info& row, std::string_view name, Build build);
-    std::shared_ptr<void> take(const std::type_info& row);
-
-    std::unique_ptr<Shared> _shared;
-};
-
-template <class Row>
-void readAhead() {
-    service<TablesAhead>().add<Row>();
-}
-
 template <class Row>
 const Table<Row>& config() {
-    Services& services = Services::current();
-    if (const Table<Row>* table = services.find<Table<Row>>()) return *table;
-    if (const std::shared_ptr<Table<Row>> ahead = services.get<TablesAhead>().take<Row>()) {
-        return services.provide<Table<Row>>(std::move(*ahead));
-    }
-    return services.provide<Table<Row>>();
+    return service<Table<Row>>();
 }
 
 // Tables that share a row type and are chosen by name while running, as "act_10001".
@@ -236,9 +175,6 @@ T commonConfig(std::string_view key, T fallback) {
 class DbMgr {
 public:
     bool hasTable(std::string_view name) const;
-    bool isReplaced(std::string_view name) const { return _replaced.contains(name); }
-    // The files of a table, in the order in which their rows follow each other.
-    static std::vector<std::string> tableFiles(std::string_view name);
     // The rows of res/config/<name>.json and of every file in res/config/<name>/.
     std::vector<Json> readTable(std::string_view name) const;
     // For tests: a JSON list that stands in for the table's files. Call it before the table's first use.

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
@@ -36,21 +33,6 @@ struct HerbRow {
     }
 };
 
-// Reaches for the application, which the thread that reads tables ahead has not got.
-struct NeedyRow {
-    static constexpr auto table = "test_needy";
-    int id = 0;
-
-    void read(RowReader& r) {
-        r("id", id);
-        Services::current();
-    }
-};
-
-struct BadHerbRow : HerbRow {
-    static constexpr auto table = "test_bad_herb";
-};
-
 struct Storage : testing::Test {
     Storage() {
         files().addSearchPath(files().dataDir());
@@ -80,47 +62,6 @@ TEST_F(Storage, ABadTableSaysWhereItIsBad) {
     EXPECT_THAT(load, ThrowsMessage<Fault>(AllOf(HasSubstr("row 1"), HasSubstr("test_herb.json:2: \"price\""))));
     dbMgr().replaceTable("test_herb", R"([{"id":1,"name":""},{"id":1,"name":""}])");
     EXPECT_THAT(load, ThrowsMessage<Fault>(HasSubstr("the id 1 is repeated")));
-}
-
-TEST_F(Storage, TablesReadAheadAreThoseOfTheFiles) {
-    files().write("res/config/test_herb.json", R"([{"id":30,"name":"参"},{"id":4,"name":"芝","price":9}])");
-    files().write("res/config/test_needy.json", R"([{"id":7}])");
-    files().write("res/config/test_bad_herb.json", "[\n{\"id\":1,\"name\":\"参\",\"price\":\"dear\"}]");
-    // Taken while the thread is at them, and once it is done with them.
-    for (const auto wait : {std::chrono::milliseconds(0), std::chrono::milliseconds(100)}) {
-        const Services app;
-        readAhead<HerbRow>();
-        readAhead<NeedyRow>();
-        readAhead<BadHerbRow>();
-        service<TablesAhead>().start();
-        std::this_thread::sleep_for(wait);
-        EXPECT_EQ(config<HerbRow>().front().name, "芝");
-        EXPECT_EQ(config<HerbRow>().at(HerbId(4)).price, 9);
-        EXPECT_EQ(config<NeedyRow>().front().id, 7);
-        EXPECT_THAT([] { config<BadHerbRow>(); },
-                    ThrowsMessage<Fault>(AllOf(HasSubstr("row 1"), HasSubstr("test_bad_herb.json:2: \"price\""))));
-    }
-}
-
-TEST_F(Storage, ATableReplacedAfterReadingAheadBeganIsTheReplacement) {
-    files().write("res/config/test_herb.json", R"([{"id":1,"name":"参"}])");
-    readAhead<HerbRow>();
-    service<TablesAhead>().start();
-    dbMgr().replaceTable("test_herb", R"([{"id":1,"name":"莲"}])");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(config<HerbRow>().at(HerbId(1)).name, "莲");
-}
-
-TEST_F(Storage, AnApplicationCanEndWhileItsTablesAreReadAhead) {
-    std::string rows = "[";
-    for (int id = 1; id <= 2000; ++id) rows += fmt::format("{}{{\"id\":{},\"name\":\"参\"}}", id > 1 ? "," : "", id);
-    files().write("res/config/test_herb.json", rows + "]");
-    for (int restart = 0; restart < 5; ++restart) {
-        const Services app;
-        readAhead<HerbRow>();
-        readAhead<NeedyRow>();
-        service<TablesAhead>().start();
-    }
 }
 
 TEST_F(Storage, SingleValuesAreTypedByTheirReader) {

@@ -1,6 +1,5 @@
 #include "game/common/item/item_taps.h"
 #include "game/core/enter_game.h"
-#include "game/inventory/bag/bag_config.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_screens.h"
 #include "game/inventory/bag/bag_windows.h"
@@ -22,8 +21,6 @@ bool showsItsContents(const GoodsRow& box) {
 
 void installBag() {
     registerCtrl<BagCtrl>("bag");
-    // Nearly every screen reads it, the first one too.
-    readAhead<GoodsRow>();
     addLoad(LoadStep::bag, [] { ctrl<BagCtrl>().getAllBagInfo(); });
 
     addWindow<sys_bag_view>({.desc = "背包", .file = "bag/sys_bag_view", .wtype = VC::SYSTEM});

@@ -1,11 +1,8 @@
 #include "game/common/item/item_taps.h"
 #include "game/core/enter_game.h"
-#include "game/inventory/equip/equip_config.h"
-#include "game/roster/disciple/disciple_config.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/roster/lineup/lineup_windows.h"
-#include "game/roster/yuanfen/yuanfen_config.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
@@ -33,10 +30,6 @@ void addLineupWindows() {
 void installLineup() {
     registerCtrl<LineupCtrl>("lineup");
     installLineupRedDots();
-    // After those that entering the game reads: the lineup screen, the one most often opened from the main screen.
-    readAhead<FateRow>();
-    readAhead<EquipUpStarRow>();
-    readAhead<ModelRow>();
     addLoad(LoadStep::lineup, [] { ctrl<LineupCtrl>().reqLineupGrids(); });
     addLineupWindows();
     addItemTap(GoodsType::DISCIPLE, [](GoodsId goodsId) { viewMgr().showUI(pop_lineup_tips, {.goodsId = goodsId}); });

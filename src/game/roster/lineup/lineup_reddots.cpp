@@ -5,7 +5,6 @@
 #include "game/inventory/equip/equip_model.h"
 #include "game/role/main/main_windows.h"
 #include "game/role/reddot/reddot_ctrl.h"
-#include "game/roster/disciple/disciple_config.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
@@ -150,10 +149,6 @@ void lineupRd() {
 }
 
 void installLineupRedDots() {
-    // What the start rule reads as the game is entered.
-    readAhead<ExclusiveRecastRow>();
-    readAhead<DiscipleAttrRow>();
-    readAhead<BreakRow>();
     redDotRules().startUp.add(StartRule::lineupRd, [] { lineupRd(); });
     redDotRules().reset.add(ResetRule::lineupRd, [] { lineupRd(); });
     redDotRules().watch([] { watchLineup(); });
