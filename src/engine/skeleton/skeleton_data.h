@@ -76,6 +76,8 @@ struct SkeletonData {
     std::vector<Bone> bones;
     std::vector<Slot> slots;  // In drawing order.
     std::map<std::string, Animation, std::less<>> animations;
+    // The files it was read from, those it extends included; a stand-in in the skin names its path all the same.
+    std::vector<std::string> sources;
 
     // -1 when there is none.
     int findBone(std::string_view name) const;

@@ -123,6 +123,7 @@ public:
     explicit Reader(std::string_view path) : _path(path) {}
 
     std::shared_ptr<SkeletonData> read() {
+        _data->sources.push_back(_path);
         if (files().exists(_path)) {
             readFile(Json::load(_path));
         } else {
@@ -141,7 +142,12 @@ private:
         readRig(layer.words.front());
     }
 
-    void readRig(const std::string& name) { readFile(service<Rigs>().load("res/anim/rig/" + name + ".json")); }
+    void readRig(const std::string& name) {
+        std::string path = "res/anim/rig/" + name + ".json";
+        const Json file = service<Rigs>().load(path);
+        _data->sources.push_back(std::move(path));
+        readFile(file);
+    }
 
     void readFile(const Json& file) {
         expectFields(file, {"extends", "vars", "bones", "slots", "animations"});

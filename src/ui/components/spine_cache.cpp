@@ -1,17 +1,38 @@
 #include "ui/components/spine_cache.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/render/image_cache.h"
 #include "platform/fault.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "runtime/log.h"
 
 namespace cloudstep {
 namespace {
 
+// A battle shows about sixty figures and effects; a parse without its pictures takes a few kilobytes.
+constexpr size_t kKeptParses = 64;
+
 bool isGone(const Weak<Skeleton>& node) {
     return !node;
+}
+
+// Where the file is found, its size and when it was written; empty when there is none.
+std::string stampOf(const std::string& path) {
+    const std::optional<std::string> real = files().resolve(path);
+    if (!real) return {};
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(*real, error);
+    const auto size = std::filesystem::file_size(*real, error);
+    return fmt::format("{} {} {}", *real, size, written.time_since_epoch().count());
+}
+
+std::vector<std::string> stampsOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> stamps;
+    for (const std::string& path : paths) stamps.push_back(stampOf(path));
+    return stamps;
 }
 
 }  // namespace
@@ -30,7 +51,7 @@ void SpineCache::preLoadSpine(const std::string& path, Loaded onLoaded, bool pre
 
     Entry& entry = _entries[path];
     entry.first = std::move(onLoaded);
-    entry.failed = !contain("skeleton", [&] { entry.loading = readSkeleton(path); });
+    entry.failed = !contain("skeleton", [&] { entry.loading = parse(path); });
     if (!entry.failed && preLoadImg) {
         for (const std::string& image : entry.loading->imagePaths()) {
             if (images().isLoaded(image)) continue;
@@ -83,11 +104,26 @@ std::unique_ptr<Skeleton> SpineCache::createSpine(const std::string& path) {
     }
     SkeletonRef data = _unlisted[path].lock();
     if (!data) {
-        const std::shared_ptr<SkeletonData> read = readSkeleton(path);
+        const std::shared_ptr<SkeletonData> read = parse(path);
         read->bindImages();
+        std::erase_if(_unlisted, [](const auto& unlisted) { return unlisted.second.expired(); });
         _unlisted[path] = data = read;
     }
     return std::make_unique<Skeleton>(data);
+}
+
+std::shared_ptr<SkeletonData> SpineCache::parse(const std::string& path) {
+    const auto kept = std::ranges::find(_parses, path, &Parse::path);
+    if (kept != _parses.end() && kept->stamps == stampsOf(kept->data->sources)) {
+        std::rotate(_parses.begin(), kept, kept + 1);
+    } else {
+        if (kept != _parses.end()) _parses.erase(kept);
+        std::shared_ptr<const SkeletonData> read = readSkeleton(path);
+        std::vector<std::string> stamps = stampsOf(read->sources);
+        _parses.insert(_parses.begin(), {path, std::move(read), std::move(stamps)});
+        if (_parses.size() > kKeptParses) _parses.pop_back();
+    }
+    return std::make_shared<SkeletonData>(*_parses.front().data);
 }
 
 void SpineCache::createSpineASync(const std::string& path, Node& parent, Callback<Weak<Skeleton>> onCreated) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/skeleton/skeleton.h"
 
@@ -36,13 +37,26 @@ private:
         std::vector<Loaded> waiting;
     };
 
+    // A skeleton as it was read, without its pictures, and what its files were then.
+    struct Parse {
+        std::string path;
+        std::shared_ptr<const SkeletonData> data;
+        std::vector<std::string> stamps;
+    };
+
     void imageLoaded(const std::string& path, const std::string& image, bool found);
     void finishLoad(const std::string& path);
+    // A copy of its own, whose pictures are not bound yet. Reads the file only when its files have changed on disk
+    // since it was last read, or when it has not been asked for lately.
+    std::shared_ptr<SkeletonData> parse(const std::string& path);
 
     std::map<std::string, Entry> _entries;
     std::map<std::string, std::vector<Weak<Skeleton>>> _nodes;
     // Skeletons that were not preloaded are shared only for as long as a node shows them.
     std::map<std::string, std::weak_ptr<const SkeletonData>> _unlisted;
+    // The latest first. A battle or a window's page parses dozens of skeletons, and the same ones come back soon after
+    // their nodes have gone; the parses hold no pictures.
+    std::vector<Parse> _parses;
 };
 
 SpineCache& spineCache();

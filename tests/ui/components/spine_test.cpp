@@ -151,6 +151,37 @@ TEST_F(Spines, AReleaseWaitsForTheLastNodeEvenOneThatLeftAndCameBack) {
     Effect::releaseLoad(5001);
     EXPECT_FALSE(spineCache().isReady(burst));
     EXPECT_FALSE(images().isLoaded("rig/fx/glow.png"));
+
+    // Shown again, it binds the pictures loaded anew, not those that were freed.
+    Effect::preload(5001);
+    run(0.1);
+    const SkeletonRef again = stage().add<Effect>(5001).getSkeleton().getData();
+    ASSERT_TRUE(images().isLoaded("rig/fx/glow.png"));
+    for (const SkeletonData::Slot& slot : again->slots) {
+        if (!slot.image.empty()) {
+            EXPECT_EQ(slot.frame, images().frame(slot.image)) << slot.image;
+        }
+    }
+}
+
+TEST_F(Spines, ASkeletonShownAgainIsReadAgainOnceAnUpdateHasReplacedItsFiles) {
+    files().write("res/anim/rig/spark.json", R"({"bones": [{"name": "root"}]})");
+    files().write(burst, R"({"extends": "spark", "bones": [{"name": "tip", "parent": "root"}]})");
+    const auto bones = [&] {
+        Effect& effect = stage().add<Effect>(5001);
+        std::string names;
+        for (const SkeletonData::Bone& bone : effect.getSkeleton().getData()->bones) names += bone.name + " ";
+        effect.removeFromParent();
+        stage().endFrame();
+        return names;
+    };
+    EXPECT_EQ(bones(), "root tip ");
+    EXPECT_EQ(bones(), "root tip ");
+
+    files().write(burst, R"({"extends": "spark", "bones": [{"name": "tail", "parent": "root"}]})");
+    EXPECT_EQ(bones(), "root tail ");
+    files().write("res/anim/rig/spark.json", R"({"bones": [{"name": "base"}, {"name": "root"}]})");
+    EXPECT_EQ(bones(), "base root tail ");
 }
 
 TEST_F(Spines, AMissingParticleLeavesAnEmptyNode) {
