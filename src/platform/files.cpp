@@ -102,6 +102,16 @@ std::optional<std::int64_t> Files::size(std::string_view path) const {
     return status.st_size;
 }
 
+std::optional<FileStamp> Files::stamp(std::string_view path) const {
+    auto full = resolve(path);
+    struct stat status {};
+    if (!full || ::stat(full->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{.where = std::move(*full),
+                     .node = static_cast<std::uint64_t>(status.st_ino),
+                     .size = status.st_size,
+                     .writtenNanoseconds = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
 std::optional<std::string> Files::read(std::string_view path) const {
     const auto full = resolve(path);
     const auto length = full ? size(*full) : std::nullopt;

@@ -11,6 +11,17 @@
 
 namespace cloudstep {
 
+// Which file a path leads to, as it is now: a file replaced, even by one of the same size within the same instant,
+// has another stamp.
+struct FileStamp {
+    std::string where;
+    std::uint64_t node = 0;
+    std::int64_t size = 0;
+    std::int64_t writtenNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 class Files {
 public:
     // Resources under the working folder, data in a temporary folder that goes with this object.
@@ -41,6 +52,8 @@ public:
     bool isFolder(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
     std::optional<std::int64_t> size(std::string_view path) const;
+    // Nothing when no such file is there.
+    std::optional<FileStamp> stamp(std::string_view path) const;
     // The paths ("folder/name") of a folder's files that end with `suffix`, from all search paths, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view suffix = {}) const;
 

@@ -99,20 +99,16 @@ void stretch(Animation& animation, float duration) {
 class Rigs {
 public:
     Json load(const std::string& path) {
-        const std::optional<std::string> where = files().resolve(path);
-        const std::optional<std::int64_t> size = files().size(path);
+        std::optional<FileStamp> stamp = files().stamp(path);
         Parsed& parsed = _parsed[path];
-        if (!where || !size || parsed.where != *where || parsed.size != *size) {
-            parsed = {.json = Json::load(path), .where = where.value_or(""), .size = size.value_or(-1)};
-        }
+        if (!stamp || parsed.stamp != stamp) parsed = {.json = Json::load(path), .stamp = std::move(stamp)};
         return parsed.json;
     }
 
 private:
     struct Parsed {
         Json json;
-        std::string where;
-        std::int64_t size = -1;
+        std::optional<FileStamp> stamp;
     };
 
     std::map<std::string, Parsed, std::less<>> _parsed;

@@ -1,7 +1,6 @@
 #include "ui/components/spine_cache.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/render/image_cache.h"
 #include "platform/fault.h"
@@ -19,19 +18,9 @@ bool isGone(const Weak<Skeleton>& node) {
     return !node;
 }
 
-// Where the file is found, its size and when it was written; empty when there is none.
-std::string stampOf(const std::string& path) {
-    const std::optional<std::string> real = files().resolve(path);
-    if (!real) return {};
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(*real, error);
-    const auto size = std::filesystem::file_size(*real, error);
-    return fmt::format("{} {} {}", *real, size, written.time_since_epoch().count());
-}
-
-std::vector<std::string> stampsOf(const std::vector<std::string>& paths) {
-    std::vector<std::string> stamps;
-    for (const std::string& path : paths) stamps.push_back(stampOf(path));
+std::vector<std::optional<FileStamp>> stampsOf(const std::vector<std::string>& paths) {
+    std::vector<std::optional<FileStamp>> stamps;
+    for (const std::string& path : paths) stamps.push_back(files().stamp(path));
     return stamps;
 }
 
@@ -119,7 +108,7 @@ std::shared_ptr<SkeletonData> SpineCache::parse(const std::string& path) {
     } else {
         if (kept != _parses.end()) _parses.erase(kept);
         std::shared_ptr<const SkeletonData> read = readSkeleton(path);
-        std::vector<std::string> stamps = stampsOf(read->sources);
+        std::vector<std::optional<FileStamp>> stamps = stampsOf(read->sources);
         _parses.insert(_parses.begin(), {path, std::move(read), std::move(stamps)});
         if (_parses.size() > kKeptParses) _parses.pop_back();
     }

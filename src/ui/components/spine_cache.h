@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/skeleton/skeleton.h"
+#include "platform/files.h"
 
 namespace cloudstep {
 
@@ -41,7 +42,7 @@ private:
     struct Parse {
         std::string path;
         std::shared_ptr<const SkeletonData> data;
-        std::vector<std::string> stamps;
+        std::vector<std::optional<FileStamp>> stamps;
     };
 
     void imageLoaded(const std::string& path, const std::string& image, bool found);

@@ -182,6 +182,12 @@ TEST_F(Spines, ASkeletonShownAgainIsReadAgainOnceAnUpdateHasReplacedItsFiles) {
     EXPECT_EQ(bones(), "root tail ");
     files().write("res/anim/rig/spark.json", R"({"bones": [{"name": "base"}, {"name": "root"}]})");
     EXPECT_EQ(bones(), "base root tail ");
+
+    // A file of the same size, written within the same instant, is another file too.
+    files().write(burst, R"({"extends": "spark", "bones": [{"name": "tale", "parent": "root"}]})");
+    EXPECT_EQ(bones(), "base root tale ");
+    files().write("res/anim/rig/spark.json", R"({"bones": [{"name": "bass"}, {"name": "root"}]})");
+    EXPECT_EQ(bones(), "bass root tale ");
 }
 
 TEST_F(Spines, AMissingParticleLeavesAnEmptyNode) {
