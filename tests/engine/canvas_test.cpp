@@ -244,37 +244,6 @@ TEST_F(PaintingElsewhere, WhatNoFrameAsksForOnceItIsDoneIsLetGoAndPaintedAgainWh
     EXPECT_GT(framesUntilShown(*frame), 0);
 }
 
-TEST_F(PaintingElsewhere, WhatTheAtlasStartingOverTookIsDrawnFromTheOldPageUntilPaintedAgainElsewhere) {
-    std::mutex mutex;
-    std::vector<std::thread::id> paintedOn;
-    const auto painter = [&](float) {
-        const std::lock_guard lock(mutex);
-        paintedOn.push_back(std::this_thread::get_id());
-        return Bitmap(8, 8, kRed);
-    };
-    const FrameRef icon =
-        wholeFrame(std::make_shared<Texture>(Size(8, 8), false, painter, Texture::Painting::AnyThread));
-    EXPECT_GT(framesUntilShown(*icon), 0);
-    // Beside it, enough large pictures in one frame for the next to start over.
-    canvas->begin(kSetup);
-    canvas->drawImage(*icon, {}, kView);
-    for (int i = 0; i < 110; ++i) canvas->drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView);
-    canvas->end();
-    EXPECT_GT(renderer->textures, 2);
-
-    int frames = 0;
-    do {
-        EXPECT_EQ(drawOnScreen(*icon), 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (++frames < 2000 && renderer->uploads == 0);
-    EXPECT_GT(frames, 1);
-    EXPECT_EQ(drawOnScreen(*icon), 1);
-    EXPECT_EQ(renderer->textures, 1);
-    const std::lock_guard lock(mutex);
-    EXPECT_EQ(paintedOn.size(), 2);
-    EXPECT_EQ(std::count(paintedOn.begin(), paintedOn.end(), std::this_thread::get_id()), 0);
-}
-
 TEST_F(PaintingElsewhere, WhatGoesBeforeItsTurnIsNotPaintedAndWhatGoesWhilePaintedIsStillWaitedFor) {
     std::shared_future<void> released = release.get_future().share();
     std::atomic<int> begun = 0;

@@ -63,7 +63,6 @@ Atlas::Atlas(Renderer& renderer) : _renderer(renderer) {}
 Atlas::~Atlas() {
     for (const auto& page : _shared) release(*page);
     for (const auto& page : _single) release(*page);
-    for (const auto& page : _retired) release(*page);
 }
 
 void Atlas::beginFrame(bool patient) {
@@ -73,8 +72,6 @@ void Atlas::beginFrame(bool patient) {
     // Starting over also gathers on one page what is shown now, when that has come to lie on several.
     const bool scattered = std::exchange(_pageChanges, 0) > kMostPageChanges;
     if (_shared.size() > _pagesAtLastStart + (scattered ? 0 : kSharedPageBudget)) startOver();
-    // A picture paints again at once whatever it shows.
-    releaseRetired(patient);
 
     std::stable_sort(_single.begin(), _single.end(), [](auto& a, auto& b) { return a->lastFrame > b->lastFrame; });
     size_t kept = 0;
@@ -87,7 +84,7 @@ void Atlas::beginFrame(bool patient) {
         }
     }
     std::erase_if(_single, [](const auto& page) { return !page->owner; });
-    if (_retired.empty() && std::exchange(_heapToGiveBack, false)) giveBackHeap();
+    if (std::exchange(_heapToGiveBack, false)) giveBackHeap();
     isPainting();
     ++_frame;
 }
@@ -117,10 +114,9 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
         slot.page->lastFrame = _frame;
         return &slot;
     }
-    // One that was shown before and has lost its pixels is painted at once, not to vanish, unless a retired page still
-    // has them.
+    // One that was shown before and has lost its pixels is painted at once, not to vanish.
     const bool lost = !texture._slots.empty();
-    std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !keeps(slot); });
+    std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !holds(slot); });
     auto& pending = texture._pending;
     std::erase_if(pending,
                   [](const auto& painting) { return painting->painters.expired() || !painting->pixels.valid(); });
@@ -151,7 +147,7 @@ const AtlasSlot& Atlas::addSlot(const Texture& texture, float density, const Pai
     return texture._slots.back();
 }
 
-// The latest, which is on a retired page only when there is no other.
+// The latest of those it has.
 const AtlasSlot* Atlas::anySlot(const Texture& texture) {
     if (texture._slots.empty()) return nullptr;
     texture._slots.back().page->lastFrame = _frame;
@@ -229,26 +225,13 @@ Atlas::Shelf* Atlas::lowestShelfWithRoom(PixelSize size) {
 }
 
 void Atlas::startOver() {
-    // Pages retired before are older than anything on the screen now.
-    releaseRetired(true);
-    for (auto& page : _shared) {
-        page->retired = true;
-        _retired.push_back(std::move(page));
-    }
+    // Gathering what the screen shows on fresh pages in one go keeps it to few draw calls.
+    for (const auto& page : _shared) release(*page);
     _shared.clear();
     _shelves.clear();
     _pagesAtLastStart = 0;
     // The screen that led here has gone, and its pictures with it.
     _heapToGiveBack = true;
-}
-
-// Those that the last frame did not draw from, or `all`.
-void Atlas::releaseRetired(bool all) {
-    std::erase_if(_retired, [&](const auto& page) {
-        if (!all && page->lastFrame == _frame) return false;
-        release(*page);
-        return true;
-    });
 }
 
 void Atlas::release(AtlasPage& page) {

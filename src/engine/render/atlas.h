@@ -20,8 +20,6 @@ struct AtlasPage {
     GpuTextureId texture = 0;
     size_t pixelCount = 0;
     int lastFrame = 0;
-    // Given up by the atlas, but still there for what was on it until that is painted again.
-    bool retired = false;
 };
 
 class Atlas {
@@ -38,7 +36,7 @@ public:
     // showed is still drawn from them until it is painted again elsewhere. A `patient` frame, which becomes a
     // picture, waits for every texture that it shows.
     void beginFrame(bool patient = false);
-    bool holds(const AtlasSlot& slot) const { return slot.page && slot.page->owner == this && !slot.page->retired; }
+    bool holds(const AtlasSlot& slot) const { return slot.page && slot.page->owner == this; }
     AtlasSlot add(const Bitmap& bitmap);
     // Paints and uploads the texture if need be, and returns a slot that is good until the next call. A texture
     // that can be painted on any thread is painted on another one unless the frame is patient or `waits`; until
@@ -67,8 +65,6 @@ private:
     Shelf& shelfFor(PixelSize size);
     Shelf* lowestShelfWithRoom(PixelSize size);
     void startOver();
-    void releaseRetired(bool all);
-    bool keeps(const AtlasSlot& slot) const { return slot.page && slot.page->owner == this; }
     void release(AtlasPage& page);
     void giveBackHeap();
     AtlasSlot addExtruded(const Bitmap& padded);
@@ -78,15 +74,13 @@ private:
     Renderer& _renderer;
     std::vector<std::shared_ptr<AtlasPage>> _shared;
     std::vector<std::shared_ptr<AtlasPage>> _single;
-    // Shared pages of before the atlas started over, while a frame still draws from them.
-    std::vector<std::shared_ptr<AtlasPage>> _retired;
     std::vector<Shelf> _shelves;
     int _nextShelfY = 0;
     int _frame = 0;
     int _pageChanges = 0;
     size_t _pagesAtLastStart = 0;
     bool _patient = false;
-    // Once the retired pages have gone, the heap gives back what the screen before held.
+    // After a start over, the heap gives back what the screen before held.
     bool _heapToGiveBack = false;
     // Started when first needed.
     std::shared_ptr<PaintWorkers> _painters;
