@@ -277,46 +277,15 @@ private:
     }
 
     bool readArray(Json& item, std::size_t depth) {
-        if (!enter(depth)) return false;
-        item = array();
-        Value& list = start(item);
-        ++_at;
-        skipBlanks();
-        const std::size_t mark = _pending.size();
-        if (_at != _end && *_at == ']') {
-            ++_at;
-            return true;
-        }
-        while (true) {
+        return readItems(item, array(), ']', depth, [this](const Value& list) {
             // Items of a list go by the list's name in messages.
             _key = list.key;
-            if (!readValue(_pending.emplace_back(), depth + 1)) return false;
-            skipBlanks();
-            if (_at != _end && *_at == ',') {
-                ++_at;
-                skipBlanks();
-                continue;
-            }
-            if (_at != _end && *_at == ']') break;
-            return refuseHere("',' or ']'");
-        }
-        ++_at;
-        gather(list, mark);
-        return true;
+            return true;
+        });
     }
 
     bool readObject(Json& item, std::size_t depth) {
-        if (!enter(depth)) return false;
-        item = object();
-        Value& record = start(item);
-        ++_at;
-        skipBlanks();
-        const std::size_t mark = _pending.size();
-        if (_at != _end && *_at == '}') {
-            ++_at;
-            return true;
-        }
-        while (true) {
+        return readItems(item, object(), '}', depth, [this](const Value&) {
             if (_at == _end || *_at != '"') return refuseHere("a name in quotes");
             _key.clear();
             if (!readString(_key)) return false;
@@ -324,18 +293,36 @@ private:
             if (_at == _end || *_at != ':') return refuseHere("':'");
             ++_at;
             skipBlanks();
-            if (!readValue(_pending.emplace_back(), depth + 1)) return false;
+            return true;
+        });
+    }
+
+    // The items of a list or a record, up to `close`. `begin` reads what comes before each value: a record's name.
+    template <typename Begin>
+    bool readItems(Json& item, Json made, char close, std::size_t depth, Begin begin) {
+        if (!enter(depth)) return false;
+        item = std::move(made);
+        Value& container = start(item);
+        ++_at;
+        skipBlanks();
+        const std::size_t mark = _pending.size();
+        if (_at != _end && *_at == close) {
+            ++_at;
+            return true;
+        }
+        while (true) {
+            if (!begin(container) || !readValue(_pending.emplace_back(), depth + 1)) return false;
             skipBlanks();
             if (_at != _end && *_at == ',') {
                 ++_at;
                 skipBlanks();
                 continue;
             }
-            if (_at != _end && *_at == '}') break;
-            return refuseHere("',' or '}'");
+            if (_at != _end && *_at == close) break;
+            return refuseHere(close == ']' ? "',' or ']'" : "',' or '}'");
         }
         ++_at;
-        gather(record, mark);
+        gather(container, mark);
         return true;
     }
 
