@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/message_map.h"
 #include "net/net_mgr.h"
 #include "pb/auth.h"
 #include "pb/errors/system.h"
@@ -19,10 +20,13 @@ bool worthLogging(MessageId id) {
     return id != M_Auth::heartbeat.id;
 }
 
-bool decodeFor(Receiver& receiver, const Packet& packet) {
+// Logs a body that does not decode with the message's name and the packet's request id or push id.
+bool decodeFor(Receiver& receiver, const Packet& packet, std::string_view serialName) {
     const std::optional<std::string> body = packet.unpackBody();
     if (body && receiver.decode(*body)) return true;
-    log4net.error("decode proto failed: id:0x{:x}", packet.messageId);
+    const MessageRecord* record = getProtoById(packet.messageId);
+    log4net.error("decode proto failed: {} id:0x{:x} {}:{}", record ? record->fullname : "?", packet.messageId,
+                  serialName, packet.serial);
     return false;
 }
 
@@ -66,22 +70,28 @@ void NetMsg::onReceiveC2S(const Packet& reply) {
         if (worthLogging(reply.messageId)) log4net.warn("[ReceiveC2S] requestId not find {}", reply.serial);
         return;
     }
-    if (reply.errorCode == SystemError::success && !decodeFor(*request->call.receiver, reply)) return;
+    // Left pending, it would be sent again for ever under the spinner, so it fails as a refusal would.
+    if (reply.errorCode == SystemError::success && !decodeFor(*request->call.receiver, reply, "requestId")) {
+        return complete(reply.serial, SystemError::serialize);
+    }
     complete(reply.serial, reply.errorCode);
 }
 
 void NetMsg::onReceiveS2C(const Packet& push) {
     log4net.info("[Msg:onReceiveS2C] id:0x{:x} pushId:{}", push.messageId, push.serial);
-    const auto found = _listeners.find(push.messageId);
-    const std::shared_ptr<Receiver> listener = found == _listeners.end() ? nullptr : found->second;
-    if (!_dealPushMsg || (listener && !decodeFor(*listener, push))) return;
+    if (!_dealPushMsg) return;
     if (_lastPushId && push.serial != nextSerial(*_lastPushId)) {
         const int last = *_lastPushId;
         contain("push", [&] { PUSHID_ERR.fire(last, push.serial); });
         return;
     }
+    // A push that does not decode still counts as received: the server would only send it again, and every push
+    // after it would be held back behind it.
     _lastPushId = push.serial;
-    if (listener) contain("push", [&] { listener->deliver(); });
+    const auto found = _listeners.find(push.messageId);
+    if (found == _listeners.end()) return;
+    const std::shared_ptr<Receiver> listener = found->second;
+    if (decodeFor(*listener, push, "pushId")) contain("push", [&] { listener->deliver(); });
 }
 
 void NetMsg::startCheckReqOvertime() {

@@ -33,6 +33,8 @@ public:
     void removeNoUseCacheMsg(const Message& message);
     // While off, pushes are dropped without counting as handled.
     void setDealPushMsg(bool deal) { _dealPushMsg = deal; }
+    // Nothing until the first push of a server session.
+    std::optional<int> lastPushId() const { return _lastPushId; }
     // Starts a new server session. Pending requests go without their callbacks; listeners stay.
     void reset();
 

@@ -5,13 +5,17 @@
 #include "game/core/res_type.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/role/role/role_model.h"
+#include "net/net_proto.h"
 #include "net/session.h"
 #include "pb/auth.h"
 #include "pb/errors/system.h"
 #include "pb/mall.h"
+#include "pb/number.h"
+#include "standin/feature.h"
 #include "standin/features/number.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
+#include "support/unit/faults.h"
 #include "ui/components/effect.h"
 
 namespace cloudstep {
@@ -98,6 +102,66 @@ TEST_F(Connection, ASkippedPushIsFetchedAgainAndAllApplyInOrderAcrossTheLargestI
     game.wait(0.5);
     EXPECT_THAT(seen, ElementsAre(4, 5, 6, 7));
     EXPECT_THAT(server.received(M_Auth::reqMissingPush), ElementsAre(32766));
+}
+
+TEST_F(Connection, APushThatDoesNotDecodeHoldsBackNoneOfTheLaterOnes) {
+    ExpectedFaults faults;
+    std::vector<Amount> seen;
+    NumberModel& numbers = model<NumberModel>();
+    numbers.EVENT_CHANGE_NUMBER.subscribe(
+        numbers.guard([&](const NumberInfo& info) { seen.push_back(info.freeNumber); }));
+    const auto grant = [&] { server.run([&] { standin::addTries(player, kCounter, 1); }); };
+    session().reset();
+    server.setLastPushId(player, 99);
+    grant();
+    game.wait(0.1);
+
+    server.sendRaw(framePush(M_Number::notifyNumber.id, 101, "\x09\x09"));
+    server.setLastPushId(player, 101);
+    grant();
+    grant();
+    grant();
+    game.wait(30);
+    EXPECT_THAT(seen, ElementsAre(4, 5, 6, 7));
+    EXPECT_EQ(server.count(M_Auth::reqMissingPush), 0u);
+    EXPECT_TRUE(faults.mention("pushId:101"));
+}
+
+TEST_F(Connection, PushesThatTheServerCannotFillInAreAskedForSeldom) {
+    const auto grant = [&] { server.run([&] { standin::addTries(player, kCounter, 1); }); };
+    session().reset();
+    server.setLastPushId(player, 99);
+    grant();
+    game.wait(0.1);
+
+    server.setLastPushId(player, 101);  // 101 is lost for good.
+    for (int second = 0; second < 30; ++second) {
+        grant();
+        game.wait(1);
+    }
+    const size_t askings = server.count(M_Auth::reqMissingPush);
+    EXPECT_GE(askings, 2u);
+    EXPECT_LE(askings, 5u) << "each asking waits twice as long as the one before, from 3 s";
+    EXPECT_THAT(server.received(M_Auth::reqMissingPush), testing::Each(100));
+}
+
+// A purchase asks for the mall's counts again, and their reply is what does not decode.
+TEST_F(Connection, AReplyThatDoesNotDecodeEndsTheRequestWithTheErrorToast) {
+    ExpectedFaults faults;
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    server.run([] {
+        standin::onRaw(M_Mall::reqData, [](standin::Player&, std::string_view) { return std::string("\x09\x09"); });
+    });
+    game.tap("pop_good_buy/btnSure");
+    game.expectToast("序列化错误");
+    EXPECT_FALSE(viewMgr().isRequestShown());
+    EXPECT_EQ(session().pendingCount(), 0u);
+    EXPECT_TRUE(faults.mention("decode proto failed: mall.reqData"));
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    game.tap("sys_shop_hall/btnClose");
+    game.waitFor("sys_main");
 }
 
 TEST_F(Connection, ShortSilenceReconnectsAndLongSilenceAsksForANewLogin) {

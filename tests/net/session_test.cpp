@@ -164,13 +164,39 @@ TEST_F(SessionTest, BadPacketsAndFailingCallbacksDoNotStopTheStream) {
     ExpectedFaults faults;
     session().request(M_Game::test, 1, [] { fail("broken handler"); });
     ask(2);
-    server.sendRaw(framePush(0x7fff, 1, "") + framePush(M_Auth::onWaitting.id, 1, "\x09\x09") + waiting(1));
+    server.sendRaw(framePush(0x7fff, 1, "") + framePush(M_Auth::onWaitting.id, 1, "\x09\x09") + waiting(2));
     pass(0.1);
-    EXPECT_THAT(pushes, ElementsAre(1));
+    EXPECT_THAT(pushes, ElementsAre(2));
     EXPECT_THAT(replies, ElementsAre(4));
     for (const char* text : {"proto is invalid in RecvData", "decode proto failed:", "broken handler"}) {
         EXPECT_TRUE(faults.mention(text)) << text;
     }
+}
+
+TEST_F(SessionTest, APushThatDoesNotDecodeIsLoggedAndCountsAsReceived) {
+    ExpectedFaults faults;
+    const std::string unreadable = framePush(M_Auth::onWaitting.id, 2, "\x09\x09");
+    server.sendRaw(waiting(1) + unreadable + waiting(3) + waiting(4) + waiting(5));
+    pass(0.1);
+    EXPECT_THAT(pushes, ElementsAre(1, 3, 4, 5));
+    EXPECT_THAT(events, IsEmpty()) << "no gap";
+    ASSERT_EQ(faults.texts.size(), 1u);
+    EXPECT_THAT(faults.texts[0], testing::HasSubstr("onWaitting"));
+    EXPECT_THAT(faults.texts[0], testing::HasSubstr("pushId:2"));
+}
+
+TEST_F(SessionTest, ASuccessWhoseBodyDoesNotDecodeFailsTheRequest) {
+    ExpectedFaults faults;
+    server.run([] { standin::onRaw(M_Game::test, [](standin::Player&, std::string_view) { return "\x09\x09"s; }); });
+    ask(1);
+    ask(2, Spinner::Hidden);
+    pass(10);
+    EXPECT_THAT(replies, ElementsAre(-SystemError::serialize, -SystemError::serialize));
+    EXPECT_FALSE(spinner);
+    EXPECT_EQ(session().pendingCount(), 0u);
+    ASSERT_EQ(faults.texts.size(), 2u);
+    EXPECT_THAT(faults.texts[0], testing::HasSubstr("game.test"));
+    EXPECT_THAT(faults.texts[0], testing::HasSubstr("requestId:2"));
 }
 
 TEST_F(SessionTest, AnImpossibleLengthEndsTheConnectionAndTheNextStartsClean) {

@@ -4,6 +4,8 @@
 #include "net/net_mgr.h"
 #include "net/net_msg.h"
 #include "pb/auth.h"
+#include "platform/clock.h"
+#include "runtime/log.h"
 #include "ui/app_base.h"
 #include "ui/view_mgr.h"
 
@@ -13,6 +15,9 @@ namespace {
 constexpr int MAX_TRY_CONNECT_TIMES = 2;
 // After a longer silence the server has given the session up.
 constexpr double AUTO_CONNECT_TIME = 300;
+// The missing pushes after one push id are asked for again only after this wait, doubled at each asking.
+constexpr double kFirstMissingPushWait = 3;
+constexpr double kLongestMissingPushWait = 60;
 
 }  // namespace
 
@@ -67,7 +72,25 @@ void NetCtrl::onHeartTimeout(double silentSeconds) {
     viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
 }
 
+// A server that cannot fill the gap answers each asking with the same gap, so the askings after one push id are
+// spaced out instead of following each other as fast as the link goes.
 void NetCtrl::fetchMissingPushes(int lastPushId) {
+    if (hasTimer("REQ_MISSING_PUSH")) return;
+    if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
+    const double dueMs = _missingPushes.askedMs + _missingPushes.waitSeconds * 1000;
+    const double waitSeconds = (dueMs - service<Clock>().nowMs()) / 1000;
+    if (_missingPushes.waitSeconds == 0 || waitSeconds <= 0) return askForMissingPushes(lastPushId);
+    log4net.warn("the pushes after {} were asked for lately; asking again in {:.1f} s", lastPushId, waitSeconds);
+    timerAfter(waitSeconds, "REQ_MISSING_PUSH", [this, lastPushId] {
+        // Pushes that came in order meanwhile have closed the gap.
+        if (service<NetMsg>().lastPushId() == lastPushId) askForMissingPushes(lastPushId);
+    });
+}
+
+void NetCtrl::askForMissingPushes(int lastPushId) {
+    _missingPushes.askedMs = service<Clock>().nowMs();
+    const double waited = _missingPushes.waitSeconds;
+    _missingPushes.waitSeconds = waited == 0 ? kFirstMissingPushWait : std::min(waited * 2, kLongestMissingPushWait);
     service<NetMsg>().setDealPushMsg(false);
     const auto resume = [] { service<NetMsg>().setDealPushMsg(true); };
     request(M_Auth::reqMissingPush, lastPushId, resume, resume);

@@ -27,11 +27,20 @@ private:
     void onLost(NetStatus status);
     void onHeartTimeout(double silentSeconds);
     void fetchMissingPushes(int lastPushId);
+    void askForMissingPushes(int lastPushId);
+
+    // The last push id that the missing pushes were asked after, when, and how long to wait before asking again.
+    struct MissingPushes {
+        int lastPushId = -1;
+        double askedMs = 0;
+        double waitSeconds = 0;
+    };
 
     std::string _host;
     int _port = 0;
     Callback<NetStatus> _onStatus;
     int _reconnectCount = 0;
+    MissingPushes _missingPushes;
 };
 
 }  // namespace cloudstep
