@@ -14,7 +14,6 @@ constexpr size_t kReplyHeadSize = 11;
 constexpr size_t kLongestPackedBody = 256;
 constexpr size_t kLongestRequest = 0xffff;
 constexpr size_t kLongestPacket = 16 << 20;
-constexpr size_t kLongestBody = 32 << 20;
 
 // All head fields go through these two.
 void appendHeadField(std::string& bytes, size_t width, size_t value) {

@@ -249,7 +249,8 @@ void RecordReader::takeValue(double& value) {
 }
 
 void RecordReader::takeValue(std::string& value) {
-    value = takeBlock();
+    const std::string_view block = takeBlock();
+    if (charge(block.size())) value = block;
 }
 
 void RecordReader::takeValue(std::vector<std::int64_t>& list) {
@@ -257,6 +258,7 @@ void RecordReader::takeValue(std::vector<std::int64_t>& list) {
     if (block.empty()) return;
     const size_t width = static_cast<unsigned char>(block[0]);
     if ((width != 4 && width != 8) || (block.size() - 1) % width != 0) return void(giveUp());
+    if (!charge(block.size() / width * sizeof(std::int64_t))) return;
     list.reserve(block.size() / width);
     for (size_t at = 1; at < block.size(); at += width) list.push_back(loadInteger(block.data() + at, width));
 }
@@ -266,17 +268,22 @@ void RecordReader::takeValue(std::vector<double>& list) {
     if (block.empty()) return;
     constexpr size_t width = sizeof(double);
     if (block[0] != width || (block.size() - 1) % width != 0) return void(giveUp());
+    if (!charge(block.size())) return;
     list.reserve(block.size() / width);
     for (size_t at = 1; at < block.size(); at += width) list.push_back(load<double>(block.data() + at));
 }
 
 void RecordReader::takeValue(std::vector<bool>& list) {
-    for (char value : takeBlock()) list.push_back(value != 0);
+    const std::string_view block = takeBlock();
+    if (!charge(block.size() / 8)) return;
+    for (char value : block) list.push_back(value != 0);
 }
 
 void RecordReader::takeValue(std::vector<std::string>& list) {
     std::string_view rest = takeBlock();
-    list.reserve(countElements(rest));
+    const size_t count = countElements(rest);
+    if (!charge(count * sizeof(std::string) + rest.size())) return;
+    list.reserve(count);
     std::string_view element;
     while (nextElement(rest, element)) list.emplace_back(element);
 }
@@ -308,6 +315,12 @@ size_t RecordReader::countElements(std::string_view rest) {
     while (nextElement(rest, element)) ++count;
     if (count > _progress.recordsLeft) giveUp();
     return _progress.failed ? 0 : count;
+}
+
+bool RecordReader::charge(size_t bytes) {
+    if (_progress.failed || bytes > _progress.bytesLeft) return giveUp();
+    _progress.bytesLeft -= bytes;
+    return true;
 }
 
 bool RecordReader::giveUp() {

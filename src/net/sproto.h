@@ -13,6 +13,11 @@
 namespace cloudstep {
 
 inline constexpr int kMaxRecordDepth = 64;
+// What one body may come to once it is unpacked or decompressed.
+inline constexpr size_t kLongestBody = 32 << 20;
+// What one body may decode to: a blank record is six bytes on the wire and far more in memory.
+inline constexpr int kMostRecords = 1 << 17;
+inline constexpr size_t kMostDecodedBytes = 64 << 20;
 
 // Appends one record to a buffer. Fields must be written by rising tag.
 class RecordWriter {
@@ -139,6 +144,8 @@ public:
     void readMap(Field<Map>& field, Insert insert) {
         std::vector<Record> records;
         takeValue(records);
+        constexpr size_t nodeSize = sizeof(typename Map::value_type) + 4 * sizeof(void*);
+        if (!charge(records.size() * nodeSize)) return;
         Map& map = field.edit();
         for (Record& record : records) insert(map, record);
     }
@@ -146,8 +153,9 @@ public:
 private:
     struct Progress {
         bool failed = false;
-        // A blank record is six bytes on the wire and far more in memory, so their number is bounded too.
-        int recordsLeft = 1 << 18;
+        int recordsLeft = kMostRecords;
+        // Roughly: what records, texts and lists take in memory.
+        size_t bytesLeft = kMostDecodedBytes;
     };
 
     RecordReader(std::string_view bytes, Progress& progress, int depth);
@@ -160,7 +168,7 @@ private:
     template <class T>
     void takeValue(T& value) {
         if constexpr (wire::Record<T>) {
-            takeRecord(takeBlock(), &value, &decodeAs<T>);
+            if (charge(sizeof(T))) takeRecord(takeBlock(), &value, &decodeAs<T>);
         } else if constexpr (wire::Id<T>) {
             wire::Plain<T> plain{};
             takeValue(plain);
@@ -175,7 +183,9 @@ private:
     void takeValue(std::vector<T>& list) {
         if constexpr (wire::Record<T>) {
             std::string_view rest = takeBlock();
-            list.reserve(countElements(rest));
+            const size_t count = countElements(rest);
+            if (!charge(count * sizeof(T))) return;
+            list.reserve(count);
             std::string_view element;
             while (nextElement(rest, element)) takeRecord(element, &list.emplace_back(), &decodeAs<T>);
         } else if constexpr (wire::Id<T>) {
@@ -201,6 +211,8 @@ private:
     std::string_view takeBlock();
     bool nextElement(std::string_view& rest, std::string_view& element);
     size_t countElements(std::string_view rest);
+    // False, and the decoding fails, when the body would take more memory than it may.
+    bool charge(size_t bytes);
     bool giveUp();
 
     Progress& _progress;
@@ -212,7 +224,7 @@ private:
     std::string_view _fieldBlock;
 };
 
-// Both replace the contents of `out`, reusing its memory.
+// Both replace the contents of `out`, reusing its memory. Unpacking fails past kLongestBody.
 void zeroPack(std::string_view plain, std::string& out);
 bool zeroUnpack(std::string_view packed, std::string& out);
 

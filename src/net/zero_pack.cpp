@@ -66,11 +66,13 @@ void zeroPack(std::string_view plain, std::string& out) {
     out.resize(at - out.data());
 }
 
+// Each byte of zeros stands for eight, so the packed size alone does not bound what it unpacks to.
 bool zeroUnpack(std::string_view packed, std::string& out) {
     size_t size = 0;
-    const auto grow = [&](size_t more) {
+    const auto grow = [&](size_t more) -> char* {
         size += more;
-        if (size > out.size()) out.resize(std::max(size * 2, packed.size() * 2));
+        if (size > kLongestBody) return nullptr;
+        if (size > out.size()) out.resize(std::min(std::max(size * 2, packed.size() * 2), kLongestBody));
         return out.data() + size - more;
     };
     const char* at = packed.data();
@@ -81,7 +83,9 @@ bool zeroUnpack(std::string_view packed, std::string& out) {
             if (at == end) return false;
             const size_t runSize = (static_cast<unsigned char>(*at++) + 1) * kGroupSize;
             if (static_cast<size_t>(end - at) < runSize) return false;
-            std::memcpy(grow(runSize), at, runSize);
+            char* to = grow(runSize);
+            if (!to) return false;
+            std::memcpy(to, at, runSize);
             at += runSize;
             continue;
         }
@@ -90,7 +94,9 @@ bool zeroUnpack(std::string_view packed, std::string& out) {
             if (at == end) return false;
             group |= std::uint64_t{static_cast<unsigned char>(*at++)} << (8 * std::countr_zero(rest));
         }
-        std::memcpy(grow(kGroupSize), &group, kGroupSize);
+        char* to = grow(kGroupSize);
+        if (!to) return false;
+        std::memcpy(to, &group, kGroupSize);
     }
     out.resize(size);
     return true;

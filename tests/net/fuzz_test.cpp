@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "net/net_proto.h"
+#include "net/sproto.h"
 #include "pb/auth.h"
 #include "pb/features.h"
 #include "pb/game.h"
@@ -104,6 +105,27 @@ TEST(Fuzz, AClaimedLengthIsNotAllocated) {
     Sample crowd;
     crowd.rewards.resize(300000);
     EXPECT_FALSE(decodeBody(encodeBody(crowd), crowd));
+}
+
+// Zeros pack eight to a byte and a blank record is six bytes, so small packets could take far more memory.
+TEST(Fuzz, NoBodyUnpacksOrDecodesFarBeyondTheBounds) {
+    const std::string packedZeros(kLongestBody / 8, '\0');
+    EXPECT_EQ(Packet{.body = packedZeros}.unpackBody().value_or("").size(), kLongestBody);
+    EXPECT_FALSE(Packet{.body = packedZeros + '\0'}.unpackBody());
+    EXPECT_FALSE(Packet{.body = std::string(16 << 20, '\0')}.unpackBody());
+
+    Sample crowd;
+    crowd.rewards.resize(kMostRecords - 1);  // The sample itself is the last record allowed.
+    const std::string blankRecords = encodeBody(crowd);
+    EXPECT_TRUE(decodeBody(blankRecords, crowd));
+    crowd.rewards.resize(kMostRecords);
+    EXPECT_FALSE(decodeBody(encodeBody(crowd), crowd));
+
+    Sample texts;
+    texts.names.resize(kMostDecodedBytes / sizeof(std::string) + 1);
+    EXPECT_FALSE(decodeBody(encodeBody(texts), texts)) << "empty texts are four bytes on the wire";
+    texts.names.resize(texts.names.size() / 2);
+    EXPECT_TRUE(decodeBody(encodeBody(texts), texts));
 }
 
 }  // namespace
