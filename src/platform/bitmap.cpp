@@ -17,6 +17,8 @@ namespace cloudstep {
 namespace {
 
 constexpr int kMaxSide = 8192;
+// A small file may unpack to a vast picture: past this many pixels it is refused.
+constexpr std::uint64_t kMostDecodedPixels = 1 << 24;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -103,9 +105,18 @@ Bitmap::Bitmap(int columns, int rows, Pixel fill)
     : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
 
 PixelSize encodedImageSize(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return checkedSize(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
-    if (bytes.starts_with("\xFF\xD8")) return jpegSize(bytes);
-    fail("neither a PNG nor a JPEG");
+    PixelSize size;
+    if (bytes.starts_with(kPngSignature)) {
+        size = checkedSize(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    } else if (bytes.starts_with("\xFF\xD8")) {
+        size = jpegSize(bytes);
+    } else {
+        fail("neither a PNG nor a JPEG");
+    }
+    if (std::uint64_t(size.width) * size.height > kMostDecodedPixels) {
+        fail("an image of {}x{} has too many pixels", size.width, size.height);
+    }
+    return size;
 }
 
 Bitmap decodeImage(std::string_view bytes) {

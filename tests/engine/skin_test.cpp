@@ -90,6 +90,11 @@ TEST_F(SkinTest, CaptionsAndEmojiPaintTheSameOnAnyThreadAndAfterTheirFontsHaveGo
 TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
     files().write("res/skin/bad.svg", "<svg viewBox='0 0 9 9'>\n<g>\n</svg>");
     files().write("res/skin/loop.svg", "<svg viewBox='0 0 9 9'><g id='a'><use href='#a'/></g></svg>");
+    files().write("res/skin/dashes.svg",
+                  "<svg viewBox='0 0 9 9'><line x2='1e9' stroke='#000' stroke-dasharray='1 1'/></svg>");
+    std::string vast = encodePng(Bitmap(8, 8));
+    vast.replace(16, 8, std::string("\0\0\x1F\x40\0\0\x1F\x40", 8));
+    files().write("vast.png", vast);
     files().write("junk.png", "not a picture");
     files().write("cut.png", encodePng(Bitmap(8, 8)).substr(0, 40));
     const std::pair<const char*, const char*> cases[] = {{"rect color=mauve", "color=mauve is not a colour"},
@@ -101,7 +106,9 @@ TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
                                                          {"x.png", "in a circle"},
                                                          {"bad.svg", "res/skin/bad.svg:3"},
                                                          {"loop.svg", "refers to itself"},
+                                                         {"dashes.svg", "res/skin/dashes.svg: its dashes would"},
                                                          {"junk.png", "junk.png: neither"},
+                                                         {"vast.png", "vast.png: an image of 8000x8000 has too many"},
                                                          {"cut.png", "cannot decode"},
                                                          {"absent.png", "no image or skin entry for absent.png"}};
     for (const auto& [body, complaint] : cases) {
@@ -130,6 +137,11 @@ TEST_F(SkinTest, AFileWinsAndOnlyUnusedImagesAreDropped) {
 TEST_F(SkinTest, EveryBackgroundLoadReportsLaterAndInOrder) {
     skin().addFile("test.skin", "drawn.png rect");
     files().write("real.png", encodePng(Bitmap(3, 2)));
+    files().write("res/skin/dashes.svg",
+                  "<svg viewBox='0 0 9 9'><line x2='1e9' stroke='#000' stroke-dasharray='1 1'/></svg>");
+    std::string vast = encodePng(Bitmap(8, 8));
+    vast.replace(16, 8, std::string("\0\0\x1F\x40\0\0\x1F\x40", 8));
+    files().write("vast.png", vast);
     files().write("junk.png", "not a picture");
     ExpectedFaults faults;
     Owner owner;

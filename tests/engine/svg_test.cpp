@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
+
 #include "platform/fault.h"
 
 namespace cloudstep {
@@ -57,6 +61,51 @@ TEST(Svg, WhatCannotBeReadIsAFault) {
           R"x(<circle r="5" fill="url(#gone)"/>)x", R"x(<g transform="spin(3)"/>)x"}) {
         EXPECT_THROW(drawn(elements), Fault) << elements;
     }
+}
+
+// A drawing that ran on would hold the test for ever: past the limit the test fails at once.
+std::string faultWithin(std::chrono::seconds limit, std::string_view elements, PixelSize size = {100, 100}) {
+    auto drawing = std::async(std::launch::async, [&] {
+        try {
+            drawSvg(elements, {0, 0, 100, 100}, size);
+            return std::string("no fault");
+        } catch (const Fault& fault) {
+            return std::string(fault.what());
+        }
+    });
+    if (drawing.wait_for(limit) == std::future_status::ready) return drawing.get();
+    ADD_FAILURE() << "still drawing after " << limit.count() << " s: " << elements.substr(0, 200);
+    std::_Exit(EXIT_FAILURE);
+}
+
+TEST(Svg, APictureThatAsksForEndlessWorkIsRefusedInShortTime) {
+    const std::string thousandPaths = [] {
+        std::string paths;
+        for (int i = 0; i < 1000; ++i)
+            paths += R"(<path d="M0 0Q50 1e6 100 0Q50 1e6 0 0Q50 1e6 100 0" stroke="#000"/>)";
+        return paths;
+    }();
+    std::string deepGroups;
+    for (int i = 0; i < 500; ++i) deepGroups += "<g>";
+    deepGroups += R"(<rect width="5" height="5"/>)";
+    for (int i = 0; i < 500; ++i) deepGroups += "</g>";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(<line x2="1e9" stroke="#000" stroke-dasharray="1 1"/>)", "dashes would number more than"},
+        {R"(<path d="M0 0H1e9V1e9" fill="none" stroke="#000" stroke-dasharray="5,3,2"/>)", "more than"},
+        {R"(<line x2="100" stroke="#000" stroke-dasharray="1 -1"/>)", "not finite and positive"},
+        {R"(<line x2="100" stroke="#000" stroke-dasharray="1 nan"/>)", "not finite and positive"},
+        {R"(<line x2="100" stroke="#000" stroke-dasharray="1e39"/>)", "not finite and positive"},
+        {R"(<line x2="100" stroke="#000" stroke-dasharray="0 0"/>)", "not finite and positive"},
+        {R"(<line x2="100" stroke="#000" stroke-dasharray="1e-30"/>)", "no fault"},
+        {thousandPaths, "outlines have more than"},
+        {deepGroups, "nested more than"},
+        {R"(<circle r="40" stroke="#000" stroke-width="9" stroke-dasharray="4 2"/>)", "no fault"}};
+    for (const auto& [elements, complaint] : cases) {
+        EXPECT_NE(faultWithin(std::chrono::seconds(10), elements).find(complaint), std::string::npos)
+            << elements.substr(0, 200);
+    }
+    EXPECT_NE(faultWithin(std::chrono::seconds(10), "<rect width='9' height='9'/>", {8192, 8192}).find("out of range"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -18,6 +18,16 @@ namespace {
 
 constexpr size_t kNone = std::string::npos;
 constexpr int kMostReferences = 5000;
+// What <use> may copy in all, and how deep elements may nest, so that no file can ask for endless work.
+constexpr int kMostCopiedElements = 20000;
+constexpr int kDeepestNesting = 64;
+
+// Counts no further than `most`.
+int elementsWithin(pugi::xml_node node, int most) {
+    int count = 1;
+    node.find_node([&](pugi::xml_node) { return ++count > most; });
+    return count;
+}
 
 void setAttribute(pugi::xml_node node, const char* name, const std::string& value) {
     node.remove_attribute(name);
@@ -35,7 +45,8 @@ public:
         }
     }
 
-    void rewrite(pugi::xml_node node) {
+    void rewrite(pugi::xml_node node, int depth = 0) {
+        if (depth > kDeepestNesting) fail("its elements are nested more than {} deep", kDeepestNesting);
         if (std::string_view(node.name()) == "use") inlineUse(node);
         for (pugi::xml_attribute attribute : node.attributes()) {
             if (std::string_view(attribute.value()).find("var(--") != kNone)
@@ -44,7 +55,7 @@ public:
         for (pugi::xml_node child = node.first_child(), next; child; child = next) {
             next = child.next_sibling();
             if (chosen(child)) {
-                rewrite(child);
+                rewrite(child, depth + 1);
             } else {
                 node.remove_child(child);
             }
@@ -74,6 +85,8 @@ private:
         for (pugi::xml_node outer = use; outer; outer = outer.parent()) {
             if (outer == target) fail("<use href=\"{}\"> refers to itself", href);
         }
+        _copied += elementsWithin(target, kMostCopiedElements);
+        if (_copied > kMostCopiedElements) fail("<use> copies more than {} elements in all", kMostCopiedElements);
         use.set_name("g");
         setAttribute(use, "transform",
                      fmt::format("{} translate({} {})", use.attribute("transform").value(),
@@ -111,6 +124,7 @@ private:
     SkinLayer _variables;
     pugi::xml_node _root;
     int _references = 0;
+    int _copied = 0;
 };
 
 // One file serves many entries, and is read once.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fault.h"
+
 namespace cloudstep {
 namespace {
 
@@ -10,13 +12,19 @@ constexpr float kMostPieces = 256;
 
 }  // namespace
 
+void Outline::count() {
+    if (++_pointCount > _mostPoints) fail("its outlines have more than {} points", kMostPoints);
+}
+
 void Outline::moveTo(Vec2 point) {
+    count();
     _contours.emplace_back().points.reserve(32);
     _contours.back().points.push_back(point);
 }
 
 void Outline::lineTo(Vec2 point) {
     if (_contours.empty() || _contours.back().closed) moveTo(position());
+    count();
     _contours.back().points.push_back(point);
 }
 

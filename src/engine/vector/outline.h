@@ -27,8 +27,14 @@ struct Pen {
 
 class Outline {
 public:
-    // The lines stray no further than `tolerance` from the curves that they stand for.
-    explicit Outline(float tolerance) : _tolerance(tolerance) {}
+    // A picture from outside could ask for endless work: past these it is refused.
+    static constexpr size_t kMostPoints = 1 << 20;
+    static constexpr size_t kMostDashes = 10000;
+
+    // The lines stray no further than `tolerance` from the curves that they stand for. Adding a point past
+    // `mostPoints` throws a Fault.
+    explicit Outline(float tolerance, size_t mostPoints = kMostPoints)
+        : _tolerance(tolerance), _mostPoints(mostPoints) {}
 
     void moveTo(Vec2 point);
     void lineTo(Vec2 point);
@@ -43,13 +49,18 @@ public:
     Vec2 position() const;
     Rect bounds() const;
     const std::vector<Contour>& contours() const { return _contours; }
-    // The area that the pen covers along this outline.
+    size_t pointCount() const { return _pointCount; }
+    // The area that the pen covers along this outline, within the points that this one has left. Throws a Fault
+    // when the pen's dashes are not finite and positive, or would cut a contour into more than kMostDashes.
     Outline stroked(const Pen& pen) const;
 
 private:
     int piecesFor(float bend) const;
+    void count();
 
     float _tolerance;
+    size_t _mostPoints;
+    size_t _pointCount = 0;
     std::vector<Contour> _contours;
 };
 

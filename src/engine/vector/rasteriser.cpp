@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/pixel_runs.h"
+#include "platform/fault.h"
 
 namespace cloudstep {
 namespace {
@@ -68,6 +69,8 @@ void Rasteriser::fill(const Outline& outline, const Affine& toPixels, const Brus
             from = to;
         }
     }
+    if (_endRow > _firstRow) _sweptPixels += std::int64_t{_endRow - _firstRow} * _target.width;
+    if (_sweptPixels > kMostSweptPixels) fail("its shapes cover more than {} pixels in all", kMostSweptPixels);
     for (int row = _firstRow; row < _endRow; ++row) sweepRow(row, brush, rule);
 }
 
@@ -108,6 +111,7 @@ void Rasteriser::addWithinRow(int row, float left, float right, float height) {
 }
 
 void Rasteriser::addCrossing(int row, int column, float height, float middle) {
+    if (++_crossingCount > kMostCrossings) fail("its edges cross more than {} pixels in all", kMostCrossings);
     Crossing& crossing = _crossings.emplace_back();
     crossing = {column, height * (1 - middle), height * middle, _lastCrossing[row]};
     _lastCrossing[row] = static_cast<int>(_crossings.size()) - 1;

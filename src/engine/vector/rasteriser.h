@@ -32,12 +32,18 @@ struct Brush {
     float opacity = 1;
 };
 
+// Its work is bounded, so that a picture from outside cannot ask for endless time or memory.
 class Rasteriser {
 public:
     enum class Rule { NonZero, EvenOdd };
+    // Pixels that edges pass through, for all the outlines filled into one target.
+    static constexpr std::int64_t kMostCrossings = 1 << 23;
+    // Pixels swept, row by row, by all the outlines filled into one target.
+    static constexpr std::int64_t kMostSweptPixels = std::int64_t{1} << 30;
 
     explicit Rasteriser(Bitmap& target);
 
+    // Throws a Fault when either bound would be passed.
     void fill(const Outline& outline, const Affine& toPixels, const Brush& brush, Rule rule = Rule::NonZero);
 
 private:
@@ -62,6 +68,8 @@ private:
     std::vector<int> _lastCrossing;
     int _firstRow = 0;
     int _endRow = 0;
+    std::int64_t _sweptPixels = 0;
+    std::int64_t _crossingCount = 0;
     // For the row being swept: the change of cover at each column, and a bit for every column that has one.
     std::vector<float> _changes;
     std::vector<std::uint64_t> _changed;

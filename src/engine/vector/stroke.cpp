@@ -4,6 +4,9 @@
 #include <numeric>
 
 #include "engine/vector/outline.h"
+#include "platform/fault.h"
+
+#include <fmt/format.h>
 
 namespace cloudstep {
 namespace {
@@ -95,7 +98,8 @@ private:
     float _tolerance;
 };
 
-std::vector<Contour> dashesOf(Contour line, const std::vector<float>& pattern) {
+// `steps` counts the dashes and gaps of the whole outline, which are bounded whatever the lengths.
+std::vector<Contour> dashesOf(Contour line, const std::vector<float>& pattern, size_t& steps) {
     if (line.closed) line.points.push_back(line.points[0]);
     std::vector<Contour> dashes{{.points = {line.points[0]}}};
     size_t phase = 0;
@@ -103,6 +107,7 @@ std::vector<Contour> dashesOf(Contour line, const std::vector<float>& pattern) {
     for (size_t i = 1; i < line.points.size(); ++i) {
         const Leg leg(line.points[i - 1], line.points[i]);
         for (; left < leg.length; left += pattern[++phase % pattern.size()]) {
+            if (++steps > 2 * Outline::kMostDashes) fail("its dashes would number more than {}", Outline::kMostDashes);
             if (phase % 2 == 1) dashes.emplace_back();
             dashes.back().points.push_back(line.points[i - 1] + leg.direction * left);
         }
@@ -115,11 +120,18 @@ std::vector<Contour> dashesOf(Contour line, const std::vector<float>& pattern) {
 }  // namespace
 
 Outline Outline::stroked(const Pen& pen) const {
-    Outline area(_tolerance);
+    const float period = std::accumulate(pen.dashes.begin(), pen.dashes.end(), 0.F);
+    const bool valid = std::all_of(pen.dashes.begin(), pen.dashes.end(),
+                                   [](float length) { return std::isfinite(length) && length >= 0; });
+    if (!pen.dashes.empty() && !(valid && std::isfinite(period) && period > 0)) {
+        fail("the dashes \"{}\" are not finite and positive", fmt::join(pen.dashes, " "));
+    }
+    Outline area(_tolerance, _mostPoints - std::min(_pointCount, _mostPoints));
     Stroker stroker(area, pen, _tolerance);
-    const bool dashed = std::accumulate(pen.dashes.begin(), pen.dashes.end(), 0.F) > _tolerance;
+    const bool dashed = period > _tolerance;
+    size_t steps = 0;
     for (const Contour& contour : _contours) {
-        for (Contour& line : dashed ? dashesOf(contour, pen.dashes) : std::vector{contour})
+        for (Contour& line : dashed ? dashesOf(contour, pen.dashes, steps) : std::vector{contour})
             stroker.add(std::move(line));
     }
     return area;

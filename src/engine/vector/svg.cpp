@@ -13,6 +13,9 @@ namespace {
 
 // How far, in pixels, a curve's lines may stray from it.
 constexpr float kTolerance = 0.06F;
+// Bounds on what one picture may ask for.
+constexpr std::int64_t kMostPixels = 1 << 24;
+constexpr int kDeepestNesting = 64;
 
 // "50%" is 0.5.
 float numberOf(std::string_view text, float fallback) {
@@ -29,6 +32,18 @@ std::vector<float> numbersOf(std::string_view text) {
     std::vector<float> numbers;
     for (float number = 0; takeNumber(text, number);) numbers.push_back(number);
     return numbers;
+}
+
+// Lengths of dashes and gaps: every one a number, and none negative. "none" is a solid line.
+std::vector<float> dashesOf(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == text.npos || text == "none") return {};
+    std::vector<float> lengths;
+    float length = 0;
+    for (std::string_view rest = text; rest.find_first_not_of(" ,\t\r\n") != rest.npos;) {
+        if (!takeNumber(rest, length) || length < 0) fail("stroke-dasharray=\"{}\" is not finite and positive", text);
+        lengths.push_back(length);
+    }
+    return lengths;
 }
 
 Color colorOf(std::string_view text) {
@@ -132,7 +147,7 @@ struct Style {
         if (name == "stroke-width") pen.width = numberOf(value, 1);
         if (name == "stroke-linecap") pen.cap = capOf(value);
         if (name == "stroke-linejoin") pen.join = joinOf(value);
-        if (name == "stroke-dasharray") pen.dashes = numbersOf(value);
+        if (name == "stroke-dasharray") pen.dashes = dashesOf(value);
     }
 };
 
@@ -169,27 +184,31 @@ class SvgPainter {
 public:
     SvgPainter(pugi::xml_node root, Bitmap& target) : _root(root), _rasteriser(target) {}
 
-    void draw(pugi::xml_node node, Style style) {
+    void draw(pugi::xml_node node, Style style, int depth = 0) {
         if (std::string_view(node.name()) == "defs") return;
+        if (depth > kDeepestNesting) fail("its groups are nested more than {} deep", kDeepestNesting);
         for (const pugi::xml_attribute attribute : node.attributes()) style.take(attribute.name(), attribute.value());
         if (node != _root && std::string_view(node.name()) != "g") return drawShape(node, style);
-        for (const pugi::xml_node child : node.children()) draw(child, style);
+        for (const pugi::xml_node child : node.children()) draw(child, style, depth + 1);
     }
 
 private:
     void drawShape(pugi::xml_node node, const Style& style) {
         const Affine& m = style.toPixels;
         if (!m.invertible()) return;
-        Outline outline(kTolerance / std::max(Vec2(m.a, m.b).length(), Vec2(m.c, m.d).length()));
+        // All the shapes of a picture share one allowance of points.
+        Outline outline(kTolerance / std::max(Vec2(m.a, m.b).length(), Vec2(m.c, m.d).length()), _pointsLeft);
         addShape(outline, node);
+        _pointsLeft -= outline.pointCount();
         if (outline.contours().empty()) return;
         if (style.fill != "none") {
             _rasteriser.fill(outline, m, brushFor(style.fill, style.opacity * style.fillOpacity, outline, m),
                              style.rule);
         }
         if (style.stroke != "none" && style.pen.width > 0) {
-            _rasteriser.fill(outline.stroked(style.pen), m,
-                             brushFor(style.stroke, style.opacity * style.strokeOpacity, outline, m));
+            const Outline area = outline.stroked(style.pen);
+            _pointsLeft -= area.pointCount();
+            _rasteriser.fill(area, m, brushFor(style.stroke, style.opacity * style.strokeOpacity, outline, m));
         }
     }
 
@@ -217,11 +236,15 @@ private:
     pugi::xml_node _root;
     Rasteriser _rasteriser;
     std::map<std::string_view, Gradient> _gradients;
+    size_t _pointsLeft = Outline::kMostPoints;
 };
 
 }  // namespace
 
 Bitmap drawSvg(const pugi::xml_node& root, const Rect& view, PixelSize size) {
+    if (size.width < 0 || size.height < 0 || std::int64_t{size.width} * size.height > kMostPixels) {
+        fail("a picture of {}x{} pixels is out of range", size.width, size.height);
+    }
     Bitmap picture(size.width, size.height);
     const Affine toPixels =
         Affine::scaling(size.width / view.width, size.height / view.height) * Affine::translation(-view.origin());
