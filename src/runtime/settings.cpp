@@ -33,6 +33,7 @@ void forEachField(GlobalSettings& settings, Visit visit) {
     visit("TEST_CDN_URL", settings.TEST_CDN_URL);
     visit("UPDATE_PATH", settings.UPDATE_PATH);
     visit("API_KEY", settings.API_KEY);
+    visit("RELEASE_KEY", settings.RELEASE_KEY);
     visit("PID", settings.PID);
     visit("CHANNELID", settings.CHANNELID);
     visit("USE_SDK", settings.USE_SDK);

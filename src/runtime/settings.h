@@ -49,6 +49,9 @@ struct GlobalSettings {
     std::string UPDATE_PATH;
     // Only ever fed into a digest: never sent, shown or logged.
     std::string API_KEY;
+    // The public half of the release key, in 64 hex digits. A patch's code files are applied only when it signed
+    // the patch; without it none are.
+    std::string RELEASE_KEY;
     int PID = 0;
     int CHANNELID = 0;
     bool USE_SDK = false;

@@ -11,6 +11,7 @@
 #include "platform/md5.h"
 #include "platform/native_bridge.h"
 #include "platform/random.h"
+#include "platform/signature.h"
 #include "standin/features/content.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
@@ -31,8 +32,12 @@ std::string noise(size_t size) {
 // A client at its very first frame, whose package has a folder that the test can write to, and a content server.
 class Update : public testing::Test {
 protected:
-    explicit Update(Platform platform = Platform::Linux, std::function<void(Services&)> prepare = {})
-        : game({.device = {.platform = platform}, .prepare = std::move(prepare), .watchesTheStart = true}) {
+    explicit Update(Platform platform = Platform::Linux, std::function<void(Services&)> prepare = {},
+                    std::vector<std::string> settings = {})
+        : game({.device = {.platform = platform},
+                .settings = std::move(settings),
+                .prepare = std::move(prepare),
+                .watchesTheStart = true}) {
         files().addSearchPath(package);
         game.server().run([this] { service<standin::Content>().channelFolder = channel; });
     }
@@ -228,12 +233,36 @@ TEST_F(PhoneUpdate, OffWiFiALargeDownloadAsksFirstAndARetryChecksAgain) {
     EXPECT_EQ(asked, 1) << "no larger than the limit goes on at once";
 }
 
-struct WindowsUpdate : Update {
-    WindowsUpdate() : Update(Platform::Windows) {}
+// A release key made for the test, whose public half the client is given.
+struct ReleaseKey {
+    SigningKey release = makeSigningKey();
 };
 
+struct WindowsUpdate : ReleaseKey, Update {
+    WindowsUpdate() : Update(Platform::Windows, {}, {"RELEASE_KEY=" + release.publicHex}) {}
+
+    const std::string library = fmt::format("libs_so/{}", UpdateConst::SO_NAME);
+};
+
+TEST_F(WindowsUpdate, ACodeFileIsAppliedOnlyFromAPatchThatTheReleaseKeySigned) {
+    addPatch(channel, 2, {{library, "unsigned"}, {"res/a.txt", "a"}});
+    addPatch(channel, 3, {{library, "a stranger's"}, {"res/plugin.dll", "code"}, {"res/b.txt", "b"}}, false,
+             makeSigningKey().privatePem);
+    expectVersion(3);
+    EXPECT_EQ(files().read("res/a.txt"), "a");
+    EXPECT_EQ(files().read("res/b.txt"), "b");
+    for (const std::string& path :
+         {UpdateConst::SO_DOWN_PATH(), UpdateConst::SO_SAVE_PATH(), std::string("res/plugin.dll")})
+        EXPECT_FALSE(files().exists(path)) << path;
+
+    addPatch(channel, 4, {{library, "released"}}, false, release.privatePem);
+    game.restart();
+    game.expectText("pop_one_btn", "更新成功，需要重新启动游戏");
+    EXPECT_EQ(files().read(UpdateConst::SO_SAVE_PATH()), "released");
+}
+
 TEST_F(WindowsUpdate, ALibraryThatCannotBeCopiedStaysDueAndTheVersionNeverFalls) {
-    addPatch(channel, 5, {{fmt::format("libs_so/{}", UpdateConst::SO_NAME), "library"}});
+    addPatch(channel, 5, {{library, "library"}}, false, release.privatePem);
     files().write(files().dataDir() + "libs", "a file in the folder's way");
     game.expectText("pop_update_notice", "更新app内核失败");
 

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/md5.h"
+#include "platform/signature.h"
 #include "platform/zlib_stream.h"
 
 namespace cloudstep {
@@ -40,14 +41,19 @@ Json loadOr(const std::string& path, Json fallback) {
 
 }  // namespace
 
-void addPatch(const std::string& channelFolder, int version, const PatchContent& content, bool reboots) {
+void addPatch(const std::string& channelFolder, int version, const PatchContent& content, bool reboots,
+              std::string_view signingKey) {
     const Archive archive = pack(content);
     Json assets = Json::array();
     for (const Json& entry : loadOr(channelFolder + "assets.json", Json::array())) {
         if (entry["version"].asInt() != version) assets.push(entry);
     }
-    for (const auto& [suffix, bytes] :
-         {std::pair(".zip", archive.bytes), std::pair("_config.json", archive.list.dump())}) {
+    const std::string list = archive.list.dump();
+    std::vector<std::pair<std::string, std::string>> parts{{".zip", archive.bytes}, {"_config.json", list}};
+    if (!signingKey.empty()) {
+        parts.emplace_back(".sig", signatureOf(patchSigningText(version, list, archive.bytes), signingKey));
+    }
+    for (const auto& [suffix, bytes] : parts) {
         const std::string path = fmt::format("patch/{0}/{0}{1}", version, suffix);
         write(channelFolder + path, bytes);
         assets.push(

@@ -4,10 +4,12 @@
 #include "game/account/update/update_mgr.h"
 #include "platform/files.h"
 #include "platform/md5.h"
+#include "platform/signature.h"
 #include "platform/try_decode.h"
 #include "runtime/config.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
+#include "runtime/settings.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
@@ -22,6 +24,27 @@ constexpr std::int64_t kLargestAsset = std::int64_t{1} << 40;
 
 bool hasReplaceableLibrary() {
     return device().isAndroid() || device().platform == Platform::Windows;
+}
+
+// A file that a shell could load or run, as against the data that the client reads.
+bool isCodeFile(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return name.find(SO_NAME) != name.npos ||
+           std::ranges::any_of(std::initializer_list<std::string_view>{".so", ".dll", ".dylib", ".exe"},
+                               [name](std::string_view suffix) { return name.ends_with(suffix); });
+}
+
+std::string patchFile(int version, std::string_view suffix) {
+    return fmt::format("{0}patch/{1}/{1}{2}", files().downloadDir(), version, suffix);
+}
+
+// Whether the release key signed the patch as it lies on disk.
+bool isSignedRelease(int version) {
+    const auto signature = files().read(patchFile(version, ".sig"));
+    const auto list = files().read(patchFile(version, "_config.json"));
+    const auto archive = files().read(patchFile(version, ".zip"));
+    return signature && list && archive &&
+           isSignedBy(patchSigningText(version, *list, *archive), *signature, globalSettings().RELEASE_KEY);
 }
 
 // Empty when the copy is in place, otherwise the reason.
@@ -168,10 +191,10 @@ void UpdateAssets::unzipPatch(const std::vector<int>& versions, size_t index) {
     if (index == versions.size()) return startCopySo();
     _manager.UNZIP_FILE.fire({.idx = static_cast<int>(index) + 1, .all = static_cast<int>(versions.size())});
     const int version = versions[index];
-    const std::string archive = fmt::format("{0}patch/{1}/{1}.zip", files().downloadDir(), version);
-    const std::string list = fmt::format("{0}patch/{1}/{1}_config.json", files().downloadDir(), version);
+    const std::string archive = patchFile(version, ".zip");
+    const std::string list = patchFile(version, "_config.json");
 
-    const UpdateResult result = unpack(archive, list);
+    const UpdateResult result = unpack(version);
     if (result == UpdateResult::NONE) {
         for (Asset& asset : _local) asset.unpacked |= asset.version == version;
     } else {
@@ -181,21 +204,33 @@ void UpdateAssets::unzipPatch(const std::vector<int>& versions, size_t index) {
     if (result == UpdateResult::NONE) _versions.saveLocalUpdateVersion(version);
     files().remove(archive);
     files().remove(list);
+    files().remove(patchFile(version, ".sig"));
 
     if (result != UpdateResult::NONE) return _manager.onUpdateAssets(result);
     if (_rebootVersions.contains(version)) return _manager.rebootApp();
     timerAfter(kPauseBetweenPatches, [this, versions, index] { unzipPatch(versions, index + 1); });
 }
 
-UpdateResult UpdateAssets::unpack(const std::string& archivePath, const std::string& listPath) {
+UpdateResult UpdateAssets::unpack(int version) {
+    const std::string archivePath = patchFile(version, ".zip");
+    const std::string listPath = patchFile(version, "_config.json");
     if (!files().exists(archivePath) || !files().exists(listPath)) return UpdateResult::UNZIP_FILE_NOT_EXIST;
     const std::optional<PatchArchive> patch = PatchArchive::open(archivePath, listPath);
     if (!patch) return UpdateResult::UNZIP_FILE_FAILED;
+    std::optional<bool> signedRelease;
     for (size_t index = 0; index < patch->entries().size(); ++index) {
-        if (!patch->unpack(index, files().updateDir())) return UpdateResult::UNZIP_FILE_FAILED;
-        if (hasReplaceableLibrary() && patch->entries()[index].path.find(SO_NAME) != std::string::npos) {
-            _versions.saveNeedUpdateSo(true);
+        const PatchFile& entry = patch->entries()[index];
+        // Code from a patch could run: only the release key may bring it. The data beside it is applied all the same.
+        if (isCodeFile(entry.targetPath())) {
+            if (!signedRelease) signedRelease = isSignedRelease(version);
+            if (!*signedRelease) {
+                log4update.warn("patch {} is not signed with the release key: its code file {} is refused", version,
+                                entry.targetPath());
+                continue;
+            }
         }
+        if (!patch->unpack(index, files().updateDir())) return UpdateResult::UNZIP_FILE_FAILED;
+        if (hasReplaceableLibrary() && entry.path.find(SO_NAME) != std::string::npos) _versions.saveNeedUpdateSo(true);
     }
     return UpdateResult::NONE;
 }

@@ -42,7 +42,7 @@ private:
     void onDownloaded(UpdateDownload::Outcome outcome);
     void startUnzipFiles();
     void unzipPatch(const std::vector<int>& versions, size_t index);
-    UpdateResult unpack(const std::string& archivePath, const std::string& listPath);
+    UpdateResult unpack(int version);
     void saveLocalAssets() const;
 
     UpdateMgr& _manager;

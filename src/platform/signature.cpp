@@ -1,0 +1,109 @@
+#include "platform/signature.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <cctype>
+#include <memory>
+
+#include "platform/fault.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr size_t kPublicKeySize = 32;
+constexpr size_t kSignatureSize = 64;
+
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
+using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+std::string hexOf(const unsigned char* bytes, size_t size) {
+    std::string hex;
+    for (size_t i = 0; i < size; ++i) hex += fmt::format("{:02x}", bytes[i]);
+    return hex;
+}
+
+// Empty unless it is exactly that many bytes in hex.
+std::basic_string<unsigned char> bytesOf(std::string_view hex, size_t size) {
+    std::basic_string<unsigned char> bytes;
+    if (hex.size() != size * 2) return bytes;
+    const auto digit = [](char c) { return c >= 'a' ? c - 'a' + 10 : (c >= 'A' ? c - 'A' + 10 : c - '0'); };
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        if (!std::isxdigit(static_cast<unsigned char>(hex[i])) ||
+            !std::isxdigit(static_cast<unsigned char>(hex[i + 1])))
+            return {};
+        bytes.push_back(static_cast<unsigned char>(digit(hex[i]) * 16 + digit(hex[i + 1])));
+    }
+    return bytes;
+}
+
+Key privateKeyOf(std::string_view pem) {
+    const Bio bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free);
+    Key key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) fail("the signing key is no Ed25519 private key");
+    return key;
+}
+
+std::string publicHexOf(EVP_PKEY* key) {
+    unsigned char bytes[kPublicKeySize];
+    size_t size = sizeof bytes;
+    if (EVP_PKEY_get_raw_public_key(key, bytes, &size) != 1) fail("cannot read the public key");
+    return hexOf(bytes, size);
+}
+
+}  // namespace
+
+std::string sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr)) fail("SHA-256 is not there");
+    return hexOf(digest, length);
+}
+
+SigningKey makeSigningKey() {
+    const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
+    const Bio bio(BIO_new(BIO_s_mem()), BIO_free);
+    if (!key || !bio || PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
+        fail("cannot make a signing key");
+    }
+    char* pem = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &pem);
+    return {std::string(pem, static_cast<size_t>(size)), publicHexOf(key.get())};
+}
+
+SigningKey signingKeyOf(std::string_view privatePem) {
+    return {std::string(privatePem), publicHexOf(privateKeyOf(privatePem).get())};
+}
+
+std::string signatureOf(std::string_view message, std::string_view privatePem) {
+    const Key key = privateKeyOf(privatePem);
+    const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    unsigned char signature[kSignatureSize];
+    size_t size = sizeof signature;
+    if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(context.get(), signature, &size, reinterpret_cast<const unsigned char*>(message.data()),
+                       message.size()) != 1) {
+        fail("cannot sign");
+    }
+    return hexOf(signature, size);
+}
+
+bool isSignedBy(std::string_view message, std::string_view signatureHex, std::string_view publicHex) {
+    const auto publicKey = bytesOf(publicHex, kPublicKeySize);
+    const auto signature = bytesOf(signatureHex, kSignatureSize);
+    if (publicKey.empty() || signature.empty()) return false;
+    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()),
+                  EVP_PKEY_free);
+    const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), signature.data(), signature.size(),
+                            reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
+}
+
+std::string patchSigningText(int version, std::string_view list, std::string_view archive) {
+    return fmt::format("cloudstep patch {}\nlist {}\narchive {}\n", version, sha256Hex(list), sha256Hex(archive));
+}
+
+}  // namespace cloudstep
