@@ -1,5 +1,7 @@
 #include "net/net_mgr.h"
 
+#include <utility>
+
 #include "net/message_map.h"
 #include "net/net_msg.h"
 #include "pb/auth.h"
@@ -65,6 +67,7 @@ void NetMgr::send(std::string_view packet, Spinner spinner) {
 // The timers start first, since a listener may close the connection again.
 void NetMgr::onConnected() {
     hideBlock();
+    _answered = false;
     timerRepeats(HEART_BEAT_INTERVAL, "TICK_HEART", [this] { sendBeat(); });
     service<NetMsg>().startCheckReqOvertime();
     CONNECTED.fire();
@@ -79,7 +82,10 @@ void NetMgr::onEnded() {
 
 void NetMgr::receive(std::string_view bytes) {
     _stream.append(bytes);
-    while (const std::optional<Packet> packet = _stream.nextFromServer()) dispatch(*packet);
+    while (const std::optional<Packet> packet = _stream.nextFromServer()) {
+        if (!std::exchange(_answered, true)) ANSWERED.fire();
+        dispatch(*packet);
+    }
     if (_stream.broken()) _socket.lose("receive:malformed packet");
 }
 

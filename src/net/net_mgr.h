@@ -15,6 +15,8 @@ public:
     Event<std::string> DISCONNECT;
     // Gives the seconds since the last heartbeat reply. The socket stays open.
     Event<double> HEART_TIMEOUT;
+    // The first packet of a connection has come, before it is handled: a stopped server still takes connections.
+    Event<> ANSWERED;
 
     void init();
 
@@ -39,6 +41,7 @@ private:
     NetSocket _socket;
     PacketStream _stream;
     Callback<bool> _uiBlockCall;
+    bool _answered = false;
     int _missedBeats = 0;
     double _lastBeatReplyMs = 0;
 };

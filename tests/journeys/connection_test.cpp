@@ -104,6 +104,33 @@ TEST_F(Connection, ASkippedPushIsFetchedAgainAndAllApplyInOrderAcrossTheLargestI
     EXPECT_THAT(server.received(M_Auth::reqMissingPush), ElementsAre(32766));
 }
 
+// A stopped server still takes connections, but a reconnection counts only once the server has answered on it.
+TEST_F(Connection, AFrozenServerGivesTheRetryDialogAsAKilledOneDoes) {
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    server.setSilent(true);
+    game.tap("pop_good_buy/btnSure");
+    game.wait(10);
+    EXPECT_TRUE(viewMgr().isRequestShown());
+    game.expectText("pop_reconnect", "网络连接失败,请检查网络后重试", 35);
+    EXPECT_FALSE(viewMgr().isRequestShown()) << "the spinner must not cover the dialog";
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 0u);
+
+    game.tap("pop_reconnect/@重 试");
+    game.wait(15);
+    game.waitFor("pop_reconnect");
+    EXPECT_FALSE(viewMgr().isRequestShown());
+
+    server.setSilent(false);
+    game.tap("pop_reconnect/@重 试");
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    game.expectText(kPillRow, "今日可购买34次");
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+    EXPECT_EQ(game.client().bootCount(), 1);
+}
+
 TEST_F(Connection, APushThatDoesNotDecodeHoldsBackNoneOfTheLaterOnes) {
     ExpectedFaults faults;
     std::vector<Amount> seen;

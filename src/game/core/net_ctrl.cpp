@@ -25,6 +25,7 @@ void NetCtrl::init() {
     NetMgr& mgr = service<NetMgr>();
     mgr.setUiBlockCall([](bool shown) { shown ? viewMgr().showRequest() : viewMgr().hideRequest(); });
     mgr.CONNECTED.subscribe(guard([this] { onConnected(); }));
+    mgr.ANSWERED.subscribe(guard([this] { _reconnectCount = 0; }));
     mgr.CONNECT_FAILED.subscribe(guard([this] { onLost(NetStatus::connect_failed); }));
     mgr.DISCONNECT.subscribe(guard([this] { onLost(NetStatus::disconnect); }));
     mgr.HEART_TIMEOUT.subscribe(guard([this](double seconds) { onHeartTimeout(seconds); }));
@@ -53,8 +54,9 @@ void NetCtrl::onAuthReconnectSuc() {
     service<NetMsg>().reSendAllMsg();
 }
 
+// The reconnections are counted until the server answers, since a stopped one still takes connections.
 void NetCtrl::onConnected() {
-    _onStatus(std::exchange(_reconnectCount, 0) > 0 ? NetStatus::reconnected : NetStatus::connected);
+    _onStatus(_reconnectCount > 0 ? NetStatus::reconnected : NetStatus::connected);
 }
 
 void NetCtrl::onLost(NetStatus status) {
@@ -67,8 +69,12 @@ void NetCtrl::onLost(NetStatus status) {
     _onStatus(status);
 }
 
+// A silent link is lost as a closed one is; closing it keeps the spinner of its resends off the retry dialog.
 void NetCtrl::onHeartTimeout(double silentSeconds) {
-    if (silentSeconds < AUTO_CONNECT_TIME) return reconnect();
+    if (silentSeconds < AUTO_CONNECT_TIME) {
+        if (_reconnectCount >= MAX_TRY_CONNECT_TIMES) disconnect();
+        return onLost(NetStatus::disconnect);
+    }
     viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
 }
 
