@@ -121,6 +121,32 @@ TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
     }
 }
 
+TEST_F(SkinTest, AnEmojiIsOnlyASignOnADrawnPlate) {
+    files().write("res/skin/ring.svg", "<svg viewBox='0 0 9 9'><circle cx='4.5' cy='4.5' r='4'/></svg>");
+    skin().addFile("test.skin", R"(
+        plate.png       96x96 rect
+        seal.png        96x96 circle color=jade + 🏯
+        ringed.png      ring.svg + 🔥 box=40x40
+        stacked.png     96x96 none + plate.png box=60x60 + 🔥
+        pick/{n}.png    96x96 circle + {n|🔥|"火"}
+        bare.png        96x96 🏯
+        lit.png         96x96 glow color=gold + 🔥
+        beside.png      96x96 none + 🔥 box=30x30 at=-20,0 + "火"
+        face/{n}.png    {n|rect|😀}
+        word/{n}.png    {n|😀|"笑"} + rect)");
+    for (const char* path : {"seal.png", "ringed.png", "stacked.png", "pick/1.png", "pick/2.png"}) {
+        EXPECT_FALSE(painted(path).empty()) << path;
+    }
+    const std::pair<const char*, int> refused[] = {{"bare.png", 7},    {"lit.png", 8},     {"beside.png", 9},
+                                                   {"face/1.png", 10}, {"face/2.png", 10}, {"word/2.png", 11}};
+    for (const auto& [path, line] : refused) {
+        ExpectedFaults faults;
+        EXPECT_FALSE(painted(path).empty()) << path;
+        EXPECT_TRUE(faults.mention(fmt::format("test.skin:{}", line))) << path;
+        EXPECT_TRUE(faults.mention("stands bare")) << path;
+    }
+}
+
 TEST_F(SkinTest, AFileWinsAndOnlyUnusedImagesAreDropped) {
     skin().addFile("test.skin", "{any}.png rect");
     files().write("real.png", encodePng(Bitmap(3, 2, {100, 0, 0, 128})));

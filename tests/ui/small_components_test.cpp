@@ -93,7 +93,7 @@ TEST_F(Components, AnIconWithoutAnImageIsItsKindsDefault) {
     EXPECT_EQ(kind(6), "res/images/icon/test/1.png");
     EXPECT_EQ(kind(), "res/images/icon/test/1.png");
 
-    skin().addFile("test.skin", "res/images/icon/test/{id}.png 40x40 large/{id}.png\nlarge/7.png 💊");
+    skin().addFile("test.skin", "res/images/icon/test/{id}.png 40x40 large/{id}.png\nlarge/7.png circle + 💊");
     EXPECT_EQ(kind(7), "res/images/icon/test/7.png");
     EXPECT_EQ(kind(6), "res/images/icon/test/1.png");
 }

@@ -106,6 +106,7 @@ void Skin::addFile(const std::string& fileName, std::string_view text) {
             line.body.append(" ").append(trimmed(takeUntil(text, "\n")));
         }
         line.literalLength = withWildcardsAs(line.pattern, "").size();
+        line.refusal = bareEmojiIn(line.body);
         if (line.literalLength == line.pattern.size()) {
             _exact.try_emplace(line.pattern, line);
             continue;
@@ -125,6 +126,7 @@ std::optional<SkinEntry> Skin::find(std::string_view path) const {
     const Line* line = match(path, captures);
     if (!line) return std::nullopt;
     try {
+        if (line->refusal) fail("{}", *line->refusal);
         SkinEntry entry = parseSkinEntry(expand(line->body, captures));
         entry.origin = line->origin;
         return entry;

@@ -48,14 +48,41 @@ std::vector<std::string> splitWords(std::string_view text) {
     return words;
 }
 
-SkinLayer layerOf(const std::string& word) {
+SkinLayer::Kind kindOf(const std::string& word) {
     using Kind = SkinLayer::Kind;
-    if (word.starts_with('"')) return {Kind::Caption, word.substr(1)};
-    if (word.ends_with(".svg")) return {Kind::Svg, word};
-    if (word.ends_with(".png") || word.ends_with(".jpg")) return {Kind::Image, word};
-    if (word == "+" || word.find('=') != std::string::npos) fail("a layer is missing before '{}'", word);
+    if (word.starts_with('"')) return Kind::Caption;
+    if (word.ends_with(".svg")) return Kind::Svg;
+    if (word.ends_with(".png") || word.ends_with(".jpg")) return Kind::Image;
     const bool ascii = std::all_of(word.begin(), word.end(), [](unsigned char byte) { return byte < 128; });
-    return {ascii ? Kind::Word : Kind::Emoji, word};
+    return ascii ? Kind::Word : Kind::Emoji;
+}
+
+SkinLayer layerOf(const std::string& word) {
+    if (word == "+" || word.find('=') != std::string::npos) fail("a layer is missing before '{}'", word);
+    const SkinLayer::Kind kind = kindOf(word);
+    return {kind, kind == SkinLayer::Kind::Caption ? word.substr(1) : word};
+}
+
+// A picture, or a shape drawn as a plate with a rim.
+bool isPlate(SkinLayer::Kind kind, std::string_view subject) {
+    using Kind = SkinLayer::Kind;
+    constexpr std::string_view kPlates[] = {"rect", "pill", "circle", "diamond"};
+    return kind == Kind::Svg || kind == Kind::Image ||
+           (kind == Kind::Word && std::find(std::begin(kPlates), std::end(kPlates), subject) != std::end(kPlates));
+}
+
+// The skin's pictures are drawn: an emoji is only a sign on a drawn medallion or ring beneath it, so that a system
+// font never stands as a picture beside them.
+std::optional<std::string> bareEmojiAmong(const std::vector<std::pair<SkinLayer::Kind, std::string>>& layers) {
+    bool plate = false;
+    for (const auto& [kind, subject] : layers) {
+        if (kind == SkinLayer::Kind::Emoji && !plate) {
+            return fmt::format("the emoji {} stands bare: draw the picture, or set the sign on a drawn plate below it",
+                               subject);
+        }
+        plate = plate || isPlate(kind, subject);
+    }
+    return std::nullopt;
 }
 
 SliceInsets parseSlice(std::string_view text) {
@@ -137,7 +164,27 @@ SkinEntry parseSkinEntry(std::string_view text) {
         }
     }
     if (expectsLayer) fail("a layer is missing");
+    std::vector<std::pair<SkinLayer::Kind, std::string>> kinds;
+    for (const SkinLayer& layer : entry.layers) kinds.emplace_back(layer.kind, layer.subject);
+    if (const auto bare = bareEmojiAmong(kinds)) fail("{}", *bare);
     return entry;
+}
+
+std::optional<std::string> bareEmojiIn(std::string_view text) {
+    std::vector<std::pair<SkinLayer::Kind, std::string>> layers;
+    bool expectsLayer = true;
+    try {
+        for (const std::string& word : splitWords(text)) {
+            const bool size = layers.empty() && parseNumbers(word).size() == 2;
+            if (word.starts_with("slice=") || size) continue;
+            if (expectsLayer) layers.emplace_back(kindOf(word), word);
+            expectsLayer = word == "+";
+        }
+    } catch (const Fault&) {
+        // Reading the entry reports what is malformed.
+        return std::nullopt;
+    }
+    return bareEmojiAmong(layers);
 }
 
 }  // namespace cloudstep

@@ -42,8 +42,11 @@ struct SkinEntry {
     std::vector<SkinLayer> layers;
 };
 
-// Parses what follows the path on a line. Throws a Fault.
+// Parses what follows the path on a line. Throws a Fault, also for an emoji without a drawn plate below it.
 SkinEntry parseSkinEntry(std::string_view text);
+// Why a line must be refused because an emoji in it stands bare, judged before its captures are filled in, so that
+// every choice of a pick such as {n|😀|😁} is judged.
+std::optional<std::string> bareEmojiIn(std::string_view text);
 // "#RRGGBB", "#RRGGBBAA", a colour of the theme ("jade", "q4", "gold/50"), or "~anything" for one chosen by that text.
 std::optional<Color> skinColor(std::string_view text);
 
