@@ -167,7 +167,7 @@ TEST_F(Connection, PushesThatTheServerCannotFillInAreAskedForSeldom) {
         game.wait(1);
     }
     const size_t askings = server.count(M_Auth::reqMissingPush);
-    EXPECT_GE(askings, 2u);
+    EXPECT_GE(askings, 3u) << "it goes on asking";
     EXPECT_LE(askings, 5u) << "each asking waits twice as long as the one before, from 3 s";
     EXPECT_THAT(server.received(M_Auth::reqMissingPush), testing::Each(100));
 }
