@@ -2,6 +2,7 @@
 // SHEET_ONLY narrows them to paths that contain a text, and SHEET_CELL sets how large each is shown.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/render/canvas.h"
@@ -67,6 +68,22 @@ TEST(SkinSheet, EveryEntryIsSound) {
         contain("skin", [&] {
             if (canBeDrawn(path)) images().frame(path);
         });
+    }
+}
+
+// The lead's looks are the models 11NN and 12NN; a disciple differs from them by more than the colours of its robe.
+TEST(SkinSheet, NoOtherDiscipleIsDrawnAsTheLead) {
+    Services services;
+    const auto look = [](const std::string& path) {
+        auto options = skin().find(path)->layers.front().options;
+        for (const char* colour : {"robe", "trim"}) options.erase(colour);
+        return options;
+    };
+    const auto leads = {look("disciple/1101.png"), look("disciple/1201.png")};
+    for (const std::string& path : skin().samplePaths()) {
+        const bool disciple = path.size() == 17 && path.starts_with("disciple/") && std::isdigit(path[9]);
+        if (!disciple || path.starts_with("disciple/11") || path.starts_with("disciple/12")) continue;
+        for (const auto& lead : leads) EXPECT_NE(look(path), lead) << path;
     }
 }
 
