@@ -132,6 +132,56 @@ TEST(Campaign, ANewRoleFinishesTheFirstChapterAndNothingRepeatsAfterARelogin) {
     EXPECT_FALSE(game.isShown("pop_chapter_over"));
 }
 
+// All the experience that a role has gathered, over its levels.
+Amount lifetimeExp() {
+    Amount total = model<RoleModel>().getResNum(ResType::EXP);
+    for (int level = 1; level < model<RoleModel>().getLv(); ++level) total += config<ExpRow>().at(level).needExp;
+    return total;
+}
+
+TEST(Campaign, AWinsLineOfExperienceIsAllTheExperienceItGave) {
+    // The veteran has won every level before 3008.
+    for (const auto& [account, fought] : {std::pair{"newcomer", LevelId(1001)}, {"veteran", LevelId(3008)}}) {
+        Game game;
+        game.enter(account);
+        const LevelRow& row = levelConf(fought);
+        openChapter(game, row.chapterId.value() / 1000);
+        if (fought == LevelId(1001)) tapAway(game, "pop_chapter_preface");
+        const Amount before = lifetimeExp();
+        openLevel(game, static_cast<int>(std::ranges::count_if(config<LevelRow>(), [&](const LevelRow& other) {
+                      return other.chapterId == row.chapterId && other.index <= row.index;
+                  })));
+        game.tap("pop_fuben_checkpoint/btnGo");
+        skipBattle(game);
+        waitPastStories(game, "pop_fuben_win");
+        game.tap("pop_fuben_win/pnlTouch");
+        game.expectText("pop_fuben_win/pnlReward", fmt::format("获得经验:{}", lifetimeExp() - before));
+        game.tapAt({360, 60});
+        EXPECT_FALSE(game.shows("pop_fuben_win/pnlDrop", "经验")) << account;
+    }
+}
+
+TEST(Campaign, ASweepThatRaisesTheLevelShowsWhatEachRunPaid) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const int level = model<RoleModel>().getLv();
+    const Amount missing = config<ExpRow>().at(level).needExp - model<RoleModel>().getResNum(ResType::EXP);
+    game.serve([&] { standin::addExp(player, missing - 1); });
+    openChapter(game, 1);
+    openLevel(game, 6);
+    const std::string preview = game.textOf("pop_fuben_checkpoint/pnlPassGood");
+    const Amount before = lifetimeExp();
+    game.tap("pop_fuben_checkpoint/@连闯5次");
+    game.tap("pop_fuben_quick/pnlTouch");
+    game.tap("pop_fuben_quick/pnlTouch");
+    ASSERT_GT(model<RoleModel>().getLv(), level);
+    for (int run = 1; run <= 5; ++run) {
+        EXPECT_EQ(game.textOf(fmt::format("pop_fuben_quick/pnlItem1#{}/pnlGoods1", run)), preview) << run;
+    }
+    const Amount each = getPassReward(LevelId(1006), level).front().amount;
+    EXPECT_EQ(lifetimeExp() - before, 5 * each);
+}
+
 TEST(Campaign, ASecondTapOnASweepShowsEveryRunAndWhatTheSweepAdded) {
     Game game;
     game.enter("veteran");
@@ -179,7 +229,7 @@ TEST(Campaign, SweepsUntilAResetIsNeededAndHoldsTheLevelUpPopup) {
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
     seeLevelUp();
     openLevel(game, 6);
-    game.tap("pop_fuben_checkpoint/@连闯1次");
+    game.tap("pop_fuben_checkpoint/@连闯5次");
     game.tap("pop_fuben_quick/btnClose1");
     EXPECT_FALSE(game.isShown(pop_system_open));
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
@@ -214,6 +264,7 @@ TEST(Campaign, AResetThatCannotBeBoughtEndsInAPrompt) {
         game.tap("pop_two_btn/@确  定");
         game.expectToast("购买成功");
         game.waitForGone("pop_fuben_checkpoint/btnResetNum");
+        game.expectText("pop_fuben_checkpoint/txtNum", "5");
         viewMgr().closePopView();
         useUpTries();
     }

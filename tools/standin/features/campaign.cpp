@@ -156,7 +156,6 @@ void trainFighters(Player& player, Amount exp) {
 
 GoodsAmounts rollDrops(const LevelRow& row, bool firstWin) {
     GoodsAmounts drops;
-    if (firstWin) drops.push_back({ResType::EXP, config<LevelFightRow>().at(row.id).firstExp});
     for (const GoodsAmount& goods : row.showGoods.value_or(GoodsAmounts())) {
         if (firstWin || rng().chance(kDropChance)) drops.push_back(goods);
     }
@@ -194,7 +193,14 @@ M_LevelGame::BattleReply fightLevel(Player& player, LevelId levelId) {
     const GoodsAmounts drops = rollDrops(row, firstWin);
     reply.stars = std::max(1, kMostStars - outcome.attackersLost);
     reply.rewards = toGoods(drops);
-    reply.normalRewards = toGoods(payWins(player, row, 1, drops));
+    // A first win's experience is part of what the win pays, so that the result's line of experience tells it all.
+    GoodsAmounts paid = drops;
+    GoodsAmounts fixed;
+    if (firstWin) fixed.push_back({ResType::EXP, fight.firstExp});
+    paid.insert(paid.end(), fixed.begin(), fixed.end());
+    const GoodsAmounts each = payWins(player, row, 1, paid);
+    fixed.insert(fixed.begin(), each.begin(), each.end());
+    reply.normalRewards = toGoods(mergeGoods(fixed));
     recordWins(player, row, 1, reply.stars);
     if (firstWin && (!row.nextLevel || levelConf(row.nextLevel).chapterId != row.chapterId)) {
         grant(player, getDropGoods(chapterConf(row.chapterId).finishRewards));
@@ -294,6 +300,7 @@ reportmaker::Outcome fightGroup(Player& player, int groupId, int level, double s
 }
 
 STANDIN_FEATURE(campaign) {
+    for (const LevelRow& row : config<LevelRow>()) buysResets(row.numberId);
     onNewRole([](Player& player) { reach(player, config<LevelRow>().front().id); });
     onVeteran(seedVeteran);
     on(M_LevelGame::reqChapters, [](Player& player) {

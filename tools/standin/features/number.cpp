@@ -1,5 +1,7 @@
 #include "standin/features/number.h"
 
+#include <set>
+
 #include "game/activities/recharge/recharge_config.h"
 #include "pb/errors/number.h"
 #include "pb/number.h"
@@ -19,6 +21,10 @@ struct Counter {
 
 struct NumberState {
     std::map<NumberType, Counter> counters;
+};
+
+struct ResetCounters {
+    std::set<NumberType> types;
 };
 
 // Each day starts a new period.
@@ -80,6 +86,10 @@ void useTries(Player& player, NumberType type, Amount count) {
     announce(player, type);
 }
 
+void buysResets(NumberType type) {
+    service<ResetCounters>().types.insert(type);
+}
+
 void addTries(Player& player, NumberType type, Amount count) {
     counterOf(player, type).info.freeNumber += count;
     announce(player, type);
@@ -101,7 +111,11 @@ STANDIN_FEATURE(number) {
         require(purchase.amount <= purchasesAllowed(player, row) - info.canBuyNumber, NumberError::noBuyNumber);
         spend(player, {{ResType::YUANBAO, row.priceOf(info.canBuyNumber, purchase.amount)}});
         info.canBuyNumber += purchase.amount;
-        info.buyNumber += purchase.amount;
+        if (service<ResetCounters>().types.contains(row.id)) {
+            info.buyNumber = std::max<Amount>(0, row.resetNumber - info.freeNumber);
+        } else {
+            info.buyNumber += purchase.amount;
+        }
         announce(player, row.id);
     });
 }

@@ -10,5 +10,7 @@ Amount triesLeft(Player& player, NumberType type);
 // Takes free tries before bought ones. Refuses with noFreeNumber, having taken none, when there are too few.
 void useTries(Player& player, NumberType type, Amount count = 1);
 void addTries(Player& player, NumberType type, Amount count);
+// A purchase of such a counter buys a reset: the tries at hand come back to the period's full count.
+void buysResets(NumberType type);
 
 }  // namespace cloudstep::standin

@@ -65,7 +65,7 @@ class PopFubenQuick : public View<SweepArgs> {
         row.setVisible(true);
         if (isRun) {
             row.get<Text>("txtTitle").setString(fillText("第$1次", index + 1));
-            showPassRewards(row.get("pnlGoods1"), FubenModel::getPassReward(args().levelId));
+            showPassRewards(row.get("pnlGoods1"), getPassReward(args().levelId, _levelSwept));
             showDrops(row, "pnlGoods2", _sweep.rewardList[index].dropRewards);
         } else {
             showDrops(row, "pnlGoods", _sweep.extraRewards);
@@ -109,6 +109,8 @@ class PopFubenQuick : public View<SweepArgs> {
     }
 
     FubenModel& _fuben = model<FubenModel>();
+    // Each run paid what the stage pays at the level that the sweep began at, though the sweep may have raised it.
+    const int _levelSwept = model<RoleModel>().getLv();
     M_LevelGame::SweepReply _sweep;
     size_t _revealed = 0;
     int _taps = 0;
