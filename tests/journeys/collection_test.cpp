@@ -29,7 +29,10 @@ TEST_F(Collection, ATitleIsWornFromTheListAndFromItsDetails) {
 
     game.tap("sys_title/@一掷千金");
     game.expectText("pop_detailed_display/pnlNext", "VIP等级达到5/10级");
+    game.expectText("pop_detailed_display/btnWear", "穿  戴");
     game.tap("pop_detailed_display/btnWear");
+    game.expectText("pop_detailed_display/btnWear", "已穿戴");
+    EXPECT_FALSE(game.canTap("pop_detailed_display/btnWear"));
     game.tap("pop_detailed_display/btnClose");
     EXPECT_EQ(wornImage(), "res/images/icon/title/105.png");
 

@@ -84,6 +84,23 @@ TEST_F(EquipJourney, APieceIsChosenWornStrengthenedAndSwipedPast) {
     game.expectToast("集齐四件装备，即可开启武学大师。");
 }
 
+TEST_F(EquipJourney, NearTheCapTheSeveralTimesButtonSaysHowOftenItStrengthens) {
+    const ItemId weapon = worn(1, EquipConst::Weapon);
+    const std::int64_t cap = 2 * standin::levelOf(player);
+    const auto setLevel = [&](std::int64_t level) {
+        game.serve([&] {
+            Item& item = standin::itemOf(player, weapon);
+            item.equipData.level = level;
+            standin::pushItem(player, item);
+        });
+    };
+    setLevel(cap - 4);
+    openLeadersWeapon("btn_stre");
+    game.expectText(upgrade("btn_five"), "强化四次");
+    game.expectText(upgrade("btn_five/lbl_money"),
+                    fmt::format("{}", EquipModel::getEquipStreCost(dataOf(weapon).quality, cap - 4, cap)));
+}
+
 TEST_F(EquipJourney, AHeldStoneIsSentOnceALevelAndTheRestOnRelease) {
     openLeadersWeapon("btn_refine");
     const Amount stones = held(kLargeStone);

@@ -2,6 +2,7 @@
 
 #include "game/role/main/main_windows.h"
 #include "game/role/open/open_model.h"
+#include "game/role/open/open_windows.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "standin/features/role.h"
@@ -91,6 +92,13 @@ TEST_F(MainScreen, ThePreviewNamesWhatComesNextAndLeadsToTheCampaign) {
     game.tap("pop_xiao_shi/btnGo");
     game.waitFor("sys_fuben");
     EXPECT_FALSE(game.isShown("pop_xiao_shi"));
+}
+
+TEST_F(MainScreen, ThePreviewOfARoleThatHasReachedEverySystemListsThemAll) {
+    game.enter("veteran");
+    viewMgr().showUI(pop_xiao_shi);
+    game.expectText("pop_xiao_shi/pnlTable", "[28级开启]");
+    game.expectText("pop_xiao_shi/txtNext", "所有功能均已开启");
 }
 
 TEST_F(MainScreen, ItComesBackWhenAScreenOfTheBottomBarIsClosed) {

@@ -64,6 +64,8 @@ TEST_F(Profile, ARenameIsCheckedBeforeItIsSent) {
 }
 
 TEST_F(Profile, RandomNamesAreFetchedAgainWhenTheyRunOut) {
+    EXPECT_FALSE(game.isShown("pop_main_msg/btnCreatName")) << "the veteran has a name";
+    game.serve([&] { standin::changeRole(player, {.nickname = "", .changeNameCount = 0}); });
     game.tap("pop_main_msg/btnCreatName");
     for (int draw = 0; draw < 10; ++draw) game.tap("pop_establish_name/btnRandom");
     EXPECT_EQ(game.server().count(M_Auth::getRandomName), 2U);
@@ -71,6 +73,8 @@ TEST_F(Profile, RandomNamesAreFetchedAgainWhenTheyRunOut) {
     game.tap("pop_establish_name/btnSure");
     game.expectToast("姓名创建成功");
     EXPECT_EQ(role().getName(), name);
+    game.expectText("pop_main_msg/txtName2", name);
+    EXPECT_FALSE(game.isShown("pop_main_msg/btnCreatName"));
 }
 
 TEST_F(Profile, AGiftCodeIsRedeemedAndClaimedInTheRewardCentre) {

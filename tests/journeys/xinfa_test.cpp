@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/role/role/role_model.h"
 #include "game/roster/xinfa/xinfa_model.h"
+#include "game/roster/xinfa/xinfa_windows.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -47,6 +49,22 @@ TEST(XinFaJourney, AWeakerOneIsStillAnnouncedAsRunning) {
     ASSERT_LT(model<LineupModel>().gridAt(LineupPlace(1))->fightPoint, before);
     game.waitFor("*/@运行成功");
     EXPECT_FALSE(game.isShown("*/@卸下成功"));
+}
+
+TEST(XinFaJourney, EachConditionSaysWhetherItIsMet) {
+    Game game;
+    game.enter("veteran");
+    viewMgr().showUI(sys_xinfa_get);
+    // Its next level asks for a hundred wins or a power of 200000; the wins are there, the power is not.
+    const std::string row = "sys_xinfa_get/pnlItem@不动心";
+    game.waitFor(row);
+    EXPECT_TRUE(game.isShown(row + "/pnlTask1/txtGo1"));
+    EXPECT_FALSE(game.isShown(row + "/pnlTask2/txtGo2"));
+    game.expectText(row + "/pnlTask2/txtNum2",
+                    fmt::format("{}/200000", *model<RoleModel>().getDetailInfo().fightPoint));
+    EXPECT_TRUE(game.isShown(row + "/pnlTask2/btnGet2"));
+    EXPECT_TRUE(game.isShown(row + "/@进  阶"));
+    EXPECT_TRUE(game.isShown("sys_xinfa_get/pnlItem@连珠劲/@激  活"));
 }
 
 }  // namespace

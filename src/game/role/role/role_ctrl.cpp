@@ -107,6 +107,7 @@ void RoleCtrl::reqTitleInfo() {
         RoleModel::showTitleTipsLogin(info);
         viewMgr().updateData(sys_title, TitlesChanged{});
         viewMgr().updateData(sys_wear, TitlesChanged{});
+        viewMgr().updateData(pop_detailed_display, TitlesChanged{});
     });
 }
 

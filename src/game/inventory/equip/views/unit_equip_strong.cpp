@@ -1,3 +1,6 @@
+#include <array>
+
+#include "engine/widgets/button.h"
 #include "game/core/res_type.h"
 #include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/equip/equip_ctrl.h"
@@ -14,6 +17,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kSeveralTimes = 5;
+constexpr std::array<std::string_view, kSeveralTimes> kCountWords{"", "一", "二", "三", "四"};
 
 SystemId oneKeySystem() {
     return systemOf("btn_keyStrong", sys_equip_strong_main);
@@ -65,6 +69,11 @@ class UnitEquipStrong : public View<EquipPageArgs> {
         };
         showCost("btn_once", level + 1);
         showCost("btn_five", std::min(cap, level + kSeveralTimes));
+        // Near the cap the button strengthens only as often as levels remain, and says so.
+        const std::int64_t remaining = cap - level;
+        button("btn_five")
+            .setTitleText(remaining > 0 && remaining < kSeveralTimes ? fmt::format("强化{}次", kCountWords[remaining])
+                                                                     : "强化五次");
         showCost("btn_keyStrong", cap);
         widget("btn_five/img_money").setVisible(level < cap);
         widget("btn_keyStrong/vmContent").setVisible(level < cap);

@@ -12,8 +12,14 @@ class PopXiaoShi : public View<> {
     void initWidget() override {
         const SystemPreview& preview = model<OpenModel>().getProview();
         _systems = preview.data;
-        _systems.resize(std::min<size_t>(_systems.size(), preview.splitIdx));
-        if (!_systems.empty()) child<RichText>("txtNext").setString(_systems.back().row->previewDes);
+        // Once every system is reached there is none to foretell: all are listed as open, the latest last.
+        const bool allReached = std::ranges::all_of(_systems, &ListedSystem::open);
+        if (!allReached) _systems.resize(std::min<size_t>(_systems.size(), preview.splitIdx));
+        if (allReached && !_systems.empty()) {
+            child<RichText>("txtNext").setString("所有功能均已开启");
+        } else if (!_systems.empty()) {
+            child<RichText>("txtNext").setString(_systems.back().row->previewDes);
+        }
         _list = TableViewMore::create({.parent = &widget("pnlTable"),
                                        .max = _systems.size(),
                                        .cell = &widget("pnlCell"),

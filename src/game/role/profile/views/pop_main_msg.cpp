@@ -69,6 +69,9 @@ class PopMainMsg : public View<> {
 
     void initEventFunc() override {
         addModelEvent(_role.EVENT_UPDATE_DETAILINFO, [this] { showIdentity(); });
+        addModelEvent(_role.EVENT_ROLE_DATA_CHANGED, [this](const RoleDetail& fields) {
+            if (fields.changeNameCount.has() || fields.nickname.has()) showIdentity();
+        });
         addModelEvent(_role.EVENT_RES_INFO_CHANGED, [this] { showResources(); });
         addModelEvent(_role.EVENT_RES_RECOVERTIME, [this] { showCountdowns(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { showCountdowns(); });
@@ -92,6 +95,8 @@ class PopMainMsg : public View<> {
         text("txtVip").setString(_role.getVipLv());
         text("txtOne4").setString(*detail.fightPoint);
         text("txtOne6").setString(detail.guildName.empty() ? "未加入道盟" : *detail.guildName);
+        // A first name is made once; after that the name is changed by renaming.
+        widget("btnCreatName").setVisible(detail.changeNameCount == 0);
         const std::optional<std::string> godName = _role.getXianMingIconPath();
         image("imgDiscipleRank").setVisible(godName.has_value());
         if (godName) image("imgDiscipleRank").loadTexture(*godName);

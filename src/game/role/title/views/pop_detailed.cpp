@@ -1,4 +1,5 @@
 // One title: what its level and the next give, how they are earned, and how long it lasts.
+#include "engine/widgets/button.h"
 #include "game/core/quality.h"
 #include "game/role/role/role_ctrl.h"
 #include "game/role/title/title_rules.h"
@@ -29,6 +30,15 @@ class PopTitleDetails : public View<TitleDetailArgs> {
             ctrl<RoleCtrl>().putOnTitle(_title->id);
             ctrl<RoleCtrl>().reqTitleInfo();
         });
+        onUpdate<TitlesChanged>([this] { showWorn(); });
+        showWorn();
+    }
+
+    // A title that is worn already cannot be put on again.
+    void showWorn() {
+        const bool worn = model<RoleModel>().getTitleInfo().putOnFlag == _title->id;
+        button("btnWear").setTitleText(worn ? "已穿戴" : "穿  戴");
+        button("btnWear").setEnabled(!worn);
     }
 
     void showHeader(const TitleAttrRow& current, bool listed) {

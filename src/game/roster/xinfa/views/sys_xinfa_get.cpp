@@ -1,3 +1,4 @@
+#include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
 #include "game/role/guide/guide_ctrl.h"
@@ -64,16 +65,18 @@ class SysXinfaGet : public View<> {
         row.get("imgXueXi").setVisible(atTop);
         row.get("txtTop").setVisible(atTop);
         row.get("pnlCondition").setVisible(!atTop);
-        if (!atTop) fillConditions(row, owned ? config<XinFaRow>().at(*level.nextId).tasks : level.tasks, met);
+        if (!atTop) fillConditions(row, owned ? config<XinFaRow>().at(*level.nextId).tasks : level.tasks);
 
-        Widget& activate = row.get("btnGo");
+        auto& activate = row.get<Button>("btnGo");
         activate.setName(fmt::format("btnGo{}", number));
+        activate.setTitleText(owned ? "进  阶" : "激  活");
         activate.setVisible(met);
         showRedDian(activate, met, Vec2{0.95, 0.9});
         onClick(activate, [typeId = xinfa.typeId] { ctrl<XinFaCtrl>().reqActiveXinFa(typeId); });
     }
 
-    void fillConditions(Widget& row, const std::vector<int>& tasks, bool met) {
+    // One condition met is enough for the level, yet each shows whether it is met itself.
+    void fillConditions(Widget& row, const std::vector<int>& tasks) {
         for (size_t index = 0; index < kMostConditions; ++index) {
             const auto part = [&](std::string_view name) { return fmt::format("{}{}", name, index + 1); };
             row.get(part("pnlTask")).setVisible(index < tasks.size());
@@ -81,7 +84,7 @@ class SysXinfaGet : public View<> {
             const TaskConditionRow& condition = TaskModel::getTaskCondition(tasks[index]);
             const TaskRecord* task = model<TaskModel>().getTaskData(tasks[index]);
             const M_Task::Progress progress = task ? *task->progress : M_Task::Progress{};
-            const bool done = met || (tasks.size() > 1 && progress.num >= progress.targetNum);
+            const bool done = !task || task->complete || progress.num >= progress.targetNum;
             text(row, part("txtTask")).setString(condition.desc);
             text(row, part("txtNum")).setString(fillText("$1/$2", progress.num, progress.targetNum));
             text(row, part("txtNum")).setVisible(!done || tasks.size() == 1);
