@@ -17,14 +17,20 @@ TOUR(profile) {
     tour.stop(pop_tx_change, "frames");
     tour.leave(pop_tx_change);
 
-    const std::pair<std::string, std::string_view> services[]{
-        {"btnOne2", pop_name_change},        {"btnCreatName", pop_establish_name}, {"btnDown3", pop_change_sex},
-        {"btnDown4", pop_question_feedback}, {"btnDown6", pop_system_set},         {"btnDown9", pop_gift_convert}};
+    const std::pair<std::string, std::string_view> services[]{{"btnOne2", pop_name_change},
+                                                              {"btnDown3", pop_change_sex},
+                                                              {"btnDown4", pop_question_feedback},
+                                                              {"btnDown6", pop_system_set},
+                                                              {"btnDown9", pop_gift_convert}};
     for (const auto& [button, window] : services) {
         tour.tap("pop_main_msg/" + button);
         tour.stop(window, {}, 1.5);
         tour.leave(window);
     }
+    // The veteran has a name already: only a role that bears the default one is offered to make one.
+    viewMgr().showUI(pop_establish_name);
+    tour.stop(pop_establish_name, {}, 1.5);
+    tour.leave(pop_establish_name);
 }
 
 TOUR(announcements) {
