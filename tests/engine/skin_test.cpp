@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "engine/render/image_cache.h"
 #include "platform/bitmap.h"
@@ -133,17 +134,21 @@ TEST_F(SkinTest, AnEmojiIsOnlyASignOnADrawnPlate) {
         lit.png         96x96 glow color=gold + 🔥
         beside.png      96x96 none + 🔥 box=30x30 at=-20,0 + "火"
         face/{n}.png    {n|rect|😀}
-        word/{n}.png    {n|😀|"笑"} + rect)");
+        word/{n}.png    {n|😀|"笑"} + rect
+        money.png       96x96 circle + 💰
+        sign/{n}.png    96x96 circle + {n|🔥|🎓})");
     for (const char* path : {"seal.png", "ringed.png", "stacked.png", "pick/1.png", "pick/2.png"}) {
         EXPECT_FALSE(painted(path).empty()) << path;
     }
-    const std::pair<const char*, int> refused[] = {{"bare.png", 7},    {"lit.png", 8},     {"beside.png", 9},
-                                                   {"face/1.png", 10}, {"face/2.png", 10}, {"word/2.png", 11}};
-    for (const auto& [path, line] : refused) {
+    const std::tuple<const char*, int, const char*> refused[] = {
+        {"bare.png", 7, "stands bare"},    {"lit.png", 8, "stands bare"},     {"beside.png", 9, "stands bare"},
+        {"face/1.png", 10, "stands bare"}, {"face/2.png", 10, "stands bare"}, {"word/2.png", 11, "stands bare"},
+        {"money.png", 12, "💰 is no sign"}, {"sign/1.png", 13, "🎓 is no sign"}};
+    for (const auto& [path, line, complaint] : refused) {
         ExpectedFaults faults;
         EXPECT_FALSE(painted(path).empty()) << path;
         EXPECT_TRUE(faults.mention(fmt::format("test.skin:{}", line))) << path;
-        EXPECT_TRUE(faults.mention("stands bare")) << path;
+        EXPECT_TRUE(faults.mention(complaint)) << path;
     }
 }
 

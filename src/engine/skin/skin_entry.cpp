@@ -71,16 +71,26 @@ bool isPlate(SkinLayer::Kind kind, std::string_view subject) {
            (kind == Kind::Word && std::find(std::begin(kPlates), std::end(kPlates), subject) != std::end(kPlates));
 }
 
+// Signs of money, schools, calendars, faiths and prizes of another world, which a medallion of this one never bears.
+constexpr std::string_view kForeignSigns[] = {"💰", "💲", "💵", "💳", "🤑", "🎓",    "📅",    "📆", "🗓",
+                                              "✡", "🔯", "✝", "☪", "🏆",    "🏅", "🎖", "💊"};
+
 // The skin's pictures are drawn: an emoji is only a sign on a drawn medallion or ring beneath it, so that a system
-// font never stands as a picture beside them.
+// font never stands as a picture beside them. A pick is one word here, and each of its choices is judged.
 std::optional<std::string> bareEmojiAmong(const std::vector<std::pair<SkinLayer::Kind, std::string>>& layers) {
     bool plate = false;
     for (const auto& [kind, subject] : layers) {
-        if (kind == SkinLayer::Kind::Emoji && !plate) {
+        if (kind != SkinLayer::Kind::Emoji) {
+            plate = plate || isPlate(kind, subject);
+            continue;
+        }
+        if (!plate) {
             return fmt::format("the emoji {} stands bare: draw the picture, or set the sign on a drawn plate below it",
                                subject);
         }
-        plate = plate || isPlate(kind, subject);
+        for (const std::string_view sign : kForeignSigns) {
+            if (subject.find(sign) != std::string::npos) return fmt::format("{} is no sign of this world", sign);
+        }
     }
     return std::nullopt;
 }
