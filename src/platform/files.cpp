@@ -83,6 +83,8 @@ std::optional<std::string> Files::resolve(std::string_view path) const {
         std::string full(path);
         return present(full) ? std::optional(full) : std::nullopt;
     }
+    // A relative path is only ever looked for under the search paths.
+    if (!isContainedPath(path)) return std::nullopt;
     for (const std::string& folder : _searchPaths) {
         if (std::string full = folder + std::string(path); present(full)) return full;
     }
@@ -134,6 +136,7 @@ std::optional<std::string> Files::read(std::string_view path) const {
 std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
     std::string prefix(folder);
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    if (!prefix.empty() && !prefix.starts_with('/') && !isContainedPath(prefix)) return {};
     const std::vector<std::string> roots = prefix.starts_with('/') ? std::vector<std::string>{""} : _searchPaths;
 
     std::vector<std::string> paths;

@@ -1,6 +1,7 @@
 // Files: reading through the resource search paths, and writing that never leaves half a file.
 // Nothing here throws. An absolute path is used as it stands; a relative one is looked up in the
-// search paths when read, and lies under the data folder when written.
+// search paths when read, where one that would climb out of them ("..") is never found, and lies under the data
+// folder when written.
 #pragma once
 
 #include <cstdint>
@@ -75,7 +76,8 @@ private:
 
 Files& files();
 
-// Whether a path that came from outside stays inside the folder it is joined to.
+// Whether a path that came from outside stays inside the folder it is joined to. Every path that a resource names
+// (a layout, skin, skeleton, table or patch) must be one, so that it is read from under the resource roots.
 bool isContainedPath(std::string_view path);
 
 }  // namespace cloudstep

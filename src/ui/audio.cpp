@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/fault.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "runtime/device.h"
@@ -33,7 +34,8 @@ AudioEngine::~AudioEngine() {
 }
 
 void AudioEngine::preloadMusic(const std::string& path, Callback<> onLoaded) {
-    _device.preload(path, std::move(onLoaded));
+    // A sound that a table names outside the resources is never read: it stays silent, as a missing one does.
+    _device.preload(isContainedPath(path) ? path : std::string(), std::move(onLoaded));
 }
 
 void AudioEngine::setMusicVolume(double volume) {
@@ -91,6 +93,10 @@ void AudioEngine::setCurrentTime(AudioHandle handle, double seconds) {
 
 AudioHandle AudioEngine::startPlaying(const std::string& path, bool loop, double volume) {
     std::erase_if(_started, [this](AudioHandle handle) { return _device.state(handle) == AudioState::Unknown; });
+    if (!path.empty() && !isContainedPath(path)) {
+        log4ui.warn("the sound {} lies outside the resources", path);
+        return kNoAudio;
+    }
     const AudioHandle handle = _device.play(path, loop, volume, guard([this, path] { _playing.erase(path); }));
     _started.push_back(handle);
     return _playing[path] = handle;

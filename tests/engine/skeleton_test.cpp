@@ -26,7 +26,8 @@ class Skeletons : public testing::Test {
 protected:
     std::string fileOf(std::string_view text, const std::string& name = "test.json") {
         files().write(name, text);
-        return files().dataDir() + name;
+        files().addSearchPath(files().dataDir());
+        return name;
     }
     Skeleton& make(std::string_view text) {
         Skeleton& skeleton = stage().add<Skeleton>(readSkeleton(fileOf(text)));
@@ -131,6 +132,10 @@ TEST_F(Skeletons, AMalformedFileSaysWhere) {
     const std::string plist =
         fileOf("<plist><dict><key>image</key><string/><key>rate</key><real>x</real></dict></plist>");
     EXPECT_THAT([&] { ParticleConfig::load(plist); }, ThrowsMessage<Fault>(HasSubstr("\"rate\" is not a number")));
+    for (const std::string& outside : {files().dataDir() + "test.json", std::string("res/../test.json")}) {
+        EXPECT_THAT([&] { readSkeleton(outside); }, ThrowsMessage<Fault>(HasSubstr("lies outside the resources")));
+        EXPECT_FALSE(skeletonExists(outside));
+    }
 }
 
 TEST_F(Skeletons, ParticlesMoveWithWhatTheirPositionTypeNames) {

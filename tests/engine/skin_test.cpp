@@ -96,6 +96,7 @@ TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
     std::string vast = encodePng(Bitmap(8, 8));
     vast.replace(16, 8, std::string("\0\0\x1F\x40\0\0\x1F\x40", 8));
     files().write("vast.png", vast);
+    files().write("res/skin/outside.svg", "<svg viewBox='0 0 9 9'><rect width='9' height='9'/></svg>");
     files().write("junk.png", "not a picture");
     files().write("cut.png", encodePng(Bitmap(8, 8)).substr(0, 40));
     const std::pair<const char*, const char*> cases[] = {{"rect color=mauve", "color=mauve is not a colour"},
@@ -109,6 +110,9 @@ TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {
                                                          {"loop.svg", "refers to itself"},
                                                          {"dashes.svg", "res/skin/dashes.svg: its dashes would"},
                                                          {"junk.png", "junk.png: neither"},
+                                                         {"../res/skin/outside.svg", "lies outside the resources"},
+                                                         {"/etc/hosts.png", "lies outside the resources"},
+                                                         {"../../secret.png", "lies outside the resources"},
                                                          {"vast.png", "vast.png: an image of 8000x8000 has too many"},
                                                          {"cut.png", "cannot decode"},
                                                          {"absent.png", "no image or skin entry for absent.png"}};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/client.h"
 #include "engine/render/image_cache.h"
 #include "game/account/detainment/detainment_config.h"
@@ -166,6 +168,24 @@ TEST_F(Update, APathThatLeavesItsFolderWritesNothing) {
         game.expectText("pop_update_notice", "远程资源信息数据错误");
     }
     EXPECT_FALSE(files().exists(files().dataDir() + "escaped.txt"));
+}
+
+TEST_F(Update, APatchWritesThroughNoLinkUnderTheUpdateFolder) {
+    namespace fs = std::filesystem;
+    const std::string outside = files().dataDir() + "outside/";
+    ASSERT_TRUE(files().write(outside + "kept.txt", "mine"));
+    fs::create_directories(files().updateDir() + "res");
+    fs::create_directory_symlink(outside, files().updateDir() + "res/linked");
+    fs::create_symlink(outside + "kept.txt", files().updateDir() + "res/kept.txt");
+
+    addPatch(channel, 2, {{"res/linked/new.txt", "theirs"}});
+    game.expectText("pop_update_notice", "文件解压失败");
+    addPatch(channel, 2, {{"res/kept.txt", "theirs"}});
+    game.tap("pop_update_notice/btnRight");
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_FALSE(files().exists(outside + "new.txt"));
+    EXPECT_EQ(files().read(outside + "kept.txt"), "mine");
+    EXPECT_TRUE(fs::is_symlink(files().updateDir() + "res/kept.txt"));
 }
 
 TEST_F(Update, ARebootListSplitsTheUpdateAndANewerPackageDiscardsIt) {

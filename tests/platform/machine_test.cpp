@@ -40,6 +40,16 @@ TEST_F(Machine, PathsThatLeaveTheirFolderAreRecognised) {
         EXPECT_FALSE(isContainedPath(path)) << path;
     }
     EXPECT_TRUE(isContainedPath("res/a..b.png"));
+
+    // Nor is a relative path that climbs out of the search paths ever found there.
+    ASSERT_TRUE(files().write("res/a.txt", "a") && files().write("secret.txt", "s"));
+    files().addSearchPath(files().dataDir() + "res");
+    EXPECT_EQ(files().read("a.txt"), "a");
+    for (const char* path : {"../secret.txt", "x/../../secret.txt", "..\\secret.txt"}) {
+        EXPECT_FALSE(files().read(path)) << path;
+        EXPECT_FALSE(files().exists(path)) << path;
+    }
+    EXPECT_TRUE(files().list("..").empty());
 }
 
 TEST_F(Machine, SettingsSurviveARestartAndACorruptFileIsSetAside) {

@@ -33,7 +33,7 @@ FrameRef plainFrame() {
 }
 
 FrameRef loadFrame(std::string_view path) {
-    const Picture picture = pictureOf(path);
+    const Picture picture = pictureOf(path);  // Which refuses a path that leaves the resources.
     const bool scalable = !files().exists(path);
     const auto painter = [picture, name = std::string(path)](float density) {
         try {
@@ -58,6 +58,7 @@ struct ImageCache::State {
     void start(Load& load) {
         load.started = true;
         if (named.contains(load.path) || loaded.contains(load.path)) return;
+        if (!isContainedPath(load.path)) return;
         if (auto bytes = files().read(load.path)) {
             load.decoded = std::async(std::launch::async, [data = std::move(*bytes)] { return decodeImage(data); });
         }
@@ -65,6 +66,10 @@ struct ImageCache::State {
 
     bool finish(Load& load) {
         if (named.contains(load.path) || loaded.contains(load.path)) return true;
+        if (!isContainedPath(load.path)) {
+            contain(load.path, [&] { fail("{} lies outside the resources", load.path); });
+            return false;
+        }
         if (!load.decoded.valid() && !skin().has(load.path)) return false;
         return contain(load.path, [&] {
             loaded.emplace(load.path,
@@ -95,7 +100,7 @@ bool ImageCache::exists(std::string_view path) {
     constexpr int kMostHops = 8;
     std::string sought(path);
     for (int hop = 0; hop < kMostHops; ++hop) {
-        if (sought.empty()) return false;
+        if (sought.empty() || !isContainedPath(sought)) return false;
         if (isLoaded(sought) || files().exists(sought) || spriteSheets().sheetOf(sought)) return true;
         if (!skin().has(sought)) return false;
         try {

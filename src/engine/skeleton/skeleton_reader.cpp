@@ -284,10 +284,11 @@ private:
 }  // namespace
 
 bool skeletonExists(std::string_view path) {
-    return skin().has(path) || files().exists(path);
+    return isContainedPath(path) && (skin().has(path) || files().exists(path));
 }
 
 std::shared_ptr<SkeletonData> readSkeleton(std::string_view path) {
+    if (!isContainedPath(path)) fail("{} lies outside the resources", path);
     return Reader(path).read();
 }
 

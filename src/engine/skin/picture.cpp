@@ -317,6 +317,7 @@ Picture entryPicture(SkinEntry entry, const Options& handed, int depth) {
 }
 
 Picture resolve(std::string_view path, const Options& handed, int depth) {
+    if (!isContainedPath(path)) fail("{} lies outside the resources", path);
     if (auto bytes = files().read(path)) return filePicture(std::string(path), std::move(*bytes));
     const auto entry = skin().find(path);
     if (!entry) fail("no image or skin entry for {}", path);

@@ -166,6 +166,7 @@ Bitmap paintSvg(const pugi::xml_document& source, const SkinLayer& layer, const 
 
 Picture svgPicture(const SkinLayer& layer) {
     const std::string path = "res/skin/" + layer.subject;
+    if (!isContainedPath(path)) fail("{} lies outside the resources", path);
     const auto document = service<SvgFiles>().parsed(path);
     const pugi::xml_node root = document->child("svg");
     const Rect view = viewOf(layer, root);

@@ -219,7 +219,11 @@ Font& Fonts::font(std::string_view file) {
 std::shared_ptr<Font> Fonts::share(std::string_view file) {
     if (file.empty()) file = DEFAULT_FONT_NAME;
     auto known = _files.find(file);
-    if (known == _files.end()) known = _files.emplace(file, open(files().resolve(file).value_or(""), _installed)).first;
+    if (known == _files.end()) {
+        // A font that a style names is one of the resources; the installed one stands in for any other.
+        const auto found = isContainedPath(file) ? files().resolve(file) : std::nullopt;
+        known = _files.emplace(file, open(found.value_or(""), _installed)).first;
+    }
     if (known->second) return known->second;
     return file == DEFAULT_FONT_NAME ? _installed : share();
 }

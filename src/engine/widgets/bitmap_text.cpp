@@ -103,7 +103,8 @@ public:
         const auto [entry, isNew] = _sheets.try_emplace(path);
         auto& sheet = entry->second;
         if (!isNew) return sheet;
-        if (const auto source = files().read(path)) contain("font", [&] { sheet = parseFont(path, *source); });
+        const auto source = isContainedPath(path) ? files().read(path) : std::nullopt;
+        if (source) contain("font", [&] { sheet = parseFont(path, *source); });
         return sheet;
     }
 

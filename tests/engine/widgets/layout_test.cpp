@@ -1,7 +1,11 @@
+#include <filesystem>
+
 #include "engine/layout/layout_element.h"
 #include "engine/layout/timeline.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image_cache.h"
 #include "engine/widgets/panel.h"
+#include "platform/bitmap.h"
 #include "platform/fault.h"
 #include "platform/files.h"
 #include "support/unit/faults.h"
@@ -149,6 +153,21 @@ TEST_F(Layout, FaultsNameTheFileAndLine) {
         }
     }
     EXPECT_THROW(layouts().load("no/such"), Fault);
+}
+
+TEST_F(Layout, AnImageOutsideTheResourcesIsNeverRead) {
+    // A real picture, outside the folder that holds res/.
+    const std::string secret = files().dataDir() + "secret.png";
+    ASSERT_TRUE(files().write(secret, encodePng(Bitmap(8, 8, {255, 0, 0, 255}))));
+    const std::string climbing = std::filesystem::relative(secret).string();
+    ASSERT_TRUE(climbing.starts_with("../"));
+    for (const std::string& path : {climbing, secret, "res/../" + climbing}) {
+        ExpectedFaults faults;
+        build(fmt::format(R"(<Panel><Image name="a" src="{}"/></Panel>)", path));
+        EXPECT_TRUE(faults.mention(path + " lies outside the resources")) << path;
+        EXPECT_NE(images().frame(path)->size, Size(8, 8)) << path;
+        EXPECT_FALSE(images().exists(path)) << path;
+    }
 }
 
 TEST_F(Layout, TimelinesFollowTheLayoutAndLoseNoEvents) {

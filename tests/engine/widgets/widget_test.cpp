@@ -241,14 +241,14 @@ TEST_F(Widgets, AnEditBoxEditsByCharactersWithinItsLimit) {
 }
 
 TEST_F(Widgets, ABitmapFontMeasuresByItsGlyphs) {
-    const std::string folder = files().dataDir();
+    files().addSearchPath(files().dataDir());
     files().write("good.fnt",
                   "common lineHeight=30\npage id=0 file=\"glyphs.png\"\n"
                   "char id=49 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=12\n");
     const ExpectedFaults faults;
-    EXPECT_EQ(BitmapText("1?1", folder + "good.fnt").getContentSize(), Size(24, 30));
+    EXPECT_EQ(BitmapText("1?1", "good.fnt").getContentSize(), Size(24, 30));
     files().write("bad.fnt", "common lineHeight=30\nchar id=49\n");
-    EXPECT_GT(BitmapText("1", folder + "bad.fnt").getContentSize().width, 0);
+    EXPECT_GT(BitmapText("1", "bad.fnt").getContentSize().width, 0);
     EXPECT_TRUE(faults.mention("bad.fnt:2"));
 }
 

@@ -1,5 +1,6 @@
 #include "game/account/update/patch_archive.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/files.h"
@@ -7,12 +8,27 @@
 #include "platform/try_decode.h"
 #include "platform/zlib_stream.h"
 #include "runtime/config.h"
+#include "runtime/log.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
 namespace {
 
 constexpr size_t kLargestInflatedFile = 512 << 20;
+
+// Whether writing `path` below `folder` would follow a symbolic link that is already there, and so could write
+// anywhere.
+bool passesThroughLink(const std::string& folder, const std::string& path) {
+    std::filesystem::path at(folder);
+    for (const auto& part : std::filesystem::path(path)) {
+        at /= part;
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(at, error);
+        if (std::filesystem::is_symlink(status)) return true;
+        if (error || !std::filesystem::exists(status)) return false;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -51,6 +67,10 @@ bool PatchArchive::unpack(size_t index, const std::string& folder) const {
     std::optional<std::string> bytes = std::string(entry.size, '\0');
     std::ifstream archive(_path, std::ios::binary);
     if (!archive.seekg(_offsets[index]).read(bytes->data(), entry.size) || md5Hex(*bytes) != entry.md5) return false;
+    if (passesThroughLink(folder, entry.targetPath())) {
+        log4update.warn("{} is not written: a symbolic link lies on its way", entry.targetPath());
+        return false;
+    }
     if (entry.fileType == PatchFile::ZIP) bytes = inflateBytes(*bytes, kLargestInflatedFile);
     return bytes && files().write(folder + entry.targetPath(), *bytes);
 }
