@@ -8,32 +8,48 @@
 namespace cloudstep {
 namespace {
 
-// Layouts wrap named widgets in rows and columns freely, so a step of a path may lie deeper than a direct child.
-Node* step(Node& from, std::string_view name) {
-    if (Node* direct = from.getChildByName(name)) return direct;
-    return from.findByName(name);
+constexpr float kPressedZoom = -0.1F;
+
+// A layout's own choice of zoom stands.
+void makeTouchable(Node& found) {
+    if (auto* button = dynamic_cast<Button*>(&found); button && !button->hasZoomScale()) {
+        button->setZoomScale(kPressedZoom);
+    }
 }
 
-Node* walk(Node& root, std::string_view path, char separator) {
-    Node* node = &root;
+Node* byName(Node& parent, std::string_view name) {
+    Node* found = parent.findByName(name);
+    if (found) makeTouchable(*found);
+    return found;
+}
+
+Node* walk(Node& parent, std::string_view path, char separator, Node& layout) {
+    Node* node = &parent;
     for (size_t end; node && (end = path.find(separator)) != path.npos; path.remove_prefix(end + 1)) {
         const std::string_view name = path.substr(0, end);
-        node = step(*node, name);
-        if (node) continue;
+        if (Node* direct = node->getChildByName(name)) {
+            node = direct;
+            continue;
+        }
         log4ui.info("{}查找路径不对", name);
-        node = seekChild(root, name);
+        node = layout.getName() == name ? &layout : byName(layout, name);
     }
-    return node ? step(*node, path) : nullptr;
+    return node ? node->getChildByName(path) : nullptr;
 }
 
 }  // namespace
 
-Node* seekChild(Node& parent, std::string_view nameOrPath) {
-    if (parent.getName() == nameOrPath) return &parent;
+Found lookUp(Node& parent, std::string_view nameOrPath, Node& layout) {
+    if (parent.getName() == nameOrPath) return {&parent};
     for (const char separator : {'/', '.'}) {
-        if (nameOrPath.find(separator) != nameOrPath.npos) return walk(parent, nameOrPath, separator);
+        if (nameOrPath.find(separator) != nameOrPath.npos) return {walk(parent, nameOrPath, separator, layout)};
     }
-    return parent.findByName(nameOrPath);
+    Node* found = byName(parent, nameOrPath);
+    return {found, found != nullptr};
+}
+
+Node* seekChild(Node& parent, std::string_view nameOrPath) {
+    return lookUp(parent, nameOrPath, parent).node;
 }
 
 void failLookup(const Node& parent, std::string_view name, const Node* found, const std::type_info& type) {

@@ -13,7 +13,18 @@
 
 namespace cloudstep {
 
-// The parent itself when it bears the name, else the first match depth first; null when there is none.
+// What a lookup gave back, and whether the search by the name alone found it.
+struct Found {
+    Node* node = nullptr;
+    bool byName = false;
+};
+
+// The parent itself when it bears the name. Otherwise a name is searched for depth first, and the widget found is
+// made ready to be touched: a button shrinks a little while pressed. A path, "pnlA/btnB" or "pnlA.btnB", is walked
+// from child to direct child and its widget is left as it is; a step that is missing is logged and searched for by
+// name from `layout`, the window's layout, while the last step must be a direct child.
+Found lookUp(Node& parent, std::string_view nameOrPath, Node& layout);
+// The same, with the parent standing for the window's layout. Null when there is nothing.
 Node* seekChild(Node& parent, std::string_view nameOrPath);
 
 [[noreturn]] void failLookup(const Node& parent, std::string_view name, const Node* found, const std::type_info& type);

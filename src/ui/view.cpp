@@ -185,9 +185,9 @@ void ViewBase::bgAdaptive(Node& background) {
 }
 
 Node* ViewBase::getUIChild(std::string_view nameOrPath) {
-    Node* found = seekChild(getUiNode(), nameOrPath);
-    if (found) pushRedDot(*found);
-    return found;
+    const Found found = lookUp(getUiNode(), nameOrPath, getUiNode());
+    if (found.byName) pushRedDot(*found.node);
+    return found.node;
 }
 
 Widget& ViewBase::widget(std::string_view name) {

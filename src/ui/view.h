@@ -75,11 +75,14 @@ public:
     T& child(std::string_view name) {
         return child<T>(getUiNode(), name);
     }
+    // A widget found by its name alone is offered a red dot; one found by a path is not.
     template <class T>
     T& child(Node& parent, std::string_view name) {
-        T& found = cloudstep::child<T>(parent, name);
-        pushRedDot(found);
-        return found;
+        const Found found = lookUp(parent, name, getUiNode());
+        T* typed = dynamic_cast<T*>(found.node);
+        if (!typed) failLookup(parent, name, found.node, typeid(T));
+        if (found.byName) pushRedDot(*typed);
+        return *typed;
     }
     Widget& widget(std::string_view name);
     Text& text(std::string_view name);
@@ -109,7 +112,7 @@ public:
     void removeUnitView(ViewBase* unit);
     void clearUnitView();
 
-    // Every widget that a lookup finds is offered a red dot; these register others.
+    // Every widget that a lookup by name finds is offered a red dot; these register others.
     void pushRedDot(Node& widget);
     void addRedDot(Node& widget, const RedDotId& id);
     virtual void updateRedDot();

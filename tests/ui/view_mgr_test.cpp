@@ -2,6 +2,7 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
+#include "runtime/logger.h"
 #include "support/screen/screen.h"
 #include "ui/badges.h"
 #include "ui/components/request_view.h"
@@ -32,6 +33,8 @@ constexpr Window<ProbeArgs> sys_second{"sys_second"};
 constexpr Window<ProbeArgs> sys_kept{"sys_kept"};
 constexpr Window<ProbeArgs> pop_note{"pop_note"};
 constexpr Window<ProbeArgs> unit_part{"unit_part"};
+// Looks up the widget that its label names.
+constexpr Window<ProbeArgs> sys_find{"sys_find"};
 
 class Probe : public View<ProbeArgs> {
     void initWidget() override {
@@ -52,6 +55,10 @@ class Probe : public View<ProbeArgs> {
     void note(std::string_view what) { service<Diary>().lines.push_back(fmt::format("{} {}", getUiName(), what)); }
 };
 
+class Finder : public View<ProbeArgs> {
+    void initWidget() override { service<Diary>().lines.push_back(getUIChild(args().label) ? "found" : "none"); }
+};
+
 template <class Args>
 class Bar : public View<Args> {
     void initWidget() override {
@@ -67,6 +74,7 @@ VIEW_CLASS(sys_second, Probe)
 VIEW_CLASS(sys_kept, Probe)
 VIEW_CLASS(pop_note, Probe)
 VIEW_CLASS(unit_part, Probe)
+VIEW_CLASS(sys_find, Finder)
 VIEW_CLASS(win_top, Bar<NoArgs>)
 VIEW_CLASS(win_botton, Bar<HandelOpenUI>)
 
@@ -83,6 +91,9 @@ public:
         addWindow<sys_kept>({.file = "probe", .wtype = VC::SYSTEM, .ctype = VC::HIDE, .wneed = VC::NO});
         addWindow<pop_note>({.file = "probe", .wtype = VC::POPUP, .close = true});
         addWindow<unit_part>({.file = "probe"});
+        layouts().define("find", R"(<Panel><Column name="colMain" at="center"><Panel name="pnlCentre" size="200 100">
+            <Button name="btnWork" size="100 40">做</Button></Panel></Column></Panel>)");
+        addWindow<sys_find>({.file = "find", .wtype = VC::SYSTEM, .wneed = VC::NO});
         addWindow<win_top>({.file = "bar", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false});
         addWindow<win_botton>({.file = "bar", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false});
     }
@@ -217,7 +228,7 @@ TEST(ViewMgr, ANameIsRefusedWithItsReason) {
 }
 
 struct OneDot : BadgeSource {
-    bool isAutoUpWin(std::string_view name) const override { return name == sys_first.name; }
+    bool isAutoUpWin(std::string_view name) const override { return name == sys_first.name || name == sys_find.name; }
     std::optional<RedDotId> getRedDotIdByKey(std::string_view, std::string_view widget) const override {
         return widget == "btnWork" ? std::optional<RedDotId>(7) : std::nullopt;
     }
@@ -236,6 +247,43 @@ TEST(ViewMgr, ABadgeFollowsItsRedDot) {
     source.lit = false;
     source.EVENT_UPDATE_REDDOT.fire();
     EXPECT_FALSE(screen.isShown("sys_first/redDot"));
+}
+
+// Only the search by name readies the widget and offers it a badge; a path that goes astray is searched by name.
+TEST(ViewMgr, AWidgetFoundByAPathIsLeftAsItIs) {
+    OneDot source;
+    ProbeScreen screen;
+    Services::current().lend<BadgeSource>(source);
+    Diary& diary = service<Diary>();
+    int astray = 0;
+    logger().setLevel("ui", LogLevel::Info);
+    logger().setConsole([&](LogOutput, std::string_view line) {
+        if (line.find("pnlCentre查找路径不对") != line.npos) ++astray;
+    });
+    struct Case {
+        const char* lookup;
+        bool treated;
+        int astray;
+    };
+    for (const auto& [lookup, treated, astrayLines] :
+         {Case{"btnWork", true, 0}, Case{"colMain/pnlCentre/btnWork", false, 0},
+          Case{"colMain.pnlCentre.btnWork", false, 0}, Case{"pnlCentre/btnWork", false, 1}}) {
+        SCOPED_TRACE(lookup);
+        astray = 0;
+        viewMgr().showUI(sys_find, {.label = lookup});
+        screen.wait(0.1);
+        EXPECT_EQ(diary.lines.back(), "found");
+        const auto& button = dynamic_cast<const Button&>(screen.waitFor("sys_find/btnWork"));
+        EXPECT_EQ(button.getZoomScale(), treated ? -0.1F : 0);
+        EXPECT_EQ(screen.isShown("sys_find/btnWork/redDot"), treated);
+        EXPECT_EQ(astray, astrayLines);
+        viewMgr().closeUI(sys_find);
+    }
+    for (const char* missing : {"pnlCentre/colMain", "colMain/btnWork", "pnlNone/btnWork"}) {
+        viewMgr().showUI(sys_find, {.label = missing});
+        EXPECT_EQ(diary.lines.back(), "none") << missing;
+        viewMgr().closeUI(sys_find);
+    }
 }
 
 }  // namespace

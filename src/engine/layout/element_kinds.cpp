@@ -91,7 +91,7 @@ Made makeButton(const LayoutElement& element) {
     if (const auto slice = sliceOf(element)) button->setCapInsets(*slice);
     button->setFlippedX(element.flag("flipX", false));
     button->setFlippedY(element.flag("flipY", false));
-    button->setZoomScale(element.number("zoom", button->getZoomScale()));
+    if (element.has("zoom")) button->setZoomScale(element.number("zoom", 0));
     return button;
 }
 

@@ -130,8 +130,8 @@ void Button::draw(Canvas& canvas, const DrawContext& context) {
 void Button::drawTree(DrawPass& pass, const DrawContext& context, const DrawContext& forChildren) {
     if (!isHighlighted() || !stage().holdsTouch(*this)) return Widget::drawTree(pass, context, forChildren);
     const Vec2 centre = getContentSize().center();
-    const Affine world = context.world * Affine::translation(centre) * Affine::scaling(1 + _zoom, 1 + _zoom) *
-                         Affine::translation(-centre);
+    const Affine world = context.world * Affine::translation(centre) *
+                         Affine::scaling(1 + getZoomScale(), 1 + getZoomScale()) * Affine::translation(-centre);
     Widget::drawTree(pass, {world, context.color}, {world, forChildren.color});
 }
 

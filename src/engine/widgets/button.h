@@ -34,9 +34,10 @@ public:
     bool isSelected() const { return _selected; }
     void setSelectedLook(std::string_view path, std::optional<Color> titleColor = {});
 
-    // How much larger it is drawn while pressed; below 0 it shrinks.
+    // How much larger it is drawn while pressed; below 0 it shrinks. A button that was given none keeps its size.
     void setZoomScale(float zoom) { _zoom = zoom; }
-    float getZoomScale() const { return _zoom; }
+    float getZoomScale() const { return _zoom.value_or(0); }
+    bool hasZoomScale() const { return _zoom.has_value(); }
 
 protected:
     Button(const Button& other);
@@ -62,7 +63,7 @@ private:
     std::optional<Color> _lastTitleColor;
     // Colour and width, while it is grey.
     std::optional<std::pair<Color, float>> _ownOutline;
-    float _zoom = -0.1F;
+    std::optional<float> _zoom;
     bool _selected = false;
     bool _flipX = false;
     bool _flipY = false;

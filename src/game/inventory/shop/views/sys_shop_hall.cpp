@@ -60,7 +60,7 @@ class SysShopHall : public View<ShopHallArgs> {
         onClick("btnRecharge", [this] {
             if (model<OpenModel>().isFuncOpen(_recharge)) viewMgr().showUI(sys_recharge, {});
         });
-        onClick("pnlMain/pnlTop/btnVIP", [] { viewMgr().showUI(sys_recharge, {}); });
+        onClick("btnVIP", [] { viewMgr().showUI(sys_recharge, {}); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refreshVisibility(); });
     }
 

@@ -117,7 +117,7 @@ class UnitXiahun : public View<> {
     std::string groundOf(int slot) {
         if (slot == 2 || slot == 3) return "res/csbimages/xiahun/xiahundian_0018.png";
         if (slot >= 4 && slot <= 7) return "res/csbimages/xiahun/xiahundian_0019.png";
-        return image("pnlTemplates/imageBg").getTexturePath();
+        return image("pnlTemplates/pnlItem/imageBg").getTexturePath();
     }
 
     void fillEntry(Widget& cell, const SellEntry& entry, int slot) {

@@ -125,13 +125,13 @@ std::int64_t LineupStats::valueAt(size_t index) const {
 
 void LineupStats::writeValue(size_t index) {
     _shownValues[index] = valueAt(index);
-    _screen.text(fmt::format("pnlDown/txtSX{}", index + 1)).setString(_shownValues[index]);
+    _screen.text(_screen.widget("pnlOntouch"), fmt::format("txtSX{}", index + 1)).setString(_shownValues[index]);
 }
 
 void LineupStats::fillAttributes(const Item& disciple) {
     const bool same = std::exchange(_shownDisciple, *disciple.itemId) == disciple.itemId;
     for (size_t index = 0; index < _shownValues.size(); ++index) {
-        Text& label = _screen.text(fmt::format("pnlDown/txtSX{}", index + 1));
+        Text& label = _screen.text(_screen.widget("pnlOntouch"), fmt::format("txtSX{}", index + 1));
         label.stopAllActions();
         label.setScale(1);
         if (!same || _shownValues[index] == valueAt(index)) {

@@ -91,11 +91,11 @@ class SysRunesUpgrade : public View<RuneArgs> {
         const std::int64_t level = rune().runeData.level;
         const AttrPair now = RunesModel::attrOf(rune());
         const AttrPair next = RunesModel::attrAt(rune().goodsId, level + 1);
-        for (const char* name : {"pnlAttribute/lblLevel", "pnlBottom/lblLevel"})
-            text(name).setString(fillText("$1级", level));
+        for (const char* section : {"pnlAttribute", "pnlBottom"})
+            text(widget(section), "lblLevel").setString(fillText("$1级", level));
         text("lblNextLevel").setString(atTop ? "已满级" : fillText("$1级", level + 1));
         for (const char* name : {"lblTitle", "lblNextTitle"}) text(name).setString(getAttrName(now.attrType) + ":");
-        text("pnlAttribute/lblNumber").setString(attrValueText(now.attrType, now.attrValue));
+        text(widget("pnlAttribute"), "lblNumber").setString(attrValueText(now.attrType, now.attrValue));
         text("lblNextNumber").setString(atTop ? "满级" : attrValueText(next.attrType, next.attrValue));
 
         widget("btn_sLeft").setVisible(_current > 0);
