@@ -8,6 +8,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/trackpoint.h"
 #include "support/game/game.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
@@ -109,23 +110,137 @@ TEST(RedDots, TheServerMarksWhatCanBeComposedOrRecycledOnTheBagsTabs) {
     game.waitForGone("sys_daofa_main/imgBtn2/redDot");
 }
 
-TEST(RedDots, ABurstOfChangesRunsTheRulesOnceOverAllItsGoods) {
-    constexpr GoodsId material{101003};
+constexpr GoodsId kPill{101003};    // a consumable
+constexpr GoodsId kWine{124001};    // the banquet's, a consumable too
+constexpr GoodsId kMethod{510201};  // a daofa
+constexpr GoodsId kSilver{100001};  // a resource, which no rule follows
+
+// Stands in for the rules that bag changes rerun, and notes each run.
+class RuleLog {
+public:
+    RuleLog() {
+        RedDotRules& rules = redDotRules();
+        const std::pair<ResetRule, const char*> reset[] = {{ResetRule::dungeonRd, "dungeonRd"},
+                                                           {ResetRule::lineupRd, "lineupRd"},
+                                                           {ResetRule::cardComposeRd, "cardComposeRd"}};
+        for (const auto& [rule, name] : reset) rules.reset.add(rule, note(name));
+        const std::pair<GoodsRule, const char*> goods[] = {{GoodsRule::xuanjingCanDoSomethingRd, "xuanjing"},
+                                                           {GoodsRule::duoCanZangRd, "duoCanZangRd"},
+                                                           {GoodsRule::banquetRd, "banquetRd"},
+                                                           {GoodsRule::xianmingRd, "xianmingRd"},
+                                                           {GoodsRule::godGridRd, "godGridRd"},
+                                                           {GoodsRule::sougodRd, "sougodRd"},
+                                                           {GoodsRule::ghostRd, "ghostRd"},
+                                                           {GoodsRule::xuanjingWarehouseDanRd, "warehouse"}};
+        for (const auto& [rule, name] : goods) rules.goods.add(rule, note(name));
+        redDots().EVENT_UPDATE_REDDOT.subscribe(_owner.guard([this] { runs.push_back("sent"); }));
+    }
+
+    Callback<> note(std::string name) {
+        return _owner.guard([this, name] { runs.push_back(name); });
+    }
+
+    std::vector<std::string> runs;
+
+private:
+    Owner _owner;
+};
+
+enum class Change { Lineup, Opening, Bag };
+struct Event {
+    double after;  // seconds after the one before
+    Change change;
+    std::vector<GoodsId> goods;
+};
+
+void send(const Event& event) {
+    if (event.change == Change::Lineup) return ctrl<RedDotCtrl>().requestReset({}, true);
+    if (event.change == Change::Opening) return ctrl<RedDotCtrl>().requestReset();
+    ctrl<RedDotCtrl>().requestReset(event.goods);
+}
+
+std::vector<std::string> replay(Game& game, const std::vector<Event>& events) {
+    RuleLog log;
+    for (const Event& event : events) {
+        game.wait(event.after);
+        send(event);
+    }
+    game.wait(1);
+    return log.runs;
+}
+
+using Runs = std::vector<std::string>;
+const Runs kAlways{"dungeonRd", "lineupRd", "cardComposeRd"};
+
+Runs operator+(Runs runs, const Runs& more) {
+    runs.insert(runs.end(), more.begin(), more.end());
+    return runs;
+}
+
+// Every event of a burst counts: what it asks for and the goods it names.
+TEST(RedDots, ABurstRunsWhatAnyOfItsEventsAskedForOverAllTheirGoods) {
     Game game;
     game.enter("veteran");
     game.wait(1);
-    Owner test;
-    std::vector<size_t> runs;
-    redDotRules().onGoods(GoodsType::CONSUME,
-                          test.guard([&](const RedDotRules::GoodsIds& goods) { runs.push_back(goods.size()); }));
-    for (const bool monitoring : {true, false}) {
-        if (!monitoring) redDots().stopMonitor();
-        ctrl<RedDotCtrl>().requestReset(std::vector{material});
-        game.wait(0.3);
-        ctrl<RedDotCtrl>().requestReset(std::vector{material});
-        game.wait(1);
-    }
-    EXPECT_EQ(runs, std::vector<size_t>{2});
+    const Runs consume{"xuanjing", "xianmingRd", "godGridRd", "sougodRd"};
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        Runs runs;
+    };
+    const Case cases[] = {
+        {"lineup then bag", {{0, Change::Lineup}, {0.3, Change::Bag, {kPill}}}, kAlways + consume + Runs{"sent"}},
+        {"bag then lineup", {{0, Change::Bag, {kPill}}, {0.3, Change::Lineup}}, kAlways + consume + Runs{"sent"}},
+        {"bag then bag, taken in the table's order",
+         {{0, Change::Bag, {kPill}}, {0.3, Change::Bag, {kMethod, kSilver}}},
+         kAlways + Runs{"duoCanZangRd"} + consume + Runs{"sent"}},
+        {"opening then bag", {{0, Change::Opening}, {0.3, Change::Bag, {kPill}}}, kAlways + consume + Runs{"sent"}},
+        {"lineup then lineup", {{0, Change::Lineup}, {0.3, Change::Lineup}}, {"lineupRd"}},
+        {"an opening alone", {{0, Change::Opening}}, kAlways},
+        {"a bag change 0.6 s after the first starts a burst of its own",
+         {{0, Change::Bag, {kPill}}, {0.6, Change::Bag, {kMethod}}},
+         kAlways + consume + Runs{"sent"} + kAlways + Runs{"duoCanZangRd", "sent"}},
+        {"the banquet's wine among the consumables",
+         {{0, Change::Bag, {kPill, kWine}}},
+         kAlways + Runs{"banquetRd", "sent"}},
+    };
+    for (const Case& burst : cases) EXPECT_EQ(replay(game, burst.events), burst.runs) << burst.name;
+
+    redDots().stopMonitor();
+    const std::vector<Event> dropped{{0, Change::Bag, {kPill}}};
+    EXPECT_EQ(replay(game, dropped), Runs{});
+}
+
+TEST(RedDots, WithoutTheBanquetRowConsumablesRunTheirOtherRules) {
+    Game game;
+    dbMgr().replaceTable("banquet_config", "[]");
+    game.enter("veteran");
+    game.wait(1);
+    ExpectedFaults faults;
+    const Runs consume{"xuanjing", "xianmingRd", "godGridRd", "sougodRd", "sent"};
+    EXPECT_EQ(replay(game, {{0, Change::Bag, {kWine}}}), kAlways + consume);
+    EXPECT_TRUE(faults.mention("banquet_config"));
+}
+
+TEST(RedDots, ARuleThatFailsKeepsNoneOfTheOthersFromRunning) {
+    Game game;
+    game.enter("veteran");
+    game.wait(1);
+    RuleLog log;
+    const auto fails = [] { throw std::runtime_error("broken rule"); };
+    redDotRules().reset.add(ResetRule::dungeonRd, fails);
+    redDotRules().goods.add(GoodsRule::xuanjingCanDoSomethingRd, fails);
+    ExpectedFaults faults;
+    ctrl<RedDotCtrl>().requestReset(std::vector{kPill});
+    game.wait(1);
+    EXPECT_EQ(log.runs, (Runs{"lineupRd", "cardComposeRd", "xianmingRd", "godGridRd", "sougodRd", "sent"}));
+
+    log.runs.clear();
+    redDotRules().reset.add(ResetRule::lineupRd, fails);
+    ctrl<RedDotCtrl>().requestReset({}, true);
+    game.wait(1);
+    EXPECT_EQ(log.runs, Runs{});
+    EXPECT_EQ(faults.texts.size(), 3u);
 }
 
 }  // namespace

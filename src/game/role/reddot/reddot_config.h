@@ -1,10 +1,11 @@
-// Which window and widget each red dot badges, and which dot leads to it.
+// Which window and widget each red dot badges, and which dot leads to it; and the rows that the rules read.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/ids.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
@@ -26,6 +27,19 @@ struct RedDotRow {
         r("parent", parent);
         r.optional("desc", desc);
         r("pos", pos);
+    }
+};
+
+// Holding a banquet. Row 1 names the wine it takes first in `needGood`, then how many.
+struct BanquetRow {
+    static constexpr auto table = "banquet_config";
+
+    int id = 0;
+    std::vector<std::int64_t> needGood;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("needGood", needGood);
     }
 };
 

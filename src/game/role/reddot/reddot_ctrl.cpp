@@ -1,6 +1,9 @@
 #include "game/role/reddot/reddot_ctrl.h"
 
+#include <algorithm>
+
 #include "game/inventory/bag/bag_config.h"
+#include "game/role/reddot/reddot_config.h"
 #include "game/role/role/role_windows.h"
 #include "pb/trackpoint.h"
 #include "platform/clock.h"
@@ -12,10 +15,35 @@ namespace {
 
 constexpr double kBurstSeconds = 0.5;
 
-constexpr GoodsType kGoodsRuleOrder[] = {GoodsType::ZHOUFANG,  GoodsType::DAOFA,       GoodsType::CONSUME,
-                                         GoodsType::DAOFAEXP,  GoodsType::LACKCHAPTER, GoodsType::SEED,
-                                         GoodsType::PILLSTUFF, GoodsType::WINE,        GoodsType::WINESTUFF,
-                                         GoodsType::XIANYUAN,  GoodsType::GHOST,       GoodsType::PILLDETAILS};
+// The rules of the changed goods of each type, in the order in which the types are taken. Resources, equipment and
+// disciples have none; consumables go by whether the banquet wine is among them.
+struct GoodsRoute {
+    GoodsType type;
+    std::optional<GoodsRule> rule;
+};
+constexpr GoodsRoute kGoodsRoutes[] = {
+    {GoodsType::ZHOUFANG, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::DAOFA, GoodsRule::duoCanZangRd},
+    {GoodsType::CONSUME, std::nullopt},
+    {GoodsType::DAOFAEXP, GoodsRule::duoCanZangRd},
+    {GoodsType::LACKCHAPTER, GoodsRule::duoCanZangRd},
+    {GoodsType::SEED, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::PILLSTUFF, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::WINE, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::WINESTUFF, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::XIANYUAN, GoodsRule::godGridRd},
+    {GoodsType::GHOST, GoodsRule::ghostRd},
+    {GoodsType::PILLDETAILS, GoodsRule::xuanjingWarehouseDanRd},
+};
+constexpr GoodsRule kConsumeRules[] = {GoodsRule::xuanjingCanDoSomethingRd, GoodsRule::xianmingRd, GoodsRule::godGridRd,
+                                       GoodsRule::sougodRd};
+
+std::optional<GoodsId> banquetGoods() {
+    const BanquetRow* row = config<BanquetRow>().find(1);
+    if (row && !row->needGood.empty()) return GoodsId(row->needGood.front());
+    log4red.error("banquet_config 缺少第1行的宴会酒");
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -89,11 +117,13 @@ void RedDotCtrl::switchView(std::string_view confName) {
 void RedDotCtrl::requestReset(std::optional<RedDotRules::GoodsIds> changedGoods, bool lineupOnly) {
     if (!getModel().isInMonitor()) return;
     if (!_burst) {
-        _burst = Burst{std::move(changedGoods), lineupOnly};
+        _burst.emplace();
         timerAfter(kBurstSeconds, [this] { resetRedDot(*std::exchange(_burst, std::nullopt)); });
-    } else if (_burst->changedGoods && changedGoods) {
-        _burst->changedGoods->insert(_burst->changedGoods->end(), changedGoods->begin(), changedGoods->end());
     }
+    _burst->lineupOnly = _burst->lineupOnly && lineupOnly;
+    if (!changedGoods) return;
+    RedDotRules::GoodsIds& goods = _burst->changedGoods ? *_burst->changedGoods : _burst->changedGoods.emplace();
+    goods.insert(goods.end(), changedGoods->begin(), changedGoods->end());
 }
 
 void RedDotCtrl::resetRedDot(const Burst& burst) {
@@ -102,17 +132,28 @@ void RedDotCtrl::resetRedDot(const Burst& burst) {
     if (burst.lineupOnly) return rules.reset.run(ResetRule::lineupRd);
     rules.reset.run();
     if (!burst.changedGoods) return;
-
-    std::map<GoodsType, RedDotRules::GoodsIds> byType;
-    for (const GoodsId goodsId : *burst.changedGoods) {
-        if (const GoodsRow* row = config<GoodsRow>().find(goodsId)) byType[row->goodsType].push_back(goodsId);
-    }
-    for (const GoodsType type : kGoodsRuleOrder) {
-        if (!byType.contains(type)) continue;
-        for (auto [rule, end] = rules._goodsRules.equal_range(type); rule != end; ++rule) rule->second(byType[type]);
-    }
+    runGoodsRules(*burst.changedGoods);
     log4red.info("{}=====debug 背包变动刷新时间", service<Clock>().nowMs() - started);
     getModel().sendUpEvent();
+}
+
+void RedDotCtrl::runGoodsRules(const RedDotRules::GoodsIds& changedGoods) {
+    std::map<GoodsType, RedDotRules::GoodsIds> byType;
+    for (const GoodsId goodsId : changedGoods) {
+        if (const GoodsRow* row = config<GoodsRow>().find(goodsId)) byType[row->goodsType].push_back(goodsId);
+    }
+    const RuleList<GoodsRule>& rules = redDotRules().goods;
+    for (const GoodsRoute& route : kGoodsRoutes) {
+        const auto changed = byType.find(route.type);
+        if (changed == byType.end()) continue;
+        if (route.rule) {
+            rules.run(*route.rule);
+        } else if (const auto banquet = banquetGoods(); banquet && std::ranges::count(changed->second, *banquet)) {
+            rules.run(GoodsRule::banquetRd);
+        } else {
+            for (const GoodsRule rule : kConsumeRules) rules.run(rule);
+        }
+    }
 }
 
 }  // namespace cloudstep

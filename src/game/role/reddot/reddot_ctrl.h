@@ -25,19 +25,21 @@ public:
     void switchView(std::string_view confName);
     void updateView(std::string_view confName) { switchView(confName); }
 
-    // Runs the reset rules once for a burst of such calls, half a second after the first. That first call decides
-    // which rules: only the lineup's, or all, followed by those of the changed goods when it named any.
+    // Runs the reset rules once for a burst of such calls, half a second after the first: only the lineup's when
+    // every call asked for no more, else all, followed by those of the goods that the calls named.
     void requestReset(std::optional<RedDotRules::GoodsIds> changedGoods = {}, bool lineupOnly = false);
 
 private:
     struct Burst {
+        bool lineupOnly = true;
+        // Absent when no call named any goods.
         std::optional<RedDotRules::GoodsIds> changedGoods;
-        bool lineupOnly;
     };
 
     void updateRedDotInfo(const std::vector<std::int64_t>& pointList);
     void releseRedDotInfo(const std::vector<std::int64_t>& pointList);
     void resetRedDot(const Burst& burst);
+    void runGoodsRules(const RedDotRules::GoodsIds& changedGoods);
     void cleanSysTitle();
 
     std::optional<Burst> _burst;

@@ -6,6 +6,11 @@
 namespace cloudstep {
 
 template <class Order>
+void RuleList<Order>::run(Order order) const {
+    if (const auto rule = _rules.find(order); rule != _rules.end()) contain("red-dot rule", rule->second);
+}
+
+template <class Order>
 void RuleList<Order>::run() const {
     for (const auto& [order, rule] : _rules) contain("red-dot rule", rule);
 }
@@ -13,6 +18,7 @@ void RuleList<Order>::run() const {
 template class RuleList<StartRule>;
 template class RuleList<ResetRule>;
 template class RuleList<TaskRule>;
+template class RuleList<GoodsRule>;
 
 RedDotRules& redDotRules() {
     return service<RedDotRules>();

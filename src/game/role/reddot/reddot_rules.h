@@ -58,16 +58,25 @@ enum class StartRule {
     godGridGetYuan
 };
 enum class ResetRule { dungeonRd, lineupRd, cardComposeRd };
+// The rules that a burst of bag changes reruns by the types of the goods it named.
+enum class GoodsRule {
+    xuanjingCanDoSomethingRd,
+    duoCanZangRd,
+    banquetRd,
+    xianmingRd,
+    godGridRd,
+    sougodRd,
+    ghostRd,
+    xuanjingWarehouseDanRd
+};
 enum class TaskRule { taskRd, xuanjingTaskRd, ziweiRd, penglaiRd, lundaoRd, xuanjingXunTaskRd, ticRd };
 
 template <class Order>
 class RuleList {
 public:
     void add(Order order, Callback<> rule) { _rules[order] = std::move(rule); }
-    void run(Order order) const {
-        if (_rules.contains(order)) _rules.at(order)();
-    }
-    // One rule that fails does not keep the others from running.
+    // One rule that fails does not keep the others from running. A rule that no feature built yet is skipped.
+    void run(Order order) const;
     void run() const;
 
 private:
@@ -83,9 +92,9 @@ public:
     // After a burst of bag changes, and when the monitor starts again.
     RuleList<ResetRule> reset;
     RuleList<TaskRule> taskRefresh;
+    // After such a burst, as the types of the changed goods ask.
+    RuleList<GoodsRule> goods;
 
-    // After such a burst, with the changed goods of that type.
-    void onGoods(GoodsType type, Callback<GoodsIds> rule) { _goodsRules.emplace(type, std::move(rule)); }
     // When that window is shown, in place of the plain update event.
     void onSwitch(std::string_view confName, Callback<> rule) { _switchRules.emplace(confName, std::move(rule)); }
     // When the server lights that id, in place of lighting it.
@@ -97,7 +106,6 @@ public:
 private:
     friend class RedDotCtrl;
 
-    std::multimap<GoodsType, Callback<GoodsIds>> _goodsRules;
     std::map<std::string, Callback<>, std::less<>> _switchRules;
     std::map<int, Callback<>> _pointRules;
     std::vector<Callback<>> _afterPoints;

@@ -29,7 +29,7 @@ void sougodRd() {
 
 void installRedDots() {
     redDotRules().startUp.add(StartRule::sougodRd, [] { sougodRd(); });
-    redDotRules().onGoods(GoodsType::CONSUME, [] { sougodRd(); });
+    redDotRules().goods.add(GoodsRule::sougodRd, [] { sougodRd(); });
     redDotRules().watch([] {
         model<SougodModel>().EVENT_COUNT_CHANGE.subscribe([] { sougodRd(); });
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {
