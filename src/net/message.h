@@ -60,10 +60,13 @@ concept Id = requires {
     typename T::ValueType;
 };
 
-// An id travels as its number, or as decimal text when its tag says `travelsAsText`.
+// An id travels as its number, or as decimal text when its tag says `travelsAsText`. An id that is a text travels
+// unchanged.
 template <class Tag, class Value>
 auto plain(const StrongId<Tag, Value>& id) {
-    if constexpr (requires { Tag::travelsAsText; }) {
+    if constexpr (std::is_same_v<Value, std::string>) {
+        return id.value();
+    } else if constexpr (requires { Tag::travelsAsText; }) {
         return std::to_string(id.value());
     } else {
         return static_cast<std::int64_t>(id.value());
@@ -78,7 +81,9 @@ std::int64_t numberOf(const std::string& text);
 
 template <Id T>
 T idFrom(const Plain<T>& value) {
-    if constexpr (std::is_same_v<Plain<T>, std::string>) {
+    if constexpr (std::is_same_v<typename T::ValueType, std::string>) {
+        return T(value);
+    } else if constexpr (std::is_same_v<Plain<T>, std::string>) {
         return T(numberOf(value));
     } else {
         return T(static_cast<typename T::ValueType>(value));

@@ -2,11 +2,13 @@
 
 #include "game/battle/battle_guard.h"
 #include "game/common/reward/reward_windows.h"
+#include "game/role/reddot/reddot_model.h"
 #include "game/role/role/role_ctrl.h"
 #include "game/social/mail/mail_ctrl.h"
 #include "pb/errors/game.h"
 #include "pb/fight.h"
 #include "runtime/server_time.h"
+#include "standin/features/mail.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
 
@@ -19,13 +21,13 @@ MailModel& mails() {
 
 TEST(Mail, ALetterWithoutATypeDoesNotHideTheLaterOnes) {
     Services services;
-    const std::vector<Mail> letters{{.mailId = MailId(1), .subType = LetterType::SYSTEM, .sendTime = 10},
-                                    {.mailId = MailId(2), .sendTime = 20},
-                                    {.mailId = MailId(3), .subType = LetterType::SYSTEM, .sendTime = 30}};
+    const std::vector<Mail> letters{{.mailId = MailId("1"), .subType = LetterType::SYSTEM, .sendTime = 10},
+                                    {.mailId = MailId("2"), .sendTime = 20},
+                                    {.mailId = MailId("3"), .subType = LetterType::SYSTEM, .sendTime = 30}};
     mails().setMailData({.list = letters}, MailType::LETTER);
     EXPECT_THAT(mails().getMailList(LetterType::SYSTEM), testing::ElementsAre(letters[2], letters[0]));
 
-    mails().setDeleteMail(MailId(3), 0);
+    mails().setDeleteMail(MailId("3"), 0);
     EXPECT_THAT(mails().getMailList(LetterType::ALLTYPE), testing::ElementsAre(letters[1], letters[0]));
 }
 
@@ -70,7 +72,7 @@ TEST(Mail, WhatDoesNotFitLeadsToTheCardBox) {
     viewMgr().closePopView();
 
     M_Mail::Attachments part{.list = newest.attachList};
-    part.idList.push_back(newest.mailId);
+    part.idList.push_back(std::stoll(newest.mailId.value()));
     mails().onRecvAllAttach(part);
     EXPECT_EQ(mails().getRewrdList().size(), 1u);
     popup.opened.at(0).cb();
@@ -86,6 +88,57 @@ TEST(Mail, AReplayIsAskedForOnceAndARefusalFreesTheGuard) {
     game.awaitReplies();
     EXPECT_EQ(game.server().count(M_Fight::reqBattleRecord), 1u);
     EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+// Ids that read as one number, or as none, still name different mails, and go back to the server as they came.
+TEST(Mail, AnIdIsTheServersTextUnchanged) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const auto letterIds = [] {
+        std::vector<std::string> ids;
+        for (const Mail& letter : mails().getMailList(LetterType::ALLTYPE)) ids.push_back(letter.mailId.value());
+        return ids;
+    };
+    const std::pair<const char*, const char*> pairs[] = {
+        {"0012", "12"}, {"a7", "a8"}, {"18446744073709551616", "18446744073709551617"}};
+    for (const auto& [gone, kept] : pairs) {
+        SCOPED_TRACE(gone);
+        game.server().run([&] {
+            for (const char* id : {gone, kept}) {
+                standin::sendLetter(player, {.mailId = MailId(id), .subType = LetterType::SYSTEM, .sendTime = 1});
+            }
+        });
+        ASSERT_TRUE(game.waitUntil([&] { return std::ranges::count(letterIds(), std::string(kept)) == 1; }));
+        ctrl<MailCtrl>().deleteMail(MailId(gone), 0);
+        game.awaitReplies();
+        EXPECT_EQ(game.server().received(M_Mail::deleteMail).back().value(), gone);
+        EXPECT_EQ(std::ranges::count(letterIds(), std::string(gone)), 0);
+        EXPECT_EQ(std::ranges::count(letterIds(), std::string(kept)), 1);
+    }
+
+    // A claim of all names its mails by number.
+    mails().setMailData({.list = {{.mailId = MailId("0012")}, {.mailId = MailId("12")}, {.mailId = MailId("a7")}}},
+                        MailType::ATTACH);
+    mails().setOnRecvAttachment({.mailId = MailId("a7")});
+    mails().onRecvAllAttach({.list = {}, .idList = {12}});
+    ASSERT_EQ(mails().getRewrdList().size(), 1u);
+    EXPECT_EQ(mails().getRewrdList().front().mailId.value(), "0012");
+}
+
+TEST(Mail, OnlyANewLetterRecountsTheAttachmentDot) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    ctrl<MailCtrl>().recvAllAttach();
+    game.awaitReplies();
+    ASSERT_FALSE(redDots().isLit(RedDotIdCfg::ATTACH));
+
+    game.server().run([&] { standin::sendReward(player, "补偿", "", {{ResType::SILBER, 10}}); });
+    ASSERT_TRUE(game.waitUntil([] { return mails().hasRewards(); }));
+    game.wait(0.1);
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::ATTACH));
+
+    game.server().run([&] { standin::sendLetter(player, {.subType = LetterType::BATTLE, .title = "战报"}); });
+    EXPECT_TRUE(game.waitUntil([] { return redDots().isLit(RedDotIdCfg::ATTACH); }));
 }
 
 }  // namespace

@@ -18,13 +18,14 @@ struct MailState {
 
 void deliver(Player& player, M_Mail::Mail mail) {
     MailState& state = player.state<MailState>();
-    mail.mailId = MailId(++state.lastId);
+    ++state.lastId;
+    if (!mail.mailId) mail.mailId = MailId(std::to_string(state.lastId));
     if (!mail.sendTime.has()) mail.sendTime = now();
     state.mails[mail.mailId] = mail;
     player.push(M_Mail::onRecvMail, mail);
 }
 
-M_Mail::Mail take(Player& player, MailId mailId, MailType type) {
+M_Mail::Mail take(Player& player, const MailId& mailId, MailType type) {
     auto& mails = player.state<MailState>().mails;
     const auto found = mails.find(mailId);
     require(found != mails.end() && found->second.mailType == type, MailError::invalidMail);
@@ -47,7 +48,7 @@ M_Mail::Attachments claimAll(Player& player) {
     for (const M_Mail::Mail& mail : waiting.list) {
         take(player, mail.mailId, MailType::ATTACH);
         for (const Goods& attached : mail.attachList) goods.push_back({attached.goodsId, attached.count});
-        reply.idList.push_back(mail.mailId);
+        reply.idList.push_back(wire::numberOf(mail.mailId.value()));
     }
     reply.list = grant(player, mergeGoods(goods));
     return reply;
@@ -90,8 +91,8 @@ STANDIN_FEATURE(mail) {
     });
     onVeteran(seedVeteran);
     on(M_Mail::getMails, mailsOf);
-    on(M_Mail::deleteMail, [](Player& player, MailId mailId) { take(player, mailId, MailType::LETTER); });
-    on(M_Mail::recvAttachment, [](Player& player, MailId mailId) {
+    on(M_Mail::deleteMail, [](Player& player, const MailId& mailId) { take(player, mailId, MailType::LETTER); });
+    on(M_Mail::recvAttachment, [](Player& player, const MailId& mailId) {
         const M_Mail::Mail mail = take(player, mailId, MailType::ATTACH);
         return M_Mail::Attachments{.list = grant(player, toAmounts(mail.attachList))};
     });

@@ -1,11 +1,14 @@
 // The kinds of mail.
 #pragma once
 
+#include <string>
+
 #include "platform/strong_id.h"
 
 namespace cloudstep {
 
-using MailId = StrongId<struct MailIdTag>;
+// The server's text, kept and sent back as it came: "0012", "12" and "a7" are three mails.
+using MailId = StrongId<struct MailIdTag, std::string>;
 
 enum class MailType { ATTACH = 1, LETTER = 2 };
 

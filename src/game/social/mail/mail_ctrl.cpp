@@ -17,7 +17,7 @@ void MailCtrl::getMails(MailType type) {
             [this, type](const M_Mail::MailList& reply) { getModel().setMailData(reply, type); });
 }
 
-void MailCtrl::deleteMail(MailId mailId, int index) {
+void MailCtrl::deleteMail(const MailId& mailId, int index) {
     request(M_Mail::deleteMail, mailId, [this, mailId, index] { getModel().setDeleteMail(mailId, index); });
 }
 

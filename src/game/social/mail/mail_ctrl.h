@@ -13,7 +13,7 @@ public:
     void init();
 
     void getMails(MailType type);
-    void deleteMail(MailId mailId, int index);
+    void deleteMail(const MailId& mailId, int index);
     void recvAttachment(const Mail& mail, int index);
     void recvAllAttach();
     void reqBattleRecord(const std::string& battleId);

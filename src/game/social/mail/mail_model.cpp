@@ -16,8 +16,8 @@ std::vector<Mail> newestFirst(std::vector<Mail> mails) {
     return mails;
 }
 
-auto hasId(MailId mailId) {
-    return [mailId](const Mail& mail) { return *mail.mailId == mailId; };
+auto hasId(const MailId& mailId) {
+    return [&mailId](const Mail& mail) { return *mail.mailId == mailId; };
 }
 
 void leaveRewardsFor(std::string_view window) {
@@ -38,7 +38,7 @@ std::vector<Mail> MailModel::getMailList(LetterType type) const {
     return letters;
 }
 
-std::optional<LetterType> MailModel::getSubType(MailId mailId) const {
+std::optional<LetterType> MailModel::getSubType(const MailId& mailId) const {
     const auto letter = std::ranges::find_if(_letters, hasId(mailId));
     if (letter == _letters.end() || !letter->subType.has()) return std::nullopt;
     return *letter->subType;
@@ -71,7 +71,7 @@ void MailModel::setUpData(const Mail& mail) {
     EVENT_ADD_MAIL.fire(mail);
 }
 
-void MailModel::setDeleteMail(MailId mailId, int index) {
+void MailModel::setDeleteMail(const MailId& mailId, int index) {
     std::erase_if(_letters, hasId(mailId));
     EVENT_DELETE_MAIL.fire(index);
 }
@@ -91,7 +91,7 @@ void MailModel::onRecvAllAttach(const M_Mail::Attachments& reply) {
         _rewards.clear();
         EVENT_GET_ALL_REWARD.fire();
     } else {
-        for (const MailId mailId : reply.idList) std::erase_if(_rewards, hasId(mailId));
+        for (const std::int64_t number : reply.idList) std::erase_if(_rewards, hasId(MailId(std::to_string(number))));
         EVENT_GET_REWARD.fire(std::nullopt);
         followUp = [] { showCardJump(); };
     }

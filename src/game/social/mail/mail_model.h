@@ -33,7 +33,7 @@ public:
     std::vector<Mail> getRewrdList() const;
     std::vector<Mail> getMailList(LetterType type) const;
     bool hasRewards() const { return !_rewards.empty(); }
-    std::optional<LetterType> getSubType(MailId mailId) const;
+    std::optional<LetterType> getSubType(const MailId& mailId) const;
     static std::string getMailTimeDes(std::int64_t sendTime);
 
     // Whether to delete letters without asking, for the rest of the run.
@@ -44,7 +44,7 @@ public:
 
     void setMailData(const M_Mail::MailList& reply, MailType type);
     void setUpData(const Mail& mail);
-    void setDeleteMail(MailId mailId, int index);
+    void setDeleteMail(const MailId& mailId, int index);
     void setOnRecvAttachment(ClaimedMail claimed);
     void onRecvAllAttach(const M_Mail::Attachments& reply);
 

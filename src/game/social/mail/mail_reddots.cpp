@@ -17,8 +17,10 @@ void mailRd(LetterType type) {
     if (index < MailRedDotCfg.size()) redDots().retainRedDotId(MailRedDotCfg[index]);
 }
 
+// A new reward mail alone changes no dot here.
 void onNewMail(const Mail& mail) {
-    if (mail.mailType == MailType::LETTER) mailRd(mail.subType);
+    if (mail.mailType != MailType::LETTER) return;
+    mailRd(mail.subType);
     attachRd();
 }
 
