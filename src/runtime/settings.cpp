@@ -42,6 +42,7 @@ void forEachField(GlobalSettings& settings, Visit visit) {
     visit("IGNORE_SERVER_STOP", settings.IGNORE_SERVER_STOP);
     visit("CAN_USE_LOCAL_GM", settings.CAN_USE_LOCAL_GM);
     visit("ISOPEN_GUIDE", settings.ISOPEN_GUIDE);
+    visit("FIRST_PAY_PRODUCT_IDS", settings.FIRST_PAY_PRODUCT_IDS);
     visit("SHARE_KEY", settings.SHARE_KEY);
     visit("SHARE_QQ_APP_KEY", settings.SHARE_QQ_APP_KEY);
     visit("SHARE_SINA_APP_KEY", settings.SHARE_SINA_APP_KEY);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cloudstep {
 
@@ -60,6 +61,8 @@ struct GlobalSettings {
     bool IGNORE_SERVER_STOP = false;
     bool CAN_USE_LOCAL_GM = false;
     bool ISOPEN_GUIDE = false;
+    // The store's first-purchase products, which the recharge store offers only while the store reviews the game.
+    std::vector<std::string> FIRST_PAY_PRODUCT_IDS{"com.example.pay1", "com.example.1pay1"};
 
     // The keys of the social-share SDK on iOS.
     std::string SHARE_KEY;

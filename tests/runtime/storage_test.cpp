@@ -83,10 +83,13 @@ TEST_F(Storage, LocalFilesAreOnlyEverData) {
 
 TEST_F(Storage, OverridesWinOverTheSettingsFile) {
     auto& overrides = service<SettingOverrides>();
-    for (const char* pair : {"HOST_TYPE=OUTWEB2", "PID=59", "OFFLINE=true"}) overrides.assign(pair);
+    for (const char* pair :
+         {"HOST_TYPE=OUTWEB2", "PID=59", "OFFLINE=true", R"(FIRST_PAY_PRODUCT_IDS=["org.sample.1"])"})
+        overrides.assign(pair);
     for (const char* pair : {"PID=many", "NO_SUCH=1", "PID"}) EXPECT_THROW(overrides.assign(pair), Fault);
     EXPECT_EQ(globalSettings().PID, 59);
     EXPECT_EQ(globalSettings().LANG, "cn");
+    EXPECT_EQ(globalSettings().FIRST_PAY_PRODUCT_IDS, std::vector<std::string>{"org.sample.1"});
     EXPECT_TRUE(buildFlags().OFFLINE && buildFlags().RELEASE_PACK_TAG);
 }
 

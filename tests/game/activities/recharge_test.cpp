@@ -7,6 +7,7 @@
 #include "game/common/reward/reward_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/role/role/role_model.h"
+#include "runtime/settings.h"
 #include "runtime/variable.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
@@ -46,8 +47,9 @@ TEST(Recharge, APurchaseRaisesTheVipLevelWhoseRewardIsClaimed) {
 
 TEST(Recharge, TheStoreHidesOneReviewProductAndThoseOfActivities) {
     Game game;
-    recharge().onGetChargeConfig({{.id = 1, .productId = "com.zubo.1pay1", .showSort = 1},
-                                  {.id = 2, .productId = "com.zubo.pay1", .showSort = 9},
+    globalSettings().FIRST_PAY_PRODUCT_IDS = {"org.sample.first", "org.sample.second"};
+    recharge().onGetChargeConfig({{.id = 1, .productId = "org.sample.second", .showSort = 1},
+                                  {.id = 2, .productId = "org.sample.first", .showSort = 9},
                                   {.id = 3},
                                   {.id = 4, .showSort = 2}});
     using testing::Field;

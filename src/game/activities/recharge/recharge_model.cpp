@@ -10,6 +10,7 @@
 #include "game/role/role/role_config.h"
 #include "game/role/role/role_model.h"
 #include "runtime/server_time.h"
+#include "runtime/settings.h"
 #include "runtime/variable.h"
 #include "ui/app_base.h"
 #include "ui/view_mgr.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Offered only while the store reviews the game.
 bool isForReview(const ChargeProduct& product) {
-    return product.productId == "com.zubo.pay1" || product.productId == "com.zubo.1pay1";
+    return std::ranges::count(globalSettings().FIRST_PAY_PRODUCT_IDS, product.productId) > 0;
 }
 
 }  // namespace
