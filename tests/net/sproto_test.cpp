@@ -25,6 +25,15 @@ void take(const json& value, const char* name, Field<T>& field) {
     if (value.contains(name)) field = value[name].get<T>();
 }
 
+// A list is present whenever its key is there, even with no items.
+template <class T>
+const json& itemsOf(const json& value, const char* name, Field<T>& field) {
+    static const json none = json::array();
+    if (!value.contains(name)) return none;
+    field.edit();
+    return value[name];
+}
+
 Stack stackOf(const json& value) {
     Stack stack;
     take(value, "goodsId", stack.goodsId);
@@ -35,7 +44,7 @@ Stack stackOf(const json& value) {
 Sample::Node nodeOf(const json& value) {
     Sample::Node node;
     take(value, "label", node.label);
-    for (const json& child : value.value("children", json::array())) node.children.push_back(nodeOf(child));
+    for (const json& child : itemsOf(value, "children", node.children)) node.children.push_back(nodeOf(child));
     return node;
 }
 
@@ -54,10 +63,10 @@ Sample sampleOf(const json& value) {
     if (value.contains("blob")) sample.blob = fromHex(value["blob"]);
     if (value.contains("cost")) sample.cost = stackOf(value["cost"]);
     if (value.contains("tree")) sample.tree = nodeOf(value["tree"]);
-    if (value.contains("rewards")) sample.rewards.edit();
-    for (const json& stack : value.value("rewards", json::array())) sample.rewards.push_back(stackOf(stack));
-    for (const json& stack : value.value("byGoods", json::array())) sample.byGoods[stack["goodsId"]] = stackOf(stack);
-    for (const json& score : value.value("scores", json::array())) sample.scores[score["name"]] = score["points"];
+    for (const json& stack : itemsOf(value, "rewards", sample.rewards)) sample.rewards.push_back(stackOf(stack));
+    for (const json& stack : itemsOf(value, "byGoods", sample.byGoods))
+        sample.byGoods[stack["goodsId"]] = stackOf(stack);
+    for (const json& score : itemsOf(value, "scores", sample.scores)) sample.scores[score["name"]] = score["points"];
     return sample;
 }
 
