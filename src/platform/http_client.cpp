@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "platform/fault.h"
 #include "platform/services.h"
@@ -35,14 +37,57 @@ struct HttpClient::Transfer {
     bool cancelled = false;
 };
 
+namespace {
+
+struct UrlParts {
+    std::string whole;
+    std::string scheme;
+    std::string host;
+};
+
+std::optional<UrlParts> partsOf(std::string_view url) {
+    CURLU* handle = curl_url();
+    UrlParts parts;
+    const auto read = [handle](CURLUPart part, std::string& into) {
+        char* text = nullptr;
+        if (curl_url_get(handle, part, &text, 0) != CURLUE_OK) return false;
+        into = text;
+        curl_free(text);
+        return true;
+    };
+    const std::string given(url);
+    const bool sound = curl_url_set(handle, CURLUPART_URL, given.c_str(), CURLU_DEFAULT_SCHEME) == CURLUE_OK &&
+                       read(CURLUPART_URL, parts.whole) && read(CURLUPART_SCHEME, parts.scheme) &&
+                       read(CURLUPART_HOST, parts.host);
+    curl_url_cleanup(handle);
+    if (!sound) return std::nullopt;
+    return parts;
+}
+
+bool isLoopback(std::string_view host) {
+    return host == "127.0.0.1" || host == "[::1]" || strcasecmp(std::string(host).c_str(), "localhost") == 0;
+}
+
+bool allowsPlainHttp(std::string_view host) {
+    if (isLoopback(host)) return true;
+    const auto* allowed = Services::hasCurrent() ? Services::current().find<PlainHttpHosts>() : nullptr;
+    if (!allowed) return false;
+    return std::ranges::any_of(allowed->names, [host](const std::string& name) {
+        return name.size() == host.size() && strncasecmp(name.data(), host.data(), host.size()) == 0;
+    });
+}
+
+}  // namespace
+
 void HttpClient::Transfer::configure() {
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    const std::optional<UrlParts> parts = partsOf(request.url);
+    curl_easy_setopt(easy, CURLOPT_URL, parts ? parts->whole.c_str() : request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (parts && isLoopback(parts->host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout * 1000));
@@ -75,6 +120,7 @@ std::size_t HttpClient::Transfer::receive(char* bytes, std::size_t, std::size_t 
     } else if (self.response.body.size() + count <= self.request.maxBytes) {
         self.response.body.append(bytes, count);
     } else {
+        self.response.error = fmt::format("the answer is longer than {} bytes", self.request.maxBytes);
         return 0;
     }
     return count;
@@ -91,7 +137,10 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, OnDone onDone) {
     if (!_multi) _multi = curl_multi_init();
     const auto transfer = std::make_shared<Transfer>(++_lastId, std::move(request), std::move(onDone));
     transfer->configure();
-    if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
+    if (std::string refusal = refusalOf(transfer->request.url); !refusal.empty()) {
+        transfer->finished = true;
+        transfer->response.error = std::move(refusal);
+    } else if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
         transfer->finished = true;
         transfer->response.error = "the request could not be made";
     }
@@ -128,7 +177,9 @@ void HttpClient::collectFinished() {
             const CURLcode result = message->data.result;
             transfer->finished = true;
             transfer->response.status = result == CURLE_OK ? transfer->status() : 0;
-            if (result != CURLE_OK) transfer->response.error = curl_easy_strerror(result);
+            if (result != CURLE_OK && transfer->response.error.empty()) {
+                transfer->response.error = curl_easy_strerror(result);
+            }
         }
     }
 }
@@ -177,6 +228,15 @@ bool isHttpUrl(std::string_view url) {
         return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
     };
     return hasScheme("http://") || hasScheme("https://");
+}
+
+std::string refusalOf(std::string_view url) {
+    const std::optional<UrlParts> parts = partsOf(url);
+    if (!parts) return fmt::format("{} is no address", url);
+    if (parts->scheme == "https" || (parts->scheme == "http" && allowsPlainHttp(parts->host))) return {};
+    if (parts->scheme == "http")
+        return fmt::format("plain HTTP to {} is refused; PLAIN_HTTP_HOSTS may allow it", parts->host);
+    return fmt::format("{} is no HTTP address", parts->scheme);
 }
 
 }  // namespace cloudstep

@@ -1,5 +1,7 @@
 // HttpClient: HTTP(S) requests that never block. Callbacks run inside poll(), which the application
-// calls once a frame. Certificates are verified, and no other protocol is spoken, also not by redirect.
+// calls once a frame. Certificates are verified, and no other protocol is spoken, also not by redirect. An address
+// without a scheme is an https one; plain HTTP goes only to the loopback host and to the hosts of PlainHttpHosts, and
+// a redirect only to https.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,11 @@
 namespace cloudstep {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+// The hosts besides the loopback one to which plain HTTP may go, by name. A service of the current scope.
+struct PlainHttpHosts {
+    std::vector<std::string> names;
+};
 
 struct HttpRequest {
     std::string url{};
@@ -74,5 +81,7 @@ std::string urlEncode(std::string_view text);
 // "a=1&b=2"
 std::string formEncode(const HttpFields& fields);
 bool isHttpUrl(std::string_view url);
+// Why a request to the address is not made, or empty when it may be.
+std::string refusalOf(std::string_view url);
 
 }  // namespace cloudstep

@@ -1,6 +1,9 @@
 #include "runtime/settings.h"
 
+#include <ranges>
+
 #include "platform/fault.h"
+#include "platform/http_client.h"
 #include "platform/row_reader.h"
 #include "platform/services.h"
 
@@ -31,6 +34,7 @@ void forEachField(GlobalSettings& settings, Visit visit) {
     visit("NOTICE_URL", settings.NOTICE_URL);
     visit("VERSION_URL", settings.VERSION_URL);
     visit("TEST_CDN_URL", settings.TEST_CDN_URL);
+    visit("PLAIN_HTTP_HOSTS", settings.PLAIN_HTTP_HOSTS);
     visit("UPDATE_PATH", settings.UPDATE_PATH);
     visit("API_KEY", settings.API_KEY);
     visit("RELEASE_KEY", settings.RELEASE_KEY);
@@ -104,6 +108,13 @@ void GlobalSettings::init() {
     RowReader reader(file);
     forEachField(*this, [&reader](std::string_view name, auto& field) { reader.optional(name, field); });
     applyOverrides(*this);
+    std::vector<std::string>& hosts = service<PlainHttpHosts>().names;
+    hosts.clear();
+    for (const auto part : std::views::split(std::string_view(PLAIN_HTTP_HOSTS), ',')) {
+        std::string host(part.begin(), part.end());
+        std::erase(host, ' ');
+        if (!host.empty()) hosts.push_back(std::move(host));
+    }
 }
 
 BuildFlags& buildFlags() {

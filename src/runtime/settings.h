@@ -46,6 +46,8 @@ struct GlobalSettings {
     std::string VERSION_URL;
     // Where the test host types keep their version files.
     std::string TEST_CDN_URL;
+    // Hosts besides the loopback one that may be reached over plain HTTP, separated by commas.
+    std::string PLAIN_HTTP_HOSTS;
     // This channel's folder on the content server.
     std::string UPDATE_PATH;
     // Only ever fed into a digest: never sent, shown or logged.

@@ -109,8 +109,8 @@ TEST(PhoneSdk, WhatABuildOffersDecidesItsOperations) {
 TEST(PhoneSdk, TheIosBundleNamesTheAppAndTheAccountService) {
     const std::pair<Json, std::pair<const char*, const char*>> bundles[] = {
         {Json::array({"appId__77", "authUrl__acc.cloudstep.game", "port__8080", "cpId"}),
-         {"77", "http://acc.cloudstep.game:8080/"}},
-        {Json::array({"authUrl__acc.cloudstep.game", "port__0"}), {"native", "http://acc.cloudstep.game/"}},
+         {"77", "https://acc.cloudstep.game:8080/"}},
+        {Json::array({"authUrl__acc.cloudstep.game", "port__0"}), {"native", "https://acc.cloudstep.game/"}},
         {Json::array({"port__8080"}), {"native", ""}},
     };
     for (const auto& [bundle, expected] : bundles) {

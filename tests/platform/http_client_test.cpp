@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/services.h"
+
 namespace cloudstep {
 namespace {
 
@@ -80,9 +82,38 @@ TEST_F(Http, ARequestIsOnItsWayByTheFirstPoll) {
     EXPECT_THAT(received, HasSubstr("GET /x HTTP/1.1"));
 }
 
+TEST(HttpPolicy, PlainHttpGoesOnlyToTheLoopbackHostOrAHostAllowedByName) {
+    Services scope;
+    for (const char* allowed : {"http://127.0.0.1:8080/auth", "http://LOCALHOST/x", "http://[::1]:80/",
+                                "https://a.example/", "a.example/auth"}) {
+        EXPECT_EQ(refusalOf(allowed), "") << allowed;
+    }
+    for (const char* refused : {"http://a.example/auth", "http://127.0.0.2:8080/", "http://10.0.0.1/",
+                                "ftp://a.example/", "file:///etc/hostname"}) {
+        EXPECT_NE(refusalOf(refused), "") << refused;
+    }
+    scope.provide<PlainHttpHosts>(PlainHttpHosts{{"a.example", "127.0.0.2"}});
+    EXPECT_EQ(refusalOf("http://A.example/auth"), "");
+    EXPECT_NE(refusalOf("http://b.example/auth"), "");
+}
+
+TEST_F(Http, RefusesPlainHttpToAnotherHostWithoutSendingIt) {
+    // The listener is bound to 127.0.0.1, so 127.0.0.2 is another host to the client, and not reached.
+    const std::string other = std::string(url).replace(url.find("127.0.0.1"), 9, "127.0.0.2");
+    std::optional<HttpResponse> response;
+    client.send({.url = other}, owner.guard([&](const HttpResponse& result) { response = result; }));
+    for (int frame = 0; frame < 100 && !response; ++frame, usleep(1000)) client.poll();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 0);
+    EXPECT_THAT(response->error, HasSubstr("plain HTTP to 127.0.0.2 is refused"));
+    EXPECT_TRUE(client.isIdle());
+}
+
 TEST_F(Http, FailsForOtherProtocolsOversizedBodiesAndSilence) {
     EXPECT_FALSE(exchange({.url = "file:///etc/hostname"}, "").ok());
-    EXPECT_FALSE(exchange({.url = url, .maxBytes = 3}, "HTTP/1.1 200 OK\r\n\r\nabcd").ok());
+    const HttpResponse oversized = exchange({.url = url, .maxBytes = 3}, "HTTP/1.1 200 OK\r\n\r\nabcd");
+    EXPECT_FALSE(oversized.ok());
+    EXPECT_THAT(oversized.error, HasSubstr("longer than 3 bytes"));
     EXPECT_FALSE(exchange({.url = url, .timeout = 0.05}, "").ok());
     EXPECT_TRUE(client.isIdle());
 }

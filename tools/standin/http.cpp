@@ -14,6 +14,8 @@ namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
 constexpr size_t kWorkerCount = 4;
+// As a real service, it reads no request body beyond this.
+constexpr size_t kLongestBody = 1 << 20;
 
 HttpCall callOf(const httplib::Request& request) {
     HttpCall call{.path = request.path, .fields = {request.params.begin(), request.params.end()}};
@@ -86,6 +88,7 @@ HttpServer::HttpServer(int port) : _front(std::make_unique<Front>()) {
     httplib::Server& server = _front->server;
     const auto serve = [front = _front.get()](const auto& request, auto& response) { front->serve(request, response); };
     server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    server.set_payload_max_length(kLongestBody);
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
     // The library's default would let a second server share the port.
     server.set_socket_options([](socket_t socket) {

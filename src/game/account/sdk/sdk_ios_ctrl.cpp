@@ -28,7 +28,7 @@ void SdkIOSCtrl::onCallback(CallbackType type, const Json& record) {
 std::string SdkIOSCtrl::getAuthUrl() const {
     if (param("authUrl").empty()) return {};
     const std::string port = param("port");
-    return fmt::format("http://{}{}/", param("authUrl"), port.empty() || port == "0" ? "" : ":" + port);
+    return fmt::format("https://{}{}/", param("authUrl"), port.empty() || port == "0" ? "" : ":" + port);
 }
 
 void SdkIOSCtrl::login() {
