@@ -13,12 +13,14 @@
 #include "pb/auth.h"
 #include "pb/bag.h"
 #include "pb/errors/auth.h"
+#include "pb/errors/httpresultcode.h"
 #include "pb/errors/system.h"
 #include "pb/number.h"
 #include "pb/record.h"
 #include "pb/role.h"
 #include "platform/files.h"
 #include "platform/keyring.h"
+#include "platform/md5.h"
 #include "runtime/logger.h"
 #include "runtime/settings.h"
 #include "standin/feature.h"
@@ -150,6 +152,14 @@ TEST(Login, TheAccountServiceRefusesACallSignedWithAnotherKey) {
     EXPECT_FALSE(game.isShown("sys_login/btnSwitchover"));
 }
 
+TEST(Login, ThePasswordGoesOverPlainHttpOnlyToTheLoopbackHost) {
+    Game game({.settings = {"AUTH_URL=http://accounts.example/auth"}});
+    logIn(game);
+    game.expectToast("请求服务器失败(状态错误) E:0");
+    EXPECT_TRUE(game.isShown("sys_login/btnAccessGame"));
+    EXPECT_TRUE(game.server().receivedHttp("login").empty());
+}
+
 TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
     Game game;
     logIn(game);
@@ -207,6 +217,44 @@ TEST(Login, AServerThatIsStoppedOrDownLeavesThePlayerAtTheEnterButton) {
     game.server().setAway(false);
     game.tap("pop_reconnect/@重 试");
     game.expectToast("服务器连接失败,请重试");
+    game.tap(kEnterButton);
+    EXPECT_TRUE(entered(game));
+}
+
+TEST(Login, TheGameServerTakesOnlyTokensOfTheAccountServiceAndOnlyServersThatAreOpen) {
+    Game game({.settings = {"IGNORE_SERVER_STOP=true"}});
+    std::int64_t signTime = 0;
+    game.server().run([&signTime] { signTime = standin::now(); });
+    const auto answerLogin = [&](const std::string& token, std::int64_t serverId) {
+        game.server().answerHttp("login", {200, fmt::format(R"({{"errorCode": 61440, "data": {{"token": "{}",
+            "time": {}, "serverList": [{{"sid": {}, "show_id": 35, "status": 1, "addr": "127.0.0.1", "port": {}}}]}}}})",
+                                                            token, signTime, serverId, game.server().gamePort())});
+    };
+    // What anyone could make of a name and a time without the account's password.
+    answerLogin(md5Hex(fmt::format("veteran/{}/", signTime)), standin::kHomeServerId);
+    logIn(game);
+    game.tap(kEnterButton);
+    game.waitFor(kEnterButton);
+    EXPECT_EQ(game.server().receivedHttp("getServerList").size(), 1u) << "the refused token is renewed";
+    EXPECT_FALSE(viewMgr().getEnterGameTag());
+
+    game.tap("sys_login/btnSwitchover");
+    game.tap("pop_server/@31-60区");
+    game.tap("pop_server/@33区");
+    game.tap(kEnterButton);
+    game.expectToast(errmsg(SystemError::ServerMaintenance));
+    game.waitFor(kEnterButton);
+    EXPECT_FALSE(session().isConnected());
+
+    game.restart();
+    answerLogin(game.server().tokenFor("veteran", signTime), 999);
+    logIn(game);
+    game.tap(kEnterButton);
+    game.expectToast(errmsg(HttpResultCode::errorSid));
+    game.waitFor(kEnterButton);
+
+    game.restart();
+    logIn(game);
     game.tap(kEnterButton);
     EXPECT_TRUE(entered(game));
 }

@@ -5,7 +5,11 @@
 #include "game/inventory/shop/shop_windows.h"
 #include "game/inventory/xiahun/xiahun_model.h"
 #include "game/role/reddot/reddot_model.h"
+#include "net/session.h"
 #include "pb/errors/roleshop.h"
+#include "pb/errors/shop.h"
+#include "pb/errors/system.h"
+#include "platform/fault.h"
 #include "standin/features/bag.h"
 #include "standin/features/number.h"
 #include "standin/server.h"
@@ -92,6 +96,30 @@ TEST(ShopJourney, TheJadeMallHasWeeklyLimitsAndADotUntilItIsVisited) {
     keepOnly(game, player, {ResType::GUYU, 0});
     game.tap("sys_shop_hall/pnlTiao@星陨砂/btnBuy");
     game.expectText("pop_noenough_tips", "贝玉不足");
+}
+
+TEST(ShopJourney, TheJadeLimitHoldsThroughEveryMallType) {
+    Game game;
+    game.enter("veteran");
+    constexpr GoodsId kStarSand{101012};  // Row 2 of the jade mall: ten a purchase, five purchases a day.
+    const Amount before = held(kStarSand);
+    Owner owner;
+    std::vector<ErrorCode> answers;
+    for (const int type : {2, 3, 4, 5, 0, -1, 2}) {
+        session().request(M_Mall::buyGoods, {.mallType = static_cast<MallType>(type), .id = 2, .times = 3},
+                          owner.guard([&answers] { answers.push_back(0); }),
+                          owner.guard([&answers](ErrorCode code) { answers.push_back(code); }));
+        game.awaitReplies();
+    }
+    const ErrorCode unknown = SystemError::argument;
+    EXPECT_EQ(answers,
+              (std::vector<ErrorCode>{0, unknown, unknown, unknown, unknown, unknown, ShopError::todayCantBuy}));
+    game.serve([] {});
+    EXPECT_EQ(held(kStarSand), before + 30);
+
+    // Nor does the client send a type that its tables do not know.
+    EXPECT_THROW(ctrl<ShopCtrl>().buyGoodsMail({.mallType = static_cast<MallType>(3), .id = 2, .times = 1}), Fault);
+    EXPECT_EQ(game.server().count(M_Mall::buyGoods), 7u);
 }
 
 TEST(ShopJourney, RefreshesTheSoulShopAndBuysAtTheDiscountedPrice) {

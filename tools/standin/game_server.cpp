@@ -1,9 +1,12 @@
 #include "standin/game_server.h"
 
 #include <algorithm>
+#include <random>
 
 #include "pb/auth.h"
 #include "pb/errors/auth.h"
+#include "pb/errors/httpresultcode.h"
+#include "pb/errors/system.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/md5.h"
@@ -33,7 +36,16 @@ void runHooks(const std::multimap<int, Registry::Hook>& hooks, Player& player) {
     }
 }
 
+std::string newSecret() {
+    std::random_device source;
+    std::string secret;
+    for (int word = 0; word < 4; ++word) secret += fmt::format("{:08x}", source());
+    return secret;
+}
+
 }  // namespace
+
+GameServer::GameServer(int port) : _listener(port), _secret(newSecret()) {}
 
 void GameServer::poll() {
     while (std::optional<TcpSocket> socket = _listener.accept()) _connections.push_back({std::move(*socket)});
@@ -50,8 +62,13 @@ void GameServer::poll() {
     for (Connection& connection : _connections) flush(connection);
 }
 
-std::string GameServer::tokenFor(const std::string& account, std::int64_t signTime) {
-    return md5Hex(fmt::format("{}/{}/{}", account, signTime, service<Options>().apiKey));
+std::string GameServer::tokenFor(const std::string& account, std::int64_t signTime) const {
+    return md5Hex(fmt::format("{}/{}/{}", account, signTime, _secret));
+}
+
+void GameServer::checkServer(std::int64_t serverId) {
+    require(serverId >= kFirstServerId && serverId <= kHomeServerId, HttpResultCode::errorSid);
+    require(serverId != kStoppedServerId, SystemError::ServerMaintenance);
 }
 
 Player& GameServer::role(const std::string& account, std::int64_t serverId) {
@@ -184,6 +201,7 @@ std::string GameServer::logIn(Connection& connection, std::string_view body) {
     const auto login = bodyOf<M_Auth::LoginRequest>(body);
     require(login.token == tokenFor(login.uid, login.signTime), AuthError::tokenIsInvalid);
     require(now() - login.signTime <= kTokenLifetime, AuthError::tokenIsTimeout);
+    checkServer(login.sid);
 
     Player& player = playerOf(login.uid, login.sid);
     if (player.roleId() == 0 && player.isVeteran()) makeRole(player, 1);
@@ -197,6 +215,7 @@ std::string GameServer::logIn(Connection& connection, std::string_view body) {
 
 void GameServer::resume(Connection& connection, std::string_view body) {
     const auto login = bodyOf<M_Auth::LoginRequest>(body);
+    checkServer(login.sid);
     Player& player = playerOf(login.uid, login.sid);
     require(!login.token.empty() && login.token == player._mailbox->token, SystemError::failReConnect);
     attach(connection, player);

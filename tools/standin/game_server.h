@@ -14,8 +14,11 @@
 
 namespace cloudstep::standin {
 
-// The server that a new account is offered, and on which veterans are at home.
+// The server that a new account is offered, and on which veterans are at home. The account service lists the
+// servers from kFirstServerId up to it; one of them is stopped.
 inline constexpr std::int64_t kHomeServerId = 1035;
+inline constexpr std::int64_t kFirstServerId = 1001;
+inline constexpr std::int64_t kStoppedServerId = 1033;
 
 // What a test has arranged for the next request or push of a message.
 struct Mishap {
@@ -26,13 +29,13 @@ struct Mishap {
 
 class GameServer : public Timed<Owner> {
 public:
-    explicit GameServer(int port) : _listener(port) {}
+    explicit GameServer(int port);
 
     int port() const { return _listener.port(); }
     void poll();
 
-    // What the account service hands out for a login at that time.
-    static std::string tokenFor(const std::string& account, std::int64_t signTime);
+    // What the account service hands out for a login at that time. It is signed with a secret of this run.
+    std::string tokenFor(const std::string& account, std::int64_t signTime) const;
     // Makes the role if the account has none there.
     Player& role(const std::string& account, std::int64_t serverId);
     std::vector<Player*> players();
@@ -71,11 +74,14 @@ private:
     std::string handle(Connection& connection, MessageId id, std::string_view body);
     std::string logIn(Connection& connection, std::string_view body);
     void resume(Connection& connection, std::string_view body);
+    // Refuses a server that is not listed, or stopped.
+    static void checkServer(std::int64_t serverId);
     void sendMissingPushes(Connection& connection, const Packet& request);
     void post(Connection& connection, const Outgoing& outgoing);
     void flush(Connection& connection);
 
     TcpListener _listener;
+    std::string _secret;
     std::list<Connection> _connections;
     std::deque<Player> _players;
     std::multimap<MessageId, Mishap> _mishaps;

@@ -51,7 +51,7 @@ Player& Server::player(const std::string& account) {
 
 std::string Server::tokenFor(const std::string& account, std::int64_t signTime) {
     const Services::Use inside(_services);
-    return GameServer::tokenFor(account, signTime);
+    return _game->tokenFor(account, signTime);
 }
 
 void Server::refuse(const Message& request, ErrorCode code) {

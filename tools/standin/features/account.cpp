@@ -13,9 +13,9 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr std::int64_t kIdBase = 1000;
+constexpr std::int64_t kIdBase = kFirstServerId - 1;
 constexpr std::int64_t kNewestNumber = kHomeServerId - kIdBase;
-constexpr std::int64_t kStoppedNumber = 33;
+constexpr std::int64_t kStoppedNumber = kStoppedServerId - kIdBase;
 constexpr std::int64_t kAreaSize = 30;
 
 struct Account {
@@ -81,7 +81,7 @@ Json logIn(const HttpCall& call) {
                               {"comingSoon", Json::array({serverEntry(kNewestNumber + 1)})},
                               {"roleInfoList", rolesOf(name)},
                               {"time", now()},
-                              {"token", GameServer::tokenFor(name, now())},
+                              {"token", service<GameServer>().tokenFor(name, now())},
                               {"res_flag", 0},
                               {"res_flag2", "000"}});
     if (account.lastServerId > kIdBase) info.set("lastServer", serverEntry(account.lastServerId - kIdBase));

@@ -28,6 +28,7 @@ struct Purchases {
 };
 
 struct ShopState {
+    // By the table and the row, which is what a limit holds for.
     std::map<std::pair<MallType, int>, Purchases> malls;
     std::map<std::int64_t, Purchases> shops;
 };
@@ -55,7 +56,9 @@ M_Mall::MallData mallData(Player& player) {
 }
 
 void buyInMall(Player& player, const M_Mall::Purchase& purchase) {
-    const MallRow* row = findMallRow(purchase.mallType, purchase.id);
+    const MallType mall = purchase.mallType;
+    require(mall == MallType::mall || mall == MallType::jade, SystemError::argument);
+    const MallRow* row = findMallRow(mall, purchase.id);
     require(row && purchase.times > 0 && purchase.times <= kMostAtOnce, SystemError::argument);
     Amount& bought = boughtOf(player, purchase.mallType, *row);
     require(bought + purchase.times <= limitOf(player, *row), ShopError::todayCantBuy);

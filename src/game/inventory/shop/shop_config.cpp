@@ -39,12 +39,14 @@ Amount MallRow::priceOf(Amount bought, Amount times) const {
 
 const MallRow* findMallRow(MallType mall, std::int64_t id) {
     if (mall == MallType::mall) return config<MallRow>().find(id);
-    return config<JadeMallRow>().find(id);
+    if (mall == MallType::jade) return config<JadeMallRow>().find(id);
+    return nullptr;
 }
 
 std::vector<const MallRow*> mallRows(MallType mall) {
-    if (mall == MallType::none) return {};
-    return mall == MallType::mall ? rowsOf<MallRow>() : rowsOf<JadeMallRow>();
+    if (mall == MallType::mall) return rowsOf<MallRow>();
+    if (mall == MallType::jade) return rowsOf<JadeMallRow>();
+    return {};
 }
 
 }  // namespace cloudstep

@@ -66,7 +66,7 @@ struct JadeMallRow : MallRow {
     static constexpr auto table = "jade_mall_conf";
 };
 
-// Null when that mall has no such row.
+// Null when that mall has no such row, and for a type that names neither mall.
 const MallRow* findMallRow(MallType mall, std::int64_t id);
 // In id order.
 std::vector<const MallRow*> mallRows(MallType mall);

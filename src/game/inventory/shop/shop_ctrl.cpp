@@ -47,6 +47,10 @@ void ShopCtrl::reqDataMail() {
 }
 
 void ShopCtrl::buyGoodsMail(const M_Mall::Purchase& purchase, bool noPopGetTips) {
+    // The server counts the limits of a table's rows; any other type would be a way round them.
+    if (!findMallRow(purchase.mallType, purchase.id)) {
+        fail("mall {} has no row {}", static_cast<int>(*purchase.mallType), *purchase.id);
+    }
     request(M_Mall::buyGoods, purchase, [purchase, noPopGetTips] {
         viewMgr().updateData("pop_canzhang_avoid_buy", MallPurchased{});
         viewMgr().updateData("pop_canzhang_buy", MallPurchased{});
