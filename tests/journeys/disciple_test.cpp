@@ -132,6 +132,16 @@ TEST_F(DiscipleJourney, LevelsRiseByTapByHoldAndByOneKeyAndABreakthroughFollows)
     game.wait(1);
     game.tapOutside();
     game.expectText(page("lblBeforeTitle"), "进阶+3");
+    // What the floater tells must leave the comparison that tells the same readable, as it stands and as it goes.
+    EXPECT_FALSE(game.findAll("*/tip_change/line").empty());
+    for (int moment = 0; moment < 8; ++moment) {
+        for (const Node* line : game.findAll("*/tip_change/line")) {
+            for (const Node* text : line->getChildren()) {
+                EXPECT_FALSE(text->getWorldBox().intersects(game.waitFor(page("pnlTop")).getWorldBox())) << moment;
+            }
+        }
+        game.wait(0.25);
+    }
     EXPECT_EQ(game.textOf(page("lblA3")), after);
     game.expectText(page("vwDisciple"), "祝炎+3");
 }

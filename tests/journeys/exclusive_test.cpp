@@ -102,6 +102,21 @@ TEST_F(ExclusiveJourney, BeatingTheQilingUnlocksQuenchingAndRecasting) {
     EXPECT_TRUE(game.isShown("sys_exclusive_forge/btnLeft"));
 }
 
+TEST_F(ExclusiveJourney, APieceShowsTheSameAttributesInTheListAndInTheForge) {
+    const std::string row = "sys_exclusive_equip/pnl_cell1@踏云剑";
+    std::vector<std::string> listed;
+    for (const char* attr : {"attackBase", "defenceBase", "hpmaxBase"})
+        listed.push_back(game.textOf(row + "/lbl_" + attr));
+    game.tap(row + "/btnMore");
+    game.wait(1);
+    game.tap("sys_exclusive_equip/btnCZ1");
+    game.waitFor("sys_exclusive_forge/pnlAfter");
+    size_t index = 0;
+    for (const char* attr : {"attackBase", "defenceBase", "hpmaxBase"}) {
+        EXPECT_EQ(game.textOf(fmt::format("sys_exclusive_forge/pnlAfter/lbl_{}", attr)), listed[index++]) << attr;
+    }
+}
+
 TEST_F(ExclusiveJourney, TheLeadersPieceIsLockedWhateverItsQuality) {
     player.state<M_QiLing::QilingData>().discipleIds.clear();
     ctrl<QilingCtrl>().reqFirstGetData();

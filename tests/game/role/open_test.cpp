@@ -67,6 +67,20 @@ TEST(Gating, SystemsOpenAsTheLevelRises) {
     EXPECT_THAT(gating().getProViewDes().value(), testing::StartsWith("5级"));
 }
 
+TEST(Gating, ALevelUpPastEverySystemListsTheLatestToHaveOpened) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
+    int latest = 0;
+    for (const SystemOpenRow& row : config<SystemOpenRow>()) {
+        if (row.isShow && row.openLv) latest = std::max(latest, *row.openLv);
+    }
+    const std::vector<ListedSystem> listed = gating().getShowList();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed.back().row->openLv, latest);
+    for (const ListedSystem& system : listed) EXPECT_GT(*system.row->openLv, 20) << system.row->name;
+}
+
 // Twins share a window, yet each needs a system of its own for its rule.
 TEST(Gating, EveryPlacedButtonHasASystemOfItsOwn) {
     Game game;

@@ -18,6 +18,7 @@
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
+#include "ui/display.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -70,6 +71,12 @@ bool hasEquipMaster(const M_Tips::Changes& changes) {
 
 bool hasDaofaMaster(const M_Tips::Changes& changes) {
     return changes.wxds_daofaStreLv.has() || changes.wxds_daofaRefineLv.has();
+}
+
+// Over the figure of a growth screen, above the panel that compares before and after, so that it hides neither.
+void showAboveComparison(TipChange& floater) {
+    constexpr float kFigureHeight = 0.7F;
+    floater.showText(kProgressLayout, 50, display().gameWindow().size().height * kFigureHeight);
 }
 
 void show(TipChange& floater, std::string_view layout, std::string_view windowTag = {}) {
@@ -288,7 +295,7 @@ void TipsCtrl::discipleProgressTips(const BreakRow& next) {
     floater.addString(talent, next.unLockGiftedDesc);
     floater.addString(breakLevel, 1);
     addAttrLines(floater, next.addAttrs);
-    floater.showText(kProgressLayout);
+    showAboveComparison(floater);
 }
 
 void TipsCtrl::discipleUpTips(ItemId itemId, const std::vector<AttrPair>& changes) {
@@ -297,7 +304,7 @@ void TipsCtrl::discipleUpTips(ItemId itemId, const std::vector<AttrPair>& change
     floater.addString(discipleLevel, *model<BagModel>().item(itemId).discipleData.level);
     if (M_Tips::Changes& pending = getModel().getLst(); pending.fightPoint > 0) pending.fightPoint = 0;
     addAttrLines(floater, changes);
-    floater.showText(kProgressLayout);
+    showAboveComparison(floater);
 }
 
 void TipsCtrl::practiceTips(std::int64_t value) {

@@ -12,7 +12,6 @@ using namespace TipLine;
 
 // A coordinate below 1 is a share of the screen.
 std::optional<Vec2> pointOf(int textId, std::string_view layout) {
-    if (layout == "progress" && textId == attrUp) return Vec2{0.2F, 440};
     if (layout == sys_niangjiu_drink.name) {
         if (textId == capacity || textId == capacityDoubled) return Vec2{72, display().height - 300};
         if (textId == affinity || textId == affinityDoubled) return Vec2{0.55F, 652};

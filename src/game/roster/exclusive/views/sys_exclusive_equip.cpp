@@ -43,7 +43,8 @@ void fillWorn(TableViewCell& row, const ForgeEntry& entry) {
     row.text("fnt_num").setString(*data.recastLv);
     row.widget("img_jinglian").setVisible(data.recastLv > 0);
     row.text("lbl_user").setString(fillText("$1使用中", entry.ownerName()));
-    showExclusiveAttrs(row, "lbl_", DiscipleModel::getClAttrLst(data.quenchLv, entry.equipId));
+    // What the piece gives its wearer, quench and recast together, as the forge shows it.
+    showExclusiveAttrs(row, "lbl_", DiscipleModel::getExclusiveAllAttr(data.quenchLv, data.recastLv, entry.equipId));
     row.onClick("itemView", [itemId = entry.itemId] { viewMgr().showUI(pop_exclusive_details, {.itemId = itemId}); });
 }
 
