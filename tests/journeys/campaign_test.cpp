@@ -182,6 +182,14 @@ TEST(Campaign, ASweepThatRaisesTheLevelShowsWhatEachRunPaid) {
     EXPECT_EQ(lifetimeExp() - before, 5 * each);
 }
 
+TEST(Campaign, TheStarRankingNamesEachPlayersAlliance) {
+    Game game;
+    game.enter("veteran");
+    openChapter(game, 1);
+    game.tap("sys_fuben_info/btnStarRank");
+    game.expectText("pop_fuben_xxrank/pnlTiao1@云中客/txtLMName", "青云盟");
+}
+
 TEST(Campaign, ASecondTapOnASweepShowsEveryRunAndWhatTheSweepAdded) {
     Game game;
     game.enter("veteran");

@@ -199,6 +199,18 @@ TEST_F(DiscipleJourney, ATrainingResultWaitsThroughLeavingAndThreeRoundsRunByThe
     EXPECT_EQ(game.server().count(M_Disciple::fastTrainning), 5U);
 }
 
+TEST_F(DiscipleJourney, APotentialThatATrainingLeftAloneShowsNoFall) {
+    change(2,
+           {.lastTrainRet = std::vector<Attr>{
+                {.attrType = 1, .attrValue = 4}, {.attrType = 2, .attrValue = 0}, {.attrType = 3, .attrValue = -2}}});
+    openPage("凌霜华+2", "btnCZ3");
+    game.expectText(page("txtAddNum2"), "0");
+    EXPECT_EQ(dynamic_cast<Text&>(game.waitFor(page("txtAddNum2"))).getTextColor(), Color::white);
+    EXPECT_FALSE(game.isShown(page("imgAdd2")));
+    EXPECT_TRUE(game.isShown(page("imgAdd1")));
+    EXPECT_TRUE(game.isShown(page("imgAdd3")));
+}
+
 TEST_F(DiscipleJourney, RefiningLeadsToARealmAndLeavingAsksByTheDiscipleShown) {
     change(2, {.refineLv = 5});
     openPage("凌霜华+2", "btnCZ5");

@@ -106,6 +106,16 @@ TEST_F(Profile, AGiftCodeIsRedeemedAndClaimedInTheRewardCentre) {
     EXPECT_FALSE(game.isShown("sys_main/btnLingJiang"));
 }
 
+TEST_F(Profile, AChosenHeadOutlivesALookAtTheFrames) {
+    game.tap("pop_main_msg/btnOne1");
+    game.tap("pop_tx_change/head5");
+    game.tap("pop_tx_change/btnTab2");
+    game.tap("pop_tx_change/btnTab1");
+    game.tap("pop_tx_change/btnSure");
+    game.awaitReplies();
+    EXPECT_EQ(role().getDetailInfo().icon, 5);
+}
+
 TEST_F(Profile, HeadFrameSexAndSettingsChange) {
     game.tap("pop_main_msg/btnOne1");
     game.tap("pop_tx_change/btnSure");
@@ -135,8 +145,10 @@ TEST_F(Profile, HeadFrameSexAndSettingsChange) {
     game.tap("pop_system_set/btnSure");
 
     game.tap("pop_main_msg/btnDown4");
+    game.type("pop_question_feedback/editText", std::string(85, 'a'));
+    game.expectText("pop_question_feedback/txtCount", "剩余字数：15/100");
     game.type("pop_question_feedback/editText", std::string(101, 'a'));
-    game.expectText("pop_question_feedback/txtCount", "100/100");
+    game.expectText("pop_question_feedback/txtCount", "剩余字数：0/100");
     game.tap("pop_question_feedback/btnSend");
     game.expectToast("反馈成功");
 }

@@ -90,8 +90,11 @@ TEST(ShopJourney, TheJadeMallHasWeeklyLimitsAndADotUntilItIsVisited) {
     game.tap("pop_good_buy/btnSure");
     dismissRewards(game, "pop_tips_goods");
     game.expectText(row, "已达每周购买上限");
+    EXPECT_TRUE(dynamic_cast<Widget&>(game.waitFor(row + "/btnBuy")).isGray());
+    EXPECT_FALSE(dynamic_cast<Widget&>(game.waitFor("sys_shop_hall/pnlTiao@星陨砂/btnBuy")).isGray());
     game.tap(row + "/btnBuy");
-    game.expectToast("已达到今日购买上限");
+    game.expectToast("已达到本周购买上限");
+    EXPECT_FALSE(game.isShown("pop_good_buy"));
 
     keepOnly(game, player, {ResType::GUYU, 0});
     game.tap("sys_shop_hall/pnlTiao@星陨砂/btnBuy");
@@ -129,7 +132,7 @@ TEST(ShopJourney, RefreshesTheSoulShopAndBuysAtTheDiscountedPrice) {
     game.expectText("sys_shop_hall/txtRefreshNum", "10/10");
     game.tap("sys_shop_hall/btnRefresh");
     game.expectText("sys_shop_hall/txtRefreshNum", "9/10");
-    game.expectText("sys_shop_hall/txtRefreshTime", "(1:59:5");
+    game.expectText("sys_shop_hall/txtRefreshTime", "(01:59:5");
 
     // Enough for the price shown, though not for the full one.
     const SellEntry featured = model<XiahunModel>().getSellList().at(0);

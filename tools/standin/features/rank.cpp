@@ -21,6 +21,8 @@ struct Contender {
 std::vector<Contender> rivals() {
     const std::vector<std::string> names{"太虚子",   "南宫听雪", "一剑霜寒", "顾长风", "青灯客",   "苏落霞",
                                          "醉里挑灯", "白无尘",   "陆归舟",   "小桃仙", "东方既白", "林素心"};
+    // Some rivals belong to no alliance.
+    const std::vector<std::string> alliances{"太虚观", "听雪楼", "", "青云盟"};
     std::vector<Contender> all;
     for (const std::string& name : names) {
         const auto place = static_cast<std::int64_t>(all.size());
@@ -32,6 +34,7 @@ std::vector<Contender> rivals() {
                         .icon = 1 + place % 8,
                         .border = 101 + place % 5,
                         .fightPoint = level * level * 47,
+                        .guildName = alliances[static_cast<size_t>(place) % alliances.size()],
                         .godNameLv = std::max<std::int64_t>(0, 4 - place / 2)},
                        60 - 5 * place});
     }
@@ -48,6 +51,7 @@ Contender contenderOf(Player& player) {
              .icon = role.icon,
              .border = role.border,
              .fightPoint = role.fightPoint,
+             .guildName = role.guildName,
              .godNameLv = role.godNameLv},
             counterOf(player, "levelStars")};
 }

@@ -61,6 +61,8 @@ class UnitShopMall : public View<> {
         const std::optional<Amount> left = leftOf(row);
         cell.widget("txtCanBuyNum").setVisible(left.has_value());
         if (left) cell.text("txtCanBuyNum").setString(leftText(row, *left));
+        // Used up, it still says why when tapped.
+        cell.widget("btnBuy").setGray(left && *left <= 0, true);
         cell.onClick("btnBuy", [this, &row] { buy(row); });
     }
 
@@ -72,8 +74,10 @@ class UnitShopMall : public View<> {
         return *limit - boughtOf(row);
     }
 
+    bool isDaily(const MallRow& row) const { return _mall == MallType::mall || row.reset == 1; }
+
     std::string leftText(const MallRow& row, Amount left) const {
-        const bool daily = _mall == MallType::mall || row.reset == 1;
+        const bool daily = isDaily(row);
         if (left <= 0) return daily ? "已达每日购买上限" : "已达每周购买上限";
         return fillText(daily ? "今日可购买$1次" : "本周可购买$1次", left);
     }
@@ -84,7 +88,7 @@ class UnitShopMall : public View<> {
         const bool usedUp = leftOf(row).value_or(1) <= 0;
         // Where both stand in the way, the mall speaks of the limit and the jade mall of the money.
         if (usedUp && (_mall == MallType::mall || !tooPoor)) {
-            viewMgr().showTip("已达到今日购买上限");
+            viewMgr().showTip(isDaily(row) ? "已达到今日购买上限" : "已达到本周购买上限");
         } else if (tooPoor) {
             viewMgr().showUI(pop_noenough_tips, {.shopType = _mall, .fromUI = "unit_shop_mall"});
         } else {

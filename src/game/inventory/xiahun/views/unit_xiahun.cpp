@@ -200,9 +200,9 @@ class UnitXiahun : public View<> {
 
     void tick() {
         if (_secondsLeft.value_or(-1) < 0) return showCounters();
-        const DaySplit left = secToDay((*_secondsLeft)--);
+        const std::int64_t left = (*_secondsLeft)--;
         if (*_secondsLeft < 0) return;
-        text("txtRefreshTime").setString(fillText("($1:$2:$3)", left.day * 24 + left.hour, left.min, left.sec));
+        text("txtRefreshTime").setString(fmt::format("({})", countdownText(left)));
     }
 
     void refresh() {

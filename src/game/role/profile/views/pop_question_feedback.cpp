@@ -1,4 +1,6 @@
 // Sends the player's words to the game's makers.
+#include <algorithm>
+
 #include "game/role/role/role_ctrl.h"
 #include "platform/utf8.h"
 #include "runtime/text_format.h"
@@ -16,7 +18,9 @@ class PopQuestionFeedBack : public View<> {
         auto& input = child<ChatInputTextView>("editText");
         input.setCallback(guard([this](const std::string& words) {
             const size_t length = utf8::length(words);
-            text("txtCount").setString(fillText("剩余字数：$1/$2", length, kMostCharacters));
+            // The count says what is left, as its label does, not what is used.
+            const size_t left = kMostCharacters - std::min(length, kMostCharacters);
+            text("txtCount").setString(fillText("剩余字数：$1/$2", left, kMostCharacters));
             if (length >= kCounterFrom) text("txtCount").setVisible(true);
         }));
         onClick("btnSend", [&input] {

@@ -34,8 +34,9 @@ class PopTxChange : public View<> {
         button("btnTab2").setSelected(!icons);
         widget("pnlHeads").setVisible(icons);
         widget("pnlFrames").setVisible(!icons);
+        // The head chosen stays chosen, and in sight, while frames are looked at.
         child<HeadCell>("headView").showRole();
-        _chosenIcon.reset();
+        if (_chosenIcon) child<HeadCell>("headView").updateData({.iconId = *_chosenIcon});
         if (icons) {
             _heads->setMax(rowsFor(_iconRows.size(), kHeadsPerRow));
         } else {
@@ -72,7 +73,7 @@ class PopTxChange : public View<> {
     }
 
     void confirm() {
-        if (_tab == HeadPartType::frame) return close();
+        if (!_chosenIcon && _tab == HeadPartType::frame) return close();
         if (!_chosenIcon) return viewMgr().showTip("请先选择头像");
         ctrl<RoleCtrl>().changeIcon(*_chosenIcon, false);
     }

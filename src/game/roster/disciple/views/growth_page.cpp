@@ -71,6 +71,13 @@ void showArrow(Image& arrow, bool rose) {
     arrow.setVisible(true);
 }
 
+void showTrainingChange(Text& label, Image& arrow, std::int64_t change, Color risen, Color fallen) {
+    label.setString(changeText(change));
+    label.setTextColor(change > 0 ? risen : change < 0 ? fallen : Color::white);
+    if (change == 0) return arrow.setVisible(false);
+    showArrow(arrow, change > 0);
+}
+
 std::string changeText(std::int64_t change) {
     return fmt::format("{}{}", change > 0 ? "+" : "", change);
 }

@@ -41,6 +41,8 @@ void showRealm(std::int64_t realmLv, Text& name, Text& first, Text& second);
 
 // The arrow of a potential that rose or fell.
 void showArrow(Image& arrow, bool rose);
+// A change of a training: green and up, red and down, or for nothing, in the plain colour and without an arrow.
+void showTrainingChange(Text& label, Image& arrow, std::int64_t change, Color risen, Color fallen);
 // "+3", or the bare number for anything else.
 std::string changeText(std::int64_t change);
 // Fills the layout part "disciple/bill".

@@ -56,9 +56,9 @@ class PopDiscipleAutoTraining : public View<AutoTrainingRound> {
 
     void showChange(size_t row, std::int64_t change) {
         const bool rose = change > 0;
-        text(numbered("txtAddNum", row)).setString(changeText(change));
-        text(numbered("txtAddNum", row)).setTextColor(verdictColor(rose));
-        showArrow(image(numbered("imgAdd", row)), rose);
+        showTrainingChange(text(numbered("txtAddNum", row)), image(numbered("imgAdd", row)), change, verdictColor(true),
+                           verdictColor(false));
+        if (change == 0) return;
         const size_t picture = (rose ? kFirstRisePicture : kFirstFallPicture) + row;
         image(rose ? "image2" : "image4")
             .loadTexture(fmt::format("res/csbimages/disciple/juesepeiyang_{:04}.png", picture));

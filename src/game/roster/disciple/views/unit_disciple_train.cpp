@@ -171,11 +171,8 @@ class UnitDiscipleTrain : public GrowthPage {
         showAnswerButtons(true);
         const std::optional<size_t> row = rowOf(change);
         if (!row) return;
-        const bool rose = change.attrValue > 0;
-        Text& label = text(numbered("txtAddNum", *row));
-        label.setString(changeText(change.attrValue));
-        label.setTextColor(Color::hex(rose ? 0x5FCD0E : 0xF90000));
-        showArrow(image(numbered("imgAdd", *row)), rose);
+        showTrainingChange(text(numbered("txtAddNum", *row)), image(numbered("imgAdd", *row)), change.attrValue,
+                           Color::hex(0x5FCD0E), Color::hex(0xF90000));
     }
 
     void playAccepted() {
@@ -183,7 +180,7 @@ class UnitDiscipleTrain : public GrowthPage {
         pulse(text("txtDes1Value"));
         for (const Attr& change : _lastResult) {
             const std::optional<size_t> row = rowOf(change);
-            if (!row) continue;
+            if (!row || change.attrValue == 0) continue;
             Text& value = text(numbered("txtDesNum", *row));
             pulse(value);
             playEffect(kAcceptEffect, {.parent = &value, .animation = change.attrValue > 0 ? "effect_2" : "effect_5"});
