@@ -242,7 +242,8 @@ void GameServer::post(Connection& connection, const Outgoing& outgoing) {
     const std::string& packet = outgoing.packet;
     if (takeMishap(outgoing.messageId, Mishap::Drop)) return;
     const std::optional<Mishap> delay = takeMishap(outgoing.messageId, Mishap::Delay);
-    const double dueMs = delay ? service<Clock>().nowMs() + delay->seconds * 1000 : 0;
+    const double dueMs =
+        _latencyMs + (delay ? delay->seconds * 1000 : 0) + (delay || _latencyMs > 0 ? service<Clock>().nowMs() : 0);
     if (takeMishap(outgoing.messageId, Mishap::Split)) {
         constexpr size_t withinTheLength = 3;
         connection.outbox.push_back({packet.substr(0, withinTheLength), dueMs, true});

@@ -42,6 +42,7 @@ public:
 
     void arrange(MessageId id, Mishap mishap) { _mishaps.emplace(id, mishap); }
     void forgetMishaps() { _mishaps.clear(); }
+    void setLatency(double seconds) { _latencyMs = seconds * 1000; }
     void cutLinks() { _connections.clear(); }
     void setAway(bool away);
     void setSilent(bool silent) { _silent = silent; }
@@ -85,6 +86,7 @@ private:
     std::list<Connection> _connections;
     std::deque<Player> _players;
     std::multimap<MessageId, Mishap> _mishaps;
+    double _latencyMs = 0;
     std::map<MessageId, std::vector<std::string>> _received;
     std::int64_t _lastRoleId = 10000;
     bool _silent = false;

@@ -62,6 +62,10 @@ void Server::delay(const Message& message, double seconds) {
     _game->arrange(message.id, {.kind = Mishap::Delay, .seconds = seconds});
 }
 
+void Server::setLatency(double seconds) {
+    _game->setLatency(seconds);
+}
+
 void Server::forgetMishaps() {
     _game->forgetMishaps();
 }

@@ -59,6 +59,8 @@ public:
 
     // Calls off those of the above that have not happened yet.
     void forgetMishaps();
+    // Every reply and push from then on arrives this much later, as over a distant link.
+    void setLatency(double seconds);
 
     void cutLink();
     // While away, the game server has no connections and takes none.

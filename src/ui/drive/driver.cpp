@@ -17,6 +17,8 @@ namespace {
 
 // A little more than the time within which a second tap is dropped.
 constexpr double kTapPause = 0.25;
+// Between the taps of a double tap: well within that time.
+constexpr double kQuickTapPause = 0.1;
 
 double now() {
     return service<Clock>().nowMs() / 1000.0;
@@ -175,8 +177,22 @@ void Driver::type(std::string_view target, std::string_view text) {
     step();
 }
 
+void Driver::tap(std::string_view target, int times) {
+    tapAt(reach(target), times);
+}
+
 void Driver::tapAt(Vec2 point) {
     stroke(point, point, 0, 0);
+}
+
+void Driver::tapAt(Vec2 point, int times) {
+    for (int tap = 1; tap < times; ++tap) {
+        stage().beginTouch(point);
+        step();
+        stage().endTouch(point);
+        wait(kQuickTapPause);
+    }
+    tapAt(point);
 }
 
 void Driver::tapOutside() {

@@ -45,6 +45,8 @@ public:
     // These wait until a finger could reach the target, scrolling to it if need be, and afterwards for the reply to
     // any request that they caused.
     void tap(std::string_view target);
+    // Taps as fast as a hurried finger does, `times` in a row at the same point, as a double or triple tap.
+    void tap(std::string_view target, int times);
     void hold(std::string_view target, double seconds);
     void drag(std::string_view target, Vec2 by, double seconds = 0.3);
     // Presses for `pressSeconds` first, as picking a cell up needs.
@@ -52,6 +54,7 @@ public:
     // Replaces what the edit box holds.
     void type(std::string_view target, std::string_view text);
     void tapAt(Vec2 point);
+    void tapAt(Vec2 point, int times);
     // Taps the topmost popup's mask, beside its frame.
     void tapOutside();
     void pressBack();

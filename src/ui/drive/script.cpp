@@ -72,7 +72,9 @@ std::function<void(Driver&)> parseStep(const std::string& verb, Words& words, co
     if (verb == "outside") return &Driver::tapOutside;
 
     const std::string target = words.next();
-    if (verb == "tap") return [=](Driver& driver) { driver.tap(target); };
+    if (verb == "tap") {
+        return [=, times = static_cast<int>(words.number(1))](Driver& driver) { driver.tap(target, times); };
+    }
     if (verb == "shot") return [=](Driver& driver) { driver.shot(target); };
     if (verb == "type") return [=, text = words.optional()](Driver& driver) { driver.type(target, text); };
     if (verb == "hold") return [=, seconds = words.number()](Driver& driver) { driver.hold(target, seconds); };

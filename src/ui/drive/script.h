@@ -1,6 +1,6 @@
 // A Driver's steps written as text, one a line; "#" at the start of a line opens a comment.
 //
-//     tap TARGET            type TARGET TEXT        hold TARGET SECONDS     drag TARGET DX DY
+//     tap TARGET [TIMES]    type TARGET TEXT        hold TARGET SECONDS     drag TARGET DX DY
 //     wait SECONDS          wait TARGET [SECONDS]   gone TARGET [SECONDS]   expect TARGET [TEXT]
 //     outside               back                    shot FILE               quit
 //     passing WINDOW        names a window that goes on at a tap anywhere, such as a dialogue
