@@ -1,5 +1,7 @@
 #include "ui/view_mgr.h"
 
+#include "engine/scene/stage.h"
+#include "engine/widgets/widget.h"
 #include "platform/fault.h"
 #include "platform/services.h"
 #include "runtime/log.h"
@@ -213,6 +215,8 @@ void ViewMgr::closeUI(std::string_view name, bool force) {
     const std::string uiName(name);
     log4ui.info("销毁视图[{}]", uiName);
 
+    // The second tap of a double tap that closed the window is not for what lies beneath it.
+    stage().quietAfterLastTap(Widget::MIN_TOUCH_DIFF_TIME);
     view->_closing = true;
     contain("closing a window", [&] {
         EVENT_WILL_CLOSE.fire(row.name);

@@ -5,6 +5,7 @@
 #include "game/role/profile/name_rules.h"
 #include "game/role/role/role_model.h"
 #include "pb/auth.h"
+#include "pb/role.h"
 #include "platform/text_entry.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
@@ -151,6 +152,20 @@ TEST_F(Profile, HeadFrameSexAndSettingsChange) {
     game.expectText("pop_question_feedback/txtCount", "剩余字数：0/100");
     game.tap("pop_question_feedback/btnSend");
     game.expectToast("反馈成功");
+}
+
+// 发送 lies over 转换性别 of the window beneath, which the taps after the first must not reach.
+TEST_F(Profile, ADoubleOrTripleTapOnSendSendsOnceAndEndsWithTheFeedback) {
+    for (const int taps : {2, 3}) {
+        game.tap("pop_main_msg/btnDown4");
+        game.type("pop_question_feedback/editText", "找不到师父");
+        game.tap("pop_question_feedback/btnSend", taps);
+        game.expectToast("反馈成功");
+        game.waitForGone("pop_question_feedback");
+        EXPECT_FALSE(game.isShown("pop_change_sex")) << taps;
+        EXPECT_TRUE(game.isShown("pop_main_msg"));
+        EXPECT_EQ(game.server().count(M_Role::problemFeedback), static_cast<size_t>(taps - 1));
+    }
 }
 
 TEST_F(Profile, AMaintenanceNoticeAndItsBadgeEndWithTheCountdown) {

@@ -80,6 +80,10 @@ bool Stage::holdsTouch(const Node& node) const {
     return _touches->holds(node);
 }
 
+void Stage::quietAfterLastTap(double seconds) {
+    _touches->quietAfterLastTap(seconds);
+}
+
 void Stage::addTouchObserver(Callback<const Touch&> observer) {
     _touches->addObserver(std::move(observer));
 }

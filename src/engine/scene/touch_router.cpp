@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "platform/clock.h"
 #include "platform/fault.h"
+#include "platform/services.h"
 
 namespace cloudstep {
 namespace {
+
+double nowMs() {
+    return service<Clock>().nowMs();
+}
 
 struct Hit {
     Node* node;
@@ -41,6 +47,8 @@ std::vector<Node*> TouchRouter::nodesAt(Vec2 position) const {
 
 void TouchRouter::begin(Vec2 position) {
     cancel();
+    _hushed = nowMs() < _quietUntilMs;
+    if (_hushed) return;
     _touching = true;
     _touch.start = _touch.position = position;
     advance(TouchPhase::Began, position);
@@ -67,7 +75,9 @@ void TouchRouter::move(Vec2 position) {
 }
 
 void TouchRouter::finish(TouchPhase phase, Vec2 position) {
+    if (std::exchange(_hushed, false)) _quietUntilMs = nowMs() + _quietMs;
     if (!std::exchange(_touching, false)) return;
+    if (phase == TouchPhase::Ended) _lastTapEndMs = nowMs();
     advance(phase, position);
     deliverToHolders();
     _holders.clear();
@@ -134,6 +144,12 @@ void TouchRouter::letGo(const Node& holder) {
 
 bool TouchRouter::holds(const Node& node) const {
     return std::ranges::any_of(_holders, [&](const Weak<Node>& held) { return held == &node; });
+}
+
+void TouchRouter::quietAfterLastTap(double seconds) {
+    if (!_lastTapEndMs) return;
+    _quietMs = seconds * 1000;
+    _quietUntilMs = std::max(_quietUntilMs, *_lastTapEndMs + _quietMs);
 }
 
 void TouchRouter::addObserver(Callback<const Touch&> observer) {

@@ -1,6 +1,7 @@
 // Finds the nodes under a new touch and keeps them informed until it ends. Only the stage uses it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/touch.h"
@@ -24,6 +25,9 @@ public:
     void cancelFor(Node& holder);
     bool holds(const Node& node) const;
     void addObserver(Callback<const Touch&> observer);
+    // Touches that begin less than `seconds` after the last tap ended go nowhere, and so do those that follow them as
+    // closely.
+    void quietAfterLastTap(double seconds);
 
     // Every touch-enabled node under the point, topmost first.
     std::vector<Node*> nodesAt(Vec2 position) const;
@@ -41,6 +45,10 @@ private:
     std::vector<Weak<Node>> _holders;
     std::vector<Callback<const Touch&>> _observers;
     bool _touching = false;
+    std::optional<double> _lastTapEndMs;
+    double _quietUntilMs = 0;
+    double _quietMs = 0;
+    bool _hushed = false;  // The touch under way began in the quiet.
 };
 
 }  // namespace cloudstep

@@ -1,4 +1,5 @@
 #include "engine/scene/action.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/edit_box.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"
@@ -110,6 +111,8 @@ class ViewLogin : public View<> {
     }
 
     void showLoggedIn() {
+        // 进入游戏 takes the place of the form, and the second tap of a double tap on 登录 is not for it.
+        if (widget("imgLogin").isVisible()) stage().quietAfterLastTap(Widget::MIN_TOUCH_DIFF_TIME);
         widget("imgLogin").setVisible(false);
         widget("sdkview").setVisible(false);
         widget("btnSwitchover").setVisible(true);
