@@ -48,6 +48,30 @@ TEST(Tutorial, ARestartAtAnyStepResumesAndCanFinish) {
     expectEachLessonDoneOnce(game);
 }
 
+// A player taps twice or three times, taps on while a battle or a story plays, or stops to read each step.
+TEST(Tutorial, TheFingerLeadsThroughEveryLessonHoweverThePlayerTaps) {
+    struct Way {
+        Playing playing;
+        double latency = 0;
+    };
+    const std::pair<const char*, Way> ways[] = {
+        {"doubled", {{.taps = 2, .pause = 0}}},
+        {"tripled and restless", {{.taps = 3, .pause = 0.2, .restless = true}}},
+        {"unhurried", {{.taps = 1, .pause = 3}}},
+        {"doubled on a slow link", {{.taps = 2, .pause = 1.5}, 0.15}},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        Game game(withTutorial());
+        game.server().setLatency(way.latency);
+        game.enter("newcomer");
+        followGuide(game, way.playing);
+        expectEachLessonDoneOnce(game);
+        game.wait(3);
+        EXPECT_FALSE(game.isShown(pop_guide_layer)) << game.describeScreen();
+    }
+}
+
 // The guide means to lead the player out of the draw screen once the disciple has been seen.
 TEST(Tutorial, APlayerWhoLeavesTheFirstDrawBeforeItsResultIsLedOn) {
     constexpr int kLastPick = 18;

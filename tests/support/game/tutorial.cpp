@@ -20,6 +20,16 @@ void tapOn(Game& game) {
     if (std::any_of(std::begin(kTappedAway), std::end(kTappedAway), shown)) game.tapAt({display().cx, 160});
 }
 
+const GuideRow& currentStep() {
+    const GuideRow* row = model<GuideModel>().curGuide();
+    if (!row || !row->click) fail("step {} points at nothing", currentGuideStep());
+    return *row;
+}
+
+std::string targetOf(const GuideRow& step) {
+    return fmt::format("{}/{}", step.uiName.empty() ? step.openWin : step.uiName, step.click->widget);
+}
+
 }  // namespace
 
 int currentGuideStep() {
@@ -41,6 +51,43 @@ void tapAtFinger(Game& game) {
     game.wait(0.5);
     game.tapAt(game.waitFor("pop_guide_layer/imgHalo").getWorldBox().center());
     if (currentGuideStep() == step) fail("the tap of step {} did nothing:{}", step, game.describeScreen());
+}
+
+void expectFingerOnItsWidget(Game& game) {
+    const GuideRow& step = currentStep();
+    const std::string target = targetOf(step);
+    const Node* widget = game.find(target);
+    if (!widget) fail("step {} names {}, which is not shown:{}", step.id, target, game.describeScreen());
+    const Rect box = widget->getWorldBox();
+    const Rect finger = game.waitFor(kGuideFinger).getWorldBox();
+    const Vec2 hole = game.waitFor("pop_guide_layer/imgHalo").getWorldBox().center();
+    constexpr float kReach = 24;
+    const Rect within(box.origin() - Vec2(kReach, kReach), {box.width + 2 * kReach, box.height + 2 * kReach});
+    if (!box.contains(hole) || !finger.intersects(within)) {
+        fail("the finger of step {} is at ({}, {}) and its hole at ({}, {}), not on {} at ({}, {})", step.id,
+             finger.center().x, finger.center().y, hole.x, hole.y, target, box.center().x, box.center().y);
+    }
+}
+
+void followGuide(Game& game, const Playing& playing) {
+    std::optional<Vec2> lastTap;
+    for (;;) {
+        for (double waited = 0; !game.isShown(kGuideFinger) && currentGuideStep() != kLastTutorialStep;
+             waited += kBetweenTaps) {
+            if (waited > kLongestInterlude)
+                fail("the guide is stuck at {}:{}", currentGuideStep(), game.describeScreen());
+            tapOn(game);
+            if (playing.restless && lastTap) game.tapAt(*lastTap, playing.taps);
+            game.wait(kBetweenTaps);
+        }
+        if (currentGuideStep() == kLastTutorialStep) return;
+        const int step = currentGuideStep();
+        game.wait(playing.pause);
+        expectFingerOnItsWidget(game);
+        lastTap = game.find(targetOf(currentStep()))->getWorldBox().center();
+        game.tapAt(*lastTap, playing.taps);
+        if (currentGuideStep() == step) fail("the tap of step {} did nothing:{}", step, game.describeScreen());
+    }
 }
 
 void followGuide(Game& game, int until) {

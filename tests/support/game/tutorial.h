@@ -21,4 +21,15 @@ void tapAtFinger(Game& game);
 // Until the finger shows that step.
 void followGuide(Game& game, int until = kLastTutorialStep);
 
+// How a player who is not a test goes about it.
+struct Playing {
+    int taps = 1;        // At each step: 2 or 3 for a double or triple tap.
+    double pause = 0.5;  // Reads each step this long before tapping.
+    // Also taps on where the last tap went while the guide shows nothing: in battles, stories and openings.
+    bool restless = false;
+};
+// Checks at every step that the finger stands on the widget that the step names, and taps that widget.
+void followGuide(Game& game, const Playing& playing);
+void expectFingerOnItsWidget(Game& game);
+
 }  // namespace cloudstep

@@ -58,6 +58,14 @@ Node* findShown(const Node& parent, std::span<const std::string> path) {
     return nullptr;
 }
 
+// Whether a tap on the node reaches it or something within it, as a card whose touch panel is a child.
+bool takesTaps(const Node& node) {
+    if (!node.isVisible()) return false;
+    if (node.isTouchEnabled()) return true;
+    const auto& children = node.getChildren();
+    return std::any_of(children.begin(), children.end(), [](const Node* child) { return takesTaps(*child); });
+}
+
 Node* findWidget(ViewBase& window, const GuideRow::Click& click) {
     const std::vector<std::string> path = splitText(replaceText(click.widget, ".", "/"), "/");
     const ViewBase* unit = window.getUnitView(click.unit);
@@ -196,7 +204,7 @@ class PopGuideLayer : public View<> {
         auto* pressable = dynamic_cast<Widget*>(target);
         // Nor does the lineup's chosen head when the step meant to choose it. A hole that leads nowhere would trap the
         // player under the shade, so a widget that stays untappable for a moment counts as pressed too.
-        if (!pressable || pressable->isTouchEnabled() || row->touchType != GuideTouch::widget) {
+        if (!pressable || takesTaps(*pressable) || row->touchType != GuideTouch::widget) {
             cancelTimer(kUntappable);
         } else if (!hasTimer(kUntappable)) {
             timerAfter(kUntappableSeconds, kUntappable, [this] { clickCB(); });
