@@ -58,6 +58,15 @@ protected:
     }
 };
 
+// Both skill sheets hold a header of the same names, and each names its own skill.
+TEST_F(DiscipleJourney, EachSkillSheetNamesItsOwnSkill) {
+    viewMgr().showUI(pop_soul_details, {.goodsId = GoodsId(350025), .selectType = DiscipleConst::SelectType::disciple});
+    game.waitFor("pop_soul_details/pnlHb");
+    EXPECT_EQ(game.textOf("pop_soul_details/pnlZs/pnlSkillHead/txtName"), "千里冰封");
+    EXPECT_EQ(game.textOf("pop_soul_details/pnlHb/pnlSkillHead/txtName"), "冰火两仪");
+    EXPECT_EQ(game.textOf("pop_soul_details/pnlHb/vmText/txtName"), "凌霜华");
+}
+
 TEST_F(DiscipleJourney, ASoulBecomesADiscipleAndASpareIsRecycled) {
     const auto count = [] { return model<BagModel>().getGoodsCountByType(BagType::DISCIPLE); };
     const int before = count();

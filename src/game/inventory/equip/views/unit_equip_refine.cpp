@@ -64,7 +64,7 @@ class UnitEquipRefine : public View<EquipPageArgs> {
 
     const Item& equip() const { return model<BagModel>().item(args().itemId); }
     bool isAtCap() const { return equip().equipData.refineLv >= EquipConst::REFINE_MAX_LEVEL; }
-    ItemCell& cellOf(size_t index) { return child<ItemCell>(fmt::format("pnl_item{}/cell", index + 1)); }
+    ItemCell& cellOf(size_t index) { return child<ItemCell>(widget(fmt::format("pnl_item{}", index + 1)), "cell"); }
     void gate() { widget("btn_keyRefine").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
 
     void addMaterial(GoodsId material) {

@@ -75,8 +75,8 @@ class UnitEquipStrong : public View<EquipPageArgs> {
             .setTitleText(remaining > 0 && remaining < kSeveralTimes ? fmt::format("强化{}次", kCountWords[remaining])
                                                                      : "强化五次");
         showCost("btn_keyStrong", cap);
-        widget("btn_five/vmContent/img_money").setVisible(level < cap);
-        widget("btn_keyStrong/vmContent").setVisible(level < cap);
+        widget(widget("btn_five"), "vmContent/img_money").setVisible(level < cap);
+        widget(widget("btn_keyStrong"), "vmContent").setVisible(level < cap);
     }
 
     void strengthen(M_Equip::StrengthenRequest order) {

@@ -49,7 +49,7 @@ class PopGoodBuy : public View<MallBuyArgs> {
         showGoodsName(text("lblName"), args().goodsId);
         text("lblOwnNumber").setString(model<BagModel>().getGoodsCountById(args().goodsId));
         text("lblGoldIngotNumber").setString(_choice.price);
-        child<ItemCell>("pnlGoodsItem/itemView").show({args().goodsId, offer.row.count});
+        child<ItemCell>(widget("pnlGoodsItem"), "itemView").show({args().goodsId, offer.row.count});
         child<Stepper>("stepper").setCount(1);
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 class PopXiaTips : public View<XiaTipsArgs> {
     void initWidget() override {
-        child<ItemCell>("pnlGoodsItem/itemView").show(args().info);
+        child<ItemCell>(widget("pnlGoodsItem"), "itemView").show(args().info);
         showGoodsName(text("lblName"), args().info.goodsId);
         image("imgGoldIngot").loadTexture(iconMgr::getGoodsSmallIconPath(args().needNum.goodsId));
         text("lblOwnNumber").setString(args().needNum.amount);

@@ -119,7 +119,7 @@ class PopSoulDetails : public View<SoulDetailArgs> {
     }
 
     void fillSkill(Widget& panel, const SkillRow& skill) {
-        text(panel, "pnlSkillHead/txtName").setString(skill.name);
+        text(widget(panel, "pnlSkillHead"), "txtName").setString(skill.name);
         text(panel, "txtFanDesc").setString(skill.rangeDesc);
         text(panel, "txtWeiDesc").setString(skill.power);
         addLine(panel, skill.des);
@@ -133,7 +133,7 @@ class PopSoulDetails : public View<SoulDetailArgs> {
         Widget& panel = addPanel(content, "pnlHb");
         fillSkill(panel, *skill);
         image(panel, "imgType").loadTexture(combineTypeImage(*skill));
-        showGoodsName(text(panel, "vmText/txtName"), partners.front());
+        showGoodsName(text(widget(panel, "vmText"), "txtName"), partners.front());
         for (size_t index = 0; index < partners.size(); ++index) {
             Widget* slot = panel.find(numbered("pnlGoods", index));
             if (!slot) break;

@@ -25,7 +25,7 @@ class PopExclusiveDetails : public View<DiscipleArgs> {
         for (const char* name : {"txtGen", "txtGenGu"}) {
             text(name).setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(_equipId)));
         }
-        child<RichText>("pnlBrief/txtDesc").setString(equip.desc);
+        child<RichText>(widget("pnlBrief"), "txtDesc").setString(equip.desc);
         onClick("btnClose1", [this] { close(); });
     }
 
@@ -52,12 +52,12 @@ class PopExclusiveDetails : public View<DiscipleArgs> {
         text("txt1").setString(numberText(attrs[AttrId::attackBase]));
         text("txt2").setString(numberText(attrs[AttrId::defenceBase]));
         text("txt3").setString(numberText(attrs[AttrId::hpmaxBase]));
-        text("vmJt/txt").setString(fillText("$1级 ", *data.proficLv));
+        text(widget("vmJt"), "txt").setString(fillText("$1级 ", *data.proficLv));
         bindWork("btnCL", ForgeWork::quench);
     }
 
     void showRecast(const DiscipleData& data) {
-        text("txtLv/txt").setString(*data.recastLv);
+        text(widget("txtLv"), "txt").setString(*data.recastLv);
         bindWork("btnCZ", ForgeWork::recast);
         Widget& lines = widget("vmTxt");
         lines.removeAllChildren();

@@ -158,7 +158,7 @@ void DetailSheet::bindGrowth(Widget& panel, ItemId itemId, bool isLeader) {
 }
 
 void DetailSheet::fillSkill(Widget& panel, const ShownSkill& skill) {
-    text(panel, "pnlSkillHead/txtName").setString(skill.row->name);
+    text(widget(panel, "pnlSkillHead"), "txtName").setString(skill.row->name);
     text(panel, "txtFanDesc").setString(skill.rangeDesc);
     text(panel, "txtWeiDesc").setString(skill.row->power);
     addLine(panel, highlightSkillNames(skill.des));
@@ -194,7 +194,7 @@ void DetailSheet::addCombine(GoodsId goodsId, bool withRecast) {
     Widget& panel = addPanel("pnlHb");
     fillSkill(panel, skill);
     image(panel, "imgType").loadTexture(combineTypeImage(*skill.row));
-    showGoodsName(text(panel, "vmText/txtName"), members.front());
+    showGoodsName(text(widget(panel, "vmText"), "txtName"), members.front());
     for (size_t index = 0; index < members.size(); ++index) {
         Widget* slot = panel.find(fmt::format("pnlGoods{}", index + 1));
         if (!slot) break;

@@ -48,7 +48,7 @@ class PopLineupRole : public View<LineupPlaceArgs> {
 
     void explain(int attrType) {
         const AttrDefineRow& attr = config<AttrDefineRow>().at(attrType);
-        text("imgTitleBg/txtTitle").setString(attr.name);
+        text(widget("imgTitleBg"), "txtTitle").setString(attr.name);
         text("txtDes").setString(attr.attrDesc);
         widget("pnlMainDesc").setVisible(true);
     }

@@ -80,7 +80,7 @@ class SysExclusiveQiling : public View<QilingArgs> {
 
     int pageCount() const { return (static_cast<int>(_challenges.size()) + kPerPage - 1) / kPerPage; }
     Widget& slot(int index) {
-        return widget(fillText("pnlCell$1/pnlItem$2", index / kPerCell + 1, index % kPerCell + 1));
+        return widget(widget(fillText("pnlCell$1", index / kPerCell + 1)), fillText("pnlItem$1", index % kPerCell + 1));
     }
 
     void showScore() {

@@ -72,13 +72,13 @@ class SysRunesLearn : public View<> {
     }
 
     static bool isLevel(std::int64_t level) { return level >= 1 && level <= kRuneDrawLevels; }
-    Vec2 markerOf(int level) { return widget(fmt::format("pnlImg/Img{}", level)).getPosition(); }
+    Vec2 markerOf(int level) { return widget(widget("pnlImg"), fmt::format("Img{}", level)).getPosition(); }
     // A full last row is followed by an empty one.
     size_t rowCount() const { return _runes.size() / kPerRow + 1; }
 
     void showCost(Amount fund) {
         const bool isFree = model<NumberModel>().getCurCountByType(kFreeRuneDraws) > 0;
-        text("imgConsume/lbl").setString(fund);
+        text(widget("imgConsume"), "lbl").setString(fund);
         widget("imgConsume").setVisible(!isFree);
         widget("lblFree").setVisible(isFree);
     }

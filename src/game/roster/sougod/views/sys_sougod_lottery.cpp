@@ -152,7 +152,7 @@ private:
     }
 
     void showCosts() {
-        text("pnlConsume/txtPrice")
+        text(widget("pnlConsume"), "txtPrice")
             .setString(SougodModel::getResNum(SougodModel::getTenSubscription(_look.kind).goodsId));
         Widget& single = widget("btnSouOne");
         showCost(single, SougodModel::getCost(_look.kind, false));
