@@ -14,6 +14,7 @@
 #include "platform/fault.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "svg_fuzz_input.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -161,21 +162,6 @@ void saveCurrent() {
     files().write(fs::absolute("build/fuzz/crash.svg").string(), current);
 }
 
-// True when it drew; false for a Fault. Anything else escapes and fails the test.
-bool draw(const std::string& input, int shape) {
-    const PixelSize sizes[] = {{100, 100}, {16, 16}, {333, 77}, {1, 1}};
-    const PixelSize size = sizes[shape % 4];
-    try {
-        // A whole file is read for what stands within its root.
-        const size_t root = input.find("<svg");
-        const size_t inside = root == std::string::npos ? 0 : input.find('>', root) + 1;
-        drawSvg(std::string_view(input).substr(std::min(inside, input.size())), {-10, -10, 120, 120}, size);
-        return true;
-    } catch (const Fault&) {
-        return false;
-    }
-}
-
 // The stroker alone, with a pen from the input's bytes and its path data as the line.
 bool stroke(const std::string& input, Mutator& mutator) {
     Pen pen{.width = std::ldexp(1.F, mutator.below(40) - 20),
@@ -225,7 +211,7 @@ TEST(SvgFuzz, EveryInputDrawsOrFaultsInShortTime) {
         current = count < corpus.size() ? corpus[count] : mutator.next();
         const Clock::time_point began = Clock::now();
         const bool drawn =
-            count >= corpus.size() && count % 4 == 3 ? stroke(current, mutator) : draw(current, mutator.below(4));
+            count >= corpus.size() && count % 4 == 3 ? stroke(current, mutator) : drawFuzzed(current, mutator.below(4));
         const Clock::duration took = Clock::now() - began;
         slowest = std::max(slowest, took);
         if (took > kSlowestInput) {

@@ -5,19 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/vector/svg.h"
-#include "platform/fault.h"
+#include "svg_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace cloudstep;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const PixelSize sizes[] = {{100, 100}, {16, 16}, {333, 77}, {1, 1}};
-    // A whole file is read for what stands within its root.
-    const std::size_t root = input.find("<svg");
-    const std::size_t inside = root == input.npos ? 0 : input.find('>', root) + 1;
-    try {
-        drawSvg(input.substr(std::min(inside, input.size())), {-10, -10, 120, 120}, sizes[size % 4]);
-    } catch (const Fault&) {
-    }
+    cloudstep::drawFuzzed(std::string_view(reinterpret_cast<const char*>(data), size), size);
     return 0;
 }
