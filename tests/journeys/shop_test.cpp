@@ -36,6 +36,25 @@ void openHall(Game& game, const std::string& tab) {
     game.tap("sys_shop_hall/" + tab);
 }
 
+TEST(ShopJourney, ACountTypedInKeepsToWhatTheStepsAllow) {
+    Game game;
+    game.enter("veteran");
+    openHall(game, "btn3");
+    game.tap("sys_shop_hall/pnlTiao@体力丹/btnBuy");
+    const struct {
+        const char* typed;
+        const char* count;
+        const char* cost;
+    } cases[] = {{"5", "5", "140"}, {"0", "5", "140"}, {"", "5", "140"}, {"999999", "35", "2500"}, {"1", "1", "20"}};
+    for (const auto& [typed, count, cost] : cases) {
+        game.type("pop_good_buy/lblChooseNumber", typed);
+        EXPECT_EQ(game.textOf("pop_good_buy/lblChooseNumber"), count) << typed;
+        EXPECT_EQ(game.textOf("pop_good_buy/lblGoldIngotNumber"), cost) << typed;
+    }
+    game.tap("pop_good_buy/btn3");
+    EXPECT_EQ(game.textOf("pop_good_buy/lblChooseNumber"), "2");
+}
+
 TEST(ShopJourney, BuysInTheMallAcrossAPriceTier) {
     Game game;
     standin::Player& player = game.enter("veteran");

@@ -53,6 +53,7 @@ Made makeStepper(const LayoutElement& element) {
     Stepper::Options options;
     options.tens = element.flag("tens", true);
     options.roundTen = element.flag("roundTen", true);
+    options.typed = element.flag("typed", false);
     options.countName = element.text("countName", options.countName);
     const std::vector<std::string> names = element.words("names");
     if (names.size() == 4) {

@@ -3,7 +3,8 @@
 //     <Stepper name="stepper"/>       child<Stepper>("stepper").start(1, most, guard([this](Amount count) {..}));
 //
 // Its widgets are btn1 to btn4 and lblChooseNumber; `names="a b c d"` and `countName` rename them, and `tens="false"`
-// leaves out the outer two. +10 at a count of 1 gives 10, unless `roundTen="false"`.
+// leaves out the outer two. +10 at a count of 1 gives 10, unless `roundTen="false"`. With `typed="true"` the count can
+// also be typed in: a typed count is taken as one step to it, so it keeps to the range or the rule.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,7 @@ public:
         std::string countName = "lblChooseNumber";
         bool tens = true;
         bool roundTen = true;
+        bool typed = false;
     };
     // Gives the count that a step leads to.
     using Rule = std::function<Amount(Amount count, int step)>;
@@ -50,6 +52,7 @@ protected:
 private:
     void bind(const HoldOptions& hold = {});
     void stepBy(Widget& button, int step);
+    void typeIn(std::string_view typed);
     void show(Amount count);
 
     Options _options;
