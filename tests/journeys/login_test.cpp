@@ -308,6 +308,20 @@ TEST(Login, AnAreaThatArrivesLateDoesNotFillAnotherTab) {
                 testing::AllOf(HasSubstr("6月6日11时30分"), Not(HasSubstr("30区"))));
 }
 
+TEST(Login, AComingServerSaysWhenItOpensAndCannotBeChosen) {
+    Game game;
+    logIn(game);
+    const std::string chosen = game.textOf("sys_login/pnl_cs");
+    game.tap("sys_login/btnSwitchover");
+    game.tap("pop_server/@即将开启");
+    game.tap("pop_server/ListView_2/pnl_model4#1");
+    game.expectToast("将于6月6日11时30分开启");
+    EXPECT_TRUE(game.isShown("pop_server"));
+    game.tapOutside();
+    game.waitForGone("pop_server");
+    EXPECT_EQ(game.textOf("sys_login/pnl_cs"), chosen);
+}
+
 TEST(Login, TheOlderServerListGoesByDistrictsOfServerIds) {
     Game game;
     game.server().answerHttp("login", {200, R"({"errorCode": 61440, "data": {"token": "t", "serverList": [

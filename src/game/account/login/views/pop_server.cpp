@@ -77,8 +77,11 @@ class PopServer : public View<> {
             Widget& row = list.pushBackClone(widget("pnl_model4"));
             describe(row, server);
             const Date opens = serverTime().getTimeDate(server.open_time);
-            text(row, "lbl_time")
-                .setString(fillText("$1月$2日$3时$4分", opens.month, opens.day, opens.hour, opens.min));
+            const std::string when = fillText("$1月$2日$3时$4分", opens.month, opens.day, opens.hour, opens.min);
+            text(row, "lbl_time").setString(when);
+            // It cannot be chosen yet; a tap says so rather than nothing.
+            onClick(row,
+                    [name = server.name, when] { viewMgr().showTip(fillText("$1将于$2开启，敬请期待", name, when)); });
         }
     }
 
