@@ -60,8 +60,11 @@ TEST(DrawJourney, ANewRolesFirstDrawIsFreeAndGoesThroughTheRitual) {
 
     game.tap(kHigh + "btnSouOne");
     game.tap(kHigh + "imgDark3");
-    game.tap(kHigh + "imgDark4");  // Too early: the first stage is playing.
+    // Too early: the first stage is playing, and the tiles still to pick show that they wait for it.
+    EXPECT_TRUE(dynamic_cast<Widget&>(game.waitFor(kHigh + "imgDark4")).isGray());
+    game.tap(kHigh + "imgDark4");
     game.wait(2);
+    EXPECT_FALSE(dynamic_cast<Widget&>(game.waitFor(kHigh + "imgDark4")).isGray());
     game.expectText(kHigh + "txtCnt", "(1/3)", 0);
     game.tap(kHigh + "btnRadom");
     game.expectText(kHigh + "txtCnt", "(3/3)");

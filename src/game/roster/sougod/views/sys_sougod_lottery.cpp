@@ -188,6 +188,7 @@ private:
             back.stopAllActions();
             back.setRotationY(0);
             back.loadTexture(imagePath(_look.tileBack));
+            back.setGray(false, true);
             back.setTouchEnabled(picking);
             showMark(back.get<Image>("imgGua"), picking ? _look.openMarks : _look.closedMarks, hexagram);
         }
@@ -212,10 +213,19 @@ private:
         sendDraw();
     }
 
+    // The guide moves on at each tap, so its taps must count even in the middle of a stage.
+    bool takesPicksInStages() const { return isHigh() && guide().getIsInGuide(); }
+
     void tapTile(int hexagram) {
-        // The guide moves on at each tap, so its taps must count even in the middle of a stage.
-        const bool mustWait = _stagePlaying && !(isHigh() && guide().getIsInGuide());
+        const bool mustWait = _stagePlaying && !takesPicksInStages();
         if (!mustWait && _turned.size() < kPicks) pick(hexagram);
+    }
+
+    // The tiles still to pick grey while a stage plays, so that a tap that they refuse meanwhile is seen to wait.
+    void showPickWaiting(bool waiting) {
+        for (int hexagram = 1; hexagram <= kHexagrams; ++hexagram) {
+            if (std::ranges::count(_turned, hexagram) == 0) tile(hexagram).setGray(waiting, true);
+        }
     }
 
     void startRandomPicks() {
@@ -236,6 +246,7 @@ private:
     void pick(int hexagram) {
         _stagePlaying = true;
         _turned.push_back(hexagram);
+        showPickWaiting(!takesPicksInStages());
         allowSideTrips(false);
         Image& picked = tile(hexagram);
         picked.setTouchEnabled(false);
@@ -264,7 +275,10 @@ private:
         const bool complete = event.type == AnimEventType::Complete;
         if (_picks < kPicks) return complete ? endStage() : lightFires();
         if (event.name == "fire3") lightFires();
-        if (complete) _stagePlaying = false;
+        if (complete) {
+            _stagePlaying = false;
+            showPickWaiting(false);
+        }
         // A skeleton that lacks the event must not keep the player from the draw.
         if ((event.name == "flyCard" || complete) && _phase == Phase::picking) {
             audio().playSound(kResultSound);
@@ -276,6 +290,7 @@ private:
         _ritual->play(kStages.at(_picks - 1).thenLoops, true);
         if (std::cmp_greater(_turned.size(), _picks)) return;
         _stagePlaying = false;
+        showPickWaiting(false);
         if (_random) pickAtRandom();
     }
 
