@@ -356,8 +356,18 @@ TEST(DiscipleNovice, ClosedSystemsAreLockedInTheListAndOnTheTabs) {
     EXPECT_FALSE(game.canTap("sys_disciple/btnMore"));
     game.tap("sys_disciple/btnMore");
     game.expectText("sys_disciple/btnCZ1", "绝学");
-    game.expectText("sys_disciple/btnCZ2", "5级开启");
+    game.expectText("sys_disciple/btnCZ2", "5级\n开启");
     EXPECT_FALSE(game.isShown("sys_disciple/btnCZ8"));
+    // A lock's words stay within the round icon that they stand on.
+    for (int action = 1; action <= 7; ++action) {
+        const std::string button = fmt::format("sys_disciple/btnCZ{}", action);
+        if (!game.isShown(button + "/txtOpen")) continue;
+        const Rect words = game.find(button + "/txtOpen")->getWorldBox();
+        const Rect icon = game.find(button + "/img2")->getWorldBox();
+        EXPECT_LE(words.width, icon.width) << game.textOf(button + "/txtOpen");
+        EXPECT_GE(words.x, icon.x) << action;
+        EXPECT_LE(words.maxX(), icon.maxX()) << action;
+    }
     viewMgr().showUI(sys_disciple_detailed);
     game.tap(page("imgBtn2"));
     game.expectToast("5");

@@ -68,7 +68,8 @@ void showLock(Widget& button, bool open, const std::string& reason) {
 
 void gateAction(Widget& button, SystemId system) {
     const std::optional<int> level = OpenModel::getSystemOpenLv(system);
-    showLock(button, model<OpenModel>().systemIsOpen(system), level ? fmt::format("{}级开启", *level) : "即将开启");
+    // On two lines, to stay as narrow as the round icon under it.
+    showLock(button, model<OpenModel>().systemIsOpen(system), level ? fmt::format("{}级\n开启", *level) : "即将\n开启");
 }
 
 std::vector<ItemId> idsOf(const Items& items) {
@@ -243,7 +244,7 @@ class SysDisciple : public View<> {
             onClick(button, [this, index, itemId, number] { act(index, itemId, number); });
         }
         const GoodsRow* kind = DiscipleModel::getDiscipleCfg(model<BagModel>().getDiscipleGoodsIdByItemId(itemId));
-        if (!kind || !kind->equipId) showLock(panel.get(actionName(forgeAction)), false, "无专属装备");
+        if (!kind || !kind->equipId) showLock(panel.get(actionName(forgeAction)), false, "无专属\n装备");
         if (index > 0) return;
 
         // The leader has the role's level, and unique skills in place of levelling.
