@@ -91,7 +91,9 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
             widget(fillText("imgBright$1", star)).setVisible(star <= _fuben.getLevelStars(level().id));
         }
         text("txtLevelName").setString(level().levelName);
-        text("txtLevelName").setTextColor(QualityNoOutlineColor(level().quality));
+        // The deep colours of the qualities read on the light plate behind the name; the plain white of the lowest
+        // would not, so that one keeps the layout's ink.
+        if (level().quality > 1) text("txtLevelName").setTextColor(QualityNoOutlineColor(level().quality));
         text("txtManyQuick").setString(fillText("连闯$1次", sweepsShown()));
         image("imgPerson").loadTexture(iconMgr::getPortraitIconPath(level().gaine));
         child<RichText>("txtDes").setString(level().gaineDesc);
