@@ -1,6 +1,7 @@
 #include "tour/tour.h"
 
 #include "platform/fault.h"
+#include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
 
 namespace cloudstep {
@@ -22,6 +23,7 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
         if (view.row()->wtype == VC::SYSTEM && other->row()->wtype == VC::NEED) together.push_back(other);
     }
     for (const std::string& fault : layoutFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
+    for (const std::string& fault : battleFaults()) reportFault(fmt::format("{}: {}", name, fault));
 
     writePng(picture(_pictureScale), fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);

@@ -85,12 +85,15 @@ protected:
 };
 
 TEST_F(OnStage, TeamsWalkToTheirSlotsAndAreDrawnInDepthOrder) {
-    EXPECT_THAT(unit(1).getPosition(), IsAt(150, 875));
-    EXPECT_THAT(unit(11).getPosition(), IsAt(570, 615));
-    EXPECT_THAT(unit(5).getPosition(), IsAt(-90, 875));
-    EXPECT_THAT(Location::getNearTargetPos(unit(11)), IsAt(500, 614));
-    EXPECT_THAT(Location::getTargetBackPos(unit(2)), IsAt(80, 744));
-    EXPECT_THAT(Location::getUnitSupportDeadPos(unit(11)), IsAt(710, 165));
+    // Odd rows stand in front, even ones behind.
+    EXPECT_THAT(unit(1).getPosition(), IsAt(260, 840));
+    EXPECT_THAT(unit(2).getPosition(), IsAt(155, 730));
+    EXPECT_THAT(unit(11).getPosition(), IsAt(460, 620));
+    EXPECT_THAT(unit(5).getPosition(), IsAt(-150, 840));
+    EXPECT_THAT(Location::getNearTargetPos(unit(11)), IsAt(390, 619));
+    EXPECT_THAT(Location::getTargetBackPos(unit(2)), IsAt(85, 729));
+    EXPECT_THAT(Location::getUnitSupportDeadPos(unit(11)), IsAt(710, 230));
+    EXPECT_THAT(Location::getAttackerPos({3, 1}), IsAt(290, 620));
     EXPECT_THROW(Location::getUnitOutPos(unit(1), {7, 2}), Fault);
     EXPECT_THROW(unit(77), Fault);
 
@@ -98,7 +101,7 @@ TEST_F(OnStage, TeamsWalkToTheirSlotsAndAreDrawnInDepthOrder) {
     stage.getUnitsMgr().startAutoOrder();
     screen.wait(0.5);
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(unit(5).getPosition(), IsAt(20, 875));
+    EXPECT_THAT(unit(5).getPosition(), IsAt(55, 840)) << "behind both lines of the team that fights";
     std::vector<int> orders;
     for (const int uid : {1, 5, 2, 11, 3, 4}) orders.push_back(unit(uid).getModel().getLocalZOrder());
     EXPECT_THAT(orders, ElementsAre(1, 2, 3, 4, 5, 6));
@@ -113,7 +116,7 @@ TEST_F(OnStage, AssistantsGatherBehindTheLeaderAndGoBack) {
     EXPECT_THAT(unit(4).getPosition(), IsAt(135, 525));
     attacker.playLeaderComeBack(unit(1), assistants, count());
     screen.wait(1);
-    EXPECT_THAT(unit(4).getPosition(), IsAt(150, 485));
+    EXPECT_THAT(unit(4).getPosition(), IsAt(155, 510));
     EXPECT_EQ(calls, 2);
 }
 
@@ -125,7 +128,7 @@ TEST_F(OnStage, ARoleChangeLeavesOneUnitEvenUnderTheSameUidOrWhenSkipped) {
     screen.wait(0.5);
     EXPECT_FALSE(old);
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(unit(1).getPosition(), IsAt(150, 875));
+    EXPECT_THAT(unit(1).getPosition(), IsAt(260, 840));
 
     attacker.doChangeRole(UnitId(2), UnitId(9), count());
     screen.wait(0.5);
@@ -143,6 +146,9 @@ TEST_F(OnStage, SegmentsShowNumbersAndMoveTheBars) {
     unit(2).showHurt({.hp = 5});
     unit(3).showHurt({.type = HURT_TYPE::BAO_JI, .hp = -1500});
     EXPECT_THAT(floating(), ElementsAre("400", "+5", "1500"));
+    // A number rises from above the head bar, and leaves the name readable.
+    const Node& number = *field.getOutputNode()->ownedNodes().front();
+    EXPECT_GT(number.getWorldPosition().y - 20, part(1, "name").getWorldBox().maxY());
     EXPECT_EQ(unit(3).getHp(), 0);
     EXPECT_EQ(percent(2, "hpBar"), 100);
     EXPECT_EQ(percent(1, "hpBar"), 60);
@@ -184,7 +190,7 @@ TEST_F(OnStage, OverlappingKnockBacksReturnToTheSlot) {
         screen.wait(0.1);
     }
     screen.wait(0.5);
-    EXPECT_THAT(unit(11).getPosition(), IsAt(570, 615));
+    EXPECT_THAT(unit(11).getPosition(), IsAt(460, 620));
 }
 
 TEST_F(OnStage, AKillingBlowFellsAUnitAndOnlyItsDeathFadesIt) {
@@ -290,8 +296,8 @@ TEST_F(OnStage, TheCameraPansWithinItsZoomAndIsResetByTheCleanUp) {
     stage.getCamera().scaleToUnit(UnitId(1), 1.5, 0.5, {}, {}, count());
     screen.wait(0.7);
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(field.getView().getPositionX(), FloatNear(115, 6));
-    EXPECT_THAT(field.getView().getPositionY(), FloatNear(-205, 10));
+    EXPECT_THAT(field.getView().getPositionX(), FloatNear(100, 6));
+    EXPECT_THAT(field.getView().getPositionY(), FloatNear(-200, 10));
 
     stage.getCamera().scaleToUnit(UnitId(11), 2, 1, {}, {}, count());
     screen.wait(0.3);

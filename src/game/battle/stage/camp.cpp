@@ -12,8 +12,6 @@ namespace cloudstep {
 namespace {
 
 constexpr Vec2 kOutOfSight{-200, -200};
-constexpr float kColumnStep = 130;
-constexpr float kEndTeamStep = 100;
 constexpr int kAidEndOrder = 99;
 constexpr double kComeUpPause = 0.1;
 constexpr double kXinFaWait = 0.5;
@@ -185,8 +183,7 @@ Task Camp::walkOn(Units members, int column, Callback<> onArrived, bool noDelay)
 }
 
 void Camp::comeUp(Unit& unit, int column, Callback<> onArrived) {
-    const float back = awayFromEnemy(std::max(column - 1, 0) * kColumnStep);
-    const Vec2 target = Location::getUnitPos(unit, unit.attr().posId) + Vec2{back, 0};
+    const Vec2 target = Location::getTeamPos(unit, unit.attr().posId, column);
     addComeUpUnits(unit);
     unit.runNoWait("walk_forward");
     unit.runMove(target, unit.guard([&unit, onArrived] {
@@ -331,9 +328,8 @@ void Camp::showBattleEnd(const SideEnd& side) {
             log4battle.error("showBattleEnd 角色不存在:{}", member.uid.value());
             continue;
         }
-        const float back = awayFromEnemy((unit->getOriginTeamIdx() - 1) * kEndTeamStep);
         unit->updateAttrs(member.attributes);
-        layOut(*unit, Location::getUnitPos(*unit, member.posId) + Vec2{back, 0}, order, member.dead);
+        layOut(*unit, Location::getTeamPos(*unit, member.posId, unit->getOriginTeamIdx()), order, member.dead);
     }
     for (const BattleMember& member : side.subMembers) {
         Unit* known = getUnit(member.uid);

@@ -26,7 +26,6 @@ enum { BG_SHOW = 1, BG, EFFECT_DOWN, PRE_SHOW_BG, MODEL, EFFECT_UP, HETI, OUTPUT
 }
 
 constexpr Vec2 kCenter = kFieldSize.center();
-constexpr float kMaxTallScale = 1.1F;
 // The background is this much too large, so that a shake does not bare its edge.
 constexpr float kShakeMargin = 1.03F;
 constexpr int kShineOrder = 999;
@@ -35,11 +34,11 @@ constexpr int kStartSound = 6032;
 constexpr int kWinEffect = 5194;
 constexpr double kPreShowLeadIn = 0.5;
 
-float fitScale(Size parent) {
-    if (display().autoscale == Display::Autoscale::FIXED_WIDTH) {
-        return std::min(parent.height / kFieldSize.height, kMaxTallScale);
-    }
-    return parent.width / kFieldSize.width;
+// The whole field fits the game window, so that both lineups are in sight on every screen shape; only the background
+// grows beyond it.
+float fitScale() {
+    const Rect window = display().gameWindow();
+    return std::min(window.width / kFieldSize.width, window.height / kFieldSize.height);
 }
 
 // There and back, to the other side and back.
@@ -65,7 +64,7 @@ BattleField::BattleField(BattleStage& stage, Node& parent) : _stage(stage), _pre
     _view->setName("battleField");
     _view->setContentSize(kFieldSize);
     _view->setAnchorPoint(anchor::center);
-    _view->setScale(fitScale(size));
+    _view->setScale(fitScale());
 }
 
 BattleField::~BattleField() {
@@ -158,9 +157,12 @@ void BattleField::setBg(std::unique_ptr<Node> image) {
     _imgBg->setName("imgBg");
     _imgBg->setAnchorPoint(anchor::center);
     _imgBg->setPosition(kCenter);
-    // The field stops growing before the tallest screens do, and the picture must still cover those.
-    const float pictureHeight = _imgBg->getBoundingBox().height * _view->getScale();
-    const float shortfall = pictureHeight > 0 ? _root->getContentSize().height / pictureHeight : 1;
+    // The field fits the game window within its narrower side, and the picture must still cover the whole window.
+    const Size picture = _imgBg->getBoundingBox().size() * _view->getScale();
+    const Rect window = display().gameWindow();
+    const float shortfall = picture.width > 0 && picture.height > 0
+                                ? std::max(window.width / picture.width, window.height / picture.height)
+                                : 1;
     _imgBg->setScale(_imgBg->getScale() * std::max(shortfall, 1.F) * kShakeMargin);
 }
 

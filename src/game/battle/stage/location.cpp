@@ -8,15 +8,22 @@
 namespace cloudstep {
 namespace {
 
-constexpr float A3_TO_CENTER_X = 210;
-constexpr float A3_TO_CENTER_Y = 25;
+// Each side stands in two staggered lines over its half of the field: the odd rows in front, the even ones behind,
+// each row lower than the one before. So no unit's head bar meets the unit above it or its neighbours' bars, and both
+// lines keep clear of the middle, where strikers step. A team that waits for its turn stands in a third line behind.
+constexpr float FRONT_TO_CENTER_X = 100;
+constexpr float BACK_TO_CENTER_X = 205;
+constexpr float WAITING_TO_CENTER_X = 305;
+constexpr float TEAM_STEP = 130;  // Each team further back than the waiting one.
+constexpr float TOP_ROW_Y = 840;
+constexpr float ROW_STEP = 110;           // Down from one row to the next.
+constexpr float COLUMN_STEP = 30;         // Nearer the enemy or further back, by column.
+constexpr float OUT_TO_CENTER_X = 510;    // Off the field, beyond the back line and out of sight.
+constexpr Vec2 AID_END_OFFSET{160, -60};  // Towards the field from the off-stage point of the last row.
 constexpr float ALL_TO_CENTER_Y = 85;
 constexpr float ATTACK_NEAR = 70;
 constexpr float ATTACK_MIDDLE = 160;
 constexpr float ATTACK_FAR = 260;
-constexpr float COLUMN_INTERVAL = 130;  // Between the rows of one column.
-constexpr float ROW_INTERVAL = 70;      // Between the columns of one row.
-constexpr float DIS_OUT_POS = 240;
 constexpr float LEADER_POS_OFFX = 70;
 constexpr float LEADER_POS_OFFY = 30;
 
@@ -39,9 +46,10 @@ float backward(const Unit& unit) {
 }
 
 Vec2 slotPos(PosId slot, float back) {
-    const float fromCenter = A3_TO_CENTER_X + (slot.column - kStandardColumn) * ROW_INTERVAL;
-    const float topRow = kCenter.y - A3_TO_CENTER_Y + 2 * COLUMN_INTERVAL;
-    return {kCenter.x + back * fromCenter, topRow - (slot.row - 1) * COLUMN_INTERVAL};
+    const bool inFront = slot.row % 2 == 1;
+    const float fromCenter =
+        (inFront ? FRONT_TO_CENTER_X : BACK_TO_CENTER_X) + (slot.column - kStandardColumn) * COLUMN_STEP;
+    return {kCenter.x + back * fromCenter, TOP_ROW_Y - (slot.row - 1) * ROW_STEP};
 }
 
 Vec2 inFrontOf(const Unit& target, float distance) {
@@ -62,13 +70,19 @@ Vec2 Location::getUnitPos(const Unit& unit, PosId slot) {
     return slotPos(slot, backward(unit));
 }
 
+Vec2 Location::getTeamPos(const Unit& unit, PosId slot, int column) {
+    const Vec2 place = getUnitPos(unit, slot);
+    if (column <= 1) return place;
+    return {kCenter.x + backward(unit) * (WAITING_TO_CENTER_X + (column - 2) * TEAM_STEP), place.y};
+}
+
 Vec2 Location::getUnitOutPos(const Unit& unit, PosId slot) {
     if (slot.row < 1 || slot.row > kRows) fail("角色初始位置错误(1-6) 实际:{}", slot.row);
-    return getUnitPos(unit, {slot.row, kStandardColumn}) + Vec2{backward(unit) * DIS_OUT_POS, 0};
+    return {kCenter.x + backward(unit) * OUT_TO_CENTER_X, getUnitPos(unit, slot).y};
 }
 
 Vec2 Location::getUnitSupportDeadPos(const Unit& unit) {
-    return getUnitOutPos(unit, {kRows}) + Vec2{-backward(unit) * 100, -60};
+    return getUnitOutPos(unit, {kRows}) + Vec2{-backward(unit) * AID_END_OFFSET.x, AID_END_OFFSET.y};
 }
 
 Vec2 Location::getNearTargetPos(const Unit& target) {

@@ -15,6 +15,8 @@ public:
     static Vec2 getAttackerPos(PosId slot);
     static Vec2 getDefenderPos(PosId slot);
     static Vec2 getUnitPos(const Unit& unit, PosId slot);
+    // Where a unit of the team in that column stands: 1 is the team that fights, 2 the one that waits behind it.
+    static Vec2 getTeamPos(const Unit& unit, PosId slot, int column);
     // Where a unit of that row waits off the stage. Throws for a row outside 1 to 6.
     static Vec2 getUnitOutPos(const Unit& unit, PosId slot);
     // Where aid units are laid out when a battle is skipped.

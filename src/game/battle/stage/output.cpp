@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/bitmap_text.h"
 #include "game/battle/stage/battle_stage.h"
+#include "game/battle/unit/model_ui.h"
 #include "game/battle/unit/unit.h"
 #include "game/roster/xinfa/xinfa_config.h"
 #include "platform/random.h"
@@ -47,6 +48,8 @@ constexpr std::int64_t kLongTotal = 99999;
 constexpr std::size_t kMaxKeptTexts = 2;
 constexpr double kStraightSeconds = 0.8;
 constexpr double kCurveSpeed = 700;
+// Numbers and words over a unit start above its head bar, so that they never hide its name.
+constexpr float kAboveHeadBar = ModelUI::kHeight + 20;
 
 // The texts over one model that make room for each other, oldest first.
 struct KeptTexts {
@@ -186,7 +189,7 @@ Node* Output::addKeptText(UnitModel& model, int showType) {
         decode<std::array<int, 4>>(configValue("common_config", "battleShowTypeConf")[0]);
     const int x = rng().between(left, right);
     const int y = rng().between(low, high);
-    Node* text = addText(model, {x, heightOf(model) / 2 + y}, showType);
+    Node* text = addText(model, {x, heightOf(model) + kAboveHeadBar + y}, showType);
     if (text) makeRoomFor(*text, model.attachment<KeptTexts>().texts);
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node_scheduler.h"
 #include "engine/scene/sprite.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "game/battle/unit/unit.h"
@@ -19,6 +20,10 @@ constexpr int kFadeTag = 100;
 constexpr int kFullZhenQiEffect = 5162;
 constexpr int kQiShiEffect = 5199;
 constexpr float kBuffIconStep = 26;
+// A dark plate behind the name, so that a name in any quality colour reads over the field and beside the red bar.
+constexpr std::string_view kNamePlate = "res/images/battle/head/name_plate.png";
+constexpr Vec2 kNamePlace{0, 0};
+constexpr Size kNamePadding{12, 4};
 
 template <class T, class... Args>
 T& addAt(Node& parent, Vec2 position, Args&&... args) {
@@ -40,9 +45,18 @@ ModelUI::ModelUI(const Unit& unit) : _unit(unit) {
     setName("headUI");
     buildZhenQiRow();
     buildBars();
-    addLabel(*this, {0, 5}, unit.attr().name, unit.attr().qualityColor).setName("name");
+    buildName();
     _buffRow = &addAt<Node>(*this, {unit.isAttacker() ? -60 : 60, 30});
     _buffRow->setName("buffs");
+}
+
+void ModelUI::buildName() {
+    Image& plate = addAt<Image>(*this, kNamePlace, kNamePlate);
+    plate.setName("namePlate");
+    Text& name = addLabel(*this, kNamePlace, _unit.attr().name, _unit.attr().qualityColor);
+    name.setName("name");
+    const Size letters = name.getTextBounds().size();
+    plate.setContentSize({letters.width + kNamePadding.width, letters.height + kNamePadding.height});
 }
 
 void ModelUI::buildZhenQiRow() {

@@ -18,6 +18,8 @@ class Unit;
 class ModelUI : public Node {
 public:
     static constexpr double kDrainSeconds = 0.5;
+    // How far the bar reaches above the top of its model.
+    static constexpr float kHeight = 45;
 
     explicit ModelUI(const Unit& unit);
 
@@ -43,6 +45,7 @@ private:
         Node* image;
     };
 
+    void buildName();
     void buildZhenQiRow();
     void buildBars();
     Node& addRowEffect(int effectId, float x);
