@@ -5,6 +5,7 @@
 
 #include "engine/widgets/text.h"
 #include "game/battle/stage/location.h"
+#include "game/battle/stage/output.h"
 #include "game/battle/unit/unit.h"
 #include "game/battle/unit/unit_model.h"
 #include "ui/display.h"
@@ -15,13 +16,27 @@ namespace {
 
 // Line boxes are a little larger than their letters, so they may touch by this much.
 constexpr float kSlack = 2;
-// A camp moves a later team or an ended battle's lineup this far back, at most.
-constexpr float kFurthestFromPlace = 240;
+// The teams that may wait behind the one that fights.
+constexpr int kMostTeams = 4;
+
+// A number or word fades for its last moments, when it may pass over what it likes.
+constexpr float kFaded = 0.5F;
 
 struct Standing {
     std::string name;
+    std::string textName;  // Of the numbers and words that rise over it.
     Rect head;
     Rect figure;
+};
+
+struct Rising {
+    std::string textName;
+    Rect box;
+};
+
+struct Field {
+    std::vector<Standing> units;
+    std::vector<Rising> numbers;
 };
 
 bool isShown(const Node& node) {
@@ -45,32 +60,59 @@ std::optional<Rect> headOf(const UnitModel& model) {
     return box;
 }
 
-// A unit that walks on, strikes or falls is not at its place, and is let be.
+// A unit that walks on, strikes or falls is not at its place, and is let be. A team that waits stands further back.
 bool standsAtItsPlace(const Unit& unit) {
-    const Vec2 place = Location::getUnitPos(unit, unit.attr().posId);
+    if (unit.attr().isDeading) return false;
     const Vec2 at = unit.getPosition();
-    return std::abs(at.y - place.y) < 0.5F && std::abs(at.x - place.x) <= kFurthestFromPlace && !unit.attr().isDeading;
+    for (int column = 1; column <= kMostTeams; ++column) {
+        const Vec2 place = Location::getTeamPos(unit, unit.attr().posId, column);
+        if (std::abs(at.x - place.x) < 0.5F && std::abs(at.y - place.y) < 0.5F) return true;
+    }
+    return false;
 }
 
-void collect(const Node& node, std::vector<Standing>& units) {
-    if (!node.isVisible()) return;
+// While the camera zooms, pans or shakes, the field is meant to reach beyond the window, and a combined skill gathers
+// its fighters in the middle for a show of its own.
+bool isCinematic(const Node& node) {
+    if (node.getName() != "battleRoot") return false;
+    const Node* view = node.getChildByName("battleField");
+    if (node.getScale() != 1 || (view && view->getPosition() != Vec2{})) return true;
+    const Node* combined = view ? view->getChildByName("hetiNode") : nullptr;
+    const Node* models = combined ? combined->getChildByName("model") : nullptr;
+    return models && isShown(*models) && !models->ownedNodes().empty();
+}
+
+// The numbers and words that rise over the units, while they are clearly seen.
+void collectNumbers(const Node& layer, std::vector<Rising>& numbers) {
+    for (const auto& text : layer.ownedNodes()) {
+        if (!isShown(*text) || text->getOpacity() < kFaded * 255) continue;
+        std::optional<Rect> box;
+        for (const auto& part : text->ownedNodes()) box = box ? box->united(part->getWorldBox()) : part->getWorldBox();
+        if (box) numbers.push_back({text->getName(), *box});
+    }
+}
+
+void collect(const Node& node, Field& field) {
+    if (!node.isVisible() || isCinematic(node)) return;
+    if (node.getName() == "outputNode") return collectNumbers(node, field.numbers);
     if (const auto* model = dynamic_cast<const UnitModel*>(&node)) {
         const Unit& unit = model->getOwnerUnit();
         const std::optional<Rect> head = headOf(*model);
         if (!head || !standsAtItsPlace(unit)) return;
         const Size size = model->getContentSize();
         const Rect figure = model->toWorld().apply(Rect{-size.width / 2, 0, size.width, size.height});
-        units.push_back({unit.attr().name, *head, figure});
+        field.units.push_back({unit.attr().name, Output::textNameOf(unit.getUId()), *head, figure});
         return;
     }
-    for (const auto& child : node.ownedNodes()) collect(*child, units);
+    for (const auto& child : node.ownedNodes()) collect(*child, field);
 }
 
 }  // namespace
 
 std::vector<std::string> battleFaults() {
-    std::vector<Standing> units;
-    collect(viewMgr().getMapLayer(), units);
+    Field field;
+    collect(viewMgr().getMapLayer(), field);
+    const std::vector<Standing>& units = field.units;
     std::vector<std::string> faults;
     const Rect window = display().gameWindow().expanded(kSlack);
     for (const Standing& unit : units) {
@@ -85,6 +127,12 @@ std::vector<std::string> battleFaults() {
             }
             if (other.figure.expanded(-kSlack).intersects(head)) {
                 faults.push_back(fmt::format("the head bar of {} lies over {}", unit.name, other.name));
+            }
+        }
+        // A number rises past the names of the units above as it fades; over its own unit it starts above the bars.
+        for (const Rising& number : field.numbers) {
+            if (number.textName == unit.textName && number.box.expanded(-kSlack).intersects(unit.head)) {
+                faults.push_back(fmt::format("a number over {} covers its name or bars", unit.name));
             }
         }
     }

@@ -13,11 +13,12 @@ TOUR(battle) {
     tour.enter("veteran");
     ctrl<BattleCtrl>().startBattle(loadLocalReport("res/db/local_report/showcase_report"), GAME_TYPED::ARGUE);
     tour.stop(sys_battle, "speed", 0.5);
-    tour.stop(sys_battle, {}, 9);
+    tour.watchBattle(9);
+    tour.stop(sys_battle, {}, 0);
     viewMgr().showUI(pop_story_view, {.storyId = 41001});
     tour.stop(pop_story_view, "battle", 2);
     tour.leave(pop_story_view);
-    tour.waitFor("sys_battle/maskLayout", 120);
+    tour.watchBattleUntil("sys_battle/maskLayout", 120);
     tour.stop(sys_battle, "master", 0.5);
 }
 
@@ -30,7 +31,8 @@ TOUR(battle_trial) {
     model<RoleModel>().setNowLevelId(11);
     ctrl<BattleCtrl>().startBattle(loadLocalReport("res/db/local_report/showcase_report"), GAME_TYPED::WXSL);
     tour.waitFor("sys_battle/pnlWXSL");
-    tour.stop(sys_battle, "trial", 9.5);
+    tour.watchBattle(9.5);
+    tour.stop(sys_battle, "trial", 0);
 }
 
 TOUR(prologue) {

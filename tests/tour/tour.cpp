@@ -1,6 +1,10 @@
 #include "tour/tour.h"
 
+#include <set>
+
+#include "platform/clock.h"
 #include "platform/fault.h"
+#include "platform/services.h"
 #include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
 
@@ -32,6 +36,34 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
 void Tour::leave(std::string_view window) {
     if (const ViewBase* view = viewMgr().findShowPopUI(window)) viewMgr().closeUI(view->getUiName());
     step();
+}
+
+void Tour::watchBattleUntil(std::string_view target, double seconds) {
+    if (!watchBattleFor([&] { return isShown(target); }, seconds)) waitFor(target, 0);
+}
+
+void Tour::watchBattle(double seconds) {
+    watchBattleFor([] { return false; }, seconds);
+}
+
+bool Tour::watchBattleFor(const std::function<bool()>& until, double seconds) {
+    std::set<std::string> reported;
+    const auto clockSeconds = [] { return service<Clock>().nowMs() / 1000.0; };
+    const double start = clockSeconds();
+    return waitUntil(
+        [&] {
+            std::string shot;
+            for (const std::string& fault : battleFaults()) {
+                if (!reported.insert(fault).second) continue;
+                if (shot.empty()) {
+                    shot = fmt::format("battle_fault.{}", ++_faultPictures);
+                    writePng(picture(_pictureScale), fmt::format("{}/{}.png", _pictureFolder, shot));
+                }
+                reportFault(fmt::format("battle at {:.1f} s: {} ({}.png)", clockSeconds() - start, fault, shot));
+            }
+            return until();
+        },
+        seconds);
 }
 
 void Tour::note(const Node& node) {

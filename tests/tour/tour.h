@@ -33,6 +33,11 @@ public:
         openers.emplace_back(window.name, [window, args] { viewMgr().showUI(window, args); });
     }
     void leave(std::string_view window);
+    // Plays on until the target is shown, looking at the battle field on every frame on the way, and reports each
+    // fault once, as a stop would.
+    void watchBattleUntil(std::string_view target, double seconds = kPatience);
+    // The same, for a while.
+    void watchBattle(double seconds);
 
     // The windows and embedded parts that were in sight at a stop, and the names of the pictures in their order.
     std::vector<std::string> seen;
@@ -46,9 +51,11 @@ protected:
 
 private:
     void note(const Node& node);
+    bool watchBattleFor(const std::function<bool()>& until, double seconds);
 
     std::string _pictureFolder;
     double _pictureScale;
+    int _faultPictures = 0;
 };
 
 struct Route {

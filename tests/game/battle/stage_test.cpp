@@ -101,7 +101,7 @@ TEST_F(OnStage, TeamsWalkToTheirSlotsAndAreDrawnInDepthOrder) {
     stage.getUnitsMgr().startAutoOrder();
     screen.wait(0.5);
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(unit(5).getPosition(), IsAt(55, 840)) << "behind both lines of the team that fights";
+    EXPECT_THAT(unit(5).getPosition(), IsAt(48, 840)) << "behind both lines of the team that fights";
     std::vector<int> orders;
     for (const int uid : {1, 5, 2, 11, 3, 4}) orders.push_back(unit(uid).getModel().getLocalZOrder());
     EXPECT_THAT(orders, ElementsAre(1, 2, 3, 4, 5, 6));
@@ -169,6 +169,33 @@ TEST_F(OnStage, SegmentsShowNumbersAndMoveTheBars) {
     unit(11).showHurt({.type = HURT_TYPE::SAN_BI, .hp = -5});
     EXPECT_TRUE(faults.mention("闪避不应该扣血:"));
     EXPECT_EQ(unit(11).getHp(), 1000);
+}
+
+TEST_F(OnStage, WhatRisesOverAUnitLeavesItsNameAndBarsReadable) {
+    Output& output = stage.getOutput();
+    UnitModel& model = unit(2).getModel();
+    const std::pair<const char*, std::function<void()>> shows[] = {
+        {"a blow", [&] { unit(2).showHurt({.hp = -400}); }},
+        {"a crit", [&] { unit(2).showHurt({.type = HURT_TYPE::BAO_JI, .hp = -1500}); }},
+        {"a total", [&] { output.showAllHurt(model, -2400); }},
+        {"an attribute bonus", [&] { output.showModelAttrAdd(model, 120); }},
+        {"a word over the head", [&] { output.showBuffImage(model, "dingshen", 4); }},
+        {"a word on the body", [&] { output.showBuffImage(model, "dingshen", 6); }},
+    };
+    const auto& name = static_cast<const Text&>(part(2, "name"));
+    const Rect head = name.toWorld().apply(name.getTextBounds()).united(part(2, "hpBar").getWorldBox());
+    for (const auto& [what, show] : shows) {
+        show();
+        for (int frame = 0; frame < 10; ++frame, screen.wait(0.1)) {
+            for (const auto& text : field.getOutputNode()->ownedNodes()) {
+                if (text->getOpacity() < 128) continue;
+                for (const auto& piece : text->ownedNodes()) {
+                    EXPECT_FALSE(piece->getWorldBox().intersects(head)) << what << " at tenth " << frame;
+                }
+            }
+        }
+        screen.wait(2);
+    }
 }
 
 TEST_F(OnStage, ZhenQiIsCountedFromFourUnlessTheQishiMarkShows) {

@@ -13,7 +13,7 @@ namespace {
 // lines keep clear of the middle, where strikers step. A team that waits for its turn stands in a third line behind.
 constexpr float FRONT_TO_CENTER_X = 100;
 constexpr float BACK_TO_CENTER_X = 205;
-constexpr float WAITING_TO_CENTER_X = 305;
+constexpr float WAITING_TO_CENTER_X = 312;
 constexpr float TEAM_STEP = 130;  // Each team further back than the waiting one.
 constexpr float TOP_ROW_Y = 840;
 constexpr float ROW_STEP = 110;           // Down from one row to the next.

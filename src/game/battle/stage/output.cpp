@@ -50,6 +50,8 @@ constexpr double kStraightSeconds = 0.8;
 constexpr double kCurveSpeed = 700;
 // Numbers and words over a unit start above its head bar, so that they never hide its name.
 constexpr float kAboveHeadBar = ModelUI::kHeight + 20;
+// The total of a blow starts large and sinks as it shrinks, so it starts higher.
+constexpr float kTotalAboveHead = 40;
 
 // The texts over one model that make room for each other, oldest first.
 struct KeptTexts {
@@ -122,6 +124,11 @@ float heightOf(const UnitModel& model) {
     return model.getContentSize().height;
 }
 
+// Heights over the top of a model start above its head bar, so that what rises there never hides its name or bars.
+float aboveHead(const UnitModel& model, float y) {
+    return heightOf(model) + kAboveHeadBar + y;
+}
+
 std::string withPlus(std::int64_t value) {
     return (value > 0 ? "+" : "") + std::to_string(value);
 }
@@ -164,6 +171,10 @@ void makeRoomFor(Node& text, std::vector<Weak<Node>>& kept) {
 
 }  // namespace
 
+std::string Output::textNameOf(UnitId uid) {
+    return fmt::format("over {}", uid);
+}
+
 void Output::setOutputView(Node& layer) {
     _layer = layer;
     _centerOffset = {};
@@ -179,6 +190,8 @@ Node* Output::addText(UnitModel& model, Vec2 offset, int showType) {
     if (!_layer) return nullptr;
     const auto scope = _stage.getFieldSched().bind();
     Node& text = _layer->add();
+    // Named by its unit, so that one can tell which unit a number rises over.
+    text.setName(textNameOf(model.getOwnerUnit().getUId()));
     text.setPosition(model.getPosition() + offset + _centerOffset);
     text.runAction(act::sequence(motionOf(text, showType), act::removeSelf()));
     return &text;
@@ -189,7 +202,7 @@ Node* Output::addKeptText(UnitModel& model, int showType) {
         decode<std::array<int, 4>>(configValue("common_config", "battleShowTypeConf")[0]);
     const int x = rng().between(left, right);
     const int y = rng().between(low, high);
-    Node* text = addText(model, {x, heightOf(model) + kAboveHeadBar + y}, showType);
+    Node* text = addText(model, {x, aboveHead(model, y)}, showType);
     if (text) makeRoomFor(*text, model.attachment<KeptTexts>().texts);
     return text;
 }
@@ -247,7 +260,7 @@ void Output::showDefenderWordTip(UnitModel& model, int type) {
 }
 
 void Output::showAllHurt(UnitModel& model, std::int64_t value) {
-    if (Node* text = addText(model, {0, heightOf(model) / 2 + 100}, 9)) {
+    if (Node* text = addText(model, {0, aboveHead(model, kTotalAboveHead)}, 9)) {
         addNumber(*text, magnitude(value), kTotalFont, numberAnchor(model, value, kLongTotal));
     }
 }
@@ -257,16 +270,17 @@ void Output::showAllHurt(UnitModel& model, std::int64_t value) {
 void Output::showBuffImage(UnitModel& model, const std::string& image, std::optional<int> kind) {
     const int type = kind.value_or(6);
     const std::string path = "res/images/battle/buff_config/" + image + ".png";
-    const auto showAt = [&](float y) {
-        if (Node* text = addText(model, {0, y}, type)) addImage(*text, path, anchor::bottom);
+    const auto showAt = [&](float y, Vec2 anchorPoint = anchor::bottom) {
+        if (Node* text = addText(model, {0, y}, type)) addImage(*text, path, anchorPoint);
     };
     switch (type) {
         case 1:
         case 2: return showAttrChange(model, path, type == 1);
         case 3:
-        case 5: return showAt(heightOf(model) + 10);
-        case 4: return showAt(heightOf(model) + 30);
-        case 6: return showAt(heightOf(model) / 2);
+        case 5: return showAt(aboveHead(model, 10));
+        case 4: return showAt(aboveHead(model, 30));
+        // On the body, centred there so that it stays below the name of a short figure.
+        case 6: return showAt(heightOf(model) / 2, anchor::center);
         case 7: return showXinFaIcon(model, image);
         default: log4battle.error("showBuffImage buff_show中的type值有错:{}", type);
     }
@@ -289,7 +303,7 @@ void Output::showXinFaIcon(UnitModel& model, const std::string& xinfaId) {
 }
 
 void Output::showModelAttrAdd(UnitModel& model, std::int64_t value) {
-    if (Node* text = addText(model, {20, heightOf(model) + 20}, 3)) {
+    if (Node* text = addText(model, {20, aboveHead(model, 20)}, 3)) {
         addLabelled(*text, kAttrAddImage, std::to_string(value), kAttrAddFont);
     }
 }

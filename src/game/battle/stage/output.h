@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "game/battle/battle_const.h"
 
 namespace cloudstep {
 
@@ -38,6 +39,9 @@ public:
     void showModelAttrAdd(UnitModel& model, std::int64_t value);
     void showAttrAdd(int type, const Callback<>& onEnd);
     void showModelTalk(UnitModel& model, const std::string& words, double seconds = 1, Vec2 offset = {});
+
+    // The name of the texts that float over that unit.
+    static std::string textNameOf(UnitId uid);
 
     static void runStraightEffect(Node& node, Vec2 from, Vec2 to, Callback<> onEnd);
     // The control point is relative to `from`.
