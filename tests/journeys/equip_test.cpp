@@ -6,6 +6,7 @@
 #include "game/roster/lineup/lineup_model.h"
 #include "pb/errors/system.h"
 #include "standin/features/bag.h"
+#include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
 
@@ -261,6 +262,30 @@ TEST_F(EquipJourney, APieceIsTakenFromAnotherDiscipleAndTakenOff) {
     game.tap("sys_equip_info/btn_disbord");
     game.waitForGone("sys_equip_info");
     EXPECT_FALSE(worn(6, 1));
+}
+
+// The piece names its own attack; the floater and the lineup tell the leader's, which the leader's bonuses raise.
+TEST(NewcomersEquip, AWeaponsFloaterTellsWhatTheLeadersShownAttackGains) {
+    Game game;
+    standin::Player& player = game.enter("newcomer");
+    game.serve([&] {
+        standin::grant(player, {{GoodsId(212001), 1}});
+        // A partner whose fate raises the leader's attack by a tenth.
+        standin::gridOf(player, GridId(2)).discItemId = standin::grantItem(player, GoodsId(340002)).itemId;
+        standin::refreshLineup(player);
+    });
+    game.wait(3);
+    game.tap("win_botton/btnZhenRong");
+    const auto shownAttack = [&] { return std::stoll(game.textOf("sys_lineup/pnlOntouch/txtSX2")); };
+    const std::int64_t before = shownAttack();
+    game.tap("sys_lineup/pnlZB1");
+    game.tap("sys_equip_change/btn_dress1");
+    game.waitFor("*/tip_change");
+    const std::string floated = game.textOf("*/tip_change");
+    game.wait(3);
+    const std::int64_t gain = shownAttack() - before;
+    EXPECT_GT(gain, 40) << "the leader's bonus raises what the piece gives";
+    EXPECT_NE(floated.find(fmt::format("攻击+{}", gain)), std::string::npos) << floated;
 }
 
 TEST(NewcomersEquip, StrengthensUpToTheCapWhileTheOtherPagesAreStillToOpen) {
