@@ -2,6 +2,7 @@
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "engine/render/image_cache.h"
@@ -95,6 +96,19 @@ TEST_F(Tables, EveryGoodsAndSystemHasItsOwnIcon) {
     }
     for (const SystemOpenRow& row : config<SystemOpenRow>()) {
         EXPECT_TRUE(!row.showIcon || images().exists(fmt::format("res/csbimages/main_icon/{}.png", row.showIcon)));
+    }
+}
+
+// A talisman drawn as a token reads as that token: only a fragment or soul may wear what it makes.
+TEST_F(Tables, GoodsShareAnIconOnlyWithWhatTheyMake) {
+    std::map<int, const GoodsRow*> firstWith;
+    for (const GoodsRow& row : config<GoodsRow>()) {
+        if (row.icon == 0) continue;
+        const auto [first, fresh] = firstWith.try_emplace(row.icon, &row);
+        if (fresh) continue;
+        const GoodsRow& other = *first->second;
+        EXPECT_TRUE(row.compound == other.id || other.compound == row.id)
+            << row.name << " wears the icon of " << other.name;
     }
 }
 
