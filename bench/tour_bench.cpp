@@ -1,7 +1,6 @@
 // What opening windows costs in time and memory, measured along the routes of the tour.
 // With BENCH_DETAIL set, the figures are also given by window and by route.
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 
@@ -226,32 +225,9 @@ void growth(benchmark::State& state) {
     reportFigure(state, "growth_per_1000_openings", grown / kMegabyte * 1000 / openings, "MB", 1);
 }
 
-// Draws each stop on a canvas that lasts from route to route, as one long session would.
-class RasterisedTour : public QuietTour {
-public:
-    explicit RasterisedTour(Canvas& canvas) : _canvas(canvas) {}
-
-private:
-    void inspect(const ViewBase&, const std::string&) override { captureFrame(_canvas, kScreen); }
-
-    Canvas& _canvas;
-};
-
-// Of the whole process: the client, the stand-in, and the graphics driver with the textures.
-void peakMemory(benchmark::State& state) {
-    for (auto _ : state) {
-        Canvas canvas(makeOffscreenRenderer());
-        for (const Route* route : routes()) RasterisedTour(canvas).walk(*route);
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    reportFigure(state, "peak_memory", usage.ru_maxrss * 1024 / kMegabyte, "MB", 250);
-}
-
 BENCHMARK(firstOpenings)->Iterations(1);
 BENCHMARK(mainScreenFrame)->Iterations(1);
 BENCHMARK(growth)->Iterations(1);
-BENCHMARK(peakMemory)->Iterations(1);
 
 }  // namespace
 }  // namespace cloudstep

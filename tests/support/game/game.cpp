@@ -12,11 +12,27 @@
 #include "runtime/settings.h"
 
 namespace cloudstep {
+namespace {
+
+// What this thread does for the stand-in is not the client's.
+thread_local int tServing = 0;
+
+struct Serving {
+    Serving() { ++tServing; }
+    ~Serving() { --tServing; }
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+};
+
+}  // namespace
 
 Game::Game(const GameOptions& options) : TestDriver(options.device), _watchesTheStart(options.watchesTheStart) {
     if (options.prepare) options.prepare(machine());
     const std::string key = "key-of-the-tests";
-    _server = std::make_unique<standin::Server>(standin::Options{.apiKey = key});
+    {
+        const Serving serving;
+        _server = std::make_unique<standin::Server>(standin::Options{.apiKey = key});
+    }
     service<SettingOverrides>().set("API_KEY", key);
     service<SettingOverrides>().set("ISOPEN_GUIDE", "false");
     for (const auto& [name, value] : _server->clientSettings()) service<SettingOverrides>().set(name, value);
@@ -31,8 +47,6 @@ void Game::passTheStart() {
     if (const ViewBase* board = viewMgr().findShowPopUI("sys_notice")) viewMgr().closeUI(board->getUiName());
 }
 
-Game::~Game() = default;
-
 namespace {
 
 double threadMilliseconds() {
@@ -43,6 +57,16 @@ double threadMilliseconds() {
 
 }  // namespace
 
+Game::~Game() {
+    _client.reset();
+    const Serving serving;
+    _server.reset();
+}
+
+bool Game::isServing() {
+    return tServing > 0;
+}
+
 template <typename Work>
 decltype(auto) Game::onServer(Work&& work) {
     // Counted also when the work throws, as a failing check does.
@@ -51,13 +75,17 @@ decltype(auto) Game::onServer(Work&& work) {
         double& total;
         ~Count() { total += threadMilliseconds() - start; }
     } count{threadMilliseconds(), _serverMilliseconds};
+    const Serving serving;
     return work();
 }
 
 void Game::step() {
     clock().advance(kFrameSeconds);
     stepClient();
-    _server->poll();
+    {
+        const Serving serving;
+        _server->poll();
+    }
     if (_awaitsHttp) finishHttp();
 }
 
@@ -71,7 +99,10 @@ void Game::finishHttp() {
     const auto deadline = steady_clock::now() + seconds(20);
     while (!http().isIdle() && steady_clock::now() < deadline) {
         std::this_thread::sleep_for(microseconds(200));
-        _server->poll();
+        {
+            const Serving serving;
+            _server->poll();
+        }
         http().poll();
     }
 }

@@ -46,6 +46,8 @@ public:
     // The processor time that this thread has spent in the stand-in between frames, making roles or serving, which a
     // measure of the client's frames leaves out.
     double serverMilliseconds() const { return _serverMilliseconds; }
+    // Whether this thread is at the stand-in's work now, which a measure of the client's memory leaves out too.
+    static bool isServing();
 
 protected:
     // The client's share of a frame.
