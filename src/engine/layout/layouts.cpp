@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <set>
 
 #include "engine/layout/element_kinds.h"
 #include "engine/layout/layout_element.h"
@@ -15,6 +16,9 @@ namespace cloudstep {
 namespace {
 
 const std::string kSharedStyles = "styles";
+// A client has hundreds of windows and opens a few of them often: the documents of those used most lately are kept,
+// and the others are read again when next needed.
+constexpr size_t kKeptDocuments = 64;
 
 std::uint64_t nextRevision() {
     static std::atomic<std::uint64_t> last = 0;
@@ -25,6 +29,7 @@ struct Document {
     LayoutNode root;
     Palette palette;
     std::shared_ptr<const TimelineData> timeline;
+    std::uint64_t lastUse = 0;
 };
 
 void collectImages(const LayoutNode& node, std::vector<std::string>& paths) {
@@ -55,16 +60,38 @@ struct Layouts::State {
     }
 
     const Document& document(const std::string& file) {
-        if (const auto found = documents.find(file); found != documents.end()) return found->second;
+        if (const auto found = documents.find(file); found != documents.end()) {
+            found->second.lastUse = ++uses;
+            return found->second;
+        }
         const LayoutNode* written = source(file);
         if (!written) fail("{}: no such file", pathOf(file));
         LayoutExpander expander(
-            sharedLibrary(), [this](const std::string& part) { return source(part); },
+            sharedLibrary(),
+            [this](const std::string& part) {
+                parts.insert(part);
+                return source(part);
+            },
             [this](const std::string& kind) { return factories.contains(kind); });
         LayoutNode root = expander.expandFile(*written);
         auto timeline = std::make_shared<TimelineData>(TimelineData::extractFrom(root));
         timeline->path = pathOf(file);
-        return documents[file] = {std::move(root), expander.palette(), std::move(timeline)};
+        Document& made = documents[file] = {std::move(root), expander.palette(), std::move(timeline), ++uses};
+        if (documents.size() > kKeptDocuments) forgetLeastUsed();
+        return made;
+    }
+
+    // Reading the file again gives the same document, so the revision stays. What is being built is kept, and so
+    // are the sources of shared parts and of defined files.
+    void forgetLeastUsed() {
+        auto oldest = documents.end();
+        for (auto document = documents.begin(); document != documents.end(); ++document) {
+            if (std::ranges::find(building, document->first) != building.end()) continue;
+            if (oldest == documents.end() || document->second.lastUse < oldest->second.lastUse) oldest = document;
+        }
+        if (oldest == documents.end()) return;
+        if (!parts.contains(oldest->first) && !defined.contains(oldest->first)) sources.erase(oldest->first);
+        documents.erase(oldest);
     }
 
     std::unique_ptr<Widget> build(const LayoutNode& node, const Palette& palette, bool onDark, bool inRow) {
@@ -88,6 +115,11 @@ struct Layouts::State {
     std::map<std::string, Factory> factories;
     std::map<std::string, LayoutNode> sources;
     std::map<std::string, Document> documents;
+    std::set<std::string> parts;
+    std::set<std::string> defined;
+    // The files whose widgets are being built now, outermost first.
+    std::vector<std::string> building;
+    std::uint64_t uses = 0;
     std::optional<LayoutLibrary> shared;
     std::uint64_t revision = nextRevision();
 };
@@ -108,6 +140,11 @@ bool Layouts::exists(std::string_view file) const {
 
 std::unique_ptr<Widget> Layouts::load(std::string_view file) {
     const Document& document = _state->document(std::string(file));
+    _state->building.emplace_back(file);
+    struct Building {
+        std::vector<std::string>& files;
+        ~Building() { files.pop_back(); }
+    } building{_state->building};
     std::unique_ptr<Widget> root = _state->build(document.root, document.palette, false, false);
     root->setAnchorPoint(anchor::bottomLeft);
     BoxRules rules = root->getBoxRules();
@@ -118,6 +155,7 @@ std::unique_ptr<Widget> Layouts::load(std::string_view file) {
 
 void Layouts::define(std::string_view file, std::string_view xml) {
     _state->sources[std::string(file)] = parseLayoutXml(pathOf(file), xml);
+    _state->defined.emplace(file);
     _state->documents.erase(std::string(file));
     _state->revision = nextRevision();
 }
@@ -126,6 +164,8 @@ void Layouts::forget() {
     _state->documents.clear();
     _state->shared.reset();
     _state->sources.clear();
+    _state->parts.clear();
+    _state->defined.clear();
     _state->revision = nextRevision();
 }
 

@@ -125,6 +125,33 @@ TEST_F(Layout, UpperLayersAddElements) {
     EXPECT_EQ(box("a"), Rect(10, 0, 30, 30));
 }
 
+TEST_F(Layout, DocumentsLongUnusedAreReadAgainAndNoneWhileItIsBuilt) {
+    constexpr int files = 80;
+    for (int file = 0; file < files; ++file) {
+        layouts().define(fmt::format("many/{}", file), fmt::format(R"(<Text name="t">{}</Text>)", file));
+    }
+    // Builds every other file while the one that holds it is being built.
+    layouts().registerElement("Everything", [](const LayoutElement&) {
+        auto all = std::make_unique<Panel>();
+        for (int file = 0; file < files; ++file) all->addChild(layouts().load(fmt::format("many/{}", file)));
+        return all;
+    });
+    build(R"(<Column><Everything name="all"/><Text name="after">后</Text><Text name="last">末</Text></Column>)");
+    EXPECT_EQ(get<Text>("last").getString(), "末");
+    EXPECT_EQ(get("all").getChildrenCount(), files);
+    for (const int file : {0, files - 1, 0}) {
+        const auto again = layouts().load(fmt::format("many/{}", file));
+        EXPECT_EQ(dynamic_cast<Text&>(*again->find("t")).getString(), std::to_string(file));
+    }
+    const std::uint64_t revision = layouts().revision();
+    for (int round = 0; round < 2; ++round) {
+        const auto onDisk = layouts().load("base/unit_mask_text");
+        EXPECT_EQ(dynamic_cast<Text&>(*onDisk->find("txtTips")).getString(), "点击空白处关闭");
+        for (int file = 0; file < files; ++file) layouts().load(fmt::format("many/{}", file));
+    }
+    EXPECT_EQ(layouts().revision(), revision);
+}
+
 TEST_F(Layout, FaultsNameTheFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Text></Row>", "mismatch"},
