@@ -175,6 +175,49 @@ TEST(Batching, ImagesTextAndShapesShareOneCallAndSurviveTheAtlasStartingOver) {
     EXPECT_EQ(renderer.uploads, 6);
 }
 
+// Passes everything on to a real renderer and notes the side of each texture made.
+class SideNoting : public Renderer {
+public:
+    explicit SideNoting(std::vector<int>& sides) : _sides(sides) {}
+
+    GpuTextureId createTexture(PixelSize size) override {
+        _sides.push_back(size.width);
+        return _renderer->createTexture(size);
+    }
+    void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
+        _renderer->upload(texture, x, y, bitmap);
+    }
+    void destroyTexture(GpuTextureId texture) override { _renderer->destroyTexture(texture); }
+    void beginFrame(const FrameSetup& setup) override { _renderer->beginFrame(setup); }
+    void draw(const DrawState& state, std::span<const Quad> quads) override { _renderer->draw(state, quads); }
+    Bitmap readPixels() override { return _renderer->readPixels(); }
+
+private:
+    std::vector<int>& _sides;
+    std::unique_ptr<Renderer> _renderer = makeOffscreenRenderer();
+};
+
+TEST(Batching, APagePastTheBudgetIsSmallAndLastsUntilTheAtlasStartsOver) {
+    std::vector<int> sides;
+    Canvas canvas(std::make_unique<SideNoting>(sides));
+    const FrameRef last = wholeFrame(Texture::of(quarters(20, 20)));
+    canvas.capture(kSetup, [&] { canvas.drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView); });
+    // Fills the first page and the one that the budget allows.
+    const Bitmap seen = canvas.capture(kSetup, [&] {
+        for (int i = 0; i < 50; ++i) canvas.drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView);
+        canvas.drawImage(*last, {}, kView);
+    });
+    EXPECT_EQ(sides, (std::vector<int>{2048, 2048, 1024}));
+    const Bitmap again = canvas.capture(kSetup, [&] { canvas.drawImage(*last, {}, kView); });
+    EXPECT_EQ(sides, (std::vector<int>{2048, 2048, 1024, 2048}));
+    for (const Bitmap* picture : {&seen, &again}) {
+        EXPECT_EQ(picture->at(20, 20), kRed);
+        EXPECT_EQ(picture->at(80, 20), kGreen);
+        EXPECT_EQ(picture->at(20, 80), kBlue);
+        EXPECT_EQ(picture->at(80, 80), kWhite);
+    }
+}
+
 // A frame on the screen does not wait for a picture that another thread paints; one that becomes a picture does.
 class PaintingElsewhere : public testing::Test {
 protected:

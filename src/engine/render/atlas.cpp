@@ -11,9 +11,11 @@ namespace cloudstep {
 namespace {
 
 constexpr int kPageSide = 2048;
+// A page opened past the budget lasts one frame, as the next starts over: it need not be as large.
+constexpr int kOverflowSide = 1024;
 constexpr int kLargestShared = 400;
 constexpr size_t kSharedPageBudget = 1;
-constexpr size_t kSinglePixelBudget = 4 << 20;
+constexpr size_t kSinglePixelBudget = 2 << 20;
 // In one frame. Each costs a draw call.
 constexpr int kMostPageChanges = 12;
 constexpr int kPainterThreads = 2;
@@ -100,7 +102,7 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
 AtlasSlot Atlas::addExtruded(const Bitmap& padded) {
     Shelf& shelf = shelfFor({padded.width, padded.height});
     _renderer.upload(shelf.page->texture, shelf.x, shelf.y, padded);
-    constexpr float texel = 1.F / kPageSide;
+    const float texel = 1.F / static_cast<float>(shelf.page->side);
     const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, (padded.width - 2) * texel,
                   (padded.height - 2) * texel);
     shelf.x += padded.width;
@@ -181,18 +183,20 @@ bool Atlas::isShared(GpuTextureId texture) const {
 
 GpuTextureId Atlas::whitePage(GpuTextureId preferred) {
     if (isShared(preferred)) return preferred;
-    if (_shared.empty()) openSharedPage();
+    if (_shared.empty()) openSharedPage({});
     return _shared.back()->texture;
 }
 
 std::shared_ptr<AtlasPage> Atlas::newPage(PixelSize size) {
     const size_t pixelCount = static_cast<size_t>(size.width) * size.height;
-    return std::make_shared<AtlasPage>(AtlasPage{this, _renderer.createTexture(size), pixelCount, _frame});
+    return std::make_shared<AtlasPage>(AtlasPage{this, _renderer.createTexture(size), pixelCount, _frame, size.width});
 }
 
-void Atlas::openSharedPage() {
+void Atlas::openSharedPage(PixelSize first) {
     constexpr int whiteSide = 4;
-    _shared.push_back(newPage({kPageSide, kPageSide}));
+    const bool overBudget = _pagesAtLastStart > 0 && _shared.size() >= _pagesAtLastStart + kSharedPageBudget;
+    const int side = overBudget && first.width <= kOverflowSide ? kOverflowSide : kPageSide;
+    _shared.push_back(newPage({side, side}));
     _renderer.upload(_shared.back()->texture, 0, 0, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
     // The shelves of older pages are given up: what is shown together should lie together.
     _shelves.clear();
@@ -203,12 +207,12 @@ Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     const int height = (size.height + 7) / 8 * 8;
     for (Shelf& shelf : _shelves) {
         const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (snug && shelf.x + size.width <= kPageSide) return shelf;
+        if (snug && shelf.x + size.width <= shelf.page->side) return shelf;
     }
-    if (_shared.empty() || _nextShelfY + height > kPageSide) {
+    if (_shared.empty() || _nextShelfY + height > _shared.back()->side || size.width > _shared.back()->side) {
         // A loose fit is better than another page, whose images would break the batches of this one's.
         if (Shelf* loose = lowestShelfWithRoom(size)) return *loose;
-        openSharedPage();
+        openSharedPage(size);
     }
     _shelves.push_back({_shared.back(), 0, _nextShelfY, height});
     _nextShelfY += height;
@@ -218,7 +222,7 @@ Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
 Atlas::Shelf* Atlas::lowestShelfWithRoom(PixelSize size) {
     Shelf* best = nullptr;
     for (Shelf& shelf : _shelves) {
-        const bool fits = shelf.height >= size.height && shelf.x + size.width <= kPageSide;
+        const bool fits = shelf.height >= size.height && shelf.x + size.width <= shelf.page->side;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     return best;

@@ -20,6 +20,8 @@ struct AtlasPage {
     GpuTextureId texture = 0;
     size_t pixelCount = 0;
     int lastFrame = 0;
+    // Of a shared page, which is square.
+    int side = 0;
 };
 
 class Atlas {
@@ -61,7 +63,8 @@ private:
     bool isShared(GpuTextureId texture) const;
 
     std::shared_ptr<AtlasPage> newPage(PixelSize size);
-    void openSharedPage();
+    // With room for an image of the size `first` at least.
+    void openSharedPage(PixelSize first);
     Shelf& shelfFor(PixelSize size);
     Shelf* lowestShelfWithRoom(PixelSize size);
     void startOver();
