@@ -26,8 +26,14 @@ std::string_view takeUntil(std::string_view& text, std::string_view separators) 
     return head;
 }
 
+// Where the first `{name}` or `*` of a pattern begins.
+size_t firstWildcard(std::string_view pattern) {
+    const auto wildcard = std::find_if(pattern.begin(), pattern.end(), [](char c) { return c == '{' || c == '*'; });
+    return wildcard == pattern.end() ? kNone : static_cast<size_t>(wildcard - pattern.begin());
+}
+
 bool matches(std::string_view pattern, std::string_view path, Captures& captures) {
-    const size_t literal = pattern.find_first_of("{*");
+    const size_t literal = firstWildcard(pattern);
     if (literal == kNone) return pattern == path;
     if (!path.starts_with(pattern.substr(0, literal))) return false;
     pattern.remove_prefix(literal);
@@ -106,6 +112,7 @@ void Skin::addFile(const std::string& fileName, std::string_view text) {
             line.body.append(" ").append(trimmed(takeUntil(text, "\n")));
         }
         line.literalLength = withWildcardsAs(line.pattern, "").size();
+        line.prefixLength = std::min(firstWildcard(line.pattern), line.pattern.size());
         line.refusal = bareEmojiIn(line.body);
         if (line.literalLength == line.pattern.size()) {
             _exact.try_emplace(line.pattern, line);
@@ -145,6 +152,8 @@ std::vector<std::string> Skin::samplePaths() const {
 const Skin::Line* Skin::match(std::string_view path, Captures& captures) const {
     if (const auto exact = _exact.find(path); exact != _exact.end()) return &exact->second;
     for (const Line& line : _patterns) {
+        // Most lines part from the path before their first wildcard.
+        if (!path.starts_with(std::string_view(line.pattern).substr(0, line.prefixLength))) continue;
         if (matches(line.pattern, path, captures)) return &line;
     }
     return nullptr;

@@ -29,6 +29,8 @@ private:
         std::string body;
         std::string origin;
         size_t literalLength = 0;
+        // Of what comes before the first wildcard.
+        size_t prefixLength = 0;
         // Why the line is refused whatever its captures.
         std::optional<std::string> refusal;
     };
