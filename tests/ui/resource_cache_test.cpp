@@ -5,6 +5,7 @@
 #include "engine/render/image_cache.h"
 #include "engine/scene/stage.h"
 #include "engine/skin/skin.h"
+#include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "runtime/config.h"
@@ -101,6 +102,21 @@ TEST_F(Resources, KeptImagesSurviveAClearingAndAreLockedOnce) {
     images().removeUnusedTextures();
     EXPECT_EQ(layer.getChildrenCount(), 3);
     EXPECT_TRUE(images().isLoaded("t/b.png"));
+}
+
+// A table names pictures as a layout does: one beyond the resources is never read, whatever the path.
+TEST_F(Resources, AKeptImageOutsideTheResourcesIsNeverRead) {
+    const std::string secret = files().dataDir() + "secret.png";
+    ASSERT_TRUE(files().write(secret, encodePng(Bitmap(8, 8))));
+    files().addSearchPath(files().dataDir() + "res/");
+    dbMgr().replaceTable("cache_strategy_config",
+                         fmt::format(R"([{{"id": "keep", "images": ["{}", "../secret.png", "t/b.png"]}}])", secret));
+    Node& layer = stage().add();
+    cacheMgr().startLockKeepInfo(layer);
+    run(1);
+    EXPECT_EQ(layer.getChildrenCount(), 1);
+    for (const std::string& path : {secret, std::string("../secret.png")})
+        EXPECT_FALSE(images().isLoaded(path)) << path;
 }
 
 TEST_F(Resources, APhoneLowOnMemoryLoadsNothing) {
