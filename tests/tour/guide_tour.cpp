@@ -1,14 +1,100 @@
+#include "engine/widgets/scroll_view.h"
 #include "game/role/guide/guide_model.h"
 #include "game/role/guide/guide_windows.h"
 #include "game/role/guide/story_windows.h"
 #include "game/role/open/open_windows.h"
+#include "platform/fault.h"
+#include "runtime/settings.h"
 #include "standin/features/role.h"
+#include "support/game/tutorial.h"
+#include "ui/display.h"
+#include "ui/drive/screen_text.h"
 
 #include "tour/tour.h"
 
 namespace cloudstep {
+namespace {
+
+// The picture of the finger has room around the hand.
+constexpr float kFingerMargin = 10;
+
+using Texts = std::vector<std::pair<std::string, Rect>>;
+
+void findTexts(const Node& node, std::optional<Rect> clip, Texts& texts) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (const std::string text = ownText(node); !text.empty()) {
+        const auto* label = dynamic_cast<const Text*>(&node);
+        Rect box = label ? node.toWorld().apply(label->getTextBounds()) : node.getWorldBox();
+        if (clip) box = box.intersection(*clip);
+        if (!box.empty()) texts.emplace_back(text, box);
+        return;
+    }
+    if (node.isClippingEnabled()) clip = node.getWorldBox().intersection(clip.value_or(node.getWorldBox()));
+    for (const auto& child : node.ownedNodes()) findTexts(*child, clip, texts);
+}
+
+// What the step explains: the list row that holds its widget, a popup whole, or else the widget and what is written
+// next to it.
+Texts explainedTexts(const Node& target) {
+    Texts texts;
+    for (const Node* node = &target; node->getParent(); node = node->getParent()) {
+        const Node* container = node->getParent();
+        const auto* list = dynamic_cast<const ScrollView*>(container->getParent());
+        if (list && &list->getInnerContainer() == container) {
+            findTexts(*node, std::nullopt, texts);
+            return texts;
+        }
+        const auto* window = dynamic_cast<const ViewBase*>(node);
+        if (!window || window->row()->wtype == VC::UNIT) continue;
+        findTexts(*window, std::nullopt, texts);
+        if (window->row()->wtype == VC::POPUP) return texts;
+        constexpr float kLabelReach = 40;
+        const Rect near = target.getWorldBox().expanded(kLabelReach);
+        std::erase_if(texts, [&](const auto& text) { return !text.second.intersects(near); });
+        return texts;
+    }
+    return texts;
+}
+
+// The finger, its rings and the talk box stay whole in the window and leave what the step explains readable.
+void checkGuideStep(Tour& tour, int step) {
+    const Node* target = tour.find(guidedTarget());
+    if (!target) return;
+    const Rect window = display().gameWindow().expanded(2);
+    const Rect finger = tour.waitFor(kGuideFinger).getWorldBox().expanded(-kFingerMargin);
+    const Node* talk = tour.find("pop_guide_layer/pnl_talk");
+    std::vector<std::pair<std::string, Rect>> covers{{"the finger", finger}};
+    if (talk) covers.emplace_back("the talk box", talk->getWorldBox());
+    covers.emplace_back("the rings", tour.waitFor("pop_guide_layer/imgHalo").getWorldBox());
+    const Texts texts = explainedTexts(*target);
+    for (const auto& [cover, box] : covers) {
+        if (!window.contains(box.origin()) || !window.contains({box.maxX(), box.maxY()})) {
+            reportFault(fmt::format("guide step {}: {} lies outside the window", step, cover));
+        }
+        if (cover == "the rings") continue;
+        if (cover != "the finger" && box.intersects(target->getWorldBox())) {
+            reportFault(fmt::format("guide step {}: {} lies over its widget", step, cover));
+        }
+        for (const auto& [text, place] : texts) {
+            if (box.intersects(place.expanded(-2))) {
+                reportFault(fmt::format("guide step {}: {} lies over \"{}\"", step, cover, text));
+            }
+        }
+    }
+}
+
+}  // namespace
 
 TOUR(guide) {
+    globalSettings().ISOPEN_GUIDE = true;
+    tour.enter("newcomer");
+    followGuide(tour, {.atEachStep = [&tour](int step) {
+                    tour.stop(pop_guide_layer, fmt::format("{}", step), 0);
+                    checkGuideStep(tour, step);
+                }});
+    globalSettings().ISOPEN_GUIDE = false;
+    tour.restart();
+
     standin::Player& player = tour.enter("novice");
     tour.waitFor("sys_fuben/btnChapter1");
     model<GuideModel>().setCurGuideId(1, true);

@@ -32,6 +32,10 @@ std::string targetOf(const GuideRow& step) {
 
 }  // namespace
 
+std::string guidedTarget() {
+    return targetOf(currentStep());
+}
+
 int currentGuideStep() {
     return model<GuideModel>().getCurGuideId();
 }
@@ -84,6 +88,7 @@ void followGuide(Game& game, const Playing& playing) {
         const int step = currentGuideStep();
         game.wait(playing.pause);
         expectFingerOnItsWidget(game);
+        if (playing.atEachStep) playing.atEachStep(step);
         lastTap = game.find(targetOf(currentStep()))->getWorldBox().center();
         game.tapAt(*lastTap, playing.taps);
         if (currentGuideStep() == step) fail("the tap of step {} did nothing:{}", step, game.describeScreen());

@@ -27,9 +27,13 @@ struct Playing {
     double pause = 0.5;  // Reads each step this long before tapping.
     // Also taps on where the last tap went while the guide shows nothing: in battles, stories and openings.
     bool restless = false;
+    // Looks at each step once its finger has been found on the widget.
+    std::function<void(int step)> atEachStep;
 };
 // Checks at every step that the finger stands on the widget that the step names, and taps that widget.
 void followGuide(Game& game, const Playing& playing);
 void expectFingerOnItsWidget(Game& game);
+// The driver's target for the widget that the current step names.
+std::string guidedTarget();
 
 }  // namespace cloudstep

@@ -1,6 +1,8 @@
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/touch_layer.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/inventory/bag/bag_model.h"
 #include "game/role/guide/guide_ctrl.h"
@@ -15,6 +17,7 @@
 #include "ui/audio.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
+#include "ui/drive/screen_text.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -25,6 +28,8 @@ constexpr int kGuideFairyModel = 999901;
 constexpr std::string_view kCloseButton = "btnClose";
 constexpr std::string_view kUntappable = "untappable";
 constexpr double kUntappableSeconds = 1;
+constexpr double kPlacingSeconds = 0.25;
+constexpr float kNod = 10;  // Degrees of the finger's tap.
 
 // Takes every touch except those in the hole.
 class HoledMask : public ColorLayer {
@@ -46,6 +51,95 @@ bool isUnderAPopup(const ViewBase& window) {
     return std::any_of(windows.rbegin(), above,
                        [](const ViewBase* other) { return other->row()->wtype == VC::POPUP && other->getMask(); });
 }
+
+// What the finger or the talk box would hide, and how much it matters.
+struct Readable {
+    Rect box;
+    float weight;
+};
+
+// What the step explains weighs more than anything else that is written on the screen.
+constexpr float kExplainedText = 10;
+constexpr float kOtherText = 1;
+// A text this near the widget reads as its label, as a chapter's name under its button.
+constexpr float kLabelReach = 40;
+// The finger's picture is a hand with room around it.
+constexpr float kFingerMargin = 10;
+constexpr float kOutOfTheWindow = 1000;
+constexpr float kOverTheWidget = 500;
+
+void collectTexts(const Node& node, std::optional<Rect> clip, std::vector<Rect>& boxes) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (!ownText(node).empty()) {
+        const auto* label = dynamic_cast<const Text*>(&node);
+        Rect box = label ? node.toWorld().apply(label->getTextBounds()) : node.getWorldBox();
+        if (clip) box = box.intersection(*clip);
+        if (!box.empty()) boxes.push_back(box);
+        return;
+    }
+    if (node.isClippingEnabled()) clip = node.getWorldBox().intersection(clip.value_or(node.getWorldBox()));
+    for (const auto& child : node.ownedNodes()) collectTexts(*child, clip, boxes);
+}
+
+std::vector<Rect> textsOf(const Node& node) {
+    std::vector<Rect> boxes;
+    collectTexts(node, std::nullopt, boxes);
+    return boxes;
+}
+
+const Node* listRowOf(const ViewBase& window, const Node& target) {
+    for (const Node* node = &target; node && node != &window; node = node->getParent()) {
+        const Node* container = node->getParent();
+        const auto* list = container ? dynamic_cast<const ScrollView*>(container->getParent()) : nullptr;
+        if (list && &list->getInnerContainer() == container) return node;
+    }
+    return nullptr;
+}
+
+// What the step explains is the list row of its widget, a popup whole, or else the widget and its label.
+std::vector<Rect> explainedTexts(const ViewBase& window, const Node& target) {
+    if (const Node* row = listRowOf(window, target)) return textsOf(*row);
+    if (window.row()->wtype == VC::POPUP) return textsOf(window);
+    std::vector<Rect> boxes = textsOf(target);
+    const Rect near = target.getWorldBox().expanded(kLabelReach);
+    for (const Rect& box : textsOf(window)) {
+        if (box.intersects(near)) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+std::vector<Readable> readableTexts(const ViewBase& window, const Node& target) {
+    std::vector<Readable> texts;
+    for (const Rect& box : explainedTexts(window, target)) texts.push_back({box, kExplainedText});
+    for (const ViewBase* other : viewMgr().shownWindows()) {
+        if (other->getConfName() == pop_guide_layer.name || isUnderAPopup(*other)) continue;
+        for (const Rect& box : textsOf(*other)) {
+            const auto same = [&](const Readable& text) { return text.box == box; };
+            if (std::none_of(texts.begin(), texts.end(), same)) texts.push_back({box, kOtherText});
+        }
+    }
+    return texts;
+}
+
+float coveredWeight(const Rect& box, const std::vector<Readable>& texts) {
+    float weight = 0;
+    for (const Readable& text : texts) {
+        if (text.box.intersects(box)) weight += text.weight;
+    }
+    return weight;
+}
+
+bool liesWithin(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+// One way to place the finger or the talk box.
+struct Placing {
+    std::function<void()> apply;
+    Rect box;  // What it hides.
+    float cost;
+};
 
 // Lists keep hidden templates of the same names, so what is shown goes first.
 Node* findShown(const Node& parent, std::span<const std::string> path) {
@@ -84,7 +178,7 @@ class PopGuideLayer : public View<> {
         add<TouchLayer>(guard([this](const Touch& touch) { onTouchPnlBgHandler(touch); }));
         playEffect(kHaloEffect, {.parent = &widget("imgHalo"), .loop = true});
 
-        const auto tilt = act::rotateTo(0.2, 10);
+        const auto tilt = act::rotateTo(0.2, kNod);
         widget("img_finger")
             .runAction(act::repeatForever(
                 act::sequence(act::rotateTo(0.15, 0), tilt, act::rotateTo(0.2, 0), tilt, act::delay(1))));
@@ -213,11 +307,12 @@ class PopGuideLayer : public View<> {
             pressable->setGuideCB(_hooks.guard([this] { clickCB(); }));
         }
         if (_shade->hole.empty()) showTalk(*row);
-        showHole(target->getWorldBox(), row->isFliped);
+        showHole(*window, *target, *row);
     }
 
-    void showHole(const Rect& box, bool flipped) {
+    void showHole(const ViewBase& window, const Node& target, const GuideRow& row) {
         _pointed = true;
+        const Rect box = target.getWorldBox();
         const Size stencil = _stencil->getContentSize();
         const Size size{std::min(stencil.width, box.width), std::min(stencil.height, box.height)};
         _shade->hole = {box.center() - size.center(), size};
@@ -228,17 +323,123 @@ class PopGuideLayer : public View<> {
         Widget& pointer = widget("pnl_round");
         pointer.setVisible(true);
         pointer.setPosition(getUiNode().convertToNodeSpace(box.center()));
+        // The choice is made again when the widget has moved, as while it slides in, and now and then while what is
+        // around it still comes and goes.
+        if (_placedFor == box && hasTimer("placed")) return;
+        _placedFor = box;
+        timerAfter(kPlacingSeconds, "placed", [] {});
+        const std::vector<Readable> texts = readableTexts(window, target);
+        fitHalo(box.center());
+        place(fingerPlaces(box, row.isFliped, texts), talkPlaces(row, box, texts));
+    }
+
+    // The rings shrink where the widget is near the edge, so that they stay whole.
+    void fitHalo(Vec2 centre) {
+        Node& halo = widget("imgHalo");
+        halo.setScale(1);
+        const Rect ring = halo.getWorldBox();
+        const Rect window = display().gameWindow();
+        const float room = std::min(
+            {centre.x - window.minX(), window.maxX() - centre.x, centre.y - window.minY(), window.maxY() - centre.y});
+        const float reach = std::max(ring.width, ring.height) / 2;
+        if (reach > 0 && room < reach) halo.setScale(std::max(room, 0.F) / reach);
+    }
+
+    // The finger and the talk box that together hide the least, and neither each other.
+    static void place(const std::vector<Placing>& fingers, const std::vector<Placing>& talks) {
+        const Placing* finger = nullptr;
+        const Placing* talk = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (const Placing& oneFinger : fingers) {
+            for (const Placing& oneTalk : talks) {
+                const float cost =
+                    oneFinger.cost + oneTalk.cost + (oneFinger.box.intersects(oneTalk.box) ? kOverTheWidget : 0);
+                if (cost < best) {
+                    best = cost;
+                    finger = &oneFinger;
+                    talk = &oneTalk;
+                }
+            }
+        }
+        if (finger) finger->apply();
+        if (talk) talk->apply();
+    }
+
+    // The finger points from below the widget (or above, for a step that asks so), then from the other way, then from
+    // either side; mirrored or not; with its tip a little inside the widget or at its edge.
+    std::vector<Placing> fingerPlaces(const Rect& target, bool fromAbove, const std::vector<Readable>& texts) {
+        Node& holder = widget("pnlFinger");
         Image& finger = image("img_finger");
         const float height = finger.getContentSize().height;
-        finger.setFlippedY(flipped);
-        finger.setPosition(flipped ? Vec2(0, height * 0.8) : Vec2(-height * 0.2, -height * 0.8));
+        const Rect window = display().gameWindow();
+        struct Side {
+            Vec2 toward;  // From the widget's centre to the finger.
+            float rotation;
+            bool flipped;
+        };
+        const Side below{{0, -1}, 0, false};
+        const Side above{{0, 1}, 0, true};
+        const Side sides[] = {
+            fromAbove ? above : below, fromAbove ? below : above, {{-1, 0}, 90, false}, {{1, 0}, -90, false}};
+        // Measured at the deepest of its nod, where it reaches farthest.
+        const float nod = finger.getRotation();
+        finger.setRotation(kNod);
+        std::vector<Placing> places;
+        for (const Side& side : sides) {
+            const float extent = side.toward.x != 0 ? target.width / 2 : target.height / 2;
+            for (const float depth : {height * 0.3F, std::max(height * 0.3F, extent - 6)}) {
+                for (const bool mirrored : {false, true}) {
+                    const auto apply = [&holder, &finger, height, target, side, depth, mirrored] {
+                        holder.setRotation(side.rotation);
+                        holder.setPosition({});
+                        finger.setPosition({});
+                        finger.setFlippedY(side.flipped);
+                        finger.setFlippedX(mirrored);
+                        const Size drawn = finger.getContentSize();
+                        const Vec2 tip{drawn.width / 2 + (mirrored ? -0.2F : 0.2F) * height,
+                                       side.flipped ? 0 : drawn.height};
+                        const Vec2 aim = target.center() + side.toward * depth;
+                        const Node& parent = *holder.getParent();
+                        holder.setPosition(parent.convertToNodeSpace(aim) -
+                                           parent.convertToNodeSpace(finger.convertToWorldSpace(tip)));
+                    };
+                    apply();
+                    const Rect box = finger.getWorldBox().expanded(-kFingerMargin);
+                    const float cost = (liesWithin(box, window) ? 0 : kOutOfTheWindow) + coveredWeight(box, texts) +
+                                       0.01F * static_cast<float>(places.size());
+                    places.push_back({apply, box, cost});
+                }
+            }
+        }
+        finger.setRotation(nod);
+        return places;
+    }
+
+    // Near the height that the step gives, clear of the widget.
+    std::vector<Placing> talkPlaces(const GuideRow& row, const Rect& target, const std::vector<Readable>& texts) {
+        Widget& talk = widget("pnl_talk");
+        if (!talk.isVisible()) return {{[] {}, {}, 0}};
+        const float screen = display().gameWinHeight;
+        const float wanted =
+            row.talkPos.empty() ? talk.getPositionY() / screen : static_cast<float>(row.talkPos.front());
+        const Rect window = display().gameWindow();
+        constexpr float kStep = 0.02F;
+        std::vector<Placing> places;
+        for (float height = 0; height <= 1; height += kStep) {
+            talk.setPositionY(height * screen);
+            const Rect box = talk.getWorldBox();
+            const float cost = (liesWithin(box, window) ? 0 : kOutOfTheWindow) +
+                               (box.intersects(target.expanded(8)) ? kOverTheWidget : 0) + coveredWeight(box, texts) +
+                               2 * std::abs(height - wanted);
+            places.push_back({[&talk, y = height * screen] { talk.setPositionY(y); }, box, cost});
+        }
+        return places;
     }
 
     void showTalk(const GuideRow& row) {
         Widget& talk = widget("pnl_talk");
         talk.setVisible(!row.talkDesc.empty());
         child<RichText>("lbl_talk").setString(row.talkDesc);
-        if (!row.talkPos.empty()) talk.setPositionY(static_cast<float>(row.talkPos.front()) * display().gameWinHeight);
         const GoodsId leader = model<BagModel>().getDiscipleGoodsIdByItemId(model<LineupModel>().getLeaderItemId());
         image("Image_12")
             .loadTexture(row.id == 1 && leader ? getIconById(leader, MODEL_ICON_TYPE::HALFBODY)
@@ -248,6 +449,7 @@ class PopGuideLayer : public View<> {
     // Also silences the callback on the last step's widget, which would otherwise advance a later step.
     void hideHole() {
         _pointed = false;
+        _placedFor.reset();
         cancelTimer("showClickAction");
         cancelTimer("checkWidgetPos");
         cancelTimer(kUntappable);
@@ -338,7 +540,8 @@ class PopGuideLayer : public View<> {
         model<GuideModel>().endGuide();
     }
 
-    bool _pointed = false;  // The step's hole has been shown.
+    bool _pointed = false;           // The step's hole has been shown.
+    std::optional<Rect> _placedFor;  // The widget's box when the finger and the talk box were placed.
     Weak<HoledMask> _shade;
     Weak<Node> _stencil;
     Owner _hooks;
