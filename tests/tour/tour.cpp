@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/scene/stage.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/services.h"
@@ -34,7 +35,10 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
 }
 
 void Tour::leave(std::string_view window) {
-    if (const ViewBase* view = viewMgr().findShowPopUI(window)) viewMgr().closeUI(view->getUiName());
+    const ViewBase* view = viewMgr().findShowPopUI(window);
+    if (!view) return step();
+    const std::string name = view->getUiName();
+    if (!leaveByDoubleTap(name)) viewMgr().closeUI(name);
     step();
 }
 
@@ -64,6 +68,36 @@ bool Tour::watchBattleFor(const std::function<bool()>& until, double seconds) {
             return until();
         },
         seconds);
+}
+
+// As a hurried player leaves: the second tap ends with the window that the first one closed.
+bool Tour::leaveByDoubleTap(const std::string& window) {
+    const Node* button = find(window + "/btnClose");
+    if (!button) return false;
+    const Vec2 point = button->getWorldBox().center();
+    const std::vector<Node*> targets = stage().touchTargetsAt(point);
+    if (targets.empty() || !targets.front()->isWithin(*button)) return false;
+    stage().beginTouch(point);
+    step();
+    stage().endTouch(point);
+    step();
+    if (viewMgr().findShowPopUI(window)) return false;
+    const auto shownNow = [] {
+        std::vector<std::string> names;
+        for (const ViewBase* view : viewMgr().shownWindows()) names.push_back(view->getUiName());
+        return names;
+    };
+    const std::vector<std::string> after = shownNow();
+    const std::string toastsAfter = toasts();
+    wait(0.1);
+    stage().beginTouch(point);
+    step();
+    stage().endTouch(point);
+    wait(0.5);
+    if (shownNow() != after || toasts() != toastsAfter) {
+        reportFault(fmt::format("the second tap on {}/btnClose reached what lay beneath:{}", window, describeScreen()));
+    }
+    return true;
 }
 
 void Tour::note(const Node& node) {

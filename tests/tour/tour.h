@@ -52,6 +52,7 @@ protected:
 private:
     void note(const Node& node);
     bool watchBattleFor(const std::function<bool()>& until, double seconds);
+    bool leaveByDoubleTap(const std::string& window);
 
     std::string _pictureFolder;
     double _pictureScale;
