@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/scene/sprite.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/battle/stage/location.h"
 #include "game/battle/stage/output.h"
@@ -46,17 +48,25 @@ bool isShown(const Node& node) {
     return true;
 }
 
-// The name and the bars, which a neighbour must leave readable.
+// The name, the bars and the row of zhenqi pips, which a neighbour must leave readable; not the buff icons or effects.
+void addHeadParts(const Node& node, std::optional<Rect>& box) {
+    for (const auto& child : node.ownedNodes()) {
+        if (!child->isVisible() || child->getName() == "buffs") continue;
+        const auto* label = dynamic_cast<const Text*>(child.get());
+        if (!label && !dynamic_cast<const Sprite*>(child.get()) && !dynamic_cast<const Image*>(child.get())) {
+            if (child->ownedNodes().size() > 1) addHeadParts(*child, box);
+            continue;
+        }
+        const Rect part = label ? label->toWorld().apply(label->getTextBounds()) : child->getWorldBox();
+        box = box ? box->united(part) : part;
+    }
+}
+
 std::optional<Rect> headOf(const UnitModel& model) {
     const Node* head = model.getChildByName("headUI");
     if (!head || !isShown(*head)) return std::nullopt;
     std::optional<Rect> box;
-    for (const auto& child : head->ownedNodes()) {
-        if (!child->isVisible() || child->getName() == "buffs" || child->ownedNodes().size() > 1) continue;
-        const auto* label = dynamic_cast<const Text*>(child.get());
-        const Rect part = label ? label->toWorld().apply(label->getTextBounds()) : child->getWorldBox();
-        box = box ? box->united(part) : part;
-    }
+    addHeadParts(*head, box);
     return box;
 }
 
