@@ -107,7 +107,9 @@ TOUR(evil) {
     openLevel(tour, 3);
     tour.stop(pop_evil_chechpoint);
     tour.tap("pop_evil_chechpoint/btnGo");
-    tour.stop("sys_battle", "evil");
+    tour.waitFor("sys_battle");
+    tour.watchBattle(8);
+    tour.stop("sys_battle", "evil", 0);
     lose(tour);
     tour.stop(pop_fuben_failure, "evil");
     tapAway(tour, pop_fuben_failure);

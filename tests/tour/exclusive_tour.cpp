@@ -76,7 +76,9 @@ TOUR(exclusive) {
     tour.stop(sys_exclusive_qiling, "beaten");
     tour.tap("sys_exclusive_qiling/pnlCell1/pnlItem1");
     tour.tap("pop_exclusive_qiling_changle/btnDown");
-    tour.stop("sys_battle", "qiling", 2);
+    tour.waitFor("sys_battle");
+    tour.watchBattle(2);
+    tour.stop("sys_battle", "qiling", 0);
 }
 
 }  // namespace cloudstep
