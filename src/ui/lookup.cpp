@@ -17,13 +17,15 @@ void makeTouchable(Node& found) {
     }
 }
 
-Node* byName(Node& parent, std::string_view name) {
+Node* byName(Node& parent, std::string_view name, const FoundByName& foundByName) {
     Node* found = parent.findByName(name);
-    if (found) makeTouchable(*found);
+    if (!found) return nullptr;
+    makeTouchable(*found);
+    if (foundByName) foundByName(*found);
     return found;
 }
 
-Node* walk(Node& parent, std::string_view path, char separator, Node& layout) {
+Node* walk(Node& parent, std::string_view path, char separator, Node& layout, const FoundByName& foundByName) {
     Node* node = &parent;
     for (size_t end; node && (end = path.find(separator)) != path.npos; path.remove_prefix(end + 1)) {
         const std::string_view name = path.substr(0, end);
@@ -32,24 +34,25 @@ Node* walk(Node& parent, std::string_view path, char separator, Node& layout) {
             continue;
         }
         log4ui.info("{}查找路径不对", name);
-        node = layout.getName() == name ? &layout : byName(layout, name);
+        node = layout.getName() == name ? &layout : byName(layout, name, foundByName);
     }
     return node ? node->getChildByName(path) : nullptr;
 }
 
 }  // namespace
 
-Found lookUp(Node& parent, std::string_view nameOrPath, Node& layout) {
-    if (parent.getName() == nameOrPath) return {&parent};
+Node* lookUp(Node& parent, std::string_view nameOrPath, Node& layout, const FoundByName& foundByName) {
+    if (parent.getName() == nameOrPath) return &parent;
     for (const char separator : {'/', '.'}) {
-        if (nameOrPath.find(separator) != nameOrPath.npos) return {walk(parent, nameOrPath, separator, layout)};
+        if (nameOrPath.find(separator) != nameOrPath.npos) {
+            return walk(parent, nameOrPath, separator, layout, foundByName);
+        }
     }
-    Node* found = byName(parent, nameOrPath);
-    return {found, found != nullptr};
+    return byName(parent, nameOrPath, foundByName);
 }
 
 Node* seekChild(Node& parent, std::string_view nameOrPath) {
-    return lookUp(parent, nameOrPath, parent).node;
+    return lookUp(parent, nameOrPath, parent);
 }
 
 void failLookup(const Node& parent, std::string_view name, const Node* found, const std::type_info& type) {

@@ -3,6 +3,7 @@
 //     text(row, "txtName").setString(name);
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <typeinfo>
 
@@ -13,17 +14,15 @@
 
 namespace cloudstep {
 
-// What a lookup gave back, and whether the search by the name alone found it.
-struct Found {
-    Node* node = nullptr;
-    bool byName = false;
-};
+// Called with each widget that a search by name finds: the one sought by its name alone, or the step of a path
+// that was not where the path said and was searched for instead.
+using FoundByName = std::function<void(Node&)>;
 
 // The parent itself when it bears the name. Otherwise a name is searched for depth first, and the widget found is
 // made ready to be touched: a button shrinks a little while pressed. A path, "pnlA/btnB" or "pnlA.btnB", is walked
 // from child to direct child and its widget is left as it is; a step that is missing is logged and searched for by
-// name from `layout`, the window's layout, while the last step must be a direct child.
-Found lookUp(Node& parent, std::string_view nameOrPath, Node& layout);
+// name from `layout`, the window's layout, while the last step must be a direct child. Null when there is nothing.
+Node* lookUp(Node& parent, std::string_view nameOrPath, Node& layout, const FoundByName& foundByName = {});
 // The same, with the parent standing for the window's layout. Null when there is nothing.
 Node* seekChild(Node& parent, std::string_view nameOrPath);
 

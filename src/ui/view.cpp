@@ -185,9 +185,7 @@ void ViewBase::bgAdaptive(Node& background) {
 }
 
 Node* ViewBase::getUIChild(std::string_view nameOrPath) {
-    const Found found = lookUp(getUiNode(), nameOrPath, getUiNode());
-    if (found.byName) pushRedDot(*found.node);
-    return found.node;
+    return lookUp(getUiNode(), nameOrPath, getUiNode(), [this](Node& found) { pushRedDot(found); });
 }
 
 Widget& ViewBase::widget(std::string_view name) {

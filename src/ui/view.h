@@ -75,13 +75,13 @@ public:
     T& child(std::string_view name) {
         return child<T>(getUiNode(), name);
     }
-    // A widget found by its name alone is offered a red dot; one found by a path is not.
+    // A widget found by its name alone is offered a red dot; one found by a path is not, though a step of the path
+    // that strayed and was searched for by name is.
     template <class T>
     T& child(Node& parent, std::string_view name) {
-        const Found found = lookUp(parent, name, getUiNode());
-        T* typed = dynamic_cast<T*>(found.node);
-        if (!typed) failLookup(parent, name, found.node, typeid(T));
-        if (found.byName) pushRedDot(*typed);
+        Node* found = lookUp(parent, name, getUiNode(), [this](Node& byName) { pushRedDot(byName); });
+        T* typed = dynamic_cast<T*>(found);
+        if (!typed) failLookup(parent, name, found, typeid(T));
         return *typed;
     }
     Widget& widget(std::string_view name);

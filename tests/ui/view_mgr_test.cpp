@@ -230,7 +230,7 @@ TEST(ViewMgr, ANameIsRefusedWithItsReason) {
 struct OneDot : BadgeSource {
     bool isAutoUpWin(std::string_view name) const override { return name == sys_first.name || name == sys_find.name; }
     std::optional<RedDotId> getRedDotIdByKey(std::string_view, std::string_view widget) const override {
-        return widget == "btnWork" ? std::optional<RedDotId>(7) : std::nullopt;
+        return widget == "btnWork" || widget == "pnlCentre" ? std::optional<RedDotId>(7) : std::nullopt;
     }
     std::optional<State> badgeState(const RedDotId&) const override { return State{lit, Vec2(0.5, 0.25)}; }
 
@@ -249,7 +249,8 @@ TEST(ViewMgr, ABadgeFollowsItsRedDot) {
     EXPECT_FALSE(screen.isShown("sys_first/redDot"));
 }
 
-// Only the search by name readies the widget and offers it a badge; a path that goes astray is searched by name.
+// Only a search by name readies the widget and offers it a badge; a step of a path that goes astray is searched by
+// name.
 TEST(ViewMgr, AWidgetFoundByAPathIsLeftAsItIs) {
     OneDot source;
     ProbeScreen screen;
@@ -277,6 +278,8 @@ TEST(ViewMgr, AWidgetFoundByAPathIsLeftAsItIs) {
         EXPECT_EQ(button.getZoomScale(), treated ? -0.1F : 0);
         EXPECT_EQ(screen.isShown("sys_find/btnWork/redDot"), treated);
         EXPECT_EQ(astray, astrayLines);
+        // The step that strayed was found by its name, and is offered a badge as such.
+        EXPECT_EQ(screen.waitFor("sys_find/pnlCentre").getChildByName("redDot") != nullptr, astrayLines > 0);
         viewMgr().closeUI(sys_find);
     }
     for (const char* missing : {"pnlCentre/colMain", "colMain/btnWork", "pnlNone/btnWork"}) {
