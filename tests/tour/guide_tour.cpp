@@ -99,6 +99,7 @@ TOUR(guide) {
     tour.waitFor("sys_fuben/btnChapter1");
     model<GuideModel>().setCurGuideId(1, true);
     tour.stop(pop_guide_layer, "chapter");
+    checkGuideStep(tour, 1);
     model<GuideModel>().endGuide();
     tour.waitForGone("pop_guide_layer");
     viewMgr().showUI(pop_story_view, {.storyId = 41001});
@@ -122,6 +123,7 @@ TOUR(guide) {
 
     model<GuideModel>().setCurGuideId(47, true);
     tour.stop(pop_guide_layer);
+    checkGuideStep(tour, 47);
 }
 
 }  // namespace cloudstep
