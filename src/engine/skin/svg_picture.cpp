@@ -127,37 +127,56 @@ private:
     int _copied = 0;
 };
 
-// One file serves many entries, and is read once.
+// A drawing of ours as its file gives it, with what a picture must know of it before it is painted.
+struct SvgSource {
+    std::string path;
+    std::string text;
+    // From the root's size and viewBox.
+    Rect view;
+    bool cover = false;
+};
+
+pugi::xml_document parsedSvg(const SvgSource& source) {
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(source.text.data(), source.text.size()); !result) {
+        const auto end = source.text.begin() + std::min<size_t>(result.offset, source.text.size());
+        fail("{}:{}: {}", source.path, std::count(source.text.begin(), end, '\n') + 1, result.description());
+    }
+    return document;
+}
+
+// One file serves many entries, and is read once for all the pictures drawn from it at a time. The pictures hold its
+// text, which a tree of it would take several times over: each painting reads it, as it changes its own copy anyway.
+// Once no picture holds it, it is read again when next needed, so that a long session keeps only what it shows.
 class SvgFiles {
 public:
-    std::shared_ptr<const pugi::xml_document> parsed(const std::string& path) {
-        if (const auto known = _documents.find(path); known != _documents.end()) return known->second;
-        const auto text = files().read(path);
-        if (!text) fail("there is no file {}", path);
-        const auto document = std::make_shared<pugi::xml_document>();
-        if (const auto result = document->load_buffer(text->data(), text->size()); !result) {
-            const auto end = text->begin() + std::min<size_t>(result.offset, text->size());
-            fail("{}:{}: {}", path, std::count(text->begin(), end, '\n') + 1, result.description());
+    std::shared_ptr<const SvgSource> source(const std::string& path) {
+        if (const auto known = _sources.find(path); known != _sources.end()) {
+            if (auto source = known->second.lock()) return source;
         }
-        return _documents[path] = document;
+        std::erase_if(_sources, [](const auto& entry) { return entry.second.expired(); });
+        auto text = files().read(path);
+        if (!text) fail("there is no file {}", path);
+        auto source = std::make_shared<SvgSource>(SvgSource{.path = path, .text = std::move(*text)});
+        const pugi::xml_document document = parsedSvg(*source);
+        const pugi::xml_node root = document.child("svg");
+        source->view = Rect(0, 0, root.attribute("width").as_float(), root.attribute("height").as_float());
+        if (root.attribute("viewBox")) {
+            std::istringstream(root.attribute("viewBox").value()) >> source->view.x >> source->view.y >>
+                source->view.width >> source->view.height;
+        }
+        source->cover = root.attribute("data-cover").as_bool();
+        _sources[path] = source;
+        return source;
     }
 
 private:
-    std::map<std::string, std::shared_ptr<const pugi::xml_document>> _documents;
+    std::map<std::string, std::weak_ptr<const SvgSource>> _sources;
 };
 
-Rect viewOf(const SkinLayer& layer, pugi::xml_node root) {
-    if (const auto view = layer.numbers("view"); view.size() == 4) return {view[0], view[1], view[2], view[3]};
-    Rect view(0, 0, root.attribute("width").as_float(), root.attribute("height").as_float());
-    if (root.attribute("viewBox")) {
-        std::istringstream(root.attribute("viewBox").value()) >> view.x >> view.y >> view.width >> view.height;
-    }
-    return view;
-}
-
-Bitmap paintSvg(const pugi::xml_document& source, const SkinLayer& layer, const Rect& view, PixelSize pixels) {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_copy(source.child("svg"));
+Bitmap paintSvg(const SvgSource& source, const SkinLayer& layer, const Rect& view, PixelSize pixels) {
+    pugi::xml_document document = parsedSvg(source);
+    pugi::xml_node root = document.child("svg");
     SvgRewriter(layer, root).rewrite(root);
     return drawSvg(root, view, pixels);
 }
@@ -167,18 +186,18 @@ Bitmap paintSvg(const pugi::xml_document& source, const SkinLayer& layer, const 
 Picture svgPicture(const SkinLayer& layer) {
     const std::string path = "res/skin/" + layer.subject;
     if (!isContainedPath(path)) fail("{} lies outside the resources", path);
-    const auto document = service<SvgFiles>().parsed(path);
-    const pugi::xml_node root = document->child("svg");
-    const Rect view = viewOf(layer, root);
+    auto source = service<SvgFiles>().source(path);
+    const auto given = layer.numbers("view");
+    const Rect view = given.size() == 4 ? Rect(given[0], given[1], given[2], given[3]) : source->view;
     if (view.empty()) fail("{}: the root must be an <svg> with a viewBox", path);
 
     Picture picture{.size = view.size(), .anyThread = true};
-    if (root.attribute("data-cover").as_bool()) picture.fit = Picture::Fit::Cover;
-    picture.paint = [document, layer, view, path](Size box, float density) {
+    if (source->cover) picture.fit = Picture::Fit::Cover;
+    picture.paint = [source = std::move(source), layer, view](Size box, float density) {
         try {
-            return paintSvg(*document, layer, view, pixelSize(box, density));
+            return paintSvg(*source, layer, view, pixelSize(box, density));
         } catch (const Fault& fault) {
-            fail("{}: {}", path, fault.what());
+            fail("{}: {}", source->path, fault.what());
         }
     };
     return picture;
