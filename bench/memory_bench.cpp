@@ -2,7 +2,7 @@
 // other benchmark's heap is in it. The client's own memory is its heap, on every thread, and the textures that it
 // keeps on the graphics card; what the stand-in does on the game thread and what the graphics driver takes are counted
 // apart. The whole process, which also holds the driver's code, is given beside it. With BENCH_DETAIL set, the figures
-// are also given by route.
+// are also given by route, and one session then opens again every window that the routes opened.
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "budget.h"
 #include "engine/render/canvas.h"
@@ -258,11 +259,17 @@ public:
         return static_cast<double>(gInUse[kClient].load()) / kMegabyte;
     }
     int stops = 0;
+    // The full screens that take no arguments, as a stop shows them, which `openers` lacks.
+    std::vector<std::pair<std::string, std::function<void()>>> screens;
 
 private:
-    void inspect(const ViewBase&, const std::string&) override {
+    void inspect(const ViewBase& view, const std::string&) override {
         captureFrame(_canvas, kScreen);
         ++stops;
+        const WindowRow& row = *view.row();
+        if (row.wtype == VC::SYSTEM && *row.argsType == typeid(NoArgs)) {
+            screens.emplace_back(row.name, [name = row.name] { viewMgr().showUI(name); });
+        }
     }
 
     Canvas& _canvas;
@@ -278,8 +285,34 @@ double processPeak() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
 }
 
+using Openers = std::vector<std::pair<std::string, std::function<void()>>>;
+
+// What one session keeps as it opens, one after the other, every window that the routes opened with their arguments:
+// of what grows with the number of windows, the part that a long session holds.
+void longSession(Canvas& canvas, const Openers& openers) {
+    RasterisedTour session(canvas);
+    session.enter("veteran");
+    session.wait(30);
+    const double start = megabytes(gInUse[kClient]);
+    for (const auto& [name, open] : openers) {
+        contain(name, open);
+        session.wait(0.3);
+        // Some windows bring a popup with them.
+        viewMgr().closePopView();
+        session.leave(name);
+    }
+    session.wait(5);
+    const double held = megabytes(gInUse[kClient]) - start;
+    fmt::print(stderr,
+               "one session that opened {} windows: heap {:.1f} MB at the start, {:.1f} MB more at the end, "
+               "{:.0f} kB a window\n",
+               openers.size(), start, held, held * 1000 / static_cast<double>(openers.size()));
+}
+
 void peakMemory(benchmark::State& state) {
     const bool detail = std::getenv("BENCH_DETAIL") != nullptr;
+    Openers openers;
+    std::set<std::string> opened;
     for (auto _ : state) {
         auto owned = std::make_unique<OwnedRenderer>();
         OwnedRenderer& renderer = *owned;
@@ -287,6 +320,11 @@ void peakMemory(benchmark::State& state) {
         for (const Route* route : Route::all()) {
             RasterisedTour tour(canvas);
             const double held = tour.walk(*route);
+            for (const Openers* found : {&tour.openers, &tour.screens}) {
+                for (const auto& opener : *found) {
+                    if (opened.insert(opener.first).second) openers.push_back(opener);
+                }
+            }
             if (!detail) continue;
             fmt::print(stderr,
                        "{:>18}: {:2} stops, heap {:5.1f} MB at the end; peaks so far: client {:5.1f} MB (heap {:5.1f}, "
@@ -305,8 +343,14 @@ void peakMemory(benchmark::State& state) {
         fmt::print(stderr, "peaks of the heap: client {:.1f} MB, stand-in {:.1f} MB, graphics driver {:.1f} MB\n",
                    megabytes(gPeak[kClient]), megabytes(gPeak[kServer]), megabytes(gPeak[kDriver]));
     }
-    reportFigure(state, "peak_memory", megabytes(gClientPeak), "MB", 250);
-    reportFigure(state, "peak_memory_process", processPeak(), "MB", 250);
+    const double clientPeak = megabytes(gClientPeak);
+    const double wholePeak = processPeak();
+    if (detail) {
+        Canvas canvas(std::make_unique<OwnedRenderer>());
+        longSession(canvas, openers);
+    }
+    reportFigure(state, "peak_memory", clientPeak, "MB", 250);
+    reportFigure(state, "peak_memory_process", wholePeak, "MB", 250);
 }
 
 BENCHMARK(peakMemory)->Iterations(1);
