@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "budget.h"
-#include "game/inventory/bag/bag_model.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 namespace {

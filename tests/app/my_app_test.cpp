@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "app/client.h"
+#include "app/desktop_start.h"
 #include "app/game_scene.h"
 #include "game/common/dialog/dialog_windows.h"
-#include "game/core/desktop_start.h"
 #include "platform/fault.h"
 #include "runtime/device.h"
 #include "support/game/game.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "engine/render/image_cache.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/open/open_config.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/stores/open/open_config.h"
 #include "platform/files.h"
 #include "runtime/text_format.h"
 

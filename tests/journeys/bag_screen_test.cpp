@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/base/disciple/disciple_config.h"
 #include "game/inventory/bag/bag_actions.h"
 #include "game/inventory/bag/bag_screens.h"
 #include "game/inventory/bag/fast_use.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/disciple/disciple_config.h"
+#include "game/stores/role/role_model.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "standin/server.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/role/handbook/sanjiepu_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/disciple/disciple_windows.h"
+#include "game/stores/role/role_model.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "ui/icon_mgr.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/client.h"
-#include "game/core/number/number_ctrl.h"
-#include "game/core/res_type.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/role/role/role_model.h"
+#include "game/base/res_type.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_ctrl.h"
+#include "game/stores/role/role_model.h"
 #include "net/net_proto.h"
 #include "net/session.h"
 #include "pb/auth.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/daofa/daofa_ctrl.h"
-#include "game/role/reddot/reddot_model.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "pb/errors/daofa.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/guide/guide_windows.h"
-#include "game/role/guide/story_windows.h"
-#include "game/role/open/open_windows.h"
+#include "game/hub/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_windows.h"
+#include "game/hub/guide/story_windows.h"
+#include "game/stores/open/open_windows.h"
 #include "pb/noviceguide.h"
 #include "runtime/variable.h"
 #include "standin/features/role.h"

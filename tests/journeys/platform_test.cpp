@@ -7,7 +7,7 @@
 #include "game/account/sdk/sdk_ctrl.h"
 #include "game/account/sdk/sdk_ios_ctrl.h"
 #include "game/activities/recharge/recharge_ctrl.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/charge.h"
 #include "pb/chat.h"
 #include "pb/notice.h"

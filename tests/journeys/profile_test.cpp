@@ -3,7 +3,7 @@
 #include "game/account/notice/notice_windows.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/role/profile/name_rules.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/auth.h"
 #include "pb/role.h"
 #include "platform/text_entry.h"

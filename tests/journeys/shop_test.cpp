@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/inventory/bag/bag_model.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/inventory/xiahun/xiahun_model.h"
-#include "game/role/reddot/reddot_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "net/session.h"
 #include "pb/errors/roleshop.h"
 #include "pb/errors/shop.h"

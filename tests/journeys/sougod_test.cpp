@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/inventory/bag/bag_model.h"
-#include "game/role/reddot/reddot_model.h"
 #include "game/roster/sougod/sougod_model.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "game/social/chat/marquee.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "pb/errors/bag.h"
 #include "standin/features/bag.h"
 #include "standin/features/number.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/guide/guide_windows.h"
+#include "game/hub/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_windows.h"
 #include "pb/disciple.h"
 #include "pb/equip.h"
 #include "pb/errors/lineup.h"

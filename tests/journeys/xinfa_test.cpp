@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"
 #include "support/game/game.h"

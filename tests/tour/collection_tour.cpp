@@ -1,5 +1,5 @@
 #include "game/role/handbook/handbook_windows.h"
-#include "game/role/role/role_windows.h"
+#include "game/stores/role/role_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {

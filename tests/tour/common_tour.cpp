@@ -1,3 +1,4 @@
+#include "game/base/res_type.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/buy/buy_windows.h"
@@ -14,8 +15,7 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/common/widgets/star_row.h"
 #include "game/common/widgets/stepper.h"
-#include "game/core/res_type.h"
-#include "game/role/open/open_config.h"
+#include "game/stores/open/open_config.h"
 #include "support/game/gallery.h"
 #include "tour/tour.h"
 

@@ -1,4 +1,4 @@
-#include "game/role/task/task_windows.h"
+#include "game/hub/task/task_windows.h"
 #include "game/social/mail/mail_windows.h"
 #include "standin/features/bag.h"
 #include "standin/features/mail.h"

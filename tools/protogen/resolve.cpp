@@ -35,7 +35,7 @@ void resolveType(const Schemas& schemas, Schema& schema, const Record* scope, co
         if (type.name != "integer" && type.name != "number" && type.name != "string") {
             reject(place, "only integers and strings can be read as another type");
         }
-        schema.includes.insert("game/core/ids.h");
+        schema.includes.insert("game/base/ids.h");
     }
     if ((scope ? fieldScalars : bodyScalars).contains(type.name)) return;
     type.record = lookUp(schemas, schema, scope, type.name);

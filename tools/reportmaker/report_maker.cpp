@@ -1,9 +1,9 @@
 #include "reportmaker/report_maker.h"
 
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/goods/bag_config.h"
 #include "game/battle/unit_config.h"
-#include "game/inventory/bag/bag_config.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/disciple/disciple_config.h"
+#include "game/stores/role/role_model.h"
 #include "platform/fault.h"
 #include "reportmaker/ledger.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/scene/geometry.h"
+#include "game/base/ctrl_base.h"
 #include "game/battle/battle_guard.h"
 #include "game/battle/battle_listener.h"
 #include "game/battle/battle_model.h"
-#include "game/core/ctrl_base.h"
 
 namespace cloudstep {
 

@@ -1,5 +1,5 @@
+#include "game/base/enter_game.h"
 #include "game/battle/battle_ctrl.h"
-#include "game/core/enter_game.h"
 
 namespace cloudstep {
 

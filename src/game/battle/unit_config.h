@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

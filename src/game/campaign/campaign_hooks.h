@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "runtime/event.h"
 
 namespace cloudstep {

@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "engine/scene/sprite.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/widgets/pointing_hand.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/open/open_model.h"
+#include "game/hub/guide/guide_ctrl.h"
+#include "game/stores/open/open_model.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 #include "ui/view_mgr.h"

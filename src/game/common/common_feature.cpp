@@ -1,3 +1,4 @@
+#include "game/base/enter_game.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/buy/buy_windows.h"
@@ -7,7 +8,6 @@
 #include "game/common/painting/painting_windows.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/common/tips/tips_ctrl.h"
-#include "game/core/enter_game.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

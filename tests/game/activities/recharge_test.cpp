@@ -6,7 +6,7 @@
 #include "game/activities/recharge/recharge_windows.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/core/game_ctrl.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/settings.h"
 #include "runtime/variable.h"
 #include "support/game/game.h"

@@ -11,7 +11,7 @@
 #include "game/battle/unit/model_ui.h"
 #include "game/battle/unit/unit.h"
 #include "game/battle/unit/unit_model.h"
-#include "game/role/guide/story_windows.h"
+#include "game/hub/guide/story_windows.h"
 #include "reportmaker/ledger.h"
 #include "reportmaker/script_words.h"
 #include "support/game/window_spy.h"

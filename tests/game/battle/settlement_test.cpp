@@ -10,7 +10,7 @@
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
 #include "game/challenges/trial/trial_windows.h"
-#include "game/role/role/role_ctrl.h"
+#include "game/stores/role/role_ctrl.h"
 #include "standin/feature.h"
 #include "standin/features/battle.h"
 #include "support/game/campaign_steps.h"

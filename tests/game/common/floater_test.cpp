@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/base/attr/attr.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/common/tips/tip_change.h"
 #include "game/common/tips/tips_ctrl.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/xinfa/xinfa_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "support/game/game.h"
 #include "ui/components/html_label.h"
 

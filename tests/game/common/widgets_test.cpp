@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/layout/layouts.h"
+#include "game/base/res_type.h"
 #include "game/common/bars/tab_pages.h"
 #include "game/common/buy/try_ladder.h"
 #include "game/common/item/item_taps.h"
@@ -10,8 +11,7 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/common/widgets/rolling_number.h"
 #include "game/common/widgets/stepper.h"
-#include "game/core/res_type.h"
-#include "game/inventory/bag/bag_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "platform/files.h"
 #include "standin/features/bag.h"
 #include "support/game/gallery.h"

@@ -1,9 +1,9 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 
 #include <gmock/gmock.h>
 
 #include "game/account/login/login_model.h"
-#include "game/core/enter_registry.h"
+#include "game/base/enter_registry.h"
 #include "game/core/game_ctrl.h"
 #include "pb/game.h"
 #include "standin/feature.h"

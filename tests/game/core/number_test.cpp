@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/number/number_ctrl.h"
+#include "game/stores/number/number_ctrl.h"
 #include "standin/feature.h"
 #include "standin/features/number.h"
 #include "support/game/game.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/inventory/bag/bag_model.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
 #include "platform/clock.h"
 #include "runtime/server_time.h"
 #include "support/unit/faults.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "game/common/reward/reward_windows.h"
-#include "game/role/role/role_model.h"
-#include "game/role/task/task_ctrl.h"
+#include "game/hub/task/task_ctrl.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/inventory/bag/goods_info.h"
+#include "game/base/goods/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/disciple_choice.h"
 #include "support/game/game.h"

@@ -1,15 +1,15 @@
 // The lineup, xinfa and qiling controllers against the stand-in.
 #include <gtest/gtest.h>
 
+#include "game/base/attr/attr.h"
 #include "game/battle/battle_guard.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "game/roster/qiling/qiling_ctrl.h"
 #include "game/roster/xinfa/xinfa_ctrl.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/errors/lineup.h"
 #include "pb/errors/system.h"
 #include "standin/features/lineup.h"

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
-#include "game/core/res_type.h"
+#include "game/base/attr/attr.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/res_type.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_windows.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_ctrl.h"
-#include "game/roster/disciple/disciple_pictures.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/roster/runes/runes_ctrl.h"

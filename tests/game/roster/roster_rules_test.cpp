@@ -1,7 +1,7 @@
 // The arithmetic of raising, fates and refunds, on the sample tables and a bag filled by hand.
 #include <gtest/gtest.h>
 
-#include "game/core/res_type.h"
+#include "game/base/res_type.h"
 #include "game/inventory/bag/exp_goods.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"

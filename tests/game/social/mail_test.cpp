@@ -2,8 +2,8 @@
 
 #include "game/battle/battle_guard.h"
 #include "game/common/reward/reward_windows.h"
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/role/role_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_ctrl.h"
 #include "game/social/mail/mail_ctrl.h"
 #include "pb/errors/game.h"
 #include "pb/fight.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/role/role/role_model.h"
 #include "game/social/rank/rank_ctrl.h"
+#include "game/stores/role/role_model.h"
 #include "support/game/game.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
 #include "support/game/tutorial.h"
 
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "platform/fault.h"
 #include "ui/display.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "game/role/reddot/reddot_const.h"
+#include "game/stores/reddot/reddot_const.h"
 #include "pb/errors/bag.h"
 #include "platform/random.h"
 #include "standin/feature.h"

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/goods.h"
-#include "game/core/res_type.h"
-#include "game/inventory/bag/bag_config.h"
+#include "game/base/goods.h"
+#include "game/base/goods/bag_config.h"
+#include "game/base/res_type.h"
 #include "pb/bag.h"
 #include "standin/feature.h"
 #include "standin/player.h"

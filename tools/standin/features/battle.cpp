@@ -1,6 +1,6 @@
 #include "standin/features/battle.h"
 
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "game/base/disciple/disciple_config.h"
 #include "game/campaign/fuben/fuben_config.h"
-#include "game/roster/disciple/disciple_config.h"
 #include "pb/errors/levelgame.h"
 #include "pb/levelgame.h"
 #include "platform/random.h"

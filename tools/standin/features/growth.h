@@ -8,7 +8,7 @@
 // The levels themselves are the handler's to send, in its reply or in a push.
 #pragma once
 
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
 #include "standin/player.h"
 
 namespace cloudstep::standin {

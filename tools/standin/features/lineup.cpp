@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "game/role/open/function_open_model.h"
 #include "game/roster/lineup/lineup_const.h"
 #include "game/roster/runes/runes_model.h"
+#include "game/stores/open/function_open_model.h"
 #include "pb/disciple.h"
 #include "pb/errors/lineup.h"
 #include "pb/errors/xinfa.h"

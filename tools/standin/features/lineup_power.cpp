@@ -3,8 +3,8 @@
 #include <array>
 #include <set>
 
+#include "game/base/disciple/disciple_config.h"
 #include "game/inventory/equip/equip_config.h"
-#include "game/roster/disciple/disciple_config.h"
 #include "game/roster/xinfa/xinfa_config.h"
 #include "game/roster/yuanfen/yuanfen_config.h"
 #include "pb/tips.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "pb/mail.h"
 #include "standin/player.h"
 

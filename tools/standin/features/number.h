@@ -1,7 +1,7 @@
 // Play counters on the stand-in. Their rows in the `number` table say how they fill; every change is pushed.
 #pragma once
 
-#include "game/core/number/number_config.h"
+#include "game/stores/number/number_config.h"
 #include "standin/player.h"
 
 namespace cloudstep::standin {

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "game/activities/recharge/recharge_config.h"
-#include "game/core/res_type.h"
-#include "game/role/open/open_config.h"
-#include "game/role/role/role_config.h"
+#include "game/base/res_type.h"
+#include "game/stores/open/open_config.h"
+#include "game/stores/role/role_config.h"
 #include "pb/errors/role.h"
 #include "pb/errors/systemopen.h"
 #include "pb/systemopen.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "pb/role.h"
 #include "standin/player.h"
 

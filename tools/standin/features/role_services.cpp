@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "game/role/role/role_config.h"
+#include "game/stores/role/role_config.h"
 #include "pb/auth.h"
 #include "pb/errors/auth.h"
 #include "pb/errors/cdkey.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "game/role/task/task_config.h"
+#include "game/hub/task/task_config.h"
 #include "pb/errors/task.h"
 #include "pb/task.h"
 #include "standin/feature.h"

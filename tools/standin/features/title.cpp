@@ -1,8 +1,8 @@
 // Titles: each level of one is earned when a task counter reaches its condition.
 #include <map>
 
-#include "game/role/role/role_config.h"
-#include "game/role/task/task_config.h"
+#include "game/hub/task/task_config.h"
+#include "game/stores/role/role_config.h"
 #include "pb/errors/title.h"
 #include "pb/title.h"
 #include "standin/feature.h"

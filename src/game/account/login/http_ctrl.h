@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "platform/http_client.h"
 #include "platform/json.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/account/login/http_ctrl.h"
 #include "game/account/login/login_model.h"
-#include "game/core/net_ctrl.h"
+#include "game/account/login/net_ctrl.h"
 
 namespace cloudstep {
 

@@ -1,7 +1,7 @@
 // Opens the notices that the list holds for a role that has entered the game, and those that the server pushes.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 
 namespace cloudstep {
 

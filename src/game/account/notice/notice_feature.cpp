@@ -1,6 +1,6 @@
 #include "game/account/notice/notice_ctrl.h"
 #include "game/account/notice/notice_windows.h"
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

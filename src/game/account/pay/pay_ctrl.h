@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 
 namespace cloudstep {
 

@@ -1,5 +1,5 @@
 #include "game/account/pay/pay_ctrl.h"
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 
 namespace cloudstep {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/core/ctrl_base.h"
-#include "game/core/ids.h"
+#include "game/base/ctrl_base.h"
+#include "game/base/ids.h"
 
 namespace cloudstep {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/activities/recharge/recharge_model.h"
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 
 namespace cloudstep {
 

@@ -1,6 +1,6 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/activities/recharge/recharge_reddots.h"
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 
 namespace cloudstep {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "game/activities/recharge/recharge_windows.h"
+#include "game/base/goods/bag_config.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/game_ctrl.h"
-#include "game/inventory/bag/bag_config.h"
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/settings.h"
 #include "runtime/variable.h"

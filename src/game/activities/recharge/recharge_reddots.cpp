@@ -3,9 +3,9 @@
 #include "game/activities/recharge/recharge_model.h"
 #include "game/activities/recharge/recharge_windows.h"
 #include "game/inventory/shop/shop_windows.h"
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/reddot/reddot_rules.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 namespace {

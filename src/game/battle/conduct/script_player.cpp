@@ -5,7 +5,7 @@
 #include "game/battle/report/report.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
-#include "game/role/guide/story_windows.h"
+#include "game/hub/guide/story_windows.h"
 #include "platform/fault.h"
 #include "runtime/log.h"
 #include "ui/audio.h"

@@ -1,8 +1,8 @@
 #include "game/battle/report/local_report.h"
 
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/goods/bag_config.h"
 #include "game/battle/unit_config.h"
-#include "game/inventory/bag/bag_config.h"
-#include "game/roster/disciple/disciple_config.h"
 #include "platform/fault.h"
 
 namespace cloudstep {

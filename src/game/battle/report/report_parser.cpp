@@ -2,8 +2,8 @@
 
 #include "game/battle/battle_model.h"
 #include "game/battle/unit_config.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/chengxian/chengxian_config.h"
+#include "game/stores/role/role_model.h"
 #include "platform/fault.h"
 #include "runtime/log.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/attr/attr_config.h"
 #include "game/battle/stage/camp.h"
 #include "game/battle/unit/unit.h"
-#include "game/roster/attr/attr_config.h"
 #include "platform/fault.h"
 
 namespace cloudstep {

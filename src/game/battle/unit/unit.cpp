@@ -4,11 +4,11 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/widgets/text.h"
+#include "game/base/quality.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/action_ctrl.h"
 #include "game/battle/unit/model_ui.h"
 #include "game/battle/unit/unit_buffs.h"
-#include "game/core/quality.h"
 #include "game/roster/xinfa/xinfa_config.h"
 #include "platform/fault.h"
 #include "runtime/log.h"

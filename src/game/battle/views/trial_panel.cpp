@@ -1,9 +1,9 @@
 #include "game/battle/views/trial_panel.h"
 
+#include "game/base/goods/goods_icons.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/trial/trial_config.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 #include "ui/view.h"
 
 namespace cloudstep {

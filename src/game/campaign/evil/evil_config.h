@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ids.h"
-#include "game/core/number/number_const.h"
+#include "game/base/ids.h"
+#include "game/stores/number/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

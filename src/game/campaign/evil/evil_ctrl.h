@@ -1,8 +1,8 @@
 // Follows the evil spirits as they come, and starts the fights against them.
 #pragma once
 
+#include "game/base/ctrl_base.h"
 #include "game/campaign/evil/evil_model.h"
-#include "game/core/ctrl_base.h"
 
 namespace cloudstep {
 

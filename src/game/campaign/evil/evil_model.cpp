@@ -4,8 +4,8 @@
 
 #include "game/battle/unit_config.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/role/open/open_model.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/open/open_model.h"
 #include "platform/random.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"

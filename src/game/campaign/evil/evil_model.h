@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "game/base/goods.h"
 #include "game/campaign/evil/evil_config.h"
-#include "game/core/goods.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "pb/devil.h"
 #include "runtime/model_base.h"

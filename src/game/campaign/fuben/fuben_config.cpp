@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/quality.h"
-#include "game/core/res_type.h"
+#include "game/base/quality.h"
+#include "game/base/res_type.h"
 
 namespace cloudstep {
 namespace {

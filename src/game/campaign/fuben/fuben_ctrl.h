@@ -1,8 +1,8 @@
 // The campaign's traffic with the server, and the road of a stage from its request to the popups after the battle.
 #pragma once
 
+#include "game/base/ctrl_base.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/core/ctrl_base.h"
 
 namespace cloudstep {
 

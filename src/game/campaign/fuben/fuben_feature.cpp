@@ -1,9 +1,9 @@
+#include "game/base/enter_game.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
-#include "game/core/enter_game.h"
-#include "game/role/open/jump_model.h"
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/reddot/reddot_rules.h"
+#include "game/stores/open/jump_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

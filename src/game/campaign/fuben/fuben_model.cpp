@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/base/goods/goods_info.h"
 #include "game/battle/battle_guard.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/evil/evil_windows.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 #include "platform/fault.h"
 #include "ui/view_mgr.h"
 

@@ -8,8 +8,8 @@
 #include <any>
 #include <vector>
 
+#include "game/base/goods.h"
 #include "game/battle/battle_const.h"
-#include "game/core/goods.h"
 #include "net/error_code.h"
 #include "runtime/model_base.h"
 

@@ -2,7 +2,7 @@
 // <Use part="result/role_exp"/> or <Use part="result/advice"/> into its own and calls the matching function.
 #pragma once
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "platform/lifetime.h"
 
 namespace cloudstep {

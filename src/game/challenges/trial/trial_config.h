@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

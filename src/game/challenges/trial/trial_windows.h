@@ -1,7 +1,7 @@
 // The windows of the elements trial.
 #pragma once
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "ui/window.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // Where a goods can be had, with buttons that lead there.
 #pragma once
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "ui/window.h"
 
 namespace cloudstep {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/base/goods/goods_info.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/open/jump_ctrl.h"
-#include "game/role/open/open_model.h"
+#include "game/stores/open/jump_ctrl.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/log.h"
 #include "runtime/text_format.h"
 

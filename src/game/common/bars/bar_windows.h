@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "runtime/event.h"
 #include "ui/window.h"
 

@@ -1,7 +1,7 @@
 #include "game/common/bars/tab_pages.h"
 
 #include "game/common/widgets/host_view.h"
-#include "game/role/open/open_model.h"
+#include "game/stores/open/open_model.h"
 #include "platform/fault.h"
 
 namespace cloudstep {

@@ -10,8 +10,8 @@
 
 #include <functional>
 
+#include "game/base/ids.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/core/ids.h"
 #include "ui/view.h"
 
 namespace cloudstep {

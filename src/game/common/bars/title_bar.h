@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/widgets/panel.h"
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 
 namespace cloudstep {
 

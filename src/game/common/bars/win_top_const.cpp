@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/common/number_texts.h"
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep::WinTopConst {

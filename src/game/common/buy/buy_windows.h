@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/core/goods.h"
-#include "game/core/number/number_const.h"
-#include "game/core/res_type.h"
+#include "game/base/goods.h"
+#include "game/base/res_type.h"
+#include "game/stores/number/number_const.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 

@@ -1,7 +1,7 @@
 // The arithmetic of buying further tries up a ladder of prices.
 #pragma once
 
-#include "game/core/number/number_config.h"
+#include "game/stores/number/number_config.h"
 
 namespace cloudstep {
 

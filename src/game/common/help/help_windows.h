@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "ui/window.h"
 
 namespace cloudstep {

@@ -1,10 +1,10 @@
 #include "game/common/item/goods_name.h"
 
 #include "engine/widgets/text.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/role/role_model.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 

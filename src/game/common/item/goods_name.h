@@ -1,7 +1,7 @@
 // Writes a goods' name into a label on a pale ground, in the colour of its quality.
 #pragma once
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 
 namespace cloudstep {
 

@@ -1,8 +1,8 @@
 #include "game/common/item/head_cell.h"
 
-#include "game/core/quality.h"
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_model.h"
+#include "game/base/quality.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_model.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {

@@ -1,13 +1,13 @@
 #include "game/common/item/item_cell.h"
 
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/item/item_taps.h"
 #include "game/common/number_texts.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/roster/disciple/disciple_pictures.h"
+#include "game/stores/bag/bag_model.h"
 #include "runtime/log.h"
 #include "ui/components/effect.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 
 namespace cloudstep {
 

@@ -1,7 +1,7 @@
 #include "game/common/item/item_taps.h"
 
+#include "game/base/goods/goods_info.h"
 #include "game/common/item/item_windows.h"
-#include "game/inventory/bag/goods_info.h"
 #include "platform/services.h"
 #include "ui/view_mgr.h"
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/core/goods.h"
-#include "game/inventory/bag/bag_const.h"
+#include "game/base/goods.h"
+#include "game/base/goods/bag_const.h"
 #include "platform/lifetime.h"
 
 namespace cloudstep {

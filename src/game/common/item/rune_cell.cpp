@@ -1,8 +1,8 @@
 #include "game/common/item/rune_cell.h"
 
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/roster/runes/runes_model.h"
 #include "runtime/log.h"
 #include "ui/components/effect.h"

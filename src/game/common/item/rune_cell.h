@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/base/ids.h"
 #include "game/common/item/cell_base.h"
-#include "game/core/ids.h"
 
 namespace cloudstep {
 

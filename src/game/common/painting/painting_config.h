@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

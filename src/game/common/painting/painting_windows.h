@@ -1,7 +1,7 @@
 // The presentations of disciples who have just joined.
 #pragma once
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 

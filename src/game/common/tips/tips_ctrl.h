@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "game/base/ctrl_base.h"
+#include "game/base/goods.h"
 #include "game/common/tips/tips_model.h"
-#include "game/core/ctrl_base.h"
-#include "game/core/goods.h"
 #include "pb/goods.h"
 
 namespace cloudstep {

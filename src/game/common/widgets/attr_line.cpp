@@ -4,7 +4,7 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
 
 namespace cloudstep {
 namespace {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/widgets/panel.h"
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 
 namespace cloudstep {
 

@@ -2,10 +2,10 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/number_texts.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
 #include "platform/fault.h"
 
 namespace cloudstep {

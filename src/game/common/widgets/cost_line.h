@@ -8,7 +8,7 @@
 
 #include "engine/text/text_block.h"
 #include "engine/widgets/panel.h"
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 
 namespace cloudstep {
 

@@ -2,9 +2,9 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/widgets/image.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/roster/disciple/disciple_pictures.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/quality.h"
+#include "game/stores/bag/bag_model.h"
 #include "ui/components/armature.h"
 
 namespace cloudstep {

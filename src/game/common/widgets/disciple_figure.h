@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/widgets/widget.h"
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 
 namespace cloudstep {
 

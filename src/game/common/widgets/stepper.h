@@ -11,8 +11,8 @@
 
 #include "engine/widgets/panel.h"
 #include "engine/widgets/text.h"
+#include "game/base/goods.h"
 #include "game/common/widgets/hold_to_repeat.h"
-#include "game/core/goods.h"
 
 namespace cloudstep {
 

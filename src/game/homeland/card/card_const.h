@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 
 namespace cloudstep::CardConst {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/homeland/card/card_const.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 namespace {

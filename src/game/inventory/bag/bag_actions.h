@@ -1,7 +1,7 @@
 // The bag screen's rules: which records it lists, what each row's button does, and how many pieces may go at once.
 #pragma once
 
-#include "game/inventory/bag/bag_model.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 

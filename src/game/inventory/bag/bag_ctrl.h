@@ -1,9 +1,9 @@
 // The bag's traffic with the server: loading it, and composing, using and selling what is in it.
 #pragma once
 
-#include "game/core/ctrl_base.h"
-#include "game/inventory/bag/bag_model.h"
+#include "game/base/ctrl_base.h"
 #include "game/inventory/bag/bag_windows.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 

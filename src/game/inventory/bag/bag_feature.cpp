@@ -1,5 +1,5 @@
+#include "game/base/enter_game.h"
 #include "game/common/item/item_taps.h"
-#include "game/core/enter_game.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_screens.h"
 #include "game/inventory/bag/bag_windows.h"

@@ -1,8 +1,8 @@
 // The bag screen and the windows that only it leads to. The popups that other features open are in bag_windows.h.
 #pragma once
 
-#include "game/core/goods.h"
-#include "game/inventory/bag/bag_const.h"
+#include "game/base/goods.h"
+#include "game/base/goods/bag_const.h"
 #include "runtime/event.h"
 #include "ui/window.h"
 

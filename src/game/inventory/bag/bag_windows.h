@@ -1,8 +1,8 @@
 // The windows of the bag.
 #pragma once
 
-#include "game/core/goods.h"
-#include "game/inventory/bag/bag_const.h"
+#include "game/base/goods.h"
+#include "game/base/goods/bag_const.h"
 #include "ui/window.h"
 
 namespace cloudstep {

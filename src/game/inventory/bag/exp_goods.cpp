@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/inventory/bag/bag_model.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/exclusive/quench_rules.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

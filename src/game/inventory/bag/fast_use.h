@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/inventory/bag/bag_model.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 

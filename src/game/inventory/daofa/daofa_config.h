@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "game/core/by_quality.h"
-#include "game/core/goods.h"
+#include "game/base/by_quality.h"
+#include "game/base/goods.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

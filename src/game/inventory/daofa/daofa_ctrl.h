@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/daofa/daofa_windows.h"
 

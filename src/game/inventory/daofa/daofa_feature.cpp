@@ -1,4 +1,4 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
 #include "ui/view_conf.h"
 

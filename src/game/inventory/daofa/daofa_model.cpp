@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "game/core/res_type.h"
+#include "game/base/attr/attr.h"
+#include "game/base/res_type.h"
 #include "game/inventory/equip/equip_config.h"
-#include "game/roster/attr/attr.h"
 
 namespace cloudstep {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "game/inventory/bag/bag_model.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 
 namespace cloudstep {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/by_quality.h"
-#include "game/core/goods.h"
+#include "game/base/by_quality.h"
+#include "game/base/goods.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // The requests that raise a piece of equipment. Caps and costs are the server's to check; the bag takes the replies.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/inventory/equip/equip_model.h"
 #include "pb/equip.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "game/base/attr/attr.h"
 #include "game/inventory/bag/exp_goods.h"
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/equip_windows.h"
-#include "game/roster/attr/attr.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/inventory/bag/bag_model.h"
 #include "game/inventory/equip/equip_config.h"
 #include "game/inventory/equip/equip_const.h"
 #include "game/roster/lineup/worn_gear.h"
+#include "game/stores/bag/bag_model.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {

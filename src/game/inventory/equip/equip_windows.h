@@ -1,7 +1,7 @@
 // The windows of equipment.
 #pragma once
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "game/inventory/equip/equip_const.h"
 #include "ui/window.h"
 

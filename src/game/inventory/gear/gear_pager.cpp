@@ -5,10 +5,10 @@
 #include "engine/layout/layouts.h"
 #include "engine/scene/action.h"
 #include "engine/widgets/page_view.h"
+#include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
 #include "game/inventory/gear/gear_widgets.h"
+#include "game/stores/bag/bag_model.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
 #include "game/inventory/gear/gear_texts.h"
 
-#include "game/role/open/open_model.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
 
 namespace cloudstep {
 

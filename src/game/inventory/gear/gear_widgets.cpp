@@ -1,16 +1,16 @@
 #include "game/inventory/gear/gear_widgets.h"
 
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_info.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/master_tracks.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // The traffic of the two malls and of every feature's role shop. Those shops' windows belong to their features.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/inventory/shop/shop_model.h"
 
 namespace cloudstep {

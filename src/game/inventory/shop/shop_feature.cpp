@@ -1,8 +1,8 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_reddots.h"
 #include "game/inventory/shop/shop_windows.h"
-#include "game/role/open/jump_model.h"
+#include "game/stores/open/jump_model.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/inventory/bag/bag_model.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/inventory/shop/shop_windows.h"
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/reddot/reddot_rules.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 
 namespace cloudstep {
 namespace {

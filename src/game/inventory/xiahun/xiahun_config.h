@@ -1,8 +1,8 @@
 // The tables of the soul shop: its prices, what it may offer, what a refresh costs and what it can remind of.
 #pragma once
 
-#include "game/core/goods.h"
-#include "game/core/number/number_const.h"
+#include "game/base/goods.h"
+#include "game/stores/number/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

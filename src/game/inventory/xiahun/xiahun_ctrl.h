@@ -1,7 +1,7 @@
 // The soul shop's traffic. Whether a refresh is free, and what pays for it otherwise, is the server's to decide.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/inventory/xiahun/xiahun_model.h"
 
 namespace cloudstep {

@@ -1,4 +1,4 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/inventory/xiahun/xiahun_windows.h"
 #include "ui/view_conf.h"

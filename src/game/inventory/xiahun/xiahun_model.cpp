@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/goods/goods_info.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/common/reward/reward_windows.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/inventory/shop/shop_const.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/inventory/xiahun/xiahun_windows.h"

@@ -1,7 +1,7 @@
 // The soul shop's page in the market hall, and its popups.
 #pragma once
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "ui/window.h"
 
 namespace cloudstep {

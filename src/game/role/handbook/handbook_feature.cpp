@@ -1,4 +1,4 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "game/role/handbook/handbook_windows.h"
 #include "game/role/handbook/sanjiepu_ctrl.h"
 #include "ui/view_conf.h"

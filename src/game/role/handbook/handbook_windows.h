@@ -1,7 +1,7 @@
 // The handbook: its hub, and a display for each kind of thing that can be collected.
 #pragma once
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "ui/window.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // Fetches the handbook's record and hears of each addition to it.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/role/handbook/sanjiepu_model.h"
 
 namespace cloudstep {

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "game/inventory/bag/bag_config.h"
+#include "game/base/goods/bag_config.h"
 #include "pb/handbook.h"
 #include "runtime/model_base.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/text/text_block.h"
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_model.h"
 #include "platform/utf8.h"
 #include "platform/word_filter.h"
 #include "runtime/log.h"

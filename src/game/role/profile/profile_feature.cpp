@@ -1,5 +1,5 @@
 #include "game/role/profile/profile_windows.h"
-#include "game/role/role/role_windows.h"
+#include "game/stores/role/role_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

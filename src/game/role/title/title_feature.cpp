@@ -1,4 +1,4 @@
-#include "game/role/role/role_windows.h"
+#include "game/stores/role/role_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/role/role/role_model.h"
-#include "game/role/task/task_config.h"
-#include "game/roster/attr/attr_config.h"
+#include "game/base/attr/attr_config.h"
+#include "game/hub/task/task_config.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/role/role/role_config.h"
+#include "game/stores/role/role_config.h"
 #include "pb/title.h"
 
 namespace cloudstep {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/disciple_windows.h"
 

@@ -1,5 +1,5 @@
+#include "game/base/enter_game.h"
 #include "game/common/item/item_taps.h"
-#include "game/core/enter_game.h"
 #include "game/roster/disciple/disciple_ctrl.h"
 #include "game/roster/disciple/disciple_pages.h"
 #include "ui/view_conf.h"

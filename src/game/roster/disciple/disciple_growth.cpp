@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/inventory/bag/goods_info.h"
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
+#include "game/base/goods/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
 
 namespace cloudstep {

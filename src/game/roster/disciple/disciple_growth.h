@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/inventory/bag/bag_model.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 

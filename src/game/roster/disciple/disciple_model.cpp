@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
+#include "game/base/attr/attr.h"
+#include "game/base/goods/goods_info.h"
 #include "game/inventory/bag/exp_goods.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/worn_gear.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

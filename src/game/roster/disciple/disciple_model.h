@@ -1,5 +1,5 @@
 // The answers about disciples that all screens share. The records themselves are the bag's, so it is always current.
-// Attributes by name are in game/roster/attr/attr.h, pictures and figures in disciple_pictures.h.
+// Attributes by name are in game/base/attr/attr.h, pictures and figures in disciple_pictures.h.
 #pragma once
 
 #include <functional>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/inventory/bag/bag_model.h"
-#include "game/roster/disciple/disciple_config.h"
-#include "game/roster/disciple/disciple_const.h"
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/disciple/disciple_const.h"
+#include "game/stores/bag/bag_model.h"
 #include "pb/disciple.h"
 #include "runtime/model_base.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/goods/goods_info.h"
 #include "game/battle/unit_config.h"
 #include "game/common/number_texts.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_model.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 
 namespace cloudstep {
 

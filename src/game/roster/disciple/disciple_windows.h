@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/roster/disciple/disciple_const.h"
+#include "game/base/disciple/disciple_const.h"
 #include "pb/disciple.h"
 #include "ui/window.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/inventory/bag/bag_config.h"
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
+#include "game/base/goods/bag_config.h"
 #include "pb/goods.h"
 
 namespace cloudstep {

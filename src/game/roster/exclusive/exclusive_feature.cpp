@@ -1,5 +1,5 @@
-#include "game/role/open/jump_model.h"
 #include "game/roster/exclusive/exclusive_windows.h"
+#include "game/stores/open/jump_model.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

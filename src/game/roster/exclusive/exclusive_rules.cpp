@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/disciple/disciple_windows.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 

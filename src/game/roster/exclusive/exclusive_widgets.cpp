@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/base/attr/attr.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/widgets/star_row.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/roster/attr/attr.h"
 #include "runtime/text_format.h"
 #include "ui/lookup.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/inventory/bag/bag_config.h"
-#include "game/roster/disciple/disciple_config.h"
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/goods/bag_config.h"
 
 namespace cloudstep {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 
 namespace cloudstep {
 

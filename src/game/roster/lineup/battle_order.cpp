@@ -1,7 +1,7 @@
 #include "game/roster/lineup/battle_order.h"
 
-#include "game/role/open/open_model.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 

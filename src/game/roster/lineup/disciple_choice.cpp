@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/inventory/bag/goods_info.h"
+#include "game/base/goods/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/worn_gear.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 
 namespace cloudstep {
 

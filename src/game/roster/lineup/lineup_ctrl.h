@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/worn_gear.h"
 

@@ -1,5 +1,5 @@
+#include "game/base/enter_game.h"
 #include "game/common/item/item_taps.h"
-#include "game/core/enter_game.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/roster/lineup/lineup_windows.h"

@@ -1,8 +1,6 @@
 // The lineup model's tests for what the player could improve, which the red dots ask.
 #include <algorithm>
 
-#include "game/inventory/bag/bag_model.h"
-#include "game/role/open/open_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
@@ -10,6 +8,8 @@
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_windows.h"
 #include "game/roster/xinfa/xinfa_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "runtime/event.h"
 
 namespace cloudstep {

@@ -1,12 +1,12 @@
 #include "game/roster/lineup/lineup_member.h"
 
+#include "game/base/attr/attr.h"
+#include "game/base/goods/goods_info.h"
 #include "game/battle/unit_config.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/open/open_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_hooks.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "pb/goods.h"
 
 namespace cloudstep {

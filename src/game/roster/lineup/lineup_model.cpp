@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/disciple/disciple_config.h"
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/goods/goods_info.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 namespace {

@@ -1,15 +1,15 @@
 #include "game/roster/lineup/lineup_reddots.h"
 
-#include "game/inventory/bag/bag_model.h"
+#include "game/hub/main/main_windows.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/role/main/main_windows.h"
-#include "game/role/reddot/reddot_ctrl.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_ctrl.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

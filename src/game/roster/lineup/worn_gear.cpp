@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/inventory/bag/bag_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

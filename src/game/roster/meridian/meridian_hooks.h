@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 
 namespace cloudstep {
 

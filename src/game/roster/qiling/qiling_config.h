@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // Fetches the qiling data, starts challenges and claims their boxes.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/roster/qiling/qiling_model.h"
 
 namespace cloudstep {

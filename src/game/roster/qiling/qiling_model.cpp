@@ -1,7 +1,7 @@
 #include "game/roster/qiling/qiling_model.h"
 
-#include "game/inventory/bag/bag_config.h"
-#include "game/role/role/role_model.h"
+#include "game/base/goods/bag_config.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/inventory/bag/bag_model.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 

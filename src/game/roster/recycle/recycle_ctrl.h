@@ -1,7 +1,7 @@
 // Gives items up for resources. An order with `flag` only asks for the preview; sent again without it, it is performed.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/roster/recycle/recycle_model.h"
 
 namespace cloudstep {

@@ -1,4 +1,4 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/roster/recycle/recycle_windows.h"
 #include "ui/view_conf.h"

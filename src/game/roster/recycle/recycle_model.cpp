@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/res_type.h"
+#include "game/base/res_type.h"
 #include "game/inventory/bag/exp_goods.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"

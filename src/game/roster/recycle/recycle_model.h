@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/inventory/bag/bag_model.h"
 #include "game/roster/recycle/recycle_const.h"
+#include "game/stores/bag/bag_model.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {

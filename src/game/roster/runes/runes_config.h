@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/core/by_quality.h"
+#include "game/base/by_quality.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

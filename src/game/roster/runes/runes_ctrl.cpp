@@ -1,7 +1,7 @@
 #include "game/roster/runes/runes_ctrl.h"
 
+#include "game/base/res_type.h"
 #include "game/common/approach/approach_windows.h"
-#include "game/core/res_type.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

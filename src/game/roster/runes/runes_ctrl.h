@@ -1,7 +1,7 @@
 // The requests for drawing and raising runes.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/roster/runes/runes_model.h"
 
 namespace cloudstep {

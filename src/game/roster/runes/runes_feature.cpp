@@ -1,4 +1,4 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "game/roster/runes/runes_ctrl.h"
 #include "game/roster/runes/runes_reddots.h"
 #include "game/roster/runes/runes_windows.h"

@@ -1,9 +1,9 @@
 #include "game/roster/runes/runes_reddots.h"
 
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/reddot/reddot_rules.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/runes/runes_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 
 namespace cloudstep {
 namespace {

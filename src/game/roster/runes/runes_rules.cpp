@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/runes/runes_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 namespace {

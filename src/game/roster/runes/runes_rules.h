@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/goods.h"
-#include "game/core/number/number_const.h"
+#include "game/base/goods.h"
 #include "game/roster/runes/runes_windows.h"
+#include "game/stores/number/number_const.h"
 
 namespace cloudstep {
 

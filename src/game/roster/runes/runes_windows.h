@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "ui/window.h"
 
 namespace cloudstep {

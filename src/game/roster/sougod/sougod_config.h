@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "game/core/goods.h"
-#include "game/core/number/number_const.h"
+#include "game/base/goods.h"
 #include "game/roster/sougod/sougod_kind.h"
+#include "game/stores/number/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 #include "game/roster/sougod/sougod_ctrl.h"
 
 #include "game/activities/recharge/recharge_model.h"
-#include "game/core/res_type.h"
+#include "game/base/res_type.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

@@ -1,10 +1,10 @@
-#include "game/core/enter_game.h"
-#include "game/core/number/number_model.h"
+#include "game/base/enter_game.h"
 #include "game/inventory/shop/shop_windows.h"
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/reddot/reddot_rules.h"
 #include "game/roster/sougod/sougod_ctrl.h"
 #include "game/roster/sougod/sougod_windows.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

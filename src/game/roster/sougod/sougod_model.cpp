@@ -1,10 +1,10 @@
 #include "game/roster/sougod/sougod_model.h"
 
-#include "game/core/number/number_model.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "game/social/chat/marquee.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/role/role_model.h"
 #include "platform/random.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"

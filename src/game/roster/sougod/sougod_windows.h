@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "game/roster/sougod/sougod_kind.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"

@@ -1,7 +1,7 @@
 // Fetches the role's xinfa and learns their next levels. Running one is the lineup controller's work.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/roster/xinfa/xinfa_model.h"
 
 namespace cloudstep {

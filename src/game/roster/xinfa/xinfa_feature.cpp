@@ -1,6 +1,6 @@
+#include "game/base/enter_game.h"
+#include "game/base/goods/bag_config.h"
 #include "game/common/item/item_taps.h"
-#include "game/core/enter_game.h"
-#include "game/inventory/bag/bag_config.h"
 #include "game/roster/xinfa/xinfa_ctrl.h"
 #include "game/roster/xinfa/xinfa_reddots.h"
 #include "game/roster/xinfa/xinfa_windows.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/role/task/task_config.h"
-#include "game/role/task/task_model.h"
+#include "game/hub/task/task_config.h"
+#include "game/hub/task/task_model.h"
 #include "game/roster/disciple/disciple_model.h"
 
 namespace cloudstep {

@@ -4,10 +4,10 @@
 #include <set>
 #include <tuple>
 
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_info.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

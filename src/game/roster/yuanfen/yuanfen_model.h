@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
 #include "game/roster/yuanfen/yuanfen_config.h"
 #include "runtime/model_base.h"
 

@@ -1,7 +1,7 @@
 // The windows of fates.
 #pragma once
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "ui/window.h"
 
 namespace cloudstep {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 
 namespace cloudstep {
 

@@ -1,4 +1,4 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
 #include "game/social/mail/mail_ctrl.h"
 #include "game/social/mail/mail_reddots.h"
 #include "game/social/mail/mail_windows.h"

@@ -1,8 +1,8 @@
 #include "game/social/mail/mail_reddots.h"
 
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/reddot/reddot_rules.h"
 #include "game/social/mail/mail_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 
 namespace cloudstep {
 namespace {

@@ -1,7 +1,7 @@
 // The client's one road to the server's rankings.
 #pragma once
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/social/rank/rank_model.h"
 
 namespace cloudstep {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 

@@ -1,7 +1,7 @@
 #include "game/account/detainment/detainment_config.h"
 #include "game/account/detainment/detainment_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/role/open/jump_ctrl.h"
+#include "game/stores/open/jump_ctrl.h"
 #include "ui/components/html_label.h"
 #include "ui/components/table_view_more.h"
 

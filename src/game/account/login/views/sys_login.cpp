@@ -9,7 +9,7 @@
 #include "game/battle/prologue/prologue_windows.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/game_ctrl.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "platform/accelerometer.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"

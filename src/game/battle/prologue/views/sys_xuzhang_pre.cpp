@@ -9,7 +9,7 @@
 #include "game/battle/prologue/prologue_windows.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/stage/battle_stage.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "platform/fault.h"
 #include "platform/random.h"
 #include "platform/task.h"

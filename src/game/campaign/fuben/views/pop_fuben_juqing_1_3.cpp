@@ -2,7 +2,7 @@
 #include "engine/layout/timeline.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_windows.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "runtime/settings.h"
 #include "ui/audio.h"
 #include "ui/view.h"

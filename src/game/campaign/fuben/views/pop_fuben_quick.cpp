@@ -1,13 +1,13 @@
 // What a sweep brought, one run after another. It opens with the request and fills at the reply, a row at each
 // reveal.
 #include "engine/widgets/list_view.h"
+#include "game/base/goods/goods_info.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/role/role_model.h"
+#include "game/hub/guide/guide_ctrl.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"

@@ -1,10 +1,10 @@
 // The twenty players with the most campaign stars. Its opener asks for the ranking.
+#include "game/base/quality.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/item/head_cell.h"
-#include "game/core/quality.h"
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_model.h"
 #include "game/social/rank/rank_ctrl.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/table_view_more.h"
 #include "ui/icon_mgr.h"

@@ -3,7 +3,7 @@
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/campaign/result/result_model.h"
 #include "game/common/reward/reward_windows.h"
-#include "game/role/guide/story_windows.h"
+#include "game/hub/guide/story_windows.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"

@@ -1,8 +1,8 @@
 // The handbook of the elites and bosses beaten: a short way to sweeping them again.
+#include "game/base/quality.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/core/number/number_model.h"
-#include "game/core/quality.h"
+#include "game/stores/number/number_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/table_view_more.h"
 #include "ui/icon_mgr.h"

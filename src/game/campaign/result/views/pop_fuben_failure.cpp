@@ -4,7 +4,7 @@
 #include "game/campaign/result/result_model.h"
 #include "game/campaign/result/result_parts.h"
 #include "game/campaign/result/result_windows.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "ui/audio.h"
 #include "ui/view.h"
 

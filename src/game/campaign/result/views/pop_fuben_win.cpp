@@ -6,7 +6,7 @@
 #include "game/campaign/result/result_model.h"
 #include "game/campaign/result/result_windows.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"

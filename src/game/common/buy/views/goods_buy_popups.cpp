@@ -1,12 +1,12 @@
 // The two popups that ask about a purchase of goods, which their opener then sends.
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/buy/buy_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
+#include "game/stores/bag/bag_model.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -3,8 +3,8 @@
 #include "game/common/buy/buy_windows.h"
 #include "game/common/buy/try_ladder.h"
 #include "game/common/widgets/stepper.h"
-#include "game/core/number/number_ctrl.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/number/number_ctrl.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/log.h"
 #include "ui/view.h"
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/list_view.h"
 #include "game/common/help/help_windows.h"
-#include "game/role/open/open_config.h"
+#include "game/stores/open/open_config.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
 

@@ -1,9 +1,9 @@
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
+#include "game/base/res_type.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_windows.h"
-#include "game/core/quality.h"
-#include "game/core/res_type.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/inventory/bag/goods_info.h"
+#include "game/stores/bag/bag_model.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
 

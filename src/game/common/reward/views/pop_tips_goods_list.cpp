@@ -1,15 +1,15 @@
 #include <array>
 
 #include "engine/widgets/list_view.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/painting/painting_windows.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/common/reward/views/reward_popup.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/common/widgets/blink.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"

@@ -3,8 +3,8 @@
 
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_model.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {

@@ -1,9 +1,9 @@
 // What a box may give, by chance or by choice.
+#include "game/base/goods/bag_config.h"
+#include "game/base/goods/goods_info.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/bag_config.h"
 #include "game/inventory/bag/bag_screens.h"
-#include "game/inventory/bag/goods_info.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/components/table_view_more.h"

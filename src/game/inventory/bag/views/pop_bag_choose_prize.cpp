@@ -1,5 +1,6 @@
 // Opens choice boxes: one option, and how many boxes to open with it.
 #include "engine/widgets/check_box.h"
+#include "game/base/goods/goods_info.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
@@ -8,7 +9,6 @@
 #include "game/inventory/bag/bag_actions.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_screens.h"
-#include "game/inventory/bag/goods_info.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
 // Warns that a bag is full, and leads to where its items are recycled.
 #include "game/inventory/bag/bag_windows.h"
-#include "game/role/open/jump_ctrl.h"
+#include "game/stores/open/jump_ctrl.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -1,4 +1,5 @@
 // Chooses how many pieces of one record to use or to sell.
+#include "game/base/goods/goods_icons.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/reward/reward_windows.h"
@@ -6,7 +7,6 @@
 #include "game/inventory/bag/bag_actions.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_windows.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "ui/view.h"
 
 namespace cloudstep {

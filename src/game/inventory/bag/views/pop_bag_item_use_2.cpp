@@ -1,8 +1,8 @@
 // Previews what one level-up item does to its target, and spends it in front of the window that shows such growth.
+#include "game/base/goods/goods_icons.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_screens.h"
 #include "game/inventory/bag/fast_use.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/bag/views/fast_use_target.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"

@@ -1,5 +1,6 @@
 // The disciples, equipment or daofa on which a level-up item may be spent.
 #include "engine/widgets/loading_bar.h"
+#include "game/base/attr/attr.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/attr_line.h"
@@ -8,7 +9,6 @@
 #include "game/inventory/bag/fast_use.h"
 #include "game/inventory/bag/views/fast_use_target.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/table_view_more.h"

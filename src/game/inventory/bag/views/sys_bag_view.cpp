@@ -1,4 +1,5 @@
 // The bag: general goods and those of activities, each with one button.
+#include "game/base/goods/goods_info.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
@@ -7,9 +8,8 @@
 #include "game/inventory/bag/bag_screens.h"
 #include "game/inventory/bag/bag_windows.h"
 #include "game/inventory/bag/fast_use.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/open/jump_ctrl.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/open/jump_ctrl.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "pb/goods.h"
 
 namespace cloudstep {

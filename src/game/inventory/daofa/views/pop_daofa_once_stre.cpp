@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "game/base/goods/goods_icons.h"
+#include "game/base/res_type.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/res_type.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"

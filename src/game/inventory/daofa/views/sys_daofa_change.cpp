@@ -1,10 +1,10 @@
 #include "engine/widgets/check_box.h"
+#include "game/base/attr/attr.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/inventory/daofa/daofa_rules.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/role/guide/guide_ctrl.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/lineup/lineup_ctrl.h"
 #include "ui/components/table_view_more.h"
 

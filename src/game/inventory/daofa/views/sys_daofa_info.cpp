@@ -1,13 +1,13 @@
+#include "game/base/quality.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

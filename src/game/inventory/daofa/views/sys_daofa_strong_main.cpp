@@ -4,8 +4,8 @@
 #include "game/inventory/daofa/views/jingyan_panel.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/inventory/gear/master_tracks.h"
-#include "game/role/open/open_model.h"
-#include "game/role/reddot/reddot_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
 
 namespace cloudstep {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/equip_windows.h"

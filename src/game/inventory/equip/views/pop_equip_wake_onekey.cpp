@@ -1,6 +1,6 @@
+#include "game/base/goods/goods_icons.h"
 #include "game/common/number_texts.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/equip_windows.h"

@@ -1,5 +1,6 @@
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/base/attr/attr.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/daofa/daofa_windows.h"
@@ -7,8 +8,7 @@
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/inventory/gear/master_tracks.h"
-#include "game/role/open/open_model.h"
-#include "game/roster/attr/attr.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/tab_strip.h"
 

@@ -6,9 +6,9 @@
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 namespace {

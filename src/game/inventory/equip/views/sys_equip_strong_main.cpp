@@ -5,7 +5,7 @@
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_pager.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/role/open/open_model.h"
+#include "game/stores/open/open_model.h"
 #include "ui/audio.h"
 
 namespace cloudstep {

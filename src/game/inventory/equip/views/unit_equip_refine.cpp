@@ -2,14 +2,14 @@
 
 #include "engine/scene/action.h"
 #include "engine/widgets/loading_bar.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_texts.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 #include "ui/view.h"
 
 namespace cloudstep {

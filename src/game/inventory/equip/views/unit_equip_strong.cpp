@@ -1,15 +1,15 @@
 #include <array>
 
 #include "engine/widgets/button.h"
-#include "game/core/res_type.h"
-#include "game/inventory/bag/goods_icons.h"
+#include "game/base/attr/attr.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/res_type.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/attr/attr.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 #include "ui/audio.h"
 #include "ui/view.h"
 

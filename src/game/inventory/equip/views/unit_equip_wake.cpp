@@ -1,15 +1,15 @@
 #include <algorithm>
 
+#include "game/base/goods/goods_icons.h"
 #include "game/common/number_texts.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 #include "ui/components/html_label.h"
 
 namespace cloudstep {

@@ -3,9 +3,9 @@
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
-#include "game/inventory/bag/bag_model.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_windows.h"
+#include "game/stores/bag/bag_model.h"
 #include "ui/audio.h"
 #include "ui/view.h"
 

@@ -4,7 +4,7 @@
 #include "game/core/game_ctrl.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/role/profile/profile_windows.h"
-#include "game/role/role/role_windows.h"
+#include "game/stores/role/role_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

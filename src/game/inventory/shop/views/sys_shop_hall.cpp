@@ -2,18 +2,18 @@
 #include <array>
 
 #include "game/activities/recharge/recharge_windows.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/core/game_ctrl.h"
-#include "game/inventory/bag/goods_icons.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/inventory/shop/shop_reddots.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/inventory/xiahun/xiahun_windows.h"
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/open/function_open_model.h"
-#include "game/role/open/open_model.h"
 #include "game/roster/sougod/sougod_windows.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
 

@@ -1,5 +1,5 @@
 // The switches that say which entries of the soul shop make a refresh ask first.
-#include "game/inventory/bag/goods_info.h"
+#include "game/base/goods/goods_info.h"
 #include "game/inventory/xiahun/xiahun_model.h"
 #include "game/inventory/xiahun/xiahun_windows.h"
 #include "ui/components/table_view_more.h"

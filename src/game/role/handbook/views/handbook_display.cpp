@@ -1,8 +1,8 @@
 #include "game/role/handbook/views/handbook_display.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
 #include "game/role/handbook/views/unit_sanjiepu_menu_bar.h"
 #include "ui/icon_mgr.h"
 

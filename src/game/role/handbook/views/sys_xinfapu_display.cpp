@@ -1,5 +1,5 @@
 // The handbook's xinfa: every type by its first level, collected once the role has any level of it.
-#include "game/core/quality.h"
+#include "game/base/quality.h"
 #include "game/role/handbook/views/handbook_display.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"

@@ -1,10 +1,10 @@
 // Turns the role into the other sex, for a price.
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/dialog/dialog_windows.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "game/role/profile/profile_windows.h"
-#include "game/role/role/role_ctrl.h"
-#include "game/roster/disciple/disciple_pictures.h"
+#include "game/stores/role/role_ctrl.h"
 #include "runtime/config.h"
 #include "ui/view.h"
 

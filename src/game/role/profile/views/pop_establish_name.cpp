@@ -1,7 +1,7 @@
 // Gives the role its first name, typed or drawn from the server's random ones.
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/role/profile/name_rules.h"
-#include "game/role/role/role_ctrl.h"
+#include "game/stores/role/role_ctrl.h"
 #include "ui/audio.h"
 #include "ui/components/chat_input_text_view.h"
 #include "ui/view.h"

@@ -2,8 +2,8 @@
 #include "engine/widgets/edit_box.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/role/profile/name_rules.h"
-#include "game/role/role/role_model.h"
-#include "game/role/role/role_windows.h"
+#include "game/stores/role/role_model.h"
+#include "game/stores/role/role_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // Sends the player's words to the game's makers.
 #include <algorithm>
 
-#include "game/role/role/role_ctrl.h"
+#include "game/stores/role/role_ctrl.h"
 #include "platform/utf8.h"
 #include "runtime/text_format.h"
 #include "ui/components/chat_input_text_view.h"

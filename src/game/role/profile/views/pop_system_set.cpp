@@ -2,7 +2,7 @@
 #include "game/account/login/login_model.h"
 #include "game/common/item/head_cell.h"
 #include "game/role/profile/profile_windows.h"
-#include "game/role/role/role_model.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 #include "ui/audio.h"

@@ -1,7 +1,7 @@
 // Chooses the role's head icon and the frame around it.
 #include "game/common/item/head_cell.h"
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_ctrl.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_ctrl.h"
 #include "ui/components/table_view_more.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"

@@ -1,7 +1,7 @@
 // One title: what its level and the next give, how they are earned, and how long it lasts.
 #include "engine/widgets/button.h"
-#include "game/core/quality.h"
-#include "game/role/role/role_ctrl.h"
+#include "game/base/quality.h"
+#include "game/stores/role/role_ctrl.h"
 #include "game/role/title/title_rules.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"

@@ -1,7 +1,7 @@
 // Every title in a grid, the earned ones in colour, under the worn one and what they all add.
-#include "game/core/quality.h"
-#include "game/role/role/role_ctrl.h"
+#include "game/base/quality.h"
 #include "game/role/title/title_rules.h"
+#include "game/stores/role/role_ctrl.h"
 #include "runtime/text_format.h"
 #include "ui/components/table_view_more.h"
 #include "ui/icon_mgr.h"

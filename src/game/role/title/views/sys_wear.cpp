@@ -1,6 +1,6 @@
 // The titles that can be worn; putting one on replaces the last.
-#include "game/role/role/role_config.h"
-#include "game/role/role/role_ctrl.h"
+#include "game/stores/role/role_config.h"
+#include "game/stores/role/role_ctrl.h"
 #include "ui/components/table_view_more.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"

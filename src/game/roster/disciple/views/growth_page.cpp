@@ -1,11 +1,11 @@
 #include "game/roster/disciple/views/growth_page.h"
 
+#include "game/base/goods/goods_icons.h"
+#include "game/base/quality.h"
 #include "game/common/widgets/disciple_figure.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_icons.h"
 #include "game/inventory/gear/gear_texts.h"
-#include "game/role/reddot/reddot_model.h"
 #include "game/roster/lineup/lineup_member.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "ui/components/effect.h"
 
 namespace cloudstep {

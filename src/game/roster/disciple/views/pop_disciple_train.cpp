@@ -1,4 +1,4 @@
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
 #include "game/roster/disciple/views/growth_page.h"
 
 namespace cloudstep {

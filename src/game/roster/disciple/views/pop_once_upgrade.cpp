@@ -1,8 +1,8 @@
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
-#include "game/role/role/role_model.h"
 #include "game/roster/disciple/views/growth_page.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 namespace {

@@ -1,13 +1,13 @@
 #include <set>
 
 #include "engine/widgets/list_view.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/battle/unit_config.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "game/roster/lineup/lineup_member.h"

@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "engine/widgets/page_view.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/quality.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/bars/title_bar.h"
-#include "game/core/quality.h"
-#include "game/role/open/open_model.h"
-#include "game/roster/disciple/disciple_pictures.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "game/roster/lineup/lineup_model.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

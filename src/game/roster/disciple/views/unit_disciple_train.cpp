@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/widgets/cost_line.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/role/open/open_model.h"
 #include "game/roster/disciple/views/growth_page.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/variable.h"
 #include "ui/audio.h"
 

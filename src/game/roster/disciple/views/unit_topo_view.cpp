@@ -1,8 +1,8 @@
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "ui/components/html_label.h"
 

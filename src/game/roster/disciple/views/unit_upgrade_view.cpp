@@ -1,12 +1,12 @@
 #include "engine/widgets/loading_bar.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/tips/tips_ctrl.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/disciple/views/growth_page.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 #include "ui/audio.h"
 
 namespace cloudstep {

@@ -1,8 +1,8 @@
 // Chooses quench stones, piece by piece, for the slots that are still empty.
 #include <set>
 
+#include "game/base/goods/goods_info.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/exclusive/quench_rules.h"

@@ -1,7 +1,7 @@
 // Everything about one disciple's exclusive equipment, with the ways into the forge.
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/quality.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "runtime/text_format.h"

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "engine/widgets/page_view.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/qiling/qiling_model.h"

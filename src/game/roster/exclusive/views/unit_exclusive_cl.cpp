@@ -1,16 +1,16 @@
 // The forge's quench page: five slots for stones, and a preview of what they would bring and cost.
 #include "engine/widgets/loading_bar.h"
+#include "game/base/res_type.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/common/widgets/cost_line.h"
-#include "game/core/res_type.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/role/open/open_model.h"
 #include "game/roster/disciple/disciple_ctrl.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/exclusive/quench_rules.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
 

@@ -1,8 +1,8 @@
 // The forge's recast page: this level beside the next, the talent that it unlocks, and its cost.
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/roster/disciple/disciple_ctrl.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/widgets/page_view.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/battle/unit_config.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/disciple_figure.h"
-#include "game/core/quality.h"
 #include "game/homeland/brewery/brewery_windows.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/open/open_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/disciple_windows.h"
@@ -17,6 +16,7 @@
 #include "game/roster/lineup/lineup_hooks.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
 #include "ui/components/html_label.h"

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "game/base/attr/attr.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/number_texts.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/open/open_model.h"
-#include "game/role/reddot/reddot_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/lineup/lineup_member.h"
@@ -22,6 +20,8 @@
 #include "game/roster/xinfa/xinfa_icon.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
 
 namespace cloudstep {
 namespace {

@@ -1,7 +1,7 @@
 // The slots of the lineup screen: equipment, daofa, runes, xinfa and exclusive equipment, for one place at a time.
 #pragma once
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/widgets/scroll_view.h"
-#include "game/core/quality.h"
-#include "game/role/guide/guide_ctrl.h"
-#include "game/role/open/open_model.h"
-#include "game/role/reddot/reddot_model.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/disciple/disciple_pictures.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/quality.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/lineup/battle_order.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
 

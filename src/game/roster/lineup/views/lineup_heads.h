@@ -1,7 +1,7 @@
 // The strip of seven heads on the lineup screen, one for each place.
 #pragma once
 
-#include "game/core/ids.h"
+#include "game/base/ids.h"
 #include "ui/view.h"
 
 namespace cloudstep {

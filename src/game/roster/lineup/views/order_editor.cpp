@@ -1,8 +1,8 @@
 #include "game/roster/lineup/views/order_editor.h"
 
+#include "game/base/quality.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/battle_order.h"
 #include "game/roster/lineup/lineup_ctrl.h"

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/disciple/disciple_pictures.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/views/order_editor.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

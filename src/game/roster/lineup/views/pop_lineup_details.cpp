@@ -1,10 +1,10 @@
 #include "engine/widgets/page_view.h"
-#include "game/inventory/bag/bag_config.h"
-#include "game/role/open/open_model.h"
-#include "game/role/role/role_model.h"
+#include "game/base/goods/bag_config.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/views/detail_sheet.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 namespace {

@@ -1,11 +1,11 @@
+#include "game/base/attr/attr.h"
+#include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/role/role_model.h"
 #include "ui/view.h"
 
 namespace cloudstep {

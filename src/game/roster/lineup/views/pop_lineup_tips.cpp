@@ -1,8 +1,8 @@
 #include "engine/widgets/page_view.h"
-#include "game/inventory/bag/bag_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/views/detail_sheet.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 namespace {

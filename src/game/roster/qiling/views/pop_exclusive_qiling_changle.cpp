@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/res_type.h"
 #include "game/battle/battle_const.h"
 #include "game/common/widgets/cost_line.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/core/res_type.h"
-#include "game/roster/disciple/disciple_pictures.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/lineup/lineup_windows.h"

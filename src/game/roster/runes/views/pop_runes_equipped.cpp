@@ -1,9 +1,9 @@
+#include "game/base/quality.h"
 #include "game/common/item/rune_cell.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_model.h"
-#include "game/role/open/open_model.h"
 #include "game/roster/runes/runes_windows.h"
 #include "game/roster/runes/views/rune_widgets.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 namespace {

@@ -1,5 +1,5 @@
-#include "game/role/open/jump_ctrl.h"
 #include "game/roster/runes/runes_windows.h"
+#include "game/stores/open/jump_ctrl.h"
 #include "ui/view.h"
 
 namespace cloudstep {

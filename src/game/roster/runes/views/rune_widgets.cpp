@@ -1,11 +1,11 @@
 #include "game/roster/runes/views/rune_widgets.h"
 
+#include "game/base/attr/attr.h"
+#include "game/base/quality.h"
 #include "game/common/item/rune_cell.h"
-#include "game/core/quality.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_windows.h"
+#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 

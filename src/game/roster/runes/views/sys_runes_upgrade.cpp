@@ -3,15 +3,15 @@
 
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/page_view.h"
+#include "game/base/attr/attr.h"
+#include "game/base/quality.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/number_texts.h"
 #include "game/common/tips/tips_ctrl.h"
-#include "game/core/quality.h"
-#include "game/role/role/role_model.h"
-#include "game/roster/attr/attr.h"
 #include "game/roster/runes/runes_ctrl.h"
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/runes/views/rune_widgets.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/table_view_more.h"
 

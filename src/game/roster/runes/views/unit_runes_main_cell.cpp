@@ -1,7 +1,7 @@
 #include "game/common/item/rune_cell.h"
-#include "game/inventory/bag/bag_model.h"
 #include "game/roster/runes/runes_windows.h"
 #include "game/roster/runes/views/rune_widgets.h"
+#include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/roster/sougod/views/draw_parts.h"
 
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/common/help/help_windows.h"
 #include "game/common/widgets/disciple_figure.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
 #include "game/roster/sougod/sougod_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"

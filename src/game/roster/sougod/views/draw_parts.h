@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "game/roster/sougod/sougod_kind.h"
 
 namespace cloudstep {

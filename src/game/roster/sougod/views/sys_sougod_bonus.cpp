@@ -1,9 +1,9 @@
 // The disciples that a kind of draw can give, in three groups by quality, with the details of one of them.
 #include <set>
 
+#include "game/base/goods/bag_config.h"
+#include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
-#include "game/core/quality.h"
-#include "game/inventory/bag/bag_config.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/roster/sougod/sougod_model.h"
 #include "game/roster/sougod/sougod_windows.h"

@@ -1,9 +1,9 @@
 // The screens of the low and the high search. A draw opens a ritual of three picked hexagrams, which only
 // decorates: the request leaves when the ritual's card flies, and the result opens when its effect has ended.
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/goods_icons.h"
-#include "game/inventory/bag/goods_info.h"
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/sougod/sougod_ctrl.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"

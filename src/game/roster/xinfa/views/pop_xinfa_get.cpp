@@ -1,4 +1,4 @@
-#include "game/role/guide/guide_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"

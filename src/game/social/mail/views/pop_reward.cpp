@@ -1,8 +1,8 @@
 // The reward centre: the mails that carry goods, claimed one by one or all at once.
 #include "game/common/widgets/reward_row.h"
-#include "game/role/open/open_model.h"
 #include "game/social/mail/mail_ctrl.h"
 #include "game/social/mail/mail_windows.h"
+#include "game/stores/open/open_model.h"
 #include "ui/components/html_label.h"
 #include "ui/components/table_view_more.h"
 #include "ui/view.h"

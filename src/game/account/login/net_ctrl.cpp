@@ -1,0 +1,105 @@
+#include "game/account/login/net_ctrl.h"
+
+#include "game/common/dialog/dialog_windows.h"
+#include "net/net_mgr.h"
+#include "net/net_msg.h"
+#include "pb/auth.h"
+#include "platform/clock.h"
+#include "runtime/log.h"
+#include "ui/app_base.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int MAX_TRY_CONNECT_TIMES = 2;
+// After a longer silence the server has given the session up.
+constexpr double AUTO_CONNECT_TIME = 300;
+// The missing pushes after one push id are asked for again only after this wait, doubled at each asking.
+constexpr double kFirstMissingPushWait = 3;
+constexpr double kLongestMissingPushWait = 60;
+
+}  // namespace
+
+void NetCtrl::init() {
+    NetMgr& mgr = service<NetMgr>();
+    mgr.setUiBlockCall([](bool shown) { shown ? viewMgr().showRequest() : viewMgr().hideRequest(); });
+    mgr.CONNECTED.subscribe(guard([this] { onConnected(); }));
+    mgr.ANSWERED.subscribe(guard([this] { _reconnectCount = 0; }));
+    mgr.CONNECT_FAILED.subscribe(guard([this] { onLost(NetStatus::connect_failed); }));
+    mgr.DISCONNECT.subscribe(guard([this] { onLost(NetStatus::disconnect); }));
+    mgr.HEART_TIMEOUT.subscribe(guard([this](double seconds) { onHeartTimeout(seconds); }));
+    service<NetMsg>().PUSHID_ERR.subscribe(guard([this](int last, int) { fetchMissingPushes(last); }));
+}
+
+void NetCtrl::connect(const std::string& host, int port, Callback<NetStatus> onStatus) {
+    _host = host;
+    _port = port;
+    if (onStatus) _onStatus = std::move(onStatus);
+    service<NetMgr>().connect(_host, _port);
+}
+
+void NetCtrl::reconnect() {
+    ++_reconnectCount;
+    disconnect();
+    service<NetMgr>().connect(_host, _port);
+}
+
+void NetCtrl::disconnect() {
+    service<NetMgr>().disconnect();
+}
+
+void NetCtrl::onAuthReconnectSuc() {
+    service<NetMsg>().removeNoUseCacheMsg(M_Auth::heartbeat);
+    service<NetMsg>().reSendAllMsg();
+}
+
+// The reconnections are counted until the server answers, since a stopped one still takes connections.
+void NetCtrl::onConnected() {
+    _onStatus(_reconnectCount > 0 ? NetStatus::reconnected : NetStatus::connected);
+}
+
+void NetCtrl::onLost(NetStatus status) {
+    if (_reconnectCount < MAX_TRY_CONNECT_TIMES) return reconnect();
+    viewMgr().showUI(pop_reconnect, {.desc = "网络连接失败,请检查网络后重试",
+                                     .btnStr = {"离 开", "重 试"},
+                                     .cb1 = [] { app().reboot(); },
+                                     .cb2 = guard([this] { reconnect(); }),
+                                     .btnShowType = DialogButtons::Two});
+    _onStatus(status);
+}
+
+// A silent link is lost as a closed one is; closing it keeps the spinner of its resends off the retry dialog.
+void NetCtrl::onHeartTimeout(double silentSeconds) {
+    if (silentSeconds < AUTO_CONNECT_TIME) {
+        if (_reconnectCount >= MAX_TRY_CONNECT_TIMES) disconnect();
+        return onLost(NetStatus::disconnect);
+    }
+    viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
+}
+
+// A server that cannot fill the gap answers each asking with the same gap, so the askings after one push id are
+// spaced out instead of following each other as fast as the link goes.
+void NetCtrl::fetchMissingPushes(int lastPushId) {
+    if (hasTimer("REQ_MISSING_PUSH")) return;
+    if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
+    const double dueMs = _missingPushes.askedMs + _missingPushes.waitSeconds * 1000;
+    const double waitSeconds = (dueMs - service<Clock>().nowMs()) / 1000;
+    if (_missingPushes.waitSeconds == 0 || waitSeconds <= 0) return askForMissingPushes(lastPushId);
+    log4net.warn("the pushes after {} were asked for lately; asking again in {:.1f} s", lastPushId, waitSeconds);
+    timerAfter(waitSeconds, "REQ_MISSING_PUSH", [this, lastPushId] {
+        // Pushes that came in order meanwhile have closed the gap.
+        if (service<NetMsg>().lastPushId() == lastPushId) askForMissingPushes(lastPushId);
+    });
+}
+
+void NetCtrl::askForMissingPushes(int lastPushId) {
+    _missingPushes.askedMs = service<Clock>().nowMs();
+    const double waited = _missingPushes.waitSeconds;
+    _missingPushes.waitSeconds = waited == 0 ? kFirstMissingPushWait : std::min(waited * 2, kLongestMissingPushWait);
+    service<NetMsg>().setDealPushMsg(false);
+    const auto resume = [] { service<NetMsg>().setDealPushMsg(true); };
+    request(M_Auth::reqMissingPush, lastPushId, resume, resume);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,46 @@
+// The connection policy: what happens when the link to the game server comes up, fails, drops or falls silent, and
+// when the order of its pushes breaks. The layers below only report.
+#pragma once
+
+#include <string>
+
+#include "game/base/ctrl_base.h"
+
+namespace cloudstep {
+
+// The last two come once the silent reconnects are spent and the retry dialog is up.
+enum class NetStatus { connected, reconnected, connect_failed, disconnect };
+
+class NetCtrl : public CtrlBase {
+public:
+    void init();
+
+    // Without a callback the one before stays.
+    void connect(const std::string& host, int port, Callback<NetStatus> onStatus = {});
+    void reconnect();
+    void disconnect();
+    // The server has accepted the reconnected session, so whatever is pending goes out again.
+    void onAuthReconnectSuc();
+
+private:
+    void onConnected();
+    void onLost(NetStatus status);
+    void onHeartTimeout(double silentSeconds);
+    void fetchMissingPushes(int lastPushId);
+    void askForMissingPushes(int lastPushId);
+
+    // The last push id that the missing pushes were asked after, when, and how long to wait before asking again.
+    struct MissingPushes {
+        int lastPushId = -1;
+        double askedMs = 0;
+        double waitSeconds = 0;
+    };
+
+    std::string _host;
+    int _port = 0;
+    Callback<NetStatus> _onStatus;
+    int _reconnectCount = 0;
+    MissingPushes _missingPushes;
+};
+
+}  // namespace cloudstep

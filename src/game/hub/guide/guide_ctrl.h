@@ -1,0 +1,79 @@
+// The novice guide's traffic with the server, and what every window may ask of the guide or tell it.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/base/ctrl_base.h"
+#include "game/hub/guide/guide_model.h"
+
+namespace cloudstep {
+
+// What the guide's special steps ask of features. Each fills in its own from install().
+struct GuideHosts {
+    std::function<bool()> hasBloodyStageData = [] { return false; };
+    Callback<int> jumpToDailyActivity;
+    // The homeland: play its opening; bring the guided widget into view; enter the sample friend's with one ghost.
+    Callback<> beginGuideEffect;
+    Callback<> xianjingGuide;
+    Callback<> visitSampleFriend;
+    std::function<bool()> isOnSampleVisit = [] { return false; };
+};
+
+class GuideCtrl : public Ctrl<GuideModel> {
+public:
+    enum class UiOp { opened = 1, closed };
+
+    GuideHosts hosts;
+
+    void init();
+
+    // Whether the guide layer is shown. Windows then leave out what they would do of their own accord.
+    bool getIsInGuide() const;
+    // Also true between the steps of a stretch that nothing should pop up over.
+    bool isInGuideInterval() const;
+
+    void getGuide();
+    void reqGuide(int guideId);
+    // Something that may have covered or ended a step has gone.
+    void checkHasGuide();
+    // A window has itself done what the step waits for.
+    void doGuideCB() const;
+    void resetGuideWin() const;
+
+    // The occasions that start a chain.
+    bool checkAppointUiGuide(std::string_view uiName);
+    void checkGuideInType();
+    void checkGuideInFuben();
+    void checkHasLevelGuide(int level);
+    void checkEquipStrongGuide();
+    void checkGhostGuide();
+    void doCanzhangResetDFGuide();
+    // The top bar's check, and the level-up popup's when it closes.
+    void onLevelRisen(int oldLevel, int level);
+    void onLevelUpSeen(int oldLevel, int level);
+    void checkCoverView(std::string_view windowName);
+    // Starts the first guide that was put off and can still run. False when there is none.
+    bool acDelayGuide();
+
+    // Tells the server how far a new player has come. What is given back sends the record that follows this one.
+    Callback<> guideRecord(int recordId);
+    Callback<> guideRecord(std::string_view key);
+    void xuzhangRecord(bool skipped) { guideRecord(skipped ? 2 : 1); }
+    void firstLoadingRecord() { guideRecord(3); }
+    void record(UiOp op, std::string_view name);
+
+private:
+    void checkDoGuide(int id);
+    void onSynData(int id);
+    bool isHeldByResultPopup();
+    bool startNextChain();
+    void start(int id);
+
+    bool _switchedOn = false;
+    bool _afterSweep = false;
+};
+
+GuideCtrl& guide();
+
+}  // namespace cloudstep

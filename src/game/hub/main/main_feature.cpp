@@ -1,0 +1,31 @@
+#include "engine/scene/stage.h"
+#include "game/hub/main/main_windows.h"
+#include "platform/services.h"
+#include "runtime/device.h"
+#include "ui/view_conf.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+// A screen opened from the bottom bar has none beneath it to go back to.
+void showMainIfNoScreenIsLeft() {
+    if (viewMgr().getEnterGameTag() && viewMgr().topSystemName().empty()) viewMgr().showUI(sys_main);
+}
+
+}  // namespace
+
+MainHooks& mainHooks() {
+    return service<MainHooks>();
+}
+
+void installMain() {
+    addWindow<sys_main>({.desc = "主界面",
+                         .file = "main/sys_main",
+                         .wtype = VC::SYSTEM,
+                         .ctype = device().canHideUI ? VC::HIDE : VC::DESTORY});
+    // Not at once, since whoever closes a screen may be about to open another.
+    viewMgr().EVENT_WILL_CLOSE.subscribe([] { stage().atFrameEnd([] { showMainIfNoScreenIsLeft(); }); });
+}
+
+}  // namespace cloudstep

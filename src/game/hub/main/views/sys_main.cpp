@@ -1,0 +1,317 @@
+// The hub between the features: the home scene under rows of gated buttons.
+#include <algorithm>
+
+#include "game/battle/battle_guard.h"
+#include "game/common/bars/bar_windows.h"
+#include "game/common/tips/tips_ctrl.h"
+#include "game/hub/guide/guide_ctrl.h"
+#include "game/hub/main/main_windows.h"
+#include "game/hub/main/views/home_scene.h"
+#include "game/inventory/bag/bag_windows.h"
+#include "game/roster/lineup/lineup_hooks.h"
+#include "game/roster/xinfa/xinfa_reddots.h"
+#include "game/social/mail/mail_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/open/open_windows.h"
+#include "game/stores/reddot/reddot_ctrl.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
+#include "runtime/variable.h"
+#include "ui/components/html_label.h"
+#include "ui/display.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+using OpenConst::KeyedButton;
+
+constexpr size_t kActivityRow = 0;
+constexpr size_t kMoreRow = 2;
+constexpr size_t kCultivationRow = 3;
+constexpr double kSlideSeconds = 0.2;
+// How far the preview button may hide behind a side of the screen.
+constexpr float kPreviewOverhang = 50;
+
+// A panel of buttons that swings out of a corner.
+struct Drawer {
+    Weak<Widget> panel;
+    Vec2 place;
+    Vec2 closedOffset;
+    bool open = false;
+
+    void setOpen(bool wanted) {
+        open = wanted;
+        panel->stopAllActions();
+        panel->setVisible(true);
+        const act::Action slide = act::spawn(act::scaleTo(kSlideSeconds, open ? 1.F : 0.1F),
+                                             act::moveTo(kSlideSeconds, open ? place : place + closedOffset));
+        panel->runAction(open ? slide : act::sequence(slide, act::hide()));
+    }
+};
+
+Drawer closedDrawer(Widget& panel, Vec2 closedOffset) {
+    const Drawer drawer{panel, panel.getPosition(), closedOffset};
+    panel.setVisible(false);
+    panel.setScale(0.1F);
+    panel.setPosition(drawer.place + closedOffset);
+    return drawer;
+}
+
+float heightForButtons(size_t count) {
+    if (count <= 5) return 130;
+    return count <= 10 ? 245 : 360;
+}
+
+// These are where a full bag gets emptied, so they do not warn of it.
+bool warnsOfFullBag(std::string_view key) {
+    return key != "ZhuanShu" && key != "ShenJiang" && key != "ZhuangBei" && key != "JueJi";
+}
+
+void openFeature(const KeyedButton& entry) {
+    if (!model<OpenModel>().isFuncOpen(systemOf(entry.widget(), entry.window))) return;
+    viewMgr().showUI(entry.window);
+    viewMgr().updateData(entry.window, InitOrder{});
+    if (!warnsOfFullBag(entry.key)) return;
+    if (const auto full = model<BagModel>().checkWhetherBagIsFull()) viewMgr().showUI(pop_bag_full_tip, {*full});
+}
+
+class SysMain : public View<> {
+    void initWidget() override {
+        _scene = add<HomeScene>(image("imgBG"), getUiNode().getContentSize());
+        initButtons();
+        _more = closedDrawer(widget("pnlMore"), {300, -200});
+        _cultivation = closedDrawer(widget("pnlYangcheng"), {-300, 0});
+        initPreview();
+        createUnitView(unit_guide_toast, widget("pnlGuideToast"), {std::string(sys_main.name)});
+
+        mainHooks().reqHomelandData();
+        if (const auto guild = model<RoleModel>().getGuildId()) mainHooks().reqGuildDetail(*guild);
+        viewMgr().showChatBtn();
+    }
+
+    void initEventFunc() override {
+        const auto gateAgain = [this] { refreshButtons(); };
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, gateAgain);
+        addModelEvent(model<MailModel>().EVENT_ADD_MAIL, gateAgain);
+        addModelEvent(mainHooks().EVENT_SHOUCHONG_CLEAR, gateAgain);
+        addModelEvent(mainHooks().EVENT_LIMIT_MAIN, gateAgain);
+
+        const auto newFigure = [this] { _scene->refresh(true); };
+        addModelEvent(lineupHooks().EVENT_CHANGE_GONG, newFigure);
+        addModelEvent(model<RoleModel>().EVENT_GENDER_CHANGED, newFigure);
+        onUpdate<ChangeSex>(newFigure);
+
+        onUpdate<MainGuideEff>([this] { copyHomelandButtons(); });
+        onUpdate<MainGuideNext>([this] {
+            timerAfter(0.1, [] {
+                if (model<GuideModel>().curGuideHasTag("xuanJing")) guide().checkHasGuide();
+            });
+        });
+    }
+
+    // The guide flies them into the next free slots of the activity strip.
+    void copyHomelandButtons() {
+        const OpenModel& gating = model<OpenModel>();
+        const size_t lastSlot = OpenConst::UpBtnPos(kActivityRow).size() - 1;
+        size_t slot = gating.getShownMainBtns(kActivityRow).size();
+        std::vector<ComingButton> coming;
+        for (const std::string_view key : {"LingTian2", "TanSuo2", "LianDan2"}) {
+            const Widget& source = *_buttons.at(key);
+            const Vec2 place = gating.getMainBtnPosByIdx(kActivityRow, std::min(slot++, lastSlot));
+            coming.push_back({source.cloneWidget(), source.getParent()->convertToWorldSpace(place)});
+            coming.back().copy->setVisible(true);
+        }
+        model<GuideModel>().setExtensionData(std::move(coming));
+    }
+
+    // A twin wears the dot of the button that it stands in for.
+    void onEnter() override {
+        if (RedDotModel::openVisible("btnHaoJie2", "sys_permeating_elite")) shareRedDot("HaoJie2");
+        for (const std::string_view key : OpenConst::UpBtnPos(kCultivationRow)) shareRedDot(key);
+    }
+
+    void shareRedDot(std::string_view twinKey) {
+        const std::string original = "btn" + std::string(twinKey.substr(0, twinKey.size() - 1));
+        if (const auto id = redDots().getRedDotIdByKey(sys_main, original)) addRedDot(*_buttons.at(twinKey), *id);
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        if (!show) return rest();
+        _scene->refresh();
+        _scene->playOpeningOnce();
+        refreshButtons();
+        timerAfter(1, "power", [] { showPowerRise(); });
+        xinfaRd();
+        ctrl<RedDotCtrl>().updateView(sys_main);
+        mainHooks().setOpenGhost();
+        battleGuard().seInBatter(false);
+    }
+
+    void rest() {
+        _scene->rest();
+        ViewBase* hints = getUnitView(unit_guide_toast);
+        if (hints && model<GuideModel>().getGuideToastVisible(sys_main)) hints->updateData(FindNext{});
+    }
+
+    static void showPowerRise() {
+        const std::optional<Amount> before = model<RoleModel>().getOldFightPoint();
+        const Amount now = model<RoleModel>().getNowFightPoint();
+        if (before && *before < now) ctrl<TipsCtrl>().powerTips(*before, now);
+    }
+
+    void initButtons() {
+        for (const KeyedButton& entry : OpenConst::MainBtn()) {
+            auto* found = dynamic_cast<Widget*>(getUIChild(entry.widget()));
+            if (!found) fail("{} not exist ", entry.key);
+            _buttons[entry.key] = found;
+            found->setVisible(entry.key == "HuiShou" || entry.key == "GengDuo");
+            if (entry.window != sys_main.name && entry.key != "XiaoShi") {
+                onClick(*found, [&entry] { openFeature(entry); });
+            }
+        }
+        const auto onMore = [this](const TouchEvent& touch) {
+            if (touch.ended()) toggleMore();
+        };
+        _buttons.at("GengDuo")->onTouch(guard(onMore), true);
+        onClick(*_buttons.at("YangCheng"), [this] { toggleCultivation(); });
+
+        std::array<std::vector<Vec2>, OpenConst::kMainRows> slots;
+        for (size_t row = 0; row < slots.size(); ++row) {
+            for (const auto key : OpenConst::UpBtnPos(row)) slots[row].push_back(_buttons.at(key)->getPosition());
+        }
+        model<OpenModel>().setMainBtnPos(std::move(slots));
+    }
+
+    void refreshButtons() {
+        const OpenModel& gating = model<OpenModel>();
+        for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
+            const std::vector<std::string_view> shown = gating.getShownMainBtns(row);
+            for (const std::string_view key : OpenConst::UpBtnPos(row)) {
+                const auto slot = static_cast<size_t>(std::ranges::find(shown, key) - shown.begin());
+                _buttons.at(key)->setVisible(slot < shown.size());
+                if (slot < shown.size()) _buttons.at(key)->setPosition(gating.getMainBtnPosByIdx(row, slot));
+            }
+            if (row == kMoreRow) _more.panel->setHeight(std::max(245.F, heightForButtons(shown.size())));
+            if (row == kCultivationRow) _cultivation.panel->setHeight(heightForButtons(shown.size()));
+        }
+        _preview->setVisible(gating.isVisibleBtn(systemOf("btnXiaoShi", pop_xiao_shi)));
+        widget(*_preview, "pnlXiaoShiMore").setVisible(gating.isVisibleBtn(systemOf("btnXiaoMore", pop_xiao_shi)));
+        const std::string coming = model<OpenModel>().getProViewDes().value_or("");
+        child<HTMLLabel>(*_preview, "lblPreview").setString("<font outline=#2f4567,2>" + coming + "</font> ");
+        restartCountdowns();
+        timerAfter(0.2, "previewOpen", [this] { checkPreviewOpen(); });
+    }
+
+    void toggleMore() {
+        _more.setOpen(!_more.open);
+        Image& arrow = image("imgGengDuoBg");
+        arrow.stopAllActions();
+        arrow.setRotation(_more.open ? 0 : 180);
+        arrow.runAction(act::rotateBy(kSlideSeconds, 180));
+        if (_more.open && _cultivation.open) _cultivation.setOpen(false);
+    }
+
+    void toggleCultivation() {
+        _cultivation.setOpen(!_cultivation.open);
+        if (_more.open) toggleMore();
+    }
+
+    void initPreview() {
+        _preview = _buttons.at("XiaoShi");
+        _bubble = widget("pnlXiaoShiBg");
+        _preview->onTouch(guard([this](const TouchEvent& touch) { touchPreview(touch); }));
+        onClick("pnlXiaoShiMore", [this] {
+            if (model<OpenModel>().isFuncOpen(systemOf("btnXiaoMore", pop_xiao_shi))) viewMgr().showUI(pop_xiao_shi);
+            _bubble->setVisible(false);
+        });
+    }
+
+    void touchPreview(const TouchEvent& touch) {
+        const Vec2 point = _preview->getParent()->convertToNodeSpace(touch.position);
+        const Size room = _preview->getParent()->getContentSize();
+        const Size size = _preview->getContentSize();
+        const float rightmost = room.width - size.width / 2 + kPreviewOverhang;
+        if (touch.moved()) {
+            _bubble->setVisible(false);
+            if (_draggingPreview) {
+                _preview->stopAllActions();
+                _preview->setPosition(std::clamp(point.x, size.width / 2, rightmost),
+                                      std::clamp(point.y, 95 + size.height / 2, room.height - 135 - size.height / 2));
+            }
+            _draggingPreview |= std::max(std::abs(touch.travel().x), std::abs(touch.travel().y)) > kDragLimit;
+        }
+        if (!touch.released()) return;
+        if (!std::exchange(_draggingPreview, false) && touch.ended()) _bubble->setVisible(!_bubble->isVisible());
+        const bool left = point.x < room.width / 2;
+        _preview->runAction(act::moveTo(0.3, {left ? 15 : rightmost, _preview->getPositionY()}));
+        facePreview(left);
+    }
+
+    // Only the half of the button that looks into the screen is in sight.
+    void facePreview(bool fromLeft) {
+        const float width = _preview->getContentSize().width;
+        const float bubbleHalf = _bubble->getContentSize().width / 2;
+        _bubble->setPositionX(fromLeft ? width + bubbleHalf : -bubbleHalf);
+        image(*_preview, "imgIcon1").setFlippedX(fromLeft);
+        text(*_preview, "txtCaption").setPositionX(width / 2 + (fromLeft ? 25 : -25));
+    }
+
+    // At the level where the preview moves into the "more" panel, an effect carries its button there.
+    void checkPreviewOpen() {
+        const std::optional<int> level = OpenModel::getSystemOpenLv(systemOf("btnXiaoShi2", pop_xiao_shi));
+        if (level != model<RoleModel>().getLv() || !variables().getUserVar("isPlayYuGao").isNull()) return;
+        if (!_previewCopy) {
+            _previewCopy = _preview->cloneInto(widget("pnlDown"));
+            _previewCopy->setName("btnXiaoShiCopy");
+            _previewCopy->setPosition(_preview->getPosition());
+        }
+        if (!isVisible() || guide().isInGuideInterval()) return;
+        _previewCopy->removeFromParent();
+        const Display& screen = display();
+        viewMgr().showYuGaoOpenEffect({}, {screen.cx, screen.gameWinHeight * 0.51F - screen.gameWinOutH});
+        variables().setUserVar("isPlayYuGao", 1);
+    }
+
+    void restartCountdowns() {
+        _countdowns.clear();
+        const auto countDown = [this](std::string_view key, std::optional<std::int64_t> end) {
+            if (end && serverTime().getTime() < *end) _countdowns[key] = *end;
+        };
+        countDown("Ghost1", mainHooks().getGhostPreviewEndTime());
+        countDown("Killstar1", mainHooks().prevueCountTime());
+        cancelTimer("countdown");
+        if (!_countdowns.empty())
+            timerRepeats(
+                1, "countdown", [this] { tickCountdowns(); }, 0, true);
+    }
+
+    void tickCountdowns() {
+        bool ranOut = false;
+        for (const auto& [key, end] : _countdowns) {
+            const std::int64_t rest = serverTime().diffTime(end);
+            Text* label = _buttons.at(key)->find<Text>("lblTime");
+            if (label && rest > 0) label->setString(countdownText(rest));
+            ranOut |= rest < 0;
+        }
+        if (ranOut) refreshButtons();
+    }
+
+    Weak<HomeScene> _scene;
+    std::map<std::string_view, Weak<Widget>> _buttons;
+    Drawer _more;
+    Drawer _cultivation;
+    Weak<Widget> _preview;
+    Weak<Widget> _bubble;
+    Weak<Widget> _previewCopy;
+    bool _draggingPreview = false;
+    std::map<std::string_view, std::int64_t> _countdowns;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_main, SysMain)
+
+}  // namespace cloudstep

@@ -1,0 +1,68 @@
+// The tables of tasks, their conditions and the daily point boxes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/base/goods.h"
+#include "game/hub/task/task_const.h"
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+struct TaskRow {
+    static constexpr auto table = "tasks_conf";
+
+    int id = 0;
+    int condId = 0;
+    TaskType category{};  // For the stand-in, like the next.
+    int after = 0;        // The task that must be claimed before this one is offered.
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("condId", condId);
+        r.optional("category", category);
+        r.optional("after", after);
+    }
+};
+
+struct TaskConditionRow {
+    static constexpr auto table = "task_condition_conf";
+
+    int id = 0;
+    std::string title;
+    std::string desc;
+    GoodsAmounts reward;
+    std::optional<std::int64_t> param1;  // The count to reach.
+    FunctionId jumpId;
+    int dailyPoint = 0;
+    std::string counter;  // What the stand-in counts.
+
+    void read(RowReader& r) {
+        r("id", id);
+        r.optional("title", title);
+        r.optional("desc", desc);
+        r("reward", reward);
+        r("param1", param1);
+        r.optional("jumpId", jumpId);
+        r.optional("dailyPoint", dailyPoint);
+        r.optional("counter", counter);
+    }
+};
+
+struct DailyBoxRow {
+    static constexpr auto table = "daily_task_achieve";
+
+    int id = 0;
+    int needPoint = 0;
+    GoodsAmounts rewards;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("needPoint", needPoint);
+        r("rewards", rewards);
+    }
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,22 @@
+#include "game/base/enter_game.h"
+#include "game/hub/task/task_ctrl.h"
+#include "game/hub/task/task_reddots.h"
+#include "game/hub/task/task_windows.h"
+#include "ui/view_conf.h"
+
+namespace cloudstep {
+
+void installTask() {
+    registerCtrl<TaskCtrl>("task");
+    installTaskRedDots();
+    addWindow<sys_task_main>({.desc = "任务", .file = "task/sys_task_main", .wtype = VC::SYSTEM});
+    addWindow<pop_task_reward>(
+        {.desc = "积分宝箱", .file = "task/pop_task_reward", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
+    addLoad(LoadStep::tasks, [] {
+        for (int type = static_cast<int>(TaskType::CANZHUANG); type <= static_cast<int>(TaskType::TIC); ++type) {
+            ctrl<TaskCtrl>().reqTaskList(static_cast<TaskType>(type));
+        }
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,23 @@
+// The task screen, and what any window with tasks is told.
+#pragma once
+
+#include <optional>
+
+#include "game/hub/task/task_const.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+// An update: the list or claim that the window asked for was answered. Only a daily claim names its type.
+struct TasksChanged {
+    std::optional<TaskType> taskType;
+};
+
+inline constexpr Window<> sys_task_main{"sys_task_main"};
+
+struct TaskBoxArgs {
+    int boxId = 1001;
+};
+inline constexpr Window<TaskBoxArgs> pop_task_reward{"pop_task_reward"};
+
+}  // namespace cloudstep

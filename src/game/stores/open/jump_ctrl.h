@@ -1,0 +1,27 @@
+// Sends the player to the window of a function, if its system is open.
+#pragma once
+
+#include <optional>
+
+#include "game/base/ctrl_base.h"
+#include "game/stores/open/jump_model.h"
+
+namespace cloudstep {
+
+// The functions that code names.
+namespace Functions {
+inline constexpr FunctionId recycle{1};
+inline constexpr FunctionId joinGuild{11};
+inline constexpr FunctionId campaign{19};
+inline constexpr FunctionId sale{126};
+}  // namespace Functions
+
+class JumpCtrl : public Ctrl<JumpModel> {
+public:
+    // `param` wins over the data in the function's row.
+    void jumpToFunction(FunctionId function, const std::optional<JumpParam>& param = {});
+    // Opens the window without data and always tells it through EVENT_JUMP_SECOND.
+    void jumpToSecondFunction(FunctionId function, const std::optional<JumpParam>& param = {});
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,15 @@
+// Fetches the systems that are open to the role, and hears of each new one.
+#pragma once
+
+#include "game/base/ctrl_base.h"
+#include "game/stores/open/open_model.h"
+
+namespace cloudstep {
+
+class OpenCtrl : public Ctrl<OpenModel> {
+public:
+    void init();
+    void getSystemInfo();
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,159 @@
+#include "game/stores/reddot/reddot_ctrl.h"
+
+#include <algorithm>
+
+#include "game/base/goods/bag_config.h"
+#include "game/stores/reddot/reddot_config.h"
+#include "game/stores/role/role_windows.h"
+#include "pb/trackpoint.h"
+#include "platform/clock.h"
+#include "runtime/log.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr double kBurstSeconds = 0.5;
+
+// The rules of the changed goods of each type, in the order in which the types are taken. Resources, equipment and
+// disciples have none; consumables go by whether the banquet wine is among them.
+struct GoodsRoute {
+    GoodsType type;
+    std::optional<GoodsRule> rule;
+};
+constexpr GoodsRoute kGoodsRoutes[] = {
+    {GoodsType::ZHOUFANG, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::DAOFA, GoodsRule::duoCanZangRd},
+    {GoodsType::CONSUME, std::nullopt},
+    {GoodsType::DAOFAEXP, GoodsRule::duoCanZangRd},
+    {GoodsType::LACKCHAPTER, GoodsRule::duoCanZangRd},
+    {GoodsType::SEED, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::PILLSTUFF, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::WINE, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::WINESTUFF, GoodsRule::xuanjingCanDoSomethingRd},
+    {GoodsType::XIANYUAN, GoodsRule::godGridRd},
+    {GoodsType::GHOST, GoodsRule::ghostRd},
+    {GoodsType::PILLDETAILS, GoodsRule::xuanjingWarehouseDanRd},
+};
+constexpr GoodsRule kConsumeRules[] = {GoodsRule::xuanjingCanDoSomethingRd, GoodsRule::xianmingRd, GoodsRule::godGridRd,
+                                       GoodsRule::sougodRd};
+
+std::optional<GoodsId> banquetGoods() {
+    const BanquetRow* row = config<BanquetRow>().find(1);
+    if (row && !row->needGood.empty()) return GoodsId(row->needGood.front());
+    log4red.error("banquet_config 缺少第1行的宴会酒");
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RedDotCtrl::init() {
+    getModel();
+    viewMgr().EVENT_SWITCH_VIEW.subscribe(guard([this](std::string_view confName) { switchView(confName); }));
+    redDotRules().onSwitch(sys_title, guard([this] { cleanSysTitle(); }));
+}
+
+void RedDotCtrl::reqRedDotData() {
+    const auto onPoints = [this](const M_TrackPoint::Points& points) {
+        if (points.pointList.has()) updateRedDotInfo(points.pointList);
+        getModel().initAll();
+    };
+    request(M_TrackPoint::getPointData, onPoints, [this] { getModel().initAll(); });
+}
+
+void RedDotCtrl::addEventListeners() {
+    if (std::exchange(_listening, true)) return;
+    addEvent(M_TrackPoint::synPointData, [this](const M_TrackPoint::Points& points) {
+        if (points.pointList.has()) updateRedDotInfo(points.pointList);
+    });
+    addEvent(M_TrackPoint::delPoint, [this](const M_TrackPoint::Points& points) {
+        if (points.pointList.has()) releseRedDotInfo(points.pointList);
+    });
+    viewMgr().showPermanentView(pop_reddot);
+}
+
+void RedDotCtrl::startWatching() {
+    for (const Callback<>& start : std::exchange(redDotRules()._watches, {})) start();
+}
+
+void RedDotCtrl::updateRedDotInfo(const std::vector<std::int64_t>& pointList) {
+    const RedDotRules& rules = redDotRules();
+    for (const std::int64_t point : pointList) {
+        const int id = static_cast<int>(point);
+        log4red.info("服务器下发红点 {}", id);
+        if (const auto special = rules._pointRules.find(id); special != rules._pointRules.end()) {
+            special->second();
+        } else {
+            getModel().cleanRedDotId(id);
+            getModel().addRedDotId(id);
+        }
+    }
+    for (const Callback<>& rule : rules._afterPoints) rule();
+    getModel().sendUpEvent();
+}
+
+void RedDotCtrl::releseRedDotInfo(const std::vector<std::int64_t>& pointList) {
+    for (const std::int64_t point : pointList) getModel().cleanRedDotId(static_cast<int>(point));
+    getModel().sendUpEvent();
+}
+
+void RedDotCtrl::cleanSysTitle() {
+    if (!getModel().isLit(RedDotIdCfg::Title)) return;
+    getModel().node(RedDotIdCfg::Title).relese(true);
+    const M_TrackPoint::Points seen{.pointList = std::vector<std::int64_t>{RedDotIdCfg::Title}};
+    request(
+        M_TrackPoint::reqDelPoint, seen, [] { log4red.debug("删除红点返回"); }, ignore);
+}
+
+void RedDotCtrl::switchView(std::string_view confName) {
+    const auto& rules = redDotRules()._switchRules;
+    if (const auto rule = rules.find(confName); rule != rules.end()) {
+        rule->second();
+    } else if (getModel().isAutoUpWin(confName)) {
+        getModel().sendUpEvent();
+    }
+}
+
+void RedDotCtrl::requestReset(std::optional<RedDotRules::GoodsIds> changedGoods, bool lineupOnly) {
+    if (!getModel().isInMonitor()) return;
+    if (!_burst) {
+        _burst.emplace();
+        timerAfter(kBurstSeconds, [this] { resetRedDot(*std::exchange(_burst, std::nullopt)); });
+    }
+    _burst->lineupOnly = _burst->lineupOnly && lineupOnly;
+    if (!changedGoods) return;
+    RedDotRules::GoodsIds& goods = _burst->changedGoods ? *_burst->changedGoods : _burst->changedGoods.emplace();
+    goods.insert(goods.end(), changedGoods->begin(), changedGoods->end());
+}
+
+void RedDotCtrl::resetRedDot(const Burst& burst) {
+    const double started = service<Clock>().nowMs();
+    const RedDotRules& rules = redDotRules();
+    if (burst.lineupOnly) return rules.reset.run(ResetRule::lineupRd);
+    rules.reset.run();
+    if (!burst.changedGoods) return;
+    runGoodsRules(*burst.changedGoods);
+    log4red.info("{}=====debug 背包变动刷新时间", service<Clock>().nowMs() - started);
+    getModel().sendUpEvent();
+}
+
+void RedDotCtrl::runGoodsRules(const RedDotRules::GoodsIds& changedGoods) {
+    std::map<GoodsType, RedDotRules::GoodsIds> byType;
+    for (const GoodsId goodsId : changedGoods) {
+        if (const GoodsRow* row = config<GoodsRow>().find(goodsId)) byType[row->goodsType].push_back(goodsId);
+    }
+    const RuleList<GoodsRule>& rules = redDotRules().goods;
+    for (const GoodsRoute& route : kGoodsRoutes) {
+        const auto changed = byType.find(route.type);
+        if (changed == byType.end()) continue;
+        if (route.rule) {
+            rules.run(*route.rule);
+        } else if (const auto banquet = banquetGoods(); banquet && std::ranges::count(changed->second, *banquet)) {
+            rules.run(GoodsRule::banquetRd);
+        } else {
+            for (const GoodsRule rule : kConsumeRules) rules.run(rule);
+        }
+    }
+}
+
+}  // namespace cloudstep
