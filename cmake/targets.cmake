@@ -61,3 +61,17 @@ function(add_program name source)
     use_precompiled(${name} plain plain)
   endif()
 endfunction()
+
+# Checks, before the game in `folder` is compiled, that its areas include only those below them in `folder`/layers.txt.
+function(add_game_levels folder)
+  add_executable(layercheck tools/layercheck/main.cpp)
+  set(root ${CMAKE_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.h ${root}/*.cpp)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/game_levels.stamp
+                     COMMAND layercheck ${root} ${root}/layers.txt ${root}/layer_debts.txt
+                             ${CMAKE_BINARY_DIR}/game_levels.stamp
+                     DEPENDS layercheck ${root}/layers.txt ${root}/layer_debts.txt ${sources}
+                     COMMENT "Checking the levels of the game")
+  add_custom_target(game_levels DEPENDS ${CMAKE_BINARY_DIR}/game_levels.stamp)
+  add_dependencies(game game_levels)
+endfunction()
