@@ -3,7 +3,7 @@
 #include "game/battle/battle_guard.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/inventory/bag/bag_windows.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/open/open_windows.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"

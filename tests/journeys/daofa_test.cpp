@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/daofa/daofa_ctrl.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "pb/errors/daofa.h"
 #include "standin/features/bag.h"

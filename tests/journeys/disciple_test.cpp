@@ -6,7 +6,7 @@
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/lineup/lineup_member.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/stage.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_windows.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "pb/errors/system.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"

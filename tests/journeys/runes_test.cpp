@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_rules.h"
 #include "standin/features/bag.h"

@@ -4,7 +4,7 @@
 
 #include "game/common/reward/reward_windows.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"

@@ -9,7 +9,7 @@
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/roster/disciple/disciple_ctrl.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/roster/runes/runes_ctrl.h"
 #include "standin/feature.h"

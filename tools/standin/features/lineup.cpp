@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/roster/lineup/lineup_const.h"
+#include "game/stores/lineup/lineup_const.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "pb/disciple.h"

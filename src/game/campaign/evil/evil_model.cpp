@@ -4,7 +4,7 @@
 
 #include "game/battle/unit_config.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"
 #include "platform/random.h"
 #include "runtime/server_time.h"

@@ -11,7 +11,7 @@
 #include "game/inventory/equip/equip_model.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/meridian/meridian_windows.h"
 #include "game/roster/xinfa/xinfa_model.h"

@@ -7,7 +7,7 @@
 #include "game/hub/guide/guide_windows.h"
 #include "game/hub/guide/story_windows.h"
 #include "game/inventory/daofa/daofa_windows.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/noviceguide.h"
 #include "pb/record.h"

@@ -6,7 +6,7 @@
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/exclusive/quench_rules.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/inventory/daofa/daofa_config.h"
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "game/stores/bag/bag_model.h"
 #include "pb/daofa.h"
 #include "runtime/model_base.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/widget.h"
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/worn_gear.h"
 
 namespace cloudstep {
 

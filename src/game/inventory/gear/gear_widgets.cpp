@@ -6,7 +6,7 @@
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/master_tracks.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/open_model.h"

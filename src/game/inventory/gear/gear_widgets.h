@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/inventory/equip/equip_config.h"
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/worn_gear.h"
 
 namespace cloudstep {
 

@@ -6,8 +6,8 @@
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
 #include "game/inventory/bag/exp_goods.h"
-#include "game/roster/lineup/lineup_model.h"
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/lineup_model.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"
 

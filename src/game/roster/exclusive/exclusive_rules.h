@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 
 namespace cloudstep {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 
 namespace cloudstep {
 

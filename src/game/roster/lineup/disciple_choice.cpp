@@ -5,8 +5,8 @@
 
 #include "game/base/goods/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_model.h"
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/lineup_model.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 
 namespace cloudstep {

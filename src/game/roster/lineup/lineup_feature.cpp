@@ -1,6 +1,6 @@
 #include "game/base/enter_game.h"
 #include "game/common/item/item_taps.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "ui/view_conf.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/qiling/qiling_config.h"
 #include "game/roster/runes/runes_model.h"

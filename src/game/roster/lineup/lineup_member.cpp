@@ -4,8 +4,8 @@
 #include "game/base/goods/goods_info.h"
 #include "game/battle/unit_config.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_hooks.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_hooks.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 

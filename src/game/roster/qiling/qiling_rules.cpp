@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "game/roster/runes/runes_config.h"
 #include "game/stores/bag/bag_model.h"
 #include "pb/rune.h"

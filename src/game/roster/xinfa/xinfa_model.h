@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/xinfa/xinfa_config.h"
 #include "pb/xinfa.h"
 #include "runtime/model_base.h"

@@ -5,7 +5,7 @@
 
 #include "game/activities/recharge/recharge_model.h"
 #include "game/inventory/bag/bag_windows.h"
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"

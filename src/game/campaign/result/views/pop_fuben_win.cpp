@@ -7,7 +7,7 @@
 #include "game/campaign/result/result_windows.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/hub/guide/guide_ctrl.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"

@@ -10,7 +10,7 @@
 #include "game/hub/guide/story_windows.h"
 #include "game/hub/guide/views/homeland_unlock.h"
 #include "game/hub/main/main_windows.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/log.h"
 #include "runtime/text_format.h"

@@ -3,7 +3,7 @@
 #include "game/battle/unit_config.h"
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/hub/guide/story_windows.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"

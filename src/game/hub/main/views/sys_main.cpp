@@ -8,7 +8,7 @@
 #include "game/hub/main/main_windows.h"
 #include "game/hub/main/views/home_scene.h"
 #include "game/inventory/bag/bag_windows.h"
-#include "game/roster/lineup/lineup_hooks.h"
+#include "game/stores/lineup/lineup_hooks.h"
 #include "game/roster/xinfa/xinfa_reddots.h"
 #include "game/social/mail/mail_model.h"
 #include "game/stores/bag/bag_model.h"

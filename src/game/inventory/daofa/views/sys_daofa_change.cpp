@@ -5,7 +5,7 @@
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/components/table_view_more.h"
 
 namespace cloudstep {

@@ -5,7 +5,7 @@
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"

@@ -3,7 +3,7 @@
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/audio.h"
 #include "ui/components/table_view_more.h"
 

@@ -6,7 +6,7 @@
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 

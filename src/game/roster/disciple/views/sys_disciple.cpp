@@ -13,7 +13,7 @@
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "game/roster/lineup/lineup_member.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/meridian/meridian_hooks.h"
 #include "game/roster/meridian/meridian_windows.h"

@@ -5,7 +5,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/battle_order.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "ui/components/table_view_move.h"
 
 namespace cloudstep {

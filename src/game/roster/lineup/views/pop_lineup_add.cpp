@@ -7,7 +7,7 @@
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/lineup/disciple_choice.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"

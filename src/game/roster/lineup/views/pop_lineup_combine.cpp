@@ -3,7 +3,7 @@
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/hub/guide/guide_windows.h"
 #include "game/roster/lineup/lineup_member.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"

@@ -7,7 +7,7 @@
 #include "game/common/widgets/disciple_figure.h"
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/lineup/battle_order.h"
-#include "game/roster/lineup/lineup_hooks.h"
+#include "game/stores/lineup/lineup_hooks.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/views/lineup_gear.h"

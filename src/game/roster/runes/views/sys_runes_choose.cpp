@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/widgets/check_box.h"
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/runes/views/rune_widgets.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/base/ctrl_base.h"
-#include "game/roster/lineup/lineup_model.h"
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/lineup_model.h"
+#include "game/stores/lineup/worn_gear.h"
 
 namespace cloudstep {
 

@@ -1,4 +1,4 @@
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 
 #include <algorithm>
 

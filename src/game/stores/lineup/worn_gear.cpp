@@ -1,9 +1,9 @@
-#include "game/roster/lineup/worn_gear.h"
+#include "game/stores/lineup/worn_gear.h"
 
 #include <algorithm>
 
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
 

@@ -1,4 +1,4 @@
-#include "game/roster/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/inventory/daofa/daofa_windows.h"
