@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "pb/errors/xinfa.h"
 #include "standin/features/lineup.h"
 #include "support/game/game.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
+#include "game/hub/guide/guide_model.h"
 #include "game/hub/guide/guide_windows.h"
 #include "game/hub/guide/story_windows.h"
 #include "game/stores/open/open_windows.h"

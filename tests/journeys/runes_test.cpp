@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_rules.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"

@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
+#include "game/hub/guide/guide_model.h"
 #include "game/hub/guide/guide_windows.h"
 #include "pb/disciple.h"
 #include "pb/equip.h"

@@ -6,8 +6,8 @@
 
 #include "engine/scene/sprite.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/guide.h"
 #include "game/common/widgets/pointing_hand.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "pb/trackpoint.h"
 #include "standin/features/bag.h"

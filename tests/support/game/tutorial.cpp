@@ -1,6 +1,7 @@
 #include "support/game/tutorial.h"
 
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
+#include "game/hub/guide/guide_model.h"
 #include "platform/fault.h"
 #include "ui/display.h"
 

@@ -2,10 +2,10 @@
 
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/base/guide.h"
 #include "game/battle/prologue/prologue_windows.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/core/game_ctrl.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/role/role_ctrl.h"
 #include "net/net_msg.h"
 #include "net/session.h"

@@ -3,8 +3,8 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/campaign/result/result_windows.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "ui/view_mgr.h"
 

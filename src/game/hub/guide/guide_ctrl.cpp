@@ -38,10 +38,6 @@ bool isWeaponStepDone(const GuideRow& row) {
 
 }  // namespace
 
-GuideCtrl& guide() {
-    return ctrl<GuideCtrl>();
-}
-
 void GuideCtrl::init() {
     _switchedOn = globalSettings().ISOPEN_GUIDE;
     addEvent(M_NoviceGuide::onSynData, [this](std::int64_t id) { onSynData(static_cast<int>(id)); });
@@ -172,7 +168,7 @@ void GuideCtrl::checkEquipStrongGuide() {
 }
 
 void GuideCtrl::checkGhostGuide() {
-    if (hosts.isOnSampleVisit() && getModel().curGuideHasTag("ghost")) {
+    if (service<GuideHosts>().isOnSampleVisit() && getModel().curGuideHasTag("ghost")) {
         getModel().setCurGuideId(getModel().curGuide()->nextId, true);
     }
 }

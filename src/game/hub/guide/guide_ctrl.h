@@ -1,31 +1,17 @@
-// The novice guide's traffic with the server, and what every window may ask of the guide or tell it.
+// The novice guide's traffic with the server, and its answers to what every window asks of it (game/base/guide.h).
 #pragma once
 
 #include <functional>
 #include <string_view>
 
 #include "game/base/ctrl_base.h"
+#include "game/base/guide.h"
 #include "game/hub/guide/guide_model.h"
 
 namespace cloudstep {
 
-// What the guide's special steps ask of features. Each fills in its own from install().
-struct GuideHosts {
-    std::function<bool()> hasBloodyStageData = [] { return false; };
-    Callback<int> jumpToDailyActivity;
-    // The homeland: play its opening; bring the guided widget into view; enter the sample friend's with one ghost.
-    Callback<> beginGuideEffect;
-    Callback<> xianjingGuide;
-    Callback<> visitSampleFriend;
-    std::function<bool()> isOnSampleVisit = [] { return false; };
-};
-
-class GuideCtrl : public Ctrl<GuideModel> {
+class GuideCtrl : public Ctrl<GuideModel>, public Guide {
 public:
-    enum class UiOp { opened = 1, closed };
-
-    GuideHosts hosts;
-
     void init();
 
     // Whether the guide layer is shown. Windows then leave out what they would do of their own accord.
@@ -40,6 +26,7 @@ public:
     // A window has itself done what the step waits for.
     void doGuideCB() const;
     void resetGuideWin() const;
+    void endGuide() { getModel().endGuide(); }
 
     // The occasions that start a chain.
     bool checkAppointUiGuide(std::string_view uiName);
@@ -59,8 +46,6 @@ public:
     // Tells the server how far a new player has come. What is given back sends the record that follows this one.
     Callback<> guideRecord(int recordId);
     Callback<> guideRecord(std::string_view key);
-    void xuzhangRecord(bool skipped) { guideRecord(skipped ? 2 : 1); }
-    void firstLoadingRecord() { guideRecord(3); }
     void record(UiOp op, std::string_view name);
 
 private:
@@ -73,7 +58,5 @@ private:
     bool _switchedOn = false;
     bool _afterSweep = false;
 };
-
-GuideCtrl& guide();
 
 }  // namespace cloudstep

@@ -26,6 +26,7 @@ void addWindows() {
 
 void installGuide() {
     registerCtrl<GuideCtrl>("guide");
+    setGuide([]() -> Guide& { return ctrl<GuideCtrl>(); });
     addWindows();
     addEnterHook(EnterStep::guide, [] { guide().getGuide(); });
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/inventory/daofa/daofa_config.h"
-#include "game/stores/lineup/worn_gear.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "pb/daofa.h"
 #include "runtime/model_base.h"
 

@@ -7,8 +7,8 @@
 #include "game/common/number_texts.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_member.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 

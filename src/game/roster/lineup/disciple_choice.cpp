@@ -5,9 +5,9 @@
 
 #include "game/base/goods/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/lineup/worn_gear.h"
-#include "game/roster/yuanfen/yuanfen_model.h"
 
 namespace cloudstep {
 namespace {

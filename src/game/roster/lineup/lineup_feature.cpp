@@ -1,8 +1,8 @@
 #include "game/base/enter_game.h"
 #include "game/common/item/item_taps.h"
-#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "game/roster/disciple/disciple_model.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/qiling/qiling_config.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_windows.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"
 
 namespace cloudstep {

@@ -6,9 +6,9 @@
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "runtime/log.h"
 

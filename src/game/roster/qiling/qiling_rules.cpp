@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 
 namespace cloudstep {
 

@@ -6,9 +6,9 @@
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/recycle/recycle_model.h"
 #include "game/roster/runes/runes_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

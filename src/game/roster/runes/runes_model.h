@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/stores/lineup/worn_gear.h"
 #include "game/roster/runes/runes_config.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "pb/rune.h"
 #include "runtime/model_base.h"
 

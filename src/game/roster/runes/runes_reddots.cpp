@@ -1,7 +1,7 @@
 #include "game/roster/runes/runes_reddots.h"
 
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/runes/runes_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/runes/runes_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 

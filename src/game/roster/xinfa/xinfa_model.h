@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/xinfa/xinfa_config.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "pb/xinfa.h"
 #include "runtime/model_base.h"
 

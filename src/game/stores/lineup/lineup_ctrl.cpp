@@ -1,6 +1,6 @@
 #include "game/stores/lineup/lineup_ctrl.h"
 
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/roster/lineup/lineup_windows.h"

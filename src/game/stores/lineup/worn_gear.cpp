@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/roster/disciple/disciple_model.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

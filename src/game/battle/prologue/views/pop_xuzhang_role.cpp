@@ -1,8 +1,8 @@
 // The choice between the male and the female lead.
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/bag_config.h"
+#include "game/base/guide.h"
 #include "game/battle/prologue/prologue_windows.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"

@@ -4,12 +4,12 @@
 
 #include "engine/layout/timeline.h"
 #include "game/account/login/login_ctrl.h"
+#include "game/base/guide.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/hurt_flash.h"
 #include "game/battle/prologue/prologue_windows.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/stage/battle_stage.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "platform/fault.h"
 #include "platform/random.h"
 #include "platform/task.h"

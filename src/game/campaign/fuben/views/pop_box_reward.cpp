@@ -1,8 +1,8 @@
 // The contents of a level's treasure or a chapter's star box, and the button that claims it.
 #include "game/base/goods/bag_config.h"
+#include "game/base/guide.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
 

@@ -1,9 +1,9 @@
 // The stories that open and close a chapter, typed out one character at a time.
 #include "game/base/goods/bag_config.h"
+#include "game/base/guide.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "platform/utf8.h"
 #include "ui/audio.h"
 #include "ui/components/html_label.h"

@@ -1,12 +1,12 @@
 // One level before the player commits to it: to fight it, sweep it or buy more tries.
 #include "game/activities/recharge/recharge_model.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/common/dialog/dialog_windows.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/roster/lineup/lineup_windows.h"

@@ -2,11 +2,11 @@
 // reveal.
 #include "engine/widgets/list_view.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"

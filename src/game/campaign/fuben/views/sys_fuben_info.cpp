@@ -3,12 +3,12 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/widgets/loading_bar.h"
+#include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/hub/guide/story_windows.h"
 #include "game/social/rank/rank_ctrl.h"
 #include "game/stores/open/open_model.h"

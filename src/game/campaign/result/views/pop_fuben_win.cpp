@@ -1,12 +1,12 @@
 // The victory window of nearly every mode: a banner, the stars, the mode's own unit and then the drops.
 #include <algorithm>
 
+#include "game/base/guide.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/result/result_model.h"
 #include "game/campaign/result/result_windows.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"

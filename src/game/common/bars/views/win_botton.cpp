@@ -1,7 +1,7 @@
+#include "game/base/guide.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/widgets/pointing_hand.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/hub/guide/guide_windows.h"
 #include "game/hub/guide/story_windows.h"
 #include "game/hub/main/main_windows.h"

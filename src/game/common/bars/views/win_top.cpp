@@ -2,11 +2,11 @@
 
 #include "engine/widgets/loading_bar.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/bars/win_top_const.h"
 #include "game/common/item/head_cell.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/hub/main/main_windows.h"
 #include "game/inventory/shop/shop_windows.h"
 #include "game/role/profile/profile_windows.h"

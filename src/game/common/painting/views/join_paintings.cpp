@@ -1,10 +1,10 @@
 #include <functional>
 
 #include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
 #include "game/common/painting/painting_config.h"
 #include "game/common/painting/painting_windows.h"
 #include "game/common/widgets/disciple_figure.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "platform/fault.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"

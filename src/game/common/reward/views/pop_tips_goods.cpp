@@ -1,9 +1,9 @@
 #include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/common/reward/views/reward_popup.h"
-#include "game/hub/guide/guide_ctrl.h"
 
 namespace cloudstep {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/list_view.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
@@ -9,7 +10,6 @@
 #include "game/common/painting/painting_windows.h"
 #include "game/common/reward/reward_windows.h"
 #include "game/common/reward/views/reward_popup.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

@@ -1,8 +1,8 @@
 // What both reward popups do on opening.
 #pragma once
 
+#include "game/base/guide.h"
 #include "game/common/widgets/blink.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"

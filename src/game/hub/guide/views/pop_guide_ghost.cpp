@@ -39,7 +39,7 @@ class PopGuideGhost : public View<> {
             close();
         });
         onClick("pnlItem1", [this] {
-            guide().hosts.visitSampleFriend();
+            service<GuideHosts>().visitSampleFriend();
             close();
         });
     }

@@ -10,8 +10,8 @@
 #include "game/hub/guide/story_windows.h"
 #include "game/hub/guide/views/homeland_unlock.h"
 #include "game/hub/main/main_windows.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "runtime/log.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
@@ -223,7 +223,7 @@ class PopGuideLayer : public View<> {
 
     // False when the step needs nothing more.
     bool openWindowOf(const GuideRow& row) {
-        if (row.id == GuideConst::BloodyGuideId && !guide().hosts.hasBloodyStageData()) {
+        if (row.id == GuideConst::BloodyGuideId && !service<GuideHosts>().hasBloodyStageData()) {
             errClose();
             return false;
         }
@@ -237,7 +237,7 @@ class PopGuideLayer : public View<> {
             }
             isStory ? viewMgr().showUI(pop_story_view, {.storyId = openData}) : viewMgr().showUI(row.openWin);
         }
-        if (row.openWin == "sys_daily_main" && row.extension) guide().hosts.jumpToDailyActivity(openData);
+        if (row.openWin == "sys_daily_main" && row.extension) service<GuideHosts>().jumpToDailyActivity(openData);
         if (row.openWin != sys_main.name || row.extension2 != "xuanJing") return true;
         if (row.click) {
             viewMgr().updateData(sys_main, MainGuideEff{});
@@ -259,7 +259,7 @@ class PopGuideLayer : public View<> {
         if (!row.openWin.empty() || !row.extension) return close();
         log4guide.info("引导延迟关闭-- Id === {}", row.id);
         delayClose(*row.extension);
-        if (row.extension2 == "xuanJing") guide().hosts.beginGuideEffect();
+        if (row.extension2 == "xuanJing") service<GuideHosts>().beginGuideEffect();
     }
 
     void showClickAction() {
@@ -475,7 +475,7 @@ class PopGuideLayer : public View<> {
         startPulse();
         showRipple();
         const bool outOfSight = hole.x < 0 || hole.x > display().gameWinWidth;
-        if (outOfSight && viewMgr().findShowUI("sys_xuanjing")) guide().hosts.xianjingGuide();
+        if (outOfSight && viewMgr().findShowUI("sys_xuanjing")) service<GuideHosts>().xianjingGuide();
     }
 
     void startPulse() {

@@ -1,6 +1,6 @@
 #include "engine/widgets/check_box.h"
 #include "game/base/attr/attr.h"
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/inventory/daofa/daofa_rules.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"

@@ -3,9 +3,9 @@
 
 #include "game/activities/recharge/recharge_windows.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/guide.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/core/game_ctrl.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/inventory/shop/shop_reddots.h"
 #include "game/inventory/shop/shop_windows.h"
@@ -95,7 +95,7 @@ class SysShopHall : public View<ShopHallArgs> {
         viewMgr().updateData(win_top, ShopHallPage{.jadeMarket = chosen.tab == HallTab::jadeMall});
         if (chosen.tab == HallTab::soulHall) cleanWanHunRd();
         if (chosen.tab == HallTab::jadeMall) cleanYuRd();
-        guide().record(GuideCtrl::UiOp::opened, chosen.recordName);
+        guide().record(Guide::UiOp::opened, chosen.recordName);
     }
 
     SystemId _recharge = systemOf("btnChongZhi", sys_recharge);

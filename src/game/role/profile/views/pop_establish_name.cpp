@@ -1,5 +1,5 @@
 // Gives the role its first name, typed or drawn from the server's random ones.
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/role/profile/name_rules.h"
 #include "game/stores/role/role_ctrl.h"
 #include "ui/audio.h"

@@ -1,5 +1,5 @@
+#include "game/base/guide.h"
 #include "game/common/tips/tips_ctrl.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "ui/audio.h"
 

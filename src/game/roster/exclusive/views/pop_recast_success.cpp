@@ -1,5 +1,5 @@
 // Presents a new recast level. It cannot be closed until its opening effect is over.
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "ui/audio.h"

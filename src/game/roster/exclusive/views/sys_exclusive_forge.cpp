@@ -3,8 +3,8 @@
 
 #include "engine/widgets/page_view.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/guide.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/qiling/qiling_model.h"
@@ -121,7 +121,7 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
         _page = createUnitView(isLocked() ? unit_exclusive_lock : workPage, widget("pnlDown"), entry());
         // The guide teaches recasting on the leader's piece, and has nothing to show on a locked one.
         if (isLocked() && entry().data().isLeading && guide().isInGuideInterval()) {
-            timerAfter(kGuideEndDelay, [] { guide().getModel().setCurGuideId(GuideConst::kNoGuide); });
+            timerAfter(kGuideEndDelay, [] { guide().endGuide(); });
         }
     }
 

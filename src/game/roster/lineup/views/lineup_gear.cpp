@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/base/attr/attr.h"
+#include "game/base/guide.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/number_texts.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/gear/gear_widgets.h"
@@ -186,7 +186,7 @@ void LineupGear::tapXinFa() {
     if (!model<OpenModel>().isFuncOpen(systemOf("pnlXinFa", sys_lineup))) return;
     const XinFaGridArgs running{.typeId = model<LineupModel>().getDressXinFa(_place), .index = grid().idx};
     // The guide is here to have one chosen, which is done already.
-    if (running.typeId && guide().getIsInGuide()) model<GuideModel>().endGuide();
+    if (running.typeId && guide().getIsInGuide()) guide().endGuide();
     viewMgr().showUI(running.typeId ? pop_xinfa_des : sys_xinfa_change, running);
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/widgets/scroll_view.h"
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/base/guide.h"
 #include "game/base/quality.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/lineup/battle_order.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/roster/lineup/lineup_windows.h"

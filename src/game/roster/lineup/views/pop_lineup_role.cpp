@@ -3,8 +3,8 @@
 #include "game/common/item/item_cell.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_member.h"
-#include "game/stores/lineup/lineup_model.h"
 #include "game/roster/lineup/lineup_windows.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "ui/view.h"
 

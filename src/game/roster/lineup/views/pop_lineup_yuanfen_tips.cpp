@@ -1,8 +1,8 @@
 #include "engine/widgets/page_view.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/views/detail_sheet.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 
 namespace cloudstep {
 namespace {

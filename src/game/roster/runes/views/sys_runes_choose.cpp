@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "engine/widgets/check_box.h"
-#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/runes/views/rune_widgets.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/components/tab_strip.h"
 #include "ui/components/table_view_more.h"
 

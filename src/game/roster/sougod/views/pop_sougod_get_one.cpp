@@ -1,7 +1,7 @@
 // The disciple of a single draw.
 #include "game/base/goods/bag_config.h"
+#include "game/base/guide.h"
 #include "game/common/widgets/blink.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/sougod/sougod_model.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"

@@ -1,5 +1,5 @@
 // Shows one hexagram for a moment.
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/roster/sougod/sougod_const.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "ui/view.h"

@@ -2,8 +2,8 @@
 // decorates: the request leaves when the ritual's card flies, and the result opens when its effect has ended.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
 #include "game/common/item/item_cell.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/sougod/sougod_ctrl.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"

@@ -1,8 +1,8 @@
 // The draw screens whose ritual is a wheel: each picked hexagram bursts, shows large and flies to one of three slots.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
 #include "game/common/item/item_cell.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/roster/sougod/sougod_ctrl.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"

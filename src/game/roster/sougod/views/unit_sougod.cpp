@@ -1,7 +1,7 @@
 // The market's draw page: a card for each kind of draw, which leads to its screen.
 #include <cmath>
 
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"
 #include "game/stores/reddot/reddot_ctrl.h"

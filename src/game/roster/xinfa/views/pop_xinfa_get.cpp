@@ -1,4 +1,4 @@
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"

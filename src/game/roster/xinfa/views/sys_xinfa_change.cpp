@@ -1,9 +1,9 @@
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
-#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/xinfa/xinfa_windows.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/view.h"
 #include "ui/view_action.h"
 

@@ -1,7 +1,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
-#include "game/hub/guide/guide_ctrl.h"
+#include "game/base/guide.h"
 #include "game/hub/main/main_windows.h"
 #include "game/hub/task/task_model.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
@@ -32,7 +32,7 @@ class SysXinfaGet : public View<> {
     // A guide that came to have a xinfa activated ends when there is none to activate.
     void onEnter() override {
         if (!guide().isInGuideInterval() || redDots().isLit(redDots().idOf(sys_main, "btnXinFa"))) return;
-        timerAfter(0.3, [] { model<GuideModel>().endGuide(); });
+        timerAfter(0.3, [] { guide().endGuide(); });
     }
 
     void showList() {

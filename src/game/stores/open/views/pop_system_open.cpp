@@ -1,6 +1,6 @@
 #include "engine/widgets/list_view.h"
+#include "game/base/guide.h"
 #include "game/campaign/fuben/fuben_windows.h"
-#include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/open/open_windows.h"
 #include "game/stores/role/role_model.h"
