@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "app/desktop_start.h"
 #include "app/game_scene.h"
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "platform/fault.h"
 #include "runtime/device.h"
 #include "support/game/game.h"

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/loading_bar.h"
+#include "game/base/windows/story_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
-#include "game/hub/guide/story_windows.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/config.h"
 #include "runtime/variable.h"

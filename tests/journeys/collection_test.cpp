@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/base/windows/disciple_windows.h"
 #include "game/role/handbook/sanjiepu_model.h"
-#include "game/roster/disciple/disciple_windows.h"
 #include "game/stores/role/role_model.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/base/windows/buy_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/approach/source_paths.h"
 #include "game/common/bars/bar_windows.h"
-#include "game/common/buy/buy_windows.h"
-#include "game/common/reward/reward_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/open_model.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/roster/lineup/lineup_windows.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "pb/errors/xinfa.h"
 #include "standin/features/lineup.h"

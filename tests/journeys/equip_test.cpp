@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/stage.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/inventory/equip/equip_ctrl.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "pb/errors/system.h"
 #include "standin/features/bag.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/qiling_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/exclusive/quench_rules.h"
 #include "game/roster/qiling/qiling_ctrl.h"
-#include "game/roster/qiling/qiling_windows.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "support/game/campaign_steps.h"

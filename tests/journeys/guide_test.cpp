@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/base/guide.h"
+#include "game/base/windows/guide_windows.h"
+#include "game/base/windows/open_windows.h"
+#include "game/base/windows/story_windows.h"
 #include "game/hub/guide/guide_model.h"
-#include "game/hub/guide/guide_windows.h"
-#include "game/hub/guide/story_windows.h"
-#include "game/stores/open/open_windows.h"
 #include "pb/noviceguide.h"
 #include "runtime/variable.h"
 #include "standin/features/role.h"

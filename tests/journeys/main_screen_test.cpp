@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/hub/main/main_windows.h"
+#include "game/base/windows/main_windows.h"
+#include "game/base/windows/open_windows.h"
 #include "game/stores/open/open_model.h"
-#include "game/stores/open/open_windows.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "standin/features/role.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/account/notice/notice_windows.h"
-#include "game/inventory/shop/shop_windows.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/role/profile/name_rules.h"
 #include "game/stores/role/role_model.h"
 #include "pb/auth.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/base/windows/shop_windows.h"
 #include "game/inventory/shop/shop_ctrl.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "game/inventory/xiahun/xiahun_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/base/windows/sougod_windows.h"
 #include "game/roster/sougod/sougod_model.h"
-#include "game/roster/sougod/sougod_windows.h"
 #include "game/social/chat/marquee.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"

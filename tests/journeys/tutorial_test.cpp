@@ -5,8 +5,8 @@
 #include <set>
 
 #include "game/base/guide.h"
+#include "game/base/windows/guide_windows.h"
 #include "game/hub/guide/guide_model.h"
-#include "game/hub/guide/guide_windows.h"
 #include "pb/disciple.h"
 #include "pb/equip.h"
 #include "pb/errors/lineup.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/stores/role/role_model.h"
+#include "game/base/windows/xinfa_windows.h"
 #include "game/roster/xinfa/xinfa_model.h"
-#include "game/roster/xinfa/xinfa_windows.h"
+#include "game/stores/role/role_model.h"
 #include "support/game/game.h"
 
 namespace cloudstep {

@@ -1,5 +1,5 @@
+#include "game/base/windows/bag_windows.h"
 #include "game/inventory/bag/bag_screens.h"
-#include "game/inventory/bag/bag_windows.h"
 #include "game/inventory/bag/fast_use.h"
 #include "game/roster/recycle/recycle_windows.h"
 #include "standin/feature.h"

@@ -1,7 +1,7 @@
+#include "game/base/windows/story_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
-#include "game/hub/guide/story_windows.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/config.h"
 #include "support/game/prologue.h"

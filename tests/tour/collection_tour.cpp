@@ -1,4 +1,4 @@
-#include "game/role/handbook/handbook_windows.h"
+#include "game/base/windows/handbook_windows.h"
 #include "game/stores/role/role_windows.h"
 #include "tour/tour.h"
 

@@ -1,4 +1,4 @@
-#include "game/inventory/daofa/daofa_windows.h"
+#include "game/base/windows/daofa_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {

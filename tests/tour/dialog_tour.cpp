@@ -1,4 +1,4 @@
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {

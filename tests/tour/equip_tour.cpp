@@ -1,4 +1,4 @@
-#include "game/inventory/equip/equip_windows.h"
+#include "game/base/windows/equip_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {

@@ -1,5 +1,5 @@
+#include "game/base/windows/qiling_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
-#include "game/roster/qiling/qiling_windows.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "tour/tour.h"

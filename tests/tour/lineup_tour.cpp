@@ -1,4 +1,4 @@
-#include "game/roster/lineup/lineup_windows.h"
+#include "game/base/windows/lineup_windows.h"
 #include "standin/features/lineup.h"
 #include "tour/tour.h"
 

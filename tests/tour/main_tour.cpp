@@ -1,4 +1,4 @@
-#include "game/hub/main/main_windows.h"
+#include "game/base/windows/main_windows.h"
 #include "runtime/server_time.h"
 #include "standin/features/role.h"
 #include "tour/tour.h"

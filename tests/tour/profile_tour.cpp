@@ -1,5 +1,5 @@
 #include "game/account/notice/notice_windows.h"
-#include "game/role/profile/profile_windows.h"
+#include "game/base/windows/profile_windows.h"
 #include "game/stores/role/role_windows.h"
 #include "runtime/server_time.h"
 #include "tour/tour.h"

@@ -1,5 +1,5 @@
-#include "game/inventory/shop/shop_windows.h"
-#include "game/inventory/xiahun/xiahun_windows.h"
+#include "game/base/windows/shop_windows.h"
+#include "game/base/windows/xiahun_windows.h"
 #include "tour/tour.h"
 #include "ui/view.h"
 

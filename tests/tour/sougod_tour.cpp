@@ -1,5 +1,5 @@
-#include "game/inventory/shop/shop_windows.h"
-#include "game/roster/sougod/sougod_windows.h"
+#include "game/base/windows/shop_windows.h"
+#include "game/base/windows/sougod_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
-#include "game/account/detainment/detainment_windows.h"
 #include "game/account/notice/notice_windows.h"
 #include "game/account/update/update_mgr.h"
 #include "game/account/update/update_windows.h"
+#include "game/base/windows/detainment_windows.h"
 #include "patchmaker/patch_maker.h"
 #include "platform/files.h"
 #include "tour/tour.h"

@@ -1,4 +1,4 @@
-#include "game/roster/xinfa/xinfa_windows.h"
+#include "game/base/windows/xinfa_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {

@@ -2,8 +2,8 @@
 
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/goods/bag_config.h"
+#include "game/base/unit_config.h"
 #include "game/battle/report/local_report.h"
-#include "game/battle/unit_config.h"
 #include "platform/fault.h"
 
 namespace cloudstep::reportmaker {

@@ -2,7 +2,7 @@
 
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/goods/bag_config.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "game/stores/role/role_model.h"
 #include "platform/fault.h"
 #include "reportmaker/ledger.h"

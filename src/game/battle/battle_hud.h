@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "game/base/battle_const.h"
 #include "game/base/ids.h"
-#include "game/battle/battle_const.h"
 
 namespace cloudstep {
 

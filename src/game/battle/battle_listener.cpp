@@ -1,7 +1,7 @@
 #include "game/battle/battle_listener.h"
 
 #include "game/base/disciple/disciple_config.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 #include "game/battle/battle_model.h"
 
 #include "game/base/goods/bag_config.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/base/battle_const.h"
 #include "game/base/ids.h"
-#include "game/battle/battle_const.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {

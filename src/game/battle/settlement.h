@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "game/battle/battle_const.h"
+#include "game/base/battle_const.h"
 #include "platform/lifetime.h"
 
 namespace cloudstep {

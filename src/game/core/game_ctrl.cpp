@@ -1,11 +1,11 @@
 #include "game/core/game_ctrl.h"
 
-#include "game/account/detainment/detainment_windows.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/sdk/sdk.h"
 #include "game/base/enter_registry.h"
 #include "game/base/guide.h"
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/detainment_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "game/stores/role/role_ctrl.h"
 #include "runtime/log.h"
 #include "ui/app_base.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "game/activities/recharge/recharge_ctrl.h"
-#include "game/activities/recharge/recharge_windows.h"
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/recharge_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/settings.h"

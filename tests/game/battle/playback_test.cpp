@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/loading_bar.h"
+#include "game/base/windows/story_windows.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/local_report.h"
@@ -11,7 +12,6 @@
 #include "game/battle/unit/model_ui.h"
 #include "game/battle/unit/unit.h"
 #include "game/battle/unit/unit_model.h"
-#include "game/hub/guide/story_windows.h"
 #include "reportmaker/ledger.h"
 #include "reportmaker/script_words.h"
 #include "support/game/window_spy.h"

@@ -5,13 +5,13 @@
 #include <fstream>
 
 #include "engine/skeleton/skeleton_data.h"
+#include "game/base/unit_config.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/report/report_parser.h"
 #include "game/battle/skill/battle_cfg.h"
 #include "game/battle/skill/heti_event.h"
 #include "game/battle/skill/mul_seq_player.h"
 #include "game/battle/unit/buff_config.h"
-#include "game/battle/unit_config.h"
 #include "platform/fault.h"
 #include "reportmaker/report_maker.h"
 #include "reportmaker/stored_reports.h"

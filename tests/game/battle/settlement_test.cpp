@@ -4,12 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/base/windows/trial_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/report/battle_report.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
-#include "game/challenges/trial/trial_windows.h"
 #include "game/stores/role/role_ctrl.h"
 #include "standin/feature.h"
 #include "standin/features/battle.h"

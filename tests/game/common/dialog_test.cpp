@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "support/game/game.h"
 
 namespace cloudstep {

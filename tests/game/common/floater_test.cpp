@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/attr/attr.h"
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "game/common/tips/tip_change.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/roster/xinfa/xinfa_model.h"

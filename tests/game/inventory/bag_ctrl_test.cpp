@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "standin/features/bag.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/common/gear/gear_texts.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/daofa/daofa_rules.h"
 #include "game/inventory/equip/chip_choice.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/inventory/equip/equip_rules.h"
-#include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/master_tracks.h"
 #include "support/game/game.h"
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/base/windows/open_windows.h"
 #include "game/battle/battle_guard.h"
 #include "game/battle/battle_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_const.h"
 #include "game/stores/open/open_model.h"
-#include "game/stores/open/open_windows.h"
 #include "game/stores/role/role_model.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"

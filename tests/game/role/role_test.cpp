@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "game/base/windows/open_windows.h"
 #include "game/battle/battle_guard.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/hub/task/task_model.h"
-#include "game/stores/open/open_windows.h"
 #include "game/stores/role/role_ctrl.h"
 #include "runtime/variable.h"
 #include "standin/feature.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/hub/task/task_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"

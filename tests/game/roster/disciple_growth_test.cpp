@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/inventory/gear/gear_texts.h"
+#include "game/common/gear/gear_texts.h"
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/pill_model.h"
 #include "platform/services.h"

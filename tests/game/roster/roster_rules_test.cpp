@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "game/base/res_type.h"
-#include "game/inventory/bag/exp_goods.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/recycle/recycle_model.h"
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/bag/exp_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 
 namespace cloudstep {

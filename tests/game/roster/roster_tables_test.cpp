@@ -1,11 +1,11 @@
 // Every id that the tables of disciples and gear mention exists, and the tables have the shape that screens count on.
 #include <gtest/gtest.h>
 
-#include "game/battle/unit_config.h"
+#include "game/base/qiling_config.h"
+#include "game/base/unit_config.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/qiling/qiling_config.h"
 #include "game/roster/runes/runes_config.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_guard.h"
-#include "game/common/reward/reward_windows.h"
+#include "game/social/mail/mail_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_ctrl.h"
-#include "game/social/mail/mail_ctrl.h"
 #include "pb/errors/game.h"
 #include "pb/fight.h"
 #include "runtime/server_time.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/account/login/login_ctrl.h"
-#include "game/battle/prologue/prologue_windows.h"
+#include "game/base/windows/prologue_windows.h"
 #include "support/game/game.h"
 
 namespace cloudstep {

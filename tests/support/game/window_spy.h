@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "ui/view.h"
 #include "ui/view_conf.h"
 

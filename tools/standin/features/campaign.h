@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/campaign/fuben/fuben_ids.h"
+#include "game/base/fuben_ids.h"
 #include "reportmaker/report_maker.h"
 #include "standin/player.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "game/base/windows/disciple_windows.h"
 #include "game/roster/disciple/disciple_growth.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/disciple/pill_model.h"
 #include "pb/errors/disciple.h"
 #include "platform/random.h"

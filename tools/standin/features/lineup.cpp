@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "game/base/lineup_const.h"
 #include "game/roster/runes/runes_model.h"
-#include "game/stores/lineup/lineup_const.h"
 #include "game/stores/open/function_open_model.h"
 #include "pb/disciple.h"
 #include "pb/errors/lineup.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "game/base/disciple/disciple_config.h"
-#include "game/inventory/equip/equip_config.h"
-#include "game/roster/xinfa/xinfa_config.h"
+#include "game/base/equip_config.h"
+#include "game/base/xinfa_config.h"
 #include "game/roster/yuanfen/yuanfen_config.h"
 #include "pb/tips.h"
 #include "standin/features/bag.h"

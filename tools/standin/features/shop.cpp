@@ -1,7 +1,7 @@
 // The two malls and the role shops.
 #include "pb/errors/shop.h"
 #include "game/activities/recharge/recharge_config.h"
-#include "game/inventory/shop/shop_config.h"
+#include "game/base/shop/shop_config.h"
 #include "pb/errors/roleshop.h"
 #include "pb/errors/system.h"
 #include "pb/mall.h"

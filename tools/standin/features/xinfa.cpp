@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/roster/xinfa/xinfa_config.h"
+#include "game/base/xinfa_config.h"
 #include "pb/errors/xinfa.h"
 #include "pb/xinfa.h"
 #include "standin/feature.h"

@@ -1,4 +1,4 @@
-#include "game/account/detainment/detainment_windows.h"
+#include "game/base/windows/detainment_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -2,7 +2,7 @@
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
 #include "game/base/enter_game.h"
-#include "game/battle/prologue/prologue_windows.h"
+#include "game/base/windows/prologue_windows.h"
 #include "ui/cache_mgr.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"

@@ -1,6 +1,6 @@
 #include "game/account/login/net_ctrl.h"
 
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "net/net_mgr.h"
 #include "net/net_msg.h"
 #include "pb/auth.h"

@@ -1,7 +1,7 @@
 #include "game/account/sdk/sdk_ctrl.h"
 
 #include "game/account/login/login_ctrl.h"
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "game/core/game_ctrl.h"
 #include "runtime/log.h"
 #include "ui/view_mgr.h"

@@ -1,6 +1,6 @@
 #include "game/account/update/update_mgr.h"
 
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "game/core/game_ctrl.h"
 #include "platform/fault.h"
 #include "runtime/device.h"

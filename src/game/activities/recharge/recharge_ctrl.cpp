@@ -1,7 +1,7 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 
 #include "game/account/pay/pay_ctrl.h"
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "runtime/log.h"
 
 namespace cloudstep {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/activities/recharge/recharge_windows.h"
 #include "game/base/goods/bag_config.h"
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/recharge_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"

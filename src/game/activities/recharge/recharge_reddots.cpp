@@ -1,8 +1,8 @@
 #include "game/activities/recharge/recharge_reddots.h"
 
 #include "game/activities/recharge/recharge_model.h"
-#include "game/activities/recharge/recharge_windows.h"
-#include "game/inventory/shop/shop_windows.h"
+#include "game/base/windows/recharge_windows.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/role/role_model.h"

@@ -1,7 +1,7 @@
 #include "game/base/disciple/disciple_pictures.h"
 
 #include "engine/scene/sprite.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"

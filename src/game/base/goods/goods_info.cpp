@@ -4,7 +4,7 @@
 
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/quality.h"
-#include "game/roster/xinfa/xinfa_config.h"
+#include "game/base/xinfa_config.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/log.h"
 

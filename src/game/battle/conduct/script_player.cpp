@@ -1,11 +1,11 @@
 #include "game/battle/conduct/script_player.h"
 
+#include "game/base/windows/story_windows.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/battle_windows.h"
 #include "game/battle/report/report.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
-#include "game/hub/guide/story_windows.h"
 #include "platform/fault.h"
 #include "runtime/log.h"
 #include "ui/audio.h"

@@ -1,4 +1,4 @@
-#include "game/battle/prologue/prologue_windows.h"
+#include "game/base/windows/prologue_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/battle_const.h"
+#include "game/base/battle_const.h"
 #include "game/battle/skill/skill_const.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 #include "game/battle/report/report_parser.h"
 
+#include "game/base/unit_config.h"
 #include "game/battle/battle_model.h"
-#include "game/battle/unit_config.h"
 #include "game/roster/chengxian/chengxian_config.h"
 #include "game/stores/role/role_model.h"
 #include "platform/fault.h"

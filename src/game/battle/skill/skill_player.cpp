@@ -1,11 +1,11 @@
 #include "game/battle/skill/skill_player.h"
 
+#include "game/base/unit_config.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/report/report.h"
 #include "game/battle/skill/mul_seq_player.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"
-#include "game/battle/unit_config.h"
 #include "platform/fault.h"
 #include "runtime/log.h"
 #include "ui/components/effect.h"

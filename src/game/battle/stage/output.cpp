@@ -5,10 +5,10 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/widgets/bitmap_text.h"
+#include "game/base/xinfa_config.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/model_ui.h"
 #include "game/battle/unit/unit.h"
-#include "game/roster/xinfa/xinfa_config.h"
 #include "platform/random.h"
 #include "runtime/log.h"
 #include "runtime/text_format.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "game/battle/battle_const.h"
+#include "game/base/battle_const.h"
 
 namespace cloudstep {
 

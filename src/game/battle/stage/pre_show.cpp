@@ -3,8 +3,8 @@
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/image.h"
+#include "game/base/unit_config.h"
 #include "game/battle/stage/battle_stage.h"
-#include "game/battle/unit_config.h"
 #include "ui/components/effect.h"
 
 namespace cloudstep {

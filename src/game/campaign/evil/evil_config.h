@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/base/ids.h"
-#include "game/stores/number/number_const.h"
+#include "game/base/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

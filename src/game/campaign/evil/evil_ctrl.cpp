@@ -1,8 +1,8 @@
 #include "game/campaign/evil/evil_ctrl.h"
 
+#include "game/base/windows/evil_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/settlement.h"
-#include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/campaign/result/result_model.h"
 #include "ui/view_mgr.h"

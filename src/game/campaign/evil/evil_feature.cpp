@@ -1,7 +1,7 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/evil_windows.h"
+#include "game/base/windows/result_windows.h"
 #include "game/campaign/evil/evil_ctrl.h"
-#include "game/campaign/evil/evil_windows.h"
-#include "game/campaign/result/result_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"

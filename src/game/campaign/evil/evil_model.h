@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/campaign/evil/evil_config.h"
-#include "game/roster/lineup/lineup_windows.h"
 #include "pb/devil.h"
 #include "runtime/model_base.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "game/base/fuben_ids.h"
 #include "game/base/goods.h"
-#include "game/campaign/fuben/fuben_ids.h"
-#include "game/stores/number/number_const.h"
+#include "game/base/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/base/goods/goods_info.h"
+#include "game/base/windows/evil_windows.h"
 #include "game/battle/battle_guard.h"
 #include "game/campaign/campaign_hooks.h"
-#include "game/campaign/evil/evil_windows.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "platform/fault.h"

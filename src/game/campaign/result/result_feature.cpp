@@ -1,4 +1,4 @@
-#include "game/campaign/result/result_windows.h"
+#include "game/base/windows/result_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 #include "game/campaign/result/result_model.h"
 
+#include "game/base/windows/result_windows.h"
 #include "game/battle/battle_ctrl.h"
-#include "game/campaign/result/result_windows.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"

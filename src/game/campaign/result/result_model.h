@@ -8,8 +8,8 @@
 #include <any>
 #include <vector>
 
+#include "game/base/battle_const.h"
 #include "game/base/goods.h"
-#include "game/battle/battle_const.h"
 #include "net/error_code.h"
 #include "runtime/model_base.h"
 

@@ -1,4 +1,4 @@
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -1,4 +1,4 @@
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 
 #include "pb/goods.h"
 #include "ui/view_mgr.h"

@@ -1,7 +1,7 @@
 #include "game/common/tips/tips_model.h"
 
+#include "game/base/windows/brewery_windows.h"
 #include "game/common/tips/tips_const.h"
-#include "game/homeland/brewery/brewery_windows.h"
 #include "ui/display.h"
 #include "ui/window.h"
 

@@ -1,10 +1,10 @@
 #include "engine/widgets/touch_hooks.h"
 #include "game/base/enter_game.h"
+#include "game/base/windows/guide_windows.h"
+#include "game/base/windows/open_windows.h"
+#include "game/base/windows/story_windows.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/hub/guide/guide_ctrl.h"
-#include "game/hub/guide/guide_windows.h"
-#include "game/hub/guide/story_windows.h"
-#include "game/stores/open/open_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

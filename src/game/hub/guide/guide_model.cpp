@@ -1,8 +1,8 @@
 #include "game/hub/guide/guide_model.h"
 
+#include "game/base/windows/guide_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/hub/guide/guide_windows.h"
 #include "game/stores/role/role_model.h"
 #include "platform/try_decode.h"
 #include "runtime/log.h"

@@ -1,4 +1,4 @@
-#include "game/hub/guide/story_windows.h"
+#include "game/base/windows/story_windows.h"
 
 #include "ui/view.h"
 

@@ -1,5 +1,5 @@
 #include "engine/scene/stage.h"
-#include "game/hub/main/main_windows.h"
+#include "game/base/windows/main_windows.h"
 #include "platform/services.h"
 #include "runtime/device.h"
 #include "ui/view_conf.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
-#include "game/hub/task/task_const.h"
+#include "game/base/task_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 #include "game/hub/task/task_ctrl.h"
 
 #include "game/base/goods/goods_info.h"
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/hub/task/task_windows.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"

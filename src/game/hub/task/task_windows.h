@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/hub/task/task_const.h"
+#include "game/base/task_const.h"
 #include "ui/window.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
 #include "game/inventory/bag/bag_ctrl.h"
 
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "pb/errors/bag.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/ctrl_base.h"
-#include "game/inventory/bag/bag_windows.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {

@@ -1,8 +1,8 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/common/item/item_taps.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_screens.h"
-#include "game/inventory/bag/bag_windows.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/base/ctrl_base.h"
+#include "game/base/windows/daofa_windows.h"
 #include "game/inventory/daofa/daofa_model.h"
-#include "game/inventory/daofa/daofa_windows.h"
 
 namespace cloudstep {
 

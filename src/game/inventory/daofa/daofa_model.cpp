@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "game/base/attr/attr.h"
+#include "game/base/equip_config.h"
 #include "game/base/res_type.h"
-#include "game/inventory/equip/equip_config.h"
 
 namespace cloudstep {
 namespace {

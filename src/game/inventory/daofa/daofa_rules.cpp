@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "game/common/gear/gear_texts.h"
 #include "game/inventory/daofa/daofa_model.h"
-#include "game/inventory/gear/gear_texts.h"
 
 namespace cloudstep {
 

@@ -1,6 +1,6 @@
 #include "game/inventory/equip/equip_ctrl.h"
 
-#include "game/inventory/equip/equip_windows.h"
+#include "game/base/windows/equip_windows.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

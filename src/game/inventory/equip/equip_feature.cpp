@@ -1,7 +1,7 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/common/item/item_taps.h"
 #include "game/inventory/equip/equip_ctrl.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "game/base/attr/attr.h"
-#include "game/inventory/bag/exp_goods.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/inventory/equip/equip_rules.h"
-#include "game/inventory/equip/equip_windows.h"
+#include "game/stores/bag/exp_goods.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

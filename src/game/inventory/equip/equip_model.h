@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/inventory/equip/equip_config.h"
-#include "game/inventory/equip/equip_const.h"
+#include "game/base/equip_config.h"
+#include "game/base/equip_const.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/worn_gear.h"
 #include "runtime/model_base.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/gear/gear_texts.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/inventory/gear/gear_texts.h"
 
 namespace cloudstep {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/inventory/equip/equip_config.h"
+#include "game/base/equip_config.h"
 #include "pb/goods.h"
 
 namespace cloudstep {

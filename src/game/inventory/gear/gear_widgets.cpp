@@ -2,9 +2,9 @@
 
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
-#include "game/inventory/daofa/daofa_windows.h"
-#include "game/inventory/equip/equip_windows.h"
-#include "game/inventory/gear/gear_texts.h"
+#include "game/base/windows/daofa_windows.h"
+#include "game/base/windows/equip_windows.h"
+#include "game/common/gear/gear_texts.h"
 #include "game/inventory/gear/master_tracks.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/bag/bag_model.h"

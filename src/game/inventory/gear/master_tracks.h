@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/inventory/equip/equip_config.h"
+#include "game/base/equip_config.h"
 #include "game/stores/lineup/worn_gear.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 #include "game/inventory/shop/shop_ctrl.h"
 
-#include "game/common/reward/reward_windows.h"
-#include "game/inventory/shop/shop_windows.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/base/windows/shop_windows.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

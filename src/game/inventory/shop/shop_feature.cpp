@@ -1,7 +1,7 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_reddots.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "game/stores/open/jump_model.h"
 #include "ui/view_conf.h"
 

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "game/common/buy/buy_windows.h"
-#include "game/inventory/shop/shop_config.h"
+#include "game/base/shop/shop_config.h"
+#include "game/base/windows/buy_windows.h"
 #include "pb/mall.h"
 #include "pb/roleshop.h"
 #include "runtime/model_base.h"

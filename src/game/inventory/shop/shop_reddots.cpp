@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/base/windows/shop_windows.h"
 #include "game/inventory/shop/shop_model.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"

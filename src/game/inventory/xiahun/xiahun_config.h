@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/goods.h"
-#include "game/stores/number/number_const.h"
+#include "game/base/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

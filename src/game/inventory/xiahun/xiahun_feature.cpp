@@ -1,6 +1,6 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/xiahun_windows.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
-#include "game/inventory/xiahun/xiahun_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/base/goods/goods_info.h"
-#include "game/common/dialog/dialog_windows.h"
-#include "game/common/reward/reward_windows.h"
-#include "game/inventory/shop/shop_const.h"
+#include "game/base/shop/shop_const.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/base/windows/xiahun_windows.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
-#include "game/inventory/xiahun/xiahun_windows.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/lineup/lineup_model.h"

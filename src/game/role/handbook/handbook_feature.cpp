@@ -1,5 +1,5 @@
 #include "game/base/enter_game.h"
-#include "game/role/handbook/handbook_windows.h"
+#include "game/base/windows/handbook_windows.h"
 #include "game/role/handbook/sanjiepu_ctrl.h"
 #include "ui/view_conf.h"
 

@@ -1,4 +1,4 @@
-#include "game/role/profile/profile_windows.h"
+#include "game/base/windows/profile_windows.h"
 #include "game/stores/role/role_windows.h"
 #include "ui/view_conf.h"
 

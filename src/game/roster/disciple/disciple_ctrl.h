@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/base/ctrl_base.h"
+#include "game/base/windows/disciple_windows.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/disciple/disciple_windows.h"
 
 namespace cloudstep {
 

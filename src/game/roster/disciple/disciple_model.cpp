@@ -5,7 +5,7 @@
 
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
-#include "game/inventory/bag/exp_goods.h"
+#include "game/stores/bag/exp_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/lineup/worn_gear.h"
 #include "game/stores/role/role_model.h"

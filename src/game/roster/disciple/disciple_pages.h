@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/roster/disciple/disciple_windows.h"
+#include "game/base/windows/disciple_windows.h"
 #include "platform/lifetime.h"
 
 namespace cloudstep {

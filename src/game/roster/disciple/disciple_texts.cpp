@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/base/goods/goods_info.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "game/common/number_texts.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/lineup/lineup_member.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "game/roster/disciple/disciple_windows.h"
+#include "game/base/windows/disciple_windows.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 

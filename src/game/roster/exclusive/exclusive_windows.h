@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/roster/disciple/disciple_windows.h"
+#include "game/base/windows/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_rules.h"
 #include "platform/lifetime.h"
 

@@ -1,6 +1,6 @@
 #include "game/roster/lineup/battle_order.h"
 
-#include "game/roster/lineup/lineup_windows.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/stores/open/open_model.h"
 
 namespace cloudstep {

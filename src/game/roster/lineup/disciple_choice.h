@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/roster/lineup/lineup_windows.h"
+#include "game/base/windows/lineup_windows.h"
 
 namespace cloudstep {
 

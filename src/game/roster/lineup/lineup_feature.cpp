@@ -1,7 +1,7 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/common/item/item_taps.h"
 #include "game/roster/lineup/lineup_reddots.h"
-#include "game/roster/lineup/lineup_windows.h"
 #include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"

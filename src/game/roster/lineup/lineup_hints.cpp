@@ -1,11 +1,11 @@
 // The lineup model's tests for what the player could improve, which the red dots ask.
 #include <algorithm>
 
+#include "game/base/qiling_config.h"
+#include "game/base/windows/lineup_windows.h"
+#include "game/base/windows/runes_windows.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_windows.h"
-#include "game/roster/qiling/qiling_config.h"
 #include "game/roster/runes/runes_model.h"
-#include "game/roster/runes/runes_windows.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"

@@ -2,7 +2,7 @@
 
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/stores/lineup/lineup_hooks.h"
 #include "game/stores/lineup/lineup_model.h"

@@ -1,8 +1,8 @@
 #include "game/roster/qiling/qiling_ctrl.h"
 
+#include "game/base/windows/qiling_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_guard.h"
-#include "game/common/reward/reward_windows.h"
-#include "game/roster/qiling/qiling_windows.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

@@ -1,11 +1,11 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/qiling_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/settlement.h"
 #include "game/campaign/result/result_model.h"
-#include "game/common/reward/reward_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/qiling/qiling_ctrl.h"
-#include "game/roster/qiling/qiling_windows.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/roster/qiling/qiling_config.h"
+#include "game/base/qiling_config.h"
 #include "pb/qiling.h"
 #include "runtime/model_base.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/roster/qiling/qiling_config.h"
-#include "game/roster/qiling/qiling_windows.h"
+#include "game/base/qiling_config.h"
+#include "game/base/windows/qiling_windows.h"
 
 namespace cloudstep {
 

@@ -1,6 +1,6 @@
 #include "game/roster/recycle/recycle_ctrl.h"
 
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "ui/audio.h"
 #include "ui/view_mgr.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/base/res_type.h"
-#include "game/inventory/bag/exp_goods.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/stores/bag/exp_goods.h"
 
 namespace cloudstep {
 namespace {

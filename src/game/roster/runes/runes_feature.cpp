@@ -1,7 +1,7 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/runes_windows.h"
 #include "game/roster/runes/runes_ctrl.h"
 #include "game/roster/runes/runes_reddots.h"
-#include "game/roster/runes/runes_windows.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

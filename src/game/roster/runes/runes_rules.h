@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/base/goods.h"
-#include "game/roster/runes/runes_windows.h"
-#include "game/stores/number/number_const.h"
+#include "game/base/number_const.h"
+#include "game/base/windows/runes_windows.h"
 
 namespace cloudstep {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/base/goods.h"
-#include "game/roster/sougod/sougod_kind.h"
-#include "game/stores/number/number_const.h"
+#include "game/base/number_const.h"
+#include "game/base/sougod_kind.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/roster/sougod/sougod_kind.h"
+#include "game/base/sougod_kind.h"
 
 namespace cloudstep::SougodConst {
 

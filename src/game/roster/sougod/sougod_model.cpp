@@ -1,6 +1,6 @@
 #include "game/roster/sougod/sougod_model.h"
 
-#include "game/roster/sougod/sougod_windows.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/social/chat/marquee.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"

@@ -1,9 +1,9 @@
 #include "game/base/enter_game.h"
 #include "game/base/goods/bag_config.h"
+#include "game/base/windows/xinfa_windows.h"
 #include "game/common/item/item_taps.h"
 #include "game/roster/xinfa/xinfa_ctrl.h"
 #include "game/roster/xinfa/xinfa_reddots.h"
-#include "game/roster/xinfa/xinfa_windows.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 

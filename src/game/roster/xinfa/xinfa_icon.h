@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/roster/xinfa/xinfa_config.h"
+#include "game/base/xinfa_config.h"
 
 namespace cloudstep {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/roster/xinfa/xinfa_config.h"
+#include "game/base/xinfa_config.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "pb/xinfa.h"
 #include "runtime/model_base.h"

@@ -1,8 +1,8 @@
 #include "game/roster/xinfa/xinfa_reddots.h"
 
+#include "game/base/windows/xinfa_windows.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/roster/xinfa/xinfa_model.h"
-#include "game/roster/xinfa/xinfa_windows.h"
 #include "game/stores/reddot/reddot_config.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"

@@ -1,7 +1,7 @@
 #include "game/social/mail/mail_ctrl.h"
 
+#include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
-#include "game/common/reward/reward_windows.h"
 #include "pb/errors/game.h"
 #include "pb/fight.h"
 #include "ui/view_mgr.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/common/dialog/dialog_windows.h"
-#include "game/common/reward/reward_windows.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/social/mail/mail_windows.h"
 #include "runtime/server_time.h"
 #include "ui/view_mgr.h"

@@ -1,6 +1,6 @@
 #include "game/social/rank/rank_ctrl.h"
 
-#include "game/campaign/fuben/fuben_windows.h"
+#include "game/base/windows/fuben_windows.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "game/activities/recharge/recharge_model.h"
-#include "game/inventory/bag/bag_windows.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/stores/lineup/worn_gear.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"

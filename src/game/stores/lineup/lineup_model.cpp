@@ -4,7 +4,7 @@
 
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/goods/goods_info.h"
-#include "game/roster/lineup/lineup_windows.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"

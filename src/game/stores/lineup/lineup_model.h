@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stores/lineup/lineup_const.h"
+#include "game/base/lineup_const.h"
 #include "pb/lineup.h"
 #include "runtime/model_base.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
-#include "game/stores/number/number_const.h"
+#include "game/base/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

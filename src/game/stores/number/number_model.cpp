@@ -1,9 +1,9 @@
 #include "game/stores/number/number_model.h"
 
 #include "game/activities/recharge/recharge_model.h"
-#include "game/activities/recharge/recharge_windows.h"
 #include "game/base/res_type.h"
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/recharge_windows.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/view_mgr.h"

@@ -1,10 +1,10 @@
 #include "game/stores/role/role_ctrl.h"
 
-#include "game/account/detainment/detainment_windows.h"
+#include "game/base/windows/detainment_windows.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/base/windows/trial_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/campaign/result/result_model.h"
-#include "game/challenges/trial/trial_windows.h"
-#include "game/common/reward/reward_windows.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_windows.h"
 #include "pb/auth.h"

@@ -1,5 +1,5 @@
 #include "game/account/detainment/detainment_config.h"
-#include "game/account/detainment/detainment_windows.h"
+#include "game/base/windows/detainment_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "ui/components/html_label.h"

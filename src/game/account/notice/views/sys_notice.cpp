@@ -1,7 +1,7 @@
 #include "engine/widgets/list_view.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/notice/notice_windows.h"
-#include "game/common/dialog/dialog_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "runtime/device.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"

@@ -2,7 +2,7 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/guide.h"
-#include "game/battle/prologue/prologue_windows.h"
+#include "game/base/windows/prologue_windows.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"

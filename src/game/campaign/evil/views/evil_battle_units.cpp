@@ -1,8 +1,8 @@
 // What an evil spirit's fight shows: its terms during the battle, its result units, and the prize afterwards.
+#include "game/base/windows/evil_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/campaign/evil/evil_model.h"
-#include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/result/result_parts.h"
-#include "game/common/reward/reward_windows.h"
 #include "game/common/widgets/reward_row.h"
 #include "ui/view.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/widgets/text.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/campaign/evil/evil_config.h"
 #include "game/inventory/shop/shop_model.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "runtime/server_time.h"

@@ -1,7 +1,7 @@
 // An evil spirit before the fight: its terms, its prize and the tries left.
 #include "game/base/goods/source_const.h"
+#include "game/base/windows/evil_windows.h"
 #include "game/campaign/evil/evil_ctrl.h"
-#include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/evil/views/evil_tries.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/stores/open/open_model.h"

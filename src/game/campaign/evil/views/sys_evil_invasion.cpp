@@ -1,9 +1,9 @@
 // The spirits of the present wave, each with the way to its level.
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/quality.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
+#include "game/base/windows/evil_windows.h"
 #include "game/campaign/evil/evil_ctrl.h"
-#include "game/campaign/evil/evil_windows.h"
 #include "game/campaign/evil/views/evil_tries.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/widgets/reward_row.h"

@@ -1,8 +1,8 @@
 // A picture that a scripted flow shows in one of two steps, and that the player taps to go on.
 #include "engine/layout/timeline.h"
 #include "game/base/guide.h"
+#include "game/base/windows/fuben_windows.h"
 #include "game/campaign/campaign_widgets.h"
-#include "game/campaign/fuben/fuben_windows.h"
 #include "runtime/settings.h"
 #include "ui/audio.h"
 #include "ui/view.h"

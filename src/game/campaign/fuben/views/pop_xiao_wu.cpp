@@ -1,9 +1,9 @@
 // A little stage: an animated scene that may stop for questions and a battle, and ends in a dialogue.
+#include "game/base/windows/reward_windows.h"
+#include "game/base/windows/story_windows.h"
 #include "game/battle/battle_guard.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/campaign/result/result_model.h"
-#include "game/common/reward/reward_windows.h"
-#include "game/hub/guide/story_windows.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"

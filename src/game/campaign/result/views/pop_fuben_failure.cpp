@@ -1,10 +1,10 @@
 // The defeat window of nearly every mode: a banner over the mode's own unit.
 #include "game/base/guide.h"
+#include "game/base/windows/result_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/result/result_model.h"
 #include "game/campaign/result/result_parts.h"
-#include "game/campaign/result/result_windows.h"
 #include "ui/audio.h"
 #include "ui/view.h"
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "game/base/guide.h"
+#include "game/base/windows/result_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/campaign/result/result_model.h"
-#include "game/campaign/result/result_windows.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"

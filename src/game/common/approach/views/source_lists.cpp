@@ -1,10 +1,10 @@
 // The three windows that show source paths; their rows differ only in the names of their widgets.
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/approach/path_row.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "ui/components/table_view_more.h"

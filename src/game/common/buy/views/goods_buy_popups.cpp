@@ -3,7 +3,7 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
-#include "game/common/buy/buy_windows.h"
+#include "game/base/windows/buy_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
 #include "game/stores/bag/bag_model.h"

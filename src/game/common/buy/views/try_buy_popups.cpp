@@ -1,6 +1,6 @@
 // The two popups that buy further tries of a play counter.
 #include "game/activities/recharge/recharge_model.h"
-#include "game/common/buy/buy_windows.h"
+#include "game/base/windows/buy_windows.h"
 #include "game/common/buy/try_ladder.h"
 #include "game/common/widgets/stepper.h"
 #include "game/stores/number/number_ctrl.h"

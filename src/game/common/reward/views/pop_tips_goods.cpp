@@ -1,8 +1,8 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
-#include "game/common/reward/reward_windows.h"
 #include "game/common/reward/views/reward_popup.h"
 
 namespace cloudstep {

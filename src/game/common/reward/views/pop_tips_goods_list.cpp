@@ -4,11 +4,11 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/painting/painting_windows.h"
-#include "game/common/reward/reward_windows.h"
 #include "game/common/reward/views/reward_popup.h"
 #include "runtime/log.h"
 

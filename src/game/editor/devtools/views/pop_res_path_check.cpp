@@ -1,6 +1,6 @@
 #include "engine/render/image_cache.h"
+#include "game/base/windows/dialog_windows.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/common/dialog/dialog_windows.h"
 #include "game/editor/devtools/devtools_windows.h"
 #include "game/editor/devtools/res_path_checker.h"
 #include "runtime/config.h"

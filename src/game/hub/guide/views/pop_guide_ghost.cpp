@@ -1,6 +1,6 @@
 #include "game/base/quality.h"
+#include "game/base/windows/guide_windows.h"
 #include "game/hub/guide/guide_ctrl.h"
-#include "game/hub/guide/guide_windows.h"
 #include "game/roster/runes/runes_model.h"
 #include "runtime/server_time.h"
 #include "ui/icon_mgr.h"

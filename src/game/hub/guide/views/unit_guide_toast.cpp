@@ -1,6 +1,6 @@
+#include "game/base/windows/main_windows.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/hub/guide/guide_ctrl.h"
-#include "game/hub/main/main_windows.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_config.h"
 #include "game/stores/reddot/reddot_model.h"

@@ -1,19 +1,19 @@
 // The hub between the features: the home scene under rows of gated buttons.
 #include <algorithm>
 
+#include "game/base/windows/bag_windows.h"
+#include "game/base/windows/main_windows.h"
+#include "game/base/windows/open_windows.h"
 #include "game/battle/battle_guard.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/hub/guide/guide_ctrl.h"
-#include "game/hub/main/main_windows.h"
 #include "game/hub/main/views/home_scene.h"
-#include "game/inventory/bag/bag_windows.h"
 #include "game/roster/xinfa/xinfa_reddots.h"
 #include "game/social/mail/mail_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_hooks.h"
 #include "game/stores/open/open_model.h"
-#include "game/stores/open/open_windows.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"

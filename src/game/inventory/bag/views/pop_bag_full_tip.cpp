@@ -1,5 +1,5 @@
 // Warns that a bag is full, and leads to where its items are recycled.
-#include "game/inventory/bag/bag_windows.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "ui/view.h"
 

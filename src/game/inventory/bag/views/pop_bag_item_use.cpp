@@ -1,12 +1,12 @@
 // Chooses how many pieces of one record to use or to sell.
 #include "game/base/goods/goods_icons.h"
+#include "game/base/windows/bag_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/common/reward/reward_windows.h"
 #include "game/common/widgets/stepper.h"
 #include "game/inventory/bag/bag_actions.h"
 #include "game/inventory/bag/bag_ctrl.h"
-#include "game/inventory/bag/bag_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

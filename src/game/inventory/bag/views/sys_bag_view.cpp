@@ -1,12 +1,12 @@
 // The bag: general goods and those of activities, each with one button.
 #include "game/base/goods/goods_info.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
 #include "game/inventory/bag/bag_actions.h"
 #include "game/inventory/bag/bag_screens.h"
-#include "game/inventory/bag/bag_windows.h"
 #include "game/inventory/bag/fast_use.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/role/role_model.h"

@@ -1,9 +1,9 @@
 #include "game/inventory/daofa/views/daofa_widgets.h"
 
+#include "game/common/gear/gear_texts.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/daofa/daofa_rules.h"
-#include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "runtime/text_format.h"
 

@@ -1,7 +1,7 @@
 // The upgrade screen's dunwu page: five material slots, what eating them would do, and their flight into the daofa.
 #pragma once
 
-#include "game/inventory/daofa/daofa_windows.h"
+#include "game/base/windows/daofa_windows.h"
 #include "game/inventory/gear/gear_pager.h"
 
 namespace cloudstep {

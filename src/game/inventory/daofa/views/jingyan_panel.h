@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/inventory/daofa/daofa_windows.h"
+#include "game/base/windows/daofa_windows.h"
 #include "game/inventory/gear/gear_pager.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
+#include "game/base/windows/daofa_windows.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/inventory/daofa/daofa_model.h"
-#include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"

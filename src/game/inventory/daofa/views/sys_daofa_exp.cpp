@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "game/base/windows/daofa_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/daofa/daofa_model.h"
-#include "game/inventory/daofa/daofa_windows.h"
 #include "ui/components/table_view_more.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
 #include "game/base/attr/attr.h"
+#include "game/base/windows/daofa_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/daofa/daofa_windows.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/bag/bag_model.h"

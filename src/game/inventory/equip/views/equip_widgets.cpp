@@ -4,13 +4,13 @@
 
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/common/approach/approach_windows.h"
+#include "game/common/gear/gear_texts.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/inventory/equip/equip_rules.h"
-#include "game/inventory/equip/equip_windows.h"
-#include "game/inventory/gear/gear_texts.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "ui/components/effect.h"
 

@@ -1,7 +1,7 @@
 // What several equipment windows show alike.
 #pragma once
 
-#include "game/inventory/equip/equip_config.h"
+#include "game/base/equip_config.h"
 #include "pb/goods.h"
 
 namespace cloudstep {

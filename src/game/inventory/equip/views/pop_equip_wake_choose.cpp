@@ -2,11 +2,11 @@
 
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
 #include "game/inventory/equip/chip_choice.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
+#include "game/base/windows/equip_windows.h"
 #include "game/common/bars/title_bar.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "ui/view.h"

@@ -1,9 +1,9 @@
 #include "game/base/goods/goods_icons.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/common/number_texts.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_rules.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "ui/view.h"
 

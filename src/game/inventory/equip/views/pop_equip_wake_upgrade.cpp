@@ -1,6 +1,6 @@
+#include "game/base/windows/equip_windows.h"
 #include "game/common/widgets/star_row.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "ui/view.h"
 

@@ -1,8 +1,8 @@
+#include "game/base/windows/equip_windows.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/approach/source_paths.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "ui/view.h"
 

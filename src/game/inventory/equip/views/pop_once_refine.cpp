@@ -1,8 +1,8 @@
+#include "game/base/windows/equip_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
 #include "game/inventory/equip/equip_ctrl.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
 #include "engine/widgets/check_box.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/lineup/lineup_ctrl.h"

@@ -1,7 +1,7 @@
+#include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_pager.h"
 #include "game/inventory/gear/gear_widgets.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "game/base/goods/goods_icons.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/common/number_texts.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_rules.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/open/open_model.h"

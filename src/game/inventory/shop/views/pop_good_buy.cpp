@@ -1,10 +1,10 @@
 // Chooses how many of one goods to buy from a mall.
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
 #include "game/inventory/shop/shop_ctrl.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "ui/audio.h"
 #include "ui/view.h"

@@ -1,9 +1,9 @@
 // Says that yuanbao or jade are short, and offers the recharge store.
-#include "game/activities/recharge/recharge_windows.h"
-#include "game/campaign/fuben/fuben_windows.h"
+#include "game/base/windows/fuben_windows.h"
+#include "game/base/windows/profile_windows.h"
+#include "game/base/windows/recharge_windows.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/core/game_ctrl.h"
-#include "game/inventory/shop/shop_windows.h"
-#include "game/role/profile/profile_windows.h"
 #include "game/stores/role/role_windows.h"
 #include "ui/view.h"
 

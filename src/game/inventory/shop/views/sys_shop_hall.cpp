@@ -1,17 +1,17 @@
 // The market: the draw, the soul hall and the two malls, each under a tab.
 #include <array>
 
-#include "game/activities/recharge/recharge_windows.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/guide.h"
+#include "game/base/windows/recharge_windows.h"
+#include "game/base/windows/shop_windows.h"
+#include "game/base/windows/sougod_windows.h"
+#include "game/base/windows/xiahun_windows.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/core/game_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/inventory/shop/shop_reddots.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
-#include "game/inventory/xiahun/xiahun_windows.h"
-#include "game/roster/sougod/sougod_windows.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "ui/components/effect.h"

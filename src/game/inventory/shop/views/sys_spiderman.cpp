@@ -1,7 +1,7 @@
 // The two draw-shop screens. They describe a draw and show its bonus; the drawing itself is the search for gods.
+#include "game/base/windows/shop_windows.h"
 #include "game/common/bars/title_bar.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"

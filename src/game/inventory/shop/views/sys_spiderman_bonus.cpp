@@ -1,10 +1,10 @@
 // The bonus goods of a draw, by grade, in a grid of which one slot can be marked.
 #include <array>
 
+#include "game/base/windows/shop_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_model.h"
-#include "game/inventory/shop/shop_windows.h"
 #include "ui/components/tab_strip.h"
 #include "ui/components/table_view_more.h"
 #include "ui/view.h"

@@ -1,7 +1,7 @@
 // Two panels that slide in from either side and lead to the single and the tenfold draw.
 #include "engine/scene/action.h"
-#include "game/inventory/shop/shop_windows.h"
-#include "game/roster/sougod/sougod_windows.h"
+#include "game/base/windows/shop_windows.h"
+#include "game/base/windows/sougod_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

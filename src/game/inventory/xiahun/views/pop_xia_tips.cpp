@@ -1,9 +1,9 @@
 // Confirms the purchase of one entry of the soul shop.
 #include "game/base/goods/goods_icons.h"
+#include "game/base/windows/xiahun_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
-#include "game/inventory/xiahun/xiahun_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

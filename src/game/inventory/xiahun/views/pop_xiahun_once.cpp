@@ -1,7 +1,7 @@
 // The switches that say which entries of the soul shop make a refresh ask first.
 #include "game/base/goods/goods_info.h"
+#include "game/base/windows/xiahun_windows.h"
 #include "game/inventory/xiahun/xiahun_model.h"
-#include "game/inventory/xiahun/xiahun_windows.h"
 #include "ui/components/table_view_more.h"
 #include "ui/view.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/role/handbook/handbook_windows.h"
+#include "game/base/windows/handbook_windows.h"
 #include "game/role/handbook/sanjiepu_model.h"
 #include "ui/view.h"
 

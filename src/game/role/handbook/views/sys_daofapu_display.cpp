@@ -1,6 +1,6 @@
 // The handbook's daofa, each with the attributes that it starts with.
 #include "game/base/attr/attr.h"
-#include "game/challenges/canzhang/canzhang_windows.h"
+#include "game/base/windows/canzhang_windows.h"
 #include "game/role/handbook/views/handbook_display.h"
 #include "ui/icon_mgr.h"
 

@@ -1,8 +1,8 @@
 // The handbook's disciples, each with its painting and its exclusive equipment.
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/base/windows/disciple_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/role/handbook/views/handbook_display.h"
-#include "game/roster/disciple/disciple_windows.h"
 
 namespace cloudstep {
 namespace {

@@ -1,9 +1,9 @@
 // The handbook's runes, each at the level of the first one that the role holds.
 #include "game/base/attr/attr.h"
+#include "game/base/windows/runes_windows.h"
 #include "game/common/item/rune_cell.h"
 #include "game/role/handbook/views/handbook_display.h"
 #include "game/roster/runes/runes_model.h"
-#include "game/roster/runes/runes_windows.h"
 
 namespace cloudstep {
 namespace {

@@ -1,5 +1,5 @@
 // The handbook's hub, which leads to the five displays.
-#include "game/role/handbook/handbook_windows.h"
+#include "game/base/windows/handbook_windows.h"
 #include "game/role/handbook/sanjiepu_ctrl.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"

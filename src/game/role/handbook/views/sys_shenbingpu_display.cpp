@@ -1,6 +1,6 @@
 // The handbook's exclusive equipment, each with its owner.
+#include "game/base/windows/disciple_windows.h"
 #include "game/role/handbook/views/handbook_display.h"
-#include "game/roster/disciple/disciple_windows.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {

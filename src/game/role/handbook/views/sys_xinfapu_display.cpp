@@ -1,8 +1,8 @@
 // The handbook's xinfa: every type by its first level, collected once the role has any level of it.
 #include "game/base/quality.h"
+#include "game/base/windows/xinfa_windows.h"
 #include "game/role/handbook/views/handbook_display.h"
 #include "game/roster/xinfa/xinfa_model.h"
-#include "game/roster/xinfa/xinfa_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
 #include "ui/components/html_label.h"

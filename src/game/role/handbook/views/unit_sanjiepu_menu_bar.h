@@ -1,7 +1,7 @@
 // The page buttons of a handbook display. Pages count from 1.
 #pragma once
 
-#include "game/role/handbook/handbook_windows.h"
+#include "game/base/windows/handbook_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

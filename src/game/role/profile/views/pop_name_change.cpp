@@ -1,6 +1,6 @@
 // Renames the role, for nothing or for yuanbao.
 #include "engine/widgets/edit_box.h"
-#include "game/inventory/shop/shop_windows.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/role/profile/name_rules.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/role_windows.h"

@@ -1,7 +1,7 @@
 // The switches for music, sounds and the chat barrage. A change applies at once.
 #include "game/account/login/login_model.h"
+#include "game/base/windows/profile_windows.h"
 #include "game/common/item/head_cell.h"
-#include "game/role/profile/profile_windows.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"

@@ -1,8 +1,8 @@
 // One title: what its level and the next give, how they are earned, and how long it lasts.
 #include "engine/widgets/button.h"
 #include "game/base/quality.h"
-#include "game/stores/role/role_ctrl.h"
 #include "game/role/title/title_rules.h"
+#include "game/stores/role/role_ctrl.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/icon_mgr.h"

@@ -2,8 +2,8 @@
 
 #include "game/base/goods/goods_icons.h"
 #include "game/base/quality.h"
+#include "game/common/gear/gear_texts.h"
 #include "game/common/widgets/disciple_figure.h"
-#include "game/inventory/gear/gear_texts.h"
 #include "game/roster/lineup/lineup_member.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "ui/components/effect.h"

@@ -1,4 +1,4 @@
-#include "game/inventory/gear/gear_texts.h"
+#include "game/common/gear/gear_texts.h"
 #include "game/roster/disciple/pill_model.h"
 #include "game/roster/disciple/views/growth_page.h"
 

@@ -4,7 +4,7 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
-#include "game/battle/unit_config.h"
+#include "game/base/unit_config.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"

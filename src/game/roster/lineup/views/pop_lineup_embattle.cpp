@@ -1,4 +1,4 @@
-#include "game/roster/lineup/lineup_windows.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/roster/lineup/views/order_editor.h"
 #include "runtime/text_format.h"
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/page_view.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/lineup/views/detail_sheet.h"
 #include "game/stores/bag/bag_model.h"
 

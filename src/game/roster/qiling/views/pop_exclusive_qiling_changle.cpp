@@ -2,16 +2,16 @@
 #include <algorithm>
 
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/battle_const.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/res_type.h"
-#include "game/battle/battle_const.h"
+#include "game/base/windows/disciple_windows.h"
+#include "game/base/windows/lineup_windows.h"
+#include "game/base/windows/qiling_windows.h"
 #include "game/common/widgets/cost_line.h"
 #include "game/common/widgets/reward_row.h"
-#include "game/roster/disciple/disciple_windows.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
-#include "game/roster/lineup/lineup_windows.h"
 #include "game/roster/qiling/qiling_ctrl.h"
-#include "game/roster/qiling/qiling_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // What a box of the qiling score bar holds, and claiming it.
+#include "game/base/windows/qiling_windows.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/roster/qiling/qiling_ctrl.h"
-#include "game/roster/qiling/qiling_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -3,10 +3,10 @@
 
 #include "engine/scene/action.h"
 #include "engine/widgets/loading_bar.h"
+#include "game/base/equip_const.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/bars/title_bar.h"
-#include "game/inventory/equip/equip_const.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/qiling/qiling_ctrl.h"
 #include "game/roster/qiling/qiling_rules.h"

@@ -1,4 +1,4 @@
-#include "game/roster/runes/runes_windows.h"
+#include "game/base/windows/runes_windows.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "ui/view.h"
 

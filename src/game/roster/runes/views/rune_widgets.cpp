@@ -2,9 +2,9 @@
 
 #include "game/base/attr/attr.h"
 #include "game/base/quality.h"
+#include "game/base/windows/runes_windows.h"
 #include "game/common/item/rune_cell.h"
 #include "game/roster/runes/runes_model.h"
-#include "game/roster/runes/runes_windows.h"
 #include "game/stores/role/role_model.h"
 
 namespace cloudstep {

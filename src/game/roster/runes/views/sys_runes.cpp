@@ -1,6 +1,6 @@
+#include "game/base/windows/bag_windows.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/inventory/bag/bag_windows.h"
-#include "game/inventory/equip/equip_windows.h"
 #include "game/roster/recycle/recycle_tab.h"
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/runes/views/rune_widgets.h"

@@ -1,5 +1,5 @@
+#include "game/base/windows/runes_windows.h"
 #include "game/common/item/rune_cell.h"
-#include "game/roster/runes/runes_windows.h"
 #include "game/roster/runes/views/rune_widgets.h"
 #include "game/stores/bag/bag_model.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/base/goods.h"
-#include "game/roster/sougod/sougod_kind.h"
+#include "game/base/sougod_kind.h"
 
 namespace cloudstep {
 

@@ -1,9 +1,9 @@
 // The disciple of a single draw.
 #include "game/base/goods/bag_config.h"
 #include "game/base/guide.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/common/widgets/blink.h"
 #include "game/roster/sougod/sougod_model.h"
-#include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"
 #include "ui/view.h"
 

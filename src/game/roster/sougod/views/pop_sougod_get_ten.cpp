@@ -1,8 +1,8 @@
 // The disciples of a ten-draw: dealt face down, then turned over in batches that stop at each rare one.
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/bag_config.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/roster/sougod/sougod_model.h"
-#include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"
 #include "ui/audio.h"
 #include "ui/view.h"

@@ -1,7 +1,7 @@
 // Shows one hexagram for a moment.
 #include "game/base/guide.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/roster/sougod/sougod_const.h"
-#include "game/roster/sougod/sougod_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {

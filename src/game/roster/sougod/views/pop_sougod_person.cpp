@@ -1,9 +1,9 @@
 // Introduces one rare disciple; a tap closes it once the entrance is over.
 #include "engine/layout/timeline.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/sougod/sougod_config.h"
 #include "game/roster/sougod/sougod_const.h"
-#include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"
 #include "ui/audio.h"
 #include "ui/view.h"

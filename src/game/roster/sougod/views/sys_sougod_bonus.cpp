@@ -3,10 +3,10 @@
 
 #include "game/base/goods/bag_config.h"
 #include "game/base/quality.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/roster/sougod/sougod_model.h"
-#include "game/roster/sougod/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"
 #include "ui/components/tab_strip.h"
 #include "ui/components/table_view_more.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "game/base/guide.h"
-#include "game/roster/sougod/sougod_windows.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/roster/sougod/views/draw_parts.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "ui/view.h"

@@ -1,6 +1,6 @@
+#include "game/base/windows/xinfa_windows.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
-#include "game/roster/xinfa/xinfa_windows.h"
 #include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"

@@ -1,8 +1,8 @@
 // The two popups that list what each level of a xinfa gives.
+#include "game/base/windows/xinfa_windows.h"
 #include "game/common/number_texts.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
-#include "game/roster/xinfa/xinfa_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"

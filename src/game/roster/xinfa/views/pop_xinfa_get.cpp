@@ -1,7 +1,7 @@
 #include "game/base/guide.h"
+#include "game/base/windows/xinfa_windows.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
-#include "game/roster/xinfa/xinfa_windows.h"
 #include "ui/audio.h"
 #include "ui/view.h"
 

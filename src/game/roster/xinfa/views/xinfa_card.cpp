@@ -1,8 +1,8 @@
 #include "game/roster/xinfa/views/xinfa_card.h"
 
+#include "game/base/windows/xinfa_windows.h"
 #include "game/roster/xinfa/xinfa_icon.h"
 #include "game/roster/xinfa/xinfa_model.h"
-#include "game/roster/xinfa/xinfa_windows.h"
 #include "ui/components/html_label.h"
 #include "ui/lookup.h"
 #include "ui/view_mgr.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/widgets/widget.h"
-#include "game/roster/xinfa/xinfa_config.h"
+#include "game/base/xinfa_config.h"
 
 namespace cloudstep {
 

@@ -1,6 +1,6 @@
-#include "game/campaign/fuben/fuben_windows.h"
+#include "game/base/windows/fuben_windows.h"
+#include "game/base/windows/open_windows.h"
 #include "game/stores/open/open_model.h"
-#include "game/stores/open/open_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/components/table_view_more.h"

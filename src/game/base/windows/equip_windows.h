@@ -1,8 +1,8 @@
 // The windows of equipment.
 #pragma once
 
+#include "game/base/equip_const.h"
 #include "game/base/goods.h"
-#include "game/inventory/equip/equip_const.h"
 #include "ui/window.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // The windows of the evil spirits.
 #pragma once
 
-#include "game/campaign/fuben/fuben_ids.h"
+#include "game/base/fuben_ids.h"
 #include "ui/window.h"
 
 namespace cloudstep {

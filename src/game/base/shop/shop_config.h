@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
-#include "game/inventory/shop/shop_const.h"
+#include "game/base/shop/shop_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -1,4 +1,4 @@
-#include "game/inventory/bag/exp_goods.h"
+#include "game/stores/bag/exp_goods.h"
 
 #include <algorithm>
 

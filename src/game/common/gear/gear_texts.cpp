@@ -1,4 +1,4 @@
-#include "game/inventory/gear/gear_texts.h"
+#include "game/common/gear/gear_texts.h"
 
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/base/goods.h"
+#include "game/base/number_const.h"
 #include "game/base/res_type.h"
-#include "game/stores/number/number_const.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/campaign/fuben/fuben_ids.h"
+#include "game/base/fuben_ids.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 

@@ -1,4 +1,4 @@
-#include "game/inventory/shop/shop_config.h"
+#include "game/base/shop/shop_config.h"
 
 #include <algorithm>
 

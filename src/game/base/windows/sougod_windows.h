@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/base/ids.h"
-#include "game/roster/sougod/sougod_kind.h"
+#include "game/base/sougod_kind.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 

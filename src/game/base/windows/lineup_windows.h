@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/stores/lineup/lineup_const.h"
+#include "game/base/lineup_const.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 

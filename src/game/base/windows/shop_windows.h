@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/common/buy/buy_windows.h"
-#include "game/inventory/shop/shop_config.h"
+#include "game/base/shop/shop_config.h"
+#include "game/base/windows/buy_windows.h"
 
 namespace cloudstep {
 
