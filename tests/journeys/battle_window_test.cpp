@@ -5,7 +5,7 @@
 #include "game/base/windows/story_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "game/battle/report/local_report.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/config.h"

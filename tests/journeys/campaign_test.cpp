@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/base/battle_guard.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/open_windows.h"
-#include "game/battle/battle_guard.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/role/role_config.h"

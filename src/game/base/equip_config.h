@@ -121,4 +121,7 @@ struct MasterRow {
     }
 };
 
+// The up-star row of a group at a star level; null when there is none.
+const EquipUpStarRow* findStarRow(std::int64_t starLv, int groupId);
+
 }  // namespace cloudstep

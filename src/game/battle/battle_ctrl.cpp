@@ -1,17 +1,14 @@
 #include "game/battle/battle_ctrl.h"
 
 #include "engine/render/image_cache.h"
+#include "game/base/chengxian_config.h"
 #include "game/base/unit_config.h"
-#include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/open_windows.h"
-#include "game/base/windows/result_windows.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "game/battle/report/battle_report.h"
 #include "game/battle/settlement.h"
 #include "game/battle/skill/battle_cfg.h"
-#include "game/campaign/result/result_model.h"
-#include "game/roster/chengxian/chengxian_config.h"
 #include "game/stores/role/role_model.h"
 #include "pb/fight.h"
 #include "platform/fault.h"
@@ -81,11 +78,7 @@ void BattleCtrl::startBattle(BattleStart data) {
     ++_battlesStarted;
     viewMgr().closePopView();
     viewMgr().showChatBtn();
-    if (_gameType == GAME_TYPED::FUBEN) {
-        viewMgr().closeUI(firstInstance(pop_fuben_checkpoint));
-        viewMgr().hideUI(sys_fuben_info);
-        viewMgr().hideUI(sys_fuben);
-    }
+    if (const Settlement* settlement = settlements().find(_gameType)) settlement->onStart();
     // Before the window opens, because its speed gates are open only during a battle.
     seInBatter(true);
     viewMgr().showUI(sys_battle);
@@ -120,9 +113,7 @@ void BattleCtrl::restartBattle() {
     _isReplay = true;
     // With this, the defeat window knows that it is the replay that closes it.
     _started = true;
-    for (const std::string& result : {firstInstance(pop_fuben_failure), firstInstance(pop_fuben_win)}) {
-        if (viewMgr().findShowUI(result)) viewMgr().closeUI(result);
-    }
+    settlements().closeSharedResult();
     realEndBattle();
     startBattle(data);
 }
@@ -180,7 +171,7 @@ void BattleCtrl::onBattleEnd() {
     _started = false;
     const Settlement* settlement = settlements().find(_gameType);
     if (!settlement) return closeCacheView();
-    settlement->onPlaybackEnd ? settlement->onPlaybackEnd() : model<ResultModel>().openJieSuanView();
+    settlement->onPlaybackEnd ? settlement->onPlaybackEnd() : settlements().openSharedResult();
 }
 
 void BattleCtrl::closeCacheView() {

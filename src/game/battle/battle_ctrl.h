@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/scene/geometry.h"
+#include "game/base/battle_guard.h"
 #include "game/base/ctrl_base.h"
-#include "game/battle/battle_guard.h"
 #include "game/battle/battle_listener.h"
 #include "game/battle/battle_model.h"
 

@@ -1,6 +1,6 @@
 #include "game/battle/battle_hud.h"
 
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "platform/services.h"
 #include "ui/view_conf.h"
 

@@ -15,6 +15,8 @@
 namespace cloudstep {
 
 struct Settlement {
+    // As the battle starts, before its window opens: the mode puts its own windows away.
+    Callback<> onStart;
     // Opens what the player sees first, or calls BattleCtrl::closeCacheView() to end at once. Left empty, the shared
     // result window opens. Every settlement window calls closeCacheView() as it closes.
     Callback<> onPlaybackEnd;
@@ -32,6 +34,11 @@ class Settlements {
 public:
     void add(GAME_TYPED gameType, Settlement settlement) { _byType[gameType] = std::move(settlement); }
     const Settlement* find(GAME_TYPED gameType) const;
+
+    // The shared result window: what opens it where a mode leaves onPlaybackEnd empty, and what takes it down before
+    // a replay. The feature that holds it sets both.
+    Callback<> openSharedResult;
+    Callback<> closeSharedResult;
 
 private:
     std::map<GAME_TYPED, Settlement> _byType;

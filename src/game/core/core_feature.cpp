@@ -25,6 +25,7 @@ void openFirstScreen() {
 
 void installCore() {
     registerCtrl<GameCtrl>("game");
+    setGameFlow([]() -> GameFlow& { return ctrl<GameCtrl>(); });
     registerCtrl<GlobalValueCtrl>("globalValue");
     registerCtrl<NetCtrl>("net");
     registerCtrl<NumberCtrl>("number");

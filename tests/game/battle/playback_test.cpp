@@ -5,7 +5,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/base/windows/story_windows.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "game/battle/report/local_report.h"
 #include "game/battle/skill/battle_cfg.h"
 #include "game/battle/stage/battle_stage.h"

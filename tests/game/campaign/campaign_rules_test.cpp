@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/battle_guard.h"
+#include "game/base/battle_guard.h"
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/campaign/result/result_model.h"

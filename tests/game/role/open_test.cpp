@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/base/battle_guard.h"
 #include "game/base/windows/open_windows.h"
-#include "game/battle/battle_guard.h"
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "game/core/game_ctrl.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_const.h"

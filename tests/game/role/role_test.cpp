@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/base/battle_guard.h"
 #include "game/base/windows/open_windows.h"
-#include "game/battle/battle_guard.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/hub/task/task_model.h"

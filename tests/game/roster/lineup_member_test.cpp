@@ -1,4 +1,4 @@
-#include "game/roster/lineup/lineup_member.h"
+#include "game/roster/disciple/lineup_member.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/attr/attr.h"
-#include "game/battle/battle_guard.h"
+#include "game/base/battle_guard.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/qiling/qiling_ctrl.h"

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "game/base/qiling_config.h"
+#include "game/base/runes_config.h"
 #include "game/base/unit_config.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/runes/runes_config.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/base/battle_guard.h"
 #include "game/base/windows/reward_windows.h"
-#include "game/battle/battle_guard.h"
 #include "game/social/mail/mail_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_ctrl.h"

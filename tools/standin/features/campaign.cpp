@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/base/disciple/disciple_config.h"
-#include "game/campaign/fuben/fuben_config.h"
+#include "game/base/fuben_config.h"
 #include "pb/errors/levelgame.h"
 #include "pb/levelgame.h"
 #include "platform/random.h"

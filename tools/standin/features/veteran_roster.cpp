@@ -2,8 +2,8 @@
 // pieces lie in the bag, and the leader does not fight first.
 #include <algorithm>
 
+#include "game/base/runes_config.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/roster/runes/runes_config.h"
 #include "pb/qiling.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"

@@ -2,10 +2,10 @@
 
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
+#include "game/base/game_flow.h"
 #include "game/base/guide.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/prologue_windows.h"
-#include "game/core/game_ctrl.h"
 #include "game/stores/role/role_ctrl.h"
 #include "net/net_msg.h"
 #include "net/session.h"
@@ -113,13 +113,13 @@ void LoginCtrl::createRole(LoginConst::Gender gender, Callback<> onRefused) {
 void LoginCtrl::loadGame() {
     const Callback<> onFailed = guard([this] { giveUpEntering(); });
     const Callback<> loaded = afterBoth(guard([this, onFailed] {
-        ctrl<GameCtrl>().start(onFailed);
+        gameFlow().start(onFailed);
         getModel().updateEnterGame(true);
     }));
     cacheMgr().preloadRes("main", loaded);
     const auto loadTheRest = [loaded] {
-        ctrl<GameCtrl>().initCtrls();
-        const int total = ctrl<GameCtrl>().requestAll([](std::string_view message) { addLoadNum(message); });
+        gameFlow().initCtrls();
+        const int total = gameFlow().requestAll([](std::string_view message) { addLoadNum(message); });
         viewMgr().showUI(pop_load_data, {total, loaded});
     };
     ctrl<RoleCtrl>().getDetailInfo(guard(loadTheRest), onFailed);

@@ -1,8 +1,10 @@
 #include "game/account/login/login_ctrl.h"
+#include "game/account/login/login_model.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/sdk/sdk.h"
 #include "game/base/enter_game.h"
 #include "game/base/windows/prologue_windows.h"
+#include "game/stores/role/role_hooks.h"
 #include "ui/cache_mgr.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
@@ -23,6 +25,7 @@ void releasePrologue() {
 
 void installLogin() {
     registerCtrl<LoginCtrl>("login");
+    service<RoleHooks>().getServerId = [] { return model<LoginModel>().getServerId(); };
     registerCtrl("sdk", [] { sdk(); });
 
     addWindow<sys_login>({.desc = "登录界面", .file = "login/sys_login", .wtype = VC::SYSTEM, .wneed = VC::NO});

@@ -1,6 +1,6 @@
 #include "game/account/sdk/phone_sdk.h"
 
-#include "game/core/game_ctrl.h"
+#include "game/base/game_flow.h"
 #include "runtime/config.h"
 #include "runtime/log.h"
 #include "runtime/text_format.h"
@@ -25,7 +25,7 @@ void PhoneSdk::init() {
 
 void PhoneSdk::onCallback(CallbackType type, const Json& /*record*/) {
     if (type == LOGOUT) model<GameModel>().EVENT_RELOGIN.fire();
-    if (type == DEFAULT_EXIT) ctrl<GameCtrl>().exitGameTips();
+    if (type == DEFAULT_EXIT) gameFlow().exitGameTips();
     if (type == SHARE) std::exchange(_onShared, {})();
 }
 

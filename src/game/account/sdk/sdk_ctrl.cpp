@@ -1,8 +1,8 @@
 #include "game/account/sdk/sdk_ctrl.h"
 
 #include "game/account/login/login_ctrl.h"
+#include "game/base/game_flow.h"
 #include "game/base/windows/dialog_windows.h"
-#include "game/core/game_ctrl.h"
 #include "runtime/log.h"
 #include "ui/view_mgr.h"
 

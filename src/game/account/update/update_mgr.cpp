@@ -1,7 +1,7 @@
 #include "game/account/update/update_mgr.h"
 
+#include "game/base/game_flow.h"
 #include "game/base/windows/dialog_windows.h"
-#include "game/core/game_ctrl.h"
 #include "platform/fault.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kFinishDelay = 0.3;
 
-const auto exitGame = [] { ctrl<GameCtrl>().exitGame(); };
+const auto exitGame = [] { gameFlow().exitGame(); };
 
 std::string assetsErrorText(UpdateResult error) {
     switch (error) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/base/game_flow.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/recharge_windows.h"
-#include "game/core/game_ctrl.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
@@ -83,16 +83,11 @@ void RechargeModel::setVIPData(const M_Role::VipData& data) {
 }
 
 Amount RechargeModel::getVipBuyNum(std::int64_t column) const {
-    const VipRow* row = config<VipRow>().find(model<RoleModel>().getVipLv());
-    return row ? row->privilege(column) : 0;
+    return cloudstep::getVipBuyNum(column);
 }
 
 std::optional<VipRaise> RechargeModel::getVipAddNumData(std::int64_t column) const {
-    const Amount present = getVipBuyNum(column);
-    for (const VipRow& row : config<VipRow>()) {
-        if (row.id > 0 && row.privilege(column) > present) return VipRaise{row.id, row.privilege(column) - present};
-    }
-    return std::nullopt;
+    return cloudstep::getVipAddNumData(column);
 }
 
 int RechargeModel::getXiuxingOpenVip(std::int64_t column) {
@@ -125,7 +120,7 @@ void RechargeModel::isVipOpenBloodySkip(const std::function<void(int)>& announce
 bool RechargeModel::isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave) const {
     if (needed != 0 && model<RoleModel>().getResNum(ResType::YUANBAO) >= needed) return false;
     constexpr float textWidth = 400;
-    if (!ctrl<GameCtrl>().canRecharge()) {
+    if (!gameFlow().canRecharge()) {
         viewMgr().showUI(
             pop_one_btn,
             {.desc = "上仙，当前元宝不足", .title = "元宝不足", .btnStr = {"确定"}, .textWidth = textWidth});

@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "game/activities/recharge/recharge_config.h"
+#include "game/stores/role/vip.h"
 #include "pb/charge.h"
 #include "pb/role.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {
-
-// The next VIP level that raises a privilege, and by how much.
-struct VipRaise {
-    int level = 0;
-    Amount added = 0;
-
-    bool operator==(const VipRaise&) const = default;
-};
 
 class RechargeModel : public ModelBase {
 public:

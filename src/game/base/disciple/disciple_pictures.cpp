@@ -1,9 +1,10 @@
 #include "game/base/disciple/disciple_pictures.h"
 
 #include "engine/scene/sprite.h"
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/goods/bag_config.h"
 #include "game/base/unit_config.h"
-#include "game/roster/disciple/disciple_model.h"
-#include "game/stores/role/role_model.h"
+#include "platform/services.h"
 #include "runtime/log.h"
 #include "ui/components/armature.h"
 #include "ui/icon_mgr.h"
@@ -13,16 +14,11 @@ namespace {
 
 constexpr int kFallbackModel = 110101;
 
+// Owns the calls back of skeletons still loading, which go quiet with the game.
+struct PictureLoads : Owner {};
+
 std::string idText(std::int64_t id, const char* whenNone) {
     return id ? std::to_string(id) : whenNone;
-}
-
-int configuredModel(GoodsId goodsId) {
-    if (const GoodsRow* disciple = DiscipleModel::getDiscipleCfg(goodsId)) return disciple->model;
-    if (const MonsterRow* monster = config<MonsterRow>().find(goodsId.value())) return monster->model;
-    if (const RobotDiscipleRow* robot = config<RobotDiscipleRow>().find(goodsId.value())) return robot->model;
-    printErr("获取角色配置表失败:{}", idText(goodsId.value(), "不存在的goodsId"));
-    return 0;
 }
 
 int skeletonOf(int modelId) {
@@ -56,17 +52,13 @@ std::string getIconById(GoodsId goodsId, MODEL_ICON_TYPE kind) {
     return modelId ? getIconByModelId(modelId, kind) : "";
 }
 
-int getModelIdByGoodsId(GoodsId goodsId, bool isEnemy, int enemyWgid) {
-    int wgid = isEnemy ? enemyWgid : 0;
-    if (!isEnemy && RoleModel::isLeadDiscipleByGoodsId(goodsId)) wgid = model<RoleModel>().getActiveWgid();
-    const int ascended = wgid ? RoleModel::getChengxianModelId(0, wgid) : 0;
-    return ascended ? ascended : configuredModel(goodsId);
-}
-
-std::string getDisciplePainting(GoodsId goodsId) {
-    const int modelId = config<GoodsRow>().has(goodsId) ? model<BagModel>().getGoodsModel(goodsId) : 0;
-    return modelId ? getIconByModelId(modelId, MODEL_ICON_TYPE::PAINTING)
-                   : getIconById(goodsId, MODEL_ICON_TYPE::PAINTING);
+int configuredModel(GoodsId goodsId) {
+    const GoodsRow* goods = config<GoodsRow>().find(goodsId);
+    if (goods && goods->goodsType == GoodsType::DISCIPLE) return goods->model;
+    if (const MonsterRow* monster = config<MonsterRow>().find(goodsId.value())) return monster->model;
+    if (const RobotDiscipleRow* robot = config<RobotDiscipleRow>().find(goodsId.value())) return robot->model;
+    printErr("获取角色配置表失败:{}", idText(goodsId.value(), "不存在的goodsId"));
+    return 0;
 }
 
 Figure getDiscipleRes(int modelId, Node& parent) {
@@ -85,7 +77,7 @@ Figure getDiscipleRes(int modelId, Node& parent) {
 void getDiscipleResSync(int modelId, Callback<int> onReady) {
     const int body = skeletonOf(modelId);
     if (!body) return onReady(modelId);
-    Armature::preload(body, model<DiscipleModel>().guard([modelId, onReady] { onReady(modelId); }));
+    Armature::preload(body, service<PictureLoads>().guard([modelId, onReady] { onReady(modelId); }));
 }
 
 }  // namespace cloudstep

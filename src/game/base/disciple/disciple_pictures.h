@@ -17,9 +17,8 @@ class Node;
 std::string getIconByModelId(int modelId, MODEL_ICON_TYPE kind);
 std::string getIconById(GoodsId goodsId, MODEL_ICON_TYPE kind);
 
-// A leader has the look of its active unique skill: the role's own, or the one given for an enemy. 0 for an unknown id.
-int getModelIdByGoodsId(GoodsId goodsId, bool isEnemy = false, int enemyWgid = 0);
-std::string getDisciplePainting(GoodsId goodsId);
+// The model of a disciple's, a monster's or a robot's row; 0 for an unknown id.
+int configuredModel(GoodsId goodsId);
 
 struct Figure {
     Node& node;

@@ -5,7 +5,6 @@
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/quality.h"
 #include "game/base/xinfa_config.h"
-#include "game/stores/bag/bag_model.h"
 #include "runtime/log.h"
 
 namespace cloudstep {
@@ -59,20 +58,6 @@ std::string getGoodsDescription(GoodsId goodsId) {
 Color getColorByGoodsId(GoodsId goodsId) {
     const GoodsRow* row = getGoodsCfgById(goodsId);
     return getColorByQuality(row ? row->quality : 1);
-}
-
-const DiscipleAttrRow* getDiscipleAttrConf(GoodsId goodsId, int quality) {
-    const GoodsRow* row = getGoodsCfgById(goodsId);
-    if (quality == 0) quality = model<BagModel>().getGoodsQuality(goodsId);
-    if (!row || quality < 1 || quality > kMaxQuality) return nullptr;
-    return config<DiscipleAttrRow>().find(row->attrIds[static_cast<size_t>(quality - 1)]);
-}
-
-std::vector<int> getGoodfate(GoodsId goodsId, int quality) {
-    const DiscipleAttrRow* attrs = getDiscipleAttrConf(goodsId, quality);
-    if (attrs && !attrs->fate.empty()) return attrs->fate;
-    printDebug("这个道具没填缘分:{}", goodsId);
-    return {};
 }
 
 GoodsAmounts sortGoodsByQuality(GoodsAmounts goods) {

@@ -24,10 +24,6 @@ std::string getGoodsDescription(GoodsId goodsId);
 // By the row's own quality, for the leader's goods too.
 Color getColorByGoodsId(GoodsId goodsId);
 
-// A disciple goods' attribute row at that quality; by default the goods' own, or the role's for the leader.
-const DiscipleAttrRow* getDiscipleAttrConf(GoodsId goodsId, int quality = 0);
-std::vector<int> getGoodfate(GoodsId goodsId, int quality = 2);
-
 // The best quality first, then by id.
 GoodsAmounts sortGoodsByQuality(GoodsAmounts goods);
 

@@ -2,7 +2,7 @@
 
 #include "game/base/windows/story_windows.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "game/battle/report/report.h"
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/unit/unit.h"

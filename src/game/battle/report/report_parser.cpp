@@ -1,8 +1,8 @@
 #include "game/battle/report/report_parser.h"
 
+#include "game/base/chengxian_config.h"
 #include "game/base/unit_config.h"
 #include "game/battle/battle_model.h"
-#include "game/roster/chengxian/chengxian_config.h"
 #include "game/stores/role/role_model.h"
 #include "platform/fault.h"
 #include "runtime/log.h"

@@ -8,7 +8,7 @@
 #include "game/base/windows/story_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_hud.h"
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "game/battle/hurt_flash.h"
 #include "game/battle/views/qishi_gauge.h"
 #include "game/battle/views/trial_panel.h"

@@ -1,8 +1,8 @@
 #include "game/battle/views/trial_panel.h"
 
 #include "game/base/goods/goods_icons.h"
+#include "game/base/trial_config.h"
 #include "game/battle/battle_ctrl.h"
-#include "game/challenges/trial/trial_config.h"
 #include "game/stores/role/role_model.h"
 #include "ui/view.h"
 

@@ -42,7 +42,13 @@ bool isFirstTime(std::string_view key, std::optional<int> id) {
 
 void FubenCtrl::init() {
     addEvent(M_LevelGame::synData, [this](const M_LevelGame::Progress& push) { getModel().setLevelUpData(push); });
-    addSettlement(GAME_TYPED::FUBEN, {.onPlaybackEnd = guard([this] { afterPlayback(); }),
+    addSettlement(GAME_TYPED::FUBEN, {.onStart =
+                                          [] {
+                                              viewMgr().closeUI(firstInstance(pop_fuben_checkpoint));
+                                              viewMgr().hideUI(sys_fuben_info);
+                                              viewMgr().hideUI(sys_fuben);
+                                          },
+                                      .onPlaybackEnd = guard([this] { afterPlayback(); }),
                                       .onRealEnd = guard([this] { afterBattle(); }),
                                       .showsLevelUp = true});
     addSettlement(GAME_TYPED::NO_SETTLEMENT, {.onPlaybackEnd = [] { resumeLittleStage(); }});

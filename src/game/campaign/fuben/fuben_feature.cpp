@@ -1,6 +1,8 @@
 #include "game/base/enter_game.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
+#include "game/campaign/fuben/fuben_model.h"
+#include "game/common/approach/source_paths.h"
 #include "game/stores/open/jump_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -65,6 +67,7 @@ void addWindows() {
 
 void installFuben() {
     registerCtrl<FubenCtrl>("fuben");
+    service<ApproachHooks>().isLevelOpen = [](LevelId levelId) { return model<FubenModel>().isLevelOpen(levelId); };
     addLoad(LoadStep::chapters, [] { ctrl<FubenCtrl>().reqChapters(); });
     addWindows();
     model<JumpModel>().addJumpTarget(sys_fuben,

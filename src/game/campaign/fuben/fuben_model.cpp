@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/battle_guard.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/windows/evil_windows.h"
-#include "game/battle/battle_guard.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"

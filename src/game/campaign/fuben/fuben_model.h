@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/base/fuben_config.h"
 #include "game/base/windows/fuben_windows.h"
-#include "game/campaign/fuben/fuben_config.h"
 #include "pb/levelgame.h"
 #include "runtime/model_base.h"
 

@@ -1,5 +1,8 @@
 #include "game/base/windows/result_windows.h"
+#include "game/battle/settlement.h"
+#include "game/campaign/result/result_model.h"
 #include "ui/view_conf.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -10,6 +13,12 @@ void installResult() {
     addWindow<unit_fuben_failure>({.desc = "征途失败", .file = "result/unit_fuben_failure"});
     addWindow<unit_fuben_wintop>({.desc = "征途胜利上部", .file = "result/unit_fuben_wintop"});
     resultUnits().victory.add(GAME_TYPED::FUBEN, unit_fuben_win);
+    settlements().openSharedResult = [] { model<ResultModel>().openJieSuanView(); };
+    settlements().closeSharedResult = [] {
+        for (const std::string& result : {firstInstance(pop_fuben_failure), firstInstance(pop_fuben_win)}) {
+            if (viewMgr().findShowUI(result)) viewMgr().closeUI(result);
+        }
+    };
 }
 
 }  // namespace cloudstep

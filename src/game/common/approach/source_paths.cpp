@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/base/fuben_config.h"
 #include "game/base/goods/goods_info.h"
-#include "game/campaign/fuben/fuben_model.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/log.h"
@@ -76,7 +76,7 @@ std::optional<SourcePath> levelPath(int levelId) {
                       .title = "征途",
                       .desc = config<ChapterRow>().at(level->chapterId).chapterName + "--" + level->levelName,
                       .icon = iconOf(Functions::campaign),
-                      .open = model<FubenModel>().isLevelOpen(level->id)};
+                      .open = service<ApproachHooks>().isLevelOpen(level->id)};
 }
 
 std::vector<SourcePath> popupPaths(GoodsId goodsId) {

@@ -1,10 +1,12 @@
 // The places where a goods can be had: functions and campaign levels, as the source lists show them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/base/fuben_ids.h"
 #include "game/base/ids.h"
 
 namespace cloudstep {
@@ -32,5 +34,10 @@ std::vector<SourcePath> embeddedPaths(GoodsId goodsId);
 std::vector<SourcePath> listedPaths(GoodsId goodsId);
 
 void jumpAlong(const SourcePath& path);
+
+// What the paths ask of the campaign, which stands above them: `service<ApproachHooks>()`.
+struct ApproachHooks {
+    std::function<bool(LevelId)> isLevelOpen = [](LevelId) { return false; };
+};
 
 }  // namespace cloudstep

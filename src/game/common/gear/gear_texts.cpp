@@ -42,4 +42,8 @@ std::string openLevelText(SystemId system) {
     return level ? fmt::format("{}级开启", *level) : "即将开启";
 }
 
+std::string starText(const EquipUpStarRow& row) {
+    return fmt::format("{}星{}品", row.star, row.stage);
+}
+
 }  // namespace cloudstep

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/base/attr/attr.h"
+#include "game/base/equip_config.h"
 
 namespace cloudstep {
 
@@ -15,6 +16,8 @@ using AttrsByType = std::map<std::int64_t, Attr>;
 std::int64_t attrValueIn(const AttrsByType& attrs, int attrType);
 std::vector<AttrPair> toAttrPairs(const AttrsByType& attrs);
 
+// "1星2品".
+std::string starText(const EquipUpStarRow& row);
 // Hundredths of a per cent, exactly.
 std::string percentText(std::int64_t hundredths);
 // A value that is no ratio stays as it is.

@@ -1,13 +1,14 @@
 #include "game/common/item/item_cell.h"
 
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/base/equip_config.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/common/item/item_taps.h"
 #include "game/common/number_texts.h"
-#include "game/inventory/equip/equip_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "runtime/log.h"
 #include "ui/components/effect.h"
 
@@ -205,7 +206,7 @@ void ItemCell::showStars(const GoodsRow* row) {
     if (!_data.star && _data.isStar && row && row->goodsType == GoodsType::EQUIP) {
         const Item* item = model<BagModel>().getGoodsInfoByItemId(_data.itemId);
         if (item && item->equipData.starLv.has()) {
-            const EquipUpStarRow* star = EquipModel::getEquipStarConf(item->equipData.starLv, row->upstarId);
+            const EquipUpStarRow* star = findStarRow(item->equipData.starLv, row->upstarId);
             stars = star ? star->star : 0;
         }
     }

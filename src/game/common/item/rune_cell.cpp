@@ -3,7 +3,7 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
-#include "game/roster/runes/runes_model.h"
+#include "game/base/runes_config.h"
 #include "runtime/log.h"
 #include "ui/components/effect.h"
 
@@ -11,7 +11,7 @@ namespace cloudstep {
 namespace {
 
 const GoodsRow* rowOf(const RuneCellData& data) {
-    const GoodsRow* row = data.notRunes ? getGoodsCfgById(data.goodsId) : RunesModel::getRunesCfgById(data.goodsId);
+    const GoodsRow* row = data.notRunes ? getGoodsCfgById(data.goodsId) : findRuneRow(data.goodsId);
     if (!row) printDebug("无此符文配置表信息 id:{}", data.goodsId.value());
     return row;
 }
@@ -46,8 +46,7 @@ void RuneCell::updateData(const RuneCellData& data) {
     getImgQualityBg().setVisible(false);
     _data = data;
     getImgQualityBg().setVisible(true);
-    getImgQualityBg().loadTexture(
-        RunesModel::getRunesBgByQuality(data.quality > 0 ? data.quality : row->quality, data.isFullBg));
+    getImgQualityBg().loadTexture(runeFrame(data.quality > 0 ? data.quality : row->quality, data.isFullBg));
     part<Image>("imgCore").loadTexture(iconMgr::getGoodsIconPath(data.goodsId));
     setVisibleLevel(data.level.has_value(), data.level);
     getTxtName().setString(_ownerName.empty() ? row->name : _ownerName);
@@ -96,7 +95,7 @@ Image& RuneCellBig::getImgQualityBg() const {
 void RuneCellBig::updateData(const RuneCellData& data) {
     const GoodsRow* row = rowOf({.goodsId = data.goodsId});
     if (!row) return;
-    getImgQualityBg().loadTexture(RunesModel::getRunesBgByQuality(data.quality > 0 ? data.quality : row->quality));
+    getImgQualityBg().loadTexture(runeFrame(data.quality > 0 ? data.quality : row->quality));
     // The effects are only light, so the icon stays beneath them.
     part<Image>("imgCore").loadTexture(iconMgr::getGoodsIconPath(data.goodsId, true));
     if (_effect && _effectId == row->iconEffect) return _effect->play(fmt::format("effect_{}", row->quality), true);

@@ -5,6 +5,7 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/quality.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "ui/components/armature.h"
 
 namespace cloudstep {

@@ -1,12 +1,12 @@
 #include "game/hub/guide/guide_ctrl.h"
 
 #include "game/account/login/login_ctrl.h"
+#include "game/base/battle_guard.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/windows/daofa_windows.h"
 #include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/guide_windows.h"
 #include "game/base/windows/story_windows.h"
-#include "game/battle/battle_guard.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/noviceguide.h"

@@ -1,13 +1,19 @@
 #include "game/base/enter_game.h"
 #include "game/hub/task/task_ctrl.h"
+#include "game/hub/task/task_model.h"
 #include "game/hub/task/task_reddots.h"
 #include "game/hub/task/task_windows.h"
+#include "game/stores/role/role_hooks.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {
 
 void installTask() {
     registerCtrl<TaskCtrl>("task");
+    service<RoleHooks>().isTreasureTaskComplete = [](std::int64_t taskId) {
+        const TaskRecord* task = model<TaskModel>().getTaskData(taskId, TaskType::ExpeditionTreasure);
+        return task && task->complete;
+    };
     installTaskRedDots();
     addWindow<sys_task_main>({.desc = "任务", .file = "task/sys_task_main", .wtype = VC::SYSTEM});
     addWindow<pop_task_reward>(

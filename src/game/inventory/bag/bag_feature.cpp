@@ -3,6 +3,8 @@
 #include "game/common/item/item_taps.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_screens.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_hooks.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
@@ -21,6 +23,7 @@ bool showsItsContents(const GoodsRow& box) {
 
 void installBag() {
     registerCtrl<BagCtrl>("bag");
+    service<RoleHooks>().getLeaderData = [] { return model<BagModel>().getLeaderData(); };
     addLoad(LoadStep::bag, [] { ctrl<BagCtrl>().getAllBagInfo(); });
 
     addWindow<sys_bag_view>({.desc = "背包", .file = "bag/sys_bag_view", .wtype = VC::SYSTEM});

@@ -6,6 +6,7 @@
 #include "game/base/attr/attr.h"
 #include "game/base/equip_config.h"
 #include "game/base/res_type.h"
+#include "game/inventory/gear/master_tracks.h"
 
 namespace cloudstep {
 namespace {
@@ -65,15 +66,6 @@ std::int64_t gainOfLevel(const Item& daofa, std::int64_t level) {
     return gains.empty() ? 0 : gains.front().attrValue;
 }
 
-int lowestWorn(ItemId discItemId, Field<std::int64_t> DaofaData::*level) {
-    std::optional<std::int64_t> lowest;
-    for (const WornItem& worn : DaofaModel::getGridsDaofas(discItemId)) {
-        const std::int64_t own = worn.item->daofaData.*level;
-        lowest = std::min(lowest.value_or(own), own);
-    }
-    return static_cast<int>(lowest.value_or(0));
-}
-
 }  // namespace
 
 Items DaofaModel::getDaofaBagList() {
@@ -114,17 +106,11 @@ std::vector<RecycleCandidate> DaofaModel::getRecycleDataInDaofaBag(const std::op
 }
 
 int DaofaModel::getMasterStrelevel(ItemId discItemId) {
-    return lowestWorn(discItemId, &DaofaData::level) / 5;
+    return masterTrack(4).levelOf(discItemId);
 }
 
 int DaofaModel::getMasterRefineLv(ItemId discItemId) {
-    const int lowest = lowestWorn(discItemId, &DaofaData::refineLv);
-    int passed = 0;
-    for (const MasterRow& row : config<MasterRow>()) {
-        if (!row.daofaRefineLv || *row.daofaRefineLv > lowest) break;
-        passed = row.id;
-    }
-    return passed;
+    return masterTrack(5).levelOf(discItemId);
 }
 
 Items DaofaModel::getDaofaExpsList(ItemId target) {

@@ -6,6 +6,7 @@
 #include "game/base/attr/attr.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/inventory/equip/equip_rules.h"
+#include "game/inventory/gear/master_tracks.h"
 #include "game/stores/bag/exp_goods.h"
 #include "ui/view_mgr.h"
 
@@ -33,15 +34,6 @@ const StarGroups::Group& groupOf(const EquipUpStarRow& row) {
 
 void append(GoodsAmounts& list, const GoodsAmounts& more) {
     list.insert(list.end(), more.begin(), more.end());
-}
-
-// With nothing worn there is no worst piece to hold the level down.
-int lowestWorn(ItemId discItemId, Field<std::int64_t> EquipData::*level) {
-    std::int64_t lowest = 10000;
-    for (const WornItem& piece : EquipModel::getGridsEquips(discItemId)) {
-        lowest = std::min(lowest, *(piece.item->equipData.*level));
-    }
-    return static_cast<int>(lowest);
 }
 
 }  // namespace
@@ -99,9 +91,7 @@ bool EquipModel::getIsRefineOneLv(const EquipData& equip) {
 }
 
 const EquipUpStarRow* EquipModel::getEquipStarConf(std::int64_t starLv, int groupId) {
-    const auto& groups = service<StarGroups>().groups;
-    const auto group = groups.find(groupId);
-    return group != groups.end() && group->second.contains(starLv) ? group->second.at(starLv) : nullptr;
+    return findStarRow(starLv, groupId);
 }
 
 int EquipModel::getEquipWakeId(int groupId, std::int64_t starLv) {
@@ -191,15 +181,15 @@ WornItems EquipModel::getEquipsSuitByGridId(ItemId discItemId, int suitId) {
 }
 
 int EquipModel::getMasterStrelevel(ItemId discItemId) {
-    return lowestWorn(discItemId, &EquipData::level) / 10;
+    return masterTrack(1).levelOf(discItemId);
 }
 
 int EquipModel::getMasterRefineLevel(ItemId discItemId) {
-    return lowestWorn(discItemId, &EquipData::refineLv) / 2;
+    return masterTrack(2).levelOf(discItemId);
 }
 
 int EquipModel::getMasterWakeupLevel(ItemId discItemId) {
-    return lowestWorn(discItemId, &EquipData::starLv) / 2;
+    return masterTrack(3).levelOf(discItemId);
 }
 
 MasterRow EquipModel::getMasterConfig(int level) {

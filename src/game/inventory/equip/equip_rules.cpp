@@ -29,10 +29,6 @@ const EquipUpStarRow* starRowOf(const Item& equip, int ahead) {
     return EquipModel::getEquipStarConf(equip.equipData.starLv + ahead, config<GoodsRow>().at(equip.goodsId).upstarId);
 }
 
-std::string starText(const EquipUpStarRow& row) {
-    return fmt::format("{}星{}品", row.star, row.stage);
-}
-
 GoodsAmounts sortedById(GoodsAmounts goods) {
     std::ranges::stable_sort(goods, {}, [](const GoodsAmount& entry) { return entry.goodsId.value(); });
     return goods;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/base/equip_config.h"
+#include "game/common/gear/gear_texts.h"
 #include "pb/goods.h"
 
 namespace cloudstep {
@@ -23,7 +24,6 @@ constexpr std::int64_t withStarBonus(std::int64_t value, int perStre) {
 
 // The row of its star level, or of one that many further; null when there is none.
 const EquipUpStarRow* starRowOf(const Item& equip, int ahead = 0);
-std::string starText(const EquipUpStarRow& row);
 GoodsAmounts sortedById(GoodsAmounts goods);
 std::optional<GoodsId> firstLacking(const GoodsAmounts& costs);
 // Of the step from that row: the item first, then the resource, then the rest by id.

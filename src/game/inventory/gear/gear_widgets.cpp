@@ -8,6 +8,7 @@
 #include "game/inventory/gear/master_tracks.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"

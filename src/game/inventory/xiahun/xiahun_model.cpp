@@ -10,6 +10,7 @@
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/log.h"
 #include "runtime/variable.h"

@@ -5,6 +5,7 @@
 
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/bag/exp_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/lineup/worn_gear.h"
@@ -170,8 +171,7 @@ std::vector<const GoodsRow*> DiscipleModel::allDiscipleCfgs() {
 }
 
 std::string DiscipleModel::getDiscipleName(GoodsId goodsId) {
-    const RoleModel& role = model<RoleModel>();
-    return role.isLeadDiscipleByGoodsId(goodsId) ? role.getName() : config<GoodsRow>().at(goodsId).name;
+    return discipleName(goodsId);
 }
 
 Amount DiscipleModel::getDiscipleSoul(GoodsId goodsId) {

@@ -6,6 +6,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/lineup/worn_gear.h"
 

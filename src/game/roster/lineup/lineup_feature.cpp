@@ -2,7 +2,9 @@
 #include "game/base/windows/lineup_windows.h"
 #include "game/common/item/item_taps.h"
 #include "game/roster/lineup/lineup_reddots.h"
+#include "game/stores/bag/bag_hooks.h"
 #include "game/stores/lineup/lineup_ctrl.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
@@ -29,6 +31,7 @@ void addLineupWindows() {
 
 void installLineup() {
     registerCtrl<LineupCtrl>("lineup");
+    service<BagHooks>().isWornEquip = [](ItemId itemId) { return findWearer(Gear::equip, itemId).has_value(); };
     installLineupRedDots();
     addLoad(LoadStep::lineup, [] { ctrl<LineupCtrl>().reqLineupGrids(); });
     addLineupWindows();

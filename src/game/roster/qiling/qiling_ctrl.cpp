@@ -1,8 +1,8 @@
 #include "game/roster/qiling/qiling_ctrl.h"
 
+#include "game/base/battle_guard.h"
 #include "game/base/windows/qiling_windows.h"
 #include "game/base/windows/reward_windows.h"
-#include "game/battle/battle_guard.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

@@ -6,14 +6,6 @@
 
 namespace cloudstep {
 
-std::string RunesConst::GoodsBg(int quality) {
-    return fmt::format("res/images/runes/fuwenbeibao_{:04}.png", quality + 1);
-}
-
-std::string RunesConst::GoodsFullBg(int quality) {
-    return fmt::format("res/images/runes/fuwenshenji_{:04}.png", quality + 2);
-}
-
 std::string RunesConst::LearnPersonPath(int drawLevel) {
     return fmt::format("res/csbimages/runes/huiwen_{:04}.png", drawLevel + 4);
 }
@@ -46,10 +38,7 @@ void RunesModel::updateQualityUp(ItemId itemId, const M_Rune::QualityUpReply& re
 }
 
 const GoodsRow* RunesModel::getRunesCfgById(GoodsId goodsId) {
-    const GoodsRow* row = config<GoodsRow>().find(goodsId);
-    if (row && row->goodsType == GoodsType::RUNES) return row;
-    printDebug("没有这个符文:{}", goodsId);
-    return nullptr;
+    return findRuneRow(goodsId);
 }
 
 int RunesModel::getRunesIcon(GoodsId goodsId) {
@@ -63,7 +52,7 @@ int RunesModel::getRunesBigIcon(GoodsId goodsId) {
 }
 
 std::string RunesModel::getRunesBgByQuality(int quality, bool isFull) {
-    return isFull ? RunesConst::GoodsFullBg(quality) : RunesConst::GoodsBg(quality);
+    return runeFrame(quality, isFull);
 }
 
 AttrPair RunesModel::attrAt(GoodsId goodsId, std::int64_t level) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/roster/runes/runes_config.h"
+#include "game/base/runes_config.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/worn_gear.h"
 #include "pb/rune.h"
@@ -16,9 +16,7 @@ namespace cloudstep {
 enum class RuneDraw { once = 1, tenTimes, fiftyTimes };
 
 namespace RunesConst {
-// Frames by quality, and the drawing screen's figure and title by draw level.
-std::string GoodsBg(int quality);
-std::string GoodsFullBg(int quality);
+// The drawing screen's figure and title by draw level. The frames by quality are in game/base/runes_config.h.
 std::string LearnPersonPath(int drawLevel);
 std::string LearnTipsTitlePath(int drawLevel);
 }  // namespace RunesConst

@@ -7,6 +7,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "game/activities/recharge/recharge_model.h"
 #include "game/base/windows/bag_windows.h"
-#include "game/stores/lineup/worn_gear.h"
+#include "game/stores/bag/bag_hooks.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/vip.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
 #include "ui/view_mgr.h"
@@ -258,8 +258,8 @@ Items BagModel::getEquipsByType(EquipSelection kind, std::optional<int> subType)
     switch (kind) {
         case EquipSelection::SEL_EQUIP:
             return sortedBy(getBagDataByGoodsType(GoodsType::EQUIP, BagType::EQUIP, subType), [](const Item& item) {
-                return std::tuple(!findWearer(Gear::equip, item.itemId), -item.equipData.quality, rowOf(item).subType,
-                                  -item.equipData.level);
+                return std::tuple(!service<BagHooks>().isWornEquip(item.itemId), -item.equipData.quality,
+                                  rowOf(item).subType, -item.equipData.level);
             });
         case EquipSelection::SEL_CHIP:
             return sortedBy(getBagDataByGoodsType(GoodsType::EQUIP_CHIP, BagType::EQUIP_CHIP, subType),
@@ -292,7 +292,7 @@ std::optional<BagType> BagModel::checkWhetherBagIsFull() const {
 
 bool BagModel::checkIsExceedBag(BagType bag) const {
     const BagRow& row = config<BagRow>().at(bag);
-    return getGoodsCountByType(bag) > row.capacity + model<RechargeModel>().getVipBuyNum(row.vipPrivil);
+    return getGoodsCountByType(bag) > row.capacity + getVipBuyNum(row.vipPrivil);
 }
 
 int BagModel::getGoodsQuality(GoodsId goodsId) const {

@@ -6,6 +6,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/roster/disciple/disciple_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
@@ -41,7 +41,7 @@ std::optional<Wearer> findWearer(Gear gear, ItemId itemId) {
 std::string wearerText(Gear gear, ItemId itemId) {
     const std::optional<Wearer> wearer = findWearer(gear, itemId);
     const Item* disciple = wearer ? model<BagModel>().getGoodsInfoByItemId(wearer->discItemId) : nullptr;
-    return disciple ? fillText("$1使用中", DiscipleModel::getDiscipleName(disciple->goodsId)) : "";
+    return disciple ? fillText("$1使用中", discipleName(disciple->goodsId)) : "";
 }
 
 WornItems wornIn(Gear gear, const LineupGrid& grid) {

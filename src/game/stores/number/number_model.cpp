@@ -1,10 +1,10 @@
 #include "game/stores/number/number_model.h"
 
-#include "game/activities/recharge/recharge_model.h"
 #include "game/base/res_type.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/vip.h"
 #include "runtime/text_format.h"
 #include "ui/view_mgr.h"
 
@@ -44,7 +44,7 @@ Amount NumberModel::getCurCountByType(NumberType type) const {
 Amount NumberModel::getMaxBuyNumber(NumberType type) {
     const NumberRow* row = config<NumberRow>().find(type);
     if (!row) return 0;
-    return row->maxBuyNumber + (row->buyNumPrivil ? model<RechargeModel>().getVipBuyNum(*row->buyNumPrivil) : 0);
+    return row->maxBuyNumber + (row->buyNumPrivil ? getVipBuyNum(*row->buyNumPrivil) : 0);
 }
 
 Amount NumberModel::getBuyNumberConsum(NumberType type, Amount number) const {
@@ -61,7 +61,7 @@ bool NumberModel::IsShowVipTip(NumberType type, std::string_view text, Callback<
                                std::string_view fromUI) const {
     if (getCanBuyNumber(type) < getMaxBuyNumber(type)) return false;
     const std::optional<std::int64_t> column = getNumberCfgById(type).buyNumPrivil;
-    const std::optional<VipRaise> raise = column ? model<RechargeModel>().getVipAddNumData(*column) : std::nullopt;
+    const std::optional<VipRaise> raise = column ? getVipAddNumData(*column) : std::nullopt;
     if (!raise) {
         viewMgr().showTip("今日次数已用完");
         return true;

@@ -1,8 +1,7 @@
 // The conditions that tie some buttons to running activities, to the battle and to their twins.
-#include "game/battle/battle_guard.h"
-#include "game/battle/battle_windows.h"
-#include "game/core/game_ctrl.h"
-#include "game/social/mail/mail_model.h"
+#include "game/base/battle_guard.h"
+#include "game/base/game_flow.h"
+#include "game/base/windows/battle_windows.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/device.h"
@@ -43,7 +42,7 @@ void OpenModel::init() {
     addActivityConditions();
     addEventConditions();
     addBattleConditions();
-    _openConditions[mainSystem("ChongZhi")] = [] { return ctrl<GameCtrl>().canRecharge(); };
+    _openConditions[mainSystem("ChongZhi")] = [] { return gameFlow().canRecharge(); };
     addShowConditions();
     findMainButtons();
 }
@@ -60,8 +59,8 @@ void OpenModel::addActivityConditions() {
     open[mainSystem("Celebration2")] = [this] { return facts.hasDailyData(kNewGodRoad); };
     open[mainSystem("ShenMiShop")] = [this] { return facts.isOpenSmsd(); };
     open[mainSystem("QianDao")] = [this] { return facts.IsDailyOpenActivity(kDailySignIn); };
-    open[mainSystem("ShouChong")] = [this] { return ctrl<GameCtrl>().canRecharge() && facts.isHaveShouChong(); };
-    open[mainSystem("ErCi")] = [this] { return ctrl<GameCtrl>().canRecharge() && facts.isOpenSecondFlush(); };
+    open[mainSystem("ShouChong")] = [this] { return gameFlow().canRecharge() && facts.isHaveShouChong(); };
+    open[mainSystem("ErCi")] = [this] { return gameFlow().canRecharge() && facts.isOpenSecondFlush(); };
 }
 
 // Each timed event has a button in the activity strip and a twin in the "more" panel.
@@ -115,7 +114,7 @@ void OpenModel::addShowConditions() {
     for (const std::string_view key : {"LingTian2", "LianDan2", "TanSuo2"}) {
         show[mainSystem(key)] = until(requireSystem("btnXuanJing", "sys_xuanjing"));
     }
-    show[mainSystem("LingJiang")] = [] { return model<MailModel>().hasRewards(); };
+    show[mainSystem("LingJiang")] = [this] { return facts.hasMailRewards(); };
     if (device().isIos()) show[mainSystem("XianShZheKou")] = [] { return !app().isIosVerifyFlag(); };
 }
 

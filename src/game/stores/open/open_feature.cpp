@@ -1,10 +1,16 @@
 #include "game/base/enter_game.h"
 #include "game/stores/open/open_ctrl.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_hooks.h"
 
 namespace cloudstep {
 
 void installOpen() {
     registerCtrl<OpenCtrl>("open");
+    service<RoleHooks>().onLevelChanged = [] {
+        model<OpenModel>().onSystemChange();
+        model<OpenModel>().reGameData();
+    };
     addLoad(LoadStep::systemOpen, [] { ctrl<OpenCtrl>().getSystemInfo(); });
 }
 

@@ -21,7 +21,8 @@
 
 namespace cloudstep {
 
-// What gating asks of other features. Each sets its own from install(); until then it is "not running".
+// What gating asks of other features: `service<OpenFacts>()`, which the model holds as `facts`. Each sets its own
+// from install(); until then it is "not running".
 struct OpenFacts {
     using Fact = std::function<bool()>;
     using ActivityFact = std::function<bool(int activityId)>;
@@ -40,6 +41,7 @@ struct OpenFacts {
     Fact isShowKillstarIcon = [] { return false; };
     std::function<int()> getGuildLevel = [] { return 0; };
     std::function<int()> getHomeLv = [] { return 0; };
+    Fact hasMailRewards = [] { return false; };
 };
 
 // A line of the level-up popup or of the preview.
@@ -64,7 +66,7 @@ public:
     // For each system whose opening level the role has just reached.
     Event<SystemId> EVENT_OPEN_LEVEL_REACHED;
 
-    OpenFacts facts;
+    OpenFacts& facts = service<OpenFacts>();
 
     void init();
 

@@ -1,11 +1,11 @@
 #include "game/stores/role/role_ctrl.h"
 
+#include "game/base/battle_guard.h"
 #include "game/base/windows/detainment_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/base/windows/trial_windows.h"
-#include "game/battle/battle_ctrl.h"
-#include "game/campaign/result/result_model.h"
 #include "game/stores/role/role_config.h"
+#include "game/stores/role/role_hooks.h"
 #include "game/stores/role/role_windows.h"
 #include "pb/auth.h"
 #include "pb/wanliuye.h"
@@ -153,9 +153,7 @@ void RoleCtrl::reqShiLianResult(int levelId) {
 }
 
 void RoleCtrl::onTrialFought(M_WXSL::TrialResult result) {
-    // A trial is scored, never lost.
-    model<ResultModel>().setSaveData({.ret = static_cast<int>(BATTLE_RESULT::WIN), .payload = result});
-    ctrl<BattleCtrl>().startBattle(*result.report, GAME_TYPED::WXSL);
+    service<RoleHooks>().playTrial(result);
     result.report.unset();
     getModel().setShiLianResult(result);
     viewMgr().updateData(pop_choice_difficulty, TrialChanged{});

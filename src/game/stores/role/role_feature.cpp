@@ -1,5 +1,4 @@
 #include "game/base/enter_game.h"
-#include "game/battle/settlement.h"
 #include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/user_var_delegate.h"
 
@@ -10,7 +9,6 @@ void installRole() {
     addLoad(LoadStep::levelList, [] { ctrl<RoleCtrl>().reqLevelList(); });
     addLoad(LoadStep::gameSetup, [] { ctrl<RoleCtrl>().reqGetGameSetup(); });
     addLoad(LoadStep::titles, [] { ctrl<RoleCtrl>().reqTitleInfo(); });
-    addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { model<RoleModel>().showShiLianView(); }});
     addEnterHook(EnterStep::userVariables, [] { variables().setDelegate(std::make_unique<UserVarDelegate>()); });
 }
 

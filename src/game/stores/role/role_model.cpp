@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-#include "game/account/login/login_model.h"
+#include "game/base/battle_guard.h"
+#include "game/base/chengxian_config.h"
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/base/fuben_config.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/trial_config.h"
 #include "game/base/unit_config.h"
 #include "game/base/windows/open_windows.h"
 #include "game/base/windows/trial_windows.h"
-#include "game/battle/battle_guard.h"
-#include "game/campaign/fuben/fuben_config.h"
-#include "game/challenges/trial/trial_config.h"
-#include "game/hub/task/task_model.h"
-#include "game/roster/chengxian/chengxian_config.h"
-#include "game/stores/bag/bag_model.h"
-#include "game/stores/open/open_model.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_ctrl.h"
+#include "game/stores/role/role_hooks.h"
 #include "platform/clock.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
@@ -46,7 +43,7 @@ std::string titleName(const M_Title::Title& title) {
 
 void RoleModel::setDetailInfo(const RoleDetail& detail) {
     if (detail.blank()) return log4misc.error("角色信息为nil");
-    variables().setUserStoreKey(fmt::format("{}_{}", detail.roleId, model<LoginModel>().getServerId()));
+    variables().setUserStoreKey(fmt::format("{}_{}", detail.roleId, service<RoleHooks>().getServerId()));
     _detail = detail;
     if (!_nowFightPoint && detail.fightPoint.has()) _nowFightPoint = detail.fightPoint;
     serverTime().setSystemTime(serverMilliseconds(detail));
@@ -102,8 +99,7 @@ void RoleModel::setLv(int level) {
     }
     EVENT_UPDATE_DETAILINFO.fire();
     EVENT_LEVEL_CHANGED.fire();
-    model<OpenModel>().onSystemChange();
-    model<OpenModel>().reGameData();
+    service<RoleHooks>().onLevelChanged();
 }
 
 void RoleModel::isShowUpgardeView() {
@@ -152,7 +148,7 @@ void RoleModel::updateResRecoverTime(const M_Role::ResRecover& recovery) {
 
 int RoleModel::getSex() const {
     if (_detail.gender.has()) return _detail.gender == male ? male : female;
-    const Item* leader = model<BagModel>().getLeaderData();
+    const Item* leader = service<RoleHooks>().getLeaderData();
     return !leader || config<GoodsRow>().at(leader->goodsId).sex == male ? male : female;
 }
 
@@ -196,8 +192,7 @@ bool RoleModel::getHeadFrameOpen(int frameId) const {
     if (frame->vipLv) return *frame->vipLv <= getVipLv();
     if (frame->roleLv) return *frame->roleLv <= getLv();
     if (!frame->extraData) return false;
-    const TaskRecord* task = model<TaskModel>().getTaskData(*frame->extraData, TaskType::ExpeditionTreasure);
-    return task && task->complete;
+    return service<RoleHooks>().isTreasureTaskComplete(*frame->extraData);
 }
 
 std::optional<std::string> RoleModel::getXianMingIconPath() const {
@@ -211,12 +206,12 @@ bool RoleModel::isLeadDiscipleByGoodsId(GoodsId goodsId) {
 }
 
 int RoleModel::getRoleQuality() const {
-    const Item* leader = model<BagModel>().getLeaderData();
+    const Item* leader = service<RoleHooks>().getLeaderData();
     return leader ? std::max(1, static_cast<int>(leader->discipleData.quality)) : 1;
 }
 
 int RoleModel::getRoleBone() const {
-    const Item* leader = model<BagModel>().getLeaderData();
+    const Item* leader = service<RoleHooks>().getLeaderData();
     if (!leader) return 0;
     return config<GoodsRow>().at(leader->goodsId).bone;
 }
@@ -325,6 +320,11 @@ std::optional<int> RoleModel::getShiLianIdByIndex(int index) {
         if (chapter.idx == index) return chapter.id;
     }
     return std::nullopt;
+}
+
+std::string discipleName(GoodsId goodsId) {
+    const RoleModel& role = model<RoleModel>();
+    return role.isLeadDiscipleByGoodsId(goodsId) ? role.getName() : config<GoodsRow>().at(goodsId).name;
 }
 
 }  // namespace cloudstep

@@ -169,4 +169,7 @@ private:
     int _trialLevelId = 0;
 };
 
+// A disciple's name; the leader goes by the player's.
+std::string discipleName(GoodsId goodsId);
+
 }  // namespace cloudstep

@@ -1,11 +1,11 @@
 #include "game/account/detainment/detainment_config.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/sdk/sdk.h"
+#include "game/base/game_flow.h"
 #include "game/base/goods/bag_const.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/windows/detainment_windows.h"
 #include "game/base/windows/fuben_windows.h"
-#include "game/core/game_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_ctrl.h"
 #include "runtime/device.h"
@@ -29,7 +29,7 @@ Amount missedTotal(const M_WanLiuYe::DetainData& data, GoodsId goodsId, bool dai
 }
 
 void leaveGame() {
-    device().isAndroid() && globalSettings().USE_SDK ? sdk().exit() : ctrl<GameCtrl>().exitGame();
+    device().isAndroid() && globalSettings().USE_SDK ? sdk().exit() : gameFlow().exitGame();
 }
 
 class PopDetainmentMain : public View<> {

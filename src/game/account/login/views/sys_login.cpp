@@ -6,10 +6,10 @@
 #include "game/account/notice/notice_windows.h"
 #include "game/account/sdk/sdk.h"
 #include "game/account/update/update_mgr.h"
+#include "game/base/game_flow.h"
 #include "game/base/guide.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/prologue_windows.h"
-#include "game/core/game_ctrl.h"
 #include "platform/accelerometer.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
@@ -123,7 +123,7 @@ class ViewLogin : public View<> {
         showLoggedIn();
         widget("pnlEnter").setVisible(true);
         app().setIosVerifyFlag(_login.getAuthInfo()->res_flag == 1);
-        ctrl<GameCtrl>().setFuncFlagData(_login.getAuthInfo()->res_flag2);
+        gameFlow().setFuncFlagData(_login.getAuthInfo()->res_flag2);
 
         const ServerEntry& server = _login.getServerInfo();
         text("txtAreaName").setString(server.name);

@@ -1,7 +1,7 @@
 // A little stage: an animated scene that may stop for questions and a battle, and ends in a dialogue.
+#include "game/base/battle_guard.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/base/windows/story_windows.h"
-#include "game/battle/battle_guard.h"
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/campaign/result/result_model.h"
 #include "ui/audio.h"

@@ -1,9 +1,9 @@
 // The two popups that ask about a purchase of goods, which their opener then sends.
-#include "game/activities/recharge/recharge_model.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/windows/buy_windows.h"
+#include "game/common/buy/buy_hooks.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"
 #include "game/stores/bag/bag_model.h"
@@ -43,7 +43,7 @@ class PopCommonGoodBuy : public View<GoodBuyArgs> {
                 close();
                 args().cb2();
             });
-            if (model<RechargeModel>().isShowChargeTip(args().price, args().fromUi, onLeave)) return;
+            if (service<BuyHooks>().isShowChargeTip(args().price, args().fromUi, onLeave)) return;
         }
         close();
         args().cb(confirmed);

@@ -1,6 +1,6 @@
 // The two popups that buy further tries of a play counter.
-#include "game/activities/recharge/recharge_model.h"
 #include "game/base/windows/buy_windows.h"
+#include "game/common/buy/buy_hooks.h"
 #include "game/common/buy/try_ladder.h"
 #include "game/common/widgets/stepper.h"
 #include "game/stores/number/number_ctrl.h"
@@ -32,7 +32,7 @@ class PopNumberBuy : public View<NumberBuyArgs> {
 
     void buy() {
         close();
-        if (model<RechargeModel>().isShowChargeTip(_cost, args().fromUI, args().cbk)) return;
+        if (service<BuyHooks>().isShowChargeTip(_cost, args().fromUI, args().cbk)) return;
         ctrl<NumberCtrl>().buyNumber({.numberType = args().numberId, .amount = _count, .fromUI = args().fromUI});
     }
 
@@ -68,7 +68,7 @@ class PopChallengeBuy : public View<ChallengeBuyArgs> {
     void buy(Amount count) {
         const Callback<> closeSelf = guard([this] { close(); });
         const std::string source = fmt::format("pop_challenge_buy{}", static_cast<int>(args().numberType));
-        if (model<RechargeModel>().isShowChargeTip(_ladder.price(count), source, closeSelf)) return;
+        if (service<BuyHooks>().isShowChargeTip(_ladder.price(count), source, closeSelf)) return;
         ctrl<NumberCtrl>().buyNumber({.numberType = args().numberType, .amount = count}, args().cbk, closeSelf);
     }
 

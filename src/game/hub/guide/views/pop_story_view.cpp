@@ -1,7 +1,7 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/unit_config.h"
 #include "game/base/windows/story_windows.h"
-#include "game/battle/battle_windows.h"
+#include "game/battle/battle_updates.h"
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/roster/chengxian/chengxian_config.h"
+#include "game/base/chengxian_config.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/device.h"
 #include "runtime/server_time.h"

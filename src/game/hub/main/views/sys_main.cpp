@@ -1,10 +1,10 @@
 // The hub between the features: the home scene under rows of gated buttons.
 #include <algorithm>
 
+#include "game/base/battle_guard.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
-#include "game/battle/battle_guard.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/hub/guide/guide_ctrl.h"

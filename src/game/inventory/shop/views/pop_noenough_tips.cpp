@@ -1,9 +1,9 @@
 // Says that yuanbao or jade are short, and offers the recharge store.
+#include "game/base/game_flow.h"
 #include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/profile_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "game/base/windows/shop_windows.h"
-#include "game/core/game_ctrl.h"
 #include "game/stores/role/role_windows.h"
 #include "ui/view.h"
 
@@ -17,13 +17,13 @@ constexpr std::string_view kPopupsBehind[] = {pop_good_buy, pop_fuben_checkpoint
 class PopNoenoughTips : public View<NotEnoughArgs> {
     void initWidget() override {
         const std::string lack = args().shopType == MallType::mall ? "上仙，当前元宝不足！" : "上仙，当前贝玉不足！";
-        text("txtDesc").setString(ctrl<GameCtrl>().canRecharge() ? lack + "是否前往充值？" : lack);
+        text("txtDesc").setString(gameFlow().canRecharge() ? lack + "是否前往充值？" : lack);
         onClick("btnCancel", [this] { close(); });
         onClick("btnSure", [this] { confirm(); });
     }
 
     void confirm() {
-        if (ctrl<GameCtrl>().canRecharge()) viewMgr().showUI(sys_recharge, {.fromUI = args().fromUI});
+        if (gameFlow().canRecharge()) viewMgr().showUI(sys_recharge, {.fromUI = args().fromUI});
         close();
         for (const std::string_view popup : kPopupsBehind) viewMgr().closeUI(firstInstance(popup));
     }

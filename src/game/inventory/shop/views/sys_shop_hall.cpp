@@ -1,6 +1,7 @@
 // The market: the draw, the soul hall and the two malls, each under a tab.
 #include <array>
 
+#include "game/base/game_flow.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/guide.h"
 #include "game/base/windows/recharge_windows.h"
@@ -8,7 +9,6 @@
 #include "game/base/windows/sougod_windows.h"
 #include "game/base/windows/xiahun_windows.h"
 #include "game/common/bars/bar_windows.h"
-#include "game/core/game_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/inventory/shop/shop_reddots.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
@@ -75,7 +75,7 @@ class SysShopHall : public View<ShopHallArgs> {
 
     void refreshVisibility() {
         const OpenModel& open = model<OpenModel>();
-        const bool noRecharge = !ctrl<GameCtrl>().canRecharge();
+        const bool noRecharge = !gameFlow().canRecharge();
         widget("btnRecharge").setVisible(open.isVisibleBtn(_recharge));
         widget("btn2").setVisible(open.isVisibleBtn(_soulHall));
         widget("btn4").setVisible(open.isVisibleBtn(_jadeMall) && !noRecharge);

@@ -3,6 +3,7 @@
 #include "game/base/windows/disciple_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/role/handbook/views/handbook_display.h"
+#include "game/stores/bag/disciple_goods.h"
 
 namespace cloudstep {
 namespace {

@@ -1,6 +1,7 @@
 // Redeems a gift code; the gift arrives in the reward centre.
 #include "engine/widgets/edit_box.h"
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/role/role_ctrl.h"
 #include "platform/text_entry.h"
 #include "platform/utf8.h"

@@ -4,7 +4,7 @@
 #include "game/base/quality.h"
 #include "game/common/gear/gear_texts.h"
 #include "game/common/widgets/disciple_figure.h"
-#include "game/roster/lineup/lineup_member.h"
+#include "game/roster/disciple/lineup_member.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "ui/components/effect.h"
 

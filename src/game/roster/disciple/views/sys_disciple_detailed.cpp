@@ -6,6 +6,7 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/common/bars/title_bar.h"
 #include "game/roster/disciple/views/growth_page.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/log.h"

@@ -14,6 +14,7 @@
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_hooks.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"

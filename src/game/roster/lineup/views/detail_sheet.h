@@ -1,7 +1,7 @@
 // What the disciple detail popup and the two tips popups share: the top of their layout, and the panels of its list.
 #pragma once
 
-#include "game/roster/lineup/lineup_member.h"
+#include "game/roster/disciple/lineup_member.h"
 #include "ui/view.h"
 
 namespace cloudstep {

@@ -3,7 +3,7 @@
 #include "game/base/windows/guide_windows.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/roster/lineup/lineup_member.h"
+#include "game/roster/disciple/lineup_member.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"

@@ -1,17 +1,16 @@
-// The battle window, and the updates that reach it.
+// The updates that reach the battle window.
 #pragma once
 
 #include <array>
 #include <optional>
 
+#include "game/base/windows/battle_windows.h"
 #include "game/battle/report/battle_team.h"
 #include "platform/json.h"
 #include "platform/lifetime.h"
 #include "ui/window.h"
 
 namespace cloudstep {
-
-inline constexpr Window<> sys_battle{"sys_battle"};
 
 namespace battleUpdate {
 

@@ -1,4 +1,4 @@
-#include "game/campaign/fuben/fuben_config.h"
+#include "game/base/fuben_config.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,9 +1,10 @@
-#include "game/roster/lineup/lineup_member.h"
+#include "game/roster/disciple/lineup_member.h"
 
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/unit_config.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_hooks.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/open_model.h"

@@ -1,0 +1,20 @@
+#include "game/base/battle_const.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/settlement.h"
+#include "game/campaign/result/result_model.h"
+#include "game/stores/role/role_hooks.h"
+#include "game/stores/role/role_model.h"
+
+namespace cloudstep {
+
+// The elements trial: its record and traffic are the player record's; its battles are played here.
+void installTrial() {
+    service<RoleHooks>().playTrial = [](const M_WXSL::TrialResult& result) {
+        // A trial is scored, never lost.
+        model<ResultModel>().setSaveData({.ret = static_cast<int>(BATTLE_RESULT::WIN), .payload = result});
+        ctrl<BattleCtrl>().startBattle(*result.report, GAME_TYPED::WXSL);
+    };
+    addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { model<RoleModel>().showShiLianView(); }});
+}
+
+}  // namespace cloudstep

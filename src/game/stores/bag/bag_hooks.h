@@ -1,0 +1,15 @@
+// What the bag store asks of those above it: `service<BagHooks>()`. Each fills in its own from install().
+#pragma once
+
+#include <functional>
+
+#include "game/base/ids.h"
+
+namespace cloudstep {
+
+struct BagHooks {
+    // The lineup: whether a disciple wears the piece of equipment.
+    std::function<bool(ItemId)> isWornEquip = [](ItemId) { return false; };
+};
+
+}  // namespace cloudstep

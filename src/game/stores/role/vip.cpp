@@ -1,0 +1,20 @@
+#include "game/stores/role/vip.h"
+
+#include "game/stores/role/role_model.h"
+
+namespace cloudstep {
+
+Amount getVipBuyNum(std::int64_t column) {
+    const VipRow* row = config<VipRow>().find(model<RoleModel>().getVipLv());
+    return row ? row->privilege(column) : 0;
+}
+
+std::optional<VipRaise> getVipAddNumData(std::int64_t column) {
+    const Amount present = getVipBuyNum(column);
+    for (const VipRow& row : config<VipRow>()) {
+        if (row.id > 0 && row.privilege(column) > present) return VipRaise{row.id, row.privilege(column) - present};
+    }
+    return std::nullopt;
+}
+
+}  // namespace cloudstep
