@@ -15,6 +15,7 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/common/widgets/star_row.h"
 #include "game/common/widgets/stepper.h"
+#include "game/inventory/equip/equip_tips.h"
 #include "game/stores/open/open_config.h"
 #include "support/game/gallery.h"
 #include "tour/tour.h"
@@ -81,9 +82,9 @@ void visitSources(Tour& tour, ViewBase& gallery) {
 void visitFloaters(Tour& tour) {
     auto& tips = ctrl<TipsCtrl>();
     tips.getModel().setLst({.wxds_streLevel = 3, .fightPoint = 1280, .changeAttrs = {{Attr{101, 64}, Attr{204, 150}}}});
-    tips.equipStreTips({.level = 10}, {.level = 24, .trueTimes = 10, .critCount = 2, .critCount2 = 1});
+    equipStreTips({.level = 10}, {.level = 24, .trueTimes = 10, .critCount = 2, .critCount2 = 1});
     tour.stop(sys_gallery, "floater");
-    tips.equipStreTips({}, {.critCount = 1}, true);
+    equipStreTips({}, {.critCount = 1}, true);
     tour.wait(0.5);
     tips.powerTips(69430, 70710);
     tour.stop(sys_gallery, "power", 0.55);

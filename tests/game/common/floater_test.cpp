@@ -4,7 +4,11 @@
 #include "game/base/windows/dialog_windows.h"
 #include "game/common/tips/tip_change.h"
 #include "game/common/tips/tips_ctrl.h"
+#include "game/homeland/brewery/brewery_tips.h"
+#include "game/inventory/equip/equip_tips.h"
+#include "game/roster/lineup/lineup_tips.h"
 #include "game/roster/xinfa/xinfa_model.h"
+#include "game/roster/xinfa/xinfa_tips.h"
 #include "game/stores/bag/bag_model.h"
 #include "support/game/game.h"
 #include "ui/components/html_label.h"
@@ -40,10 +44,10 @@ TEST_F(Floater, PendingChangesAreShownOnceWithoutTheirBaseRepeats) {
     const std::vector<Attr> attrs{
         {AttrId::attackBase, 30}, {AttrId::attack, 45}, {AttrId::attackRatio, 150}, {AttrId::defence, -4}};
     tips().getModel().setLst({.wxds_refineLv = 2, .fightPoint = 900, .changeAttrs = attrs});
-    tips().embattleTips({}, model<BagModel>().getLeaderData()->itemId);
+    embattleTips({}, model<BagModel>().getLeaderData()->itemId);
     EXPECT_EQ(lines(), (Lines{"道友上阵成功", "[武学大师]-精炼精通2级", "战力+900", "攻击+45",
                               getAttrName(AttrId::attackRatio) + "+1.5%", "防御-4"}));
-    tips().embattleTips(ItemId{7}, {});
+    embattleTips(ItemId{7}, {});
     EXPECT_EQ(lines(), Lines{"道友下阵成功"});
     game.wait(1.9);
     EXPECT_TRUE(floater());
@@ -64,16 +68,16 @@ TEST_F(Floater, AStrengtheningNamesItsCriticalHits) {
     for (const auto& [doubled, tripled, line] : cases) {
         EquipData after{.level = 10, .trueTimes = 5, .critCount = doubled, .critCount2 = tripled};
         after.streAttrs.edit()[AttrId::attack] = {AttrId::attack, 190};
-        tips().equipStreTips(before, after, true);
+        equipStreTips(before, after, true);
         EXPECT_EQ(floater() != nullptr, doubled + tripled > 0);
-        tips().equipStreTips(before, after);
+        equipStreTips(before, after);
         EXPECT_EQ(lines(), (Lines{"", line, "攻击+90"}));
     }
 }
 
 TEST_F(Floater, AXinfaPutOnSaysSoEvenWhenThePowerFalls) {
     const auto typeId = static_cast<int>(model<XinFaModel>().getXinData().at(0).typeId);
-    tips().xinfaTips(500, 400, typeId);
+    xinfaTips(500, 400, typeId);
     ASSERT_EQ(lines().size(), 1U);
     EXPECT_TRUE(lines()[0].ends_with("运行成功"));
 }
@@ -81,7 +85,7 @@ TEST_F(Floater, AXinfaPutOnSaysSoEvenWhenThePowerFalls) {
 TEST_F(Floater, AnotherWindowHidesItButItStillCloses) {
     Owner brewery;
     int calls = 0;
-    tips().drinkTips2(3, brewery.guard([&] { ++calls; }), {0, 600});
+    drinkTips2(3, brewery.guard([&] { ++calls; }), {0, 600});
     tips().switchView("win_top");
     EXPECT_TRUE(floater()->isVisible());
     viewMgr().showUI(pop_one_btn, {.desc = "x"});

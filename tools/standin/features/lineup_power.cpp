@@ -6,7 +6,7 @@
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/equip_config.h"
 #include "game/base/xinfa_config.h"
-#include "game/roster/yuanfen/yuanfen_config.h"
+#include "game/base/yuanfen_config.h"
 #include "pb/tips.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"

@@ -16,6 +16,11 @@ class Text;
 
 class TipChange : public Node {
 public:
+    struct Line {
+        int textId;
+        std::string text;
+    };
+
     // `onDone` has the floater removed.
     explicit TipChange(Callback<> onDone);
 
@@ -23,6 +28,7 @@ public:
     void addString(int textId, const Values&... values) {
         _lines.push_back({textId, fillText(ChangeStr(textId), values...)});
     }
+    void addLine(Line line) { _lines.push_back(std::move(line)); }
     // The layout name picks the places to which the lines fly; the height is in the game window.
     void showText(std::string_view layout = {}, float spacing = 50, std::optional<float> centreHeight = {});
     void showCrit();
@@ -34,11 +40,6 @@ public:
     void setWindowTag(std::string_view window) { _windowTag = window; }
 
 private:
-    struct Line {
-        int textId;
-        std::string text;
-    };
-
     void showLine(const Line& line, Vec2 position, std::optional<Vec2> target);
     void countPower(Text& number, std::int64_t oldValue, std::int64_t newValue, int step, int sixtieths);
     act::Action closeStep();

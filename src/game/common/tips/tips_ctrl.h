@@ -1,26 +1,45 @@
 // Where features ask for a floater: the lines that pop up in mid-screen after a change of strength and then fly off.
+// Each feature writes its own lines and hands them over in one call:
+//
+//     ctrl<TipsCtrl>().show({.lines = {tipLine(TipLine::refineHead), tipLine(TipLine::refineLevel, level)}});
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/geometry.h"
 #include "game/base/ctrl_base.h"
 #include "game/base/goods.h"
+#include "game/common/tips/tip_change.h"
 #include "game/common/tips/tips_model.h"
 #include "pb/goods.h"
 
 namespace cloudstep {
 
-class TipChange;
-struct BreakRow;
+using TipLines = std::vector<TipChange::Line>;
 
-// What a level of a god grid's break-up grants.
-struct GodGridBreak {
-    std::vector<AttrPair> unlockAddAttrs;
-    std::int64_t addLvAttrs = 0;
-};
+// A line: the text of `textId` (tips_const.h) filled with the values.
+template <class... Values>
+TipChange::Line tipLine(int textId, const Values&... values) {
+    return {textId, fillText(ChangeStr(textId), values...)};
+}
+
+// A rise or fall of an attribute.
+TipChange::Line attrLine(std::int64_t attrType, std::int64_t change);
+void addAttrLines(TipLines& lines, const std::vector<AttrPair>& changes);
+
+template <class Attrs>
+std::int64_t gainOf(const Attr& now, const Attrs& before) {
+    const auto old = before.find(now.attrType);
+    return now.attrValue - (old == before.end() ? 0 : *old->second.attrValue);
+}
+
+template <class Attrs>
+void addGainLines(TipLines& lines, const Attrs& before, const Attrs& now) {
+    for (const auto& [type, attr] : now) lines.push_back(attrLine(type, gainOf(attr, before)));
+}
 
 // The outcome of feeding a rune or a god grid.
 struct FeedResult {
@@ -30,43 +49,48 @@ struct FeedResult {
     std::string attrName;
 };
 
+// The texts for something fed with experience: three for when it has gained a level, two for when it has not.
+struct FeedTexts {
+    int up, level, attr;
+    int fed, exp;
+};
+
+TipLines feedingLines(const FeedResult& result, const FeedTexts& texts);
+
+// A floater: its lines, and how it shows them.
+struct Floater {
+    TipLines lines;
+    // Takes down the floaters still in sight first.
+    bool alone = true;
+    // The layout that picks the places to which the lines fly, their spacing, and the height of their middle in the
+    // game window.
+    std::string layout;
+    float spacing = 50;
+    std::optional<float> centreHeight;
+    // The window whose showing leaves the floater in sight.
+    std::string windowTag;
+    // When it closes, and when another window opens before that.
+    Callback<> onClosed;
+    Callback<> onSwitched;
+};
+
+// Over the figure of a growth screen, above the panel that compares before and after, so that it hides neither.
+Floater aboveComparison(TipLines lines);
+
 class TipsCtrl : public Ctrl<TipsModel> {
 public:
     void init();
 
-    // The lineup. A zero id is nobody, or nothing.
-    void embattleTips(ItemId oldId, ItemId newId, bool inFateLineup = false);
-    void fitTips(ItemId oldId, ItemId newId);
-    // `putOn` is false when the xinfa was taken off.
-    void xinfaTips(Amount oldPower, Amount newPower, int xinfaType, bool putOn = true);
+    void show(Floater floater);
+    // The changes that the server has pushed since the last floater that showed them, as lines. They are taken.
+    TipLines pushedLines();
+    // The pushed changes, still waiting.
+    M_Tips::Changes& pending() { return getModel().getLst(); }
+    // The critical strengthening banner, alone.
+    void showCrit();
     void powerTips(Amount oldPower, Amount newPower);
 
-    // Equipment and daofa. Those that take an item id are called before its record takes the new data.
-    void equipStreTips(const EquipData& oldData, const EquipData& newData, bool critOnly = false);
-    void equipRfnTips(ItemId itemId, const EquipData& newData);
-    void equipWakeTips(ItemId itemId, const EquipData& newData);
-    void daofaStreTips(const DaofaData& oldData, const DaofaData& newData);
-    void daofaRfnTips(const DaofaData& oldData, const DaofaData& newData);
-    void runesUpgradeTips(const FeedResult& result);
-
-    // Disciples.
-    void discipleProgressTips(const BreakRow& next);
-    void discipleUpTips(ItemId itemId, const std::vector<AttrPair>& changes);
-    void practiceTips(std::int64_t value);
-    void exclusiveClTips(std::int64_t levels);
-    void godGridTupoTips();
-    void godgridBreakUpTips(const GodGridBreak& now, const GodGridBreak& next);
-    void godgridTunshiTips(const FeedResult& result);
-    void meridianUpgradeTip(const std::vector<AttrPair>& added);
-
-    // The homeland. `next` runs when the floater closes, and also when another window opens before that.
-    void drinkTips1(GoodsId liquor, bool doubled, const Callback<>& next, Vec2 point);
-    void drinkTips2(int level, const Callback<>& next, Vec2 point);
-    void tanSuoTips(const std::vector<std::string>& gains);
-
     TipChange& getTips();
-    // Adds the changes that the server has pushed since the last floater that showed them.
-    void addString(TipChange& floater);
     void cleanTipsView(int id);
     void cleanTipsView();
     void switchView(std::string_view windowName) { getModel().switchView(windowName); }

@@ -1,11 +1,13 @@
 #include "game/base/enter_game.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
+#include "game/inventory/daofa/daofa_tips.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {
 
 void installDaofa() {
     registerCtrl<DaofaCtrl>("daofa");
+    registerCtrl("daofaTips", [] { watchDaofaTips(); });
     addWindow<sys_daofa_main>({.desc = "道法背包", .file = "daofa/sys_daofa_main", .wtype = VC::SYSTEM});
     addWindow<unit_daofa_main_cell>({.desc = "道法条目", .file = "daofa/unit_daofa_main_cell"});
     addWindow<sys_daofa_info>(

@@ -2,6 +2,7 @@
 #include "game/base/windows/equip_windows.h"
 #include "game/common/item/item_taps.h"
 #include "game/inventory/equip/equip_ctrl.h"
+#include "game/inventory/equip/equip_tips.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
@@ -40,6 +41,7 @@ void addPopups() {
 
 void installEquip() {
     registerCtrl<EquipCtrl>("equip");
+    registerCtrl("equipTips", [] { watchEquipTips(); });
     addScreens();
     addPopups();
     addItemTap(GoodsType::EQUIP_CHIP, [](GoodsId chip) { viewMgr().showUI(pop_chip_path, {.goodsId = chip}); });

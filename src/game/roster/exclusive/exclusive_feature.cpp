@@ -1,3 +1,5 @@
+#include "game/base/enter_game.h"
+#include "game/roster/exclusive/exclusive_tips.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/stores/open/jump_model.h"
 #include "ui/view_conf.h"
@@ -5,6 +7,7 @@
 namespace cloudstep {
 
 void installExclusive() {
+    registerCtrl("exclusiveTips", [] { watchExclusiveTips(); });
     addWindow<sys_exclusive_equip>({.desc = "专属装备背包", .file = "equip/sys_exclusive_equip", .wtype = VC::SYSTEM});
     addWindow<pop_exclusive_details>(
         {.desc = "专属装备详情", .file = "equip/pop_exclusive_details", .wtype = VC::POPUP, .close = true});

@@ -2,6 +2,7 @@
 #include "game/base/windows/lineup_windows.h"
 #include "game/common/item/item_taps.h"
 #include "game/roster/lineup/lineup_reddots.h"
+#include "game/roster/lineup/lineup_tips.h"
 #include "game/stores/bag/bag_hooks.h"
 #include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/lineup/worn_gear.h"
@@ -31,6 +32,7 @@ void addLineupWindows() {
 
 void installLineup() {
     registerCtrl<LineupCtrl>("lineup");
+    registerCtrl("lineupTips", [] { watchLineupTips(); });
     service<BagHooks>().isWornEquip = [](ItemId itemId) { return findWearer(Gear::equip, itemId).has_value(); };
     installLineupRedDots();
     addLoad(LoadStep::lineup, [] { ctrl<LineupCtrl>().reqLineupGrids(); });

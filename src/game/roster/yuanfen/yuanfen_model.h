@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/base/attr/attr.h"
-#include "game/roster/yuanfen/yuanfen_config.h"
+#include "game/base/yuanfen_config.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {

@@ -6,10 +6,10 @@
 #include "game/common/gear/gear_texts.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/common/widgets/cost_line.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
 #include "game/inventory/daofa/daofa_rules.h"
+#include "game/inventory/daofa/daofa_tips.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
@@ -171,7 +171,7 @@ void DunwuPanel::playResult(const DaofaDunwu& dunwu) {
     callAfter(seconds, [this, before = *shownDaofa().daofaData, newData = dunwu.newData] {
         stopFlight();
         ctrl<DaofaCtrl>().finishDunwu();
-        ctrl<TipsCtrl>().daofaStreTips(before, newData);
+        daofaStreTips(before, newData);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "game/base/windows/daofa_windows.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/daofa/daofa_tips.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
@@ -36,7 +36,7 @@ class PopDaofaRfnResult : public View<JingyanResultArgs> {
             .runAction(act::sequence(act::scaleTo(0.3, 0.1F), act::scaleTo(0.2, 1.4F), act::scaleTo(0.1, 1)));
     }
 
-    void destroy() override { ctrl<TipsCtrl>().daofaRfnTips(args().itemData, args().newData); }
+    void destroy() override { daofaRfnTips(args().itemData, args().newData); }
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/inventory/equip/equip_model.h"
+#include "game/inventory/equip/equip_tips.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_pager.h"
 #include "game/inventory/gear/gear_widgets.h"
@@ -78,8 +78,8 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
 
     void onStrengthened(const EquipStrengthened& change) {
         if (change.curEquip != _pager->current()) return;
-        ctrl<TipsCtrl>().equipStreTips(change.oldTipsData, change.newTipsData, true);
-        const auto showGains = [change] { ctrl<TipsCtrl>().equipStreTips(change.oldTipsData, change.newTipsData); };
+        equipStreTips(change.oldTipsData, change.newTipsData, true);
+        const auto showGains = [change] { equipStreTips(change.oldTipsData, change.newTipsData); };
         playEffect(kStrengthenEffect, {.parent = &_pager->picture(), .onEnd = guard(showGains)});
         showPage();
     }

@@ -1,5 +1,5 @@
 #include "game/base/guide.h"
-#include "game/common/tips/tips_ctrl.h"
+#include "game/roster/disciple/disciple_tips.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "ui/audio.h"
 
@@ -14,7 +14,7 @@ public:
     void close() override {
         View::close();
         guide().checkHasGuide();
-        if (const BreakRow* reached = reachedRow()) ctrl<TipsCtrl>().discipleProgressTips(*reached);
+        if (const BreakRow* reached = reachedRow()) discipleProgressTips(*reached);
     }
 
 private:

@@ -6,8 +6,8 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/bars/title_bar.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/roster/disciple/disciple_texts.h"
+#include "game/roster/disciple/disciple_tips.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
@@ -112,7 +112,7 @@ class UnitDisciplePractice : public GrowthPage {
     void showMaterial() { text("txtXHValue").setString(fmt::format("{}/{}", materialOwned(), materialNeeded())); }
 
     void floatGain() const {
-        if (_lastGain > 0) ctrl<TipsCtrl>().practiceTips(_lastGain);
+        if (_lastGain > 0) practiceTips(_lastGain);
     }
 
     void touchRefine(const TouchEvent& touch) {

@@ -3,7 +3,7 @@
 #include "game/base/guide.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/common/tips/tips_ctrl.h"
+#include "game/roster/disciple/disciple_tips.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
@@ -138,7 +138,7 @@ class UnitUpgradeView : public GrowthPage {
         }
         timerAfter(0.3, [this, changes] {
             playEffect(kLevelUpEffect, {.parent = &widget("nodeUpEff")});
-            ctrl<TipsCtrl>().discipleUpTips(args().itemId, changes);
+            discipleUpTips(args().itemId, changes);
         });
     }
 

@@ -3,10 +3,10 @@
 #include "game/base/res_type.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/common/widgets/cost_line.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_ctrl.h"
+#include "game/roster/exclusive/exclusive_tips.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/exclusive/quench_rules.h"
@@ -51,7 +51,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
         addModelEvent(model<BagModel>().EVENT_USE_UP_LEVEL_ITEM, [this](const UpLevelItemUsed& used) {
             if (used.useType != FastUseType::equipZS) return;
             const std::int64_t level = args().data().quenchLv;
-            ctrl<TipsCtrl>().exclusiveClTips(level - std::exchange(_shownLevel, level));
+            exclusiveClTips(level - std::exchange(_shownLevel, level));
             viewMgr().updateData(sys_exclusive_forge, ExclusiveQuenched{});
         });
     }

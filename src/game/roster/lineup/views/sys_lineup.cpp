@@ -5,13 +5,13 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/guide.h"
 #include "game/base/windows/lineup_windows.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/roster/disciple/lineup_member.h"
 #include "game/roster/lineup/battle_order.h"
 #include "game/roster/lineup/views/lineup_gear.h"
 #include "game/roster/lineup/views/lineup_heads.h"
 #include "game/roster/lineup/views/lineup_stats.h"
+#include "game/roster/xinfa/xinfa_tips.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_hooks.h"
 #include "game/stores/reddot/reddot_ctrl.h"
@@ -290,7 +290,7 @@ class SysLineup : public View<LineupArgs> {
         Effect& effect = playWinTopEffect(kXinFaEffect, true, guard([typeId] {
                                               RoleModel& role = model<RoleModel>();
                                               const Amount before = role.getOldFightPoint().value_or(0);
-                                              ctrl<TipsCtrl>().xinfaTips(before, role.getNowFightPoint(), typeId);
+                                              xinfaTips(before, role.getNowFightPoint(), typeId);
                                           }));
         effect.setPosition(display().center());
         effect.setScale(display().width / 720, display().height / 1280);

@@ -7,9 +7,9 @@
 #include "game/base/quality.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/number_texts.h"
-#include "game/common/tips/tips_ctrl.h"
 #include "game/roster/runes/runes_ctrl.h"
 #include "game/roster/runes/runes_rules.h"
+#include "game/roster/runes/runes_tips.h"
 #include "game/roster/runes/views/rune_widgets.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
@@ -158,7 +158,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
         ctrl<RunesCtrl>().reqLevelUp(
             request, guard([this, result = expectedResult()](const RuneData& reply) {
                 refresh();
-                ctrl<TipsCtrl>().runesUpgradeTips({result.levelled, reply.level, result.value, result.attrName});
+                runesUpgradeTips({result.levelled, reply.level, result.value, result.attrName});
             }));
     }
 
