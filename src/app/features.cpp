@@ -1,8 +1,11 @@
 #include "app/features.h"
 
+#include "ui/view_conf.h"
+
 namespace cloudstep {
 
 void installFeatures() {
+    addDeclaredWindows();
 #define FEATURE(Name)     \
     void install##Name(); \
     install##Name();

@@ -1,13 +1,13 @@
 // The base of every window, bar and embedded part. A window's file holds its class and ends with VIEW_CLASS:
 //
 //     class PopBagItemUse : public View<ItemUseArgs> {
-//         void initWidget() override {
-//             text("txtName").setString(config<GoodsRow>().at(args().goodsId).name);
+//         void initWidget() override { text("txtName").setString(config<GoodsRow>().at(args().goodsId).name); }
+//         void initEventFunc() override {
 //             onClick("btnUse", [this] { confirm(); });
 //             addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
 //         }
 //     };
-//     VIEW_CLASS(pop_bag_item_use, PopBagItemUse)
+//     VIEW_CLASS(pop_bag_item_use, PopBagItemUse, {.desc = "使用道具", .wtype = VC::POPUP})
 //
 // close() takes effect at once: from then on the window's callbacks are silent, also those it guards afterwards.
 // Its members and widgets stay readable until the frame's end, so a handler may close first and act afterwards.
@@ -245,12 +245,15 @@ private:
     Args _args{};
 };
 
-// Names the class behind a window key. Write it in namespace cloudstep, outside the unnamed namespace.
-#define VIEW_CLASS(key, Class)                                                                   \
-    template <>                                                                                  \
-    ViewBase* makeView<key>() {                                                                  \
-        static_assert(std::is_same_v<Class::Args, decltype(key)::Args>, "the arguments differ"); \
-        return new Class;                                                                        \
-    }
+// Names the class behind a window key and, given the window's row, declares the window (see view_conf.h). Write it
+// in namespace cloudstep, outside the unnamed namespace. Without a row, whoever makes the window adds its row.
+#define VIEW_CLASS(key, Class, ...)                                                                                   \
+    template <>                                                                                                       \
+    ViewBase* makeView<key>() {                                                                                       \
+        static_assert(std::is_same_v<Class::Args, decltype(key)::Args>, "the arguments differ");                      \
+        return new Class;                                                                                             \
+    }                                                                                                                 \
+    __VA_OPT__(static const DeclaredWindow declared_##key{[] { return rowOf<key>(WindowRow __VA_ARGS__); }, key.name, \
+                                                          __FILE__};)
 
 }  // namespace cloudstep

@@ -1,7 +1,10 @@
 // The window table: for every window its layout, its class and how the window manager treats it.
-// A feature adds its rows in install():
+// A window's row is written beside its class, at the end of the window's own file:
 //
-//     addWindow<pop_bag_item_use>({.desc = "使用道具", .file = "bag/pop_bag_item_use", .wtype = VC::POPUP});
+//     VIEW_CLASS(pop_bag_item_use, PopBagItemUse, {.desc = "使用道具", .wtype = VC::POPUP})
+//
+// Its layout is then res/layout/<feature>/<key>.xml, <feature> being the folder that holds the file's views/, unless
+// the row names another `file`. addDeclaredWindows() puts every such row in the table when the game starts.
 #pragma once
 
 #include <map>
@@ -24,6 +27,8 @@ enum Bars { BY_KIND, NO, BOTTON, TOP, BOTH };
 enum OpenAction { NONE, TOBIG, MIDOPEN, TOLEFT, TORIGHT, TOTOP, TOBOTTON, MIDCLOSE };
 
 inline constexpr int MASK_DELAY_TIME = 400;  // Milliseconds.
+// The `file` of a declared row whose window has no layout file.
+inline constexpr std::string_view NO_FILE = "-";
 }  // namespace VC
 
 struct WindowRow {
@@ -68,11 +73,39 @@ template <const auto& key>
 ViewBase* makeView();
 
 template <const auto& key>
-void addWindow(WindowRow row) {
+WindowRow rowOf(WindowRow row) {
     row.name = key.name;
     row.argsType = &typeid(typename std::remove_reference_t<decltype(key)>::Args);
     row.make = &makeView<key>;
-    viewConf().add(row);
+    return row;
 }
+
+// For rows made while the game runs, as tests do.
+template <const auto& key>
+void addWindow(WindowRow row) {
+    viewConf().add(rowOf<key>(std::move(row)));
+}
+
+// A row written by VIEW_CLASS. They are chained before main(), the latest first, and each row is made when the game
+// starts, so that it may depend on the device.
+class DeclaredWindow {
+public:
+    DeclaredWindow(WindowRow (*row)(), std::string_view name, std::string_view sourceFile);
+    DeclaredWindow(const DeclaredWindow&) = delete;
+    DeclaredWindow& operator=(const DeclaredWindow&) = delete;
+
+private:
+    friend void addDeclaredWindows();
+
+    WindowRow (*_row)();
+    std::string _file;  // The layout that the row's folder gives, for a row that names none.
+    const DeclaredWindow* _next;
+};
+
+// "<feature>/<key>" for a window declared in .../<feature>/views/<file>.cpp; empty elsewhere.
+std::string layoutOfDeclared(std::string_view sourceFile, std::string_view key);
+
+// Adds every declared row to the window table. It fails on a row without a layout that its folder can give.
+void addDeclaredWindows();
 
 }  // namespace cloudstep

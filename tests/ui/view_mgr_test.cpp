@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 #include "runtime/logger.h"
 #include "support/screen/screen.h"
+#include "support/unit/faults.h"
 #include "ui/badges.h"
 #include "ui/components/request_view.h"
 #include "ui/display.h"
@@ -35,6 +36,9 @@ constexpr Window<ProbeArgs> pop_note{"pop_note"};
 constexpr Window<ProbeArgs> unit_part{"unit_part"};
 // Looks up the widget that its label names.
 constexpr Window<ProbeArgs> sys_find{"sys_find"};
+// Their rows are written beside their classes.
+constexpr Window<ProbeArgs> pop_declared{"pop_declared"};
+constexpr Window<> unit_drawn{"unit_drawn"};
 
 class Probe : public View<ProbeArgs> {
     void initWidget() override {
@@ -77,6 +81,8 @@ VIEW_CLASS(unit_part, Probe)
 VIEW_CLASS(sys_find, Finder)
 VIEW_CLASS(win_top, Bar<NoArgs>)
 VIEW_CLASS(win_botton, Bar<HandelOpenUI>)
+VIEW_CLASS(pop_declared, Probe, {.desc = "声明", .file = "probe", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(unit_drawn, View<>, {.file = VC::NO_FILE})
 
 namespace {
 
@@ -118,6 +124,35 @@ TEST(ViewMgr, ScreensStackAndReturnWithTheirBars) {
     EXPECT_EQ(screen.textOf("win_botton/txtFor"), "sys_first");
     screen.tap("sys_first/btnClose");
     EXPECT_THAT(screen.shown(), ElementsAre());
+}
+
+TEST(ViewMgr, AWindowDeclaredBesideItsClassOpensByItsRow) {
+    ProbeScreen screen;
+    addDeclaredWindows();
+    const WindowRow& row = *viewConf().find(pop_declared);
+    EXPECT_EQ(row.file, "probe");
+    EXPECT_EQ(row.wtype, VC::POPUP);
+    EXPECT_TRUE(viewConf().find(unit_drawn)->file.empty());
+    viewMgr().showUI(pop_declared, {.label = "声明"});
+    EXPECT_EQ(screen.textOf("pop_declared1/txtLabel"), "声明");
+    EXPECT_THAT(screen.shown(), ElementsAre("pop_declared1"));
+    // A second pass would give each window a second row.
+    ExpectedFaults faults;
+    EXPECT_ANY_THROW(addDeclaredWindows());
+}
+
+TEST(ViewMgr, ADeclaredWindowsLayoutIsNamedByItsFeaturesFolder) {
+    const struct {
+        std::string_view source;
+        std::string_view layout;
+    } cases[] = {
+        {"/src/game/inventory/bag/views/pop_bag_item_use.cpp", "bag/pop_key"},
+        {"bag/views/pop_bag_item_use.cpp", "bag/pop_key"},
+        {"/src/game/inventory/bag/bag_feature.cpp", ""},
+        {"/src/game/bag/views/parts/pop_bag_item_use.cpp", ""},
+        {"views/pop_bag_item_use.cpp", ""},
+    };
+    for (const auto& each : cases) EXPECT_EQ(layoutOfDeclared(each.source, "pop_key"), each.layout) << each.source;
 }
 
 TEST(ViewMgr, AKeptScreenComesBackAsItWas) {
