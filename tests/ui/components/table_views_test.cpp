@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 #include "support/screen/screen.h"
 #include "support/unit/faults.h"
+#include "ui/components/list_of.h"
 #include "ui/components/table_view_more.h"
 #include "ui/components/table_view_move.h"
 
@@ -79,6 +80,54 @@ protected:
     int fills = 0;
     std::vector<std::pair<int, int>> panels;
 };
+
+TEST_F(TableViews, ATypedListFillsEveryRowWithItsOwnItemAcrossChangesOfCount) {
+    ListOf<std::string> names;
+    names.create(*this, {.parent = &root->get("pnlList"), .cell = &root->get("row"), .playAnim = false},
+                 [this](TableViewCell& row, const std::string& name, int) {
+                     ++fills;
+                     row.text("txtName").setString(name);
+                 });
+    std::vector<std::string> many;
+    for (int index = 0; index < 30; ++index) many.push_back("甲" + std::to_string(index));
+    names.set(many);
+    names->scrollToBottom();
+    EXPECT_TRUE(screen.shows("bench/pnlList", "甲29"));
+
+    names.set({"乙", "丙"});
+    EXPECT_EQ(names->getMax(), 2);
+    EXPECT_EQ(screen.textOf("bench/pnlList"), "乙\n丙");
+    names.set({"丁", "戊", "己"}, true);
+    EXPECT_EQ(screen.textOf("bench/pnlList"), "丁\n戊\n己");
+    const int before = fills;
+    names.refresh();
+    EXPECT_EQ(fills, before + 3);
+    names.set({});
+    EXPECT_FALSE(screen.isShown("bench/row"));
+}
+
+TEST_F(TableViews, ATypedGridHidesTheSlotsBeyondItsItems) {
+    layouts().define("grid", R"(<Panel name="pnlGrid" size="680 700">
+      <Row name="line" height="100" template="true">
+        <Panel name="slot1" size="100 100"><Text name="txt"/></Panel>
+        <Panel name="slot2" size="100 100"><Text name="txt"/></Panel>
+        <Panel name="slot3" size="100 100"><Text name="txt"/></Panel>
+      </Row>
+    </Panel>)");
+    Widget& grid = screen.bench().addChild(layouts().load("grid"));
+    ListOf<int> numbers;
+    numbers.createGrid(*this, {.parent = &grid.get("pnlGrid"), .cell = &grid.get("line"), .playAnim = false}, "slot", 3,
+                       [](Widget& slot, int number, int) { text(slot, "txt").setString(std::to_string(number)); });
+    numbers.set({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(numbers->getMax(), 3);
+    TableViewCell& last = *numbers->getCell(2);
+    EXPECT_TRUE(last.widget("slot1").isVisible());
+    EXPECT_FALSE(last.widget("slot2").isVisible());
+    numbers.set({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(numbers->getMax(), 3);
+    EXPECT_TRUE(numbers->getCell(2)->widget("slot3").isVisible());
+    EXPECT_EQ(text(numbers->getCell(2)->widget("slot3"), "txt").getString(), "9");
+}
 
 TEST_F(TableViews, OnlyTheRowsInSightHaveCells) {
     makeList(5000);
