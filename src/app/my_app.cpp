@@ -5,7 +5,7 @@
 #include "engine/render/image_cache.h"
 #include "engine/scene/stage.h"
 #include "game/account/login/login_ctrl.h"
-#include "game/account/update/update_version.h"
+#include "game/account/login/update/update_version.h"
 #include "net/error_code.h"
 #include "platform/files.h"
 #include "platform/json.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/edit_box.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"
-#include "game/account/sdk/sdk.h"
+#include "game/account/login/sdk/sdk.h"
 #include "game/core/game_ctrl.h"
 #include "net/session.h"
 #include "patchmaker/patch_maker.h"

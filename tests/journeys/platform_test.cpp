@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
-#include "game/account/notice/notice_windows.h"
-#include "game/account/pay/pay_ctrl.h"
-#include "game/account/sdk/phone_sdk.h"
-#include "game/account/sdk/sdk_ctrl.h"
-#include "game/account/sdk/sdk_ios_ctrl.h"
+#include "game/account/login/notice/notice_windows.h"
+#include "game/account/login/sdk/phone_sdk.h"
+#include "game/account/login/sdk/sdk_ctrl.h"
+#include "game/account/login/sdk/sdk_ios_ctrl.h"
+#include "game/activities/recharge/pay/pay_ctrl.h"
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "pb/charge.h"

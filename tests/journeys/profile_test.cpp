@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/account/notice/notice_windows.h"
+#include "game/account/login/notice/notice_windows.h"
 #include "game/base/windows/shop_windows.h"
 #include "game/role/profile/name_rules.h"
 #include "game/stores/role/role_model.h"

@@ -1,7 +1,7 @@
 #include "game/base/windows/evil_windows.h"
 #include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/result_windows.h"
-#include "game/campaign/result/result_model.h"
+#include "game/battle/result_model.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 #include "ui/view.h"

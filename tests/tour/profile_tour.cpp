@@ -1,4 +1,4 @@
-#include "game/account/notice/notice_windows.h"
+#include "game/account/login/notice/notice_windows.h"
 #include "game/base/windows/profile_windows.h"
 #include "game/stores/role/role_windows.h"
 #include "runtime/server_time.h"

@@ -1,7 +1,7 @@
 #include "game/core/game_ctrl.h"
 
 #include "game/account/login/login_ctrl.h"
-#include "game/account/sdk/sdk.h"
+#include "game/account/login/sdk/sdk.h"
 #include "game/base/enter_registry.h"
 #include "game/base/guide.h"
 #include "game/base/windows/detainment_windows.h"

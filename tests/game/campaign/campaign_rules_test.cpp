@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/base/battle_guard.h"
+#include "game/battle/result_model.h"
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/campaign/result/result_model.h"
 #include "game/social/rank/rank_ctrl.h"
 #include "platform/utf8.h"
 #include "runtime/server_time.h"

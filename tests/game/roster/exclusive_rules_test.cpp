@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/roster/exclusive/qiling/qiling_rules.h"
 #include "game/roster/exclusive/quench_rules.h"
-#include "game/roster/qiling/qiling_rules.h"
 #include "platform/services.h"
 
 namespace cloudstep {

@@ -5,7 +5,7 @@
 #include "game/base/battle_guard.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/qiling/qiling_ctrl.h"
+#include "game/roster/exclusive/qiling/qiling_ctrl.h"
 #include "game/roster/xinfa/xinfa_ctrl.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/lineup/lineup_ctrl.h"

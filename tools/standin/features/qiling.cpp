@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/roster/qiling/qiling_rules.h"
+#include "game/roster/exclusive/qiling/qiling_rules.h"
 #include "pb/disciple.h"
 #include "pb/errors/qiling.h"
 #include "standin/feature.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "game/hub/task/task_config.h"
+#include "game/base/task_config.h"
 #include "pb/errors/task.h"
 #include "pb/task.h"
 #include "standin/feature.h"

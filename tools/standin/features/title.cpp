@@ -1,7 +1,7 @@
 // Titles: each level of one is earned when a task counter reaches its condition.
 #include <map>
 
-#include "game/hub/task/task_config.h"
+#include "game/base/task_config.h"
 #include "game/stores/role/role_config.h"
 #include "pb/errors/title.h"
 #include "pb/title.h"

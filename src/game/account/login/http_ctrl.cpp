@@ -1,6 +1,6 @@
 #include "game/account/login/http_ctrl.h"
 
-#include "game/account/sdk/sdk.h"
+#include "game/account/login/sdk/sdk.h"
 #include "pb/errors/httpresultcode.h"
 #include "platform/md5.h"
 #include "runtime/log.h"

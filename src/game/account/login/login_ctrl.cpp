@@ -1,7 +1,7 @@
 #include "game/account/login/login_ctrl.h"
 
 #include "game/account/login/login_windows.h"
-#include "game/account/sdk/sdk.h"
+#include "game/account/login/sdk/sdk.h"
 #include "game/base/game_flow.h"
 #include "game/base/guide.h"
 #include "game/base/windows/dialog_windows.h"

@@ -1,7 +1,7 @@
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_model.h"
 #include "game/account/login/login_windows.h"
-#include "game/account/sdk/sdk.h"
+#include "game/account/login/sdk/sdk.h"
 #include "game/base/enter_game.h"
 #include "game/base/windows/prologue_windows.h"
 #include "game/stores/role/role_hooks.h"

@@ -1,6 +1,6 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 
-#include "game/account/pay/pay_ctrl.h"
+#include "game/activities/recharge/pay/pay_ctrl.h"
 #include "game/base/windows/reward_windows.h"
 #include "runtime/log.h"
 

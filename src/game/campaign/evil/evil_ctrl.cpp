@@ -2,9 +2,9 @@
 
 #include "game/base/windows/evil_windows.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
 #include "game/campaign/fuben/fuben_model.h"
-#include "game/campaign/result/result_model.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {

@@ -1,6 +1,6 @@
 #include "game/base/windows/result_windows.h"
+#include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
-#include "game/campaign/result/result_model.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 

@@ -1,7 +1,7 @@
 #include "game/base/battle_const.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
-#include "game/campaign/result/result_model.h"
 #include "game/stores/role/role_hooks.h"
 #include "game/stores/role/role_model.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/hub/task/task_model.h"
+#include "game/stores/task/task_model.h"
 
 namespace cloudstep {
 namespace {

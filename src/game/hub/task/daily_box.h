@@ -1,7 +1,7 @@
 // The four boxes that the day's task points open.
 #pragma once
 
-#include "game/hub/task/task_config.h"
+#include "game/base/task_config.h"
 
 namespace cloudstep {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/base/ctrl_base.h"
-#include "game/hub/task/task_model.h"
+#include "game/stores/task/task_model.h"
 
 namespace cloudstep {
 

@@ -1,9 +1,9 @@
 #include "game/base/enter_game.h"
 #include "game/hub/task/task_ctrl.h"
-#include "game/hub/task/task_model.h"
 #include "game/hub/task/task_reddots.h"
 #include "game/hub/task/task_windows.h"
 #include "game/stores/role/role_hooks.h"
+#include "game/stores/task/task_model.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {

@@ -1,8 +1,8 @@
 #include "game/hub/task/task_reddots.h"
 
-#include "game/hub/task/task_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/task/task_model.h"
 
 namespace cloudstep {
 namespace {

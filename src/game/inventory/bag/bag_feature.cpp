@@ -3,6 +3,7 @@
 #include "game/common/item/item_taps.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/bag/bag_screens.h"
+#include "game/stores/bag/bag_hooks.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_hooks.h"
 #include "ui/view_conf.h"
@@ -23,6 +24,9 @@ bool showsItsContents(const GoodsRow& box) {
 
 void installBag() {
     registerCtrl<BagCtrl>("bag");
+    service<BagHooks>().compound = [](const M_Bag::CompoundRequest& chips, GoodsId chip) {
+        ctrl<BagCtrl>().compound(chips, chip);
+    };
     service<RoleHooks>().getLeaderData = [] { return model<BagModel>().getLeaderData(); };
     addLoad(LoadStep::bag, [] { ctrl<BagCtrl>().getAllBagInfo(); });
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/base/attr/attr_config.h"
-#include "game/hub/task/task_config.h"
+#include "game/base/task_config.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"

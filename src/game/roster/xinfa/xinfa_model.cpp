@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/hub/task/task_config.h"
-#include "game/hub/task/task_model.h"
+#include "game/base/task_config.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/stores/task/task_model.h"
 
 namespace cloudstep {
 

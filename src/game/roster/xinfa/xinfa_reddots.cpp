@@ -1,7 +1,6 @@
 #include "game/roster/xinfa/xinfa_reddots.h"
 
 #include "game/base/windows/xinfa_windows.h"
-#include "game/roster/lineup/lineup_reddots.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "game/stores/reddot/reddot_config.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -32,7 +31,7 @@ void installXinFaRedDots() {
     redDotRules().watch([] {
         model<XinFaModel>().EVENT_XINFA_UPDAT.subscribe([] {
             xinfaRd();
-            lineupRd();
+            redDotRules().reset.run(ResetRule::lineupRd);
         });
     });
 }

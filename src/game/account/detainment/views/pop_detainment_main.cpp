@@ -1,6 +1,6 @@
 #include "game/account/detainment/detainment_config.h"
 #include "game/account/login/login_ctrl.h"
-#include "game/account/sdk/sdk.h"
+#include "game/account/login/sdk/sdk.h"
 #include "game/base/game_flow.h"
 #include "game/base/goods/bag_const.h"
 #include "game/base/goods/goods_icons.h"

@@ -4,7 +4,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/base/res_type.h"
 #include "game/base/windows/result_windows.h"
-#include "game/campaign/result/result_model.h"
+#include "game/battle/result_model.h"
 #include "game/campaign/result/result_parts.h"
 #include "game/common/item/item_cell.h"
 #include "game/roster/disciple/disciple_model.h"

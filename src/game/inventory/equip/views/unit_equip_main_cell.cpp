@@ -2,9 +2,9 @@
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/inventory/equip/views/equip_widgets.h"
+#include "game/stores/bag/bag_hooks.h"
 #include "ui/audio.h"
 #include "ui/view.h"
 
@@ -49,7 +49,7 @@ class UnitEquipMainCell : public View<EquipArgs> {
 
     void compose() {
         model<EquipModel>().setCellBtnTouchable(false);
-        ctrl<BagCtrl>().compound({.itemId = args().itemId, .bagType = BagType::EQUIP_CHIP}, record().goodsId);
+        service<BagHooks>().compound({.itemId = args().itemId, .bagType = BagType::EQUIP_CHIP}, record().goodsId);
         audio().playSound(kComposeSound);
     }
 };

@@ -1,7 +1,7 @@
 // The role's card: who it is, what it holds, when that recovers, and the way to the services.
 #include "engine/widgets/loading_bar.h"
 #include "game/account/login/login_ctrl.h"
-#include "game/account/notice/notice_windows.h"
+#include "game/account/login/notice/notice_windows.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/quality.h"
 #include "game/base/windows/profile_windows.h"

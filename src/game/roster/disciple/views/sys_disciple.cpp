@@ -10,7 +10,6 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/bag_ctrl.h"
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/lineup_member.h"
 #include "game/roster/disciple/transmigration.h"
@@ -18,6 +17,7 @@
 #include "game/roster/meridian/meridian_hooks.h"
 #include "game/roster/recycle/recycle_model.h"
 #include "game/roster/recycle/recycle_tab.h"
+#include "game/stores/bag/bag_hooks.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
@@ -285,7 +285,7 @@ class SysDisciple : public View<> {
         row.onClick("btnGo", [itemId] { viewMgr().showUI(pop_item_approach, {.itemId = itemId}); });
         row.onClick("btnGet", [itemId, goodsId = kind->id] {
             audio().playSound(kCompoundSound);
-            ctrl<BagCtrl>().compound({.itemId = itemId, .bagType = BagType::SOUL}, goodsId);
+            service<BagHooks>().compound({.itemId = itemId, .bagType = BagType::SOUL}, goodsId);
         });
     }
 

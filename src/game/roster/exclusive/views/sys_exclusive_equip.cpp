@@ -1,15 +1,16 @@
 // The bag of exclusive equipment: the lineup's pieces and the loose ones, their chips, and what may be recycled.
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
-#include "game/inventory/bag/bag_ctrl.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/recycle/recycle_tab.h"
+#include "game/stores/bag/bag_hooks.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
@@ -68,7 +69,7 @@ void fillChip(TableViewCell& row, const Item& chip) {
     row.widget("btn_merge").setVisible(isFull);
     row.onClick("btn_get", [goodsId = goods.id] { viewMgr().showUI(pop_item_approach, {.goodsId = goodsId}); });
     row.onClick("btn_merge", [itemId = *chip.itemId, goodsId = goods.id] {
-        ctrl<BagCtrl>().compound({.itemId = itemId, .bagType = BagType::EXCLUSIVE_EQUIP_CHIP}, goodsId);
+        service<BagHooks>().compound({.itemId = itemId, .bagType = BagType::EXCLUSIVE_EQUIP_CHIP}, goodsId);
         audio().playSound(kComposeSound);
     });
 }

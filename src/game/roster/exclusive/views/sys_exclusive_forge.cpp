@@ -7,7 +7,7 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
-#include "game/roster/qiling/qiling_model.h"
+#include "game/roster/exclusive/qiling/qiling_model.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
 

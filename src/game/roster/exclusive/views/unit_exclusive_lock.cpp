@@ -1,7 +1,7 @@
 // Stands in the forge in place of a locked piece's work page, and leads to the qilings.
 #include "game/base/windows/qiling_windows.h"
 #include "game/roster/exclusive/exclusive_windows.h"
-#include "game/roster/qiling/qiling_ctrl.h"
+#include "game/roster/exclusive/qiling/qiling_ctrl.h"
 #include "runtime/text_format.h"
 #include "ui/badges.h"
 #include "ui/view.h"

@@ -4,11 +4,11 @@
 #include "game/base/guide.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/xinfa_windows.h"
-#include "game/hub/task/task_model.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_ctrl.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
+#include "game/stores/task/task_model.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
 

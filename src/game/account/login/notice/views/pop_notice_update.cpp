@@ -1,0 +1,21 @@
+// Says that an update is ready, and offers the restart that fetches it.
+#include "game/account/login/notice/notice_windows.h"
+#include "ui/app_base.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class PopNoticeUpdate : public View<NoticeArgs> {
+    void initWidget() override {
+        if (!args().data.content.empty()) text("txtTip").setString(args().data.content);
+        onClick("btnRestart", [] { app().reboot(); });
+        onClick("btnSure", [this] { close(); });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_notice_update, PopNoticeUpdate)
+
+}  // namespace cloudstep

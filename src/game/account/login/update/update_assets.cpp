@@ -1,0 +1,253 @@
+#include "game/account/login/update/update_assets.h"
+
+#include "game/account/login/update/patch_archive.h"
+#include "game/account/login/update/update_mgr.h"
+#include "platform/files.h"
+#include "platform/md5.h"
+#include "platform/signature.h"
+#include "platform/try_decode.h"
+#include "runtime/config.h"
+#include "runtime/device.h"
+#include "runtime/log.h"
+#include "runtime/settings.h"
+#include "runtime/text_format.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace UpdateConst;
+
+enum AssetStatus { UNZIP = 1, COMPLETE };
+
+constexpr double kPauseBetweenPatches = 0.1;
+constexpr std::int64_t kLargestAsset = std::int64_t{1} << 40;
+
+bool hasReplaceableLibrary() {
+    return device().isAndroid() || device().platform == Platform::Windows;
+}
+
+// A file that a shell could load or run, as against the data that the client reads.
+bool isCodeFile(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return name.find(SO_NAME) != name.npos ||
+           std::ranges::any_of(std::initializer_list<std::string_view>{".so", ".dll", ".dylib", ".exe"},
+                               [name](std::string_view suffix) { return name.ends_with(suffix); });
+}
+
+std::string patchFile(int version, std::string_view suffix) {
+    return fmt::format("{0}patch/{1}/{1}{2}", files().downloadDir(), version, suffix);
+}
+
+// Whether the release key signed the patch as it lies on disk.
+bool isSignedRelease(int version) {
+    const auto signature = files().read(patchFile(version, ".sig"));
+    const auto list = files().read(patchFile(version, "_config.json"));
+    const auto archive = files().read(patchFile(version, ".zip"));
+    return signature && list && archive &&
+           isSignedBy(patchSigningText(version, *list, *archive), *signature, globalSettings().RELEASE_KEY);
+}
+
+// Empty when the copy is in place, otherwise the reason.
+std::string_view copyBigFile(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = files().read(from);
+    if (!bytes) return "open from failed";
+    if (bytes->empty()) return "file size is 0";
+    if (!files().write(to, *bytes)) return "open to failed ";
+    if (md5OfFile(to) == md5Hex(*bytes)) return {};
+    files().remove(to);
+    return "md5 failed";
+}
+
+}  // namespace
+
+std::optional<std::vector<UpdateAssets::Asset>> UpdateAssets::readAssets(const Json& list) {
+    if (!list.isArray()) return std::nullopt;
+    std::vector<Asset> assets;
+    for (const Json& entry : list) {
+        const std::optional<int> version = versionNumber(entry["version"]);
+        const std::int64_t size = tryDecode<std::int64_t>(entry["size"]).value_or(-1);
+        if (!version || size < 0 || size > kLargestAsset || !entry["path"].isString() || !entry["md5"].isString()) {
+            return std::nullopt;
+        }
+        const std::string path = entry["path"].asString();
+        if (!isContainedPath(path) || !isContainedPath(replaceText(path, ".zip", ""))) return std::nullopt;
+        assets.push_back({path, *version, entry["md5"].asString(), size, entry["status"] == Json(+COMPLETE), entry});
+    }
+    return assets;
+}
+
+void UpdateAssets::init() {
+    const Json list = dbMgr().readLocalJson(UPDATE_ASSETS_FILE(), false).value_or(Json());
+    _local = readAssets(list).value_or(std::vector<Asset>());
+}
+
+void UpdateAssets::saveLocalAssets() const {
+    Json list = Json::array();
+    for (const Asset& asset : _local) {
+        Json entry = asset.source;
+        entry.erase("status");
+        list.push(asset.unpacked ? entry.set("status", +COMPLETE) : entry);
+    }
+    dbMgr().writeLocalJson(UPDATE_ASSETS_FILE(), list);
+}
+
+void UpdateAssets::fetchList(const std::string& url, Callback<Json> onList) {
+    http().get(url, guard([this, onList](const HttpResponse& response) {
+                   if (!response.ok()) return _manager.onUpdateAssets(UpdateResult::HTTP_STATUS);
+                   const std::optional<Json> list = Json::tryParse(response.body);
+                   list ? onList(*list) : _manager.onUpdateAssets(UpdateResult::DECODE_DATA);
+               }));
+}
+
+void UpdateAssets::startUpdate() {
+    log4update.info("REQ_CDN_REBOOT");
+    const std::string_view folder = device().platform == Platform::Windows ? "win32" : platformName(device().platform);
+    const std::string url = USE_CDN_VERSION_FILE() ? testServerUrl(folder, "reboot_verions.json")
+                                                   : _versions.getCdnUrl() + CDN_REBOOT_VERSIONS_FILE();
+    fetchList(url, guard([this](const Json& list) {
+                  _rebootVersions.clear();
+                  for (const Json& entry : list) {
+                      if (const std::optional<int> version = versionNumber(entry)) _rebootVersions.insert(*version);
+                  }
+                  requestAssets();
+              }));
+}
+
+void UpdateAssets::requestAssets() {
+    log4update.info("REQ_CDN_ASSERTS");
+    fetchList(_versions.getCdnUrl() + CDN_ASSETS_FILE(), guard([this](const Json& list) {
+                  const auto remote = readAssets(list);
+                  remote ? mergeDiffFiles(*remote) : _manager.onUpdateAssets(UpdateResult::DECODE_DATA);
+              }));
+}
+
+void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
+    log4update.info("MERGE_DIFF_FILES");
+    const auto isDue = [this](const Asset& asset) {
+        return asset.version > _versions.getLocalVersion() && asset.version <= _versions.getRemoteVersion();
+    };
+    _downloads.clear();
+    _finished = {};
+    for (const Asset& asset : remote) {
+        const auto isHeld = [&](const Asset& local) { return isDue(local) && local.md5 == asset.md5; };
+        if (!isDue(asset) || std::any_of(_local.begin(), _local.end(), isHeld)) continue;
+        _downloads.push_back(asset);
+        ++_finished.all;
+        _finished.allSize += asset.size;
+    }
+    if (_downloads.empty()) return startUnzipFiles();
+
+    std::stable_sort(_downloads.begin(), _downloads.end(),
+                     [](const Asset& a, const Asset& b) { return a.version < b.version; });
+    _manager.checkWifiBeforeDownload(_finished.allSize, guard([this] {
+                                         log4update.info("START_DOWN_FILES");
+                                         _manager.START_DOWNLOAD.fire(_finished);
+                                         downloadNext();
+                                     }));
+}
+
+void UpdateAssets::downloadNext() {
+    if (_finished.idx == _finished.all) return startUnzipFiles();
+    const Asset& asset = _downloads[_finished.idx];
+    const auto onProgress = [this](std::int64_t bytes) {
+        _manager.DOWNLOAD_FILE.fire({_finished.idx + 1, _finished.all, _finished.curSize + bytes, _finished.allSize});
+    };
+    _downloader.downloadOneFile(_versions.getCdnUrl() + CHANEL_FOLDER_PATH() + asset.path, asset.path, asset.size,
+                                guard(onProgress),
+                                guard([this](UpdateDownload::Outcome outcome) { onDownloaded(outcome); }));
+}
+
+void UpdateAssets::onDownloaded(UpdateDownload::Outcome outcome) {
+    using enum UpdateDownload::Outcome;
+    switch (outcome) {
+        case Refused: return _manager.onUpdateAssets(UpdateResult::DOWNLOAD_FILE);
+        case StreamBroke: return _manager.retryUpdate("更新资源失败，请检查网络后重试");
+        case StorageFailed:
+            return _manager.retryUpdate("下载资源失败，请检查存储是否已满并允许读写权限(不会读取非游戏目录)");
+        case Complete: break;
+    }
+    Asset asset = _downloads[_finished.idx];
+    if (!UpdateDownload::checkDownloadTempFile(asset.path, asset.md5)) {
+        return _manager.onUpdateAssets(UpdateResult::VERIFY_FILE);
+    }
+    ++_finished.idx;
+    _finished.curSize += asset.size;
+    asset.unpacked = false;
+    _local.push_back(std::move(asset));
+    saveLocalAssets();
+    downloadNext();
+}
+
+void UpdateAssets::startUnzipFiles() {
+    log4update.info("START_UNZIP_FILES");
+    std::set<int> pending;
+    for (const Asset& asset : _local) {
+        if (!asset.unpacked && asset.path.ends_with(".zip")) pending.insert(asset.version);
+    }
+    unzipPatch({pending.begin(), pending.end()}, 0);
+}
+
+void UpdateAssets::unzipPatch(const std::vector<int>& versions, size_t index) {
+    if (index == versions.size()) return startCopySo();
+    _manager.UNZIP_FILE.fire({.idx = static_cast<int>(index) + 1, .all = static_cast<int>(versions.size())});
+    const int version = versions[index];
+    const std::string archive = patchFile(version, ".zip");
+    const std::string list = patchFile(version, "_config.json");
+
+    const UpdateResult result = unpack(version);
+    if (result == UpdateResult::NONE) {
+        for (Asset& asset : _local) asset.unpacked |= asset.version == version;
+    } else {
+        std::erase_if(_local, [version](const Asset& asset) { return asset.version >= version; });
+    }
+    saveLocalAssets();
+    if (result == UpdateResult::NONE) _versions.saveLocalUpdateVersion(version);
+    files().remove(archive);
+    files().remove(list);
+    files().remove(patchFile(version, ".sig"));
+
+    if (result != UpdateResult::NONE) return _manager.onUpdateAssets(result);
+    if (_rebootVersions.contains(version)) return _manager.rebootApp();
+    timerAfter(kPauseBetweenPatches, [this, versions, index] { unzipPatch(versions, index + 1); });
+}
+
+UpdateResult UpdateAssets::unpack(int version) {
+    const std::string archivePath = patchFile(version, ".zip");
+    const std::string listPath = patchFile(version, "_config.json");
+    if (!files().exists(archivePath) || !files().exists(listPath)) return UpdateResult::UNZIP_FILE_NOT_EXIST;
+    const std::optional<PatchArchive> patch = PatchArchive::open(archivePath, listPath);
+    if (!patch) return UpdateResult::UNZIP_FILE_FAILED;
+    std::optional<bool> signedRelease;
+    for (size_t index = 0; index < patch->entries().size(); ++index) {
+        const PatchFile& entry = patch->entries()[index];
+        // Code from a patch could run: only the release key may bring it. The data beside it is applied all the same.
+        if (isCodeFile(entry.targetPath())) {
+            if (!signedRelease) signedRelease = isSignedRelease(version);
+            if (!*signedRelease) {
+                log4update.warn("patch {} is not signed with the release key: its code file {} is refused", version,
+                                entry.targetPath());
+                continue;
+            }
+        }
+        if (!patch->unpack(index, files().updateDir())) return UpdateResult::UNZIP_FILE_FAILED;
+        if (hasReplaceableLibrary() && entry.path.find(SO_NAME) != std::string::npos) _versions.saveNeedUpdateSo(true);
+    }
+    return UpdateResult::NONE;
+}
+
+void UpdateAssets::startCopySo() {
+    log4update.info("UNZIP_FINISHED");
+    if (_versions.isNeedUpdateSo() && hasReplaceableLibrary()) {
+        if (const std::string_view error = copyBigFile(SO_DOWN_PATH(), SO_SAVE_PATH()); !error.empty()) {
+            log4update.warn("copying {} to {}: {}", SO_DOWN_PATH(), SO_SAVE_PATH(), error);
+            return _manager.onUpdateAssets(UpdateResult::COPY_SO);
+        }
+        _manager.setRebootBySo(true);
+    }
+    log4update.info("COPY_SO_FINISHED");
+    _versions.saveNeedUpdateSo(false);
+    _versions.saveLocalUpdateVersion(_versions.getRemoteVersion());
+    _manager.onFinished();
+}
+
+}  // namespace cloudstep

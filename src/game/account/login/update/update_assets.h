@@ -1,0 +1,57 @@
+// Brings the assets up to the server's version: lists, downloads, unpacks. Only what is on disk counts between
+// passes, so a pass that was cut short anywhere is simply started again.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/account/login/update/update_const.h"
+#include "game/account/login/update/update_download.h"
+#include "platform/json.h"
+#include "runtime/timer.h"
+
+namespace cloudstep {
+
+class UpdateMgr;
+class UpdateVersion;
+
+class UpdateAssets : public Timed<Owner> {
+public:
+    UpdateAssets(UpdateMgr& manager, UpdateVersion& versions) : _manager(manager), _versions(versions) {}
+
+    void init();
+    void startUpdate();
+    void startCopySo();
+
+private:
+    struct Asset {
+        std::string path;
+        int version = 0;
+        std::string md5;
+        std::int64_t size = 0;
+        bool unpacked = false;
+        Json source;  // As the server gave it.
+    };
+
+    static std::optional<std::vector<Asset>> readAssets(const Json& list);
+    void fetchList(const std::string& url, Callback<Json> onList);
+    void requestAssets();
+    void mergeDiffFiles(const std::vector<Asset>& remote);
+    void downloadNext();
+    void onDownloaded(UpdateDownload::Outcome outcome);
+    void startUnzipFiles();
+    void unzipPatch(const std::vector<int>& versions, size_t index);
+    UpdateResult unpack(int version);
+    void saveLocalAssets() const;
+
+    UpdateMgr& _manager;
+    UpdateVersion& _versions;
+    UpdateDownload _downloader;
+    std::vector<Asset> _local;
+    std::set<int> _rebootVersions;
+    std::vector<Asset> _downloads;
+    UpdateProgress _finished;  // The downloads of this pass that are done.
+};
+
+}  // namespace cloudstep

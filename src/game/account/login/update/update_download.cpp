@@ -1,0 +1,58 @@
+#include "game/account/login/update/update_download.h"
+
+#include "platform/files.h"
+#include "platform/md5.h"
+#include "runtime/log.h"
+
+namespace cloudstep {
+
+std::string UpdateDownload::getTempFilePath(const std::string& path) {
+    return files().downloadDir() + path + ".temp";
+}
+
+void UpdateDownload::downloadOneFile(const std::string& url, const std::string& path, std::int64_t size,
+                                     Callback<std::int64_t> onProgress, Callback<Outcome> onEnd) {
+    http().cancel(_request);
+    _tempPath = getTempFilePath(path);
+    _curSize = files().size(_tempPath).value_or(0);
+    _receiving = false;
+    if (_curSize > size) _curSize = 0;
+    if (_curSize == 0 && !files().write(_tempPath, "")) return onEnd(Outcome::StorageFailed);
+    if (_curSize == size) return onEnd(Outcome::Complete);
+
+    const auto onChunk = [this, size, onProgress, onEnd](std::string_view chunk, int status) {
+        const bool stored = store(chunk, status);
+        if (stored && _curSize <= size) return onProgress(_curSize);
+        http().cancel(_request);
+        // A file that outgrows its stated size is complete enough to fail its verification.
+        onEnd(stored ? Outcome::Complete : Outcome::StorageFailed);
+    };
+    const auto onDone = [onEnd](const HttpResponse& response) {
+        onEnd(response.ok() ? Outcome::Complete : response.status == 0 ? Outcome::StreamBroke : Outcome::Refused);
+    };
+    _request = http().send(
+        {.url = url, .headers = {{"Range", fmt::format("bytes={}-{}", _curSize, size - 1)}}, .onChunk = guard(onChunk)},
+        guard(onDone));
+}
+
+bool UpdateDownload::store(std::string_view chunk, int status) {
+    // A server that ignores the range sends the file from its start.
+    const bool restarts = !std::exchange(_receiving, true) && status == 200;
+    _curSize = (restarts ? 0 : _curSize) + std::ssize(chunk);
+    return restarts ? files().write(_tempPath, chunk) : files().append(_tempPath, chunk);
+}
+
+bool UpdateDownload::checkDownloadTempFile(const std::string& path, const std::string& md5) {
+    const std::string temporary = getTempFilePath(path);
+    const std::string verified = files().downloadDir() + path;
+    if (md5OfFile(temporary) == md5) {
+        if (files().rename(temporary, verified)) return true;
+        log4update.warn("重命名失败 {} {}", temporary, verified);
+    }
+    log4update.warn("checkDownloadTempFile {} {}", temporary, verified);
+    files().remove(temporary);
+    if (!files().isFolder(verified)) files().remove(verified);
+    return false;
+}
+
+}  // namespace cloudstep

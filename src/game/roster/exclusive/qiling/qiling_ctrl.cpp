@@ -1,0 +1,46 @@
+#include "game/roster/exclusive/qiling/qiling_ctrl.h"
+
+#include "game/base/battle_guard.h"
+#include "game/base/windows/qiling_windows.h"
+#include "game/base/windows/reward_windows.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+void QilingCtrl::reqFirstGetData(Callback<> onKept) {
+    request(M_QiLing::getData, [this, onKept](const M_QiLing::QilingData& data) {
+        getModel().setQilingData(data);
+        onKept();
+    });
+}
+
+void QilingCtrl::reqGetData(Callback<M_QiLing::QilingData> onData) {
+    request(M_QiLing::getData, [this, onData](const M_QiLing::QilingData& data) {
+        onData(data);
+        getModel().setQilingData(data);
+    });
+}
+
+void QilingCtrl::reqChallengeQL(int challengeId, Callback<M_QiLing::ChallengeReply> onFought) {
+    if (battleGuard().getIsInBatter()) return;
+    battleGuard().seInBatter(true);
+    const auto onReply = [this, onFought](const M_QiLing::ChallengeReply& reply) {
+        onFought(reply);
+        viewMgr().updateData(sys_exclusive_qiling, QilingChallenged{});
+        getModel().EVENT_PLAY_BATTLE.fire(reply);
+        battleGuard().seInBatter(false);
+    };
+    request(M_QiLing::challengeQL, challengeId, onReply, [](ErrorCode code) {
+        showErrorMsg(code);
+        battleGuard().seInBatter(false);
+    });
+}
+
+void QilingCtrl::reqReward(int boxId) {
+    request(M_QiLing::reqReward, boxId, [boxId] {
+        viewMgr().updateData(sys_exclusive_qiling, QilingBoxClaimed{});
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = config<QilingRewardRow>().at(boxId).reward});
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,45 @@
+#include "game/base/enter_game.h"
+#include "game/base/windows/qiling_windows.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
+#include "game/battle/settlement.h"
+#include "game/roster/exclusive/exclusive_windows.h"
+#include "game/roster/exclusive/qiling/qiling_ctrl.h"
+#include "ui/view_conf.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+void playBattle(const M_QiLing::ChallengeReply& reply) {
+    model<ResultModel>().setSaveData({.ret = reply.ret});
+    ctrl<BattleCtrl>().startBattle(reply.report, GAME_TYPED::QILING);
+}
+
+void showWinnings() {
+    if (!model<ResultModel>().isWon()) return;
+    viewMgr().showUI(pop_tips_goods_list, {.goodsList = model<QilingModel>().getSaveRewards(),
+                                           .cb = [] { viewMgr().updateData(sys_exclusive_forge, QilingAwakened{}); }});
+}
+
+}  // namespace
+
+void installQiling() {
+    registerCtrl<QilingCtrl>("qiling");
+    addLoad(LoadStep::qiling, [] { ctrl<QilingCtrl>().reqFirstGetData(); });
+
+    addWindow<sys_exclusive_qiling>(
+        {.desc = "器灵挑战", .file = "equip/sys_exclusive_qiling", .wtype = VC::SYSTEM, .wneed = VC::NO});
+    addWindow<pop_exclusive_qiling_changle>(
+        {.desc = "挑战器灵", .file = "equip/pop_exclusive_qiling_changle", .wtype = VC::POPUP});
+    addWindow<pop_exclusive_qiling_reward>(
+        {.desc = "器灵宝箱", .file = "equip/pop_exclusive_qiling_reward", .wtype = VC::POPUP, .close = true});
+
+    model<QilingModel>().EVENT_PLAY_BATTLE.subscribe([](const M_QiLing::ChallengeReply& reply) { playBattle(reply); });
+    // There is no result window.
+    addSettlement(GAME_TYPED::QILING,
+                  {.onPlaybackEnd = [] { ctrl<BattleCtrl>().closeCacheView(); }, .onRealEnd = [] { showWinnings(); }});
+}
+
+}  // namespace cloudstep
