@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/recycle/recycle_panel.h"
 #include "game/inventory/bag/bag_screens.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/roster/recycle/recycle_windows.h"
@@ -18,9 +19,9 @@ inline constexpr Window<RecycleConst::ItemType> sys_host{"sys_host"};
 class Host : public View<RecycleConst::ItemType> {
     void initWidget() override {
         widget("txtEmpty").setVisible(false);
-        RecycleTab& tab = RecycleTab::create(widget("pnlDown"), args());
+        RecyclePanel& tab = RecyclePanel::create(widget("pnlDown"), args());
         tab.refresh();
-        addModelEvent(model<RecycleModel>().UPDATE_UI, [&tab] { tab.refresh(); });
+        addModelEvent(model<RecycleNews>().UPDATE_UI, [&tab] { tab.refresh(); });
     }
 };
 VIEW_CLASS(sys_host, Host)

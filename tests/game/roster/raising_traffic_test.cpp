@@ -6,6 +6,7 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/res_type.h"
 #include "game/base/windows/equip_windows.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/roster/disciple/disciple_ctrl.h"
@@ -189,7 +190,7 @@ TEST_F(Raising, RecyclingPreviewsThenPerformsTheSameOrder) {
     int performed = 0;
     model<RecycleModel>().UPDATE_RECYCLETIPGOODSLIST.subscribe(
         guard([&](const RecyclePreview& p) { previews.push_back(p); }));
-    model<RecycleModel>().UPDATE_UI.subscribe(guard([&] { ++performed; }));
+    model<RecycleNews>().UPDATE_UI.subscribe(guard([&] { ++performed; }));
     const M_Recycle::Refund refund{.goodsList = toGoods({{ResType::SILBER, 100}, {pill, 3}})};
     answer(M_Recycle::recycle, {.list = std::vector{refund, refund}});
     answer(M_Recycle::rebirth, refund);

@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "game/base/goods.h"
-#include "game/roster/recycle/recycle_const.h"
+#include "game/common/recycle/recycle_panel.h"
 
 namespace cloudstep {
-
-// Equipment goes by sub type; daofa and runes go by quality. What is left out does not filter.
-struct RecycleFilter {
-    std::optional<int> subType = {};
-    std::optional<std::vector<int>> qualities = {};
-};
 
 struct RecycleRow {
     // What keeps it from being given up.

@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/roster/recycle/recycle_const.h"
+#include "game/common/recycle/recycle_const.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/model_base.h"
 
@@ -38,14 +39,13 @@ public:
     Event<bool> UPDATE_SELECTOPTION;
     Event<RecyclePreview> UPDATE_RECYCLETIPGOODSLIST;
     // Something was resolved, reborn or sold.
-    Event<> UPDATE_UI;
 
     void setSort(const std::vector<int>& qualities) { UPDATE_SORT.fire(qualities); }
     void setSelectedDisciples(const RecycleSelection& selection) { UPDATE_SELECT.fire(selection); }
     void setDiscipleOption(const DiscipleOptions& flagArr) { UPDATE_SELECTDISCIPLESOPTION.fire(flagArr); }
     void setEquipOption(bool debrisFlag) { UPDATE_SELECTOPTION.fire(debrisFlag); }
     void setRecycleTipGoodsList(const RecyclePreview& preview) { UPDATE_RECYCLETIPGOODSLIST.fire(preview); }
-    void updataUI() { UPDATE_UI.fire(); }
+    void updataUI() { model<RecycleNews>().UPDATE_UI.fire(); }
 
     // Everything that was spent on each record, then its own reward. They read the tables and the record alone.
     std::vector<RecycleRefund> calculateRecycleResourceDisciple(const Items& disciples) const;

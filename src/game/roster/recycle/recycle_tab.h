@@ -1,14 +1,5 @@
 // The recycle tab of the bag screens: what may be given up, what each piece returns, and the buttons that do it.
-// It fills an empty panel of the screen, which shows and hides that panel and keeps the counter, the filter buttons
-// and any notice for an empty list:
-//
-//     <Panel name="pnlRecycle" grow="1" width="fill" visible="false"/>
-//
-//     _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::equip);   // in initWidget()
-//     _recycle->cleanRedDot();                                                   // when the tab is chosen
-//     const size_t rows = _recycle->refresh({.subType = slot});                  // then, and at every change
-//
-// While its screen is the one in sight, it opens the confirmation for a preview.
+// The screens reach it as a RecyclePanel (game/common/recycle/recycle_panel.h).
 #pragma once
 
 #include <optional>
@@ -24,14 +15,14 @@ class TableViewMore;
 class Widget;
 struct RecyclePreview;
 
-class RecycleTab : public Node {
+class RecycleTab : public RecyclePanel {
 public:
     static RecycleTab& create(Widget& panel, RecycleConst::ItemType kind);
 
     // Gathers the rows anew and gives their number.
-    size_t refresh(const RecycleFilter& filter = {});
-    size_t size() const { return _rows.size(); }
-    void cleanRedDot() const;
+    size_t refresh(const RecycleFilter& filter = {}) override;
+    size_t size() const override { return _rows.size(); }
+    void cleanRedDot() const override;
 
 private:
     RecycleTab(Widget& layout, RecycleConst::ItemType kind);

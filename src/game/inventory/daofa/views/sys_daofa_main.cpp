@@ -2,11 +2,10 @@
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/daofa_windows.h"
 #include "game/common/bars/tab_bar.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/daofa/daofa_rules.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/roster/recycle/recycle_model.h"
-#include "game/roster/recycle/recycle_tab.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
@@ -48,7 +47,7 @@ class SysDaofaMain : public View<> {
             .more = &widget("pnlMore"),
             .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _daofas[index]); }),
         });
-        _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::daofa);
+        _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::daofa);
         _qualities = TabStrip::create(widget("pnlFilters"), guard([this](int filter) {
                                           _filterOfTab[_isRecycling] = filter;
                                           updateView();
@@ -61,7 +60,7 @@ class SysDaofaMain : public View<> {
         onClick("btnHuiShou",
                 [] { ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kDaofaPageOfRecycling}); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { updateView(); });
-        addModelEvent(model<RecycleModel>().UPDATE_UI, [this] { updateView(); });
+        addModelEvent(model<RecycleNews>().UPDATE_UI, [this] { updateView(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { _list->setMax(_daofas.size()); });
     }
 
@@ -107,7 +106,7 @@ class SysDaofaMain : public View<> {
     std::array<int, 2> _filterOfTab{kAllQualities, kAllQualities};
     std::vector<ItemId> _daofas;
     Weak<TableViewMore> _list;
-    Weak<RecycleTab> _recycle;
+    Weak<RecyclePanel> _recycle;
     Weak<TabStrip> _qualities;
 };
 

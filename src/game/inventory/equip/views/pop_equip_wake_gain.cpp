@@ -1,9 +1,9 @@
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/title_bar.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/inventory/equip/views/equip_widgets.h"
-#include "game/roster/recycle/recycle_ctrl.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -27,7 +27,7 @@ class PopEquipWakeGain : public View<> {
         });
         onClick("btnResolve", [this] { resolve(); });
         onUpdate<ChipsChosen>([this](const ChipsChosen& choice) { showChosen(choice.goodsList); });
-        addModelEvent(model<RecycleModel>().UPDATE_UI, [this] { showChosen({}); });
+        addModelEvent(model<RecycleNews>().UPDATE_UI, [this] { showChosen({}); });
     }
 
     void showChosen(GoodsAmounts chips) {
@@ -43,7 +43,7 @@ class PopEquipWakeGain : public View<> {
 
     void resolve() {
         if (_chosen.empty()) return viewMgr().showTip("请选择分解碎片");
-        ctrl<RecycleCtrl>().selling({.goodsList = toGoods(_chosen), .type = RecycleConst::chipsForStars});
+        service<RecycleHooks>().selling({.goodsList = toGoods(_chosen), .type = RecycleConst::chipsForStars});
     }
 
     GoodsAmounts _chosen;

@@ -2,10 +2,9 @@
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/inventory/gear/gear_widgets.h"
-#include "game/roster/recycle/recycle_model.h"
-#include "game/roster/recycle/recycle_tab.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
@@ -36,7 +35,7 @@ class SysEquipMain : public View<> {
             .more = &widget("pnlMore"),
             .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _items[index]); }),
         });
-        _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::equip);
+        _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::equip);
         _slots = TabStrip::create(widget("pnlFilters"), guard([this](int filter) {
                                       _filters[_tab - 1] = filter;
                                       updateView();
@@ -55,7 +54,7 @@ class SysEquipMain : public View<> {
         addModelEvent(model<EquipModel>().EVENT_UPDATE_COMPOUND, refresh);
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, refresh);
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, refresh);
-        addModelEvent(model<RecycleModel>().UPDATE_UI, refresh);
+        addModelEvent(model<RecycleNews>().UPDATE_UI, refresh);
     }
 
     void onEnter() override {
@@ -102,7 +101,7 @@ class SysEquipMain : public View<> {
     Amount _capacity = 0;
     std::vector<ItemId> _items;
     Weak<TableViewMore> _list;
-    Weak<RecycleTab> _recycle;
+    Weak<RecyclePanel> _recycle;
     Weak<TabStrip> _slots;
 };
 

@@ -10,13 +10,12 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/lineup_member.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "game/roster/meridian/meridian_hooks.h"
-#include "game/roster/recycle/recycle_model.h"
-#include "game/roster/recycle/recycle_tab.h"
 #include "game/stores/bag/bag_hooks.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/jump_ctrl.h"
@@ -102,7 +101,7 @@ class SysDisciple : public View<> {
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, onChange);
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, onChange);
         addModelEvent(model<RoleModel>().EVENT_UPDATE_DETAILINFO, onChange);
-        addModelEvent(model<RecycleModel>().UPDATE_UI, onChange);
+        addModelEvent(model<RecycleNews>().UPDATE_UI, onChange);
     }
 
     void onEnter() override {
@@ -138,7 +137,7 @@ class SysDisciple : public View<> {
         if (!_discipleList) makeDiscipleList();
         if (tab == soulsTab && !_soulList) makeSoulList();
         if (tab == recycleTab && !_recycle) {
-            _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::disciple);
+            _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::disciple);
             _recycle->cleanRedDot();
             _recycle->refresh();
         }
@@ -300,7 +299,7 @@ class SysDisciple : public View<> {
     std::vector<Weak<Widget>> _gatedButtons;
     Weak<TableViewMore> _discipleList;
     Weak<TableViewMore> _soulList;
-    Weak<RecycleTab> _recycle;
+    Weak<RecyclePanel> _recycle;
 };
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_taps.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
-#include "game/roster/recycle/recycle_tab.h"
 #include "game/stores/bag/bag_hooks.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
@@ -103,7 +103,7 @@ class SysExclusiveEquip : public View<> {
             fillChip(row, model<BagModel>().item(_chips[index]));
         };
         _chipList = TableViewMore::create(widget("pnlChips"), widget("pnl_cell2"), guard(fillChipRow), kRowGap);
-        _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::exclusive);
+        _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::exclusive);
 
         auto& tabs = child<TabBar>("nodeTopBar");
         tabs.setBtnStr({"专属装备", "专属碎片", "回  收"});
@@ -193,7 +193,7 @@ class SysExclusiveEquip : public View<> {
     std::vector<ItemId> _chips;
     Weak<TableViewMore> _pieceList;
     Weak<TableViewMore> _chipList;
-    Weak<RecycleTab> _recycle;
+    Weak<RecyclePanel> _recycle;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/roster/recycle/recycle_tab.h"
+#include "game/common/recycle/recycle_panel.h"
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/runes/views/rune_widgets.h"
 #include "game/stores/bag/bag_model.h"
@@ -25,7 +25,7 @@ class SysRunes : public View<> {
             .more = &widget("pnlMore"),
             .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _runes[index]); }),
         });
-        _recycle = RecycleTab::create(widget("pnlRecycle"), RecycleConst::rune);
+        _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::rune);
         _qualities = TabStrip::create(widget("pnlParent"), guard([this] { refresh(); }));
         _qualities->show(1);
 
@@ -76,7 +76,7 @@ class SysRunes : public View<> {
 
     RuneIds _runes;
     Weak<TableViewMore> _list;
-    Weak<RecycleTab> _recycle;
+    Weak<RecyclePanel> _recycle;
     Weak<TabStrip> _qualities;
     bool _recycling = false;
 };
