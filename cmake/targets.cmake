@@ -68,9 +68,8 @@ function(add_game_levels folder)
   set(root ${CMAKE_SOURCE_DIR}/${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.h ${root}/*.cpp)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/game_levels.stamp
-                     COMMAND layercheck ${root} ${root}/layers.txt ${root}/layer_debts.txt
-                             ${CMAKE_BINARY_DIR}/game_levels.stamp
-                     DEPENDS layercheck ${root}/layers.txt ${root}/layer_debts.txt ${sources}
+                     COMMAND layercheck ${root} ${root}/layers.txt ${CMAKE_BINARY_DIR}/game_levels.stamp
+                     DEPENDS layercheck ${root}/layers.txt ${sources}
                      COMMENT "Checking the levels of the game")
   add_custom_target(game_levels DEPENDS ${CMAKE_BINARY_DIR}/game_levels.stamp)
   add_dependencies(game game_levels)

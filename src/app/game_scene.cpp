@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "app/desktop_start.h"
+#include "app/game_ctrl.h"
 #include "app/global_value_ctrl.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
@@ -12,7 +13,6 @@
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/guide_windows.h"
 #include "game/battle/offline_battle.h"
-#include "game/core/game_ctrl.h"
 #include "game/editor/devtools/devtools_windows.h"
 #include "runtime/device.h"
 #include "runtime/log.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "app/client.h"
+#include "app/game_ctrl.h"
 #include "engine/widgets/edit_box.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/login/sdk/sdk.h"
-#include "game/core/game_ctrl.h"
 #include "net/session.h"
 #include "patchmaker/patch_maker.h"
 #include "pb/auth.h"

@@ -1,15 +1,14 @@
 // Checks that the game's areas include only those below them, as src/game/layers.txt orders them. The build runs it
 // before it compiles the game, so that an include that runs up fails the build with its file and line.
 //
-//     layercheck SOURCE_ROOT LAYERS DEBTS [STAMP]    check, and touch STAMP when all is well
-//     layercheck --count SOURCE_ROOT LAYERS          print every include that runs up, debts or not
+//     layercheck SOURCE_ROOT LAYERS [STAMP]    check, and touch STAMP when all is well
+//     layercheck --count SOURCE_ROOT LAYERS    print every include that runs up, and their number
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,17 +129,6 @@ std::vector<Include> upwardIncludes(const fs::path& root, const Layers& layers) 
     return found;
 }
 
-// The known includes that still run up, "file: target" a line, each to be mended. No new one may join them.
-std::set<std::string> readDebts(const fs::path& file) {
-    std::set<std::string> debts;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (const std::string debt = trimmed(line); !debt.empty()) debts.insert(debt);
-    }
-    return debts;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -152,21 +140,19 @@ int main(int argc, char** argv) try {
         std::cerr << found.size() << " includes run up\n";
         return 0;
     }
-    if (args.size() < 3 || args.size() > 4) {
-        std::cerr << "usage: layercheck SOURCE_ROOT LAYERS DEBTS [STAMP] | --count SOURCE_ROOT LAYERS\n";
+    if (args.size() < 2 || args.size() > 3) {
+        std::cerr << "usage: layercheck SOURCE_ROOT LAYERS [STAMP] | --count SOURCE_ROOT LAYERS\n";
         return 2;
     }
     const fs::path root = args[0];
-    const std::set<std::string> debts = readDebts(args[2]);
     int faults = 0;
     for (const Include& up : upwardIncludes(root, readLayers(args[1]))) {
-        if (debts.contains(up.file + ": " + up.target)) continue;
         std::cerr << (root / up.file).string() << ':' << up.line << ": error: includes \"" << up.target
                   << "\": " << up.why << " (see " << args[1] << ")\n";
         ++faults;
     }
     if (faults > 0) return 1;
-    if (args.size() == 4) std::ofstream(args[3]).put('\n');
+    if (args.size() == 3) std::ofstream(args[2]).put('\n');
     return 0;
 } catch (const std::exception& fault) {
     std::cerr << "layercheck: " << fault.what() << '\n';

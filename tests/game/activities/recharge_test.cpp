@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game_ctrl.h"
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/windows/recharge_windows.h"
 #include "game/base/windows/reward_windows.h"
-#include "game/core/game_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/settings.h"
 #include "runtime/variable.h"

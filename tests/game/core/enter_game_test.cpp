@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game_ctrl.h"
 #include "game/account/login/login_model.h"
 #include "game/base/enter_registry.h"
-#include "game/core/game_ctrl.h"
 #include "pb/game.h"
 #include "standin/feature.h"
 #include "support/game/game.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/game_ctrl.h"
 #include "game/base/battle_guard.h"
 #include "game/base/windows/open_windows.h"
 #include "game/battle/battle_updates.h"
-#include "game/core/game_ctrl.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_const.h"
 #include "game/stores/open/open_model.h"

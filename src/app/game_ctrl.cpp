@@ -1,4 +1,4 @@
-#include "game/core/game_ctrl.h"
+#include "app/game_ctrl.h"
 
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/sdk/sdk.h"
