@@ -6,7 +6,6 @@
 #include "game/base/windows/prologue_windows.h"
 #include "game/stores/role/role_hooks.h"
 #include "ui/cache_mgr.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -27,17 +26,6 @@ void installLogin() {
     registerCtrl<LoginCtrl>("login");
     service<RoleHooks>().getServerId = [] { return model<LoginModel>().getServerId(); };
     registerCtrl("sdk", [] { sdk(); });
-
-    addWindow<sys_login>({.desc = "登录界面", .file = "login/sys_login", .wtype = VC::SYSTEM, .wneed = VC::NO});
-    addWindow<pop_server>(
-        {.desc = "选择服务器", .file = "login/pop_server", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
-    addWindow<pop_server_old>(
-        {.desc = "服务器列表", .file = "login/pop_server_old", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
-    addWindow<sys_load>({.desc = "加载界面", .file = "login/sys_load", .wtype = VC::SYSTEM, .wneed = VC::NO});
-    addWindow<sys_announcement>(
-        {.desc = "公告界面", .file = "login/sys_announcement", .wtype = VC::SYSTEM, .wneed = VC::NO});
-    addWindow<pop_load_data>(
-        {.desc = "加载数据", .file = "login/pop_load_data", .wtype = VC::SYS_POPUP, .mask = false, .noreport = true});
 
     addEnterHook(EnterStep::closeLogin, [] { closeLoginWindows(); });
     addEnterHook(EnterStep::sdkStatistics, [] { ctrl<LoginCtrl>().onSdkStaticsAction(); });

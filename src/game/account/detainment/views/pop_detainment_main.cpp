@@ -85,6 +85,6 @@ class PopDetainmentMain : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_detainment_main, PopDetainmentMain)
+VIEW_CLASS(pop_detainment_main, PopDetainmentMain, {.desc = "退出挽留", .wtype = VC::SYS_POPUP})
 
 }  // namespace cloudstep

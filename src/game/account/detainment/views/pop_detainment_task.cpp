@@ -44,6 +44,6 @@ class PopDetainmentTask : public View<M_WanLiuYe::DetainData> {
 
 }  // namespace
 
-VIEW_CLASS(pop_detainment_task, PopDetainmentTask)
+VIEW_CLASS(pop_detainment_task, PopDetainmentTask, {.desc = "错过的奖励", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

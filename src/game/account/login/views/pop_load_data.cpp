@@ -44,6 +44,6 @@ class SysLoadData : public View<LoadDataArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_load_data, SysLoadData)
+VIEW_CLASS(pop_load_data, SysLoadData, {.desc = "加载数据", .wtype = VC::SYS_POPUP, .mask = false, .noreport = true})
 
 }  // namespace cloudstep

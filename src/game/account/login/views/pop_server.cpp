@@ -123,6 +123,6 @@ class PopServer : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_server, PopServer)
+VIEW_CLASS(pop_server, PopServer, {.desc = "选择服务器", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

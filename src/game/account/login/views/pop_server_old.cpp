@@ -102,6 +102,6 @@ class ServerListView : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_server_old, ServerListView)
+VIEW_CLASS(pop_server_old, ServerListView, {.desc = "服务器列表", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

@@ -8,6 +8,6 @@ class SysAnnouncement : public View<> {};
 
 }  // namespace
 
-VIEW_CLASS(sys_announcement, SysAnnouncement)
+VIEW_CLASS(sys_announcement, SysAnnouncement, {.desc = "公告界面", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

@@ -28,6 +28,6 @@ class SysLoad : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_load, SysLoad)
+VIEW_CLASS(sys_load, SysLoad, {.desc = "加载界面", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

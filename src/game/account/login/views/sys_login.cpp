@@ -217,6 +217,6 @@ class ViewLogin : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_login, ViewLogin)
+VIEW_CLASS(sys_login, ViewLogin, {.desc = "登录界面", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

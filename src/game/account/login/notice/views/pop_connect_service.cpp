@@ -29,6 +29,6 @@ class PopConnectService : public View<NoticeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_connect_service, PopConnectService)
+VIEW_CLASS(pop_connect_service, PopConnectService, {.desc = "联系客服", .wtype = VC::SYS_POPUP})
 
 }  // namespace cloudstep

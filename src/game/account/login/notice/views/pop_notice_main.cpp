@@ -39,8 +39,10 @@ class PopNoticeMain : public View<NoticeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_notice_main, PopNoticeMain)
-VIEW_CLASS(pop_notice_main_system, PopNoticeMain)
-VIEW_CLASS(pop_notice_main_maintain, PopNoticeMain)
+VIEW_CLASS(pop_notice_main, PopNoticeMain, {.desc = "公告", .wtype = VC::POPUP})
+VIEW_CLASS(pop_notice_main_system, PopNoticeMain,
+           {.desc = "公告", .file = "notice/pop_notice_main", .wtype = VC::POPUP})
+VIEW_CLASS(pop_notice_main_maintain, PopNoticeMain,
+           {.desc = "公告", .file = "notice/pop_notice_main", .wtype = VC::SYS_POPUP})
 
 }  // namespace cloudstep

@@ -16,6 +16,6 @@ class PopNoticeUpdate : public View<NoticeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_notice_update, PopNoticeUpdate)
+VIEW_CLASS(pop_notice_update, PopNoticeUpdate, {.desc = "更新公告", .wtype = VC::SYS_POPUP})
 
 }  // namespace cloudstep

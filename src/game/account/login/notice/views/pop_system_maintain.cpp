@@ -41,6 +41,6 @@ class PopSystemMaintain : public View<NoticeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_system_maintain, PopSystemMaintain)
+VIEW_CLASS(pop_system_maintain, PopSystemMaintain, {.desc = "维护倒计时", .wtype = VC::POPUP, .mask = false})
 
 }  // namespace cloudstep

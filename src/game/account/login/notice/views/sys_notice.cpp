@@ -93,6 +93,6 @@ class SysNotice : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_notice, SysNotice)
+VIEW_CLASS(sys_notice, SysNotice, {.desc = "游戏公告", .file = "login/sys_notice", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

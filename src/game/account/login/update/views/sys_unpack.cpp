@@ -37,6 +37,7 @@ class UnpackView : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_unpack, UnpackView)
+VIEW_CLASS(sys_unpack, UnpackView,
+           {.desc = "解包界面", .file = "unpack/sys_unpack", .wtype = VC::SYSTEM, .wneed = VC::NO, .mask = false})
 
 }  // namespace cloudstep

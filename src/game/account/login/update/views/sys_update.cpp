@@ -37,6 +37,6 @@ class UpdateView : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_update, UpdateView)
+VIEW_CLASS(sys_update, UpdateView, {.desc = "热更界面", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep
