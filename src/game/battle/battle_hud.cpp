@@ -2,7 +2,6 @@
 
 #include "game/battle/battle_updates.h"
 #include "platform/services.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 
@@ -25,11 +24,6 @@ SkipSystems getSkipSystemId(GAME_TYPED gameType) {
 
 BattleHudHooks& battleHudHooks() {
     return service<BattleHudHooks>();
-}
-
-void installBattleHud() {
-    addWindow<sys_battle>(
-        {.desc = "战斗", .file = "battle/sys_battle", .wtype = VC::SYSTEM, .wneed = VC::NO, .mask = false});
 }
 
 }  // namespace cloudstep

@@ -351,6 +351,6 @@ class SysBattle : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_battle, SysBattle)
+VIEW_CLASS(sys_battle, SysBattle, {.desc = "战斗", .wtype = VC::SYSTEM, .wneed = VC::NO, .mask = false})
 
 }  // namespace cloudstep

@@ -100,6 +100,6 @@ class PopXuzhangRole : public View<LeadChoiceArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xuzhang_role, PopXuzhangRole)
+VIEW_CLASS(pop_xuzhang_role, PopXuzhangRole, {.desc = "选择主角", .wtype = VC::POPUP, .mask = false})
 
 }  // namespace cloudstep

@@ -199,6 +199,6 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
 
 }  // namespace
 
-VIEW_CLASS(sys_xuzhang_pre, SysXuzhangPre)
+VIEW_CLASS(sys_xuzhang_pre, SysXuzhangPre, {.desc = "序章", .wtype = VC::SYSTEM, .wneed = VC::NO, .mask = false})
 
 }  // namespace cloudstep
