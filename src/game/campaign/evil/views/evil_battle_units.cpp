@@ -54,9 +54,9 @@ class PopEvilRepuplse : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_battle_evil, UnitBattleEvil)
-VIEW_CLASS(unit_evil_win, UnitEvilWin)
-VIEW_CLASS(unit_evil_failure, UnitEvilFailure)
-VIEW_CLASS(pop_evil_repuplse, PopEvilRepuplse)
+VIEW_CLASS(unit_battle_evil, UnitBattleEvil, {.desc = "邪灵胜利条件"})
+VIEW_CLASS(unit_evil_win, UnitEvilWin, {.desc = "邪灵胜利"})
+VIEW_CLASS(unit_evil_failure, UnitEvilFailure, {.desc = "邪灵失败", .file = "result/unit_fuben_failure"})
+VIEW_CLASS(pop_evil_repuplse, PopEvilRepuplse, {.desc = "击退邪灵", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

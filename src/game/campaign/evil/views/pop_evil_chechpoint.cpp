@@ -44,6 +44,7 @@ class PopEvilCheckpoint : public View<EvilCheckpointArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_evil_chechpoint, PopEvilCheckpoint)
+VIEW_CLASS(pop_evil_chechpoint, PopEvilCheckpoint,
+           {.desc = "邪灵挑战", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

@@ -75,6 +75,6 @@ class SysEvilInvasion : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_evil_invasion, SysEvilInvasion)
+VIEW_CLASS(sys_evil_invasion, SysEvilInvasion, {.desc = "邪灵入侵", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

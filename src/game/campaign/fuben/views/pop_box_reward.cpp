@@ -43,6 +43,6 @@ class PopBoxReward : public View<BoxRewardArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_box_reward, PopBoxReward)
+VIEW_CLASS(pop_box_reward, PopBoxReward, {.desc = "宝箱奖励", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

@@ -119,7 +119,7 @@ class PopChapterOver : public ChapterStory {
 
 }  // namespace
 
-VIEW_CLASS(pop_chapter_preface, PopChapterPreface)
-VIEW_CLASS(pop_chapter_over, PopChapterOver)
+VIEW_CLASS(pop_chapter_preface, PopChapterPreface, {.desc = "章节序言", .wtype = VC::POPUP})
+VIEW_CLASS(pop_chapter_over, PopChapterOver, {.desc = "章节终章", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -158,6 +158,7 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_fuben_checkpoint, PopFubenCheckpoint)
+VIEW_CLASS(pop_fuben_checkpoint, PopFubenCheckpoint,
+           {.desc = "关卡挑战", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

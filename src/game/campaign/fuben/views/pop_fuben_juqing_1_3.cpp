@@ -58,6 +58,6 @@ class PopFubenJuQing1_3 : public View<ScriptedStoryArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_fuben_juqing_1_3, PopFubenJuQing1_3)
+VIEW_CLASS(pop_fuben_juqing_1_3, PopFubenJuQing1_3, {.desc = "剧情", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -118,6 +118,6 @@ class PopFubenQuick : public View<SweepArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_fuben_quick, PopFubenQuick)
+VIEW_CLASS(pop_fuben_quick, PopFubenQuick, {.desc = "连闯结果", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

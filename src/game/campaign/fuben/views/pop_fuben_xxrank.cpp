@@ -70,6 +70,6 @@ class PopFubenXXRank : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_fuben_xxrank, PopFubenXXRank)
+VIEW_CLASS(pop_fuben_xxrank, PopFubenXXRank, {.desc = "星星排行", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

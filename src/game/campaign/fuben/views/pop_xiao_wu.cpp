@@ -102,6 +102,6 @@ class PopXiaoWu : public View<LittleStageArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xiao_wu, PopXiaoWu)
+VIEW_CLASS(pop_xiao_wu, PopXiaoWu, {.desc = "小舞台", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

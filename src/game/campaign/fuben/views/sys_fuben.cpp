@@ -325,6 +325,6 @@ class SysFuben : public View<ChapterMapArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_fuben, SysFuben)
+VIEW_CLASS(sys_fuben, SysFuben, {.desc = "副本章节界面", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -75,6 +75,6 @@ class SysFubenIllustrated : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_fuben_illustrated, SysFubenIllustrated)
+VIEW_CLASS(sys_fuben_illustrated, SysFubenIllustrated, {.desc = "征途图鉴", .wtype = VC::SYSTEM, .wneed = VC::TOP})
 
 }  // namespace cloudstep

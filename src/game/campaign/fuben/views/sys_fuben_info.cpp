@@ -299,6 +299,6 @@ class SysFubenInfo : public View<StageMapArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_fuben_info, SysFubenInfo)
+VIEW_CLASS(sys_fuben_info, SysFubenInfo, {.desc = "副本关卡界面", .wtype = VC::SYSTEM, .wneed = VC::TOP})
 
 }  // namespace cloudstep

@@ -49,7 +49,7 @@ class UnitFubenFailure : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_fuben_failure, PopFubenFailure)
-VIEW_CLASS(unit_fuben_failure, UnitFubenFailure)
+VIEW_CLASS(pop_fuben_failure, PopFubenFailure, {.desc = "战斗失败", .wtype = VC::POPUP})
+VIEW_CLASS(unit_fuben_failure, UnitFubenFailure, {.desc = "征途失败"})
 
 }  // namespace cloudstep

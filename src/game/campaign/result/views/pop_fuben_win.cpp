@@ -127,6 +127,6 @@ class PopFubenWin : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_fuben_win, PopFubenWin)
+VIEW_CLASS(pop_fuben_win, PopFubenWin, {.desc = "战斗胜利", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

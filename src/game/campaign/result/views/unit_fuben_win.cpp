@@ -77,7 +77,7 @@ class UnitFubenWinTop : public View<> {};
 
 }  // namespace
 
-VIEW_CLASS(unit_fuben_win, UnitFubenWin)
-VIEW_CLASS(unit_fuben_wintop, UnitFubenWinTop)
+VIEW_CLASS(unit_fuben_win, UnitFubenWin, {.desc = "征途胜利"})
+VIEW_CLASS(unit_fuben_wintop, UnitFubenWinTop, {.desc = "征途胜利上部"})
 
 }  // namespace cloudstep
