@@ -92,8 +92,9 @@ class UnitPathModelCell : public View<PathCellArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_item_approach, PopItemApproach)
-VIEW_CLASS(unit_jump_view, UnitJumpView)
-VIEW_CLASS(unit_path_model_cell, UnitPathModelCell)
+VIEW_CLASS(pop_item_approach, PopItemApproach,
+           {.desc = "获取途径", .file = "common/pop_item_approach", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(unit_jump_view, UnitJumpView, {.desc = "获取途径列表", .file = "common/unit_jump_view"})
+VIEW_CLASS(unit_path_model_cell, UnitPathModelCell, {.desc = "获取途径条目", .file = "common/unit_path_model_cell"})
 
 }  // namespace cloudstep

@@ -10,6 +10,6 @@ class UnitMaskText : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_mask_text, UnitMaskText)
+VIEW_CLASS(unit_mask_text, UnitMaskText, {.desc = "遮罩提示", .file = "base/unit_mask_text"})
 
 }  // namespace cloudstep

@@ -67,7 +67,9 @@ class PopCommonChooseBuy : public View<ChooseBuyArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_common_good_buy, PopCommonGoodBuy)
-VIEW_CLASS(pop_common_choose_buy, PopCommonChooseBuy)
+VIEW_CLASS(pop_common_good_buy, PopCommonGoodBuy,
+           {.desc = "购买道具", .file = "common/pop_common_good_buy", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_common_choose_buy, PopCommonChooseBuy,
+           {.desc = "选择购买数量", .file = "common/pop_common_choose_buy", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

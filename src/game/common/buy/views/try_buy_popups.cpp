@@ -77,7 +77,9 @@ class PopChallengeBuy : public View<ChallengeBuyArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_number_buy_thief, PopNumberBuy)
-VIEW_CLASS(pop_challenge_buy, PopChallengeBuy)
+VIEW_CLASS(pop_number_buy_thief, PopNumberBuy,
+           {.desc = "购买次数", .file = "base/pop_number_buy", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_challenge_buy, PopChallengeBuy,
+           {.desc = "购买挑战次数", .file = "common/pop_challenge_buy", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

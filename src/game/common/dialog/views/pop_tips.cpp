@@ -114,11 +114,14 @@ class PopReconnect : public Dialog {
 
 }  // namespace
 
-VIEW_CLASS(pop_one_btn, CommonTips)
-VIEW_CLASS(pop_two_btn, CommonTips)
-VIEW_CLASS(pop_three_btn, CommonTips)
-VIEW_CLASS(pop_exit_game, CommonTips)
-VIEW_CLASS(pop_update_notice, CommonTips)
-VIEW_CLASS(pop_reconnect, PopReconnect)
+VIEW_CLASS(pop_one_btn, CommonTips, {.desc = "提示", .file = "base/pop_tips", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_two_btn, CommonTips, {.desc = "提示", .file = "base/pop_tips", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_three_btn, CommonTips, {.desc = "提示", .file = "base/pop_tips", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_exit_game, CommonTips,
+           {.desc = "退出游戏", .file = "base/pop_tips", .wtype = VC::SYS_POPUP, .close = true})
+VIEW_CLASS(pop_update_notice, CommonTips,
+           {.desc = "更新提示", .file = "base/pop_tips", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_reconnect, PopReconnect,
+           {.desc = "断线重连", .file = "base/pop_tips", .wtype = VC::SYS_POPUP, .z = 60, .noreport = true})
 
 }  // namespace cloudstep

@@ -36,6 +36,7 @@ class PopGameTips : public View<GameTipsArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_game_tips, PopGameTips)
+VIEW_CLASS(pop_game_tips, PopGameTips,
+           {.desc = "玩法说明", .file = "common/pop_game_tips", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -27,6 +27,7 @@ class PopItemDesTip : public View<ItemCellData> {
 
 }  // namespace
 
-VIEW_CLASS(pop_item_des_tip, PopItemDesTip)
+VIEW_CLASS(pop_item_des_tip, PopItemDesTip,
+           {.desc = "物品描述", .file = "common/pop_item_des_tip", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -144,7 +144,10 @@ class PopJoinDoublePainting : public Painting<DoublePaintingArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_join_single_painting, PopJoinSinglePainting)
-VIEW_CLASS(pop_join_double_painting, PopJoinDoublePainting)
+VIEW_CLASS(pop_join_single_painting, PopJoinSinglePainting,
+           {.desc = "道友加入", .file = "join_painting/pop_join_single_painting", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(
+    pop_join_double_painting, PopJoinDoublePainting,
+    {.desc = "两位道友加入", .file = "join_painting/pop_join_double_painting", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -32,6 +32,7 @@ class PopTipsGoods : public RewardPopup<TipsGoodsArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_tips_goods, PopTipsGoods)
+VIEW_CLASS(pop_tips_goods, PopTipsGoods,
+           {.desc = "获得物品", .file = "tips/pop_tips_goods", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -203,7 +203,13 @@ class PopTipsGoodsListSingleTitle : public View<TitledRewardsArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_tips_goods_list, PopTipsGoodList)
-VIEW_CLASS(pop_tips_goods_list_sigle_title, PopTipsGoodsListSingleTitle)
+VIEW_CLASS(pop_tips_goods_list, PopTipsGoodList,
+           {.desc = "获得物品列表", .file = "tips/pop_tips_goods_list", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_tips_goods_list_sigle_title, PopTipsGoodsListSingleTitle,
+           {.desc = "获得物品（标题）",
+            .file = "tips/pop_tips_goods_list_sigle_title",
+            .wtype = VC::POPUP,
+            .close = true,
+            .maskText = 0.3F})
 
 }  // namespace cloudstep

@@ -137,6 +137,8 @@ class WinBotton : public View<HandelOpenUI> {
 
 }  // namespace
 
-VIEW_CLASS(win_botton, WinBotton)
+VIEW_CLASS(
+    win_botton, WinBotton,
+    {.desc = "下栏", .file = "main/win_botton", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false, .noreport = true})
 
 }  // namespace cloudstep

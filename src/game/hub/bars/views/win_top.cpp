@@ -210,6 +210,8 @@ class WinTop : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(win_top, WinTop)
+VIEW_CLASS(
+    win_top, WinTop,
+    {.desc = "上栏", .file = "main/win_top", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false, .noreport = true})
 
 }  // namespace cloudstep
