@@ -69,6 +69,6 @@ class PopResPathCheck : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_res_path_check, PopResPathCheck)
+VIEW_CLASS(pop_res_path_check, PopResPathCheck, {.desc = "资源路径检查", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -55,6 +55,6 @@ class PopSystemPeform : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_system_performance, PopSystemPeform)
+VIEW_CLASS(pop_system_performance, PopSystemPeform, {.desc = "图片压力测试", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

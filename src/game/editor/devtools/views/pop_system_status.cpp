@@ -32,6 +32,6 @@ class PopSystemStatus : public View<SystemStatusArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_system_status, PopSystemStatus)
+VIEW_CLASS(pop_system_status, PopSystemStatus, {.desc = "设备状态", .wtype = VC::SYS_POPUP, .mask = false, .z = 100})
 
 }  // namespace cloudstep

@@ -80,6 +80,6 @@ class SysTestPerformance : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_test_performance, SysTestPerformance)
+VIEW_CLASS(sys_test_performance, SysTestPerformance, {.desc = "模型性能测试", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep
