@@ -35,6 +35,6 @@ class PopBagChoosePreview : public View<BoxArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_bag_choose_preview, PopBagChoosePreview)
+VIEW_CLASS(pop_bag_choose_preview, PopBagChoosePreview, {.desc = "宝箱预览", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -80,6 +80,6 @@ class PopBagChoosePrize : public View<BoxArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_bag_choose_prize, PopBagChoosePrize)
+VIEW_CLASS(pop_bag_choose_prize, PopBagChoosePrize, {.desc = "选择奖励", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

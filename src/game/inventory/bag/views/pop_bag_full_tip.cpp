@@ -38,6 +38,6 @@ class PopBagFullTip : public View<BagFullArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_bag_full_tip, PopBagFullTip)
+VIEW_CLASS(pop_bag_full_tip, PopBagFullTip, {.desc = "背包已满", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -83,6 +83,6 @@ class PopBagItemUse : public View<ItemUseArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_bag_item_use, PopBagItemUse)
+VIEW_CLASS(pop_bag_item_use, PopBagItemUse, {.desc = "使用道具", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

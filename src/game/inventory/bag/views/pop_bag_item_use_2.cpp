@@ -57,6 +57,6 @@ class PopBagItemUse2 : public View<FastUseArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_bag_item_use_2, PopBagItemUse2)
+VIEW_CLASS(pop_bag_item_use_2, PopBagItemUse2, {.desc = "使用直升道具", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -26,6 +26,6 @@ class PopBuyDiscountGood : public View<DiscountGoodArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_buy_discount_good, PopBuyDiscountGood)
+VIEW_CLASS(pop_buy_discount_good, PopBuyDiscountGood, {.desc = "折扣商品", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -136,6 +136,6 @@ class SysBagUseList : public View<FastUseArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_bag_use_list, SysBagUseList)
+VIEW_CLASS(sys_bag_use_list, SysBagUseList, {.desc = "选择使用目标", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -112,6 +112,6 @@ class SysBagView : public View<BagViewArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_bag_view, SysBagView)
+VIEW_CLASS(sys_bag_view, SysBagView, {.desc = "背包", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

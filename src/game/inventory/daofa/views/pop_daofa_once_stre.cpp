@@ -58,6 +58,6 @@ class PopDaofaOnceStre : public View<DaofaArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_daofa_once_stre, PopDaofaOnceStre)
+VIEW_CLASS(pop_daofa_once_stre, PopDaofaOnceStre, {.desc = "一键顿悟", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

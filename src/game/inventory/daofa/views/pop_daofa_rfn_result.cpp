@@ -41,6 +41,7 @@ class PopDaofaRfnResult : public View<JingyanResultArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_daofa_rfn_result, PopDaofaRfnResult)
+VIEW_CLASS(pop_daofa_rfn_result, PopDaofaRfnResult,
+           {.desc = "精研成功", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

@@ -56,6 +56,6 @@ class SysDaofaChange : public View<DaofaSlotArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_daofa_change, SysDaofaChange)
+VIEW_CLASS(sys_daofa_change, SysDaofaChange, {.desc = "选择道法", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -61,6 +61,6 @@ class SysDaofaExp : public View<DaofaArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_daofa_exp, SysDaofaExp)
+VIEW_CLASS(sys_daofa_exp, SysDaofaExp, {.desc = "选择顿悟材料", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

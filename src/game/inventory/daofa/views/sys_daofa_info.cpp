@@ -98,6 +98,6 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_daofa_info, SysDaofaInfo)
+VIEW_CLASS(sys_daofa_info, SysDaofaInfo, {.desc = "道法详情", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

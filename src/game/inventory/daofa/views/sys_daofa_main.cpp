@@ -112,6 +112,6 @@ class SysDaofaMain : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_daofa_main, SysDaofaMain)
+VIEW_CLASS(sys_daofa_main, SysDaofaMain, {.desc = "道法背包", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -110,6 +110,6 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_daofa_strong_main, SysDaofaStrongMain)
+VIEW_CLASS(sys_daofa_strong_main, SysDaofaStrongMain, {.desc = "道法提升", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

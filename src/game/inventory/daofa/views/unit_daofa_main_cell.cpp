@@ -28,6 +28,6 @@ class UnitDaofaMainCell : public View<DaofaArgs> {
 
 }  // namespace
 
-VIEW_CLASS(unit_daofa_main_cell, UnitDaofaMainCell)
+VIEW_CLASS(unit_daofa_main_cell, UnitDaofaMainCell, {.desc = "道法条目"})
 
 }  // namespace cloudstep

@@ -80,6 +80,6 @@ class PopChipPath : public View<ChipPathArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_chip_path, PopChipPath)
+VIEW_CLASS(pop_chip_path, PopChipPath, {.desc = "碎片详情", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -97,6 +97,6 @@ class PopEquipWakeChoose : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_equip_wake_choose, PopEquipWakeChoose)
+VIEW_CLASS(pop_equip_wake_choose, PopEquipWakeChoose, {.desc = "选择碎片", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

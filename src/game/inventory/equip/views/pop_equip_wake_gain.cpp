@@ -51,6 +51,6 @@ class PopEquipWakeGain : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_equip_wake_gain, PopEquipWakeGain)
+VIEW_CLASS(pop_equip_wake_gain, PopEquipWakeGain, {.desc = "碎片分解", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -40,6 +40,6 @@ class PopEquipWakeOneKey : public View<EquipArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_equip_wake_onekey, PopEquipWakeOneKey)
+VIEW_CLASS(pop_equip_wake_onekey, PopEquipWakeOneKey, {.desc = "一键升星", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

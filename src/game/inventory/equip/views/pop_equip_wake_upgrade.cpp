@@ -23,6 +23,7 @@ class PopEquipWakeUpgrade : public View<StarReachedArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_equip_wake_upgrade, PopEquipWakeUpgrade)
+VIEW_CLASS(pop_equip_wake_upgrade, PopEquipWakeUpgrade,
+           {.desc = "升星成功", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

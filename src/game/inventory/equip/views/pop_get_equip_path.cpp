@@ -25,6 +25,6 @@ class PopGetEquipPath : public View<ChipPathArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_get_equip_path, PopGetEquipPath)
+VIEW_CLASS(pop_get_equip_path, PopGetEquipPath, {.desc = "装备获取", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -111,6 +111,6 @@ class PopMasterView : public View<MasterViewArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_master_view, PopMasterView)
+VIEW_CLASS(pop_master_view, PopMasterView, {.desc = "武学大师", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

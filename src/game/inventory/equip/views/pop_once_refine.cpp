@@ -54,6 +54,6 @@ class PopOnceRefine : public View<EquipArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_once_refine, PopOnceRefine)
+VIEW_CLASS(pop_once_refine, PopOnceRefine, {.desc = "一键精炼", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -59,6 +59,6 @@ class SysEquipChange : public View<EquipSlotArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_equip_change, SysEquipChange)
+VIEW_CLASS(sys_equip_change, SysEquipChange, {.desc = "选择装备", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

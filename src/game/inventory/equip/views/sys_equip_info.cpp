@@ -126,6 +126,6 @@ class SysEquipInfo : public View<EquipSlotArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_equip_info, SysEquipInfo)
+VIEW_CLASS(sys_equip_info, SysEquipInfo, {.desc = "装备详情", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

@@ -107,6 +107,6 @@ class SysEquipMain : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_equip_main, SysEquipMain)
+VIEW_CLASS(sys_equip_main, SysEquipMain, {.desc = "装备背包", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -124,6 +124,6 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_equip_strong_main, SysEquipStrongMain)
+VIEW_CLASS(sys_equip_strong_main, SysEquipStrongMain, {.desc = "装备提升", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -56,6 +56,6 @@ class UnitEquipMainCell : public View<EquipArgs> {
 
 }  // namespace
 
-VIEW_CLASS(unit_equip_main_cell, UnitEquipMainCell)
+VIEW_CLASS(unit_equip_main_cell, UnitEquipMainCell, {.desc = "装备条目"})
 
 }  // namespace cloudstep

@@ -213,6 +213,6 @@ class UnitEquipRefine : public View<EquipPageArgs> {
 
 }  // namespace
 
-VIEW_CLASS(unit_equip_refine, UnitEquipRefine)
+VIEW_CLASS(unit_equip_refine, UnitEquipRefine, {.desc = "装备精炼"})
 
 }  // namespace cloudstep

@@ -88,6 +88,6 @@ class UnitEquipStrong : public View<EquipPageArgs> {
 
 }  // namespace
 
-VIEW_CLASS(unit_equip_strong, UnitEquipStrong)
+VIEW_CLASS(unit_equip_strong, UnitEquipStrong, {.desc = "装备强化"})
 
 }  // namespace cloudstep

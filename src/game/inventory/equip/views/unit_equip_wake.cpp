@@ -113,6 +113,6 @@ class UnitEquipWake : public View<EquipPageArgs> {
 
 }  // namespace
 
-VIEW_CLASS(unit_equip_wake, UnitEquipWake)
+VIEW_CLASS(unit_equip_wake, UnitEquipWake, {.desc = "装备升星"})
 
 }  // namespace cloudstep

@@ -103,6 +103,6 @@ class PopGoodBuy : public View<MallBuyArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_good_buy, PopGoodBuy)
+VIEW_CLASS(pop_good_buy, PopGoodBuy, {.desc = "购买道具", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -31,6 +31,6 @@ class PopNoenoughTips : public View<NotEnoughArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_noenough_tips, PopNoenoughTips)
+VIEW_CLASS(pop_noenough_tips, PopNoenoughTips, {.desc = "货币不足", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

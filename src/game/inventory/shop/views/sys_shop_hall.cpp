@@ -105,6 +105,6 @@ class SysShopHall : public View<ShopHallArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_shop_hall, SysShopHall)
+VIEW_CLASS(sys_shop_hall, SysShopHall, {.desc = "商店", .wtype = VC::SYSTEM, .noreport = true})
 
 }  // namespace cloudstep

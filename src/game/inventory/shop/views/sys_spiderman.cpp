@@ -44,7 +44,7 @@ class SysSpidermanTen : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_spiderman_one, SysSpidermanOne)
-VIEW_CLASS(sys_spiderman_ten, SysSpidermanTen)
+VIEW_CLASS(sys_spiderman_one, SysSpidermanOne, {.desc = "百里寻侠", .wtype = VC::SYSTEM})
+VIEW_CLASS(sys_spiderman_ten, SysSpidermanTen, {.desc = "万里寻宗", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -65,7 +65,7 @@ class UnitSpidermanBonusCell : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_spiderman_bonus, SysSpidermanBonus)
-VIEW_CLASS(unit_spiderman_bonus_cell, UnitSpidermanBonusCell)
+VIEW_CLASS(sys_spiderman_bonus, SysSpidermanBonus, {.desc = "赠品一览", .wtype = VC::SYSTEM})
+VIEW_CLASS(unit_spiderman_bonus_cell, UnitSpidermanBonusCell, {.desc = "赠品"})
 
 }  // namespace cloudstep

@@ -109,6 +109,6 @@ class UnitShopMall : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_shop_mall, UnitShopMall)
+VIEW_CLASS(unit_shop_mall, UnitShopMall, {.desc = "商城"})
 
 }  // namespace cloudstep

@@ -37,6 +37,6 @@ class UnitShopSpiderman : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_shop_spiderman, UnitShopSpiderman)
+VIEW_CLASS(unit_shop_spiderman, UnitShopSpiderman, {.desc = "寻仙"})
 
 }  // namespace cloudstep

@@ -25,6 +25,6 @@ class PopXiaTips : public View<XiaTipsArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xia_tips, PopXiaTips)
+VIEW_CLASS(pop_xia_tips, PopXiaTips, {.desc = "兑换确认", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

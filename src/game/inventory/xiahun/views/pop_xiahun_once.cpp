@@ -56,6 +56,6 @@ class PopXiahunOnce : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xiahun_once, PopXiahunOnce)
+VIEW_CLASS(pop_xiahun_once, PopXiahunOnce, {.desc = "刷新提醒", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

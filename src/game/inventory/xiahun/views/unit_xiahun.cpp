@@ -229,6 +229,6 @@ class UnitXiahun : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_xiahun, UnitXiahun)
+VIEW_CLASS(unit_xiahun, UnitXiahun, {.desc = "万魂殿"})
 
 }  // namespace cloudstep
