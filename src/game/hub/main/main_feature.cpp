@@ -1,8 +1,6 @@
 #include "engine/scene/stage.h"
 #include "game/base/windows/main_windows.h"
 #include "platform/services.h"
-#include "runtime/device.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -20,10 +18,6 @@ MainHooks& mainHooks() {
 }
 
 void installMain() {
-    addWindow<sys_main>({.desc = "主界面",
-                         .file = "main/sys_main",
-                         .wtype = VC::SYSTEM,
-                         .ctype = device().canHideUI ? VC::HIDE : VC::DESTORY});
     // Not at once, since whoever closes a screen may be about to open another.
     viewMgr().EVENT_WILL_CLOSE.subscribe([] { stage().atFrameEnd([] { showMainIfNoScreenIsLeft(); }); });
 }

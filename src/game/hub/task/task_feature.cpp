@@ -4,7 +4,6 @@
 #include "game/hub/task/task_windows.h"
 #include "game/stores/role/role_hooks.h"
 #include "game/stores/task/task_model.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 
@@ -15,9 +14,6 @@ void installTask() {
         return task && task->complete;
     };
     installTaskRedDots();
-    addWindow<sys_task_main>({.desc = "任务", .file = "task/sys_task_main", .wtype = VC::SYSTEM});
-    addWindow<pop_task_reward>(
-        {.desc = "积分宝箱", .file = "task/pop_task_reward", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
     addLoad(LoadStep::tasks, [] {
         for (int type = static_cast<int>(TaskType::CANZHUANG); type <= static_cast<int>(TaskType::TIC); ++type) {
             ctrl<TaskCtrl>().reqTaskList(static_cast<TaskType>(type));

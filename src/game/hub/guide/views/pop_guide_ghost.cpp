@@ -59,6 +59,6 @@ class PopGuideGhost : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_guide_ghost, PopGuideGhost)
+VIEW_CLASS(pop_guide_ghost, PopGuideGhost, {.desc = "捉鬼引导", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -549,6 +549,6 @@ class PopGuideLayer : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_guide_layer, PopGuideLayer)
+VIEW_CLASS(pop_guide_layer, PopGuideLayer, {.desc = "新手引导", .wtype = VC::GUIDE, .noreport = true})
 
 }  // namespace cloudstep

@@ -212,6 +212,6 @@ class PopStoryView : public View<StoryArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_story_view, PopStoryView)
+VIEW_CLASS(pop_story_view, PopStoryView, {.desc = "剧情对话", .wtype = VC::SYS_POPUP, .mask = false, .z = 45})
 
 }  // namespace cloudstep

@@ -115,6 +115,6 @@ class UnitGuideToast : public View<GuideToastArgs> {
 
 }  // namespace
 
-VIEW_CLASS(unit_guide_toast, UnitGuideToast)
+VIEW_CLASS(unit_guide_toast, UnitGuideToast, {.desc = "引导气泡"})
 
 }  // namespace cloudstep

@@ -16,6 +16,7 @@
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/device.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "ui/components/html_label.h"
@@ -312,6 +313,7 @@ class SysMain : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_main, SysMain)
+VIEW_CLASS(sys_main, SysMain,
+           {.desc = "主界面", .wtype = VC::SYSTEM, .ctype = device().canHideUI ? VC::HIDE : VC::DESTORY})
 
 }  // namespace cloudstep

@@ -28,6 +28,6 @@ class PopTaskReward : public View<TaskBoxArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_task_reward, PopTaskReward)
+VIEW_CLASS(pop_task_reward, PopTaskReward, {.desc = "积分宝箱", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

@@ -148,6 +148,6 @@ class SysTaskMain : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_task_main, SysTaskMain)
+VIEW_CLASS(sys_task_main, SysTaskMain, {.desc = "任务", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -32,6 +32,6 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(sys_daofapu_display, SysDaofapuDisplay)
+VIEW_CLASS(sys_daofapu_display, SysDaofapuDisplay, {.desc = "道法谱", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -34,6 +34,6 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(sys_daoyoupu_display, SysDaoyoupuDisplay)
+VIEW_CLASS(sys_daoyoupu_display, SysDaoyoupuDisplay, {.desc = "道友谱", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

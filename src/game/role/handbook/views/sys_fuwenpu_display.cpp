@@ -42,6 +42,6 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(sys_fuwenpu_display, SysFuwenpuDisplay)
+VIEW_CLASS(sys_fuwenpu_display, SysFuwenpuDisplay, {.desc = "符纹谱", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

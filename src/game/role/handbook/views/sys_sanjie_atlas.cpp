@@ -34,6 +34,6 @@ class SysSanJieAtlas : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_sanjie_atlas, SysSanJieAtlas)
+VIEW_CLASS(sys_sanjie_atlas, SysSanJieAtlas, {.desc = "三界谱", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

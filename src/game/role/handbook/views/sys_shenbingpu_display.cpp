@@ -25,6 +25,6 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(sys_shenbingpu_display, SysShenbingpuDisplay)
+VIEW_CLASS(sys_shenbingpu_display, SysShenbingpuDisplay, {.desc = "神兵谱", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -57,6 +57,6 @@ class SysXinfapuDisplay : public HandbookDisplay {
 
 }  // namespace
 
-VIEW_CLASS(sys_xinfapu_display, SysXinfapuDisplay)
+VIEW_CLASS(sys_xinfapu_display, SysXinfapuDisplay, {.desc = "心法谱", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

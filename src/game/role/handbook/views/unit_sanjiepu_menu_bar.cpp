@@ -22,6 +22,6 @@ void UnitSanjieMenuBar::clickBtn(int page) {
     _onChosen(page);
 }
 
-VIEW_CLASS(unit_sanjiepu_menu_bar, UnitSanjieMenuBar)
+VIEW_CLASS(unit_sanjiepu_menu_bar, UnitSanjieMenuBar, {.desc = "三界谱页签"})
 
 }  // namespace cloudstep

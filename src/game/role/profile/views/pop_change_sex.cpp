@@ -50,6 +50,6 @@ class PopChangeSex : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_change_sex, PopChangeSex)
+VIEW_CLASS(pop_change_sex, PopChangeSex, {.desc = "转换性别", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -60,6 +60,6 @@ class PopEstablishName : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_establish_name, PopEstablishName)
+VIEW_CLASS(pop_establish_name, PopEstablishName, {.desc = "创建姓名", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

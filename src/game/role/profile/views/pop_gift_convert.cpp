@@ -34,6 +34,6 @@ class PopGiftConvert : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_gift_convert, PopGiftConvert)
+VIEW_CLASS(pop_gift_convert, PopGiftConvert, {.desc = "礼包兑换", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

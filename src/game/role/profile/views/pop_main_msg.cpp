@@ -153,6 +153,6 @@ class PopMainMsg : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_main_msg, PopMainMsg)
+VIEW_CLASS(pop_main_msg, PopMainMsg, {.desc = "角色信息", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -37,6 +37,6 @@ class PopNameChange : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_name_change, PopNameChange)
+VIEW_CLASS(pop_name_change, PopNameChange, {.desc = "修改姓名", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -32,6 +32,6 @@ class PopQuestionFeedBack : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_question_feedback, PopQuestionFeedBack)
+VIEW_CLASS(pop_question_feedback, PopQuestionFeedBack, {.desc = "问题反馈", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

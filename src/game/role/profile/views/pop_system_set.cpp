@@ -63,6 +63,6 @@ class PopSystemSet : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_system_set, PopSystemSet)
+VIEW_CLASS(pop_system_set, PopSystemSet, {.desc = "系统设置", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

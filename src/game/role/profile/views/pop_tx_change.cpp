@@ -88,6 +88,6 @@ class PopTxChange : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_tx_change, PopTxChange)
+VIEW_CLASS(pop_tx_change, PopTxChange, {.desc = "更换头像", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

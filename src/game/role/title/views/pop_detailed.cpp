@@ -103,7 +103,9 @@ class PopTitleDetails : public View<TitleDetailArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_detailed_display, PopTitleDetails)
-VIEW_CLASS(pop_detailed_nodisplay, PopTitleDetails)
+VIEW_CLASS(pop_detailed_display, PopTitleDetails,
+           {.desc = "称号详情", .file = "title/pop_detailed", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_detailed_nodisplay, PopTitleDetails,
+           {.desc = "称号详情", .file = "title/pop_detailed", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

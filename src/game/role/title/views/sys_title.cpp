@@ -90,6 +90,6 @@ class PopTitle : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_title, PopTitle)
+VIEW_CLASS(sys_title, PopTitle, {.desc = "称号", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

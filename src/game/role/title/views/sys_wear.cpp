@@ -40,6 +40,6 @@ class SysWear : public View<WearArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_wear, SysWear)
+VIEW_CLASS(sys_wear, SysWear, {.desc = "穿戴称号", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

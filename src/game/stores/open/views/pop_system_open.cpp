@@ -99,6 +99,7 @@ class PopSystemOpen : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_system_open, PopSystemOpen)
+VIEW_CLASS(pop_system_open, PopSystemOpen,
+           {.desc = "升级", .file = "guide/pop_system_open", .wtype = VC::POPUP, .close = true, .maskText = 0.12F})
 
 }  // namespace cloudstep

@@ -51,6 +51,7 @@ class PopXiaoShi : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xiao_shi, PopXiaoShi)
+VIEW_CLASS(pop_xiao_shi, PopXiaoShi,
+           {.desc = "功能预告", .file = "guide/pop_xiao_shi", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

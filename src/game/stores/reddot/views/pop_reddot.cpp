@@ -32,6 +32,7 @@ class PopRedDot : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_reddot, PopRedDot)
+VIEW_CLASS(pop_reddot, PopRedDot,
+           {.desc = "红点监听", .file = VC::NO_FILE, .wtype = VC::SYS_POPUP, .mask = false, .noreport = true})
 
 }  // namespace cloudstep
