@@ -5,7 +5,6 @@
 #include "game/stores/number/number_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -38,32 +37,12 @@ void installRedDots() {
     });
 }
 
-WindowRow screenRow(std::string_view desc, std::string_view file) {
-    return {.desc = desc, .file = file, .wtype = VC::SYSTEM, .wneed = VC::TOP};
-}
-
 }  // namespace
 
 void installSougod() {
     registerCtrl<SougodCtrl>("sougod");
     addLoad(LoadStep::sougod, [] { ctrl<SougodCtrl>().reqSearchgodInfo(); });
     installRedDots();
-
-    addWindow<unit_sougod>({.desc = "搜神", .file = "sougod/unit_sougod"});
-    addWindow<unit_sougod_item1>({.desc = "低级搜神入口", .file = "sougod/unit_sougod_item1"});
-    addWindow<unit_sougod_item2>({.desc = "高级搜神入口", .file = "sougod/unit_sougod_item2"});
-    addWindow<sys_sougod_lottery_one>(screenRow("低级搜神界面", "sougod/sys_sougod_lottery_one"));
-    addWindow<sys_sougod_lottery_ten>(screenRow("高级搜神界面", "sougod/sys_sougod_lottery_ten"));
-    addWindow<sys_sougod_one>(screenRow("低级搜神界面一次", "sougod/sys_sougod_one"));
-    addWindow<sys_sougod_ten>(screenRow("高级搜神界面一次", "sougod/sys_sougod_ten"));
-    addWindow<sys_sougod_bonus>(screenRow("道友预览", "sougod/sys_sougod_bonus"));
-    addWindow<unit_sougod_bonus_cell>({.desc = "道友预览行", .file = "sougod/unit_sougod_bonus_cell"});
-
-    addWindow<pop_sougod_get_one>({.desc = "搜神结果", .file = "sougod/pop_sougod_get_one", .wtype = VC::POPUP});
-    addWindow<pop_sougod_get_ten>({.desc = "十连搜神结果", .file = "sougod/pop_sougod_get_ten", .wtype = VC::POPUP});
-    addWindow<pop_sougod_person>({.desc = "道友登场", .file = "sougod/pop_sougod_person", .wtype = VC::POPUP});
-    addWindow<pop_sougod_hexagram>(
-        {.desc = "卦象", .file = "sougod/pop_sougod_hexagram", .wtype = VC::POPUP, .open = VC::TOBIG});
 }
 
 }  // namespace cloudstep

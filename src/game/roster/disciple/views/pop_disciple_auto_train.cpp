@@ -94,6 +94,6 @@ class PopDiscipleAutoTrain : public View<DiscipleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_disciple_auto_train, PopDiscipleAutoTrain)
+VIEW_CLASS(pop_disciple_auto_train, PopDiscipleAutoTrain, {.desc = "一键洗髓", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

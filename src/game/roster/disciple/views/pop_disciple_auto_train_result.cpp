@@ -28,6 +28,7 @@ class PopDiscipleAutoTrainResult : public View<AutoTraining> {
 
 }  // namespace
 
-VIEW_CLASS(pop_disciple_auto_train_result, PopDiscipleAutoTrainResult)
+VIEW_CLASS(pop_disciple_auto_train_result, PopDiscipleAutoTrainResult,
+           {.desc = "洗髓结果", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

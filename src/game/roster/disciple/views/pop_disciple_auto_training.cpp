@@ -75,6 +75,7 @@ class PopDiscipleAutoTraining : public View<AutoTrainingRound> {
 
 }  // namespace
 
-VIEW_CLASS(pop_disciple_auto_training, PopDiscipleAutoTraining)
+VIEW_CLASS(pop_disciple_auto_training, PopDiscipleAutoTraining,
+           {.desc = "洗髓中", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

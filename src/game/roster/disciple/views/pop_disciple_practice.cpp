@@ -51,6 +51,6 @@ class PopDisciplePractice : public View<DiscipleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_disciple_practice, PopDisciplePractice)
+VIEW_CLASS(pop_disciple_practice, PopDisciplePractice, {.desc = "境界", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

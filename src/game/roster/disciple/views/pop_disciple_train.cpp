@@ -17,6 +17,7 @@ class PopDiscipleTrain : public View<DiscipleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_disciple_train, PopDiscipleTrain)
+VIEW_CLASS(pop_disciple_train, PopDiscipleTrain,
+           {.desc = "潜力说明", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

@@ -18,6 +18,6 @@ class PopLianhunReturnTips : public View<LeaveRefineArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lianhun_return_tips, PopLianhunReturnTips)
+VIEW_CLASS(pop_lianhun_return_tips, PopLianhunReturnTips, {.desc = "离开炼魂", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -48,6 +48,6 @@ class PopOnceUpgrade : public View<DiscipleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_once_upgrade, PopOnceUpgrade)
+VIEW_CLASS(pop_once_upgrade, PopOnceUpgrade, {.desc = "一键升级", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

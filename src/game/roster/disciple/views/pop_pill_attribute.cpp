@@ -26,6 +26,7 @@ class PopPillAttribute : public View<DiscipleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_pill_attribute, PopPillAttribute)
+VIEW_CLASS(pop_pill_attribute, PopPillAttribute,
+           {.desc = "丹药属性", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

@@ -52,6 +52,6 @@ class PopPillUse : public View<PillUseArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_pill_use, PopPillUse)
+VIEW_CLASS(pop_pill_use, PopPillUse, {.desc = "服用丹药", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

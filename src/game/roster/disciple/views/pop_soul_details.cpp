@@ -191,6 +191,6 @@ class PopSoulDetails : public View<SoulDetailArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_soul_details, PopSoulDetails)
+VIEW_CLASS(pop_soul_details, PopSoulDetails, {.desc = "魂魄详情", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

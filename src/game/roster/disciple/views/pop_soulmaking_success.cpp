@@ -28,6 +28,7 @@ class PopSoulmakingSuccess : public View<GrowthSuccessArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_soulmaking_success, PopSoulmakingSuccess)
+VIEW_CLASS(pop_soulmaking_success, PopSoulmakingSuccess,
+           {.desc = "炼魂成功", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

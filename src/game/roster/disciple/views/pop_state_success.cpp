@@ -13,6 +13,7 @@ class PopStateSuccess : public View<StateSuccessArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_state_success, PopStateSuccess)
+VIEW_CLASS(pop_state_success, PopStateSuccess,
+           {.desc = "境界激活", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

@@ -46,6 +46,7 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(pop_topo_view_success, PopTopoViewSuccess)
+VIEW_CLASS(pop_topo_view_success, PopTopoViewSuccess,
+           {.desc = "进阶成功", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

@@ -304,6 +304,6 @@ class SysDisciple : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_disciple, SysDisciple)
+VIEW_CLASS(sys_disciple, SysDisciple, {.desc = "道友系统", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -232,6 +232,6 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(sys_disciple_detailed, SysDiscipleDetailed)
+VIEW_CLASS(sys_disciple_detailed, SysDiscipleDetailed, {.desc = "道友培养", .wtype = VC::SYSTEM, .closeCheck = true})
 
 }  // namespace cloudstep

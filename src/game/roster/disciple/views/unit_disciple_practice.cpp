@@ -168,6 +168,6 @@ class UnitDisciplePractice : public GrowthPage {
 
 }  // namespace
 
-VIEW_CLASS(unit_disciple_practice, UnitDisciplePractice)
+VIEW_CLASS(unit_disciple_practice, UnitDisciplePractice, {.desc = "道友炼魂"})
 
 }  // namespace cloudstep

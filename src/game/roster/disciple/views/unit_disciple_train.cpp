@@ -200,6 +200,6 @@ class UnitDiscipleTrain : public GrowthPage {
 
 }  // namespace
 
-VIEW_CLASS(unit_disciple_train, UnitDiscipleTrain)
+VIEW_CLASS(unit_disciple_train, UnitDiscipleTrain, {.desc = "道友洗髓"})
 
 }  // namespace cloudstep

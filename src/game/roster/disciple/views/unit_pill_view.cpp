@@ -114,6 +114,6 @@ class UnitPillView : public GrowthPage {
 
 }  // namespace
 
-VIEW_CLASS(unit_pill_view, UnitPillView)
+VIEW_CLASS(unit_pill_view, UnitPillView, {.desc = "道友丹药"})
 
 }  // namespace cloudstep

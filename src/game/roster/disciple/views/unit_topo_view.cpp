@@ -106,6 +106,6 @@ class UnitTopoView : public GrowthPage {
 
 }  // namespace
 
-VIEW_CLASS(unit_topo_view, UnitTopoView)
+VIEW_CLASS(unit_topo_view, UnitTopoView, {.desc = "道友进阶"})
 
 }  // namespace cloudstep

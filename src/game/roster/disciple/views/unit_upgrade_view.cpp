@@ -197,6 +197,6 @@ class UnitUpgradeView : public GrowthPage {
 
 }  // namespace
 
-VIEW_CLASS(unit_upgrade_view, UnitUpgradeView)
+VIEW_CLASS(unit_upgrade_view, UnitUpgradeView, {.desc = "道友升级"})
 
 }  // namespace cloudstep

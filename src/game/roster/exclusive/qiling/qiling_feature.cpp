@@ -6,7 +6,6 @@
 #include "game/battle/settlement.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/exclusive/qiling/qiling_ctrl.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -28,13 +27,6 @@ void showWinnings() {
 void installQiling() {
     registerCtrl<QilingCtrl>("qiling");
     addLoad(LoadStep::qiling, [] { ctrl<QilingCtrl>().reqFirstGetData(); });
-
-    addWindow<sys_exclusive_qiling>(
-        {.desc = "器灵挑战", .file = "equip/sys_exclusive_qiling", .wtype = VC::SYSTEM, .wneed = VC::NO});
-    addWindow<pop_exclusive_qiling_changle>(
-        {.desc = "挑战器灵", .file = "equip/pop_exclusive_qiling_changle", .wtype = VC::POPUP});
-    addWindow<pop_exclusive_qiling_reward>(
-        {.desc = "器灵宝箱", .file = "equip/pop_exclusive_qiling_reward", .wtype = VC::POPUP, .close = true});
 
     model<QilingModel>().EVENT_PLAY_BATTLE.subscribe([](const M_QiLing::ChallengeReply& reply) { playBattle(reply); });
     // There is no result window.

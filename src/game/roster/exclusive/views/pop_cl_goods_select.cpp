@@ -57,6 +57,7 @@ class PopClGoodsSelect : public View<StoneChoiceArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_cl_goods_select, PopClGoodsSelect)
+VIEW_CLASS(pop_cl_goods_select, PopClGoodsSelect,
+           {.desc = "选择淬炼材料", .file = "equip/pop_cl_goods_select", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -88,6 +88,7 @@ class PopExclusiveDetails : public View<DiscipleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_exclusive_details, PopExclusiveDetails)
+VIEW_CLASS(pop_exclusive_details, PopExclusiveDetails,
+           {.desc = "专属装备详情", .file = "equip/pop_exclusive_details", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

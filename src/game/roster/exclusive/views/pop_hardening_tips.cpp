@@ -22,6 +22,7 @@ class PopHardeningTips : public View<DiscipleData> {
 
 }  // namespace
 
-VIEW_CLASS(pop_hardening_tips, PopHardeningTips)
+VIEW_CLASS(pop_hardening_tips, PopHardeningTips,
+           {.desc = "淬炼精通", .file = "equip/pop_hardening_tips", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -70,6 +70,6 @@ class PopOnceCL : public View<DiscipleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_once_cl, PopOnceCL)
+VIEW_CLASS(pop_once_cl, PopOnceCL, {.desc = "一键淬炼", .file = "equip/pop_once_cl", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

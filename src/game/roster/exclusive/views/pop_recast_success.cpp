@@ -36,6 +36,8 @@ class PopRecastSuccess : public View<RecastResult> {
 
 }  // namespace
 
-VIEW_CLASS(pop_recast_success, PopRecastSuccess)
+VIEW_CLASS(
+    pop_recast_success, PopRecastSuccess,
+    {.desc = "重铸成功", .file = "equip/pop_recast_success", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

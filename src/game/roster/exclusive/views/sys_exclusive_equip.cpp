@@ -198,6 +198,7 @@ class SysExclusiveEquip : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_exclusive_equip, SysExclusiveEquip)
+VIEW_CLASS(sys_exclusive_equip, SysExclusiveEquip,
+           {.desc = "专属装备背包", .file = "equip/sys_exclusive_equip", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -189,6 +189,7 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_exclusive_forge, SysExclusiveForge)
+VIEW_CLASS(sys_exclusive_forge, SysExclusiveForge,
+           {.desc = "专属装备淬炼与重铸", .file = "equip/sys_exclusive_forge", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -143,6 +143,6 @@ class UnitExclusiveCl : public View<ForgeEntry> {
 
 }  // namespace
 
-VIEW_CLASS(unit_exclusive_cl, UnitExclusiveCl)
+VIEW_CLASS(unit_exclusive_cl, UnitExclusiveCl, {.desc = "淬炼", .file = "equip/unit_exclusive_cl"})
 
 }  // namespace cloudstep

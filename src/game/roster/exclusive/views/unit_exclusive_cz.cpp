@@ -93,6 +93,6 @@ class UnitExclusiveCz : public View<ForgeEntry> {
 
 }  // namespace
 
-VIEW_CLASS(unit_exclusive_cz, UnitExclusiveCz)
+VIEW_CLASS(unit_exclusive_cz, UnitExclusiveCz, {.desc = "重铸", .file = "equip/unit_exclusive_cz"})
 
 }  // namespace cloudstep

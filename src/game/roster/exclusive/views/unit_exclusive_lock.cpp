@@ -25,6 +25,6 @@ class UnitExclusiveLock : public View<ForgeEntry> {
 
 }  // namespace
 
-VIEW_CLASS(unit_exclusive_lock, UnitExclusiveLock)
+VIEW_CLASS(unit_exclusive_lock, UnitExclusiveLock, {.desc = "专属装备未解锁", .file = "equip/unit_exclusive_lock"})
 
 }  // namespace cloudstep

@@ -97,6 +97,6 @@ class PopArgueEmbattle : public View<EmbattleArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_argue_embattle, PopArgueEmbattle)
+VIEW_CLASS(pop_argue_embattle, PopArgueEmbattle, {.desc = "战前布阵", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

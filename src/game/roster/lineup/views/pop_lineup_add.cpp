@@ -93,6 +93,6 @@ class PopLineupAdd : public View<LineupAddArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lineup_add, PopLineupAdd)
+VIEW_CLASS(pop_lineup_add, PopLineupAdd, {.desc = "选择道友", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -64,6 +64,7 @@ class PopLineupCombine : public View<CombineArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lineup_combine, PopLineupCombine)
+VIEW_CLASS(pop_lineup_combine, PopLineupCombine,
+           {.desc = "激活合璧", .wtype = VC::POPUP, .close = true, .maskText = 0.1F})
 
 }  // namespace cloudstep

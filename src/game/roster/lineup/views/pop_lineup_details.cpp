@@ -97,6 +97,6 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lineup_details, PopLineupDetails)
+VIEW_CLASS(pop_lineup_details, PopLineupDetails, {.desc = "上阵道友详情", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

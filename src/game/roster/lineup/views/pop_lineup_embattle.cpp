@@ -20,6 +20,6 @@ class PopLineupEmbattle : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lineup_embattle, PopLineupEmbattle)
+VIEW_CLASS(pop_lineup_embattle, PopLineupEmbattle, {.desc = "布阵", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -56,6 +56,6 @@ class PopLineupRole : public View<LineupPlaceArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lineup_role, PopLineupRole)
+VIEW_CLASS(pop_lineup_role, PopLineupRole, {.desc = "道友属性", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

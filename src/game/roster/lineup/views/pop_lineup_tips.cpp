@@ -27,6 +27,7 @@ class PopLineupTips : public View<LineupTipsArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lineup_tips, PopLineupTips)
+VIEW_CLASS(pop_lineup_tips, PopLineupTips,
+           {.desc = "道友详情", .file = "lineup/pop_lineup_details", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -39,6 +39,7 @@ class PopLineupYuanFenTips : public View<FateTipsArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_lineup_yuanfen_tips, PopLineupYuanFenTips)
+VIEW_CLASS(pop_lineup_yuanfen_tips, PopLineupYuanFenTips,
+           {.desc = "缘分道友详情", .file = "lineup/pop_lineup_details", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

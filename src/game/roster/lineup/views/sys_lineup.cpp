@@ -310,6 +310,6 @@ class SysLineup : public View<LineupArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_lineup, SysLineup)
+VIEW_CLASS(sys_lineup, SysLineup, {.desc = "阵容", .wtype = VC::SYSTEM, .wneed = VC::BOTTON})
 
 }  // namespace cloudstep

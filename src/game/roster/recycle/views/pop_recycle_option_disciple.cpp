@@ -44,6 +44,7 @@ class PopRecycleOptionDisciple : public View<DiscipleOptionArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_recycle_option_disciple, PopRecycleOptionDisciple)
+VIEW_CLASS(pop_recycle_option_disciple, PopRecycleOptionDisciple,
+           {.desc = "道友重生选项", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -18,6 +18,7 @@ class PopRecycleOptionEquip : public View<EquipOptionArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_recycle_option_equip, PopRecycleOptionEquip)
+VIEW_CLASS(pop_recycle_option_equip, PopRecycleOptionEquip,
+           {.desc = "装备重生选项", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -18,6 +18,7 @@ class PopRecycleSecondConfirm : public View<SecondConfirmArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_recycle_second_confirm, PopRecycleSecondConfirm)
+VIEW_CLASS(pop_recycle_second_confirm, PopRecycleSecondConfirm,
+           {.desc = "回收二次确认", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

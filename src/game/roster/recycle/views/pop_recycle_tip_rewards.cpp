@@ -46,6 +46,6 @@ class PopRecycleTipRewards : public View<RecycleTipArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_recycle_tip_rewards, PopRecycleTipRewards)
+VIEW_CLASS(pop_recycle_tip_rewards, PopRecycleTipRewards, {.desc = "回收预览", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

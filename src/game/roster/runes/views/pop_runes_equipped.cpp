@@ -41,6 +41,6 @@ class PopRunesEquipped : public View<RuneDetailArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_runes_equipped, PopRunesEquipped)
+VIEW_CLASS(pop_runes_equipped, PopRunesEquipped, {.desc = "符纹详情", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

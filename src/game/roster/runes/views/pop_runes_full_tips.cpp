@@ -17,6 +17,6 @@ class PopRunesFullTips : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_runes_full_tips, PopRunesFullTips)
+VIEW_CLASS(pop_runes_full_tips, PopRunesFullTips, {.desc = "符纹已满", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -50,6 +50,6 @@ class PopRunesUpQuality : public View<RuneArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_runes_up_quality, PopRunesUpQuality)
+VIEW_CLASS(pop_runes_up_quality, PopRunesUpQuality, {.desc = "符纹升品", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -83,6 +83,6 @@ class SysRunes : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_runes, SysRunes)
+VIEW_CLASS(sys_runes, SysRunes, {.desc = "符纹", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -67,6 +67,6 @@ class SysRunesChoose : public View<RunesChooseArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_runes_choose, SysRunesChoose)
+VIEW_CLASS(sys_runes_choose, SysRunesChoose, {.desc = "选择符纹", .wtype = VC::SYSTEM, .wneed = VC::BOTTON})
 
 }  // namespace cloudstep

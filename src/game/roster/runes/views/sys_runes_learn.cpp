@@ -169,6 +169,6 @@ class SysRunesLearn : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_runes_learn, SysRunesLearn)
+VIEW_CLASS(sys_runes_learn, SysRunesLearn, {.desc = "绘纹", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

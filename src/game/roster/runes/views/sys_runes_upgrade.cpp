@@ -181,6 +181,6 @@ class SysRunesUpgrade : public View<RuneArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_runes_upgrade, SysRunesUpgrade)
+VIEW_CLASS(sys_runes_upgrade, SysRunesUpgrade, {.desc = "符纹升级", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

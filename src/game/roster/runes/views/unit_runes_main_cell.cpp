@@ -21,6 +21,6 @@ class UnitRunesMainCell : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_runes_main_cell, UnitRunesMainCell)
+VIEW_CLASS(unit_runes_main_cell, UnitRunesMainCell, {.desc = "符纹条目"})
 
 }  // namespace cloudstep

@@ -46,6 +46,6 @@ class PopSougodGetOne : public View<SougodGetOneArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_sougod_get_one, PopSougodGetOne)
+VIEW_CLASS(pop_sougod_get_one, PopSougodGetOne, {.desc = "搜神结果", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

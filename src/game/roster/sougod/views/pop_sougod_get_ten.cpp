@@ -148,6 +148,6 @@ class PopSougodGetTen : public View<SougodGetTenArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_sougod_get_ten, PopSougodGetTen)
+VIEW_CLASS(pop_sougod_get_ten, PopSougodGetTen, {.desc = "十连搜神结果", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -17,6 +17,6 @@ class PopSougodHexagram : public View<SougodHexagramArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_sougod_hexagram, PopSougodHexagram)
+VIEW_CLASS(pop_sougod_hexagram, PopSougodHexagram, {.desc = "卦象", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep

@@ -53,6 +53,6 @@ class PopSougodPerson : public View<SougodPersonArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_sougod_person, PopSougodPerson)
+VIEW_CLASS(pop_sougod_person, PopSougodPerson, {.desc = "道友登场", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -135,7 +135,7 @@ class UnitSougodBonusCell : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_sougod_bonus, SysSougodBonus)
-VIEW_CLASS(unit_sougod_bonus_cell, UnitSougodBonusCell)
+VIEW_CLASS(sys_sougod_bonus, SysSougodBonus, {.desc = "道友预览", .wtype = VC::SYSTEM, .wneed = VC::TOP})
+VIEW_CLASS(unit_sougod_bonus_cell, UnitSougodBonusCell, {.desc = "道友预览行"})
 
 }  // namespace cloudstep

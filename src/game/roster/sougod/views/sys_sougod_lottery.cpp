@@ -340,7 +340,7 @@ struct SysSougodLotteryTen : DrawScreen {
 
 }  // namespace
 
-VIEW_CLASS(sys_sougod_lottery_one, SysSougodLotteryOne)
-VIEW_CLASS(sys_sougod_lottery_ten, SysSougodLotteryTen)
+VIEW_CLASS(sys_sougod_lottery_one, SysSougodLotteryOne, {.desc = "低级搜神界面", .wtype = VC::SYSTEM, .wneed = VC::TOP})
+VIEW_CLASS(sys_sougod_lottery_ten, SysSougodLotteryTen, {.desc = "高级搜神界面", .wtype = VC::SYSTEM, .wneed = VC::TOP})
 
 }  // namespace cloudstep

@@ -302,7 +302,7 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(sys_sougod_one, SysSougodOne)
-VIEW_CLASS(sys_sougod_ten, SysSougodTen)
+VIEW_CLASS(sys_sougod_one, SysSougodOne, {.desc = "低级搜神界面一次", .wtype = VC::SYSTEM, .wneed = VC::TOP})
+VIEW_CLASS(sys_sougod_ten, SysSougodTen, {.desc = "高级搜神界面一次", .wtype = VC::SYSTEM, .wneed = VC::TOP})
 
 }  // namespace cloudstep

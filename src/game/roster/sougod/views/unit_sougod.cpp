@@ -46,6 +46,6 @@ class UnitSougod : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_sougod, UnitSougod)
+VIEW_CLASS(unit_sougod, UnitSougod, {.desc = "搜神"})
 
 }  // namespace cloudstep

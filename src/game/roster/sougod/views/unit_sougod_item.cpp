@@ -103,7 +103,7 @@ private:
 
 }  // namespace
 
-VIEW_CLASS(unit_sougod_item1, UnitSougodItemOne)
-VIEW_CLASS(unit_sougod_item2, UnitSougodItemTen)
+VIEW_CLASS(unit_sougod_item1, UnitSougodItemOne, {.desc = "低级搜神入口"})
+VIEW_CLASS(unit_sougod_item2, UnitSougodItemTen, {.desc = "高级搜神入口"})
 
 }  // namespace cloudstep

@@ -33,6 +33,6 @@ class PopXinFaDes : public View<XinFaGridArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xinfa_des, PopXinFaDes)
+VIEW_CLASS(pop_xinfa_des, PopXinFaDes, {.desc = "心法详情", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

@@ -34,7 +34,7 @@ class PopXinFaAllEffect : public View<XinFaLevelsArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xinfa_effect, PopXinFaEffect)
-VIEW_CLASS(pop_xinfa_all_effect, PopXinFaAllEffect)
+VIEW_CLASS(pop_xinfa_effect, PopXinFaEffect, {.desc = "各重特效", .wtype = VC::POPUP, .close = true})
+VIEW_CLASS(pop_xinfa_all_effect, PopXinFaAllEffect, {.desc = "心法特效", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

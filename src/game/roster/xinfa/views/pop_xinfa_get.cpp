@@ -39,6 +39,6 @@ class PopXinFaGet : public View<XinFaTypeArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xinfa_get, PopXinFaGet)
+VIEW_CLASS(pop_xinfa_get, PopXinFaGet, {.desc = "心法激活", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -49,6 +49,6 @@ class PopXinfaSelect : public View<XinFaSelectArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_xinfa_select, PopXinfaSelect)
+VIEW_CLASS(pop_xinfa_select, PopXinfaSelect, {.desc = "选择心法", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -50,6 +50,6 @@ class SysXinfaChange : public View<XinFaGridArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_xinfa_change, SysXinfaChange)
+VIEW_CLASS(sys_xinfa_change, SysXinfaChange, {.desc = "更换心法", .wtype = VC::SYSTEM, .wneed = VC::BOTTON})
 
 }  // namespace cloudstep

@@ -97,6 +97,6 @@ class SysXinfaGet : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_xinfa_get, SysXinfaGet)
+VIEW_CLASS(sys_xinfa_get, SysXinfaGet, {.desc = "心法", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

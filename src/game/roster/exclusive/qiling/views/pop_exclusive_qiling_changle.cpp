@@ -62,6 +62,7 @@ class PopExclusiveQilingChangle : public View<QilingChallenge> {
 
 }  // namespace
 
-VIEW_CLASS(pop_exclusive_qiling_changle, PopExclusiveQilingChangle)
+VIEW_CLASS(pop_exclusive_qiling_changle, PopExclusiveQilingChangle,
+           {.desc = "挑战器灵", .file = "equip/pop_exclusive_qiling_changle", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

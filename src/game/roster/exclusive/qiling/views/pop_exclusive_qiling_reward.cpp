@@ -26,6 +26,7 @@ class PopExclusiveQilingReward : public View<QilingBox> {
 
 }  // namespace
 
-VIEW_CLASS(pop_exclusive_qiling_reward, PopExclusiveQilingReward)
+VIEW_CLASS(pop_exclusive_qiling_reward, PopExclusiveQilingReward,
+           {.desc = "器灵宝箱", .file = "equip/pop_exclusive_qiling_reward", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

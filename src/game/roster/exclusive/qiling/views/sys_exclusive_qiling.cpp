@@ -168,6 +168,7 @@ class SysExclusiveQiling : public View<QilingArgs> {
 
 }  // namespace
 
-VIEW_CLASS(sys_exclusive_qiling, SysExclusiveQiling)
+VIEW_CLASS(sys_exclusive_qiling, SysExclusiveQiling,
+           {.desc = "器灵挑战", .file = "equip/sys_exclusive_qiling", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep
