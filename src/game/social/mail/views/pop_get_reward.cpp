@@ -9,6 +9,6 @@ class PopGetReward : public View<> {};
 
 }  // namespace
 
-VIEW_CLASS(pop_get_reward, PopGetReward)
+VIEW_CLASS(pop_get_reward, PopGetReward, {.desc = "领取奖励", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

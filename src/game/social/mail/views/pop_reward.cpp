@@ -67,6 +67,6 @@ class PopReward : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_reward, PopReward)
+VIEW_CLASS(pop_reward, PopReward, {.desc = "领奖中心", .wtype = VC::POPUP, .open = VC::TOBIG})
 
 }  // namespace cloudstep
