@@ -35,12 +35,15 @@ void leaveGame() {
 class PopDetainmentMain : public View<> {
     void initWidget() override {
         onUpdate<M_WanLiuYe::DetainData>([this](const M_WanLiuYe::DetainData& data) { fill(data); });
-        onClick("btnExit", [] { leaveGame(); });
         ctrl<RoleCtrl>().getDetainData();
         if (!ctrl<LoginCtrl>().mustUseSdkExit()) return;
         widget("btnExit").setVisible(false);
         widget("btnClose").setVisible(false);
         sdk().exit();
+    }
+
+    void initEventFunc() override {
+        onClick("btnExit", [] { leaveGame(); });
     }
 
     void fill(const M_WanLiuYe::DetainData& data) {

@@ -23,6 +23,9 @@ class PopConnectService : public View<NoticeArgs> {
             if (!pieces.empty()) text("txtLabel" + number).setString(pieces[0] + ":");
             if (pieces.size() > 1) text("txtValue" + number).setString(pieces[1]);
         }
+    }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] { close(); });
     }
 };

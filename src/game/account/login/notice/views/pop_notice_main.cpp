@@ -15,10 +15,6 @@ class PopNoticeMain : public View<NoticeArgs> {
         if (!heading.empty()) image("imgTitle").loadTexture(heading);
         text("txtNoticeTitle").setString(notice.title);
         child<HTMLLabel>("lblContent").setString(notice.content);
-        onClick("btnSure", [this] { close(); });
-        onClick("btnContact", [this] {
-            if (args().serviceData) viewMgr().showUI(pop_connect_service, {*args().serviceData});
-        });
 
         const bool maintenance = notice.type == NoticeType::MAINTAIN;
         widget("btnContact").setVisible(!maintenance);
@@ -27,6 +23,13 @@ class PopNoticeMain : public View<NoticeArgs> {
         showCountdown();
         timerRepeats(1, [this] {
             if (showCountdown() < 0) close();
+        });
+    }
+
+    void initEventFunc() override {
+        onClick("btnSure", [this] { close(); });
+        onClick("btnContact", [this] {
+            if (args().serviceData) viewMgr().showUI(pop_connect_service, {*args().serviceData});
         });
     }
 

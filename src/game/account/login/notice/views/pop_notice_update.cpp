@@ -9,6 +9,9 @@ namespace {
 class PopNoticeUpdate : public View<NoticeArgs> {
     void initWidget() override {
         if (!args().data.content.empty()) text("txtTip").setString(args().data.content);
+    }
+
+    void initEventFunc() override {
         onClick("btnRestart", [] { app().reboot(); });
         onClick("btnSure", [this] { close(); });
     }

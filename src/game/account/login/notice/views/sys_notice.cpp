@@ -20,12 +20,15 @@ class SysNotice : public View<> {
     };
 
     void initWidget() override {
-        onClick("btnKnow", [this] { close(); });
         for (int corner = 1; corner <= kCorners; ++corner) {
             onClick(fmt::format("pnlCorner{}", corner), [this, corner] { countCorner(corner); });
         }
         addModelEvent(model<LoginModel>().EVENT_UPDATE_NOTICE,
                       [this](const std::vector<NoticeRecord>& notices) { rebuild(notices); });
+    }
+
+    void initEventFunc() override {
+        onClick("btnKnow", [this] { close(); });
     }
 
     void onEnter() override { ctrl<LoginCtrl>().httpRequestNotice(); }
