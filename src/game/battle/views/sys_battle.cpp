@@ -81,10 +81,13 @@ class SysBattle : public View<> {
         }
         widget("pnlMask").setVisible(false);
         button("btnSkip").setVisible(false);
-        onClick("btnAddSpeed", [this] { clickAddSpeed(); });
         onClick("btnSkip", [this] { clickSkip(); });
         listenToGauges();
         listenToCourse();
+    }
+
+    void initEventFunc() override {
+        onClick("btnAddSpeed", [this] { clickAddSpeed(); });
     }
 
     void onEnter() override {

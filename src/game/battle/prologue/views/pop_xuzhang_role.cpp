@@ -31,6 +31,9 @@ class PopXuzhangRole : public View<LeadChoiceArgs> {
         const auto leads = commonConfig<std::array<GoodsId, 2>>("leadingIds");
         getDiscipleRes(config<GoodsRow>().at(leads[0]).model, widget(kMale.figure));
         getDiscipleRes(config<GoodsRow>().at(leads[1]).model, widget(kFemale.figure));
+    }
+
+    void initEventFunc() override {
         onClick("imgMaleD", [this] { change(true); });
         onClick("imgFeMaleD", [this] { change(false); });
         onClick("imgChoice", [this] { confirm(); });

@@ -39,7 +39,9 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
         widget("txtSkip").setLocalZOrder(10);
         for (const char* name : {"imgHurtBg1", "imgHurtBg2"}) widget(name).setOpacity(0);
         fitScene();
+    }
 
+    void initEventFunc() override {
         onClick("imgHelp", [this] { tapHelp(); });
         onClick("txtSkip", [this] { skip(); });
         onClick("pnlRetry", [this] { createRole(); });
