@@ -40,8 +40,9 @@ class UnitEvilFailure : public View<> {
 };
 
 class PopEvilRepuplse : public View<> {
-    void initWidget() override {
-        child<RewardRow>("pnlGood").setGoods(_goods);
+    void initWidget() override { child<RewardRow>("pnlGood").setGoods(_goods); }
+
+    void initEventFunc() override {
         onClick("btnGo", [this] { close(); });
     }
 

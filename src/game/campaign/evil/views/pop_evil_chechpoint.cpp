@@ -23,6 +23,9 @@ class PopEvilCheckpoint : public View<EvilCheckpointArgs> {
         text("txtDes").setString(mode.text(_devil.extra));
         child<RewardRow>("pnlGood").setGoods(toAmounts(_devil.rewards));
         _tries.bind(widget("pnlTries"), static_cast<int>(LogSource::DEVIL_BUY_TIMES));
+    }
+
+    void initEventFunc() override {
         onClick("btnGo", [this] { challenge(); });
         onClick("btnEmbattle", [this] {
             EmbattleArgs embattle = EvilModel::getEnemy(_devil.monsterGroup);

@@ -20,6 +20,9 @@ class PopBoxReward : public View<BoxRewardArgs> {
         widget("txtDes").setVisible(!args().isReach);
         widget("btnGet").setVisible(args().isReach && !args().isGet);
         widget("imgGet").setVisible(args().isReach && args().isGet);
+    }
+
+    void initEventFunc() override {
         onClick("btnGet", [this] { claim(); });
     }
 

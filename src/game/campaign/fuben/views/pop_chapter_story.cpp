@@ -22,6 +22,9 @@ protected:
         image("imgScene").loadTexture(iconMgr::getFubenScenePath(chapter().sceneId));
         text("txtTitle").setString(getChapterTitle(chapter().id));
         text("txtName").setString(chapter().chapterName);
+    }
+
+    void initEventFunc() override {
         onClick("pnlTouch", [this] { onTap(); });
     }
 

@@ -36,10 +36,13 @@ class SysFubenIllustrated : public View<> {
                 if (tab != _tab) select(tab);
             });
         }
-        onClick("btnReturn", [this] { close(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { _table->setMax(rows(), true); });
         select(kTabs - 1);
         playAnimation("animation0");
+    }
+
+    void initEventFunc() override {
+        onClick("btnReturn", [this] { close(); });
     }
 
     Widget& tabButton(size_t tab) { return widget(fillText("btn_type$1", tab + 1)); }

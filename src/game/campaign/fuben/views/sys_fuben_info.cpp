@@ -66,13 +66,13 @@ class SysFubenInfo : public View<StageMapArgs> {
         text("txtChapterNum2").setString(chapter.idx);
         if (!_fuben.isHaveLevelListData(chapterId())) ctrl<FubenCtrl>().reqLevelsByChapters(chapterId());
         gateHandbook();
+    }
+
+    void initEventFunc() override {
         onClick("btnStarRank", [] {
             ctrl<RankCtrl>().getRankList(RankType::LEVEL_STARS);
             viewMgr().showUI(pop_fuben_xxrank);
         });
-    }
-
-    void initEventFunc() override {
         for (Event<>* event : {&_fuben.EVENT_LEVEL_LIST_DATA, &_fuben.EVENT_LEVEL_UPDATA, &_fuben.EVENT_XW_DATA,
                                &_evil.EVENT_UPDATA_EVIL}) {
             addModelEvent(*event, [this] { redraw(); });

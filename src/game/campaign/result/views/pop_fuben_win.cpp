@@ -34,8 +34,11 @@ std::string starSentence(int stars, bool lineupFull) {
 class PopFubenWin : public View<> {
     void initWidget() override {
         onClick("pnlTouch", [this] { onTap(); });
-        onClick("pnlDrop", [this] { leave(); });
         widget("pnlTouch").setTouchEnabled(false);
+    }
+
+    void initEventFunc() override {
+        onClick("pnlDrop", [this] { leave(); });
     }
 
     void onEnter() override {
