@@ -32,6 +32,9 @@ class PopCommonGoodBuy : public View<GoodBuyArgs> {
         showOffer(*this, args().title, {args().goodsId, args().amount}, {args().priceId, args().price});
         onClick("btnSure", [this] { answer(true); });
         onClick("btnCance", [this] { answer(false); });
+    }
+
+    void initEventFunc() override {
         onClick("btnClose", [this] { answer(false); });
     }
 

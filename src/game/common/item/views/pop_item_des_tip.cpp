@@ -21,6 +21,9 @@ class PopItemDesTip : public View<ItemCellData> {
         child<RichText>("txtDesc").setString(getGoodsDescription(goodsId));
         args().amount = 1;
         child<ItemCell>("pnlGoods").updateData(args());
+    }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] { close(); });
     }
 };
