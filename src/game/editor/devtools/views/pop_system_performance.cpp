@@ -17,11 +17,14 @@ class PopSystemPeform : public View<> {
     void initWidget() override {
         child<EditBox>("editCount").setText("1");
         _modes.emplace(std::vector{&child<CheckBox>("cbSame"), &child<CheckBox>("cbDifferent")}, nullptr);
+        showTotal();
+        viewMgr().showPermanentView(pop_system_status);
+    }
+
+    void initEventFunc() override {
         onClick("btnAdd", [this] { addImages(); });
         onClick("btnRemove", [this] { removeImages(); });
         onClick("btnClean", [] { removeUnusedImages(); });
-        showTotal();
-        viewMgr().showPermanentView(pop_system_status);
     }
 
     std::int64_t stepCount() { return parseInteger(child<EditBox>("editCount").getText()).value_or(1); }
