@@ -32,6 +32,9 @@ class PopBagChoosePrize : public View<BoxArgs> {
         Stepper& stepper = child<Stepper>("stepper");
         stepper.setHoldDelay(kHoldDelay);
         stepper.start(1, std::max<Amount>(getMostAtOnce(box, model<BagModel>().getGoodsCountById(box.id)), 1), {});
+    }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] { confirm(); });
     }
 

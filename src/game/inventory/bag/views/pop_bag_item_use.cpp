@@ -41,7 +41,9 @@ class PopBagItemUse : public View<ItemUseArgs> {
                           _count = count;
                           text("lblGoldIngotNumber").setString(getSalePrice(goods()).amount * count);
                       }));
+    }
 
+    void initEventFunc() override {
         onClick("btnCance", [this] { close(); });
         onClick("btnSure", [this] { use(); });
         onClick("btnSale", [this] { isSoldByUse(goods()) ? use() : sell(); });

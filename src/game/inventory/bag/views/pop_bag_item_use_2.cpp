@@ -42,6 +42,9 @@ class PopBagItemUse2 : public View<FastUseArgs> {
         text("lblNumberTilte").setString(step.title);
         text("lblOlbNum").setString(step.before);
         text("lblNewNum").setString(step.after);
+    }
+
+    void initEventFunc() override {
         onClick("btnCance", [this] { close(); });
         onClick("btnSure", [this] { confirm(); });
     }

@@ -15,6 +15,9 @@ class PopBuyDiscountGood : public View<DiscountGoodArgs> {
         text("txtRuling").setString(args().discount);
         showGoodsName(text("txtName"), args().goodsId);
         child<ItemCell>("pnlGood").show({args().goodsId, args().amount});
+    }
+
+    void initEventFunc() override {
         onClick("btnClose2", [this] { close(); });
         onClick("btnSure", [this] {
             if (args().typed != DiscountSeller::tower) return;

@@ -21,8 +21,11 @@ class SysDaofaChange : public View<DaofaSlotArgs> {
         const auto fill = [this](TableViewCell& row, int index) { updateCellData(row, index); };
         _list = TableViewMore::create(widget("pnl_null"), widget("pnl_model"), guard(fill));
         child<CheckBox>("chk_select").onEvent(guard([this] { initDafa(); }));
-        onClick("btn_get", [] { viewMgr().showUI(sys_canzhang); });
         initDafa();
+    }
+
+    void initEventFunc() override {
+        onClick("btn_get", [] { viewMgr().showUI(sys_canzhang); });
     }
 
     void initDafa() {

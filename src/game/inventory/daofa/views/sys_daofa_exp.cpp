@@ -20,6 +20,9 @@ class SysDaofaExp : public View<DaofaArgs> {
         const auto fill = [this](TableViewCell& row, int index) { fillRow(row, _materials[index]); };
         TableViewMore::create(widget("pnl_list"), widget("pnl_model"), guard(fill)).setMax(_materials.size());
         showGain();
+    }
+
+    void initEventFunc() override {
         onClick("btn_confirm", [this] {
             model<DaofaModel>().setDaofasStreItems(_chosen);
             close();

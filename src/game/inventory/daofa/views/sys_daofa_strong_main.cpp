@@ -20,7 +20,6 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
         _dunwu = DunwuPanel::create(widget("pnl_dunwu"), *_pager.get(), widget("pnlLock"));
         _jingyan = JingyanPanel::create(widget("pnl_jingyan"), *_pager.get());
         _pager->masterButton().setVisible(hasReachedMaster());
-        onClick(_pager->masterButton(), [this] { showMaster(_pager->wearer(), masterTrackOf(Gear::daofa, _tab)); });
         tabs().setBtnStr({"顿  悟", "精  研"});
         tabs().setBtnCB(guard([this](int tab) { chooseTab(tab); }));
         gate();
@@ -28,6 +27,7 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
     }
 
     void initEventFunc() override {
+        onClick(_pager->masterButton(), [this] { showMaster(_pager->wearer(), masterTrackOf(Gear::daofa, _tab)); });
         BagModel& bag = model<BagModel>();
         addModelEvent(bag.EVENT_DAOFA_STRENGTH, [this](ItemId itemId) { onDunwuChange(itemId); });
         addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this](const BagChange& change) {

@@ -23,6 +23,9 @@ class PopChipPath : public View<ChipPathArgs> {
         fillEquipPage(widget("pnl_equip"), config<GoodsRow>().at(chip.compound));
         showPage(args().equipOrChip);
         onClick("btn_chip", [this] { showPage(Page::chip); });
+    }
+
+    void initEventFunc() override {
         onClick("btn_equip", [this] { showPage(Page::equip); });
         onClick("btn_get", [this] { showSources(args().goodsId); });
     }

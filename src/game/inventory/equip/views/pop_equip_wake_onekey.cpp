@@ -19,6 +19,9 @@ class PopEquipWakeOneKey : public View<EquipArgs> {
         if (!_costs.resources.empty()) showResource(_costs.resources.front());
         const EquipUpStarRow& target = *EquipModel::getEquipStarConf(_costs.targetStarLv, present.groupId);
         text("txtDes").setString(fmt::format("一键升星后提示至{}星{}阶,是否一键升星", target.star, target.stage));
+    }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] { confirm(); });
         onClick("btnCancel", [this] { close(); });
     }

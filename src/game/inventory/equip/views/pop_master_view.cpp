@@ -37,6 +37,9 @@ class PopMasterView : public View<MasterViewArgs> {
         const int first = tabs.getButton(args().pageIndex).isVisible() ? args().pageIndex : 1;
         tabs.show(first);
         showTrack(first);
+    }
+
+    void initEventFunc() override {
         onClick("btn_confirm", [this] { close(); });
     }
 

@@ -21,8 +21,11 @@ class SysEquipChange : public View<EquipSlotArgs> {
         const auto fill = [this](TableViewCell& row, int index) { updateCellData(row, index); };
         _list = TableViewMore::create(widget("pnl_null"), widget("pnl_model"), guard(fill), kRowGap);
         child<CheckBox>("chk_select").onEvent(guard([this] { initEquip(); }));
-        onClick("btn_get", [this] { showSources(kPlainPieces.at(args().equPos - 1)); });
         initEquip();
+    }
+
+    void initEventFunc() override {
+        onClick("btn_get", [this] { showSources(kPlainPieces.at(args().equPos - 1)); });
     }
 
     void initEquip() {

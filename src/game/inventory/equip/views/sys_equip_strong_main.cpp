@@ -19,7 +19,6 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
     void initWidget() override {
         _pager = GearPager::create(widget("pnlPager"), Gear::equip, args().itemId, guard([this] { showPage(); }));
         _pager->masterButton().setVisible(!_pager->isSingle() && hasReachedMaster());
-        onClick(_pager->masterButton(), [this] { showMaster(_pager->wearer(), _tab); });
         tabs().setBtnStr({"强  化", "精  炼", "升  星"});
         tabs().setBtnCB(guard([this](int tab) { chooseTab(tab); }));
         gateTabs();
@@ -27,6 +26,7 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
     }
 
     void initEventFunc() override {
+        onClick(_pager->masterButton(), [this] { showMaster(_pager->wearer(), _tab); });
         BagModel& bag = model<BagModel>();
         addModelEvent(bag.EVENT_UPDATE_STRENGTH, [this](const EquipStrengthened& change) { onStrengthened(change); });
         addModelEvent(bag.EVENT_UPDATE_REFINE, [this](ItemId itemId) { onRefined(itemId); });

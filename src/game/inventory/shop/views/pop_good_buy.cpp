@@ -22,6 +22,9 @@ class PopGoodBuy : public View<MallBuyArgs> {
         Stepper& stepper = child<Stepper>("stepper");
         stepper.setHoldDelay(kHoldDelay);
         stepper.setRule([this](Amount count, int step) { return countAfter(count, step); });
+    }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] { confirm(); });
         onClick("btnCance", [this] { close(); });
     }

@@ -18,6 +18,9 @@ class PopNoenoughTips : public View<NotEnoughArgs> {
     void initWidget() override {
         const std::string lack = args().shopType == MallType::mall ? "上仙，当前元宝不足！" : "上仙，当前贝玉不足！";
         text("txtDesc").setString(gameFlow().canRecharge() ? lack + "是否前往充值？" : lack);
+    }
+
+    void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });
         onClick("btnSure", [this] { confirm(); });
     }

@@ -15,6 +15,9 @@ class PopXiaTips : public View<XiaTipsArgs> {
         showGoodsName(text("lblName"), args().info.goodsId);
         image("imgGoldIngot").loadTexture(iconMgr::getGoodsSmallIconPath(args().needNum.goodsId));
         text("lblOwnNumber").setString(args().needNum.amount);
+    }
+
+    void initEventFunc() override {
         onClick("btnCance", [this] { close(); });
         onClick("btnSure", [this] {
             ctrl<XiahunCtrl>().buyGoods(args().index);

@@ -17,10 +17,13 @@ class PopXiahunOnce : public View<> {
 
         const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, _settings[index]); };
         _list = TableViewMore::create(widget("pnl_view"), widget("pnlTiao"), guard(fill), kRowGap);
-        onClick("btnOpenOnce", [this] { _shop.setAllRemindGoods(); });
-        onClick("btnCloseOnce", [this] { _shop.setAllCancelGoods(); });
         onUpdate<RemindersSwitched>([this] { refresh(); });
         refresh();
+    }
+
+    void initEventFunc() override {
+        onClick("btnOpenOnce", [this] { _shop.setAllRemindGoods(); });
+        onClick("btnCloseOnce", [this] { _shop.setAllCancelGoods(); });
     }
 
     // The rows have a btnClose of their own.
