@@ -43,10 +43,6 @@ class SysTaskMain : public View<> {
         _points->setVisible(true);
         _rowTemplate = widget("pnl_model");
         for (int number = 1; number <= kDailyBoxes; ++number) initBox(number);
-        onClick("btnOneKey", [this] {
-            if (!hasDailyRewards()) return viewMgr().showTip("暂无奖励可领取");
-            ctrl<TaskCtrl>().reqAllTaskReward(TaskType::MRRW, getUiName());
-        });
 
         auto& tabs = child<TabBar>("nodeTopBar");
         tabs.setTabs({"每日任务", "上仙成就"}, guard([this](int tab) { showPage(tab == 1 ? _daily : _achievements); }));
@@ -55,6 +51,10 @@ class SysTaskMain : public View<> {
     }
 
     void initEventFunc() override {
+        onClick("btnOneKey", [this] {
+            if (!hasDailyRewards()) return viewMgr().showTip("暂无奖励可领取");
+            ctrl<TaskCtrl>().reqAllTaskReward(TaskType::MRRW, getUiName());
+        });
         addModelEvent(model<TaskModel>().EVENT_DAILY_TASK, [this](TaskType type) { refreshFor(type); });
         onUpdate<TasksChanged>([this](const TasksChanged& change) { refreshFor(change.taskType); });
     }

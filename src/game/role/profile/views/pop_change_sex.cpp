@@ -18,6 +18,9 @@ class PopChangeSex : public View<> {
         const int sex = model<RoleModel>().getSex();
         showLook(widget("pnlLook1"), sex == RoleModel::male ? RoleModel::female : RoleModel::male);
         showLook(widget("pnlLook2"), sex);
+    }
+
+    void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });
         onClick("btnChange", [this] {
             viewMgr().showUI(pop_two_btn, {.desc = "上仙，确定进行此次性别转换吗？",

@@ -14,10 +14,13 @@ class PopEstablishName : public View<> {
         _input = child<ChatInputTextView>("editName");
         _input->setPlaceholderFontColor(Color::hex(0x454545));
         _input->setCallback(guard([this](const std::string& name) { showName(name); }));
-        onClick("btnRandom", [this] { drawName(); });
-        onClick("btnSure", [this] { submitName(_input->getText()); });
         addModelEvent(model<RoleModel>().EVENT_RANDOM_NAME, [this] { drawName(); });
         onUpdate<NameAccepted>([this] { celebrate(); });
+    }
+
+    void initEventFunc() override {
+        onClick("btnRandom", [this] { drawName(); });
+        onClick("btnSure", [this] { submitName(_input->getText()); });
     }
 
     void onEnter() override {

@@ -15,13 +15,16 @@ constexpr GoodsId kHostess{340012};
 class PopGiftConvert : public View<> {
     void initWidget() override {
         image("imgPainting").loadTexture(getDisciplePainting(kHostess));
-        onClick("btnConvert", [this] { redeem(); });
-        onClick("btnPaste",
-                [this] { child<EditBox>("editCode").setText(service<TextEntry>().clipboardText(), false); });
         onUpdate<GiftAccepted>([this] {
             viewMgr().showTip("兑换成功，奖品已发送至领奖中心");
             close();
         });
+    }
+
+    void initEventFunc() override {
+        onClick("btnConvert", [this] { redeem(); });
+        onClick("btnPaste",
+                [this] { child<EditBox>("editCode").setText(service<TextEntry>().clipboardText(), false); });
     }
 
     void redeem() {

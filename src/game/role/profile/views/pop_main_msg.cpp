@@ -37,10 +37,6 @@ class PopMainMsg : public View<> {
         for (const GoodsId goods : kLineGoods) {
             image(line(++number), "imgIcon").loadTexture(iconMgr::getGoodsSmallIconPath(goods));
         }
-        onClick("btnOne1", [] { viewMgr().showUI(pop_tx_change); });
-        onClick("btnOne2", [] { viewMgr().showUI(pop_name_change); });
-        onClick("btnCreatName", [] { viewMgr().showUI(pop_establish_name); });
-        onClick("btn2", [this] { close(); });
         initServices();
     }
 
@@ -68,6 +64,10 @@ class PopMainMsg : public View<> {
     }
 
     void initEventFunc() override {
+        onClick("btnOne1", [] { viewMgr().showUI(pop_tx_change); });
+        onClick("btnOne2", [] { viewMgr().showUI(pop_name_change); });
+        onClick("btnCreatName", [] { viewMgr().showUI(pop_establish_name); });
+        onClick("btn2", [this] { close(); });
         addModelEvent(_role.EVENT_UPDATE_DETAILINFO, [this] { showIdentity(); });
         addModelEvent(_role.EVENT_ROLE_DATA_CHANGED, [this](const RoleDetail& fields) {
             if (fields.changeNameCount.has() || fields.nickname.has()) showIdentity();

@@ -16,12 +16,15 @@ class PopNameChange : public View<> {
     void initWidget() override {
         _changeNumber = nextChangeNumber();
         if (const auto cost = renameCostText(_changeNumber)) text("txtMsg").setString(*cost);
-        onClick("btnDown1", [this] { confirm(); });
-        onClick("btnDown2", [this] { close(); });
         onUpdate<NameAccepted>([this] {
             viewMgr().showTip("姓名修改成功");
             close();
         });
+    }
+
+    void initEventFunc() override {
+        onClick("btnDown1", [this] { confirm(); });
+        onClick("btnDown2", [this] { close(); });
     }
 
     void confirm() {

@@ -35,6 +35,9 @@ class PopSystemSet : public View<> {
         text("txtRoleId").setString(model<RoleModel>().getRoleId().value());
         int number = 0;
         for (const Setting& setting : kSettings) initItem(widget("pnlItem" + std::to_string(++number)), setting);
+    }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] { close(); });
     }
 

@@ -17,10 +17,13 @@ class PopTxChange : public View<> {
                                        guard([this](TableViewCell& row, int index) { fillHeads(row, index); }));
         _frames = TableViewMore::create(widget("pnlFrames"), widget("pnlFrameRow"),
                                         guard([this](TableViewCell& row, int index) { fillFrame(row, index); }), 6);
+        chooseTab(HeadPartType::icon);
+    }
+
+    void initEventFunc() override {
         onClick("btnTab1", [this] { chooseTab(HeadPartType::icon); });
         onClick("btnTab2", [this] { chooseTab(HeadPartType::frame); });
         onClick("btnSure", [this] { confirm(); });
-        chooseTab(HeadPartType::icon);
     }
 
     static std::vector<const HeadIconRow*> rowsOf(HeadPartType type) {

@@ -26,12 +26,15 @@ class PopTitleDetails : public View<TitleDetailArgs> {
         showLevels(*current, titleLevelRow(_title->id, level + 1));
         showTime(entry && entry->deadline.has());
         widget("btnWear").setVisible(_display && !args().islook && entry && entry->gainedFlag);
+        onUpdate<TitlesChanged>([this] { showWorn(); });
+        showWorn();
+    }
+
+    void initEventFunc() override {
         onClick("btnWear", [this] {
             ctrl<RoleCtrl>().putOnTitle(_title->id);
             ctrl<RoleCtrl>().reqTitleInfo();
         });
-        onUpdate<TitlesChanged>([this] { showWorn(); });
-        showWorn();
     }
 
     // A title that is worn already cannot be put on again.

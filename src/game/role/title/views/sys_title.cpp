@@ -16,9 +16,12 @@ class PopTitle : public View<> {
     void initWidget() override {
         _grid = TableViewMore::create(widget("pnlList"), widget("pnlRow"),
                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
+        onUpdate<TitlesChanged>([this] { refresh(); });
+    }
+
+    void initEventFunc() override {
         onClick("btnWorn", [this] { openWearList(); });
         onClick("btnNoTitle", [this] { openWearList(); });
-        onUpdate<TitlesChanged>([this] { refresh(); });
     }
 
     // The reply to a wear may come while the wear list still hides this screen, so each return asks again.

@@ -29,6 +29,9 @@ class PopXiaoShi : public View<> {
             timerAfter(0.2, [this] { _list->jumpToLine(_systems.size()); });
             timerRepeats(1, [this] { widget("imgDirection").setVisible(_list->getContentOffset().y < -1); });
         }
+    }
+
+    void initEventFunc() override {
         onClick("btnGo", [this] {
             viewMgr().showUI(sys_fuben);
             close();
