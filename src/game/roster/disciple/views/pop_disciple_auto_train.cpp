@@ -31,6 +31,9 @@ class PopDiscipleAutoTrain : public View<DiscipleArgs> {
         stepper().setRule([this](Amount, int step) { return stepRounds(step) * _perRound; });
         stepper().start(1, std::numeric_limits<int>::max(), guard([this] { preview(); }));
         bindHelp(widget("btnHelp"), kRules);
+    }
+
+    void initEventFunc() override {
         onClick("btnStart", [this] { start(); });
     }
 

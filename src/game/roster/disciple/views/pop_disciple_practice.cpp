@@ -10,6 +10,9 @@ class PopDisciplePractice : public View<DiscipleArgs> {
     void initWidget() override {
         fill();
         onUpdate<DisciplePracticed>([this] { fill(); });
+    }
+
+    void initEventFunc() override {
         onClick("btnDown", [this] {
             ctrl<DiscipleCtrl>().activeRealm(args().itemId);
             stopEffect(kReadyGlow);

@@ -17,6 +17,9 @@ class PopOnceUpgrade : public View<DiscipleArgs> {
         const Amount top =
             std::min<Amount>(DiscipleModel::getUpMaxLvByMaterials(data).level, model<RoleModel>().getLv());
         child<Stepper>("stepper").start(1, top - data.level, guard([this](Amount levels) { plan(levels); }));
+    }
+
+    void initEventFunc() override {
         onClick("btn_cancel", [this] { close(); });
         onClick("btn_confirm", [this] { confirm(); });
     }

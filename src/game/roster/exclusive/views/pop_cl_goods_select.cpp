@@ -18,6 +18,9 @@ class PopClGoodsSelect : public View<StoneChoiceArgs> {
         text("lbl_need").setString(args().hasExe);
         const auto fill = [this](TableViewCell& row, int index) { fillRow(row, index); };
         TableViewMore::create(widget("pnlList"), widget("pnlCell"), guard(fill)).setMax(_stones.size());
+    }
+
+    void initEventFunc() override {
         onClick("btn_confirm", [this] {
             model<EquipModel>().setSelectClExps(chosenStones());
             close();

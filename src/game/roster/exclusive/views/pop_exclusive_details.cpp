@@ -26,6 +26,9 @@ class PopExclusiveDetails : public View<DiscipleArgs> {
             text(name).setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(_equipId)));
         }
         child<RichText>(widget("pnlBrief"), "txtDesc").setString(equip.desc);
+    }
+
+    void initEventFunc() override {
         onClick("btnClose1", [this] { close(); });
     }
 

@@ -14,6 +14,9 @@ class UnitExclusiveLock : public View<ForgeEntry> {
         ctrl<QilingCtrl>().reqGetData(guard([this](const M_QiLing::QilingData& data) { _qilingData = data; }));
         text("Text_2").setString(fillText("战胜$1灵器可解锁该专属装备", args().ownerName()));
         showRedDian(widget("btn"), isWorkMarked(args().itemId, ForgeWork::quench));
+    }
+
+    void initEventFunc() override {
         onClick("btn", [this] {
             if (!_qilingData) return viewMgr().showTip("数据正在获取中，稍后再按");
             viewMgr().showUI(sys_exclusive_qiling, {.qilingData = _qilingData});

@@ -14,6 +14,9 @@ class PopLineupEmbattle : public View<> {
         editor.start();
         onUpdate<LineupMembersChanged>([&editor] { editor.reload(); });
         onUpdate<LineupXinFaChanged>([&editor] { editor.reload(); });
+    }
+
+    void initEventFunc() override {
         onClick("btnQD", [this] { close(); });
     }
 };

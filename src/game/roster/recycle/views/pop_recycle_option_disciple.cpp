@@ -16,6 +16,9 @@ class PopRecycleOptionDisciple : public View<DiscipleOptionArgs> {
             box(option).onEvent(guard([this, option](bool ticked) { tick(option, ticked); }));
         }
         showOptions();
+    }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] {
             model<RecycleModel>().setDiscipleOption(args().flagArr);
             close();

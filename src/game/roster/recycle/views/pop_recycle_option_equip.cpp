@@ -7,8 +7,9 @@ namespace cloudstep {
 namespace {
 
 class PopRecycleOptionEquip : public View<EquipOptionArgs> {
-    void initWidget() override {
-        child<CheckBox>("chk1").setSelected(args().debrisFlag);
+    void initWidget() override { child<CheckBox>("chk1").setSelected(args().debrisFlag); }
+
+    void initEventFunc() override {
         onClick("btnSure", [this] {
             model<RecycleModel>().setEquipOption(child<CheckBox>("chk1").isSelected());
             close();

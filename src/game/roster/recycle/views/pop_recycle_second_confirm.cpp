@@ -7,7 +7,7 @@ namespace cloudstep {
 namespace {
 
 class PopRecycleSecondConfirm : public View<SecondConfirmArgs> {
-    void initWidget() override {
+    void initEventFunc() override {
         onClick("btnCancel", [] { viewMgr().closePopView(); });
         onClick("btnSure", [this] {
             if (!args().sureCbk) log4ui.warn("没有回调函数~~！！！！！！");

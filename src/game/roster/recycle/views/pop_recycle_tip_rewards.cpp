@@ -23,6 +23,9 @@ class PopRecycleTipRewards : public View<RecycleTipArgs> {
             cell.get<ItemCell>("itemView").show(goods);
             showGoodsName(cell.get<Text>("txtName"), goods.goodsId);
         }
+    }
+
+    void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });
         onClick("btnSure", [this] { confirm(); });
     }

@@ -24,6 +24,9 @@ class PopRunesUpQuality : public View<RuneArgs> {
         text("lblConsumeNumber").setString(cost.amount);
         text("lblConsumeOwn").setString(fillText("(拥有$1)", model<BagModel>().getGoodsCountById(cost.goodsId)));
         onClick("btnGetSource", [cost] { viewMgr().showUI(pop_item_approach, {.goodsId = cost.goodsId}); });
+    }
+
+    void initEventFunc() override {
         onClick("btnReplace", [this] { raise(); });
     }
 

@@ -16,6 +16,9 @@ class UnitSougod : public View<> {
     void initWidget() override {
         addCard(widget("souGod1"), unit_sougod_item1, sys_sougod_lottery_one);
         addCard(widget("souGod2"), unit_sougod_item2, sys_sougod_lottery_ten);
+    }
+
+    void initEventFunc() override {
         onClick("btnTip", [] { showDrawHelp(); });
     }
 

@@ -36,6 +36,9 @@ class PopExclusiveQilingChangle : public View<QilingChallenge> {
         text("lblUnlockSkill").setString("解锁天赋：" + config<ExclusiveRecastRow>().at(awakening.newRowId).unLockDesc);
         child<RewardRow>("pnlGoodsItem").setGoods(challenge().winReward);
         child<CostLine>("lblRewards").setCosts(challenge().costItem);
+    }
+
+    void initEventFunc() override {
         onClick("btnLineup", [] { viewMgr().showUI(pop_lineup_embattle); });
         onClick("btnDown", [this] { fight(); });
     }

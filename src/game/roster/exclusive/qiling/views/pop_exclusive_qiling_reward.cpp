@@ -17,6 +17,9 @@ class PopExclusiveQilingReward : public View<QilingBox> {
         widget("img_done").setVisible(args().isComplete);
         widget("img_nDone").setVisible(!args().isComplete && !args().isFinish);
         widget("btn_get").setVisible(!args().isComplete && args().isFinish);
+    }
+
+    void initEventFunc() override {
         onClick("btn_get", [this] {
             ctrl<QilingCtrl>().reqReward(args().id);
             close();
