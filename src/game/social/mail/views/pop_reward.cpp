@@ -17,13 +17,13 @@ class PopReward : public View<> {
     void initWidget() override {
         _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 25);
-        onClick("btnOneGet", [this] {
-            if (model<OpenModel>().isFuncOpen(_claimAll)) ctrl<MailCtrl>().recvAllAttach();
-        });
         refresh();
     }
 
     void initEventFunc() override {
+        onClick("btnOneGet", [this] {
+            if (model<OpenModel>().isFuncOpen(_claimAll)) ctrl<MailCtrl>().recvAllAttach();
+        });
         MailModel& mail = model<MailModel>();
         addModelEvent(mail.EVENT_ADD_MAIL, [this] { refresh(); });
         addModelEvent(mail.EVENT_GET_ALL_REWARD, [this] { close(); });
