@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kRowGap = 5;
 constexpr double kTipSeconds = 2;
-constexpr std::string_view kTipTimer = "tip";
 constexpr std::string_view kClosedTip = "该位置未开启！";
 constexpr std::array kPages{"pnlBg1", "pnlBg2"};
 constexpr std::array kTemplates{"pnlEmbattle", "pnlXinFaCell"};
@@ -51,7 +50,8 @@ OrderEditor::OrderEditor(ViewBase& host, Options options)
       _options(std::move(options)),
       _order(model<LineupModel>().order()),
       _openCount(openPlaceCount()),
-      _rowCount(editorRowCount()) {}
+      _rowCount(editorRowCount()),
+      _tipLock(*this, "tip", kTipSeconds) {}
 
 void OrderEditor::start() {
     const float pitch = _host.widget(kTemplates[disciples]).getContentSize().height + kRowGap;
@@ -194,8 +194,7 @@ void OrderEditor::dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
 }
 
 void OrderEditor::tip(std::string_view text) {
-    if (hasTimer(kTipTimer)) return;
-    timerAfter(kTipSeconds, kTipTimer, [] {});
+    if (!_tipLock.take()) return;
     viewMgr().showTip(text);
 }
 

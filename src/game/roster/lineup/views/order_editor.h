@@ -6,6 +6,7 @@
 
 #include "game/stores/lineup/lineup_model.h"
 #include "ui/components/table_view_move.h"
+#include "ui/press_lock.h"
 
 namespace cloudstep {
 
@@ -50,6 +51,8 @@ private:
     std::array<Weak<TableViewMove>, 2> _lists;
     int _openCount;
     int _rowCount;
+    // A tip shown while dragging is not shown again for a while.
+    PressLock _tipLock;
 };
 
 }  // namespace cloudstep

@@ -21,12 +21,12 @@
 #include "ui/audio.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
+#include "ui/press_lock.h"
 
 namespace cloudstep {
 namespace {
 
 constexpr float kSwipe = 25;
-constexpr std::string_view kPageLock = "pageLock";
 constexpr std::string_view kTouchBlock = "touchBlock";
 constexpr std::string_view kReshow = "reshow";
 constexpr std::string_view kFading = "fading";
@@ -175,7 +175,7 @@ class SysLineup : public View<LineupArgs> {
             _pageView->setCurrentPageIndex(static_cast<int>(indexOf(place)));
         } else {
             quickSwitch(place.value());
-            timerAfter(0.3, kPageLock, [] {});
+            _pageLock.hold();
         }
         widget("pnlClick").setVisible(discipleAt(place));
         if (!discipleAt(place)) return;
@@ -199,7 +199,7 @@ class SysLineup : public View<LineupArgs> {
     }
 
     void pageTurned(LineupPlace place) {
-        if ((place != _quickTarget && place == _chosen) || hasTimer(kPageLock)) return;
+        if ((place != _quickTarget && place == _chosen) || _pageLock.held()) return;
         cancelTimer(kReshow);
         discipleAt(place) ? showPanels() : hidePanels();
         choose(place, Turn::jump);
@@ -223,7 +223,7 @@ class SysLineup : public View<LineupArgs> {
     }
 
     void tapHead(LineupPlace place) {
-        if (hasTimer(kPageLock)) return;
+        if (_pageLock.held()) return;
         const LineupModel& lineup = model<LineupModel>();
         if (!lineup.isPosOpen(place).value_or(false)) {
             const int level = lineup.getPosOpenLv(place).value_or(0);
@@ -296,6 +296,8 @@ class SysLineup : public View<LineupArgs> {
         effect.setScale(display().width / 720, display().height / 1280);
     }
 
+    // A quick switch keeps the page that it turns to from being taken for a swipe.
+    PressLock _pageLock{*this, "pageLock", 0.3};
     Weak<PageView> _pageView;
     Weak<LineupHeads> _heads;
     Weak<LineupGear> _gear;
