@@ -18,6 +18,7 @@
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 #include "ui/drive/screen_text.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -488,8 +489,7 @@ class PopGuideLayer : public View<> {
     }
 
     void showRipple() {
-        if (hasTimer("ripple")) return;
-        timerAfter(0.3, "ripple", [] {});
+        if (!_rippleLock.take()) return;
         Sprite& ripple = widget("pnlRipples").add<Sprite>("res/csbimages/guide/unpack/xinshouyindao_0033.png");
         ripple.setName("imgRipple");
         ripple.setScale(4);
@@ -504,8 +504,7 @@ class PopGuideLayer : public View<> {
     void clickCB() {
         const GuideRow* row = step();
         // One tap may be reported by the hook on its widget and again by the window.
-        if (!row || !row->click || hasTimer("advanced")) return;
-        timerAfter(0, "advanced", [] {});
+        if (!row || !row->click || !_advanceLock.take()) return;
         if (!row->nextId) {
             log4guide.info("引导终止, touch ====  ");
             return close();
@@ -542,6 +541,9 @@ class PopGuideLayer : public View<> {
 
     bool _pointed = false;           // The step's hole has been shown.
     std::optional<Rect> _placedFor;  // The widget's box when the finger and the talk box were placed.
+    // A ripple at most every 0.3 s, and one step a frame however many taps arrive.
+    PressLock _rippleLock{*this, "ripple", 0.3};
+    PressLock _advanceLock{*this, "advanced", 0};
     Weak<HoledMask> _shade;
     Weak<Node> _stencil;
     Owner _hooks;
