@@ -1,3 +1,4 @@
+// The plea to stay that a player leaving the game sees, with the goods that leaving would miss.
 #include "game/account/detainment/detainment_config.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/sdk/sdk.h"

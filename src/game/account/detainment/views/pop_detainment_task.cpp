@@ -1,3 +1,4 @@
+// The rewards that a leaving player would miss by going now.
 #include "game/account/detainment/detainment_config.h"
 #include "game/base/windows/detainment_windows.h"
 #include "game/common/item/item_cell.h"

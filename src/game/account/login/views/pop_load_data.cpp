@@ -1,3 +1,4 @@
+// The wait while the role's data loads after login.
 #include "engine/render/image_cache.h"
 #include "engine/scene/action.h"
 #include "engine/widgets/loading_bar.h"

@@ -1,3 +1,4 @@
+// The choice of a server before entering the game: the player's own, those to come and the rest by area.
 #include "engine/widgets/list_view.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"

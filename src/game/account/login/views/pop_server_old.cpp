@@ -1,3 +1,4 @@
+// The list of servers that the player has played on, to go back to one.
 #include "engine/widgets/list_view.h"
 #include "game/account/login/login_model.h"
 #include "game/account/login/login_windows.h"

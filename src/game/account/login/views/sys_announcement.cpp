@@ -1,3 +1,4 @@
+// The announcements shown on the login screen before entering the game.
 #include "game/account/login/login_windows.h"
 #include "ui/view.h"
 

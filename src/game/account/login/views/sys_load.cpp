@@ -1,3 +1,4 @@
+// The loading screen between login and the main screen.
 #include "engine/scene/action.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/account/login/login_config.h"

@@ -1,3 +1,4 @@
+// The login screen: the account, the chosen server and the way into the game.
 #include "engine/scene/action.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/edit_box.h"

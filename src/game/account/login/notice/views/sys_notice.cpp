@@ -1,3 +1,4 @@
+// The list of the game's notices.
 #include "engine/widgets/list_view.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/notice/notice_windows.h"

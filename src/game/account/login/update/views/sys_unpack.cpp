@@ -1,3 +1,4 @@
+// The unpacking of the resources that the game ships with, at first start.
 #include "engine/widgets/loading_bar.h"
 #include "game/account/login/update/pack_manager.h"
 #include "game/account/login/update/update_windows.h"

@@ -1,3 +1,4 @@
+// The download of an update before login, with its progress.
 #include "engine/widgets/loading_bar.h"
 #include "game/account/login/update/update_mgr.h"
 #include "game/account/login/update/update_windows.h"
