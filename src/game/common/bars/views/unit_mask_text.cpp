@@ -1,3 +1,4 @@
+// The hint on a popup's mask that a tap beside the popup closes it.
 #include "game/common/widgets/blink.h"
 #include "ui/view.h"
 

@@ -1,3 +1,4 @@
+// The dialogs of one, two or three buttons that ask or tell the player something, and the reconnection prompt.
 #include "game/base/windows/dialog_windows.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"

@@ -1,3 +1,4 @@
+// The rules of a system, opened by its help button.
 #include "engine/widgets/list_view.h"
 #include "game/common/help/help_windows.h"
 #include "game/stores/open/open_config.h"

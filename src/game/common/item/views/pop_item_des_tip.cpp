@@ -1,3 +1,4 @@
+// What a piece of goods is and does, opened by a tap on its cell.
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/res_type.h"

@@ -1,3 +1,4 @@
+// The portrait of one or two companions who have just joined the player.
 #include <functional>
 
 #include "game/base/goods/goods_info.h"

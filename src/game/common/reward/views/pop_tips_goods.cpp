@@ -1,3 +1,4 @@
+// The goods that the player has just gained, shown one at a time.
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"
 #include "game/base/windows/reward_windows.h"

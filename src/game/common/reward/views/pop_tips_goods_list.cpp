@@ -1,3 +1,4 @@
+// The goods that the player has just gained, shown together, with or without a title.
 #include <array>
 
 #include "engine/widgets/list_view.h"

@@ -1,3 +1,4 @@
+// The bottom bar: the buttons to the main systems, under every screen that asks for it.
 #include "game/base/guide.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/guide_windows.h"

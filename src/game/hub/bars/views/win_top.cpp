@@ -1,3 +1,4 @@
+// The top bar: the player's level, power and currencies, over every screen that asks for it.
 #include <map>
 
 #include "engine/widgets/loading_bar.h"
