@@ -1,3 +1,4 @@
+// A developer's check of the resource paths that the tables name.
 #include "engine/render/image_cache.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/common/bars/tab_bar.h"

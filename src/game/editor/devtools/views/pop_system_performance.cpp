@@ -1,3 +1,4 @@
+// A developer's stress test that loads many pictures at once.
 #include "engine/scene/sprite.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/edit_box.h"

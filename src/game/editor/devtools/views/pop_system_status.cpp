@@ -1,3 +1,4 @@
+// A developer's readout of the device: frame rate, memory and textures.
 #include "game/editor/devtools/devtools_windows.h"
 #include "runtime/device.h"
 #include "runtime/settings.h"

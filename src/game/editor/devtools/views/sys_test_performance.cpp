@@ -1,3 +1,4 @@
+// A developer's stress test that shows many character models at once.
 #include "game/editor/devtools/devtools_windows.h"
 #include "platform/clock.h"
 #include "platform/random.h"
