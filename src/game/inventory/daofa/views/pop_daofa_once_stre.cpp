@@ -1,3 +1,4 @@
+// The choice of materials to raise a daofa's insight in one go.
 #include <algorithm>
 
 #include "game/base/goods/goods_icons.h"

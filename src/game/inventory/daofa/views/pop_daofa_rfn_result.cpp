@@ -1,3 +1,4 @@
+// The result of a daofa's refinement: its attributes before and after.
 #include "game/base/windows/daofa_windows.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/daofa/daofa_tips.h"

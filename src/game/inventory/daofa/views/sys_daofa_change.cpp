@@ -1,3 +1,4 @@
+// The choice of a daofa to wear in a companion's slot.
 #include "engine/widgets/check_box.h"
 #include "game/base/attr/attr.h"
 #include "game/base/guide.h"

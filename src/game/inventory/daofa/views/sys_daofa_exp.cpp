@@ -1,3 +1,4 @@
+// The choice of materials that feed a daofa's insight.
 #include <algorithm>
 
 #include "game/base/windows/daofa_windows.h"

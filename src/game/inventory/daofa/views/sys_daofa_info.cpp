@@ -1,3 +1,4 @@
+// A daofa's details: its attributes, its level and what can be done with it.
 #include "game/base/quality.h"
 #include "game/base/windows/daofa_windows.h"
 #include "game/common/gear/gear_texts.h"

@@ -1,3 +1,4 @@
+// The daofa bag: every daofa the player owns, with the way to raise each.
 #include "game/activities/recharge/recharge_model.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/daofa_windows.h"

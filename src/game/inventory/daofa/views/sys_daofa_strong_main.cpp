@@ -1,3 +1,4 @@
+// The raising of a daofa, by insight or by refinement, on pages.
 #include "game/common/bars/tab_bar.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/daofa/views/dunwu_panel.h"

@@ -1,3 +1,4 @@
+// One daofa's row in the daofa bag.
 #include "game/base/attr/attr.h"
 #include "game/base/windows/daofa_windows.h"
 #include "game/common/item/item_cell.h"

@@ -1,3 +1,4 @@
+// An equipment fragment's details and the places that drop it.
 #include "game/base/attr/attr.h"
 #include "game/base/quality.h"
 #include "game/base/windows/equip_windows.h"

@@ -1,3 +1,4 @@
+// The choice of fragments to spend on a piece's star.
 #include <limits>
 
 #include "engine/widgets/check_box.h"

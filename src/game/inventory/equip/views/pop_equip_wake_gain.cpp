@@ -1,3 +1,4 @@
+// The breaking down of spare fragments into what they are worth.
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/title_bar.h"
 #include "game/common/recycle/recycle_panel.h"

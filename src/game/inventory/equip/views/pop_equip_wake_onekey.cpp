@@ -1,3 +1,4 @@
+// The raising of a piece's stars in one go, with its cost.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/common/number_texts.h"

@@ -1,3 +1,4 @@
+// The news that a piece has gained a star, with its attributes before and after.
 #include "game/base/windows/equip_windows.h"
 #include "game/common/widgets/star_row.h"
 #include "game/inventory/equip/equip_model.h"

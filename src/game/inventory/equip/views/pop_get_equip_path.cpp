@@ -1,3 +1,4 @@
+// The places where a piece of equipment can be had.
 #include "game/base/windows/equip_windows.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/approach/source_paths.h"

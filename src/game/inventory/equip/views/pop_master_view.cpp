@@ -1,3 +1,4 @@
+// The master tracks that a lineup's equipment climbs by its levels, a tab each.
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/base/attr/attr.h"

@@ -1,3 +1,4 @@
+// The refinement of a piece in one go, with the stones it takes.
 #include "game/base/windows/equip_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"

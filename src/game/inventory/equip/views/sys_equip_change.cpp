@@ -1,3 +1,4 @@
+// The choice of a piece of equipment to wear in a companion's slot.
 #include "engine/widgets/check_box.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/inventory/equip/equip_model.h"

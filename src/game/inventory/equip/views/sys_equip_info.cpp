@@ -1,3 +1,4 @@
+// A piece of equipment's details: its attributes and what can be done with it.
 #include "game/base/windows/equip_windows.h"
 #include "game/common/gear/gear_texts.h"
 #include "game/common/widgets/reward_row.h"

@@ -1,3 +1,4 @@
+// The equipment bag: every piece the player owns, with the way to raise each.
 #include "game/activities/recharge/recharge_model.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/equip_windows.h"

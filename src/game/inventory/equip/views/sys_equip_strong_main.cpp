@@ -1,3 +1,4 @@
+// The raising of a piece of equipment, by strengthening, refinement or stars, on pages.
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/inventory/equip/equip_model.h"

@@ -1,3 +1,4 @@
+// One piece's row in the equipment bag.
 #include "game/base/windows/equip_windows.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/goods_name.h"

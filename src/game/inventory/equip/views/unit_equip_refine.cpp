@@ -1,3 +1,4 @@
+// The refinement page of a piece of equipment.
 #include <utility>
 
 #include "engine/scene/action.h"

@@ -1,3 +1,4 @@
+// The strengthening page of a piece of equipment.
 #include <array>
 
 #include "engine/widgets/button.h"

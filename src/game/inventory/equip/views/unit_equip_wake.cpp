@@ -1,3 +1,4 @@
+// The star page of a piece of equipment.
 #include <algorithm>
 
 #include "game/base/goods/goods_icons.h"
