@@ -1,3 +1,4 @@
+// The guide's page on ghosts and their runes, before the first ghost fight and after it.
 #include "game/base/quality.h"
 #include "game/base/windows/guide_windows.h"
 #include "game/hub/guide/guide_ctrl.h"

@@ -1,3 +1,4 @@
+// The guide's layer: it darkens all but the widget to tap and points at it.
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/touch_layer.h"

@@ -1,3 +1,4 @@
+// The story's dialogue, a line at a time, between the steps of the guide.
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/unit_config.h"
 #include "game/base/windows/story_windows.h"

@@ -1,3 +1,4 @@
+// The guide's speech bubble beside the widget it points at.
 #include "game/base/windows/main_windows.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/hub/guide/guide_ctrl.h"

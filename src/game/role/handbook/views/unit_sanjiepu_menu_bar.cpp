@@ -1,3 +1,4 @@
+// The tabs of the handbook's pages.
 #include "game/role/handbook/views/unit_sanjiepu_menu_bar.h"
 
 namespace cloudstep {

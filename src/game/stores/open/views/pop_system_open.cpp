@@ -1,3 +1,4 @@
+// The news of a level reached and the systems that it opens.
 #include "engine/widgets/list_view.h"
 #include "game/base/guide.h"
 #include "game/base/windows/fuben_windows.h"

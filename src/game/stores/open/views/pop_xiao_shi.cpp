@@ -1,3 +1,4 @@
+// The preview of the next system to open and the level it needs.
 #include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/open_windows.h"
 #include "game/stores/open/open_model.h"

@@ -1,3 +1,4 @@
+// An unseen window that has the red dots recounted when the bag, the companions or their gear change.
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"
