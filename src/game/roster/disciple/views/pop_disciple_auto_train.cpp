@@ -1,3 +1,4 @@
+// The settings of a companion's repeated marrow washing: what to keep and when to stop.
 #include "engine/widgets/check_box.h"
 #include "game/common/bars/title_bar.h"
 #include "game/common/widgets/hold_to_repeat.h"

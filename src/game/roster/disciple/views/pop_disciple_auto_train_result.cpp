@@ -1,3 +1,4 @@
+// The outcome of one round of a companion's repeated marrow washing.
 #include "game/roster/disciple/views/growth_page.h"
 
 namespace cloudstep {

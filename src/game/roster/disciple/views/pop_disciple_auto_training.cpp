@@ -1,3 +1,4 @@
+// The progress of a companion's repeated marrow washing, with the way to stop it.
 #include "game/roster/disciple/views/growth_page.h"
 #include "runtime/text_format.h"
 

@@ -1,3 +1,4 @@
+// A companion's realms: what each gives and what it takes.
 #include "game/roster/disciple/views/growth_page.h"
 
 namespace cloudstep {

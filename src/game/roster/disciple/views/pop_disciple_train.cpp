@@ -1,3 +1,4 @@
+// What a companion's potential means and how washing raises it.
 #include "game/base/attr/attr.h"
 #include "game/roster/disciple/views/growth_page.h"
 

@@ -1,3 +1,4 @@
+// The question whether to leave soul forging or go on with it.
 #include "game/roster/disciple/disciple_pages.h"
 #include "ui/view.h"
 

@@ -1,3 +1,4 @@
+// The raising of a companion's level in one go, with its cost.
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/stepper.h"

@@ -1,3 +1,4 @@
+// The attributes that the pills a companion has taken give.
 #include "game/common/gear/gear_texts.h"
 #include "game/roster/disciple/pill_model.h"
 #include "game/roster/disciple/views/growth_page.h"

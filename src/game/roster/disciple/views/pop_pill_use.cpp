@@ -1,3 +1,4 @@
+// The choice of how many pills a companion takes.
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"

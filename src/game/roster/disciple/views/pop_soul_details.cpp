@@ -1,3 +1,4 @@
+// A soul's details: what it gives and whose it is.
 #include <set>
 
 #include "engine/widgets/list_view.h"

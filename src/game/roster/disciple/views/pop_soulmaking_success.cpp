@@ -1,3 +1,4 @@
+// The news that a soul has been forged, with its attributes before and after.
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/views/growth_page.h"
 #include "ui/audio.h"

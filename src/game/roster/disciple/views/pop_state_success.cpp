@@ -1,3 +1,4 @@
+// The news that a companion's realm has been reached.
 #include "game/roster/disciple/views/growth_page.h"
 
 namespace cloudstep {

@@ -1,3 +1,4 @@
+// The news that a companion has advanced, with its attributes before and after.
 #include "game/base/guide.h"
 #include "game/roster/disciple/disciple_tips.h"
 #include "game/roster/disciple/views/growth_page.h"

@@ -1,3 +1,4 @@
+// The roster: every companion and soul the player owns, sorted, with the way to each.
 #include <algorithm>
 
 #include "game/activities/recharge/recharge_model.h"

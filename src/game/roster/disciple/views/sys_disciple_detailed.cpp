@@ -1,3 +1,4 @@
+// A companion's training screen: its model, its attributes and a page for each way to raise it.
 #include <algorithm>
 
 #include "engine/widgets/page_view.h"

@@ -1,3 +1,4 @@
+// The soul forging page of a companion.
 #include <algorithm>
 
 #include "engine/scene/clipping_node.h"

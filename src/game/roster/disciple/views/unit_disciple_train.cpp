@@ -1,3 +1,4 @@
+// The marrow washing page of a companion.
 #include <algorithm>
 
 #include "game/activities/recharge/recharge_model.h"

@@ -1,3 +1,4 @@
+// The pills page of a companion.
 #include <algorithm>
 #include <cmath>
 

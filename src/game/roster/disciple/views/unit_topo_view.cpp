@@ -1,3 +1,4 @@
+// The advancement page of a companion.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"

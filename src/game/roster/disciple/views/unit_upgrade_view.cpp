@@ -1,3 +1,4 @@
+// The level page of a companion.
 #include "engine/widgets/loading_bar.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/guide.h"

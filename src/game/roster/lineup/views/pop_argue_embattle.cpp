@@ -1,3 +1,4 @@
+// The placing of the lineup before a fight against another player.
 #include <algorithm>
 
 #include "game/base/disciple/disciple_pictures.h"

@@ -1,3 +1,4 @@
+// The choice of a companion for a place in the lineup.
 #include "engine/widgets/check_box.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"

@@ -1,3 +1,4 @@
+// The combination that two companions of the lineup activate together.
 #include "game/base/guide.h"
 #include "game/base/unit_config.h"
 #include "game/base/windows/guide_windows.h"

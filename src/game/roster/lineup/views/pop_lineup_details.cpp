@@ -1,3 +1,4 @@
+// A lineup companion's details: attributes, bonds and gear.
 #include "engine/widgets/page_view.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/windows/disciple_windows.h"

@@ -1,3 +1,4 @@
+// The player's own attributes, seen from the lineup.
 #include "game/base/attr/attr.h"
 #include "game/base/quality.h"
 #include "game/base/windows/lineup_windows.h"

@@ -1,3 +1,4 @@
+// A companion's details for a companion that is not in the lineup.
 #include "engine/widgets/page_view.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/roster/disciple/disciple_model.h"

@@ -1,3 +1,4 @@
+// The details of a companion that a bond names.
 #include "engine/widgets/page_view.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/roster/disciple/disciple_model.h"

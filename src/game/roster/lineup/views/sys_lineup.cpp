@@ -1,3 +1,4 @@
+// The lineup: the companions in play, their gear, their bonds and their order.
 #include <cmath>
 
 #include "engine/layout/timeline.h"

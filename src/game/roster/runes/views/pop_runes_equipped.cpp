@@ -1,3 +1,4 @@
+// A worn rune's details, with the way to replace or raise it.
 #include "game/base/quality.h"
 #include "game/base/windows/runes_windows.h"
 #include "game/common/item/rune_cell.h"

@@ -1,3 +1,4 @@
+// The warning that the rune bag is full, with the way to make room.
 #include "game/base/windows/runes_windows.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "ui/view.h"

@@ -1,3 +1,4 @@
+// The raising of a rune's quality, with its cost.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/quality.h"
 #include "game/base/windows/lineup_windows.h"

@@ -1,3 +1,4 @@
+// The rune bag: every rune the player owns, by quality, and their recycling.
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"

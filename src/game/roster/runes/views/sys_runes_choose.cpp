@@ -1,3 +1,4 @@
+// The choice of a rune to wear in a slot.
 #include <algorithm>
 
 #include "engine/widgets/check_box.h"

@@ -1,3 +1,4 @@
+// The drawing of runes: the patterns known and what they take.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/guide.h"
 #include "game/base/res_type.h"

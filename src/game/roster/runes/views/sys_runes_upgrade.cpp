@@ -1,3 +1,4 @@
+// The raising of a rune's level by feeding it other runes.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// One rune's row in the rune bag.
 #include "game/base/windows/runes_windows.h"
 #include "game/common/item/rune_cell.h"
 #include "game/roster/runes/views/rune_widgets.h"

@@ -1,3 +1,4 @@
+// A xinfa's details: its attributes and its levels.
 #include "game/base/windows/xinfa_windows.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"

@@ -1,3 +1,4 @@
+// The news that a xinfa has been activated.
 #include "game/base/guide.h"
 #include "game/base/windows/xinfa_windows.h"
 #include "game/roster/xinfa/views/xinfa_card.h"

@@ -1,3 +1,4 @@
+// The choice of a xinfa for a companion.
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
 #include "game/base/windows/xinfa_windows.h"

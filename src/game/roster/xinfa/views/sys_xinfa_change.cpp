@@ -1,3 +1,4 @@
+// The exchange of a companion's xinfa for another.
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
 #include "game/base/windows/xinfa_windows.h"

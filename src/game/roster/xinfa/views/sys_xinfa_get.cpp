@@ -1,3 +1,4 @@
+// The xinfa collection: every xinfa, owned or not, and how to get it.
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
