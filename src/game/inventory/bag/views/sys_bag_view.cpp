@@ -13,7 +13,7 @@
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -86,11 +86,10 @@ class SysBagView : public View<BagViewArgs> {
 
     void show(BagType bag) {
         _bag = bag;
-        if (_list) _list->removeFromParent();
-        const auto fill = [this](TableViewCell& cell, int index) {
-            fillRow(cell, model<BagModel>().item(_rows[index]));
-        };
-        _list = TableViewMore::create(widget("pnlDown"), widget("pnlCell"), guard(fill), kRowGap);
+        if (_rows.view()) _rows->removeFromParent();
+        _rows.create(
+            *this, {.parent = &widget("pnlDown"), .cell = &widget("pnlCell"), .interval = kRowGap},
+            [this](TableViewCell& cell, ItemId itemId, int) { fillRow(cell, model<BagModel>().item(itemId)); });
         refresh();
     }
 
@@ -99,15 +98,14 @@ class SysBagView : public View<BagViewArgs> {
         if (!args().Card && model<BagModel>().getGoodsCountByType(BagType::ACT) > 0) tabs.emplace_back("活  动");
         child<TabBar>("nodeTopBar").setBtnStr(tabs);
 
-        _rows.clear();
-        for (const Item* item : args().Card ? getCardBoxRows() : getBagRows(_bag)) _rows.push_back(item->itemId);
-        _list->setMax(_rows.size(), true);
+        std::vector<ItemId> rows;
+        for (const Item* item : args().Card ? getCardBoxRows() : getBagRows(_bag)) rows.push_back(item->itemId);
+        _rows.set(std::move(rows), true);
         widget("txtEmpty").setVisible(_rows.empty());
     }
 
     BagType _bag = BagType::BAG;
-    std::vector<ItemId> _rows;
-    Weak<TableViewMore> _list;
+    ListOf<ItemId> _rows;
 };
 
 }  // namespace

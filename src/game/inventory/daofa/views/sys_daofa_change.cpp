@@ -7,7 +7,7 @@
 #include "game/inventory/daofa/views/daofa_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/lineup/lineup_ctrl.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -19,8 +19,9 @@ std::string attrLine(const AttrPair& attr) {
 class SysDaofaChange : public View<DaofaSlotArgs> {
     void initWidget() override {
         _fateGoods = fateGoodsOf(args().disPos);
-        const auto fill = [this](TableViewCell& row, int index) { updateCellData(row, index); };
-        _list = TableViewMore::create(widget("pnl_null"), widget("pnl_model"), guard(fill));
+        _candidates.create(
+            *this, {.parent = &widget("pnl_null"), .cell = &widget("pnl_model")},
+            [this](TableViewCell& row, ItemId itemId, int index) { updateCellData(row, itemId, index); });
         child<CheckBox>("chk_select").onEvent(guard([this] { initDafa(); }));
         initDafa();
     }
@@ -30,32 +31,31 @@ class SysDaofaChange : public View<DaofaSlotArgs> {
     }
 
     void initDafa() {
-        _candidates.clear();
+        std::vector<ItemId> candidates;
         const bool unwornOnly = child<CheckBox>("chk_select").isSelected();
         for (const Item* daofa : daofaCandidates(unwornOnly, _fateGoods, guide().getIsInGuide())) {
-            _candidates.push_back(daofa->itemId);
+            candidates.push_back(daofa->itemId);
         }
-        widget("pnlEmpty").setVisible(_candidates.empty());
-        _list->setMax(_candidates.size());
+        widget("pnlEmpty").setVisible(candidates.empty());
+        _candidates.set(std::move(candidates));
     }
 
-    void updateCellData(TableViewCell& row, int index) {
+    void updateCellData(TableViewCell& row, ItemId itemId, int index) {
         // A daofa may have been eaten while another screen lay on top.
-        const Item* daofa = model<BagModel>().getGoodsInfoByItemId(_candidates[index]);
+        const Item* daofa = model<BagModel>().getGoodsInfoByItemId(itemId);
         row.rowView().setVisible(daofa != nullptr);
         if (!daofa) return;
         showDaofaRow(row, *daofa, attrLine);
         showFateHint(row, Gear::daofa, *daofa, _fateGoods);
         Widget& wearButton = *row.widget("pnlWear").getWidgets().front();
         wearButton.setName(index == 0 ? "btn_dress1" : "btn_dress");
-        onClick(wearButton, [this, itemId = _candidates[index]] {
+        onClick(wearButton, [this, itemId] {
             ctrl<LineupCtrl>().replaceDaoFa({.itemId = itemId, .idx = args().disPos, .equipIdx = args().dfPos});
         });
     }
 
     std::set<GoodsId> _fateGoods;
-    std::vector<ItemId> _candidates;
-    Weak<TableViewMore> _list;
+    ListOf<ItemId> _candidates;
 };
 
 }  // namespace

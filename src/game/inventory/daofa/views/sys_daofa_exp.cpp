@@ -5,7 +5,7 @@
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/daofa/daofa_model.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -17,9 +17,11 @@ class SysDaofaExp : public View<DaofaArgs> {
         text("lbl_needExp")
             .setString(DaofaModel::getDaofaStreExp(quality, daofa.daofaData.level) - daofa.daofaData.streExp);
         for (const Item* material : model<DaofaModel>().getDaofasStreItems()) _chosen.push_back(material->itemId);
-        for (const Item* material : DaofaModel::getDaofaExpsList(args().itemId)) _materials.push_back(material->itemId);
-        const auto fill = [this](TableViewCell& row, int index) { fillRow(row, _materials[index]); };
-        TableViewMore::create(widget("pnl_list"), widget("pnl_model"), guard(fill)).setMax(_materials.size());
+        std::vector<ItemId> materials;
+        for (const Item* material : DaofaModel::getDaofaExpsList(args().itemId)) materials.push_back(material->itemId);
+        _materials.create(*this, {.parent = &widget("pnl_list"), .cell = &widget("pnl_model")},
+                          [this](TableViewCell& row, ItemId itemId, int) { fillRow(row, itemId); });
+        _materials.set(std::move(materials));
         showGain();
     }
 
@@ -59,7 +61,7 @@ class SysDaofaExp : public View<DaofaArgs> {
         text("lbl_gainExp").setString(exp);
     }
 
-    std::vector<ItemId> _materials;
+    ListOf<ItemId> _materials;
     std::vector<ItemId> _chosen;
 };
 

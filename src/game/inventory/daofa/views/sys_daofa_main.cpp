@@ -10,8 +10,8 @@
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
+#include "ui/components/list_of.h"
 #include "ui/components/tab_strip.h"
-#include "ui/components/table_view_more.h"
 
 namespace cloudstep {
 namespace {
@@ -40,14 +40,15 @@ void openUpgrade(ItemId itemId, int page) {
 
 class SysDaofaMain : public View<> {
     void initWidget() override {
-        _list = TableViewMore::create({
-            .parent = &widget("pnl_tbView"),
-            .cellName = unit_daofa_main_cell,
-            .cellH = kRowHeight,
-            .dataCB = guard([this](TableViewCell& row, int index) { row.setData(DaofaArgs{_daofas[index]}); }),
-            .more = &widget("pnlMore"),
-            .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _daofas[index]); }),
-        });
+        _daofas.create(*this,
+                       {
+                           .parent = &widget("pnl_tbView"),
+                           .cellName = unit_daofa_main_cell,
+                           .cellH = kRowHeight,
+                           .more = &widget("pnlMore"),
+                           .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _daofas[index]); }),
+                       },
+                       [](TableViewCell& row, ItemId itemId, int) { row.setData(DaofaArgs{itemId}); });
         _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::daofa);
         _qualities = TabStrip::create(widget("pnlFilters"), guard([this](int filter) {
                                           _filterOfTab[_isRecycling] = filter;
@@ -62,7 +63,7 @@ class SysDaofaMain : public View<> {
                 [] { ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kDaofaPageOfRecycling}); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { updateView(); });
         addModelEvent(model<RecycleNews>().UPDATE_UI, [this] { updateView(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { _list->setMax(_daofas.size()); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { _daofas.refresh(false); });
     }
 
     void onEnter() override {
@@ -80,13 +81,13 @@ class SysDaofaMain : public View<> {
 
     void updateView() {
         const std::optional<std::vector<int>> qualities = qualitiesOfFilter(_filterOfTab[_isRecycling]);
-        _daofas.clear();
+        std::vector<ItemId> daofas;
         if (!_isRecycling) {
             const Items items =
                 qualities ? DaofaModel::getDaofaListDifQuality(*qualities) : DaofaModel::getDaofaBagList();
-            for (const Item* item : items) _daofas.push_back(item->itemId);
+            for (const Item* item : items) daofas.push_back(item->itemId);
         }
-        _list->setMax(_daofas.size());
+        _daofas.set(std::move(daofas));
         const size_t rows = _isRecycling ? _recycle->refresh({.qualities = qualities}) : _daofas.size();
         text("txtNumber").setString(fillText("$1/$2", rows, model<RechargeModel>().getVipBagItemNum(VipTyped15)));
         widget("pnlEmpty").setVisible(rows == 0);
@@ -105,8 +106,7 @@ class SysDaofaMain : public View<> {
 
     bool _isRecycling = false;
     std::array<int, 2> _filterOfTab{kAllQualities, kAllQualities};
-    std::vector<ItemId> _daofas;
-    Weak<TableViewMore> _list;
+    ListOf<ItemId> _daofas;
     Weak<RecyclePanel> _recycle;
     Weak<TabStrip> _qualities;
 };

@@ -6,7 +6,7 @@
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/lineup/lineup_ctrl.h"
 #include "ui/audio.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -19,8 +19,9 @@ constexpr std::array kPlainPieces{GoodsId{212001}, GoodsId{222001}, GoodsId{2320
 class SysEquipChange : public View<EquipSlotArgs> {
     void initWidget() override {
         _fateGoods = fateGoodsOf(args().disPos);
-        const auto fill = [this](TableViewCell& row, int index) { updateCellData(row, index); };
-        _list = TableViewMore::create(widget("pnl_null"), widget("pnl_model"), guard(fill), kRowGap);
+        _candidates.create(
+            *this, {.parent = &widget("pnl_null"), .cell = &widget("pnl_model"), .interval = kRowGap},
+            [this](TableViewCell& row, ItemId itemId, int index) { updateCellData(row, itemId, index); });
         child<CheckBox>("chk_select").onEvent(guard([this] { initEquip(); }));
         initEquip();
     }
@@ -30,25 +31,25 @@ class SysEquipChange : public View<EquipSlotArgs> {
     }
 
     void initEquip() {
-        _candidates.clear();
+        std::vector<ItemId> candidates;
         for (const Item* equip :
              EquipModel::getEquipsByPos(args().equPos, child<CheckBox>("chk_select").isSelected())) {
-            _candidates.push_back(equip->itemId);
+            candidates.push_back(equip->itemId);
         }
-        widget("pnlEmpty").setVisible(_candidates.empty());
-        _list->setMax(_candidates.size());
+        widget("pnlEmpty").setVisible(candidates.empty());
+        _candidates.set(std::move(candidates));
     }
 
-    void updateCellData(TableViewCell& row, int index) {
+    void updateCellData(TableViewCell& row, ItemId itemId, int index) {
         // A piece may have been given up while another screen lay on top.
-        const Item* equip = model<BagModel>().getGoodsInfoByItemId(_candidates[index]);
+        const Item* equip = model<BagModel>().getGoodsInfoByItemId(itemId);
         row.rowView().setVisible(equip != nullptr);
         if (!equip) return;
         showEquipRow(row, *equip);
         showFateHint(row, Gear::equip, *equip, _fateGoods);
         Widget& wearButton = *row.widget("pnlWear").getWidgets().front();
         wearButton.setName(fmt::format("btn_dress{}", index + 1));
-        onClick(wearButton, [this, itemId = _candidates[index]] { wear(itemId); });
+        onClick(wearButton, [this, itemId] { wear(itemId); });
     }
 
     void wear(ItemId itemId) {
@@ -57,8 +58,7 @@ class SysEquipChange : public View<EquipSlotArgs> {
     }
 
     std::set<GoodsId> _fateGoods;
-    std::vector<ItemId> _candidates;
-    Weak<TableViewMore> _list;
+    ListOf<ItemId> _candidates;
 };
 
 }  // namespace

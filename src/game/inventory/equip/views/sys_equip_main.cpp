@@ -9,8 +9,8 @@
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
+#include "ui/components/list_of.h"
 #include "ui/components/tab_strip.h"
-#include "ui/components/table_view_more.h"
 
 namespace cloudstep {
 namespace {
@@ -27,15 +27,16 @@ class SysEquipMain : public View<> {
     void initWidget() override {
         model<EquipModel>().setCellBtnTouchable(true);
         _capacity = model<RechargeModel>().getVipBagItemNum(VipTyped16);
-        _list = TableViewMore::create({
-            .parent = &widget("pnl_tbView"),
-            .cellName = unit_equip_main_cell,
-            .cellH = kRowHeight,
-            .interval = kRowGap,
-            .dataCB = guard([this](TableViewCell& row, int index) { row.setData(EquipArgs{_items[index]}); }),
-            .more = &widget("pnlMore"),
-            .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _items[index]); }),
-        });
+        _items.create(*this,
+                      {
+                          .parent = &widget("pnl_tbView"),
+                          .cellName = unit_equip_main_cell,
+                          .cellH = kRowHeight,
+                          .interval = kRowGap,
+                          .more = &widget("pnlMore"),
+                          .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _items[index]); }),
+                      },
+                      [](TableViewCell& row, ItemId itemId, int) { row.setData(EquipArgs{itemId}); });
         _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::equip);
         _slots = TabStrip::create(widget("pnlFilters"), guard([this](int filter) {
                                       _filters[_tab - 1] = filter;
@@ -78,12 +79,12 @@ class SysEquipMain : public View<> {
         const int filter = _filters[_tab - 1];
         const std::optional<int> subType =
             filter == kAllSlots ? std::nullopt : std::optional(EquipConst::equipSubType(filter));
-        _items.clear();
+        std::vector<ItemId> items;
         if (_tab != recycling) {
             const EquipSelection kind = _tab == equips ? EquipSelection::SEL_EQUIP : EquipSelection::SEL_CHIP;
-            for (const Item* item : model<BagModel>().getEquipsByType(kind, subType)) _items.push_back(item->itemId);
+            for (const Item* item : model<BagModel>().getEquipsByType(kind, subType)) items.push_back(item->itemId);
         }
-        _list->setMax(_items.size());
+        _items.set(std::move(items));
         const size_t rows = _tab == recycling ? _recycle->refresh({.subType = subType}) : _items.size();
         text("txtNumber").setString(fillText("$1/$2", rows, _capacity));
         widget("txtEmpty").setVisible(rows == 0);
@@ -100,8 +101,7 @@ class SysEquipMain : public View<> {
     int _tab = equips;
     std::array<int, 3> _filters{kAllSlots, kAllSlots, kAllSlots};
     Amount _capacity = 0;
-    std::vector<ItemId> _items;
-    Weak<TableViewMore> _list;
+    ListOf<ItemId> _items;
     Weak<RecyclePanel> _recycle;
     Weak<TabStrip> _slots;
 };

@@ -9,7 +9,7 @@
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -20,7 +20,7 @@ constexpr double kFullPrice = 10;
 
 class UnitShopMall : public View<> {
     void initEventFunc() override {
-        addModelEvent(_shop.EVENT_UPDATE_MALL, [this] { _list->setMax(_rows.size(), true); });
+        addModelEvent(_shop.EVENT_UPDATE_MALL, [this] { _rows.refresh(); });
         addModelEvent(_shop.EVENT_UPDATE_INDEXMALL, [this] { rebuild(); });
         addModelEvent(model<RoleModel>().EVENT_UPDATE_DETAILINFO, [this] { rebuild(); });
     }
@@ -34,12 +34,11 @@ class UnitShopMall : public View<> {
     }
 
     void rebuild() {
-        if (_list) _list->removeFromParent();
+        if (_rows.view()) _rows->removeFromParent();
         _mall = _shop.getNodeIndex();
-        _rows = ShopModel::getListedRows(_mall);
-        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, *_rows[index]); };
-        _list = TableViewMore::create(widget("pnl_tbView"), widget("pnlTiao"), guard(fill), kRowGap);
-        _list->setMax(_rows.size());
+        _rows.create(*this, {.parent = &widget("pnl_tbView"), .cell = &widget("pnlTiao"), .interval = kRowGap},
+                     [this](TableViewCell& cell, const MallRow* row, int) { fillRow(cell, *row); });
+        _rows.set(ShopModel::getListedRows(_mall));
     }
 
     void fillRow(TableViewCell& cell, const MallRow& row) {
@@ -103,8 +102,7 @@ class UnitShopMall : public View<> {
 
     ShopModel& _shop = model<ShopModel>();
     MallType _mall = MallType::none;
-    std::vector<const MallRow*> _rows;
-    Weak<TableViewMore> _list;
+    ListOf<const MallRow*> _rows;
 };
 
 }  // namespace

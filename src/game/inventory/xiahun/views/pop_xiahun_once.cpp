@@ -2,7 +2,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/windows/xiahun_windows.h"
 #include "game/inventory/xiahun/xiahun_model.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -15,8 +15,8 @@ class PopXiahunOnce : public View<> {
         const RemindSettings stored = XiahunModel::getStoredOpenData();
         _shop.setFirstOpenData(stored.empty() ? XiahunModel::getDefaultOpenData() : stored);
 
-        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, _settings[index]); };
-        _list = TableViewMore::create(widget("pnl_view"), widget("pnlTiao"), guard(fill), kRowGap);
+        _settings.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao"), .interval = kRowGap},
+                         [this](TableViewCell& cell, const RemindSetting& setting, int) { fillRow(cell, setting); });
         onUpdate<RemindersSwitched>([this] { refresh(); });
         refresh();
     }
@@ -31,10 +31,7 @@ class PopXiahunOnce : public View<> {
         onClick("btnLeave", [this] { close(); });
     }
 
-    void refresh() {
-        _settings = _shop.getOpenData();
-        _list->setMax(_settings.size(), true);
-    }
+    void refresh() { _settings.set(_shop.getOpenData(), true); }
 
     void fillRow(TableViewCell& cell, const RemindSetting& setting) {
         cell.text("txtType").setString(setting.name.empty() ? getGoodsName(setting.goodsId) : setting.name);
@@ -53,8 +50,7 @@ class PopXiahunOnce : public View<> {
     void destroy() override { _shop.saveOpenData(); }
 
     XiahunModel& _shop = model<XiahunModel>();
-    RemindSettings _settings;
-    Weak<TableViewMore> _list;
+    ListOf<RemindSetting> _settings;
 };
 
 }  // namespace
