@@ -327,9 +327,9 @@ class PopGuideLayer : public View<> {
         pointer.setPosition(getUiNode().convertToNodeSpace(box.center()));
         // The choice is made again when the widget has moved, as while it slides in, and now and then while what is
         // around it still comes and goes.
-        if (_placedFor == box && hasTimer("placed")) return;
+        if (_placedFor == box && _placingLock.held()) return;
         _placedFor = box;
-        timerAfter(kPlacingSeconds, "placed", [] {});
+        _placingLock.hold();
         const std::vector<Readable> texts = readableTexts(window, target);
         fitHalo(box.center());
         place(fingerPlaces(box, row.isFliped, texts), talkPlaces(row, box, texts));
@@ -545,6 +545,7 @@ class PopGuideLayer : public View<> {
     // A ripple at most every 0.3 s, and one step a frame however many taps arrive.
     PressLock _rippleLock{*this, "ripple", 0.3};
     PressLock _advanceLock{*this, "advanced", 0};
+    PressLock _placingLock{*this, "placed", kPlacingSeconds};
     Weak<HoledMask> _shade;
     Weak<Node> _stencil;
     Owner _hooks;
