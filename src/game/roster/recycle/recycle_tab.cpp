@@ -88,12 +88,11 @@ void RecycleTab::bind() {
 }
 
 size_t RecycleTab::refresh(const RecycleFilter& filter) {
-    _rows = getRecycleRows(_kind, filter);
-    if (!_list) {
-        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, _rows[index]); };
-        _list = TableViewMore::create(_layout->get("pnlRecycleTableview"), _layout->get("pnlRecycleCell"), guard(fill));
+    if (!_rows.view()) {
+        _rows.create(*this, {.parent = &_layout->get("pnlRecycleTableview"), .cell = &_layout->get("pnlRecycleCell")},
+                     [this](TableViewCell& cell, const RecycleRow& row, int) { fillRow(cell, row); });
     }
-    _list->setMax(_rows.size());
+    _rows.set(getRecycleRows(_kind, filter));
     return _rows.size();
 }
 
@@ -135,7 +134,7 @@ void RecycleTab::clickRecycle(const RecycleRow& row) const {
 
 void RecycleTab::clickAutoRecycle() const {
     if (!model<OpenModel>().isFuncOpen(oneKeySystem(_kind))) return;
-    if (const std::optional<RecycleRequest> preview = previewOfAll(_kind, _rows)) {
+    if (const std::optional<RecycleRequest> preview = previewOfAll(_kind, _rows.items())) {
         ctrl<RecycleCtrl>().recycle(*preview);
     } else {
         viewMgr().showTip(wayOf(_kind).nothingToResolve);

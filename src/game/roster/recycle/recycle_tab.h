@@ -7,11 +7,10 @@
 
 #include "engine/scene/node.h"
 #include "game/roster/recycle/recycle_list.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 
-class TableViewCell;
-class TableViewMore;
 class Widget;
 struct RecyclePreview;
 
@@ -36,8 +35,7 @@ private:
 
     Weak<Widget> _layout;
     RecycleConst::ItemType _kind;
-    std::vector<RecycleRow> _rows;
-    Weak<TableViewMore> _list;
+    ListOf<RecycleRow> _rows;
 };
 
 }  // namespace cloudstep

@@ -6,7 +6,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/roster/disciple/pill_model.h"
 #include "game/roster/disciple/views/growth_page.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -23,9 +23,8 @@ class UnitPillView : public GrowthPage {
         // At rest the panel leaves the disciple above it in sight.
         _lowest = -widget("pnlFigureRoom").getContentSize().height;
         movePanel(_lowest);
-        _list = TableViewMore::create(widget("pnlTableView"), widget("pnlCell"),
-                                      guard([this](TableViewCell& row, int index) { fillRow(row, _pills[index]); }),
-                                      kRowInterval);
+        _pills.create(*this, {.parent = &widget("pnlTableView"), .cell = &widget("pnlCell"), .interval = kRowInterval},
+                      [this](TableViewCell& row, const Pill& pill, int) { fillRow(row, pill); });
         freshenTableView();
     }
 
@@ -44,10 +43,7 @@ class UnitPillView : public GrowthPage {
         });
     }
 
-    void freshenTableView() {
-        _pills = PillModel::getPillData(data());
-        _list->setMax(_pills.size());
-    }
+    void freshenTableView() { _pills.set(PillModel::getPillData(data())); }
 
     void fillRow(TableViewCell& row, const Pill& pill) {
         const GoodsId goodsId = pill.row->id;
@@ -98,15 +94,14 @@ class UnitPillView : public GrowthPage {
     void dragPanel(const TouchEvent& touch) {
         const float travel = touch.position.y - std::exchange(_fingerY, touch.position.y);
         if (!touch.moved() || travel == 0) return;
-        const bool listAtTop = _list->getContentOffset().y <= _list->minContainerOffset().y + 1;
+        const bool listAtTop = _pills->getContentOffset().y <= _pills->minContainerOffset().y + 1;
         if (travel < 0 && !listAtTop) return;
         stopActionByTag(kSlideTag);
         movePanel(std::clamp(_y + travel, _lowest, 0.0F));
         if (_y == 0 || _y == _lowest) turnHandle(_y == 0);
     }
 
-    std::vector<Pill> _pills;
-    Weak<TableViewMore> _list;
+    ListOf<Pill> _pills;
     std::optional<GoodsAmount> _taking;
     float _lowest = 0;
     float _y = 0;

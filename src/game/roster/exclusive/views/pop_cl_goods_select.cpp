@@ -6,18 +6,19 @@
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/exclusive/quench_rules.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
 
 class PopClGoodsSelect : public View<StoneChoiceArgs> {
     void initWidget() override {
-        _stones = stonesWithout(EquipModel::getClExpsList(), args().countList);
-        widget("pnlNull").setVisible(_stones.empty());
+        Stones stones = stonesWithout(EquipModel::getClExpsList(), args().countList);
+        widget("pnlNull").setVisible(stones.empty());
         text("lbl_need").setString(args().hasExe);
-        const auto fill = [this](TableViewCell& row, int index) { fillRow(row, index); };
-        TableViewMore::create(widget("pnlList"), widget("pnlCell"), guard(fill)).setMax(_stones.size());
+        _stones.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell")},
+                       [this](TableViewCell& row, GoodsId stone, int index) { fillRow(row, stone, index); });
+        _stones.set(std::move(stones));
     }
 
     void initEventFunc() override {
@@ -27,8 +28,8 @@ class PopClGoodsSelect : public View<StoneChoiceArgs> {
         });
     }
 
-    void fillRow(TableViewCell& row, int index) {
-        const GoodsRow& stone = config<GoodsRow>().at(_stones[index]);
+    void fillRow(TableViewCell& row, GoodsId stoneId, int index) {
+        const GoodsRow& stone = config<GoodsRow>().at(stoneId);
         row.get<ItemCell>("itemView").showGoods(stone.id);
         row.text("lbl_name").setString(stone.name);
         row.text("lbl_name").setTextColor(getColorByGoodsId(stone.id));
@@ -54,7 +55,7 @@ class PopClGoodsSelect : public View<StoneChoiceArgs> {
         return stones;
     }
 
-    Stones _stones;
+    ListOf<GoodsId> _stones;
     std::set<int> _chosen;
 };
 

@@ -8,8 +8,8 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
+#include "ui/components/list_of.h"
 #include "ui/components/tab_strip.h"
-#include "ui/components/table_view_more.h"
 
 namespace cloudstep {
 namespace {
@@ -18,14 +18,15 @@ constexpr float kRowHeight = 140;
 
 class SysRunes : public View<> {
     void initWidget() override {
-        _list = TableViewMore::create({
-            .parent = &widget("pnl_tbView"),
-            .cellName = unit_runes_main_cell,
-            .cellH = kRowHeight,
-            .dataCB = guard([this](TableViewCell& row, int index) { row.setData(RuneArgs{_runes[index]}); }),
-            .more = &widget("pnlMore"),
-            .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _runes[index]); }),
-        });
+        _runes.create(*this,
+                      {
+                          .parent = &widget("pnl_tbView"),
+                          .cellName = unit_runes_main_cell,
+                          .cellH = kRowHeight,
+                          .more = &widget("pnlMore"),
+                          .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _runes[index]); }),
+                      },
+                      [](TableViewCell& row, ItemId itemId, int) { row.setData(RuneArgs{itemId}); });
         _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::rune);
         _qualities = TabStrip::create(widget("pnlParent"), guard([this] { refresh(); }));
         _qualities->show(1);
@@ -58,8 +59,7 @@ class SysRunes : public View<> {
         const int tab = _qualities->getSelected();
         widget("pnl_tbView").setVisible(!_recycling);
         widget("pnlRecycle").setVisible(_recycling);
-        _runes = runesInBag(tab);
-        _list->setMax(_runes.size());
+        _runes.set(runesInBag(tab));
         const size_t count = _recycling ? _recycle->refresh({.qualities = qualitiesOfTab(tab)}) : _runes.size();
         widget("pnlBgTips").setVisible(count == 0);
         text("txtNumber").setString(fillText("$1/$2", count, config<BagRow>().at(BagType::RUNES).capacity));
@@ -75,8 +75,7 @@ class SysRunes : public View<> {
         onClick(panel, "btnCZ1", [itemId] { viewMgr().showUI(sys_runes_upgrade, {.itemId = itemId}); });
     }
 
-    RuneIds _runes;
-    Weak<TableViewMore> _list;
+    ListOf<ItemId> _runes;
     Weak<RecyclePanel> _recycle;
     Weak<TabStrip> _qualities;
     bool _recycling = false;

@@ -6,8 +6,8 @@
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/runes/views/rune_widgets.h"
 #include "game/stores/lineup/lineup_ctrl.h"
+#include "ui/components/list_of.h"
 #include "ui/components/tab_strip.h"
-#include "ui/components/table_view_more.h"
 
 namespace cloudstep {
 namespace {
@@ -20,8 +20,8 @@ class SysRunesChoose : public View<RunesChooseArgs> {
         widget("pnlEquipCell").setVisible(worn);
         if (worn) fillRuneRow(widget("pnlEquipCell"), *worn);
 
-        _list = TableViewMore::create(widget("pnlTableView"), widget("pnlCell"),
-                                      guard([this](TableViewCell& row, int index) { fill(row, _runes[index]); }));
+        _runes.create(*this, {.parent = &widget("pnlTableView"), .cell = &widget("pnlCell")},
+                      [this](TableViewCell& row, ItemId itemId, int) { fill(row, itemId); });
         _qualities = TabStrip::create(widget("pnlType"), guard([this] { showList(); }));
         reset();
     }
@@ -41,8 +41,7 @@ class SysRunesChoose : public View<RunesChooseArgs> {
 
     void showList() {
         _attrsWorn = attrsBesideSlot(args());
-        _runes = runesForSlot(args(), _qualities->getSelected(), child<CheckBox>("chkHiding").isSelected());
-        _list->setMax(_runes.size());
+        _runes.set(runesForSlot(args(), _qualities->getSelected(), child<CheckBox>("chkHiding").isSelected()));
         widget("pnlNull").setVisible(_runes.empty());
     }
 
@@ -60,9 +59,8 @@ class SysRunesChoose : public View<RunesChooseArgs> {
         ctrl<LineupCtrl>().replaceRune({.itemId = itemId, .idx = args().gridId, .equipIdx = args().slot});
     }
 
-    RuneIds _runes;
+    ListOf<ItemId> _runes;
     std::vector<int> _attrsWorn;
-    Weak<TableViewMore> _list;
     Weak<TabStrip> _qualities;
 };
 
