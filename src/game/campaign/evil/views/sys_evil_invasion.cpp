@@ -9,7 +9,7 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/server_time.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -41,17 +41,15 @@ class SysEvilInvasion : public View<> {
     void onEnter() override {
         ctrl<EvilCtrl>().getDevilData();
         _tries.bind(widget("pnlTries"));
-        const auto fill =
-            guard([this](TableViewCell& row, int index) { fillRow(row, _devils[static_cast<size_t>(index)]); });
-        _list = TableViewMore::create(widget("pnlDown"), widget("pnlItem"), fill, 16);
+        _devils.create(*this, {.parent = &widget("pnlDown"), .cell = &widget("pnlItem"), .interval = 16},
+                       [this](TableViewCell& row, const Devil& devil, int) { fillRow(row, devil); });
         addModelEvent(_evil.EVENT_UPDATA_EVIL, [this] { rebuild(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { rebuild(); });
         rebuild();
     }
 
     void rebuild() {
-        _devils = _evil.getFilter();
-        _list->setMax(_devils.size(), true);
+        _devils.set(_evil.getFilter(), true);
         timerRepeats(1, "countdown", [this] { countDown(); });
         countDown();
     }
@@ -62,15 +60,14 @@ class SysEvilInvasion : public View<> {
         text("txtNoTime").setString(timeLeft(_evil.getFreshTime()));
         for (size_t index = 0; index < _devils.size(); ++index) {
             if (_devils[index].endTime <= now) return _evil.setRefreData();
-            TableViewCell* row = _list->getCell(static_cast<int>(index));
+            TableViewCell* row = _devils->getCell(static_cast<int>(index));
             if (row) row->text("txtTime").setString(timeLeft(_devils[index].endTime));
         }
     }
 
     EvilModel& _evil = model<EvilModel>();
     EvilTries _tries;
-    std::vector<Devil> _devils;
-    Weak<TableViewMore> _list;
+    ListOf<Devil> _devils;
 };
 
 }  // namespace
