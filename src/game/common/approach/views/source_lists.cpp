@@ -7,7 +7,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -17,14 +17,14 @@ constexpr float kRowGap = 10;
 class SourceList : public View<ItemApproachArgs> {
 protected:
     void list(std::vector<SourcePath> paths, Widget& holder, Widget& rowTemplate, PathRowNames names) {
-        _paths = std::move(paths);
-        const auto fill = [this, names](TableViewCell& row, int index) {
-            showPath(row, names, _paths[index], guard([this, path = _paths[index]] {
+        const auto fill = [this, names](TableViewCell& row, const SourcePath& path, int) {
+            showPath(row, names, path, guard([this, path] {
                          jumpAlong(path);
                          afterJump(path);
                      }));
         };
-        TableViewMore::create(holder, rowTemplate, guard(fill), kRowGap).setMax(_paths.size());
+        _paths.create(*this, {.parent = &holder, .cell = &rowTemplate, .interval = kRowGap}, fill);
+        _paths.set(std::move(paths));
         widget("txtNoPath").setVisible(_paths.empty());
     }
 
@@ -33,7 +33,7 @@ protected:
     GoodsId goodsId() const { return args().itemId ? *model<BagModel>().item(args().itemId).goodsId : args().goodsId; }
 
 private:
-    std::vector<SourcePath> _paths;
+    ListOf<SourcePath> _paths;
 };
 
 class PopItemApproach : public SourceList {
