@@ -5,7 +5,7 @@
 #include "game/editor/devtools/devtools_windows.h"
 #include "game/editor/devtools/res_path_checker.h"
 #include "runtime/config.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -14,8 +14,8 @@ enum Tab { kSameNames = 1, kRedundant, kFlagged };
 
 class PopResPathCheck : public View<> {
     void initWidget() override {
-        _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
-                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
+        _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 16},
+                     [this](TableViewCell& row, const ResPathChecker::Group& group, int) { fillRow(row, group); });
         child<TabBar>("nodeTopBar").setTabs({"同名图片", "多余图片", "引用错误"}, guard([this](int tab) {
                                                 _tab = tab;
                                                 showList();
@@ -23,25 +23,26 @@ class PopResPathCheck : public View<> {
     }
 
     void showList() {
-        _rows = _tab == kSameNames ? _checker.sameNames() : std::vector<ResPathChecker::Group>();
+        std::vector<ResPathChecker::Group> rows =
+            _tab == kSameNames ? _checker.sameNames() : std::vector<ResPathChecker::Group>();
         if (_tab != kSameNames) {
             for (const std::string& path : _tab == kRedundant ? _checker.redundant() : _checker.flagged()) {
-                _rows.push_back({path, {path}});
+                rows.push_back({path, {path}});
             }
         }
-        _list->setMax(_rows.size(), true);
+        _rows.set(std::move(rows), true);
         text("txtEmpty").setVisible(_rows.empty());
     }
 
-    void fillRow(TableViewCell& row, int index) {
-        row.text("txtKey").setString(_rows[index].key);
+    void fillRow(TableViewCell& row, const ResPathChecker::Group& group) {
+        row.text("txtKey").setString(group.key);
         Widget& tiles = row.widget("listTiles");
         tiles.removeAllChildren();
-        for (const std::string& path : _rows[index].paths) {
+        for (const std::string& path : group.paths) {
             Widget& tile = widget("pnlTile").cloneInto(tiles);
             if (images().exists(path)) image(tile, "imgPicture").loadTexture(path);
             text(tile, "txtPath").setString(path);
-            onClick(tile, [this, group = _rows[index], path] { choose(group, path); });
+            onClick(tile, [this, group, path] { choose(group, path); });
         }
     }
 
@@ -63,8 +64,7 @@ class PopResPathCheck : public View<> {
     }
 
     ResPathChecker _checker{commonConfig<ResPathSettings>("res_path_check")};
-    std::vector<ResPathChecker::Group> _rows;
-    Weak<TableViewMore> _list;
+    ListOf<ResPathChecker::Group> _rows;
     int _tab = kSameNames;
 };
 
