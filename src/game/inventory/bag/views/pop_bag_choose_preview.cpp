@@ -6,7 +6,7 @@
 #include "game/inventory/bag/bag_screens.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -17,10 +17,9 @@ class PopBagChoosePreview : public View<BoxArgs> {
         const GoodsRow& box = config<GoodsRow>().at(args().goodsId);
         const bool byChance = box.subType == UseSubType::randomBox;
         text("lblTips").setString(byChance ? "可从以上物品中随机获得一种" : "可从以上物品中任选一种");
-        _contents = byChance ? getDropGoods(static_cast<int>(box.param1)) : box.param2Goods;
-
-        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, _contents[index]); };
-        TableViewMore::create(widget("pnlContent"), widget("pnlModel"), guard(fill), 0).setMax(_contents.size());
+        _contents.create(*this, {.parent = &widget("pnlContent"), .cell = &widget("pnlModel"), .interval = 0},
+                         [](TableViewCell& cell, const GoodsAmount& goods, int) { fillRow(cell, goods); });
+        _contents.set(byChance ? getDropGoods(static_cast<int>(box.param1)) : box.param2Goods);
     }
 
     static void fillRow(TableViewCell& cell, const GoodsAmount& goods) {
@@ -30,7 +29,7 @@ class PopBagChoosePreview : public View<BoxArgs> {
         cell.text("lblCount").setString(fillText("数量: $1", goods.amount));
     }
 
-    GoodsAmounts _contents;
+    ListOf<GoodsAmount> _contents;
 };
 
 }  // namespace

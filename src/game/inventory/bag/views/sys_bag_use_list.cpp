@@ -11,7 +11,7 @@
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "runtime/text_format.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -116,11 +116,13 @@ class SysBagUseList : public View<FastUseArgs> {
     void initWidget() override {
         const FastUseType kind = args().useType;
         text("txtTitle").setString(titleOf(kind));
-        for (const Item* target : getFastUseTargets(kind)) _targets.push_back(*target);
+        std::vector<Item> targets;
+        for (const Item* target : getFastUseTargets(kind)) targets.push_back(*target);
 
         Widget& rowTemplate = widget(fillText("pnlTiao$1", static_cast<int>(kind)));
-        const auto fill = [this](TableViewCell& cell, int index) { fillRow(cell, _targets[index]); };
-        TableViewMore::create(widget("pnlList"), rowTemplate, guard(fill), kRowGap).setMax(_targets.size());
+        _targets.create(*this, {.parent = &widget("pnlList"), .cell = &rowTemplate, .interval = kRowGap},
+                        [this](TableViewCell& cell, const Item& target, int) { fillRow(cell, target); });
+        _targets.set(std::move(targets));
     }
 
     void fillRow(TableViewCell& cell, const Item& target) {
@@ -131,7 +133,7 @@ class SysBagUseList : public View<FastUseArgs> {
         });
     }
 
-    std::vector<Item> _targets;  // As they were when the list opened.
+    ListOf<Item> _targets;  // As they were when the list opened.
 };
 
 }  // namespace

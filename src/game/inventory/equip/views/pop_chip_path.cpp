@@ -8,7 +8,7 @@
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/bag/bag_model.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/icon_mgr.h"
 
 namespace cloudstep {
@@ -32,16 +32,17 @@ class PopChipPath : public View<ChipPathArgs> {
     }
 
     void listPaths() {
-        _paths = listedPaths(args().goodsId);
-        for (SourcePath& path : _paths) path.offersGo = true;
-        const auto fill = [this](TableViewCell& row, int index) {
-            showPath(row, {}, _paths[index], guard([path = _paths[index]] {
+        std::vector<SourcePath> paths = listedPaths(args().goodsId);
+        for (SourcePath& path : paths) path.offersGo = true;
+        const auto fill = [this](TableViewCell& row, const SourcePath& path, int) {
+            showPath(row, {}, path, guard([path] {
                          jumpAlong(path);
                          viewMgr().closeUI("pop_xuanjing_qyshop1");
                          viewMgr().closePopView();
                      }));
         };
-        TableViewMore::create(widget("pnlPaths"), widget("pnlPath"), guard(fill)).setMax(_paths.size());
+        _paths.create(*this, {.parent = &widget("pnlPaths"), .cell = &widget("pnlPath")}, fill);
+        _paths.set(std::move(paths));
     }
 
     void fillChipPage(Widget& page, const GoodsRow& chip) {
@@ -79,7 +80,7 @@ class PopChipPath : public View<ChipPathArgs> {
         widget("btn_equip").setEnabled(isChip);
     }
 
-    std::vector<SourcePath> _paths;
+    ListOf<SourcePath> _paths;
 };
 
 }  // namespace
