@@ -1,7 +1,7 @@
 // The titles that can be worn; putting one on replaces the last.
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_ctrl.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
 
@@ -10,19 +10,20 @@ namespace {
 
 class SysWear : public View<WearArgs> {
     void initWidget() override {
-        _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
-                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
+        _titles.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 16},
+                       [this](TableViewCell& row, int titleId, int) { fillRow(row, titleId); });
+        _titles.set(args().info);
         onUpdate<TitlesChanged>([this] { showWorn(model<RoleModel>().getTitleInfo().putOnFlag); });
         showWorn(model<RoleModel>().getTitleInfo().putOnFlag);
     }
 
     void showWorn(std::int64_t titleId) {
         _worn = titleId;
-        _list->setMax(args().info.size());
+        _titles.refresh(false);
     }
 
-    void fillRow(TableViewCell& row, int index) {
-        const TitleRow& title = config<TitleRow>().at(args().info[index]);
+    void fillRow(TableViewCell& row, int titleId) {
+        const TitleRow& title = config<TitleRow>().at(titleId);
         row.image("imgTitle").loadTexture(iconMgr::getTitleIcon(title.showIcon));
         row.text("txtDesc").setString(title.desc.value_or(""));
         row.widget("imgInUse").setVisible(title.id == _worn);
@@ -34,7 +35,7 @@ class SysWear : public View<WearArgs> {
         });
     }
 
-    Weak<TableViewMore> _list;
+    ListOf<int> _titles;
     std::int64_t _worn = 0;
 };
 
