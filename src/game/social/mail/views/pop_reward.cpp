@@ -4,7 +4,7 @@
 #include "game/social/mail/mail_windows.h"
 #include "game/stores/open/open_model.h"
 #include "ui/components/html_label.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -15,8 +15,8 @@ constexpr size_t kClaimAllAbove = 5;
 
 class PopReward : public View<> {
     void initWidget() override {
-        _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
-                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 25);
+        _mails.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 25},
+                      [](TableViewCell& row, const Mail& mail, int index) { fillRow(row, mail, index); });
         refresh();
     }
 
@@ -28,8 +28,7 @@ class PopReward : public View<> {
         addModelEvent(mail.EVENT_ADD_MAIL, [this] { refresh(); });
         addModelEvent(mail.EVENT_GET_ALL_REWARD, [this] { close(); });
         addModelEvent(mail.EVENT_GET_REWARD, [this] {
-            readMails();
-            _list->setMax(_mails.size(), true);
+            readMails(true);
             if (_mails.empty()) close();
         });
     }
@@ -37,22 +36,19 @@ class PopReward : public View<> {
     // The main screen shows this window's button only while a reward waits.
     void destroy() override { model<OpenModel>().onSystemChange(); }
 
-    void readMails() {
-        _mails = model<MailModel>().getRewrdList();
-        _mails.resize(std::min(_mails.size(), kMostRows));
+    void readMails(bool keepScrollPosition = false) {
+        std::vector<Mail> mails = model<MailModel>().getRewrdList();
+        mails.resize(std::min(mails.size(), kMostRows));
+        _mails.set(std::move(mails), keepScrollPosition);
     }
 
     void refresh() {
         readMails();
         widget("btnOneGet").setVisible(_mails.size() > kClaimAllAbove && model<OpenModel>().isVisibleBtn(_claimAll));
         widget("txtEmpty").setVisible(_mails.empty());
-        _list->setMax(_mails.size());
     }
 
-    void fillRow(TableViewCell& row, int index) {
-        // A change of the list's size may fill its rows before it has heard their new number.
-        if (index >= std::ssize(_mails)) return;
-        const Mail& mail = _mails[index];
+    static void fillRow(TableViewCell& row, const Mail& mail, int index) {
         row.text("txtMailTitle").setString(*mail.title);
         row.text("txtTime").setString(MailModel::getMailTimeDes(mail.sendTime));
         row.get<HTMLLabel>("lblContent").setString(*mail.content);
@@ -61,8 +57,7 @@ class PopReward : public View<> {
     }
 
     const SystemId _claimAll = systemOf("btnOneGet", pop_reward);
-    std::vector<Mail> _mails;
-    Weak<TableViewMore> _list;
+    ListOf<Mail> _mails;
 };
 
 }  // namespace
