@@ -4,7 +4,7 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/stores/number/number_model.h"
 #include "runtime/text_format.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
 
@@ -22,21 +22,15 @@ void openLevel(const LevelRow& level) {
 class SysFubenIllustrated : public View<> {
     void initWidget() override {
         _handbook = model<FubenModel>().getIlluStratedList();
-        const auto fillRow = guard([this](TableViewCell& row, int index) {
-            row.fillSlots("pnlItem2_", kPerRow, index, levels().size(),
-                          [this](Widget& entry, int item) { fill(entry, *levels()[static_cast<size_t>(item)]); });
-        });
-        _table = TableViewMore::create({.parent = &widget("pnl_tbView"),
-                                        .cell = &widget("pnlItem1"),
-                                        .interval = 1,
-                                        .dataCB = fillRow,
-                                        .playAnim = false});
+        _levels.createGrid(
+            *this, {.parent = &widget("pnl_tbView"), .cell = &widget("pnlItem1"), .interval = 1, .playAnim = false},
+            "pnlItem2_", kPerRow, [this](Widget& entry, const LevelRow* level, int) { fill(entry, *level); });
         for (size_t tab = 0; tab < kTabs; ++tab) {
             onClick(tabButton(tab), [this, tab] {
                 if (tab != _tab) select(tab);
             });
         }
-        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { _table->setMax(rows(), true); });
+        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { _levels.refresh(); });
         select(kTabs - 1);
         playAnimation("animation0");
     }
@@ -46,15 +40,13 @@ class SysFubenIllustrated : public View<> {
     }
 
     Widget& tabButton(size_t tab) { return widget(fillText("btn_type$1", tab + 1)); }
-    const std::vector<const LevelRow*>& levels() const { return _handbook[_tab]; }
-    size_t rows() const { return static_cast<size_t>(rowsFor(levels().size(), kPerRow)); }
 
     void select(size_t chosen) {
         _tab = chosen;
         for (size_t tab = 0; tab < kTabs; ++tab) tabButton(tab).get("img_sel").setVisible(tab == chosen);
-        _table->setMax(rows());
-        _table->jumpToTop();
-        widget("txtEmpty").setVisible(levels().empty());
+        _levels.set(_handbook[_tab]);
+        _levels->jumpToTop();
+        widget("txtEmpty").setVisible(_levels.empty());
     }
 
     void fill(Widget& entry, const LevelRow& level) {
@@ -72,7 +64,7 @@ class SysFubenIllustrated : public View<> {
     }
 
     FubenModel::Handbook _handbook;
-    Weak<TableViewMore> _table;
+    ListOf<const LevelRow*> _levels;
     size_t _tab = 0;
 };
 
