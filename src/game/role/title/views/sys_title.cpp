@@ -3,7 +3,7 @@
 #include "game/role/title/title_rules.h"
 #include "game/stores/role/role_ctrl.h"
 #include "runtime/text_format.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
 
@@ -14,8 +14,9 @@ constexpr int kTitlesPerRow = 5;
 
 class PopTitle : public View<> {
     void initWidget() override {
-        _grid = TableViewMore::create(widget("pnlList"), widget("pnlRow"),
-                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 16);
+        _order.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 16}, "btnTitle",
+                          kTitlesPerRow,
+                          [this](Widget& cell, int titleId, int) { fillCell(cell, config<TitleRow>().at(titleId)); });
         onUpdate<TitlesChanged>([this] { refresh(); });
     }
 
@@ -47,8 +48,7 @@ class PopTitle : public View<> {
         text("txtPriority").setString(totals.priority);
         text("txtAttack").setString(totals.attack);
         text("txtHp").setString(totals.hp);
-        _order = titleGrid(_info->list);
-        _grid->setMax(rowsFor(_order.size(), kTitlesPerRow));
+        _order.set(titleGrid(_info->list));
     }
 
     void openWearList() {
@@ -58,11 +58,6 @@ class PopTitle : public View<> {
             return viewMgr().showTip("你还没有显示称号，努力提升实力获取吧！");
         }
         viewMgr().showUI(sys_wear, {wearable});
-    }
-
-    void fillRow(TableViewCell& row, int index) {
-        row.fillSlots("btnTitle", kTitlesPerRow, index, _order.size(),
-                      [this](Widget& cell, int position) { fillCell(cell, config<TitleRow>().at(_order[position])); });
     }
 
     void fillCell(Widget& cell, const TitleRow& title) {
@@ -87,8 +82,7 @@ class PopTitle : public View<> {
 
     std::optional<M_Title::TitleInfo> _info;  // Nothing until the server has answered.
     Titles _changed;
-    std::vector<int> _order;
-    Weak<TableViewMore> _grid;
+    ListOf<int> _order;
 };
 
 }  // namespace
