@@ -30,11 +30,11 @@ void showOffer(ViewBase& popup, const std::string& title, const GoodsAmount& goo
 class PopCommonGoodBuy : public View<GoodBuyArgs> {
     void initWidget() override {
         showOffer(*this, args().title, {args().goodsId, args().amount}, {args().priceId, args().price});
-        onClick("btnSure", [this] { answer(true); });
-        onClick("btnCance", [this] { answer(false); });
     }
 
     void initEventFunc() override {
+        onClick("btnSure", [this] { answer(true); });
+        onClick("btnCance", [this] { answer(false); });
         onClick("btnClose", [this] { answer(false); });
     }
 
@@ -60,8 +60,11 @@ class PopCommonChooseBuy : public View<ChooseBuyArgs> {
         auto& stepper = child<Stepper>("stepper");
         stepper.start(1, std::clamp<Amount>(args().maxBuy, 1, kMostAtOnce),
                       guard([this](Amount count) { text("lblGoldIngotNumber").setString(args().price * count); }));
+    }
+
+    void initEventFunc() override {
         onClick("btnCance", [this] { close(); });
-        onClick("btnSure", [this, &stepper] {
+        onClick("btnSure", [this, &stepper = child<Stepper>("stepper")] {
             close();
             args().btnYesCB({.buyNum = stepper.count(), .price = args().price});
         });

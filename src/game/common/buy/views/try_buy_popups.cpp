@@ -26,6 +26,9 @@ class PopNumberBuy : public View<NumberBuyArgs> {
                           text("lblGoldIngotNumber").setString(_cost);
                       }));
         stepper.setRule([most](Amount count, int step) { return std::min(std::max<Amount>(count + step, 1), most); });
+    }
+
+    void initEventFunc() override {
         onClick("btnCance", [this] { close(); });
         onClick("btnSure", [this] { buy(); });
     }
@@ -61,8 +64,11 @@ class PopChallengeBuy : public View<ChallengeBuyArgs> {
             if (next.passedMost) viewMgr().showTip("已达到最大购买次数");
             return next.count;
         });
+    }
+
+    void initEventFunc() override {
         onClick("btnCance", [this] { close(); });
-        onClick("btnSure", [this, &stepper] { buy(stepper.count()); });
+        onClick("btnSure", [this, &stepper = child<Stepper>("stepper")] { buy(stepper.count()); });
     }
 
     void buy(Amount count) {
