@@ -23,10 +23,10 @@ class PopChipPath : public View<ChipPathArgs> {
         fillChipPage(widget("pnl_chip"), chip);
         fillEquipPage(widget("pnl_equip"), config<GoodsRow>().at(chip.compound));
         showPage(args().equipOrChip);
-        onClick("btn_chip", [this] { showPage(Page::chip); });
     }
 
     void initEventFunc() override {
+        onClick("btn_chip", [this] { showPage(Page::chip); });
         onClick("btn_equip", [this] { showPage(Page::equip); });
         onClick("btn_get", [this] { showSources(args().goodsId); });
     }
