@@ -4,7 +4,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "ui/components/html_label.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -15,13 +15,14 @@ class PopDetainmentTask : public View<M_WanLiuYe::DetainData> {
     using Chore = M_WanLiuYe::Chore;
 
     void initWidget() override {
+        std::vector<Chore> chores;
         for (const Chore& chore : args().list) {
-            if (!chore.list.empty() && config<ChoreRow>().find(*chore.id)) _chores.push_back(chore);
+            if (!chore.list.empty() && config<ChoreRow>().find(*chore.id)) chores.push_back(chore);
         }
-        std::stable_sort(_chores.begin(), _chores.end(), [](const Chore& a, const Chore& b) { return *a.id < *b.id; });
-        TableViewMore::create(widget("pnlList"), widget("pnlCell"),
-                              guard([this](TableViewCell& row, int index) { fillRow(row, _chores[index]); }), 6)
-            .setMax(_chores.size());
+        std::stable_sort(chores.begin(), chores.end(), [](const Chore& a, const Chore& b) { return *a.id < *b.id; });
+        _chores.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 6},
+                       [this](TableViewCell& row, const Chore& chore, int) { fillRow(row, chore); });
+        _chores.set(std::move(chores));
     }
 
     void fillRow(TableViewCell& row, const Chore& chore) {
@@ -40,7 +41,7 @@ class PopDetainmentTask : public View<M_WanLiuYe::DetainData> {
         });
     }
 
-    std::vector<Chore> _chores;
+    ListOf<Chore> _chores;
 };
 
 }  // namespace
