@@ -12,7 +12,7 @@
 #include "runtime/text_format.h"
 #include "ui/badges.h"
 #include "ui/components/effect.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -33,8 +33,7 @@ class SysTaskMain : public View<> {
         TaskType type;
         std::string_view panel;
         std::string_view listHolder;
-        std::vector<TaskRecord> tasks = {};
-        Weak<TableViewMore> list;
+        ListOf<TaskRecord> tasks = {};
     };
 
     void initWidget() override {
@@ -72,18 +71,16 @@ class SysTaskMain : public View<> {
     void showPage(Page& page) {
         _page = &page;
         for (Page* each : {&_daily, &_achievements}) widget(each->panel).setVisible(each == &page);
-        if (!page.list) {
-            const auto fill = [this, &page](TableViewCell& row, int index) {
-                fillRow(row, page, page.tasks.at(index));
-            };
-            page.list = TableViewMore::create(widget(page.listHolder), *_rowTemplate, guard(fill), 6);
+        if (!page.tasks.view()) {
+            page.tasks.create(
+                *this, {.parent = &widget(page.listHolder), .cell = &*_rowTemplate, .interval = 6},
+                [this, &page](TableViewCell& row, const TaskRecord& task, int) { fillRow(row, page, task); });
         }
         refresh(page);
     }
 
     void refresh(Page& page) {
-        page.tasks = model<TaskModel>().getTaskLsByType(page.type);
-        page.list->setMax(page.tasks.size());
+        page.tasks.set(model<TaskModel>().getTaskLsByType(page.type));
         if (&page == &_daily) showPoints();
     }
 
