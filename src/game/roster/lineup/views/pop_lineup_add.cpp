@@ -12,7 +12,7 @@
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -24,8 +24,8 @@ constexpr GoodsId kTutorialDisciple{340002};
 class PopLineupAdd : public View<LineupAddArgs> {
     void initWidget() override {
         _choice = discipleChoiceFor(args());
-        _list = TableViewMore::create(widget("pnlList"), widget("pnlTiao"),
-                                      guard([this](TableViewCell& row, int index) { fill(row, shown()[index]); }), 16);
+        _shown.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao"), .interval = 16},
+                      [this](TableViewCell& row, const DiscipleCandidate& candidate, int) { fill(row, candidate); });
         showList();
     }
 
@@ -41,11 +41,9 @@ class PopLineupAdd : public View<LineupAddArgs> {
         });
     }
 
-    const std::vector<DiscipleCandidate>& shown() const { return _freeOnly ? _choice.free : _choice.all; }
-
     void showList() {
-        _list->setMax(shown().size());
-        widget("pnlNull").setVisible(shown().empty());
+        _shown.set(_freeOnly ? _choice.free : _choice.all);
+        widget("pnlNull").setVisible(_shown.empty());
     }
 
     void fill(TableViewCell& row, const DiscipleCandidate& candidate) {
@@ -88,7 +86,7 @@ class PopLineupAdd : public View<LineupAddArgs> {
     }
 
     DiscipleChoice _choice;
-    Weak<TableViewMore> _list;
+    ListOf<DiscipleCandidate> _shown;
     bool _freeOnly = true;
 };
 
