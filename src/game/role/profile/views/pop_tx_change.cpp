@@ -2,7 +2,7 @@
 #include "game/common/item/head_cell.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_ctrl.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
 
@@ -13,10 +13,10 @@ constexpr int kHeadsPerRow = 5;
 
 class PopTxChange : public View<> {
     void initWidget() override {
-        _heads = TableViewMore::create(widget("pnlHeads"), widget("pnlHeadRow"),
-                                       guard([this](TableViewCell& row, int index) { fillHeads(row, index); }));
-        _frames = TableViewMore::create(widget("pnlFrames"), widget("pnlFrameRow"),
-                                        guard([this](TableViewCell& row, int index) { fillFrame(row, index); }), 6);
+        _heads.createGrid(*this, {.parent = &widget("pnlHeads"), .cell = &widget("pnlHeadRow")}, "head", kHeadsPerRow,
+                          [this](Widget& slot, const HeadIconRow* icon, int) { fillHead(slot, icon->id); });
+        _frames.create(*this, {.parent = &widget("pnlFrames"), .cell = &widget("pnlFrameRow"), .interval = 6},
+                       [](TableViewCell& row, const HeadIconRow* frame, int) { fillFrame(row, *frame); });
         chooseTab(HeadPartType::icon);
     }
 
@@ -41,30 +41,26 @@ class PopTxChange : public View<> {
         child<HeadCell>("headView").showRole();
         if (_chosenIcon) child<HeadCell>("headView").updateData({.iconId = *_chosenIcon});
         if (icons) {
-            _heads->setMax(rowsFor(_iconRows.size(), kHeadsPerRow));
+            _heads.set(rowsOf(HeadPartType::icon));
         } else {
-            _frames->setMax(_frameRows.size());
+            _frames.set(rowsOf(HeadPartType::frame));
         }
     }
 
-    void fillHeads(TableViewCell& row, int index) {
-        row.fillSlots("head", kHeadsPerRow, index, _iconRows.size(), [this](Widget& slot, int item) {
-            auto& head = dynamic_cast<HeadCell&>(slot);
-            const int id = _iconRows[item]->id;
-            head.updateData({.iconId = id, .frameId = 0});
-            head.setSelected(_chosenIcon == id);
-            head.setTouchHandler(guard([this, id] { chooseIcon(id); }));
-        });
+    void fillHead(Widget& slot, int id) {
+        auto& head = dynamic_cast<HeadCell&>(slot);
+        head.updateData({.iconId = id, .frameId = 0});
+        head.setSelected(_chosenIcon == id);
+        head.setTouchHandler(guard([this, id] { chooseIcon(id); }));
     }
 
     void chooseIcon(int id) {
         _chosenIcon = id;
         child<HeadCell>("headView").updateData({.iconId = id});
-        _heads->setMax(_heads->getMax(), true);
+        _heads.refresh();
     }
 
-    void fillFrame(TableViewCell& row, int index) {
-        const HeadIconRow& frame = *_frameRows[index];
+    static void fillFrame(TableViewCell& row, const HeadIconRow& frame) {
         const bool inUse = model<RoleModel>().getDetailInfo().border == frame.id;
         const bool open = model<RoleModel>().getHeadFrameOpen(frame.id);
         row.text("txtName").setString(frame.name);
@@ -81,10 +77,8 @@ class PopTxChange : public View<> {
         ctrl<RoleCtrl>().changeIcon(*_chosenIcon, false);
     }
 
-    const std::vector<const HeadIconRow*> _iconRows = rowsOf(HeadPartType::icon);
-    const std::vector<const HeadIconRow*> _frameRows = rowsOf(HeadPartType::frame);
-    Weak<TableViewMore> _heads;
-    Weak<TableViewMore> _frames;
+    ListOf<const HeadIconRow*> _heads;
+    ListOf<const HeadIconRow*> _frames;
     std::optional<HeadPartType> _tab;
     std::optional<int> _chosenIcon;
 };
