@@ -4,7 +4,7 @@
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 
 namespace cloudstep {
 namespace {
@@ -12,23 +12,21 @@ namespace {
 class PopXiaoShi : public View<> {
     void initWidget() override {
         const SystemPreview& preview = model<OpenModel>().getProview();
-        _systems = preview.data;
+        std::vector<ListedSystem> systems = preview.data;
         // Once every system is reached there is none to foretell: all are listed as open, the latest last.
-        const bool allReached = std::ranges::all_of(_systems, &ListedSystem::open);
-        if (!allReached) _systems.resize(std::min<size_t>(_systems.size(), preview.splitIdx));
-        if (allReached && !_systems.empty()) {
+        const bool allReached = std::ranges::all_of(systems, &ListedSystem::open);
+        if (!allReached) systems.resize(std::min<size_t>(systems.size(), preview.splitIdx));
+        if (allReached && !systems.empty()) {
             child<RichText>("txtNext").setString("所有功能均已开启");
-        } else if (!_systems.empty()) {
-            child<RichText>("txtNext").setString(_systems.back().row->previewDes);
+        } else if (!systems.empty()) {
+            child<RichText>("txtNext").setString(systems.back().row->previewDes);
         }
-        _list = TableViewMore::create({.parent = &widget("pnlTable"),
-                                       .max = _systems.size(),
-                                       .cell = &widget("pnlCell"),
-                                       .dataCB = guard([this](TableViewCell& row, int index) { fillRow(row, index); }),
-                                       .playAnim = false});
+        _systems.create(*this, {.parent = &widget("pnlTable"), .cell = &widget("pnlCell"), .playAnim = false},
+                        [this](TableViewCell& row, const ListedSystem& system, int) { fillRow(row, system); });
+        _systems.set(std::move(systems));
         if (_systems.size() > 2) {
-            timerAfter(0.2, [this] { _list->jumpToLine(_systems.size()); });
-            timerRepeats(1, [this] { widget("imgDirection").setVisible(_list->getContentOffset().y < -1); });
+            timerAfter(0.2, [this] { _systems->jumpToLine(static_cast<double>(_systems.size())); });
+            timerRepeats(1, [this] { widget("imgDirection").setVisible(_systems->getContentOffset().y < -1); });
         }
     }
 
@@ -39,8 +37,8 @@ class PopXiaoShi : public View<> {
         });
     }
 
-    void fillRow(TableViewCell& row, int index) {
-        const auto& [system, open] = _systems[index];
+    void fillRow(TableViewCell& row, const ListedSystem& listed) {
+        const auto& [system, open] = listed;
         row.text("txtLevel").setString(fillText("[$1级开启]", system->openLv.value_or(0)));
         row.text("txtLevel").setTextColor(Color::hex(open ? 0xC76027 : 0x8D8D8D));
         row.text("txtName").setString(system->name);
@@ -49,8 +47,7 @@ class PopXiaoShi : public View<> {
         child<RichText>(row, "txtDesc").setString(system->previewDes);
     }
 
-    std::vector<ListedSystem> _systems;
-    Weak<TableViewMore> _list;
+    ListOf<ListedSystem> _systems;
 };
 
 }  // namespace
