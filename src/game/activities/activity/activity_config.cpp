@@ -1,0 +1,168 @@
+#include "game/activities/activity/activity_config.h"
+
+#include "runtime/log.h"
+#include "runtime/text_format.h"
+
+namespace cloudstep {
+namespace {
+
+bool isWhole(const Json& cell) {
+    return cell.isNumber() && cell.asDouble() == static_cast<double>(cell.asInt64());
+}
+
+bool allWhole(const Json& list) {
+    for (const Json& item : list) {
+        if (!isWhole(item)) return false;
+    }
+    return true;
+}
+
+std::optional<GoodsAmount> pairOf(const Json& cell) {
+    if (cell.isArray() && cell.size() == 2 && allWhole(cell))
+        return GoodsAmount{GoodsId(cell[0].asInt64()), cell[1].asInt64()};
+    if (cell.isObject()) {
+        const Json* goodsId = cell.find("goodsId");
+        const Json* count = cell.find("count");
+        if (goodsId && count && isWhole(*goodsId) && isWhole(*count)) {
+            return GoodsAmount{GoodsId(goodsId->asInt64()), count->asInt64()};
+        }
+    }
+    return std::nullopt;
+}
+
+struct LocalActTables {
+    std::map<int, SharedActRows> byId;
+};
+
+const ActRows& noRows() {
+    static const ActRows none;
+    return none;
+}
+
+}  // namespace
+
+ActValue::ActValue(const Json& cell) {
+    if (cell.isNumber()) {
+        _value = isWhole(cell) ? cell.asInt64() : static_cast<std::int64_t>(cell.asDouble());
+    } else if (cell.isBool()) {
+        _value = std::int64_t{cell.asBool() ? 1 : 0};
+    } else if (cell.isString()) {
+        _value = cell.asString();
+    } else if (cell.isArray() && allWhole(cell)) {
+        Numbers numbers;
+        for (const Json& item : cell) numbers.push_back(item.asInt64());
+        _value = std::move(numbers);
+    } else if (const std::optional<GoodsAmount> lone = pairOf(cell)) {
+        _value = GoodsAmounts{*lone};
+    } else if (cell.isArray()) {
+        GoodsAmounts goods;
+        for (const Json& item : cell) {
+            const std::optional<GoodsAmount> pair = pairOf(item);
+            if (!pair) {
+                printDebug("activity cell {} is neither numbers nor goods", cell.where());
+                return;
+            }
+            goods.push_back(*pair);
+        }
+        _value = std::move(goods);
+    }
+}
+
+std::int64_t ActValue::number(std::int64_t fallback) const {
+    const auto* value = std::get_if<std::int64_t>(&_value);
+    return value ? *value : fallback;
+}
+
+ActValue::Numbers ActValue::numbers() const {
+    if (const auto* list = std::get_if<Numbers>(&_value)) return *list;
+    if (const auto* value = std::get_if<std::int64_t>(&_value)) return {*value};
+    return {};
+}
+
+const std::string& ActValue::text() const {
+    static const std::string none;
+    const auto* value = std::get_if<std::string>(&_value);
+    return value ? *value : none;
+}
+
+GoodsAmounts ActValue::goods() const {
+    if (const auto* list = std::get_if<GoodsAmounts>(&_value)) return *list;
+    if (const auto* pair = std::get_if<Numbers>(&_value); pair && pair->size() == 2) {
+        return {{GoodsId((*pair)[0]), (*pair)[1]}};
+    }
+    return {};
+}
+
+const ActValue& ActConfRow::operator[](std::string_view column) const {
+    static const ActValue none;
+    const auto found = cells.find(column);
+    return found == cells.end() ? none : found->second;
+}
+
+GoodsAmounts ActConfRow::rewardColumns(int most) const {
+    GoodsAmounts rewards;
+    for (int n = 1; n <= most; ++n) {
+        const ActValue& goods = (*this)[fmt::format("reward{}", n)];
+        const ActValue& count = (*this)[fmt::format("count{}", n)];
+        if (goods.isNumber() && count.isNumber()) rewards.push_back({GoodsId(goods.number()), count.number()});
+    }
+    return rewards;
+}
+
+void ActConfRow::read(RowReader& r) {
+    r("subId", id);
+    for (const Json& cell : r.json()) cells.emplace(cell.key(), ActValue(cell));
+}
+
+ActRows readActRows(const Json& table, int actId) {
+    ActRows rows;
+    for (const Json& cell : table) {
+        if (!cell.isObject()) {
+            printDebug("act_{}: row {} is no row", actId, cell.where());
+            continue;
+        }
+        ActConfRow row;
+        for (const Json& field : cell) row.cells.emplace(field.key(), ActValue(field));
+        const ActValue& subId = row["subId"];
+        std::optional<std::int64_t> key;
+        if (table.isObject()) key = parseInteger(cell.key());
+        if (!key && subId.isNumber()) key = subId.number();
+        if (!key) {
+            printDebug("act_{}: row {} has no sub-id", actId, cell.where());
+            continue;
+        }
+        row.id = static_cast<int>(*key);
+        row.cells["subId"] = ActValue(Json(row.id));
+        rows[row.id] = std::move(row);
+    }
+    return rows;
+}
+
+SharedActRows localActRows(int actId) {
+    SharedActRows& rows = service<LocalActTables>().byId[actId];
+    if (rows) return rows;
+    auto built = std::make_shared<ActRows>();
+    const std::string name = fmt::format("act_{}", actId);
+    if (dbMgr().hasTable(name)) {
+        for (const ActConfRow& row : config<ActConfRow>(name)) (*built)[row.id] = row;
+    }
+    rows = std::move(built);
+    return rows;
+}
+
+const ActRows& ActConfView::rows() const {
+    return data ? *data : noRows();
+}
+
+const ActConfRow* ActConfView::row(int subId) const {
+    const auto found = rows().find(subId);
+    return found == rows().end() ? nullptr : &found->second;
+}
+
+const ActConfRow& ActConfView::general() const {
+    static const ActConfRow none{.id = -1};
+    const ActConfRow* found = row(-1);
+    return found ? *found : none;
+}
+
+}  // namespace cloudstep
