@@ -1,0 +1,43 @@
+#include "game/activities/activity/activity_ctrl.h"
+#include "game/base/enter_game.h"
+#include "game/base/game_flow.h"
+#include "game/base/guide.h"
+#include "game/stores/open/open_model.h"
+#include "runtime/device.h"
+#include "ui/app_base.h"
+
+namespace cloudstep {
+namespace {
+
+void installListing() {
+    ActivityListing& listing = model<ActivityModel>().listing;
+    listing.isIos = [] { return device().isIos(); };
+    listing.inReview = [] { return app().isIosVerifyFlag(); };
+    listing.noRecharge = [] { return !gameFlow().canRecharge(); };
+}
+
+void installOpenFacts() {
+    OpenFacts& facts = service<OpenFacts>();
+    const auto acts = []() -> const ActivityModel& { return model<ActivityModel>(); };
+    facts.hasLimitActsBeside = [acts] { return !acts().getLimitActsBeside().empty(); };
+    facts.IsLimtOpenActivity = [acts](int actId) { return acts().IsLimtOpenActivity(actId); };
+    facts.isOpenBigpacks = [acts](int actId) { return acts().isOpenBigpacks(actId); };
+    facts.hasDailyData = [acts](int actId) { return acts().getDailyDataById(actId) != nullptr; };
+    facts.IsDailyOpenActivity = [acts](int actId) { return acts().IsDailyOpenActivity(actId); };
+    facts.isOpenSmsd = [acts] { return acts().isOpenSmsd(); };
+    facts.isHaveShouChong = [acts] { return acts().isHaveShouChong(); };
+    facts.isOpenSecondFlush = [acts] { return acts().isOpenSecondFlush(); };
+}
+
+}  // namespace
+
+void installActivity() {
+    registerCtrl<ActivityCtrl>("activity");
+    installListing();
+    installOpenFacts();
+    service<GuideHosts>().jumpToDailyActivity = [](int actId) { ctrl<ActivityCtrl>().jumpDailyActivity(actId); };
+    addLoad(LoadStep::activity, [] { ctrl<ActivityCtrl>().getAllInfo(); });
+    addLoad(LoadStep::resourceRecover, [] { ctrl<ActivityCtrl>().getResourceRecoverData(); });
+}
+
+}  // namespace cloudstep

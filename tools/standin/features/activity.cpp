@@ -1,0 +1,239 @@
+// The role's state in the daily and limited activities, their configuration, and the one claim request.
+#include "standin/features/activity.h"
+
+#include <map>
+
+#include "game/activities/activity/activity_config.h"
+#include "game/activities/activity/activity_const.h"
+#include "pb/activity.h"
+#include "pb/errors/activity.h"
+#include "pb/errors/game.h"
+#include "pb/resource_recover.h"
+#include "runtime/server_time.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+using M_Activity::ActivityState;
+using M_Activity::SubState;
+
+constexpr int kLevelGifts = 10004;
+constexpr int kLoginYuanbao = 10003;
+constexpr int kSignIn = 10002;
+constexpr int kBanquet = 10011;
+
+struct ActivityBook {
+    std::map<std::int64_t, ActivityState> daily;
+    std::map<std::int64_t, ActivityState> limit;
+    std::map<std::int64_t, M_Activity::ConfRecord> conf;
+    std::map<std::int64_t, std::int64_t> bought;  // Buyers of a row, by actId × 100000 + subId.
+    M_ResourceRecover::RecoverLists recover;
+};
+
+ActivityBook& stateOf(Player& player) {
+    return player.state<ActivityBook>();
+}
+
+SharedActRows rowsOf(int actId) {
+    return localActRows(actId);
+}
+
+// What a row gives: its reward columns, or its reward list.
+GoodsAmounts rewardOf(const ActConfRow& row) {
+    GoodsAmounts goods = row.rewardColumns(6);
+    if (goods.empty()) goods = row["rewards"].goods();
+    return goods;
+}
+
+// The level gifts that the role's level has reached are complete.
+void refreshLevelGifts(Player& player, bool push) {
+    ActivityBook& state = stateOf(player);
+    const auto found = state.daily.find(kLevelGifts);
+    if (found == state.daily.end()) return;
+    ActivityState changed{.actId = kLevelGifts};
+    for (const auto& [subId, row] : *rowsOf(kLevelGifts)) {
+        if (subId <= 0) continue;
+        SubState& sub = found->second.subList.edit()[subId];
+        const bool reached = row.number("params") <= levelOf(player);
+        if (sub.subId.has() && sub.complete == reached) continue;
+        sub.subId = subId;
+        sub.complete = reached;
+        sub.finish = *sub.finish;
+        changed.subList.edit()[subId] = sub;
+    }
+    if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+ActivityState rowsState(int actId) {
+    ActivityState state{.actId = actId};
+    for (const auto& [subId, row] : *rowsOf(actId)) {
+        if (subId > 0) state.subList.edit()[subId] = {.subId = subId, .finish = false, .complete = false};
+    }
+    return state;
+}
+
+void seedDaily(Player& player) {
+    ActivityBook& state = stateOf(player);
+    state.daily[kLevelGifts] = rowsState(kLevelGifts);
+    ActivityState login = rowsState(kLoginYuanbao);
+    login.extraData = {1};
+    for (auto& [subId, sub] : login.subList.edit())
+        sub.complete = rowsOf(kLoginYuanbao)->at(static_cast<int>(subId)).number("params") <= 1;
+    state.daily[kLoginYuanbao] = login;
+    ActivityState signIn{.actId = kSignIn, .extraData = {0, 0, 1}};
+    state.daily[kSignIn] = signIn;
+    state.daily[kBanquet] = {.actId = kBanquet, .subList = {{1, {.subId = 1, .finish = false, .complete = true}}}};
+    refreshLevelGifts(player, false);
+}
+
+void seedVeteran(Player& player) {
+    ActivityBook& state = stateOf(player);
+    auto& login = state.daily[kLoginYuanbao];
+    login.extraData = {9};
+    for (auto& [subId, sub] : login.subList.edit()) {
+        sub.complete = rowsOf(kLoginYuanbao)->at(static_cast<int>(subId)).number("params") <= 9;
+        sub.finish = subId <= 3;
+    }
+    auto& gifts = state.daily[kLevelGifts].subList.edit();
+    for (int subId = 1; subId <= 2; ++subId) gifts[subId].finish = true;
+    for (const int actId : {20009, 20006}) {
+        state.limit[actId] = rowsState(actId);
+        state.conf[actId] = {.actId = actId, .bTime = now() - kSecondsPerDay, .eTime = now() + 6 * kSecondsPerDay};
+    }
+    state.recover.lastRecoverList = {{.recoverType = 1,
+                                      .times = 2,
+                                      .costTimes = 0,
+                                      .index = 1,
+                                      .cost = {{.goodsId = ResType::YUANBAO, .count = 20}},
+                                      .reward = {{.goodsId = ResType::SILBER, .count = 20000}}},
+                                     {.recoverType = 2,
+                                      .times = 1,
+                                      .costTimes = 0,
+                                      .index = 2,
+                                      .cost = {{.goodsId = ResType::YUANBAO, .count = 50}},
+                                      .reward = {{.goodsId = GoodsId(112001), .count = 2}}}};
+}
+
+ActivityState* findState(Player& player, int actId) {
+    ActivityBook& state = stateOf(player);
+    for (auto* store : {&state.daily, &state.limit}) {
+        const auto found = store->find(actId);
+        if (found != store->end()) return &found->second;
+    }
+    return nullptr;
+}
+
+void requireRunning(Player& player, int actId) {
+    const ActivityBook& state = stateOf(player);
+    if (state.daily.contains(actId)) return;
+    require(state.limit.contains(actId), ActivityError::notOpen);
+    const auto record = state.conf.find(actId);
+    require(record == state.conf.end() || !record->second.eTime.has() || now() <= record->second.eTime,
+            ActivityError::actEnd);
+}
+
+M_Activity::OperateReply operate(Player& player, const M_Activity::OperateRequest& claim) {
+    const int actId = static_cast<int>(claim.actId);
+    requireRunning(player, actId);
+    ActivityState& state = *findState(player, actId);
+    require(claim.subId.has(), ActivityError::cantJoin);
+    const int subId = static_cast<int>(claim.subId);
+    const ActConfRow* row = nullptr;
+    if (const auto found = rowsOf(actId)->find(subId); found != rowsOf(actId)->end()) row = &found->second;
+    const auto sub = state.subList.find(subId);
+    require(row && sub != state.subList.end(), ActivityError::cantJoin);
+    require(sub->second.complete, ActivityError::notFinish);
+    require(!sub->second.finish, ActivityError::hadFinish);
+    const GoodsAmounts price = (*row)["price"].goods();
+    if (!price.empty()) requireGoods(player, price);
+    if (!price.empty()) spend(player, price);
+    SubState taken = sub->second;
+    taken.finish = true;
+    taken.joinTimes = taken.joinTimes + 1;
+    state.subList.edit()[subId] = taken;
+    const std::vector<Goods> granted = grant(player, rewardOf(*row));
+    ActivityState changed{.actId = actId, .subList = {{subId, taken}}};
+    // The level gifts show what they gave with the row's change.
+    if (actId == kLevelGifts) {
+        changed.goodsList = granted;
+        player.push(M_Activity::synSubData, changed);
+        return {};
+    }
+    player.push(M_Activity::synSubData, changed);
+    return {.goodsList = granted};
+}
+
+M_ResourceRecover::RecoverLists recoverLists(Player& player) {
+    return stateOf(player).recover;
+}
+
+void recover(Player& player, const M_ResourceRecover::RecoverRequest& claim) {
+    std::vector<M_ResourceRecover::RecoverRow>& rows = claim.rType == 1 ? stateOf(player).recover.lastRecoverList.edit()
+                                                                        : stateOf(player).recover.byRecoverList.edit();
+    const auto row = std::ranges::find_if(rows, [&claim](const auto& r) { return r.index == claim.index; });
+    require(row != rows.end(), ActivityError::cantJoin);
+    require(claim.times > 0 && claim.times <= row->times - row->costTimes, ActivityError::timesNotEnough);
+    const GoodsAmounts cost = timesGoods(toAmounts(row->cost), claim.times);
+    require(resourceOf(player, ResType::YUANBAO) >= cost.front().amount, GameError::gemNotEnough);
+    spend(player, cost);
+    row->costTimes = row->costTimes + claim.times;
+    grant(player, timesGoods(toAmounts(row->reward), claim.times));
+}
+
+}  // namespace
+
+void beginLimited(Player& player, int actId, int days) {
+    ActivityBook& state = stateOf(player);
+    state.limit[actId] = rowsState(actId);
+    state.conf[actId] = {.actId = actId, .bTime = now(), .eTime = now() + days * kSecondsPerDay};
+    player.push(M_Activity::onUpdateConf, {.list = {{actId, state.conf[actId]}}});
+    player.push(M_Activity::onBeginEnd, {.flag = 1, .list = {{actId, state.limit[actId]}}});
+}
+
+void endLimited(Player& player, int actId) {
+    ActivityBook& state = stateOf(player);
+    const auto found = state.limit.find(actId);
+    if (found == state.limit.end()) return;
+    const ActivityState ended = found->second;
+    state.limit.erase(found);
+    if (const auto record = state.conf.find(actId); record != state.conf.end()) record->second.eTime.unset();
+    player.push(M_Activity::onBeginEnd, {.flag = 2, .list = {{actId, ended}}});
+}
+
+void hideDaily(Player& player, int actId) {
+    stateOf(player).daily.erase(actId);
+    player.push(M_Activity::onDailyActHide, actId);
+}
+
+void configure(Player& player, int actId, std::int64_t bTime, std::int64_t eTime, const std::string& data) {
+    M_Activity::ConfRecord record{.actId = actId, .bTime = bTime, .eTime = eTime};
+    if (!data.empty()) record.data = data;
+    stateOf(player).conf[actId] = record;
+    player.push(M_Activity::onUpdateConf, {.list = {{actId, record}}});
+}
+
+STANDIN_FEATURE(activity) {
+    onNewRole(seedDaily);
+    onVeteran(seedVeteran);
+    onLevelUp([](Player& player) { refreshLevelGifts(player, true); });
+    on(M_Activity::reqActs, [](Player& player) {
+        refreshLevelGifts(player, false);
+        return M_Activity::Acts{.dailyActs = stateOf(player).daily, .limitTimeActs = stateOf(player).limit};
+    });
+    on(M_Activity::getConf, [](Player& player) { return M_Activity::ConfList{.list = stateOf(player).conf}; });
+    on(M_Activity::reqOperate, operate);
+    on(M_Activity::getActBuyNum, [](Player& player, std::int64_t actId) {
+        requireRunning(player, static_cast<int>(actId));
+        std::int64_t own = 0;
+        for (const auto& [subId, sub] : *findState(player, static_cast<int>(actId))->subList) own += sub.joinTimes;
+        return M_Activity::BuyNum{.totalBuyNum = 128, .roleBuyNum = own};
+    });
+    on(M_Activity::getCSBZSeekingLog, [](Player&) { return M_Activity::LogPage{}; });
+    on(M_ResourceRecover::getData, recoverLists);
+    on(M_ResourceRecover::reqRecoverAward, recover);
+}
+
+}  // namespace cloudstep::standin

@@ -1,0 +1,18 @@
+// Opening, ending and configuring a role's activities, as the server's schedule would.
+#pragma once
+
+#include <string>
+
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+// A limited activity begins and runs for that many days.
+void beginLimited(Player& player, int actId, int days);
+void endLimited(Player& player, int actId);
+// The daily activity leaves the daily hub.
+void hideDaily(Player& player, int actId);
+// New configuration of an activity; with `data` its rows too, as the server writes them.
+void configure(Player& player, int actId, std::int64_t bTime, std::int64_t eTime, const std::string& data = {});
+
+}  // namespace cloudstep::standin
