@@ -1,10 +1,13 @@
 #include "game/activities/activity/activity_ctrl.h"
+#include "game/activities/activity/activity_reddots.h"
 #include "game/base/enter_game.h"
 #include "game/base/game_flow.h"
 #include "game/base/guide.h"
+#include "game/base/windows/activity_windows.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/device.h"
 #include "ui/app_base.h"
+#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -35,7 +38,10 @@ void installActivity() {
     registerCtrl<ActivityCtrl>("activity");
     installListing();
     installOpenFacts();
+    installActivityRedDots();
     service<GuideHosts>().jumpToDailyActivity = [](int actId) { ctrl<ActivityCtrl>().jumpDailyActivity(actId); };
+    addWindow<sys_daily_main>({.desc = "日常活动", .file = "activity/sys_daily_main", .wtype = VC::SYSTEM});
+    addWindow<sys_limit_main>({.desc = "限时活动", .file = "activity/sys_limit_main", .wtype = VC::SYSTEM});
     addLoad(LoadStep::activity, [] { ctrl<ActivityCtrl>().getAllInfo(); });
     addLoad(LoadStep::resourceRecover, [] { ctrl<ActivityCtrl>().getResourceRecoverData(); });
 }

@@ -1,0 +1,44 @@
+#include "game/activities/activity/activity_reddots.h"
+
+#include "game/activities/activity/activity_model.h"
+#include "game/stores/reddot/reddot_const.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+
+namespace cloudstep {
+namespace {
+
+bool hasClaimable(const ActivityState* state) {
+    if (!state) return false;
+    return std::ranges::any_of(*state->subList,
+                               [](const auto& entry) { return entry.second.complete && !entry.second.finish; });
+}
+
+void tabRd(int actId) {
+    const auto entry = std::ranges::find(ActivityRedDotCfg, actId, &std::pair<int, int>::first);
+    if (entry == std::end(ActivityRedDotCfg) || entry->second == kNoRedDot) return;
+    const int dot = entry->second;
+    const ActivityModel& acts = model<ActivityModel>();
+    const ActivityState* state = acts.getDailyDataById(actId);
+    if (!state) state = acts.getLimitDataById(actId);
+    redDots().setRedDot(dot, hasClaimable(state));
+    redDots().sendUpEvent();
+}
+
+}  // namespace
+
+void installActivityRedDots() {
+    redDotRules().watch([] {
+        ActivityModel& acts = model<ActivityModel>();
+        for (const auto& [actId, dot] : ActivityRedDotCfg) {
+            const std::optional<ActKind> kind = ActivityConst::kindOf(actId);
+            if (dot == kNoRedDot || !kind) continue;
+            acts.redDotEvent({*kind, actId}).subscribe([](const ActivityState& pushed) {
+                tabRd(static_cast<int>(pushed.actId));
+            });
+            tabRd(actId);
+        }
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,16 @@
+// The limited hub: the activities of a season that have no window of their own, each page told its activity.
+#include "game/activities/activity/views/activity_hub.h"
+
+namespace cloudstep {
+namespace {
+
+class SysLimitMain : public ActivityHub {
+public:
+    SysLimitMain() : ActivityHub(ActKind::Limit) {}
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_limit_main, SysLimitMain)
+
+}  // namespace cloudstep

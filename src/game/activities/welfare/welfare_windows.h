@@ -1,0 +1,10 @@
+// The daily hub's pages of daily welfare.
+#pragma once
+
+#include "ui/window.h"
+
+namespace cloudstep {
+
+inline constexpr Window<> unit_daily_lvreward{"unit_daily_lvreward"};
+
+}  // namespace cloudstep
