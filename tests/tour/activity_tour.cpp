@@ -9,6 +9,9 @@ TOUR(activities) {
     tour.tap("sys_main/btnRiCang");
     tour.stop(sys_daily_main);
     tour.leave(sys_daily_main);
+    tour.tap("sys_main/btnXianShi");
+    tour.stop(sys_limit_main);
+    tour.leave(sys_limit_main);
 }
 
 }  // namespace cloudstep

@@ -24,6 +24,7 @@ constexpr int kLevelGifts = 10004;
 constexpr int kLoginYuanbao = 10003;
 constexpr int kSignIn = 10002;
 constexpr int kBanquet = 10011;
+constexpr int kLoginDays = 20009;
 
 struct ActivityBook {
     std::map<std::int64_t, ActivityState> daily;
@@ -75,6 +76,15 @@ ActivityState rowsState(int actId) {
     return state;
 }
 
+// The login-day activities count the days on which the role came: the rows up to that count are complete.
+void countLoginDays(ActivityState& state, std::int64_t days) {
+    state.extraData = {days};
+    for (auto& [subId, sub] : state.subList.edit()) {
+        const auto row = rowsOf(static_cast<int>(state.actId))->find(static_cast<int>(subId));
+        sub.complete = row != rowsOf(static_cast<int>(state.actId))->end() && row->second.number("params") <= days;
+    }
+}
+
 void seedDaily(Player& player) {
     ActivityBook& state = stateOf(player);
     state.daily[kLevelGifts] = rowsState(kLevelGifts);
@@ -101,8 +111,9 @@ void seedVeteran(Player& player) {
     for (int subId = 1; subId <= 2; ++subId) gifts[subId].finish = true;
     for (const int actId : {20009, 20006}) {
         state.limit[actId] = rowsState(actId);
-        state.conf[actId] = {.actId = actId, .bTime = now() - kSecondsPerDay, .eTime = now() + 6 * kSecondsPerDay};
+        state.conf[actId] = {.actId = actId, .bTime = now() - 2 * kSecondsPerDay, .eTime = now() + 5 * kSecondsPerDay};
     }
+    countLoginDays(state.limit[20009], 3);
     state.recover.lastRecoverList = {{.recoverType = 1,
                                       .times = 2,
                                       .costTimes = 0,
@@ -188,6 +199,7 @@ void recover(Player& player, const M_ResourceRecover::RecoverRequest& claim) {
 void beginLimited(Player& player, int actId, int days) {
     ActivityBook& state = stateOf(player);
     state.limit[actId] = rowsState(actId);
+    if (actId == kLoginDays) countLoginDays(state.limit[actId], 1);
     state.conf[actId] = {.actId = actId, .bTime = now(), .eTime = now() + days * kSecondsPerDay};
     player.push(M_Activity::onUpdateConf, {.list = {{actId, state.conf[actId]}}});
     player.push(M_Activity::onBeginEnd, {.flag = 1, .list = {{actId, state.limit[actId]}}});

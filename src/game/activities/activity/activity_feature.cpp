@@ -1,4 +1,5 @@
 #include "game/activities/activity/activity_ctrl.h"
+#include "game/activities/activity/activity_pages.h"
 #include "game/activities/activity/activity_reddots.h"
 #include "game/base/enter_game.h"
 #include "game/base/game_flow.h"
@@ -22,7 +23,11 @@ void installListing() {
 void installOpenFacts() {
     OpenFacts& facts = service<OpenFacts>();
     const auto acts = []() -> const ActivityModel& { return model<ActivityModel>(); };
-    facts.hasLimitActsBeside = [acts] { return !acts().getLimitActsBeside().empty(); };
+    // The limited hub's button waits for a tab that some feature has built a page for.
+    facts.hasLimitActsBeside = [acts] {
+        return std::ranges::any_of(acts().getLimitActsBeside(),
+                                   [](int actId) { return hasActivityPage(ActKind::Limit, actId); });
+    };
     facts.IsLimtOpenActivity = [acts](int actId) { return acts().IsLimtOpenActivity(actId); };
     facts.isOpenBigpacks = [acts](int actId) { return acts().isOpenBigpacks(actId); };
     facts.hasDailyData = [acts](int actId) { return acts().getDailyDataById(actId) != nullptr; };
@@ -39,6 +44,9 @@ void installActivity() {
     installListing();
     installOpenFacts();
     installActivityRedDots();
+    // The main screen's activity buttons follow the activities that begin and end.
+    model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { model<OpenModel>().onSystemChange(); });
+    model<ActivityModel>().EVENT_RED_ACTS_CONF.subscribe([](int) { model<OpenModel>().onSystemChange(); });
     service<GuideHosts>().jumpToDailyActivity = [](int actId) { ctrl<ActivityCtrl>().jumpDailyActivity(actId); };
     addWindow<sys_daily_main>({.desc = "日常活动", .file = "activity/sys_daily_main", .wtype = VC::SYSTEM});
     addWindow<sys_limit_main>({.desc = "限时活动", .file = "activity/sys_limit_main", .wtype = VC::SYSTEM});

@@ -59,6 +59,7 @@ const ActivityConst::ActRes* ActivityHub::resOf(int actId) const {
 void ActivityHub::initWidget() {
     _strip = child<ListView>("listTop");
     _pages = child<PageView>("pageView");
+    _strip->setItemsMargin(8);
     widget("pnlTouchCtr").setVisible(false);
     buildTabs();
     if (args().actId) {
