@@ -12,6 +12,23 @@ TOUR(activities) {
     tour.tap("sys_main/btnXianShi");
     tour.stop(sys_limit_main);
     tour.leave(sys_limit_main);
+    tour.visit(pop_buy_activity_good,
+               {.goodsId = GoodsId(109003), .goodMount = 2, .priceList = {50, 80, 120}, .buyedTime = 1});
+    tour.visit(pop_buy_activity_good,
+               {.title = "资源找回",
+                .selfTimes = 3,
+                .priceList = {20},
+                .buyedTime = 1,
+                .goodsName = "征途扫荡",
+                .quality = 3,
+                .getType = "当前可找回:"},
+               "named");
+    tour.visit(pop_bloody_good_buy,
+               {.shopId = 1000, .goodsId = 100001, .consume = {{GoodsId(100027), 100}}, .buyLimit = 5});
+    tour.visit(
+        pop_bloody_good_buy,
+        {.shopId = BloodyActivityShop{.actId = 20010, .subId = 1}, .goodsId = 111004, .price = 612, .buyLimit = 3},
+        "activity");
 }
 
 }  // namespace cloudstep

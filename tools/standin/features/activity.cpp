@@ -5,6 +5,7 @@
 
 #include "game/activities/activity/activity_config.h"
 #include "game/activities/activity/activity_const.h"
+#include "game/base/shop/shop_config.h"
 #include "pb/activity.h"
 #include "pb/errors/activity.h"
 #include "pb/errors/game.h"
@@ -25,6 +26,7 @@ constexpr int kLoginYuanbao = 10003;
 constexpr int kSignIn = 10002;
 constexpr int kBanquet = 10011;
 constexpr int kLoginDays = 20009;
+constexpr int kGroupBuy = 20010;
 
 struct ActivityBook {
     std::map<std::int64_t, ActivityState> daily;
@@ -109,7 +111,7 @@ void seedVeteran(Player& player) {
     }
     auto& gifts = state.daily[kLevelGifts].subList.edit();
     for (int subId = 1; subId <= 2; ++subId) gifts[subId].finish = true;
-    for (const int actId : {20009, 20006}) {
+    for (const int actId : {20009, 20006, 20010}) {
         state.limit[actId] = rowsState(actId);
         state.conf[actId] = {.actId = actId, .bTime = now() - 2 * kSecondsPerDay, .eTime = now() + 5 * kSecondsPerDay};
     }
@@ -146,9 +148,34 @@ void requireRunning(Player& player, int actId) {
             ActivityError::actEnd);
 }
 
+// A group-buy row sells a row of act_shop_conf, a few a day, as many at once as the claim asks.
+M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subId, Amount count) {
+    const ActConfRow* row = nullptr;
+    if (const auto found = rowsOf(kGroupBuy)->find(subId); found != rowsOf(kGroupBuy)->end()) row = &found->second;
+    require(row && row->number("type") == 1, ActivityError::cantJoin);
+    const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row->number("params")));
+    require(sold != nullptr, ActivityError::cantJoin);
+    require(count > 0, SystemError::argument);
+    SubState& sub = state.subList.edit()[subId];
+    sub.subId = subId;
+    require(!sold->buyCount || sub.joinTimes + count <= *sold->buyCount, ActivityError::overBuyLimit);
+    const GoodsAmounts cost = timesGoods(sold->consume, count);
+    requireGoods(player, cost);
+    spend(player, cost);
+    sub.joinTimes = sub.joinTimes + count;
+    const std::vector<Goods> granted = grant(player, {{sold->item, sold->num * count}});
+    player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, sub}}});
+    return {.goodsList = granted};
+}
+
 M_Activity::OperateReply operate(Player& player, const M_Activity::OperateRequest& claim) {
     const int actId = static_cast<int>(claim.actId);
     requireRunning(player, actId);
+    if (actId == kGroupBuy) {
+        require(claim.subId.has(), ActivityError::cantJoin);
+        const Amount count = claim.extraData.empty() ? 1 : claim.extraData[0];
+        return groupBuy(player, *findState(player, actId), static_cast<int>(claim.subId), count);
+    }
     ActivityState& state = *findState(player, actId);
     require(claim.subId.has(), ActivityError::cantJoin);
     const int subId = static_cast<int>(claim.subId);
@@ -242,6 +269,14 @@ STANDIN_FEATURE(activity) {
         std::int64_t own = 0;
         for (const auto& [subId, sub] : *findState(player, static_cast<int>(actId))->subList) own += sub.joinTimes;
         return M_Activity::BuyNum{.totalBuyNum = 128, .roleBuyNum = own};
+    });
+    on(M_Activity::getExtraData, [](Player& player, const M_Activity::ExtraRequest& asked) {
+        requireRunning(player, static_cast<int>(asked.actId));
+        M_Activity::ExtraData reply;
+        for (const auto& [subId, sub] : *findState(player, static_cast<int>(asked.actId))->subList) {
+            reply.extraData.edit().push_back(sub.joinTimes);
+        }
+        return reply;
     });
     on(M_Activity::getCSBZSeekingLog, [](Player&) { return M_Activity::LogPage{}; });
     on(M_ResourceRecover::getData, recoverLists);
