@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/activities/activity/activity_text.h"
+#include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/goods/goods_info.h"
 #include "game/stores/role/role_model.h"
@@ -283,6 +284,26 @@ std::string ActivityModel::getMainIcon(std::optional<std::int64_t> iconId) {
     constexpr std::int64_t kDefault = 6509;
     const std::int64_t id = iconId && *iconId >= 0 ? *iconId : kDefault;
     return fmt::format("res/csbimages/main_icon/{}.png", id);
+}
+
+std::string ActivityModel::getDiscipleIcon(GoodsId goodsId) {
+    return getIconById(goodsId, MODEL_ICON_TYPE::PAINTING);
+}
+
+std::vector<int> ActivityModel::getFirstFlushSceneId() {
+    return commonConfig<std::vector<int>>("firstFlushSceneId");
+}
+
+GoodsId ActivityModel::getYinLingGoodsId() {
+    return commonConfig<GoodsId>("yinLingGoodsId");
+}
+
+GoodsId ActivityModel::getJinLingGoodsId() {
+    return commonConfig<GoodsId>("jinLingGoodsId");
+}
+
+std::string ActivityModel::getFuManDes() {
+    return commonConfig<std::string>("fuManDes");
 }
 
 GodRoadData ActivityModel::getGodRoadData() const {

@@ -132,6 +132,12 @@ public:
     static bool isGetReward(int subId, const std::map<std::int64_t, ActivitySubState>& subList);
     const ActivitySubState* setSubData(int actId, int subId) const;
     static std::string getMainIcon(std::optional<std::int64_t> iconId);
+    static std::string getDiscipleIcon(GoodsId goodsId);
+    // Rows of common_config that the first recharge and the fuman celebration read.
+    static std::vector<int> getFirstFlushSceneId();
+    static GoodsId getYinLingGoodsId();
+    static GoodsId getJinLingGoodsId();
+    static std::string getFuManDes();
     GodRoadData getGodRoadData() const;
     GoodsAmounts getActivityDrops(ActivityConst::ExtraDropType dropType) const;
 

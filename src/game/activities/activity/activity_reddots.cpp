@@ -27,6 +27,14 @@ void tabRd(int actId) {
 
 }  // namespace
 
+void cleanAcShareRd() {
+    redDots().cleanRedDotId(RedDotIdCfg::FXYL, true);
+}
+
+void acZYZHClearRd() {
+    redDots().cleanRedDotId(RedDotIdCfg::ZYZH, true);
+}
+
 void installActivityRedDots() {
     redDotRules().watch([] {
         ActivityModel& acts = model<ActivityModel>();

@@ -5,4 +5,8 @@ namespace cloudstep {
 
 void installActivityRedDots();
 
+// The share tab's dot and the recovery tab's, cleared once the player has chosen the tab.
+void cleanAcShareRd();
+void acZYZHClearRd();
+
 }  // namespace cloudstep

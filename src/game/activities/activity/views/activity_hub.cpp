@@ -3,6 +3,7 @@
 #include "engine/scene/action.h"
 #include "game/activities/activity/activity_ctrl.h"
 #include "game/activities/activity/activity_pages.h"
+#include "game/activities/activity/activity_reddots.h"
 #include "game/base/guide.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "game/stores/reddot/reddot_ctrl.h"
@@ -120,8 +121,8 @@ void ActivityHub::chooseFirst() {
 void ActivityHub::choose(int index, bool fromPageView) {
     if (index < 1 || index > tabCount()) return;
     const int actId = _acts[index - 1];
-    if (actId == kShare) redDots().cleanRedDotId(RedDotIdCfg::FXYL, true);
-    if (actId == kRecovery) redDots().cleanRedDotId(RedDotIdCfg::ZYZH, true);
+    if (actId == kShare) cleanAcShareRd();
+    if (actId == kRecovery) acZYZHClearRd();
     buildAround(index);
     Slot& slot = _slots[index - 1];
     if (!fromPageView) {
