@@ -121,7 +121,7 @@ TEST_F(BuyPopups, AnActivityRowAndAShopRowAreBoughtByTheCountChosen) {
 
 TEST_F(BuyPopups, NothingAffordableSendsNothing) {
     viewMgr().showUI(pop_bloody_good_buy,
-                     {.shopId = BloodyActivityShop{.actId = 20010, .subId = 2}, .goodsId = 118001, .price = 100000000});
+                     {.shopId = BloodyActivityShop{.actId = 20010, .subId = 2}, .goodsId = 112002, .price = 100000000});
     game.expectText("pop_bloody_good_buy/lblChooseNumber", "0");
     game.tap("pop_bloody_good_buy/btn3");
     game.expectText("pop_bloody_good_buy/lblChooseNumber", "0");
