@@ -8,7 +8,6 @@
 #include "game/stores/open/open_model.h"
 #include "runtime/device.h"
 #include "ui/app_base.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -48,8 +47,6 @@ void installActivity() {
     model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { model<OpenModel>().onSystemChange(); });
     model<ActivityModel>().EVENT_RED_ACTS_CONF.subscribe([](int) { model<OpenModel>().onSystemChange(); });
     service<GuideHosts>().jumpToDailyActivity = [](int actId) { ctrl<ActivityCtrl>().jumpDailyActivity(actId); };
-    addWindow<sys_daily_main>({.desc = "日常活动", .file = "activity/sys_daily_main", .wtype = VC::SYSTEM});
-    addWindow<sys_limit_main>({.desc = "限时活动", .file = "activity/sys_limit_main", .wtype = VC::SYSTEM});
     addLoad(LoadStep::activity, [] { ctrl<ActivityCtrl>().getAllInfo(); });
     addLoad(LoadStep::resourceRecover, [] { ctrl<ActivityCtrl>().getResourceRecoverData(); });
 }

@@ -11,6 +11,6 @@ public:
 
 }  // namespace
 
-VIEW_CLASS(sys_daily_main, SysDailyMain)
+VIEW_CLASS(sys_daily_main, SysDailyMain, {.desc = "日常活动", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

@@ -11,6 +11,6 @@ public:
 
 }  // namespace
 
-VIEW_CLASS(sys_limit_main, SysLimitMain)
+VIEW_CLASS(sys_limit_main, SysLimitMain, {.desc = "限时活动", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep

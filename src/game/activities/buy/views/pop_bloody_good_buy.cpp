@@ -105,6 +105,6 @@ class PopBloodyGoodBuy : public View<BloodyGoodBuyArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_bloody_good_buy, PopBloodyGoodBuy)
+VIEW_CLASS(pop_bloody_good_buy, PopBloodyGoodBuy, {.desc = "购买", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

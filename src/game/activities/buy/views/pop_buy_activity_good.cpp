@@ -91,6 +91,6 @@ class PopBuyActivityGood : public View<ActivityGoodBuyArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_buy_activity_good, PopBuyActivityGood)
+VIEW_CLASS(pop_buy_activity_good, PopBuyActivityGood, {.desc = "道具购买", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -106,6 +106,6 @@ class UnitLimitLogIn : public View<int> {
 
 }  // namespace
 
-VIEW_CLASS(unit_limit_login, UnitLimitLogIn)
+VIEW_CLASS(unit_limit_login, UnitLimitLogIn, {.desc = "登录有礼"})
 
 }  // namespace cloudstep

@@ -84,6 +84,6 @@ class UnitDailyLvreward : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(unit_daily_lvreward, UnitDailyLvreward)
+VIEW_CLASS(unit_daily_lvreward, UnitDailyLvreward, {.desc = "等级礼包"})
 
 }  // namespace cloudstep
