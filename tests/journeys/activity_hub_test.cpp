@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/activities/activity/activity_model.h"
+#include "game/activities/activity/activity_ctrl.h"
+#include "game/base/guide.h"
 #include "game/base/windows/reward_windows.h"
 #include "pb/activity.h"
 #include "pb/errors/activity.h"
@@ -46,6 +47,14 @@ TEST_F(ActivityHubs, ALevelGiftIsClaimedOnceHoweverOftenItsButtonIsTapped) {
     // The gift just taken goes to the end with the others taken, and the next one comes up.
     game.expectText("sys_daily_main/pnlCell#1/txtDesc", "20级奖励");
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+}
+
+TEST_F(ActivityHubs, TheGuideAndOtherScreensLeadToAnActivitysTab) {
+    service<GuideHosts>().jumpToDailyActivity(kLevelGifts);
+    game.waitFor("sys_daily_main/model10004");
+    // An activity that has no tab leads to the first.
+    ctrl<ActivityCtrl>().jumpDailyActivity(10008);
+    game.expectText("sys_daily_main/pnlCell#1/txtDesc", "16级奖励");
 }
 
 TEST_F(ActivityHubs, AClaimTheServerRefusesIsToastedAndTheRowStays) {

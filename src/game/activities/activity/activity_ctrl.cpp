@@ -182,7 +182,9 @@ void ActivityCtrl::reqRecoverAward(const RecoverClaim& claim) {
 void ActivityCtrl::jumpDailyActivity(int actId) {
     const SystemId system = systemOf("btnRiCang", "sys_daily_main");
     if (!model<OpenModel>().isFuncOpen(system)) return;
+    const bool shown = viewMgr().topSystemName() == sys_daily_main.name;
     viewMgr().showUI(sys_daily_main, {.actId = actId});
+    if (shown) getModel().EVENT_CHOOSE_ACTIVITY.fire(actId);
 }
 
 }  // namespace cloudstep

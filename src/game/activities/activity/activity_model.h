@@ -96,6 +96,10 @@ public:
     Event<M_Activity::BuyNum> EVENT_UPDATE_BUY_NUM;
     Event<int> EVENT_GET_CSBZ_LOG;
     Event<> EVENT_UPDATE_RES_RECOVER;
+    // The group buy's server-wide counts have come.
+    Event<> EVENT_EXTRA_DATA;
+    // A hub that is shown moves to the tab of this activity.
+    Event<int> EVENT_CHOOSE_ACTIVITY;
 
     ActivityListing listing;
 
@@ -146,7 +150,10 @@ public:
     const M_Activity::BuyNum& getActBuyNum() const { return _buyNum; }
     void updateSevenQuota(const M_Activity::BuyNum& reply, int subId) { _sevenQuota[subId] = reply.totalBuyNum; }
     const std::map<int, std::int64_t>& getSevenQuota() const { return _sevenQuota; }
-    void setExtraData(const M_Activity::ExtraData& reply) { _extraData = reply; }
+    void setExtraData(const M_Activity::ExtraData& reply) {
+        _extraData = reply;
+        EVENT_EXTRA_DATA.fire();
+    }
     const M_Activity::ExtraData& getExtraData() const { return _extraData; }
     void setYoGaBuyData(std::vector<Goods> goods) { _yogaGoods = std::move(goods); }
     const std::vector<Goods>& getYoGaBuyData() const { return _yogaGoods; }

@@ -20,11 +20,6 @@ struct ActivityHubArgs {
 inline constexpr Window<ActivityHubArgs> sys_daily_main{"sys_daily_main"};
 inline constexpr Window<ActivityHubArgs> sys_limit_main{"sys_limit_main"};
 
-// An update of a hub: choose the tab of that activity, or the first when it has none.
-struct ChooseActivity {
-    int actId = 0;
-};
-
 // The all-server welfare popup, which the welfare page's feature builds.
 inline constexpr Window<> pop_quanmingfuli{"pop_quanmingfuli"};
 

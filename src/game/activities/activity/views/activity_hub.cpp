@@ -77,8 +77,9 @@ void ActivityHub::initEventFunc() {
     _pages->onPageTurned(guard([this](int page) { onPageSettled(page + 1); }));
     widget("pnl_Touch").onTouch(guard([this](const TouchEvent& touch) { onSwipe(touch); }));
     widget("pnl_Touch").setSwallowTouches(false);
-    onUpdate<ChooseActivity>([this](const ChooseActivity& wanted) {
-        const auto found = std::ranges::find(_acts, wanted.actId);
+    addModelEvent(model<ActivityModel>().EVENT_CHOOSE_ACTIVITY, [this](int actId) {
+        if (_kind != ActKind::Daily) return;
+        const auto found = std::ranges::find(_acts, actId);
         choose(found == _acts.end() ? 1 : static_cast<int>(found - _acts.begin()) + 1);
     });
     addModelEvent(model<ActivityModel>().EVENT_CLEAR_ACTIVITY, [this](int actId) { onHidden(actId); });
