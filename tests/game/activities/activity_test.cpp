@@ -219,6 +219,29 @@ TEST_F(ActivityClaims, ARecoveryShowsItsTimesWithoutChangingTheClaimsRows) {
     game.expectText("pop_two_btn", "是否进行充值");
 }
 
+TEST_F(ActivityClaims, TheSignInAndTheBanquetAreClaimedOnceADayAndANewDayCountsTheLogins) {
+    const auto& goods = spyOn(pop_tips_goods_list);
+    const auto& one = spyOn(pop_tips_goods);
+    ctrl<ActivityCtrl>().reqOperate({.actId = 10002});
+    ctrl<ActivityCtrl>().reqOperate({.actId = 10002});
+    ctrl<ActivityCtrl>().reqOperate({.actId = 10011});
+    game.awaitReplies();
+    EXPECT_EQ(*acts().getDailyDataById(10002)->extraData, (std::vector<std::int64_t>{1, 1, 1}));
+    EXPECT_TRUE(acts().getDailyDataById(10011)->subList.at(1).finish);
+    ASSERT_EQ(goods.opened.size(), 1u);
+    EXPECT_EQ(goods.opened[0].goodsList.size(), 2u);
+    ASSERT_EQ(one.opened.size(), 1u);
+    EXPECT_EQ(one.opened[0].amount, 50);
+    game.expectToast("已经完成了");
+
+    game.serve([&] { standin::newLoginDay(*player); });
+    EXPECT_EQ(acts().getDailyDataById(10002)->extraData[1], 0);
+    EXPECT_FALSE(acts().getDailyDataById(10011)->subList.at(1).finish);
+    EXPECT_EQ(acts().getLimitDataById(20009)->extraData[0], 4);
+    EXPECT_TRUE(acts().getLimitDataById(20009)->subList.at(4).complete);
+    EXPECT_EQ(acts().getDailyDataById(10003)->extraData[0], 10);
+}
+
 TEST_F(ActivityClaims, TheServerOpensAndEndsActivitiesAndSendsRowsToRead) {
     game.serve([&] { standin::beginLimited(*player, 20001, 3); });
     EXPECT_TRUE(acts().getLimitDataById(20001));

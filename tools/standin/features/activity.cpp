@@ -168,9 +168,36 @@ M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subI
     return {.goodsList = granted};
 }
 
+// The sign-in and the banquet are claimed as a whole, once a day; the whole state comes back as the daily push.
+M_Activity::OperateReply claimDay(Player& player, ActivityState& state) {
+    const int actId = static_cast<int>(state.actId);
+    GoodsAmounts goods;
+    if (actId == kSignIn) {
+        std::vector<std::int64_t>& signs = state.extraData.edit();
+        signs.resize(3, 0);
+        require(signs[1] == 0, ActivityError::hadFinish);
+        const int day = static_cast<int>(signs[0] % 30) + 1;
+        const auto row = rowsOf(kSignIn)->find(day);
+        require(row != rowsOf(kSignIn)->end(), ActivityError::cantJoin);
+        goods = row->second[fmt::format("rewards{}", std::clamp<std::int64_t>(signs[2], 1, 3))].goods();
+        ++signs[0];
+        signs[1] = 1;
+    } else {
+        SubState& meal = state.subList.edit()[1];
+        require(meal.complete, ActivityError::notFinish);
+        require(!meal.finish, ActivityError::hadFinish);
+        meal.finish = true;
+        goods = rowsOf(kBanquet)->at(1)["rewards"].goods();
+    }
+    const std::vector<Goods> granted = grant(player, goods);
+    player.push(M_Activity::synDailyData, state);
+    return {.goodsList = granted};
+}
+
 M_Activity::OperateReply operate(Player& player, const M_Activity::OperateRequest& claim) {
     const int actId = static_cast<int>(claim.actId);
     requireRunning(player, actId);
+    if (actId == kSignIn || actId == kBanquet) return claimDay(player, *findState(player, actId));
     if (actId == kGroupBuy) {
         require(claim.subId.has(), ActivityError::cantJoin);
         const Amount count = claim.extraData.empty() ? 1 : claim.extraData[0];
@@ -240,6 +267,28 @@ void endLimited(Player& player, int actId) {
     state.limit.erase(found);
     if (const auto record = state.conf.find(actId); record != state.conf.end()) record->second.eTime.unset();
     player.push(M_Activity::onBeginEnd, {.flag = 2, .list = {{actId, ended}}});
+}
+
+void newLoginDay(Player& player) {
+    ActivityBook& book = stateOf(player);
+    if (const auto login = book.daily.find(kLoginYuanbao); login != book.daily.end()) {
+        countLoginDays(login->second, (login->second.extraData.empty() ? 0 : login->second.extraData[0]) + 1);
+        player.push(M_Activity::synDailyData, login->second);
+    }
+    if (const auto signIn = book.daily.find(kSignIn); signIn != book.daily.end()) {
+        signIn->second.extraData.edit().resize(3, 0);
+        signIn->second.extraData.edit()[1] = 0;
+        player.push(M_Activity::synDailyData, signIn->second);
+    }
+    if (const auto banquet = book.daily.find(kBanquet); banquet != book.daily.end()) {
+        banquet->second.subList.edit()[1].finish = false;
+        player.push(M_Activity::synDailyData, banquet->second);
+    }
+    if (const auto days = book.limit.find(kLoginDays); days != book.limit.end()) {
+        countLoginDays(days->second, (days->second.extraData.empty() ? 0 : days->second.extraData[0]) + 1);
+        player.push(M_Activity::synLimitTimeData,
+                    {.actId = kLoginDays, .subList = days->second.subList, .extraData = days->second.extraData});
+    }
 }
 
 void hideDaily(Player& player, int actId) {

@@ -10,6 +10,8 @@ namespace cloudstep::standin {
 // A limited activity begins and runs for that many days.
 void beginLimited(Player& player, int actId, int days);
 void endLimited(Player& player, int actId);
+// The role comes on a new day: the login counts grow, and the sign-in and the banquet wait again.
+void newLoginDay(Player& player);
 // The daily activity leaves the daily hub.
 void hideDaily(Player& player, int actId);
 // New configuration of an activity; with `data` its rows too, as the server writes them.
