@@ -6,7 +6,7 @@
 #include "game/common/widgets/disciple_figure.h"
 #include "game/common/widgets/reward_row.h"
 #include "runtime/server_time.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -25,8 +25,8 @@ class UnitLimitLogIn : public View<int> {
     void initWidget() override {
         child<DiscipleFigure>("imgPerson").showGoods(kPainting);
         text("txtDesc").setString("活动期间登录游戏满指定天数，可领取丰厚奖励。");
-        _list = TableViewMore::create(widget("pnl_view"), widget("pnlTiao2"),
-                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 12);
+        _rows.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao2"), .interval = 12},
+                     [this](TableViewCell& cell, const ActConfRow& row, int) { fillRow(cell, row); });
         refresh();
     }
 
@@ -49,13 +49,13 @@ class UnitLimitLogIn : public View<int> {
     void refresh() {
         _conf = model<ActivityModel>().getActConfigById(kLoginDays);
         _choice = _conf.general().has("params");
-        _rows.clear();
+        std::vector<ActConfRow> rows;
         for (const auto& [subId, row] : _conf.rows()) {
-            if (subId > 0) _rows.push_back(&row);
+            if (subId > 0) rows.push_back(row);
         }
-        std::ranges::stable_sort(_rows, {},
-                                 [this](const ActConfRow* row) { return std::pair(isTaken(row->id), row->id); });
-        _list->setMax(_rows.size(), true);
+        std::ranges::stable_sort(rows, {},
+                                 [this](const ActConfRow& row) { return std::pair(isTaken(row.id), row.id); });
+        _rows.set(std::move(rows), true);
         startCountdown(_conf.eTime);
     }
 
@@ -76,9 +76,7 @@ class UnitLimitLogIn : public View<int> {
         timerRepeats(1, "countdown", tick);
     }
 
-    void fillRow(TableViewCell& cell, int index) {
-        if (index >= std::ssize(_rows)) return;
-        const ActConfRow& row = *_rows[index];
+    void fillRow(TableViewCell& cell, const ActConfRow& row) {
         cell.text("txtName").setString(row.text("desc"));
         const GoodsAmounts goods = row.has("disciples") ? row["disciples"].goods() : row.rewardColumns(kShownRewards);
         cell.get<RewardRow>("rewards").setGoods(goods);
@@ -100,8 +98,7 @@ class UnitLimitLogIn : public View<int> {
 
     ActConfView _conf;
     bool _choice = false;
-    std::vector<const ActConfRow*> _rows;
-    Weak<TableViewMore> _list;
+    ListOf<ActConfRow> _rows;
 };
 
 }  // namespace

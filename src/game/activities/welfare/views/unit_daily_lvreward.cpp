@@ -7,7 +7,7 @@
 #include "game/common/widgets/disciple_figure.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/stores/role/role_model.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 4> kTalk{"道之一途，无上天听。"
 class UnitDailyLvreward : public View<> {
     void initWidget() override {
         child<DiscipleFigure>("figure").showGoods(kPainting);
-        _list = TableViewMore::create(widget("pnlList"), widget("pnlCell"),
-                                      guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 12);
+        _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 12},
+                     [this](TableViewCell& cell, const ActConfRow& row, int) { fillRow(cell, row); });
         text("txtTalk").setString(std::string(kTalk[0]));
         talk(0);
         refresh();
@@ -51,21 +51,19 @@ class UnitDailyLvreward : public View<> {
 
     void refresh() {
         _conf = model<ActivityModel>().getActConfigById(kLevelGifts);
-        _rows.clear();
+        std::vector<ActConfRow> rows;
         for (const auto& [subId, row] : _conf.rows()) {
-            if (subId > 0) _rows.push_back(&row);
+            if (subId > 0) rows.push_back(row);
         }
         const ActivityState* state = model<ActivityModel>().getDailyDataById(kLevelGifts);
         if (state && state->subList.has()) {
-            std::ranges::stable_sort(_rows, {},
-                                     [this](const ActConfRow* row) { return std::pair(isTaken(row->id), row->id); });
+            std::ranges::stable_sort(rows, {},
+                                     [this](const ActConfRow& row) { return std::pair(isTaken(row.id), row.id); });
         }
-        _list->setMax(_rows.size(), true);
+        _rows.set(std::move(rows), true);
     }
 
-    void fillRow(TableViewCell& cell, int index) {
-        if (index >= std::ssize(_rows)) return;
-        const ActConfRow& row = *_rows[index];
+    void fillRow(TableViewCell& cell, const ActConfRow& row) {
         cell.text("txtDesc").setString(row.text("desc"));
         cell.get<RewardRow>("rewards").setGoods(row.rewardColumns(kShownRewards));
         const bool taken = isTaken(row.id);
@@ -78,8 +76,7 @@ class UnitDailyLvreward : public View<> {
     }
 
     ActConfView _conf;
-    std::vector<const ActConfRow*> _rows;
-    Weak<TableViewMore> _list;
+    ListOf<ActConfRow> _rows;
 };
 
 }  // namespace
