@@ -66,6 +66,17 @@ TEST_F(ActivityHubs, AClaimTheServerRefusesIsToastedAndTheRowStays) {
     EXPECT_TRUE(game.isShown("sys_daily_main/pnlCell#1/btn_get"));
 }
 
+TEST_F(ActivityHubs, ARowTakenElsewhereIsRefusedAndRedrawnAsTaken) {
+    game.tap("sys_main/btnRiCang");
+    // Taken on another device: the screen still offers it.
+    model<ActivityModel>().updateActsSub(
+        {.actId = kLevelGifts, .subList = {{1, {.subId = 1, .finish = false, .complete = true}}}});
+    game.expectText("sys_daily_main/pnlCell#1/txtDesc", "11级奖励");
+    game.tap("sys_daily_main/pnlCell#1/btn_get");
+    game.expectToast("已经完成了");
+    game.expectText("sys_daily_main/pnlCell#1/txtDesc", "16级奖励");
+}
+
 TEST_F(ActivityHubs, ALimitedActivityBringsItsButtonAndTakesItAwayWhenItEnds) {
     game.serve([&] { standin::endLimited(*player, kLoginDays); });
     game.waitForGone("sys_main/btnXianShi");

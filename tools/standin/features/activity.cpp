@@ -211,7 +211,11 @@ M_Activity::OperateReply operate(Player& player, const M_Activity::OperateReques
     const auto sub = state.subList.find(subId);
     require(row && sub != state.subList.end(), ActivityError::cantJoin);
     require(sub->second.complete, ActivityError::notFinish);
-    require(!sub->second.finish, ActivityError::hadFinish);
+    if (sub->second.finish) {
+        // The client thought it open: it hears the row as it stands, then the refusal.
+        player.push(M_Activity::synSubData, {.actId = actId, .subList = {{subId, sub->second}}});
+        refuse(ActivityError::hadFinish);
+    }
     const GoodsAmounts price = (*row)["price"].goods();
     if (!price.empty()) requireGoods(player, price);
     if (!price.empty()) spend(player, price);
