@@ -14,8 +14,6 @@ struct RoleHooks {
     std::function<const Item*()> getLeaderData = [] { return nullptr; };
     // The login: the server that the player has entered.
     std::function<std::int64_t()> getServerId = [] { return std::int64_t{0}; };
-    // The tasks: whether the task of that id, of the expedition's treasure, is complete.
-    std::function<bool(std::int64_t taskId)> isTreasureTaskComplete = [](std::int64_t) { return false; };
     // The openings: the level has changed, and its events have gone out.
     std::function<void()> onLevelChanged = [] {};
     // The trial: a fight has been scored; keep its result for the result window and play it.

@@ -15,6 +15,7 @@
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_hooks.h"
+#include "game/stores/task/task_model.h"
 #include "platform/clock.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
@@ -192,7 +193,8 @@ bool RoleModel::getHeadFrameOpen(int frameId) const {
     if (frame->vipLv) return *frame->vipLv <= getVipLv();
     if (frame->roleLv) return *frame->roleLv <= getLv();
     if (!frame->extraData) return false;
-    return service<RoleHooks>().isTreasureTaskComplete(*frame->extraData);
+    const TaskRecord* task = model<TaskModel>().getTaskData(*frame->extraData, TaskType::ExpeditionTreasure);
+    return task && task->complete;
 }
 
 std::optional<std::string> RoleModel::getXianMingIconPath() const {
