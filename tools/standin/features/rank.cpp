@@ -1,10 +1,11 @@
-// Rankings of the roles on this server among a few made-up rivals.
+// Rankings of the roles on this server among its made-up players.
 #include <algorithm>
 #include <optional>
 
 #include "pb/rank.h"
 #include "pb/shijuezhen.h"
 #include "standin/feature.h"
+#include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 
@@ -18,42 +19,9 @@ struct Contender {
     std::int64_t stars = 0;
 };
 
-std::vector<Contender> rivals() {
-    const std::vector<std::string> names{"太虚子",   "南宫听雪", "一剑霜寒", "顾长风", "青灯客",   "苏落霞",
-                                         "醉里挑灯", "白无尘",   "陆归舟",   "小桃仙", "东方既白", "林素心"};
-    // Some rivals belong to no alliance.
-    const std::vector<std::string> alliances{"太虚观", "听雪楼", "", "青云盟"};
-    std::vector<Contender> all;
-    for (const std::string& name : names) {
-        const auto place = static_cast<std::int64_t>(all.size());
-        const std::int64_t level = 58 - 4 * place;
-        all.push_back({{.roleId = RoleId(900001 + place),
-                        .nickname = name,
-                        .level = level,
-                        .quality = 6 - place / 3,
-                        .icon = 1 + place % 8,
-                        .border = 101 + place % 5,
-                        .fightPoint = level * level * 47,
-                        .guildName = alliances[static_cast<size_t>(place) % alliances.size()],
-                        .godNameLv = std::max<std::int64_t>(0, 4 - place / 2)},
-                       60 - 5 * place});
-    }
-    return all;
-}
-
 // The campaign reports its stars as the task counter "levelStars".
 Contender contenderOf(Player& player) {
-    const M_Role::roleDetailInfo& role = roleOf(player);
-    return {{.roleId = role.roleId,
-             .nickname = role.nickname.empty() ? "无名散修" : *role.nickname,
-             .level = role.level,
-             .quality = 2 + role.level / 15,
-             .icon = role.icon,
-             .border = role.border,
-             .fightPoint = role.fightPoint,
-             .guildName = role.guildName,
-             .godNameLv = role.godNameLv},
-            counterOf(player, "levelStars")};
+    return {playerDataOf(player), counterOf(player, "levelStars")};
 }
 
 // 0 keeps the contender off the list.
@@ -67,7 +35,8 @@ std::int64_t scoreOf(const Contender& contender, RankType type) {
 }
 
 M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
-    std::vector<Contender> contenders = rivals();
+    std::vector<Contender> contenders;
+    for (const Stranger& stranger : strangers()) contenders.push_back({stranger.player, stranger.stars});
     for (Player* role : players()) contenders.push_back(contenderOf(*role));
     std::vector<M_Rank::RankRow> rows;
     for (const Contender& contender : contenders) {

@@ -1,0 +1,42 @@
+#include "game/core/enter_game.h"
+#include "game/social/friend/friend_ctrl.h"
+#include "game/social/friend/friend_windows.h"
+
+namespace cloudstep {
+
+PlayerCard PlayerCard::of(const M_Relation::Friend& entry) {
+    return {.roleId = entry.roleId,
+            .nickname = entry.nickname,
+            .level = entry.level,
+            .quality = static_cast<int>(entry.quality.orElse(1)),
+            .icon = entry.icon,
+            .border = entry.border,
+            .fightPoint = entry.fightPoint,
+            .guildName = entry.guildName.has() ? std::optional<std::string>(*entry.guildName) : std::nullopt,
+            .ranked = entry.ranked};
+}
+
+PlayerCard PlayerCard::of(const PlayerData& player) {
+    return {.roleId = player.roleId,
+            .nickname = player.nickname,
+            .level = player.level,
+            .quality = static_cast<int>(player.quality.orElse(1)),
+            .icon = player.icon,
+            .border = player.border,
+            .fightPoint = player.fightPoint,
+            .guildName = player.guildName.has() ? std::optional<std::string>(*player.guildName) : std::nullopt,
+            .ranked = player.ranked};
+}
+
+void installFriend() {
+    registerCtrl<FriendCtrl>("friend");
+    addLoad(LoadStep::friends, [] {
+        FriendCtrl& friends = ctrl<FriendCtrl>();
+        friends.getFriendList();
+        friends.getEnemyList();
+        friends.getApplicationList();
+        friends.reqReceiveList();
+    });
+}
+
+}  // namespace cloudstep

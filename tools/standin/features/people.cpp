@@ -1,0 +1,231 @@
+// A server's worth of other players: some online, some long gone, each with a lineup to look at and to spar with.
+#include "standin/features/people.h"
+
+#include <algorithm>
+
+#include "game/inventory/bag/goods_info.h"
+#include "game/roster/attr/attr.h"
+#include "pb/errors/relation.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/battle.h"
+#include "standin/features/lineup.h"
+#include "standin/features/role.h"
+#include "standin/features/task.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr std::int64_t kFirstStranger = 900001;
+
+const std::vector<std::vector<int>> kSquads{{321001, 350025, 350026, 360003, 350013, 340002},
+                                            {321101, 360005, 350001, 350002, 340011},
+                                            {321001, 350007, 350008, 340012, 330001},
+                                            {321101, 350011, 340013, 330002}};
+
+std::vector<Stranger> makeStrangers() {
+    const std::vector<std::string> names{"太虚子",   "南宫听雪", "一剑霜寒", "顾长风", "青灯客",   "苏落霞",
+                                         "醉里挑灯", "白无尘",   "陆归舟",   "小桃仙", "东方既白", "林素心"};
+    // Some belong to no alliance.
+    const std::vector<std::string> alliances{"太虚观", "听雪楼", "", "青云盟"};
+    std::vector<Stranger> all;
+    for (const std::string& name : names) {
+        const auto place = static_cast<std::int64_t>(all.size());
+        const std::int64_t level = 58 - 4 * place;
+        const std::string& alliance = alliances[static_cast<size_t>(place) % alliances.size()];
+        PlayerData player{.roleId = RoleId(kFirstStranger + place),
+                          .nickname = name,
+                          .level = level,
+                          .quality = 6 - place / 3,
+                          .icon = 1 + place % 8,
+                          .border = 101 + place % 5,
+                          .fightPoint = level * level * 47,
+                          .godNameLv = std::max<std::int64_t>(0, 4 - place / 2)};
+        if (!alliance.empty()) player.guildName = alliance;
+        all.push_back({.player = player,
+                       .stars = 60 - 5 * place,
+                       .online = place % 3 != 2,
+                       .awaySeconds = place % 3 == 2 ? 1800 * place * place : 0,
+                       .disciples = kSquads[static_cast<size_t>(place) % kSquads.size()]});
+    }
+    return all;
+}
+
+M_Relation::ShowEquip piece(int confId, std::int64_t level, int refineLv, int starLv = 0) {
+    return {.confId = GoodsId(confId), .level = level, .starLv = starLv, .refineLv = refineLv};
+}
+
+M_Relation::ShowGrid gridOfStranger(const Stranger& stranger, size_t place) {
+    const int goodsId = stranger.disciples[place];
+    const std::int64_t level = std::max<std::int64_t>(1, stranger.player.level - 3 * static_cast<std::int64_t>(place));
+    const GoodsRow* row = config<GoodsRow>().find(GoodsId(goodsId));
+    const int quality = place == 0 ? static_cast<int>(*stranger.player.quality) : row ? row->quality : 2;
+    const std::int64_t power = stranger.player.fightPoint / static_cast<std::int64_t>(stranger.disciples.size() + 1);
+    const std::vector<int> fates = getGoodfate(GoodsId(goodsId), quality);
+    std::vector<std::int64_t> active;
+    for (size_t fate = 0; fate < fates.size() && fate < 3 - std::min<size_t>(place, 2); ++fate) {
+        active.push_back(fates[fate]);
+    }
+    const int tier = 5 - static_cast<int>(std::min<size_t>(place, 3));
+    return {.idx = static_cast<std::int64_t>(place) + 1,
+            .discConfId = GoodsId(goodsId),
+            .discItemId = ItemId(stranger.player.roleId->value() * 10 + static_cast<std::int64_t>(place)),
+            .level = level,
+            .quality = quality,
+            .breakLv = place < 2 ? 3 - static_cast<std::int64_t>(place) : 0,
+            .fightPoint = power,
+            .attrs = std::vector<Attr>{{.attrType = AttrId::attack, .attrValue = power / 9},
+                                       {.attrType = AttrId::defence, .attrValue = power / 30},
+                                       {.attrType = AttrId::hpmax, .attrValue = power / 2},
+                                       {.attrType = AttrId::neili, .attrValue = power / 40}},
+            .equips = std::vector{piece(210001 + 1000 * tier, level, 3, 2), piece(220001 + 1000 * tier, level, 2, 1),
+                                  piece(230001 + 1000 * tier, level, 1),
+                                  piece(place < 3 ? 240001 + 1000 * tier : 0, level, 0)},
+            .daofas = std::vector{piece(place < 3 ? 510501 : 510401, level / 4, 2),
+                                  piece(place < 2 ? 510401 : 0, level / 4, 1)},
+            .runes = std::vector{piece(600015, 3, 0), piece(place == 0 ? 600034 : 0, 2, 0)},
+            .fateList = active,
+            .xinfaId = place == 0 ? 102 : 0,
+            .quenchLv = place == 0 ? 2 : 0,
+            .recastLv = place == 0 ? 2 : 0};
+}
+
+M_Relation::ShowEquip shownPiece(Player& player, const ItemId& itemId) {
+    if (!itemId) return {};
+    const Item& item = itemOf(player, itemId);
+    if (item.equipData.has()) {
+        return piece(static_cast<int>(item.goodsId->value()), item.equipData.level,
+                     static_cast<int>(item.equipData.refineLv), static_cast<int>(item.equipData.starLv));
+    }
+    if (item.daofaData.has()) {
+        return piece(static_cast<int>(item.goodsId->value()), item.daofaData.level,
+                     static_cast<int>(item.daofaData.refineLv));
+    }
+    return piece(static_cast<int>(item.goodsId->value()), item.runeData.level, 0);
+}
+
+M_Relation::LineupShow showOfPlayer(Player& player) {
+    const M_Role::roleDetailInfo& role = roleOf(player);
+    M_Relation::LineupShow show{.nickname = role.nickname, .godNameLv = role.godNameLv, .xianFaId = 0};
+    std::vector<M_Relation::ShowGrid> grids;
+    for (const LineupGrid& grid : *lineupOf(player).gridList) {
+        M_Relation::ShowGrid shown{.idx = grid.idx->value()};
+        if (grid.discItemId) {
+            const Item& disciple = itemOf(player, grid.discItemId);
+            shown.discConfId = disciple.goodsId;
+            shown.discItemId = disciple.itemId;
+            shown.level = disciple.discipleData.level;
+            shown.quality = disciple.discipleData.quality;
+            shown.breakLv = disciple.discipleData.breakLv;
+            shown.quenchLv = disciple.discipleData.quenchLv;
+            shown.recastLv = disciple.discipleData.recastLv;
+            shown.fightPoint = grid.fightPoint;
+            shown.attrs = grid.attrList;
+            shown.fateList = grid.fateList;
+            std::vector<M_Relation::ShowEquip> equips, daofas, runes;
+            for (const ItemId& id : *grid.equips) equips.push_back(shownPiece(player, id));
+            for (const ItemId& id : *grid.daofas) daofas.push_back(shownPiece(player, id));
+            for (const ItemId& id : *grid.runes) runes.push_back(shownPiece(player, id));
+            shown.equips = equips;
+            shown.daofas = daofas;
+            shown.runes = runes;
+        }
+        grids.push_back(shown);
+    }
+    show.gridList = grids;
+    return show;
+}
+
+}  // namespace
+
+const std::vector<Stranger>& strangers() {
+    static const std::vector<Stranger> all = makeStrangers();
+    return all;
+}
+
+const Stranger* findStranger(std::int64_t roleId) {
+    const auto& all = strangers();
+    const auto found =
+        std::ranges::find_if(all, [roleId](const Stranger& one) { return one.player.roleId->value() == roleId; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+PlayerData playerDataOf(Player& player) {
+    const M_Role::roleDetailInfo& role = roleOf(player);
+    PlayerData data{.roleId = role.roleId,
+                    .nickname = role.nickname.empty() ? "无名散修" : *role.nickname,
+                    .level = role.level,
+                    .quality = 2 + role.level / 15,
+                    .icon = role.icon,
+                    .border = role.border,
+                    .fightPoint = role.fightPoint,
+                    .godNameLv = role.godNameLv};
+    if (!role.guildName.empty()) data.guildName = role.guildName;
+    return data;
+}
+
+std::optional<PlayerData> anyoneById(std::int64_t roleId) {
+    if (const Stranger* stranger = findStranger(roleId)) return stranger->player;
+    if (Player* player = findPlayer(roleId)) return playerDataOf(*player);
+    return std::nullopt;
+}
+
+std::optional<PlayerData> anyoneByName(const std::string& nickname) {
+    for (const Stranger& stranger : strangers()) {
+        if (*stranger.player.nickname == nickname) return stranger.player;
+    }
+    for (Player* player : players()) {
+        if (player->roleId() != 0 && *roleOf(*player).nickname == nickname) return playerDataOf(*player);
+    }
+    return std::nullopt;
+}
+
+bool isOnline(std::int64_t roleId) {
+    const Stranger* stranger = findStranger(roleId);
+    return !stranger || stranger->online;
+}
+
+std::int64_t lastLogoutOf(std::int64_t roleId) {
+    const Stranger* stranger = findStranger(roleId);
+    return stranger && !stranger->online ? now() - stranger->awaySeconds : 0;
+}
+
+M_Relation::LineupShow lineupShowOf(std::int64_t roleId) {
+    if (Player* player = findPlayer(roleId)) return showOfPlayer(*player);
+    const Stranger* stranger = findStranger(roleId);
+    require(stranger != nullptr, RelationError::notFindRole);
+    M_Relation::LineupShow show{.nickname = stranger->player.nickname, .godNameLv = stranger->player.godNameLv};
+    std::vector<M_Relation::ShowGrid> grids;
+    for (size_t place = 0; place < stranger->disciples.size(); ++place)
+        grids.push_back(gridOfStranger(*stranger, place));
+    // The leader's grid is not always sent first.
+    if (grids.size() > 2) std::rotate(grids.begin(), grids.begin() + 1, grids.begin() + 2);
+    show.gridList = grids;
+    std::vector<M_Relation::ShowFate> fates;
+    for (size_t slot = 0; slot < 6; ++slot) {
+        fates.push_back(slot < 2 ? M_Relation::ShowFate{.confId = GoodsId(slot == 0 ? 340001 : 330003), .level = 30}
+                                 : M_Relation::ShowFate{});
+    }
+    show.fateLineup = fates;
+    return show;
+}
+
+reportmaker::Team teamOfAnyone(std::int64_t roleId) {
+    if (Player* player = findPlayer(roleId)) return teamOf(*player);
+    const Stranger* stranger = findStranger(roleId);
+    require(stranger != nullptr, RelationError::notFindRole);
+    reportmaker::Team team{.name = stranger->player.nickname};
+    for (size_t place = 0; place < stranger->disciples.size(); ++place) {
+        const M_Relation::ShowGrid grid = gridOfStranger(*stranger, place);
+        team.members.push_back({.type = UNIT_CONF_TYPE::DISCIPLE,
+                                .confId = stranger->disciples[place],
+                                .level = static_cast<int>(*grid.level),
+                                .quality = static_cast<int>(*grid.quality),
+                                .attack = grid.attrs->at(0).attrValue,
+                                .defence = grid.attrs->at(1).attrValue,
+                                .hp = grid.attrs->at(2).attrValue});
+    }
+    return team;
+}
+
+}  // namespace cloudstep::standin

@@ -1,0 +1,36 @@
+// The other players of the server: a cast of made-up ones beside the roles that accounts have made here. Friends,
+// rankings and chat show them alike.
+#pragma once
+
+#include <vector>
+
+#include "pb/player.h"
+#include "pb/relation.h"
+#include "reportmaker/report_maker.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+struct Stranger {
+    PlayerData player;
+    std::int64_t stars = 0;
+    bool online = false;
+    std::int64_t awaySeconds = 0;  // Since the last logout, when offline.
+    std::vector<int> disciples;    // Goods ids; the leader first.
+};
+
+const std::vector<Stranger>& strangers();
+const Stranger* findStranger(std::int64_t roleId);
+
+// As another player sees the role.
+PlayerData playerDataOf(Player& player);
+// Either kind of player, or nothing for an id that no one has.
+std::optional<PlayerData> anyoneById(std::int64_t roleId);
+std::optional<PlayerData> anyoneByName(const std::string& nickname);
+bool isOnline(std::int64_t roleId);
+std::int64_t lastLogoutOf(std::int64_t roleId);
+
+M_Relation::LineupShow lineupShowOf(std::int64_t roleId);
+reportmaker::Team teamOfAnyone(std::int64_t roleId);
+
+}  // namespace cloudstep::standin
