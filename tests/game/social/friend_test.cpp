@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/battle/battle_guard.h"
+#include "game/base/battle_guard.h"
 #include "game/social/friend/friend_ctrl.h"
 #include "game/social/friend/friend_windows.h"
 #include "pb/errors/relation.h"

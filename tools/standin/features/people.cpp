@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "game/inventory/bag/goods_info.h"
-#include "game/roster/attr/attr.h"
+#include "game/base/attr/attr.h"
+#include "game/base/goods/goods_info.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "pb/errors/relation.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"

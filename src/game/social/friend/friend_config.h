@@ -1,7 +1,7 @@
 // The stage rewards of giving and receiving lingqi: four boxes on each track.
 #pragma once
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "runtime/config.h"
 
 namespace cloudstep {

@@ -1,7 +1,7 @@
 // The friend lists, the two lingqi tracks and the counter of lingqi receipts.
 #pragma once
 
-#include "game/core/number/number_const.h"
+#include "game/base/number_const.h"
 
 namespace cloudstep {
 

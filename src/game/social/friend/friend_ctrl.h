@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/core/ctrl_base.h"
+#include "game/base/ctrl_base.h"
 #include "game/social/friend/friend_model.h"
 
 namespace cloudstep {

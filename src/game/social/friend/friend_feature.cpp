@@ -1,5 +1,7 @@
-#include "game/core/enter_game.h"
+#include "game/base/enter_game.h"
+#include "game/base/relations.h"
 #include "game/social/friend/friend_ctrl.h"
+#include "game/social/friend/friend_reddots.h"
 #include "game/social/friend/friend_windows.h"
 
 namespace cloudstep {
@@ -30,6 +32,11 @@ PlayerCard PlayerCard::of(const PlayerData& player) {
 
 void installFriend() {
     registerCtrl<FriendCtrl>("friend");
+    Relations& relations = service<Relations>();
+    relations.isFriendBlack = [](RoleId roleId) { return model<FriendModel>().isFriendBlack(roleId); };
+    relations.isFriend = [](RoleId roleId) { return model<FriendModel>().isFriend(roleId); };
+    relations.showLineup = [](RoleId roleId) { ctrl<FriendCtrl>().reqPlayerLineupShow(roleId); };
+    installFriendRedDots();
     addLoad(LoadStep::friends, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();
         friends.getFriendList();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/core/goods.h"
+#include "game/base/goods.h"
 #include "game/social/friend/friend_const.h"
 #include "pb/relation.h"
 #include "runtime/model_base.h"

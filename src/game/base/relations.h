@@ -1,0 +1,21 @@
+// What a feature that shows other players may ask of the friends feature, which stands above it and fills this in
+// from install():
+//
+//     if (service<Relations>().isFriendBlack(line.senderRoleId)) return;   // a blacklisted player's chat line
+//     service<Relations>().showLineup(row.roleId);                          // a tap on a head in a ranking
+#pragma once
+
+#include <functional>
+
+#include "game/base/ids.h"
+
+namespace cloudstep {
+
+struct Relations {
+    std::function<bool(RoleId)> isFriendBlack = [](RoleId) { return false; };
+    std::function<bool(RoleId)> isFriend = [](RoleId) { return false; };
+    // Asks for the player's lineup and opens the viewer when there is one to show; a refusal is toasted.
+    std::function<void(RoleId)> showLineup = [](RoleId) {};
+};
+
+}  // namespace cloudstep
