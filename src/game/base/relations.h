@@ -1,11 +1,12 @@
 // What a feature that shows other players may ask of the friends feature, which stands above it and fills this in
-// from install():
+// from install(), and what the player card asks of the chat and the alliance, which fill in theirs:
 //
 //     if (service<Relations>().isFriendBlack(line.senderRoleId)) return;   // a blacklisted player's chat line
 //     service<Relations>().showLineup(row.roleId);                          // a tap on a head in a ranking
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/base/ids.h"
 
@@ -16,6 +17,12 @@ struct Relations {
     std::function<bool(RoleId)> isFriend = [](RoleId) { return false; };
     // Asks for the player's lineup and opens the viewer when there is one to show; a refusal is toasted.
     std::function<void(RoleId)> showLineup = [](RoleId) {};
+
+    // The chat: opens the private channel with that player. Unset, the card offers no private chat.
+    std::function<void(RoleId, const std::string& nickname)> openPrivateChat;
+    // The alliance: invites the player into the role's own, and on success toasts the markup given. Unset, the card
+    // offers no invitation.
+    std::function<void(RoleId, const std::string& successTip)> inviteToAlliance;
 };
 
 }  // namespace cloudstep

@@ -1,0 +1,23 @@
+// Finding a player by nickname.
+#include "game/social/friend/friend_ctrl.h"
+#include "game/social/friend/friend_windows.h"
+#include "ui/components/chat_input_text_view.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class PopFriendFind : public View<> {
+    void initEventFunc() override {
+        // Sent as typed, also when empty: the server says what is wrong with it.
+        onClick("btnAdd", [this] { ctrl<FriendCtrl>().searchRole(child<ChatInputTextView>("imgInput").getText()); });
+        onClick("btnDel", [this] { close(); });
+        addModelEvent(model<FriendModel>().EVENT_APPLIED, [this] { close(); });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_friend_find, PopFriendFind)
+
+}  // namespace cloudstep

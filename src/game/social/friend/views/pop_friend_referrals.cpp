@@ -1,0 +1,72 @@
+// The players that the server recommends, refreshed at most every ten seconds.
+#include "game/social/friend/friend_ctrl.h"
+#include "game/social/friend/friend_windows.h"
+#include "game/social/friend/views/friend_rows.h"
+#include "runtime/server_time.h"
+#include "runtime/text_format.h"
+#include "ui/components/table_view_more.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::int64_t kCooldown = 10;
+constexpr double kCountdownStep = 0.5;
+
+class PopFriendReferrals : public View<> {
+    void initWidget() override {
+        if (secondsLeft() <= 0) ctrl<FriendCtrl>().getRecommendedFriend();
+        const auto fill = [this](TableViewCell& row, int index) {
+            if (index < std::ssize(_entries)) fillRow(row, _entries[static_cast<size_t>(index)]);
+        };
+        _list = TableViewMore::create(widget("pnlList"), widget("pnlTiao1"), guard(fill), 16);
+        if (secondsLeft() > 0) showList();
+    }
+
+    void initEventFunc() override {
+        onClick("btnUpdate", [] { ctrl<FriendCtrl>().getRecommendedFriend(); });
+        addModelEvent(model<FriendModel>().EVENT_TUIJIAN, [this] { showList(); });
+    }
+
+    // Nothing is left to wait before the first recommendation.
+    static std::int64_t secondsLeft() {
+        const std::optional<std::int64_t> last = model<FriendModel>().getTuiJianTime();
+        return last ? *last + kCooldown - serverTime().getTime() : 0;
+    }
+
+    void showList() {
+        _entries = model<FriendModel>().getTuiJianLst();
+        _list->setMax(_entries.size());
+        widget("txtEmpty").setVisible(_entries.empty());
+        countDown();
+    }
+
+    void countDown() {
+        const std::int64_t left = secondsLeft();
+        button("btnUpdate").setEnabled(left <= 0);
+        text("txtClickTime").setVisible(left > 0);
+        if (left <= 0) return;
+        text("txtClickTime").setString(fillText("冷却时间$1秒", left % 60));
+        timerAfter(kCountdownStep, "countDown", [this] { countDown(); });
+    }
+
+    void fillRow(TableViewCell& row, const Friend& entry) {
+        fillPlayerRow(row, entry);
+        const RoleId roleId = entry.roleId;
+        row.onClick("btnAdd", [this, roleId] {
+            ctrl<FriendCtrl>().applicationFriend(roleId);
+            model<FriendModel>().removeTuiJian(roleId);
+            _entries = model<FriendModel>().getTuiJianLst();
+            _list->setMax(_entries.size(), true);
+        });
+    }
+
+    std::vector<Friend> _entries;
+    Weak<TableViewMore> _list;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_friend_referrals, PopFriendReferrals)
+
+}  // namespace cloudstep
