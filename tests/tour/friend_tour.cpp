@@ -16,6 +16,13 @@ TOUR(friends) {
     tour.leave(pop_friend_task_reward);
     tour.tap("sys_friend/pnlFriend/imgIcon");
     tour.stop(pop_friend_msg);
+    tour.tap("pop_friend_msg/btnChaKan");
+    tour.stop(pop_friend_lineup);
+    tour.tap("pop_friend_lineup/btnR1");
+    tour.stop(pop_friend_lineup, "runes");
+    tour.tap("pop_friend_lineup/pnlHead3");
+    tour.stop(pop_friend_lineup, "third");
+    tour.leave(pop_friend_lineup);
     tour.leave(pop_friend_msg);
     tour.tap("sys_friend/imgBtn2");
     tour.stop(sys_friend, "applications");

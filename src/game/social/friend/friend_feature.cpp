@@ -56,6 +56,8 @@ void installFriend() {
                                      .wtype = VC::POPUP,
                                      .open = VC::TOBIG,
                                      .close = true});
+    addWindow<pop_friend_lineup>(
+        {.desc = "查看阵容", .file = "friend/pop_friend_lineup", .wtype = VC::POPUP, .close = true});
     addWindow<pop_friend_msg>(
         {.desc = "玩家信息", .file = "friend/pop_friend_msg", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
     addLoad(LoadStep::friends, [] {
