@@ -3,7 +3,6 @@
 #include "game/social/friend/friend_ctrl.h"
 #include "game/social/friend/friend_reddots.h"
 #include "game/social/friend/friend_windows.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 
@@ -38,28 +37,6 @@ void installFriend() {
     relations.isFriend = [](RoleId roleId) { return model<FriendModel>().isFriend(roleId); };
     relations.showLineup = [](RoleId roleId) { ctrl<FriendCtrl>().reqPlayerLineupShow(roleId); };
     installFriendRedDots();
-    addWindow<sys_friend>({.desc = "好友", .file = "friend/sys_friend", .wtype = VC::SYSTEM});
-    addWindow<pop_friend_task_reward>({.desc = "灵气宝箱",
-                                       .file = "friend/pop_friend_task_reward",
-                                       .wtype = VC::POPUP,
-                                       .open = VC::TOBIG,
-                                       .close = true});
-    addWindow<pop_friend_find>(
-        {.desc = "查找好友", .file = "friend/pop_friend_find", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
-    addWindow<pop_friend_msg_add>({.desc = "查找结果",
-                                   .file = "friend/pop_friend_msg_add",
-                                   .wtype = VC::POPUP,
-                                   .open = VC::TOBIG,
-                                   .close = true});
-    addWindow<pop_friend_referrals>({.desc = "系统推荐",
-                                     .file = "friend/pop_friend_referrals",
-                                     .wtype = VC::POPUP,
-                                     .open = VC::TOBIG,
-                                     .close = true});
-    addWindow<pop_friend_lineup>(
-        {.desc = "查看阵容", .file = "friend/pop_friend_lineup", .wtype = VC::POPUP, .close = true});
-    addWindow<pop_friend_msg>(
-        {.desc = "玩家信息", .file = "friend/pop_friend_msg", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true});
     addLoad(LoadStep::friends, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();
         friends.getFriendList();

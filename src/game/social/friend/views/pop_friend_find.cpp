@@ -18,6 +18,6 @@ class PopFriendFind : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_friend_find, PopFriendFind)
+VIEW_CLASS(pop_friend_find, PopFriendFind, {.desc = "查找好友", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

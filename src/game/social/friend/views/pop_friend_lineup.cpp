@@ -328,6 +328,6 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
 
 }  // namespace
 
-VIEW_CLASS(pop_friend_lineup, PopFriendLineup)
+VIEW_CLASS(pop_friend_lineup, PopFriendLineup, {.desc = "查看阵容", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

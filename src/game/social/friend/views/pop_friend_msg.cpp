@@ -93,6 +93,6 @@ class PopFriendMsg : public View<PlayerCard> {
 
 }  // namespace
 
-VIEW_CLASS(pop_friend_msg, PopFriendMsg)
+VIEW_CLASS(pop_friend_msg, PopFriendMsg, {.desc = "玩家信息", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

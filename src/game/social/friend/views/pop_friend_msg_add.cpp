@@ -31,6 +31,7 @@ class PopFriendMsgAdd : public View<M_Relation::Friend> {
 
 }  // namespace
 
-VIEW_CLASS(pop_friend_msg_add, PopFriendMsgAdd)
+VIEW_CLASS(pop_friend_msg_add, PopFriendMsgAdd,
+           {.desc = "查找结果", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

@@ -4,7 +4,7 @@
 #include "game/social/friend/views/friend_rows.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -16,10 +16,8 @@ constexpr double kCountdownStep = 0.5;
 class PopFriendReferrals : public View<> {
     void initWidget() override {
         if (secondsLeft() <= 0) ctrl<FriendCtrl>().getRecommendedFriend();
-        const auto fill = [this](TableViewCell& row, int index) {
-            if (index < std::ssize(_entries)) fillRow(row, _entries[static_cast<size_t>(index)]);
-        };
-        _list = TableViewMore::create(widget("pnlList"), widget("pnlTiao1"), guard(fill), 16);
+        _entries.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao1"), .interval = 16},
+                        [this](TableViewCell& row, const Friend& entry, int) { fillRow(row, entry); });
         if (secondsLeft() > 0) showList();
     }
 
@@ -35,8 +33,7 @@ class PopFriendReferrals : public View<> {
     }
 
     void showList() {
-        _entries = model<FriendModel>().getTuiJianLst();
-        _list->setMax(_entries.size());
+        _entries.set(model<FriendModel>().getTuiJianLst());
         widget("txtEmpty").setVisible(_entries.empty());
         countDown();
     }
@@ -56,17 +53,16 @@ class PopFriendReferrals : public View<> {
         row.onClick("btnAdd", [this, roleId] {
             ctrl<FriendCtrl>().applicationFriend(roleId);
             model<FriendModel>().removeTuiJian(roleId);
-            _entries = model<FriendModel>().getTuiJianLst();
-            _list->setMax(_entries.size(), true);
+            _entries.set(model<FriendModel>().getTuiJianLst(), true);
         });
     }
 
-    std::vector<Friend> _entries;
-    Weak<TableViewMore> _list;
+    ListOf<Friend> _entries;
 };
 
 }  // namespace
 
-VIEW_CLASS(pop_friend_referrals, PopFriendReferrals)
+VIEW_CLASS(pop_friend_referrals, PopFriendReferrals,
+           {.desc = "系统推荐", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

@@ -31,6 +31,7 @@ class PopFriendTaskReward : public View<StageBoxArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_friend_task_reward, PopFriendTaskReward)
+VIEW_CLASS(pop_friend_task_reward, PopFriendTaskReward,
+           {.desc = "灵气宝箱", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
 
 }  // namespace cloudstep

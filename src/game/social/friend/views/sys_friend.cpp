@@ -13,7 +13,7 @@
 #include "runtime/text_format.h"
 #include "ui/badges.h"
 #include "ui/components/effect.h"
-#include "ui/components/table_view_more.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
 
@@ -48,8 +48,7 @@ class SysFriend : public View<> {
         FriendList list;
         std::string_view panel;
         std::string_view rowTemplate;
-        std::vector<Friend> entries = {};
-        Weak<TableViewMore> view = {};
+        ListOf<Friend> entries = {};
     };
 
     void initWidget() override {
@@ -129,13 +128,13 @@ class SysFriend : public View<> {
         const std::vector<Friend>* lists[]{&friends.getFriendLst(), &friends.getApplyLst(), &friends.getLingQiLst(),
                                            &friends.getBlackLst()};
         Page& page = pageOf(tab);
-        page.entries = *lists[tab - 1];
-        if (tab == 1 && std::ssize(page.entries) > kMostShown) page.entries.resize(kMostShown);
+        std::vector<Friend> entries = *lists[tab - 1];
+        if (tab == 1 && std::ssize(entries) > kMostShown) entries.resize(kMostShown);
 
         widget("pnlRatio").setVisible(tab == 1);
         text("txtUseRatioDes")
             .setString(fillText("$1/$2", friends.getFriendLst().size(), FriendModel::getMaxFriendAmount()));
-        fillList(page);
+        fillList(page, std::move(entries));
 
         for (int each = 1; each <= 4; ++each) widget(pageOf(each).panel).setVisible(each == tab);
         widget("pnlNoFriend").setVisible(tab == 1 && friends.getFriendLst().empty());
@@ -146,15 +145,16 @@ class SysFriend : public View<> {
         widget("pnlDowm3").setVisible(tab == 3);
     }
 
-    void fillList(Page& page) {
-        if (page.view) return page.view->setMax(page.entries.size(), true);
-        const auto fill = [this, &page](TableViewCell& row, int index) {
-            // A list may fill a row before it has heard of a shorter list.
-            if (index < std::ssize(page.entries))
-                fillRow(row, page.list, page.entries[static_cast<size_t>(index)], index);
-        };
-        page.view = TableViewMore::create(widget(page.panel), widget(page.rowTemplate), guard(fill), 6);
-        page.view->setMax(page.entries.size());
+    // Each list is made the first time its tab shows, and keeps its scroll position after.
+    void fillList(Page& page, std::vector<Friend> entries) {
+        if (!page.entries.view()) {
+            page.entries.create(*this,
+                                {.parent = &widget(page.panel), .cell = &widget(page.rowTemplate), .interval = 6},
+                                [this, list = page.list](TableViewCell& row, const Friend& entry, int index) {
+                                    fillRow(row, list, entry, index);
+                                });
+        }
+        page.entries.set(std::move(entries), true);
     }
 
     void fillRow(TableViewCell& row, FriendList list, Friend entry, int index) {
@@ -185,8 +185,9 @@ class SysFriend : public View<> {
     void dropRow(int tab, int index) {
         Page& page = pageOf(tab);
         if (index >= std::ssize(page.entries)) return;
-        page.entries.erase(page.entries.begin() + index);
-        page.view->removeItem(index);
+        std::vector<Friend> entries = page.entries.items();
+        entries.erase(entries.begin() + index);
+        page.entries.set(std::move(entries), true);
     }
 
     void fillFriend(TableViewCell& row, const Friend& entry) {
@@ -267,6 +268,6 @@ class SysFriend : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_friend, SysFriend)
+VIEW_CLASS(sys_friend, SysFriend, {.desc = "好友", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep
