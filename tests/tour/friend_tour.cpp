@@ -22,6 +22,11 @@ TOUR(friends) {
     tour.stop(pop_friend_lineup, "runes");
     tour.tap("pop_friend_lineup/pnlHead3");
     tour.stop(pop_friend_lineup, "third");
+    tour.tap("pop_friend_lineup/btnR3");
+    tour.stop(pop_friend_yuanfen);
+    tour.tap("pop_friend_yuanfen/btnSwitch");
+    tour.stop(pop_friend_yuanfen, "list");
+    tour.leave(pop_friend_yuanfen);
     tour.leave(pop_friend_lineup);
     tour.leave(pop_friend_msg);
     tour.tap("sys_friend/imgBtn2");
