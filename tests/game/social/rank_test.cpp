@@ -15,7 +15,8 @@ TEST(Rankings, AreKeptByTypeBesideTheLatest) {
     ctrl<RankCtrl>().getRankList(RankType::GUILD_FPT);
     game.awaitReplies();
 
-    EXPECT_TRUE(ranks.getRankList().empty());
+    ASSERT_FALSE(ranks.getRankList().empty());
+    EXPECT_EQ(*ranks.getRankList().front().guildData.guildName, "太虚观") << "the latest is of alliances";
     EXPECT_EQ(ranks.getMyRank(), std::nullopt);
     EXPECT_EQ(ranks.getSortKey(RankType::ROLE_LEVEL, ranks.getMyRank(RankType::ROLE_LEVEL).value()), 50);
 }

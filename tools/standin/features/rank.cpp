@@ -26,31 +26,129 @@ Contender contenderOf(Player& player) {
 
 // 0 keeps the contender off the list.
 std::int64_t scoreOf(const Contender& contender, RankType type) {
+    const std::int64_t level = contender.player.level;
+    const std::int64_t power = contender.player.fightPoint;
     switch (type) {
-        case RankType::FIGHTPOINT: return contender.player.fightPoint;
-        case RankType::ROLE_LEVEL: return contender.player.level;
+        case RankType::FIGHTPOINT: return power;
+        case RankType::ROLE_LEVEL: return level;
+        case RankType::DISC_FIGHTPT: return power / 5;
+        case RankType::LEADER_FIGHTPT: return power * 3 / 10;
+        case RankType::RANKED_GAME: return 1000 + 10 * level;
+        case RankType::KLSZ_ROLE:
+        case RankType::KLSZ_ROLE_ALL: return 120 * level;
         case RankType::LEVEL_STARS: return contender.stars;
+        case RankType::SJZ_TODAY:
+        case RankType::SJZ_YESTERDAY: return contender.stars / 2;
+        case RankType::PLXY_SCORE: return 35 * level + contender.stars;
+        case RankType::DHMB_DAY1:
+        case RankType::DHMB_DAY2:
+        case RankType::DHMB_DAY3: return 3 * contender.stars;
+        case RankType::CSBZ_TB: return power / 10;
+        case RankType::GUARD_CITY_ROLE: return 80 * level;
+        case RankType::SZR_SCORE: return 50 * level;
         default: return 0;
     }
 }
 
-M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
-    std::vector<Contender> contenders;
-    for (const Stranger& stranger : strangers()) contenders.push_back({stranger.player, stranger.stars});
-    for (Player* role : players()) contenders.push_back(contenderOf(*role));
+bool ranksAlliances(RankType type) {
+    using enum RankType;
+    return type == KLSZ_GUILD || type == KLSZ_GUILD_ALL || type == GUILD_LEVEL || type == GUILD_FPT ||
+           type == GUARD_CITY_GUILD;
+}
+
+struct Alliance {
+    M_Rank::RankGuild guild;
+    size_t chief;  // Among the made-up players.
+    std::int64_t power;
+};
+
+std::vector<Alliance> alliances() {
+    return {{{.guildName = "太虚观", .guildIcon = 1, .memberCount = 38, .level = 6}, 0, 2'400'000},
+            {{.guildName = "听雪楼", .guildIcon = 2, .memberCount = 33, .level = 5}, 1, 1'900'000},
+            {{.guildName = "青云盟", .guildIcon = 3, .memberCount = 27, .level = 4}, 3, 1'300'000},
+            {{.guildName = "天机阁", .guildIcon = 4, .memberCount = 19, .level = 3}, 10, 760'000},
+            {{.guildName = "落霞宫", .guildIcon = 5, .memberCount = 12, .level = 2}, 5, 420'000}};
+}
+
+std::int64_t allianceScore(const Alliance& alliance, RankType type) {
+    switch (type) {
+        case RankType::GUILD_LEVEL: return alliance.guild.level;
+        case RankType::GUILD_FPT: return alliance.power;
+        case RankType::GUARD_CITY_GUILD: return alliance.power / 300;
+        default: return alliance.power / 200;
+    }
+}
+
+std::vector<M_Rank::RankRow> allianceRows(RankType type) {
     std::vector<M_Rank::RankRow> rows;
-    for (const Contender& contender : contenders) {
-        const std::int64_t score = scoreOf(contender, request.rankType);
-        if (score > 0)
-            rows.push_back({.roleId = contender.player.roleId, .sortKey = score, .playerData = contender.player});
+    for (Alliance alliance : alliances()) {
+        const PlayerData& chief = strangers().at(alliance.chief).player;
+        alliance.guild.chiefName = chief.nickname;
+        alliance.guild.chiefQuality = chief.quality;
+        rows.push_back({.roleId = chief.roleId, .sortKey = allianceScore(alliance, type), .guildData = alliance.guild});
     }
     std::ranges::stable_sort(rows, {}, [](const M_Rank::RankRow& row) { return -row.sortKey; });
+    return rows;
+}
+
+// The disciple that a player's best is, on the ranking of single disciples.
+GoodsId bestDiscipleOf(std::int64_t roleId) {
+    if (const Stranger* stranger = findStranger(roleId)) return GoodsId(stranger->disciples.at(1));
+    const M_Relation::LineupShow show = lineupShowOf(roleId);
+    for (const M_Relation::ShowGrid& grid : *show.gridList) {
+        if (grid.idx != 1 && grid.discConfId) return grid.discConfId;
+    }
+    return {};
+}
+
+M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
+    const RankType type = request.rankType;
+    std::vector<M_Rank::RankRow> rows;
+    std::optional<std::int64_t> own;
+    if (ranksAlliances(type)) {
+        rows = allianceRows(type);
+    } else {
+        std::vector<Contender> contenders;
+        for (const Stranger& stranger : strangers()) contenders.push_back({stranger.player, stranger.stars});
+        for (Player* role : players()) {
+            if (role->roleId() != 0) contenders.push_back(contenderOf(*role));
+        }
+        for (const Contender& contender : contenders) {
+            const std::int64_t score = scoreOf(contender, type);
+            if (contender.player.roleId->value() == player.roleId()) own = score;
+            if (score <= 0) continue;
+            M_Rank::RankRow row{.roleId = contender.player.roleId, .sortKey = score, .playerData = contender.player};
+            if (type == RankType::DISC_FIGHTPT) row.discipleId = bestDiscipleOf(contender.player.roleId->value());
+            rows.push_back(row);
+        }
+        std::ranges::stable_sort(rows, {}, [](const M_Rank::RankRow& row) { return -row.sortKey; });
+    }
     rows.resize(std::min(rows.size(), kLongestList));
 
     M_Rank::RankList reply{.rankList = rows};
     for (size_t index = 0; index < rows.size(); ++index) {
         if (rows[index].roleId.value() == player.roleId()) reply.myRank = static_cast<std::int64_t>(index) + 1;
     }
+    if (own && (type == RankType::PLXY_SCORE || type == RankType::GUARD_CITY_ROLE)) {
+        reply.data = std::vector<std::int64_t>{*own};
+    }
+    return reply;
+}
+
+// Yesterday's ten-formations tower, and the stars of the whole contest.
+M_ShiJueZhen::ContestRanking contest(Player& player) {
+    M_ShiJueZhen::ContestRanking reply;
+    for (const Stranger& stranger : strangers()) {
+        const std::int64_t stars = stranger.stars;
+        const std::int64_t chapter = 1 + stars / 20;
+        const M_ShiJueZhen::SjzRankData data{
+            .stars = stars, .levelNum = 100 * chapter + 1 + stars % 29, .chapter = chapter};
+        reply.rankList.push_back({.playerData = stranger.player, .sjzRankData = data});
+        reply.starList.push_back({.playerData = stranger.player, .sjzRankData = data});
+    }
+    reply.starRank.edit();
+    reply.lastChalData.edit();
+    (void)player;
     return reply;
 }
 
@@ -58,7 +156,7 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
 
 STANDIN_FEATURE(rank) {
     on(M_Rank::getRankList, ranking);
-    on(M_ShiJueZhen::getContestActRankList, [](Player&) {});
+    on(M_ShiJueZhen::getContestActRankList, contest);
 }
 
 }  // namespace cloudstep::standin
