@@ -106,5 +106,41 @@ TEST(FriendScreen, BlacklistingToastsOnlyWhenItWorks) {
     EXPECT_TRUE(game.isShown("pop_friend_msg"));
 }
 
+// Two accounts on one server, one after the other on this device: an application reaches the other's list, and the
+// friendship both.
+TEST(FriendScreen, TwoPlayersOfOneServerBecomeFriends) {
+    Game game;
+    game.enter("veteran2");
+    game.restart();
+    game.enter("veteran");
+    openFriends(game);
+    game.tap("sys_friend/btnXiTongTuiJian");
+    game.tap("pop_friend_referrals/pnlTiao1@云中客/btnAdd");
+    game.expectToast("申请发送成功");
+
+    game.restart();
+    game.enter("veteran2");
+    openFriends(game);
+    game.tap("sys_friend/imgBtn2");
+    game.tap("sys_friend/pnlTiao2@云中客/btnTongYi");
+    game.waitForGone("sys_friend/pnlTiao2@云中客");
+    game.tap("sys_friend/imgBtn1");
+    game.expectText("sys_friend/txtUseRatioDes", "7/50");
+
+    game.restart();
+    game.enter("veteran");
+    openFriends(game);
+    game.expectText("sys_friend/txtUseRatioDes", "7/50");
+    game.tap("sys_friend/btnYiJianZengSong");
+    game.expectToast("一键赠送成功");
+
+    game.restart();
+    game.enter("veteran2");
+    openFriends(game);
+    game.tap("sys_friend/imgBtn3");
+    game.tap("sys_friend/pnlTiao3@云中客/btnLingQu");
+    game.expectToast("领取灵气成功");
+}
+
 }  // namespace
 }  // namespace cloudstep

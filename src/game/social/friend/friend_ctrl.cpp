@@ -3,7 +3,7 @@
 #include "game/base/battle_guard.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
-#include "game/campaign/result/result_model.h"
+#include "game/battle/result_model.h"
 #include "game/social/friend/friend_windows.h"
 #include "pb/errors/relation.h"
 #include "ui/view_mgr.h"
