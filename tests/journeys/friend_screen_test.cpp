@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/base/battle_guard.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/friend_windows.h"
 #include "game/social/friend/friend_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/relation.h"
 #include "pb/relation.h"
+#include "standin/feature.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -104,6 +107,25 @@ TEST(FriendScreen, BlacklistingToastsOnlyWhenItWorks) {
     game.expectToast("数据发生变化,请重新打开列表");
     EXPECT_FALSE((game.toasts().find("已添加好友至黑名单") != std::string::npos));
     EXPECT_TRUE(game.isShown("pop_friend_msg"));
+}
+
+TEST(FriendScreen, AHostileNameIsShownAsWritten) {
+    Game game;
+    game.enter("veteran");
+    const std::string name = "<img path=../../x.png/><font color=#ff0000>坏</font>";
+    game.server().run([&] {
+        standin::on(M_Relation::getFriendList, [name](standin::Player&) {
+            return M_Relation::FriendList{.friendList = std::vector<M_Relation::Friend>{
+                                              {.roleId = RoleId(900001), .nickname = name, .level = 30, .quality = 9}}};
+        });
+    });
+    openFriends(game);
+    game.tap("sys_friend/pnlTiao1/imgIcon");
+    game.expectText("pop_friend_msg/txtName", name);
+    game.tap("pop_friend_msg/btnLaHei");
+    // The tags are written out as text: no picture is drawn and no run is coloured.
+    game.expectText("pop_two_btn", "img path=../../x.png/");
+    game.expectText("pop_two_btn", "font color=#ff0000");
 }
 
 // Two accounts on one server, one after the other on this device: an application reaches the other's list, and the

@@ -1,5 +1,6 @@
 // The ranking board: sixteen rankings of players and alliances in four groups, with the player's own place.
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/base/guild_config.h"
 #include "game/base/quality.h"
 #include "game/base/relations.h"
 #include "game/campaign/fuben/fuben_model.h"
@@ -277,14 +278,11 @@ class SysRanking : public View<> {
         row.text("txtName").setTextColor(Color::hex(0x8A4B12));
         row.image("imgXiaMing").setVisible(false);
         row.text("txtLevel").setVisible(true);
-        row.text("txtLevel").setString(fillText("成员:$1/$2", *guild.memberCount, 4 * memberMaxOf(guild.level)));
+        row.text("txtLevel").setString(fillText("成员:$1/$2", *guild.memberCount, getSumMember(guild.level)));
         Text& chief = row.text("txtSecond");
         setSecondLine(row, "盟主:", *guild.chiefName);
         chief.setTextColor(getColorByQuality(guild.chiefQuality.orElse(1)));
     }
-
-    // Ten members a level; the alliance's own table, once it has one, sets the cap.
-    static std::int64_t memberMaxOf(std::int64_t level) { return 5 + 2 * std::max<std::int64_t>(level, 1); }
 
     void fillTowerRow(TableViewCell& row, const M_ShiJueZhen::ContestRow& tower) {
         const PlayerData& player = tower.playerData;

@@ -1,0 +1,26 @@
+// The alliance's levels, which the ranking board and the alliance itself read.
+#pragma once
+
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+struct GuildLevelRow {
+    static constexpr auto table = "guild_level_conf";
+
+    int id = 0;  // The level.
+    std::int64_t memberMax = 0;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("memberMax", memberMax);
+    }
+};
+
+// The member cap of an alliance of that level: four times its row's `memberMax`, none without a row.
+inline std::int64_t getSumMember(std::int64_t level) {
+    const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(level));
+    return row ? 4 * row->memberMax : 0;
+}
+
+}  // namespace cloudstep
