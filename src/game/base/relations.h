@@ -23,6 +23,14 @@ struct Relations {
     // The alliance: invites the player into the role's own, and on success toasts the markup given. Unset, the card
     // offers no invitation.
     std::function<void(RoleId, const std::string& successTip)> inviteToAlliance;
+
+    // What the chat's player card asks of the friends feature; unset, the card offers none of it.
+    // Looks the player up by name and offers to befriend them.
+    std::function<void(const std::string& nickname)> searchRole;
+    // Blacklists the player; `onDone` runs only once the server has agreed.
+    std::function<void(RoleId, std::function<void()> onDone)> addEnemy;
+    // A sparring battle with the player, which ends without a result window.
+    std::function<void(RoleId)> compete;
 };
 
 }  // namespace cloudstep

@@ -36,6 +36,11 @@ void installFriend() {
     relations.isFriendBlack = [](RoleId roleId) { return model<FriendModel>().isFriendBlack(roleId); };
     relations.isFriend = [](RoleId roleId) { return model<FriendModel>().isFriend(roleId); };
     relations.showLineup = [](RoleId roleId) { ctrl<FriendCtrl>().reqPlayerLineupShow(roleId); };
+    relations.searchRole = [](const std::string& nickname) { ctrl<FriendCtrl>().searchRole(nickname); };
+    relations.addEnemy = [](RoleId roleId, std::function<void()> onDone) {
+        ctrl<FriendCtrl>().addEnemy(roleId, std::move(onDone));
+    };
+    relations.compete = [](RoleId roleId) { ctrl<FriendCtrl>().compete(roleId); };
     installFriendRedDots();
     addLoad(LoadStep::friends, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();
