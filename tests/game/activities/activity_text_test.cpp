@@ -106,5 +106,17 @@ TEST(ActText, RowsReadAlikeFromTheServerAndHaveTypedCells) {
     EXPECT_FALSE(rows.at(1).has("odd"));
 }
 
+TEST(ActText, AnIconFromTheServerNamesAFileOnlyAsAWholeNumberOfZeroOrMore) {
+    const Json table = accepted(R"(return {[1] = {icon = 1009}, [2] = {icon = -4}, [3] = {icon = "../../x"},
+                                         [4] = {icon = 2.5}, [5] = {icon = {1, 2}}, [6] = {}})");
+    const ActRows rows = readActRows(table, 10012);
+    const std::pair<int, const char*> cases[]{{1, "1009"}, {2, "1001"}, {3, "1001"},
+                                              {4, "1001"}, {5, "1001"}, {6, "1001"}};
+    for (const auto& [subId, file] : cases) {
+        EXPECT_EQ(actIconPath("res/images/icon/activity_share/", rows.at(subId)["icon"], 1001),
+                  fmt::format("res/images/icon/activity_share/{}.png", file));
+    }
+}
+
 }  // namespace
 }  // namespace cloudstep

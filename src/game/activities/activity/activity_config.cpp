@@ -1,13 +1,19 @@
 #include "game/activities/activity/activity_config.h"
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/log.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
 namespace {
 
+// Whole numbers only: a fraction from the server reads as no number at all.
 bool isWhole(const Json& cell) {
-    return cell.isNumber() && cell.asDouble() == static_cast<double>(cell.asInt64());
+    if (!cell.isNumber()) return false;
+    const double value = cell.asDouble();
+    return std::trunc(value) == value && std::abs(value) < 9.0e15;
 }
 
 bool allWhole(const Json& list) {
@@ -43,7 +49,11 @@ const ActRows& noRows() {
 
 ActValue::ActValue(const Json& cell) {
     if (cell.isNumber()) {
-        _value = isWhole(cell) ? cell.asInt64() : static_cast<std::int64_t>(cell.asDouble());
+        if (isWhole(cell)) {
+            _value = static_cast<std::int64_t>(cell.asDouble());
+        } else {
+            printDebug("activity cell {} is no whole number", cell.where());
+        }
     } else if (cell.isBool()) {
         _value = std::int64_t{cell.asBool() ? 1 : 0};
     } else if (cell.isString()) {
@@ -114,10 +124,19 @@ void ActConfRow::read(RowReader& r) {
     for (const Json& cell : r.json()) cells.emplace(cell.key(), ActValue(cell));
 }
 
+std::string actIconPath(std::string_view folder, const ActValue& icon, std::int64_t fallback) {
+    const std::int64_t id = icon.isNumber() && icon.number() >= 0 ? icon.number() : fallback;
+    return fmt::format("{}{}.png", folder, id);
+}
+
 ActRows readActRows(const Json& table, int actId) {
     ActRows rows;
+    std::int64_t position = 0;
     for (const Json& cell : table) {
-        if (!cell.isObject()) {
+        ++position;
+        // An empty table reads as a list, and is an empty row.
+        const bool emptyRow = cell.isArray() && cell.empty();
+        if (!cell.isObject() && !emptyRow) {
             printDebug("act_{}: row {} is no row", actId, cell.where());
             continue;
         }
@@ -125,9 +144,10 @@ ActRows readActRows(const Json& table, int actId) {
         for (const Json& field : cell) row.cells.emplace(field.key(), ActValue(field));
         const ActValue& subId = row["subId"];
         std::optional<std::int64_t> key;
-        if (table.isObject()) key = parseInteger(cell.key());
+        // A table of rows keyed 1 to n reads as a list: the position is the key.
+        key = table.isObject() ? parseInteger(cell.key()) : std::optional<std::int64_t>(position);
         if (!key && subId.isNumber()) key = subId.number();
-        if (!key) {
+        if (!key || *key < std::numeric_limits<int>::min() || *key > std::numeric_limits<int>::max()) {
             printDebug("act_{}: row {} has no sub-id", actId, cell.where());
             continue;
         }

@@ -68,6 +68,10 @@ struct ActConfRow {
 using ActRows = std::map<int, ActConfRow>;
 using SharedActRows = std::shared_ptr<const ActRows>;
 
+// The picture of an icon id in a folder, as "res/csbimages/main_icon/" + id + ".png". The id may come from the server:
+// only a whole number of 0 or more names a file, and anything else shows the fallback's picture.
+std::string actIconPath(std::string_view folder, const ActValue& icon, std::int64_t fallback);
+
 // The rows of a table read from the server: an object or list of rows, each keyed by its sub-id.
 // A row whose shape is not a row is left out with a log line.
 ActRows readActRows(const Json& table, int actId);

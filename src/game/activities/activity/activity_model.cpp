@@ -282,8 +282,7 @@ const ActivitySubState* ActivityModel::setSubData(int actId, int subId) const {
 
 std::string ActivityModel::getMainIcon(std::optional<std::int64_t> iconId) {
     constexpr std::int64_t kDefault = 6509;
-    const std::int64_t id = iconId && *iconId >= 0 ? *iconId : kDefault;
-    return fmt::format("res/csbimages/main_icon/{}.png", id);
+    return actIconPath("res/csbimages/main_icon/", iconId ? ActValue(Json(*iconId)) : ActValue(), kDefault);
 }
 
 std::string ActivityModel::getDiscipleIcon(GoodsId goodsId) {
