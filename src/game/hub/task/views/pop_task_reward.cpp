@@ -19,7 +19,10 @@ class PopTaskReward : public View<TaskBoxArgs> {
         widget("img_done").setVisible(claimed);
         widget("img_nDone").setVisible(!claimed && !reached);
         widget("btn_get").setVisible(!claimed && reached);
-        onClick("btn_get", [this, &box] {
+    }
+
+    void initEventFunc() override {
+        onClick("btn_get", [this, &box = config<DailyBoxRow>().at(args().boxId)] {
             ctrl<TaskCtrl>().reqDailyReward(box.id, box.rewards);
             close();
         });
