@@ -27,9 +27,12 @@ class PopBagFullTip : public View<BagFullArgs> {
     void initWidget() override {
         const Notice notice = noticeOf(args().tipType);
         text("lblContent").setString(notice.text);
+    }
+
+    void initEventFunc() override {
         for (const char* name : {"btnResolve", "btnRecycle"}) {
-            onClick(name, [this, notice] {
-                ctrl<JumpCtrl>().jumpToFunction(notice.recycling);
+            onClick(name, [this, recycling = noticeOf(args().tipType).recycling] {
+                ctrl<JumpCtrl>().jumpToFunction(recycling);
                 close();
             });
         }
