@@ -18,10 +18,11 @@ class SysSanJieAtlas : public View<> {
         ctrl<SanjiepuCtrl>().reqSanjiepuData();
         image("screenBackdrop").loadTexture(iconMgr::getBGImage(6022));
         image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(301205));
-        for (const auto& [name, window] : kDisplays) {
-            onClick(name, [window = window] { viewMgr().showUI(window); });
-            popIn(widget(name));
-        }
+        for (const auto& [name, window] : kDisplays) popIn(widget(name));
+    }
+
+    void initEventFunc() override {
+        for (const auto& [name, window] : kDisplays) onClick(name, [window = window] { viewMgr().showUI(window); });
     }
 
     static void popIn(Widget& entry) {

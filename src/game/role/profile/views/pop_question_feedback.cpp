@@ -23,7 +23,10 @@ class PopQuestionFeedBack : public View<> {
             text("txtCount").setString(fillText("剩余字数：$1/$2", left, kMostCharacters));
             if (length >= kCounterFrom) text("txtCount").setVisible(true);
         }));
-        onClick("btnSend", [&input] {
+    }
+
+    void initEventFunc() override {
+        onClick("btnSend", [&input = child<ChatInputTextView>("editText")] {
             if (input.getText().empty()) return viewMgr().showTip("不能输入空");
             ctrl<RoleCtrl>().problemFeedback(input.getText());
         });
