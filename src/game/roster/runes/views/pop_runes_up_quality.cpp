@@ -24,10 +24,12 @@ class PopRunesUpQuality : public View<RuneArgs> {
         image("imgConsume").loadTexture(iconMgr::getGoodsIconPath(cost.goodsId));
         text("lblConsumeNumber").setString(cost.amount);
         text("lblConsumeOwn").setString(fillText("(拥有$1)", model<BagModel>().getGoodsCountById(cost.goodsId)));
-        onClick("btnGetSource", [cost] { viewMgr().showUI(pop_item_approach, {.goodsId = cost.goodsId}); });
     }
 
     void initEventFunc() override {
+        const GoodsRow& kind = config<GoodsRow>().at(model<BagModel>().item(args().itemId).goodsId);
+        onClick("btnGetSource",
+                [stone = kind.changeSymbol.at(0).goodsId] { viewMgr().showUI(pop_item_approach, {.goodsId = stone}); });
         onClick("btnReplace", [this] { raise(); });
     }
 
