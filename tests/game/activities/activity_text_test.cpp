@@ -2,6 +2,7 @@
 
 #include "game/activities/activity/activity_config.h"
 #include "game/activities/activity/activity_text.h"
+#include "platform/random.h"
 
 namespace cloudstep {
 namespace {
@@ -63,6 +64,23 @@ TEST(ActText, RefusesWhatIsNotOneTableOfData) {
         EXPECT_FALSE(read.error.empty()) << text;
     }
     EXPECT_NE(readActText("return {\n\n x = y }").error.find("line 3"), std::string::npos);
+}
+
+// Pieces of the form put together at random: every text reads or is refused, and none reads past its end.
+TEST(ActText, AnyJumbleOfItsPiecesIsReadOrRefused) {
+    const char* pieces[]{"return", "local", " ",  "{", "}",    "[",  "]",  "=",  ",",       ";", "-",   "1", "0.5",
+                         "\"",     "'",     "\\", "x", "true", "--", "\n", "-1", "[\"a\"]", "t", "nil", "."};
+    Random random(7);
+    int read = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = round % 2 ? "return {" : "";
+        const int count = random.between(0, 12);
+        for (int piece = 0; piece < count; ++piece) text += pieces[random.between(0, std::size(pieces) - 1)];
+        const ActTextResult result = readActText(text);
+        EXPECT_NE(result.table.has_value(), !result.error.empty()) << text;
+        if (result.table) ++read;
+    }
+    EXPECT_GT(read, 0);
 }
 
 TEST(ActText, BoundsTheDepthAndTheLength) {

@@ -117,8 +117,9 @@ private:
     }
 
     Json number() {
+        skipSpace();
         const std::size_t begin = _at;
-        if (_text[_at] == '-') ++_at;
+        if (_at < _text.size() && _text[_at] == '-') ++_at;
         if (_at >= _text.size() || !isDigit(_text[_at])) refuse("a number was expected");
         while (_at < _text.size() && isDigit(_text[_at])) ++_at;
         bool whole = true;
