@@ -3,6 +3,7 @@
 #include "game/base/battle_guard.h"
 #include "game/social/friend/friend_ctrl.h"
 #include "game/social/friend/friend_windows.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "pb/errors/relation.h"
 #include "runtime/server_time.h"
 #include "standin/feature.h"
@@ -222,6 +223,49 @@ TEST(Friends, ALineupIsShownOnlyWhenThereIsOne) {
     ctrl<FriendCtrl>().reqPlayerLineupShow(stranger);
     game.awaitReplies();
     EXPECT_EQ(viewer.opened.size(), 1u);
+}
+
+TEST(Friends, TheBadgesFollowTheLists) {
+    Game game;
+    game.enter("veteran");
+    const auto lit = [](int id) {
+        const RedDot* dot = redDots().getRedDotModel(id);
+        return dot && dot->getVisible();
+    };
+    EXPECT_TRUE(lit(2702)) << "a friend to give lingqi to";
+    EXPECT_TRUE(lit(2703)) << "applications";
+    EXPECT_TRUE(lit(2704)) << "lingqi to receive";
+    EXPECT_TRUE(lit(2701));
+
+    for (const Friend& applicant : std::vector(friends().getApplyLst()))
+        ctrl<FriendCtrl>().refusedFriend(applicant.roleId);
+    ctrl<FriendCtrl>().recvAllLingQi();
+    game.awaitReplies();
+    EXPECT_FALSE(lit(2703));
+    EXPECT_FALSE(lit(2704));
+    EXPECT_TRUE(lit(2701)) << "the second box of giving is still to claim";
+}
+
+TEST(Friends, ReferralsCoolDownForTenSeconds) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnGengDuo");
+    game.tap("sys_main/btnHaoYou");
+    game.tap("sys_friend/btnXiTongTuiJian");
+    game.waitFor("pop_friend_referrals/pnlTiao1");
+    EXPECT_EQ(game.server().count(M_Relation::getRecommendedFriend), 1u);
+    game.tap("pop_friend_referrals/btnClose");
+    game.wait(4);
+    game.tap("sys_friend/btnXiTongTuiJian");
+    game.expectText("pop_friend_referrals/txtClickTime", "冷却时间6秒");
+    EXPECT_EQ(game.server().count(M_Relation::getRecommendedFriend), 1u) << "the stored list is shown";
+    EXPECT_FALSE(dynamic_cast<Widget&>(game.waitFor("pop_friend_referrals/btnUpdate")).isEnabled());
+    game.wait(6.5);
+    EXPECT_TRUE(dynamic_cast<Widget&>(game.waitFor("pop_friend_referrals/btnUpdate")).isEnabled());
+    game.tap("pop_friend_referrals/pnlTiao1/btnAdd");
+    game.expectToast("申请发送成功");
+    game.tap("pop_friend_referrals/btnUpdate");
+    EXPECT_EQ(game.server().count(M_Relation::getRecommendedFriend), 2u);
 }
 
 }  // namespace
