@@ -19,10 +19,13 @@ void FriendCtrl::init() {
         if (entry.roleId.has()) friends.addRoleToLst(FriendList::friends, entry);
     });
     addEvent(M_Relation::onDelFriend, [&friends](RoleId roleId) {
+        if (!roleId) return;
         friends.removeRoleToLst(FriendList::friends, roleId);
         friends.EVENT_DELETED_BY.fire(roleId);
     });
-    addEvent(M_Relation::onDelEnemy, [&friends](RoleId roleId) { friends.removeRoleToLst(FriendList::black, roleId); });
+    addEvent(M_Relation::onDelEnemy, [&friends](RoleId roleId) {
+        if (roleId) friends.removeRoleToLst(FriendList::black, roleId);
+    });
 }
 
 void FriendCtrl::getFriendList() {
