@@ -86,5 +86,26 @@ TEST_F(Hub, TheFirstTabBuildsOnlyItselfAndItsNeighbourAndAHiddenTabGivesWayToThe
     game.waitForGone("sys_daily_main/model10004");
 }
 
+TEST_F(Hub, ArrowsAndSwipesTurnThePagesAndTheTabsFollow) {
+    ActivityHub& hub = open();
+    game.wait(1.5);
+    game.tap("sys_daily_main/btn_right");
+    game.wait(1.5);
+    EXPECT_EQ(hub.selectedIndex(), 2);
+    game.drag("sys_daily_main/pnl_Touch", {-300, 0});
+    game.wait(1.5);
+    EXPECT_EQ(hub.selectedIndex(), 3);
+    EXPECT_TRUE(hub.isPageBuilt(4));
+    game.tap("sys_daily_main/btn_left");
+    game.wait(1.5);
+    EXPECT_EQ(hub.selectedIndex(), 2);
+    // Past the ends the arrows do nothing.
+    game.tap("sys_daily_main/btn_left");
+    game.wait(1);
+    game.tap("sys_daily_main/btn_left");
+    game.wait(1);
+    EXPECT_EQ(hub.selectedIndex(), 1);
+}
+
 }  // namespace
 }  // namespace cloudstep
