@@ -318,6 +318,7 @@ void peakMemory(benchmark::State& state) {
         OwnedRenderer& renderer = *owned;
         Canvas canvas(std::move(owned));
         for (const Route* route : Route::all()) {
+            if (!route->settings.empty()) continue;  // A desktop tool's, not the game's.
             RasterisedTour tour(canvas);
             const double held = tour.walk(*route);
             for (const Openers* found : {&tour.openers, &tour.screens}) {

@@ -21,13 +21,14 @@ bool wantsDetail() {
 }
 
 // BENCH_ROUTES, a list of names such as "main,lineup", keeps to those routes when a profile looks at a few windows.
+// The desktop tools' routes are not the game's, whose budgets these are.
 std::vector<const Route*> routes() {
     const char* wanted = std::getenv("BENCH_ROUTES");
-    if (wanted == nullptr || *wanted == 0) return Route::all();
-    const std::string list = fmt::format(",{},", wanted);
+    const std::string list = fmt::format(",{},", wanted != nullptr ? wanted : "");
     std::vector<const Route*> chosen;
     for (const Route* route : Route::all()) {
-        if (list.find(fmt::format(",{},", route->name)) != std::string::npos) chosen.push_back(route);
+        const bool named = list == ",," || list.find(fmt::format(",{},", route->name)) != std::string::npos;
+        if (named && route->settings.empty()) chosen.push_back(route);
     }
     return chosen;
 }

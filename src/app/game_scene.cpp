@@ -1,6 +1,5 @@
 #include "app/game_scene.h"
 
-#include "app/desktop_start.h"
 #include "app/game_ctrl.h"
 #include "app/global_value_ctrl.h"
 #include "engine/layout/layouts.h"
@@ -10,6 +9,7 @@
 #include "game/account/login/update/pack_manager.h"
 #include "game/account/login/update/update_mgr.h"
 #include "game/account/login/update/update_windows.h"
+#include "game/base/desktop_start.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/guide_windows.h"
 #include "game/battle/offline_battle.h"

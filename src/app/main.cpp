@@ -123,6 +123,16 @@ void declareOptions(CLI::App& parser, Options& options) {
         };
         parser.add_option_function<std::string>(flag, set, help);
     }
+    // The desktop tools start in place of the login, on a landscape window.
+    const auto tool = [&options](const char* flag) {
+        return [&options, flag](bool on) {
+            if (on) options.settings.push_back(fmt::format("{}=true", flag));
+            if (on && !options.size) options.size = PixelSize{1280, 720};
+        };
+    };
+    parser.add_flag_function("--editor", tool("BATTLE_EDIT"), "Starts the skill-show editor instead of the game");
+    parser.add_flag_function("--skill-player", tool("BATTLE_EDIT_PLAYER"),
+                             "Starts the skill-show player instead of the game");
     parser.add_option("--set", options.settings, "Overrides a setting of res/config/global.json or a flag: NAME=VALUE");
 }
 

@@ -28,7 +28,8 @@ Display::Display(const ScreenShape& screen) : sizeInPixels(screen.pixels), notch
     tabBarHeight = kNotchPixels * height / (screen.desktop ? kNotchedPhonePixels : pixels.height);
     gameWinWidth = width;
     gameWinHeight = height;
-    initGameWinSize();
+    // The ratio limits keep a portrait game in shape; a landscape tool takes the whole window.
+    if (screen.design.width <= screen.design.height) initGameWinSize();
 }
 
 void Display::initGameWinSize() {

@@ -3,10 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "app/client.h"
-#include "app/desktop_start.h"
 #include "app/game_scene.h"
+#include "game/base/desktop_start.h"
 #include "game/base/windows/dialog_windows.h"
 #include "platform/fault.h"
+#include "platform/files.h"
 #include "runtime/device.h"
 #include "support/game/game.h"
 #include "ui/drive/script.h"
@@ -31,14 +32,23 @@ TEST(MyApp, AHundredRebootsLeakNothing) {
     EXPECT_EQ(game.client().bootCount(), 121);
 }
 
-TEST(MyApp, ADesktopBuildForAToolStartsInItOrAsUsualWithoutIt) {
+TEST(MyApp, ADesktopBuildForAToolStartsInItAndAPhoneBuildAsUsual) {
+    // The editor writes beside its tables, here a copy of them in the data folder.
+    const auto copyTables = [](Services&) {
+        files().write(files().dataDir() + "res/db/battleConfig.json", "{}");
+        files().addSearchPath(files().dataDir());
+    };
+    {
+        Game phone({.device = {.platform = Platform::Android}, .settings = {"BATTLE_EDIT=true"}});
+        phone.waitFor("sys_login");
+    }
     Game game({.device = {.platform = Platform::Windows, .frameWidth = 1280, .frameHeight = 720},
-               .settings = {"BATTLE_EDIT=true"}});
-    game.waitFor("sys_login");
-    addDesktopStart(DesktopTool::battleEditor, [] { viewMgr().showUI(pop_one_btn, {.desc = "技能编辑器"}); });
-    EXPECT_FALSE(startDesktopTool(DesktopTool::battlePlayer));
-    EXPECT_TRUE(startDesktopTool(DesktopTool::battleEditor));
-    game.expectText("pop_one_btn", "技能编辑器");
+               .settings = {"BATTLE_EDIT=true"},
+               .prepare = copyTables});
+    game.waitFor("sys_battle_edit_main");
+    addDesktopStart(DesktopTool::battlePlayer, [] { viewMgr().showUI(pop_one_btn, {.desc = "技能播放器"}); });
+    EXPECT_TRUE(startDesktopTool(DesktopTool::battlePlayer));
+    game.expectText("pop_one_btn", "技能播放器");
 }
 
 TEST(MyApp, TheScreensOfTheStartAreDrawnWholeUntilTheLoginIsUp) {

@@ -22,7 +22,9 @@ struct Walk {
     PixelSize screen;
     std::string root;
 
-    bool onMainScreen() const { return screen == kScreens[0]; }
+    bool onMainScreen() const {
+        return screen == kScreens[0] || screen == PixelSize{kScreens[0].height, kScreens[0].width};
+    }
     std::string folder() const { return onMainScreen() ? root : fmt::format("{}/{}", root, screenName()); }
     std::string screenName() const { return fmt::format("{}x{}", screen.width, screen.height); }
     std::string reportPath() const { return fmt::format("{}/{}.txt", folder(), route->name); }
@@ -69,7 +71,7 @@ void takeWalk(const Walk& walk) {
         report << "fault " << line << std::endl;
     });
     Tour tour({.frameWidth = walk.screen.width, .frameHeight = walk.screen.height}, walk.folder(),
-              walk.onMainScreen() ? 1 : 640.0 / walk.screen.height);
+              walk.onMainScreen() ? 1 : 640.0 / walk.screen.height, walk.route->settings);
     contain("the walk broke off", [&] { walk.route->walk(tour); });
     for (const auto& [name, row] : viewConf().rows()) report << "row " << name << '\n';
     for (const std::string& name : tour.seen) report << "seen " << name << '\n';
@@ -121,7 +123,9 @@ int run(const std::string& folder, size_t jobs, const std::set<std::string>& rou
     std::vector<Walk> walks;
     for (const PixelSize screen : kScreens) {
         for (const Route* route : Route::all()) {
-            if (routes.empty() || routes.contains(route->name)) walks.push_back({route, screen, folder});
+            // The desktop tools are landscape: they see each screen turned.
+            const PixelSize shape = route->settings.empty() ? screen : PixelSize{screen.height, screen.width};
+            if (routes.empty() || routes.contains(route->name)) walks.push_back({route, shape, folder});
         }
     }
     Findings findings = takeWalks(walks, jobs);

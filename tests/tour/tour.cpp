@@ -1,5 +1,7 @@
 #include "tour/tour.h"
 
+#include "platform/files.h"
+
 #include <set>
 
 #include "engine/scene/stage.h"
@@ -11,8 +13,22 @@
 
 namespace cloudstep {
 
-Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale)
-    : Game({.device = device}), _pictureFolder(std::move(pictureFolder)), _pictureScale(pictureScale) {}
+namespace {
+
+// A desktop tool writes beside its tables: it gets copies of them in the data folder, which is searched first.
+void copyToolTables(Services&) {
+    const std::string main = "res/db/battleConfig.json";
+    files().write(files().dataDir() + main, files().read(main).value_or("{}"));
+    files().addSearchPath(files().dataDir());
+}
+
+}  // namespace
+
+Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
+           const std::vector<std::string>& settings)
+    : Game({.device = device, .settings = settings, .prepare = settings.empty() ? nullptr : copyToolTables}),
+      _pictureFolder(std::move(pictureFolder)),
+      _pictureScale(pictureScale) {}
 
 void Tour::stop(std::string_view window, std::string_view variant, double seconds) {
     waitFor(window);
@@ -106,7 +122,8 @@ void Tour::note(const Node& node) {
     for (const auto& child : node.ownedNodes()) note(*child);
 }
 
-Route::Route(const char* name, void (*walk)(Tour&)) : name(name), walk(walk) {
+Route::Route(const char* name, void (*walk)(Tour&), std::vector<std::string> settings)
+    : name(name), walk(walk), settings(std::move(settings)) {
     all().push_back(this);
 }
 

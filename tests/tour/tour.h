@@ -18,7 +18,9 @@ namespace cloudstep {
 
 class Tour : public Game {
 public:
-    Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale);
+    // `settings` as with --set; a route that starts a desktop tool gives its flag.
+    Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
+         const std::vector<std::string>& settings = {});
 
     // Waits for the window, lets it settle for `seconds`, and inspects it. A `variant` tells the pictures of one
     // window apart.
@@ -60,17 +62,25 @@ private:
 };
 
 struct Route {
-    Route(const char* name, void (*walk)(Tour&));
+    Route(const char* name, void (*walk)(Tour&), std::vector<std::string> settings = {});
 
     static std::vector<const Route*>& all();
 
     const char* name;
     void (*walk)(Tour&);
+    // A route with settings starts a desktop tool, which is landscape.
+    std::vector<std::string> settings;
 };
 
 #define TOUR(name)                                        \
     static void walk_##name(Tour& tour);                  \
     static const Route route_##name{#name, &walk_##name}; \
+    static void walk_##name(Tour& tour)
+
+// A route that starts the client with these settings, as a desktop tool's flag.
+#define TOOL_TOUR(name, ...)                                             \
+    static void walk_##name(Tour& tour);                                 \
+    static const Route route_##name{#name, &walk_##name, {__VA_ARGS__}}; \
     static void walk_##name(Tour& tour)
 
 }  // namespace cloudstep

@@ -1,4 +1,4 @@
-#include "app/desktop_start.h"
+#include "game/base/desktop_start.h"
 
 #include <map>
 

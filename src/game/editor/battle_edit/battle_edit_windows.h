@@ -1,0 +1,32 @@
+// The windows of the skill-show editor and of its player, and what they are opened with.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/lifetime.h"
+#include "ui/window.h"
+
+namespace cloudstep::battle_edit {
+class BattleEditorMgr;
+}
+
+namespace cloudstep {
+
+struct BattleEditArgs {
+    std::shared_ptr<battle_edit::BattleEditorMgr> mgr;
+};
+
+struct BackupListArgs {
+    std::shared_ptr<battle_edit::BattleEditorMgr> mgr;
+    // The backup's name and the id of the show to restore from it.
+    Callback<std::string, int> onPick;
+};
+
+inline constexpr Window<> sys_battle_edit_main{"sys_battle_edit_main"};
+inline constexpr Window<> sys_battle_edit_player{"sys_battle_edit_player"};
+inline constexpr Window<> pop_battle_edit_loading{"pop_battle_edit_loading"};
+inline constexpr Window<BackupListArgs> pop_battle_edit_backup_list{"pop_battle_edit_backup_list"};
+inline constexpr Window<BattleEditArgs> pop_battle_edit_check_data{"pop_battle_edit_check_data"};
+
+}  // namespace cloudstep

@@ -1,0 +1,108 @@
+// The skill-show editor and player, started as desktop tools and played by taps.
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_mgr.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "support/game/game.h"
+#include "support/unit/faults.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+// The tools write beside the main file: they get a copy of it in the data folder.
+GameOptions toolOptions(const char* flag) {
+    return {.device = {.frameWidth = 1280, .frameHeight = 720}, .settings = {flag}, .prepare = [](Services&) {
+                const std::string copy = files().dataDir() + "res/db/battleConfig.json";
+                files().write(copy, *files().read("res/db/battleConfig.json"));
+                files().addSearchPath(files().dataDir());
+            }};
+}
+
+std::string db(const std::string& name) {
+    return files().dataDir() + "res/db/" + name;
+}
+
+TEST(BattleEditJourney, TheEditorListsItsShowsFindsDeletesBacksUpAndRestoresOne) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    game.expectText("pop_battle_edit_loading/txtVersion", "Ver:1.70");
+    game.waitForGone("pop_battle_edit_loading", 3);
+    game.expectText("sys_battle_edit_main/btnItem1", "10_通用近普攻");
+    EXPECT_TRUE(files().exists(db("battle_config/21.json")));
+
+    game.tap("sys_battle_edit_main/btnSearch");
+    game.expectToast("请先输入要搜索的技能id!");
+    game.type("sys_battle_edit_main/editSkillSearch", "999");
+    game.tap("sys_battle_edit_main/btnSearch");
+    game.expectToast("没找到这个技能：999");
+
+    game.tap("sys_battle_edit_main/btnBackup");
+    EXPECT_TRUE(game.toasts().find("备份配置：config_06.03_12.00.") != std::string::npos);
+
+    game.tap("sys_battle_edit_main/btnDel");
+    game.type("sys_battle_edit_main/editSkillDel", "21");
+    game.tap("sys_battle_edit_main/btnConfirmDel", 2);
+    game.expectText("pop_two_btn/txtDesc", "确定要删除技能:21?\n(不能还原!)");
+    game.tap("pop_two_btn/btnRight");
+    game.expectToast("保存成功");
+    EXPECT_FALSE(files().exists(db("battle_config/21.json")));
+    EXPECT_FALSE(Json::parse(*files().read(db("battleConfig.json"))).has("21"));
+    game.expectText("sys_battle_edit_main/btnItem3", "22_逐个追斩");
+
+    game.tap("sys_battle_edit_main/btnRestore");
+    game.tap("pop_battle_edit_backup_list/btnConfirm");
+    game.expectToast("请先选中某个记录");
+    game.tap("pop_battle_edit_backup_list/btnItem");
+    game.tap("pop_battle_edit_backup_list/btnConfirm");
+    game.expectToast("请输入要还原的技能id");
+    game.type("pop_battle_edit_backup_list/editSkillId", "21");
+    game.tap("pop_battle_edit_backup_list/btnConfirm", 2);
+    game.expectToast("还原技能：21");
+    game.waitForGone("pop_battle_edit_backup_list");
+    game.expectText("sys_battle_edit_main/btnItem3", "21_三连斩");
+    EXPECT_TRUE(files().exists(db("battle_config/21.json")));
+
+    game.tap("sys_battle_edit_main/btnCheckData");
+    game.tap("pop_battle_edit_check_data/btnHitCount");
+    EXPECT_TRUE(game.textOf("pop_battle_edit_check_data/txtNotice").starts_with("飘血次数错误："));
+}
+
+TEST(BattleEditJourney, ASaveThatCannotBeWrittenSaysSoAndLeavesTheMainFileAsItWas) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    game.waitForGone("pop_battle_edit_loading", 3);
+    const std::string before = *files().read(db("battleConfig.json"));
+    files().remove(db("battle_config"));
+    files().write(db("battle_config"), "a file where the folder should be");
+
+    const ExpectedFaults faults;
+    game.tap("sys_battle_edit_main/btnDel");
+    game.type("sys_battle_edit_main/editSkillDel", "10");
+    game.tap("sys_battle_edit_main/btnConfirmDel");
+    game.tap("pop_two_btn/btnRight");
+    game.expectToast("删除技能10的文件失败");
+    game.expectToast("保存失败，未写入的技能：10");
+    EXPECT_EQ(*files().read(db("battleConfig.json")), before);
+    EXPECT_TRUE(faults.mention("battle_config/10.json"));
+}
+
+TEST(BattleEditJourney, ThePlayerPlaysAPickedShowOnTheStageAndChangesItsSpeed) {
+    Game game(toolOptions("BATTLE_EDIT_PLAYER=true"));
+    game.waitForGone("pop_battle_edit_loading", 3);
+    EXPECT_FALSE(game.isShown("sys_battle_edit_player/pnlBattle"));
+    game.tap("sys_battle_edit_player/btnItem1", 2);
+    game.waitFor("sys_battle_edit_player/pnlBattle");
+    game.wait(1);
+    game.tap("sys_battle_edit_player/btnAddSpeed");
+    game.expectToast("当前速度：1.1");
+    game.tap("sys_battle_edit_player/btnSubSpeed");
+    game.tap("sys_battle_edit_player/btnSubSpeed");
+    game.expectToast("当前速度：0.9");
+    game.wait(3);
+    game.tap("sys_battle_edit_player/btnSkip");
+    game.waitForGone("sys_battle_edit_player/pnlBattle");
+    game.expectText("sys_battle_edit_player/btnItem1", "10_通用近普攻");
+}
+
+}  // namespace
+}  // namespace cloudstep

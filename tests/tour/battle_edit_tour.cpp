@@ -1,0 +1,41 @@
+#include "game/editor/battle_edit/battle_edit_windows.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
+    tour.stop(pop_battle_edit_loading, {}, 0.2);
+    tour.waitForGone(pop_battle_edit_loading, 3);
+    tour.type("sys_battle_edit_main/editSkillSearch", "21");
+    tour.tap("sys_battle_edit_main/btnSearch");
+    tour.stop(sys_battle_edit_main);
+    tour.tap("sys_battle_edit_main/btnDel");
+    tour.type("sys_battle_edit_main/editSkillDel", "51");
+    tour.stop(sys_battle_edit_main, "delete");
+    tour.tap("sys_battle_edit_main/btnCancelDel");
+
+    tour.tap("sys_battle_edit_main/btnBackup");
+    tour.wait(2);
+    tour.tap("sys_battle_edit_main/btnBackup");
+    tour.tap("sys_battle_edit_main/btnRestore");
+    tour.tap("pop_battle_edit_backup_list/btnItem");
+    tour.type("pop_battle_edit_backup_list/editSkillId", "21");
+    tour.wait(2);
+    tour.stop(pop_battle_edit_backup_list);
+    tour.leave(pop_battle_edit_backup_list);
+
+    tour.tap("sys_battle_edit_main/btnCheckData");
+    tour.tap("pop_battle_edit_check_data/btnHitCount");
+    tour.stop(pop_battle_edit_check_data);
+    tour.leave(pop_battle_edit_check_data);
+}
+
+TOOL_TOUR(battle_edit_player, "BATTLE_EDIT_PLAYER=true") {
+    tour.waitForGone(pop_battle_edit_loading, 3);
+    tour.stop(sys_battle_edit_player);
+    tour.tap("sys_battle_edit_player/btnItem1");
+    tour.watchBattle(1.5);
+    tour.stop(sys_battle_edit_player, "playing", 0.2);
+}
+
+}  // namespace cloudstep
