@@ -13,8 +13,10 @@
 #include "game/battle/skill/mul_seq_player.h"
 #include "game/battle/unit/buff_config.h"
 #include "platform/fault.h"
+#include "platform/files.h"
 #include "reportmaker/report_maker.h"
 #include "reportmaker/stored_reports.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
@@ -79,6 +81,22 @@ TEST_F(BattleReports, TheStoredReportsAreTheMakersOwn) {
     EXPECT_EQ(stored("res/db/battleReport_temp.json"), encodeReport(offlineReport()).dump());
     EXPECT_EQ(stored("res/db/local_report/xuzhang_report.json"),
               encodeReport(prologueReport()).set("transform", "local_report_trans").dump());
+}
+
+TEST_F(BattleReports, EveryStoredReportLoadsAndIsNamedBarely) {
+    int stored = 0;
+    for (const std::string& path : files().list("res/db/local_report", ".json")) {
+        const std::string name = path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 6);
+        if (name == "local_report_trans") continue;
+        EXPECT_TRUE(isReportName(name)) << path;
+        EXPECT_FALSE(loadStoredReport(name).teamRound.empty()) << path;
+        ++stored;
+    }
+    EXPECT_GE(stored, 2);
+    for (const char* name : {"../battleConfig", "a/b", "", "x.json", "名"}) {
+        const ExpectedFaults faults;
+        EXPECT_THROW(loadStoredReport(name), std::exception) << name;
+    }
 }
 
 TEST_F(BattleReports, NoIdLeadsOutOfItsFolder) {
@@ -184,6 +202,13 @@ TEST_F(BattleReports, AShowsBlocksCanBeSwitchedOffAndItsNumbersBeTexts) {
         "stageEnd": {"active": false, "type": 3}})"));
     EXPECT_TRUE(stage.roleCtrl.active);
     EXPECT_EQ(stage.roleCtrl.main.speed, 1200);
+    EXPECT_EQ(stage.roleCtrl.main.offX, 5);
+    // What no number is moves by nothing, at the usual speed.
+    for (const char* speed : {R"("")", R"("fast")", "0", "-3", R"("0")"}) {
+        const auto move = decode<RoleMove>(Json::parse(fmt::format(R"({{"offX": "x", "speed": {}}})", speed)));
+        EXPECT_EQ(move.offX, 0);
+        EXPECT_EQ(move.speed, kDefaultMoveSpeed) << speed;
+    }
     EXPECT_TRUE(stage.effectCtrl.empty());
     EXPECT_FALSE(stage.stageEnd.active);
 }

@@ -101,4 +101,14 @@ BattleReport loadLocalReport(std::string_view path) {
     return report;
 }
 
+bool isReportName(std::string_view name) {
+    const auto bare = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    return !name.empty() && std::all_of(name.begin(), name.end(), bare);
+}
+
+BattleReport loadStoredReport(std::string_view name) {
+    if (!isReportName(name)) fail("no stored report may be named {}", name);
+    return loadLocalReport(fmt::format("res/db/local_report/{}", name));
+}
+
 }  // namespace cloudstep

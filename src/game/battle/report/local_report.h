@@ -9,6 +9,10 @@ namespace cloudstep {
 // `"transform": "local_report_trans"` goes through transformLocalReport() at every load.
 BattleReport loadLocalReport(std::string_view path);
 
+// A report of res/db/local_report by the name that a table gives it, which must be bare: letters, digits and "_".
+BattleReport loadStoredReport(std::string_view name);
+bool isReportName(std::string_view name);
+
 // Gives the first teams their configured skills and splits the damage into those skills' segments, so that a stored
 // report outlasts changes to the tables. Throws when a row is missing.
 void transformLocalReport(BattleReport& report);

@@ -1,5 +1,7 @@
 #include "game/battle/skill/battle_cfg.h"
 
+#include <charconv>
+
 #include "platform/fault.h"
 #include "runtime/config.h"
 
@@ -10,6 +12,17 @@ bool isActive(const RowReader& r) {
     return r.json()["active"].asBool(true);
 }
 
+// The editor stores what was typed: a number, the text of one, or anything else.
+std::optional<float> typedNumber(const Json& value) {
+    if (value.isNumber()) return value.asFloat();
+    if (!value.isString()) return std::nullopt;
+    const std::string& text = value.asString();
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return number;
+}
+
 }  // namespace
 
 void RoleMove::read(RowReader& r) {
@@ -17,9 +30,11 @@ void RoleMove::read(RowReader& r) {
     r.optional("isLoop", isLoop);
     r.optional("hasMove", hasMove);
     r.optional("targetType", targetType);
-    r.optional("offX", offX);
-    r.optional("offY", offY);
-    r.optional("speed", speed);
+    // A move lasts its distance over its speed: a speed that is no number or not above 0 would never end.
+    offX = typedNumber(r.json()["offX"]).value_or(0);
+    offY = typedNumber(r.json()["offY"]).value_or(0);
+    const std::optional<float> typedSpeed = typedNumber(r.json()["speed"]);
+    speed = typedSpeed && *typedSpeed > 0 ? *typedSpeed : kDefaultMoveSpeed;
 }
 
 void RoleCtrlBlock::read(RowReader& r) {

@@ -12,6 +12,8 @@ namespace cloudstep {
 
 class RowReader;
 
+inline constexpr float kDefaultMoveSpeed = 1000;
+
 struct RoleMove {
     std::string action;  // Empty for "do nothing".
     bool isLoop = false;
@@ -19,7 +21,7 @@ struct RoleMove {
     TARGET_TYPE targetType{};
     float offX = 0;
     float offY = 0;
-    float speed = 1000;
+    float speed = kDefaultMoveSpeed;  // Above 0.
 
     void read(RowReader& r);
 };

@@ -271,8 +271,10 @@ void BattleField::playShake(const Shake& data) {
 
 void BattleField::shakeNode(Node& node, const Shake& data, Callback<> onEnd) {
     const int tag = ++_lastShakeTag;
-    if ((data.offX != 0 || data.offY != 0) && data.interval > 0) {
-        node.runAction(act::repeatForever(swing(data.interval, {data.offX, data.offY})), tag);
+    // Each move of a shake takes a frame at least, so that an interval of 0 does not spin within one.
+    constexpr double kShortestMove = 1.0 / 60;
+    if (data.offX != 0 || data.offY != 0) {
+        node.runAction(act::repeatForever(swing(std::max(data.interval, kShortestMove), {data.offX, data.offY})), tag);
     }
     timerAfter(data.time, node.guard([&node, tag, rest = node.getPosition(), onEnd] {
         node.stopActionByTag(tag);
