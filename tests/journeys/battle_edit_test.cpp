@@ -63,6 +63,17 @@ TEST(BattleEditJourney, TheEditorListsItsShowsFindsDeletesBacksUpAndRestoresOne)
     game.expectText("sys_battle_edit_main/btnItem3", "21_三连斩");
     EXPECT_TRUE(files().exists(db("battle_config/21.json")));
 
+    game.tap("sys_battle_edit_main/btnNew");
+    game.tap("pop_battle_edit_skill_select/@12_通用远普攻");
+    game.expectText("pop_battle_edit_skill_select/txtNewSkill", "12");
+    game.type("pop_battle_edit_skill_select/editSkillCopy", "10");
+    game.tap("pop_battle_edit_skill_select/btnConfirm", 2);
+    game.expectToast("保存成功");
+    game.expectText("sys_battle_edit_main/btnItem3", "12_通用远普攻");
+    const Json made = Json::parse(*files().read(db("battle_config/12.json")));
+    EXPECT_EQ(made["model"].asInt(), 400101);
+    EXPECT_EQ(made["stages"].size(), 3U);
+
     game.tap("sys_battle_edit_main/btnCheckData");
     game.tap("pop_battle_edit_check_data/btnHitCount");
     EXPECT_TRUE(game.textOf("pop_battle_edit_check_data/txtNotice").starts_with("飘血次数错误："));

@@ -24,6 +24,13 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.stop(pop_battle_edit_backup_list);
     tour.leave(pop_battle_edit_backup_list);
 
+    tour.tap("sys_battle_edit_main/btnNew");
+    tour.tap("pop_battle_edit_skill_select/@29_连环火");
+    tour.type("pop_battle_edit_skill_select/editSkillCopy", "21");
+    tour.stop(pop_battle_edit_skill_select);
+    tour.tap("pop_battle_edit_skill_select/btnConfirm");
+    tour.wait(2);
+
     tour.tap("sys_battle_edit_main/btnCheckData");
     tour.tap("pop_battle_edit_check_data/btnHitCount");
     tour.stop(pop_battle_edit_check_data);

@@ -1,4 +1,5 @@
 #include "game/editor/battle_edit/battle_edit_store.h"
+#include "game/editor/battle_edit/battle_edit_config.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,53 @@ TEST_F(BattleEditStore, BackupsAreNamedByTheLocalTimeAndRestoreOneShowOrAll) {
     EXPECT_FALSE(store.restoreConfig("../battleConfig"));
     EXPECT_TRUE(store.removeConfig(*name));
     EXPECT_TRUE(store.getBackupNames().empty());
+}
+
+}  // namespace
+}  // namespace cloudstep::battle_edit
+
+namespace cloudstep::battle_edit {
+namespace {
+
+TEST(NewShowRanges, HoldMoreThanFortyAndEndOnATen) {
+    std::vector<int> known;
+    for (int id = 1001; id <= 1100; ++id) known.push_back(id);
+    const auto ranges = newShowRanges(known, {});
+    ASSERT_EQ(ranges.size(), 2U);
+    EXPECT_EQ(ranges[0].back(), 1050);
+    EXPECT_EQ(ranges[1].front(), 1051);
+    known.resize(30);
+    EXPECT_EQ(newShowRanges(known, {}).size(), 1U);
+    EXPECT_TRUE(newShowRanges(known, known).empty());
+    EXPECT_EQ(newShowRanges({3, 1, 2}, {2}), (std::vector<std::vector<int>>{{1, 3}}));
+}
+
+}  // namespace
+}  // namespace cloudstep::battle_edit
+
+#include "game/editor/battle_edit/battle_edit_check.h"
+
+namespace cloudstep::battle_edit {
+namespace {
+
+TEST_F(BattleEditStore, TheDataCheckListsHitsThatDifferFromTheSkillTableAndShowsThatEndFast) {
+    // Show 21 is a skill of three segments, show 22 of one.
+    put("battleConfig.json", R"({
+"21": {"id": 21, "stages": [{"resultOut": {"stageHurt": true}}, {"resultOut": {"stageHurt": true}},
+                            {"speed": {"active": true, "value": 2}}]},
+"22": {"id": 22, "stages": [{"resultOut": {"stageHurt": true, "totalHurt": true}}, {"speed": {"value": 3}}]}
+})");
+    const BattleCfg store(db());
+    const std::string hits = checkHitCounts(store);
+    EXPECT_TRUE(hits.starts_with("飘血次数错误：\n")) << hits;
+    EXPECT_NE(hits.find("\t\t[21] = 表次数:3, 编辑次数:2"), std::string::npos) << hits;
+    EXPECT_NE(hits.find("\t\t[23] = 表次数:1, 编辑次数:0"), std::string::npos) << hits;
+    EXPECT_EQ(hits.find("[22] = 表次数"), std::string::npos) << hits;
+    EXPECT_NE(hits.find("\n\n\n总伤害飘血错误：\n\t\t[21] = 缺少配置(飘血超过一次:2，需要配置总伤害)"),
+              std::string::npos)
+        << hits;
+    // Only a switched-on speed counts.
+    EXPECT_EQ(checkSpeeds(store), "21");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ void installBattleEdit() {
         {.desc = "编辑器封面", .file = "battle_edit/pop_battle_edit_loading", .wtype = VC::SYS_POPUP, .mask = false});
     addWindow<pop_battle_edit_backup_list>(
         {.desc = "备份列表", .file = "battle_edit/pop_battle_edit_backup_list", .wtype = VC::POPUP});
+    addWindow<pop_battle_edit_skill_select>(
+        {.desc = "新建技能", .file = "battle_edit/pop_battle_edit_skill_select", .wtype = VC::POPUP});
     addWindow<pop_battle_edit_check_data>(
         {.desc = "数据检查", .file = "battle_edit/pop_battle_edit_check_data", .wtype = VC::POPUP});
     addDesktopStart(DesktopTool::battleEditor, [] {

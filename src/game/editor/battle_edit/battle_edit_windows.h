@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/lifetime.h"
@@ -23,10 +24,17 @@ struct BackupListArgs {
     Callback<std::string, int> onPick;
 };
 
+struct SkillSelectArgs {
+    std::shared_ptr<battle_edit::BattleEditorMgr> mgr;
+    // The chosen show's id and name (0 when none was chosen) and the id of a show to copy.
+    Callback<int, std::string, std::optional<int>> onPick;
+};
+
 inline constexpr Window<> sys_battle_edit_main{"sys_battle_edit_main"};
 inline constexpr Window<> sys_battle_edit_player{"sys_battle_edit_player"};
 inline constexpr Window<> pop_battle_edit_loading{"pop_battle_edit_loading"};
 inline constexpr Window<BackupListArgs> pop_battle_edit_backup_list{"pop_battle_edit_backup_list"};
+inline constexpr Window<SkillSelectArgs> pop_battle_edit_skill_select{"pop_battle_edit_skill_select"};
 inline constexpr Window<BattleEditArgs> pop_battle_edit_check_data{"pop_battle_edit_check_data"};
 
 }  // namespace cloudstep

@@ -31,6 +31,7 @@ class SysBattleEdit : public View<> {
     }
 
     void initEventFunc() override {
+        onClick("btnNew", [this] { openNew(); });
         onClick("btnSave", [this] { save(); });
         onClick("btnDel", [this] { widget("pnlDelSkill").setVisible(true); });
         onClick("btnCancelDel", [this] { widget("pnlDelSkill").setVisible(false); });
@@ -48,6 +49,29 @@ class SysBattleEdit : public View<> {
     void save() { tellSave(_mgr->getBattleCfg().saveChangedConfig(true)); }
 
     void pick(int id) { _columns->mark(id); }
+
+    void openNew() {
+        viewMgr().showUI(
+            pop_battle_edit_skill_select,
+            {.mgr = _mgr, .onPick = guard([this](int id, const std::string& name, std::optional<int> copy) {
+                              create(id, name, copy);
+                          })});
+    }
+
+    void create(int id, const std::string& name, std::optional<int> copy) {
+        if (id == 0) return;
+        battle_edit::BattleCfg& store = _mgr->getBattleCfg();
+        if (store.getSkillInfoById(id)) return log4sys.debug("id already exist:{}", id);
+        const Json* source = copy ? store.getSkillInfoById(*copy) : nullptr;
+        Json show = source ? Json::parse(source->dump()) : Json::object({{"stages", Json::array()}});
+        show.set("id", id);
+        show.set("name", name);
+        store.addNewSkill(id, std::move(show));
+        rebuild();
+        save();
+        _columns->mark(id);
+        if (const auto column = _columns->columnOf(id)) _columns->jumpTo(*column);
+    }
 
     void askDelete() {
         const int id = static_cast<int>(parseInteger(child<EditBox>("editSkillDel").getText()).value_or(0));
