@@ -71,6 +71,6 @@ class PopBattleEditBackupList : public View<BackupListArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_battle_edit_backup_list, PopBattleEditBackupList)
+VIEW_CLASS(pop_battle_edit_backup_list, PopBattleEditBackupList, {.desc = "备份列表", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -29,6 +29,6 @@ class PopBattleEditCheckData : public View<BattleEditArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_battle_edit_check_data, PopBattleEditCheckData)
+VIEW_CLASS(pop_battle_edit_check_data, PopBattleEditCheckData, {.desc = "数据检查", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -18,6 +18,6 @@ class PopBattleEditLoading : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(pop_battle_edit_loading, PopBattleEditLoading)
+VIEW_CLASS(pop_battle_edit_loading, PopBattleEditLoading, {.desc = "编辑器封面", .wtype = VC::SYS_POPUP, .mask = false})
 
 }  // namespace cloudstep

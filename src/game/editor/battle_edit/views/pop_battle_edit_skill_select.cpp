@@ -105,6 +105,6 @@ class PopBattleEditSkillSelect : public View<SkillSelectArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_battle_edit_skill_select, PopBattleEditSkillSelect)
+VIEW_CLASS(pop_battle_edit_skill_select, PopBattleEditSkillSelect, {.desc = "新建技能", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

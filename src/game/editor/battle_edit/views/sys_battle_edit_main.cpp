@@ -120,6 +120,6 @@ class SysBattleEdit : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_battle_edit_main, SysBattleEdit)
+VIEW_CLASS(sys_battle_edit_main, SysBattleEdit, {.desc = "技能编辑器", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

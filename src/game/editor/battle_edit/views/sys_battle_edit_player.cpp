@@ -97,6 +97,6 @@ class SysBattleEditPlayer : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_battle_edit_player, SysBattleEditPlayer)
+VIEW_CLASS(sys_battle_edit_player, SysBattleEditPlayer, {.desc = "技能播放器", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep
