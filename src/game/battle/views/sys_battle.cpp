@@ -81,12 +81,12 @@ class SysBattle : public View<> {
         }
         widget("pnlMask").setVisible(false);
         button("btnSkip").setVisible(false);
-        onClick("btnSkip", [this] { clickSkip(); });
         listenToGauges();
         listenToCourse();
     }
 
     void initEventFunc() override {
+        onClick("btnSkip", [this] { clickSkip(); });
         onClick("btnAddSpeed", [this] { clickAddSpeed(); });
     }
 
