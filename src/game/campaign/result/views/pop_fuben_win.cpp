@@ -32,12 +32,10 @@ std::string starSentence(int stars, bool lineupFull) {
 }
 
 class PopFubenWin : public View<> {
-    void initWidget() override {
+    void initEventFunc() override {
+        // The tap layer waits until the result has been described.
         onClick("pnlTouch", [this] { onTap(); });
         widget("pnlTouch").setTouchEnabled(false);
-    }
-
-    void initEventFunc() override {
         onClick("pnlDrop", [this] { leave(); });
     }
 
