@@ -20,7 +20,10 @@ class PopDiscipleAutoTrainResult : public View<AutoTraining> {
         text("lblResidueCount").setString(args().roundsDone() * request.times);
         showBill(*this, priceTraining(static_cast<int>(request.trainType), request.times, args().roundsDone(),
                                       args().myOwnGoodsNumber));
-        onClick("btnStop", [itemId = *request.itemId] {
+    }
+
+    void initEventFunc() override {
+        onClick("btnStop", [itemId = *args().request.itemId] {
             viewMgr().closePopView();
             viewMgr().showUI(pop_disciple_auto_train, {.itemId = itemId});
         });

@@ -23,6 +23,10 @@ class PopSougodPerson : public View<SougodPersonArgs> {
         text("txtMotto").setString(config<DiscipleMottoRow>().at(args().goodsId).fromDes1);
         if (rarity() > 0) widget("imgColor").setColor(kRareColors.at(rarity() - 1));
         addQualityEffect();
+    }
+
+    void initEventFunc() override {
+        // Closing waits for the entrance to end.
         onClick("pnlClose", [this] { close(); });
         widget("pnlClose").setTouchEnabled(false);
     }
