@@ -17,11 +17,23 @@ constexpr size_t kLongestList = 50;
 struct Contender {
     PlayerData player;
     std::int64_t stars = 0;
+    std::int64_t leader = 0;    // The leader's power,
+    std::int64_t disciple = 0;  // and the best other disciple's, as their lineups show them.
 };
+
+Contender contenderOf(std::int64_t roleId, PlayerData player, std::int64_t stars) {
+    Contender contender{.player = std::move(player), .stars = stars};
+    const M_Relation::LineupShow show = lineupShowOf(roleId);
+    for (const M_Relation::ShowGrid& grid : *show.gridList) {
+        (grid.idx == 1 ? contender.leader : contender.disciple) =
+            std::max<std::int64_t>(grid.idx == 1 ? contender.leader : contender.disciple, grid.fightPoint);
+    }
+    return contender;
+}
 
 // The campaign reports its stars as the task counter "levelStars".
 Contender contenderOf(Player& player) {
-    return {playerDataOf(player), counterOf(player, "levelStars")};
+    return contenderOf(player.roleId(), playerDataOf(player), counterOf(player, "levelStars"));
 }
 
 // 0 keeps the contender off the list.
@@ -31,8 +43,8 @@ std::int64_t scoreOf(const Contender& contender, RankType type) {
     switch (type) {
         case RankType::FIGHTPOINT: return power;
         case RankType::ROLE_LEVEL: return level;
-        case RankType::DISC_FIGHTPT: return power / 5;
-        case RankType::LEADER_FIGHTPT: return power * 3 / 10;
+        case RankType::DISC_FIGHTPT: return contender.disciple;
+        case RankType::LEADER_FIGHTPT: return contender.leader;
         case RankType::RANKED_GAME: return 1000 + 10 * level;
         case RankType::KLSZ_ROLE:
         case RankType::KLSZ_ROLE_ALL: return 120 * level;
@@ -109,7 +121,9 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
         rows = allianceRows(type);
     } else {
         std::vector<Contender> contenders;
-        for (const Stranger& stranger : strangers()) contenders.push_back({stranger.player, stranger.stars});
+        for (const Stranger& stranger : strangers()) {
+            contenders.push_back(contenderOf(stranger.player.roleId->value(), stranger.player, stranger.stars));
+        }
         for (Player* role : players()) {
             if (role->roleId() != 0) contenders.push_back(contenderOf(*role));
         }
