@@ -69,6 +69,8 @@ TEST(BattleEditJourney, TheEditorListsItsShowsFindsDeletesBacksUpAndRestoresOne)
     game.type("pop_battle_edit_skill_select/editSkillCopy", "10");
     game.tap("pop_battle_edit_skill_select/btnConfirm", 2);
     game.expectToast("保存成功");
+    game.expectText("sys_battle_edit_stage/txtTitle", "12_通用远普攻");
+    game.tap("sys_battle_edit_stage/btnClose");
     game.expectText("sys_battle_edit_main/btnItem3", "12_通用远普攻");
     const Json made = Json::parse(*files().read(db("battle_config/12.json")));
     EXPECT_EQ(made["model"].asInt(), 400101);
@@ -95,6 +97,46 @@ TEST(BattleEditJourney, ASaveThatCannotBeWrittenSaysSoAndLeavesTheMainFileAsItWa
     game.expectToast("保存失败，未写入的技能：10");
     EXPECT_EQ(*files().read(db("battleConfig.json")), before);
     EXPECT_TRUE(faults.mention("battle_config/10.json"));
+}
+
+TEST(BattleEditJourney, TheStageEditorAddsAStageWithAResultSavesAndPlaysItToTheCurrentStage) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    game.waitForGone("pop_battle_edit_loading", 3);
+    game.tap("sys_battle_edit_main/btnItem1");
+    game.expectText("sys_battle_edit_stage/txtTitle", "10_通用近普攻");
+    game.expectText("sys_battle_edit_stage/listStages", "阶段3");
+
+    game.tap("sys_battle_edit_stage/btnCopy");
+    game.expectToast("请先选中某项");
+    game.tap("sys_battle_edit_stage/btnNew");
+    game.expectText("sys_battle_edit_stage/listStages", "阶段4");
+    // The new stage shows the targets' hurt.
+    const auto cell = [&game](int stage, const std::string& name) {
+        return game.findAll("sys_battle_edit_stage/" + name).at(static_cast<std::size_t>(stage - 1));
+    };
+    game.tapAt(cell(4, "chkItem4")->getWorldBox().center());
+    game.tap("sys_battle_edit_stage/btnSave", 2);
+    game.expectToast("保存成功");
+    const Json saved = Json::parse(*files().read(db("battle_config/10.json")));
+    EXPECT_EQ(saved["stages"].size(), 4U);
+    EXPECT_TRUE(saved["stages"][3]["resultOut"]["active"].asBool());
+    EXPECT_EQ(saved["stages"][3]["resultOut"]["hitEffect"]["posType"].asInt(), 4);
+
+    game.tapAt(cell(2, "btnBg")->getWorldBox().center());
+    game.tap("sys_battle_edit_stage/btnPlayToCur");
+    game.waitFor("sys_battle_edit_stage/pnlBattle");
+    game.wait(3);
+    game.tap("sys_battle_edit_stage/btnPlay");
+    game.waitForGone("sys_battle_edit_stage/pnlBattle");
+
+    game.tapAt(cell(4, "btnBg")->getWorldBox().center());
+    game.tap("sys_battle_edit_stage/btnDel");
+    game.expectText("pop_two_btn/txtDesc", "确定要删除阶段:4?");
+    game.tap("pop_two_btn/btnRight");
+    game.tap("sys_battle_edit_stage/btnSave");
+    EXPECT_EQ(Json::parse(*files().read(db("battleConfig.json")))["10"]["stages"].size(), 3U);
+    game.tap("sys_battle_edit_stage/btnClose");
+    game.waitFor("sys_battle_edit_main");
 }
 
 TEST(BattleEditJourney, ThePlayerPlaysAPickedShowOnTheStageAndChangesItsSpeed) {

@@ -30,6 +30,16 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.stop(pop_battle_edit_skill_select);
     tour.tap("pop_battle_edit_skill_select/btnConfirm");
     tour.wait(2);
+    tour.stop(sys_battle_edit_stage, "new");
+    tour.tap("sys_battle_edit_stage/btnClose");
+
+    tour.tap("sys_battle_edit_main/btnItem1");
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnBg").at(1)->getWorldBox().center());
+    tour.stop(sys_battle_edit_stage);
+    tour.tap("sys_battle_edit_stage/btnPlay");
+    tour.watchBattle(1.5);
+    tour.stop(sys_battle_edit_stage, "playing", 0.2);
+    tour.tap("sys_battle_edit_stage/btnClose");
 
     tour.tap("sys_battle_edit_main/btnCheckData");
     tour.tap("pop_battle_edit_check_data/btnHitCount");

@@ -64,6 +64,7 @@ public:
     MODE_TYPE getModeType() const { return _modeType; }
     // For the editor: a show stops after that stage.
     void setSkillPlayToStage(int skillShowId, int stageIdx) { _playTo[skillShowId] = stageIdx; }
+    void clearSkillPlayToStage(int skillShowId) { _playTo.erase(skillShowId); }
     bool isSkillInStagePlayTo(int skillShowId, int stageIdx) const;
 
     BattleListener& getListener() const { return _listener; }

@@ -30,8 +30,14 @@ struct SkillSelectArgs {
     Callback<int, std::string, std::optional<int>> onPick;
 };
 
+struct StageEditArgs {
+    std::shared_ptr<battle_edit::BattleEditorMgr> mgr;
+    int skillId = 0;
+};
+
 inline constexpr Window<> sys_battle_edit_main{"sys_battle_edit_main"};
 inline constexpr Window<> sys_battle_edit_player{"sys_battle_edit_player"};
+inline constexpr Window<StageEditArgs> sys_battle_edit_stage{"sys_battle_edit_stage"};
 inline constexpr Window<> pop_battle_edit_loading{"pop_battle_edit_loading"};
 inline constexpr Window<BackupListArgs> pop_battle_edit_backup_list{"pop_battle_edit_backup_list"};
 inline constexpr Window<SkillSelectArgs> pop_battle_edit_skill_select{"pop_battle_edit_skill_select"};

@@ -48,7 +48,10 @@ class SysBattleEdit : public View<> {
 
     void save() { tellSave(_mgr->getBattleCfg().saveChangedConfig(true)); }
 
-    void pick(int id) { _columns->mark(id); }
+    void pick(int id) {
+        _columns->mark(id);
+        viewMgr().showUI(sys_battle_edit_stage, {.mgr = _mgr, .skillId = id});
+    }
 
     void openNew() {
         viewMgr().showUI(
@@ -69,8 +72,8 @@ class SysBattleEdit : public View<> {
         store.addNewSkill(id, std::move(show));
         rebuild();
         save();
-        _columns->mark(id);
         if (const auto column = _columns->columnOf(id)) _columns->jumpTo(*column);
+        pick(id);
     }
 
     void askDelete() {
