@@ -72,6 +72,12 @@ void ActivityHub::initWidget() {
 }
 
 void ActivityHub::initEventFunc() {
+    for (std::size_t place = 0; place < _tabs.size(); ++place) {
+        onClick(*_tabs[place], [this, actId = _acts[place]] {
+            const auto found = std::ranges::find(_acts, actId);
+            if (found != _acts.end()) choose(static_cast<int>(found - _acts.begin()) + 1);
+        });
+    }
     onClick("btn_left", [this] { choose(_pages->getCurrentPageIndex()); });
     onClick("btn_right", [this] { choose(_pages->getCurrentPageIndex() + 2); });
     _pages->onPageTurned(guard([this](int page) { onPageSettled(page + 1); }));
@@ -98,11 +104,6 @@ void ActivityHub::buildTabs() {
         image(tab, "img_name").loadTexture(res->title);
         image(tab, "img_bg").loadTexture(std::string(rng().pick(ActivityConst::ActIconBgs)));
         image(tab, "img_sel").setVisible(false);
-        const int actIdCopy = actId;
-        onClick(tab, [this, actIdCopy] {
-            const auto found = std::ranges::find(_acts, actIdCopy);
-            if (found != _acts.end()) choose(static_cast<int>(found - _acts.begin()) + 1);
-        });
         _tabs.push_back(tab);
         _acts.push_back(actId);
         Widget& page = panel("pnl_page").cloneInto(*_pages);
