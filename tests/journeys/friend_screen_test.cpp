@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/page_view.h"
 #include "game/base/battle_guard.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/friend_windows.h"
@@ -107,6 +108,29 @@ TEST(FriendScreen, BlacklistingToastsOnlyWhenItWorks) {
     game.expectToast("数据发生变化,请重新打开列表");
     EXPECT_FALSE((game.toasts().find("已添加好友至黑名单") != std::string::npos));
     EXPECT_TRUE(game.isShown("pop_friend_msg"));
+}
+
+// The aid stands in the lineup while places before it are empty: its head shows its own page.
+TEST(FriendScreen, TheAidOfAThinLineupHasItsPage) {
+    Game game;
+    game.enter("veteran");
+    game.server().run([] {
+        standin::on(M_Relation::reqPlayerLineupShow, [](standin::Player&, RoleId) {
+            std::vector<M_Relation::ShowGrid> grids;
+            for (int idx = 1; idx <= 7; ++idx) grids.push_back({.idx = idx, .level = 40, .quality = 4});
+            grids[0].discConfId = GoodsId(321001);
+            grids[1].discConfId = GoodsId(350025);
+            grids[6].discConfId = GoodsId(340002);
+            return M_Relation::LineupShow{.nickname = "薄阵", .gridList = grids};
+        });
+    });
+    openFriends(game);
+    game.tap("sys_friend/pnlTiao1@太虚子/imgIcon");
+    game.tap("pop_friend_msg/btnChaKan");
+    game.expectText("pop_friend_lineup/txtName", "薄阵");
+    game.tap("pop_friend_lineup/pnlHead7");
+    game.expectText("pop_friend_lineup/txtName", "陆惊鸿");
+    EXPECT_EQ(dynamic_cast<PageView&>(game.waitFor("pop_friend_lineup/vwPage")).getCurrentPageIndex(), 2);
 }
 
 TEST(FriendScreen, AHostileNameIsShownAsWritten) {

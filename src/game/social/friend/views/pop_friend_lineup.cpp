@@ -116,7 +116,12 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
         } else if (pageCount <= _place) {
             heads.jumpToRight();
         }
-        // The extra last place has no page of its own.
+        // The extra last place has no page of its own: the aid, when it stands in the lineup, is shown on its own page.
+        if (_place > pageCount) {
+            const auto own = std::ranges::find(_pages, position);
+            if (own != _pages.end() && own - _pages.begin() < pageCount)
+                _place = static_cast<int>(own - _pages.begin()) + 1;
+        }
         if (_place <= pageCount) _pageView->setCurrentPageIndex(_place - 1);
         if (withDetails) showDetails();
     }
