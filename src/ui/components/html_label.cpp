@@ -130,11 +130,13 @@ std::optional<Color> HTMLLabel::toRGB(std::string_view value, bool withAlpha) {
 }
 
 std::string HTMLLabel::encode(std::string_view text) {
-    return replaceText(replaceText(replaceText(text, "<", "&lt;"), ">", "&gt;"), "\\", "\\\\");
+    const std::string amp = replaceText(text, "&", "&amp;");
+    return replaceText(replaceText(replaceText(amp, "<", "&lt;"), ">", "&gt;"), "\\", "\\\\");
 }
 
 std::string HTMLLabel::decode(std::string_view text) {
-    return replaceText(replaceText(replaceText(text, "&lt;", "<"), "&gt;", ">"), "\\\\", "\\");
+    const std::string plain = replaceText(replaceText(replaceText(text, "&lt;", "<"), "&gt;", ">"), "\\\\", "\\");
+    return replaceText(plain, "&amp;", "&");
 }
 
 }  // namespace cloudstep

@@ -116,7 +116,8 @@ void HTMLLabel::Typesetter::startLine() {
 
 void HTMLLabel::Typesetter::addText(const MarkupRun& run) {
     const TextStyle style = styleOf(run, _params);
-    const std::string content = utf8::sanitize(run.content);
+    // Escaped text reads as its writer wrote it.
+    const std::string content = HTMLLabel::decode(utf8::sanitize(run.content));
     if (!wraps()) return addTextElement(content, style, run);
 
     const std::vector<std::string> paragraphs = splitText(content, "\n");
