@@ -1,4 +1,4 @@
-#include "game/editor/devtools/devtools_windows.h"
+#include "game/base/windows/devtools_windows.h"
 #include "platform/files.h"
 #include "tour/tour.h"
 

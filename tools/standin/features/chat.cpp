@@ -1,17 +1,214 @@
+// Chat: a relay that pushes every line to those who may read it, the player's own included, with the recent
+// history of each channel and a few other players who talk.
 #include "pb/chat.h"
 
+#include <deque>
+#include <map>
+
+#include "game/social/chat/chat_const.h"
+#include "pb/errors/chat.h"
+#include "platform/utf8.h"
 #include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/recharge.h"
+#include "standin/features/role.h"
 
 namespace cloudstep::standin {
+namespace {
+
+using namespace ChatConst;
+
+constexpr size_t kHistory = 50;
+constexpr size_t kLongestLine = MAX_UTF8_STR;
+
+struct Talker {
+    std::int64_t roleId;
+    const char* nickname;
+    std::int64_t level;
+    std::int64_t quality;
+};
+
+// The same made-up players as the rankings.
+constexpr Talker kTalkers[]{{900001, "太虚子", 58, 6}, {900002, "南宫听雪", 54, 6}, {900004, "顾长风", 46, 5}};
+
+struct ChatState {
+    std::map<int, std::int64_t> lastChatTime;
+};
+
+struct Rooms {
+    std::map<int, std::deque<M_Chat::Line>> history;
+    std::vector<M_Chat::Line> privateLines;
+    bool seeded = false;
+};
+
+M_Chat::SenderCard cardOf(const Talker& talker) {
+    return {.nickname = talker.nickname,
+            .level = talker.level,
+            .quality = talker.quality,
+            .icon = 1 + talker.roleId % 8,
+            .border = 101 + talker.roleId % 5,
+            .fightPoint = talker.level * talker.level * 47,
+            .guildName = "太虚观"};
+}
+
+M_Chat::SenderCard cardOf(Player& player) {
+    const M_Role::roleDetailInfo& role = roleOf(player);
+    return {.nickname = role.nickname,
+            .level = role.level,
+            .quality = 2 + role.level / 15,
+            .icon = role.icon,
+            .border = role.border,
+            .godNameLv = role.godNameLv,
+            .fightPoint = role.fightPoint,
+            .guildName = role.guildName,
+            .vipLevel = role.vipLevel};
+}
+
+M_Chat::Line said(const Talker& talker, int channel, const char* content, std::int64_t ago) {
+    return {.messageType = channel,
+            .content = content,
+            .senderRoleId = RoleId(talker.roleId),
+            .sendTime = now() - ago,
+            .sendRoleInfo = cardOf(talker)};
+}
+
+void keep(std::deque<M_Chat::Line>& history, M_Chat::Line line) {
+    history.push_back(std::move(line));
+    if (history.size() > kHistory) history.pop_front();
+}
+
+Rooms& rooms() {
+    Rooms& rooms = service<Rooms>();
+    if (rooms.seeded) return rooms;
+    rooms.seeded = true;
+    keep(rooms.history[Channel::WORLD], said(kTalkers[0], Channel::WORLD, "今日的天梯谁去？#12#", 900));
+    keep(rooms.history[Channel::WORLD], said(kTalkers[1], Channel::WORLD, "刚出了一件红装，运气不错", 600));
+    keep(rooms.history[Channel::WORLD], said(kTalkers[2], Channel::WORLD, "求组队打百鬼洞#3#", 120));
+    keep(rooms.history[Channel::HORN], said(kTalkers[0], Channel::HORN, "太虚观招收弟子，欢迎各位道友！", 1800));
+    return rooms;
+}
+
+bool inAlliance(Player& player) {
+    return roleOf(player).guildId != 0;
+}
+
+bool mayRead(Player& reader, const M_Chat::Line& line) {
+    switch (static_cast<int>(line.messageType)) {
+        case Channel::UNION: return inAlliance(reader);
+        case Channel::P2P:
+            return reader.roleId() == line.senderRoleId->value() || reader.roleId() == line.receiverId->value();
+        default: return true;
+    }
+}
+
+// Pushed to each reader, the sender first.
+void relay(Player& sender, const M_Chat::Line& line) {
+    sender.push(M_Chat::onMessageCast, line);
+    for (Player* other : players()) {
+        if (other != &sender && other->roleId() != 0 && mayRead(*other, line)) other->push(M_Chat::onMessageCast, line);
+    }
+}
+
+Player* receiverOf(const M_Chat::Line& line) {
+    if (line.receiverId.has() && *line.receiverId != RoleId(0)) return findPlayer(line.receiverId->value());
+    for (Player* other : players()) {
+        if (other->roleId() != 0 && *roleOf(*other).nickname == *line.receiverName) return other;
+    }
+    return nullptr;
+}
+
+void runCommand(Player& player, const M_Chat::Line& line) {
+    const std::vector<std::string> words = splitText(line.content, " ");
+    require(words.size() >= 2 && (words[0] == "#@charge" || words[0] == "#@testPay"), SystemError::argument);
+    deliverCharge(player, parseInteger(words[1]).value_or(0));
+}
+
+void speak(Player& player, M_Chat::Line line) {
+    const int channel = static_cast<int>(line.messageType);
+    require(
+        channel == Channel::WORLD || channel == Channel::UNION || channel == Channel::HORN || channel == Channel::P2P,
+        ChatError::channelNotExist);
+    const bool voice = line.fileId.has() && !line.fileId->empty();
+    require(voice || (!line.content->empty() && utf8::length(*line.content) <= kLongestLine),
+            ChatError::contentIsInvalid);
+    require(channel != Channel::UNION || inAlliance(player), ChatError::channelNotExist);
+
+    line.senderRoleId = RoleId(player.roleId());
+    line.sendTime = now();
+    line.sendRoleInfo = cardOf(player);
+    line.isSubtitle = {};
+    if (channel == Channel::P2P) {
+        Player* receiver = receiverOf(line);
+        const bool talker = line.receiverId.has() && std::ranges::any_of(kTalkers, [&](const Talker& t) {
+                                return t.roleId == line.receiverId->value();
+                            });
+        require(receiver || talker, ChatError::targetnotExist);
+        require(receiver != &player, ChatError::oneselfExist);
+        if (receiver) {
+            line.receiverId = RoleId(receiver->roleId());
+            line.receiverName = roleOf(*receiver).nickname;
+        }
+        rooms().privateLines.push_back(line);
+    } else {
+        keep(rooms().history[channel], line);
+    }
+    player.state<ChatState>().lastChatTime[channel] = now();
+    relay(player, line);
+}
+
+M_Chat::P2pMsgCache privateCacheOf(Player& player) {
+    std::map<std::int64_t, M_Chat::PeerCache> byPeer;
+    for (const M_Chat::Line& line : rooms().privateLines) {
+        const std::int64_t from = line.senderRoleId->value();
+        const std::int64_t to = line.receiverId->value();
+        if (from != player.roleId() && to != player.roleId()) continue;
+        byPeer[from == player.roleId() ? to : from].messageList.push_back(line);
+    }
+    M_Chat::P2pMsgCache cache;
+    for (auto& [peer, lines] : byPeer) cache.list.push_back(std::move(lines));
+    return cache;
+}
+
+}  // namespace
 
 STANDIN_FEATURE(chat) {
-    on(M_Chat::sendMessage, [](Player& player, const M_Chat::Line& line) {
-        const std::vector<std::string> words = splitText(line.content, " ");
-        require(words.size() >= 2 && (words[0] == "#@charge" || words[0] == "#@testPay"), SystemError::argument);
-        deliverCharge(player, parseInteger(words[1]).value_or(0));
+    onNewRole([](Player& player) {
+        M_Chat::Line hello = said(kTalkers[1], Channel::P2P, "道友你好，可愿同游云海？", 300);
+        hello.receiverId = RoleId(player.roleId());
+        hello.receiverName = roleOf(player).nickname;
+        rooms().privateLines.push_back(hello);
     });
+    on(M_Chat::sendMessage, [](Player& player, const M_Chat::Line& line) {
+        if (line.messageType == Channel::GMCOMMAND) return runCommand(player, line);
+        speak(player, line);
+    });
+    on(M_Chat::getRecentMsg, [](Player& player, std::int64_t channel) {
+        require(channel == Channel::WORLD || channel == Channel::UNION || channel == Channel::HORN,
+                ChatError::channelNotExist);
+        M_Chat::RecentMsg reply{.lastChatTime = player.state<ChatState>().lastChatTime[static_cast<int>(channel)]};
+        if (channel != Channel::UNION || inAlliance(player)) {
+            const auto& history = rooms().history[static_cast<int>(channel)];
+            reply.messageList.assign(history.begin(), history.end());
+        }
+        return reply;
+    });
+    on(M_Chat::getP2pMsgCache, privateCacheOf);
+    on(M_Chat::readRoleP2pMsgCache, [](Player&, RoleId) {});
+    on(M_Chat::whistleBlowing,
+       [](Player&, const M_Chat::Report& report) { require(report.receiverId.has(), SystemError::argument); });
+    on(M_Chat::delAllP2pMsgCache, [](Player& player) {
+        std::erase_if(rooms().privateLines, [&](const M_Chat::Line& line) {
+            return line.senderRoleId->value() == player.roleId() || line.receiverId->value() == player.roleId();
+        });
+    });
+    on(M_Chat::delRoleP2pMsgCache, [](Player& player, RoleId peer) {
+        std::erase_if(rooms().privateLines, [&](const M_Chat::Line& line) {
+            const std::int64_t from = line.senderRoleId->value();
+            const std::int64_t to = line.receiverId->value();
+            return (from == player.roleId() && to == peer.value()) || (to == player.roleId() && from == peer.value());
+        });
+    });
+    on(M_Chat::getForbidenStatus, [](Player&) { return M_Chat::BannedState{.endTime = 0}; });
 }
 
 }  // namespace cloudstep::standin

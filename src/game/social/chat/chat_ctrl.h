@@ -1,16 +1,43 @@
-// The chat's traffic with the server.
+// The chat's traffic with the server: the lines pushed to the player, the histories, the lines the player sends and
+// the console commands.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "game/base/ctrl_base.h"
+#include "game/social/chat/chat_model.h"
 
 namespace cloudstep {
 
-class ChatCtrl : public CtrlBase {
+class ChatCtrl : public Ctrl<ChatModel> {
 public:
+    void init();
+
+    // Goes without the spinner; the line itself comes back by push.
+    void sendMessage(const ChatMsg& line);
     // A console command, "#@" and all, for the server to carry out.
     void sendGmMessage(const std::string& command);
+    void getP2pMsgCache();
+    void getRecentMsg(int channelId);
+    void readRoleP2pMsgCache(RoleId roleId);
+    // Reports a line to the server's keepers.
+    void whistleBlowing(const ChatMsg& line);
+    void delAllP2pMsgCache();
+    void delRoleP2pMsgCache(RoleId roleId);
+    void getChatBannedState();
+
+    // Console words that a developer build runs itself: true when the command was one of them.
+    bool runLocalCommand(const std::string& command);
+
+    // Words of the console that a feature handles in the client.
+    void registerCmdDebug(const std::string& cmd, std::function<void()> callback);
+    void runCmdDebug(const std::string& cmd) const;
+    bool checkCmdDebug(const std::string& cmd) const { return _debugCmd.contains(cmd); }
+
+private:
+    std::map<std::string, std::function<void()>, std::less<>> _debugCmd;
 };
 
 }  // namespace cloudstep

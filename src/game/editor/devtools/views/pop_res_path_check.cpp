@@ -1,8 +1,8 @@
 // A developer's check of the resource paths that the tables name.
 #include "engine/render/image_cache.h"
+#include "game/base/windows/devtools_windows.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/common/bars/tab_bar.h"
-#include "game/editor/devtools/devtools_windows.h"
 #include "game/editor/devtools/res_path_checker.h"
 #include "runtime/config.h"
 #include "ui/components/list_of.h"

@@ -2,7 +2,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/edit_box.h"
-#include "game/editor/devtools/devtools_windows.h"
+#include "game/base/windows/devtools_windows.h"
 #include "runtime/text_format.h"
 #include "ui/components/chk_group.h"
 #include "ui/display.h"

@@ -1,5 +1,5 @@
 // A developer's readout of the device: frame rate, memory and textures.
-#include "game/editor/devtools/devtools_windows.h"
+#include "game/base/windows/devtools_windows.h"
 #include "runtime/device.h"
 #include "runtime/settings.h"
 #include "ui/app_base.h"

@@ -1,5 +1,5 @@
 // A developer's stress test that shows many character models at once.
-#include "game/editor/devtools/devtools_windows.h"
+#include "game/base/windows/devtools_windows.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "runtime/log.h"

@@ -1,0 +1,49 @@
+// The chat's channels, links and numbers, as the server and every chat window use them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace cloudstep::ChatConst {
+
+// Channels, as the wire numbers them.
+namespace Channel {
+inline constexpr int WORLD = 1;
+inline constexpr int UNION = 2;  // the alliance's
+inline constexpr int HORN = 3;
+inline constexpr int SYSTEM = 4;
+inline constexpr int MARQUEE = 5;
+inline constexpr int P2P = 6;
+inline constexpr int GMCOMMAND = 7;  // console commands, texts that begin with "#@"
+}  // namespace Channel
+
+inline constexpr bool isChannel(int channel) {
+    return channel >= Channel::WORLD && channel <= Channel::GMCOMMAND;
+}
+
+namespace LinkType {
+inline constexpr int ZIWEI = 1;   // a team of the Ziwei palace
+inline constexpr int GUILD = 11;  // an alliance that recruits
+}  // namespace LinkType
+
+// The input that an emotion or a canned phrase was picked for.
+enum class EmotitonType { COMMONTYPED = 1, P2PTYPED = 2, ACOUSTICTYPED = 3, GUILDTYPED = 4 };
+
+inline constexpr size_t MAX_MSG_NUM = 100;
+inline constexpr int MAX_EMOTION = 40;
+// The inputs of the chat window take this many characters.
+inline constexpr int MAX_UTF8_STR = 60;
+
+inline constexpr int CHAT_FONT_SIZE = 21;
+inline constexpr int SYS_TEXT_FONT_SIZE = 22;
+inline constexpr int CHAT_TEXT_WIDTH = 522;
+
+// The colour of a name by its quality, 1 to 6.
+inline constexpr std::array<std::string_view, 6> NAME_COLOR{"#ffffff", "#5fcd0e", "#03beed",
+                                                            "#fe3efd", "#fe863e", "#ff3737"};
+
+inline constexpr std::string_view nameColor(int quality) {
+    return quality >= 1 && quality <= 6 ? NAME_COLOR[static_cast<size_t>(quality - 1)] : NAME_COLOR[0];
+}
+
+}  // namespace cloudstep::ChatConst

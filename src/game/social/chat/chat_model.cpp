@@ -1,0 +1,382 @@
+#include "game/social/chat/chat_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/activities/recharge/recharge_model.h"
+#include "game/social/chat/chat_ctrl.h"
+#include "game/social/chat/marquee.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
+#include "platform/random.h"
+#include "platform/word_filter.h"
+#include "runtime/log.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace ChatConst;
+
+RoleModel& role() {
+    return model<RoleModel>();
+}
+
+bool isPlayer(std::optional<RoleId> roleId) {
+    return roleId && *roleId == role().getRoleId();
+}
+
+bool inAlliance() {
+    const auto guild = role().getGuildId();
+    return guild && *guild != 0;
+}
+
+// A team link while the palace is closed, or a recruit link while the alliance is.
+bool isFilterLinkType(const ChatMsg& msg) {
+    if (msg.linkType == LinkType::ZIWEI && msg.teamInfo.has()) {
+        return !model<OpenModel>().systemIsOpen(systemOf("btnLilian5", "sys_ziwei_main"));
+    }
+    if (msg.linkType == LinkType::GUILD)
+        return !model<OpenModel>().systemIsOpen(systemOf("btnLianMeng", "sys_guild_main"));
+    return false;
+}
+
+// Every "#n#" of the line names an emotion there is.
+bool emotionsExist(std::string_view content) {
+    const std::vector<std::string> pieces = splitText(content, "#");
+    for (size_t at = 1; at + 1 < pieces.size(); ++at) {
+        const auto number = parseNumber(pieces[at]);
+        if (number && *number > MAX_EMOTION) return false;
+    }
+    return true;
+}
+
+bool sortsBefore(const ChatMsg& a, const ChatMsg& b) {
+    return a.sendTime < b.sendTime;
+}
+
+void addOnce(std::vector<int>& list, int value) {
+    if (std::ranges::find(list, value) == list.end()) list.push_back(value);
+}
+
+// The marquee that a line of the marquee channel announces; none for a template that is not there.
+std::optional<MarqueeEntry> marqueeEntryOf(const ChatMsg& msg) {
+    const MarqueeRow* row = config<MarqueeRow>().find(msg.maqueeId);
+    if (!row) return std::nullopt;
+    const M_Chat::SenderCard& card = msg.sendRoleInfo;
+    MarqueeEntry entry{.infoConf = row,
+                       .sendRoleInfo = {.nickname = card.nickname,
+                                        .quality = static_cast<int>(card.quality.has() ? *card.quality : 1)}};
+    for (const M_Chat::MarqueeSlot& slot : msg.maqueeData) {
+        entry.maqueeData.push_back(
+            {.desc = slot.desc, .quality = static_cast<int>(slot.quality.has() ? *slot.quality : 0)});
+    }
+    return entry;
+}
+
+}  // namespace
+
+bool ChatModel::isFriendBlack(std::optional<RoleId> roleId) const {
+    return roleId && _isFriendBlack && _isFriendBlack(*roleId);
+}
+
+void ChatModel::dropLinesOf(RoleId roleId) {
+    for (auto& [channel, list] : _chatMsgs) {
+        std::erase_if(list,
+                      [roleId](const ChatMsg& msg) { return msg.senderRoleId.has() && *msg.senderRoleId == roleId; });
+    }
+    _p2pRedPoint.erase(roleId);
+    EVENT_CHAT_MSG_REMOVED.fire();
+}
+
+ChatList& ChatModel::listOf(int channel) {
+    if (!isChannel(channel)) throw std::invalid_argument(fmt::format("channel is invalid: {}", channel));
+    return _chatMsgs[channel];
+}
+
+const ChatList& ChatModel::getMsgByChannel(int channel) const {
+    return const_cast<ChatModel*>(this)->listOf(channel);
+}
+
+bool ChatModel::passesFilters(ChatMsg& msg) const {
+    if (msg.senderRoleId.has() && isFriendBlack(*msg.senderRoleId)) return false;
+    if (isFilterLinkType(msg)) return false;
+    if (msg.senderRoleId.has() && msg.content.has()) msg.content = wordFilter().mask(*msg.content);
+    return true;
+}
+
+// Every test runs before anything changes, so that a refused line leaves no trace.
+Taken ChatModel::admit(int channel, ChatMsg& msg) const {
+    if (!isChannel(channel)) {
+        logw("channel is invalid: {}", channel);
+        return Taken::DROPPED;
+    }
+    if (msg.senderRoleId.has() && isFriendBlack(*msg.senderRoleId)) return Taken::DROPPED;
+    if (isFilterLinkType(msg)) return Taken::DROPPED;
+    if (msg.content.has() && channel != Channel::SYSTEM && channel != Channel::MARQUEE &&
+        channel != Channel::GMCOMMAND) {
+        if (msg.senderRoleId.has()) msg.content = wordFilter().mask(*msg.content);
+        if (!emotionsExist(*msg.content)) return Taken::NO_SUCH_EMOTION;
+    }
+    if (channel == Channel::UNION && !inAlliance()) return Taken::DROPPED;
+    return Taken::KEPT;
+}
+
+Taken ChatModel::addMsg(int channel, ChatMsg msg) {
+    if (const Taken refused = admit(channel, msg); refused != Taken::KEPT) return refused;
+    const bool own = isPlayer(msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt);
+    if (channel == Channel::P2P && !own && _currentChannelId != Channel::P2P) EVENT_PRIVATE_BUBBLE.fire(msg);
+
+    ChatList& list = listOf(channel);
+    if (list.size() >= MAX_MSG_NUM) list.pop_front();
+    list.push_back(msg);
+
+    if (channel != Channel::SYSTEM && channel != Channel::MARQUEE && !own && !isChannelShown(channel)) {
+        addOnce(_channelRedPoint, channel);
+        if (channel == Channel::P2P && msg.senderRoleId.has()) _p2pRedPoint.insert(*msg.senderRoleId);
+    }
+    if (channel == Channel::MARQUEE && msg.maqueeId.has() && isSystemOpenbarrage()) showMarquee(list.back());
+    if (channel != Channel::MARQUEE && channel != Channel::GMCOMMAND) {
+        list.back().channel = channel;
+        offerBarrage(list.back());
+    }
+    EVENT_CHAT_MSG_ADDED.fire({.channel = channel, .msg = list.back()});
+    return Taken::KEPT;
+}
+
+void ChatModel::getRecentMsg(const M_Chat::RecentMsg& reply, int channelId) {
+    ChatList& list = listOf(channelId);
+    _isGetRecentMsg.insert(channelId);
+    ChatList kept;
+    for (ChatMsg msg : reply.messageList) {
+        if (passesFilters(msg)) kept.push_back(std::move(msg));
+    }
+    _lastChatTime[channelId] = reply.lastChatTime;
+    list = std::move(kept);
+    setCurrentChannelId(channelId);
+}
+
+void ChatModel::setP2pMsgCache(const M_Chat::P2pMsgCache& reply) {
+    _isGetRecentMsg.insert(Channel::P2P);
+    ChatList& list = listOf(Channel::P2P);
+    for (const M_Chat::PeerCache& peer : reply.list) {
+        for (ChatMsg msg : peer.messageList) {
+            if (!msg.senderRoleId.has() || !passesFilters(msg)) continue;
+            M_Chat::SenderCard card = msg.sendRoleInfo;
+            card.messageType = Channel::P2P;
+            list.push_back({.messageType = Channel::P2P,
+                            .content = msg.content,
+                            .senderRoleId = msg.senderRoleId,
+                            .sendTime = msg.sendTime,
+                            .sendRoleInfo = card,
+                            .receiverId = msg.receiverId,
+                            .receiverName = msg.receiverName,
+                            .level = card.level,
+                            .quality = card.quality,
+                            .channel = Channel::P2P});
+        }
+    }
+    std::ranges::stable_sort(list, sortsBefore);
+    setCurrentChannelId(Channel::P2P);
+}
+
+std::vector<ChatMsg> ChatModel::getMsgByChannel2() const {
+    std::vector<ChatMsg> merged;
+    for (const int channel : {Channel::SYSTEM, Channel::WORLD, Channel::HORN, Channel::MARQUEE}) {
+        const ChatList& list = getMsgByChannel(channel);
+        merged.insert(merged.end(), list.begin(), list.end());
+    }
+    std::ranges::stable_sort(merged, sortsBefore);
+    return merged;
+}
+
+std::vector<ChatMsg> ChatModel::getMsgChannel3() const {
+    const ChatList& alliance = getMsgByChannel(Channel::UNION);
+    std::vector<ChatMsg> merged(alliance.begin(), alliance.end());
+    for (const ChatMsg& msg : getMsgByChannel(Channel::MARQUEE)) {
+        const MarqueeRow* row = msg.maqueeId.has() ? config<MarqueeRow>().find(msg.maqueeId) : nullptr;
+        if (row && row->type == 1) merged.push_back(msg);
+    }
+    std::ranges::stable_sort(merged, sortsBefore);
+    return merged;
+}
+
+std::vector<ChatMsg> ChatModel::getPrivateMsgById(RoleId roleId) const {
+    std::vector<ChatMsg> lines;
+    for (const ChatMsg& msg : getMsgByChannel(Channel::P2P)) {
+        const bool from = msg.senderRoleId.has() && *msg.senderRoleId == roleId;
+        const bool to = msg.receiverId.has() && *msg.receiverId == roleId;
+        if (from || to) lines.push_back(msg);
+    }
+    return lines;
+}
+
+std::vector<RoleId> ChatModel::getP2pMsgCacheSort() const {
+    std::vector<RoleId> peers;
+    const ChatList& lines = getMsgByChannel(Channel::P2P);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const bool own = line->senderRoleId.has() && isPlayer(*line->senderRoleId);
+        const auto peer = own ? line->receiverId : line->senderRoleId;
+        if (peer.has() && std::ranges::find(peers, *peer) == peers.end()) peers.push_back(*peer);
+    }
+    return peers;
+}
+
+void ChatModel::delSysMsg() {
+    ChatList& list = listOf(Channel::SYSTEM);
+    if (!list.empty()) list.pop_front();
+    EVENT_DEL_SYSMSG.fire();
+}
+
+void ChatModel::delHornMsg() {
+    ChatList& list = listOf(Channel::HORN);
+    if (!list.empty()) list.pop_front();
+    EVENT_UPDATE_HORN_MSG.fire();
+}
+
+void ChatModel::delChannelMsg(int channel) {
+    listOf(channel).clear();
+}
+
+void ChatModel::delAllP2pMsg() {
+    listOf(Channel::P2P).clear();
+    _p2pRedPoint.clear();
+    delChannelRedPoint(Channel::P2P);
+    EVENT_CHAT_MSG_REMOVED.fire();
+}
+
+void ChatModel::delP2pMsgOf(RoleId roleId) {
+    std::erase_if(listOf(Channel::P2P), [roleId](const ChatMsg& msg) {
+        return (msg.senderRoleId.has() && *msg.senderRoleId == roleId) ||
+               (msg.receiverId.has() && *msg.receiverId == roleId);
+    });
+    delP2pRedPoint(roleId);
+    EVENT_CHAT_MSG_REMOVED.fire();
+}
+
+void ChatModel::setCurrentChannelId(std::optional<int> channelId) {
+    _currentChannelId = channelId;
+    if (channelId && *channelId != Channel::HORN) EVENT_SELECT_CHANNEL.fire(*channelId);
+}
+
+bool ChatModel::isChannelRedPoint(int channel) const {
+    if (channel == Channel::P2P && !_p2pRedPoint.empty()) return true;
+    return std::ranges::find(_channelRedPoint, channel) != _channelRedPoint.end();
+}
+
+void ChatModel::delChannelRedPoint(int channel) {
+    std::erase(_channelRedPoint, channel);
+}
+
+void ChatModel::delP2pRedPoint(RoleId roleId) {
+    _p2pRedPoint.erase(roleId);
+    if (_p2pRedPoint.empty()) delChannelRedPoint(Channel::P2P);
+    EVENT_DEL_P2P_REDPOINT.fire();
+}
+
+void ChatModel::setPrivateInfo(PrivatePeer peer, bool isTurn) {
+    _precentPrivateInfo = std::move(peer);
+    if (isTurn) return setCurrentChannelId(Channel::P2P);
+    if (!isPlayer(_precentPrivateInfo.senderRoleId)) EVENT_PRIVATE_TIPS.fire();
+}
+
+InputKind ChatModel::checkInputText(std::string_view text) {
+    if (text.starts_with("#@")) return InputKind::COMMAND;
+    return text.find_first_not_of(' ') == std::string_view::npos ? InputKind::EMPTY : InputKind::TEXT;
+}
+
+std::string ChatModel::cutPrefix(std::string_view text) {
+    const size_t open = text.find('/');
+    if (open == std::string_view::npos) return std::string(text);
+    int depth = 0;
+    for (size_t at = open; at < text.size(); ++at) {
+        if (text[at] == '/') ++depth;
+        if (text[at] == ':' && --depth == 0) return std::string(text.substr(at + 1));
+    }
+    return std::string(text);
+}
+
+void ChatModel::setChatLastTime(int channel) {
+    _lastChatTime[channel] = role().getServerTime();
+}
+
+std::optional<std::int64_t> ChatModel::isChatCdMiddle(int channel) const {
+    const auto last = _lastChatTime.find(channel);
+    const std::int64_t since = last == _lastChatTime.end() ? 0 : last->second;
+    const double left = static_cast<double>(since) + RechargeModel::getChatCd(role().getVipLv()) -
+                        static_cast<double>(role().getServerTime());
+    if (left <= 0) return std::nullopt;
+    return static_cast<std::int64_t>(std::ceil(left));
+}
+
+bool ChatModel::isBanned() const {
+    return _bannedEndTime != 0 && _bannedEndTime > role().getServerTime();
+}
+
+void ChatModel::sendChatMsg(int channel, const std::string& text, std::optional<M_Chat::TeamInfo> teamInfo,
+                            std::string fileId, std::int64_t recordTime) {
+    if (channel == Channel::GMCOMMAND && ctrl<ChatCtrl>().runLocalCommand(text)) return;
+    ChatMsg line{.messageType = channel,
+                 .content = text,
+                 .senderRoleId = role().getRoleId(),
+                 .sendRoleInfo = M_Chat::SenderCard{},
+                 .isSubtitle = variables().getUserVar("closeVoice").asInt(0) != 1};
+    if (channel == Channel::P2P) {
+        if (_precentPrivateInfo.senderRoleId) line.receiverId = *_precentPrivateInfo.senderRoleId;
+        if (!_precentPrivateInfo.receiverName.empty()) line.receiverName = _precentPrivateInfo.receiverName;
+    }
+    if (!fileId.empty()) {
+        line.fileId = std::move(fileId);
+        line.recordTime = recordTime;
+    }
+    if (teamInfo) {
+        line.linkType = LinkType::ZIWEI;
+        line.teamInfo = *teamInfo;
+    }
+    ctrl<ChatCtrl>().sendMessage(line);
+}
+
+bool ChatModel::isSystemOpenbarrage() {
+    return model<OpenModel>().systemIsOpen(systemOf("btnBarrage", "pop_chat"));
+}
+
+bool ChatModel::IsMaquee(const ChatMsg& msg) const {
+    if (!isSystemOpenbarrage()) return false;
+    if (msg.channel == Channel::P2P && msg.receiverId.has() && !isPlayer(*msg.receiverId)) return false;
+    if (msg.maqueeId.has()) return false;
+    if (msg.linkType == LinkType::GUILD && !msg.extraData.empty() && role().getGuildId() == msg.extraData.front()) {
+        return false;
+    }
+    return variables().getSysVar("closeVoice").asInt(0) != 1;
+}
+
+void ChatModel::offerBarrage(ChatMsg& msg) {
+    if (!IsMaquee(msg)) return;
+    const int lane = static_cast<int>(rng().between(1, 7));
+    msg.randomIndex = lane;
+    std::deque<ChatMsg>& queue = _cacheTip[lane];
+    queue.push_back(msg);
+    if (queue.size() == 1) EVENT_SHOW_BARRAGE.fire(lane);
+}
+
+void ChatModel::clearMarqueeTip(int lane) {
+    const auto queue = _cacheTip.find(lane);
+    if (queue == _cacheTip.end() || queue->second.empty()) return;
+    queue->second.pop_front();
+    if (!queue->second.empty()) EVENT_SHOW_BARRAGE.fire(lane);
+}
+
+void ChatModel::showMarquee(const ChatMsg& msg) {
+    if (msg.maqueeId == 1 && *msg.sendRoleInfo->nickname == role().getName()) return _cacheMarqueeDatas.push_back(msg);
+    if (const auto entry = marqueeEntryOf(msg)) showGuildMarqueeTip(*entry);
+}
+
+void ChatModel::dequeueMarqueeData() {
+    for (const ChatMsg& msg : std::exchange(_cacheMarqueeDatas, {})) {
+        if (const auto entry = marqueeEntryOf(msg)) showGuildMarqueeTip(*entry);
+    }
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,169 @@
+// The chat store: the lines of every channel as the server sends them, filtered as they arrive, with the red points,
+// the private peer, the barrage lanes, the held-back marquees and the rules a line must pass before it is sent.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/base/ids.h"
+#include "game/social/chat/chat_const.h"
+#include "pb/chat.h"
+#include "runtime/model_base.h"
+
+namespace cloudstep {
+
+using ChatMsg = M_Chat::Line;
+using ChatList = std::deque<ChatMsg>;
+
+struct ChatAdded {
+    int channel = 0;
+    ChatMsg msg;
+};
+
+// Whom a private line goes to. An empty record is no peer.
+struct PrivatePeer {
+    std::optional<RoleId> senderRoleId;
+    std::string receiverName;
+    std::string nickname;
+
+    bool empty() const { return !senderRoleId && receiverName.empty() && nickname.empty(); }
+};
+
+struct EmotionPick {
+    ChatConst::EmotitonType emotionTyped = ChatConst::EmotitonType::COMMONTYPED;
+    int emotionId = 0;
+};
+
+struct PhrasePick {
+    ChatConst::EmotitonType emotionTyped = ChatConst::EmotitonType::COMMONTYPED;
+    std::string content;
+};
+
+// What became of a pushed line.
+enum class Taken { KEPT, DROPPED, NO_SUCH_EMOTION };
+
+// What the input held: nothing to send, a line, or a console command.
+enum class InputKind { EMPTY, TEXT, COMMAND };
+
+class ChatModel : public ModelBase {
+public:
+    Event<int> EVENT_SELECT_CHANNEL;
+    Event<ChatAdded> EVENT_CHAT_MSG_ADDED;
+    // Lines were taken out of the lists: a sender was blacklisted.
+    Event<> EVENT_CHAT_MSG_REMOVED;
+    Event<> EVENT_DEL_SYSMSG;
+    Event<> EVENT_UPDATE_HORN_MSG;
+    Event<> EVENT_DEL_P2P_REDPOINT;
+    Event<> EVENT_PRIVATE_TIPS;
+    Event<EmotionPick> EVENT_EMOTION_SELECTED;
+    Event<PhrasePick> EVENT_INPUT_FONT_FANCE;
+    Event<> EVENT_HORN_USE;
+    // A private line from another player while the private tab is not shown: whatever shows bubbles takes it.
+    Event<ChatMsg> EVENT_PRIVATE_BUBBLE;
+    // A barrage lane has a line to fly: the first of getCacheTip() at that lane.
+    Event<int> EVENT_SHOW_BARRAGE;
+
+    // Whoever keeps the blacklist answers this; without an answer nobody is on it.
+    void setBlacklist(std::function<bool(RoleId)> isFriendBlack) { _isFriendBlack = std::move(isFriendBlack); }
+    bool isFriendBlack(std::optional<RoleId> roleId) const;
+    // After a blacklisting: that player's lines leave every list.
+    void dropLinesOf(RoleId roleId);
+
+    // Taking lines in.
+    // A refused line changes nothing.
+    Taken addMsg(int channel, ChatMsg msg);
+    void getRecentMsg(const M_Chat::RecentMsg& reply, int channelId);
+    void setP2pMsgCache(const M_Chat::P2pMsgCache& reply);
+    bool isGetRecentMsg(int channel) const { return _isGetRecentMsg.contains(channel); }
+
+    // Reading lists. An unknown channel throws.
+    const ChatList& getMsgByChannel(int channel) const;
+    // The system tab: system, world, horn and marquee lines by their time.
+    std::vector<ChatMsg> getMsgByChannel2() const;
+    // The alliance tab: the alliance's lines and the marquees of its templates.
+    std::vector<ChatMsg> getMsgChannel3() const;
+    // The private lines with one peer, either way.
+    std::vector<ChatMsg> getPrivateMsgById(RoleId roleId) const;
+    void delSysMsg();
+    void delHornMsg();
+    void delChannelMsg(int channel);
+    void delAllP2pMsg();
+    void delP2pMsgOf(RoleId roleId);
+
+    // The channel the chat window shows, and the tab it opens on next (1 system, 2 world, 3 private, 4 alliance).
+    void setCurrentChannelId(std::optional<int> channelId);
+    std::optional<int> getCurrentChannelId() const { return _currentChannelId; }
+    void setSaveSelectIndex(std::optional<int> index) { _saveSelectIndex = index; }
+    int getSaveSelectIndex() const { return _saveSelectIndex.value_or(1); }
+    // The chat window says when it is on screen: it then reads the lines of its channel as they come.
+    void setChatWindowShown(bool shown) { _windowShown = shown; }
+    bool isChannelShown(int channel) const { return _windowShown && _currentChannelId == channel; }
+
+    // Red points.
+    bool isChannelRedPoint(int channel) const;
+    void delChannelRedPoint(int channel);
+    bool isP2pRedPoint(RoleId roleId) const { return _p2pRedPoint.contains(roleId); }
+    void delP2pRedPoint(RoleId roleId);
+    void readRoleP2pMsgCache(RoleId roleId) { delP2pRedPoint(roleId); }
+
+    // Private chat.
+    void setPrivateInfo(PrivatePeer peer, bool isTurn);
+    const PrivatePeer& getPrecentPrivateInfo() const { return _precentPrivateInfo; }
+    // The players the player has private lines with, the latest first.
+    std::vector<RoleId> getP2pMsgCacheSort() const;
+
+    // Relays for the pickers.
+    void setEmotionSelect(EmotionPick pick) { EVENT_EMOTION_SELECTED.fire(pick); }
+    void setInputFontFace(PhrasePick pick) { EVENT_INPUT_FONT_FANCE.fire(pick); }
+    void setUseHorn() { EVENT_HORN_USE.fire(); }
+
+    // Sending rules.
+    static InputKind checkInputText(std::string_view text);
+    // What follows the first balanced "/...:" span; the whole text without one.
+    static std::string cutPrefix(std::string_view text);
+    static int getWolrdChatLimitLv() { return 1; }
+    void setChatLastTime(int channel);
+    // The whole seconds left of the channel's cooldown; none when the player may speak.
+    std::optional<std::int64_t> isChatCdMiddle(int channel) const;
+    void setBannedEndTime(std::int64_t endTime) { _bannedEndTime = endTime; }
+    bool isBanned() const;
+    void sendChatMsg(int channel, const std::string& text, std::optional<M_Chat::TeamInfo> teamInfo = std::nullopt,
+                     std::string fileId = {}, std::int64_t recordTime = 0);
+
+    // Barrage and marquees.
+    bool IsMaquee(const ChatMsg& msg) const;
+    static bool isSystemOpenbarrage();
+    const std::map<int, std::deque<ChatMsg>>& getCacheTip() const { return _cacheTip; }
+    // The lane's line has flown off.
+    void clearMarqueeTip(int lane);
+    // After a city-defence battle: the marquees that named the player.
+    void dequeueMarqueeData();
+
+private:
+    ChatList& listOf(int channel);
+    Taken admit(int channel, ChatMsg& msg) const;
+    bool passesFilters(ChatMsg& msg) const;
+    void offerBarrage(ChatMsg& msg);
+    void showMarquee(const ChatMsg& msg);
+
+    std::function<bool(RoleId)> _isFriendBlack;
+    std::map<int, ChatList> _chatMsgs;
+    std::set<int> _isGetRecentMsg;
+    std::map<int, std::int64_t> _lastChatTime;
+    std::int64_t _bannedEndTime = 0;
+    std::optional<int> _currentChannelId;
+    std::optional<int> _saveSelectIndex;
+    bool _windowShown = false;
+    std::vector<int> _channelRedPoint;
+    std::set<RoleId> _p2pRedPoint;
+    PrivatePeer _precentPrivateInfo;
+    std::vector<ChatMsg> _cacheMarqueeDatas;
+    std::map<int, std::deque<ChatMsg>> _cacheTip;
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "game/social/chat/chat_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
+#include "pb/chat.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace ChatConst;
+
+ChatModel& chat() {
+    return model<ChatModel>();
+}
+
+constexpr RoleId kStranger{900004};
+
+ChatMsg lineOf(int channel, std::string content, RoleId sender = kStranger, std::int64_t time = 1) {
+    return {.messageType = channel,
+            .content = std::move(content),
+            .senderRoleId = sender,
+            .sendTime = time,
+            .sendRoleInfo = M_Chat::SenderCard{.nickname = "顾长风", .quality = 5}};
+}
+
+// A refused line leaves the list, its red dot, the bubble and every listener as they were.
+TEST(Chat, ARefusedLineChangesNothing) {
+    Game game;
+    game.enter("wanderer");
+    chat().setBlacklist([](RoleId roleId) { return roleId == RoleId(900002); });
+    ASSERT_EQ(model<RoleModel>().getGuildId().value_or(0), 0);
+
+    const std::pair<int, ChatMsg> refused[] = {
+        {Channel::WORLD, lineOf(Channel::WORLD, "看#41#这个")},
+        {Channel::WORLD, lineOf(Channel::WORLD, "黑名单里的人", RoleId(900002))},
+        {Channel::UNION, lineOf(Channel::UNION, "没有道盟也收到了")},
+        {Channel::P2P, lineOf(Channel::P2P, "#1##99#")},
+        {9, lineOf(9, "没有这个频道")},
+    };
+    for (const auto& [channel, line] : refused) {
+        SCOPED_TRACE(*line.content);
+        const int listed = isChannel(channel) ? channel : Channel::WORLD;
+        chat().setCurrentChannelId(listed);
+        chat().setChatWindowShown(true);
+        chat().delChannelMsg(listed);
+        for (int n = 0; n < static_cast<int>(MAX_MSG_NUM); ++n) {
+            chat().getRecentMsg({.messageList = {lineOf(listed, "旧话", kStranger, n)}}, listed);
+        }
+        chat().getRecentMsg({.messageList = std::vector<ChatMsg>(MAX_MSG_NUM, lineOf(listed, "旧话"))}, listed);
+        chat().setChatWindowShown(false);
+        chat().setCurrentChannelId(Channel::SYSTEM);
+        redDots().cleanRedDotId(ChatRedDotCfg[static_cast<size_t>(listed - 1)], true);
+
+        Owner listener;
+        int heard = 0;
+        chat().EVENT_CHAT_MSG_ADDED.subscribe(listener.guard([&] { ++heard; }));
+        chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([&] { ++heard; }));
+        chat().EVENT_SHOW_BARRAGE.subscribe(listener.guard([&] { ++heard; }));
+        EXPECT_NE(chat().addMsg(channel, line), Taken::KEPT);
+        EXPECT_EQ(heard, 0);
+        EXPECT_EQ(chat().getMsgByChannel(listed).size(), MAX_MSG_NUM);
+        EXPECT_FALSE(chat().isChannelRedPoint(listed));
+        EXPECT_FALSE(redDots().isLit(ChatRedDotCfg[static_cast<size_t>(listed - 1)]));
+    }
+}
+
+TEST(Chat, AFullListDropsItsOldestAndLightsTheDotOfAnUnseenChannel) {
+    Game game;
+    game.enter("veteran");
+    chat().setCurrentChannelId(Channel::SYSTEM);
+    std::vector<ChatMsg> old;
+    for (int n = 0; n < static_cast<int>(MAX_MSG_NUM); ++n) old.push_back(lineOf(Channel::WORLD, "旧话", kStranger, n));
+    chat().getRecentMsg({.messageList = old}, Channel::WORLD);
+    chat().setCurrentChannelId(Channel::SYSTEM);
+    ASSERT_EQ(chat().addMsg(Channel::WORLD, lineOf(Channel::WORLD, "新话#12#", kStranger, 500)), Taken::KEPT);
+
+    const ChatList& world = chat().getMsgByChannel(Channel::WORLD);
+    EXPECT_EQ(world.size(), MAX_MSG_NUM);
+    EXPECT_EQ(world.front().sendTime, 1);
+    EXPECT_EQ(*world.back().content, "新话#12#");
+    EXPECT_TRUE(chat().isChannelRedPoint(Channel::WORLD));
+    EXPECT_TRUE(redDots().isLit(2030));
+
+    // The player's own line and the line of the tab in sight light nothing.
+    chat().delChannelRedPoint(Channel::WORLD);
+    redDots().cleanRedDotId(2030, true);
+    chat().addMsg(Channel::WORLD, lineOf(Channel::WORLD, "我说的", model<RoleModel>().getRoleId()));
+    chat().setCurrentChannelId(Channel::WORLD);
+    chat().setChatWindowShown(true);
+    chat().addMsg(Channel::WORLD, lineOf(Channel::WORLD, "看着呢"));
+    EXPECT_FALSE(chat().isChannelRedPoint(Channel::WORLD));
+    EXPECT_FALSE(redDots().isLit(2030));
+}
+
+TEST(Chat, OnlyTheSenderHearsThatAnEmotionDoesNotExist) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    game.server().run([&] { player.push(M_Chat::onMessageCast, lineOf(Channel::WORLD, "#77#")); });
+    game.awaitReplies();
+    EXPECT_FALSE(game.waitUntil([&] { return game.isShown("*/@没有这个表情"); }, 1));
+    game.server().run([&] { player.push(M_Chat::onMessageCast, lineOf(Channel::WORLD, "#77#", self)); });
+    game.expectToast("没有这个表情");
+    EXPECT_TRUE(std::ranges::none_of(chat().getMsgByChannel(Channel::WORLD),
+                                     [](const ChatMsg& msg) { return *msg.content == "#77#"; }));
+}
+
+TEST(Chat, SendingRules) {
+    const std::pair<const char*, InputKind> inputs[] = {
+        {"", InputKind::EMPTY},   {"   ", InputKind::EMPTY},  {"\t", InputKind::TEXT},
+        {" a ", InputKind::TEXT}, {"#@", InputKind::COMMAND}, {"#@gm", InputKind::COMMAND},
+    };
+    for (const auto& [text, kind] : inputs) EXPECT_EQ(ChatModel::checkInputText(text), kind) << text;
+
+    const std::pair<const char*, const char*> prefixes[] = {
+        {"你好", "你好"},       {"/仙人:你好", "你好"}, {"前/a/b:c:后", "后"},
+        {"/未闭合", "/未闭合"}, {"/只有前缀:", ""},     {"a:b/c", "a:b/c"},
+    };
+    for (const auto& [text, sent] : prefixes) EXPECT_EQ(ChatModel::cutPrefix(text), sent) << text;
+}
+
+TEST(Chat, HistoriesFilterAndSetTheChannel) {
+    Game game;
+    game.enter("veteran");
+    chat().setBlacklist([](RoleId roleId) { return roleId == RoleId(900002); });
+    std::vector<int> selected;
+    Owner listener;
+    chat().EVENT_SELECT_CHANNEL.subscribe(listener.guard([&](int channel) { selected.push_back(channel); }));
+
+    chat().getRecentMsg({.messageList = {lineOf(Channel::HORN, "喇叭", kStranger, 5)}, .lastChatTime = 7},
+                        Channel::HORN);
+    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(chat().getCurrentChannelId(), Channel::HORN);
+
+    chat().getRecentMsg({.messageList = {lineOf(Channel::WORLD, "坏蛋", RoleId(900002), 3),
+                                         lineOf(Channel::WORLD, "好人", kStranger, 9)}},
+                        Channel::WORLD);
+    EXPECT_THAT(selected, testing::ElementsAre(Channel::WORLD));
+    ASSERT_EQ(chat().getMsgByChannel(Channel::WORLD).size(), 1u);
+    chat().addMsg(Channel::SYSTEM, {.messageType = Channel::SYSTEM, .content = "系统", .sendTime = 6});
+    std::vector<std::string> merged;
+    for (const ChatMsg& msg : chat().getMsgByChannel2()) merged.push_back(msg.content);
+    EXPECT_THAT(merged, testing::ElementsAre("喇叭", "系统", "好人"));
+
+    chat().dropLinesOf(kStranger);
+    EXPECT_TRUE(chat().getMsgByChannel(Channel::WORLD).empty());
+}
+
+TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    int bubbles = 0;
+    Owner listener;
+    chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([&] { ++bubbles; }));
+    chat().setCurrentChannelId(Channel::WORLD);
+
+    ChatMsg toMe = lineOf(Channel::P2P, "在吗");
+    toMe.receiverId = self;
+    chat().addMsg(Channel::P2P, toMe);
+    ChatMsg mine = lineOf(Channel::P2P, "在", self);
+    mine.receiverId = kStranger;
+    chat().addMsg(Channel::P2P, mine);
+    EXPECT_EQ(bubbles, 1);
+    EXPECT_TRUE(chat().isP2pRedPoint(kStranger));
+    EXPECT_TRUE(chat().isChannelRedPoint(Channel::P2P));
+    EXPECT_EQ(chat().getPrivateMsgById(kStranger).size(), 2u);
+    EXPECT_EQ(chat().getP2pMsgCacheSort().front(), kStranger);
+
+    chat().readRoleP2pMsgCache(kStranger);
+    EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
+
+    chat().setCurrentChannelId(Channel::P2P);
+    chat().addMsg(Channel::P2P, toMe);
+    EXPECT_EQ(bubbles, 1);
+}
+
+// The relay pushes the player's own line back, which starts the channel's cooldown.
+TEST(Chat, AWorldLineComesBackByPushAndCoolsTheChannel) {
+    Game game;
+    game.enter("veteran");
+    ctrl<ChatCtrl>().getRecentMsg(Channel::WORLD);
+    game.awaitReplies();
+    const size_t before = chat().getMsgByChannel(Channel::WORLD).size();
+    EXPECT_GE(before, 3u);
+
+    chat().sendChatMsg(Channel::WORLD, "诸位道友好");
+    game.awaitReplies();
+    const ChatList& world = chat().getMsgByChannel(Channel::WORLD);
+    ASSERT_EQ(world.size(), before + 1);
+    EXPECT_EQ(*world.back().senderRoleId, model<RoleModel>().getRoleId());
+    EXPECT_EQ(*world.back().sendRoleInfo->nickname, model<RoleModel>().getName());
+    EXPECT_EQ(chat().isChatCdMiddle(Channel::P2P), std::nullopt);
+
+    // The server refuses an empty or oversized line.
+    chat().sendChatMsg(Channel::WORLD, std::string(61 * 3, 'a'));
+    game.expectToast("发言含有非法内容");
+    EXPECT_EQ(world.size(), before + 1);
+}
+
+}  // namespace
+}  // namespace cloudstep

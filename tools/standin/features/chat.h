@@ -1,0 +1,11 @@
+// A role's chat line as the server takes it: checked, stamped with its sender and pushed to all who may read it.
+#pragma once
+
+#include "pb/chat.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+void speak(Player& player, M_Chat::Line line);
+
+}  // namespace cloudstep::standin
