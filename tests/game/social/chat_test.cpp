@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/social/chat/chat_ctrl.h"
+#include "game/social/chat/chat_view_util.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
@@ -198,6 +199,68 @@ TEST(Chat, AWorldLineComesBackByPushAndCoolsTheChannel) {
     chat().sendChatMsg(Channel::WORLD, std::string(61 * 3, 'a'));
     game.expectToast("发言含有非法内容");
     EXPECT_EQ(world.size(), before + 1);
+}
+
+TEST(ChatText, EmotionsBecomeImagesAndOnlyThoseThatExist) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"无表情", "无表情"},
+        {"#12#好#41#", "<dynimg path='12/frame' />好#41#"},
+        {"#1#2#", "<dynimg path='1/frame' />2#"},
+        {"##", "##"},
+        {"#0#", "#0#"},
+        {"#", "#"},
+        {"#007#", "#007#"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(ChatViewUtil::formatEmotionText(text), shown) << text;
+}
+
+// Whatever a peer typed reads as typed; only the system's and a horn's font runs style anything.
+TEST(ChatText, PeersWordsAreNeverMarkup) {
+    struct Case {
+        ChatMsg msg;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {lineOf(Channel::WORLD, "<img path=res/x.png />#3#"), "&lt;img path=res/x.png /&gt;<dynimg path='3/frame' />"},
+        {lineOf(Channel::P2P, "<font event=1>点</font>"), "&lt;font event=1&gt;点&lt;/font&gt;"},
+        {lineOf(Channel::HORN, "<font color=#ff0000 event=1>喊</font><img path=a.png />"),
+         "<font color='#ff0000'>喊</font>"},
+        {{.messageType = Channel::SYSTEM, .content = "<font color=#ff0000>维护</font>"},
+         "<font color=#ff0000>维护</font>"},
+        {{.messageType = Channel::WORLD,
+          .content = "看不见",
+          .linkType = LinkType::ZIWEI,
+          .teamInfo = M_Chat::TeamInfo{.title = "<font size=30>来</font><img path=../a.png />"}},
+         "<font size=30>来</font>"},
+        {{.messageType = Channel::UNION,
+          .content = "<font color=#00ff00 event=9>入盟</font>",
+          .linkType = LinkType::GUILD},
+         "<font color='#00ff00'>入盟</font>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChatViewUtil::messageText(c.msg), c.shown) << *c.msg.content;
+
+    ChatMsg named = lineOf(Channel::WORLD, "hi");
+    named.sendRoleInfo = M_Chat::SenderCard{.nickname = "<img path=res/a.png/>"};
+    EXPECT_EQ(ChatViewUtil::barrageText(named).find("<img"), std::string::npos);
+}
+
+TEST(ChatText, MarqueesFillTheirSlotsOnce) {
+    Services services;
+    const MarqueeRow& seek = config<MarqueeRow>().at(5);
+    const MarqueeRow& pupil = config<MarqueeRow>().at(3);
+    const ChatViewUtil::NameRun run{"[$1|$2]"};
+    EXPECT_EQ(
+        ChatViewUtil::marqueeText({.infoConf = &seek, .sendRoleInfo = {"甲$2%s", 6}, .maqueeData = {{"<b>", 0}}}, run),
+        "[#ff3737|甲$2%s]在搜神中结识了[#ffffff|&lt;b&gt;]，真是仙缘深厚！");
+    EXPECT_EQ(
+        ChatViewUtil::marqueeText({.infoConf = &pupil, .sendRoleInfo = {"师", 2}, .maqueeData = {{"徒", 3}}}, run),
+        "恭喜[#03beed|徒]被[#5fcd0e|师]拜入门下！");
+    EXPECT_EQ(ChatViewUtil::marqueeText({.infoConf = &pupil, .sendRoleInfo = {"师", 2}}, run),
+              "恭喜[#5fcd0e|师]被%s拜入门下！");
+    EXPECT_EQ(ChatViewUtil::fillSlots("%s%s", {"a", "b", "c"}), "ab");
+
+    const std::pair<int, float> widths[] = {{0, 100}, {3, 100}, {9, 180}, {18, 300}, {60, 300}};
+    for (const auto& [seconds, width] : widths) EXPECT_FLOAT_EQ(ChatViewUtil::voiceWidth(seconds), width);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/activities/recharge/recharge_model.h"
 #include "game/social/chat/chat_ctrl.h"
+#include "game/social/chat/chat_view_util.h"
 #include "game/social/chat/marquee.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
@@ -59,21 +60,6 @@ bool sortsBefore(const ChatMsg& a, const ChatMsg& b) {
 
 void addOnce(std::vector<int>& list, int value) {
     if (std::ranges::find(list, value) == list.end()) list.push_back(value);
-}
-
-// The marquee that a line of the marquee channel announces; none for a template that is not there.
-std::optional<MarqueeEntry> marqueeEntryOf(const ChatMsg& msg) {
-    const MarqueeRow* row = config<MarqueeRow>().find(msg.maqueeId);
-    if (!row) return std::nullopt;
-    const M_Chat::SenderCard& card = msg.sendRoleInfo;
-    MarqueeEntry entry{.infoConf = row,
-                       .sendRoleInfo = {.nickname = card.nickname,
-                                        .quality = static_cast<int>(card.quality.has() ? *card.quality : 1)}};
-    for (const M_Chat::MarqueeSlot& slot : msg.maqueeData) {
-        entry.maqueeData.push_back(
-            {.desc = slot.desc, .quality = static_cast<int>(slot.quality.has() ? *slot.quality : 0)});
-    }
-    return entry;
 }
 
 }  // namespace
@@ -370,12 +356,12 @@ void ChatModel::clearMarqueeTip(int lane) {
 
 void ChatModel::showMarquee(const ChatMsg& msg) {
     if (msg.maqueeId == 1 && *msg.sendRoleInfo->nickname == role().getName()) return _cacheMarqueeDatas.push_back(msg);
-    if (const auto entry = marqueeEntryOf(msg)) showGuildMarqueeTip(*entry);
+    if (const MarqueeEntry entry = ChatViewUtil::marqueeEntryOf(msg); entry.infoConf) showGuildMarqueeTip(entry);
 }
 
 void ChatModel::dequeueMarqueeData() {
     for (const ChatMsg& msg : std::exchange(_cacheMarqueeDatas, {})) {
-        if (const auto entry = marqueeEntryOf(msg)) showGuildMarqueeTip(*entry);
+        if (const MarqueeEntry entry = ChatViewUtil::marqueeEntryOf(msg); entry.infoConf) showGuildMarqueeTip(entry);
     }
 }
 

@@ -1,0 +1,134 @@
+#include "game/social/chat/chat_view_util.h"
+
+#include <algorithm>
+
+#include "runtime/config.h"
+#include "runtime/text_format.h"
+#include "ui/components/peer_text.h"
+
+namespace cloudstep::ChatViewUtil {
+namespace {
+
+using namespace ChatConst;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Markup that the server's players sent: a horn line, a recruit line that the server built from a leader's words.
+bool isPeerMarkup(const ChatMsg& msg) {
+    return msg.messageType == Channel::HORN || msg.linkType == LinkType::GUILD;
+}
+
+}  // namespace
+
+std::string formatTextByEmotionId(int emotionId) {
+    return fmt::format("<dynimg path='{}/frame' />", emotionId);
+}
+
+std::string formatEmotionText(std::string_view text) {
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = at + 1;
+        if (text[at] == '#') {
+            while (end < text.size() && isDigit(text[end])) ++end;
+        }
+        if (text[at] != '#' || end == at + 1 || end >= text.size() || text[end] != '#') {
+            out += text[at++];
+            continue;
+        }
+        const std::string_view digits = text.substr(at + 1, end - at - 1);
+        const int emotion = digits.size() <= 2 ? std::stoi(std::string(digits)) : 0;
+        if (emotion >= 1 && emotion <= MAX_EMOTION) {
+            out += formatTextByEmotionId(emotion);
+        } else {
+            out += text.substr(at, end - at + 1);
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
+std::string messageText(const ChatMsg& msg) {
+    if (msg.linkType == LinkType::ZIWEI && msg.teamInfo.has())
+        return formatEmotionText(peerMarkup(msg.teamInfo->title));
+    if (msg.messageType == Channel::SYSTEM) return formatEmotionText(*msg.content);
+    if (isPeerMarkup(msg)) return formatEmotionText(peerMarkup(*msg.content));
+    return formatEmotionText(escapeText(*msg.content));
+}
+
+std::string senderName(const ChatMsg& msg) {
+    return escapeText(*msg.sendRoleInfo->nickname);
+}
+
+int senderQuality(const ChatMsg& msg) {
+    const auto& quality = msg.sendRoleInfo->quality;
+    return quality.has() ? static_cast<int>(*quality) : 1;
+}
+
+std::string fillSlots(std::string_view text, const std::vector<std::string>& values) {
+    std::string out;
+    size_t next = 0;
+    for (size_t at = 0; at < text.size();) {
+        if (text.substr(at, 2) == "%s" && next < values.size()) {
+            out += values[next++];
+            at += 2;
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+std::string marqueeText(const MarqueeEntry& entry, NameRun run, bool swapsForTemplate3) {
+    if (!entry.infoConf) return {};
+    const auto nameOf = [&](std::string_view colour, const std::string& text) {
+        return fillText(run.format, std::string(colour), escapeText(text));
+    };
+    const std::string sender = nameOf(nameColor(entry.sendRoleInfo.quality), entry.sendRoleInfo.nickname);
+    std::vector<std::string> slots{sender};
+    for (const MarqueeEntry::Slot& slot : entry.maqueeData) {
+        const std::string colour = slot.quality != 0 || entry.infoConf->colour.empty()
+                                       ? std::string(nameColor(std::max(slot.quality, 1)))
+                                       : entry.infoConf->colour;
+        slots.push_back(nameOf(colour, slot.desc));
+    }
+    if (swapsForTemplate3 && entry.infoConf->id == 3 && slots.size() > 1) std::swap(slots[0], slots[1]);
+    return formatEmotionText(fillSlots(entry.infoConf->content, slots));
+}
+
+MarqueeEntry marqueeEntryOf(const ChatMsg& msg) {
+    MarqueeEntry entry;
+    entry.infoConf = msg.maqueeId.has() ? config<MarqueeRow>().find(msg.maqueeId) : nullptr;
+    entry.sendRoleInfo = {.nickname = msg.sendRoleInfo->nickname, .quality = senderQuality(msg)};
+    for (const M_Chat::MarqueeSlot& slot : msg.maqueeData) {
+        entry.maqueeData.push_back(
+            {.desc = slot.desc, .quality = static_cast<int>(slot.quality.has() ? *slot.quality : 0)});
+    }
+    return entry;
+}
+
+std::string barrageText(const ChatMsg& msg) {
+    struct Tag {
+        const char* text;
+        const char* colour;
+        const char* outline;
+    };
+    const Tag tag = msg.channel == Channel::WORLD   ? Tag{"[本服]", "#00ff00", "#037618"}
+                    : msg.channel == Channel::UNION ? Tag{"[道盟]", "#00ffff", "#0068b7"}
+                    : msg.channel == Channel::P2P   ? Tag{"[私聊]", "#fea3f4", "#ee039e"}
+                                                    : Tag{"[系统]", "#ffff00", "#ac6a00"};
+    const std::string head =
+        fmt::format(" <font color={} outline={},2 size=24>{} </font>", tag.colour, tag.outline, tag.text);
+    constexpr auto run = "<font color=#FBF4B4 outline=#423730,2 size=24>";
+    const std::string name = msg.linkType == LinkType::GUILD ? "" : senderName(msg);
+    return fmt::format("{}{}{}: </font>{}{}</font>", head, run, name, run, messageText(msg));
+}
+
+float voiceWidth(std::int64_t recordTime) {
+    if (recordTime <= 3) return 100;
+    return std::min(300.f, 100.f + static_cast<float>(recordTime - 3) * 200.f / 15.f);
+}
+
+}  // namespace cloudstep::ChatViewUtil
