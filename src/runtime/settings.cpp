@@ -53,6 +53,9 @@ void forEachField(GlobalSettings& settings, Visit visit) {
     visit("SHARE_SINA_APP_SECRET", settings.SHARE_SINA_APP_SECRET);
     visit("SHARE_WECHAT_APP_ID", settings.SHARE_WECHAT_APP_ID);
     visit("SHARE_WECHAT_APP_SECRET", settings.SHARE_WECHAT_APP_SECRET);
+    visit("VOICE_APP_ID", settings.VOICE_APP_ID);
+    visit("VOICE_APP_KEY", settings.VOICE_APP_KEY);
+    visit("VOICE_FILE_PATH", settings.VOICE_FILE_PATH);
 }
 
 void readOverride(std::string_view, std::string_view text, std::string& field) {

@@ -74,6 +74,11 @@ struct GlobalSettings {
     std::string SHARE_WECHAT_APP_ID;
     std::string SHARE_WECHAT_APP_SECRET;
 
+    // The voice service of voice chat lines; without an application id there is no voice chat.
+    std::string VOICE_APP_ID;
+    std::string VOICE_APP_KEY;
+    std::string VOICE_FILE_PATH;
+
     void init();
 };
 

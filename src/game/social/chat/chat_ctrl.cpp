@@ -33,6 +33,7 @@ void ChatCtrl::init() {
         }
     });
     addEvent(M_Chat::onSelfShowTip, [](const M_Chat::Tip& tip) { viewMgr().showTip(*tip.content); });
+    getModel().EVENT_VOICE_TIP.subscribe(guard([](const std::string& tip) { viewMgr().showTip(tip); }));
 }
 
 void ChatCtrl::sendMessage(const ChatMsg& line) {

@@ -15,6 +15,8 @@ void installChat() {
         chat.getRecentMsg(ChatConst::Channel::HORN);
         chat.getRecentMsg(ChatConst::Channel::UNION);
     });
+    // Voice chat needs the role, and a voice service in the build's settings.
+    addEnterHook(EnterStep::sdkRoleData, [] { model<ChatModel>().createVoice(); });
 }
 
 }  // namespace cloudstep

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/word_filter.h"
 #include "runtime/log.h"
+#include "runtime/settings.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 
@@ -322,6 +323,54 @@ void ChatModel::sendChatMsg(int channel, const std::string& text, std::optional<
         line.teamInfo = *teamInfo;
     }
     ctrl<ChatCtrl>().sendMessage(line);
+}
+
+void ChatModel::createVoice() {
+    const GlobalSettings& settings = globalSettings();
+    if (settings.VOICE_APP_ID.empty() || _voice) return;
+    using Voice = VoiceModel;
+    _voice = std::make_unique<VoiceModel>();
+    _voice->init({
+        .appId = settings.VOICE_APP_ID,
+        .appKey = settings.VOICE_APP_KEY,
+        .uid = std::to_string(role().getRoleId().value()),
+        .filePath = settings.VOICE_FILE_PATH,
+        .initCallback = guard([this](bool ok, int code) {
+            _isCanVoice = ok;
+            if (!ok) EVENT_VOICE_TIP.fire(fmt::format("麦克风授权失败,无法使用语音聊天功能{}", code));
+        }),
+        .upVoiceStatusCallback = guard([this](Voice::VoiceUpLoadStatus status, int) {
+            (status == Voice::VoiceUpLoadStatus::StartUpLoading ? EVENT_VIOCE_UPDATING : EVENT_VIOCE_UPDAE_FINISHED)
+                .fire();
+        }),
+        .recordCannelCallback = guard([this](Voice::RecordCannelResult result) {
+            if (result == Voice::RecordCannelResult::LESSTIME) {
+                EVENT_RECORDING_VIOCE_TO_SHORT.fire();
+                EVENT_VOICE_TIP.fire(fmt::format("不能发送少于{}秒的语音", 2));
+            } else if (result == Voice::RecordCannelResult::MORETIME) {
+                EVENT_VOICE_TIP.fire("语音过长,请分段发送");
+            }
+        }),
+        .recordingStatusCallback = guard([this](Voice::RecordingStatus status) {
+            switch (status) {
+                case Voice::RecordingStatus::RECORDING: return EVENT_RECORDING_VIOCE.fire();
+                case Voice::RecordingStatus::WELLCANNEL: return EVENT_DELETE_VIOCE.fire();
+                case Voice::RecordingStatus::CANNEL: return EVENT_CONFIRM_DELETE_VIOCE.fire();
+                case Voice::RecordingStatus::COMPLETED: return EVENT_RECORD_VIOCE_COMPLETE.fire();
+            }
+        }),
+        .playRecordStatusCallback = guard([this](Voice::PlayingStatus status, const std::string& fileId) {
+            (status == Voice::PlayingStatus::PLAYING ? EVENT_VOICE_PLAYING : EVENT_VOICE_PLAYCOMPLETED).fire(fileId);
+        }),
+    });
+}
+
+void ChatModel::sendVoiceMsg(VoiceModel::Touch touch, Vec2 position, int channelId) {
+    if (!_voice) return;
+    _voice->onVoiceSendBtnClicked(touch, position,
+                                  guard([this, channelId](const std::string& fileId, std::int64_t seconds) {
+                                      sendChatMsg(channelId, "", std::nullopt, fileId, seconds);
+                                  }));
 }
 
 bool ChatModel::isSystemOpenbarrage() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "game/base/ids.h"
 #include "game/social/chat/chat_const.h"
+#include "game/social/chat/voice_model.h"
 #include "pb/chat.h"
 #include "runtime/model_base.h"
 
@@ -67,6 +69,18 @@ public:
     Event<ChatMsg> EVENT_PRIVATE_BUBBLE;
     // A barrage lane has a line to fly: the first of getCacheTip() at that lane.
     Event<int> EVENT_SHOW_BARRAGE;
+    // Voice lines.
+    Event<> EVENT_RECORDING_VIOCE;
+    Event<> EVENT_DELETE_VIOCE;
+    Event<> EVENT_CONFIRM_DELETE_VIOCE;
+    Event<> EVENT_RECORD_VIOCE_COMPLETE;
+    Event<> EVENT_RECORDING_VIOCE_TO_SHORT;
+    Event<> EVENT_VIOCE_UPDATING;
+    Event<> EVENT_VIOCE_UPDAE_FINISHED;
+    Event<std::string> EVENT_VOICE_PLAYING;
+    Event<std::string> EVENT_VOICE_PLAYCOMPLETED;
+    // What the player should be told of the voice service.
+    Event<std::string> EVENT_VOICE_TIP;
 
     // Whoever keeps the blacklist answers this; without an answer nobody is on it.
     void setBlacklist(std::function<bool(RoleId)> isFriendBlack) { _isFriendBlack = std::move(isFriendBlack); }
@@ -135,6 +149,12 @@ public:
     void sendChatMsg(int channel, const std::string& text, std::optional<M_Chat::TeamInfo> teamInfo = std::nullopt,
                      std::string fileId = {}, std::int64_t recordTime = 0);
 
+    // Voice lines, where the build has a voice service: none otherwise.
+    void createVoice();
+    VoiceModel* getVoiceModel() const { return _voice.get(); }
+    bool getIsCanVoice() const { return _isCanVoice; }
+    void sendVoiceMsg(VoiceModel::Touch touch, Vec2 position, int channelId);
+
     // Barrage and marquees.
     bool IsMaquee(const ChatMsg& msg) const;
     static bool isSystemOpenbarrage();
@@ -164,6 +184,8 @@ private:
     PrivatePeer _precentPrivateInfo;
     std::vector<ChatMsg> _cacheMarqueeDatas;
     std::map<int, std::deque<ChatMsg>> _cacheTip;
+    std::unique_ptr<VoiceModel> _voice;
+    bool _isCanVoice = true;
 };
 
 }  // namespace cloudstep
