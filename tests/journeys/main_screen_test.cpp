@@ -77,7 +77,8 @@ TEST_F(MainScreen, ThePreviewTogglesItsBubbleAndSnapsToTheNearerSide) {
     game.tap("sys_main/btnXiaoShi");
     EXPECT_FALSE(game.isShown("sys_main/pnlXiaoShiBg"));
     game.wait(0.4);
-    game.drag("sys_main/btnXiaoShi", {-500, 100});
+    // Above the chat button, which rests at the left edge too.
+    game.drag("sys_main/btnXiaoShi", {-500, 300});
     game.wait(0.4);
     EXPECT_NEAR(placeOf("btnXiaoShi").x, 15, 0.01);
     game.tap("sys_main/btnXiaoShi");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/base/relations.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_view_util.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -30,7 +31,7 @@ ChatMsg lineOf(int channel, std::string content, RoleId sender = kStranger, std:
 TEST(Chat, ARefusedLineChangesNothing) {
     Game game;
     game.enter("wanderer");
-    chat().setBlacklist([](RoleId roleId) { return roleId == RoleId(900002); });
+    service<Relations>().isFriendBlack = [](RoleId roleId) { return roleId == RoleId(900002); };
     ASSERT_EQ(model<RoleModel>().getGuildId().value_or(0), 0);
 
     const std::pair<int, ChatMsg> refused[] = {
@@ -125,7 +126,7 @@ TEST(Chat, SendingRules) {
 TEST(Chat, HistoriesFilterAndSetTheChannel) {
     Game game;
     game.enter("veteran");
-    chat().setBlacklist([](RoleId roleId) { return roleId == RoleId(900002); });
+    service<Relations>().isFriendBlack = [](RoleId roleId) { return roleId == RoleId(900002); };
     std::vector<int> selected;
     Owner listener;
     chat().EVENT_SELECT_CHANNEL.subscribe(listener.guard([&](int channel) { selected.push_back(channel); }));

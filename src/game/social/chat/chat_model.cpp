@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/relations.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_view_util.h"
 #include "game/social/chat/marquee.h"
@@ -65,8 +66,8 @@ void addOnce(std::vector<int>& list, int value) {
 
 }  // namespace
 
-bool ChatModel::isFriendBlack(std::optional<RoleId> roleId) const {
-    return roleId && _isFriendBlack && _isFriendBlack(*roleId);
+bool ChatModel::isFriendBlack(std::optional<RoleId> roleId) {
+    return roleId && service<Relations>().isFriendBlack(*roleId);
 }
 
 void ChatModel::dropLinesOf(RoleId roleId) {

@@ -46,6 +46,14 @@ struct PhrasePick {
     std::string content;
 };
 
+// What a tap on a line's link does: the features behind the links fill these in from their install().
+struct ChatLinks {
+    // Joins the team of the Ziwei palace that the link names, as a join from chat.
+    std::function<void(const std::string& teamUid)> joinTeam;
+    // Joins the alliance that recruits, with the token of its line.
+    std::function<void(const std::string& token)> joinByLink;
+};
+
 // What became of a pushed line.
 enum class Taken { KEPT, DROPPED, NO_SUCH_EMOTION };
 
@@ -82,9 +90,8 @@ public:
     // What the player should be told of the voice service.
     Event<std::string> EVENT_VOICE_TIP;
 
-    // Whoever keeps the blacklist answers this; without an answer nobody is on it.
-    void setBlacklist(std::function<bool(RoleId)> isFriendBlack) { _isFriendBlack = std::move(isFriendBlack); }
-    bool isFriendBlack(std::optional<RoleId> roleId) const;
+    // The friends feature keeps the blacklist (Relations).
+    static bool isFriendBlack(std::optional<RoleId> roleId);
     // After a blacklisting: that player's lines leave every list.
     void dropLinesOf(RoleId roleId);
 
@@ -171,7 +178,6 @@ private:
     void offerBarrage(ChatMsg& msg);
     void showMarquee(const ChatMsg& msg);
 
-    std::function<bool(RoleId)> _isFriendBlack;
     std::map<int, ChatList> _chatMsgs;
     std::set<int> _isGetRecentMsg;
     std::map<int, std::int64_t> _lastChatTime;

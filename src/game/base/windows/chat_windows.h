@@ -1,0 +1,29 @@
+// The chat's windows that other features open: the chat itself, on its private tab for a player to talk to, the
+// emotion picker, and the card of a player whose line was tapped.
+#pragma once
+
+#include "pb/chat.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+struct ChatArgs {
+    // Opens on the private tab; the opener then names the peer with setPrivateInfo() of the chat store.
+    bool p2p = false;
+};
+
+// The input that the picked emotions go to, as ChatConst::EmotitonType numbers it.
+struct ChatEmotionArgs {
+    int emotionTyped = 1;
+    std::optional<float> posY = {};
+};
+
+// A popup: each opening makes another instance, so a caller that wants one closes "pop_chat1" first.
+inline constexpr Window<ChatArgs> pop_chat{"pop_chat"};
+inline constexpr Window<ChatEmotionArgs> pop_chat_emotion{"pop_chat_emotion"};
+// Opened with the line whose sender it shows.
+inline constexpr Window<M_Chat::Line> pop_chat_player{"pop_chat_player"};
+// The floating button that opens the chat, on every screen but a few.
+inline constexpr Window<> chat_btn_layer{"chat_btn_layer"};
+
+}  // namespace cloudstep

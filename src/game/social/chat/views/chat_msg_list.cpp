@@ -1,0 +1,219 @@
+#include "game/social/chat/views/chat_msg_list.h"
+
+#include "game/base/battle_guard.h"
+#include "game/base/windows/chat_windows.h"
+#include "game/common/item/head_cell.h"
+#include "game/social/chat/chat_ctrl.h"
+#include "game/social/chat/chat_view_util.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
+#include "runtime/text_format.h"
+#include "ui/components/html_label.h"
+#include "ui/components/peer_text.h"
+#include "ui/components/table_view_cell.h"
+#include "ui/lookup.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace ChatConst;
+
+constexpr float kBubbleText = 400;
+constexpr float kNoticeText = 440;
+constexpr float kTalkAbove = 76;
+constexpr float kTalkLeast = 104;
+constexpr float kNoticeAbove = 40;
+constexpr float kNoticeLeast = 88;
+
+enum class Kind { OWN, OTHER, NOTICE };
+
+bool isPlayer(const ChatMsg& msg) {
+    return msg.senderRoleId.has() && *msg.senderRoleId == model<RoleModel>().getRoleId();
+}
+
+Kind kindOf(const ChatMsg& msg) {
+    const int type = static_cast<int>(msg.messageType);
+    if (type == Channel::HORN || type == Channel::SYSTEM || type == Channel::MARQUEE) return Kind::NOTICE;
+    return isPlayer(msg) ? Kind::OWN : Kind::OTHER;
+}
+
+bool isVoice(const ChatMsg& msg) {
+    return msg.fileId.has() && !msg.fileId->empty();
+}
+
+std::string noticeText(const ChatMsg& msg) {
+    if (msg.messageType == Channel::MARQUEE) {
+        return ChatViewUtil::marqueeText(ChatViewUtil::marqueeEntryOf(msg),
+                                         {"<font color=$1 outline=#000000,1 size=21>$2</font>"});
+    }
+    const std::string text = ChatViewUtil::messageText(msg);
+    if (msg.messageType == Channel::SYSTEM || msg.linkType == LinkType::GUILD) return text;
+    const std::string name = ChatViewUtil::senderName(msg);
+    return fillText("<font color=$1 outline=#211d29,1>$2</font>:<font size=21>$3</font>",
+                    std::string(nameColor(ChatViewUtil::senderQuality(msg))), name, text);
+}
+
+std::string tagOf(const ChatMsg& msg) {
+    if (msg.messageType == Channel::HORN) return "传音";
+    if (msg.messageType == Channel::SYSTEM) return "系统";
+    const MarqueeRow* row = msg.maqueeId.has() ? config<MarqueeRow>().find(msg.maqueeId) : nullptr;
+    return row && !row->title2.empty() ? row->title2 : "公告";
+}
+
+// "3月8号  09:05 我对<name>说", or "... <name>对我说".
+std::string privateTimeLine(const ChatMsg& msg, bool own) {
+    const Date date = serverTime().getTimeDate(msg.sendTime);
+    const std::string when = fmt::format("{:02}月{:02}号  {:02}:{:02}", date.month, date.day, date.hour, date.min);
+    const std::string name = fillText("<font size=20 color=#03beed outline=#211d29,1>$1</font>",
+                                      escapeText(own ? *msg.receiverName : *msg.sendRoleInfo->nickname));
+    return own ? fillText("$1 我对$2说", when, name) : fillText("$1 $2对我说", when, name);
+}
+
+}  // namespace
+
+ChatMsgList::ChatMsgList(const Widget& rowTemplate) : _template(rowTemplate.cloneWidget()) {
+    BoxRules rules;
+    rules.width = rules.height = Length::fill();
+    setBoxRules(rules);
+    _measure = &add<HTMLLabel>(RichTextParams{.textWidth = kBubbleText, .fontSize = CHAT_FONT_SIZE, .space = 5});
+    _measure->setVisible(false);
+}
+
+void ChatMsgList::readLines() {
+    ChatModel& chat = model<ChatModel>();
+    if (_channel == Channel::SYSTEM) {
+        _lines = chat.getMsgByChannel2();
+    } else if (_channel == Channel::UNION) {
+        _lines = chat.getMsgChannel3();
+    } else if (isChannel(_channel)) {
+        const auto& list = chat.getMsgByChannel(_channel);
+        _lines.assign(list.begin(), list.end());
+    } else {
+        _lines.clear();
+    }
+    _heights.clear();
+    for (const ChatMsg& msg : _lines) _heights.push_back(rowHeight(msg));
+}
+
+void ChatMsgList::setChatView(int channelId) {
+    _channel = channelId;
+    refresh();
+}
+
+void ChatMsgList::refresh() {
+    readLines();
+    reloadData();
+    jumpToBottom();
+}
+
+void ChatMsgList::addNewMsg(const ChatAdded& added) {
+    if (_channel == 0) return;
+    const int type = added.channel;
+    const bool belongs = _channel == Channel::SYSTEM ? type == Channel::HORN || type == Channel::SYSTEM ||
+                                                           type == Channel::MARQUEE || type == Channel::WORLD
+                                                     : type == _channel;
+    if (belongs) refresh();
+}
+
+float ChatMsgList::rowHeight(const ChatMsg& msg) const {
+    if (kindOf(msg) == Kind::NOTICE) {
+        _measure->setTextWidth(kNoticeText, true);
+        _measure->setString(noticeText(msg));
+        return std::max(kNoticeLeast, _measure->getContentSize().height + kNoticeAbove);
+    }
+    if (isVoice(msg)) return kTalkAbove + 48;
+    _measure->setTextWidth(kBubbleText, true);
+    _measure->setString(ChatViewUtil::messageText(msg));
+    return std::max(kTalkLeast, kTalkAbove + _measure->getContentSize().height);
+}
+
+float ChatMsgList::cellLength(int index) const {
+    return _heights.at(static_cast<size_t>(index));
+}
+
+std::unique_ptr<Widget> ChatMsgList::makeCell(int) {
+    return std::make_unique<TableViewCell>(*_template);
+}
+
+void ChatMsgList::fillCell(Widget& anyCell, int index) {
+    auto& cell = static_cast<TableViewCell&>(anyCell);
+    const ChatMsg& msg = _lines.at(static_cast<size_t>(index));
+    cell.fitRow({getViewSize().width, cellLength(index)}, true);
+    const Kind kind = kindOf(msg);
+    Widget& own = cell.widget("pnlItem_1");
+    Widget& other = cell.widget("pnlItem_2");
+    Widget& notice = cell.widget("pnlItem4");
+    own.setVisible(kind == Kind::OWN);
+    other.setVisible(kind == Kind::OTHER);
+    notice.setVisible(kind == Kind::NOTICE);
+    if (kind == Kind::NOTICE) return fillNotice(notice, msg);
+    fillTalk(kind == Kind::OWN ? own : other, msg, kind == Kind::OWN);
+}
+
+void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
+    const M_Chat::SenderCard& card = msg.sendRoleInfo;
+    auto& head = child<HeadCell>(item, "head");
+    if (own) {
+        head.showRole();
+    } else {
+        head.updateData(
+            {.iconId = card.icon, .frameId = card.border, .level = 0, .quality = ChatViewUtil::senderQuality(msg)});
+    }
+    const bool privately = own ? msg.messageType == Channel::P2P : _channel == Channel::P2P;
+    Text& name = text(item, "txtName");
+    auto& timeLine = child<HTMLLabel>(item, "lblTime");
+    name.setVisible(!privately);
+    timeLine.setVisible(privately);
+    if (privately) {
+        timeLine.setString(privateTimeLine(msg, own));
+    } else {
+        name.setString(own ? model<RoleModel>().getName() : *card.nickname);
+        name.setTextColor(colorToRGB(nameColor(own ? 1 : ChatViewUtil::senderQuality(msg))));
+    }
+
+    Widget& bubble = widget(item, "btnChat");
+    auto& label = child<HTMLLabel>(item, "lblText");
+    Text& seconds = text(item, "txtVoice");
+    seconds.setVisible(isVoice(msg));
+    if (isVoice(msg)) {
+        seconds.setString(fmt::format("{}''", *msg.recordTime));
+        label.setString("<img path=res/csbimages/chat/voice.png />");
+        bubble.setContentSize({ChatViewUtil::voiceWidth(msg.recordTime), 40});
+    } else {
+        label.setTextWidth(0, true);
+        label.setString(ChatViewUtil::messageText(msg));
+        if (label.getContentWidth() > kBubbleText) label.setTextWidth(kBubbleText);
+    }
+    bubble.setClickFunc(guard([this, msg] { tapBubble(msg); }));
+    head.setClickFunc(guard([msg, own] {
+        if (own || !msg.senderRoleId.has() || *msg.senderRoleId == RoleId(0)) return;
+        if (battleGuard().getIsInBatter()) return viewMgr().showTip("战斗结束后方可以点击");
+        ctrl<ChatCtrl>().readRoleP2pMsgCache(*msg.senderRoleId);
+        viewMgr().showUI(pop_chat_player, msg);
+    }));
+}
+
+void ChatMsgList::fillNotice(Widget& item, const ChatMsg& msg) {
+    text(item, "txtTag").setString(tagOf(msg));
+    auto& label = child<HTMLLabel>(item, "lblText");
+    label.setTextWidth(kNoticeText, true);
+    label.setString(noticeText(msg));
+}
+
+void ChatMsgList::tapBubble(const ChatMsg& msg) {
+    if (isVoice(msg)) {
+        if (VoiceModel* voice = model<ChatModel>().getVoiceModel()) voice->onVoicePlayedBtnClicked(msg.fileId);
+    }
+    if (msg.linkType != LinkType::ZIWEI && msg.linkType != LinkType::GUILD) return;
+    if (battleGuard().getIsInBatter()) return viewMgr().showTip("战斗结束后方可以点击");
+    ChatLinks& links = service<ChatLinks>();
+    if (msg.linkType == LinkType::ZIWEI && msg.teamInfo.has() && links.joinTeam) {
+        links.joinTeam(msg.teamInfo->extraData);
+        viewMgr().closeUI(firstInstance(pop_chat));
+    } else if (msg.linkType == LinkType::GUILD && links.joinByLink) {
+        links.joinByLink(msg.strData);
+    }
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,201 @@
+// The chat: four tabs of lines, an input with emotions, the private tab's peer, and the barrage switch.
+#include "game/base/windows/chat_windows.h"
+#include "game/social/chat/chat_ctrl.h"
+#include "game/social/chat/chat_reddots.h"
+#include "game/social/chat/views/chat_msg_list.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "ui/components/chat_input_text_view.h"
+#include "ui/components/input_limit.h"
+#include "ui/components/tab_strip.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace ChatConst;
+
+// The tabs from the top, as the store saves the one to open on.
+constexpr int kTabChannels[]{Channel::SYSTEM, Channel::WORLD, Channel::P2P, Channel::UNION};
+
+int tabOf(int channel) {
+    for (int tab = 1; tab <= 4; ++tab) {
+        if (kTabChannels[tab - 1] == channel) return tab;
+    }
+    return 1;
+}
+
+bool inAlliance() {
+    const auto guild = model<RoleModel>().getGuildId();
+    return guild && *guild != 0;
+}
+
+// What the send buttons do with the text: the line to send, or why nothing goes.
+struct Outgoing {
+    int channel = 0;
+    std::string text;
+};
+
+class PopChat : public View<ChatArgs> {
+    void initWidget() override {
+        if (args().p2p) chat().setSaveSelectIndex(3);
+        _list = &widget("unitChat").add<ChatMsgList>(widget("pnlRow"));
+        _tabs = &TabStrip::create(widget("pnlTabs"), guard([this](int tab) { chooseTab(tab); }));
+        _tabs->allows = [](int tab) {
+            if (kTabChannels[tab - 1] != Channel::UNION || inAlliance()) return true;
+            viewMgr().showTip("加入联盟后开启");
+            return false;
+        };
+        widget("imgBarrage").setVisible(variables().getSysVar("closeVoice").asInt(0) == 1);
+    }
+
+    void initEventFunc() override {
+        onClick("btnSend", [this] { sendCommon(); });
+        onClick("btnPrivateSend", [this] { sendPrivate(); });
+        onClick("btnEmotion",
+                [this] { viewMgr().showUI(pop_chat_emotion, {.emotionTyped = static_cast<int>(inputType())}); });
+        onClick("btnBarrage", [this] {
+            const bool off = variables().getSysVar("closeVoice").asInt(0) != 1;
+            variables().setSysVar("closeVoice", off ? 1 : 0);
+            widget("imgBarrage").setVisible(off);
+        });
+        onClick("btnJoin", [this] { joinAlliance(); });
+        ChatModel& store = chat();
+        addModelEvent(store.EVENT_SELECT_CHANNEL, [this](int channel) { showChannel(channel); });
+        addModelEvent(store.EVENT_CHAT_MSG_ADDED, [this](const ChatAdded& added) { _list->addNewMsg(added); });
+        addModelEvent(store.EVENT_CHAT_MSG_REMOVED, [this] { _list->refresh(); });
+        addModelEvent(store.EVENT_EMOTION_SELECTED, [this](const EmotionPick& pick) { insertEmotion(pick); });
+        addModelEvent(store.EVENT_INPUT_FONT_FANCE, [this](const PhrasePick& pick) { insertPhrase(pick); });
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        chat().setChatWindowShown(show);
+        if (show) chooseTab(chat().getSaveSelectIndex());
+    }
+
+    void destroy() override {
+        chat().setChatWindowShown(false);
+        chat().setCurrentChannelId(std::nullopt);
+        chat().delHornMsg();
+        viewMgr().resetChatBtn();
+    }
+
+    static ChatModel& chat() { return model<ChatModel>(); }
+
+    EmotitonType inputType() const {
+        return _channel == Channel::P2P ? EmotitonType::P2PTYPED : EmotitonType::COMMONTYPED;
+    }
+
+    ChatInputTextView& input(std::string_view name) { return child<ChatInputTextView>(name); }
+
+    // Shows the tab at once when its lines are here, or asks for them first.
+    void chooseTab(int tab) {
+        const int channel = kTabChannels[std::clamp(tab, 1, 4) - 1];
+        _tabs->show(tabOf(channel));
+        if (channel == Channel::SYSTEM || chat().isGetRecentMsg(channel)) return chat().setCurrentChannelId(channel);
+        if (channel == Channel::P2P) return ctrl<ChatCtrl>().getP2pMsgCache();
+        ctrl<ChatCtrl>().getRecentMsg(channel);
+    }
+
+    void showChannel(int channel) {
+        if (channel == Channel::HORN) return;
+        cleanChatRd(channel);
+        chat().delChannelRedPoint(channel);
+        _channel = channel;
+        _tabs->show(tabOf(channel));
+        const bool privately = channel == Channel::P2P;
+        const bool outside = channel == Channel::UNION && !inAlliance();
+        widget("pnlInput").setVisible(!outside);
+        widget("pnlTips").setVisible(outside);
+        widget("unitChat").setVisible(!outside);
+        widget("pnlPeer").setVisible(privately);
+        widget("btnSend").setVisible(!privately);
+        widget("editText").setVisible(!privately);
+        widget("editPrivate").setVisible(privately);
+        widget("btnPrivateSend").setVisible(privately);
+        text("txtChannel")
+            .setString(channel == Channel::UNION ? (outside ? "" : "公 会")
+                       : privately               ? "私 聊"
+                                                 : "世 界");
+        if (privately) {
+            const PrivatePeer& peer = chat().getPrecentPrivateInfo();
+            input("editName").setText(peer.receiverName.empty() ? peer.nickname : peer.receiverName);
+        }
+        _list->setChatView(channel);
+    }
+
+    // A text that is only a "/name:" prefix goes out empty, so it is tested again after the cut.
+    std::optional<Outgoing> readInput(ChatInputTextView& box, int channel) {
+        const InputKind kind = ChatModel::checkInputText(box.getText());
+        if (model<RoleModel>().getLv() < ChatModel::getWolrdChatLimitLv() && kind != InputKind::COMMAND) {
+            viewMgr().showTip(fillText("需等级$1才可发言", ChatModel::getWolrdChatLimitLv()));
+            return std::nullopt;
+        }
+        const std::string text = ChatModel::cutPrefix(box.getText());
+        box.setText("");
+        if (kind == InputKind::EMPTY || ChatModel::checkInputText(text) == InputKind::EMPTY) {
+            viewMgr().showTip("输入内容不能为空");
+            return std::nullopt;
+        }
+        return Outgoing{kind == InputKind::COMMAND ? Channel::GMCOMMAND : channel, text};
+    }
+
+    void sendCommon() {
+        const int channel = _channel == Channel::SYSTEM ? Channel::WORLD : _channel;
+        if (const auto left = chat().isChatCdMiddle(channel)) {
+            return viewMgr().showTip(fillText("$1秒后可发言，提升等级或VIP可缩短发言时间", *left));
+        }
+        if (const auto line = readInput(input("editText"), channel)) chat().sendChatMsg(line->channel, line->text);
+    }
+
+    void sendPrivate() {
+        const std::string name = input("editName").getText();
+        if (name.empty()) return viewMgr().showTip("玩家名字不能为空");
+        const PrivatePeer& current = chat().getPrecentPrivateInfo();
+        PrivatePeer peer{.receiverName = name, .nickname = name};
+        const bool renamed = !current.receiverName.empty() && current.receiverName != name;
+        if (!renamed && (current.receiverName == name || current.nickname == name))
+            peer.senderRoleId = current.senderRoleId;
+        chat().setPrivateInfo(peer, true);
+        if (const auto line = readInput(input("editPrivate"), Channel::P2P)) {
+            chat().sendChatMsg(line->channel, line->text);
+        }
+    }
+
+    void insertEmotion(const EmotionPick& pick) {
+        if (pick.emotionTyped != EmotitonType::COMMONTYPED && pick.emotionTyped != EmotitonType::P2PTYPED) return;
+        ChatInputTextView& box = input(pick.emotionTyped == EmotitonType::P2PTYPED ? "editPrivate" : "editText");
+        const std::string text = box.getText() + fmt::format("#{}#", pick.emotionId);
+        if (!isOutTextCount(text, MAX_UTF8_STR)) box.setText(text);
+    }
+
+    void insertPhrase(const PhrasePick& pick) {
+        if (pick.emotionTyped != EmotitonType::COMMONTYPED && pick.emotionTyped != EmotitonType::P2PTYPED) return;
+        if (isOutTextCount(pick.content, MAX_UTF8_STR)) return;
+        input(pick.emotionTyped == EmotitonType::P2PTYPED ? "editPrivate" : "editText").setText(pick.content);
+    }
+
+    void joinAlliance() {
+        if (_channel != Channel::UNION) return;
+        const SystemId alliance = systemOf("btnLianMeng", "sys_guild_main");
+        OpenModel& open = model<OpenModel>();
+        if (!open.systemIsOpen(alliance)) return viewMgr().showTip(open.getNoOpenTip(alliance));
+        if (inAlliance() || !viewMgr().canShow("sys_guild")) return;
+        viewMgr().showUI("sys_guild");
+        close();
+    }
+
+    ChatMsgList* _list = nullptr;
+    TabStrip* _tabs = nullptr;
+    int _channel = 0;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_chat, PopChat)
+
+}  // namespace cloudstep

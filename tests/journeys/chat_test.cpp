@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "game/base/relations.h"
+#include "game/social/chat/chat_model.h"
+#include "game/stores/role/role_model.h"
+#include "pb/chat.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace ChatConst;
+
+class Chat : public testing::Test {
+protected:
+    void SetUp() override {
+        game.tap("chat_btn_layer/pnlChat");
+        game.waitFor("pop_chat/unitChat");
+    }
+    static ChatModel& chat() { return model<ChatModel>(); }
+
+    Game game;
+    standin::Player& player = game.enter("veteran");
+};
+
+TEST_F(Chat, AWorldLineComesBackAndASecondWaitsForTheCooldown) {
+    EXPECT_EQ(chat().getCurrentChannelId(), Channel::SYSTEM);
+    game.tap("pop_chat/chatWorld");
+    game.expectText("pop_chat/unitChat", "求组队打百鬼洞");
+    game.type("pop_chat/editText", "诸位道友好");
+    game.tap("pop_chat/btnSend");
+    game.expectText("pop_chat/unitChat", "诸位道友好");
+    EXPECT_EQ(*chat().getMsgByChannel(Channel::WORLD).back().senderRoleId, model<RoleModel>().getRoleId());
+
+    game.type("pop_chat/editText", "再说一句");
+    game.tap("pop_chat/btnSend");
+    game.expectToast("秒后可发言");
+    EXPECT_EQ(game.server().received(M_Chat::sendMessage).size(), 1u);
+}
+
+TEST_F(Chat, EmptyAndPrefixOnlyLinesAreRefused) {
+    game.tap("pop_chat/chatWorld");
+    for (const char* typed : {"", "   ", "/仙人:"}) {
+        game.type("pop_chat/editText", typed);
+        game.tap("pop_chat/btnSend");
+        game.expectToast("输入内容不能为空");
+    }
+    EXPECT_TRUE(game.server().received(M_Chat::sendMessage).empty());
+}
+
+TEST_F(Chat, EmotionsGoIntoTheInputAndFlyAsImages) {
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/btnEmotion");
+    for (const char* cell : {"pop_chat_emotion/pnlIcon1", "pop_chat_emotion/pnlIcon17", "pop_chat_emotion/pnlIcon40"}) {
+        game.tap(cell);
+    }
+    game.tapOutside();
+    game.tap("pop_chat/btnSend");
+    ASSERT_TRUE(game.waitUntil([&] { return !game.server().received(M_Chat::sendMessage).empty(); }));
+    EXPECT_EQ(*game.server().received(M_Chat::sendMessage).back().content, "#1##17##40#");
+}
+
+TEST_F(Chat, AHeadOpensTheCardAndPrivateChatWithTheNameFilled) {
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/unitChat/pnlItem_2#1/head");
+    game.expectText("pop_chat_player/txtName", "太虚子");
+    game.tap("pop_chat_player/btnPrivateChat");
+    game.waitFor("pop_chat/pnlPeer");
+    EXPECT_EQ(chat().getPrecentPrivateInfo().receiverName, "太虚子");
+    game.type("pop_chat/editPrivate", "道友请了");
+    game.tap("pop_chat/btnPrivateSend");
+    ASSERT_TRUE(game.waitUntil([&] { return !game.server().received(M_Chat::sendMessage).empty(); }));
+    const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
+    EXPECT_EQ(sent.messageType, Channel::P2P);
+    EXPECT_EQ(*sent.receiverName, "太虚子");
+    EXPECT_EQ(*sent.receiverId, RoleId(900001));
+}
+
+}  // namespace
+}  // namespace cloudstep

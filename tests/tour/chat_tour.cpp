@@ -1,0 +1,39 @@
+#include "game/base/windows/chat_windows.h"
+#include "game/social/chat/chat_model.h"
+#include "game/social/chat/marquee.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOUR(chat) {
+    tour.enter("veteran");
+    tour.tap("chat_btn_layer/pnlChat");
+    tour.stop(pop_chat, "system");
+    tour.tap("pop_chat/chatWorld");
+    tour.type("pop_chat/editText", "今晚一起去百鬼洞？#5#");
+    tour.tap("pop_chat/btnSend");
+    tour.stop(pop_chat, "world");
+    tour.tap("pop_chat/btnEmotion");
+    tour.stop(pop_chat_emotion);
+    tour.leave(pop_chat_emotion);
+    tour.tap("pop_chat/unitChat/pnlItem_2#1/head");
+    tour.stop(pop_chat_player);
+    tour.tap("pop_chat_player/btnPrivateChat");
+    tour.stop(pop_chat, "private");
+    tour.tap("pop_chat/chatUnion");
+    tour.stop(pop_chat, "alliance");
+    tour.leave(pop_chat);
+
+    // The barrage flies the world's lines over the main screen, and a marquee scrolls along its row.
+    model<ChatModel>().addMsg(1, {.messageType = 1,
+                                  .content = "有人一起打天梯吗#12#",
+                                  .senderRoleId = RoleId(900002),
+                                  .sendTime = 1,
+                                  .sendRoleInfo = M_Chat::SenderCard{.nickname = "南宫听雪", .quality = 6, .icon = 2}});
+    showGuildMarqueeTip(
+        {.infoConf = &config<MarqueeRow>().at(5), .sendRoleInfo = {"云中客", 5}, .maqueeData = {{"九天玄女", 6}}});
+    tour.wait(2);
+    tour.stop("sys_main", "barrage", 0.5);
+}
+
+}  // namespace cloudstep
