@@ -9,6 +9,7 @@
 #include "game/base/windows/recharge_windows.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/vip.h"
 #include "runtime/server_time.h"
 #include "runtime/settings.h"
 #include "runtime/variable.h"
@@ -98,10 +99,7 @@ int RechargeModel::getXiuxingOpenVip(std::int64_t column) {
 }
 
 double RechargeModel::getChatCd(int vipLevel) {
-    const int base = config<RoleLevelRow>().at(model<RoleModel>().getLv()).chatCd;
-    const VipRow* row = config<VipRow>().find(vipLevel);
-    if (!row) return base;
-    return std::max(0.0, static_cast<double>(base * (100 - row->privilege(VipTyped39))) / 100 - row->chatCdSeconds);
+    return cloudstep::getChatCd(vipLevel);
 }
 
 std::optional<GoodsAmounts> RechargeModel::getVipGood(int vipLevel) {

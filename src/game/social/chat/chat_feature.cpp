@@ -4,7 +4,6 @@
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_reddots.h"
 #include "game/social/chat/views/chat_layers.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -12,13 +11,6 @@ namespace cloudstep {
 void installChat() {
     registerCtrl<ChatCtrl>("chat");
     installChatRedDots();
-    addWindow<pop_chat>({.desc = "聊天", .file = "chat/pop_chat", .wtype = VC::POPUP, .close = true});
-    addWindow<pop_chat_emotion>(
-        {.desc = "表情", .file = "chat/pop_chat_emotion", .wtype = VC::POPUP, .close = true, .z = 31});
-    addWindow<pop_chat_player>({.desc = "玩家信息", .file = "chat/pop_chat_player", .wtype = VC::POPUP, .close = true});
-    // Above full screens and bars, below popups.
-    addWindow<chat_btn_layer>(
-        {.desc = "聊天按钮", .file = "chat/chat_btn_layer", .wtype = VC::SYS_POPUP, .mask = false, .z = 21});
     // The private cache first, then the world, horn and alliance histories.
     addLoad(LoadStep::chat, [] {
         ChatCtrl& chat = ctrl<ChatCtrl>();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/activities/recharge/recharge_model.h"
 #include "game/base/relations.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_view_util.h"
@@ -11,6 +10,7 @@
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/vip.h"
 #include "platform/random.h"
 #include "platform/word_filter.h"
 #include "runtime/log.h"
@@ -293,8 +293,8 @@ void ChatModel::setChatLastTime(int channel) {
 std::optional<std::int64_t> ChatModel::isChatCdMiddle(int channel) const {
     const auto last = _lastChatTime.find(channel);
     const std::int64_t since = last == _lastChatTime.end() ? 0 : last->second;
-    const double left = static_cast<double>(since) + RechargeModel::getChatCd(role().getVipLv()) -
-                        static_cast<double>(role().getServerTime());
+    const double left =
+        static_cast<double>(since) + getChatCd(role().getVipLv()) - static_cast<double>(role().getServerTime());
     if (left <= 0) return std::nullopt;
     return static_cast<std::int64_t>(std::ceil(left));
 }

@@ -1,5 +1,8 @@
 #include "game/stores/role/vip.h"
 
+#include <algorithm>
+
+#include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
 
 namespace cloudstep {
@@ -15,6 +18,13 @@ std::optional<VipRaise> getVipAddNumData(std::int64_t column) {
         if (row.id > 0 && row.privilege(column) > present) return VipRaise{row.id, row.privilege(column) - present};
     }
     return std::nullopt;
+}
+
+double getChatCd(int vipLevel) {
+    const int base = config<RoleLevelRow>().at(model<RoleModel>().getLv()).chatCd;
+    const VipRow* row = config<VipRow>().find(vipLevel);
+    if (!row) return base;
+    return std::max(0.0, static_cast<double>(base * (100 - row->privilege(VipTyped39))) / 100 - row->chatCdSeconds);
 }
 
 }  // namespace cloudstep

@@ -20,4 +20,7 @@ struct VipRaise {
 Amount getVipBuyNum(std::int64_t column);
 std::optional<VipRaise> getVipAddNumData(std::int64_t column);
 
+// The seconds between two chat lines of a role at its level with that VIP level, at least 0.
+double getChatCd(int vipLevel);
+
 }  // namespace cloudstep

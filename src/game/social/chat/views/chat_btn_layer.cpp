@@ -90,6 +90,7 @@ class ChatBtnLayer : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(chat_btn_layer, ChatBtnLayer)
+// Above full screens and bars, below popups.
+VIEW_CLASS(chat_btn_layer, ChatBtnLayer, {.desc = "聊天按钮", .wtype = VC::SYS_POPUP, .mask = false, .z = 21})
 
 }  // namespace cloudstep

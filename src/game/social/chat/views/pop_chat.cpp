@@ -196,6 +196,6 @@ class PopChat : public View<ChatArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_chat, PopChat)
+VIEW_CLASS(pop_chat, PopChat, {.desc = "聊天", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep

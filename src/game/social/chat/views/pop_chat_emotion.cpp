@@ -33,6 +33,6 @@ class PopChatEmotion : public View<ChatEmotionArgs> {
 
 }  // namespace
 
-VIEW_CLASS(pop_chat_emotion, PopChatEmotion)
+VIEW_CLASS(pop_chat_emotion, PopChatEmotion, {.desc = "表情", .wtype = VC::POPUP, .close = true, .z = 31})
 
 }  // namespace cloudstep

@@ -75,6 +75,6 @@ class PopChatPlayer : public View<M_Chat::Line> {
 
 }  // namespace
 
-VIEW_CLASS(pop_chat_player, PopChatPlayer)
+VIEW_CLASS(pop_chat_player, PopChatPlayer, {.desc = "玩家信息", .wtype = VC::POPUP, .close = true})
 
 }  // namespace cloudstep
