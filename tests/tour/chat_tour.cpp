@@ -1,6 +1,7 @@
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/chat/marquee.h"
+#include "game/social/mail/mail_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -34,6 +35,18 @@ TOUR(chat) {
         {.infoConf = &config<MarqueeRow>().at(5), .sendRoleInfo = {"云中客", 5}, .maqueeData = {{"九天玄女", 6}}});
     tour.wait(2);
     tour.stop("sys_main", "barrage", 0.5);
+}
+
+TOUR(letters) {
+    tour.enter("veteran");
+    tour.tap("sys_main/btnGengDuo");
+    tour.tap("sys_main/btnChuanShu");
+    tour.stop(sys_mail, "all");
+    tour.tap("sys_mail/imgBtn3");
+    tour.stop(sys_mail, "battle");
+    tour.tap("sys_mail/pnlCell@切磋战报/btnDelete");
+    tour.stop(pop_mail_delete_tip);
+    tour.leave(pop_mail_delete_tip);
 }
 
 }  // namespace cloudstep

@@ -69,6 +69,18 @@ void seedVeteran(Player& player) {
                         .title = "今日功课",
                         .content = "今日的任务已经备好，完成后可得丰厚奖励。",
                         .sysId = 2});
+    sendLetter(player, {.subType = LetterType::BATTLE,
+                        .title = "切磋战报",
+                        .content = "<font color=#C4452F>南宫听雪</font>向上仙发起切磋，上仙技高一筹，获得胜利。",
+                        .sendTime = now() - 3 * kSecondsPerHour,
+                        .battleId = "r1001"});
+    sendLetter(player, {.subType = LetterType::LEAGUE,
+                        .title = "道盟公告",
+                        .content = "太虚观本周道盟争霸定于周六晚八点，请诸位道友准时参加。",
+                        .sendTime = now() - kSecondsPerDay});
+    // An old letter of no kind, which only the tab of all letters shows.
+    sendLetter(player,
+               {.title = "旧日来信", .content = "山中一别，已有数载。", .sendTime = now() - 4 * kSecondsPerDay});
 }
 
 }  // namespace
