@@ -76,5 +76,35 @@ TEST_F(Chat, AHeadOpensTheCardAndPrivateChatWithTheNameFilled) {
     EXPECT_EQ(*sent.receiverId, RoleId(900001));
 }
 
+// "#@gm" opens the console only where the build lets the client handle console words itself.
+TEST(ChatConsole, OpensFromItsWordAndSendsWhatTheSteppersSay) {
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local);
+        Game game({.settings = {local ? "CAN_USE_LOCAL_GM=true" : "CAN_USE_LOCAL_GM=false"}});
+        game.enter("veteran");
+        game.tap("chat_btn_layer/pnlChat");
+        game.tap("pop_chat/chatWorld");
+        game.type("pop_chat/editText", "#@gm");
+        game.tap("pop_chat/btnSend");
+        game.awaitReplies();
+        EXPECT_EQ(game.isShown("pop_add_gm"), local);
+        EXPECT_EQ(game.server().received(M_Chat::sendMessage).size(), local ? 0u : 1u);
+        if (!local) continue;
+
+        for (const char* step : {"btnStep4", "btnStep4", "btnStep4", "btnStep2"}) {
+            game.tap(std::string("pop_add_gm/pnlRow1/") + step);
+        }
+        const std::int64_t silver = model<RoleModel>().getResNum(ResType::SILBER);
+        game.tap("pop_add_gm/pnlRow1/btnSend");
+        game.awaitReplies();
+        EXPECT_EQ(*game.server().received(M_Chat::sendMessage).back().content, "#@additem 100001 299");
+        EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 299);
+
+        game.tap("pop_add_gm/pnlRow13/btnSend");
+        game.awaitReplies();
+        EXPECT_EQ(game.server().received(M_Chat::sendMessage).size(), 7u);
+    }
+}
+
 }  // namespace
 }  // namespace cloudstep

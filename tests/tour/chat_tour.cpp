@@ -37,6 +37,11 @@ TOUR(chat) {
     tour.stop("sys_main", "barrage", 0.5);
 }
 
+TOUR(console) {
+    tour.enter("veteran");
+    tour.visit(pop_add_gm);
+}
+
 TOUR(letters) {
     tour.enter("veteran");
     tour.tap("sys_main/btnGengDuo");

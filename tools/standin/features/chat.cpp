@@ -5,11 +5,13 @@
 #include <deque>
 #include <map>
 
+#include "game/base/goods/bag_config.h"
 #include "game/social/chat/chat_const.h"
 #include "pb/errors/chat.h"
 #include "platform/utf8.h"
 #include "runtime/text_format.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
 
@@ -117,10 +119,17 @@ Player* receiverOf(const M_Chat::Line& line) {
     return nullptr;
 }
 
+// The console commands that the stand-in carries out; it refuses the others.
 void runCommand(Player& player, const M_Chat::Line& line) {
     const std::vector<std::string> words = splitText(line.content, " ");
-    require(words.size() >= 2 && (words[0] == "#@charge" || words[0] == "#@testPay"), SystemError::argument);
-    deliverCharge(player, parseInteger(words[1]).value_or(0));
+    require(words.size() >= 2, SystemError::argument);
+    if (words[0] == "#@charge" || words[0] == "#@testPay")
+        return deliverCharge(player, parseInteger(words[1]).value_or(0));
+    require(words[0] == "#@additem" && words.size() == 3, SystemError::argument);
+    const auto goodsId = parseInteger(words[1]);
+    const auto count = parseInteger(words[2]);
+    require(goodsId && count && *count > 0 && config<GoodsRow>().has(GoodsId(*goodsId)), SystemError::argument);
+    grant(player, {{GoodsId(*goodsId), *count}});
 }
 
 void speak(Player& player, M_Chat::Line line) {

@@ -25,5 +25,7 @@ inline constexpr Window<ChatEmotionArgs> pop_chat_emotion{"pop_chat_emotion"};
 inline constexpr Window<M_Chat::Line> pop_chat_player{"pop_chat_player"};
 // The floating button that opens the chat, on every screen but a few.
 inline constexpr Window<> chat_btn_layer{"chat_btn_layer"};
+// The developer console of server commands.
+inline constexpr Window<> pop_add_gm{"pop_add_gm"};
 
 }  // namespace cloudstep

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/base/windows/chat_windows.h"
 #include "game/base/windows/devtools_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
@@ -92,7 +93,7 @@ bool ChatCtrl::runLocalCommand(const std::string& command) {
     } else if (word == "show perform") {
         if (canShow) viewMgr().showUI(pop_system_performance);
     } else if (word == "gm") {
-        viewMgr().showUI("pop_add_gm");
+        viewMgr().showUI(pop_add_gm);
     } else {
         return false;
     }
