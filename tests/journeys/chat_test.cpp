@@ -4,6 +4,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
+#include "standin/features/chat.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -74,6 +75,23 @@ TEST_F(Chat, AHeadOpensTheCardAndPrivateChatWithTheNameFilled) {
     EXPECT_EQ(sent.messageType, Channel::P2P);
     EXPECT_EQ(*sent.receiverName, "太虚子");
     EXPECT_EQ(*sent.receiverId, RoleId(900001));
+}
+
+// Another role of the same server speaks: its line reaches the player by push, and a private line to the player
+// lights the private tab.
+TEST_F(Chat, AnotherPlayersLinesArriveByPush) {
+    standin::Player& other = game.server().player("veteran2");
+    game.tap("pop_chat/chatWorld");
+    game.serve(
+        [&] { standin::speak(other, {.messageType = Channel::WORLD, .content = "<img path=res/x.png/>有人吗"}); });
+    game.expectText("pop_chat/unitChat", "<img path=res/x.png/>有人吗");
+
+    const RoleId self = model<RoleModel>().getRoleId();
+    game.serve([&] { standin::speak(other, {.messageType = Channel::P2P, .content = "道友好", .receiverId = self}); });
+    ASSERT_TRUE(game.waitUntil([&] { return chat().isChannelRedPoint(Channel::P2P); }));
+    game.tap("pop_chat/chatPrivate");
+    game.expectText("pop_chat/unitChat", "道友好");
+    EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
 }
 
 // "#@gm" opens the console only where the build lets the client handle console words itself.

@@ -1,6 +1,6 @@
 // Chat: a relay that pushes every line to those who may read it, the player's own included, with the recent
 // history of each channel and a few other players who talk.
-#include "pb/chat.h"
+#include "standin/features/chat.h"
 
 #include <deque>
 #include <map>
@@ -132,6 +132,8 @@ void runCommand(Player& player, const M_Chat::Line& line) {
     grant(player, {{GoodsId(*goodsId), *count}});
 }
 
+}  // namespace
+
 void speak(Player& player, M_Chat::Line line) {
     const int channel = static_cast<int>(line.messageType);
     require(
@@ -164,6 +166,8 @@ void speak(Player& player, M_Chat::Line line) {
     player.state<ChatState>().lastChatTime[channel] = now();
     relay(player, line);
 }
+
+namespace {
 
 M_Chat::P2pMsgCache privateCacheOf(Player& player) {
     std::map<std::int64_t, M_Chat::PeerCache> byPeer;

@@ -105,6 +105,10 @@ class PopChat : public View<ChatArgs> {
         if (channel == Channel::HORN) return;
         cleanChatRd(channel);
         chat().delChannelRedPoint(channel);
+        // The private tab lists every private line, so all of them have been seen.
+        if (channel == Channel::P2P) {
+            for (const RoleId peer : chat().getP2pMsgCacheSort()) chat().delP2pRedPoint(peer);
+        }
         _channel = channel;
         _tabs->show(tabOf(channel));
         const bool privately = channel == Channel::P2P;
