@@ -61,6 +61,21 @@ TEST_F(Chat, EmotionsGoIntoTheInputAndFlyAsImages) {
     EXPECT_EQ(*game.server().received(M_Chat::sendMessage).back().content, "#1##17##40#");
 }
 
+TEST_F(Chat, ACannedPhraseReplacesTheInputWithTheNamesFilledIn) {
+    game.tap("pop_chat/chatWorld");
+    game.type("pop_chat/editText", "旧话");
+    game.tap("pop_chat/btnFace");
+    game.tap("pop_chat_font_face/pnlItem1");
+    game.waitForGone("pop_chat_font_face");
+    game.expectText("pop_chat/editText", model<RoleModel>().getName() + "向诸位道友拱手作揖。");
+
+    game.tap("pop_chat/chatPrivate");
+    game.type("pop_chat/editName", "太虚子");
+    game.tap("pop_chat/btnFace");
+    game.tap("pop_chat_font_face/pnlItem3");
+    game.expectText("pop_chat/editPrivate", model<RoleModel>().getName() + "请太虚子共饮一壶好酒。");
+}
+
 TEST_F(Chat, AHeadOpensTheCardAndPrivateChatWithTheNameFilled) {
     game.tap("pop_chat/chatWorld");
     game.tap("pop_chat/unitChat/pnlItem_2#1/head");

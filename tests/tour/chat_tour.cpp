@@ -17,6 +17,9 @@ TOUR(chat) {
     tour.tap("pop_chat/btnEmotion");
     tour.stop(pop_chat_emotion);
     tour.leave(pop_chat_emotion);
+    tour.tap("pop_chat/btnFace");
+    tour.stop(pop_chat_font_face);
+    tour.leave(pop_chat_font_face);
     tour.tap("pop_chat/unitChat/pnlItem_2#1/head");
     tour.stop(pop_chat_player);
     tour.tap("pop_chat_player/btnPrivateChat");

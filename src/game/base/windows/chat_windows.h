@@ -2,6 +2,9 @@
 // emotion picker, and the card of a player whose line was tapped.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "pb/chat.h"
 #include "ui/window.h"
 
@@ -18,9 +21,16 @@ struct ChatEmotionArgs {
     std::optional<float> posY = {};
 };
 
+struct ChatFontFaceArgs {
+    int emotionTyped = 1;
+    // The private tab's peer, whom a phrase of that tab names.
+    std::string sendName;
+};
+
 // A popup: each opening makes another instance, so a caller that wants one closes "pop_chat1" first.
 inline constexpr Window<ChatArgs> pop_chat{"pop_chat"};
 inline constexpr Window<ChatEmotionArgs> pop_chat_emotion{"pop_chat_emotion"};
+inline constexpr Window<ChatFontFaceArgs> pop_chat_font_face{"pop_chat_font_face"};
 // Opened with the line whose sender it shows.
 inline constexpr Window<M_Chat::Line> pop_chat_player{"pop_chat_player"};
 // The floating button that opens the chat, on every screen but a few.

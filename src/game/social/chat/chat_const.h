@@ -2,7 +2,31 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+// A canned phrase of the chat.
+struct ChatInfoRow {
+    static constexpr auto table = "chat_info";
+
+    int id = 0;
+    std::string icon;     // res/images/chat/<icon>.png
+    std::string des2;     // follows the player's own name
+    std::string hornDes;  // "%s" the player's name, then "%s" the peer's
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("icon", icon);
+        r("des2", des2);
+        r("hornDes", hornDes);
+    }
+};
+
+}  // namespace cloudstep
 
 namespace cloudstep::ChatConst {
 

@@ -57,6 +57,11 @@ class PopChat : public View<ChatArgs> {
         onClick("btnPrivateSend", [this] { sendPrivate(); });
         onClick("btnEmotion",
                 [this] { viewMgr().showUI(pop_chat_emotion, {.emotionTyped = static_cast<int>(inputType())}); });
+        onClick("btnFace", [this] {
+            const bool privately = _channel == Channel::P2P;
+            viewMgr().showUI(pop_chat_font_face, {.emotionTyped = static_cast<int>(inputType()),
+                                                  .sendName = privately ? input("editName").getText() : std::string()});
+        });
         onClick("btnBarrage", [this] {
             const bool off = variables().getSysVar("closeVoice").asInt(0) != 1;
             variables().setSysVar("closeVoice", off ? 1 : 0);
