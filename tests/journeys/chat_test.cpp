@@ -92,6 +92,27 @@ TEST_F(Chat, AHeadOpensTheCardAndPrivateChatWithTheNameFilled) {
     EXPECT_EQ(*sent.receiverId, RoleId(900001));
 }
 
+// Friends and foes are the friends feature's; the card only asks, and the lines go once the server agreed.
+TEST_F(Chat, ABlacklistedPlayersLinesVanishOnceTheServerAgrees) {
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/unitChat/pnlItem_2#1/head");
+    game.expectText("pop_chat_player/txtName", "太虚子");
+    game.tap("pop_chat_player/btnBlock");
+    game.tap("pop_two_btn/@取  消");
+    EXPECT_TRUE(game.isShown("pop_chat/unitChat@今日的天梯谁去？"));
+
+    game.tap("pop_chat_player/btnBlock");
+    game.tap("pop_two_btn/@确  定");
+    game.awaitReplies();
+    ASSERT_TRUE(service<Relations>().isFriendBlack(RoleId(900001)));
+    EXPECT_TRUE(std::ranges::none_of(chat().getMsgByChannel(Channel::WORLD), [](const ChatMsg& msg) {
+        return msg.senderRoleId.has() && *msg.senderRoleId == RoleId(900001);
+    }));
+    game.tap("pop_chat_player/btnClose");
+    game.expectText("pop_chat/unitChat", "求组队打百鬼洞");
+    EXPECT_FALSE(game.isShown("pop_chat/unitChat@今日的天梯谁去？"));
+}
+
 // Another role of the same server speaks: its line reaches the player by push, and a private line to the player
 // lights the private tab.
 TEST_F(Chat, AnotherPlayersLinesArriveByPush) {
