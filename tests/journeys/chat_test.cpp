@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "game/base/relations.h"
+#include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
 #include "standin/features/chat.h"
 #include "support/game/game.h"
+#include "ui/components/chat_input_text_view.h"
 
 namespace cloudstep {
 namespace {
@@ -37,6 +39,23 @@ TEST_F(Chat, AWorldLineComesBackAndASecondWaitsForTheCooldown) {
     game.tap("pop_chat/btnSend");
     game.expectToast("秒后可发言");
     EXPECT_EQ(game.server().received(M_Chat::sendMessage).size(), 1u);
+}
+
+// The team window of the Ziwei palace hands over a recruiting line, which the player cannot edit, with its link.
+TEST_F(Chat, ARecruitingLineGoesOutWithItsTeamLink) {
+    game.tap("pop_chat/chatWorld");
+    viewMgr().updateData(
+        firstInstance(pop_chat),
+        ZiweiRecruit{.text = "紫微宫缺一人，速来", .teamUid = "t42", .str = "<font color=#ff0000>入队</font>"});
+    game.type("pop_chat/editText", "改掉它");
+    game.tap("pop_chat/btnSend");
+    ASSERT_TRUE(game.waitUntil([&] { return !game.server().received(M_Chat::sendMessage).empty(); }));
+    const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
+    EXPECT_EQ(*sent.content, "紫微宫缺一人，速来");
+    EXPECT_EQ(sent.linkType, LinkType::ZIWEI);
+    EXPECT_EQ(*sent.teamInfo->extraData, "t42");
+    game.type("pop_chat/editText", "下一句");
+    EXPECT_EQ(dynamic_cast<ChatInputTextView&>(game.waitFor("pop_chat/editText")).getText(), "下一句");
 }
 
 TEST_F(Chat, EmptyAndPrefixOnlyLinesAreRefused) {

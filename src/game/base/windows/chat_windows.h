@@ -27,6 +27,14 @@ struct ChatFontFaceArgs {
     std::string sendName;
 };
 
+// What the Ziwei palace's team window hands a chat window to recruit with: the line, locked against edits, goes out
+// with a link to the team.
+struct ZiweiRecruit {
+    std::string text;
+    std::string teamUid;
+    std::string str;  // the link's title, markup that the team's leader wrote
+};
+
 // A popup: each opening makes another instance, so a caller that wants one closes "pop_chat1" first.
 inline constexpr Window<ChatArgs> pop_chat{"pop_chat"};
 inline constexpr Window<ChatEmotionArgs> pop_chat_emotion{"pop_chat_emotion"};

@@ -68,6 +68,11 @@ class PopChat : public View<ChatArgs> {
             widget("imgBarrage").setVisible(off);
         });
         onClick("btnJoin", [this] { joinAlliance(); });
+        onUpdate<ZiweiRecruit>([this](const ZiweiRecruit& recruit) {
+            _recruit = recruit;
+            input("editText").setText(recruit.text, false);
+            input("editText").setIsCanClick(false);
+        });
         ChatModel& store = chat();
         addModelEvent(store.EVENT_SELECT_CHANNEL, [this](int channel) { showChannel(channel); });
         addModelEvent(store.EVENT_CHAT_MSG_ADDED, [this](const ChatAdded& added) { _list->addNewMsg(added); });
@@ -137,13 +142,16 @@ class PopChat : public View<ChatArgs> {
         _list->setChatView(channel);
     }
 
+    static bool mayTalk(const ChatInputTextView& box) {
+        const bool command = ChatModel::checkInputText(box.getText()) == InputKind::COMMAND;
+        if (command || model<RoleModel>().getLv() >= ChatModel::getWolrdChatLimitLv()) return true;
+        viewMgr().showTip(fillText("需等级$1才可发言", ChatModel::getWolrdChatLimitLv()));
+        return false;
+    }
+
     // A text that is only a "/name:" prefix goes out empty, so it is tested again after the cut.
     std::optional<Outgoing> readInput(ChatInputTextView& box, int channel) {
         const InputKind kind = ChatModel::checkInputText(box.getText());
-        if (model<RoleModel>().getLv() < ChatModel::getWolrdChatLimitLv() && kind != InputKind::COMMAND) {
-            viewMgr().showTip(fillText("需等级$1才可发言", ChatModel::getWolrdChatLimitLv()));
-            return std::nullopt;
-        }
         const std::string text = ChatModel::cutPrefix(box.getText());
         box.setText("");
         if (kind == InputKind::EMPTY || ChatModel::checkInputText(text) == InputKind::EMPTY) {
@@ -158,7 +166,14 @@ class PopChat : public View<ChatArgs> {
         if (const auto left = chat().isChatCdMiddle(channel)) {
             return viewMgr().showTip(fillText("$1秒后可发言，提升等级或VIP可缩短发言时间", *left));
         }
-        if (const auto line = readInput(input("editText"), channel)) chat().sendChatMsg(line->channel, line->text);
+        // A refusal for the level keeps the text and its link; anything further uses them up.
+        if (!mayTalk(input("editText"))) return;
+        const auto line = readInput(input("editText"), channel);
+        std::optional<M_Chat::TeamInfo> team;
+        if (_recruit) team = M_Chat::TeamInfo{.title = _recruit->str, .extraData = _recruit->teamUid};
+        // Sent or refused as empty, the recruiting text has had its turn.
+        if (std::exchange(_recruit, std::nullopt)) input("editText").setIsCanClick(true);
+        if (line) chat().sendChatMsg(line->channel, line->text, team);
     }
 
     void sendPrivate() {
@@ -170,9 +185,11 @@ class PopChat : public View<ChatArgs> {
         if (!renamed && (current.receiverName == name || current.nickname == name))
             peer.senderRoleId = current.senderRoleId;
         chat().setPrivateInfo(peer, true);
-        if (const auto line = readInput(input("editPrivate"), Channel::P2P)) {
-            chat().sendChatMsg(line->channel, line->text);
-        }
+        if (!mayTalk(input("editPrivate"))) return;
+        const auto line = readInput(input("editPrivate"), Channel::P2P);
+        input("editText").setText("");
+        if (std::exchange(_recruit, std::nullopt)) input("editText").setIsCanClick(true);
+        if (line) chat().sendChatMsg(line->channel, line->text);
     }
 
     void insertEmotion(const EmotionPick& pick) {
@@ -201,6 +218,7 @@ class PopChat : public View<ChatArgs> {
     ChatMsgList* _list = nullptr;
     TabStrip* _tabs = nullptr;
     int _channel = 0;
+    std::optional<ZiweiRecruit> _recruit;
 };
 
 }  // namespace
