@@ -133,6 +133,36 @@ TEST(FriendScreen, TheAidOfAThinLineupHasItsPage) {
     EXPECT_EQ(dynamic_cast<PageView&>(game.waitFor("pop_friend_lineup/vwPage")).getCurrentPageIndex(), 2);
 }
 
+// Ids that no table knows leave their parts of the viewers empty, and the rest is drawn.
+TEST(FriendScreen, ALineupOfUnknownThingsStillShows) {
+    Game game;
+    game.enter("veteran");
+    game.server().run([] {
+        standin::on(M_Relation::reqPlayerLineupShow, [](standin::Player&, RoleId) {
+            const M_Relation::ShowEquip odd{.confId = GoodsId(1), .level = 3};
+            M_Relation::ShowGrid leader{
+                .idx = 1, .discConfId = GoodsId(321001), .level = 40, .quality = 9, .xinfaId = 9999};
+            leader.equips = std::vector{odd, odd};
+            leader.runes = std::vector{odd};
+            leader.fateList = std::vector<std::int64_t>{77777};
+            const M_Relation::ShowGrid stranger{.idx = 2, .discConfId = GoodsId(999999), .level = 10, .quality = 3};
+            return M_Relation::LineupShow{.nickname = "怪阵",
+                                          .godNameLv = 99,
+                                          .gridList = std::vector{leader, stranger},
+                                          .fateLineup = std::vector<M_Relation::ShowFate>{{.confId = GoodsId(5)}}};
+        });
+    });
+    openFriends(game);
+    game.tap("sys_friend/pnlTiao1@太虚子/imgIcon");
+    game.tap("pop_friend_msg/btnChaKan");
+    game.expectText("pop_friend_lineup/txtName", "怪阵");
+    game.tap("pop_friend_lineup/pnlHead2");
+    game.tap("pop_friend_lineup/btnR3");
+    game.waitFor("pop_friend_yuanfen/txtPower");
+    game.tap("pop_friend_yuanfen/btnSwitch");
+    game.waitFor("pop_friend_yuanfen/btnBack");
+}
+
 TEST(FriendScreen, AHostileNameIsShownAsWritten) {
     Game game;
     game.enter("veteran");

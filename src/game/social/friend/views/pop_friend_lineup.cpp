@@ -94,12 +94,14 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
         head.setVisible(isFilled(position));
         if (!isFilled(position)) return;
         const ShowGrid& grid = gridAt(position);
+        head.get<Text>("txtLv").setString(*grid.level);
+        head.get("imgAid").setVisible(position == kAidPosition);
+        // A disciple that no table knows keeps an empty head.
+        if (!config<GoodsRow>().has(grid.discConfId)) return;
         head.get<ItemCell>("imgHead").updateData({.goodsId = grid.discConfId,
                                                   .amount = 0,
                                                   .quality = static_cast<int>(grid.quality.orElse(1)),
                                                   .modelId = modelOf(position)});
-        head.get<Text>("txtLv").setString(*grid.level);
-        head.get("imgAid").setVisible(position == kAidPosition);
     }
 
     // Choosing a position
@@ -161,7 +163,7 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
         ItemCell& cell = holder.get<ItemCell>(cellName);
         const M_Relation::ShowEquip piece =
             slot <= std::ssize(pieces) ? pieces[static_cast<size_t>(slot - 1)] : M_Relation::ShowEquip{};
-        const bool shown = piece.confId->value() > 0;
+        const bool shown = piece.confId->value() > 0 && config<GoodsRow>().has(piece.confId);
         cell.setVisible(shown);
         holder.get("pnlEmpty").setVisible(!shown);
         if (!shown) return;
@@ -217,7 +219,7 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
             const FateRow* row = config<FateRow>().find(fate.fateId);
             name.setString(row ? row->name : std::string());
             name.setTextColor(Color::hex(fate.active ? 0xFFFFFF : 0x8D8D8D));
-            if (!row || row->fateItem.empty()) continue;
+            if (!row || row->fateItem.empty() || !config<GoodsRow>().has(row->fateItem.front())) continue;
             ItemCell& cell = cellHolder.add<ItemCell>(
                 ItemCellData{.goodsId = row->fateItem.front(), .amount = 0, .notEffect = true});
             cell.setTouchEnabled(false);

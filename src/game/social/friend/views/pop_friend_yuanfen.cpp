@@ -59,6 +59,9 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
         head.setVisible(isFilled(position));
         if (!isFilled(position)) return;
         const ShowGrid& grid = gridAt(position);
+        head.get<Text>("txtLv").setString(*grid.level);
+        head.get("imgAid").setVisible(position == kAidPosition);
+        if (!config<GoodsRow>().has(grid.discConfId)) return;
         const int modelId = position == 1 && args().xianFaId > 0
                                 ? RoleModel::getChengxianModelId(0, static_cast<int>(args().xianFaId))
                                 : getModelIdByGoodsId(grid.discConfId, true);
@@ -66,8 +69,6 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
                                                   .amount = 0,
                                                   .quality = static_cast<int>(grid.quality.orElse(1)),
                                                   .modelId = modelId});
-        head.get<Text>("txtLv").setString(*grid.level);
-        head.get("imgAid").setVisible(position == kAidPosition);
     }
 
     void choose(int position) {
@@ -100,7 +101,7 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
             Widget& holder = widget(fmt::format("pnlSlot{}", slot));
             const M_Relation::ShowFate fate =
                 slot <= std::ssize(fates) ? fates[static_cast<size_t>(slot - 1)] : M_Relation::ShowFate{};
-            const bool filled = fate.confId->value() > 0;
+            const bool filled = fate.confId->value() > 0 && config<GoodsRow>().has(fate.confId);
             holder.get("imgEmpty").setVisible(!filled);
             ItemCell& cell = holder.get<ItemCell>("slotCell");
             cell.setVisible(filled);
@@ -190,6 +191,7 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
         Widget& cells = row.get("pnlCells");
         const std::vector<GoodsId>& goods = YuanFenModel::getfateItem(fate.fateId);
         for (size_t index = 0; index < goods.size(); ++index) {
+            if (!config<GoodsRow>().has(goods[index])) continue;
             ItemCell& cell = cells.add<ItemCell>(ItemCellData{.goodsId = goods[index], .amount = 1, .notEffect = true});
             cell.setTouchEnabled(false);
             cell.setScale(0.45F);

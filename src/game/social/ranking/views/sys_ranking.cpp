@@ -1,5 +1,6 @@
 // The ranking board: sixteen rankings of players and alliances in four groups, with the player's own place.
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/bag_config.h"
 #include "game/base/guild_config.h"
 #include "game/base/quality.h"
 #include "game/base/relations.h"
@@ -262,7 +263,8 @@ class SysRanking : public View<> {
         fillPlayer(row, player);
         if (_tab == 3) {
             showPicture(row, getIconById(rank.discipleId, MODEL_ICON_TYPE::ICON), player.quality.orElse(1));
-            row.text("txtName").setString(DiscipleModel::getDiscipleName(rank.discipleId));
+            const bool known = config<GoodsRow>().has(rank.discipleId);
+            row.text("txtName").setString(known ? DiscipleModel::getDiscipleName(rank.discipleId) : std::string());
             row.image("imgXiaMing").setVisible(false);
             row.text("txtLevel").setVisible(false);
             setSecondLine(row, "所属上仙:", *player.nickname);
