@@ -10,5 +10,6 @@ struct GodGridArgs {
     int index = 0;  // The god grid to show.
 };
 inline constexpr Window<GodGridArgs> sys_god_grid_main{"sys_god_grid_main"};
+inline constexpr Window<GodGridArgs> sys_god_grid_info{"sys_god_grid_info"};
 
 }  // namespace cloudstep

@@ -1,0 +1,26 @@
+#include "game/base/enter_game.h"
+#include "game/roster/god_grid/god_grid_ctrl.h"
+#include "game/stores/lineup/lineup_model.h"
+
+namespace cloudstep {
+namespace {
+
+// The lineup shows the god grid that serves each of its grids.
+GodGridImage godGridServing(GridId lineupGrid) {
+    for (const GodGridRecord& record : model<GodGridModel>().getXianGeItemList()) {
+        if (record.lineupIdx != lineupGrid) continue;
+        const auto& look = GodGridConst::grid(static_cast<int>(record.idx));
+        return {GodGridConst::image(look.Icon), GodGridConst::image(look.NamePicture), static_cast<int>(record.idx)};
+    }
+    return {};
+}
+
+}  // namespace
+
+void installGodGrid() {
+    registerCtrl<GodGridCtrl>("godgrid");
+    addEnterHook(EnterStep::redDots, [] { ctrl<GodGridCtrl>().reqXianGeList(); });
+    model<LineupModel>().setGodGridLookup(godGridServing);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,127 @@
+#include "game/roster/god_grid/god_grid_model.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/services.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kSand = 119101;   // 10 exp a piece
+constexpr int kStone = 119102;  // 50 exp a piece
+
+class GodGridRules : public testing::Test {
+protected:
+    GodGridRules() {
+        for (const BagType bag : BagConst::kLoadedBags) model<BagModel>().setBagInfo({.bagType = bag});
+    }
+
+    const Item& hold(int goodsId, Amount count = 1) {
+        Item item{.itemId = ItemId(++_lastId), .goodsId = GoodsId(goodsId), .count = count};
+        model<BagModel>().updateBagInfo({.itemList = std::vector{item}});
+        return model<BagModel>().item(item.itemId);
+    }
+
+    static GodGridRecord grid(int idx, int level = 1, Amount exp = 0) {
+        return {.idx = idx, .lineupIdx = GridId(idx), .level = level, .exp = exp, .quality = 1, .breakLv = 0};
+    }
+
+    GodGridModel& grids() { return model<GodGridModel>(); }
+
+private:
+    Services _services;
+    int _lastId = 0;
+};
+
+TEST_F(GodGridRules, ALevelIsReachedOnlyByMoreExpThanItNeeds) {
+    // Level 5 needs 260 to rise.
+    ASSERT_EQ(GodGridModel::getNeedExp(5), 260);
+    EXPECT_EQ(grids().getTupoMaxLvByMaterials(grid(1, 5, 40)).level, 5);
+    EXPECT_EQ(grids().getTupoMaxLvByMaterials(grid(1, 5, 40)).exp, 40);
+    hold(kSand, 26);
+    EXPECT_EQ(grids().getTupoMaxLvByMaterials(grid(1, 5)).level, 5);
+    const TupoReach reach = grids().getTupoMaxLvByMaterials(grid(1, 5, 1));
+    EXPECT_EQ(reach.level, 6);
+    EXPECT_EQ(reach.exp, 261);
+
+    hold(kStone, 100'000);
+    EXPECT_EQ(grids().getTupoMaxLvByMaterials(grid(1, 5)).level, GodGridModel::topLevel());
+    EXPECT_TRUE(GodGridModel::isMaxXianGeLevel(GodGridModel::topLevel() + 3));
+    EXPECT_EQ(GodGridModel::getTupoAttrs(999, 4), GodGridModel::getTupoAttrs(GodGridModel::topLevel(), 4));
+}
+
+TEST_F(GodGridRules, TheEarlierMaterialsAreSpentFirst) {
+    hold(kSand, 3);
+    hold(kStone, 20);
+    // 260 + 300 - 30 to go from level 5 to 7: the sand gives 30, then ten stones.
+    const GoodsAmounts plan = grids().getTupoMaterialsByLv(grid(1, 5, 30), 7);
+    EXPECT_EQ(plan,
+              (GoodsAmounts{{GoodsId(kSand), 3}, {GoodsId(kStone), 10}, {GoodsId(119103), 0}, {GoodsId(119104), 0}}));
+    for (const GoodsAmount& none : grids().getTupoMaterialsByLv(grid(1, 5, 250), 5)) EXPECT_EQ(none.amount, 0);
+}
+
+TEST_F(GodGridRules, StarElementsNotInlaidComeFirstThenByQualityAndId) {
+    const ItemId inlaid = hold(119206).itemId;  // quality 6
+    hold(119201);                               // quality 3
+    hold(119202);                               // quality 3, a larger id
+    hold(119205);                               // quality 5
+    GodGridRecord first = grid(1);
+    first.xianyuan = inlaid;
+    grids().setXianGeItemList({.list = std::vector{first, grid(2)}});
+    std::vector<GoodsId> order;
+    for (const Item* item : grids().sortXianyunBag()) order.push_back(item->goodsId);
+    EXPECT_EQ(order, (std::vector{GoodsId(119205), GoodsId(119202), GoodsId(119201), GoodsId(119206)}));
+    EXPECT_EQ(grids().getXianyuanIdByItemId(inlaid), GoodsId(119206));
+    EXPECT_EQ(grids().getXianyuanIdByItemId(ItemId(999)), std::nullopt);
+
+    for (int more = 0; more < 7; ++more) hold(119203);
+    std::vector<std::size_t> rows;
+    for (const Items& row : grids().getFuyuanViewXianyuanData()) rows.push_back(row.size());
+    EXPECT_EQ(rows, (std::vector<std::size_t>{5, 5, 1}));
+}
+
+TEST_F(GodGridRules, TheNextQualityChangeLiesAboveTheStep) {
+    const auto next = GodGridModel::getNextChangeQuality(0);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->step, 3);
+    EXPECT_EQ(next->quality, 2);
+    EXPECT_EQ(GodGridModel::getNextChangeQuality(3)->step, 6);
+    EXPECT_FALSE(GodGridModel::getNextChangeQuality(15));
+    EXPECT_EQ(GodGridConst::nameColor(4), 0xCE1CBBu);
+}
+
+TEST_F(GodGridRules, TheDevourBonusFollowsTheBaseChance) {
+    const XianyuanRow row{.desc = "攻击时有15%几率使目标流血", .desc2 = "0.15"};
+    EXPECT_EQ(GodGridModel::describeWithBonus(row, 250), "攻击时有15%(<font color=#5FCD0E>+2.5%</font>)几率使目标流血");
+    const XianyuanRow other{.desc = "受击时减免伤害", .desc2 = "0.15"};
+    EXPECT_EQ(GodGridModel::describeWithBonus(other, 250), other.desc);
+}
+
+TEST_F(GodGridRules, RepliesPatchTheirGridAndOnlyAnInlayNamesTheStarElement) {
+    Owner listener;
+    std::vector<std::optional<ItemId>> heard;
+    int swaps = 0;
+    grids().EVENT_GOD_GRID_UP.subscribe(listener.guard([&](const GodGridUp& up) { heard.push_back(up.itemId); }));
+    grids().EVENT_UPDATE_DISC.subscribe(listener.guard([&] { ++swaps; }));
+    grids().setXianGeItemList({.list = std::vector{grid(2, 4, 9), grid(1, 3)}});
+    EXPECT_EQ(grids().getRecord(1)->level, 3);
+
+    grids().upGodGrid({.idx = 2, .exp = 50});
+    EXPECT_EQ(grids().getRecord(2)->level, 4);
+    EXPECT_EQ(grids().getRecord(2)->exp, 50);
+    grids().upGodGrid({.idx = 2, .xianyuan = ItemId(7)}, GodGridModel::Source::inlay);
+    grids().upGodGrid({.idx = 9, .level = 2});
+    EXPECT_EQ(heard, (std::vector<std::optional<ItemId>>{std::nullopt, std::nullopt, ItemId(7), std::nullopt}));
+
+    grids().swapLineueDisc({.srcIdx = 1, .dstIdx = 2});
+    EXPECT_EQ(grids().getRecord(1)->lineupIdx, GridId(2));
+    EXPECT_EQ(grids().getRecord(2)->lineupIdx, GridId(1));
+    EXPECT_EQ(grids().getRecord(2)->level, 4);
+    // A refusal changes nothing, yet has the rows drawn again.
+    grids().refuseSwap();
+    EXPECT_EQ(grids().getRecord(1)->lineupIdx, GridId(2));
+    EXPECT_EQ(swaps, 2);
+}
+
+}  // namespace
+}  // namespace cloudstep
