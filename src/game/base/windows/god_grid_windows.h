@@ -11,5 +11,6 @@ struct GodGridArgs {
 };
 inline constexpr Window<GodGridArgs> sys_god_grid_main{"sys_god_grid_main"};
 inline constexpr Window<GodGridArgs> sys_god_grid_info{"sys_god_grid_info"};
+inline constexpr Window<> pop_god_grid_embattle{"pop_god_grid_embattle"};
 
 }  // namespace cloudstep

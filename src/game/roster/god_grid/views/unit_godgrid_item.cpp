@@ -32,7 +32,6 @@ Sprite& roundPicture(Widget& holder) {
     const Size masked = mask.getContentSize();
     if (masked.width > 0) mask.setScale(room.width / masked.width);
     clip.setAlphaThreshold(0.5F);
-    clip.setInverted(true);
     auto& picture = clip.add<Sprite>();
     return picture;
 }
@@ -48,8 +47,10 @@ UnitGodgridItem::UnitGodgridItem(Widget& card) : _card(card) {
     Widget& all = _card.get("pnlAll");
     auto effect = std::make_unique<Effect>(SpineId(kQualityEffect), false);
     effect->setPosition({all.getContentSize().width / 2, all.getContentSize().height * 0.55F});
+    effect->setScale(0.6F);
     effect->setVisible(false);
-    _effect = all.addChild(std::move(effect));
+    // Over the ground, under the head and the name.
+    _effect = all.get("imgBg").addChild(std::move(effect));
     _head = roundPicture(all.get("pnlAvatar"));
     _icon = roundPicture(all.get("pnlIcon"));
 }
@@ -128,7 +129,7 @@ void UnitGodgridItem::setTouchEnabled(bool enabled) {
     _card.get("pnlAll").setTouchEnabled(enabled);
 }
 
-void UnitGodgridItem::setTouchHandler(std::function<void(int)> handler, int grid) {
+void UnitGodgridItem::setTouchHandler(Callback<int> handler, int grid) {
     _card.get("pnlAll").setClickFunc(_card.guard([handler = std::move(handler), grid] {
         handler(grid);
         guide().doGuideCB();

@@ -25,7 +25,7 @@ public:
     void stopAllActions();
     void setTouchEnabled(bool enabled);
     // Called with `grid` on a completed tap; the guide hears of it after.
-    void setTouchHandler(std::function<void(int)> handler, int grid);
+    void setTouchHandler(Callback<int> handler, int grid);
     Widget& card() const { return _card; }
 
 private:

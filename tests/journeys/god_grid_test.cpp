@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "game/roster/god_grid/god_grid_model.h"
+#include "pb/errors/system.h"
+#include "pb/xiange.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kRowPitch = 101;
+
+void dragRow(Game& game, int from, int to) {
+    game.drag(fmt::format("pop_god_grid_embattle/lblRank#{}", from),
+              {0, static_cast<float>(from - to) * (kRowPitch - 1)}, 0.6);
+    game.awaitReplies();
+}
+
+GridId servedBy(int grid) {
+    return model<GodGridModel>().getRecord(grid)->lineupIdx;
+}
+
+void openFromLineup(Game& game) {
+    game.enter("veteran");
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/btnR8");
+    game.expectText("sys_god_grid_main/lblName", "天枢");
+}
+
+TEST(GodGridJourney, AGridIsChosenThenOverlooked) {
+    Game game;
+    openFromLineup(game);
+    game.expectText("sys_god_grid_main/txtBelong", "云中客");
+    game.expectText("sys_god_grid_main/txtStar", "15%(+1.5%)几率");
+
+    game.tap("sys_god_grid_main/pnlGodGridItem3/pnlAll");
+    game.expectText("sys_god_grid_main/lblName", "天玑");
+    game.expectText("sys_god_grid_main/txtBelong", "祝炎");
+    game.expectText("sys_god_grid_main/txtStar", "暂无可装备星元");
+    EXPECT_FALSE(game.isShown("sys_god_grid_info"));
+    // A locked grid takes no tap.
+    EXPECT_FALSE(game.canTap("sys_god_grid_main/pnlGodGridItem7/pnlAll"));
+    game.expectText("sys_god_grid_main/pnlGodGridItem7/lblLock", "60级开启");
+
+    // Tapped twice in a row, the selected grid opens one overview.
+    game.tap("sys_god_grid_main/pnlGodGridItem3/pnlAll", 2);
+    game.expectText("sys_god_grid_info/lblName", "天玑");
+    game.expectText("sys_god_grid_info/pnl_tag1/lblLevel", "Lv.9");
+    game.expectText("sys_god_grid_info/pnl_tag2/lblLevel", "10%");
+    game.drag("sys_god_grid_info/pageView", {-300, 0});
+    game.expectText("sys_god_grid_info/lblName", "天权");
+    game.expectText("sys_god_grid_info/pnl_tag1/lblLevel", "Lv.4");
+}
+
+TEST(GodGridJourney, ServedGridsAreExchangedAndARefusalPutsTheRowsBack) {
+    Game game;
+    openFromLineup(game);
+    game.tap("sys_god_grid_main/btnBuZhen");
+    dragRow(game, 2, 3);
+    EXPECT_EQ(servedBy(2), GridId(3));
+    EXPECT_EQ(servedBy(3), GridId(2));
+    EXPECT_EQ(model<GodGridModel>().getRecord(2)->level, 16);
+    EXPECT_EQ(game.server().count(M_XianGe::swapLineueDisc), 1u);
+
+    // Refused, the dragged rows go back to whom the grids serve.
+    game.server().refuse(M_XianGe::swapLineueDisc, SystemError::illegalOperation);
+    dragRow(game, 5, 3);
+    game.expectToast("非法操作");
+    // Row 3 shows again whom grid 3 serves, though the drag had put another there.
+    game.expectText("pop_god_grid_embattle/pnlEmbattle@凌霜华/lblRank", "3");
+    game.expectText("pop_god_grid_embattle/pnlEmbattle@殷红绡/lblRank", "5");
+    game.expectText("pop_god_grid_embattle/pnlEmbattle@祝炎/lblRank", "2");
+    EXPECT_EQ(servedBy(5), GridId(5));
+
+    // A slow reply still lands when the popup has gone.
+    game.server().delay(M_XianGe::swapLineueDisc, 1.5);
+    game.drag("pop_god_grid_embattle/lblRank#4", {0, -(kRowPitch - 1)}, 0.6);
+    game.tap("pop_god_grid_embattle/btnQD");
+    game.waitForGone("pop_god_grid_embattle");
+    game.awaitReplies();
+    EXPECT_EQ(servedBy(4), GridId(5));
+    game.tap("sys_god_grid_main/pnlGodGridItem2/pnlAll");
+    game.expectText("sys_god_grid_main/txtBelong", "祝炎");
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,20 @@
+#include "game/base/windows/god_grid_windows.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOUR(god_grid) {
+    tour.enter("veteran");
+    tour.tap("win_botton/btnZhenRong");
+    tour.tap("sys_lineup/btnR8");
+    tour.stop(sys_god_grid_main);
+    tour.tap("sys_god_grid_main/pnlGodGridItem3/pnlAll");
+    tour.stop(sys_god_grid_main, "third");
+    tour.tap("sys_god_grid_main/btnBuZhen");
+    tour.stop(pop_god_grid_embattle);
+    tour.tap("pop_god_grid_embattle/btnQD");
+    tour.tap("sys_god_grid_main/btnAttribute");
+    tour.stop(sys_god_grid_info);
+}
+
+}  // namespace cloudstep
