@@ -56,19 +56,35 @@ struct RoleLevelRow {
     }
 };
 
+// A god name, the leader's rank from 0 (none) up; a row holds what promoting from that rank needs.
 struct GodNameRow {
     static constexpr auto table = "god_name_conf";
 
     int id = 0;
     std::string name;
     int icon = 0;
+    std::vector<AttrPair> addAttrs;
+    std::optional<std::int64_t> againstStre;
+    std::optional<Amount> needFightPt;
+    GoodsAmounts Consume;
+    GoodsAmounts resConsume;
 
     void read(RowReader& r) {
         r("id", id);
         r("name", name);
         r.optional("icon", icon);
+        r("addAttrs", addAttrs);
+        r("againstStre", againstStre);
+        r("needFightPt", needFightPt);
+        r("Consume", Consume);
+        r("resConsume", resConsume);
     }
 };
+
+// The row of that god-name level, or null: what every window that shows a player's god name reads.
+inline const GodNameRow* getGodNameConfById(std::int64_t godNameLv) {
+    return config<GodNameRow>().find(godNameLv);
+}
 
 struct ChangeNameRow {
     static constexpr auto table = "change_name_consume";

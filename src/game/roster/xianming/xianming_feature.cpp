@@ -1,0 +1,11 @@
+#include "game/base/ctrl_base.h"
+#include "game/base/enter_game.h"
+#include "game/roster/xianming/xianming_ctrl.h"
+
+namespace cloudstep {
+
+void installXianming() {
+    registerCtrl<XianmingCtrl>("xianming");
+}
+
+}  // namespace cloudstep

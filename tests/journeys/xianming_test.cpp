@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "game/stores/role/role_model.h"
+#include "pb/role.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+TEST(XianmingJourney, TheGodNameIsPromotedUntilThePowerFallsShort) {
+    Game game;
+    game.enter("veteran");
+    game.tap("*/btnWeiMing");
+    game.expectText("sys_xianming/lblA1", "600");
+    game.expectText("sys_xianming/lblB1", "900");
+    game.expectText("sys_xianming/pnlTopDemand", "/60000");
+
+    // Tapped twice at once, it promotes once: the wait for the reply holds the second tap.
+    game.tap("sys_xianming/btnTiShen", 2);
+    game.expectText("pop_xianming_success/lblB1", "900", 5);
+    game.expectText("pop_xianming_success/lblA1", "600");
+    EXPECT_EQ(game.server().count(M_Role::godNameUp), 1u);
+    EXPECT_EQ(model<RoleModel>().getDetailInfo().godNameLv, 3);
+    game.tap("pop_xianming_success/btnClose");
+    game.expectText("sys_xianming/lblA1", "900");
+    game.expectText("sys_xianming/pnlTopDemand", "/250000");
+    game.expectText("sys_xianming/pnlNumber", "/4");
+
+    game.tap("sys_xianming/btnTiShen");
+    game.expectToast("战力不足");
+    EXPECT_FALSE(game.isShown("pop_xianming_success"));
+    EXPECT_EQ(model<RoleModel>().getDetailInfo().godNameLv, 3);
+}
+
+}  // namespace
+}  // namespace cloudstep
