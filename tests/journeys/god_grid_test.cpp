@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/roster/god_grid/god_grid_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "pb/errors/system.h"
 #include "pb/xiange.h"
 #include "support/game/game.h"
@@ -81,6 +82,44 @@ TEST(GodGridJourney, ServedGridsAreExchangedAndARefusalPutsTheRowsBack) {
     EXPECT_EQ(servedBy(4), GridId(5));
     game.tap("sys_god_grid_main/pnlGodGridItem2/pnlAll");
     game.expectText("sys_god_grid_main/txtBelong", "祝炎");
+}
+
+TEST(GodGridJourney, MaterialsFedByTapsAndAHoldRaiseTheLevel) {
+    Game game;
+    openFromLineup(game);
+    game.tap("sys_god_grid_main/pnlGodGridItem3/pnlAll");
+    game.tap("sys_god_grid_main/pnlGodGridItem3/pnlAll");
+    game.tap("sys_god_grid_info/btnGoto1");
+    game.expectText("sys_god_grid_frame/lbl_jieduan", "9级");
+    game.expectText("sys_god_grid_frame/lbl_exp", "63/420");
+    const Amount sand = model<BagModel>().getGoodsCountById(GoodsId(119101));
+
+    // Three quick taps feed three, and the bar moves before the server answers.
+    game.tap("sys_god_grid_frame/pnlGoods1", 3);
+    game.expectText("sys_god_grid_frame/lbl_exp", "93/420");
+    game.wait(1);
+    game.awaitReplies();
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(119101)), sand - 3);
+    EXPECT_LE(game.server().count(M_XianGe::levelUp), 2u);
+    EXPECT_EQ(model<GodGridModel>().getRecord(3)->exp, 93);
+
+    // Fed and held back by the spacing of requests, the second goes out for its own grid at the switch.
+    game.tap("sys_god_grid_frame/pnlGoods1", 2);
+    game.tap("sys_god_grid_frame/btn_sRight");
+    game.expectText("sys_god_grid_frame/lbl_jieduan", "4级");
+    game.awaitReplies();
+    EXPECT_EQ(model<GodGridModel>().getRecord(3)->exp, 113);
+    EXPECT_EQ(model<GodGridModel>().getRecord(4)->exp, 28);
+    game.tap("sys_god_grid_frame/btn_sLeft");
+    game.expectText("sys_god_grid_frame/lbl_exp", "113/420");
+
+    // Held, the big ones carry it past the level, which the server then gives.
+    game.hold("sys_god_grid_frame/pnlGoods4", 1.5);
+    game.awaitReplies();
+    const GodGridRecord& fed = *model<GodGridModel>().getRecord(3);
+    EXPECT_GT(fed.level, 10);
+    game.expectText("sys_god_grid_frame/lbl_jieduan", fmt::format("{}级", *fed.level));
+    EXPECT_LT(model<BagModel>().getGoodsCountById(GoodsId(119104)), 202);
 }
 
 }  // namespace

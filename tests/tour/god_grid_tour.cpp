@@ -15,6 +15,11 @@ TOUR(god_grid) {
     tour.tap("pop_god_grid_embattle/btnQD");
     tour.tap("sys_god_grid_main/btnAttribute");
     tour.stop(sys_god_grid_info);
+    tour.tap("sys_god_grid_info/btnGoto1");
+    tour.stop(sys_god_grid_frame);
+    tour.tap("sys_god_grid_frame/pnlGoods1");
+    tour.tap("sys_god_grid_frame/pnlGoods2");
+    tour.stop(sys_god_grid_frame, "fed", 1.5);
 }
 
 }  // namespace cloudstep

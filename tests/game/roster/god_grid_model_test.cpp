@@ -1,4 +1,5 @@
 #include "game/roster/god_grid/god_grid_model.h"
+#include "game/roster/god_grid/tupo_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,38 @@ TEST_F(GodGridRules, RepliesPatchTheirGridAndOnlyAnInlayNamesTheStarElement) {
     grids().refuseSwap();
     EXPECT_EQ(grids().getRecord(1)->lineupIdx, GridId(2));
     EXPECT_EQ(swaps, 2);
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST(TupoSender, FeedingsOfOneMaterialAreSpacedAndHeldByGridAndMaterial) {
+    TupoSender sender;
+    const GoodsId sand(119101);
+    const GoodsId stone(119102);
+    const auto first = sender.consume(1, sand, 1, 0.0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->goodsList.front().count, 1);
+    EXPECT_FALSE(sender.consume(1, sand, 1, 0.1));
+    EXPECT_FALSE(sender.consume(1, sand, 2, 0.2));
+    // Another material has its own spacing; the grid switches while some of the first is held.
+    EXPECT_TRUE(sender.consume(1, stone, 1, 0.2));
+    EXPECT_FALSE(sender.consume(2, sand, 4, 0.25));
+    const auto held = sender.takeHeld();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].idx, 1);
+    EXPECT_EQ(held[0].goodsList.front().count, 3);
+    EXPECT_EQ(held[1].idx, 2);
+    EXPECT_EQ(held[1].goodsList.front().count, 4);
+    EXPECT_FALSE(sender.holds());
+    // Later, what waited for that grid goes out with the next feeding of it.
+    EXPECT_FALSE(sender.consume(3, sand, 1, 0.29));
+    const auto joined = sender.consume(3, sand, 2, 0.7);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->goodsList.front().count, 3);
 }
 
 }  // namespace

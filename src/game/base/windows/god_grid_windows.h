@@ -12,5 +12,11 @@ struct GodGridArgs {
 inline constexpr Window<GodGridArgs> sys_god_grid_main{"sys_god_grid_main"};
 inline constexpr Window<GodGridArgs> sys_god_grid_info{"sys_god_grid_info"};
 inline constexpr Window<> pop_god_grid_embattle{"pop_god_grid_embattle"};
+struct GodGridFrameArgs {
+    int index = 1;      // The tab: level-up, quality step, inlay, devour.
+    int pageIndex = 1;  // The god grid.
+};
+inline constexpr Window<GodGridFrameArgs> sys_god_grid_frame{"sys_god_grid_frame"};
+inline constexpr Window<GodGridArgs> unit_godgrid_tupo_view{"unit_godgrid_tupo_view"};
 
 }  // namespace cloudstep

@@ -8,6 +8,7 @@
 #include "game/base/windows/god_grid_windows.h"
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/roster/god_grid/views/unit_godgrid_item.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
@@ -45,6 +46,7 @@ class SysGodGridInfo : public View<GodGridArgs> {
     }
 
     void initEventFunc() override {
+        onClick("btnGoto1", [this] { goTo(1); });
         child<PageView>("pageView").onPageTurned(guard([this](int page) {
             if (page < 0 || page >= std::ssize(_grids)) return;
             _grid = _grids[static_cast<std::size_t>(page)];
@@ -53,6 +55,13 @@ class SysGodGridInfo : public View<GodGridArgs> {
     }
 
     void onEnter() override { draw(); }
+
+    void goTo(int tab) {
+        const SystemId system(GodGridConst::TabSystems.at(static_cast<std::size_t>(tab - 1)));
+        if (!model<OpenModel>().systemIsOpen(system)) return viewMgr().showTip(model<OpenModel>().getNoOpenTip(system));
+        viewMgr().showUI(sys_god_grid_frame, {.index = tab, .pageIndex = _grid});
+        close();
+    }
 
     void draw() {
         const GodGridRecord* record = model<GodGridModel>().getRecord(_grid);
