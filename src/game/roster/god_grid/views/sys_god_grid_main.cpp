@@ -32,7 +32,6 @@ class SysGodGridMain : public View<GodGridArgs> {
             if (std::cmp_less_equal(grid, moves.size()))
                 item.runFloatAction(moves[grid - 1].second, moves[grid - 1].first);
             item.setOffLight(true);
-            item.setTouchHandler(guard([this](int chosen) { select(chosen); }), grid);
         }
         for (const auto& [name, row] : {std::pair{"imgBg1", 8}, {"imgBg3", 8}}) {
             if (std::cmp_less_equal(row, moves.size())) floatDecoration(widget(name), moves[row - 1]);
@@ -41,6 +40,9 @@ class SysGodGridMain : public View<GodGridArgs> {
     }
 
     void initEventFunc() override {
+        for (int grid = 1; grid <= kGodGrids; ++grid) {
+            _items[grid - 1]->setTouchHandler(guard([this](int chosen) { select(chosen); }), grid);
+        }
         onClick("btnBuZhen", [] { viewMgr().showUI(pop_god_grid_embattle); });
         onClick("btnAttribute", [this] { openOverview(); });
         onClick("pnlBottom", [this] { openOverview(); });
