@@ -122,5 +122,28 @@ TEST(GodGridJourney, MaterialsFedByTapsAndAHoldRaiseTheLevel) {
     EXPECT_LT(model<BagModel>().getGoodsCountById(GoodsId(119104)), 202);
 }
 
+TEST(GodGridJourney, OneKeyRisesAsFarAsTheRoleAllows) {
+    Game game;
+    openFromLineup(game);
+    game.tap("sys_god_grid_main/btnAttribute");
+    game.tap("sys_god_grid_info/btnGoto1");
+    game.expectText("sys_god_grid_frame/lbl_jieduan", "28级");
+    game.tap("sys_god_grid_frame/btn_keyRefine");
+    game.expectText("pop_once_god_tupo/lbl_nextLv", "29");
+    game.tap("pop_once_god_tupo/btn_aTen");
+    game.tap("pop_once_god_tupo/btn_aTen");
+    game.expectText("pop_once_god_tupo/lbl_nextLv", "49");
+    // Level 51 asks for a role of level 51.
+    game.tap("pop_once_god_tupo/btn_aTen");
+    game.expectToast("已达到突破上限");
+    game.expectText("pop_once_god_tupo/lbl_addLv", "22");
+    game.tap("pop_once_god_tupo/btn_lTen");
+    game.expectText("pop_once_god_tupo/lbl_addLv", "12");
+    game.tap("pop_once_god_tupo/btn_add");
+    game.tap("pop_once_god_tupo/btn_confirm");
+    game.expectText("sys_god_grid_frame/lbl_jieduan", "41级");
+    EXPECT_EQ(model<GodGridModel>().getRecord(1)->level, 41);
+}
+
 }  // namespace
 }  // namespace cloudstep

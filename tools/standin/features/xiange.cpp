@@ -161,7 +161,7 @@ void seedVeteran(Player& player) {
         grids[at].quality = 1 + steps[at] / 3;
     }
     grant(player, {{GoodsId(119101), 60}, {GoodsId(119102), 25}, {GoodsId(119103), 8}, {GoodsId(119104), 2}});
-    for (int goods : {119201, 119203, 119204, 119205, 119206, 119202, 119202}) grantItem(player, GoodsId(goods));
+    for (int goods : {119201, 119203, 119204, 119205, 119206, 119202}) grantItem(player, GoodsId(goods));
     const std::vector<Item*> elements = itemsIn(player, BagType::GOD_GRID);
     grids[0].xianyuan = elements.front()->itemId;
     grids[0].inlayLv = 3;

@@ -18,5 +18,6 @@ struct GodGridFrameArgs {
 };
 inline constexpr Window<GodGridFrameArgs> sys_god_grid_frame{"sys_god_grid_frame"};
 inline constexpr Window<GodGridArgs> unit_godgrid_tupo_view{"unit_godgrid_tupo_view"};
+inline constexpr Window<GodGridArgs> pop_once_god_tupo{"pop_once_god_tupo"};
 
 }  // namespace cloudstep

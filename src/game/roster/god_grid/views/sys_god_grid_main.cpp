@@ -113,7 +113,7 @@ class SysGodGridMain : public View<GodGridArgs> {
         child<RichText>("txtStar").setString(starText(*record));
         text("txtDesc").setString(fillText("$1令佩戴者可获得全部加成", row->name));
         text("lblName").setString(row->name);
-        text("lblName").setTextColor(QualityNoOutlineColor(record->quality));
+        text("lblName").setTextColor(Color::hex(static_cast<int>(GodGridConst::nameColor(record->quality))));
         image("imgDiscipleRank").loadTexture(getQualityTag(record->quality));
         image("imgDiscipleRank").setScale(0.8F);
     }
@@ -125,7 +125,7 @@ class SysGodGridMain : public View<GodGridArgs> {
             served && served->discItemId ? model<BagModel>().getGoodsInfoByItemId(served->discItemId) : nullptr;
         if (!disciple) {
             owner.setString("无");
-            owner.setTextColor(QualityNoOutlineColor(1));
+            owner.setTextColor(Color::hex(0x454545));
             return;
         }
         const GoodsRow& goods = config<GoodsRow>().at(disciple->goodsId);

@@ -52,6 +52,7 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
             holdToRepeat(panel, guard([this, at] { feed(at); }),
                          {.delay = 0.3, .interval = 0.1, .onRelease = guard([this, at] { released(at); })});
         }
+        onClick("btn_keyRefine", [this] { oneKey(); });
         addModelEvent(model<GodGridModel>().EVENT_GOD_GRID_UP, [this](const GodGridUp&) { refresh(); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { drawMaterials(); });
         onUpdate<GodGridArgs>([this](const GodGridArgs& to) { switchTo(to.index); });
@@ -143,6 +144,21 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
             text(panel, "lbl_itemExp1").setString(fmt::format("经验+{}", material.per));
             image(panel, "imgCopy").loadTexture(iconMgr::getGoodsIconPath(material.goodsId));
         }
+    }
+
+    void oneKey() {
+        for (Material& material : _materials) {
+            material.budget = 0;
+            stopRepeating(panelOf(static_cast<int>(&material - _materials.data())));
+        }
+        if (atTop()) return viewMgr().showTip(kTopText);
+        if (gated()) return viewMgr().showTip(fillText("上仙达到$1级后可继续突破", neededRoleLevel()));
+        const GodGridRecord* grid = record();
+        if (!grid) return;
+        if (model<GodGridModel>().getTupoMaxLvByMaterials(*grid).level == grid->level) {
+            return viewMgr().showTip("道具不足以升级");
+        }
+        viewMgr().showUI(pop_once_god_tupo, {.index = _grid});
     }
 
     // The first step of a touch: a tap's only one, or the first of a hold, 0.3 s after the press.
