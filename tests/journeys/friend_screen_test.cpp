@@ -178,8 +178,7 @@ TEST(FriendScreen, AHostileNameIsShownAsWritten) {
     game.expectText("pop_friend_msg/txtName", name);
     game.tap("pop_friend_msg/btnLaHei");
     // The tags are written out as text: no picture is drawn and no run is coloured.
-    game.expectText("pop_two_btn", "img path=../../x.png/");
-    game.expectText("pop_two_btn", "font color=#ff0000");
+    game.expectText("pop_two_btn", name);
 }
 
 // Two accounts on one server, one after the other on this device: an application reaches the other's list, and the

@@ -8,7 +8,7 @@
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
-#include "ui/components/html_label.h"
+#include "ui/components/peer_text.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
 
@@ -65,8 +65,7 @@ class PopFriendMsg : public View<PlayerCard> {
     // The name is the other player's own text, so it is never read as markup.
     std::string nameRun(std::string_view color, int size, std::string_view outline = {}) const {
         const std::string outlined = outline.empty() ? " " : fmt::format(" outline={} ", outline);
-        return fmt::format("<font size={} color={}{}>{}</font>", size, color, outlined,
-                           HTMLLabel::encode(args().nickname));
+        return fmt::format("<font size={} color={}{}>{}</font>", size, color, outlined, escapeText(args().nickname));
     }
 
     void confirm(const std::string& title, std::string_view before, std::string_view after, Callback<> onConfirmed) {
