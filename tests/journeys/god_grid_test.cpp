@@ -145,5 +145,30 @@ TEST(GodGridJourney, OneKeyRisesAsFarAsTheRoleAllows) {
     EXPECT_EQ(model<GodGridModel>().getRecord(1)->level, 41);
 }
 
+TEST(GodGridJourney, AQualityStepIsPaidAndARefusalChangesNothing) {
+    Game game;
+    openFromLineup(game);
+    game.tap("sys_god_grid_main/btnAttribute");
+    game.tap("sys_god_grid_info/btnGoto1");
+    game.tap("sys_god_grid_frame/nodeTopBar/imgBtn2");
+    game.expectText("sys_god_grid_frame/lblBeforeTitle", "提品7阶");
+    game.expectText("sys_god_grid_frame/txtMidBottom", "达到提品9阶天枢提升至紫色品质");
+    const Amount silver = model<BagModel>().getGoodsCountById(GoodsId(100001));
+
+    game.server().refuse(M_XianGe::breakUp, SystemError::illegalOperation);
+    game.tap("sys_god_grid_frame/btnTupo");
+    game.expectToast("非法操作");
+    EXPECT_EQ(model<GodGridModel>().getRecord(1)->breakLv, 7);
+    // The step held the grids still for a while.
+    game.tap("sys_god_grid_frame/btn_sRight");
+    game.expectText("sys_god_grid_frame/lblBeforeTitle", "提品7阶");
+
+    game.wait(1.3);
+    game.tap("sys_god_grid_frame/btnTupo");
+    game.expectText("sys_god_grid_frame/lblBeforeTitle", "提品8阶", 5);
+    EXPECT_EQ(model<GodGridModel>().getRecord(1)->breakLv, 8);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(100001)), silver - 90000);
+}
+
 }  // namespace
 }  // namespace cloudstep

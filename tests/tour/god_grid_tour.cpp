@@ -22,6 +22,9 @@ TOUR(god_grid) {
     tour.stop(sys_god_grid_frame, "fed", 1.5);
     tour.tap("sys_god_grid_frame/btn_keyRefine");
     tour.stop(pop_once_god_tupo);
+    tour.leave(pop_once_god_tupo);
+    tour.tap("sys_god_grid_frame/nodeTopBar/imgBtn2");
+    tour.stop(sys_god_grid_frame, "step");
 }
 
 }  // namespace cloudstep

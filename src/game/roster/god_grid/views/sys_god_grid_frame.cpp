@@ -11,10 +11,15 @@
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
+
+constexpr int kTabs = 2;
+constexpr int kLevelTab = 1;
+constexpr int kStepTab = 2;
 
 // The grid's name in the colour of its quality, outlined.
 std::string titleMarkup(std::int64_t quality, const std::string& name) {
@@ -47,11 +52,15 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
     }
 
     void initEventFunc() override {
-        // The level-up page is the one built so far; the quality step, inlay and devour pages come with their own.
-        child<TabBar>("nodeTopBar").setTabs({"突  破"}, guard([this](int) { showPage(); }));
-        child<TabBar>("nodeTopBar")
-            .tab(1)
-            .setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::TabSystems[0])));
+        // The level-up and quality-step pages are built so far; the inlay and devour pages come with their own.
+        auto& tabs = child<TabBar>("nodeTopBar");
+        tabs.setTabs({"突  破", "提  品"}, guard([this](int tab) { choose(tab); }), std::clamp(args().index, 1, kTabs));
+        for (int tab = 1; tab <= kTabs; ++tab) {
+            tabs.tab(tab).setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::TabSystems.at(tab - 1))));
+        }
+        onUpdate<GodGridClick>([this] {
+            if (_tab == kStepTab) _switchLock.hold();
+        });
         onClick("btn_sLeft", [this] { switchTo(_grid - 1); });
         onClick("btn_sRight", [this] { switchTo(_grid + 1); });
         child<PageView>("vwDisciple").onPageTurned(guard([this](int page) { switchTo(page + 1); }));
@@ -65,9 +74,14 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
         drawArrows();
     }
 
-    void showPage() {
-        if (_page) return _page->updateData(GodGridArgs{.index = _grid});
-        _page = &createUnitView(unit_godgrid_tupo_view, widget("pnlBottom"), {.index = _grid});
+    // The level-up page follows the grid in place; the others are made anew for it.
+    void choose(int tab) {
+        if (tab == _tab && tab == kLevelTab && _page) return _page->updateData(GodGridArgs{.index = _grid});
+        if (_page) removeUnitView(_page.get());
+        _tab = tab;
+        const GodGridArgs opening{.index = _grid};
+        _page = &(tab == kLevelTab ? createUnitView(unit_godgrid_tupo_view, widget("pnlBottom"), opening)
+                                   : createUnitView(unit_godgrid_breakup_view, widget("pnlBottom"), opening));
     }
 
     void drawCard(int grid) {
@@ -84,14 +98,15 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
     }
 
     void switchTo(int grid) {
-        if (grid < 1 || grid > std::ssize(_cards)) return;
         auto& pages = child<PageView>("vwDisciple");
+        if (_switchLock.held()) grid = _grid;
+        if (grid < 1 || grid > std::ssize(_cards)) return;
         if (pages.getCurrentPageIndex() != grid - 1) pages.scrollToPage(grid - 1, 0.2);
         if (grid == _grid) return;
         _grid = grid;
         drawArrows();
         drawCard(grid);
-        showPage();
+        choose(_tab);
     }
 
     void drawArrows() {
@@ -102,7 +117,9 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
     std::vector<std::unique_ptr<UnitGodgridItem>> _cards;
     std::vector<Weak<Widget>> _pages;
     Weak<ViewBase> _page;
+    PressLock _switchLock{*this, "switchLock", 1.2};
     int _grid = 1;
+    int _tab = 0;
 };
 
 }  // namespace
