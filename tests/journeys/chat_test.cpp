@@ -149,6 +149,38 @@ TEST_F(Chat, AnotherPlayersLinesArriveByPush) {
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
 }
 
+// Two accounts on one server, one after the other on this device: each reads what the other wrote, in the world
+// and in private.
+TEST(ChatBetweenPlayers, TwoAccountsReadEachOthersLines) {
+    Game game;
+    game.enter("veteran2");
+    const RoleId second = model<RoleModel>().getRoleId();
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.type("pop_chat/editText", "有谁同去天梯");
+    game.tap("pop_chat/btnSend");
+    game.expectText("pop_chat/unitChat", "有谁同去天梯");
+
+    game.restart();
+    game.enter("veteran");
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.expectText("pop_chat/unitChat", "有谁同去天梯");
+    const ChatMsg& line = model<ChatModel>().getMsgByChannel(Channel::WORLD).back();
+    ASSERT_EQ(*line.senderRoleId, second);
+    game.tap("pop_chat/unitChat/pnlItem_2#4/head");
+    game.tap("pop_chat_player/btnPrivateChat");
+    game.type("pop_chat/editPrivate", "我去");
+    game.tap("pop_chat/btnPrivateSend");
+    game.expectText("pop_chat/unitChat", "我去");
+
+    game.restart();
+    game.enter("veteran2");
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatPrivate");
+    game.expectText("pop_chat/unitChat", "我去");
+}
+
 // "#@gm" opens the console only where the build lets the client handle console words itself.
 TEST(ChatConsole, OpensFromItsWordAndSendsWhatTheSteppersSay) {
     for (const bool local : {false, true}) {
