@@ -86,7 +86,7 @@ void Game::step() {
         const Serving serving;
         _server->poll();
     }
-    if (_awaitsHttp) finishHttp();
+    finishHttp();
 }
 
 void Game::stepClient() {
@@ -95,6 +95,7 @@ void Game::stepClient() {
 
 // HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun.
 void Game::finishHttp() {
+    if (!_awaitsHttp) return;
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + seconds(20);
     while (!http().isIdle() && steady_clock::now() < deadline) {

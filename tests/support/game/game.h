@@ -52,10 +52,11 @@ public:
 protected:
     // The client's share of a frame.
     virtual void stepClient();
+    // Waits, in real time, until the HTTP calls of the scope in force are answered, unless the test let them run on.
+    void finishHttp();
 
 private:
     void passTheStart();
-    void finishHttp();
     template <typename Work>
     decltype(auto) onServer(Work&& work);
 

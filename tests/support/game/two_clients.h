@@ -59,6 +59,8 @@ protected:
         if (!_peer) return;
         const Services::Use inside(*_peerApp);
         _peer->step(kFrameSeconds);
+        // The peer's logins pass through other threads too, which the shared virtual clock must not outrun.
+        finishHttp();
     }
 
 private:
