@@ -45,8 +45,8 @@ public:
             viewMgr().closePopView();
             ctrl<LoginCtrl>().authLogin(account, "secret");
         });
-        ASSERT_TRUE(waitUntil([this] { return onPeer([] { return viewMgr().findShowUI("sys_login") != nullptr; }); }));
-        wait(1);
+        // The account service has answered once the way into the server is offered.
+        ASSERT_TRUE(waitUntil([this] { return onPeer([this] { return isShown("sys_login/btnAccessServe"); }); }, 30));
         onPeer([] { ctrl<LoginCtrl>().connectServer(); });
         ASSERT_TRUE(waitUntil(
             [this] { return onPeer([] { return viewMgr().getEnterGameTag() && session().pendingCount() == 0; }); },
