@@ -170,5 +170,29 @@ TEST(GodGridJourney, AQualityStepIsPaidAndARefusalChangesNothing) {
     EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(100001)), silver - 90000);
 }
 
+TEST(GodGridJourney, AStarElementIsChosenAndInlaid) {
+    Game game;
+    openFromLineup(game);
+    game.tap("sys_god_grid_main/pnlGodGridItem2/pnlAll");
+    game.tap("sys_god_grid_main/btnAttribute");
+    game.tap("sys_god_grid_info/btnGoto1");
+    game.tap("sys_god_grid_frame/nodeTopBar/imgBtn3");
+    game.expectText("sys_god_grid_frame/txtDesM", "暂无装备星元,无属性加成");
+    // The one that grid 1 holds cannot be inlaid again.
+    game.tap("sys_god_grid_frame/pnlGood@破军星元");
+    game.expectToast("此星元已装备，无法再次赋元");
+    game.tap("sys_god_grid_frame/btnQD");
+    game.expectToast("请选择一个有效星元赋元");
+
+    game.tap("sys_god_grid_frame/pnlGood@天罡星元");
+    game.expectText("sys_god_grid_frame/txtDesR", "反弹三成伤害");
+    game.tap("sys_god_grid_frame/btnQD");
+    game.expectToast("恭喜上仙，赋元成功");
+    const ItemId inlaid = *model<GodGridModel>().getRecord(2)->xianyuan;
+    EXPECT_EQ(model<GodGridModel>().getXianyuanIdByItemId(inlaid), GoodsId(119206));
+    game.expectText("sys_god_grid_frame/txtDesM", "反弹三成伤害");
+    EXPECT_TRUE(game.isShown("sys_god_grid_frame/pnlGood@天罡星元/imgDressed"));
+}
+
 }  // namespace
 }  // namespace cloudstep

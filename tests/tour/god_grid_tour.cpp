@@ -25,6 +25,9 @@ TOUR(god_grid) {
     tour.leave(pop_once_god_tupo);
     tour.tap("sys_god_grid_frame/nodeTopBar/imgBtn2");
     tour.stop(sys_god_grid_frame, "step");
+    tour.tap("sys_god_grid_frame/nodeTopBar/imgBtn3");
+    tour.tap("sys_god_grid_frame/pnlGood@回春星元");
+    tour.stop(sys_god_grid_frame, "inlay");
 }
 
 }  // namespace cloudstep

@@ -20,6 +20,7 @@ inline constexpr Window<GodGridFrameArgs> sys_god_grid_frame{"sys_god_grid_frame
 inline constexpr Window<GodGridArgs> unit_godgrid_tupo_view{"unit_godgrid_tupo_view"};
 inline constexpr Window<GodGridArgs> pop_once_god_tupo{"pop_once_god_tupo"};
 inline constexpr Window<GodGridArgs> unit_godgrid_breakup_view{"unit_godgrid_breakup_view"};
+inline constexpr Window<GodGridArgs> unit_godgrid_fuyuan_view{"unit_godgrid_fuyuan_view"};
 // Sent to the workshop when a quality step is asked for: it holds still for a while.
 struct GodGridClick {};
 

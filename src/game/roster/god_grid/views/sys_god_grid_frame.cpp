@@ -17,7 +17,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 2;
+constexpr int kTabs = 3;
 constexpr int kLevelTab = 1;
 constexpr int kStepTab = 2;
 
@@ -52,9 +52,10 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
     }
 
     void initEventFunc() override {
-        // The level-up and quality-step pages are built so far; the inlay and devour pages come with their own.
+        // The level-up, quality-step and inlay pages are built so far; the devour page comes with its own.
         auto& tabs = child<TabBar>("nodeTopBar");
-        tabs.setTabs({"突  破", "提  品"}, guard([this](int tab) { choose(tab); }), std::clamp(args().index, 1, kTabs));
+        tabs.setTabs({"突  破", "提  品", "赋  元"}, guard([this](int tab) { choose(tab); }),
+                     std::clamp(args().index, 1, kTabs));
         for (int tab = 1; tab <= kTabs; ++tab) {
             tabs.tab(tab).setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::TabSystems.at(tab - 1))));
         }
@@ -80,8 +81,8 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
         if (_page) removeUnitView(_page.get());
         _tab = tab;
         const GodGridArgs opening{.index = _grid};
-        _page = &(tab == kLevelTab ? createUnitView(unit_godgrid_tupo_view, widget("pnlBottom"), opening)
-                                   : createUnitView(unit_godgrid_breakup_view, widget("pnlBottom"), opening));
+        constexpr std::array pages{&unit_godgrid_tupo_view, &unit_godgrid_breakup_view, &unit_godgrid_fuyuan_view};
+        _page = &createUnitView(*pages.at(static_cast<std::size_t>(tab - 1)), widget("pnlBottom"), opening);
     }
 
     void drawCard(int grid) {
