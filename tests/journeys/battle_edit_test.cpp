@@ -122,14 +122,33 @@ TEST(BattleEditJourney, TheStageEditorAddsAStageWithAResultSavesAndPlaysItToTheC
     EXPECT_TRUE(saved["stages"][3]["resultOut"]["active"].asBool());
     EXPECT_EQ(saved["stages"][3]["resultOut"]["hitEffect"]["posType"].asInt(), 4);
 
-    game.tapAt(cell(2, "btnBg")->getWorldBox().center());
+    // The shake of the new stage, its interval emptied, and its units hidden but for the caster.
+    game.tapAt(cell(4, "chkItem6")->getWorldBox().center());
+    game.tapAt(cell(4, "btnItem6")->getWorldBox().center());
+    game.type("pop_battle_edit_shake/editTimeInterval", "");
+    game.tap("pop_battle_edit_shake/btnPlay", 2);
+    game.tap("pop_battle_edit_shake/btnClose");
+    game.waitForGone("pop_battle_edit_shake");
+    game.tapAt(cell(4, "chkItem5")->getWorldBox().center());
+    game.tapAt(cell(4, "btnItem5")->getWorldBox().center());
+    game.tap("pop_battle_edit_role_hide/chkShow1");
+    game.tap("pop_battle_edit_role_hide/chkHide2");
+    game.tap("pop_battle_edit_role_hide/btnClose");
+    game.tap("sys_battle_edit_stage/btnSave");
+    const Json stage4 = Json::parse(*files().read(db("battle_config/10.json")))["stages"][3];
+    EXPECT_EQ(stage4["shake"]["interval"].asDouble(), 0);
+    EXPECT_EQ(stage4["shake"]["time"].asDouble(), 0.6);
+    EXPECT_TRUE(stage4["roleHide"]["attacker"].asBool());
+    EXPECT_FALSE(stage4["roleHide"]["defender"].asBool());
+
+    game.tapAt(cell(2, "txtStage")->getWorldBox().center());
     game.tap("sys_battle_edit_stage/btnPlayToCur");
     game.waitFor("sys_battle_edit_stage/pnlBattle");
     game.wait(3);
     game.tap("sys_battle_edit_stage/btnPlay");
     game.waitForGone("sys_battle_edit_stage/pnlBattle");
 
-    game.tapAt(cell(4, "btnBg")->getWorldBox().center());
+    game.tapAt(cell(4, "txtStage")->getWorldBox().center());
     game.tap("sys_battle_edit_stage/btnDel");
     game.expectText("pop_two_btn/txtDesc", "确定要删除阶段:4?");
     game.tap("pop_two_btn/btnRight");

@@ -34,8 +34,16 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.tap("sys_battle_edit_stage/btnClose");
 
     tour.tap("sys_battle_edit_main/btnItem1");
-    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnBg").at(1)->getWorldBox().center());
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/txtStage").at(1)->getWorldBox().center());
     tour.stop(sys_battle_edit_stage);
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/chkItem5").at(1)->getWorldBox().center());
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem5").at(1)->getWorldBox().center());
+    tour.stop(pop_battle_edit_role_hide);
+    tour.leave(pop_battle_edit_role_hide);
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/chkItem6").at(2)->getWorldBox().center());
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem6").at(2)->getWorldBox().center());
+    tour.stop(pop_battle_edit_shake);
+    tour.leave(pop_battle_edit_shake);
     tour.tap("sys_battle_edit_stage/btnPlay");
     tour.watchBattle(1.5);
     tour.stop(sys_battle_edit_stage, "playing", 0.2);

@@ -97,7 +97,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
         const Json* show = store().getSkillInfoById(args().skillId);
         const Json stage = store().getSkillStageInfo(args().skillId, number);
         text(column, "txtStage").setString(fmt::format("阶段{}", number));
-        widget(column, "imgSelect").setVisible(number == _selected);
+        markSelected(column, number == _selected);
         showRepeatMark(column, *show, number);
         for (std::size_t k = 0; k < STAGE_ITEM_TYPE.size(); ++k) {
             const Json item = stage[STAGE_ITEM_TYPE[k]];
@@ -105,13 +105,38 @@ class SysBattleEditStage : public View<StageEditArgs> {
             CheckBox& box = child<CheckBox>(column, fmt::format("chkItem{}", k + 1));
             box.setSelected(on);
             box.setSwallowTouches(false);
-            box.onEvent(guard([this, number, k](bool ticked) {
+            box.onEvent(guard([this, &column, number, k](bool ticked) {
                 store().setSkillStageActive(args().skillId, number, static_cast<StageItem>(k), ticked);
+                showItemButton(column, number, k, ticked);
             }));
+            showItemButton(column, number, k, on);
         }
         Widget& background = widget(column, "btnBg");
         background.setSwallowTouches(false);
         onClick(background, [this, number] { select(number); });
+    }
+
+    // The chosen stage's card is golden and ticked.
+    void markSelected(Widget& column, bool chosen) {
+        widget(column, "imgSelect").setVisible(chosen);
+        widget(column, "btnBg").setColor(chosen ? Color(240, 200, 106) : Color(255, 255, 255));
+    }
+
+    // The items that have a popup open it from their button, while they are on.
+    void showItemButton(Widget& column, int number, std::size_t k, bool on) {
+        Node* found = seekChild(column, fmt::format("btnItem{}", k + 1));
+        auto* button = dynamic_cast<Button*>(found);
+        if (!button) return;
+        button->setEnabled(on);
+        button->setGray(!on);
+        button->setOpacity(on ? 255 : 96);
+        button->setSwallowTouches(false);
+        const auto item = static_cast<StageItem>(k);
+        onClick(*button, [this, number, item] {
+            const StageItemArgs item_args{.mgr = args().mgr, .skillId = args().skillId, .stage = number};
+            if (item == StageItem::roleHide) viewMgr().showUI(pop_battle_edit_role_hide, item_args);
+            if (item == StageItem::shake) viewMgr().showUI(pop_battle_edit_shake, item_args);
+        });
     }
 
     // Which repeat range a stage of a show that hits one target after another lies in: white for odd, red for even.
@@ -133,7 +158,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
         _selected = number;
         const std::vector<Widget*> columns = child<ListView>("listStages").getItems();
         for (std::size_t k = 0; k < columns.size(); ++k) {
-            widget(*columns[k], "imgSelect").setVisible(static_cast<int>(k) + 1 == number);
+            markSelected(*columns[k], static_cast<int>(k) + 1 == number);
         }
         if (_toCurrent) applyPlayTo();
     }
