@@ -2,6 +2,7 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/layout/timeline.h"
+#include "engine/scene/stage.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/type_name.h"
@@ -108,6 +109,7 @@ void ViewBase::setVisible(bool visible) {
     if (_uiNode && _uiNode->getParent() == this) visible ? _uiNode->resume() : _uiNode->pause();
     Widget::setVisible(visible);
     if (visible && alive()) updateRedDot();
+    if (visible && alive()) redrawIfShown();
 }
 
 void ViewBase::active(bool show) {
@@ -131,6 +133,23 @@ void ViewBase::tearDown() {
 void ViewBase::receive(AnyRef update) {
     for (const UpdateHandler& handler : std::vector(_updateHandlers)) {
         if (*handler.type == *update.type) handler.handle(update);
+    }
+}
+
+void ViewBase::markDirty() {
+    _dirty = true;
+    if (std::exchange(_redrawQueued, true)) return;
+    stage().atFrameEnd(guard([this] {
+        _redrawQueued = false;
+        redrawIfShown();
+    }));
+}
+
+void ViewBase::redrawIfShown() {
+    if (!alive() || _tornDown || !isShown()) return;
+    if (std::exchange(_dirty, false)) redraw();
+    for (const Unit& unit : std::vector(_units)) {
+        if (unit.view && alive()) unit.view->redrawIfShown();
     }
 }
 

@@ -4,10 +4,15 @@
 //         void initWidget() override { text("txtName").setString(config<GoodsRow>().at(args().goodsId).name); }
 //         void initEventFunc() override {
 //             onClick("btnUse", [this] { confirm(); });
-//             addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
+//             refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
 //         }
+//         void redraw() override { text("txtCount").setString(*model<BagModel>().getGoodsCountById(args().goodsId)); }
 //     };
 //     VIEW_CLASS(pop_bag_item_use, PopBagItemUse, {.desc = "使用道具", .wtype = VC::POPUP})
+//
+// A change reaches a window one way: the model fires an event and the window that shows the thing redraws. A window
+// names the events with refreshOn() and draws in redraw(); however many fire, it redraws once, at the frame's end if it
+// is shown, or else when it is shown again. An event whose payload the window needs goes to addModelEvent() instead.
 //
 // close() takes effect at once: from then on the window's callbacks are silent, also those it guards afterwards.
 // Its members and widgets stay readable until the frame's end, so a handler may close first and act afterwards.
@@ -154,6 +159,14 @@ protected:
     void addModelEvent(Event<Args...>& event, Function listener) {
         event.subscribe(guard(std::move(listener)));
     }
+    // Each firing of any of the events marks the window dirty. A dirty window calls redraw() once: at the end of the
+    // frame if it is shown, or else when it is shown again. A window closed meanwhile draws nothing.
+    template <class... Events>
+    void refreshOn(Events&... events) {
+        (events.subscribe(guard([this] { markDirty(); })), ...);
+    }
+    // Draws what the events of refreshOn() changed.
+    virtual void redraw() {}
     // Handles what updateData() sends of this type.
     template <class Update, class Function>
     void onUpdate(Function handler) {
@@ -209,6 +222,9 @@ private:
     void setUp();
     void tearDown();
     void receive(AnyRef update);
+    void markDirty();
+    // Redraws this window and its parts, those of them that are dirty and shown.
+    void redrawIfShown();
     void addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle);
     ViewBase& addUnit(std::string_view unitName, Node& parent, AnyRef args);
     ViewBase& makeSubView(std::string_view unitName, Widget& layout, AnyRef args);
@@ -227,6 +243,8 @@ private:
     std::string _filePath;
     bool _closing = false;
     bool _tornDown = false;
+    bool _dirty = false;
+    bool _redrawQueued = false;
 };
 
 template <class WindowArgs = NoArgs>
