@@ -221,5 +221,18 @@ TEST_F(ExclusiveJourney, ChipsComposeIntoALoosePiece) {
     EXPECT_FALSE(game.canTap("sys_exclusive_equip/btnCZ2"));
 }
 
+TEST_F(ExclusiveJourney, AChipComposedAsTheScreenClosesStillShowsItsGains) {
+    game.tap("sys_exclusive_equip/imgBtn2");
+    game.server().delay(M_Bag::compound, 2);
+    game.tap("sys_exclusive_equip/pnl_cell2#1/btn_merge");
+    // The screen goes while the reply is on its way, so no screen plays the effect.
+    viewMgr().closeUI(sys_exclusive_equip);
+    game.waitFor("sys_main");
+    dismissRewards(game, pop_tips_goods);
+
+    game.tap("sys_main/btnZhuanShu2");
+    game.expectText("sys_exclusive_equip/txtNumber", "9/");
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -2,7 +2,6 @@
 
 #include "game/base/windows/reward_windows.h"
 #include "game/inventory/equip/equip_model.h"
-#include "game/roster/exclusive/exclusive_windows.h"
 #include "pb/errors/bag.h"
 #include "ui/view_mgr.h"
 
@@ -47,14 +46,11 @@ void BagCtrl::showCompounded(BagType bag, const GoodsRow& chip) {
         showGoodsGained(GoodsAmounts{made});
         if (bag == BagType::EQUIP_CHIP) allowNextChipCompound();
     });
-    if (bag == BagType::SOUL || bag == BagType::EQUIP_CHIP) {
-        viewMgr().showCompoundEffect(chip.quality - 1, showMade);
-    } else if (bag == BagType::EXCLUSIVE_EQUIP_CHIP) {
-        const int quality = config<GoodsRow>().at(made.goodsId).quality;
-        viewMgr().updateData(sys_exclusive_equip, ExclusiveCompounded{.id = quality - 1, .cbk = showMade});
-    } else {
-        showMade();
-    }
+    if (bag == BagType::SOUL || bag == BagType::EQUIP_CHIP)
+        return viewMgr().showCompoundEffect(chip.quality - 1, showMade);
+    const auto showGains = std::make_shared<Callback<>>(showMade);
+    getModel().EVENT_CHIPS_COMPOUNDED.fire({bag, made, showGains});
+    if (*showGains) std::exchange(*showGains, {})();
 }
 
 void BagCtrl::useItems(const M_Bag::UseRequest& use, Callback<M_Bag::UseReply> onUsed, GoodsId goodsId) {

@@ -11,12 +11,6 @@
 namespace cloudstep {
 
 inline constexpr Window<> sys_exclusive_equip{"sys_exclusive_equip"};
-// To the bag of exclusive equipment: play the compose effect `id`, then call back.
-struct ExclusiveCompounded {
-    int id = 0;
-    Callback<> cbk;
-};
-
 // To the forge: lock the paging and play the quench effect ("playcl"), or the recast effect ("playcz").
 struct PlayQuench {};
 struct PlayRecast {

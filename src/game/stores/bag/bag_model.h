@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,14 @@ struct UpLevelItemUsed {
     FastUseType useType;
 };
 
+// Chips of `bag` have been compounded into `made`. A shown window that plays an effect for it takes `showGains` and
+// runs it at the effect's end; when none takes it, the gains show at once.
+struct ChipsCompounded {
+    BagType bag;
+    GoodsAmount made;
+    std::shared_ptr<Callback<>> showGains;
+};
+
 class BagModel : public ModelBase {
 public:
     Event<BagChange> EVENT_BAG_INFO_CHANGED;
@@ -53,6 +62,7 @@ public:
     Event<ItemId> EVENT_TRAIN_DISCIPLE;
     Event<> EVENT_PRACTICE_CHANGED;
     Event<UpLevelItemUsed> EVENT_USE_UP_LEVEL_ITEM;
+    Event<ChipsCompounded> EVENT_CHIPS_COMPOUNDED;
 
     void setBagInfo(const M_Bag::BagInfo& reply);
     void updateBagInfo(const M_Bag::BagInfo& push);

@@ -120,9 +120,11 @@ class SysExclusiveEquip : public View<> {
         addModelEvent(model<EquipModel>().EVENT_UPDATE_COMPOUND, [this] { refresh(); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refresh(); });
-        onUpdate<ExclusiveCompounded>([](const ExclusiveCompounded& made) {
-            playDimmed(viewMgr().getEffectLayer(), kComposeMaskOpacity, kComposeEffect, fillText("effect_$1", made.id),
-                       made.cbk);
+        addModelEvent(model<BagModel>().EVENT_CHIPS_COMPOUNDED, [this](const ChipsCompounded& done) {
+            if (done.bag != BagType::EXCLUSIVE_EQUIP_CHIP || !isShown()) return;
+            const int quality = config<GoodsRow>().at(done.made.goodsId).quality;
+            playDimmed(viewMgr().getEffectLayer(), kComposeMaskOpacity, kComposeEffect,
+                       fillText("effect_$1", quality - 1), std::exchange(*done.showGains, {}));
         });
     }
 
