@@ -9,6 +9,7 @@
 #include "game/battle/report/battle_report.h"
 #include "game/battle/settlement.h"
 #include "game/battle/skill/battle_cfg.h"
+#include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "pb/fight.h"
 #include "platform/fault.h"
@@ -212,7 +213,7 @@ void BattleCtrl::realEndBattle() {
             images().removeUnusedTextures();
         });
     }
-    role.showBattleTitleTips();
+    ctrl<RoleCtrl>().showBattleTitleTips();
     viewMgr().showChatBtn();
 }
 

@@ -1,7 +1,7 @@
 // What follows a battle until the screen is back with the feature that started it. Each mode registers its own steps
 // from its install():
 //
-//     addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { model<RoleModel>().showShiLianView(); }});
+//     addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { ctrl<RoleCtrl>().showShiLianView(); }});
 //
 // A battle of a game type without a record ends at once.
 #pragma once

@@ -169,7 +169,7 @@ TEST(Role, ATitleEarnedInBattleIsAnnouncedAfterIt) {
     game.serve([&] { standin::countTask(player, "clearStage", 10); });
     EXPECT_THAT(game.toasts(), Not(HasSubstr("称号")));
 
-    role().showBattleTitleTips();
+    ctrl<RoleCtrl>().showBattleTitleTips();
     game.expectToast("成功激活斩妖先锋称号");
     EXPECT_TRUE(role().getBattleChangeTitleInfo().blank());
 }

@@ -6,9 +6,6 @@
 
 namespace cloudstep {
 
-// An update: a trial was fought.
-struct TrialChanged {};
-
 struct TrialRewardArgs {
     GoodsAmounts data;
     int levelId = 0;

@@ -2,8 +2,8 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
+#include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_hooks.h"
-#include "game/stores/role/role_model.h"
 
 namespace cloudstep {
 
@@ -14,7 +14,7 @@ void installTrial() {
         model<ResultModel>().setSaveData({.ret = static_cast<int>(BATTLE_RESULT::WIN), .payload = result});
         ctrl<BattleCtrl>().startBattle(*result.report, GAME_TYPED::WXSL);
     };
-    addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { model<RoleModel>().showShiLianView(); }});
+    addSettlement(GAME_TYPED::WXSL, {.onRealEnd = [] { ctrl<RoleCtrl>().showShiLianView(); }});
 }
 
 }  // namespace cloudstep

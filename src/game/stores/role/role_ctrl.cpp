@@ -2,6 +2,7 @@
 
 #include "game/base/battle_guard.h"
 #include "game/base/windows/detainment_windows.h"
+#include "game/base/windows/open_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/base/windows/trial_windows.h"
 #include "game/stores/role/role_config.h"
@@ -13,9 +14,35 @@
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
+namespace {
+
+std::string titleName(const M_Title::Title& title) {
+    return config<TitleRow>().at(title.titleId).name;
+}
+
+void showTitleTips(const M_Title::TitleInfo& change) {
+    for (const M_Title::Title& title : change.list) {
+        if (title.level == 1 && !title.overdueFlag) {
+            viewMgr().showTip("成功激活" + titleName(title) + "称号");
+        } else if (title.params == 1) {
+            viewMgr().showTip(titleName(title) + "称号升级");
+        } else if (title.overdueFlag) {
+            viewMgr().showTip(titleName(title) + "称号已过期");
+        }
+    }
+}
+
+void showTitleTipsLogin(const M_Title::TitleInfo& info) {
+    for (const M_Title::Title& title : info.list) {
+        if (title.params == 1 && !title.overdueFlag) viewMgr().showTip("成功激活" + titleName(title) + "称号");
+    }
+}
+
+}  // namespace
 
 void RoleCtrl::init() {
     RoleModel& role = getModel();
+    role.EVENT_SHOW_LEVEL_POPUP.subscribe(guard([] { viewMgr().showUI(pop_system_open); }));
     addEvent(M_Role::onSynRes, [&role](const M_Role::SynResInfo& change) { role.updateResInfo(change); });
     addEvent(M_Role::onLevelUp, [&role](std::int64_t level) {
         if (level > 0) role.setLv(static_cast<int>(level));
@@ -47,11 +74,7 @@ void RoleCtrl::getDetailInfo(Callback<> onDone, Callback<> onFailed) {
 }
 
 void RoleCtrl::changeName(const std::string& name) {
-    request(M_Role::changeName, name, [this, name] {
-        getModel().setNameSuccessful(name);
-        viewMgr().updateData(pop_establish_name, NameAccepted{});
-        viewMgr().updateData(pop_name_change, NameAccepted{});
-    });
+    request(M_Role::changeName, name, [this, name] { getModel().setNameSuccessful(name); });
 }
 
 void RoleCtrl::getRandomName(int gender, bool announce) {
@@ -60,11 +83,11 @@ void RoleCtrl::getRandomName(int gender, bool announce) {
     });
 }
 
-void RoleCtrl::changeIcon(int id, bool isFrame) {
-    request(M_Role::changeIcon, id, [this, id, isFrame] {
+void RoleCtrl::changeIcon(int id, bool isFrame, Callback<> onChanged) {
+    request(M_Role::changeIcon, id, [this, id, isFrame, onChanged] {
         getModel().updateRoleHeadIcon(id, isFrame);
         viewMgr().showTip(isFrame ? "头像边框更换成功" : "头像更换成功");
-        viewMgr().closeUI(firstInstance(pop_tx_change));
+        onChanged();
     });
 }
 
@@ -75,20 +98,19 @@ void RoleCtrl::changeGender() {
     });
 }
 
-void RoleCtrl::exchangeGift(const std::string& code) {
-    request(M_Role::exchangeGift, code, [] { viewMgr().updateData(pop_gift_convert, GiftAccepted{}); });
+void RoleCtrl::exchangeGift(const std::string& code, Callback<> onAccepted) {
+    request(M_Role::exchangeGift, code, [onAccepted] { onAccepted(); });
 }
 
-void RoleCtrl::problemFeedback(const std::string& text) {
-    request(M_Role::problemFeedback, text, [] {
+void RoleCtrl::problemFeedback(const std::string& text, Callback<> onSent) {
+    request(M_Role::problemFeedback, text, [onSent] {
         viewMgr().showTip("反馈成功");
-        viewMgr().closeUI(firstInstance(pop_question_feedback));
+        onSent();
     });
 }
 
-void RoleCtrl::getDetainData() {
-    request(M_WanLiuYe::getData,
-            [](const M_WanLiuYe::DetainData& data) { viewMgr().updateData(pop_detainment_main, data); });
+void RoleCtrl::getDetainData(Callback<M_WanLiuYe::DetainData> onData) {
+    request(M_WanLiuYe::getData, [onData](const M_WanLiuYe::DetainData& data) { onData(data); });
 }
 
 void RoleCtrl::reqGetGameSetup() {
@@ -104,17 +126,15 @@ void RoleCtrl::reqSetGameSetup(const M_GameSetup::Setup& entry) {
 void RoleCtrl::reqTitleInfo() {
     request(M_Title::reqTitleInfo, [this](const M_Title::TitleInfo& info) {
         getModel().setTitleInfo(info);
-        RoleModel::showTitleTipsLogin(info);
-        viewMgr().updateData(sys_title, TitlesChanged{});
-        viewMgr().updateData(sys_wear, TitlesChanged{});
-        viewMgr().updateData(pop_detailed_display, TitlesChanged{});
+        showTitleTipsLogin(info);
+        getModel().EVENT_TITLES_CHANGED.fire();
     });
 }
 
-void RoleCtrl::putOnTitle(int titleId) {
-    request(M_Title::putOnTitle, titleId, [] {
+void RoleCtrl::putOnTitle(int titleId, Callback<> onWorn) {
+    request(M_Title::putOnTitle, titleId, [onWorn] {
         viewMgr().showTip("称号穿戴成功");
-        viewMgr().closeUI(sys_wear);
+        onWorn();
     });
 }
 
@@ -133,9 +153,21 @@ void RoleCtrl::onTitleChange(const M_Title::TitleInfo& change) {
         getModel().updateBattleTitleInfo(change);
     } else {
         getModel().updateTitleInfo(change);
-        RoleModel::showTitleTips(change);
+        showTitleTips(change);
     }
-    viewMgr().updateData(sys_wear, TitlesChanged{});
+    getModel().EVENT_TITLES_CHANGED.fire();
+}
+
+void RoleCtrl::showBattleTitleTips() {
+    showTitleTips(getModel().takeBattleTitleInfo());
+}
+
+void RoleCtrl::showShiLianView() {
+    const M_WXSL::TrialResult& result = getModel().getShiLianResult();
+    if (result.firstReward.empty()) return;
+    viewMgr().showUI(pop_tempering_reward,
+                     {.data = toAmounts(result.firstReward), .levelId = static_cast<int>(result.notGetLevelId)});
+    reqLevelList();
 }
 
 void RoleCtrl::reqLevelList() {
@@ -156,8 +188,6 @@ void RoleCtrl::onTrialFought(M_WXSL::TrialResult result) {
     service<RoleHooks>().playTrial(result);
     result.report.unset();
     getModel().setShiLianResult(result);
-    viewMgr().updateData(pop_choice_difficulty, TrialChanged{});
-    viewMgr().updateData(sys_tempering_main, TrialChanged{});
 }
 
 void RoleCtrl::reqFirstReward(const GoodsAmounts& rewards) {

@@ -21,7 +21,6 @@
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "ui/icon_mgr.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -34,10 +33,6 @@ std::vector<GoodsId> leadingIds() {
 std::int64_t serverMilliseconds(const RoleDetail& detail) {
     if (!detail.nowTime.has()) return service<Clock>().wallMs();
     return detail.startTime * 1000 + detail.nowTime * 10;
-}
-
-std::string titleName(const M_Title::Title& title) {
-    return config<TitleRow>().at(title.titleId).name;
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ void RoleModel::isShowUpgardeView() {
 
 void RoleModel::showLevelPopup() {
     _levelPopupWaits = false;
-    viewMgr().showUI(pop_system_open);
+    EVENT_SHOW_LEVEL_POPUP.fire();
 }
 
 bool RoleModel::isRoleRes(GoodsId id) {
@@ -165,6 +160,7 @@ void RoleModel::setName(const std::string& name) {
 void RoleModel::setNameSuccessful(const std::string& name) {
     _detail.nickname = name;
     EVENT_UPDATE_DETAILINFO.fire();
+    EVENT_NAME_ACCEPTED.fire();
 }
 
 void RoleModel::setTenRandName(const std::vector<std::string>& names, bool announce) {
@@ -270,28 +266,6 @@ std::optional<int> RoleModel::getTitleAttrConfId(int titleId, int level) {
     return title->attrIds[static_cast<size_t>(level - 1)];
 }
 
-void RoleModel::showBattleTitleTips() {
-    showTitleTips(std::exchange(_heldTitleChange, {}));
-}
-
-void RoleModel::showTitleTips(const M_Title::TitleInfo& change) {
-    for (const M_Title::Title& title : change.list) {
-        if (title.level == 1 && !title.overdueFlag) {
-            viewMgr().showTip("成功激活" + titleName(title) + "称号");
-        } else if (title.params == 1) {
-            viewMgr().showTip(titleName(title) + "称号升级");
-        } else if (title.overdueFlag) {
-            viewMgr().showTip(titleName(title) + "称号已过期");
-        }
-    }
-}
-
-void RoleModel::showTitleTipsLogin(const M_Title::TitleInfo& info) {
-    for (const M_Title::Title& title : info.list) {
-        if (title.params == 1 && !title.overdueFlag) viewMgr().showTip("成功激活" + titleName(title) + "称号");
-    }
-}
-
 void RoleModel::setShiLianList(const M_WXSL::LevelList& list) {
     _trials = list;
     EVENT_WXSL_CHANGED.fire();
@@ -301,15 +275,6 @@ void RoleModel::setFirstReward() {
     if (!_trials.firstReward.has() || !_trials.notGetLevelId.has()) return;
     _trials.firstReward.unset();
     _trials.notGetLevelId.unset();
-}
-
-void RoleModel::showShiLianView() const {
-    if (!_trialResult.firstReward.empty()) {
-        viewMgr().showUI(pop_tempering_reward, {.data = toAmounts(_trialResult.firstReward),
-                                                .levelId = static_cast<int>(_trialResult.notGetLevelId)});
-        ctrl<RoleCtrl>().reqLevelList();
-    }
-    viewMgr().updateData(sys_tempering_main, TrialChanged{});
 }
 
 std::string RoleModel::getIconByGroupId(int groupId) {

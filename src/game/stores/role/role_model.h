@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/base/goods.h"
@@ -33,6 +34,12 @@ public:
     Event<> EVENT_RES_RECOVERTIME;
     Event<> EVENT_WXSL_CHANGED;
     Event<> EVENT_UPDATE_HEADICON;
+    // The server accepted the new name.
+    Event<> EVENT_NAME_ACCEPTED;
+    // The worn title or the earned ones changed.
+    Event<> EVENT_TITLES_CHANGED;
+    // The level popup should open now: the level rose, or the popup that waited may show.
+    Event<> EVENT_SHOW_LEVEL_POPUP;
     Event<> EVENT_RANDOM_NAME;
     Event<> EVENT_EXIT_GUILD;
     // The server has changed the role's sex, so whatever depends on it should be fetched again.
@@ -107,7 +114,7 @@ public:
     Json getGameSetupValue(int key) const;
     void onSetGameSetup(const M_GameSetup::Setup& sent);
 
-    // Titles. A change that arrives during a battle is held until `showBattleTitleTips`.
+    // Titles. A change that arrives during a battle is held until the battle ends.
     void setTitleInfo(const M_Title::TitleInfo& info) { _titles = info; }
     const M_Title::TitleInfo& getTitleInfo() const { return _titles; }
     std::optional<int> getTitleId() const;
@@ -119,9 +126,8 @@ public:
     void updateBattleTitleInfo(const M_Title::TitleInfo& change) { _heldTitleChange = change; }
     const M_Title::TitleInfo& getBattleChangeTitleInfo() const { return _heldTitleChange; }
     void setBattleDataNone() { _heldTitleChange = {}; }
-    void showBattleTitleTips();
-    static void showTitleTips(const M_Title::TitleInfo& change);
-    static void showTitleTipsLogin(const M_Title::TitleInfo& info);
+    // The change held during a battle, which is then dropped.
+    M_Title::TitleInfo takeBattleTitleInfo() { return std::exchange(_heldTitleChange, {}); }
     void setTargetNum(const M_Title::TargetNum& progress) { _titleProgress = progress; }
     Amount getTargetNum() const { return _titleProgress.targetNum; }
     Amount getcurrentNum() const { return _titleProgress.currentNum; }
@@ -129,11 +135,12 @@ public:
     // The elements trial.
     void setShiLianList(const M_WXSL::LevelList& list);
     const M_WXSL::LevelList& getShiLianList() const { return _trials; }
-    void setShiLianResult(const M_WXSL::TrialResult& result) { _trialResult = result; }
+    void setShiLianResult(const M_WXSL::TrialResult& result) {
+        _trialResult = result;
+        EVENT_WXSL_CHANGED.fire();
+    }
     const M_WXSL::TrialResult& getShiLianResult() const { return _trialResult; }
     void setFirstReward();
-    // For the end of a trial battle.
-    void showShiLianView() const;
     void setNowChapterId(int id) { _trialChapterId = id; }
     int getNowChapterId() const { return _trialChapterId; }
     void setNowLevelId(int id) { _trialLevelId = id; }

@@ -9,11 +9,6 @@
 
 namespace cloudstep {
 
-// Updates: the server accepted the new name, the gift code; the titles changed.
-struct NameAccepted {};
-struct GiftAccepted {};
-struct TitlesChanged {};
-
 struct TitleDetailArgs {
     int titleId = 0;
     int level = 0;          // 0 for a title not yet earned.

@@ -35,8 +35,7 @@ void leaveGame() {
 
 class PopDetainmentMain : public View<> {
     void initWidget() override {
-        onUpdate<M_WanLiuYe::DetainData>([this](const M_WanLiuYe::DetainData& data) { fill(data); });
-        ctrl<RoleCtrl>().getDetainData();
+        ctrl<RoleCtrl>().getDetainData(guard([this](const M_WanLiuYe::DetainData& data) { fill(data); }));
         if (!ctrl<LoginCtrl>().mustUseSdkExit()) return;
         widget("btnExit").setVisible(false);
         widget("btnClose").setVisible(false);

@@ -15,7 +15,7 @@ class PopEstablishName : public View<> {
         _input->setPlaceholderFontColor(Color::hex(0x454545));
         _input->setCallback(guard([this](const std::string& name) { showName(name); }));
         addModelEvent(model<RoleModel>().EVENT_RANDOM_NAME, [this] { drawName(); });
-        onUpdate<NameAccepted>([this] { celebrate(); });
+        addModelEvent(model<RoleModel>().EVENT_NAME_ACCEPTED, [this] { celebrate(); });
     }
 
     void initEventFunc() override {

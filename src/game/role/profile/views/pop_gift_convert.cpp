@@ -13,13 +13,7 @@ namespace {
 constexpr GoodsId kHostess{340012};
 
 class PopGiftConvert : public View<> {
-    void initWidget() override {
-        image("imgPainting").loadTexture(getDisciplePainting(kHostess));
-        onUpdate<GiftAccepted>([this] {
-            viewMgr().showTip("兑换成功，奖品已发送至领奖中心");
-            close();
-        });
-    }
+    void initWidget() override { image("imgPainting").loadTexture(getDisciplePainting(kHostess)); }
 
     void initEventFunc() override {
         onClick("btnConvert", [this] { redeem(); });
@@ -31,7 +25,10 @@ class PopGiftConvert : public View<> {
         const std::string& code = child<EditBox>("editCode").getText();
         const size_t length = utf8::length(code);
         if (length < 2 || length > 14) return viewMgr().showTip("请输入正确的礼品码");
-        ctrl<RoleCtrl>().exchangeGift(code);
+        ctrl<RoleCtrl>().exchangeGift(code, guard([this] {
+                                          viewMgr().showTip("兑换成功，奖品已发送至领奖中心");
+                                          close();
+                                      }));
     }
 };
 

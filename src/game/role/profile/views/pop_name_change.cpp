@@ -16,7 +16,7 @@ class PopNameChange : public View<> {
     void initWidget() override {
         _changeNumber = nextChangeNumber();
         if (const auto cost = renameCostText(_changeNumber)) text("txtMsg").setString(*cost);
-        onUpdate<NameAccepted>([this] {
+        addModelEvent(model<RoleModel>().EVENT_NAME_ACCEPTED, [this] {
             viewMgr().showTip("姓名修改成功");
             close();
         });

@@ -26,9 +26,9 @@ class PopQuestionFeedBack : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnSend", [&input = child<ChatInputTextView>("editText")] {
+        onClick("btnSend", [this, &input = child<ChatInputTextView>("editText")] {
             if (input.getText().empty()) return viewMgr().showTip("不能输入空");
-            ctrl<RoleCtrl>().problemFeedback(input.getText());
+            ctrl<RoleCtrl>().problemFeedback(input.getText(), guard([this] { close(); }));
         });
     }
 };

@@ -68,13 +68,14 @@ class PopTxChange : public View<> {
         row.widget("imgInUse").setVisible(inUse);
         row.widget("imgLocked").setVisible(!open);
         row.widget("btnUse").setVisible(open && !inUse);
-        row.onClick("btnUse", [id = frame.id] { ctrl<RoleCtrl>().changeIcon(id, true); });
+        row.onClick("btnUse",
+                    [this, id = frame.id] { ctrl<RoleCtrl>().changeIcon(id, true, guard([this] { close(); })); });
     }
 
     void confirm() {
         if (!_chosenIcon && _tab == HeadPartType::frame) return close();
         if (!_chosenIcon) return viewMgr().showTip("请先选择头像");
-        ctrl<RoleCtrl>().changeIcon(*_chosenIcon, false);
+        ctrl<RoleCtrl>().changeIcon(*_chosenIcon, false, guard([this] { close(); }));
     }
 
     ListOf<const HeadIconRow*> _heads;

@@ -26,7 +26,7 @@ class PopTitleDetails : public View<TitleDetailArgs> {
         showLevels(*current, titleLevelRow(_title->id, level + 1));
         showTime(entry && entry->deadline.has());
         widget("btnWear").setVisible(_display && !args().islook && entry && entry->gainedFlag);
-        onUpdate<TitlesChanged>([this] { showWorn(); });
+        refreshOn(model<RoleModel>().EVENT_TITLES_CHANGED);
         showWorn();
     }
 
@@ -38,6 +38,8 @@ class PopTitleDetails : public View<TitleDetailArgs> {
     }
 
     // A title that is worn already cannot be put on again.
+    void redraw() override { showWorn(); }
+
     void showWorn() {
         const bool worn = model<RoleModel>().getTitleInfo().putOnFlag == _title->id;
         button("btnWear").setTitleText(worn ? "已穿戴" : "穿  戴");

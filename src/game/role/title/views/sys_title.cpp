@@ -17,7 +17,7 @@ class PopTitle : public View<> {
         _order.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 16}, "btnTitle",
                           kTitlesPerRow,
                           [this](Widget& cell, int titleId, int) { fillCell(cell, config<TitleRow>().at(titleId)); });
-        onUpdate<TitlesChanged>([this] { refresh(); });
+        refreshOn(model<RoleModel>().EVENT_TITLES_CHANGED);
     }
 
     void initEventFunc() override {
@@ -32,6 +32,7 @@ class PopTitle : public View<> {
     }
 
     void destroy() override { model<RoleModel>().setChangeDataNone(); }
+    void redraw() override { refresh(); }
 
     void refresh() {
         const RoleModel& role = model<RoleModel>();

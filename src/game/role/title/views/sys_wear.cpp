@@ -13,9 +13,11 @@ class SysWear : public View<WearArgs> {
         _titles.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 16},
                        [this](TableViewCell& row, int titleId, int) { fillRow(row, titleId); });
         _titles.set(args().info);
-        onUpdate<TitlesChanged>([this] { showWorn(model<RoleModel>().getTitleInfo().putOnFlag); });
+        refreshOn(model<RoleModel>().EVENT_TITLES_CHANGED);
         showWorn(model<RoleModel>().getTitleInfo().putOnFlag);
     }
+
+    void redraw() override { showWorn(model<RoleModel>().getTitleInfo().putOnFlag); }
 
     void showWorn(std::int64_t titleId) {
         _worn = titleId;
@@ -29,7 +31,7 @@ class SysWear : public View<WearArgs> {
         row.widget("imgInUse").setVisible(title.id == _worn);
         row.widget("btnUse").setVisible(title.id != _worn);
         row.onClick("btnUse", [this, id = title.id] {
-            ctrl<RoleCtrl>().putOnTitle(id);
+            ctrl<RoleCtrl>().putOnTitle(id, guard([this] { close(); }));
             ctrl<RoleCtrl>().reqTitleInfo();
             showWorn(id);
         });
