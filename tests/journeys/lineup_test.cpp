@@ -113,7 +113,7 @@ TEST(LineupJourney, APageKeepsOneFigureAndChangedValuesWaitForTheirFloater) {
         standin::gridOf(player, GridId(2)).equips[0] = {};
         standin::refreshLineup(player);
     });
-    viewMgr().updateData(sys_lineup, LineupActivated{});
+    model<LineupModel>().EVENT_MEMBER_PLACED.fire();
     game.wait(1.5);
     EXPECT_EQ(game.textOf("sys_lineup/pnlDown/txtSX1"), before);
     game.wait(0.6);
@@ -138,7 +138,7 @@ TEST(LineupJourney, AFigureThatLoadsLateDoesNotReplaceItsSuccessor) {
     const std::string standing = figure.armature()->getId().text();
     const auto showAs = [](const Item& disciple) {
         model<BagModel>().updateBagInfo({.bagType = BagType::DISCIPLE, .itemList = std::vector{disciple}});
-        viewMgr().updateData(sys_lineup, LineupLoaded{});
+        model<LineupModel>().EVENT_LINEUP_LOADED.fire();
     };
 
     const Item disciple = model<BagModel>().item(standin::gridOf(player, GridId(2)).discItemId);

@@ -81,19 +81,9 @@ struct EmbattleConfirmed {};
 
 inline constexpr Window<> pop_lineup_embattle{"pop_lineup_embattle"};
 
-// The windows that edit the battle order.
-inline constexpr std::array<std::string_view, 3> kEmbattleEditors{
-    "pop_lineup_embattle", "pop_yongchuangbiyougong_embattle", "pop_argue_embattle"};
-
-// To the lineup and fate screens: the whole record has arrived ("init"); the order has changed ("swapOrder").
-struct LineupLoaded {};
+// To the lineup screen: the order has changed ("swapOrder").
 struct LineupReordered {};
-// To the lineup screen: a disciple was placed at getNewChoose() ("active").
-struct LineupActivated {};
 // To the lineup screen: an editor has moved xinfa between positions ("upXinFa").
 struct LineupXinFaMoved {};
-// To the editors: who stands where has changed ("shangzhen"); a xinfa was started or stopped.
-struct LineupMembersChanged {};
-struct LineupXinFaChanged {};
 
 }  // namespace cloudstep

@@ -1,11 +1,8 @@
 #include "game/stores/lineup/lineup_ctrl.h"
 
+#include "game/base/equip_const.h"
 #include "game/base/guide.h"
-#include "game/base/windows/daofa_windows.h"
-#include "game/base/windows/equip_windows.h"
 #include "game/base/windows/lineup_windows.h"
-#include "game/base/windows/runes_windows.h"
-#include "game/base/windows/yuanfen_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "runtime/text_format.h"
@@ -17,17 +14,6 @@ namespace {
 
 constexpr int kDaofaSound = 6047;
 constexpr int kRuneSound = 6038;
-
-template <class Update>
-void updateEditors(const Update& update) {
-    for (const std::string_view editor : kEmbattleEditors) viewMgr().updateData(editor, update);
-}
-
-template <class Update>
-void updateScreens(const Update& update) {
-    viewMgr().updateData(sys_lineup, update);
-    viewMgr().updateData(sys_yuanfen, update);
-}
 
 ItemId wornAt(Gear gear, const M_Lineup::WearRequest& slot) {
     const LineupGrid* grid = model<LineupModel>().getDiscipleDataFormIndex(slot.idx);
@@ -57,7 +43,7 @@ void LineupCtrl::init() {
     addEvent(M_Lineup::onSynemBtlOrder, [this](const M_Lineup::Order& order) {
         if (!order.embtlOrder.has()) return;
         getModel().setEmbtlOrder(order);
-        updateEditors(LineupMembersChanged{});
+        getModel().EVENT_ORDER_EDITED.fire();
     });
     addEvent(M_Lineup::onGridOpen, [this](LineupPlace place) {
         if (place) getModel().onGridOpen(place);
@@ -69,7 +55,7 @@ void LineupCtrl::init() {
 void LineupCtrl::reqLineupGrids() {
     request(M_Lineup::reqLineupGrids, [this](const M_Lineup::Lineup& record) {
         getModel().setLst(record);
-        updateScreens(LineupLoaded{});
+        getModel().EVENT_LINEUP_LOADED.fire();
     });
 }
 
@@ -82,9 +68,8 @@ void LineupCtrl::repDisciple(const M_Lineup::PlaceRequest& placing) {
         lineup.changePlayer(placing);
         const LineupPlace place = lineup.placeOf(placing.idx);
         lineup.setNewChoose(place ? place : LineupPlace{1});
-        viewMgr().closeUI(firstInstance(pop_lineup_add));
-        viewMgr().updateData(sys_lineup, LineupActivated{});
-        updateEditors(LineupMembersChanged{});
+        lineup.EVENT_MEMBER_PLACED.fire();
+        lineup.EVENT_ORDER_EDITED.fire();
     });
 }
 
@@ -93,26 +78,23 @@ void LineupCtrl::repFateDisciple(const M_Lineup::FateRequest& placing) {
     request(M_Lineup::repFateDisciple, placing, [this, placing, change] {
         getModel().EVENT_WILL_PLACE_DISCIPLE.fire(change);
         getModel().setFateUpDa(placing);
-        viewMgr().closeUI(firstInstance(pop_lineup_add));
         ctrl<RedDotCtrl>().updateView(sys_lineup);
     });
 }
 
 void LineupCtrl::replaceEquip(const M_Lineup::WearRequest& wearing) {
     const auto onWorn = [this, itemId = *wearing.itemId] {
-        viewMgr().closeUI(sys_equip_change);
-        viewMgr().closeUI(sys_equip_info);
+        getModel().EVENT_GEAR_WORN.fire(Gear::equip);
         if (isWeapon(itemId)) guide().checkEquipStrongGuide();
     };
     moveGear(Gear::equip, wearing, guard(onWorn));
 }
 
 void LineupCtrl::replaceDaoFa(const M_Lineup::WearRequest& wearing) {
-    moveGear(Gear::daofa, wearing, [] {
-        viewMgr().closeUI(sys_daofa_change);
-        viewMgr().closeUI(sys_daofa_info);
-        audio().playSound(kDaofaSound);
-    });
+    moveGear(Gear::daofa, wearing, guard([this] {
+                 getModel().EVENT_GEAR_WORN.fire(Gear::daofa);
+                 audio().playSound(kDaofaSound);
+             }));
 }
 
 void LineupCtrl::replaceRune(const M_Lineup::WearRequest& wearing, Callback<> onWorn) {
@@ -121,7 +103,7 @@ void LineupCtrl::replaceRune(const M_Lineup::WearRequest& wearing, Callback<> on
         fit(Gear::rune, wearing);
         if (left) changeGear(Gear::rune, emptied(*left));
         onWorn();
-        viewMgr().closeUI(sys_runes_choose);
+        getModel().EVENT_GEAR_WORN.fire(Gear::rune);
         audio().playSound(kRuneSound);
     });
 }
@@ -157,7 +139,7 @@ void LineupCtrl::replaceXinFa(const M_Lineup::XinFaRequest& change, std::string 
     request(M_Lineup::replaceXinFa, change, [this, change, name, onChanged](const M_Lineup::Order& reply) {
         getModel().setUpReplaceXinFa(reply, change);
         if (!name.empty()) viewMgr().showTip(fillText("$1已卸下", name));
-        updateEditors(LineupXinFaChanged{});
+        getModel().EVENT_ORDER_EDITED.fire();
         onChanged();
     });
 }
@@ -165,7 +147,7 @@ void LineupCtrl::replaceXinFa(const M_Lineup::XinFaRequest& change, std::string 
 void LineupCtrl::swapOrder(const M_Lineup::MoveRequest& move) {
     request(M_Lineup::swapOrder, move, [this](const M_Lineup::Order& reply) {
         getModel().setEmbtlOrder(reply);
-        if (!guide().getIsInGuide()) updateScreens(LineupReordered{});
+        if (!guide().getIsInGuide()) getModel().EVENT_ORDER_SWAPPED.fire();
     });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/base/lineup_const.h"
+#include "game/stores/lineup/worn_gear.h"
 #include "pb/lineup.h"
 #include "runtime/model_base.h"
 
@@ -51,6 +52,16 @@ public:
     Event<> EVENT_SWAP_ORDER;
     Event<M_Lineup::XinFaRequest> EVENT_CHANGE_XINFA;
     Event<> EVENT_CHANGE_YUANFEN;
+    // The whole record has arrived.
+    Event<> EVENT_LINEUP_LOADED;
+    // A disciple was placed at getNewChoose().
+    Event<> EVENT_MEMBER_PLACED;
+    // Who stands where has changed, or a xinfa was started or stopped: the order editors start over.
+    Event<> EVENT_ORDER_EDITED;
+    // The battle order was swapped by hand, outside the guide.
+    Event<> EVENT_ORDER_SWAPPED;
+    // The server accepted a piece of gear into its slot.
+    Event<Gear> EVENT_GEAR_WORN;
 
     // For the floaters: the server has accepted a change that the record is about to take.
     Event<Replacement> EVENT_WILL_PLACE_DISCIPLE;

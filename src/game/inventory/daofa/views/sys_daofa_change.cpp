@@ -18,6 +18,9 @@ std::string attrLine(const AttrPair& attr) {
 
 class SysDaofaChange : public View<DaofaSlotArgs> {
     void initWidget() override {
+        addModelEvent(model<LineupModel>().EVENT_GEAR_WORN, [this](Gear worn) {
+            if (worn == Gear::daofa) close();
+        });
         _fateGoods = fateGoodsOf(args().disPos);
         _candidates.create(
             *this, {.parent = &widget("pnl_null"), .cell = &widget("pnl_model")},

@@ -28,6 +28,9 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
     }
 
     void initEventFunc() override {
+        addModelEvent(model<LineupModel>().EVENT_GEAR_WORN, [this](Gear worn) {
+            if (worn == Gear::daofa) close();
+        });
         for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
             onClick(kUpgradeButtons[page - 1], [this, page] {
                 showAfresh(sys_daofa_strong_main, {args().itemId, page});

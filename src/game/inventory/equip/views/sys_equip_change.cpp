@@ -18,6 +18,9 @@ constexpr std::array kPlainPieces{GoodsId{212001}, GoodsId{222001}, GoodsId{2320
 
 class SysEquipChange : public View<EquipSlotArgs> {
     void initWidget() override {
+        addModelEvent(model<LineupModel>().EVENT_GEAR_WORN, [this](Gear worn) {
+            if (worn == Gear::equip) close();
+        });
         _fateGoods = fateGoodsOf(args().disPos);
         _candidates.create(
             *this, {.parent = &widget("pnl_null"), .cell = &widget("pnl_model"), .interval = kRowGap},

@@ -37,6 +37,9 @@ class SysEquipInfo : public View<EquipSlotArgs> {
     }
 
     void initEventFunc() override {
+        addModelEvent(model<LineupModel>().EVENT_GEAR_WORN, [this](Gear worn) {
+            if (worn == Gear::equip) close();
+        });
         for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
             onClick(kUpgradeButtons[page - 1], [this, page] { openUpgrade(page); });
         }

@@ -25,8 +25,9 @@ class PopArgueEmbattle : public View<EmbattleArgs> {
         const int leastRows = enemyAt(LineupConst::kGridCount) ? LineupConst::kGridCount : 0;
         auto& editor = add<OrderEditor>(*this, OrderEditor::Options{caption, true, leastRows});
         editor.start();
-        onUpdate<LineupMembersChanged>([&editor] { editor.reload(); });
-        onUpdate<LineupXinFaChanged>([&editor] { editor.reload(); });
+        addModelEvent(model<LineupModel>().EVENT_ORDER_EDITED, [this, &editor] {
+            if (isShown()) editor.reload();
+        });
     }
 
     void initEventFunc() override {

@@ -30,6 +30,8 @@ class PopLineupAdd : public View<LineupAddArgs> {
     }
 
     void initEventFunc() override {
+        addModelEvent(model<LineupModel>().EVENT_MEMBER_PLACED, [this] { close(); });
+        addModelEvent(model<LineupModel>().EVENT_CHANGE_YUANFEN, [this] { close(); });
         child<CheckBox>("btnAll").onEvent(guard([this](bool freeOnly) {
             _freeOnly = freeOnly;
             showList();

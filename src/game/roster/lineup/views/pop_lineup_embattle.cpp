@@ -13,8 +13,9 @@ class PopLineupEmbattle : public View<> {
         };
         auto& editor = add<OrderEditor>(*this, OrderEditor::Options{.caption = level});
         editor.start();
-        onUpdate<LineupMembersChanged>([&editor] { editor.reload(); });
-        onUpdate<LineupXinFaChanged>([&editor] { editor.reload(); });
+        addModelEvent(model<LineupModel>().EVENT_ORDER_EDITED, [this, &editor] {
+            if (isShown()) editor.reload();
+        });
     }
 
     void initEventFunc() override {

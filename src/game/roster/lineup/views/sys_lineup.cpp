@@ -71,12 +71,20 @@ class SysLineup : public View<LineupArgs> {
         _pageView->onTouch(guard([this](const TouchEvent& event) { dragPages(event); }), false, false);
         _pageView->onPageTurned(guard([this](int index) { pageTurned(numberAt<LineupPlace>(index)); }));
 
-        onUpdate<LineupLoaded>([this] { refresh(); });
-        onUpdate<LineupActivated>([this] { refresh(); });
-        onUpdate<LineupReordered>([this] {
+        LineupModel& lineup = model<LineupModel>();
+        for (Event<>* event : {&lineup.EVENT_LINEUP_LOADED, &lineup.EVENT_MEMBER_PLACED}) {
+            addModelEvent(*event, [this] {
+                if (isShown()) refresh();
+            });
+        }
+        const auto reorder = [this] {
             makePages();
             choose(_chosen, Turn::jump);
+        };
+        addModelEvent(lineup.EVENT_ORDER_SWAPPED, [this, reorder] {
+            if (isShown()) reorder();
         });
+        onUpdate<LineupReordered>(reorder);
         onUpdate<LineupXinFaMoved>([this] { _gear->showXinFa(_chosen); });
         addModelEvent(model<LineupModel>().EVENT_CHANGE_XINFA, [this](const M_Lineup::XinFaRequest& change) {
             if (change.xinfaType != 0) celebrateXinFa(static_cast<int>(change.xinfaType));

@@ -27,6 +27,9 @@ class SysRunesChoose : public View<RunesChooseArgs> {
     }
 
     void initEventFunc() override {
+        addModelEvent(model<LineupModel>().EVENT_GEAR_WORN, [this](Gear worn) {
+            if (worn == Gear::rune) close();
+        });
         child<CheckBox>("chkHiding").onEvent(guard([this] { showList(); }));
         onClick("btnRemove", [this] { wear({}); });
         onClick("btnGo", [] { openRuneDrawing("上仙，加入道盟后可进行绘纹"); });
