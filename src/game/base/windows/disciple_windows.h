@@ -31,8 +31,6 @@ struct DiscipleArgs {
     ItemId itemId;
 };
 inline constexpr Window<DiscipleArgs> pop_disciple_practice{"pop_disciple_practice"};
-// To those two ("init"): soul refining or a new realm has changed the record.
-struct DisciplePracticed {};
 
 struct StateSuccessArgs {
     Item goodsInfo;  // As it was before the new realm.
@@ -53,7 +51,7 @@ struct AutoTraining {
 // Why a round trained nothing.
 enum class TrainingStop { none, noPotential, noPills };
 
-// Opens the running popup, and updates it ("updateUI").
+// Opens the running popup, and is each later round's result.
 struct AutoTrainingRound {
     std::vector<Attr> lastTrainRet;
     bool flag = false;  // The change was accepted.
@@ -71,16 +69,16 @@ struct ExclusiveForgeArgs {
     GoodsId goodsId;  // A disciple whose qiling has just been beaten.
 };
 inline constexpr Window<ExclusiveForgeArgs> sys_exclusive_forge{"sys_exclusive_forge"};
-// To the forge: "update", "oneKey" and "recast".
+// From the forge to its page: "update" and "recast".
 struct ExclusiveQuenched {};
-struct ExclusiveOneKeyQuenched {
-    M_Disciple::OneKeyQuenchReply reply;
-};
 struct ExclusiveRecast {
     ItemId itemId;
 };
 
-// Its update ("data") is the cost preview, a M_Disciple::OneKeyQuenchReply.
-inline constexpr Window<DiscipleArgs> pop_once_cl{"pop_once_cl"};
+struct OneKeyQuenchArgs {
+    ItemId itemId;
+    M_Disciple::OneKeyQuenchReply preview;  // The price of one level.
+};
+inline constexpr Window<OneKeyQuenchArgs> pop_once_cl{"pop_once_cl"};
 
 }  // namespace cloudstep

@@ -13,10 +13,6 @@ struct QilingArgs {
 };
 inline constexpr Window<QilingArgs> sys_exclusive_qiling{"sys_exclusive_qiling"};
 
-// To it: a challenge was fought ("challenge"); a box was claimed ("box").
-struct QilingChallenged {};
-struct QilingBoxClaimed {};
-
 struct QilingChallenge {
     int ID = 0;         // Its row of ql_challenge_conf.
     ItemId discItemId;  // The disciple, when it stands in a lineup grid.

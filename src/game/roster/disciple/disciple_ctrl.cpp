@@ -43,15 +43,15 @@ void DiscipleCtrl::replyTrain(const M_Disciple::TrainRequest& answer) {
     });
 }
 
-void DiscipleCtrl::fastTrainning(const AutoTraining& run) {
-    request(M_Disciple::fastTrainning, run.request, [run](const M_Disciple::TrainReply& reply) {
+void DiscipleCtrl::fastTrainning(const AutoTraining& run, Callback<AutoTrainingRound> onRound) {
+    request(M_Disciple::fastTrainning, run.request, [run, onRound](const M_Disciple::TrainReply& reply) {
         bag().upDataDiscipleLastData({.itemId = run.request.itemId, .lastTrainRet = reply.list, .flag = reply.flag},
                                      true);
         const AutoTrainingRound round = roundOf(run, reply);
-        if (viewMgr().findShowPopUI(pop_disciple_auto_training)) {
-            viewMgr().updateData(pop_disciple_auto_training, round);
-        } else if (run.roundsDone() == 0) {
+        if (run.roundsDone() == 0) {
             viewMgr().showUI(pop_disciple_auto_training, round);
+        } else {
+            onRound(round);
         }
     });
 }
@@ -69,17 +69,16 @@ void DiscipleCtrl::refineSoul(ItemId itemId, Callback<> onNewLevel) {
         if (reply.refineLv.has()) onNewLevel();
         bag().updateDiscipleData(reply);
         bag().updatePracticeData();
-        viewMgr().updateData(sys_disciple_detailed, DisciplePracticed{});
+        getModel().EVENT_PRACTICED.fire();
     });
 }
 
 void DiscipleCtrl::activeRealm(ItemId itemId) {
-    request(M_Disciple::activeRealm, {.itemId = itemId}, [itemId](const DiscipleData& reply) {
+    request(M_Disciple::activeRealm, {.itemId = itemId}, [this, itemId](const DiscipleData& reply) {
         if (reply.realmLv <= DiscipleModel::getRealmLv(itemId)) return;
         viewMgr().showUI(pop_state_success, {.goodsInfo = bag().item(itemId)});
         bag().updateDiscipleData(reply);
-        viewMgr().updateData(pop_disciple_practice, DisciplePracticed{});
-        viewMgr().updateData(sys_disciple_detailed, DisciplePracticed{});
+        getModel().EVENT_PRACTICED.fire();
     });
 }
 
@@ -90,27 +89,34 @@ void DiscipleCtrl::taskDrug(const M_Disciple::DrugRequest& taking) {
 void DiscipleCtrl::exclusiveQuench(const M_Disciple::QuenchRequest& feeding, int levels) {
     request(M_Disciple::exclusiveQuench, feeding, [this, levels] {
         if (levels > 0) getModel().EVENT_QUENCH_LEVELS_GAINED.fire(levels);
-        viewMgr().updateData(sys_exclusive_forge, ExclusiveQuenched{});
+        getModel().EVENT_QUENCHED.fire();
     });
 }
 
 void DiscipleCtrl::oneKeyQuench(ItemId itemId, int times) {
     const M_Disciple::OneKeyQuenchRequest asked{.itemId = itemId, .times = times, .flag = 1};
-    request(M_Disciple::oneKeyQuench, asked, [this, times](const M_Disciple::OneKeyQuenchReply& reply) {
-        viewMgr().updateData(sys_exclusive_forge, ExclusiveOneKeyQuenched{reply});
+    request(M_Disciple::oneKeyQuench, asked, [this, itemId, times](const M_Disciple::OneKeyQuenchReply& reply) {
+        bag().updateDiscipleData({.itemId = itemId, .quenchLv = reply.quenchLv});
+        getModel().EVENT_QUENCHED.fire();
         if (times > 0) getModel().EVENT_QUENCH_LEVELS_GAINED.fire(times);
     });
 }
 
-void DiscipleCtrl::getOneKeyQuenchInfo(const M_Disciple::OneKeyQuenchRequest& asked) {
-    request(M_Disciple::getOneKeyQuenchInfo, asked, [asked](const M_Disciple::OneKeyQuenchReply& preview) {
-        if (!viewMgr().findShowPopUI(pop_once_cl)) viewMgr().showUI(pop_once_cl, {.itemId = asked.itemId});
-        viewMgr().updateData(pop_once_cl, preview);
+void DiscipleCtrl::getOneKeyQuenchInfo(const M_Disciple::OneKeyQuenchRequest& asked,
+                                       Callback<M_Disciple::OneKeyQuenchReply> onPreview) {
+    request(M_Disciple::getOneKeyQuenchInfo, asked,
+            [onPreview](const M_Disciple::OneKeyQuenchReply& preview) { onPreview(preview); });
+}
+
+void DiscipleCtrl::openOneKeyQuench(ItemId itemId) {
+    const M_Disciple::OneKeyQuenchRequest asked{.itemId = itemId, .times = 1, .flag = 1};
+    request(M_Disciple::getOneKeyQuenchInfo, asked, [itemId](const M_Disciple::OneKeyQuenchReply& preview) {
+        viewMgr().showUI(pop_once_cl, {.itemId = itemId, .preview = preview});
     });
 }
 
 void DiscipleCtrl::exclusiveRecast(ItemId itemId, int quenchLv, std::optional<int> neededQuenchLv) {
-    const auto onRecast = [itemId] { viewMgr().updateData(sys_exclusive_forge, ExclusiveRecast{itemId}); };
+    const auto onRecast = [this, itemId] { getModel().EVENT_RECAST.fire(itemId); };
     const auto onRefused = [quenchLv, neededQuenchLv](ErrorCode code) {
         if (neededQuenchLv && quenchLv < *neededQuenchLv) {
             viewMgr().showTip(fmt::format("淬炼等级达到{}级后方可重铸", *neededQuenchLv));

@@ -17,7 +17,8 @@ public:
     void trainning(const M_Disciple::TrainRequest& training);
     void replyTrain(const M_Disciple::TrainRequest& answer);
     // One round. The first opens the running popup, which sends the others.
-    void fastTrainning(const AutoTraining& run);
+    // The first round opens the running popup; each later one goes to `onRound`.
+    void fastTrainning(const AutoTraining& run, Callback<AutoTrainingRound> onRound = {});
     void breakThrough(ItemId itemId);
     // `onNewLevel` runs when the refine level has risen, before the record is patched.
     void refineSoul(ItemId itemId, Callback<> onNewLevel = {});
@@ -28,7 +29,10 @@ public:
     void exclusiveQuench(const M_Disciple::QuenchRequest& feeding, int levels);
     void oneKeyQuench(ItemId itemId, int times);
     // Opens the one-key popup unless it is shown, and gives it the preview.
-    void getOneKeyQuenchInfo(const M_Disciple::OneKeyQuenchRequest& asked);
+    void getOneKeyQuenchInfo(const M_Disciple::OneKeyQuenchRequest& asked,
+                             Callback<M_Disciple::OneKeyQuenchReply> onPreview);
+    // Prices one level, then opens the popup that quenches several.
+    void openOneKeyQuench(ItemId itemId);
     // The levels only choose the text of a refusal.
     void exclusiveRecast(ItemId itemId, int quenchLv, std::optional<int> neededQuenchLv);
 };

@@ -48,6 +48,11 @@ public:
     Event<ItemId, bool> EVENT_TRAINING_ANSWERED;
     // For the floaters: exclusive equipment has gained so many quench levels.
     Event<int> EVENT_QUENCH_LEVELS_GAINED;
+    // Soul refining or a new realm has changed a disciple's record in the bag.
+    Event<> EVENT_PRACTICED;
+    // A disciple's exclusive equipment was quenched, or recast.
+    Event<> EVENT_QUENCHED;
+    Event<ItemId> EVENT_RECAST;
 
     void onSynData(const M_Disciple::DataPush& push);
     void onSynAttrs(const M_Disciple::AttrsPush& push);

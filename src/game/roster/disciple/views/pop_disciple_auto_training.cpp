@@ -16,11 +16,6 @@ Color verdictColor(bool good) {
 class PopDiscipleAutoTraining : public View<AutoTrainingRound> {
     void initEventFunc() override {
         onClick("btnStop", [this] { end(); });
-        onUpdate<AutoTrainingRound>([this](const AutoTrainingRound& round) {
-            if (_ended) return;
-            args() = round;
-            takeRound();
-        });
     }
 
     void onEnter() override { takeRound(); }
@@ -33,7 +28,11 @@ class PopDiscipleAutoTraining : public View<AutoTrainingRound> {
         showRound();
         timerAfter(1, "round", [this] {
             if (args().requestData.requestCount <= 0) return end();
-            ctrl<DiscipleCtrl>().fastTrainning(args().requestData);
+            ctrl<DiscipleCtrl>().fastTrainning(args().requestData, guard([this](const AutoTrainingRound& round) {
+                                                   if (_ended || !isShown()) return;
+                                                   args() = round;
+                                                   takeRound();
+                                               }));
         });
     }
 

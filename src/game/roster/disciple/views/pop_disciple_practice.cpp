@@ -10,7 +10,9 @@ constexpr int kReadyGlow = 5033;
 class PopDisciplePractice : public View<DiscipleArgs> {
     void initWidget() override {
         fill();
-        onUpdate<DisciplePracticed>([this] { fill(); });
+        addModelEvent(model<DiscipleModel>().EVENT_PRACTICED, [this] {
+            if (isShown()) fill();
+        });
     }
 
     void initEventFunc() override {

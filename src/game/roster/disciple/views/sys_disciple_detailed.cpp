@@ -71,9 +71,6 @@ private:
         pager().onTouch(guard([this](const TouchEvent& touch) { touchPager(touch); }), false, false);
         pager().onPageTurned(guard([this](int index) { switchDisciple(index); }));
         onUpdate<DiscipleBrokeThrough>([this] { playUpEffect(); });
-        onUpdate<DisciplePracticed>([this](const DisciplePracticed& update) {
-            if (_page) _page->updateData(update);
-        });
 
         BagModel& bag = model<BagModel>();
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { greyTabs(); });

@@ -58,7 +58,8 @@ class UnitDisciplePractice : public GrowthPage {
         onClick("btnState", [this] { viewMgr().showUI(pop_disciple_practice, {.itemId = args().itemId}); });
         bindHelp(widget("btnHelp"), kRules);
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showMaterial(); });
-        onUpdate<DisciplePracticed>([this] {
+        addModelEvent(model<DiscipleModel>().EVENT_PRACTICED, [this] {
+            if (!isShown()) return;
             redraw();
             const DiscipleData& reply = model<DiscipleModel>().getNewDiscipleData();
             const bool levelled = reply.itemId == args().itemId && reply.refineLv.has();

@@ -26,7 +26,7 @@ void QilingCtrl::reqChallengeQL(int challengeId, Callback<M_QiLing::ChallengeRep
     battleGuard().seInBatter(true);
     const auto onReply = [this, onFought](const M_QiLing::ChallengeReply& reply) {
         onFought(reply);
-        viewMgr().updateData(sys_exclusive_qiling, QilingChallenged{});
+        getModel().EVENT_CHALLENGED.fire();
         getModel().EVENT_PLAY_BATTLE.fire(reply);
         battleGuard().seInBatter(false);
     };
@@ -37,8 +37,8 @@ void QilingCtrl::reqChallengeQL(int challengeId, Callback<M_QiLing::ChallengeRep
 }
 
 void QilingCtrl::reqReward(int boxId) {
-    request(M_QiLing::reqReward, boxId, [boxId] {
-        viewMgr().updateData(sys_exclusive_qiling, QilingBoxClaimed{});
+    request(M_QiLing::reqReward, boxId, [this, boxId] {
+        getModel().EVENT_BOX_CLAIMED.fire();
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = config<QilingRewardRow>().at(boxId).reward});
     });
 }

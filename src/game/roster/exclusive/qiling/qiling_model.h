@@ -14,6 +14,9 @@ class QilingModel : public ModelBase {
 public:
     // The server has fought a challenge: whoever plays battles stores the reply as the result and starts its report.
     Event<M_QiLing::ChallengeReply> EVENT_PLAY_BATTLE;
+    // The server took a challenge, or paid a box: what it keeps for the board has changed.
+    Event<> EVENT_CHALLENGED;
+    Event<> EVENT_BOX_CLAIMED;
 
     void setQilingData(const M_QiLing::QilingData& data) { _data = data; }
     const M_QiLing::QilingData& getQilingData() const { return _data; }

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-class PopOnceCL : public View<DiscipleArgs> {
+class PopOnceCL : public View<OneKeyQuenchArgs> {
     void initWidget() override {
         const GoodsId equipId = config<GoodsRow>().at(disciple().goodsId).equipId;
         child<ItemCell>("itemView").showGoods(equipId);
@@ -30,11 +30,14 @@ class PopOnceCL : public View<DiscipleArgs> {
             ctrl<DiscipleCtrl>().oneKeyQuench(args().itemId, _count);
             close();
         });
-        onUpdate<M_Disciple::OneKeyQuenchReply>([this](const M_Disciple::OneKeyQuenchReply& preview) {
-            if (!preview.goodsList.empty()) return show(preview);
-            if (preview.goodsList.has()) viewMgr().showTip("淬炼物品不足");
-            close();
-        });
+    }
+
+    void onEnter() override { take(args().preview); }
+
+    void take(const M_Disciple::OneKeyQuenchReply& preview) {
+        if (!preview.goodsList.empty()) return show(preview);
+        if (preview.goodsList.has()) viewMgr().showTip("淬炼物品不足");
+        close();
     }
 
     const Item& disciple() const { return model<BagModel>().item(args().itemId); }
@@ -61,7 +64,10 @@ class PopOnceCL : public View<DiscipleArgs> {
 
     void changeCount(int step) {
         const int times = std::clamp(_count + step, 1, QuenchLadder::topLevel());
-        ctrl<DiscipleCtrl>().getOneKeyQuenchInfo({.itemId = args().itemId, .times = times, .flag = step > 0 ? 1 : 0});
+        ctrl<DiscipleCtrl>().getOneKeyQuenchInfo({.itemId = args().itemId, .times = times, .flag = step > 0 ? 1 : 0},
+                                                 guard([this](const M_Disciple::OneKeyQuenchReply& preview) {
+                                                     if (isShown()) take(preview);
+                                                 }));
     }
 
     // Of the preview that is shown, so that a refused one cannot change what confirming spends.

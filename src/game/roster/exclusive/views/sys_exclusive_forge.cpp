@@ -53,10 +53,11 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
 
         onUpdate<PlayQuench>([this] { playLocked(kQuenchEffect, {}); });
         onUpdate<PlayRecast>([this](const PlayRecast& play) { playLocked(kRecastEffect, play.onEnd); });
-        forward<ExclusiveQuenched>();
-        forward<ExclusiveOneKeyQuenched>();
-        forward<ExclusiveRecast>();
-        forward<QilingAwakened>();
+        DiscipleModel& disciples = model<DiscipleModel>();
+        addModelEvent(disciples.EVENT_QUENCHED, [this] { relay(ExclusiveQuenched{}); });
+        addModelEvent(disciples.EVENT_RECAST, [this](ItemId itemId) { relay(ExclusiveRecast{itemId}); });
+        onUpdate<ExclusiveQuenched>([this](const ExclusiveQuenched& update) { relay(update); });
+        onUpdate<QilingAwakened>([this](const QilingAwakened& update) { relay(update); });
     }
 
     void active(bool show) override {
@@ -66,13 +67,13 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
         redraw();
     }
 
+    // Takes the changed records, then hands the update to the page that is shown.
     template <class Update>
-    void forward() {
-        onUpdate<Update>([this](const Update& update) {
-            takeEntries();
-            showProgress();
-            if (_page) _page->updateData(update);
-        });
+    void relay(const Update& update) {
+        if (!isShown()) return;
+        takeEntries();
+        showProgress();
+        if (_page) _page->updateData(update);
     }
 
     PageView& pages() { return child<PageView>("pageView"); }

@@ -38,14 +38,10 @@ class UnitExclusiveCl : public View<ForgeEntry> {
         onClick("btnCl", [this] { quench(); });
         onClick("btn_one", [this] {
             if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
-            ctrl<DiscipleCtrl>().getOneKeyQuenchInfo({.itemId = args().itemId, .times = 1, .flag = 1});
+            ctrl<DiscipleCtrl>().openOneKeyQuench(args().itemId);
         });
 
         onUpdate<ExclusiveQuenched>([this] { reset(); });
-        onUpdate<ExclusiveOneKeyQuenched>([this](const ExclusiveOneKeyQuenched& done) {
-            model<BagModel>().updateDiscipleData({.itemId = args().itemId, .quenchLv = done.reply.quenchLv});
-            reset();
-        });
         addModelEvent(model<EquipModel>().EVENT_UPDATE_SELECT_CL, [this](const Stones& chosen) { addStones(chosen); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gateOneKey(); });
         addModelEvent(model<BagModel>().EVENT_USE_UP_LEVEL_ITEM, [this](const UpLevelItemUsed& used) {

@@ -66,8 +66,12 @@ class SysExclusiveQiling : public View<QilingArgs> {
         onClick("pnlLeftTouch", [this] { turnTo(_page - 1); });
         onClick("pnlRightTouch", [this] { turnTo(_page + 1); });
         onClick("Button_1", [] { viewMgr().showUI(pop_item_approach, {.goodsId = kRecastIron}); });
-        onUpdate<QilingChallenged>([this] { fetch(true); });
-        onUpdate<QilingBoxClaimed>([this] { fetch(false); });
+        addModelEvent(model<QilingModel>().EVENT_CHALLENGED, [this] {
+            if (isShown()) fetch(true);
+        });
+        addModelEvent(model<QilingModel>().EVENT_BOX_CLAIMED, [this] {
+            if (isShown()) fetch(false);
+        });
     }
 
     void fetch(bool withPage) {
