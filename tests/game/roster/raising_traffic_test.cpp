@@ -128,7 +128,7 @@ TEST_F(Raising, ADunwuReplyIsTakenOnceWithoutItsScreen) {
 // An upgrade screen whose animation never ends by itself.
 class AnimatingScreen : public View<DaofaUpgradeArgs> {
     void initWidget() override {
-        onUpdate<DaofaDunwu>([](const DaofaDunwu&) { ctrl<DaofaCtrl>().holdDunwu(); });
+        addModelEvent(model<DaofaModel>().EVENT_DUNWU_RESULT, [] { ctrl<DaofaCtrl>().holdDunwu(); });
     }
 };
 

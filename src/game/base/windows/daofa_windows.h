@@ -1,4 +1,4 @@
-// The windows of daofa, and the updates that the controller sends the upgrade screen.
+// The windows of daofa.
 #pragma once
 
 #include "pb/goods.h"
@@ -41,18 +41,5 @@ struct DaofaUpgradeArgs {
     int opIndex = 1;  // 1 dunwu, 2 jingyan.
 };
 inline constexpr Window<DaofaUpgradeArgs> sys_daofa_strong_main{"sys_daofa_strong_main"};
-
-// "daofadunwu": materials were eaten, and the record has not taken `newData` yet. A screen that plays its animation
-// first calls DaofaCtrl::holdDunwu() from its handler, and finishDunwu() afterwards.
-struct DaofaDunwu {
-    ItemId itemId;
-    DaofaData newData;
-};
-
-// "daofajingyan": the record takes `newData` right after the screen has heard of it.
-struct DaofaJingyan {
-    ItemId itemId;
-    DaofaData newData;
-};
 
 }  // namespace cloudstep

@@ -36,9 +36,6 @@ struct NotEnoughArgs {
 };
 inline constexpr Window<NotEnoughArgs> pop_noenough_tips{"pop_noenough_tips"};
 
-// An update ("pass") for the fragment raids' popups: a mall purchase has succeeded.
-struct MallPurchased {};
-
 // The draw-shop screens, which only show what a draw holds.
 struct SpidermanOneArgs {
     GoodsId goodsId;

@@ -52,7 +52,7 @@ void DaofaCtrl::reqItemsStre(ItemId itemId, const std::vector<ItemId>& deductLis
                 const DaofaDunwu dunwu{itemId, reply};
                 _dunwu = dunwu;
                 _isDunwuHeld = false;
-                contain("dunwu", [&] { viewMgr().updateData(sys_daofa_strong_main, dunwu); });
+                contain("dunwu", [&] { getModel().EVENT_DUNWU_RESULT.fire(dunwu); });
                 if (!_isDunwuHeld) finishDunwu();
             });
 }
@@ -63,8 +63,8 @@ void DaofaCtrl::finishDunwu() {
 }
 
 void DaofaCtrl::daoFaRefine(ItemId itemId) {
-    const auto onRefined = [itemId](const DaofaData& reply) {
-        viewMgr().updateData(sys_daofa_strong_main, DaofaJingyan{itemId, reply});
+    const auto onRefined = [this, itemId](const DaofaData& reply) {
+        getModel().EVENT_JINGYAN_RESULT.fire({itemId, reply});
         bag().updateDaofaInfo(itemId, reply, DaofaOp::jingyan);
     };
     request(M_DaoFa::daoFaRefine, itemId, onRefined, [this](ErrorCode code) {

@@ -41,12 +41,27 @@ struct JingyanCost {
     GoodsAmount silver;
 };
 
+// Materials were eaten, and the record has not taken `newData` yet. A screen that plays its animation first calls
+// DaofaCtrl::holdDunwu() from its listener, and finishDunwu() afterwards.
+struct DaofaDunwu {
+    ItemId itemId;
+    DaofaData newData;
+};
+
+// A daofa was refined; the record takes `newData` right after the screen has heard of it.
+struct DaofaJingyan {
+    ItemId itemId;
+    DaofaData newData;
+};
+
 class DaofaModel : public ModelBase {
 public:
     Event<> EVENT_UPDATE_MATIRIAL;
     Event<M_DaoFa::StreInfo> EVENT_UPDATE_LEVEL;
     // For the floaters: the server has raised a daofa unasked, and the record is about to take it.
     Event<DaofaChange> EVENT_WILL_STRENGTHEN;
+    Event<DaofaDunwu> EVENT_DUNWU_RESULT;
+    Event<DaofaJingyan> EVENT_JINGYAN_RESULT;
 
     static const GoodsRow& getDaofaConfigById(GoodsId goodsId) { return config<GoodsRow>().at(goodsId); }
     static const Item* getDaofaDataByItemId(ItemId itemId) { return model<BagModel>().getGoodsInfoByItemId(itemId); }

@@ -13,6 +13,14 @@ BagModel& bag() {
     return model<BagModel>();
 }
 
+// Opens the popup of a new star, if the reply reaches one.
+void showNewStar(const EquipData& reply, const Item& before) {
+    const int group = config<GoodsRow>().at(before.goodsId).upstarId;
+    const EquipUpStarRow* reached = EquipModel::getEquipStarConf(reply.starLv, group);
+    if (!reached || reached->stage != 0) return;
+    viewMgr().showUI(pop_equip_wake_upgrade, {static_cast<int>(before.equipData.starLv), group, reached->starLv});
+}
+
 }  // namespace
 
 void EquipCtrl::init() {
@@ -40,11 +48,11 @@ void EquipCtrl::refine(const M_Equip::RefineRequest& feeding) {
     });
 }
 
-void EquipCtrl::upStar(const M_Equip::UpStarRequest& order) {
-    request(M_Equip::upStar, order, [this, itemId = *order.itemId](const EquipData& reply) {
-        viewMgr().closeUI(firstInstance(pop_equip_wake_onekey));
+void EquipCtrl::upStar(const M_Equip::UpStarRequest& order, Callback<> onAccepted) {
+    request(M_Equip::upStar, order, [this, itemId = *order.itemId, onAccepted](const EquipData& reply) {
+        onAccepted();
         if (const Item* before = bag().getGoodsInfoByItemId(itemId)) {
-            EquipModel::setUpStar(reply, *before);
+            showNewStar(reply, *before);
             if (reply.starAttrs.has()) getModel().EVENT_WILL_STAR_UP.fire({itemId, reply});
         }
         bag().updateEquipInfo(itemId, reply, EquipOp::upStar);

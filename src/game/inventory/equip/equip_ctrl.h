@@ -13,7 +13,7 @@ public:
 
     void strengthen(const M_Equip::StrengthenRequest& order);
     void refine(const M_Equip::RefineRequest& feeding);
-    void upStar(const M_Equip::UpStarRequest& order);
+    void upStar(const M_Equip::UpStarRequest& order, Callback<> onAccepted = {});
 };
 
 }  // namespace cloudstep

@@ -8,7 +8,6 @@
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/gear/master_tracks.h"
 #include "game/stores/bag/exp_goods.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -127,13 +126,6 @@ OneKeyStarUp EquipModel::getOneKeyWakeConsum(int rowId) {
         append(resources, row->propsCost2);
     }
     return {mergeGoods(goods), mergeGoods(resources), target};
-}
-
-void EquipModel::setUpStar(const EquipData& reply, const Item& before) {
-    const int group = config<GoodsRow>().at(before.goodsId).upstarId;
-    const EquipUpStarRow* reached = getEquipStarConf(reply.starLv, group);
-    if (!reached || reached->stage != 0) return;
-    viewMgr().showUI(pop_equip_wake_upgrade, {static_cast<int>(before.equipData.starLv), group, reached->starLv});
 }
 
 GoodsAmounts EquipModel::getEquipWakeGood() {

@@ -65,8 +65,6 @@ public:
     static int getStar(GoodsId goodsId, std::int64_t starLv);
     // From that row to the first step of the next star, or to the top.
     static OneKeyStarUp getOneKeyWakeConsum(int rowId);
-    // Opens the popup of a new star, if the reply reaches one.
-    static void setUpStar(const EquipData& reply, const Item& before);
 
     // The exchange of chips for up-star material: the chips held, the goods it points to, what it may give.
     static GoodsAmounts getEquipWakeGood();

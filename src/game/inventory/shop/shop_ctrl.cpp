@@ -51,9 +51,8 @@ void ShopCtrl::buyGoodsMail(const M_Mall::Purchase& purchase, bool noPopGetTips)
     if (!findMallRow(purchase.mallType, purchase.id)) {
         fail("mall {} has no row {}", static_cast<int>(*purchase.mallType), *purchase.id);
     }
-    request(M_Mall::buyGoods, purchase, [purchase, noPopGetTips] {
-        viewMgr().updateData("pop_canzhang_avoid_buy", MallPurchased{});
-        viewMgr().updateData("pop_canzhang_buy", MallPurchased{});
+    request(M_Mall::buyGoods, purchase, [this, purchase, noPopGetTips] {
+        getModel().EVENT_MALL_BOUGHT.fire();
         if (noPopGetTips) return;
         showGoodsGained(GoodsAmounts{ShopModel::getMallGoodsInfo(purchase.id, purchase.times, purchase.mallType)});
     });

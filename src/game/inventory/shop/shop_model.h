@@ -43,6 +43,8 @@ public:
     Event<int, ShopEntries> EVENT_UPDATE_LIMIT_DISCOUNT;
     Event<> EVENT_UPDATE_MALL;
     Event<> EVENT_UPDATE_INDEXMALL;
+    // A mall purchase has succeeded, for the fragment raids' buy popups.
+    Event<> EVENT_MALL_BOUGHT;
 
     // Role shops.
     void setShopInfos(int shopType, ShopEntries entries) { _shops[shopType] = std::move(entries); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/base/windows/daofa_windows.h"
+#include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/gear/gear_pager.h"
 
 namespace cloudstep {

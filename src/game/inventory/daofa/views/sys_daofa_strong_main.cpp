@@ -37,8 +37,13 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
             _jingyan->refresh();
         });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gate(); });
-        onUpdate<DaofaDunwu>([this](const DaofaDunwu& result) { _dunwu->playResult(result); });
-        onUpdate<DaofaJingyan>([this](const DaofaJingyan& result) { _jingyan->takeResult(result); });
+        DaofaModel& daofa = model<DaofaModel>();
+        addModelEvent(daofa.EVENT_DUNWU_RESULT, [this](const DaofaDunwu& result) {
+            if (isShown()) _dunwu->playResult(result);
+        });
+        addModelEvent(daofa.EVENT_JINGYAN_RESULT, [this](const DaofaJingyan& result) {
+            if (isShown()) _jingyan->takeResult(result);
+        });
         onUpdate<DaofaUpgradeArgs>([this](const DaofaUpgradeArgs& target) { jumpToTargetDaofa(target); });
     }
 

@@ -36,7 +36,7 @@ class PopEquipWakeOneKey : public View<EquipArgs> {
     void confirm() {
         if (const std::optional<GoodsId> lacking = firstLacking(sortedById(_costs.goods)))
             return refuseLacking(*lacking);
-        ctrl<EquipCtrl>().upStar({.itemId = args().itemId, .starLv = _costs.targetStarLv});
+        ctrl<EquipCtrl>().upStar({.itemId = args().itemId, .starLv = _costs.targetStarLv}, guard([this] { close(); }));
     }
 
     OneKeyStarUp _costs;
