@@ -35,7 +35,7 @@ void openStill(Game& game, GAME_TYPED type) {
 
 template <class Update>
 void send(const Update& update) {
-    viewMgr().updateData(sys_battle, update);
+    model<BattleModel>().playback<Update>().fire(update);
 }
 
 TEST(BattleWindow, AVeteranIsToldOfTheTopSpeedCyclesThroughThemAndSkips) {

@@ -50,7 +50,7 @@ void swapSides(BattleReport& report) {
 
 template <class Update>
 void tellWindow(const Update& update) {
-    viewMgr().updateData(sys_battle, update);
+    model<BattleModel>().playback<Update>().fire(update);
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ void BattleCtrl::realEndBattle() {
     if (_battleMgr) _battleMgr->cleanBattleData();
     // Read first, because the main screen clears the guard when it comes back into sight.
     const bool guarded = getIsInBatter();
-    viewMgr().closeUI(sys_battle);
+    getModel().EVENT_BATTLE_OVER.fire();
     if (guarded) return seInBatter(true);
 
     RoleModel& role = model<RoleModel>();

@@ -1,12 +1,10 @@
 #include "game/battle/result_model.h"
 
 #include "game/base/windows/result_windows.h"
-#include "game/battle/battle_ctrl.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -24,10 +22,6 @@ DiscipleSnapshot snapshotOf(const Item& item) {
 std::string_view ResultModel::resultWindowOf(GAME_TYPED gameType) const {
     if (gameType == GAME_TYPED::PUPPET_GAME ? _result.point > 0 : isWon()) return pop_fuben_win;
     return gameType == GAME_TYPED::BLOODY ? "pop_bloody_failure" : pop_fuben_failure.name;
-}
-
-void ResultModel::openJieSuanView() const {
-    viewMgr().showUI(resultWindowOf(ctrl<BattleCtrl>().getGameType()));
 }
 
 void ResultModel::saveOldRoleInfo() {
@@ -54,11 +48,6 @@ Amount ResultModel::gainedExp(const DiscipleSnapshot& before, const DiscipleSnap
         gained += DiscipleModel::getDisCipleNeedExp(level, before.quality);
     }
     return gained;
-}
-
-void refuseBattle(ErrorCode code) {
-    battleGuard().seInBatter(false);
-    viewMgr().showErrorMsg(code);
 }
 
 }  // namespace cloudstep

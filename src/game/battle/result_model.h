@@ -55,7 +55,6 @@ public:
 
     // The window that the result calls for.
     std::string_view resultWindowOf(GAME_TYPED gameType) const;
-    void openJieSuanView() const;
 
     // Taken before a fight is asked for, so that experience bars can roll up from there.
     void saveOldRoleInfo();
@@ -78,6 +77,8 @@ private:
     bool _closeReady = false;
 };
 
+// Opens the window in which the battle that just ended shows its result.
+void openJieSuanView();
 // For a fight request that was refused: lifts the battle guard and tells the player why.
 void refuseBattle(ErrorCode code);
 

@@ -18,7 +18,8 @@ struct CampaignHooks {
     std::function<bool()> isKillStarAbroad = [] { return false; };
     Event<> EVENT_GHOST_UPDATA_CHAPTER;
 
-    // A stage may turn up a god treasure, a monster or a lotus. Their features keep the find until it can be shown.
+    // A stage may turn up a god treasure, a monster or a lotus. Their features keep the find until it can be shown;
+    // when it is forgotten, the popups that show it close.
     Event<> EVENT_BATTLE_BEGINS;
     Event<> EVENT_ANNOUNCE_FINDS;
     Event<> EVENT_FORGET_FINDS;

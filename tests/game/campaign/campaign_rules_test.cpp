@@ -145,7 +145,7 @@ TEST(CampaignWindows, TheStarRankingIgnoresOtherRankings) {
     const std::string stars = game.textOf("pop_fuben_xxrank");
     ctrl<RankCtrl>().getRankList(RankType::FIGHTPOINT);
     game.awaitReplies();
-    viewMgr().updateData(pop_fuben_xxrank, RankArrived{RankType::LEVEL_STARS});
+    model<RankModel>().EVENT_GET_RANK.fire(RankType::LEVEL_STARS);
     game.wait(2);
     EXPECT_EQ(game.textOf("pop_fuben_xxrank"), stars);
 }

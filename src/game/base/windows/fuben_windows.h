@@ -60,8 +60,6 @@ inline constexpr Window<ChapterStoryArgs> pop_chapter_over{"pop_chapter_over"};
 struct LittleStageArgs {
     int id = 0;
 };
-// An update: the scene goes on after its battle.
-struct ResumeScene {};
 inline constexpr Window<LittleStageArgs> pop_xiao_wu{"pop_xiao_wu"};
 
 inline constexpr Window<> sys_fuben_illustrated{"sys_fuben_illustrated"};

@@ -72,6 +72,7 @@ class SysBattle : public View<> {
     };
 
     void initWidget() override {
+        addModelEvent(model<BattleModel>().EVENT_BATTLE_OVER, [this] { close(); });
         for (const Side side : {Side::Attacker, Side::Defender}) {
             stateOf(side).gauge.emplace(*this, numberOf(side));
             widget(ofSide("imgPersonBg", side)).setVisible(false);
@@ -107,7 +108,8 @@ class SysBattle : public View<> {
 
     template <class Update, class Handler>
     void onKind(std::string_view kind, Handler handler) {
-        onUpdate<Update>([this, kind, handler](const Update& update) {
+        addModelEvent(model<BattleModel>().playback<Update>(), [this, kind, handler](const Update& update) {
+            if (!isShown()) return;
             log4battleui.info("sys_battle update types:{} data:{}", kind, describe(update));
             handler(update);
             if (battle().getGameType() != GAME_TYPED::WXSL) return;

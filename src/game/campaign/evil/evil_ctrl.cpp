@@ -1,6 +1,7 @@
 #include "game/campaign/evil/evil_ctrl.h"
 
 #include "game/base/windows/evil_windows.h"
+#include "game/base/windows/result_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"

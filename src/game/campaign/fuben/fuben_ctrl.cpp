@@ -3,6 +3,7 @@
 #include "game/base/goods/bag_config.h"
 #include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/open_windows.h"
+#include "game/base/windows/result_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/base/windows/story_windows.h"
 #include "game/battle/battle_ctrl.h"
@@ -27,7 +28,7 @@ void showDrop(int dropId) {
 
 void resumeLittleStage() {
     if (viewMgr().findUI(firstInstance(pop_xiao_wu))) viewMgr().showUI(firstInstance(pop_xiao_wu));
-    viewMgr().updateData(firstInstance(pop_xiao_wu), ResumeScene{});
+    model<FubenModel>().EVENT_RESUME_XIAO_WU.fire();
     ctrl<BattleCtrl>().closeCacheView();
 }
 
@@ -52,6 +53,13 @@ void FubenCtrl::init() {
                                       .onRealEnd = guard([this] { afterBattle(); }),
                                       .showsLevelUp = true});
     addSettlement(GAME_TYPED::NO_SETTLEMENT, {.onPlaybackEnd = [] { resumeLittleStage(); }});
+}
+
+void FubenCtrl::onJumpLevel(LevelId levelId, StageJump::Target typed) {
+    const ChapterId chapterId = levelConf(levelId).chapterId;
+    viewMgr().showUI(sys_fuben);
+    getModel().EVENT_JUMP_CHAPTER.fire(chapterId);
+    viewMgr().showUI(sys_fuben_info, {.chapterId = chapterId, .jumpData = StageJump{levelId, typed}});
 }
 
 void FubenCtrl::reqChapters() {
@@ -123,7 +131,7 @@ void FubenCtrl::onFubenStorytBattle() {
     if (ctrl<BattleCtrl>().isInBattleStar()) {
         ctrl<BattleCtrl>().startBattle(_report, GAME_TYPED::FUBEN);
     } else {
-        model<ResultModel>().openJieSuanView();
+        openJieSuanView();
     }
 }
 
@@ -133,7 +141,7 @@ void FubenCtrl::afterPlayback() {
     if (hasStory && isFirstTime("levelEndStory", level->id.value())) {
         showStory({.storyId = level->lvEndStoryId, .onClosed = guard([this] { onFubenStorytBattle(); })});
     } else {
-        model<ResultModel>().openJieSuanView();
+        openJieSuanView();
     }
     getModel().setChangeLevel();
 }

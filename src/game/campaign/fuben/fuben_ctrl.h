@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/base/ctrl_base.h"
+#include "game/base/windows/fuben_windows.h"
 #include "game/campaign/fuben/fuben_model.h"
 
 namespace cloudstep {
@@ -23,6 +24,8 @@ public:
     void startBattle(LevelId levelId);
     // `onNoBattle` runs when the request is refused or ends without a battle.
     void reqXiaoWuTai(int stepId, Callback<> onNoBattle = {});
+    // Opens the level's stage map with a hand on it.
+    void onJumpLevel(LevelId levelId, StageJump::Target typed = StageJump::Target::level);
 
 private:
     void onBattleReply(const M_LevelGame::BattleReply& reply);

@@ -9,7 +9,6 @@
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "platform/fault.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -180,14 +179,6 @@ std::vector<SystemId> FubenModel::getRefreshSystemIdList() {
     return {systemOf("btnEvil2", pop_evil_chechpoint), systemOf("btnEvil3", pop_evil_chechpoint)};
 }
 
-void FubenModel::onJumpLevel(LevelId levelId, StageJump::Target typed) {
-    const ChapterId chapterId = levelConf(levelId).chapterId;
-    viewMgr().showUI(sys_fuben);
-    viewMgr().updateData(sys_fuben, ChapterMapArgs{chapterId});
-    viewMgr().closeUI(sys_fuben_info);
-    viewMgr().showUI(sys_fuben_info, {.chapterId = chapterId, .jumpData = StageJump{levelId, typed}});
-}
-
 void FubenModel::setSweepData(const M_LevelGame::SweepReply& reply) {
     _sweep = reply;
     EVENT_SWEEP_DATA.fire();
@@ -225,9 +216,6 @@ bool FubenModel::isPassXwAgainLevel(LevelId levelId) const {
 
 void FubenModel::setClosSpecialView() {
     campaignHooks().EVENT_FORGET_FINDS.fire();
-    for (const auto popup : {"pop_find_mibao_tips1", "pop_xiqi_invade1", "pop_fairy_into1"}) {
-        if (viewMgr().findShowUI(popup)) viewMgr().closeUI(popup);
-    }
 }
 
 }  // namespace cloudstep

@@ -31,6 +31,10 @@ public:
     Event<> EVENT_SWEEP_DATA;
     // A little stage has been played.
     Event<> EVENT_XW_DATA;
+    // The little stage's scene goes on after its battle.
+    Event<> EVENT_RESUME_XIAO_WU;
+    // A jump to a level of this chapter: the chapter map scrolls to it, and the stage map that is open goes.
+    Event<ChapterId> EVENT_JUMP_CHAPTER;
     // Every pointing hand must go.
     Event<> EVENT_CLEAR_HAND;
     // The stage map has closed.
@@ -80,8 +84,6 @@ public:
     Handbook getIlluStratedList() const;
     // The systems that show more kinds of evil spirit.
     static std::vector<SystemId> getRefreshSystemIdList();
-    // Opens the level's stage map with a hand on it.
-    static void onJumpLevel(LevelId levelId, StageJump::Target typed = StageJump::Target::level);
 
     // The last sweep.
     void setSweepData(const M_LevelGame::SweepReply& reply);
@@ -112,7 +114,7 @@ public:
     // While true, the bottom bar ignores taps.
     void setFubenEnableBtn(bool locked) { _bottomBarLocked = locked; }
     bool getIsNoEnableMinBtn() const { return _bottomBarLocked; }
-    // Drops what was found during a stage, so that its popups do not cover a guide step.
+    // Drops what was found during a stage, so that its popups do not cover a guide step: they close on it.
     static void setClosSpecialView();
 
 private:

@@ -7,7 +7,7 @@ namespace cloudstep {
 
 void installResult() {
     resultUnits().victory.add(GAME_TYPED::FUBEN, unit_fuben_win);
-    settlements().openSharedResult = [] { model<ResultModel>().openJieSuanView(); };
+    settlements().openSharedResult = [] { openJieSuanView(); };
     settlements().closeSharedResult = [] {
         for (const std::string& result : {firstInstance(pop_fuben_failure), firstInstance(pop_fuben_win)}) {
             if (viewMgr().findShowUI(result)) viewMgr().closeUI(result);

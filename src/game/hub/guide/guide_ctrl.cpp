@@ -40,6 +40,12 @@ bool isWeaponStepDone(const GuideRow& row) {
 
 void GuideCtrl::init() {
     _switchedOn = globalSettings().ISOPEN_GUIDE;
+    GuideModel& guide = getModel();
+    guide.EVENT_SHOW_LAYER.subscribe(guard([] { viewMgr().showUI(pop_guide_layer); }));
+    guide.isWindowOpen = [](std::string_view uiName) { return viewMgr().findUI(uiName) != nullptr; };
+    guide.isWindowShown = [](std::string_view name, bool anyInstance) {
+        return (anyInstance ? viewMgr().findShowPopUI(name) : viewMgr().findShowUI(name)) != nullptr;
+    };
     addEvent(M_NoviceGuide::onSynData, [this](std::int64_t id) { onSynData(static_cast<int>(id)); });
     viewMgr().setGuideListener(guard([this](bool opened, const WindowRow& row) {
         if (!row.noreport && !buildFlags().OFFLINE) record(opened ? UiOp::opened : UiOp::closed, row.desc);
@@ -88,7 +94,7 @@ void GuideCtrl::start(int id) {
 
 void GuideCtrl::checkHasGuide() {
     if (!_switchedOn) return;
-    if (battleGuard().getIsInBatter()) return viewMgr().updateData(pop_guide_layer, CloseGuide{});
+    if (battleGuard().getIsInBatter()) return getModel().EVENT_END_LAYER.fire();
     if (isHeldByResultPopup() || getModel().getCurGuideId() == GuideConst::kNoGuide) return;
     const GuideRow* step = getModel().curGuide();
     if (startNextChain() || !step || !step->nextId || !step->isHide) return;
@@ -128,11 +134,11 @@ bool GuideCtrl::startNextChain() {
 }
 
 void GuideCtrl::doGuideCB() const {
-    viewMgr().updateData(pop_guide_layer, AdvanceGuide{});
+    getModel().EVENT_ADVANCE.fire();
 }
 
 void GuideCtrl::resetGuideWin() const {
-    viewMgr().updateData(pop_guide_layer, ResetGuideWin{});
+    getModel().EVENT_UNCOVER.fire();
 }
 
 bool GuideCtrl::checkAppointUiGuide(std::string_view uiName) {

@@ -7,7 +7,6 @@
 #include "platform/try_decode.h"
 #include "runtime/log.h"
 #include "runtime/variable.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -59,12 +58,12 @@ void GuideModel::init() {
 
 bool GuideModel::setCurGuideId(int id, bool isShowWin) {
     if (holds(storedIds(kCompleted), id)) {
-        viewMgr().closeUI(pop_guide_layer);
+        EVENT_DROP_LAYER.fire();
         log4guide.info("{}引导已经跑过!!!!", id);
         return false;
     }
     _curGuideId = id;
-    if (isShowWin) viewMgr().showUI(pop_guide_layer);
+    if (isShowWin) EVENT_SHOW_LAYER.fire();
     if (const GuideRow* row = getGuideConfig(id)) addToStored(kCompleted, row->saveId);
     DO_NEXT_GUIDE.fire();
     return true;
@@ -74,9 +73,7 @@ const GuideRow* GuideModel::levelGuide(int level, bool popupsCount) const {
     if (level <= 1) return nullptr;
     if (const auto exact = _byLevel.find(level); exact != _byLevel.end()) return exact->second;
     for (const GuideRow* row : _byWindow) {
-        const ViewMgr& views = viewMgr();
-        const bool shown = popupsCount ? views.findShowPopUI(row->trigrWindow) : views.findShowUI(row->trigrWindow);
-        if (row->trigr == level && shown) return row;
+        if (row->trigr == level && isWindowShown(row->trigrWindow, popupsCount)) return row;
     }
     return nullptr;
 }
@@ -166,7 +163,7 @@ void GuideModel::setGuideToastMap(std::optional<int> firstSort, const std::strin
 }
 
 bool GuideModel::getGuideToastVisible(std::string_view window) {
-    std::erase_if(_toasts, [](const auto& entry) { return !viewMgr().findUI(entry.first); });
+    std::erase_if(_toasts, [this](const auto& entry) { return !isWindowOpen(entry.first); });
     const auto first = std::min_element(_toasts.begin(), _toasts.end(),
                                         [](const auto& a, const auto& b) { return a.second < b.second; });
     return first != _toasts.end() && first->first == window;

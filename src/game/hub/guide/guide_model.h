@@ -2,6 +2,7 @@
 // Listeners of DO_NEXT_GUIDE may make another step current from inside it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,20 @@ struct ComingButton {
 class GuideModel : public ModelBase {
 public:
     Event<> DO_NEXT_GUIDE;
+    // For the guide's layer: open; advance as a press on the guided widget does; uncover a window that has opened
+    // below; end the chain; go at once, as the step was run before.
+    Event<> EVENT_SHOW_LAYER;
+    Event<> EVENT_ADVANCE;
+    Event<> EVENT_UNCOVER;
+    Event<> EVENT_END_LAYER;
+    Event<> EVENT_DROP_LAYER;
+
+    // What the rules ask of the windows, answered by the controller: whether a window by that instance name exists,
+    // and whether one is shown, by its instance name or, with `anyInstance`, as the latest of a popup's instances.
+    std::function<bool(std::string_view uiName)> isWindowOpen = [](std::string_view) { return false; };
+    std::function<bool(std::string_view name, bool anyInstance)> isWindowShown = [](std::string_view, bool) {
+        return false;
+    };
 
     void init();
 

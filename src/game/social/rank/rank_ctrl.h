@@ -6,12 +6,6 @@
 
 namespace cloudstep {
 
-// Updates for the windows that show rankings: one of that type has arrived; the tower contest's has.
-struct RankArrived {
-    RankType rankType;
-};
-struct ContestRankArrived {};
-
 class RankCtrl : public Ctrl<RankModel> {
 public:
     void getRankList(RankType type);

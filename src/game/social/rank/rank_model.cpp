@@ -12,7 +12,7 @@ void RankModel::setRankList(const M_Rank::RankList& reply, RankType type) {
     ranking.myRank = reply.myRank;
     if (reply.data.has()) ranking.data = reply.data;
     _latest = type;
-    EVENT_GET_RANK.fire();
+    EVENT_GET_RANK.fire(type);
 }
 
 const M_Rank::RankList& RankModel::rankingOf(std::optional<RankType> type) const {

@@ -20,7 +20,8 @@ struct OwnRankRow {
 
 class RankModel : public ModelBase {
 public:
-    Event<> EVENT_GET_RANK;
+    // A ranking of that type has arrived; the tower contest's has.
+    Event<RankType> EVENT_GET_RANK;
     Event<> EVENT_ACT_RANK;
 
     void setRankList(const M_Rank::RankList& reply, RankType type);

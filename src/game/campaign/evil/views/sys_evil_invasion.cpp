@@ -5,7 +5,7 @@
 #include "game/base/windows/evil_windows.h"
 #include "game/campaign/evil/evil_ctrl.h"
 #include "game/campaign/evil/views/evil_tries.h"
-#include "game/campaign/fuben/fuben_model.h"
+#include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/server_time.h"
@@ -21,7 +21,7 @@ std::string timeLeft(std::int64_t end) {
 
 void goTo(LevelId levelId) {
     if (!model<FubenModel>().isLevelCustom2(levelId)) return viewMgr().showTip("通过该关卡后可挑战该邪灵");
-    FubenModel::onJumpLevel(levelId);
+    ctrl<FubenCtrl>().onJumpLevel(levelId);
 }
 
 void fillRow(TableViewCell& row, const Devil& devil) {

@@ -51,8 +51,8 @@ class PopFubenXXRank : public View<> {
         _list = TableViewMore::create(
             widget("pnlList"), widget("pnlTiao1"), [](TableViewCell& row, int index) { fillRow(row, index); }, 2);
         showOwnPlace();
-        onUpdate<RankArrived>([this](const RankArrived& arrived) {
-            if (arrived.rankType != RankType::LEVEL_STARS) return;
+        addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType arrived) {
+            if (arrived != RankType::LEVEL_STARS || !isShown()) return;
             _list->setMax(kPlaces);
             showOwnPlace();
         });

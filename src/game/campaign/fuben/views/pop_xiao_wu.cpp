@@ -41,7 +41,9 @@ class PopXiaoWu : public View<LittleStageArgs> {
         _scene->play(step().animation);
         if (step().sound) audio().playSound(step().sound);
         audio().playMultiMusic({{step().bgmusic, lengthOf(step().bgmusic)}});
-        onUpdate<ResumeScene>([this] { _scene->resume(); });
+        addModelEvent(model<FubenModel>().EVENT_RESUME_XIAO_WU, [this] {
+            if (isShown()) _scene->resume();
+        });
     }
 
     void destroy() override { battleGuard().seInBatter(false); }

@@ -107,8 +107,9 @@ class SysFuben : public View<ChapterMapArgs> {
             if (OpenModel::isRreshSystemOpenLevel(systems, FubenModel::getRefreshSystemIdList())) rebuild();
         });
         addModelEvent(model<JumpModel>().EVENT_JUMP_SECOND, [this](const SecondJump& jump) { onJump(jump); });
-        onUpdate<ChapterMapArgs>([this](const ChapterMapArgs& jump) {
-            args() = jump;
+        addModelEvent(model<FubenModel>().EVENT_JUMP_CHAPTER, [this](ChapterId chapterId) {
+            if (!isShown()) return;
+            args() = {chapterId};
             scrollIntoPlace();
         });
         onUpdate<NewChapter>([this] {

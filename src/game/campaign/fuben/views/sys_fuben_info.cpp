@@ -69,6 +69,7 @@ class SysFubenInfo : public View<StageMapArgs> {
     }
 
     void initEventFunc() override {
+        addModelEvent(model<FubenModel>().EVENT_JUMP_CHAPTER, [this] { close(); });
         onClick("btnStarRank", [] {
             ctrl<RankCtrl>().getRankList(RankType::LEVEL_STARS);
             viewMgr().showUI(pop_fuben_xxrank);

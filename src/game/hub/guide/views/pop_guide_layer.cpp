@@ -191,9 +191,17 @@ class PopGuideLayer : public View<> {
     void initEventFunc() override {
         addModelEvent(model<GuideModel>().DO_NEXT_GUIDE, [this] { updateGuide(); });
         addModelEvent(viewMgr().EVENT_WILL_CLOSE, [this](std::string_view name) { closeUICall(name); });
-        onUpdate<AdvanceGuide>([this] { clickCB(); });
-        onUpdate<ResetGuideWin>([this] { widget("pnl_bg").setVisible(false); });
-        onUpdate<CloseGuide>([this] { close(); });
+        GuideModel& guide = model<GuideModel>();
+        addModelEvent(guide.EVENT_ADVANCE, [this] {
+            if (isShown()) clickCB();
+        });
+        addModelEvent(guide.EVENT_UNCOVER, [this] {
+            if (isShown()) widget("pnl_bg").setVisible(false);
+        });
+        addModelEvent(guide.EVENT_END_LAYER, [this] {
+            if (isShown()) close();
+        });
+        addModelEvent(guide.EVENT_DROP_LAYER, [this] { View::close(); });
     }
 
     void onEnter() override {

@@ -2,6 +2,7 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/unit_config.h"
 #include "game/base/windows/story_windows.h"
+#include "game/battle/battle_model.h"
 #include "game/battle/battle_updates.h"
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/bag/bag_model.h"
@@ -185,7 +186,7 @@ class PopStoryView : public View<StoryArgs> {
             panel("pnlStory").setBackGroundColorOpacity(0);
             _waitsForBattle = viewMgr().findShowUI(sys_battle) != nullptr;
         }
-        viewMgr().updateData(sys_battle, ChengXianGuide{.stage = stage, .isEnd = _guideEnd});
+        model<BattleModel>().playback<ChengXianGuide>().fire({.stage = stage, .isEnd = _guideEnd});
         if (wasOver) return false;
         if (stage == 5 && !_endEffect) playZhangmenEnd();
         return battleAnswers ? stage != 1 : _endEffect;
