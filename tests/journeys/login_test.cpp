@@ -263,7 +263,7 @@ TEST(Login, TheLoadingPopupCountsEachReplyAndCompletesOnceOnTheLast) {
     Game game;
     static int completions = 0;
     viewMgr().showUI(pop_load_data, {60, [] { ++completions; }});
-    const auto count = [] { viewMgr().updateData(pop_load_data, LOAD_NUM{"BagCtrl", "M_Bag.getBagInfo"}); };
+    const auto count = [] { model<LoginModel>().EVENT_LOAD_NUM.fire({"BagCtrl", "M_Bag.getBagInfo"}); };
     count();
     game.expectText("pop_load_data/txtPercent", "2%");
     for (int reply = 2; reply <= 30; ++reply) count();

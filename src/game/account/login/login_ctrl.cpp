@@ -23,7 +23,7 @@ namespace {
 
 // A message's name is its namespace, a dot and its own name.
 void addLoadNum(std::string_view message) {
-    viewMgr().updateData(pop_load_data, LOAD_NUM{message.substr(0, message.find('.')), message});
+    model<LoginModel>().EVENT_LOAD_NUM.fire({message.substr(0, message.find('.')), message});
 }
 
 }  // namespace

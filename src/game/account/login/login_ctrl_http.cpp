@@ -83,7 +83,10 @@ bool LoginCtrl::takeAuthInfo(const Json& data) {
     if (!data.has("serverList")) return false;
     std::optional<AuthInfo> info = tryDecode<AuthInfo>(data);
     if (!info) viewMgr().showTip("请求服务器失败");
-    return info && getModel().onAuth(std::move(*info));
+    if (!info) return false;
+    if (getModel().onAuth(std::move(*info))) return true;
+    viewMgr().showTip("获取的服务器列表为空");
+    return false;
 }
 
 void LoginCtrl::renewAuth() {

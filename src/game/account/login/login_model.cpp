@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/server_time.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -17,10 +16,7 @@ bool opensEarlier(const ServerEntry& first, const ServerEntry& second) {
 bool LoginModel::onAuth(AuthInfo info) {
     std::stable_sort(info.comingSoon.begin(), info.comingSoon.end(), opensEarlier);
     _authInfo = std::move(info);
-    if (!hasServers()) {
-        viewMgr().showTip("获取的服务器列表为空");
-        return false;
-    }
+    if (!hasServers()) return false;
     if (!_maxSvrNums) _maxSvrNums = _authInfo->serverList.front().show_id;
     EVENT_AUTH.fire();
     return true;

@@ -3,12 +3,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/account/login/auth_info.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {
+
+// One reply of the enter-game loads, for the loading popup to count.
+struct LOAD_NUM {
+    std::string_view modelName;
+    std::string_view msgName;
+};
 
 // The server that the login screen advertises beside the chosen one.
 struct FeaturedServer {
@@ -32,8 +39,10 @@ public:
     // False when the attempt to enter has failed and the player may try again.
     Event<bool> EVENT_ENTER_GAME;
     Event<> EVENT_CREATE_NEW_ROLE;
+    // An enter-game load has been answered.
+    Event<LOAD_NUM> EVENT_LOAD_NUM;
 
-    // False, with a toast, when it offers no server.
+    // False when it offers no server.
     bool onAuth(AuthInfo info);
     const std::optional<AuthInfo>& getAuthInfo() const { return _authInfo; }
     bool hasServers() const { return _authInfo && !_authInfo->serverList.empty(); }

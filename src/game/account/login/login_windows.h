@@ -16,11 +16,6 @@ struct LoadDataArgs {
     int total = 0;
     Callback<> onComplete;
 };
-// The update that counts one reply.
-struct LOAD_NUM {
-    std::string_view modelName;
-    std::string_view msgName;
-};
 inline constexpr Window<LoadDataArgs> pop_load_data{"pop_load_data"};
 
 // An older server list, in districts of 999 server ids, with the last server on a button of its own.

@@ -51,7 +51,7 @@ void TaskCtrl::init() {
 void TaskCtrl::reqTaskList(TaskType type, const std::string& uiName) {
     request(M_Task::reqTaskList, type, [this, type, uiName](const M_Task::TaskList& reply) {
         getModel().setTaskList(type, reply);
-        if (!uiName.empty()) viewMgr().updateData(uiName, TasksChanged{});
+        if (!uiName.empty()) getModel().EVENT_TASKS_ANSWERED.fire({uiName});
     });
 }
 
@@ -81,7 +81,9 @@ void TaskCtrl::onReward(const M_Task::RewardRequest& claim, const M_Task::Reward
                                .salaryData = reply.salaryData});
     }
     if (uiName.empty()) return;
-    viewMgr().updateData(uiName, claim.category == TaskType::MRRW ? TasksChanged{TaskType::MRRW} : TasksChanged{});
+    const std::optional<TaskType> daily =
+        claim.category == TaskType::MRRW ? std::optional(TaskType::MRRW) : std::nullopt;
+    getModel().EVENT_TASKS_ANSWERED.fire({uiName, daily});
     showReward(claim, reply, uiName);
 }
 

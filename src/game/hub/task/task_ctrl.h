@@ -1,4 +1,4 @@
-// Fetches task lists and claims their rewards. A window that gives its name is sent TasksChanged after the reply.
+// Fetches task lists and claims their rewards. A window that gives its name hears of the reply by its name.
 #pragma once
 
 #include <string>

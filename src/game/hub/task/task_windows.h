@@ -8,11 +8,6 @@
 
 namespace cloudstep {
 
-// An update: the list or claim that the window asked for was answered. Only a daily claim names its type.
-struct TasksChanged {
-    std::optional<TaskType> taskType;
-};
-
 inline constexpr Window<> sys_task_main{"sys_task_main"};
 
 struct TaskBoxArgs {

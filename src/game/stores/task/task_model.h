@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/base/task_config.h"
@@ -11,6 +13,12 @@
 namespace cloudstep {
 
 using TaskRecord = M_Task::TaskRecord;
+
+// The list or claim that a window asked for was answered. Only a daily claim names its type.
+struct TasksAnswered {
+    std::string uiName;  // Of the window that asked.
+    std::optional<TaskType> taskType;
+};
 
 class TaskModel : public ModelBase {
 public:
@@ -25,6 +33,7 @@ public:
     Event<> EVENT_SALARY_PAID;
     // Tasks of the road to immortality went; it keeps a list of its own.
     Event<std::vector<TaskRecord>> EVENT_CHENGXIAN_REMOVED;
+    Event<TasksAnswered> EVENT_TASKS_ANSWERED;
 
     void setTaskList(TaskType type, const M_Task::TaskList& reply);
     void mergeTasks(const M_Task::TaskList& change);

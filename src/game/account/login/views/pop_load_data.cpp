@@ -3,6 +3,7 @@
 #include "engine/scene/action.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/account/login/login_config.h"
+#include "game/account/login/login_model.h"
 #include "game/account/login/login_windows.h"
 #include "platform/random.h"
 #include "runtime/log.h"
@@ -20,7 +21,9 @@ class SysLoadData : public View<LoadDataArgs> {
             if (images().exists(path)) images().loadAsync(path, {});
         }
         showProgress(0);
-        onUpdate<LOAD_NUM>([this](const LOAD_NUM& reply) { updateLoad(reply); });
+        addModelEvent(model<LoginModel>().EVENT_LOAD_NUM, [this](const LOAD_NUM& reply) {
+            if (isShown()) updateLoad(reply);
+        });
     }
 
     void updateLoad(const LOAD_NUM& reply) {

@@ -55,7 +55,9 @@ class SysTaskMain : public View<> {
             ctrl<TaskCtrl>().reqAllTaskReward(TaskType::MRRW, getUiName());
         });
         addModelEvent(model<TaskModel>().EVENT_DAILY_TASK, [this](TaskType type) { refreshFor(type); });
-        onUpdate<TasksChanged>([this](const TasksChanged& change) { refreshFor(change.taskType); });
+        addModelEvent(model<TaskModel>().EVENT_TASKS_ANSWERED, [this](const TasksAnswered& answer) {
+            if (answer.uiName == getUiName() && isShown()) refreshFor(answer.taskType);
+        });
     }
 
     void active(bool show) override {
