@@ -165,7 +165,7 @@ TEST(Jumps, OpenTheWindowWithTheCallersDataOrTheRows) {
     game.enter("novice");
     const auto& window = spyOn(sys_probe);
     const auto& guild = spyOn(Window<>{"sys_guild_main"});
-    model<JumpModel>().addJumpTarget(sys_probe, [](const JumpParam& param) { return param.index; });
+    ctrl<JumpCtrl>().addJumpTarget(sys_probe, [](const JumpParam& param) { return param.index; });
     Owner owner;
     std::vector<int> pages;
     model<JumpModel>().EVENT_JUMP_SECOND.subscribe(

@@ -3,7 +3,7 @@
 #include "game/campaign/fuben/fuben_ctrl.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/approach/source_paths.h"
-#include "game/stores/open/jump_model.h"
+#include "game/stores/open/jump_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 
@@ -44,8 +44,8 @@ void installFuben() {
     registerCtrl<FubenCtrl>("fuben");
     service<ApproachHooks>().isLevelOpen = [](LevelId levelId) { return model<FubenModel>().isLevelOpen(levelId); };
     addLoad(LoadStep::chapters, [] { ctrl<FubenCtrl>().reqChapters(); });
-    model<JumpModel>().addJumpTarget(sys_fuben,
-                                     [](const JumpParam& param) { return ChapterMapArgs{ChapterId(param.chapterId)}; });
+    ctrl<JumpCtrl>().addJumpTarget(sys_fuben,
+                                   [](const JumpParam& param) { return ChapterMapArgs{ChapterId(param.chapterId)}; });
 
     redDotRules().startUp.add(StartRule::dungeonRd, [] { dungeonRd(); });
     redDotRules().reset.add(ResetRule::dungeonRd, [] { dungeonRd(); });

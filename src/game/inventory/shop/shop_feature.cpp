@@ -2,7 +2,7 @@
 #include "game/base/windows/shop_windows.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_reddots.h"
-#include "game/stores/open/jump_model.h"
+#include "game/stores/open/jump_ctrl.h"
 
 namespace cloudstep {
 
@@ -11,7 +11,7 @@ void installShop() {
     addLoad(LoadStep::shop, [] { ctrl<ShopCtrl>().reqDataMail(); });
     installShopRedDots();
 
-    model<JumpModel>().addJumpTarget(sys_shop_hall, [](const JumpParam& param) {
+    ctrl<JumpCtrl>().addJumpTarget(sys_shop_hall, [](const JumpParam& param) {
         return ShopHallArgs{.index = param.index ? static_cast<HallTab>(param.index) : HallTab::draw};
     });
 }

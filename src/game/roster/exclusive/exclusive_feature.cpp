@@ -1,6 +1,7 @@
 #include "game/base/enter_game.h"
 #include "game/roster/exclusive/exclusive_tips.h"
 #include "game/roster/exclusive/exclusive_windows.h"
+#include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/jump_model.h"
 
 namespace cloudstep {
@@ -8,7 +9,7 @@ namespace cloudstep {
 void installExclusive() {
     registerCtrl("exclusiveTips", [] { watchExclusiveTips(); });
 
-    model<JumpModel>().addJumpTarget(sys_exclusive_forge, [](const JumpParam& param) {
+    ctrl<JumpCtrl>().addJumpTarget(sys_exclusive_forge, [](const JumpParam& param) {
         return param.index ? ExclusiveForgeArgs{.opIndex = param.index} : ExclusiveForgeArgs{};
     });
 }

@@ -36,7 +36,7 @@ void JumpCtrl::jumpToFunction(FunctionId function, const std::optional<JumpParam
         viewMgr().showUI(homeland);
         getModel().EVENT_HOMELAND_OPENED.fire();
     }
-    getModel().openWindow(row->viewName, orFromRow(param, row->showParam1));
+    openWindow(row->viewName, orFromRow(param, row->showParam1));
     if (row->jumpViewType.value_or(1) != 1) getModel().dispatchJumpId({function, orFromRow(param, row->showParam2)});
 }
 
@@ -45,6 +45,15 @@ void JumpCtrl::jumpToSecondFunction(FunctionId function, const std::optional<Jum
     if (!row) return;
     viewMgr().showUI(row->viewName);
     getModel().dispatchJumpId({function, orFromRow(param, row->showParam2)});
+}
+
+void JumpCtrl::openWindow(const std::string& viewName, const std::optional<JumpParam>& param) const {
+    const auto target = _targets.find(viewName);
+    if (param && target != _targets.end()) {
+        target->second(*param);
+    } else {
+        viewMgr().showUI(viewName);
+    }
 }
 
 }  // namespace cloudstep

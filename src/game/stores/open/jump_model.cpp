@@ -18,13 +18,4 @@ bool JumpModel::isShow(FunctionId function) {
     return !config<MainJumpRow>().at(function).isShow;
 }
 
-void JumpModel::openWindow(const std::string& viewName, const std::optional<JumpParam>& param) const {
-    const auto target = _targets.find(viewName);
-    if (param && target != _targets.end()) {
-        target->second(*param);
-    } else {
-        viewMgr().showUI(viewName);
-    }
-}
-
 }  // namespace cloudstep

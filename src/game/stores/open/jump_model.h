@@ -1,14 +1,11 @@
-// What windows need to be jumped into: the data that a jump carries, and the event that names an inner page.
+// What a jump carries to the window it opens, and the event that names an inner page.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "game/base/ids.h"
 #include "runtime/model_base.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -38,18 +35,6 @@ public:
     static std::string getBtnName(FunctionId function);
     // Whether item-source lists show the function.
     static bool isShow(FunctionId function);
-
-    // Says how a jump's data becomes a window's arguments. Other windows always open without any.
-    template <class Args, class Convert>
-    void addJumpTarget(const Window<Args>& window, Convert convert) {
-        _targets[std::string(window.name)] = [window, convert](const JumpParam& param) {
-            viewMgr().showUI(window, convert(param));
-        };
-    }
-    void openWindow(const std::string& viewName, const std::optional<JumpParam>& param) const;
-
-private:
-    std::map<std::string, std::function<void(const JumpParam&)>> _targets;
 };
 
 }  // namespace cloudstep

@@ -5,7 +5,6 @@
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -84,7 +83,7 @@ bool OpenModel::hasReached(const SystemOpenRow& row) const {
 
 bool OpenModel::isFuncOpen(SystemId system) const {
     if (systemIsOpen(system) || hasReached(rowOf(system))) return true;
-    viewMgr().showTip(system ? getNoOpenTip(system) : "暂未开启,敬请期待");
+    EVENT_TAPPED_CLOSED.fire(system ? getNoOpenTip(system) : "暂未开启,敬请期待");
     return false;
 }
 

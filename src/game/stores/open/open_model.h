@@ -65,6 +65,8 @@ public:
     Event<> EVENT_OPEN_PUSHED;
     // For each system whose opening level the role has just reached.
     Event<SystemId> EVENT_OPEN_LEVEL_REACHED;
+    // isFuncOpen() said no to a press; gives the text that says why, which the controller shows as a toast.
+    Event<std::string> EVENT_TAPPED_CLOSED;
 
     OpenFacts& facts = service<OpenFacts>();
 
