@@ -85,14 +85,14 @@ TEST(Recharge, AShortageStopsTheCallerAndLeadsToTheStore) {
     int left = 0;
     const Callback<> onLeave = owner.guard([&] { ++left; });
 
-    EXPECT_FALSE(recharge().isShowChargeTip(held, "sys_mall"));
+    EXPECT_FALSE(ctrl<RechargeCtrl>().isShowChargeTip(held, "sys_mall"));
     ctrl<GameCtrl>().setFuncFlagData("1");
-    EXPECT_TRUE(recharge().isShowChargeTip(0, "sys_mall", onLeave));
+    EXPECT_TRUE(ctrl<RechargeCtrl>().isShowChargeTip(0, "sys_mall", onLeave));
     game.tap("pop_one_btn/@确定");
     EXPECT_EQ(left, 0);
 
     ctrl<GameCtrl>().setFuncFlagData("0");
-    EXPECT_TRUE(recharge().isShowChargeTip(held + 1, "sys_mall", onLeave));
+    EXPECT_TRUE(ctrl<RechargeCtrl>().isShowChargeTip(held + 1, "sys_mall", onLeave));
     game.tap("pop_two_btn/@去充值");
     EXPECT_EQ(left, 1);
     EXPECT_EQ(store.opened.at(0).fromUI, "sys_mall");

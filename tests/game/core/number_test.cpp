@@ -32,7 +32,7 @@ TEST(PlayCounters, FollowTheServerAndSayWhenPurchasesAreUsedUp) {
     standin::Player& player = game.enter("ann");
     NumberModel& numbers = model<NumberModel>();
     EXPECT_EQ(numbers.getCurCountByType(kPlain), 2);
-    EXPECT_FALSE(numbers.IsShowVipTip(kPlain, ""));
+    EXPECT_FALSE(ctrl<NumberCtrl>().IsShowVipTip(kPlain, ""));
     EXPECT_THROW(numbers.getBuyCost(NumberType{3}), Fault);
 
     game.server().run([&] { standin::useTries(player, kPlain); });
@@ -47,11 +47,11 @@ TEST(PlayCounters, FollowTheServerAndSayWhenPurchasesAreUsedUp) {
 
     // More purchases than are allowed now, as after a table has changed.
     numbers.changeNumberData({.numberType = kPlain, .canBuyNumber = 2});
-    EXPECT_TRUE(numbers.IsShowVipTip(kPlain, ""));
+    EXPECT_TRUE(ctrl<NumberCtrl>().IsShowVipTip(kPlain, ""));
     game.expectToast("今日次数已用完");
 
     numbers.changeNumberData({.numberType = kWithVip, .canBuyNumber = numbers.getMaxBuyNumber(kWithVip)});
-    EXPECT_TRUE(numbers.IsShowVipTip(kWithVip, "VIP$1可再买$2次"));
+    EXPECT_TRUE(ctrl<NumberCtrl>().IsShowVipTip(kWithVip, "VIP$1可再买$2次"));
     game.expectText("pop_two_btn", "VIP1可再买");
 }
 

@@ -73,7 +73,7 @@ TEST(Mail, WhatDoesNotFitLeadsToTheCardBox) {
 
     M_Mail::Attachments part{.list = newest.attachList};
     part.idList.push_back(std::stoll(newest.mailId.value()));
-    mails().onRecvAllAttach(part);
+    ctrl<MailCtrl>().takeAllAttach(part);
     EXPECT_EQ(mails().getRewrdList().size(), 1u);
     popup.opened.at(0).cb();
     game.expectText("pop_two_btn", "去熔炼");

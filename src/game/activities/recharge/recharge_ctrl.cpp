@@ -1,8 +1,12 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 
 #include "game/activities/recharge/pay/pay_ctrl.h"
+#include "game/base/game_flow.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/recharge_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "runtime/log.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -39,6 +43,27 @@ void RechargeCtrl::reqVipReward(int vipLevel, Callback<> onClaimed) {
         onClaimed();
         reqVipData();
     });
+}
+
+bool RechargeCtrl::isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave) {
+    if (!getModel().lacksYuanbao(needed)) return false;
+    constexpr float textWidth = 400;
+    if (!gameFlow().canRecharge()) {
+        viewMgr().showUI(
+            pop_one_btn,
+            {.desc = "上仙，当前元宝不足", .title = "元宝不足", .btnStr = {"确定"}, .textWidth = textWidth});
+        return true;
+    }
+    const auto goToStore = [onLeave, fromUI] {
+        onLeave();
+        viewMgr().showUI(sys_recharge, {.fromUI = fromUI});
+    };
+    viewMgr().showUI(pop_two_btn, {.desc = "上仙，当前元宝不足，是否进行充值",
+                                   .title = "温馨提示",
+                                   .btnStr = {"再想想", "去充值"},
+                                   .cb2 = guard(goToStore),
+                                   .textWidth = textWidth});
+    return true;
 }
 
 }  // namespace cloudstep

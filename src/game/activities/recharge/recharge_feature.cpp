@@ -9,7 +9,7 @@ namespace cloudstep {
 void installRecharge() {
     registerCtrl<RechargeCtrl>("recharge");
     service<BuyHooks>().isShowChargeTip = [](Amount price, const std::string& fromUI, Callback<> onLeave) {
-        return model<RechargeModel>().isShowChargeTip(price, fromUI, std::move(onLeave));
+        return ctrl<RechargeCtrl>().isShowChargeTip(price, fromUI, std::move(onLeave));
     };
     installRechargeRedDots();
     addLoad(LoadStep::chargeInfo, [] { ctrl<RechargeCtrl>().reqChargeInfo(); });

@@ -5,7 +5,6 @@
 
 #include "game/base/game_flow.h"
 #include "game/base/goods/bag_config.h"
-#include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
@@ -14,7 +13,6 @@
 #include "runtime/settings.h"
 #include "runtime/variable.h"
 #include "ui/app_base.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -115,25 +113,8 @@ void RechargeModel::isVipOpenBloodySkip(const std::function<void(int)>& announce
     variables().setUserVar("bloodySkipBattle", 1);
 }
 
-bool RechargeModel::isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave) const {
-    if (needed != 0 && model<RoleModel>().getResNum(ResType::YUANBAO) >= needed) return false;
-    constexpr float textWidth = 400;
-    if (!gameFlow().canRecharge()) {
-        viewMgr().showUI(
-            pop_one_btn,
-            {.desc = "上仙，当前元宝不足", .title = "元宝不足", .btnStr = {"确定"}, .textWidth = textWidth});
-        return true;
-    }
-    const auto goToStore = [onLeave, fromUI] {
-        onLeave();
-        viewMgr().showUI(sys_recharge, {.fromUI = fromUI});
-    };
-    viewMgr().showUI(pop_two_btn, {.desc = "上仙，当前元宝不足，是否进行充值",
-                                   .title = "温馨提示",
-                                   .btnStr = {"再想想", "去充值"},
-                                   .cb2 = guard(goToStore),
-                                   .textWidth = textWidth});
-    return true;
+bool RechargeModel::lacksYuanbao(Amount needed) const {
+    return needed == 0 || model<RoleModel>().getResNum(ResType::YUANBAO) < needed;
 }
 
 }  // namespace cloudstep

@@ -51,9 +51,8 @@ public:
     // Switches the tower's battle skip on for a VIP that has it. The first time, `announce` gets the VIP level.
     void isVipOpenBloodySkip(const std::function<void(int vipLevel)>& announce) const;
 
-    // True when the role lacks the yuanbao (0 counts as lacking): a dialog is up, and the caller must stop.
-    // `onLeave` runs if the player goes on to the store.
-    bool isShowChargeTip(Amount needed, const std::string& fromUI, Callback<> onLeave = {}) const;
+    // Whether the role lacks the yuanbao; a price of 0 counts as lacking.
+    bool lacksYuanbao(Amount needed) const;
 
 private:
     const M_Charge::ChargeRecord* findRecord(int id) const;

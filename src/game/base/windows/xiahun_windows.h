@@ -16,7 +16,5 @@ struct XiaTipsArgs {
 inline constexpr Window<XiaTipsArgs> pop_xia_tips{"pop_xia_tips"};
 
 inline constexpr Window<> pop_xiahun_once{"pop_xiahun_once"};
-// Its update ("init"): every setting has been switched.
-struct RemindersSwitched {};
 
 }  // namespace cloudstep

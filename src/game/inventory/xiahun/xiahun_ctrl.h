@@ -12,6 +12,8 @@ public:
     // The slot is the entry's position in the sell list, from 1.
     void buyGoods(int slot);
     void refresh();
+    // Asks before a refresh that would take away a watched entry.
+    static void setRemindTips(GoodsId goodsId);
 };
 
 }  // namespace cloudstep

@@ -4,17 +4,13 @@
 
 #include "game/base/goods/goods_info.h"
 #include "game/base/shop/shop_const.h"
-#include "game/base/windows/dialog_windows.h"
-#include "game/base/windows/reward_windows.h"
 #include "game/base/windows/xiahun_windows.h"
-#include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/log.h"
 #include "runtime/variable.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -57,7 +53,6 @@ void XiahunModel::setGoodList(const M_RefreshShop::SellList& reply) {
 void XiahunModel::setBuySuccess(int slot) {
     SellEntry& entry = _sellList.at(slot - 1);
     entry.canBuyCount -= 1;
-    viewMgr().showUI(pop_tips_goods_list, {.goodsList = GoodsAmounts{{entry.goodsId, entry.count}}});
     EVENT_BUY_SUCCESS.fire(slot);
 }
 
@@ -111,12 +106,6 @@ RefreshWarning XiahunModel::getRefreshWarning(bool remindersOpen) const {
     return {};
 }
 
-void XiahunModel::setRemindTips(GoodsId goodsId) {
-    viewMgr().showUI(pop_two_btn, {.desc = "万魂殿内有" + getGoodsName(goodsId) + "，确定刷新吗？",
-                                   .title = "温馨提示",
-                                   .cb2 = [] { ctrl<XiahunCtrl>().refresh(); }});
-}
-
 RemindSettings XiahunModel::getOpenData() const {
     return _settings.empty() ? getStoredOpenData() : _settings;
 }
@@ -147,7 +136,7 @@ void XiahunModel::setReminded(int id, bool on) {
 
 void XiahunModel::switchAll(bool on) {
     for (RemindSetting& setting : _settings) setting.openType = on;
-    viewMgr().updateData(pop_xiahun_once, RemindersSwitched{});
+    EVENT_REMINDERS_SWITCHED.fire();
 }
 
 void XiahunModel::saveOpenData() const {

@@ -47,6 +47,8 @@ public:
     Event<> EVENT_GET_DATA;
     // Gives the slot, from 1.
     Event<int> EVENT_BUY_SUCCESS;
+    // Every reminder has been switched on or off.
+    Event<> EVENT_REMINDERS_SWITCHED;
 
     void setGoodList(const M_RefreshShop::SellList& reply);
     const std::vector<SellEntry>& getSellList() const { return _sellList; }
@@ -65,7 +67,6 @@ public:
 
     // Until the reminders' system is open, any lineup or recommended entry that can still be bought warns.
     RefreshWarning getRefreshWarning(bool remindersOpen) const;
-    static void setRemindTips(GoodsId goodsId);
 
     // The working list, or else the stored one; empty until the settings were first opened.
     RemindSettings getOpenData() const;

@@ -1,10 +1,21 @@
 #include "game/roster/sougod/sougod_ctrl.h"
 
-#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/res_type.h"
+#include "game/base/windows/sougod_windows.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
+
+void SougodCtrl::init() {
+    getModel().EVENT_SHOW_RESULT.subscribe(guard([](const DrawShown& shown) {
+        if (shown.single) {
+            viewMgr().showUI(pop_sougod_get_one, {.goodsId = shown.list.front(), .searchType = shown.searchType});
+        } else {
+            viewMgr().showUI(pop_sougod_get_ten, {.list = shown.list, .searchType = shown.searchType});
+        }
+    }));
+}
 
 void SougodCtrl::reqSearchgodInfo() {
     request(M_Searchgod::reqSearchgodInfo,
@@ -25,7 +36,7 @@ void SougodCtrl::searchGod(const DrawRequest& draw) {
 bool SougodCtrl::checkCost(const GoodsAmount& cost, const std::string& fromUI) {
     if (SougodModel::canPay(cost)) return true;
     if (cost.goodsId == ResType::YUANBAO) {
-        model<RechargeModel>().isShowChargeTip(cost.amount, fromUI);
+        ctrl<RechargeCtrl>().isShowChargeTip(cost.amount, fromUI);
     } else {
         viewMgr().showTip("道具数量不足");
     }

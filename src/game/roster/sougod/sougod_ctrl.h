@@ -10,6 +10,8 @@ namespace cloudstep {
 
 class SougodCtrl : public Ctrl<SougodModel> {
 public:
+    void init();
+
     void reqSearchgodInfo();
     // The model holds the result until showSouResultView().
     void searchGod(const DrawRequest& draw);

@@ -8,7 +8,6 @@
 #include "platform/random.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -125,12 +124,8 @@ void SougodModel::showSouResultView() {
     const bool single = result.request.searchTimes == SougodConst::kSingleDraw;
     // Nothing updates the counters until the next login, and the pity text must stay true.
     if (kind == SOUGODID::TEN) _counts[kind] += single ? 1 : 10;
-    if (single) {
-        viewMgr().showUI(pop_sougod_get_one, {.goodsId = result.list.front(), .searchType = kind});
-    } else {
-        rng().shuffle(result.list);
-        viewMgr().showUI(pop_sougod_get_ten, {.list = result.list, .searchType = kind});
-    }
+    if (!single) rng().shuffle(result.list);
+    EVENT_SHOW_RESULT.fire({result.list, kind, single});
     EVENT_COUNT_CHANGE.fire();
 }
 

@@ -16,6 +16,13 @@ struct GoodsRow;
 
 using DrawRequest = M_Searchgod::SearchRequest;
 
+// A draw's result, to be shown in the popup of one draw or of ten.
+struct DrawShown {
+    std::vector<GoodsId> list;
+    SOUGODID searchType;
+    bool single = false;
+};
+
 class SougodModel : public ModelBase {
 public:
     // A result's popup has opened.
@@ -23,6 +30,8 @@ public:
     // A draw has ended without a result.
     Event<> EVENT_DRAW_FAILED;
     Event<> EVENT_CLEAR_TIME;
+    // The result is ready to be shown; the controller opens its popup.
+    Event<DrawShown> EVENT_SHOW_RESULT;
 
     void setSearchGodInfo(const M_Searchgod::SearchgodInfo& info);
     // The draws made of that kind; 0 while they are unknown.

@@ -1,5 +1,6 @@
 #include "game/social/mail/mail_ctrl.h"
 
+#include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "pb/errors/game.h"
@@ -7,6 +8,27 @@
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
+namespace {
+
+// The list of attachments makes way for the card screen that the player goes to.
+void leaveRewardsFor(std::string_view window) {
+    if (!viewMgr().canShow(window)) return;
+    model<MailModel>().EVENT_LEAVE_REWARDS.fire();
+    viewMgr().showUI(window);
+}
+
+// Says that the card box is full, and offers the two ways to make room.
+void showCardJump() {
+    viewMgr().showUI(pop_two_btn, {.desc = "上仙，卡箱已经无法增加卡片啦，请整理卡箱后再试哦。",
+                                   .title = "提示",
+                                   .btnStr = {"去合成", "去熔炼"},
+                                   .cb1 = [] { leaveRewardsFor("sys_card_composite"); },
+                                   .cb2 = [] { leaveRewardsFor("sys_card_melting"); },
+                                   .isMask = true,
+                                   .textWidth = 400});
+}
+
+}  // namespace
 
 void MailCtrl::init() {
     addEvent(M_Mail::onRecvMail, [this](const Mail& mail) { getModel().setUpData(mail); });
@@ -28,13 +50,21 @@ void MailCtrl::recvAttachment(const Mail& mail, int index) {
         getModel().setOnRecvAttachment(claimed);
     };
     request(M_Mail::recvAttachment, claimed.mailId, onClaimed, [](ErrorCode code) {
-        if (code == GameError::bagNotEnough) return MailModel::showCardJump();
+        if (code == GameError::bagNotEnough) return showCardJump();
         showErrorMsg(code);
     });
 }
 
 void MailCtrl::recvAllAttach() {
-    request(M_Mail::recvAllAttach, [this](const M_Mail::Attachments& reply) { getModel().onRecvAllAttach(reply); });
+    request(M_Mail::recvAllAttach, [this](const M_Mail::Attachments& reply) { takeAllAttach(reply); });
+}
+
+void MailCtrl::takeAllAttach(const M_Mail::Attachments& reply) {
+    const bool someLeft = getModel().onRecvAllAttach(reply);
+    if (reply.list.empty()) return showCardJump();
+    Callback<> followUp;
+    if (someLeft) followUp = [] { showCardJump(); };
+    viewMgr().showUI(pop_tips_goods_list, {.goodsList = toAmounts(reply.list), .cb = followUp});
 }
 
 void MailCtrl::reqBattleRecord(const std::string& battleId) {

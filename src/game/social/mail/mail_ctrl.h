@@ -16,6 +16,8 @@ public:
     void deleteMail(const MailId& mailId, int index);
     void recvAttachment(const Mail& mail, int index);
     void recvAllAttach();
+    // The reply to a claim of all: the gains, and the card box's dialog when some stayed behind.
+    void takeAllAttach(const M_Mail::Attachments& reply);
     void reqBattleRecord(const std::string& battleId);
 };
 

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "game/base/windows/dialog_windows.h"
-#include "game/base/windows/reward_windows.h"
 #include "game/social/mail/mail_windows.h"
 #include "runtime/server_time.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -18,12 +15,6 @@ std::vector<Mail> newestFirst(std::vector<Mail> mails) {
 
 auto hasId(const MailId& mailId) {
     return [&mailId](const Mail& mail) { return *mail.mailId == mailId; };
-}
-
-void leaveRewardsFor(std::string_view window) {
-    if (!viewMgr().canShow(window)) return;
-    viewMgr().closeUI(firstInstance(pop_reward));
-    viewMgr().showUI(window);
 }
 
 }  // namespace
@@ -51,16 +42,6 @@ std::string MailModel::getMailTimeDes(std::int64_t sendTime) {
     return "刚刚";
 }
 
-void MailModel::showCardJump() {
-    viewMgr().showUI(pop_two_btn, {.desc = "上仙，卡箱已经无法增加卡片啦，请整理卡箱后再试哦。",
-                                   .title = "提示",
-                                   .btnStr = {"去合成", "去熔炼"},
-                                   .cb1 = [] { leaveRewardsFor("sys_card_composite"); },
-                                   .cb2 = [] { leaveRewardsFor("sys_card_melting"); },
-                                   .isMask = true,
-                                   .textWidth = 400});
-}
-
 void MailModel::setMailData(const M_Mail::MailList& reply, MailType type) {
     if (!reply.list.empty()) (type == MailType::ATTACH ? _rewards : _letters) = reply.list;
     EVENT_GET_MAIL.fire(type);
@@ -85,18 +66,15 @@ void MailModel::setOnRecvAttachment(ClaimedMail claimed) {
     EVENT_GET_REWARD.fire(claimed);
 }
 
-void MailModel::onRecvAllAttach(const M_Mail::Attachments& reply) {
-    Callback<> followUp;
+bool MailModel::onRecvAllAttach(const M_Mail::Attachments& reply) {
     if (reply.idList.size() == _rewards.size()) {
         _rewards.clear();
         EVENT_GET_ALL_REWARD.fire();
-    } else {
-        for (const std::int64_t number : reply.idList) std::erase_if(_rewards, hasId(MailId(std::to_string(number))));
-        EVENT_GET_REWARD.fire(std::nullopt);
-        followUp = [] { showCardJump(); };
+        return false;
     }
-    if (reply.list.empty()) return showCardJump();
-    viewMgr().showUI(pop_tips_goods_list, {.goodsList = toAmounts(reply.list), .cb = followUp});
+    for (const std::int64_t number : reply.idList) std::erase_if(_rewards, hasId(MailId(std::to_string(number))));
+    EVENT_GET_REWARD.fire(std::nullopt);
+    return true;
 }
 
 }  // namespace cloudstep

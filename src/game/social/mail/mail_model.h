@@ -28,6 +28,8 @@ public:
     // One mail was claimed; or, without data, a claim of all took only some.
     Event<std::optional<ClaimedMail>> EVENT_GET_REWARD;
     Event<> EVENT_GET_ALL_REWARD;
+    // The player leaves the attachments for a card screen.
+    Event<> EVENT_LEAVE_REWARDS;
 
     // The newest first.
     std::vector<Mail> getRewrdList() const;
@@ -39,14 +41,13 @@ public:
     // Whether to delete letters without asking, for the rest of the run.
     void setSaveDeleteTip(bool skip) { _skipDeleteTip = skip; }
     bool getSaVeDeleteTip() const { return _skipDeleteTip; }
-    // Says that the card box is full, and offers the two ways to make room.
-    static void showCardJump();
 
     void setMailData(const M_Mail::MailList& reply, MailType type);
     void setUpData(const Mail& mail);
     void setDeleteMail(const MailId& mailId, int index);
     void setOnRecvAttachment(ClaimedMail claimed);
-    void onRecvAllAttach(const M_Mail::Attachments& reply);
+    // True when some attachments stayed behind, as the card box is full.
+    bool onRecvAllAttach(const M_Mail::Attachments& reply);
 
 private:
     std::vector<Mail> _rewards;

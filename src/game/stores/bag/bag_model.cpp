@@ -9,7 +9,6 @@
 #include "game/stores/role/vip.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -203,10 +202,8 @@ Amount BagModel::getGoodsCountById(GoodsId goodsId, std::optional<BagType> bag,
     return total;
 }
 
-bool BagModel::isResLack(const GoodsAmount& needed, bool isJump) const {
-    const bool lacking = getGoodsCountById(needed.goodsId) < needed.amount;
-    if (lacking && isJump) viewMgr().showUI(pop_qyvalue_get, needed);
-    return lacking;
+bool BagModel::isResLack(const GoodsAmount& needed) const {
+    return getGoodsCountById(needed.goodsId) < needed.amount;
 }
 
 GoodsId BagModel::firstHeld(const std::string& setting) const {

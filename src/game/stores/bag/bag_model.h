@@ -84,8 +84,8 @@ public:
     // Role resources too. Expired records are left out by default in the activity and card bags.
     Amount getGoodsCountById(GoodsId goodsId, std::optional<BagType> bag = {},
                              std::optional<bool> excludeExpired = {}) const;
-    // With `isJump`, a lack opens the window that lists the ways to get more.
-    bool isResLack(const GoodsAmount& needed, bool isJump = false) const;
+    // Whether the bag holds less than `needed`. A caller that sends the player on opens pop_qyvalue_get itself.
+    bool isResLack(const GoodsAmount& needed) const;
     // The first stamina or energy potion held, and the one that the mall sells.
     GoodsId findVitalityGoodsIdInBag() const;
     GoodsId getVitalityBuyGoodsId() const;

@@ -1,12 +1,8 @@
 #include "game/stores/number/number_model.h"
 
 #include "game/base/res_type.h"
-#include "game/base/windows/dialog_windows.h"
-#include "game/base/windows/recharge_windows.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/vip.h"
-#include "runtime/text_format.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -57,22 +53,8 @@ Amount NumberModel::getConsumCanBuyNumber(NumberType type) const {
     return getNumberCfgById(type).affordable(made, balance, getMaxBuyNumber(type) - made);
 }
 
-bool NumberModel::IsShowVipTip(NumberType type, std::string_view text, Callback<> onRecharge,
-                               std::string_view fromUI) const {
-    if (getCanBuyNumber(type) < getMaxBuyNumber(type)) return false;
-    const std::optional<std::int64_t> column = getNumberCfgById(type).buyNumPrivil;
-    const std::optional<VipRaise> raise = column ? getVipAddNumData(*column) : std::nullopt;
-    if (!raise) {
-        viewMgr().showTip("今日次数已用完");
-        return true;
-    }
-    const auto recharge = [onRecharge, fromUI = std::string(fromUI)] {
-        onRecharge();
-        viewMgr().showUI(sys_recharge, {.fromUI = fromUI});
-    };
-    viewMgr().showUI(pop_two_btn,
-                     {.desc = fillText(text, raise->level, raise->added), .cb2 = guard(recharge), .textWidth = 400});
-    return true;
+bool NumberModel::isBuyingUsedUp(NumberType type) const {
+    return getCanBuyNumber(type) >= getMaxBuyNumber(type);
 }
 
 const NumberInfo& NumberModel::infoOf(NumberType type) const {

@@ -42,10 +42,7 @@ public:
     // How many of the purchases that are left the role's yuanbao pay for.
     Amount getConsumCanBuyNumber(NumberType type) const;
 
-    // When the purchases are used up, tells the player and answers true. `text` offers the next VIP level that has
-    // more: "$1" is the level, "$2" the further purchases.
-    bool IsShowVipTip(NumberType type, std::string_view text, Callback<> onRecharge = {},
-                      std::string_view fromUI = {}) const;
+    bool isBuyingUsedUp(NumberType type) const;
 
 private:
     const NumberInfo& infoOf(NumberType type) const;

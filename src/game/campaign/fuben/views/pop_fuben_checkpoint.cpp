@@ -1,5 +1,5 @@
 // One level before the player commits to it: to fight it, sweep it or buy more tries.
-#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
@@ -127,13 +127,14 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
 
     void offerReset() {
         const NumberType counter = level().numberId;
-        if (_numbers.IsShowVipTip(counter, "今日重置次数已用完，是否升级至vip$1重置次数+$2", {}, getConfName()))
+        if (ctrl<NumberCtrl>().IsShowVipTip(counter, "今日重置次数已用完，是否升级至vip$1重置次数+$2", {},
+                                            getConfName()))
             return close();
         const Amount price = _numbers.getBuyCost(counter);
         const bool lacking = model<RoleModel>().getResNum(ResType::YUANBAO) < price;
         const auto buy = guard([this, counter, price, lacking] {
             if (lacking) {
-                model<RechargeModel>().isShowChargeTip(price, "pop_funben_checkpoint", guard([this] { close(); }));
+                ctrl<RechargeCtrl>().isShowChargeTip(price, "pop_funben_checkpoint", guard([this] { close(); }));
             } else {
                 ctrl<NumberCtrl>().buyNumber({.numberType = counter, .amount = 1});
             }

@@ -1,5 +1,5 @@
 // Chooses how many of one goods to buy from a mall.
-#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/windows/shop_windows.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
@@ -92,7 +92,7 @@ class PopGoodBuy : public View<MallBuyArgs> {
     bool hasTheYuanbao() {
         if (_picked) audio().playSound(kBuySound);
         args().callfunc();
-        if (model<RechargeModel>().isShowChargeTip(_choice.price, args().fromUI, guard([this] { close(); }))) {
+        if (ctrl<RechargeCtrl>().isShowChargeTip(_choice.price, args().fromUI, guard([this] { close(); }))) {
             return false;
         }
         if (!_picked) audio().playSound(kBuySound);

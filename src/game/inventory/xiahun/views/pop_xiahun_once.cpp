@@ -17,7 +17,9 @@ class PopXiahunOnce : public View<> {
 
         _settings.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao"), .interval = kRowGap},
                          [this](TableViewCell& cell, const RemindSetting& setting, int) { fillRow(cell, setting); });
-        onUpdate<RemindersSwitched>([this] { refresh(); });
+        addModelEvent(model<XiahunModel>().EVENT_REMINDERS_SWITCHED, [this] {
+            if (isShown()) refresh();
+        });
         refresh();
     }
 

@@ -1,6 +1,6 @@
 // The soul shop: its entries, what a refresh costs, and the countdown to the next free one.
 #include "engine/scene/action.h"
-#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/windows/dialog_windows.h"
@@ -153,7 +153,7 @@ class UnitXiahun : public View<> {
     static void reportLack(const GoodsAmount& price) {
         if (price.goodsId != ResType::YUANBAO) {
             viewMgr().showTip(getGoodsName(price.goodsId) + "数量不足");
-        } else if (model<RechargeModel>().isShowChargeTip(price.amount, "unit_xiahun")) {
+        } else if (ctrl<RechargeCtrl>().isShowChargeTip(price.amount, "unit_xiahun")) {
             return;
         }
         if (price.goodsId == XiahunModel::getSecConsume().goodsId) showWaysToGain();
@@ -215,7 +215,7 @@ class UnitXiahun : public View<> {
 
         const RefreshWarning warning = _shop.getRefreshWarning(model<OpenModel>().systemIsOpen(_remindSystem));
         if (warning.kind == RefreshWarning::Kind::none) return ctrl<XiahunCtrl>().refresh();
-        if (warning.kind == RefreshWarning::Kind::watchedGoods) return XiahunModel::setRemindTips(warning.goodsId);
+        if (warning.kind == RefreshWarning::Kind::watchedGoods) return XiahunCtrl::setRemindTips(warning.goodsId);
         viewMgr().showUI(pop_two_btn, {.desc = "万魂殿中有上阵/推荐道友，是否刷新？",
                                        .cb2 = [] { ctrl<XiahunCtrl>().refresh(); },
                                        .textWidth = 400});

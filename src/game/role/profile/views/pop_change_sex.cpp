@@ -1,5 +1,5 @@
 // Turns the role into the other sex, for a price.
-#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/windows/dialog_windows.h"
@@ -43,7 +43,7 @@ class PopChangeSex : public View<> {
 
     void change() {
         const Callback<> closePopups = [] { viewMgr().closePopView(); };
-        if (model<RechargeModel>().isShowChargeTip(_price.amount, "pop_change_sex", closePopups)) return;
+        if (ctrl<RechargeCtrl>().isShowChargeTip(_price.amount, "pop_change_sex", closePopups)) return;
         ctrl<RoleCtrl>().changeGender();
         close();
     }

@@ -1,7 +1,7 @@
 // The marrow washing page of a companion.
 #include <algorithm>
 
-#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/widgets/cost_line.h"
@@ -118,7 +118,7 @@ class UnitDiscipleTrain : public GrowthPage {
         if (_type == TrainTyped2) {
             const GoodsAmount extra = trainingCost(_type, _count, heldOf).back();
             const bool inYuanbao = extra.goodsId != DiscipleModel::getFirstExtraConsume(_type)->goodsId;
-            if (inYuanbao && model<RechargeModel>().isShowChargeTip(extra.amount, std::string(getConfName()))) return;
+            if (inYuanbao && ctrl<RechargeCtrl>().isShowChargeTip(extra.amount, std::string(getConfName()))) return;
         }
         _firstDisplay = false;
         ctrl<DiscipleCtrl>().trainning({.itemId = args().itemId, .trainType = _type, .times = _count});

@@ -27,6 +27,7 @@ class PopReward : public View<> {
         MailModel& mail = model<MailModel>();
         addModelEvent(mail.EVENT_ADD_MAIL, [this] { refresh(); });
         addModelEvent(mail.EVENT_GET_ALL_REWARD, [this] { close(); });
+        addModelEvent(mail.EVENT_LEAVE_REWARDS, [this] { close(); });
         addModelEvent(mail.EVENT_GET_REWARD, [this] {
             readMails(true);
             if (_mails.empty()) close();

@@ -1,7 +1,7 @@
 // One qiling's challenge: what beating it unlocks and gives, and what trying costs.
 #include <algorithm>
 
-#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/battle_const.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/res_type.h"
@@ -50,8 +50,8 @@ class PopExclusiveQilingChangle : public View<QilingChallenge> {
         const GoodsAmounts& costs = challenge().costItem;
         const auto yuanbao = std::find_if(costs.begin(), costs.end(),
                                           [](const GoodsAmount& cost) { return cost.goodsId == ResType::YUANBAO; });
-        if (yuanbao != costs.end() && model<RechargeModel>().isShowChargeTip(
-                                          yuanbao->amount, std::string(getConfName()), guard([this] { close(); }))) {
+        if (yuanbao != costs.end() && ctrl<RechargeCtrl>().isShowChargeTip(yuanbao->amount, std::string(getConfName()),
+                                                                           guard([this] { close(); }))) {
             return;
         }
         ctrl<QilingCtrl>().reqChallengeQL(args().ID, guard([this](const M_QiLing::ChallengeReply& reply) {
