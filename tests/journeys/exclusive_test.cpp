@@ -15,6 +15,7 @@ namespace {
 
 constexpr GoodsId kSmallStone{116002};
 constexpr GoodsId kIron{116101};
+constexpr GoodsId kLampChip{960003};
 
 Amount held(GoodsId goodsId) {
     return model<BagModel>().getGoodsCountById(goodsId);
@@ -232,6 +233,14 @@ TEST_F(ExclusiveJourney, AChipComposedAsTheScreenClosesStillShowsItsGains) {
 
     game.tap("sys_main/btnZhuanShu2");
     game.expectText("sys_exclusive_equip/txtNumber", "9/");
+
+    // The next compound is not held up by the one whose effect never played.
+    game.serve([&] { standin::grant(player, {{kLampChip, 29}}); });
+    game.tap("sys_exclusive_equip/imgBtn2");
+    game.tap("sys_exclusive_equip/pnl_cell2@瑶光宝灯碎片/btn_merge");
+    dismissRewards(game, pop_tips_goods);
+    game.tap("sys_exclusive_equip/imgBtn1");
+    game.expectText("sys_exclusive_equip/txtNumber", "10/");
 }
 
 }  // namespace
