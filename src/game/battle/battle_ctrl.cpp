@@ -7,6 +7,7 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/battle_updates.h"
 #include "game/battle/report/battle_report.h"
+#include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
 #include "game/battle/skill/battle_cfg.h"
 #include "game/stores/role/role_ctrl.h"
@@ -267,6 +268,15 @@ void BattleCtrl::setYuanIconVisible(std::optional<Side> side) {
 
 void BattleCtrl::showZhangMenSkillEffect(int modelId) {
     tellWindow(battleUpdate::ShowZhangMenSkillEffect{modelId});
+}
+
+void openJieSuanView() {
+    viewMgr().showUI(model<ResultModel>().resultWindowOf(ctrl<BattleCtrl>().getGameType()));
+}
+
+void refuseBattle(ErrorCode code) {
+    battleGuard().seInBatter(false);
+    viewMgr().showErrorMsg(code);
 }
 
 }  // namespace cloudstep

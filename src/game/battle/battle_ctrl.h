@@ -10,6 +10,7 @@
 #include "game/base/ctrl_base.h"
 #include "game/battle/battle_listener.h"
 #include "game/battle/battle_model.h"
+#include "net/error_code.h"
 
 namespace cloudstep {
 
@@ -104,5 +105,10 @@ private:
     bool _started = false;
     bool _isReplay = false;
 };
+
+// Opens the window in which the battle that just ended shows its result.
+void openJieSuanView();
+// For a fight request that was refused: lifts the battle guard and tells the player why.
+void refuseBattle(ErrorCode code);
 
 }  // namespace cloudstep

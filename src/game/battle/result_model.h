@@ -77,9 +77,4 @@ private:
     bool _closeReady = false;
 };
 
-// Opens the window in which the battle that just ended shows its result.
-void openJieSuanView();
-// For a fight request that was refused: lifts the battle guard and tells the player why.
-void refuseBattle(ErrorCode code);
-
 }  // namespace cloudstep

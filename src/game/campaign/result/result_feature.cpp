@@ -1,4 +1,5 @@
 #include "game/base/windows/result_windows.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
 #include "ui/view_mgr.h"

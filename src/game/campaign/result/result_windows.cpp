@@ -1,8 +1,5 @@
 #include "game/base/windows/result_windows.h"
 
-#include "game/battle/battle_ctrl.h"
-#include "game/campaign/result/result_model.h"
-
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -20,15 +17,6 @@ void ResultUnitTable::embed(ViewBase& window, std::string_view unit, Node& paren
 
 ResultUnits& resultUnits() {
     return service<ResultUnits>();
-}
-
-void openJieSuanView() {
-    viewMgr().showUI(model<ResultModel>().resultWindowOf(ctrl<BattleCtrl>().getGameType()));
-}
-
-void refuseBattle(ErrorCode code) {
-    battleGuard().seInBatter(false);
-    viewMgr().showErrorMsg(code);
 }
 
 }  // namespace cloudstep
