@@ -16,7 +16,7 @@ class PopTxChange : public View<> {
         _heads.createGrid(*this, {.parent = &widget("pnlHeads"), .cell = &widget("pnlHeadRow")}, "head", kHeadsPerRow,
                           [this](Widget& slot, const HeadIconRow* icon, int) { fillHead(slot, icon->id); });
         _frames.create(*this, {.parent = &widget("pnlFrames"), .cell = &widget("pnlFrameRow"), .interval = 6},
-                       [](TableViewCell& row, const HeadIconRow* frame, int) { fillFrame(row, *frame); });
+                       [this](TableViewCell& row, const HeadIconRow* frame, int) { fillFrame(row, *frame); });
         chooseTab(HeadPartType::icon);
     }
 
@@ -60,7 +60,7 @@ class PopTxChange : public View<> {
         _heads.refresh();
     }
 
-    static void fillFrame(TableViewCell& row, const HeadIconRow& frame) {
+    void fillFrame(TableViewCell& row, const HeadIconRow& frame) {
         const bool inUse = model<RoleModel>().getDetailInfo().border == frame.id;
         const bool open = model<RoleModel>().getHeadFrameOpen(frame.id);
         row.text("txtName").setString(frame.name);

@@ -53,11 +53,12 @@ class SysRanking : public View<> {
             });
         }
         // Only the reply that the tab on show asked for is drawn; one of another tab, or of another window, is not.
-        onUpdate<RankArrived>([this](const RankArrived& arrived) {
-            if (_asked == RankRequestKind::rank && arrived.rankType == rankTab(_tab).type) refresh();
+        RankModel& ranks = model<RankModel>();
+        addModelEvent(ranks.EVENT_GET_RANK, [this](RankType arrived) {
+            if (ViewBase::isShown() && _asked == RankRequestKind::rank && arrived == rankTab(_tab).type) refresh();
         });
-        onUpdate<ContestRankArrived>([this] {
-            if (_asked == RankRequestKind::contest) refresh();
+        addModelEvent(ranks.EVENT_ACT_RANK, [this] {
+            if (ViewBase::isShown() && _asked == RankRequestKind::contest) refresh();
         });
     }
 
