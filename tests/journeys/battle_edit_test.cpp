@@ -134,12 +134,24 @@ TEST(BattleEditJourney, TheStageEditorAddsAStageWithAResultSavesAndPlaysItToTheC
     game.tap("pop_battle_edit_role_hide/chkShow1");
     game.tap("pop_battle_edit_role_hide/chkHide2");
     game.tap("pop_battle_edit_role_hide/btnClose");
+    game.tapAt(cell(4, "chkItem2")->getWorldBox().center());
+    game.tapAt(cell(4, "btnItem2")->getWorldBox().center());
+    game.tap("pop_battle_edit_stage_over/chkTypeTime");
+    game.type("pop_battle_edit_stage_over/editTime", "0.5");
+    game.tap("pop_battle_edit_stage_over/btnClose");
+    game.tapAt(cell(4, "chkItem9")->getWorldBox().center());
+    game.tapAt(cell(4, "btnItem9")->getWorldBox().center());
+    game.type("pop_battle_edit_speed/editSpeed", "fast");
+    game.tap("pop_battle_edit_speed/btnClose");
     game.tap("sys_battle_edit_stage/btnSave");
     const Json stage4 = Json::parse(*files().read(db("battle_config/10.json")))["stages"][3];
     EXPECT_EQ(stage4["shake"]["interval"].asDouble(), 0);
     EXPECT_EQ(stage4["shake"]["time"].asDouble(), 0.6);
     EXPECT_TRUE(stage4["roleHide"]["attacker"].asBool());
     EXPECT_FALSE(stage4["roleHide"]["defender"].asBool());
+    EXPECT_EQ(stage4["stageEnd"]["type"].asInt(), 1);
+    EXPECT_EQ(stage4["stageEnd"]["data"]["time"].asDouble(), 0.5);
+    EXPECT_EQ(stage4["speed"]["value"].asDouble(), 1);
 
     game.tapAt(cell(2, "txtStage")->getWorldBox().center());
     game.tap("sys_battle_edit_stage/btnPlayToCur");

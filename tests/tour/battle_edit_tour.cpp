@@ -44,6 +44,13 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem6").at(2)->getWorldBox().center());
     tour.stop(pop_battle_edit_shake);
     tour.leave(pop_battle_edit_shake);
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem2").at(0)->getWorldBox().center());
+    tour.stop(pop_battle_edit_stage_over);
+    tour.leave(pop_battle_edit_stage_over);
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/chkItem9").at(2)->getWorldBox().center());
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem9").at(2)->getWorldBox().center());
+    tour.stop(pop_battle_edit_speed);
+    tour.leave(pop_battle_edit_speed);
     tour.tap("sys_battle_edit_stage/btnPlay");
     tour.watchBattle(1.5);
     tour.stop(sys_battle_edit_stage, "playing", 0.2);

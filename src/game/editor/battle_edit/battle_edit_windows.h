@@ -47,6 +47,8 @@ inline constexpr Window<> sys_battle_edit_player{"sys_battle_edit_player"};
 inline constexpr Window<StageEditArgs> sys_battle_edit_stage{"sys_battle_edit_stage"};
 inline constexpr Window<StageItemArgs> pop_battle_edit_role_hide{"pop_battle_edit_role_hide"};
 inline constexpr Window<StageItemArgs> pop_battle_edit_shake{"pop_battle_edit_shake"};
+inline constexpr Window<StageItemArgs> pop_battle_edit_stage_over{"pop_battle_edit_stage_over"};
+inline constexpr Window<StageItemArgs> pop_battle_edit_speed{"pop_battle_edit_speed"};
 inline constexpr Window<> pop_battle_edit_loading{"pop_battle_edit_loading"};
 inline constexpr Window<BackupListArgs> pop_battle_edit_backup_list{"pop_battle_edit_backup_list"};
 inline constexpr Window<SkillSelectArgs> pop_battle_edit_skill_select{"pop_battle_edit_skill_select"};

@@ -136,6 +136,8 @@ class SysBattleEditStage : public View<StageEditArgs> {
             const StageItemArgs item_args{.mgr = args().mgr, .skillId = args().skillId, .stage = number};
             if (item == StageItem::roleHide) viewMgr().showUI(pop_battle_edit_role_hide, item_args);
             if (item == StageItem::shake) viewMgr().showUI(pop_battle_edit_shake, item_args);
+            if (item == StageItem::stageEnd) viewMgr().showUI(pop_battle_edit_stage_over, item_args);
+            if (item == StageItem::speed) viewMgr().showUI(pop_battle_edit_speed, item_args);
         });
     }
 
