@@ -194,5 +194,31 @@ TEST(GodGridJourney, AStarElementIsChosenAndInlaid) {
     EXPECT_TRUE(game.isShown("sys_god_grid_frame/pnlGood@天罡星元/imgDressed"));
 }
 
+TEST(GodGridJourney, PickedStarElementsAreDevoured) {
+    Game game;
+    openFromLineup(game);
+    game.tap("sys_god_grid_main/btnAttribute");
+    game.tap("sys_god_grid_info/btnGoto1");
+    game.tap("sys_god_grid_frame/nodeTopBar/imgBtn4");
+    game.expectText("sys_god_grid_frame/lbl_exp", "40/250");
+    game.tap("sys_god_grid_frame/btnUp");
+    game.expectToast("请添加道具");
+    game.tap("sys_god_grid_frame/pnlGoods1@破军星元");
+    game.expectToast("该星元已被装备，无法噬元");
+
+    // Picked, unpicked and picked again: the preview follows, and the price of the exp in silver.
+    game.tap("sys_god_grid_frame/pnlGoods1@天罡星元");
+    game.expectText("sys_god_grid_frame/lbl_exp", "400/250");
+    game.expectText("sys_god_grid_frame/lblHaveNum", "7200");
+    game.tap("sys_god_grid_frame/pnlGoods1@天罡星元");
+    game.expectText("sys_god_grid_frame/lbl_exp", "40/250");
+    game.tap("sys_god_grid_frame/pnlGoods1@天罡星元");
+    game.tap("sys_god_grid_frame/btnUp");
+    game.expectText("sys_god_grid_frame/lbl_jieduan", "噬元4级");
+    game.expectText("sys_god_grid_frame/lbl_exp", "150/300");
+    EXPECT_FALSE(game.isShown("sys_god_grid_frame/pnlGoods1@天罡星元"));
+    EXPECT_EQ(model<GodGridModel>().getRecord(1)->inlayLv, 4);
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -28,6 +28,9 @@ TOUR(god_grid) {
     tour.tap("sys_god_grid_frame/nodeTopBar/imgBtn3");
     tour.tap("sys_god_grid_frame/pnlGood@回春星元");
     tour.stop(sys_god_grid_frame, "inlay");
+    tour.tap("sys_god_grid_frame/nodeTopBar/imgBtn4");
+    tour.tap("sys_god_grid_frame/pnlGoods1@寒霜星元");
+    tour.stop(sys_god_grid_frame, "devour");
 }
 
 }  // namespace cloudstep

@@ -14,9 +14,6 @@
 namespace cloudstep::standin {
 namespace {
 
-// The devour exp that one star element gives, by its quality.
-constexpr Amount kDevourExpPerQuality = 60;
-
 struct GodGridState {
     std::vector<GodGridRecord> grids;
 };
@@ -115,7 +112,7 @@ GodGridRecord devour(Player& player, const M_XianGe::ItemsRequest& request) {
     Amount exp = 0;
     for (const ItemId& eaten : request.itemList) {
         require(eaten != *grid.xianyuan && !isInlaid(player, eaten), SystemError::illegalOperation);
-        exp += kDevourExpPerQuality * std::max(config<GoodsRow>().at(starElementOf(player, eaten).goodsId).quality, 1);
+        exp += config<GoodsRow>().at(starElementOf(player, eaten).goodsId).initialExp;
     }
     if (const auto& price = config<GodGridShiyuanRow>().at(static_cast<int>(grid.inlayLv)).needResource) {
         spend(player, {{price->goodsId, price->amount * exp}});

@@ -21,6 +21,7 @@ inline constexpr Window<GodGridArgs> unit_godgrid_tupo_view{"unit_godgrid_tupo_v
 inline constexpr Window<GodGridArgs> pop_once_god_tupo{"pop_once_god_tupo"};
 inline constexpr Window<GodGridArgs> unit_godgrid_breakup_view{"unit_godgrid_breakup_view"};
 inline constexpr Window<GodGridArgs> unit_godgrid_fuyuan_view{"unit_godgrid_fuyuan_view"};
+inline constexpr Window<GodGridArgs> unit_godgrid_tunshi_view{"unit_godgrid_tunshi_view"};
 // Sent to the workshop when a quality step is asked for: it holds still for a while.
 struct GodGridClick {};
 

@@ -21,7 +21,7 @@ void GodGridCtrl::reqBreakUp(const M_XianGe::GridRequest& body, const GodGridBre
     });
 }
 
-void GodGridCtrl::ShiYuan(const M_XianGe::ItemsRequest& body, std::function<void()> onDone) {
+void GodGridCtrl::ShiYuan(const M_XianGe::ItemsRequest& body, Callback<> onDone) {
     request(M_XianGe::shiyuan, body, [this, onDone = std::move(onDone)](const GodGridRecord& reply) {
         getModel().upGodGrid(reply);
         if (onDone) onDone();

@@ -15,7 +15,7 @@ public:
     void reqLevelUp(const M_XianGe::LevelUpRequest& request);
     void reqBreakUp(const M_XianGe::GridRequest& request, const GodGridBreakRow* breakConfig,
                     const GodGridBreakRow* nextBreakConfig);
-    void ShiYuan(const M_XianGe::ItemsRequest& request, std::function<void()> onDone = {});
+    void ShiYuan(const M_XianGe::ItemsRequest& request, Callback<> onDone = {});
     void reqFuyuan(const M_XianGe::ItemsRequest& request);
     // 1: one search, 2: ten. The finds, or the refusal, go to `onFound` / `onRefused`.
     void search(int count, std::function<void(const M_XianGe::SearchReply&)> onFound, std::function<void()> onRefused);

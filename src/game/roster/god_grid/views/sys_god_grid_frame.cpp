@@ -17,7 +17,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 3;
+constexpr int kTabs = 4;
 constexpr int kLevelTab = 1;
 constexpr int kStepTab = 2;
 
@@ -52,9 +52,8 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
     }
 
     void initEventFunc() override {
-        // The level-up, quality-step and inlay pages are built so far; the devour page comes with its own.
         auto& tabs = child<TabBar>("nodeTopBar");
-        tabs.setTabs({"突  破", "提  品", "赋  元"}, guard([this](int tab) { choose(tab); }),
+        tabs.setTabs({"突  破", "提  品", "赋  元", "噬  元"}, guard([this](int tab) { choose(tab); }),
                      std::clamp(args().index, 1, kTabs));
         for (int tab = 1; tab <= kTabs; ++tab) {
             tabs.tab(tab).setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::TabSystems.at(tab - 1))));
@@ -81,7 +80,8 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
         if (_page) removeUnitView(_page.get());
         _tab = tab;
         const GodGridArgs opening{.index = _grid};
-        constexpr std::array pages{&unit_godgrid_tupo_view, &unit_godgrid_breakup_view, &unit_godgrid_fuyuan_view};
+        constexpr std::array pages{&unit_godgrid_tupo_view, &unit_godgrid_breakup_view, &unit_godgrid_fuyuan_view,
+                                   &unit_godgrid_tunshi_view};
         _page = &createUnitView(*pages.at(static_cast<std::size_t>(tab - 1)), widget("pnlBottom"), opening);
     }
 
