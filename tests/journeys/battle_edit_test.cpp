@@ -1,6 +1,7 @@
 // The skill-show editor and player, started as desktop tools and played by taps.
 #include <gtest/gtest.h>
 
+#include "engine/widgets/check_box.h"
 #include "game/battle/battle_mgr.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -168,6 +169,22 @@ TEST(BattleEditJourney, TheStageEditorAddsAStageWithAResultSavesAndPlaysItToTheC
     EXPECT_EQ(Json::parse(*files().read(db("battleConfig.json")))["10"]["stages"].size(), 3U);
     game.tap("sys_battle_edit_stage/btnClose");
     game.waitFor("sys_battle_edit_main");
+}
+
+TEST(BattleEditJourney, TheAutoSaveWritesAChangeWithinASecondAndOutlivesTheStageEditor) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    game.waitForGone("pop_battle_edit_loading", 3);
+    game.tap("sys_battle_edit_main/btnItem2");
+    game.tap("sys_battle_edit_stage/chkAutoSave");
+    game.tap("sys_battle_edit_stage/btnPlay");
+    game.waitFor("sys_battle_edit_stage/pnlBattle");
+    game.tapAt(game.findAll("sys_battle_edit_stage/chkItem7").at(0)->getWorldBox().center());
+    game.expectToast("保存成功", 1.5);
+    EXPECT_TRUE(Json::parse(*files().read(db("battle_config/11.json")))["stages"][0]["heti"]["active"].asBool());
+    game.tap("sys_battle_edit_stage/btnClose");
+    game.waitForGone("sys_battle_edit_stage");
+    game.tap("sys_battle_edit_main/btnItem2");
+    EXPECT_TRUE(dynamic_cast<CheckBox&>(game.waitFor("sys_battle_edit_stage/chkAutoSave")).isSelected());
 }
 
 TEST(BattleEditJourney, ThePlayerPlaysAPickedShowOnTheStageAndChangesItsSpeed) {
