@@ -30,9 +30,7 @@ class UnitLimitLogIn : public View<int> {
         refresh();
     }
 
-    void initEventFunc() override {
-        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Limit, kLoginDays}), [this] { refresh(); });
-    }
+    void initEventFunc() override { refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, kLoginDays})); }
 
     const ActivityState* state() const { return model<ActivityModel>().getLimitDataById(kLoginDays); }
 
@@ -45,6 +43,8 @@ class UnitLimitLogIn : public View<int> {
         const ActivityState* found = state();
         return found && ActivityModel::isGetReward(subId, found->subList);
     }
+
+    void redraw() override { refresh(); }
 
     void refresh() {
         _conf = model<ActivityModel>().getActConfigById(kLoginDays);

@@ -30,8 +30,8 @@ class UnitDailyLvreward : public View<> {
     }
 
     void initEventFunc() override {
-        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kLevelGifts}), [this] { refresh(); });
-        addModelEvent(model<RoleModel>().EVENT_UPDATE_DETAILINFO, [this] { refresh(); });
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kLevelGifts}),
+                  model<RoleModel>().EVENT_UPDATE_DETAILINFO);
     }
 
     // Fades the line out, waits, and fades the next one in, for ever.
@@ -48,6 +48,8 @@ class UnitDailyLvreward : public View<> {
         const ActivityState* state = model<ActivityModel>().getDailyDataById(kLevelGifts);
         return state && ActivityModel::isGetReward(subId, state->subList);
     }
+
+    void redraw() override { refresh(); }
 
     void refresh() {
         _conf = model<ActivityModel>().getActConfigById(kLevelGifts);
