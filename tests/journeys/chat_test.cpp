@@ -89,7 +89,8 @@ TEST_F(Chat, ACannedPhraseReplacesTheInputWithTheNamesFilledIn) {
     game.expectText("pop_chat/editText", model<RoleModel>().getName() + "向诸位道友拱手作揖。");
 
     game.tap("pop_chat/chatPrivate");
-    game.type("pop_chat/editName", "太虚子");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow@太虚子/btnChat");
+    game.expectText("pop_chat/editName", "太虚子");
     game.tap("pop_chat/btnFace");
     game.tap("pop_chat_font_face/pnlItem3");
     game.expectText("pop_chat/editPrivate", model<RoleModel>().getName() + "请太虚子共饮一壶好酒。");
@@ -145,8 +146,37 @@ TEST_F(Chat, AnotherPlayersLinesArriveByPush) {
     game.serve([&] { standin::speak(other, {.messageType = Channel::P2P, .content = "道友好", .receiverId = self}); });
     ASSERT_TRUE(game.waitUntil([&] { return chat().isChannelRedPoint(Channel::P2P); }));
     game.tap("pop_chat/chatPrivate");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
     game.expectText("pop_chat/unitChat", "道友好");
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
+}
+
+// The private tab lists the players written with, the latest first; choosing one shows their lines only under a
+// header naming them, a line goes to them, and back returns to the list.
+TEST_F(Chat, ThePrivateTabChoosesAPeerAndShowsTheirLinesOnly) {
+    game.tap("pop_chat/chatPrivate");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", "南宫听雪");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#2", "太虚子");
+    EXPECT_FALSE(game.isShown("pop_chat/pnlInput"));
+
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat");
+    game.expectText("pop_chat/txtPeerHead", "与太虚子对话");
+    game.expectText("pop_chat/unitChat", "太虚观前论道");
+    EXPECT_FALSE(game.isShown("pop_chat/unitChat@同游云海"));
+    EXPECT_EQ(*chat().getPrecentPrivateInfo().senderRoleId, RoleId(900001));
+
+    game.type("pop_chat/editPrivate", "卯时必到");
+    game.tap("pop_chat/btnPrivateSend");
+    game.expectText("pop_chat/unitChat", "卯时必到");
+    const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
+    EXPECT_EQ(*sent.receiverId, RoleId(900001));
+
+    game.tap("pop_chat/btnBack");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", "太虚子");
+    EXPECT_TRUE(chat().getPrecentPrivateInfo().empty());
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/chatPrivate");
+    EXPECT_TRUE(game.isShown("pop_chat/pnlPrivateList"));
 }
 
 // Two accounts on one server, one after the other on this device: each reads what the other wrote, in the world
@@ -174,10 +204,12 @@ TEST(ChatBetweenPlayers, TwoAccountsReadEachOthersLines) {
     game.tap("pop_chat/btnPrivateSend");
     game.expectText("pop_chat/unitChat", "我去");
 
+    const std::string first = model<RoleModel>().getName();
     game.restart();
     game.enter("veteran2");
     game.tap("chat_btn_layer/pnlChat");
     game.tap("pop_chat/chatPrivate");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow@" + first + "/btnChat");
     game.expectText("pop_chat/unitChat", "我去");
 }
 

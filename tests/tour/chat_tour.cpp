@@ -14,6 +14,12 @@ TOUR(chat) {
     tour.type("pop_chat/editText", "今晚一起去百鬼洞？#5#");
     tour.tap("pop_chat/btnSend");
     tour.stop(pop_chat, "world");
+    tour.tap("pop_chat/chatPrivate");
+    tour.stop(pop_chat, "peers");
+    tour.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
+    tour.stop(pop_chat, "peer");
+    tour.tap("pop_chat/btnBack");
+    tour.tap("pop_chat/chatWorld");
     tour.tap("pop_chat/btnEmotion");
     tour.stop(pop_chat_emotion);
     tour.leave(pop_chat_emotion);

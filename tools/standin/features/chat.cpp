@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <tuple>
 
 #include "game/base/goods/bag_config.h"
 #include "game/social/chat/chat_const.h"
@@ -50,7 +51,9 @@ M_Chat::SenderCard cardOf(const Talker& talker) {
             .icon = 1 + talker.roleId % 8,
             .border = 101 + talker.roleId % 5,
             .fightPoint = talker.level * talker.level * 47,
-            .guildName = "太虚观"};
+            .guildName = "太虚观",
+            .vipLevel = talker.level / 8,
+            .teamLogo = 1 + (talker.roleId + 3) % 8};
 }
 
 M_Chat::SenderCard cardOf(Player& player) {
@@ -186,10 +189,13 @@ M_Chat::P2pMsgCache privateCacheOf(Player& player) {
 
 STANDIN_FEATURE(chat) {
     onNewRole([](Player& player) {
-        M_Chat::Line hello = said(kTalkers[1], Channel::P2P, "道友你好，可愿同游云海？", 300);
-        hello.receiverId = RoleId(player.roleId());
-        hello.receiverName = roleOf(player).nickname;
-        rooms().privateLines.push_back(hello);
+        for (const auto& [talker, content, ago] : {std::tuple{&kTalkers[0], "明日卯时，太虚观前论道，可来？", 900},
+                                                   std::tuple{&kTalkers[1], "道友你好，可愿同游云海？", 300}}) {
+            M_Chat::Line hello = said(*talker, Channel::P2P, content, ago);
+            hello.receiverId = RoleId(player.roleId());
+            hello.receiverName = roleOf(player).nickname;
+            rooms().privateLines.push_back(hello);
+        }
     });
     on(M_Chat::sendMessage, [](Player& player, const M_Chat::Line& line) {
         if (line.messageType == Channel::GMCOMMAND) return runCommand(player, line);

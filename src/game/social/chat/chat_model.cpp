@@ -201,6 +201,33 @@ std::vector<ChatMsg> ChatModel::getPrivateMsgById(RoleId roleId) const {
     return lines;
 }
 
+std::vector<ChatMsg> ChatModel::getPrivateMsgOf(const PrivatePeer& peer) const {
+    if (peer.senderRoleId) return getPrivateMsgById(*peer.senderRoleId);
+    const ChatList& all = getMsgByChannel(Channel::P2P);
+    const std::string& name = peer.receiverName.empty() ? peer.nickname : peer.receiverName;
+    if (name.empty()) return {all.begin(), all.end()};
+    std::vector<ChatMsg> lines;
+    for (const ChatMsg& msg : all) {
+        const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
+        if (own ? *msg.receiverName == name : *msg.sendRoleInfo->nickname == name) lines.push_back(msg);
+    }
+    return lines;
+}
+
+P2pRoleInfo ChatModel::getP2pRoleInfoByPrivateId(RoleId roleId) const {
+    P2pRoleInfo info;
+    for (const ChatMsg& msg : getPrivateMsgById(roleId)) {
+        const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
+        if (own) {
+            if (info.name.empty()) info.name = *msg.receiverName;
+            continue;
+        }
+        const M_Chat::SenderCard& card = msg.sendRoleInfo;
+        info = {.name = *card.nickname, .vipLevel = *card.vipLevel, .level = *card.level, .teamLogo = *card.teamLogo};
+    }
+    return info;
+}
+
 std::vector<RoleId> ChatModel::getP2pMsgCacheSort() const {
     std::vector<RoleId> peers;
     const ChatList& lines = getMsgByChannel(Channel::P2P);

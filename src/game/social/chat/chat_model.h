@@ -36,6 +36,14 @@ struct PrivatePeer {
     bool empty() const { return !senderRoleId && receiverName.empty() && nickname.empty(); }
 };
 
+// What the private list shows of a peer, read from the lines with them.
+struct P2pRoleInfo {
+    std::string name;
+    std::int64_t vipLevel = 0;
+    std::int64_t level = 0;
+    std::int64_t teamLogo = 0;
+};
+
 struct EmotionPick {
     ChatConst::EmotitonType emotionTyped = ChatConst::EmotitonType::COMMONTYPED;
     int emotionId = 0;
@@ -110,6 +118,8 @@ public:
     std::vector<ChatMsg> getMsgChannel3() const;
     // The private lines with one peer, either way.
     std::vector<ChatMsg> getPrivateMsgById(RoleId roleId) const;
+    // The private tab's lines: those with the peer, by role id or else by name; every private line without a peer.
+    std::vector<ChatMsg> getPrivateMsgOf(const PrivatePeer& peer) const;
     void delSysMsg();
     void delHornMsg();
     void delChannelMsg(int channel);
@@ -137,6 +147,7 @@ public:
     const PrivatePeer& getPrecentPrivateInfo() const { return _precentPrivateInfo; }
     // The players the player has private lines with, the latest first.
     std::vector<RoleId> getP2pMsgCacheSort() const;
+    P2pRoleInfo getP2pRoleInfoByPrivateId(RoleId roleId) const;
 
     // Relays for the pickers.
     void setEmotionSelect(EmotionPick pick) { EVENT_EMOTION_SELECTED.fire(pick); }

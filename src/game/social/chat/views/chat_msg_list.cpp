@@ -86,6 +86,8 @@ void ChatMsgList::readLines() {
         _lines = chat.getMsgByChannel2();
     } else if (_channel == Channel::UNION) {
         _lines = chat.getMsgChannel3();
+    } else if (_channel == Channel::P2P) {
+        _lines = chat.getPrivateMsgOf(chat.getPrecentPrivateInfo());
     } else if (isChannel(_channel)) {
         const auto& list = chat.getMsgByChannel(_channel);
         _lines.assign(list.begin(), list.end());

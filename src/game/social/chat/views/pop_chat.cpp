@@ -1,5 +1,7 @@
-// The chat: four tabs of lines, an input with emotions, the private tab's peer, and the barrage switch.
+// The chat: four tabs of lines, an input with emotions, the private tab's peers and the one talked with, and the
+// barrage switch.
 #include "game/base/windows/chat_windows.h"
+#include "game/common/item/head_cell.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_reddots.h"
 #include "game/social/chat/views/chat_msg_list.h"
@@ -8,8 +10,11 @@
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
+#include "ui/badges.h"
 #include "ui/components/chat_input_text_view.h"
 #include "ui/components/input_limit.h"
+#include "ui/components/list_of.h"
+#include "ui/components/peer_text.h"
 #include "ui/components/tab_strip.h"
 #include "ui/view.h"
 
@@ -50,6 +55,8 @@ class PopChat : public View<ChatArgs> {
             return false;
         };
         widget("imgBarrage").setVisible(variables().getSysVar("closeVoice").asInt(0) == 1);
+        _peers.create(*this, {.parent = &widget("pnlPrivateList"), .cell = &widget("pnlPeerRow"), .interval = 10},
+                      [this](TableViewCell& row, const RoleId& peer, int) { fillPeer(row, peer); });
     }
 
     void initEventFunc() override {
@@ -68,6 +75,7 @@ class PopChat : public View<ChatArgs> {
             widget("imgBarrage").setVisible(off);
         });
         onClick("btnJoin", [this] { joinAlliance(); });
+        onClick("btnBack", [] { chat().setPrivateInfo({}, true); });
         onUpdate<ZiweiRecruit>([this](const ZiweiRecruit& recruit) {
             _recruit = recruit;
             input("editText").setText(recruit.text, false);
@@ -116,9 +124,6 @@ class PopChat : public View<ChatArgs> {
         cleanChatRd(channel);
         chat().delChannelRedPoint(channel);
         // The private tab lists every private line, so all of them have been seen.
-        if (channel == Channel::P2P) {
-            for (const RoleId peer : chat().getP2pMsgCacheSort()) chat().delP2pRedPoint(peer);
-        }
         _channel = channel;
         _tabs->show(tabOf(channel));
         const bool privately = channel == Channel::P2P;
@@ -127,6 +132,8 @@ class PopChat : public View<ChatArgs> {
         widget("pnlTips").setVisible(outside);
         widget("unitChat").setVisible(!outside);
         widget("pnlPeer").setVisible(privately);
+        widget("pnlPeerHead").setVisible(false);
+        widget("pnlPrivateList").setVisible(false);
         widget("btnSend").setVisible(!privately);
         widget("editText").setVisible(!privately);
         widget("editPrivate").setVisible(privately);
@@ -140,6 +147,44 @@ class PopChat : public View<ChatArgs> {
             input("editName").setText(peer.receiverName.empty() ? peer.nickname : peer.receiverName);
         }
         _list->setChatView(channel);
+        if (privately) showPeers();
+    }
+
+    // With a peer, the header names them and the lines are theirs; without one, the players written with are listed
+    // to choose from, and with none yet the player types a name.
+    void showPeers() {
+        const PrivatePeer& peer = chat().getPrecentPrivateInfo();
+        const std::vector<RoleId> peers = chat().getP2pMsgCacheSort();
+        if (!peer.empty()) {
+            const std::string& name = !peer.nickname.empty() ? peer.nickname : peer.receiverName;
+            widget("pnlPeerHead").setVisible(true);
+            text("txtPeerHead").setString(fillText("与$1对话", name));
+            if (peer.senderRoleId) chat().delP2pRedPoint(*peer.senderRoleId);
+            return;
+        }
+        if (peers.empty()) return;
+        widget("pnlPeer").setVisible(false);
+        widget("pnlInput").setVisible(false);
+        widget("unitChat").setVisible(false);
+        widget("pnlPrivateList").setVisible(true);
+        _peers.set(peers);
+    }
+
+    void fillPeer(TableViewCell& row, RoleId peer) {
+        const P2pRoleInfo info = chat().getP2pRoleInfoByPrivateId(peer);
+        child<HeadCell>(row, "imgLogo").updateData({.iconId = info.teamLogo, .level = 0});
+        row.text("txtName").setString(info.name);
+        row.text("txtVip").setString(fmt::format("VIP{}", info.vipLevel));
+        row.text("txtLv").setString(fmt::format("Lv.{}", info.level));
+        showRedDian(row.widget("btnChat"), chat().isP2pRedPoint(peer));
+        auto open = [this, peer, name = info.name] { talkTo(peer, name); };
+        row.onClick("btnChat", open);
+        row.onClick(open);
+    }
+
+    static void talkTo(RoleId peer, const std::string& name) {
+        ctrl<ChatCtrl>().readRoleP2pMsgCache(peer);
+        chat().setPrivateInfo({.senderRoleId = peer, .nickname = name}, true);
     }
 
     static bool mayTalk(const ChatInputTextView& box) {
@@ -217,6 +262,7 @@ class PopChat : public View<ChatArgs> {
 
     ChatMsgList* _list = nullptr;
     TabStrip* _tabs = nullptr;
+    ListOf<RoleId> _peers;
     int _channel = 0;
     std::optional<ZiweiRecruit> _recruit;
 };
