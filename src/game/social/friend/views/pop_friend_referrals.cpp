@@ -23,7 +23,7 @@ class PopFriendReferrals : public View<> {
 
     void initEventFunc() override {
         onClick("btnUpdate", [] { ctrl<FriendCtrl>().getRecommendedFriend(); });
-        addModelEvent(model<FriendModel>().EVENT_TUIJIAN, [this] { showList(); });
+        refreshOn(model<FriendModel>().EVENT_TUIJIAN);
     }
 
     // Nothing is left to wait before the first recommendation.
@@ -31,6 +31,8 @@ class PopFriendReferrals : public View<> {
         const std::optional<std::int64_t> last = model<FriendModel>().getTuiJianTime();
         return last ? *last + kCooldown - serverTime().getTime() : 0;
     }
+
+    void redraw() override { showList(); }
 
     void showList() {
         _entries.set(model<FriendModel>().getTuiJianLst());

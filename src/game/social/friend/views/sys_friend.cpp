@@ -91,7 +91,7 @@ class SysFriend : public View<> {
             listChanged(3);
         });
         addModelEvent(friends.EVENT_BLACK_LST, [this] { listChanged(4); });
-        addModelEvent(friends.EVENT_STAGE_DATA, [this] { drawBoxes(); });
+        refreshOn(friends.EVENT_STAGE_DATA);
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] {
             setGiveAll();
             chooseTab(_tab);
@@ -204,6 +204,9 @@ class SysFriend : public View<> {
         status.setTextColor(Color::hex(entry.onlineStatus == 1 ? 0x037618 : 0x454545));
         row.onClick("imgIcon", [entry] { viewMgr().showUI(pop_friend_msg, PlayerCard::of(entry)); });
     }
+
+    // The boxes of the track on show, from the stage data.
+    void redraw() override { drawBoxes(); }
 
     void drawBoxes() {
         const bool shown = _tab == 1 || _tab == 3;
