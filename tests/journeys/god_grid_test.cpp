@@ -198,8 +198,7 @@ TEST(GodGridJourney, PickedStarElementsAreDevoured) {
     Game game;
     openFromLineup(game);
     game.tap("sys_god_grid_main/btnAttribute");
-    game.tap("sys_god_grid_info/btnGoto1");
-    game.tap("sys_god_grid_frame/nodeTopBar/imgBtn4");
+    game.tap("sys_god_grid_info/btnGoto4");
     game.expectText("sys_god_grid_frame/lbl_exp", "40/250");
     game.tap("sys_god_grid_frame/btnUp");
     game.expectToast("请添加道具");

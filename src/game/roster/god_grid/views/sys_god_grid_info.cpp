@@ -46,7 +46,7 @@ class SysGodGridInfo : public View<GodGridArgs> {
     }
 
     void initEventFunc() override {
-        onClick("btnGoto1", [this] { goTo(1); });
+        for (int tab = 1; tab <= 4; ++tab) onClick(fmt::format("btnGoto{}", tab), [this, tab] { goTo(tab); });
         child<PageView>("pageView").onPageTurned(guard([this](int page) {
             if (page < 0 || page >= std::ssize(_grids)) return;
             _grid = _grids[static_cast<std::size_t>(page)];
