@@ -45,7 +45,7 @@ void FubenCtrl::init() {
     addEvent(M_LevelGame::synData, [this](const M_LevelGame::Progress& push) { getModel().setLevelUpData(push); });
     addSettlement(GAME_TYPED::FUBEN, {.onStart =
                                           [] {
-                                              viewMgr().closeUI(firstInstance(pop_fuben_checkpoint));
+                                              model<FubenModel>().EVENT_STAGE_BATTLE_SHOWN.fire();
                                               viewMgr().hideUI(sys_fuben_info);
                                               viewMgr().hideUI(sys_fuben);
                                           },

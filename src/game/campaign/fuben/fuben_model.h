@@ -35,6 +35,8 @@ public:
     Event<> EVENT_RESUME_XIAO_WU;
     // A jump to a level of this chapter: the chapter map scrolls to it, and the stage map that is open goes.
     Event<ChapterId> EVENT_JUMP_CHAPTER;
+    // A stage's battle is about to be shown: the stage's popup goes, even while the guide holds it.
+    Event<> EVENT_STAGE_BATTLE_SHOWN;
     // Every pointing hand must go.
     Event<> EVENT_CLEAR_HAND;
     // The stage map has closed.

@@ -67,6 +67,7 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
         addModelEvent(_numbers.EVENT_CHANGE_NUMBER, [this] { refresh(); });
         addModelEvent(_fuben.EVENT_LEVEL_LIST_DATA, [this] { refresh(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showButtons(); });
+        addModelEvent(_fuben.EVENT_STAGE_BATTLE_SHOWN, [this] { View::close(); });
         addModelEvent(_fuben.EVENT_CLEAR_HAND, [this] {
             cancelTimer("hand");
             _hand.remove();
