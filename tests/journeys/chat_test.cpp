@@ -5,6 +5,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
+#include "pb/relation.h"
 #include "standin/features/chat.h"
 #include "support/game/game.h"
 #include "ui/components/chat_input_text_view.h"
@@ -131,6 +132,29 @@ TEST_F(Chat, ABlacklistedPlayersLinesVanishOnceTheServerAgrees) {
     game.tap("pop_chat_player/btnClose");
     game.expectText("pop_chat/unitChat", "求组队打百鬼洞");
     EXPECT_FALSE(game.isShown("pop_chat/unitChat@今日的天梯谁去？"));
+}
+
+// The world tab offers the first friend application; an answer there moves on to the next, and a double tap answers
+// once.
+TEST_F(Chat, TheWorldTabAnswersFriendApplications) {
+    EXPECT_FALSE(game.isShown("pop_chat/pnlApply"));
+    game.tap("pop_chat/chatWorld");
+    const std::optional<Applicant> first = service<Relations>().firstApplication();
+    ASSERT_TRUE(first);
+    game.expectText("pop_chat/txtApplyName", first->nickname);
+    game.server().delay(M_Relation::agreeApplicationFriend, 1);
+    game.tap("pop_chat/btnAgree", 2);
+    ASSERT_TRUE(game.waitUntil([&] { return service<Relations>().isFriend(first->roleId); }));
+    EXPECT_EQ(game.server().received(M_Relation::agreeApplicationFriend).size(), 1u);
+
+    const std::optional<Applicant> second = service<Relations>().firstApplication();
+    ASSERT_TRUE(second);
+    game.expectText("pop_chat/txtApplyName", second->nickname);
+    game.tap("pop_chat/btnRefuse");
+    game.waitForGone("pop_chat/pnlApply");
+    EXPECT_FALSE(service<Relations>().isFriend(second->roleId));
+    game.tap("pop_chat/chatPrivate");
+    EXPECT_FALSE(game.isShown("pop_chat/pnlApply"));
 }
 
 // Another role of the same server speaks: its line reaches the player by push, and a private line to the player

@@ -41,6 +41,20 @@ void installFriend() {
         ctrl<FriendCtrl>().addEnemy(roleId, std::move(onDone));
     };
     relations.compete = [](RoleId roleId) { ctrl<FriendCtrl>().compete(roleId); };
+    relations.firstApplication = [] {
+        const auto& applications = model<FriendModel>().getApplyLst();
+        if (applications.empty()) return std::optional<Applicant>();
+        const Friend& first = applications.front();
+        return std::optional(Applicant{.roleId = *first.roleId,
+                                       .nickname = *first.nickname,
+                                       .level = *first.level,
+                                       .quality = static_cast<int>(first.quality.orElse(1)),
+                                       .icon = *first.icon,
+                                       .border = *first.border});
+    };
+    relations.agreeApplication = [](RoleId roleId) { ctrl<FriendCtrl>().agreeApplicationFriend(roleId); };
+    relations.refuseApplication = [](RoleId roleId) { ctrl<FriendCtrl>().refusedFriend(roleId); };
+    relations.applicationsChanged = [] { return &model<FriendModel>().EVENT_APPLY_LST; };
     installFriendRedDots();
     addLoad(LoadStep::friends, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();

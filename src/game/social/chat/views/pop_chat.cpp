@@ -1,5 +1,6 @@
 // The chat: four tabs of lines, an input with emotions, the private tab's peers and the one talked with, and the
 // barrage switch.
+#include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/common/item/head_cell.h"
 #include "game/social/chat/chat_ctrl.h"
@@ -16,6 +17,7 @@
 #include "ui/components/list_of.h"
 #include "ui/components/peer_text.h"
 #include "ui/components/tab_strip.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -76,6 +78,11 @@ class PopChat : public View<ChatArgs> {
         });
         onClick("btnJoin", [this] { joinAlliance(); });
         onClick("btnBack", [] { chat().setPrivateInfo({}, true); });
+        onClick("btnAgree", [this] { answerApplication(true); });
+        onClick("btnRefuse", [this] { answerApplication(false); });
+        if (Event<>* applications = service<Relations>().applicationsChanged()) {
+            addModelEvent(*applications, [this] { showApplication(); });
+        }
         onUpdate<ZiweiRecruit>([this](const ZiweiRecruit& recruit) {
             _recruit = recruit;
             input("editText").setText(recruit.text, false);
@@ -148,6 +155,30 @@ class PopChat : public View<ChatArgs> {
         }
         _list->setChatView(channel);
         if (privately) showPeers();
+        showApplication();
+    }
+
+    // On the world tab, the first player asking to be a friend, to agree to or refuse there.
+    void showApplication() {
+        _applicant = _channel == Channel::WORLD ? service<Relations>().firstApplication() : std::nullopt;
+        widget("pnlApply").setVisible(_applicant.has_value());
+        _answering.release();
+        if (!_applicant) return;
+        child<HeadCell>(*this, "imgApplyHead")
+            .updateData({.iconId = _applicant->icon,
+                         .frameId = _applicant->border,
+                         .level = 0,
+                         .quality = _applicant->quality});
+        text("txtApplyName").setString(_applicant->nickname);
+        text("txtApplyLv").setString(fmt::format("Lv{}", _applicant->level));
+    }
+
+    // The strip stays until the friends feature hears the answer: a second tap meanwhile is not sent.
+    void answerApplication(bool agree) {
+        if (!_applicant) return;
+        if (!_answering.take()) return;
+        Relations& relations = service<Relations>();
+        (agree ? relations.agreeApplication : relations.refuseApplication)(_applicant->roleId);
     }
 
     // With a peer, the header names them and the lines are theirs; without one, the players written with are listed
@@ -263,6 +294,8 @@ class PopChat : public View<ChatArgs> {
     ChatMsgList* _list = nullptr;
     TabStrip* _tabs = nullptr;
     ListOf<RoleId> _peers;
+    std::optional<Applicant> _applicant;
+    PressLock _answering{*this, "answerApplication", 1};
     int _channel = 0;
     std::optional<ZiweiRecruit> _recruit;
 };
