@@ -157,6 +157,41 @@ TEST_F(Chat, TheWorldTabAnswersFriendApplications) {
     EXPECT_FALSE(game.isShown("pop_chat/pnlApply"));
 }
 
+// A chat admin's badge opens their rules and the time left of their office, which counts down to its end.
+TEST_F(Chat, AnAdminsBadgeShowsTheRulesAndTheTimeLeft) {
+    game.tap("pop_chat/chatWorld");
+    game.expectText("pop_chat/unitChat/pnlItem_2#1", "太虚子");
+    EXPECT_FALSE(game.isShown("pop_chat/unitChat/pnlItem_2#2/btnAdmin"));
+    game.tap("pop_chat/unitChat/pnlItem_2#1/btnAdmin");
+    game.expectText("pop_chat_manage/vmDesc", "1.管理员负责维护");
+    game.expectText("pop_chat_manage/vmDesc", "3.管理员的任期届满");
+    game.expectText("pop_chat_manage/txtTime", "有效倒计时:73:0");
+    game.tap("pop_chat_manage/btnClose");
+
+    const std::int64_t now = model<RoleModel>().getServerTime();
+    viewMgr().showUI(pop_chat_manage, {.adminEndTime = now + 100 * 3600 + 2});
+    game.expectText("pop_chat_manage/txtTime", "有效倒计时:100:00:0");
+    game.tap("pop_chat_manage/btnClose");
+    viewMgr().showUI(pop_chat_manage, {.adminEndTime = now + 2});
+    game.expectText("pop_chat_manage/txtTime", "有效倒计时:00:00:0");
+    game.waitFor("pop_chat_manage/txtTime@有效倒计时:已到期");
+}
+
+// The settings popup ticks one side of a row at a time and forgets the choices once closed.
+TEST_F(Chat, TheSettingsPopupKeepsChoicesOnlyWhileOpen) {
+    viewMgr().showUI(pop_chat_set);
+    EXPECT_FALSE(game.isShown("pop_chat_set/imgIcon2_1"));
+    game.tap("pop_chat_set/btnItem2_1");
+    EXPECT_TRUE(game.isShown("pop_chat_set/imgIcon2_1"));
+    game.tap("pop_chat_set/btnItem2_2");
+    EXPECT_FALSE(game.isShown("pop_chat_set/imgIcon2_1"));
+    EXPECT_TRUE(game.isShown("pop_chat_set/imgIcon2_2"));
+    game.tap("pop_chat_set/btnSure");
+    game.waitForGone("pop_chat_set");
+    viewMgr().showUI(pop_chat_set);
+    EXPECT_FALSE(game.isShown("pop_chat_set/imgIcon2_2"));
+}
+
 // Another role of the same server speaks: its line reaches the player by push, and a private line to the player
 // lights the private tab.
 TEST_F(Chat, AnotherPlayersLinesArriveByPush) {

@@ -20,6 +20,9 @@ TOUR(chat) {
     tour.stop(pop_chat, "peer");
     tour.tap("pop_chat/btnBack");
     tour.tap("pop_chat/chatWorld");
+    tour.tap("pop_chat/unitChat/pnlItem_2#1/btnAdmin");
+    tour.stop(pop_chat_manage);
+    tour.leave(pop_chat_manage);
     tour.tap("pop_chat/btnEmotion");
     tour.stop(pop_chat_emotion);
     tour.leave(pop_chat_emotion);
@@ -44,6 +47,15 @@ TOUR(chat) {
         {.infoConf = &config<MarqueeRow>().at(5), .sendRoleInfo = {"云中客", 5}, .maqueeData = {{"九天玄女", 6}}});
     tour.wait(2);
     tour.stop("sys_main", "barrage", 0.5);
+}
+
+TOUR(chat_settings) {
+    tour.enter("veteran");
+    viewMgr().showUI(pop_chat_set);
+    tour.stop(pop_chat_set);
+    tour.tap("pop_chat_set/btnItem1_1");
+    tour.tap("pop_chat_set/btnItem3_2");
+    tour.stop(pop_chat_set, "chosen");
 }
 
 TOUR(console) {

@@ -70,11 +70,14 @@ M_Chat::SenderCard cardOf(Player& player) {
 }
 
 M_Chat::Line said(const Talker& talker, int channel, const char* content, std::int64_t ago) {
+    M_Chat::SenderCard card = cardOf(talker);
+    // The first of them keeps the chat in order for three more days.
+    if (&talker == &kTalkers[0]) card.adminEndTime = now() + 3 * 86400 + 3725;
     return {.messageType = channel,
             .content = content,
             .senderRoleId = RoleId(talker.roleId),
             .sendTime = now() - ago,
-            .sendRoleInfo = cardOf(talker)};
+            .sendRoleInfo = card};
 }
 
 void keep(std::deque<M_Chat::Line>& history, M_Chat::Line line) {

@@ -2,6 +2,7 @@
 // emotion picker, and the card of a player whose line was tapped.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,11 @@ struct ZiweiRecruit {
     std::string str;  // the link's title, markup that the team's leader wrote
 };
 
+// Opened from a chat admin's badge: the admins' rules and how long the sender's office lasts.
+struct ChatManageArgs {
+    std::int64_t adminEndTime = 0;  // server seconds
+};
+
 // A popup: each opening makes another instance, so a caller that wants one closes "pop_chat1" first.
 inline constexpr Window<ChatArgs> pop_chat{"pop_chat"};
 inline constexpr Window<ChatEmotionArgs> pop_chat_emotion{"pop_chat_emotion"};
@@ -43,6 +49,9 @@ inline constexpr Window<ChatFontFaceArgs> pop_chat_font_face{"pop_chat_font_face
 inline constexpr Window<M_Chat::Line> pop_chat_player{"pop_chat_player"};
 // The floating button that opens the chat, on every screen but a few.
 inline constexpr Window<> chat_btn_layer{"chat_btn_layer"};
+inline constexpr Window<ChatManageArgs> pop_chat_manage{"pop_chat_manage"};
+// The chat's settings, six choices kept only while it is open.
+inline constexpr Window<> pop_chat_set{"pop_chat_set"};
 // The developer console of server commands.
 inline constexpr Window<> pop_add_gm{"pop_add_gm"};
 

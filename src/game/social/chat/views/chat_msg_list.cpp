@@ -173,6 +173,11 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
         name.setString(own ? model<RoleModel>().getName() : *card.nickname);
         name.setTextColor(colorToRGB(nameColor(own ? 1 : ChatViewUtil::senderQuality(msg))));
     }
+    // A chat admin's badge, while the office lasts, tells of their rules and its time left.
+    Widget& admin = widget(item, "btnAdmin");
+    const std::int64_t adminEnd = card.adminEndTime.orElse(0);
+    admin.setVisible(!privately && adminEnd > model<RoleModel>().getServerTime());
+    admin.setClickFunc(guard([adminEnd] { viewMgr().showUI(pop_chat_manage, {.adminEndTime = adminEnd}); }));
 
     Widget& bubble = widget(item, "btnChat");
     auto& label = child<HTMLLabel>(item, "lblText");
