@@ -50,6 +50,8 @@ M_Chat::SenderCard cardOf(const Talker& talker) {
             .quality = talker.quality,
             .icon = 1 + talker.roleId % 8,
             .border = 101 + talker.roleId % 5,
+            .godNameLv = talker.level / 12,
+            .titleId = 1 + talker.roleId % 8,
             .fightPoint = talker.level * talker.level * 47,
             .guildName = "太虚观",
             .vipLevel = talker.level / 8,

@@ -1,16 +1,19 @@
 #include "game/social/chat/views/chat_msg_list.h"
 
+#include "engine/widgets/image.h"
 #include "game/base/battle_guard.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/common/item/head_cell.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_view_util.h"
+#include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/components/peer_text.h"
 #include "ui/components/table_view_cell.h"
+#include "ui/icon_mgr.h"
 #include "ui/lookup.h"
 #include "ui/view_mgr.h"
 
@@ -173,6 +176,7 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
         name.setString(own ? model<RoleModel>().getName() : *card.nickname);
         name.setTextColor(colorToRGB(nameColor(own ? 1 : ChatViewUtil::senderQuality(msg))));
     }
+    showBadges(item, msg, own, privately);
     // A chat admin's badge, while the office lasts, tells of their rules and its time left.
     Widget& admin = widget(item, "btnAdmin");
     const std::int64_t adminEnd = card.adminEndTime.orElse(0);
@@ -199,6 +203,25 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
         ctrl<ChatCtrl>().readRoleP2pMsgCache(*msg.senderRoleId);
         viewMgr().showUI(pop_chat_player, msg);
     }));
+}
+
+// Beside the name: the sender's god name and worn title, the player's own from their record.
+void ChatMsgList::showBadges(Widget& item, const ChatMsg& msg, bool own, bool privately) {
+    const M_Chat::SenderCard& card = msg.sendRoleInfo;
+    const RoleModel& role = model<RoleModel>();
+    const std::int64_t godNameLv = own ? *role.getDetailInfo().godNameLv : card.godNameLv.orElse(0);
+    const std::optional<int> titleId =
+        own ? role.getTitleId() : (card.titleId.has() ? std::optional<int>(*card.titleId) : std::nullopt);
+
+    Image& godName = image(item, "imgGodName");
+    const GodNameRow* godRow = godNameLv > 0 ? getGodNameConfById(godNameLv) : nullptr;
+    godName.setVisible(!privately && godRow && godRow->icon);
+    if (godName.isVisible()) godName.loadTexture(iconMgr::getXianMingIcon(godRow->icon));
+
+    Image& title = image(item, "imgTitle");
+    const TitleRow* titleRow = titleId ? config<TitleRow>().find(*titleId) : nullptr;
+    title.setVisible(!privately && titleRow && titleRow->showIcon);
+    if (title.isVisible()) title.loadTexture(iconMgr::getTitleIcon(titleRow->showIcon));
 }
 
 void ChatMsgList::fillNotice(Widget& item, const ChatMsg& msg) {

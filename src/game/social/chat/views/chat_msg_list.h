@@ -38,6 +38,7 @@ private:
     void readLines();
     void fillTalk(Widget& item, const ChatMsg& msg, bool own);
     void fillNotice(Widget& item, const ChatMsg& msg);
+    void showBadges(Widget& item, const ChatMsg& msg, bool own, bool privately);
     void tapBubble(const ChatMsg& msg);
 
     std::unique_ptr<Widget> _template;
