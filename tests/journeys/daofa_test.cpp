@@ -98,7 +98,7 @@ TEST_F(DaofaJourney, AScreenCoveredInMidAnimationLosesNothingAndLocksNothing) {
 TEST_F(DaofaJourney, AScreenClosedBeforeOrAfterTheReplyGainsExactlyOnce) {
     int gains = 0;
     Owner owner;
-    model<BagModel>().EVENT_DAOFA_STRENGTH.subscribe(owner.guard([&](ItemId) { ++gains; }));
+    model<DaofaModel>().EVENT_DAOFA_STRENGTH.subscribe(owner.guard([&](ItemId) { ++gains; }));
     openLeadersDaofa("btn_stre");
     game.tap(upgrade("btn_auto"));
     game.server().delay(M_DaoFa::reqItemsStre, 0.5);

@@ -114,13 +114,23 @@ TEST_F(ItemStore, AnEquipmentPatchKeepsTheOtherFieldsAndTellsTheOldValues) {
     Item sword = record(1, kSword);
     sword.equipData = EquipData{.level = 4, .refineLv = 2};
     load(BagType::EQUIP, {sword});
+    std::optional<PatchedRecord> patch;
     std::int64_t oldLevel = 0;
-    bag.EVENT_UPDATE_STRENGTH.subscribe(
-        guard([&](const EquipStrengthened& step) { oldLevel = step.oldTipsData.level; }));
+    std::int64_t sentLevel = 0;
+    bag.EVENT_BAG_INFO_CHANGED.subscribe(guard([&](const BagChange& change) {
+        patch = change.patched;
+        oldLevel = change.patched->oldEquip->level;
+        sentLevel = change.patched->newEquip->level;
+    }));
 
     bag.updateEquipInfo(ItemId(1), {.level = 6}, EquipOp::strengthen);
 
+    ASSERT_TRUE(patch);
+    EXPECT_EQ(patch->itemId, ItemId(1));
+    EXPECT_EQ(patch->goodsType, GoodsType::EQUIP);
+    EXPECT_EQ(patch->what, BagPatch::strengthen);
     EXPECT_EQ(oldLevel, 4);
+    EXPECT_EQ(sentLevel, 6);
     EXPECT_EQ(*bag.item(ItemId(1)).equipData.level, 6);
     EXPECT_EQ(*bag.item(ItemId(1)).equipData.refineLv, 2);
     const ExpectedFaults faults;

@@ -111,7 +111,7 @@ TEST_F(Raising, TheRefineFloaterHearsOfANewLevelWhileTheRecordIsStillOld) {
 
 TEST_F(Raising, ADunwuReplyIsTakenOnceWithoutItsScreen) {
     int merges = 0;
-    bag.EVENT_DAOFA_STRENGTH.subscribe(guard([&] { ++merges; }));
+    model<DaofaModel>().EVENT_DAOFA_STRENGTH.subscribe(guard([&] { ++merges; }));
     answer(M_DaoFa::reqItemsStre, {.level = 20, .streExp = 5});
     ctrl<DaofaCtrl>().reqItemsStre(second.daofas[0], {});
     game.awaitReplies();

@@ -5,6 +5,7 @@
 namespace cloudstep {
 
 void installDaofa() {
+    DaofaModel::relayBagChanges();
     registerCtrl<DaofaCtrl>("daofa");
     registerCtrl("daofaTips", [] { watchDaofaTips(); });
 }

@@ -68,6 +68,18 @@ std::int64_t gainOfLevel(const Item& daofa, std::int64_t level) {
 
 }  // namespace
 
+void DaofaModel::relayBagChanges() {
+    model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe([](const BagChange& change) {
+        if (change.patched) model<DaofaModel>().onBagChanged(change);
+    });
+}
+
+void DaofaModel::onBagChanged(const BagChange& change) {
+    const PatchedRecord& patch = *change.patched;
+    if (patch.what == BagPatch::dunwu) EVENT_DAOFA_STRENGTH.fire(patch.itemId);
+    if (patch.what == BagPatch::jingyan) EVENT_DAOFA_REFINE.fire(patch.itemId);
+}
+
 Items DaofaModel::getDaofaBagList() {
     return sortedBy(bag().getBagDataByBagType(BagType::DAOFA), [](const Item& item) {
         const GoodsRow& row = rowOf(item);

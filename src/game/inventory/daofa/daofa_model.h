@@ -56,12 +56,19 @@ struct DaofaJingyan {
 
 class DaofaModel : public ModelBase {
 public:
+    // A daofa has taken a dunwu or a jingyan. Each comes before the bag's change of the same patch.
+    Event<ItemId> EVENT_DAOFA_STRENGTH;
+    Event<ItemId> EVENT_DAOFA_REFINE;
     Event<> EVENT_UPDATE_MATIRIAL;
     Event<M_DaoFa::StreInfo> EVENT_UPDATE_LEVEL;
     // For the floaters: the server has raised a daofa unasked, and the record is about to take it.
     Event<DaofaChange> EVENT_WILL_STRENGTHEN;
     Event<DaofaDunwu> EVENT_DUNWU_RESULT;
     Event<DaofaJingyan> EVENT_JINGYAN_RESULT;
+
+    // Turns the bag's patches of daofa into the events above; install() has it hear the bag before any window.
+    static void relayBagChanges();
+    void onBagChanged(const BagChange& change);
 
     static const GoodsRow& getDaofaConfigById(GoodsId goodsId) { return config<GoodsRow>().at(goodsId); }
     static const Item* getDaofaDataByItemId(ItemId itemId) { return model<BagModel>().getGoodsInfoByItemId(itemId); }

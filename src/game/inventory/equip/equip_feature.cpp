@@ -7,6 +7,7 @@
 
 namespace cloudstep {
 void installEquip() {
+    EquipModel::relayBagChanges();
     registerCtrl<EquipCtrl>("equip");
     registerCtrl("equipTips", [] { watchEquipTips(); });
     addItemTap(GoodsType::EQUIP_CHIP, [](GoodsId chip) { viewMgr().showUI(pop_chip_path, {.goodsId = chip}); });

@@ -128,6 +128,22 @@ OneKeyStarUp EquipModel::getOneKeyWakeConsum(int rowId) {
     return {mergeGoods(goods), mergeGoods(resources), target};
 }
 
+void EquipModel::relayBagChanges() {
+    model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe([](const BagChange& change) {
+        if (change.patched) model<EquipModel>().onBagChanged(change);
+    });
+}
+
+void EquipModel::onBagChanged(const BagChange& change) {
+    const PatchedRecord& patch = *change.patched;
+    switch (patch.what) {
+        case BagPatch::strengthen: EVENT_UPDATE_STRENGTH.fire({patch.itemId, *patch.oldEquip, *patch.newEquip}); break;
+        case BagPatch::refine: EVENT_UPDATE_REFINE.fire(patch.itemId); break;
+        case BagPatch::upStar: EVENT_UPDATE_WAKE.fire(patch.itemId); break;
+        default: break;
+    }
+}
+
 GoodsAmounts EquipModel::getEquipWakeGood() {
     GoodsAmounts chips;
     for (const GoodsRow& row : config<GoodsRow>()) {

@@ -14,6 +14,12 @@
 
 namespace cloudstep {
 
+struct EquipStrengthened {
+    ItemId curEquip;
+    EquipData oldTipsData;  // The whole sub-record before.
+    EquipData newTipsData;  // The fields that the server sent.
+};
+
 // A change that the record has not taken yet, so that listeners can compare.
 struct EquipPatch {
     ItemId itemId;
@@ -33,6 +39,10 @@ struct OneKeyStarUp {
 
 class EquipModel : public ModelBase {
 public:
+    // A piece has taken a step that the player asked for. Each comes before the bag's change of the same patch.
+    Event<EquipStrengthened> EVENT_UPDATE_STRENGTH;
+    Event<ItemId> EVENT_UPDATE_REFINE;
+    Event<ItemId> EVENT_UPDATE_WAKE;
     // The server has changed a piece unasked. The record has taken it, and the bag has announced a plain change.
     Event<EquipStrengthened> EVENT_UPDATE_EQUIP;
     Event<> EVENT_UPDATE_COMPOUND;
@@ -40,6 +50,10 @@ public:
     // For the floaters: a new refine level, and a star level that brings attributes.
     Event<EquipPatch> EVENT_WILL_REFINE;
     Event<EquipPatch> EVENT_WILL_STAR_UP;
+
+    // Turns the bag's patches of equipment into the events above; install() has it hear the bag before any window.
+    static void relayBagChanges();
+    void onBagChanged(const BagChange& change);
 
     // Strengthening.
     static std::optional<AttrPair> getEquipStreByCurLv(GoodsId goodsId, std::int64_t level);

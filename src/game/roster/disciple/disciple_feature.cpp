@@ -6,6 +6,7 @@
 
 namespace cloudstep {
 void installDisciple() {
+    DiscipleModel::relayBagChanges();
     registerCtrl<DiscipleCtrl>("disciple");
     addItemTap(GoodsType::DISCIPLE_SOUL, [](GoodsId id) { viewMgr().showUI(pop_soul_details, {.goodsId = id}); });
 }

@@ -33,6 +33,23 @@ const Row* rowOfLevel(const std::vector<int>& idsFromLevelZero, std::int64_t lev
 
 }  // namespace
 
+void DiscipleModel::relayBagChanges() {
+    model<BagModel>().EVENT_BAG_INFO_CHANGED.subscribe([](const BagChange& change) {
+        if (change.patched) model<DiscipleModel>().onBagChanged(change);
+    });
+}
+
+void DiscipleModel::onBagChanged(const BagChange& change) {
+    const PatchedRecord& patch = *change.patched;
+    switch (patch.what) {
+        case BagPatch::disciple: EVENT_UPDATE_DISCIPLE.fire(patch.itemId); break;
+        case BagPatch::discipleAttr: EVENT_UPDATE_DISCIPLE_ATTR.fire(patch.itemId); break;
+        case BagPatch::training: EVENT_TRAIN_DISCIPLE.fire(patch.itemId); break;
+        case BagPatch::practice: EVENT_PRACTICE_CHANGED.fire(); break;
+        default: break;
+    }
+}
+
 void DiscipleModel::onSynData(const M_Disciple::DataPush& push) {
     for (const DiscipleData& fields : push.list) bag().updateDiscipleData(fields);
 }

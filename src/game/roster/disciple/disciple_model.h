@@ -40,11 +40,17 @@ using ExclusiveAttrs = std::map<int, double>;
 
 class DiscipleModel : public ModelBase {
 public:
+    // A record has taken a patch: its fields, its attributes, a training step, a practice. Each comes before the
+    // bag's change of the same patch.
+    Event<ItemId> EVENT_UPDATE_DISCIPLE;
+    Event<ItemId> EVENT_UPDATE_DISCIPLE_ATTR;
+    Event<ItemId> EVENT_TRAIN_DISCIPLE;
+    Event<> EVENT_PRACTICE_CHANGED;
     Event<ItemId> EVENT_LEVEL_UP;
     // The soul-refine reply, before the record takes it.
     Event<DiscipleData> EVENT_LIANHUN_SUM;
     Event<ItemId> EVENT_TUPO;
-    // A training result was accepted (true) or dropped; the bag's EVENT_TRAIN_DISCIPLE follows.
+    // A training result was accepted (true) or dropped; EVENT_TRAIN_DISCIPLE follows.
     Event<ItemId, bool> EVENT_TRAINING_ANSWERED;
     // For the floaters: exclusive equipment has gained so many quench levels.
     Event<int> EVENT_QUENCH_LEVELS_GAINED;
@@ -53,6 +59,10 @@ public:
     // A disciple's exclusive equipment was quenched, or recast.
     Event<> EVENT_QUENCHED;
     Event<ItemId> EVENT_RECAST;
+
+    // Turns the bag's patches of disciples into the events above; install() has it hear the bag before any window.
+    static void relayBagChanges();
+    void onBagChanged(const BagChange& change);
 
     void onSynData(const M_Disciple::DataPush& push);
     void onSynAttrs(const M_Disciple::AttrsPush& push);

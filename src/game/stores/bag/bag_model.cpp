@@ -304,33 +304,40 @@ int BagModel::getGoodsModel(GoodsId goodsId) const {
     return row ? row->model : 0;
 }
 
+void BagModel::announcePatch(const Item& item, BagPatch what, BagChange change) {
+    change.patched = PatchedRecord{.itemId = item.itemId, .goodsType = rowOf(item).goodsType, .what = what};
+    EVENT_BAG_INFO_CHANGED.fire(change);
+}
+
 void BagModel::updateEquipInfo(ItemId itemId, const EquipData& fields, EquipOp op) {
     Item* equip = editableItem(itemId);
     if (!equip) return log4misc.error("更新的装备不存在:{}", itemId);
     const EquipData before = equip->equipData;
     equip->equipData.merge(fields);
-    switch (op) {
-        case EquipOp::strengthen: EVENT_UPDATE_STRENGTH.fire({itemId, before, fields}); break;
-        case EquipOp::refine: EVENT_UPDATE_REFINE.fire(itemId); break;
-        case EquipOp::upStar: EVENT_UPDATE_WAKE.fire(itemId); break;
-    }
-    EVENT_BAG_INFO_CHANGED.fire({.curEquip = itemId});
+    BagChange change{.curEquip = itemId};
+    change.patched = PatchedRecord{.itemId = itemId,
+                                   .goodsType = rowOf(*equip).goodsType,
+                                   .what = op == EquipOp::strengthen ? BagPatch::strengthen
+                                           : op == EquipOp::refine   ? BagPatch::refine
+                                           : op == EquipOp::upStar   ? BagPatch::upStar
+                                                                     : BagPatch::equip,
+                                   .oldEquip = &before,
+                                   .newEquip = &fields};
+    EVENT_BAG_INFO_CHANGED.fire(change);
 }
 
 void BagModel::updateDaofaInfo(ItemId itemId, const DaofaData& fields, DaofaOp op) {
     Item* daofa = editableItem(itemId);
     if (!daofa) return;
     daofa->daofaData.merge(fields);
-    (op == DaofaOp::dunwu ? EVENT_DAOFA_STRENGTH : EVENT_DAOFA_REFINE).fire(itemId);
-    EVENT_BAG_INFO_CHANGED.fire({.curDaofa = itemId});
+    announcePatch(*daofa, op == DaofaOp::dunwu ? BagPatch::dunwu : BagPatch::jingyan, {.curDaofa = itemId});
 }
 
 void BagModel::updateDiscipleData(const DiscipleData& fields) {
-    const ItemId itemId = fields.itemId;
-    Item* disciple = editableItem(itemId);
+    Item* disciple = editableItem(fields.itemId);
     if (!disciple) return;
     disciple->discipleData.merge(fields);
-    EVENT_UPDATE_DISCIPLE.fire(itemId);
+    announcePatch(*disciple, BagPatch::disciple);
 }
 
 void BagModel::updateDiscipleAttr(ItemId itemId, const std::vector<Attr>& baseAttrList) {
@@ -345,23 +352,28 @@ void BagModel::updateDiscipleAttr(ItemId itemId, const std::vector<Attr>& baseAt
             *same = attr;
         }
     }
-    EVENT_UPDATE_DISCIPLE_ATTR.fire(itemId);
+    announcePatch(*disciple, BagPatch::discipleAttr);
 }
 
 void BagModel::upDataDiscipleLastData(const DiscipleData& step, bool autoTrain) {
-    const ItemId itemId = step.itemId;
-    Item* disciple = editableItem(itemId);
+    Item* disciple = editableItem(step.itemId);
     if (!disciple) return;
     if (!autoTrain) disciple->discipleData.lastTrainRet = step.lastTrainRet;
     if (autoTrain || step.flag) disciple->discipleData.flag = true;
-    EVENT_TRAIN_DISCIPLE.fire(itemId);
+    announcePatch(*disciple, BagPatch::training);
 }
 
 void BagModel::updateDiscipleDrugsData(ItemId itemId, const GoodsAmount& drug) {
     Item* disciple = editableItem(itemId);
     if (!disciple) return;
     addDrug(disciple->discipleData, drug);
-    EVENT_BAG_INFO_CHANGED.fire({.drugsOf = itemId});
+    announcePatch(*disciple, BagPatch::drugs, {.drugsOf = itemId});
+}
+
+void BagModel::updatePracticeData() {
+    BagChange change;
+    change.patched = PatchedRecord{.goodsType = GoodsType::DISCIPLE, .what = BagPatch::practice};
+    EVENT_BAG_INFO_CHANGED.fire(change);
 }
 
 void BagModel::updateDiscipleDrugsDataForRecycle(ItemId itemId, const GoodsAmount& drug) {

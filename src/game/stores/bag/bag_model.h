@@ -19,21 +19,41 @@ namespace cloudstep {
 
 using Items = std::vector<const Item*>;
 
-// What changed in the store: the records of a push, or else one record that a feature patched.
-struct BagChange {
-    const M_Bag::BagInfo* data = nullptr;
-    ItemId curEquip;
-    ItemId curDaofa;
-    ItemId drugsOf;
-};
-
 enum class EquipOp { strengthen = 1, refine, upStar };
 enum class DaofaOp { dunwu = 1, jingyan };
 
-struct EquipStrengthened {
+// What a feature's reply changed in one record: its sub-record, and by which step.
+enum class BagPatch {
+    equip,
+    strengthen,
+    refine,
+    upStar,
+    dunwu,
+    jingyan,
+    disciple,
+    discipleAttr,
+    training,
+    drugs,
+    practice
+};
+
+// One record that a feature patched. The features turn it into their own events.
+struct PatchedRecord {
+    ItemId itemId;  // Empty for a practice, which names no record.
+    GoodsType goodsType{};
+    BagPatch what{};
+    // Equipment only: the whole sub-record before, and the fields that the server sent.
+    const EquipData* oldEquip = nullptr;
+    const EquipData* newEquip = nullptr;
+};
+
+// What changed in the store: the records of a push, or else one record that a feature patched.
+struct BagChange {
+    const M_Bag::BagInfo* data = nullptr;
+    std::optional<PatchedRecord> patched;
     ItemId curEquip;
-    EquipData oldTipsData;  // The whole sub-record before.
-    EquipData newTipsData;  // The fields that the server sent.
+    ItemId curDaofa;
+    ItemId drugsOf;
 };
 
 struct UpLevelItemUsed {
@@ -51,16 +71,8 @@ struct ChipsCompounded {
 
 class BagModel : public ModelBase {
 public:
+    // Every change, the patches of the features too, in the order they happen.
     Event<BagChange> EVENT_BAG_INFO_CHANGED;
-    Event<EquipStrengthened> EVENT_UPDATE_STRENGTH;
-    Event<ItemId> EVENT_UPDATE_REFINE;
-    Event<ItemId> EVENT_UPDATE_WAKE;
-    Event<ItemId> EVENT_DAOFA_STRENGTH;
-    Event<ItemId> EVENT_DAOFA_REFINE;
-    Event<ItemId> EVENT_UPDATE_DISCIPLE;
-    Event<ItemId> EVENT_UPDATE_DISCIPLE_ATTR;
-    Event<ItemId> EVENT_TRAIN_DISCIPLE;
-    Event<> EVENT_PRACTICE_CHANGED;
     Event<UpLevelItemUsed> EVENT_USE_UP_LEVEL_ITEM;
     Event<ChipsCompounded> EVENT_CHIPS_COMPOUNDED;
 
@@ -111,7 +123,8 @@ public:
     // The role's present figure for the leader's goods, else the row's.
     int getGoodsModel(GoodsId goodsId) const;
 
-    // Patches from the features' own replies. A record that the store lacks is passed over.
+    // Patches from the features' own replies, each announced as a change that names the record. A record that the
+    // store lacks is passed over.
     void updateEquipInfo(ItemId itemId, const EquipData& fields, EquipOp op);
     void updateDaofaInfo(ItemId itemId, const DaofaData& fields, DaofaOp op);
     void updateDiscipleData(const DiscipleData& fields);
@@ -123,7 +136,7 @@ public:
     void updateDiscipleDrugsDataForRecycle(ItemId itemId, const GoodsAmount& drug);
     // Raises nothing. A quality step also gives the rune's new kind.
     void updateRuneInfo(ItemId itemId, const RuneData& fields, GoodsId newKind = {});
-    void updatePracticeData() { EVENT_PRACTICE_CHANGED.fire(); }
+    void updatePracticeData();
     void useUpLevelItem(const UpLevelItemUsed& used) { EVENT_USE_UP_LEVEL_ITEM.fire(used); }
 
 private:
@@ -148,6 +161,7 @@ private:
 
     const Holding* findHolding(GoodsId goodsId, BagType bag) const;
     Item* editableItem(ItemId itemId);
+    void announcePatch(const Item& item, BagPatch what, BagChange change = {});
     GoodsId firstHeld(const std::string& setting) const;
     void add(Bag& bag, const Item& item);
     void addPushed(const Item& item);

@@ -30,7 +30,7 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
     void initEventFunc() override {
         onClick(_pager->masterButton(), [this] { showMaster(_pager->wearer(), masterTrackOf(Gear::daofa, _tab)); });
         BagModel& bag = model<BagModel>();
-        addModelEvent(bag.EVENT_DAOFA_STRENGTH, [this](ItemId itemId) { onDunwuChange(itemId); });
+        addModelEvent(model<DaofaModel>().EVENT_DAOFA_STRENGTH, [this](ItemId itemId) { onDunwuChange(itemId); });
         addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this](const BagChange& change) {
             if (!_pager->isWhole()) return close();
             _pager->refreshCell(change.curDaofa);

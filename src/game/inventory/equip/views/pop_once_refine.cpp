@@ -19,7 +19,7 @@ class PopOnceRefine : public View<EquipArgs> {
     void initEventFunc() override {
         onClick("btn_confirm", [this] { confirm(); });
         onClick("btn_cancel", [this] { close(); });
-        addModelEvent(model<BagModel>().EVENT_UPDATE_REFINE, [this] { stepper().setRange(1, levelsInReach()); });
+        addModelEvent(model<EquipModel>().EVENT_UPDATE_REFINE, [this] { stepper().setRange(1, levelsInReach()); });
     }
 
     const Item& equip() const { return model<BagModel>().item(args().itemId); }

@@ -29,9 +29,10 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
     void initEventFunc() override {
         onClick(_pager->masterButton(), [this] { showMaster(_pager->wearer(), _tab); });
         BagModel& bag = model<BagModel>();
-        addModelEvent(bag.EVENT_UPDATE_STRENGTH, [this](const EquipStrengthened& change) { onStrengthened(change); });
-        addModelEvent(bag.EVENT_UPDATE_REFINE, [this](ItemId itemId) { onRefined(itemId); });
-        addModelEvent(bag.EVENT_UPDATE_WAKE, [this](ItemId itemId) { onStarredUp(itemId); });
+        EquipModel& equip = model<EquipModel>();
+        addModelEvent(equip.EVENT_UPDATE_STRENGTH, [this](const EquipStrengthened& change) { onStrengthened(change); });
+        addModelEvent(equip.EVENT_UPDATE_REFINE, [this](ItemId itemId) { onRefined(itemId); });
+        addModelEvent(equip.EVENT_UPDATE_WAKE, [this](ItemId itemId) { onStarredUp(itemId); });
         addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this](const BagChange& change) {
             _pager->isWhole() ? _pager->refreshCell(change.curEquip) : close();
         });

@@ -74,7 +74,7 @@ private:
 
         BagModel& bag = model<BagModel>();
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { greyTabs(); });
-        addModelEvent(bag.EVENT_PRACTICE_CHANGED, [this] { updateLeaveCheck(); });
+        addModelEvent(model<DiscipleModel>().EVENT_PRACTICE_CHANGED, [this] { updateLeaveCheck(); });
         addModelEvent(bag.EVENT_USE_UP_LEVEL_ITEM, [](const UpLevelItemUsed& used) {
             if (used.useType == FastUseType::exp) model<DiscipleModel>().onLevelUp(used.data.itemId);
         });

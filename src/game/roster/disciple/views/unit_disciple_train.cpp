@@ -55,13 +55,13 @@ class UnitDiscipleTrain : public GrowthPage {
         onClick("btnFastTrain", [this] { clickFastTrain(); });
 
         BagModel& bag = model<BagModel>();
-        addModelEvent(bag.EVENT_UPDATE_DISCIPLE, [this] {
+        addModelEvent(model<DiscipleModel>().EVENT_UPDATE_DISCIPLE, [this] {
             showCosts();
             showPotentials();
         });
-        addModelEvent(bag.EVENT_UPDATE_DISCIPLE_ATTR, [this] { showPotentials(); });
+        addModelEvent(model<DiscipleModel>().EVENT_UPDATE_DISCIPLE_ATTR, [this] { showPotentials(); });
         addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this] { showCosts(); });
-        addModelEvent(bag.EVENT_TRAIN_DISCIPLE, [this] { showResult(); });
+        addModelEvent(model<DiscipleModel>().EVENT_TRAIN_DISCIPLE, [this] { showResult(); });
         addModelEvent(model<DiscipleModel>().EVENT_TRAINING_ANSWERED,
                       [this](ItemId, bool accept) { _accept = accept; });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showManyButton(); });

@@ -16,16 +16,10 @@ std::optional<RedDotRules::GoodsIds> goodsOf(const BagChange& change) {
 
 class PopRedDot : public View<> {
     void initEventFunc() override {
-        BagModel& bag = model<BagModel>();
-        const auto reset = [] { ctrl<RedDotCtrl>().requestReset(); };
-        addModelEvent(bag.EVENT_BAG_INFO_CHANGED,
+        // The patches of disciples, gear and daofa are changes of the bag too, without a list of items.
+        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED,
                       [](const BagChange& change) { ctrl<RedDotCtrl>().requestReset(goodsOf(change)); });
-        addModelEvent(bag.EVENT_UPDATE_STRENGTH, reset);
-        for (auto* event : {&bag.EVENT_UPDATE_REFINE, &bag.EVENT_UPDATE_DISCIPLE, &bag.EVENT_UPDATE_DISCIPLE_ATTR,
-                            &bag.EVENT_DAOFA_STRENGTH, &bag.EVENT_DAOFA_REFINE, &bag.EVENT_TRAIN_DISCIPLE}) {
-            addModelEvent(*event, reset);
-        }
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, reset);
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [] { ctrl<RedDotCtrl>().requestReset(); });
     }
 
     void onEnter() override { ctrl<RedDotCtrl>().startWatching(); }
