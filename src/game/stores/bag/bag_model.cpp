@@ -46,6 +46,16 @@ void addDrug(DiscipleData& disciple, const GoodsAmount& drug) {
     disciple.drugs.push_back({.goodsId = drug.goodsId, .count = drug.amount});
 }
 
+// A push says nothing of the step.
+BagPatch patchOf(EquipOp op) {
+    switch (op) {
+        case EquipOp::strengthen: return BagPatch::strengthen;
+        case EquipOp::refine: return BagPatch::refine;
+        case EquipOp::upStar: return BagPatch::upStar;
+    }
+    return BagPatch::equip;
+}
+
 }  // namespace
 
 void BagModel::Bag::hold(const Item& item) {
@@ -317,10 +327,7 @@ void BagModel::updateEquipInfo(ItemId itemId, const EquipData& fields, EquipOp o
     BagChange change{.curEquip = itemId};
     change.patched = PatchedRecord{.itemId = itemId,
                                    .goodsType = rowOf(*equip).goodsType,
-                                   .what = op == EquipOp::strengthen ? BagPatch::strengthen
-                                           : op == EquipOp::refine   ? BagPatch::refine
-                                           : op == EquipOp::upStar   ? BagPatch::upStar
-                                                                     : BagPatch::equip,
+                                   .what = patchOf(op),
                                    .oldEquip = &before,
                                    .newEquip = &fields};
     EVENT_BAG_INFO_CHANGED.fire(change);

@@ -136,6 +136,7 @@ public:
     void updateDiscipleDrugsDataForRecycle(ItemId itemId, const GoodsAmount& drug);
     // Raises nothing. A quality step also gives the rune's new kind.
     void updateRuneInfo(ItemId itemId, const RuneData& fields, GoodsId newKind = {});
+    // After a soul refine, which the disciple has already taken.
     void updatePracticeData();
     void useUpLevelItem(const UpLevelItemUsed& used) { EVENT_USE_UP_LEVEL_ITEM.fire(used); }
 
