@@ -157,13 +157,14 @@ TEST_F(Chat, TheWorldTabAnswersFriendApplications) {
     EXPECT_FALSE(game.isShown("pop_chat/pnlApply"));
 }
 
-// Beside a sender's name stand their god name and title; a chat admin's badge opens their rules and the time left of
-// their office, which counts down to its end.
+// Beside a sender's name stand their god name, title and alliance post; a chat admin's badge opens their rules and the
+// time left of their office, which counts down to its end.
 TEST_F(Chat, ANamesBadgesShowAndAnAdminsOpensTheRules) {
     game.tap("pop_chat/chatWorld");
     game.expectText("pop_chat/unitChat/pnlItem_2#1", "太虚子");
     EXPECT_TRUE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgGodName"));
     EXPECT_TRUE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgTitle"));
+    EXPECT_TRUE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgPos"));
     game.tap("pop_chat/chatPrivate");
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow@太虚子/btnChat");
     EXPECT_FALSE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgTitle"));

@@ -52,6 +52,7 @@ M_Chat::SenderCard cardOf(const Talker& talker) {
             .border = 101 + talker.roleId % 5,
             .godNameLv = talker.level / 12,
             .titleId = 1 + talker.roleId % 8,
+            .posType = 1 + talker.roleId % 4,
             .fightPoint = talker.level * talker.level * 47,
             .guildName = "太虚观",
             .vipLevel = talker.level / 8,

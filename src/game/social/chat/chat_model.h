@@ -60,6 +60,10 @@ struct ChatLinks {
     std::function<void(const std::string& teamUid)> joinTeam;
     // Joins the alliance that recruits, with the token of its line.
     std::function<void(const std::string& token)> joinByLink;
+    // The badge of a sender's post in their alliance; none without one.
+    std::function<std::optional<std::string>(int position)> positionBadge = [](int) {
+        return std::optional<std::string>();
+    };
 };
 
 // What became of a pushed line.

@@ -205,7 +205,8 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
     }));
 }
 
-// Beside the name: the sender's god name and worn title, the player's own from their record.
+// Beside the name: the sender's god name, worn title and alliance post, the player's own god name and title from
+// their record.
 void ChatMsgList::showBadges(Widget& item, const ChatMsg& msg, bool own, bool privately) {
     const M_Chat::SenderCard& card = msg.sendRoleInfo;
     const RoleModel& role = model<RoleModel>();
@@ -217,6 +218,12 @@ void ChatMsgList::showBadges(Widget& item, const ChatMsg& msg, bool own, bool pr
     const GodNameRow* godRow = godNameLv > 0 ? getGodNameConfById(godNameLv) : nullptr;
     godName.setVisible(!privately && godRow && godRow->icon);
     if (godName.isVisible()) godName.loadTexture(iconMgr::getXianMingIcon(godRow->icon));
+
+    Image& post = image(item, "imgPos");
+    const auto badge =
+        card.posType.has() ? service<ChatLinks>().positionBadge(static_cast<int>(*card.posType)) : std::nullopt;
+    post.setVisible(!privately && badge.has_value());
+    if (badge) post.loadTexture(*badge);
 
     Image& title = image(item, "imgTitle");
     const TitleRow* titleRow = titleId ? config<TitleRow>().find(*titleId) : nullptr;
