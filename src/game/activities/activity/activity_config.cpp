@@ -69,13 +69,27 @@ ActValue::ActValue(const Json& cell) {
         for (const Json& item : cell) {
             const std::optional<GoodsAmount> pair = pairOf(item);
             if (!pair) {
-                printDebug("activity cell {} is neither numbers nor goods", cell.where());
+                readTuples(cell);
                 return;
             }
             goods.push_back(*pair);
         }
         _value = std::move(goods);
     }
+}
+
+// Lists of whole numbers of any length, such as the triples of a general row.
+void ActValue::readTuples(const Json& cell) {
+    std::vector<Numbers> tuples;
+    for (const Json& item : cell) {
+        if (!item.isArray() || !allWhole(item)) {
+            printDebug("activity cell {} is neither numbers nor lists of them", cell.where());
+            return;
+        }
+        Numbers& tuple = tuples.emplace_back();
+        for (const Json& number : item) tuple.push_back(number.asInt64());
+    }
+    _value = std::move(tuples);
 }
 
 std::int64_t ActValue::number(std::int64_t fallback) const {
@@ -87,6 +101,15 @@ ActValue::Numbers ActValue::numbers() const {
     if (const auto* list = std::get_if<Numbers>(&_value)) return *list;
     if (const auto* value = std::get_if<std::int64_t>(&_value)) return {*value};
     return {};
+}
+
+std::vector<ActValue::Numbers> ActValue::tuples() const {
+    if (const auto* list = std::get_if<std::vector<Numbers>>(&_value)) return *list;
+    std::vector<Numbers> tuples;
+    if (const auto* goods = std::get_if<GoodsAmounts>(&_value)) {
+        for (const GoodsAmount& pair : *goods) tuples.push_back({pair.goodsId.value(), pair.amount});
+    }
+    return tuples;
 }
 
 const std::string& ActValue::text() const {

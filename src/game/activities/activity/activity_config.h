@@ -33,6 +33,7 @@ public:
     bool isNumbers() const { return std::holds_alternative<Numbers>(_value); }
     bool isText() const { return std::holds_alternative<std::string>(_value); }
     bool isGoods() const { return std::holds_alternative<GoodsAmounts>(_value); }
+    bool isTuples() const { return std::holds_alternative<std::vector<Numbers>>(_value); }
 
     std::int64_t number(std::int64_t fallback = 0) const;
     // A number reads as a list of one.
@@ -40,9 +41,13 @@ public:
     const std::string& text() const;
     // A reward list; a lone pair, [id, count] or {goodsId, count}, reads as a list of one.
     GoodsAmounts goods() const;
+    // Lists of whole numbers, such as triples or stages of {bound, price}; a reward list reads as its pairs.
+    std::vector<Numbers> tuples() const;
 
 private:
-    std::variant<std::monostate, std::int64_t, std::string, Numbers, GoodsAmounts> _value;
+    void readTuples(const Json& cell);
+
+    std::variant<std::monostate, std::int64_t, std::string, Numbers, GoodsAmounts, std::vector<Numbers>> _value;
 };
 
 // One row of an activity's table: its sub-id, -1 for the general row, and its cells by column.
