@@ -1,4 +1,5 @@
 #include "game/base/windows/god_grid_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -31,6 +32,27 @@ TOUR(god_grid) {
     tour.tap("sys_god_grid_frame/nodeTopBar/imgBtn4");
     tour.tap("sys_god_grid_frame/pnlGoods1@寒霜星元");
     tour.stop(sys_god_grid_frame, "devour");
+}
+
+TOUR(star_elements) {
+    tour.enter("veteran");
+    tour.tap("sys_main/btnXingGe");
+    tour.stop(sys_god_grid_main, "search", 2.5);
+    tour.tap("sys_god_grid_main/btnBaoGuo");
+    tour.stop(sys_godgrid_bag);
+    tour.tap("sys_godgrid_bag/btn_type5");
+    tour.tap("sys_godgrid_bag/pnlCell#1/btnMore");
+    tour.stop(sys_godgrid_bag, "more");
+    tour.tap("sys_godgrid_bag/btnClose");
+    tour.tap("sys_god_grid_main/pnlCenter");
+    tour.stop(sys_search_xianyuan);
+    tour.tap("sys_search_xianyuan/btnSearchTen");
+    tour.stop(pop_tips_goods_list, "search", 3);
+    tour.leave(pop_tips_goods_list);
+    tour.tap("sys_search_xianyuan/btnShop");
+    tour.stop(sys_godgrid_shop);
+    tour.tap("sys_godgrid_shop/btnItem3");
+    tour.stop(sys_godgrid_shop, "r");
 }
 
 }  // namespace cloudstep

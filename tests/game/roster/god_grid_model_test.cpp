@@ -1,5 +1,6 @@
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/roster/god_grid/tupo_sender.h"
+#include "game/roster/god_grid/xianyuan_shop.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,48 @@ TEST(TupoSender, FeedingsOfOneMaterialAreSpacedAndHeldByGridAndMaterial) {
     const auto joined = sender.consume(3, sand, 2, 0.7);
     ASSERT_TRUE(joined);
     EXPECT_EQ(joined->goodsList.front().count, 3);
+}
+
+TEST_F(GodGridRules, TheStarElementFiltersGoByQuality) {
+    hold(119201);  // quality 3
+    hold(119205);  // 5
+    hold(119206);  // 6
+    hold(119203);  // 4
+    const auto shown = [&](int filter) {
+        std::vector<int> goods;
+        for (const Item* item : grids().getStarElements(filter)) goods.push_back(item->goodsId.value());
+        return goods;
+    };
+    EXPECT_EQ(shown(1), (std::vector{119206, 119205, 119203, 119201}));
+    EXPECT_EQ(shown(5), (std::vector{119206, 119205}));
+    EXPECT_EQ(shown(3), (std::vector{119201}));
+    EXPECT_EQ(shown(2), (std::vector<int>{}));
+    EXPECT_TRUE(GodGridModel::filterAdmits(1, 1));
+    for (int filter = 2; filter <= 5; ++filter) EXPECT_FALSE(GodGridModel::filterAdmits(filter, 1));
+}
+
+// Rows that the role's level does not reach are left out, whatever the server says of them; the rest go those
+// that can be bought first, then by id.
+TEST_F(GodGridRules, TheExchangeShopDropsLockedRowsBeforeItSorts) {
+    using Entry = M_RoleShop::Entry;
+    const std::vector<Entry> infos{{.id = 910001, .canBuy = false, .leftCount = 0},
+                                   {.id = 910002, .canBuy = true, .leftCount = 2},
+                                   {.id = 910003, .canBuy = true, .leftCount = 1}};
+    const auto ids = [](const std::vector<XianyuanOffer>& offers) {
+        std::vector<int> shown;
+        for (const XianyuanOffer& offer : offers) shown.push_back(offer.row->id);
+        return shown;
+    };
+    // Row 910003 asks for level 60: at 50 the open row 910001 still shows, after the one that can be bought.
+    const auto at50 = xianyuanOffers(9100, 50, infos);
+    EXPECT_EQ(ids(at50), (std::vector{910002, 910001}));
+    EXPECT_TRUE(at50[0].canBuy());
+    EXPECT_FALSE(at50[1].canBuy());
+    EXPECT_EQ(ids(xianyuanOffers(9100, 60, infos)), (std::vector{910002, 910003, 910001}));
+    // Without the server's word a row is offered, and cannot be bought.
+    const auto unlisted = xianyuanOffers(9100, 50, {});
+    EXPECT_EQ(ids(unlisted), (std::vector{910001, 910002}));
+    EXPECT_FALSE(unlisted[0].info.has_value());
 }
 
 }  // namespace

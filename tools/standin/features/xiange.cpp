@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/number.h"
 #include "standin/features/role.h"
 
 namespace cloudstep::standin {
@@ -130,7 +131,12 @@ GodGridRecord devour(Player& player, const M_XianGe::ItemsRequest& request) {
 M_XianGe::SearchReply search(Player& player, std::int64_t kind) {
     require(kind == 1 || kind == 2, SystemError::argument);
     requireOpen(player, "imageInto", "sys_god_grid_main");
-    spend(player, {config<XianyuanSearchRow>().at(static_cast<int>(kind)).oneCost});
+    const XianyuanSearchRow& free = config<XianyuanSearchRow>().at(1);
+    if (kind == 1 && free.freeNumberId && triesLeft(player, NumberType(free.freeNumberId)) > 0) {
+        useTries(player, NumberType(free.freeNumberId));
+    } else {
+        spend(player, {config<XianyuanSearchRow>().at(static_cast<int>(kind)).oneCost});
+    }
     M_XianGe::SearchReply reply;
     std::vector<GoodsId> kinds;
     for (const XianyuanRow& row : config<XianyuanRow>()) kinds.push_back(row.id);
@@ -157,7 +163,12 @@ void seedVeteran(Player& player) {
         grids[at].breakLv = steps[at];
         grids[at].quality = 1 + steps[at] / 3;
     }
-    grant(player, {{GoodsId(119101), 60}, {GoodsId(119102), 25}, {GoodsId(119103), 8}, {GoodsId(119104), 2}});
+    grant(player, {{GoodsId(119101), 60},
+                   {GoodsId(119102), 25},
+                   {GoodsId(119103), 8},
+                   {GoodsId(119104), 2},
+                   {GoodsId(112022), 12},
+                   {ResType::HMZHIQI, 2400}});
     for (int goods : {119201, 119203, 119204, 119205, 119206, 119202}) grantItem(player, GoodsId(goods));
     const std::vector<Item*> elements = itemsIn(player, BagType::GOD_GRID);
     grids[0].xianyuan = elements.front()->itemId;

@@ -22,6 +22,10 @@ inline constexpr Window<GodGridArgs> pop_once_god_tupo{"pop_once_god_tupo"};
 inline constexpr Window<GodGridArgs> unit_godgrid_breakup_view{"unit_godgrid_breakup_view"};
 inline constexpr Window<GodGridArgs> unit_godgrid_fuyuan_view{"unit_godgrid_fuyuan_view"};
 inline constexpr Window<GodGridArgs> unit_godgrid_tunshi_view{"unit_godgrid_tunshi_view"};
+// The star elements held, their search and their exchange shop.
+inline constexpr Window<> sys_godgrid_bag{"sys_godgrid_bag"};
+inline constexpr Window<> sys_search_xianyuan{"sys_search_xianyuan"};
+inline constexpr Window<> sys_godgrid_shop{"sys_godgrid_shop"};
 // Sent to the workshop when a quality step is asked for: it holds still for a while.
 struct GodGridClick {};
 

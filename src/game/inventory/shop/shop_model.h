@@ -51,6 +51,8 @@ public:
     static std::vector<const ShopGoodsRow*> getShopGoodsByType(int shopType);
     // Empty until asked for. Sorted, what can be bought comes first, then what is locked, then what is sold out.
     ShopEntries getShopInfosByType(int shopType, bool isShort = true) const;
+    // Whether the server has listed that shop since the start.
+    bool hasShopInfos(int shopType) const { return _shops.contains(shopType); }
     const M_RoleShop::Entry* getShopInfoData(int shopType, std::int64_t id) const;
     void updateShopInfo(std::int64_t id, int shopType, Amount buyCount = 1);
     static GoodsAmount getGoodsInfo(std::int64_t id, Amount buyCount = 1, int shopType = 0);

@@ -35,13 +35,12 @@ void GodGridCtrl::reqFuyuan(const M_XianGe::ItemsRequest& body) {
     });
 }
 
-void GodGridCtrl::search(int count, std::function<void(const M_XianGe::SearchReply&)> onFound,
-                         std::function<void()> onRefused) {
+void GodGridCtrl::search(int count, Callback<M_XianGe::SearchReply> onFound, Callback<> onRefused) {
     request(
         M_XianGe::search, count, [onFound](const M_XianGe::SearchReply& reply) { onFound(reply); },
         [onRefused](ErrorCode code) {
             showErrorMsg(code);
-            if (onRefused) onRefused();
+            onRefused();
         });
 }
 

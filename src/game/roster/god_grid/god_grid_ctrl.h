@@ -18,7 +18,7 @@ public:
     void ShiYuan(const M_XianGe::ItemsRequest& request, Callback<> onDone = {});
     void reqFuyuan(const M_XianGe::ItemsRequest& request);
     // 1: one search, 2: ten. The finds, or the refusal, go to `onFound` / `onRefused`.
-    void search(int count, std::function<void(const M_XianGe::SearchReply&)> onFound, std::function<void()> onRefused);
+    void search(int count, Callback<M_XianGe::SearchReply> onFound, Callback<> onRefused);
     void swapLineueDisc(const M_XianGe::SwapRequest& request);
 };
 

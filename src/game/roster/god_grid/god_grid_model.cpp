@@ -109,6 +109,28 @@ std::vector<Items> GodGridModel::getFuyuanViewXianyuanData() const {
     return rows;
 }
 
+bool GodGridModel::filterAdmits(int filter, int quality) {
+    switch (filter) {
+        case 1: return true;
+        case 2:
+        case 3:
+        case 4: return quality == filter;
+        case 5: return quality >= 5;
+        default: return false;
+    }
+}
+
+Items GodGridModel::getStarElements(int filter) const {
+    const BagModel& store = model<BagModel>();
+    const auto quality = [&](const Item* item) { return std::max(store.getGoodsQuality(item->goodsId), 1); };
+    Items kept;
+    for (const Item* item : getXianyunBagData()) {
+        if (filterAdmits(filter, quality(item))) kept.push_back(item);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [&](const Item* a, const Item* b) { return quality(a) > quality(b); });
+    return kept;
+}
+
 std::optional<GoodsId> GodGridModel::getXianyuanIdByItemId(ItemId itemId) const {
     for (const Item* item : getXianyunBagData()) {
         if (item->itemId == itemId) return item->goodsId;

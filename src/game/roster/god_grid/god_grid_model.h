@@ -95,6 +95,10 @@ public:
     // Not inlaid first, then the higher quality, then the larger goods id.
     Items sortXianyunBag() const;
     std::vector<Items> getFuyuanViewXianyuanData() const;
+    // The star-element bag's filters: 1 all, 2 to 4 that quality alone, 5 the qualities 5 and 6.
+    static bool filterAdmits(int filter, int quality);
+    // The star elements that the filter admits, the highest quality first.
+    Items getStarElements(int filter) const;
     std::optional<GoodsId> getXianyuanIdByItemId(ItemId itemId) const;
 
     // By the role's level; the workshop asks the opened systems instead.

@@ -7,8 +7,12 @@
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/views/unit_godgrid_item.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "ui/components/effect.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
 
@@ -17,6 +21,9 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kAttrTitles{"攻击", "防御", "气血"};
 constexpr float kLitScale = 1.1F;
+constexpr int kSearchEffect = 5380;
+// Absent or 1 until the search entry has been seen open.
+constexpr std::string_view kSearchSeen = "godGridNingYuan";
 
 // The [distance, seconds] of each float: the grids, then the decorations.
 std::vector<std::pair<float, float>> floats() {
@@ -33,8 +40,19 @@ class SysGodGridMain : public View<GodGridArgs> {
                 item.runFloatAction(moves[grid - 1].second, moves[grid - 1].first);
             item.setOffLight(true);
         }
-        for (const auto& [name, row] : {std::pair{"imgBg1", 8}, {"imgBg3", 8}}) {
+        for (const auto& [name, row] : {std::pair{"imgBg1", 8},
+                                        {"imgBg3", 8},
+                                        {"imageInto", 9},
+                                        {"imgShitou1", 9},
+                                        {"imgShitou2", 10},
+                                        {"imgShitou3", 11},
+                                        {"imgShitou4", 12},
+                                        {"imgShitou5", 13}}) {
             if (std::cmp_less_equal(row, moves.size())) floatDecoration(widget(name), moves[row - 1]);
+        }
+        for (int grid = 1; grid <= kGodGrids; ++grid) {
+            addRedDot(widget(_items[grid - 1]->card(), "imgBg"),
+                      redDots().idOf(getConfName(), fmt::format("img_{}", grid)));
         }
         _selected = args().index;
     }
@@ -46,6 +64,14 @@ class SysGodGridMain : public View<GodGridArgs> {
         onClick("btnBuZhen", [] { viewMgr().showUI(pop_god_grid_embattle); });
         onClick("btnAttribute", [this] { openOverview(); });
         onClick("pnlBottom", [this] { openOverview(); });
+        onClick("btnBaoGuo", [] { viewMgr().showUI(sys_godgrid_bag); });
+        onClick("pnlCenter", [this] {
+            if (_searchEnabled) {
+                viewMgr().showUI(sys_search_xianyuan);
+            } else {
+                viewMgr().showTip(_searchClosedTip);
+            }
+        });
         GodGridModel& grids = model<GodGridModel>();
         addModelEvent(grids.EVENT_GOD_GRID_UP, [this](const GodGridUp&) { refresh(); });
         addModelEvent(grids.EVENT_UPDATE_DISC, [this] { refresh(); });
@@ -54,7 +80,39 @@ class SysGodGridMain : public View<GodGridArgs> {
 
     void onEnter() override {
         ctrl<GodGridCtrl>().reqXianGeList();
+        setUpSearch();
+        widget("btnBaoGuo").setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::BagSystem)));
         refresh();
+    }
+
+    // The search entry in the middle: locked, or glowing; the first time it opens it flares once before it takes taps.
+    void setUpSearch() {
+        const OpenModel& openings = model<OpenModel>();
+        const SystemId system = systemOf("imageInto", getConfName());
+        _searchClosedTip = openings.getNoOpenTip(system);
+        _searchEnabled = false;
+        Widget& anchor = widget("nodeEffect");
+        anchor.removeAllChildren();
+        const bool open = openings.systemIsOpen(system);
+        widget("imageInto").setVisible(!open);
+        if (!open) return;
+        if (variables().getUserVar(kSearchSeen).asInt(1) == 1) {
+            variables().setUserVar(kSearchSeen, 0);
+            searchEffect(anchor, true, guard([this] {
+                             searchEffect(widget("nodeEffect"), false).play("effect", true);
+                             _searchEnabled = true;
+                         }))
+                .play();
+            return;
+        }
+        searchEffect(anchor, false).play("effect", true);
+        _searchEnabled = true;
+    }
+
+    static Effect& searchEffect(Widget& anchor, bool once, Callback<> onEnd = {}) {
+        Effect& effect = anchor.add<Effect>(kSearchEffect, once, std::move(onEnd));
+        effect.setPosition(anchor.getContentSize().at(anchor::center));
+        return effect;
     }
 
     static void floatDecoration(Widget& decoration, std::pair<float, float> move) {
@@ -144,6 +202,8 @@ class SysGodGridMain : public View<GodGridArgs> {
 
     std::vector<std::unique_ptr<UnitGodgridItem>> _items;
     int _selected = 0;
+    bool _searchEnabled = false;
+    std::string _searchClosedTip;
 };
 
 }  // namespace
