@@ -4,6 +4,7 @@
 #include "game/base/attr/attr.h"
 #include "game/base/quality.h"
 #include "game/base/windows/god_grid_windows.h"
+#include "game/common/bars/tab_bar.h"
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/views/unit_godgrid_item.h"
 #include "game/stores/lineup/lineup_model.h"
@@ -13,6 +14,11 @@
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 #include "ui/components/effect.h"
+}
+
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/reddot/reddot_const.h"
+#include "ui/badges.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
 
@@ -61,6 +67,16 @@ class SysGodGridMain : public View<GodGridArgs> {
         for (int grid = 1; grid <= kGodGrids; ++grid) {
             _items[grid - 1]->setTouchHandler(guard([this](int chosen) { select(chosen); }), grid);
         }
+        // The two tabs are this screen and the martial chapters, which share the bar and close together.
+        auto& tabs = child<TabBar>("nodeTopBar");
+        tabs.setTabs({"封神宝禄", "星  格"}, guard([this](int tab) { chooseTab(tab); }), 2);
+        for (int tab = 1; tab <= 2; ++tab) {
+            if (fsTitleRedDotCfg[tab - 1] != kNoRedDot) addRedDot(tabs.tab(tab), RedDotId(fsTitleRedDotCfg[tab - 1]));
+        }
+        onClick("btn_close", [] {
+            viewMgr().closeUI("sys_martial_arts_cheats");
+            viewMgr().closeUI(sys_god_grid_main);
+        });
         onClick("btnBuZhen", [] { viewMgr().showUI(pop_god_grid_embattle); });
         onClick("btnAttribute", [this] { openOverview(); });
         onClick("pnlBottom", [this] { openOverview(); });
@@ -113,6 +129,14 @@ class SysGodGridMain : public View<GodGridArgs> {
         Effect& effect = anchor.add<Effect>(kSearchEffect, once, std::move(onEnd));
         effect.setPosition(anchor.getContentSize().at(anchor::center));
         return effect;
+    }
+
+    void chooseTab(int tab) {
+        if (tab != 1) return;
+        child<TabBar>("nodeTopBar").exitPractice(2);
+        if (model<OpenModel>().isFuncOpen(systemOf("btnTongJian", "sys_martial_arts_cheats"))) {
+            viewMgr().showUI("sys_martial_arts_cheats");
+        }
     }
 
     static void floatDecoration(Widget& decoration, std::pair<float, float> move) {

@@ -1,0 +1,11 @@
+#include "game/base/enter_game.h"
+#include "game/roster/martial/martial_ctrl.h"
+
+namespace cloudstep {
+
+void installMartial() {
+    registerCtrl<MartialCtrl>("martial");
+    addLoad(LoadStep::martial, [] { ctrl<MartialCtrl>().getFSBLInfo(); });
+}
+
+}  // namespace cloudstep
