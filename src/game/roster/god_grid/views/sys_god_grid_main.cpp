@@ -8,17 +8,15 @@
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/views/unit_godgrid_item.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_const.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
-#include "ui/components/effect.h"
-}
-
-#include "game/stores/open/function_open_model.h"
-#include "game/stores/reddot/reddot_const.h"
 #include "ui/badges.h"
+#include "ui/components/effect.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
 
