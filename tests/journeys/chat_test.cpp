@@ -3,12 +3,21 @@
 #include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
+#include "pb/mall.h"
 #include "pb/relation.h"
+#include "platform/native_bridge.h"
+#include "runtime/variable.h"
+#include "standin/features/bag.h"
 #include "standin/features/chat.h"
+#include "standin/features/number.h"
 #include "support/game/game.h"
+#include "support/game/two_clients.h"
 #include "ui/components/chat_input_text_view.h"
+#include "ui/components/html_label.h"
 
 namespace cloudstep {
 namespace {
@@ -195,7 +204,10 @@ TEST_F(Chat, TheSettingsPopupKeepsChoicesOnlyWhileOpen) {
     game.tap("pop_chat_set/btnItem2_2");
     EXPECT_FALSE(game.isShown("pop_chat_set/imgIcon2_1"));
     EXPECT_TRUE(game.isShown("pop_chat_set/imgIcon2_2"));
+    // Confirming stores nothing and leaves the popup as it is.
     game.tap("pop_chat_set/btnSure");
+    EXPECT_TRUE(game.isShown("pop_chat_set/imgIcon2_2"));
+    game.tap("pop_chat_set/btnClose");
     game.waitForGone("pop_chat_set");
     viewMgr().showUI(pop_chat_set);
     EXPECT_FALSE(game.isShown("pop_chat_set/imgIcon2_2"));
@@ -225,6 +237,8 @@ TEST_F(Chat, ThePrivateTabChoosesAPeerAndShowsTheirLinesOnly) {
     game.tap("pop_chat/chatPrivate");
     game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", "南宫听雪");
     game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#2", "太虚子");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#2", "VIP7");
+    EXPECT_EQ(game.server().received(M_Chat::getP2pRoleInfo).size(), 1u);
     EXPECT_FALSE(game.isShown("pop_chat/pnlInput"));
 
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat");
@@ -245,6 +259,215 @@ TEST_F(Chat, ThePrivateTabChoosesAPeerAndShowsTheirLinesOnly) {
     game.tap("pop_chat/chatWorld");
     game.tap("pop_chat/chatPrivate");
     EXPECT_TRUE(game.isShown("pop_chat/pnlPrivateList"));
+}
+
+// The horn strip of the world and system tabs leads to the horn: a free use goes first, the line comes back as a
+// notice of the system tab, and with neither uses nor horns left the horn's shop sells one.
+TEST_F(Chat, TheHornSpendsFreeUsesThenHornsAndSellsOne) {
+    game.tap("pop_chat/chatWorld");
+    game.expectText("pop_chat/lblHorn", "太虚观招收弟子");
+    game.tap("pop_chat/btnHorn", 2);
+    game.expectText("pop_chat_horn/txtCount", "免费3次");
+    EXPECT_EQ(viewMgr().findShowUI("pop_chat_horn2"), nullptr);
+    game.tap("pop_chat_horn/btnSend");
+    game.expectToast("输入不能为空");
+    game.type("pop_chat_horn/editHorn", "/掌门:三界听令");
+    game.tap("pop_chat_horn/btnSend");
+    game.waitForGone("pop_chat_horn");
+    game.tap("pop_chat/chatBtn");
+    game.expectText("pop_chat/unitChat", "三界听令");
+    const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
+    EXPECT_EQ(sent.messageType, Channel::HORN);
+    EXPECT_EQ(*sent.content, "三界听令");
+    EXPECT_TRUE(*sent.isSubtitle);
+
+    const GoodsId horn = ChatModel::hornGoodsId();
+    game.serve([&] {
+        standin::useTries(player, ChatModel::gethornNumberId(), 2);
+        standin::spend(player, {{horn, standin::countOf(player, horn)}});
+    });
+    game.tap("pop_chat/btnHorn");
+    game.expectText("pop_chat_horn/txtCount", "当前剩余小喇叭：0");
+    game.type("pop_chat_horn/editHorn", "还有人吗");
+    game.tap("pop_chat_horn/btnSend", 2);
+    game.expectText("pop_chat_buy_horn/lblOwned", "当前拥有");
+    EXPECT_EQ(viewMgr().findShowUI("pop_chat_buy_horn2"), nullptr);
+    game.tap("pop_chat_buy_horn/btnUse");
+    game.expectToast("次数不足");
+    game.tap("pop_chat_buy_horn/btnBuy", 2);
+    game.expectText("pop_chat_horn/txtCount", "当前剩余小喇叭：1");
+    game.tapOutside();
+    EXPECT_EQ(game.server().received(M_Mall::buyGoods).size(), 1u);
+    game.expectText("pop_chat_buy_horn/lblLeft", "还可以购买9次");
+    game.tap("pop_chat_buy_horn/btnUse");
+    game.waitForGone("pop_chat_buy_horn");
+    game.tap("pop_chat_horn/btnSend");
+    game.waitForGone("pop_chat_horn");
+    game.expectText("pop_chat/unitChat", "还有人吗");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(horn), 0);
+}
+
+// The horn takes thirty characters, emotions included; its subtitle switch is the player's own, and a team's line
+// handed over by the Ziwei palace is locked and goes out with its link.
+TEST_F(Chat, TheHornsLimitSubtitleAndTeamLine) {
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/btnHorn");
+    const std::string nearlyFull(27, 'a');
+    game.type("pop_chat_horn/editHorn", nearlyFull);
+    game.tap("pop_chat_horn/btnEmotion");
+    game.tap("pop_chat_emotion/pnlIcon12");
+    game.expectToast("输入内容不能大于30个字");
+    game.tapOutside();
+    game.type("pop_chat_horn/editHorn", nearlyFull.substr(1));
+    game.tap("pop_chat_horn/btnEmotion");
+    game.tap("pop_chat_emotion/pnlIcon12");
+    game.expectText("pop_chat_horn/editHorn", "#12#");
+    game.tapOutside();
+
+    game.tap("pop_chat_horn/btnSubtitle");
+    EXPECT_TRUE(game.isShown("pop_chat_horn/imgTick"));
+    EXPECT_EQ(variables().getUserVar("closeVoice").asInt(0), 1);
+    viewMgr().updateData(
+        firstInstance(pop_chat_horn),
+        ZiweiRecruit{.text = "紫微宫缺一人", .teamUid = "t7", .str = "<font color=#ff0000>入队</font>"});
+    game.type("pop_chat_horn/editHorn", "改掉它");
+    game.tap("pop_chat_horn/btnSend");
+    game.waitForGone("pop_chat_horn");
+    const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
+    EXPECT_EQ(*sent.content, "紫微宫缺一人");
+    EXPECT_EQ(sent.linkType, LinkType::ZIWEI);
+    EXPECT_EQ(*sent.teamInfo->extraData, "t7");
+    EXPECT_FALSE(*sent.isSubtitle);
+}
+
+// System notices play one after another on the ticker above the screens, and stay in the system tab.
+TEST(ChatTicker, SystemNoticesPlayInTurnAndStayListed) {
+    Game game;
+    game.enter("veteran");
+    EXPECT_FALSE(game.isShown("chat_btn_layer/imgMsgBg"));
+    game.serve([] {
+        standin::announce("<font color=#ffde00>子时</font>服务器维护");
+        standin::announce("新服开启，欢迎诸位道友");
+    });
+    game.expectText("chat_btn_layer/txtMsg", "服务器维护");
+    game.wait(6);
+    EXPECT_TRUE(game.isShown("chat_btn_layer/imgMsgBg"));
+    game.expectText("chat_btn_layer/txtMsg", "新服开启", 12);
+    game.waitForGone("chat_btn_layer/imgMsgBg", 15);
+    EXPECT_TRUE(model<ChatModel>().getSysTicker().empty());
+    game.tap("chat_btn_layer/pnlChat");
+    game.expectText("pop_chat/unitChat", "服务器维护");
+    game.expectText("pop_chat/unitChat", "新服开启");
+}
+
+// A phone's voice service: it records for as long as the test says, and answers uploads when told.
+struct VoiceService : NativeBridge {
+    std::optional<Json> call(const NativeCall& call) override {
+        if (call.className != "VoiceSDK") return NativeBridge::call(call);
+        if (call.method == "init") report = call.callback;
+        if (call.method == "getFileParams") return Json::array({0, 0, seconds});
+        if (call.method == "upload") uploaded.push_back(call.args["file"].asString());
+        if (call.method == "playFile") played.push_back(call.args["file"].asString());
+        if (call.method == "getMicLevel") return Json(mic);
+        if (call.method == "getSpeakerLevel") return Json(speaker);
+        return Json(0);
+    }
+
+    std::int64_t seconds = 0;
+    int mic = 3;
+    int speaker = 0;
+    std::vector<std::string> uploaded, played;
+    Callback<const std::string&> report;
+};
+
+class ChatVoice : public testing::Test {
+protected:
+    void SetUp() override {
+        game.enter("veteran");
+        ASSERT_TRUE(voice->report);
+        voice->report(R"({"event":"key","code":0})");
+        game.tap("chat_btn_layer/pnlChat");
+        game.tap("pop_chat/chatWorld");
+    }
+
+    VoiceService* voice = nullptr;
+    Game game{{.settings = {"VOICE_APP_ID=cloudstep", "VOICE_APP_KEY=key", "VOICE_FILE_PATH=voice"},
+               .prepare = [this](Services& machine) { voice = &machine.provide<NativeBridge, VoiceService>(); }}};
+};
+
+// Held for too short a while, the recording is refused with a warning; held long enough it shows the microphone
+// while recording, goes up, and comes back as a voice line that plays with its icon moving.
+TEST_F(ChatVoice, AHeldButtonRecordsUploadsAndPlays) {
+    voice->seconds = 1;
+    game.hold("pop_chat/btnVoice", 1);
+    game.expectToast("不能发送少于2秒的语音");
+    game.waitForGone("pop_chat/pnlVoice");
+    EXPECT_TRUE(voice->uploaded.empty());
+
+    voice->seconds = 5;
+    game.hold("pop_chat/btnVoice", 0.5);
+    ASSERT_EQ(voice->uploaded.size(), 1u);
+    EXPECT_FALSE(game.isShown("pop_chat/pnlVoice"));
+    game.hold("pop_chat/btnVoice", 0.5);
+    game.expectToast("语音正在上传,请稍后");
+    voice->report(fmt::format(R"({{"event":"upload","code":0,"path":"{}","fileId":"v1"}})", voice->uploaded[0]));
+    game.expectText("pop_chat/unitChat", "5''");
+    const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
+    EXPECT_EQ(*sent.fileId, "v1");
+    EXPECT_EQ(sent.messageType, Channel::WORLD);
+
+    game.tap("pop_chat/unitChat/pnlItem_1#1/btnChat");
+    ASSERT_EQ(voice->played.size(), 1u);
+    const auto icon = [&] {
+        return dynamic_cast<HTMLLabel&>(game.waitFor("pop_chat/unitChat/pnlItem_1#1/lblText")).getString();
+    };
+    std::set<std::string> frames;
+    for (int tick = 0; tick < 4; ++tick) {
+        game.wait(0.3);
+        frames.insert(icon());
+    }
+    EXPECT_THAT(frames, testing::Contains(testing::HasSubstr("voice_3.png")));
+    EXPECT_GE(frames.size(), 3u);
+    voice->report(R"({"event":"play"})");
+    game.step();
+    EXPECT_THAT(icon(), testing::HasSubstr("chat/voice.png"));
+}
+
+// The overlay tells each state of a recording: the microphone while it runs, the cancel mark while letting go would
+// cancel, a warning for one too short, which goes by itself; a finished one takes the overlay away at once.
+TEST_F(ChatVoice, TheOverlayTellsEachStateOfARecording) {
+    ChatModel& chat = model<ChatModel>();
+    struct Step {
+        Event<>& event;
+        const char* shown;
+        const char* tips;
+    };
+    for (const Step& step : {Step{chat.EVENT_RECORDING_VIOCE, "imgMic", "手指上滑,取消发送"},
+                             Step{chat.EVENT_DELETE_VIOCE, "imgCancel", "松开手指,取消发送"},
+                             Step{chat.EVENT_RECORDING_VIOCE_TO_SHORT, "imgWarn", "说话时间太短"}}) {
+        SCOPED_TRACE(step.tips);
+        step.event.fire();
+        game.expectText("pop_chat/txtTips", step.tips);
+        for (const char* part : {"imgMic", "imgCancel", "imgWarn"}) {
+            EXPECT_EQ(game.isShown(std::string("pop_chat/") + part), std::string_view(part) == step.shown) << part;
+        }
+    }
+    game.wait(0.6);
+    EXPECT_FALSE(game.isShown("pop_chat/pnlVoice"));
+    chat.EVENT_RECORDING_VIOCE.fire();
+    game.waitFor("pop_chat/pnlVoice");
+    chat.EVENT_RECORD_VIOCE_COMPLETE.fire();
+    game.step();
+    EXPECT_FALSE(game.isShown("pop_chat/pnlVoice"));
+}
+
+// Sliding up and letting go there cancels the recording: nothing goes up and nothing is sent.
+TEST_F(ChatVoice, SlidingUpCancels) {
+    voice->seconds = 5;
+    game.drag("pop_chat/btnVoice", {0, 160}, 1);
+    EXPECT_TRUE(voice->uploaded.empty());
+    game.waitForGone("pop_chat/pnlVoice");
+    EXPECT_TRUE(game.server().received(M_Chat::sendMessage).empty());
 }
 
 // Two accounts on one server, one after the other on this device: each reads what the other wrote, in the world
@@ -279,6 +502,31 @@ TEST(ChatBetweenPlayers, TwoAccountsReadEachOthersLines) {
     game.tap("pop_chat/chatPrivate");
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow@" + first + "/btnChat");
     game.expectText("pop_chat/unitChat", "我去");
+}
+
+// Two clients at once: a horn line of the peer reaches the player's open chat as a notice and on its horn strip, and
+// a private line of the player reaches the peer, who sees the private tab lit.
+TEST(ChatBetweenPlayers, AHornAndAPrivateLineReachTheOtherClientAsTheyAreSent) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    game.tap("chat_btn_layer/pnlChat");
+    game.waitFor("pop_chat/unitChat");
+    model<ChatModel>().delHornMsg();
+    game.onPeer([] { model<ChatModel>().sendChatMsg(Channel::HORN, "今夜子时，太虚观论道"); });
+    game.expectText("pop_chat/unitChat", "今夜子时，太虚观论道");
+    game.expectText("pop_chat/lblHorn", peerName);
+
+    model<ChatModel>().setPrivateInfo({.senderRoleId = peer, .receiverName = peerName}, true);
+    game.type("pop_chat/editPrivate", "道友同去否");
+    game.tap("pop_chat/btnPrivateSend");
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([] { return model<ChatModel>().isChannelRedPoint(Channel::P2P); }); }));
+    const ChatMsg heard = game.onPeer([] { return model<ChatModel>().getMsgByChannel(Channel::P2P).back(); });
+    EXPECT_EQ(*heard.content, "道友同去否");
+    EXPECT_EQ(*heard.senderRoleId, model<RoleModel>().getRoleId());
 }
 
 // "#@gm" opens the console only where the build lets the client handle console words itself.

@@ -2,6 +2,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/social/chat/marquee.h"
 #include "game/social/mail/mail_windows.h"
+#include "standin/features/chat.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -14,6 +15,19 @@ TOUR(chat) {
     tour.type("pop_chat/editText", "今晚一起去百鬼洞？#5#");
     tour.tap("pop_chat/btnSend");
     tour.stop(pop_chat, "world");
+    tour.tap("pop_chat/btnHorn");
+    tour.type("pop_chat_horn/editHorn", "太虚观今夜开坛论道，诸位道友速来#3#");
+    tour.stop(pop_chat_horn);
+    viewMgr().showUI(pop_chat_buy_horn);
+    tour.stop(pop_chat_buy_horn);
+    tour.leave(pop_chat_buy_horn);
+    tour.leave(pop_chat_horn);
+    // The overlay of a recording, as the voice service reports one under way.
+    model<ChatModel>().EVENT_RECORDING_VIOCE.fire();
+    tour.stop(pop_chat, "recording");
+    model<ChatModel>().EVENT_DELETE_VIOCE.fire();
+    tour.stop(pop_chat, "cancelling");
+    model<ChatModel>().EVENT_RECORD_VIOCE_COMPLETE.fire();
     tour.tap("pop_chat/chatPrivate");
     tour.stop(pop_chat, "peers");
     tour.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
@@ -47,6 +61,11 @@ TOUR(chat) {
         {.infoConf = &config<MarqueeRow>().at(5), .sendRoleInfo = {"云中客", 5}, .maqueeData = {{"九天玄女", 6}}});
     tour.wait(2);
     tour.stop("sys_main", "barrage", 0.5);
+
+    // A notice of the system slides along the ticker.
+    tour.serve([] { standin::announce("<font color=#ffde00>子时</font>起服务器维护一个时辰，诸位道友早做准备"); });
+    tour.wait(4);
+    tour.stop("sys_main", "ticker", 0.5);
 }
 
 TOUR(chat_settings) {

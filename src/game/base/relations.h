@@ -23,6 +23,7 @@ struct Applicant {
     int quality = 1;
     std::int64_t icon = 0;
     std::int64_t border = 0;
+    std::int64_t vipLevel = 0;
 };
 
 struct Relations {

@@ -202,6 +202,59 @@ TEST(Chat, AWorldLineComesBackByPushAndCoolsTheChannel) {
     EXPECT_EQ(world.size(), before + 1);
 }
 
+// The ticker plays the system's notices off a queue of its own, so the system tab keeps what was played.
+TEST(Chat, TheTickerTakesNothingFromTheSystemTab) {
+    Game game;
+    game.enter("veteran");
+    int dropped = 0;
+    Owner listener;
+    chat().EVENT_DEL_SYSMSG.subscribe(listener.guard([&] { ++dropped; }));
+    for (const char* notice : {"维护", "开服"}) {
+        chat().addMsg(Channel::SYSTEM, {.messageType = Channel::SYSTEM, .content = notice, .sendTime = 1});
+    }
+    chat().addMsg(Channel::WORLD, lineOf(Channel::WORLD, "世界的话"));
+    ASSERT_EQ(chat().getSysTicker().size(), 2u);
+    chat().delSysMsg();
+    chat().delSysMsg();
+    chat().delSysMsg();
+    EXPECT_EQ(dropped, 3);
+    EXPECT_TRUE(chat().getSysTicker().empty());
+    EXPECT_EQ(chat().getMsgByChannel(Channel::SYSTEM).size(), 2u);
+}
+
+// The private list's players: the server's card wins over what their lines tell; a player only written to is known by
+// the name the line went to.
+TEST(Chat, APeersCardComesFromTheServerElseFromTheLines) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    ChatMsg mine = lineOf(Channel::P2P, "在", self);
+    mine.receiverId = RoleId(900007);
+    mine.receiverName = "白无尘";
+    chat().addMsg(Channel::P2P, mine);
+    chat().addMsg(Channel::P2P, lineOf(Channel::P2P, "在吗"));
+    EXPECT_EQ(chat().getP2pRoleInfoByPrivateId(RoleId(900007)).name, "白无尘");
+    EXPECT_EQ(chat().getP2pRoleInfoByPrivateId(kStranger).name, "顾长风");
+
+    int heard = 0;
+    Owner listener;
+    chat().EVENT_P2P_MSG_CACHE_ROLEINFO.subscribe(listener.guard([&] { ++heard; }));
+    ctrl<ChatCtrl>().getP2pRoleInfo();
+    game.awaitReplies();
+    EXPECT_EQ(heard, 1);
+    const P2pRoleInfo card = chat().getP2pRoleInfoByPrivateId(RoleId(900001));
+    EXPECT_EQ(card.name, "太虚子");
+    EXPECT_EQ(card.level, 58);
+    EXPECT_EQ(card.vipLevel, 7);
+}
+
+TEST(ChatText, TheVolumeBarFollowsTheMicrophone) {
+    const std::tuple<int, int, int> cases[] = {{0, 10, 1}, {3, 10, 1}, {4, 10, 2}, {10, 10, 5}, {14, 10, 7}, {5, 0, 1}};
+    for (const auto& [mic, speaker, bar] : cases) {
+        EXPECT_EQ(ChatViewUtil::volumeBar(mic, speaker), bar) << mic << "/" << speaker;
+    }
+}
+
 TEST(ChatText, EmotionsBecomeImagesAndOnlyThoseThatExist) {
     const std::pair<const char*, const char*> cases[] = {
         {"无表情", "无表情"},

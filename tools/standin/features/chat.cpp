@@ -13,6 +13,8 @@
 #include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/number.h"
+#include "standin/features/people.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
 
@@ -23,6 +25,7 @@ using namespace ChatConst;
 
 constexpr size_t kHistory = 50;
 constexpr size_t kLongestLine = MAX_UTF8_STR;
+constexpr size_t kLongestHorn = 30;
 
 struct Talker {
     std::int64_t roleId;
@@ -141,7 +144,25 @@ void runCommand(Player& player, const M_Chat::Line& line) {
     grant(player, {{GoodsId(*goodsId), *count}});
 }
 
+// A horn line takes a free use first, then horn items.
+void payHorn(Player& player) {
+    const auto uses = static_cast<NumberType>(commonConfig<int>("hornNumberId"));
+    if (triesLeft(player, uses) > 0) return useTries(player, uses);
+    const std::vector<std::int64_t> cost = commonConfig<std::vector<std::int64_t>>("hornCost");
+    require(cost.size() >= 2, SystemError::argument);
+    const GoodsAmounts price{{GoodsId(cost[0]), cost[1]}};
+    require(countOf(player, GoodsId(cost[0])) >= cost[1], ChatError::buyNumberExist);
+    spend(player, price);
+}
+
 }  // namespace
+
+void announce(const std::string& content) {
+    M_Chat::Line line{.messageType = Channel::SYSTEM, .content = content, .sendTime = now()};
+    for (Player* reader : players()) {
+        if (reader->roleId() != 0) reader->push(M_Chat::onMessageCast, line);
+    }
+}
 
 void speak(Player& player, M_Chat::Line line) {
     const int channel = static_cast<int>(line.messageType);
@@ -152,6 +173,8 @@ void speak(Player& player, M_Chat::Line line) {
     require(voice || (!line.content->empty() && utf8::length(*line.content) <= kLongestLine),
             ChatError::contentIsInvalid);
     require(channel != Channel::UNION || inAlliance(player), ChatError::channelNotExist);
+    require(channel != Channel::HORN || utf8::length(*line.content) <= kLongestHorn, ChatError::contentIsInvalid);
+    if (channel == Channel::HORN) payHorn(player);
 
     line.senderRoleId = RoleId(player.roleId());
     line.sendTime = now();
@@ -232,6 +255,21 @@ STANDIN_FEATURE(chat) {
             const std::int64_t to = line.receiverId->value();
             return (from == player.roleId() && to == peer.value()) || (to == player.roleId() && from == peer.value());
         });
+    });
+    on(M_Chat::getP2pRoleInfo, [](Player& player) {
+        M_Chat::PeerCards cards;
+        for (const M_Chat::PeerCache& peer : privateCacheOf(player).list) {
+            const M_Chat::Line& line = peer.messageList.front();
+            const RoleId other = *line.senderRoleId == RoleId(player.roleId()) ? line.receiverId : line.senderRoleId;
+            const std::optional<PlayerData> found = anyoneById(other.value());
+            if (!found) continue;
+            const M_Chat::PeerCard card{.nickname = found->nickname,
+                                        .vipLevel = found->vipLevel,
+                                        .level = found->level,
+                                        .teamLogo = 1 + (other.value() + 3) % 8};
+            cards.list.push_back(M_Chat::PeerInfo{.friendRoleId = other, .friendInfo = card});
+        }
+        return cards;
     });
     on(M_Chat::getForbidenStatus, [](Player&) { return M_Chat::BannedState{.endTime = 0}; });
 }

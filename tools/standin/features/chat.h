@@ -7,5 +7,7 @@
 namespace cloudstep::standin {
 
 void speak(Player& player, M_Chat::Line line);
+// A notice of the system channel to every role that is in the game.
+void announce(const std::string& content);
 
 }  // namespace cloudstep::standin

@@ -41,7 +41,8 @@ std::vector<Stranger> makeStrangers() {
                           .icon = 1 + place % 8,
                           .border = 101 + place % 5,
                           .fightPoint = level * level * 47,
-                          .godNameLv = std::max<std::int64_t>(0, 4 - place / 2)};
+                          .godNameLv = std::max<std::int64_t>(0, 4 - place / 2),
+                          .vipLevel = level / 8};
         if (!alliance.empty()) player.guildName = alliance;
         all.push_back({.player = player,
                        .stars = 60 - 5 * place,
@@ -160,7 +161,8 @@ PlayerData playerDataOf(Player& player) {
                     .icon = role.icon,
                     .border = role.border,
                     .fightPoint = role.fightPoint,
-                    .godNameLv = role.godNameLv};
+                    .godNameLv = role.godNameLv,
+                    .vipLevel = role.vipLevel};
     if (!role.guildName.empty()) data.guildName = role.guildName;
     return data;
 }

@@ -61,7 +61,8 @@ M_Relation::Friend entryOf(std::int64_t roleId) {
                              .fightPoint = player.fightPoint,
                              .godNameLv = player.godNameLv,
                              .onlineStatus = isOnline(roleId) ? 1 : 0,
-                             .ranked = 1 + roleId % 97};
+                             .ranked = 1 + roleId % 97,
+                             .vipLevel = player.vipLevel};
     if (player.guildName.has()) entry.guildName = player.guildName;
     if (!isOnline(roleId)) entry.lastLogoutTime = lastLogoutOf(roleId);
     return entry;

@@ -19,7 +19,10 @@ struct ChatArgs {
 // The input that the picked emotions go to, as ChatConst::EmotitonType numbers it.
 struct ChatEmotionArgs {
     int emotionTyped = 1;
+    // The height of the picker's panel, centred across the screen; where the layout puts it without one.
     std::optional<float> posY = {};
+    // Asked for by the horn and recruit windows; the picker's mask is see-through either way.
+    bool isVisibleBg = false;
 };
 
 struct ChatFontFaceArgs {
@@ -52,6 +55,11 @@ inline constexpr Window<> chat_btn_layer{"chat_btn_layer"};
 inline constexpr Window<ChatManageArgs> pop_chat_manage{"pop_chat_manage"};
 // The chat's settings, six choices kept only while it is open.
 inline constexpr Window<> pop_chat_set{"pop_chat_set"};
+// The horn: a line that every player sees, paid with a free use or a horn item. It takes a ZiweiRecruit update as
+// the chat window does.
+inline constexpr Window<> pop_chat_horn{"pop_chat_horn"};
+// Sells a horn item through the mall, for a player who has neither free uses nor horns.
+inline constexpr Window<> pop_chat_buy_horn{"pop_chat_buy_horn"};
 // The developer console of server commands.
 inline constexpr Window<> pop_add_gm{"pop_add_gm"};
 

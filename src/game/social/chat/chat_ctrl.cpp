@@ -75,6 +75,10 @@ void ChatCtrl::delRoleP2pMsgCache(RoleId roleId) {
     request(M_Chat::delRoleP2pMsgCache, roleId, [this, roleId] { getModel().delP2pMsgOf(roleId); });
 }
 
+void ChatCtrl::getP2pRoleInfo() {
+    request(M_Chat::getP2pRoleInfo, [this](const M_Chat::PeerCards& reply) { getModel().setP2pRoleInfo(reply); });
+}
+
 void ChatCtrl::getChatBannedState() {
     request(M_Chat::getForbidenStatus,
             [this](const M_Chat::BannedState& reply) { getModel().setBannedEndTime(reply.endTime); });

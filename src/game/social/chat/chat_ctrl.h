@@ -27,6 +27,8 @@ public:
     void delAllP2pMsgCache();
     void delRoleP2pMsgCache(RoleId roleId);
     void getChatBannedState();
+    // The cards of the players the private tab lists.
+    void getP2pRoleInfo();
 
     // Console words that a developer build runs itself: true when the command was one of them.
     bool runLocalCommand(const std::string& command);

@@ -120,6 +120,10 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     ChatList& list = listOf(channel);
     if (list.size() >= MAX_MSG_NUM) list.pop_front();
     list.push_back(msg);
+    if (channel == Channel::SYSTEM) {
+        if (_sysTicker.size() >= MAX_MSG_NUM) _sysTicker.pop_front();
+        _sysTicker.push_back(msg);
+    }
 
     if (channel != Channel::SYSTEM && channel != Channel::MARQUEE && !own && !isChannelShown(channel)) {
         addOnce(_channelRedPoint, channel);
@@ -214,7 +218,16 @@ std::vector<ChatMsg> ChatModel::getPrivateMsgOf(const PrivatePeer& peer) const {
     return lines;
 }
 
+void ChatModel::setP2pRoleInfo(const M_Chat::PeerCards& reply) {
+    for (const M_Chat::PeerInfo& peer : reply.list) _p2pRoleInfo[peer.friendRoleId] = peer.friendInfo;
+    EVENT_P2P_MSG_CACHE_ROLEINFO.fire();
+}
+
 P2pRoleInfo ChatModel::getP2pRoleInfoByPrivateId(RoleId roleId) const {
+    if (const auto known = _p2pRoleInfo.find(roleId); known != _p2pRoleInfo.end()) {
+        const M_Chat::PeerCard& card = known->second;
+        return {.name = card.nickname, .vipLevel = card.vipLevel, .level = card.level, .teamLogo = card.teamLogo};
+    }
     P2pRoleInfo info;
     for (const ChatMsg& msg : getPrivateMsgById(roleId)) {
         const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
@@ -240,8 +253,7 @@ std::vector<RoleId> ChatModel::getP2pMsgCacheSort() const {
 }
 
 void ChatModel::delSysMsg() {
-    ChatList& list = listOf(Channel::SYSTEM);
-    if (!list.empty()) list.pop_front();
+    if (!_sysTicker.empty()) _sysTicker.pop_front();
     EVENT_DEL_SYSMSG.fire();
 }
 
@@ -260,6 +272,7 @@ void ChatModel::delAllP2pMsg() {
     _p2pRedPoint.clear();
     delChannelRedPoint(Channel::P2P);
     EVENT_CHAT_MSG_REMOVED.fire();
+    EVENT_UPDATE_P2P_MSG_CACHE.fire();
 }
 
 void ChatModel::delP2pMsgOf(RoleId roleId) {
@@ -269,6 +282,7 @@ void ChatModel::delP2pMsgOf(RoleId roleId) {
     });
     delP2pRedPoint(roleId);
     EVENT_CHAT_MSG_REMOVED.fire();
+    EVENT_UPDATE_P2P_MSG_CACHE.fire();
 }
 
 void ChatModel::setCurrentChannelId(std::optional<int> channelId) {
@@ -328,6 +342,19 @@ std::optional<std::int64_t> ChatModel::isChatCdMiddle(int channel) const {
 
 bool ChatModel::isBanned() const {
     return _bannedEndTime != 0 && _bannedEndTime > role().getServerTime();
+}
+
+std::vector<std::int64_t> ChatModel::getHornCostInfo() {
+    return commonConfig<std::vector<std::int64_t>>("hornCost");
+}
+
+NumberType ChatModel::gethornNumberId() {
+    return static_cast<NumberType>(commonConfig<int>("hornNumberId"));
+}
+
+GoodsId ChatModel::hornGoodsId() {
+    const std::vector<std::int64_t> cost = getHornCostInfo();
+    return cost.empty() ? GoodsId(0) : GoodsId(cost.front());
 }
 
 void ChatModel::sendChatMsg(int channel, const std::string& text, std::optional<M_Chat::TeamInfo> teamInfo,

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/goods.h"
 #include "game/base/ids.h"
+#include "game/base/number_const.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/chat/voice_model.h"
 #include "pb/chat.h"
@@ -82,6 +84,10 @@ public:
     Event<> EVENT_UPDATE_HORN_MSG;
     Event<> EVENT_DEL_P2P_REDPOINT;
     Event<> EVENT_PRIVATE_TIPS;
+    // The cards of the players written with have come.
+    Event<> EVENT_P2P_MSG_CACHE_ROLEINFO;
+    // Private lines were dropped: the private tab shows itself again.
+    Event<> EVENT_UPDATE_P2P_MSG_CACHE;
     Event<EmotionPick> EVENT_EMOTION_SELECTED;
     Event<PhrasePick> EVENT_INPUT_FONT_FANCE;
     Event<> EVENT_HORN_USE;
@@ -124,6 +130,9 @@ public:
     std::vector<ChatMsg> getPrivateMsgById(RoleId roleId) const;
     // The private tab's lines: those with the peer, by role id or else by name; every private line without a peer.
     std::vector<ChatMsg> getPrivateMsgOf(const PrivatePeer& peer) const;
+    // The system notices the ticker has yet to play, oldest first; delSysMsg() drops the one it played. The system
+    // tab keeps its lines whatever the ticker does.
+    const ChatList& getSysTicker() const { return _sysTicker; }
     void delSysMsg();
     void delHornMsg();
     void delChannelMsg(int channel);
@@ -151,7 +160,12 @@ public:
     const PrivatePeer& getPrecentPrivateInfo() const { return _precentPrivateInfo; }
     // The players the player has private lines with, the latest first.
     std::vector<RoleId> getP2pMsgCacheSort() const;
+    // The peer's card as the server gave it, else as their lines tell.
     P2pRoleInfo getP2pRoleInfoByPrivateId(RoleId roleId) const;
+    void setP2pRoleInfo(const M_Chat::PeerCards& reply);
+
+    // The canned phrases, in their order.
+    static const Table<ChatInfoRow>& getChatConf() { return config<ChatInfoRow>(); }
 
     // Relays for the pickers.
     void setEmotionSelect(EmotionPick pick) { EVENT_EMOTION_SELECTED.fire(pick); }
@@ -168,6 +182,10 @@ public:
     std::optional<std::int64_t> isChatCdMiddle(int channel) const;
     void setBannedEndTime(std::int64_t endTime) { _bannedEndTime = endTime; }
     bool isBanned() const;
+    // The horn's price, its first element the goods id of the horn item; and the counter of the free horn uses.
+    static std::vector<std::int64_t> getHornCostInfo();
+    static NumberType gethornNumberId();
+    static GoodsId hornGoodsId();
     void sendChatMsg(int channel, const std::string& text, std::optional<M_Chat::TeamInfo> teamInfo = std::nullopt,
                      std::string fileId = {}, std::int64_t recordTime = 0);
 
@@ -203,6 +221,8 @@ private:
     std::vector<int> _channelRedPoint;
     std::set<RoleId> _p2pRedPoint;
     PrivatePeer _precentPrivateInfo;
+    std::map<RoleId, M_Chat::PeerCard> _p2pRoleInfo;
+    ChatList _sysTicker;
     std::vector<ChatMsg> _cacheMarqueeDatas;
     std::map<int, std::deque<ChatMsg>> _cacheTip;
     std::unique_ptr<VoiceModel> _voice;

@@ -131,4 +131,9 @@ float voiceWidth(std::int64_t recordTime) {
     return std::min(300.f, 100.f + static_cast<float>(recordTime - 3) * 200.f / 15.f);
 }
 
+int volumeBar(int mic, int speaker) {
+    if (speaker <= 0) return 1;
+    return std::max(1, static_cast<int>(static_cast<std::int64_t>(mic) * kVolumeBars / speaker));
+}
+
 }  // namespace cloudstep::ChatViewUtil

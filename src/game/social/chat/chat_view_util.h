@@ -40,4 +40,9 @@ std::string barrageText(const ChatMsg& msg);
 // 100 up to 3 s, then wider by 200 for each 15 s, at most 300.
 float voiceWidth(std::int64_t recordTime);
 
+// Which of the five volume bars a recording lights: the microphone's share of the second level the voice service
+// reports, five times over, the first bar at least. Without a second level to compare with it is the first.
+inline constexpr int kVolumeBars = 5;
+int volumeBar(int mic, int speaker);
+
 }  // namespace cloudstep::ChatViewUtil

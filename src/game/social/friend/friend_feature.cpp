@@ -50,7 +50,8 @@ void installFriend() {
                                        .level = *first.level,
                                        .quality = static_cast<int>(first.quality.orElse(1)),
                                        .icon = *first.icon,
-                                       .border = *first.border});
+                                       .border = *first.border,
+                                       .vipLevel = *first.vipLevel});
     };
     relations.agreeApplication = [](RoleId roleId) { ctrl<FriendCtrl>().agreeApplicationFriend(roleId); };
     relations.refuseApplication = [](RoleId roleId) { ctrl<FriendCtrl>().refusedFriend(roleId); };

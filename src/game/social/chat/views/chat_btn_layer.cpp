@@ -1,7 +1,9 @@
-// The floating chat button at the screen's edge: a tap opens the chat, a drag moves it, and it docks again.
+// The floating chat button at the screen's edge: a tap opens the chat, a drag moves it, and it docks again. Above it
+// the system ticker plays the system notices.
 #include "engine/scene/action.h"
 #include "game/base/guide.h"
 #include "game/base/windows/chat_windows.h"
+#include "game/social/chat/views/sys_msg.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
@@ -25,6 +27,7 @@ class ChatBtnLayer : public View<> {
         Widget& button = widget("pnlChat");
         button.onTouch(guard([this](const TouchEvent& touch) { touched(touch); }));
         place();
+        _ticker = std::make_unique<SysMsg>(*this, [this](std::string_view name) -> Node& { return widget(name); });
     }
 
     void initEventFunc() override {
@@ -82,6 +85,7 @@ class ChatBtnLayer : public View<> {
         button.runAction(act::moveTo(kSlide, {x, button.getPositionY()}));
     }
 
+    std::unique_ptr<SysMsg> _ticker;
     bool _onMain = false;
     bool _dragging = false;
     float _restX = -10;

@@ -45,6 +45,13 @@ bool isVoice(const ChatMsg& msg) {
     return msg.fileId.has() && !msg.fileId->empty();
 }
 
+// The voice icon at rest, or one of its three frames while the line plays.
+std::string voiceIcon(int frame) {
+    const std::string path =
+        frame == 0 ? "res/csbimages/chat/voice.png" : fmt::format("res/csbimages/chat/voice_{}.png", frame);
+    return fillText("<img path=$1 />", path);
+}
+
 std::string noticeText(const ChatMsg& msg) {
     if (msg.messageType == Channel::MARQUEE) {
         return ChatViewUtil::marqueeText(ChatViewUtil::marqueeEntryOf(msg),
@@ -189,14 +196,25 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
     seconds.setVisible(isVoice(msg));
     if (isVoice(msg)) {
         seconds.setString(fmt::format("{}''", *msg.recordTime));
-        label.setString("<img path=res/csbimages/chat/voice.png />");
+        const bool playing = _playing == *msg.fileId;
+        if (playing) _playingBubble = &label;
+        label.setString(voiceIcon(playing ? _frame : 0));
         bubble.setContentSize({ChatViewUtil::voiceWidth(msg.recordTime), 40});
     } else {
+        if (_playingBubble == &label) _playingBubble.reset();
         label.setTextWidth(0, true);
         label.setString(ChatViewUtil::messageText(msg));
         if (label.getContentWidth() > kBubbleText) label.setTextWidth(kBubbleText);
     }
-    bubble.setClickFunc(guard([this, msg] { tapBubble(msg); }));
+    bubble.setClickFunc(guard([this, msg, shown = Weak<HTMLLabel>(&label)] {
+        // The bubble tapped last is the one that animates; the one before goes still.
+        if (isVoice(msg)) {
+            if (HTMLLabel* before = _playingBubble.get(); before && before != shown.get())
+                before->setString(voiceIcon(0));
+            _playingBubble = shown;
+        }
+        tapBubble(msg);
+    }));
     head.setClickFunc(guard([msg, own] {
         if (own || !msg.senderRoleId.has() || *msg.senderRoleId == RoleId(0)) return;
         if (battleGuard().getIsInBatter()) return viewMgr().showTip("战斗结束后方可以点击");
@@ -236,6 +254,32 @@ void ChatMsgList::fillNotice(Widget& item, const ChatMsg& msg) {
     auto& label = child<HTMLLabel>(item, "lblText");
     label.setTextWidth(kNoticeText, true);
     label.setString(noticeText(msg));
+}
+
+void ChatMsgList::clearView() {
+    _playing.reset();
+    _playingBubble.reset();
+    _frame = 0;
+}
+
+void ChatMsgList::voicePlaying(const std::string& fileId) {
+    _playing = fileId;
+    _frame = 0;
+}
+
+void ChatMsgList::voiceCompleted() {
+    if (HTMLLabel* bubble = _playingBubble.get()) bubble->setString(voiceIcon(0));
+    clearView();
+}
+
+void ChatMsgList::tickVoice() {
+    HTMLLabel* bubble = _playingBubble.get();
+    if (!_playing || !bubble) {
+        _frame = 0;
+        return;
+    }
+    _frame = _frame % 3 + 1;
+    bubble->setString(voiceIcon(_frame));
 }
 
 void ChatMsgList::tapBubble(const ChatMsg& msg) {

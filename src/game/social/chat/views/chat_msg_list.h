@@ -2,6 +2,8 @@
 // it scrolls, whatever the number of lines.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/table_view.h"
@@ -28,6 +30,13 @@ public:
     // The row's height for a line, by its kind and its text.
     float rowHeight(const ChatMsg& msg) const;
 
+    // Voice lines: which one plays, as the store says, and the next frame of its bubble's icon every 0.3 s.
+    void clearView();
+    void voicePlaying(const std::string& fileId);
+    void voiceCompleted();
+    void tickVoice();
+    const std::optional<std::string>& playingFileId() const { return _playing; }
+
 protected:
     int numberOfCells() const override { return static_cast<int>(_lines.size()); }
     float cellLength(int index) const override;
@@ -46,6 +55,9 @@ private:
     int _channel = 0;
     std::vector<ChatMsg> _lines;
     std::vector<float> _heights;
+    std::optional<std::string> _playing;
+    Weak<HTMLLabel> _playingBubble;
+    int _frame = 0;
 };
 
 }  // namespace cloudstep

@@ -1,10 +1,11 @@
-// The chat: four tabs of lines, an input with emotions, the private tab's peers and the one talked with, and the
-// barrage switch.
+// The chat: four tabs of lines, an input with emotions, the horn strip, the voice button with its recording overlay,
+// the private tab's peers and the one talked with, and the barrage switch.
 #include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/common/item/head_cell.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_reddots.h"
+#include "game/social/chat/chat_view_util.h"
 #include "game/social/chat/views/chat_msg_list.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
@@ -13,6 +14,7 @@
 #include "runtime/variable.h"
 #include "ui/badges.h"
 #include "ui/components/chat_input_text_view.h"
+#include "ui/components/html_label.h"
 #include "ui/components/input_limit.h"
 #include "ui/components/list_of.h"
 #include "ui/components/peer_text.h"
@@ -46,6 +48,15 @@ struct Outgoing {
     std::string text;
 };
 
+using ChatViewUtil::kVolumeBars;
+using ChatViewUtil::volumeBar;
+
+VoiceModel::Touch phaseOf(const TouchEvent& touch) {
+    if (touch.began()) return VoiceModel::Touch::began;
+    if (touch.moved()) return VoiceModel::Touch::moved;
+    return touch.ended() ? VoiceModel::Touch::ended : VoiceModel::Touch::cancelled;
+}
+
 class PopChat : public View<ChatArgs> {
     void initWidget() override {
         if (args().p2p) chat().setSaveSelectIndex(3);
@@ -57,6 +68,9 @@ class PopChat : public View<ChatArgs> {
             return false;
         };
         widget("imgBarrage").setVisible(variables().getSysVar("closeVoice").asInt(0) == 1);
+        resetVoice();
+        widget("pnlVoice").setVisible(false);
+        widget("btnVoice").onTouch(guard([this](const TouchEvent& touch) { touchVoice(touch); }));
         _peers.create(*this, {.parent = &widget("pnlPrivateList"), .cell = &widget("pnlPeerRow"), .interval = 10},
                       [this](TableViewCell& row, const RoleId& peer, int) { fillPeer(row, peer); });
     }
@@ -77,6 +91,9 @@ class PopChat : public View<ChatArgs> {
             widget("imgBarrage").setVisible(off);
         });
         onClick("btnJoin", [this] { joinAlliance(); });
+        onClick("btnHorn", [] {
+            if (!viewMgr().findShowUI(pop_chat_horn.name)) viewMgr().showUI(pop_chat_horn);
+        });
         onClick("btnBack", [] { chat().setPrivateInfo({}, true); });
         onClick("btnAgree", [this] { answerApplication(true); });
         onClick("btnRefuse", [this] { answerApplication(false); });
@@ -90,10 +107,24 @@ class PopChat : public View<ChatArgs> {
         });
         ChatModel& store = chat();
         addModelEvent(store.EVENT_SELECT_CHANNEL, [this](int channel) { showChannel(channel); });
-        addModelEvent(store.EVENT_CHAT_MSG_ADDED, [this](const ChatAdded& added) { _list->addNewMsg(added); });
+        addModelEvent(store.EVENT_CHAT_MSG_ADDED, [this](const ChatAdded& added) {
+            _list->addNewMsg(added);
+            if (added.channel == Channel::HORN) showHorn();
+        });
         addModelEvent(store.EVENT_CHAT_MSG_REMOVED, [this] { _list->refresh(); });
         addModelEvent(store.EVENT_EMOTION_SELECTED, [this](const EmotionPick& pick) { insertEmotion(pick); });
         addModelEvent(store.EVENT_INPUT_FONT_FANCE, [this](const PhrasePick& pick) { insertPhrase(pick); });
+        addModelEvent(store.EVENT_UPDATE_HORN_MSG, [this] { showHorn(); });
+        addModelEvent(store.EVENT_P2P_MSG_CACHE_ROLEINFO, [this] {
+            if (_channel == Channel::P2P) showPeers();
+        });
+        addModelEvent(store.EVENT_UPDATE_P2P_MSG_CACHE, [this] {
+            if (chat().getCurrentChannelId() == Channel::P2P) showChannel(Channel::P2P);
+        });
+        listenToVoice(store);
+        addModelEvent(store.EVENT_VOICE_PLAYING, [this](const std::string& fileId) { _list->voicePlaying(fileId); });
+        addModelEvent(store.EVENT_VOICE_PLAYCOMPLETED, [this](const std::string&) { _list->voiceCompleted(); });
+        timerRepeats(0.3, "voiceFrames", [this] { _list->tickVoice(); });
     }
 
     void active(bool show) override {
@@ -135,6 +166,11 @@ class PopChat : public View<ChatArgs> {
         _tabs->show(tabOf(channel));
         const bool privately = channel == Channel::P2P;
         const bool outside = channel == Channel::UNION && !inAlliance();
+        const bool worldly = channel == Channel::WORLD || channel == Channel::SYSTEM;
+        widget("pnlHorn").setVisible(worldly);
+        // Where the build has a voice service: a button without one would do nothing.
+        widget("btnVoice").setVisible(!privately && !outside && chat().getVoiceModel());
+        if (worldly) showHorn();
         widget("pnlInput").setVisible(!outside);
         widget("pnlTips").setVisible(outside);
         widget("unitChat").setVisible(!outside);
@@ -153,6 +189,7 @@ class PopChat : public View<ChatArgs> {
             const PrivatePeer& peer = chat().getPrecentPrivateInfo();
             input("editName").setText(peer.receiverName.empty() ? peer.nickname : peer.receiverName);
         }
+        _list->clearView();
         _list->setChatView(channel);
         if (privately) showPeers();
         showApplication();
@@ -170,6 +207,7 @@ class PopChat : public View<ChatArgs> {
                          .level = 0,
                          .quality = _applicant->quality});
         text("txtApplyName").setString(_applicant->nickname);
+        text("txtApplyVip").setString(fmt::format("VIP{}", _applicant->vipLevel));
         text("txtApplyLv").setString(fmt::format("Lv{}", _applicant->level));
     }
 
@@ -194,6 +232,8 @@ class PopChat : public View<ChatArgs> {
             return;
         }
         if (peers.empty()) return;
+        // Once an opening, the server tells what the list's players look like now.
+        if (!std::exchange(_askedCards, true)) ctrl<ChatCtrl>().getP2pRoleInfo();
         widget("pnlPeer").setVisible(false);
         widget("pnlInput").setVisible(false);
         widget("unitChat").setVisible(false);
@@ -281,6 +321,90 @@ class PopChat : public View<ChatArgs> {
         input(pick.emotionTyped == EmotitonType::P2PTYPED ? "editPrivate" : "editText").setText(pick.content);
     }
 
+    // The oldest horn line the store keeps: the sender's name and the text in white.
+    void showHorn() {
+        const ChatList& horns = chat().getMsgByChannel(Channel::HORN);
+        auto& strip = child<HTMLLabel>("lblHorn");
+        if (horns.empty()) return strip.setString("");
+        const ChatMsg& oldest = horns.front();
+        strip.setString(fillText("<font color=#ffffff size=24>$1</font><font color=#ffffff size=24> : $2</font>",
+                                 ChatViewUtil::senderName(oldest), ChatViewUtil::messageText(oldest)));
+    }
+
+    // Every phase of a press on the voice button goes to the store, which records while the finger is down.
+    void touchVoice(const TouchEvent& touch) {
+        if (!chat().getIsCanVoice()) {
+            if (touch.released()) viewMgr().showTip("麦克风授权失败,无法使用语音聊天功能");
+            return;
+        }
+        if (_uploading) {
+            if (touch.released()) viewMgr().showTip("语音正在上传,请稍后");
+            return;
+        }
+        // The system tab speaks on the world channel, as its text does.
+        const int channel = _channel == Channel::SYSTEM ? Channel::WORLD : _channel;
+        chat().sendVoiceMsg(phaseOf(touch), touch.position, channel);
+    }
+
+    void listenToVoice(ChatModel& store) {
+        addModelEvent(store.EVENT_RECORDING_VIOCE, [this] {
+            resetVoice();
+            showVoice({"imgMic"}, "手指上滑,取消发送");
+            if (!std::exchange(_polling, true)) timerRepeats(0.3, "voicePoll", [this] { pollVolume(); });
+        });
+        addModelEvent(store.EVENT_DELETE_VIOCE, [this] {
+            resetVoice();
+            showVoice({"imgCancel"}, "松开手指,取消发送");
+            image("imgTips").loadTexture("res/csbimages/chat/record_tips_cancel.png");
+            for (int bar = 1; bar <= kVolumeBars; ++bar) widget(fmt::format("imgVolume{}", bar)).setVisible(false);
+        });
+        addModelEvent(store.EVENT_RECORDING_VIOCE_TO_SHORT, [this] {
+            resetVoice();
+            showVoice({"imgWarn"}, "说话时间太短");
+            timerAfter(0.5, "voiceShortHide", [this] { widget("pnlVoice").setVisible(false); });
+        });
+        addModelEvent(store.EVENT_CONFIRM_DELETE_VIOCE, [this] {
+            stopPoll();
+            timerAfter(0.2, "voiceCancelHide", [this] { widget("pnlVoice").setVisible(false); });
+        });
+        addModelEvent(store.EVENT_RECORD_VIOCE_COMPLETE, [this] {
+            stopPoll();
+            widget("pnlVoice").setVisible(false);
+        });
+        addModelEvent(store.EVENT_VIOCE_UPDATING, [this] { _uploading = true; });
+        addModelEvent(store.EVENT_VIOCE_UPDAE_FINISHED, [this] { _uploading = false; });
+    }
+
+    void resetVoice() {
+        for (const char* part : {"imgTips", "imgMic", "imgWarn", "imgCancel"}) widget(part).setVisible(false);
+        image("imgTips").loadTexture("res/csbimages/chat/record_tips.png");
+        stopPoll();
+        cancelTimer("voiceShortHide");
+        cancelTimer("voiceCancelHide");
+    }
+
+    void showVoice(std::initializer_list<const char*> parts, std::string_view tips) {
+        widget("pnlVoice").setVisible(true);
+        widget("imgTips").setVisible(true);
+        for (const char* part : parts) widget(part).setVisible(true);
+        text("txtTips").setString(std::string(tips));
+    }
+
+    void stopPoll() {
+        _polling = false;
+        cancelTimer("voicePoll");
+    }
+
+    // Above the fifth bar the fifth shows and the others keep what they showed.
+    void pollVolume() {
+        const VoiceModel* voice = chat().getVoiceModel();
+        if (!voice) return;
+        const int bar = volumeBar(voice->getMicLevel(), voice->getSpeakerLevel());
+        if (bar > kVolumeBars) return widget(fmt::format("imgVolume{}", kVolumeBars)).setVisible(true);
+        for (int each = 1; each <= kVolumeBars; ++each)
+            widget(fmt::format("imgVolume{}", each)).setVisible(each == bar);
+    }
+
     void joinAlliance() {
         if (_channel != Channel::UNION) return;
         const SystemId alliance = systemOf("btnLianMeng", "sys_guild_main");
@@ -298,6 +422,9 @@ class PopChat : public View<ChatArgs> {
     PressLock _answering{*this, "answerApplication", 1};
     int _channel = 0;
     std::optional<ZiweiRecruit> _recruit;
+    bool _uploading = false;
+    bool _askedCards = false;
+    bool _polling = false;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The emotion picker: forty emotions, each picked into the input that opened it, one after another.
+// The emotion picker: forty emotions in rows of eight, each picked into the input that opened it, one after another.
 #include "engine/render/image_cache.h"
 #include "engine/widgets/image.h"
 #include "game/base/windows/chat_windows.h"

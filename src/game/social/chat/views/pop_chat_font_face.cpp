@@ -14,7 +14,7 @@ constexpr int kPerLine = 4;
 class PopChatFontFace : public View<ChatFontFaceArgs> {
     void initWidget() override {
         std::vector<const ChatInfoRow*> rows;
-        for (const ChatInfoRow& row : config<ChatInfoRow>()) rows.push_back(&row);
+        for (const ChatInfoRow& row : ChatModel::getChatConf()) rows.push_back(&row);
         _phrases.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlLine"), .interval = 8}, "pnlItem",
                             kPerLine, [this](Widget& slot, const ChatInfoRow* row, int) {
                                 child<Image>(slot, "imgIcon").loadTexture("res/images/chat/" + row->icon + ".png");

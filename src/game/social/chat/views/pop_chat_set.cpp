@@ -19,7 +19,8 @@ class PopChatSet : public View<> {
             for (int side = 1; side <= 2; ++side)
                 onClick(buttonOf(row, side), [this, row, side] { choose(row, side); });
         }
-        onClick("btnSure", [this] { close(); });
+        // Confirming keeps nothing: the choices last only while the popup is open.
+        onClick("btnSure", [] {});
     }
 
     static std::string buttonOf(int row, int side) { return fmt::format("btnItem{}_{}", row, side); }
