@@ -207,6 +207,13 @@ AudioHandle Audio::playSound(int soundId, bool loop) {
     return _engine.playEffect(resPath::getSound(soundId), loop);
 }
 
+AudioHandle Audio::playSoundByName(std::string_view name) {
+    const bool bare =
+        !name.empty() && name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
+    if (!bare || !isSoundOpen()) return kNoAudio;
+    return _engine.playEffect(fmt::format("res/voice/sound/{}.mp3", name), false);
+}
+
 void Audio::playSoundEx(int soundId, SoundOptions options) {
     const auto last = _lastStartMs.find(soundId);
     if (last != _lastStartMs.end() && nowMs() - last->second < options.interNoReplay * 1000) return;

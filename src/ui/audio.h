@@ -77,6 +77,8 @@ public:
     void resumeMusic();
 
     AudioHandle playSound(int soundId, bool loop = false);
+    // A sound of res/voice/sound by its file name without ".mp3"; a name that would leave the folder plays nothing.
+    AudioHandle playSoundByName(std::string_view name);
     void playSoundEx(int soundId, SoundOptions options);
     void stopSound(AudioHandle handle);
     void stopAllSounds();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/check_box.h"
+#include "engine/widgets/edit_box.h"
 #include "game/battle/battle_mgr.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -25,6 +26,39 @@ std::string db(const std::string& name) {
     return files().dataDir() + "res/db/" + name;
 }
 
+Json savedStage(int show, int stage) {
+    return Json::parse(*files().read(db(fmt::format("battle_config/{}.json", show))))["stages"][stage - 1];
+}
+
+// The editor open on a show's stages, its cells reached by stage number.
+struct StageEditor {
+    explicit StageEditor(Game& game, const char* showButton = "sys_battle_edit_main/btnItem1") : game(game) {
+        game.waitForGone("pop_battle_edit_loading", 3);
+        game.tap(showButton);
+        game.waitFor("sys_battle_edit_stage");
+    }
+    void tapCell(int stage, const std::string& name, int times = 1) {
+        game.tapAt(game.findAll("sys_battle_edit_stage/" + name)
+                       .at(static_cast<std::size_t>(stage - 1))
+                       ->getWorldBox()
+                       .center(),
+                   times);
+    }
+    // Switches the item on and opens its popup.
+    void open(int stage, int item) {
+        tapCell(stage, fmt::format("chkItem{}", item));
+        tapCell(stage, fmt::format("btnItem{}", item), 2);
+    }
+    void nth(const std::string& target, std::size_t n) {
+        game.tapAt(game.findAll(target).at(n)->getWorldBox().center());
+    }
+    void save() {
+        game.tap("sys_battle_edit_stage/btnSave");
+        game.expectToast("保存成功");
+    }
+    Game& game;
+};
+
 TEST(BattleEditJourney, TheEditorListsItsShowsFindsDeletesBacksUpAndRestoresOne) {
     Game game(toolOptions("BATTLE_EDIT=true"));
     game.expectText("pop_battle_edit_loading/txtVersion", "Ver:1.70");
@@ -32,6 +66,14 @@ TEST(BattleEditJourney, TheEditorListsItsShowsFindsDeletesBacksUpAndRestoresOne)
     game.expectText("sys_battle_edit_main/btnItem1", "10_通用近普攻");
     EXPECT_TRUE(files().exists(db("battle_config/21.json")));
 
+    // The tools are tucked in beside the list until their tab is tapped.
+    EXPECT_FALSE(game.canTap("sys_battle_edit_main/btnSearch"));
+    game.tap("sys_battle_edit_main/btnExtend");
+    game.tap("sys_battle_edit_main/btnExtend");
+    game.wait(0.5);
+    EXPECT_FALSE(game.canTap("sys_battle_edit_main/btnSearch"));
+    game.tap("sys_battle_edit_main/btnExtend", 2);
+    game.wait(0.5);
     game.tap("sys_battle_edit_main/btnSearch");
     game.expectToast("请先输入要搜索的技能id!");
     game.type("sys_battle_edit_main/editSkillSearch", "999");
@@ -90,6 +132,8 @@ TEST(BattleEditJourney, ASaveThatCannotBeWrittenSaysSoAndLeavesTheMainFileAsItWa
     files().write(db("battle_config"), "a file where the folder should be");
 
     const ExpectedFaults faults;
+    game.tap("sys_battle_edit_main/btnExtend");
+    game.wait(0.5);
     game.tap("sys_battle_edit_main/btnDel");
     game.type("sys_battle_edit_main/editSkillDel", "10");
     game.tap("sys_battle_edit_main/btnConfirmDel");
@@ -203,6 +247,162 @@ TEST(BattleEditJourney, ThePlayerPlaysAPickedShowOnTheStageAndChangesItsSpeed) {
     game.tap("sys_battle_edit_player/btnSkip");
     game.waitForGone("sys_battle_edit_player/pnlBattle");
     game.expectText("sys_battle_edit_player/btnItem1", "10_通用近普攻");
+}
+
+TEST(BattleEditJourney, TheEffectListEditsARowByItsKeyAfterADeletionAndStoresOnlyNamedEffects) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    StageEditor editor(game);
+    editor.open(1, 8);
+    for (int i = 0; i < 3; ++i) game.tap("pop_battle_edit_effect_ctrl/btnNew");
+    editor.nth("pop_battle_edit_effect_ctrl/btnDel", 1);
+    game.expectText("pop_two_btn/txtDesc", "确认删除？");
+    game.tap("pop_two_btn/btnLeft");
+    EXPECT_EQ(game.findAll("pop_battle_edit_effect_ctrl/btnItem").size(), 2U);
+
+    // The row that was third, now second, gets its effect by search.
+    editor.nth("pop_battle_edit_effect_ctrl/btnItem", 1);
+    game.tap("pop_battle_edit_effect_info/btnEffect");
+    game.tap("pop_battle_edit_effect_select/btnSearch");
+    game.expectToast("请先输入要搜索的特效id!");
+    game.type("pop_battle_edit_effect_select/editSearch", "504");
+    game.tap("pop_battle_edit_effect_select/btnSearch");
+    game.expectToast("没找到特效:504");
+    game.type("pop_battle_edit_effect_select/editSearch", "5048");
+    game.tap("pop_battle_edit_effect_select/btnSearch");
+    game.tap("pop_battle_edit_effect_select/btnConfirm", 2);
+    game.expectText("pop_battle_edit_effect_info/txtEffect", "5048");
+    game.type("pop_battle_edit_effect_info/editOffX", "12");
+    game.tap("pop_battle_edit_effect_info/chkTargetFullScrn");
+    game.tap("pop_battle_edit_effect_info/btnConfirm", 2);
+    game.expectText("pop_battle_edit_effect_ctrl/listEffect", "5048");
+
+    // An effect picked and then cancelled leaves the first row as it was.
+    editor.nth("pop_battle_edit_effect_ctrl/btnItem", 0);
+    game.tap("pop_battle_edit_effect_info/btnEffect");
+    game.tap("pop_battle_edit_effect_select/@5005");
+    game.tap("pop_battle_edit_effect_select/btnConfirm");
+    game.expectText("pop_battle_edit_effect_info/txtEffect", "5005");
+    game.tap("pop_battle_edit_effect_info/btnCancel");
+    game.tap("pop_battle_edit_effect_ctrl/btnClose");
+    game.waitForGone("pop_battle_edit_effect_ctrl");
+    editor.save();
+    const Json effects = savedStage(10, 1)["effectCtrl"];
+    ASSERT_EQ(effects.size(), 1U);
+    EXPECT_EQ(effects[0]["id"].asString(), "5048");
+    EXPECT_EQ(effects[0]["offX"].asInt(), 12);
+    EXPECT_EQ(effects[0]["posType"].asInt(), 5);
+    EXPECT_FALSE(effects[0].has("uniqueId"));
+}
+
+TEST(BattleEditJourney, TheSettingsModelsFeedTheRoleControlAndTheResultWhoseTypedTextIsKept) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    StageEditor editor(game, "sys_battle_edit_main/btnItem2");
+    // A show without a sub model hides the assistant's panel; a move fills in its offsets and speed.
+    editor.open(3, 1);
+    EXPECT_FALSE(game.isShown("pop_battle_edit_role_ctrl/pnlSub"));
+    game.tap("pop_battle_edit_role_ctrl/chkMainMove");
+    game.expectText("pop_battle_edit_role_ctrl/editMainSpeed", "1000");
+    game.type("pop_battle_edit_role_ctrl/editMainOffX", "30");
+    game.type("pop_battle_edit_role_ctrl/editMainSpeed", "");
+    game.tap("pop_battle_edit_role_ctrl/chkMainTarget7");
+    game.tap("pop_battle_edit_role_ctrl/btnMainAction");
+    game.tap("pop_battle_edit_models/@attack_1");
+    game.tap("pop_battle_edit_models/btnConfirm", 2);
+    game.expectText("pop_battle_edit_role_ctrl/txtMainAction", "attack_1");
+    game.tap("pop_battle_edit_role_ctrl/btnClose");
+
+    // The settings: a sub model picked, a show type, and repeat ranges of which only sound ones are kept.
+    game.tap("sys_battle_edit_stage/btnSetting", 2);
+    game.tap("pop_battle_edit_setting/btnModelSub");
+    game.tap("pop_battle_edit_models/@200801");
+    game.tap("pop_battle_edit_models/@skill");
+    game.tap("pop_battle_edit_models/btnConfirm");
+    game.expectText("pop_battle_edit_setting/txtModelSub", "200801");
+    game.tap("pop_battle_edit_setting/chkShowTypeHeTi");
+    game.tap("pop_battle_edit_setting/chkTargetTypeSeq");
+    game.tap("pop_battle_edit_setting/btnStageMulAttackDel");
+    for (int i = 0; i < 3; ++i) game.tap("pop_battle_edit_setting/btnStageMulAttackAdd");
+    const auto boxes = [&game](const char* name) {
+        return game.findAll(std::string("pop_battle_edit_setting/") + name);
+    };
+    const std::vector<std::pair<const char*, const char*>> rows = {{"1", "2"}, {"0", "1"}, {"2", "1"}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        game.tapAt(boxes("editStageMulAttackBegin").at(i)->getWorldBox().center());
+        dynamic_cast<EditBox&>(*boxes("editStageMulAttackBegin").at(i)).setText(rows[i].first);
+        dynamic_cast<EditBox&>(*boxes("editStageMulAttackEnd").at(i)).setText(rows[i].second);
+    }
+    game.tap("pop_battle_edit_setting/btnClose");
+    game.waitForGone("pop_battle_edit_setting");
+
+    editor.tapCell(3, "btnItem1");
+    EXPECT_TRUE(game.isShown("pop_battle_edit_role_ctrl/pnlSub"));
+    game.tap("pop_battle_edit_role_ctrl/btnClose");
+    editor.open(1, 4);
+    game.tap("pop_battle_edit_result/btnHurt");
+    game.tap("pop_battle_edit_models/btnConfirm");
+    game.expectText("pop_battle_edit_result/editIdleWait", "0.3");
+    game.type("pop_battle_edit_result/editOffX", "abc");
+    game.tap("pop_battle_edit_result/chkAllHurt");
+    game.tap("pop_battle_edit_result/btnClose");
+    editor.save();
+
+    const Json show = Json::parse(*files().read(db("battle_config/11.json")));
+    EXPECT_EQ(show["modelSub"].asInt(), 200801);
+    EXPECT_EQ(show["skillShowType"].asInt(), 3);
+    EXPECT_EQ(show["repeatStages"].dump(), R"([{"start":1,"ends":2}])");
+    const Json main = show["stages"][2]["roleCtrl"]["main"];
+    EXPECT_EQ(main["offX"].asString(), "30");
+    EXPECT_EQ(main["speed"].asString(), "");
+    EXPECT_EQ(main["targetType"].asInt(), 7);
+    EXPECT_EQ(main["action"].asString(), "attack_1");
+    EXPECT_TRUE(show["stages"][2]["roleCtrl"]["sub"].isObject());
+    const Json result = show["stages"][0]["resultOut"];
+    EXPECT_FALSE(result.has("hitAction"));
+    EXPECT_EQ(result["hitRecoverTime"].asDouble(), 0.3);
+    EXPECT_EQ(result["hitMoveOff"]["offX"].asInt(), 0);
+    EXPECT_EQ(result["hitMoveOff"]["offY"].asInt(), 0);
+    EXPECT_TRUE(result["totalHurt"].asBool());
+}
+
+TEST(BattleEditJourney, TheHetiAndSoundPopupsTakeWhatTheirPickersHandBackAndShrugOffBadNames) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    for (const char* name : {"6101.mp3", "6120.mp3", "6125.wav"}) {
+        files().write(files().dataDir() + "res/voice/sound/" + name, "");
+    }
+    StageEditor editor(game);
+    editor.open(2, 7);
+    game.expectText("pop_battle_edit_heti/txtEffect", "");
+    game.tap("pop_battle_edit_heti/btnEffect");
+    EXPECT_FALSE(game.isShown("pop_battle_edit_heti_select/@4001_bg"));
+    game.tap("pop_battle_edit_heti_select/@4002");
+    game.tap("pop_battle_edit_heti_select/@4002");
+    game.tap("pop_battle_edit_heti_select/btnConfirm", 2);
+    game.expectText("pop_battle_edit_heti/txtEffect", "4002");
+    game.expectText("pop_battle_edit_heti/txtEffectBg", "4002_bg");
+    game.type("pop_battle_edit_heti/editTimes", "many");
+    game.tap("pop_battle_edit_heti/btnClose");
+
+    editor.open(2, 3);
+    game.tap("pop_battle_edit_sound/btnPlay");
+    game.expectToast("请先选择声音");
+    game.tap("pop_battle_edit_sound/btnChoice");
+    game.type("pop_battle_edit_sound_select/editSearch", "6125");
+    game.tap("pop_battle_edit_sound_select/btnSearch");
+    game.expectToast("没找到音效:6125");
+    game.type("pop_battle_edit_sound_select/editSearch", "6120");
+    game.tap("pop_battle_edit_sound_select/btnSearch");
+    game.tap("pop_battle_edit_sound_select/btnConfirm");
+    game.expectText("pop_battle_edit_sound/txtSound", "6120");
+    game.type("pop_battle_edit_sound/editFramePlay", "six");
+    game.tap("pop_battle_edit_sound/btnPlay", 2);
+    game.tap("pop_battle_edit_sound/btnClose");
+
+    editor.save();
+    const Json stage = savedStage(10, 2);
+    EXPECT_EQ(stage["heti"]["id"].asString(), "4002");
+    EXPECT_EQ(stage["heti"]["hitNum"].asInt(), 1);
+    EXPECT_EQ(stage["sound"]["id"].asString(), "6120");
+    EXPECT_EQ(stage["sound"]["playDelayFrame"].asInt(), 0);
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include "game/editor/battle_edit/battle_edit_windows.h"
+#include "platform/files.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
 
 TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
+    // The game's sounds are not in the repository: a few stand in for the picker.
+    for (const char* name : {"6101", "6120", "6125", "6203", "7001"}) {
+        files().write(files().dataDir() + "res/voice/sound/" + name + ".mp3", "");
+    }
     tour.stop(pop_battle_edit_loading, {}, 0.2);
     tour.waitForGone(pop_battle_edit_loading, 3);
+    tour.stop(sys_battle_edit_main, "folded");
+    tour.tap("sys_battle_edit_main/btnExtend");
+    tour.wait(0.5);
     tour.type("sys_battle_edit_main/editSkillSearch", "21");
     tour.tap("sys_battle_edit_main/btnSearch");
     tour.stop(sys_battle_edit_main);
@@ -51,6 +59,70 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem9").at(2)->getWorldBox().center());
     tour.stop(pop_battle_edit_speed);
     tour.leave(pop_battle_edit_speed);
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/chkItem7").at(0)->getWorldBox().center());
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem7").at(0)->getWorldBox().center());
+    tour.tap("pop_battle_edit_heti/btnEffect");
+    tour.tap("pop_battle_edit_heti_select/@4002");
+    tour.wait(0.5);
+    tour.stop(pop_battle_edit_heti_select);
+    tour.tap("pop_battle_edit_heti_select/btnConfirm");
+    tour.type("pop_battle_edit_heti/editTimes", "2");
+    tour.stop(pop_battle_edit_heti);
+    tour.leave(pop_battle_edit_heti);
+
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/chkItem8").at(1)->getWorldBox().center());
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem8").at(1)->getWorldBox().center());
+    tour.tap("pop_battle_edit_effect_ctrl/btnNew");
+    tour.stop(pop_battle_edit_effect_ctrl);
+    tour.tapAt(tour.findAll("pop_battle_edit_effect_ctrl/btnItem").back()->getWorldBox().center());
+    tour.tap("pop_battle_edit_effect_info/btnEffect");
+    tour.type("pop_battle_edit_effect_select/editSearch", "5048");
+    tour.tap("pop_battle_edit_effect_select/btnSearch");
+    tour.wait(0.5);
+    tour.stop(pop_battle_edit_effect_select);
+    tour.tap("pop_battle_edit_effect_select/btnConfirm");
+    tour.wait(0.5);
+    tour.stop(pop_battle_edit_effect_info);
+    tour.tap("pop_battle_edit_effect_info/btnConfirm");
+    tour.leave(pop_battle_edit_effect_ctrl);
+
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem4").at(2)->getWorldBox().center());
+    tour.tap("pop_battle_edit_result/btnHurt");
+    tour.tap("pop_battle_edit_models/@hurt_1");
+    tour.wait(0.5);
+    tour.stop(pop_battle_edit_models, "action");
+    tour.tap("pop_battle_edit_models/btnConfirm");
+    tour.stop(pop_battle_edit_result);
+    tour.leave(pop_battle_edit_result);
+
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem1").at(0)->getWorldBox().center());
+    tour.tap("pop_battle_edit_role_ctrl/chkMainMove");
+    tour.stop(pop_battle_edit_role_ctrl);
+    tour.leave(pop_battle_edit_role_ctrl);
+
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/chkItem3").at(0)->getWorldBox().center());
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem3").at(0)->getWorldBox().center());
+    tour.tap("pop_battle_edit_sound/btnChoice");
+    tour.tap("pop_battle_edit_sound_select/@6120");
+    tour.stop(pop_battle_edit_sound_select);
+    tour.tap("pop_battle_edit_sound_select/btnConfirm");
+    tour.type("pop_battle_edit_sound/editFramePlay", "6");
+    tour.stop(pop_battle_edit_sound);
+    tour.leave(pop_battle_edit_sound);
+
+    tour.tap("sys_battle_edit_stage/btnSetting");
+    tour.tap("pop_battle_edit_setting/chkTargetTypeSeq");
+    tour.tap("pop_battle_edit_setting/btnStageMulAttackAdd");
+    tour.wait(0.5);
+    tour.stop(pop_battle_edit_setting);
+    tour.tap("pop_battle_edit_setting/btnModelMain");
+    tour.tap("pop_battle_edit_models/@200801");
+    tour.wait(0.5);
+    tour.stop(pop_battle_edit_models);
+    tour.tap("pop_battle_edit_models/btnCancel");
+    tour.tap("pop_battle_edit_setting/chkTargetTypeSingle");
+    tour.leave(pop_battle_edit_setting);
+
     tour.tap("sys_battle_edit_stage/btnPlay");
     tour.watchBattle(1.5);
     tour.stop(sys_battle_edit_stage, "playing", 0.2);

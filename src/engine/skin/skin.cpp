@@ -149,6 +149,16 @@ std::vector<std::string> Skin::samplePaths() const {
     return paths;
 }
 
+std::vector<std::string> Skin::exactPathsUnder(std::string_view folder) const {
+    std::string prefix(folder);
+    if (!prefix.ends_with('/')) prefix += '/';
+    std::vector<std::string> paths;
+    for (auto it = _exact.lower_bound(prefix); it != _exact.end() && it->first.starts_with(prefix); ++it) {
+        paths.push_back(it->first);
+    }
+    return paths;
+}
+
 const Skin::Line* Skin::match(std::string_view path, Captures& captures) const {
     if (const auto exact = _exact.find(path); exact != _exact.end()) return &exact->second;
     for (const Line& line : _patterns) {

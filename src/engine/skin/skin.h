@@ -22,6 +22,8 @@ public:
     std::optional<SkinEntry> find(std::string_view path) const;
     // A path for every entry, with "1" for each capture of a pattern.
     std::vector<std::string> samplePaths() const;
+    // The paths that an entry names outright (no pattern) and that lie under `folder`.
+    std::vector<std::string> exactPathsUnder(std::string_view folder) const;
 
 private:
     struct Line {

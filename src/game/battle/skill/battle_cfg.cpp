@@ -4,6 +4,7 @@
 
 #include "platform/fault.h"
 #include "runtime/config.h"
+#include "runtime/text_format.h"
 
 namespace cloudstep {
 namespace {
@@ -46,7 +47,12 @@ void RoleCtrlBlock::read(RowReader& r) {
 
 void SoundBlock::read(RowReader& r) {
     active = isActive(r);
-    r.optional("id", id);
+    // The editor stores the sound's file name, which is its number.
+    if (const Json name = r.json()["id"]; name.isString()) {
+        id = static_cast<int>(parseInteger(name.asString()).value_or(0));
+    } else {
+        r.optional("id", id);
+    }
     r.optional("playDelayFrame", playDelayFrame);
 }
 

@@ -24,6 +24,9 @@ public:
     bool getInsertStage() const { return _insertStage; }
     void setInsertStage(bool on) { _insertStage = on; }
 
+    // The key of an effect row while the effect list is open: it keeps rising as long as the editor runs.
+    int nextEffectKey() { return ++_effectKeys; }
+
     // The fight that shows the show; throws when the show has no model.
     FightInfo fightOf(int skillId) const;
     SkillReport makeReport(int skillId, bool chgSide = false);
@@ -36,6 +39,7 @@ private:
     ReportMaker _maker;
     bool _autoSave = false;
     bool _insertStage = false;
+    int _effectKeys = 0;
 };
 
 }  // namespace cloudstep::battle_edit

@@ -33,11 +33,6 @@ std::optional<double> parseNumber(const std::string& text) {
     return value;
 }
 
-Json numberJson(double value) {
-    return value == static_cast<double>(static_cast<std::int64_t>(value)) ? Json(static_cast<std::int64_t>(value))
-                                                                          : Json(value);
-}
-
 // The plain names of a folder's files, in a stable order; nothing when it cannot be listed.
 std::vector<std::string> listNames(const std::string& folder) {
     std::vector<std::string> names;
@@ -132,6 +127,15 @@ Json defaultItem(StageItem item) {
 }
 
 }  // namespace
+
+Json numberJson(double value) {
+    return value == static_cast<double>(static_cast<std::int64_t>(value)) ? Json(static_cast<std::int64_t>(value))
+                                                                          : Json(value);
+}
+
+Json typedNumberJson(std::string_view text, double fallback) {
+    return numberJson(parseNumber(std::string(text)).value_or(fallback));
+}
 
 BattleCfg::BattleCfg(std::string dbFolder) : _folder(std::move(dbFolder)) {
     init();

@@ -61,6 +61,16 @@ public:
     void setSkillStageActive(int id, int number, StageItem item, bool on);
     // Puts the item's table into the stage, replacing what it had.
     void setStageItem(int id, int number, StageItem item, Json table);
+    // What each item popup hands back when it closes.
+    void setRoleCtrlData(int id, int number, Json table) { setStageItem(id, number, StageItem::roleCtrl, table); }
+    void setStageEndData(int id, int number, Json table) { setStageItem(id, number, StageItem::stageEnd, table); }
+    void setSoundData(int id, int number, Json table) { setStageItem(id, number, StageItem::sound, table); }
+    void setResultOutData(int id, int number, Json table) { setStageItem(id, number, StageItem::resultOut, table); }
+    void setShakeData(int id, int number, Json table) { setStageItem(id, number, StageItem::shake, table); }
+    void setSpeedData(int id, int number, Json table) { setStageItem(id, number, StageItem::speed, table); }
+    void setHeTiData(int id, int number, Json table) { setStageItem(id, number, StageItem::heti, table); }
+    void setRoleHideData(int id, int number, Json table) { setStageItem(id, number, StageItem::roleHide, table); }
+    void setEffCtrlData(int id, int number, Json table) { setStageItem(id, number, StageItem::effectCtrl, table); }
 
     void setSkillName(int id, const std::string& name);
     // Text that is no number clears it.
@@ -103,6 +113,11 @@ private:
     std::map<int, Json> _config;
     std::set<int> _dirty;
 };
+
+// A whole number as an integer, so that the files read as they were typed.
+Json numberJson(double value);
+// What an edit box of the item popups stores: the number its text reads as, else the fallback.
+Json typedNumberJson(std::string_view text, double fallback);
 
 // Ranges of stage numbers cut to a show of `stageCount` stages: reversed ones go, one that runs past the end ends
 // there and those after it go, and one that starts past the end goes.

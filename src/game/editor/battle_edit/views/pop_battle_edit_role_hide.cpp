@@ -41,10 +41,7 @@ class PopBattleEditRoleHide : public View<StageItemArgs> {
     }
 
     // However it closes, the record goes back to the stage.
-    void destroy() override {
-        args().mgr->getBattleCfg().setStageItem(args().skillId, args().stage, battle_edit::StageItem::roleHide,
-                                                _record);
-    }
+    void destroy() override { args().mgr->getBattleCfg().setRoleHideData(args().skillId, args().stage, _record); }
 
     Json _record;
 };

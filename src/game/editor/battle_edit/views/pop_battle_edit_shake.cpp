@@ -65,9 +65,7 @@ class PopBattleEditShake : public View<StageItemArgs> {
     }
 
     // However it closes, the record goes back to the stage.
-    void destroy() override {
-        args().mgr->getBattleCfg().setStageItem(args().skillId, args().stage, battle_edit::StageItem::shake, _record);
-    }
+    void destroy() override { args().mgr->getBattleCfg().setShakeData(args().skillId, args().stage, _record); }
 
     Json _record;
     std::optional<Vec2> _rest;

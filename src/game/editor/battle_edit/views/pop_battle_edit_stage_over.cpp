@@ -45,10 +45,7 @@ class PopBattleEditStageOver : public View<StageItemArgs> {
     }
 
     // However it closes, the record goes back to the stage.
-    void destroy() override {
-        args().mgr->getBattleCfg().setStageItem(args().skillId, args().stage, battle_edit::StageItem::stageEnd,
-                                                _record);
-    }
+    void destroy() override { args().mgr->getBattleCfg().setStageEndData(args().skillId, args().stage, _record); }
 
     Json _record;
     std::optional<ChkGroup> _types;

@@ -1,5 +1,6 @@
 // The editor's main screen: every skill show in columns, and saving, deleting, backing up and restoring them.
 #include <fmt/ranges.h>
+#include "engine/layout/timeline.h"
 #include "engine/widgets/edit_box.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/editor/battle_edit/battle_edit_mgr.h"
@@ -28,6 +29,8 @@ class SysBattleEdit : public View<> {
     void initWidget() override {
         _columns.emplace(child<ListView>("listSkills"), widget("pnlColumn"), guard([this](int id) { pick(id); }));
         _columns->build(_mgr->getBattleCfg());
+        // The side panel starts tucked in, with only its tab showing.
+        widget("pnlExtend").setVisible(false);
     }
 
     void initEventFunc() override {
@@ -42,6 +45,22 @@ class SysBattleEdit : public View<> {
         onClick("btnSearch", [this] { search(); });
         onClick("btnJumpL", [this] { child<ListView>("listSkills").scrollToLeft(kJumpSeconds); });
         onClick("btnJumpR", [this] { child<ListView>("listSkills").scrollToRight(kJumpSeconds); });
+        onClick("btnExtend", [this] { fold(); });
+        widget("pnlExtend").setSwallowTouches(false);
+        onClick("pnlExtend", [this] { fold(); });
+    }
+
+    void fold() {
+        _extended = !_extended;
+        if (!_extended) return foldIn();
+        widget("pnlExtend").setVisible(true);
+        playAnimation("animMoveIn");
+    }
+
+    void foldIn() {
+        playAnimation("animMoveOut").setLastFrameCallFunc(guard([this] {
+            if (!_extended) widget("pnlExtend").setVisible(false);
+        }));
     }
 
     void rebuild() { _columns->build(_mgr->getBattleCfg()); }
@@ -119,6 +138,7 @@ class SysBattleEdit : public View<> {
 
     std::shared_ptr<BattleEditorMgr> _mgr = std::make_shared<BattleEditorMgr>();
     std::optional<battle_edit::SkillColumns> _columns;
+    bool _extended = false;
 };
 
 }  // namespace

@@ -62,6 +62,11 @@ class SysBattleEditStage : public View<StageEditArgs> {
         onClick("btnInsertPreHeti", [this] { insertPreHeti(); });
         onClick("btnDel", [this] { askDelete(); });
         onClick("btnSave", [this] { save(); });
+        onClick("btnSetting", [this] {
+            viewMgr().showUI(
+                pop_battle_edit_setting,
+                {.mgr = args().mgr, .skillId = args().skillId, .onClose = guard([this] { showColumns(); })});
+        });
         onClick("btnPlay", [this] {
             _toCurrent = false;
             _battle->clearSkillPlayToStage(args().skillId);
@@ -122,23 +127,23 @@ class SysBattleEditStage : public View<StageEditArgs> {
         widget(column, "btnBg").setColor(chosen ? Color(240, 200, 106) : Color(255, 255, 255));
     }
 
-    // The items that have a popup open it from their button, while they are on.
+    // An item's button opens its popup while the item is on.
     void showItemButton(Widget& column, int number, std::size_t k, bool on) {
-        Node* found = seekChild(column, fmt::format("btnItem{}", k + 1));
-        auto* button = dynamic_cast<Button*>(found);
-        if (!button) return;
-        button->setEnabled(on);
-        button->setGray(!on);
-        button->setOpacity(on ? 255 : 96);
-        button->setSwallowTouches(false);
-        const auto item = static_cast<StageItem>(k);
-        onClick(*button, [this, number, item] {
-            const StageItemArgs item_args{.mgr = args().mgr, .skillId = args().skillId, .stage = number};
-            if (item == StageItem::roleHide) viewMgr().showUI(pop_battle_edit_role_hide, item_args);
-            if (item == StageItem::shake) viewMgr().showUI(pop_battle_edit_shake, item_args);
-            if (item == StageItem::stageEnd) viewMgr().showUI(pop_battle_edit_stage_over, item_args);
-            if (item == StageItem::speed) viewMgr().showUI(pop_battle_edit_speed, item_args);
-        });
+        Button& item = button(column, fmt::format("btnItem{}", k + 1));
+        item.setEnabled(on);
+        item.setGray(!on);
+        item.setOpacity(on ? 255 : 96);
+        item.setSwallowTouches(false);
+        onClick(item, [this, number, k] { openItem(static_cast<StageItem>(k), number); });
+    }
+
+    void openItem(StageItem item, int number) {
+        static constexpr std::array<const Window<StageItemArgs>*, 9> kPopups = {
+            &pop_battle_edit_role_ctrl, &pop_battle_edit_stage_over,  &pop_battle_edit_sound,
+            &pop_battle_edit_result,    &pop_battle_edit_role_hide,   &pop_battle_edit_shake,
+            &pop_battle_edit_heti,      &pop_battle_edit_effect_ctrl, &pop_battle_edit_speed};
+        viewMgr().showUI(*kPopups[static_cast<std::size_t>(item)],
+                         {.mgr = args().mgr, .skillId = args().skillId, .stage = number});
     }
 
     // Which repeat range a stage of a show that hits one target after another lies in: white for odd, red for even.
