@@ -155,8 +155,12 @@ TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
     game.enter("veteran");
     const RoleId self = model<RoleModel>().getRoleId();
     int bubbles = 0;
+    PrivateBubble told;
     Owner listener;
-    chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([&] { ++bubbles; }));
+    chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([&](const PrivateBubble& bubble) {
+        ++bubbles;
+        told = bubble;
+    }));
     chat().setCurrentChannelId(Channel::WORLD);
 
     ChatMsg toMe = lineOf(Channel::P2P, "在吗");
@@ -166,6 +170,9 @@ TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
     mine.receiverId = kStranger;
     chat().addMsg(Channel::P2P, mine);
     EXPECT_EQ(bubbles, 1);
+    EXPECT_EQ(told.senderRoleId, kStranger);
+    EXPECT_EQ(told.nickname, "顾长风");
+    EXPECT_EQ(told.tag, "siliao");
     EXPECT_TRUE(chat().isP2pRedPoint(kStranger));
     EXPECT_TRUE(chat().isChannelRedPoint(Channel::P2P));
     EXPECT_EQ(chat().getPrivateMsgById(kStranger).size(), 2u);

@@ -115,7 +115,7 @@ Taken ChatModel::admit(int channel, ChatMsg& msg) const {
 Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     if (const Taken refused = admit(channel, msg); refused != Taken::KEPT) return refused;
     const bool own = isPlayer(msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt);
-    if (channel == Channel::P2P && !own && _currentChannelId != Channel::P2P) EVENT_PRIVATE_BUBBLE.fire(msg);
+    addPersionBubbleChat(channel, msg);
 
     ChatList& list = listOf(channel);
     if (list.size() >= MAX_MSG_NUM) list.pop_front();
@@ -136,6 +136,12 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     }
     EVENT_CHAT_MSG_ADDED.fire({.channel = channel, .msg = list.back()});
     return Taken::KEPT;
+}
+
+void ChatModel::addPersionBubbleChat(int channel, const ChatMsg& msg) {
+    if (channel != Channel::P2P || _currentChannelId == Channel::P2P || !msg.senderRoleId.has()) return;
+    if (isPlayer(*msg.senderRoleId)) return;
+    EVENT_PRIVATE_BUBBLE.fire({.senderRoleId = *msg.senderRoleId, .nickname = *msg.sendRoleInfo->nickname});
 }
 
 void ChatModel::getRecentMsg(const M_Chat::RecentMsg& reply, int channelId) {

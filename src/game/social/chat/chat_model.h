@@ -46,6 +46,15 @@ struct P2pRoleInfo {
     std::int64_t teamLogo = 0;
 };
 
+// The bubble that tells of a private line, for the layer of notification bubbles to show under its tag; a tap on it
+// answers the sender.
+struct PrivateBubble {
+    std::string tag = "siliao";
+    RoleId senderRoleId;
+    std::string nickname;
+    std::string txtDes = "上仙，您有新的私聊信息";
+};
+
 struct EmotionPick {
     ChatConst::EmotitonType emotionTyped = ChatConst::EmotitonType::COMMONTYPED;
     int emotionId = 0;
@@ -92,7 +101,7 @@ public:
     Event<PhrasePick> EVENT_INPUT_FONT_FANCE;
     Event<> EVENT_HORN_USE;
     // A private line from another player while the private tab is not shown: whatever shows bubbles takes it.
-    Event<ChatMsg> EVENT_PRIVATE_BUBBLE;
+    Event<PrivateBubble> EVENT_PRIVATE_BUBBLE;
     // A barrage lane has a line to fly: the first of getCacheTip() at that lane.
     Event<int> EVENT_SHOW_BARRAGE;
     // Voice lines.
@@ -209,6 +218,7 @@ private:
     Taken admit(int channel, ChatMsg& msg) const;
     bool passesFilters(ChatMsg& msg) const;
     void offerBarrage(ChatMsg& msg);
+    void addPersionBubbleChat(int channel, const ChatMsg& msg);
     void showMarquee(const ChatMsg& msg);
 
     std::map<int, ChatList> _chatMsgs;

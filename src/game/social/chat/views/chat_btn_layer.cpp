@@ -26,20 +26,20 @@ class ChatBtnLayer : public View<> {
     void initWidget() override {
         Widget& button = widget("pnlChat");
         button.onTouch(guard([this](const TouchEvent& touch) { touched(touch); }));
-        place();
+        addCreateChat();
         _ticker = std::make_unique<SysMsg>(*this, [this](std::string_view name) -> Node& { return widget(name); });
     }
 
     void initEventFunc() override {
-        addModelEvent(viewMgr().EVENT_SHOW_CHAT_BTN, [this] { place(); });
-        addModelEvent(viewMgr().EVENT_SWITCH_VIEW, [this] { place(); });
+        addModelEvent(viewMgr().EVENT_SHOW_CHAT_BTN, [this] { addCreateChat(); });
+        addModelEvent(viewMgr().EVENT_SWITCH_VIEW, [this] { addCreateChat(); });
         addModelEvent(viewMgr().EVENT_RESET_CHAT_BTN, [this] { tuckIn(); });
     }
 
     float height() const { return display().size().height; }
 
     // The button's rest on the left edge, for the screens now shown.
-    void place() {
+    void addCreateChat() {
         Widget& button = widget("pnlChat");
         _onMain = windowShown("sys_main");
         const bool hall = windowShown("sys_guild_info");
