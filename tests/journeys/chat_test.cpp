@@ -504,6 +504,20 @@ TEST(ChatBetweenPlayers, TwoAccountsReadEachOthersLines) {
     game.expectText("pop_chat/unitChat", "我去");
 }
 
+// A build that names a voice service on a machine without one: the player is told once, and the button says so again
+// when pressed, without recording anything.
+TEST(ChatWithoutVoiceService, TheButtonSaysThatVoiceIsUnavailable) {
+    Game game({.settings = {"VOICE_APP_ID=cloudstep"}});
+    game.enter("veteran");
+    game.expectToast("麦克风授权失败,无法使用语音聊天功能");
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.hold("pop_chat/btnVoice", 0.5);
+    game.expectToast("麦克风授权失败,无法使用语音聊天功能");
+    EXPECT_FALSE(game.isShown("pop_chat/pnlVoice"));
+    EXPECT_TRUE(game.server().received(M_Chat::sendMessage).empty());
+}
+
 // Two clients at once: a horn line of the peer reaches the player's open chat as a notice and on its horn strip, and
 // a private line of the player reaches the peer, who sees the private tab lit.
 TEST(ChatBetweenPlayers, AHornAndAPrivateLineReachTheOtherClientAsTheyAreSent) {
