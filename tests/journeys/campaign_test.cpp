@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/base/battle_guard.h"
+#include "game/base/guide.h"
 #include "game/base/windows/bag_windows.h"
+#include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/open_windows.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/stores/lineup/lineup_ctrl.h"
@@ -180,6 +182,22 @@ TEST(Campaign, ASweepThatRaisesTheLevelShowsWhatEachRunPaid) {
     }
     const Amount each = getPassReward(LevelId(1006), level).front().amount;
     EXPECT_EQ(lifetimeExp() - before, 5 * each);
+}
+
+// The guide holds the stage's popup while a sweep's result shows, and lets it go once that has closed.
+TEST(Campaign, WithTheGuideOnAStagesPopupClosesAfterTheSweepItHeld) {
+    Game game({.settings = {"ISOPEN_GUIDE=true"}});
+    game.enter("veteran");
+    openChapter(game, 1);
+    openLevel(game, 6);
+    game.tap("pop_fuben_checkpoint/@连闯5次");
+    game.expectText("pop_fuben_quick", "第1次");
+    guide().checkHasGuide();
+    EXPECT_TRUE(game.isShown(pop_fuben_checkpoint));
+    game.tap("pop_fuben_quick/btnClose1");
+    game.waitForGone(pop_fuben_quick);
+    game.waitForGone(pop_fuben_checkpoint);
+    game.waitFor("sys_fuben_info");
 }
 
 TEST(Campaign, TheStarRankingNamesEachPlayersAlliance) {

@@ -13,6 +13,7 @@
 #include "pb/notice.h"
 #include "platform/files.h"
 #include "runtime/logger.h"
+#include "runtime/server_time.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
 
@@ -211,6 +212,25 @@ TEST(Notices, EnteringShowsThoseForThisServerAndAPushReplacesOne) {
     });
     game.expectText(pop_notice_main_system, "新的通告");
     EXPECT_EQ(game.findAll(pop_notice_main_system).size(), 2u);
+
+    // A second maintenance replaces the first one's notice and its countdown badge.
+    const auto maintenance = [&](std::string_view content, int minutes) {
+        const std::int64_t end = serverTime().getTime() + minutes * 60;
+        game.serve([&] {
+            player.push(M_Notice::onSendNotice,
+                        {.data = fmt::format(R"({{"type": 4, "title": "维护", "content": "{}", "endTime": {}}})",
+                                             content, end)});
+        });
+        game.waitFor(pop_notice_main_maintain);
+    };
+    maintenance("一小时后维护", 60);
+    game.expectText(pop_notice_main_maintain, "一小时后维护");
+    game.expectText("pop_system_maintain/txtTime", "00:59");
+    maintenance("改在两小时后", 120);
+    game.expectText(pop_notice_main_maintain, "改在两小时后");
+    EXPECT_FALSE(game.shows(pop_notice_main_maintain, "一小时后维护"));
+    game.expectText("pop_system_maintain/txtTime", "01:59");
+    EXPECT_EQ(game.findAll(pop_system_maintain).size(), 1u);
 }
 
 TEST(Retention, TheBackKeyShowsWhatWouldBeMissed) {

@@ -6,7 +6,9 @@
 #include "net/error_code.h"
 #include "pb/auth.h"
 #include "pb/errors/auth.h"
+#include "pb/errors/system.h"
 #include "pb/record.h"
+#include "pb/role.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -58,6 +60,19 @@ TEST(Prologue, AfterASkipARefusedRoleIsAskedForAgainByATap) {
     for (int tap = 0; tap < 2; ++tap) game.tapAt({360, 640});
     ASSERT_TRUE(entered(game));
     EXPECT_EQ(game.server().count(M_Auth::createRole), 2u);
+}
+
+TEST(Prologue, AFailureToEnterAfterTheRoleIsMadeLeadsBackToTheLoginScreen) {
+    Game game;
+    startPrologue(game, "unlucky");
+    game.server().refuse(M_Role::getDetailInfo, SystemError::db);
+    game.tap("sys_xuzhang_pre/txtSkip");
+    game.expectToast("数据库操作失败");
+    game.waitForGone(sys_xuzhang_pre);
+    game.tap("sys_notice/@知道了");
+    game.tap("sys_login/btnAccessServe");
+    ASSERT_TRUE(entered(game));
+    EXPECT_EQ(game.server().count(M_Auth::createRole), 1u);
 }
 
 TEST(Prologue, APhoneCannotSkipAndARebootInMidBattleIsClean) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/lifetime.h"
+#include "runtime/event.h"
 
 namespace cloudstep {
 
@@ -25,6 +27,10 @@ public:
     enum class UiOp { opened = 1, closed };
 
     virtual ~Guide() = default;
+
+    // The guide is done with a popup that it held on the screen, such as a stage's popup after its sweep: the popup
+    // of this instance name closes itself.
+    Event<std::string> EVENT_RELEASE_POPUP;
 
     // Whether the guide layer is shown. Windows then leave out what they would do of their own accord.
     virtual bool getIsInGuide() const = 0;

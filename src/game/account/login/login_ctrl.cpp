@@ -5,7 +5,6 @@
 #include "game/base/game_flow.h"
 #include "game/base/guide.h"
 #include "game/base/windows/dialog_windows.h"
-#include "game/base/windows/prologue_windows.h"
 #include "game/stores/role/role_ctrl.h"
 #include "net/net_msg.h"
 #include "net/session.h"
@@ -147,11 +146,8 @@ void LoginCtrl::giveUpEntering() {
     _isInServer = false;
     session().close();
     session().reset();
-    // After the prologue there is no login screen to return to.
-    if (_firstCreateRole && !viewMgr().findShowUI(sys_login)) {
-        viewMgr().closeUI(sys_xuzhang_pre);
-        viewMgr().showUI(sys_login);
-    }
+    // After the prologue there is no login screen to return to: the prologue opens it again.
+    if (_firstCreateRole) getModel().EVENT_PROLOGUE_GIVEN_UP.fire();
     getModel().updateEnterGame(false);
 }
 

@@ -106,7 +106,7 @@ bool GuideCtrl::isHeldByResultPopup() {
         if (!viewMgr().findShowUI(popup)) continue;
         if (std::exchange(_afterSweep, popup == firstInstance(pop_fuben_quick)) &&
             popup == firstInstance(pop_fuben_checkpoint)) {
-            viewMgr().closeUI(popup);
+            EVENT_RELEASE_POPUP.fire(std::string(popup));
         } else {
             resetGuideWin();
         }

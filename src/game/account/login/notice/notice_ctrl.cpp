@@ -26,15 +26,10 @@ void onSendNotice(const std::string& text) {
     const std::optional<NoticeRecord> notice = json ? tryDecode<NoticeRecord>(*json) : std::nullopt;
     if (!notice) return log4misc.warn("维护/系统公告推送的数据问题 {}", text);
 
-    if (notice->type == MAINTAIN) {
-        viewMgr().closePermanentView(pop_system_maintain);
-        viewMgr().closeUI(pop_notice_main_maintain);
-        showMaintenance({.data = *notice});
-    } else if (notice->type == SYSTEM || notice->type == SYSTEMUPDADE) {
-        const Window<NoticeArgs>& window = notice->type == SYSTEM ? pop_notice_main_system : pop_notice_update;
-        if (ViewBase* earlier = viewMgr().findShowPopUI(window)) earlier->close();
-        viewMgr().showUI(window, {.data = *notice});
-    }
+    if (notice->type != MAINTAIN && notice->type != SYSTEM && notice->type != SYSTEMUPDADE) return;
+    model<LoginModel>().EVENT_NOTICE_PUSHED.fire(notice->type);
+    if (notice->type == MAINTAIN) return showMaintenance({.data = *notice});
+    viewMgr().showUI(notice->type == SYSTEM ? pop_notice_main_system : pop_notice_update, {.data = *notice});
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
         addModelEvent(_fuben.EVENT_LEVEL_LIST_DATA, [this] { refresh(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showButtons(); });
         addModelEvent(_fuben.EVENT_STAGE_BATTLE_SHOWN, [this] { View::close(); });
+        addModelEvent(guide().EVENT_RELEASE_POPUP, [this](const std::string& popup) {
+            if (popup == getUiName()) View::close();
+        });
         addModelEvent(_fuben.EVENT_CLEAR_HAND, [this] {
             cancelTimer("hand");
             _hand.remove();

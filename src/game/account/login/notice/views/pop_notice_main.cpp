@@ -1,4 +1,5 @@
 // One announcement. That of a maintenance counts down to it and then closes.
+#include "game/account/login/login_model.h"
 #include "game/account/login/notice/notice_windows.h"
 #include "runtime/server_time.h"
 #include "ui/components/html_label.h"
@@ -31,6 +32,13 @@ class PopNoticeMain : public View<NoticeArgs> {
         onClick("btnContact", [this] {
             if (args().serviceData) viewMgr().showUI(pop_connect_service, {*args().serviceData});
         });
+        addModelEvent(model<LoginModel>().EVENT_NOTICE_PUSHED, [this](int type) { giveWayTo(type); });
+    }
+
+    // A pushed maintenance notice replaces this one wherever it is; another kind, the newest one shown.
+    void giveWayTo(int type) {
+        if (type != args().data.type) return;
+        if (type == NoticeType::MAINTAIN || viewMgr().findShowPopUI(getConfName()) == this) close();
     }
 
     std::int64_t showCountdown() {

@@ -1,4 +1,5 @@
 // Says that an update is ready, and offers the restart that fetches it.
+#include "game/account/login/login_model.h"
 #include "game/account/login/notice/notice_windows.h"
 #include "ui/app_base.h"
 #include "ui/view.h"
@@ -14,6 +15,9 @@ class PopNoticeUpdate : public View<NoticeArgs> {
     void initEventFunc() override {
         onClick("btnRestart", [] { app().reboot(); });
         onClick("btnSure", [this] { close(); });
+        addModelEvent(model<LoginModel>().EVENT_NOTICE_PUSHED, [this](int type) {
+            if (type == NoticeType::SYSTEMUPDADE && viewMgr().findShowPopUI(getConfName()) == this) close();
+        });
     }
 };
 

@@ -1,4 +1,5 @@
 // A badge that floats over the game and counts down to a maintenance. It can be dragged out of the way.
+#include "game/account/login/login_model.h"
 #include "game/account/login/notice/notice_windows.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
@@ -11,8 +12,15 @@ namespace {
 class PopSystemMaintain : public View<NoticeArgs> {
     void initWidget() override {
         _badge = widget("btnMaintain");
-        _badge->onTouch(guard([this](const TouchEvent& touch) { touchBadge(touch); }));
         timerRepeats(1, "countdown", [this] { tick(); });
+    }
+
+    void initEventFunc() override {
+        _badge->onTouch(guard([this](const TouchEvent& touch) { touchBadge(touch); }));
+        // A newer maintenance brings a badge of its own.
+        addModelEvent(model<LoginModel>().EVENT_NOTICE_PUSHED, [this](int type) {
+            if (type == NoticeType::MAINTAIN) viewMgr().closePermanentView(getConfName());
+        });
     }
 
     void tick() {
