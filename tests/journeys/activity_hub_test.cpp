@@ -94,6 +94,9 @@ TEST_F(ActivityHubs, ALimitedActivityBringsItsButtonAndTakesItAwayWhenItEnds) {
 
 TEST_F(ActivityHubs, AStalledClaimStillLandsAndAHiddenActivityLeavesTheHub) {
     game.tap("sys_main/btnRiCang");
+    // The recovery page asks for its lists once it is built.
+    game.waitFor("sys_daily_main/page10014/btnItem1");
+    game.awaitReplies();
     const auto& gained = spyOn(pop_tips_goods_list);
     game.server().setSilent(true);
     game.tap("sys_daily_main/pnlCell#1/btn_get");

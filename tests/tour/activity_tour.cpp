@@ -8,6 +8,13 @@ TOUR(activities) {
     tour.enter("veteran");
     tour.tap("sys_main/btnRiCang");
     tour.stop(sys_daily_main);
+    tour.tap("sys_daily_main/model10014");
+    tour.stop(sys_daily_main, "recovery");
+    tour.tap("sys_daily_main/page10014/btnItem2");
+    tour.stop(sys_daily_main, "recovery_before");
+    tour.tap("sys_daily_main/page10014/pnlCell#1/btnGet");
+    tour.stop(pop_buy_activity_good, "recovery");
+    tour.tap("pop_buy_activity_good/btnCance");
     tour.leave(sys_daily_main);
     tour.tap("sys_main/btnXianShi");
     tour.stop(sys_limit_main);

@@ -1,6 +1,8 @@
-// The alliance's levels, which the ranking board and the alliance itself read.
+// The alliance's levels, which the ranking board and the alliance itself read, and its donations, which the
+// resource recovery buys back.
 #pragma once
 
+#include "game/base/goods.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
@@ -14,6 +16,21 @@ struct GuildLevelRow {
     void read(RowReader& r) {
         r("id", id);
         r("memberMax", memberMax);
+    }
+};
+
+// The n-th donation of a day: its yuanbao and what it gives.
+struct GuildContributeRow {
+    static constexpr auto table = "guild_contribute_conf";
+
+    int id = 0;  // The donation's ordinal in the day.
+    Amount costNum = 0;
+    GoodsAmounts reward;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("costNum", costNum);
+        r("reward", reward);
     }
 };
 

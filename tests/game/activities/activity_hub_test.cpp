@@ -81,7 +81,7 @@ TEST_F(Hub, TheFirstTabBuildsOnlyItselfAndItsNeighbourAndAHiddenTabGivesWayToThe
     game.wait(1.5);
     EXPECT_EQ(hub.selectedIndex(), 3);
     model<ActivityModel>().clearActivity(10004);
-    EXPECT_EQ(hub.activities(), (std::vector<int>{10002, 10003, 10005, 10006, 10007}));
+    EXPECT_EQ(hub.activities(), (std::vector<int>{10002, 10003, 10005, 10006, 10007, 10014}));
     EXPECT_EQ(hub.selectedIndex(), 1);
     game.waitForGone("sys_daily_main/model10004");
 }

@@ -212,7 +212,9 @@ TEST_F(ActivityClaims, ARecoveryShowsItsTimesWithoutChangingTheClaimsRows) {
     ASSERT_EQ(goods.opened.size(), 2u);
     EXPECT_EQ(goods.opened[1].goodsList.at(0).amount, 150);
     EXPECT_EQ(std::get<GoodsAmounts>(claim.reward).at(0).amount, 50);
-    EXPECT_EQ(acts().getRRDataYeaterday().back().costTimes, 2);
+    // Bought out: it sorts behind the rows that have some left.
+    EXPECT_EQ(acts().getRRDataYeaterday().back().index, 1);
+    EXPECT_EQ(acts().getRRDataYeaterday().back().costTimes, 3);
 
     game.server().refuse(M_ResourceRecover::reqRecoverAward, GameError::gemNotEnough);
     ctrl<ActivityCtrl>().reqRecoverAward(claim);

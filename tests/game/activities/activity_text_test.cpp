@@ -105,7 +105,7 @@ TEST(ActText, RowsReadAlikeFromTheServerAndHaveTypedCells) {
         [4] = {subId = 4, params = {1, 98, 68}, price = {100002, 680}, reward1 = 100001, count1 = 5, reward2 = 7,
                rewards = {{100002, 10}, {goodsId = 109001, count = 2}}, desc = "四"},
         [5] = {price = {goodsId = 100002, count = 30}, extraData = 3},
-        {subId = 1, odd = {{1, 2, 3}}},
+        {subId = 1, triples = {{1, 2, 3}}, odd = {{1, 2}, "x"}},
     })");
     const ActRows rows = readActRows(table, 20001);
     ASSERT_EQ(rows.size(), 5u);
@@ -121,6 +121,9 @@ TEST(ActText, RowsReadAlikeFromTheServerAndHaveTypedCells) {
     EXPECT_EQ(row.rewardColumns(6), (GoodsAmounts{{GoodsId(100001), 5}}));
     EXPECT_EQ(row.text("desc"), "四");
     EXPECT_EQ(rows.at(5).number("subId"), 5);
+    // Triples are lists of numbers too; a list that mixes in anything else is no cell.
+    EXPECT_EQ(rows.at(1)["triples"].tuples(), (std::vector<ActValue::Numbers>{{1, 2, 3}}));
+    EXPECT_TRUE(rows.at(1)["triples"].goods().empty());
     EXPECT_FALSE(rows.at(1).has("odd"));
 }
 

@@ -5,6 +5,8 @@
 
 #include "game/activities/activity/activity_config.h"
 #include "game/activities/activity/activity_const.h"
+#include "game/activities/welfare/recover_rules.h"
+#include "game/base/guild_config.h"
 #include "game/base/shop/shop_config.h"
 #include "pb/activity.h"
 #include "pb/errors/activity.h"
@@ -116,18 +118,25 @@ void seedVeteran(Player& player) {
         state.conf[actId] = {.actId = actId, .bTime = now() - 2 * kSecondsPerDay, .eTime = now() + 5 * kSecondsPerDay};
     }
     countLoginDays(state.limit[20009], 3);
-    state.recover.lastRecoverList = {{.recoverType = 1,
-                                      .times = 2,
-                                      .costTimes = 0,
-                                      .index = 1,
-                                      .cost = {{.goodsId = ResType::YUANBAO, .count = 20}},
-                                      .reward = {{.goodsId = ResType::SILBER, .count = 20000}}},
-                                     {.recoverType = 2,
-                                      .times = 1,
-                                      .costTimes = 0,
-                                      .index = 2,
-                                      .cost = {{.goodsId = ResType::YUANBAO, .count = 50}},
-                                      .reward = {{.goodsId = GoodsId(112001), .count = 2}}}};
+    // Yesterday: sweeps and daily tasks left for goods, fights and donations left untaken, a mall purchase.
+    state.recover.lastRecoverList = {
+        {.recoverType = 1,
+         .times = 3,
+         .costTimes = 1,
+         .index = 1,
+         .goods = {{.goodsId = ResType::SILBER, .count = 20000}, {.goodsId = GoodsId(112001), .count = 2}},
+         .price = {20, 30, 40}},
+        {.recoverType = 3, .times = 2, .costTimes = 0, .index = 2, .price = {50, 80}},
+        {.recoverType = 2,
+         .times = 1,
+         .costTimes = 0,
+         .index = 3,
+         .goods = {{.goodsId = GoodsId(109003), .count = 2}},
+         .price = {30}},
+        {.recoverType = SpecialResTypeConst::LMDJ, .times = 2, .costTimes = 0, .index = 4},
+        {.recoverType = SpecialResTypeConst::Mall, .times = 2, .costTimes = 0, .index = 5, .extra = 1}};
+    state.recover.byRecoverList = {{.recoverType = 4, .times = 2, .costTimes = 2, .index = 6, .price = {40, 60}},
+                                   {.recoverType = 5, .times = 2, .costTimes = 0, .index = 7, .price = {60, 90}}};
 }
 
 ActivityState* findState(Player& player, int actId) {
@@ -239,17 +248,37 @@ M_ResourceRecover::RecoverLists recoverLists(Player& player) {
     return stateOf(player).recover;
 }
 
+// What buying back `times` of a row gives: its goods, the mall's, or the donations' that follow those made.
+GoodsAmounts recovered(const M_ResourceRecover::RecoverRow& row, std::int64_t times) {
+    if (!row.goods.empty()) return timesGoods(toAmounts(row.goods), times);
+    if (row.recoverType == SpecialResTypeConst::Mall) {
+        const MallRow* mall = config<MallRow>().find(static_cast<int>(row.extra));
+        return mall ? GoodsAmounts{{mall->goodsId, mall->count * times}} : GoodsAmounts{};
+    }
+    GoodsAmounts goods;
+    if (row.recoverType == SpecialResTypeConst::LMDJ) {
+        for (std::int64_t n = row.costTimes + 1; n <= row.costTimes + times; ++n) {
+            const GuildContributeRow* donation = config<GuildContributeRow>().find(static_cast<int>(n));
+            if (donation) std::ranges::copy(donation->reward, std::back_inserter(goods));
+        }
+    }
+    return goods;
+}
+
 void recover(Player& player, const M_ResourceRecover::RecoverRequest& claim) {
     std::vector<M_ResourceRecover::RecoverRow>& rows = claim.rType == 1 ? stateOf(player).recover.lastRecoverList.edit()
                                                                         : stateOf(player).recover.byRecoverList.edit();
     const auto row = std::ranges::find_if(rows, [&claim](const auto& r) { return r.index == claim.index; });
     require(row != rows.end(), ActivityError::cantJoin);
     require(claim.times > 0 && claim.times <= row->times - row->costTimes, ActivityError::timesNotEnough);
-    const GoodsAmounts cost = timesGoods(toAmounts(row->cost), claim.times);
-    require(resourceOf(player, ResType::YUANBAO) >= cost.front().amount, GameError::gemNotEnough);
-    spend(player, cost);
+    const std::vector<Amount> prices = recoverPriceList(*row, vipLevelOf(player));
+    Amount cost = 0;
+    for (std::int64_t k = 0; k < claim.times; ++k) cost += nextRecoverPrice(prices, row->costTimes + k);
+    require(resourceOf(player, ResType::YUANBAO) >= cost, GameError::gemNotEnough);
+    spend(player, {{ResType::YUANBAO, cost}});
+    const GoodsAmounts goods = recovered(*row, claim.times);
     row->costTimes = row->costTimes + claim.times;
-    grant(player, timesGoods(toAmounts(row->reward), claim.times));
+    if (!goods.empty()) grant(player, goods);
 }
 
 }  // namespace

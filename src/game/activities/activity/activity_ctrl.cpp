@@ -168,10 +168,13 @@ void ActivityCtrl::reqRecoverAward(const RecoverClaim& claim) {
     const M_ResourceRecover::RecoverRequest body{.rType = claim.rType, .index = claim.index, .times = claim.buyedTimes};
     const auto onRecovered = [this, claim] {
         getResourceRecoverData();
-        if (const auto* text = std::get_if<std::string>(&claim.reward)) return viewMgr().showTip(*text);
+        if (const auto* text = std::get_if<std::string>(&claim.reward)) {
+            if (!text->empty()) viewMgr().showTip(*text);
+            return;
+        }
         // A new list: the claim's own rows stay as the page and the table have them.
         const GoodsAmounts shown = timesGoods(std::get<GoodsAmounts>(claim.reward), claim.rewardTimes);
-        viewMgr().showUI(pop_tips_goods_list, {.goodsList = shown});
+        if (!shown.empty()) viewMgr().showUI(pop_tips_goods_list, {.goodsList = shown});
     };
     request(M_ResourceRecover::reqRecoverAward, body, onRecovered, [](ErrorCode code) {
         if (code == GameError::gemNotEnough) return showRecoverShortage();

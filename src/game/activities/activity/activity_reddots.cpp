@@ -25,17 +25,43 @@ void tabRd(int actId) {
     redDots().sendUpEvent();
 }
 
+bool hasLeft(const std::vector<M_ResourceRecover::RecoverRow>& rows) {
+    return std::ranges::any_of(rows, [](const auto& row) { return row.times != row.costTimes; });
+}
+
+// Worked out once a run, at start-up.
+struct RecoverDot {
+    bool ybRedVisible = false;
+};
+
 }  // namespace
 
 void cleanAcShareRd() {
     redDots().cleanRedDotId(RedDotIdCfg::FXYL, true);
 }
 
-void acZYZHClearRd() {
+void acZYZHRd() {
+    const ActivityModel& acts = model<ActivityModel>();
+    const bool before = hasLeft(acts.getRRDataYeaterdayBefore());
+    service<RecoverDot>().ybRedVisible = before;
+    redDots().cleanRedDotId(RedDotIdCfg::ZYZH);
+    if (before || hasLeft(acts.getRRDataYeaterday())) redDots().retainRedDotId(RedDotIdCfg::ZYZH);
+}
+
+void acZYZHClearRd(bool isBefore) {
+    const bool beforeEmpty = model<ActivityModel>().getRRDataYeaterdayBefore().empty();
+    if (!beforeEmpty && !isBefore && service<RecoverDot>().ybRedVisible) return;
+    const bool was = redDots().isLit(RedDotIdCfg::ZYZH);
     redDots().cleanRedDotId(RedDotIdCfg::ZYZH, true);
+    if (was) redDots().sendUpEvent();
+}
+
+bool acZYZHBeforeVisible() {
+    return service<RecoverDot>().ybRedVisible;
 }
 
 void installActivityRedDots() {
+    redDotRules().startUp.add(StartRule::acZYZHRd, [] { acZYZHRd(); });
     redDotRules().watch([] {
         ActivityModel& acts = model<ActivityModel>();
         for (const auto& [actId, dot] : ActivityRedDotCfg) {

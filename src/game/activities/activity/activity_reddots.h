@@ -5,8 +5,13 @@ namespace cloudstep {
 
 void installActivityRedDots();
 
-// The share tab's dot and the recovery tab's, cleared once the player has chosen the tab.
+// The share tab's dot, cleared once the player has chosen the tab.
 void cleanAcShareRd();
-void acZYZHClearRd();
+// The recovery tab's dot, lit at start-up while either day has a row left to buy back. Choosing the tab clears it
+// unless the day before still has such a row; the page's button of the day before clears it with `isBefore`.
+void acZYZHRd();
+void acZYZHClearRd(bool isBefore = false);
+// Whether the day before had a row left to buy back at start-up: the badge of its button.
+bool acZYZHBeforeVisible();
 
 }  // namespace cloudstep

@@ -5,6 +5,7 @@ namespace cloudstep {
 
 void installWelfare() {
     addActivityPage(ActKind::Daily, 10004);
+    addActivityPage(ActKind::Daily, 10014);
 }
 
 }  // namespace cloudstep

@@ -6,5 +6,6 @@
 namespace cloudstep {
 
 inline constexpr Window<> unit_daily_lvreward{"unit_daily_lvreward"};
+inline constexpr Window<> unit_find_back_reward{"unit_find_back_reward"};
 
 }  // namespace cloudstep

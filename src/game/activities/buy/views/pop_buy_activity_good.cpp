@@ -61,15 +61,17 @@ class PopBuyActivityGood : public View<ActivityGoodBuyArgs> {
 
     void fillItem() {
         const ActivityGoodBuyArgs& offer = args();
-        Widget& slot = widget("pnlItem");
+        Widget& cell = widget("pnlGoodsItem");
+        cell.setVisible(!offer.itemView && offer.goodsId);
         if (offer.itemView) {
-            slot.removeAllChildren();
-            offer.itemView->cloneInto(slot);
+            Widget& slot = widget("pnlItem");
+            Widget& picture = offer.itemView->cloneInto(slot);
+            picture.setPosition(slot.getContentSize().center());
+            picture.setAnchorPoint({0.5F, 0.5F});
         } else if (offer.goodsId) {
             child<ItemCell>("pnlGoodsItem").show({*offer.goodsId, offer.goodMount});
         }
-        widget("pnlGoodsItem").setVisible(!offer.itemView && offer.goodsId);
-        slot.setVisible(offer.itemView || offer.goodsId);
+        widget("pnlItem").setVisible(offer.itemView || offer.goodsId);
     }
 
     void showTotal() { text("lblGoldIngotNumber").setString(_purchase->total()); }

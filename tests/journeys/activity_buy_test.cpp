@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "game/activities/activity/activity_model.h"
+#include "game/base/res_type.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/game.h"
+#include "pb/resource_recover.h"
+#include "standin/features/role.h"
+#include "support/game/game.h"
+#include "support/game/window_spy.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kRow1 = "sys_daily_main/page10014/pnlCell#1";
+
+Amount yuanbao() {
+    return model<RoleModel>().getResNum(ResType::YUANBAO);
+}
+
+std::int64_t costTimesOf(int index) {
+    for (const auto& row : model<ActivityModel>().getRRDataYeaterday()) {
+        if (row.index == index) return row.costTimes;
+    }
+    return -1;
+}
+
+class RecoveryJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        player = &game.enter("veteran");
+        game.tap("sys_main/btnRiCang");
+        game.tap("sys_daily_main/model10014");
+        game.expectText(std::string(kRow1) + "/txtTitle", "征途扫荡");
+    }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(RecoveryJourney, YesterdaysSweepsAreBoughtBackByTheCountAndPaidStepByStep) {
+    const auto& gained = spyOn(pop_tips_goods_list);
+    const std::string row(kRow1);
+    game.expectText(row + "/txtCount", "2/3");
+    // The next recovery is the second, at the list's second price.
+    game.expectText(row + "/txtPrice", "30");
+    const Amount before = yuanbao();
+
+    game.tap(row + "/btnGet", 2);
+    game.waitFor("pop_buy_activity_good");
+    EXPECT_EQ(game.findAll("pop_buy_activity_good").size(), 1u);
+    // A row of goods names its first goods.
+    game.expectText("pop_buy_activity_good/lblName", "银两");
+    game.expectText("pop_buy_activity_good/lblGoldIngotNumber", "30");
+    // Two are left, so ten more stops at two.
+    game.tap("pop_buy_activity_good/btn4");
+    game.expectText("pop_buy_activity_good/lblGoldIngotNumber", "70");
+    game.tap("pop_buy_activity_good/btnSure", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+
+    EXPECT_EQ(game.server().count(M_ResourceRecover::reqRecoverAward), 1u);
+    ASSERT_EQ(gained.opened.size(), 1u);
+    const auto& list = gained.opened[0].goodsList;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.at(0).amount, 40000);
+    EXPECT_EQ(list.at(1).goodsId, GoodsId(112001));
+    EXPECT_EQ(list.at(1).amount, 4);
+    EXPECT_EQ(yuanbao(), before - 70);
+    viewMgr().closePopView();
+    // Bought out: it goes behind the rows that still have some left, and shows as done.
+    game.expectText(row + "/txtTitle", "日常任务");
+    EXPECT_EQ(costTimesOf(1), 3);
+}
+
+TEST_F(RecoveryJourney, ARowOfOneIsConfirmedInADialogAndAPlayCountIsToldOnce) {
+    const std::string second = "sys_daily_main/page10014/pnlCell#2";
+    game.expectText(second + "/txtTitle", "日常任务");
+    game.tap(second + "/btnGet");
+    game.expectText("pop_two_btn/txtDesc", "是否花费30元宝找回昨日日常任务？");
+    game.tap("pop_two_btn/btnRight");
+    game.awaitReplies();
+    EXPECT_EQ(costTimesOf(3), 1);
+    viewMgr().closePopView();
+
+    // The fights left untaken are bought back twice in one go, and told once.
+    const std::string third = "sys_daily_main/page10014/pnlCell#2";
+    game.expectText(third + "/txtTitle", "斗法次数");
+    game.tap(third + "/btnGet");
+    // A play count has no goods: the picker names the row and counts what is left.
+    game.expectText("pop_buy_activity_good/lblName", "斗法次数");
+    game.expectText("pop_buy_activity_good/lblOwnCaption", "当前可找回:");
+    game.expectText("pop_buy_activity_good/lblOwnNumber", "2");
+    game.tap("pop_buy_activity_good/btn3");
+    game.expectText("pop_buy_activity_good/lblGoldIngotNumber", "130");
+    game.tap("pop_buy_activity_good/btnSure");
+    game.expectToast("找回次数成功");
+    game.awaitReplies();
+    EXPECT_EQ(game.toasts().find("找回次数成功"), game.toasts().rfind("找回次数成功"));
+    EXPECT_EQ(costTimesOf(2), 2);
+}
+
+TEST_F(RecoveryJourney, AStalledRecoveryIsSentOnceAndLandsWhenTheServerAnswers) {
+    const auto& gained = spyOn(pop_tips_goods_list);
+    const std::string row(kRow1);
+    game.tap(row + "/btnGet");
+    game.server().setSilent(true);
+    game.tap("pop_buy_activity_good/btnSure");
+    game.wait(7);
+    // Nothing has changed while the server is silent.
+    EXPECT_EQ(costTimesOf(1), 1);
+    game.expectText(row + "/txtCount", "2/3");
+    game.server().setSilent(false);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    EXPECT_EQ(gained.opened.size(), 1u);
+    EXPECT_EQ(costTimesOf(1), 2);
+    viewMgr().closePopView();
+    game.expectText(row + "/txtCount", "1/3");
+}
+
+TEST_F(RecoveryJourney, ARefusedRecoveryOffersTheRechargeAndChangesNothing) {
+    const std::string row(kRow1);
+    const Amount before = yuanbao();
+    game.server().refuse(M_ResourceRecover::reqRecoverAward, GameError::gemNotEnough);
+    game.tap(row + "/btnGet");
+    game.tap("pop_buy_activity_good/btnSure");
+    game.expectText("pop_two_btn/txtDesc", "上仙，当前元宝不足，是否进行充值");
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before);
+    EXPECT_EQ(costTimesOf(1), 1);
+    game.tap("pop_two_btn/btnLeft");
+    game.expectText(row + "/txtCount", "2/3");
+
+    // Too poor for even one: the picker opens at nothing, and its confirm asks for a recharge instead of buying.
+    game.serve([&] {
+        standin::changeResources(*player, {{ResType::YUANBAO, -standin::resourceOf(*player, ResType::YUANBAO)}});
+    });
+    game.waitUntil([] { return yuanbao() == 0; });
+    game.tap(row + "/btnGet");
+    game.expectText("pop_buy_activity_good/lblGoldIngotNumber", "0");
+    game.tap("pop_buy_activity_good/btn3");
+    game.expectText("pop_buy_activity_good/lblGoldIngotNumber", "0");
+    game.tap("pop_buy_activity_good/btnSure");
+    game.expectText("pop_two_btn/txtDesc", "上仙，当前元宝不足，是否进行充值");
+    EXPECT_EQ(game.server().count(M_ResourceRecover::reqRecoverAward), 1u);
+}
+
+TEST_F(RecoveryJourney, TheDayBeforeHasItsOwnTabThatClearsItsBadge) {
+    EXPECT_TRUE(game.isShown("sys_daily_main/page10014/imgBeforeDot"));
+    game.tap("sys_daily_main/page10014/btnItem2");
+    game.waitForGone("sys_daily_main/page10014/imgBeforeDot");
+    game.expectText(std::string(kRow1) + "/txtTitle", "十绝阵挑战");
+    // Bought out already: the done mark alone.
+    EXPECT_TRUE(game.isShown("sys_daily_main/page10014/pnlCell#2/imgDone"));
+    EXPECT_FALSE(game.isShown("sys_daily_main/page10014/pnlCell#2/btnGet"));
+    game.tap("sys_daily_main/page10014/btnItem1");
+    game.expectText(std::string(kRow1) + "/txtTitle", "征途扫荡");
+}
+
+}  // namespace
+}  // namespace cloudstep
