@@ -5,7 +5,9 @@
 #include "game/base/windows/reward_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/game.h"
+#include "pb/errors/roleshop.h"
 #include "pb/resource_recover.h"
+#include "pb/roleshop.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
@@ -158,6 +160,82 @@ TEST_F(RecoveryJourney, TheDayBeforeHasItsOwnTabThatClearsItsBadge) {
     EXPECT_FALSE(game.isShown("sys_daily_main/page10014/pnlCell#2/btnGet"));
     game.tap("sys_daily_main/page10014/btnItem1");
     game.expectText(std::string(kRow1) + "/txtTitle", "征途扫荡");
+}
+
+Amount qi() {
+    return model<RoleModel>().getResNum(ResType::HMZHIQI);
+}
+
+// The star-element shop's second tab: 回春星元 and 惊雷星元 at 400 qi each, three a day.
+class ShopBuyJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        game.enter("veteran");
+        game.tap("sys_main/btnXingGe");
+        game.waitFor("sys_god_grid_main");
+        game.wait(2);
+        game.tap("sys_god_grid_main/pnlCenter");
+        game.tap("sys_search_xianyuan/btnShop");
+        game.tap("sys_godgrid_shop/btnItem2");
+        game.waitFor(std::string(kRow) + "/btnConvert");
+        game.expectText("sys_godgrid_shop/txtConsum", "2400");
+    }
+
+    static constexpr std::string_view kRow = "sys_godgrid_shop/pnlItem@惊雷星元";
+    Game game;
+};
+
+TEST_F(ShopBuyJourney, TheCountStopsAtWhatIsLeftTodayAndIsBoughtOnceHoweverOftenConfirmIsTapped) {
+    const auto& gained = spyOn(pop_tips_goods);
+    game.tap(std::string(kRow) + "/btnConvert");
+    game.expectText("pop_bloody_good_buy/lblName", "惊雷星元");
+    game.expectText("pop_bloody_good_buy/lblChooseNumber", "1");
+    game.expectText("pop_bloody_good_buy/number1", "400");
+    // Six are affordable, three are left today.
+    game.tap("pop_bloody_good_buy/btn4");
+    game.expectText("pop_bloody_good_buy/lblChooseNumber", "3");
+    game.expectText("pop_bloody_good_buy/number1", "1200");
+    game.tap("pop_bloody_good_buy/btn2");
+    game.expectText("pop_bloody_good_buy/lblChooseNumber", "2");
+    game.tap("pop_bloody_good_buy/btn3");
+    game.tap("pop_bloody_good_buy/btnSure", 2);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+
+    EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 1u);
+    EXPECT_EQ(game.server().received(M_RoleShop::buyGoods).at(0).buyCount, 3);
+    ASSERT_EQ(gained.opened.size(), 1u);
+    EXPECT_EQ(gained.opened[0].amount, 3);
+    game.expectText("sys_godgrid_shop/txtConsum", "1200");
+    viewMgr().closePopView();
+    game.waitFor(std::string(kRow) + "/imgState");
+    EXPECT_FALSE(game.isShown(std::string(kRow) + "/btnConvert"));
+}
+
+TEST_F(ShopBuyJourney, AStalledPurchaseLandsOnceAndARefusedOneChangesNothing) {
+    const auto& gained = spyOn(pop_tips_goods);
+    game.tap(std::string(kRow) + "/btnConvert");
+    game.server().setSilent(true);
+    game.tap("pop_bloody_good_buy/btnSure");
+    game.waitForGone("pop_bloody_good_buy");
+    game.wait(7);
+    EXPECT_EQ(qi(), 2400);
+    game.server().setSilent(false);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    EXPECT_EQ(gained.opened.size(), 1u);
+    game.expectText("sys_godgrid_shop/txtConsum", "2000");
+    game.expectText(std::string(kRow) + "/txtLimit", "今日可以购买2次");
+    viewMgr().closePopView();
+
+    game.server().refuse(M_RoleShop::buyGoods, RoleShopError::buyCountLimit);
+    game.tap(std::string(kRow) + "/btnConvert");
+    game.tap("pop_bloody_good_buy/btnSure");
+    game.expectToast("购买次数已达上限");
+    game.awaitReplies();
+    EXPECT_EQ(qi(), 2000);
+    EXPECT_EQ(gained.opened.size(), 1u);
+    game.expectText(std::string(kRow) + "/txtLimit", "今日可以购买2次");
 }
 
 }  // namespace
