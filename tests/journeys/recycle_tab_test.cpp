@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/common/recycle/recycle_panel.h"
-#include "game/inventory/bag/bag_screens.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/roster/recycle/recycle_windows.h"
 #include "standin/features/bag.h"
@@ -82,23 +81,16 @@ TEST_F(RecycleTabTest, OneKeySparesWhatIsWornOrBetterThanPurple) {
     game.expectToast("无分解的装备");
 }
 
-TEST_F(RecycleTabTest, AHiddenScreenOpensNoConfirmation) {
-    const std::tuple<RecycleConst::ItemType, std::string, std::string, std::string> screens[] = {
-        {RecycleConst::disciple, "sys_disciple", "imgBtn3", "分解返还大量神魂和全部养成资源"},
-        {RecycleConst::equip, "sys_equip_main", "imgBtn3", "全部养成资源"},
-        {RecycleConst::daofa, "sys_daofa_main", "imgBtn2", "分解返还悟道手札和全部养成资源"}};
-    for (const auto& [kind, screen, tab, promise] : screens) {
+TEST_F(RecycleTabTest, EachScreenPromisesWhatItsKindReturns) {
+    const std::tuple<std::string, std::string, std::string> screens[] = {
+        {"sys_disciple", "imgBtn3", "分解返还大量神魂和全部养成资源"},
+        {"sys_equip_main", "imgBtn3", "全部养成资源"},
+        {"sys_daofa_main", "imgBtn2", "分解返还悟道手札和全部养成资源"}};
+    for (const auto& [screen, tab, promise] : screens) {
         SCOPED_TRACE(screen);
         viewMgr().showUI(screen);
         game.tap(screen + "/" + tab);
-        const RecycleRequest preview = previewOfOne(kind, getRecycleRows(kind).front());
-        viewMgr().showUI(sys_bag_view, {});
-        ctrl<RecycleCtrl>().recycle(preview);
-        game.awaitReplies();
-        EXPECT_FALSE(game.isShown("pop_recycle_tip_rewards"));
-
-        game.tap("sys_bag_view/btnClose");
-        ctrl<RecycleCtrl>().recycle(preview);
+        game.tap(screen + "/pnlRecycleCell#1/btnGet");
         game.expectText("pop_recycle_tip_rewards", promise);
         EXPECT_EQ(game.findAll("pop_recycle_tip_rewards").size(), 1U);
         viewMgr().closePopView();
@@ -115,7 +107,11 @@ TEST_F(RecycleTabTest, ARebirthReturnsWhatWasSpentAndKeepsTheDisciple) {
     const Amount before = expGoods();
     const Amount jade = held(ResType::XIAHUN);
     open(RecycleConst::disciple);
-    ctrl<RecycleCtrl>().rebirth({.order = {.flag = true, .type = RecycleConst::disciple, .itemId = itemId}});
+    Owner asker;
+    const auto preview = asker.guard([](const RecyclePreview& shown) {
+        viewMgr().showUI(pop_recycle_tip_rewards, {.goodsList = shown.goodsList, .requestData = shown.requestData});
+    });
+    ctrl<RecycleCtrl>().rebirth({.order = {.flag = true, .type = RecycleConst::disciple, .itemId = itemId}}, preview);
     game.awaitReplies();
     game.wait(0.5);
     game.tap("pop_recycle_tip_rewards/btnSure");
@@ -124,7 +120,7 @@ TEST_F(RecycleTabTest, ARebirthReturnsWhatWasSpentAndKeepsTheDisciple) {
     EXPECT_EQ(held(ResType::XIAHUN), jade);
 
     viewMgr().closePopView();
-    ctrl<RecycleCtrl>().rebirth({.order = {.flag = true, .type = RecycleConst::disciple, .itemId = itemId}});
+    ctrl<RecycleCtrl>().rebirth({.order = {.flag = true, .type = RecycleConst::disciple, .itemId = itemId}}, preview);
     game.expectToast("没有可回收道具");
     EXPECT_FALSE(game.isShown("pop_recycle_tip_rewards"));
 }

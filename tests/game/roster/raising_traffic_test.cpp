@@ -188,16 +188,15 @@ TEST_F(Raising, RecyclingPreviewsThenPerformsTheSameOrder) {
     const GoodsId pill(102001);
     std::vector<RecyclePreview> previews;
     int performed = 0;
-    model<RecycleModel>().UPDATE_RECYCLETIPGOODSLIST.subscribe(
-        guard([&](const RecyclePreview& p) { previews.push_back(p); }));
+    const auto keep = guard([&](const RecyclePreview& p) { previews.push_back(p); });
     model<RecycleNews>().UPDATE_UI.subscribe(guard([&] { ++performed; }));
     const M_Recycle::Refund refund{.goodsList = toGoods({{ResType::SILBER, 100}, {pill, 3}})};
     answer(M_Recycle::recycle, {.list = std::vector{refund, refund}});
     answer(M_Recycle::rebirth, refund);
     bag.updateDiscipleDrugsData(disciple, {pill, 5});
 
-    ctrl<RecycleCtrl>().recycle({.order = {.flag = true, .type = RecycleConst::disciple}});
-    ctrl<RecycleCtrl>().rebirth({.order = {.flag = true, .type = RecycleConst::disciple, .itemId = disciple}});
+    ctrl<RecycleCtrl>().recycle({.order = {.flag = true, .type = RecycleConst::disciple}}, keep);
+    ctrl<RecycleCtrl>().rebirth({.order = {.flag = true, .type = RecycleConst::disciple, .itemId = disciple}}, keep);
     game.awaitReplies();
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_EQ(previews[0].goodsList, (GoodsAmounts{{ResType::SILBER, 200}, {pill, 6}}));
@@ -207,6 +206,20 @@ TEST_F(Raising, RecyclingPreviewsThenPerformsTheSameOrder) {
     game.awaitReplies();
     EXPECT_FALSE(game.server().received(M_Recycle::rebirth).back().flag);
     EXPECT_EQ(performed, 1);
+    EXPECT_EQ(bag.item(disciple).discipleData.drugs.at(0).count, 2);
+}
+
+TEST_F(Raising, OnlyADisciplesRebirthTakesBackItsPills) {
+    const GoodsId pill(102001);
+    answer(M_Recycle::rebirth, {.goodsList = toGoods({{pill, 3}})});
+    bag.updateDiscipleDrugsData(disciple, {pill, 5});
+    for (const auto kind : {RecycleConst::equip, RecycleConst::daofa, RecycleConst::rune}) {
+        ctrl<RecycleCtrl>().rebirth({.order = {.type = kind, .itemId = disciple}});
+        game.awaitReplies();
+        EXPECT_EQ(bag.item(disciple).discipleData.drugs.at(0).count, 5) << kind;
+    }
+    ctrl<RecycleCtrl>().rebirth({.order = {.type = RecycleConst::disciple, .itemId = disciple}});
+    game.awaitReplies();
     EXPECT_EQ(bag.item(disciple).discipleData.drugs.at(0).count, 2);
 }
 

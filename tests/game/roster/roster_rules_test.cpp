@@ -249,3 +249,60 @@ TEST_F(Rules, ALineupPushChangesOnlyWhatItCarries) {
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Rules, RebirthListsOnlyWhatTheChosenOptionsWouldGiveBack) {
+    struct Case {
+        const char* what;
+        DiscipleData data;
+        DiscipleOptions options;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"a raised disciple", {.level = 9, .quality = 3, .isNew = false}, {}, true},
+        {"a new one", {.level = 1, .quality = 3, .isNew = true}, {}, false},
+        {"a new one into souls", {.level = 1, .quality = 3, .isNew = true}, {true, false, false, false}, true},
+        {"purple quenched once",
+         {.quality = 4, .isNew = false, .recastLv = 1, .quenchLv = 1, .quenchExp = 0},
+         {false, true, false, false},
+         true},
+        {"orange quenched once",
+         {.quality = 5, .isNew = false, .recastLv = 1, .quenchLv = 1, .quenchExp = 0},
+         {false, true, false, false},
+         false},
+        {"pills, but the exclusive test decides",
+         {.quality = 3, .drugs = {{.goodsId = GoodsId(102001), .count = 2}}, .isNew = false},
+         {false, true, true, false},
+         false},
+        {"the leader below its level", {.level = 39, .quality = 3, .isLeading = true, .isNew = false}, {}, false},
+        {"the leader", {.level = 45, .quality = 3, .isLeading = true, .isNew = false}, {}, true},
+        {"the leader into souls",
+         {.level = 45, .quality = 3, .isLeading = true, .isNew = false},
+         {true, false, false, false},
+         false},
+        {"the leader quenched once",
+         {.level = 45, .quality = 3, .isLeading = true, .isNew = false, .quenchLv = 1},
+         {false, true, false, false},
+         false},
+        {"the leader quenched twice",
+         {.level = 45, .quality = 3, .isLeading = true, .isNew = false, .quenchLv = 2},
+         {false, true, false, false},
+         true},
+    };
+    for (const Case& one : cases) {
+        const Item& disciple = hold(330001, {.discipleData = one.data});
+        EXPECT_EQ(model<RecycleModel>().rebirthSort({&disciple}, one.options).size(), one.listed ? 1U : 0U) << one.what;
+    }
+
+    const Item& plain = hold(212001, {.equipData = EquipData{.quality = 2, .level = 1, .refineLv = 0}});
+    EXPECT_TRUE(RecycleModel::rebirthEquipSort({&plain}, false).empty());
+    EXPECT_EQ(RecycleModel::rebirthEquipSort({&plain}, true).size(), 1U);
+    EXPECT_TRUE(RecycleModel::rebirthDaofaSort({&holdDaofa(510301, 1, 1)}).empty());
+    EXPECT_EQ(RecycleModel::rebirthDaofaSort({&holdDaofa(510301, 2, 1)}).size(), 1U);
+    EXPECT_EQ(RecycleModel::reverseSort(std::vector{1, 2, 3}), (std::vector{3, 2, 1}));
+}
+
+}  // namespace
+}  // namespace cloudstep

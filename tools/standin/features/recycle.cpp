@@ -93,8 +93,19 @@ GoodsAmount debrisOf(const GoodsRow& row) {
     return {debris, rowOf(debris).compdNeed};
 }
 
+// A rebirth costs yuanbao: a rune's own price, any other the common one. Refining an exclusive piece is free.
+GoodsAmounts rebirthCostOf(const Item& item, std::int64_t kind) {
+    if (kind == RecycleConst::exclusive) return {};
+    const GoodsAmounts costs =
+        kind == RecycleConst::rune ? rowOf(item.goodsId).costRecs : commonConfig<GoodsAmounts>("rebirthCost", {});
+    if (costs.empty() || costs.front().amount <= 0) return {};
+    return {costs.front()};
+}
+
 M_Recycle::Refund rebirth(Player& player, const M_Recycle::Order& order) {
     Item& item = freeItem(player, order.itemId, order.type);
+    const GoodsAmounts cost = rebirthCostOf(item, order.type);
+    requireGoods(player, cost);
     const bool isRefined = order.type == RecycleConst::exclusive;
     Item givenUp = item;
     Item reborn = item;
@@ -107,6 +118,7 @@ M_Recycle::Refund rebirth(Player& player, const M_Recycle::Order& order) {
     if (order.debrisFlag) refund.push_back(debrisOf(rowOf(item.goodsId)));
     if (order.flag) return {.goodsList = toGoods(refund)};
 
+    spend(player, cost);
     if (isRefined || order.debrisFlag) {
         takeItem(player, order.itemId);
     } else {

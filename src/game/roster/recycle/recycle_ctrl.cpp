@@ -16,14 +16,14 @@ bool isPill(GoodsId goodsId) {
 
 }  // namespace
 
-void RecycleCtrl::recycle(RecycleRequest asked) {
+void RecycleCtrl::recycle(RecycleRequest asked, OnPreview onPreview) {
     asked.requestType = RecycleRequestType::recycle;
-    request(M_Recycle::recycle, asked.order, [this, asked](const M_Recycle::Refunds& reply) {
+    request(M_Recycle::recycle, asked.order, [this, asked, onPreview](const M_Recycle::Refunds& reply) {
         std::vector<Goods> all;
         for (const M_Recycle::Refund& refund : reply.list)
             all.insert(all.end(), refund.goodsList.begin(), refund.goodsList.end());
         const GoodsAmounts goods = mergeGoods(toAmounts(all));
-        if (asked.order.flag) return getModel().setRecycleTipGoodsList({goods, asked});
+        if (asked.order.flag) return onPreview({goods, asked});
 
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = goods});
         getModel().updataUI();
@@ -31,15 +31,18 @@ void RecycleCtrl::recycle(RecycleRequest asked) {
     });
 }
 
-void RecycleCtrl::rebirth(RecycleRequest asked) {
+void RecycleCtrl::rebirth(RecycleRequest asked, OnPreview onPreview) {
     asked.requestType = RecycleRequestType::rebirth;
-    request(M_Recycle::rebirth, asked.order, [this, asked](const M_Recycle::Refund& reply) {
+    request(M_Recycle::rebirth, asked.order, [this, asked, onPreview](const M_Recycle::Refund& reply) {
         const GoodsAmounts goods = toAmounts(reply.goodsList);
-        if (asked.order.flag) return getModel().setRecycleTipGoodsList({goods, asked});
+        if (asked.order.flag) return onPreview({goods, asked});
 
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = goods});
+        // Only a disciple's rebirth gives back the pills it had taken; any other pills returned are new.
+        const Item* reborn = model<BagModel>().getGoodsInfoByItemId(asked.order.itemId);
+        const bool tookPills = asked.order.type == RecycleConst::disciple && reborn && reborn->discipleData.has();
         for (const GoodsAmount& entry : goods) {
-            if (!isPill(entry.goodsId)) continue;
+            if (!tookPills || !isPill(entry.goodsId)) continue;
             model<BagModel>().updateDiscipleDrugsDataForRecycle(asked.order.itemId, {entry.goodsId, -entry.amount});
         }
         getModel().updataUI();

@@ -6,7 +6,9 @@
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/roster/meridian/meridian_hooks.h"
 #include "game/stores/bag/exp_goods.h"
+#include "game/stores/lineup/lineup_model.h"
 
 namespace cloudstep {
 namespace {
@@ -107,7 +109,75 @@ std::vector<RecycleRefund> estimateEach(const Items& items, Estimate estimate) {
     return refunds;
 }
 
+// The options of a rebirth, in the order the popup ticks them.
+enum Option : size_t { intoSouls, exclusive, pills, meridians };
+
+// The first of the exclusive equipment, the pills and the meridians that is chosen decides alone.
+std::optional<bool> raisedInChosen(const Item& disciple, const DiscipleOptions& options, int exclusiveAbove) {
+    const DiscipleData& data = disciple.discipleData;
+    if (options[exclusive]) {
+        return data.quenchLv > exclusiveAbove || data.quenchExp > exclusiveAbove || data.recastLv > exclusiveAbove;
+    }
+    if (options[pills]) return !data.drugs.empty();
+    if (options[meridians]) return service<MeridianHooks>().getMeridianLevelByDiscId(disciple.itemId) > 0;
+    return std::nullopt;
+}
+
+bool leaderMayBeReborn(const Item& leader, const DiscipleOptions& options) {
+    if (leader.discipleData.level < commonConfig<int>("leadingRebirthLv", 1)) return false;
+    const bool isNew = leader.discipleData.isNew;
+    if (options[exclusive] || options[pills] || options[meridians]) {
+        return !isNew && *raisedInChosen(leader, options, 1);
+    }
+    return !options[intoSouls] && !isNew;
+}
+
+bool discipleMayBeReborn(const Item& disciple, const DiscipleOptions& options) {
+    const LineupModel& lineup = model<LineupModel>();
+    if (lineup.getDiscipleDataFormItemId(disciple.itemId) || lineup.isYuanFenDisciple(disciple.itemId)) return false;
+    if (options[intoSouls]) return true;
+    const bool isNew = disciple.discipleData.isNew;
+    const int exclusiveAbove = disciple.discipleData.quality > 4 ? 1 : 0;
+    if (const std::optional<bool> raised = raisedInChosen(disciple, options, exclusiveAbove)) return !isNew && *raised;
+    return !isNew;
+}
+
 }  // namespace
+
+std::optional<RecycleBusy> recycleBusyOf(ItemId disciple) {
+    const RecycleBusyHooks& busy = service<RecycleBusyHooks>();
+    if (!busy.isCanResycle(disciple)) return RecycleBusy{"聚仙阁", "派遣中的聚仙阁道友不能回收"};
+    if (busy.isFairyDisciple(disciple)) return RecycleBusy{"化仙莲", "化仙莲的道友不能回收"};
+    return std::nullopt;
+}
+
+Items RecycleModel::rebirthSort(const Items& disciples, const DiscipleOptions& options) const {
+    Items reborn;
+    for (const Item* disciple : disciples) {
+        const bool may = disciple->discipleData.isLeading ? leaderMayBeReborn(*disciple, options)
+                                                          : discipleMayBeReborn(*disciple, options);
+        if (may) reborn.push_back(disciple);
+    }
+    return reborn;
+}
+
+Items RecycleModel::rebirthEquipSort(const Items& equips, bool debrisFlag) {
+    if (debrisFlag) return equips;
+    Items reborn;
+    std::copy_if(equips.begin(), equips.end(), std::back_inserter(reborn),
+                 [](const Item* piece) { return piece->equipData.level > 1 || piece->equipData.refineLv > 0; });
+    return reborn;
+}
+
+Items RecycleModel::rebirthDaofaSort(const Items& daofas) {
+    Items reborn;
+    // Daofa refine levels start at 1.
+    std::copy_if(daofas.begin(), daofas.end(), std::back_inserter(reborn), [](const Item* daofa) {
+        const DaofaData& data = daofa->daofaData;
+        return data.level > 1 || data.streExp > 0 || data.refineLv > 1;
+    });
+    return reborn;
+}
 
 std::vector<RecycleRefund> RecycleModel::calculateRecycleResourceDisciple(const Items& disciples) const {
     return estimateEach(disciples, [this](const Item& disciple) {

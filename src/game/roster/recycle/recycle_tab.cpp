@@ -82,8 +82,6 @@ void RecycleTab::bind() {
     if (!resolves) return;
     _layout->get("btnYiJian").setClickFunc(guard([this] { clickAutoRecycle(); }));
     model<OpenModel>().EVENT_SYSTEM_OPEN.subscribe(guard([this] { setBtnState(); }));
-    model<RecycleModel>().UPDATE_RECYCLETIPGOODSLIST.subscribe(
-        guard([this](const RecyclePreview& preview) { eventTipGoodsList(preview); }));
     setBtnState();
 }
 
@@ -128,21 +126,23 @@ void RecycleTab::clickRecycle(const RecycleRow& row) const {
     if (const int page = wayOf(_kind).page) {
         ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = page});
     } else {
-        ctrl<RecycleCtrl>().recycle(previewOfOne(_kind, row));
+        ctrl<RecycleCtrl>().recycle(previewOfOne(_kind, row),
+                                    guard([this](const RecyclePreview& preview) { eventTipGoodsList(preview); }));
     }
 }
 
 void RecycleTab::clickAutoRecycle() const {
     if (!model<OpenModel>().isFuncOpen(oneKeySystem(_kind))) return;
     if (const std::optional<RecycleRequest> preview = previewOfAll(_kind, _rows.items())) {
-        ctrl<RecycleCtrl>().recycle(*preview);
+        ctrl<RecycleCtrl>().recycle(*preview,
+                                    guard([this](const RecyclePreview& preview) { eventTipGoodsList(preview); }));
     } else {
         viewMgr().showTip(wayOf(_kind).nothingToResolve);
     }
 }
 
 void RecycleTab::eventTipGoodsList(const RecyclePreview& preview) const {
-    // A screen that lies beneath another hears the previews that one asked for, too.
+    // The screen may have been put away, under another, while the server answered.
     if (!viewMgr().findShowUI(viewMgr().getViewNameByChild(*this))) return;
     viewMgr().showUI(pop_recycle_tip_rewards, {.goodsList = preview.goodsList,
                                                .requestData = preview.requestData,

@@ -18,7 +18,7 @@ Notice noticeOf(BagType bag) {
         case BagType::DAOFA: return {"您的道法数量已经达到上限，为避免遭受损失，请您妥善处理！", FunctionId(207)};
         case BagType::EXCLUSIVE_EQUIP:
             return {"您的专属装备数量已经达到上限，为避免遭受损失，请您妥善处理！", FunctionId(208)};
-        case BagType::RUNES: return {"您的符纹数量已经达到上限，为避免遭受损失，请您妥善处理！"};
+        case BagType::RUNES: return {"您的符纹数量已经达到上限，为避免遭受损失，请您妥善处理！", FunctionId(209)};
         default: return {"您的数量已经达到上限，为避免遭受损失，请您妥善处理！"};
     }
 }

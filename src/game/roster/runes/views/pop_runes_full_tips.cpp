@@ -10,7 +10,8 @@ class PopRunesFullTips : public View<> {
     void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });
         onClick("btnSure", [this] {
-            ctrl<JumpCtrl>().jumpToFunction(Functions::recycle);
+            // The runes are the fifth tab of the recycling screen.
+            ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = 5});
             close();
         });
     }

@@ -1,0 +1,82 @@
+// The recycling screen: a tab for each kind of item given up, and below it that tab's page.
+#include <array>
+#include <set>
+
+#include "game/common/bars/tab_bar.h"
+#include "game/roster/recycle/recycle_windows.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+struct RecycleTab {
+    const char* caption;
+    int key;
+    const Window<RecyclePageArgs>* page;
+};
+
+// Hidden weapons (5) and beasts (7) have a key and no page.
+constexpr std::array<RecycleTab, 5> kTabs{{{"道友回收", 1, &unit_recycle_disciple},
+                                           {"装备回收", 2, &unit_recycle_equip},
+                                           {"道法回收", 3, &unit_recycle_kungfu},
+                                           {"专属炼化", 4, &unit_recycle_exclusive_upgrade},
+                                           {"符纹回收", 6, &unit_recycle_energy}}};
+
+SystemId systemOfTab(int key) {
+    return systemOf(fmt::format("imgBtn{}", key), "sys_recycle");
+}
+
+class SysRecycle : public View<RecycleArgs> {
+    void initWidget() override {
+        std::vector<std::string> captions;
+        std::vector<int> keys;
+        for (const RecycleTab& tab : kTabs) {
+            captions.emplace_back(tab.caption);
+            keys.push_back(tab.key);
+        }
+        bar().setBtnStr(captions, keys);
+        bar().setBtnCB(guard([this](int key) { choose(key); }));
+    }
+
+    void initEventFunc() override { refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN); }
+
+    void onEnter() override {
+        const int position = std::clamp(args().index, 1, static_cast<int>(kTabs.size()));
+        setTabState();
+        bar().chooseBtn(position);
+    }
+
+    void redraw() override { setTabState(); }
+
+    TabBar& bar() { return child<TabBar>("nodeTopBar_list"); }
+
+    void choose(int key) {
+        if (!model<OpenModel>().isFuncOpen(systemOfTab(key))) return;
+        const auto tab = std::find_if(kTabs.begin(), kTabs.end(), [key](const auto& one) { return one.key == key; });
+        if (tab == kTabs.end()) return;
+        if (_page) removeUnitView(_page.get());
+        const bool firstShow = _shown.insert(key).second;
+        _page = &createUnitView(*tab->page, widget("pnlBottomBig"), {.firstShow = firstShow});
+    }
+
+    // A tab whose system may show is grey until it opens; one that may not show is hidden.
+    void setTabState() {
+        const OpenModel& open = model<OpenModel>();
+        for (const RecycleTab& tab : kTabs) {
+            const SystemId system = systemOfTab(tab.key);
+            button(fmt::format("imgBtn{}", tab.key)).setVisible(open.isVisibleBtn(system));
+            bar().setBtnGraysByTag(!open.systemIsOpen(system), tab.key);
+        }
+    }
+
+    Weak<ViewBase> _page;
+    std::set<int> _shown;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_recycle, SysRecycle, {.desc = "回收", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep
