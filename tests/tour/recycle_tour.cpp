@@ -1,10 +1,12 @@
 #include "game/roster/recycle/recycle_windows.h"
+#include "standin/features/bag.h"
+#include "standin/features/role.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
 
 TOUR(recycle) {
-    tour.enter("veteran");
+    standin::Player& player = tour.enter("veteran");
     tour.tap("sys_main/btnShenJiang");
     tour.tap("sys_disciple/btnHuiShou");
     tour.stop(sys_recycle);
@@ -48,6 +50,17 @@ TOUR(recycle) {
     tour.stop(sys_recycle, "refining");
     tour.tap("sys_recycle/nodeTopBar_list/imgBtn6");
     tour.stop(sys_recycle, "rune closed");
+    tour.serve([&] {
+        standin::grantItem(player, GoodsId(600016), [](Item& rune) { rune.runeData.normalExp += 900; });
+        standin::raiseLevelTo(player, 55);
+    });
+    tour.wait(1);
+    viewMgr().closePopView();
+    tour.tap("sys_recycle/nodeTopBar_list/imgBtn6");
+    tour.tap("sys_recycle/btnAdd");
+    tour.stop(sys_recycle_choose, "runes");
+    tour.tap("sys_recycle_choose/pnlRunesRebirthCell#1/btnSure");
+    tour.stop(sys_recycle, "rune");
 }
 
 }  // namespace cloudstep
