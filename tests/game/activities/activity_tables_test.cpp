@@ -18,7 +18,7 @@ std::vector<int> everyTable() {
 }
 
 // Every goods that a row gives or offers, whatever column holds it.
-GoodsAmounts goodsOf(const ActConfRow& row) {
+GoodsAmounts goodsOf(const ActivityConfRow& row) {
     GoodsAmounts all = row.rewardColumns(9);
     for (const auto& [column, value] : row.cells) {
         const bool list = column.starts_with("rewards") || column.starts_with("dayReward") ||
@@ -69,10 +69,10 @@ TEST(ActivityTables, TheRowsThatThePlayerIsToldOfAreAsGiven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.actId << "/" << c.subId);
-        const ActConfRow& row = localActRows(c.actId)->at(c.subId);
+        const ActivityConfRow& row = localActRows(c.actId)->at(c.subId);
         EXPECT_EQ(c.column.empty() ? row.rewardColumns(6) : row[c.column].goods(), c.goods);
     }
-    const ActConfRow& choice = localActRows(20028)->at(70107);
+    const ActivityConfRow& choice = localActRows(20028)->at(70107);
     EXPECT_EQ(choice.number("type"), 4);
     EXPECT_EQ(choice.text("desc"), "服务器7天内登录");
     EXPECT_EQ(choice["disciples"].numbers(), (std::vector<std::int64_t>{350001, 350013, 350025}));
@@ -84,7 +84,7 @@ TEST(ActivityTables, TheMysteriousShopsSellWhatTheirShopRowsName) {
     const std::vector<std::int64_t> levels = {6,  15, 15, 18, 25, 30, 32, 33, 34, 35, 38,
                                               38, 40, 43, 44, 45, 48, 50, 54, 58, 63, 63};
     for (int i = 0; i < 22; ++i) {
-        const ActConfRow& goods = first->at(10001 + i);
+        const ActivityConfRow& goods = first->at(10001 + i);
         EXPECT_EQ(goods.number("order"), i + 1);
         EXPECT_EQ(goods.number("unlockLevel"), levels[static_cast<std::size_t>(i)]);
         EXPECT_NE(config<ActShopRow>().find(static_cast<int>(goods.number("extraData"))), nullptr);

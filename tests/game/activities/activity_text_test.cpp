@@ -111,7 +111,7 @@ TEST(ActText, RowsReadAlikeFromTheServerAndHaveTypedCells) {
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_TRUE(rows.at(0).has("params"));
     EXPECT_EQ(rows.at(0).number("params", -1), 0);
-    const ActConfRow& row = rows.at(4);
+    const ActivityConfRow& row = rows.at(4);
     EXPECT_EQ(row["params"].numbers(), (std::vector<std::int64_t>{1, 98, 68}));
     EXPECT_EQ(row["params"].number(-1), -1);
     EXPECT_EQ(row["price"].goods(), (GoodsAmounts{{GoodsId(100002), 680}}));

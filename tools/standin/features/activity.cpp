@@ -47,7 +47,7 @@ SharedActRows rowsOf(int actId) {
 }
 
 // What a row gives: its reward columns, or its reward list.
-GoodsAmounts rewardOf(const ActConfRow& row) {
+GoodsAmounts rewardOf(const ActivityConfRow& row) {
     GoodsAmounts goods = row.rewardColumns(6);
     if (goods.empty()) goods = row["rewards"].goods();
     return goods;
@@ -159,7 +159,7 @@ void requireRunning(Player& player, int actId) {
 
 // A group-buy row sells a row of act_shop_conf, a few a day, as many at once as the claim asks.
 M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subId, Amount count) {
-    const ActConfRow* row = nullptr;
+    const ActivityConfRow* row = nullptr;
     if (const auto found = rowsOf(kGroupBuy)->find(subId); found != rowsOf(kGroupBuy)->end()) row = &found->second;
     require(row && row->number("type") == 1, ActivityError::cantJoin);
     const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row->number("params")));
@@ -215,7 +215,7 @@ M_Activity::OperateReply operate(Player& player, const M_Activity::OperateReques
     ActivityState& state = *findState(player, actId);
     require(claim.subId.has(), ActivityError::cantJoin);
     const int subId = static_cast<int>(claim.subId);
-    const ActConfRow* row = nullptr;
+    const ActivityConfRow* row = nullptr;
     if (const auto found = rowsOf(actId)->find(subId); found != rowsOf(actId)->end()) row = &found->second;
     const auto sub = state.subList.find(subId);
     require(row && sub != state.subList.end(), ActivityError::cantJoin);

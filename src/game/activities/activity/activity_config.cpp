@@ -126,13 +126,13 @@ GoodsAmounts ActValue::goods() const {
     return {};
 }
 
-const ActValue& ActConfRow::operator[](std::string_view column) const {
+const ActValue& ActivityConfRow::operator[](std::string_view column) const {
     static const ActValue none;
     const auto found = cells.find(column);
     return found == cells.end() ? none : found->second;
 }
 
-GoodsAmounts ActConfRow::rewardColumns(int most) const {
+GoodsAmounts ActivityConfRow::rewardColumns(int most) const {
     GoodsAmounts rewards;
     for (int n = 1; n <= most; ++n) {
         const ActValue& goods = (*this)[fmt::format("reward{}", n)];
@@ -142,7 +142,7 @@ GoodsAmounts ActConfRow::rewardColumns(int most) const {
     return rewards;
 }
 
-void ActConfRow::read(RowReader& r) {
+void ActivityConfRow::read(RowReader& r) {
     r("subId", id);
     for (const Json& cell : r.json()) cells.emplace(cell.key(), ActValue(cell));
 }
@@ -163,7 +163,7 @@ ActRows readActRows(const Json& table, int actId) {
             printDebug("act_{}: row {} is no row", actId, cell.where());
             continue;
         }
-        ActConfRow row;
+        ActivityConfRow row;
         for (const Json& field : cell) row.cells.emplace(field.key(), ActValue(field));
         const ActValue& subId = row["subId"];
         std::optional<std::int64_t> key;
@@ -187,7 +187,7 @@ SharedActRows localActRows(int actId) {
     auto built = std::make_shared<ActRows>();
     const std::string name = fmt::format("act_{}", actId);
     if (dbMgr().hasTable(name)) {
-        for (const ActConfRow& row : config<ActConfRow>(name)) (*built)[row.id] = row;
+        for (const ActivityConfRow& row : config<ActivityConfRow>(name)) (*built)[row.id] = row;
     }
     rows = std::move(built);
     return rows;
@@ -197,14 +197,14 @@ const ActRows& ActConfView::rows() const {
     return data ? *data : noRows();
 }
 
-const ActConfRow* ActConfView::row(int subId) const {
+const ActivityConfRow* ActConfView::row(int subId) const {
     const auto found = rows().find(subId);
     return found == rows().end() ? nullptr : &found->second;
 }
 
-const ActConfRow& ActConfView::general() const {
-    static const ActConfRow none{.id = -1};
-    const ActConfRow* found = row(-1);
+const ActivityConfRow& ActConfView::general() const {
+    static const ActivityConfRow none{.id = -1};
+    const ActivityConfRow* found = row(-1);
     return found ? *found : none;
 }
 

@@ -2,7 +2,8 @@
 // order tables of the two hubs.
 //
 //     const ActConfView conf = model<ActivityModel>().getActConfigById(10004);
-//     for (const ActConfRow& row : conf.rows()) if (row.subId > 0) show(row.number("params"), row.rewardColumns(4));
+//     for (const ActivityConfRow& row : conf.rows()) if (row.subId > 0) show(row.number("params"),
+//     row.rewardColumns(4));
 #pragma once
 
 #include <cstdint>
@@ -51,7 +52,7 @@ private:
 };
 
 // One row of an activity's table: its sub-id, -1 for the general row, and its cells by column.
-struct ActConfRow {
+struct ActivityConfRow {
     static constexpr auto table = "act_";
 
     int id = 0;  // The sub-id.
@@ -70,7 +71,7 @@ struct ActConfRow {
 };
 
 // The rows of one activity by sub-id. Shared and never changed once built.
-using ActRows = std::map<int, ActConfRow>;
+using ActRows = std::map<int, ActivityConfRow>;
 using SharedActRows = std::shared_ptr<const ActRows>;
 
 // The picture of an icon id in a folder, as "res/csbimages/main_icon/" + id + ".png". The id may come from the server:
@@ -91,9 +92,9 @@ struct ActConfView {
     std::optional<std::int64_t> eTime;
 
     const ActRows& rows() const;
-    const ActConfRow* row(int subId) const;
+    const ActivityConfRow* row(int subId) const;
     // The general row, or an empty one.
-    const ActConfRow& general() const;
+    const ActivityConfRow& general() const;
 };
 
 // The order of the tabs in the daily and the limited hub.

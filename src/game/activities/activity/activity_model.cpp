@@ -134,7 +134,7 @@ void ActivityModel::updateLimitState(std::int64_t flag, const std::map<std::int6
 void ActivityModel::updateActsConf(const std::map<std::int64_t, M_Activity::ConfRecord>& list) {
     for (const auto& [key, sent] : list) {
         const int actId = static_cast<int>(key);
-        ActConfRecord record;
+        ActivityConfRecord record;
         if (sent.bTime.has()) record.bTime = *sent.bTime;
         if (sent.eTime.has()) record.eTime = *sent.eTime;
         if (sent.data.has()) {
@@ -145,7 +145,7 @@ void ActivityModel::updateActsConf(const std::map<std::int64_t, M_Activity::Conf
                 printErr("updateActsConf load failed: {}", parsed.error);
             }
         }
-        const ActConfRecord* old = findIn(_conf, actId);
+        const ActivityConfRecord* old = findIn(_conf, actId);
         const bool changed = !old || record.data || (sent.bTime.has() && old->bTime != record.bTime) ||
                              (sent.eTime.has() && old->eTime != record.eTime);
         _conf[actId] = std::move(record);
@@ -176,12 +176,12 @@ const ActivityState* ActivityModel::getLimitDataById(int actId) const {
     return findIn(_limit, actId);
 }
 
-const ActConfRecord* ActivityModel::getConfRecord(int actId) const {
+const ActivityConfRecord* ActivityModel::getConfRecord(int actId) const {
     return findIn(_conf, actId);
 }
 
 ActConfView ActivityModel::getActConfigById(int actId) const {
-    const ActConfRecord* record = getConfRecord(actId);
+    const ActivityConfRecord* record = getConfRecord(actId);
     if (!record) return {.data = localActRows(actId)};
     return {.data = record->data ? record->data : localActRows(actId),
             .isRecord = true,
@@ -195,7 +195,7 @@ bool ActivityModel::IsDailyOpenActivity(int actId) const {
 }
 
 bool ActivityModel::IsLimtOpenActivity(int actId) const {
-    const ActConfRecord* record = getConfRecord(actId);
+    const ActivityConfRecord* record = getConfRecord(actId);
     return record && record->eTime && serverTime().getTime() <= *record->eTime;
 }
 
@@ -308,13 +308,13 @@ std::string ActivityModel::getFuManDes() {
 GodRoadData ActivityModel::getGodRoadData() const {
     GodRoadData road;
     const ActConfView conf = getActConfigById(kGodRoad);
-    const auto isPage = [](const ActConfRow& row) {
+    const auto isPage = [](const ActivityConfRow& row) {
         return row.number("type") == static_cast<int>(FSZL_SUB_TYPE::PAGE);
     };
     const std::int64_t now = serverTime().getTime();
     if (const ActivityState* state = getDailyDataById(kGodRoad)) {
         for (const auto& [subId, sub] : *state->subList) {
-            const ActConfRow* row = conf.row(static_cast<int>(subId));
+            const ActivityConfRow* row = conf.row(static_cast<int>(subId));
             if (!row) continue;
             if (isPage(*row) && now < at(sub.extraData, 0)) {
                 road.pages.push_back(sub);
@@ -323,12 +323,12 @@ GodRoadData ActivityModel::getGodRoadData() const {
             }
         }
     }
-    std::vector<const ActConfRow*> locked;
+    std::vector<const ActivityConfRow*> locked;
     const int level = model<RoleModel>().getLv();
     for (const auto& [subId, row] : conf.rows()) {
         if (isPage(row) && row.number("levelLimit") > level) locked.push_back(&row);
     }
-    std::ranges::stable_sort(locked, {}, [](const ActConfRow* row) { return row->number("levelLimit"); });
+    std::ranges::stable_sort(locked, {}, [](const ActivityConfRow* row) { return row->number("levelLimit"); });
     const std::size_t shown = std::min<std::size_t>(road.pages.empty() ? 2 : 1, locked.size());
     for (std::size_t i = 0; i < shown; ++i) road.pages.push_back({.subId = locked[i]->id, .extraData = {0}});
     std::ranges::stable_sort(road.pages, {}, [](const ActivitySubState& page) { return *page.subId; });
@@ -338,7 +338,7 @@ GodRoadData ActivityModel::getGodRoadData() const {
 GoodsAmounts ActivityModel::getActivityDrops(ExtraDropType dropType) const {
     if (!IsVisibleFuManReward(kFuman)) return {};
     const ActConfView conf = getActConfigById(kFuman);
-    const ActConfRow* general = conf.row(-1);
+    const ActivityConfRow* general = conf.row(-1);
     if (!general || !general->has("levelLimit") || general->number("levelLimit") > model<RoleModel>().getLv()) {
         return {};
     }

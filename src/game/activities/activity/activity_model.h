@@ -53,7 +53,7 @@ struct ActivityClaim {
 };
 
 // The server's configuration of one activity as kept: its times, and its rows when it sent some it could read.
-struct ActConfRecord {
+struct ActivityConfRecord {
     std::optional<std::int64_t> bTime;
     std::optional<std::int64_t> eTime;
     SharedActRows data;  // Null: the local table serves.
@@ -116,7 +116,7 @@ public:
 
     const ActivityState* getDailyDataById(int actId) const;
     const ActivityState* getLimitDataById(int actId) const;
-    const ActConfRecord* getConfRecord(int actId) const;
+    const ActivityConfRecord* getConfRecord(int actId) const;
     ActConfView getActConfigById(int actId) const;
 
     // Open tests, by which the main screen shows its activity buttons.
@@ -180,7 +180,7 @@ private:
     std::map<ActEventKey, std::unique_ptr<ActEvents>> _events;
     std::map<int, ActivityState> _daily;
     std::map<int, ActivityState> _limit;
-    std::map<int, ActConfRecord> _conf;
+    std::map<int, ActivityConfRecord> _conf;
 
     M_Activity::BuyNum _buyNum;
     std::map<int, std::int64_t> _sevenQuota;

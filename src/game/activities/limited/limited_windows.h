@@ -11,7 +11,7 @@ inline constexpr Window<int> unit_limit_login{"unit_limit_login"};
 
 // The choice of one reward of a login day.
 struct LoginChoiceArgs {
-    ActConfRow data;
+    ActivityConfRow data;
 };
 inline constexpr Window<LoginChoiceArgs> pop_login_choice{"pop_login_choice"};
 

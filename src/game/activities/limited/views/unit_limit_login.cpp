@@ -26,7 +26,7 @@ class UnitLimitLogIn : public View<int> {
         child<DiscipleFigure>("imgPerson").showGoods(kPainting);
         text("txtDesc").setString("活动期间登录游戏满指定天数，可领取丰厚奖励。");
         _rows.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao2"), .interval = 12},
-                     [this](TableViewCell& cell, const ActConfRow& row, int) { fillRow(cell, row); });
+                     [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
         refresh();
     }
 
@@ -49,12 +49,12 @@ class UnitLimitLogIn : public View<int> {
     void refresh() {
         _conf = model<ActivityModel>().getActConfigById(kLoginDays);
         _choice = _conf.general().has("params");
-        std::vector<ActConfRow> rows;
+        std::vector<ActivityConfRow> rows;
         for (const auto& [subId, row] : _conf.rows()) {
             if (subId > 0) rows.push_back(row);
         }
         std::ranges::stable_sort(rows, {},
-                                 [this](const ActConfRow& row) { return std::pair(isTaken(row.id), row.id); });
+                                 [this](const ActivityConfRow& row) { return std::pair(isTaken(row.id), row.id); });
         _rows.set(std::move(rows), true);
         startCountdown(_conf.eTime);
     }
@@ -76,7 +76,7 @@ class UnitLimitLogIn : public View<int> {
         timerRepeats(1, "countdown", tick);
     }
 
-    void fillRow(TableViewCell& cell, const ActConfRow& row) {
+    void fillRow(TableViewCell& cell, const ActivityConfRow& row) {
         cell.text("txtName").setString(row.text("desc"));
         const GoodsAmounts goods = row.has("disciples") ? row["disciples"].goods() : row.rewardColumns(kShownRewards);
         cell.get<RewardRow>("rewards").setGoods(goods);
@@ -93,12 +93,12 @@ class UnitLimitLogIn : public View<int> {
 
     void claimDay(int subId) {
         if (!_choice) return ctrl<ActivityCtrl>().reqOperate({.actId = kLoginDays, .subId = subId});
-        if (const ActConfRow* row = _conf.row(subId)) viewMgr().showUI(pop_login_choice, {.data = *row});
+        if (const ActivityConfRow* row = _conf.row(subId)) viewMgr().showUI(pop_login_choice, {.data = *row});
     }
 
     ActConfView _conf;
     bool _choice = false;
-    ListOf<ActConfRow> _rows;
+    ListOf<ActivityConfRow> _rows;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ class UnitDailyLvreward : public View<> {
     void initWidget() override {
         child<DiscipleFigure>("figure").showGoods(kPainting);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 12},
-                     [this](TableViewCell& cell, const ActConfRow& row, int) { fillRow(cell, row); });
+                     [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
         text("txtTalk").setString(std::string(kTalk[0]));
         talk(0);
         refresh();
@@ -53,19 +53,19 @@ class UnitDailyLvreward : public View<> {
 
     void refresh() {
         _conf = model<ActivityModel>().getActConfigById(kLevelGifts);
-        std::vector<ActConfRow> rows;
+        std::vector<ActivityConfRow> rows;
         for (const auto& [subId, row] : _conf.rows()) {
             if (subId > 0) rows.push_back(row);
         }
         const ActivityState* state = model<ActivityModel>().getDailyDataById(kLevelGifts);
         if (state && state->subList.has()) {
             std::ranges::stable_sort(rows, {},
-                                     [this](const ActConfRow& row) { return std::pair(isTaken(row.id), row.id); });
+                                     [this](const ActivityConfRow& row) { return std::pair(isTaken(row.id), row.id); });
         }
         _rows.set(std::move(rows), true);
     }
 
-    void fillRow(TableViewCell& cell, const ActConfRow& row) {
+    void fillRow(TableViewCell& cell, const ActivityConfRow& row) {
         cell.text("txtDesc").setString(row.text("desc"));
         cell.get<RewardRow>("rewards").setGoods(row.rewardColumns(kShownRewards));
         const bool taken = isTaken(row.id);
@@ -78,7 +78,7 @@ class UnitDailyLvreward : public View<> {
     }
 
     ActConfView _conf;
-    ListOf<ActConfRow> _rows;
+    ListOf<ActivityConfRow> _rows;
 };
 
 }  // namespace
