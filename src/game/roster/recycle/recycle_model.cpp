@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/base/disciple/meridian_hooks.h"
 #include "game/base/res_type.h"
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/equip/equip_model.h"
 #include "game/roster/disciple/disciple_model.h"
-#include "game/roster/meridian/meridian_hooks.h"
 #include "game/stores/bag/exp_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 

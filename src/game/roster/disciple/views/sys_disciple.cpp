@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/activities/recharge/recharge_model.h"
+#include "game/base/disciple/meridian_hooks.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/windows/bag_windows.h"
@@ -16,7 +17,6 @@
 #include "game/roster/disciple/lineup_member.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/disciple/views/growth_page.h"
-#include "game/roster/meridian/meridian_hooks.h"
 #include "game/stores/bag/bag_hooks.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/jump_ctrl.h"
