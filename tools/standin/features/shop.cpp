@@ -8,6 +8,7 @@
 #include "pb/roleshop.h"
 #include "runtime/server_time.h"
 #include "standin/feature.h"
+#include "standin/features/arena.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -77,6 +78,11 @@ std::vector<ShopGoodsRow> roleShopRows() {
     return rows;
 }
 
+// The arena's rank reward rows open by the rank held.
+bool meetsCondition(Player& player, const ShopGoodsRow& row) {
+    return levelOf(player) >= row.needLevel && (!row.rankedRank || arenaRankOf(player) <= *row.rankedRank);
+}
+
 Amount& boughtOf(Player& player, const ShopGoodsRow& row) {
     return player.state<ShopState>().shops[row.id].in(today());
 }
@@ -85,7 +91,7 @@ M_RoleShop::Entries shopGoods(Player& player, std::int64_t shopType) {
     M_RoleShop::Entries reply;
     for (const ShopGoodsRow& row : roleShopRows()) {
         if (row.shopType != shopType) continue;
-        M_RoleShop::Entry entry{.id = row.id, .canBuy = levelOf(player) >= row.needLevel};
+        M_RoleShop::Entry entry{.id = row.id, .canBuy = meetsCondition(player, row)};
         if (row.buyCount) entry.leftCount = *row.buyCount - boughtOf(player, row);
         reply.list.push_back(entry);
     }
@@ -96,7 +102,7 @@ void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
     const std::vector<ShopGoodsRow> rows = roleShopRows();
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& each) { return each.id == purchase.id; });
     require(row != rows.end() && purchase.buyCount > 0 && purchase.buyCount <= kMostAtOnce, SystemError::argument);
-    require(levelOf(player) >= row->needLevel, RoleShopError::cantBuy);
+    require(meetsCondition(player, *row), RoleShopError::cantBuy);
     Amount& bought = boughtOf(player, *row);
     require(!row->buyCount || bought + purchase.buyCount <= *row->buyCount, RoleShopError::buyCountLimit);
     spend(player, timesGoods(row->consume, purchase.buyCount));

@@ -81,6 +81,7 @@ struct ShopGoodsRow {
     GoodsAmounts consume;
     std::optional<Amount> buyCount;  // Purchases a day.
     int needLevel = 0;
+    std::optional<std::int64_t> rankedRank;  // The arena rank from which a rank reward can be exchanged.
 
     void read(RowReader& r) {
         r("id", id);
@@ -90,6 +91,7 @@ struct ShopGoodsRow {
         r("consume", consume);
         r("buyCount", buyCount);
         r.optional("needLevel", needLevel);
+        r("rankedRank", rankedRank);
     }
 };
 

@@ -36,6 +36,21 @@ struct NotEnoughArgs {
 };
 inline constexpr Window<NotEnoughArgs> pop_noenough_tips{"pop_noenough_tips"};
 
+// How many times to buy one row of a role shop, at one or two costs a purchase. The caller works out what the
+// player can pay for (ShopModel::affordableCount) and the popup keeps to it and to the purchases left.
+struct ShopGoodsBuyArgs {
+    std::int64_t shopId = 0;  // A row of shop_goods_conf.
+    int shopType = 0;
+    Amount price1 = 0;
+    GoodsId goodsId1;
+    Amount canBuyNum = 0;
+    std::optional<Amount> buyLimit;
+    Amount onceNum = 0;  // Goods a purchase, as the cell shows them.
+    std::optional<Amount> price2;
+    std::optional<GoodsId> goodsId2;
+};
+inline constexpr Window<ShopGoodsBuyArgs> pop_argue_goods_buy{"pop_argue_goods_buy"};
+
 // The draw-shop screens, which only show what a draw holds.
 struct SpidermanOneArgs {
     GoodsId goodsId;

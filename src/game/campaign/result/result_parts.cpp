@@ -28,7 +28,6 @@ constexpr int kMarkerGlow = 5173;
 constexpr int kBarSweep = 5174;
 constexpr int kLevelUpSound = 6033;
 constexpr int kDaofaAdviceLevel = 15;
-constexpr double kRoleStepSeconds = 0.025;
 
 struct Advice {
     std::string_view button;
@@ -44,11 +43,15 @@ Amount needOf(int level) {
     return row ? row->needExp : 0;
 }
 
-void showRoleExp(Widget& part, int level, Amount exp, float percent) {
+void showRoleBar(Widget& part, int level, float percent) {
     auto& bar = part.get<LoadingBar>("loadingBar");
     bar.setPercent(percent);
     part.get("imgLoadIcon1").setPosition(bar.getContentSize().at({percent / 100, 0.5F}));
     part.get<Text>("txtLevel").setString(fillText("$1级", level));
+}
+
+void showRoleExp(Widget& part, int level, Amount exp, float percent) {
+    showRoleBar(part, level, percent);
     part.get<Text>("txtLoadConsum1").setString(fillText("$1/$2", exp, needOf(level)));
 }
 
@@ -70,7 +73,7 @@ float expPercent(Amount exp, Amount need) {
     return need > 0 ? std::min(static_cast<float>(exp * 100) / static_cast<float>(need), 100.F) : 100;
 }
 
-void rollRoleExp(Widget& unit) {
+void rollRoleExp(Widget& unit, const RoleExpRoll& roll) {
     Widget& part = unit.get("loadBg");
     const RoleSnapshot before = model<ResultModel>().getSaveRoleInfo();
     const int level = model<RoleModel>().getLv();
@@ -84,20 +87,26 @@ void rollRoleExp(Widget& unit) {
 
     auto& bar = part.get<LoadingBar>("loadingBar");
     const auto shownLevel = std::make_shared<int>(before.oldLv);
-    const auto onLevel = part.guard([&part, shownLevel, level] {
-        *shownLevel = level;
+    const auto onLevel = part.guard([&part, shownLevel, level, roll] {
+        if (!roll.keepsText) *shownLevel = level;
         part.runAction(act::sequence(act::scaleTo(0.2, 1.1F), act::scaleTo(0.2, 1)));
-        audio().playSound(kLevelUpSound);
+        if (roll.levelSound) audio().playSound(kLevelUpSound);
     });
-    const auto onStep = part.guard([&part, shownLevel](float percent) {
+    const auto onStep = part.guard([&part, shownLevel, roll](float percent) {
+        if (roll.keepsText) return showRoleBar(part, *shownLevel, percent);
         const auto shownExp = static_cast<Amount>(static_cast<float>(needOf(*shownLevel)) * percent / 100);
         showRoleExp(part, *shownLevel, shownExp, percent);
     });
-    rollBar(bar, {.from = from, .steps = steps, .stepSeconds = kRoleStepSeconds, .onLevel = onLevel, .onStep = onStep});
+    const double seconds = roll.stepSeconds;
+    rollBar(bar, {.from = from, .steps = steps, .stepSeconds = seconds, .onLevel = onLevel, .onStep = onStep});
     // On the bar, so that it comes after the last step even when both fall in one frame.
-    bar.callAfter(kRoleStepSeconds * (steps + 1), [&part, level, exp, to] { showRoleExp(part, level, exp, to); });
+    const double end = roll.keepsText ? seconds * steps : seconds * (steps + 1);
+    bar.callAfter(end, [&part, level, exp, to, roll] {
+        if (roll.keepsText) return showRoleBar(part, level, to);
+        showRoleExp(part, level, exp, to);
+    });
     playLoop(part.get("imgLoadIcon1"), kMarkerGlow)
-        .runAction(act::sequence(act::delay(kRoleStepSeconds * steps), act::removeSelf()));
+        .runAction(act::sequence(act::delay(seconds * steps), act::removeSelf()));
     playOnce(bar, kBarSweep).setScaleX(display().width / 720);
 }
 

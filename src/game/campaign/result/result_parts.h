@@ -22,8 +22,14 @@ void rollBar(LoadingBar& bar, const BarRoll& roll);
 // A level without a need counts as full.
 float expPercent(Amount exp, Amount need);
 
+// How a unit rolls the role's bar. A defeat keeps the figures from before the fight in its text.
+struct RoleExpRoll {
+    double stepSeconds = 0.025;
+    bool keepsText = false;
+    bool levelSound = true;
+};
 // Rolls the role's bar up from the snapshot taken before the fight.
-void rollRoleExp(Widget& unit);
+void rollRoleExp(Widget& unit, const RoleExpRoll& roll = {});
 
 // Fills a column with a line "获得银两: 500" for each goods, in the order of their ids.
 void showRewardLines(Widget& column, GoodsAmounts goods);

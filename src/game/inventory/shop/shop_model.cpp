@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/activities/recharge/recharge_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 
 namespace cloudstep {
@@ -77,6 +78,25 @@ GoodsAmount ShopModel::getGoodsInfo(std::int64_t id, Amount buyCount, int shopTy
     }
     const ShopGoodsRow& row = config<ShopGoodsRow>().at(id);
     return {row.goodsId, row.count * buyCount};
+}
+
+Amount ShopModel::affordableCount(const GoodsAmounts& costs, std::optional<Amount> buyLimit) {
+    std::optional<Amount> most;
+    for (const GoodsAmount& cost : costs) {
+        if (cost.amount <= 0) continue;
+        const Amount affordable = model<BagModel>().getGoodsCountById(cost.goodsId) / cost.amount;
+        most = std::min(most.value_or(affordable), affordable);
+    }
+    if (most) return *most;
+    return buyLimit.value_or(1);
+}
+
+ShopExchange ShopModel::planExchange(const GoodsAmounts& costs, std::optional<Amount> leftCount) {
+    ShopExchange plan{.canBuyNum = affordableCount(costs, leftCount)};
+    plan.asksCharge = !costs.empty() && costs.front().goodsId == ResType::YUANBAO && costs.front().amount > 0;
+    if (plan.canBuyNum <= 0) return plan;
+    plan.step = leftCount && *leftCount <= 1 ? ShopExchange::Step::buyOnce : ShopExchange::Step::choose;
+    return plan;
 }
 
 void ShopModel::setMailDataList(const M_Mall::MallData& data) {

@@ -23,6 +23,15 @@ struct MallAnswer {
     bool operator==(const MallAnswer&) const = default;
 };
 
+// What pressing the exchange of a role shop's row leads to.
+struct ShopExchange {
+    enum class Step { lacking, buyOnce, choose };
+    Step step = Step::lacking;
+    Amount canBuyNum = 0;
+    // Whether to ask the recharge prompt first: only for a price in yuanbao, and not for a price of nothing.
+    bool asksCharge = false;
+};
+
 // A row as it stands for the role.
 struct MallOffer {
     MallRow row;
@@ -56,6 +65,10 @@ public:
     const M_RoleShop::Entry* getShopInfoData(int shopType, std::int64_t id) const;
     void updateShopInfo(std::int64_t id, int shopType, Amount buyCount = 1);
     static GoodsAmount getGoodsInfo(std::int64_t id, Amount buyCount = 1, int shopType = 0);
+    // The purchases that the role can pay for at these costs. A cost of nothing bounds nothing; with no bound
+    // left it is the purchases left, or one.
+    static Amount affordableCount(const GoodsAmounts& costs, std::optional<Amount> buyLimit);
+    static ShopExchange planExchange(const GoodsAmounts& costs, std::optional<Amount> leftCount);
 
     // The malls.
     void setMailDataList(const M_Mall::MallData& data);

@@ -35,9 +35,10 @@ public:
         };
     }
 
-private:
+    // By its name, with the data converted where the window has said how.
     void openWindow(const std::string& viewName, const std::optional<JumpParam>& param) const;
 
+private:
     std::map<std::string, std::function<void(const JumpParam&)>> _targets;
 };
 

@@ -21,6 +21,7 @@ constexpr KeyedButton kMainButtons[]{
     {"DianShen", "sys_sanjie_atlas"},
     {"DiscipleLB", "sys_disciple_bigpacks"},
     {"DongHai", "sys_sea_treasure"},
+    {"DouFa", "sys_argue_main"},
     {"EquipLB", "sys_equip_bigpacks"},
     {"ErCi", "sys_daily_second_flush"},
     {"FengShen", "sys_ranking"},
@@ -88,7 +89,7 @@ constexpr std::string_view kActivityStrip[]{
     "ShenMiShop", "NvWa",      "JRJJ",         "Celebration",  "SevenNvWa", "SevenDH"};
 constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",     "ZhuangBei", "XingGe",  "XinFa",
                                             "ShenJiang", "YangCheng", "LianMeng",  "WeiMing", "ZhuanShu",
-                                            "ZhenYuan",  "FengShen",  "HaoJie"};
+                                            "ZhenYuan",  "FengShen",  "HaoJie",    "DouFa"};
 constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
                                         "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
                                         "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};

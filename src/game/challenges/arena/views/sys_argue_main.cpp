@@ -1,0 +1,456 @@
+// The arena's ladder: 23 places around the player's own, the rank and its reward, the way to the shop, the lineup,
+// the prestige targets and the leaders, and the figure that flies to each fight.
+#include <cmath>
+
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/guide.h"
+#include "game/base/windows/guide_windows.h"
+#include "game/base/windows/lineup_windows.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/campaign/campaign_widgets.h"
+#include "game/campaign/fuben/fuben_model.h"
+#include "game/challenges/arena/argue_ctrl.h"
+#include "game/challenges/arena/argue_windows.h"
+#include "game/challenges/arena/views/unit_argue_role_node.h"
+#include "game/common/widgets/disciple_figure.h"
+#include "game/common/widgets/pointing_hand.h"
+#include "game/inventory/shop/shop_ctrl.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/role/role_model.h"
+#include "platform/random.h"
+#include "runtime/config.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "ui/audio.h"
+#include "ui/components/armature.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kPlaces = 23;
+constexpr float kPlaceHeight = 230;
+constexpr float kLadderMargin = 160;
+constexpr double kTalkSeconds = 15;
+constexpr double kSilenceSeconds = 5;
+constexpr double kFlightSeconds = 0.8;
+constexpr double kFightDelay = 0.5;
+constexpr double kPerchSeconds = 0.4;
+constexpr int kFlightEffect = 5083;
+constexpr int kCloudEffect = 5084;
+constexpr int kRankUpEffect = 5088;
+constexpr int kTopTenCloud = 5127;
+constexpr int kOpeningEffect = 5219;
+constexpr int kDigitEffect = 5320;
+constexpr int kFlightSound = 7020;
+constexpr int kGuideLevel = 10;
+constexpr size_t kTopTen = 10;
+constexpr int kCloudPlaces[]{3, 4, 6, 8, 10};
+
+SystemId gate(std::string_view widget, std::string_view window) {
+    return systemOf(widget, window);
+}
+
+}  // namespace
+
+class SysArgueMain : public View<> {
+    void initWidget() override {
+        image("img_consume").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::JINGLI));
+        buildLadder();
+        if (model<OpenModel>().isVisibleBtn(gate("chk_check", sys_argue_main.name))) {
+            const bool on = variables().getUserVar("seeLineup").asInt(1) == 1;
+            child<CheckBox>("chk_check").setSelected(on);
+            model<ArgueModel>().setSeeLineup(on);
+        }
+    }
+
+    void initEventFunc() override {
+        onClick("btn_shop", [] { viewMgr().showUI(sys_argue_shop, {}); });
+        onClick("btn_plan", [] { viewMgr().showUI(pop_lineup_embattle); });
+        onClick("btn_receive", [] {
+            viewMgr().showUI(pop_argue_prestige,
+                             {.goodsId = ResType::LJSW, .data = model<ArgueModel>().getPrestigeParam()});
+        });
+        const OpenModel& open = model<OpenModel>();
+        if (open.systemIsOpen(gate("btn_rank", pop_argue_rank.name))) {
+            onClick("btn_rank", [] { viewMgr().showUI(pop_argue_rank, {}); });
+        }
+        if (open.systemIsOpen(gate("chk_check", sys_argue_main.name))) {
+            child<CheckBox>("chk_check").onEvent(guard([](bool on) {
+                model<ArgueModel>().setSeeLineup(on);
+                variables().setUserVar("seeLineup", on ? 1 : 0);
+            }));
+        }
+        ArgueModel& arena = model<ArgueModel>();
+        addModelEvent(arena.UPDATE_ARGUE_MAIN_LIST, [this] { refreshList(); });
+        addModelEvent(arena.CLOSE_RANK_UP, [this] { rankUpClosed(); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gateButtons(); });
+        addModelEvent(model<FubenModel>().EVENT_CLEAR_HAND, [this] { removeHand(); });
+        onUpdate<EmbattleConfirmed>([this] { runBattle(); });
+        onUpdate<ArguePlayConfigEffect>([this] {
+            playWinTopEffect(kOpeningEffect, false);
+            jump();
+        });
+        child<ScrollView>("svLadder").onScroll(guard([this](ScrollEvent event) { scrolled(event); }));
+        getUiNode().onTouch(guard([this](const TouchEvent&) { removeHand(); }), false, false);
+        getUiNode().setSwallowTouches(false);
+    }
+
+    void onEnter() override {
+        ctrl<ArgueCtrl>().reqChallengeList();
+        timerRepeats(kTalkSeconds, "talk", [this] { talk(); });
+        gateButtons();
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        _visible = show;
+        if (!show) return;
+        const std::optional<std::int64_t> rank = model<ArgueModel>().getArgueMyRank();
+        if (rank && _shownRank && *rank == *_shownRank && !_deferred) return flyInAgain();
+        ctrl<ShopCtrl>().reqShopGoods(ShopTyped::LUNJIAN_AWARD);
+        jump();
+        if (std::exchange(_deferred, false)) refreshList();
+    }
+
+    void gateButtons() {
+        const OpenModel& open = model<OpenModel>();
+        widget("btn_rank").setVisible(open.isVisibleBtn(gate("btn_rank", pop_argue_rank.name)));
+        widget("chk_check").setVisible(open.isVisibleBtn(gate("chk_check", sys_argue_main.name)));
+    }
+
+    // The places zig-zag up the ladder, place 1 at the top.
+    void buildLadder() {
+        auto& ladder = child<ScrollView>("svLadder");
+        const float width = ladder.getContentSize().width;
+        const Size content{width, kPlaces * kPlaceHeight + 2 * kLadderMargin};
+        ladder.setInnerContainerSize(content);
+        Panel& inner = ladder.getInnerContainer().add<Panel>(content);
+        inner.setName("pnl_pos");
+        for (int place = 1; place <= kPlaces; ++place) {
+            const float x = width * (place % 2 == 1 ? 0.3F : 0.7F);
+            const float y = content.height - kLadderMargin - (static_cast<float>(place) - 0.5F) * kPlaceHeight;
+            Panel& marker = inner.add<Panel>(Size{260, 300});
+            marker.setName(fillText("pnl_pos$1", place));
+            marker.setAnchorPoint({0.5F, 0.5F});
+            marker.setPosition({x, y});
+            auto& node = static_cast<UnitArgueRoleNode&>(createUnitView(unit_argue_role_node, marker));
+            node.setName(fillText("nodeRole_$1", place));
+            node.setRoleLoadCall([this](UnitArgueRoleNode& own, const ArgueOpponent&) { ownFilled(own); });
+            if (place == 19) node.setRoleGuideNodeName("nodeGuide19");
+            marker.setVisible(false);
+            _markers.push_back(&marker);
+            _nodes.push_back(&node);
+        }
+    }
+
+    UnitArgueRoleNode& nodeAt(size_t position) { return *_nodes.at(position); }
+    Panel& markerAt(size_t position) { return *_markers.at(position); }
+
+    // Offset from the bottom of the ladder, and the whole way up.
+    float scrolled() { return -child<ScrollView>("svLadder").getContentOffset().y; }
+
+    void jump() {
+        auto& ladder = child<ScrollView>("svLadder");
+        ladder.jumpToBottom();
+        if (_shownList.empty()) return;
+        scrollToOwn();
+        restartSilence();
+    }
+
+    void scrollToOwn() {
+        const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
+        if (!own) return;
+        size_t place = *own + 1;
+        if (model<RoleModel>().getLv() == kGuideLevel && place > 1) --place;
+        auto& ladder = child<ScrollView>("svLadder");
+        _autoMoving = true;
+        ladder.setTouchEnabled(false);
+        if (place <= 3) return ladder.scrollToTop(1);
+        // The place a little above the middle of the view, where the fight buttons below it are in reach too.
+        const float view = ladder.getContentSize().height;
+        const float y = view * 0.45F - markerAt(place - 1).getPositionY();
+        ladder.setContentOffset({0, std::clamp(y, ladder.minContainerOffset().y, 0.F)}, 1);
+    }
+
+    void refreshList() {
+        if (!_visible) {
+            _deferred = true;
+            return;
+        }
+        ArgueModel& arena = model<ArgueModel>();
+        _previousRank = _shownRank;
+        if (!_shownRank && arena.getArgueMyRank()) text("atls_nums").setString(*arena.getArgueMyRank());
+        _shownRank = arena.getArgueMyRank();
+        showRankReward();
+        _shownList = arena.getArgueList();
+        if (_shownList.size() > kPlaces) _shownList.resize(kPlaces);
+        scrollToOwn();
+        restartSilence();
+        const Panel& lowest = markerAt(_shownList.empty() ? 0 : _shownList.size() - 1);
+        _floor = std::max(0.F, lowest.getPositionY() - kLadderMargin - (_shownList.size() == kPlaces ? 200.F : 0.F));
+        for (size_t position = 0; position < kPlaces; ++position)
+            markerAt(position).setVisible(position < _shownList.size());
+        setTopTenClouds();
+        widget("figure").setVisible(false);
+        _perched = false;
+        if (_shownList.empty()) return;
+        preloadArmature(static_cast<int>(*_shownList.back().modelId), guard([this] { startFill(); }));
+    }
+
+    void showRankReward() {
+        const GoodsAmounts reward = _shownRank ? ArgueModel::getRewardByRankLv(*_shownRank) : GoodsAmounts{};
+        for (int pair = 1; pair <= 3; ++pair) {
+            const bool shown = pair <= std::ssize(reward);
+            widget(fillText("lbl_res$1", pair)).getParent()->setVisible(shown);
+            if (!shown) continue;
+            const GoodsAmount& goods = reward[static_cast<size_t>(pair - 1)];
+            text(fillText("lbl_res$1", pair)).setString(goods.amount);
+            image(fillText("rankIcon$1", pair)).loadTexture(iconMgr::getGoodsSmallIconPath(goods.goodsId));
+        }
+    }
+
+    // The player's own place at once, then the others outward from it.
+    void startFill() {
+        const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
+        _fillOrder.clear();
+        const size_t count = _shownList.size();
+        const size_t from = own.value_or(0);
+        for (size_t distance = 1; distance < count; ++distance) {
+            if (from + distance < count) _fillOrder.push_back(from + distance);
+            if (distance <= from) _fillOrder.push_back(from - distance);
+        }
+        if (own) fillAt(*own, false);
+        fillStep();
+        const int run = static_cast<int>((count + 1) / 2) - 1;
+        cancelTimer("fill");
+        if (run <= 0) return flushFill();
+        timerRepeats(1, "fill", [this, run] {
+            if (_fillOrder.empty()) return cancelTimer("fill");
+            timerRepeats(
+                0.1, "fillRun", [this] { fillStep(); }, run);
+        });
+    }
+
+    void fillStep() {
+        for (int each = 0; each < 2 && !_fillOrder.empty(); ++each) {
+            fillAt(_fillOrder.front(), true);
+            _fillOrder.erase(_fillOrder.begin());
+        }
+    }
+
+    void flushFill() {
+        while (!_fillOrder.empty()) fillStep();
+    }
+
+    void fillAt(size_t position, bool silent) {
+        if (position < _shownList.size()) nodeAt(position).fill(_shownList[position], silent);
+    }
+
+    void ownFilled(UnitArgueRoleNode& own) {
+        _home = &own;
+        own.cleanShadow();
+        own.hideArmature();
+        const bool changed = _previousRank && _shownRank && *_previousRank != *_shownRank;
+        const std::optional<ArgueOpponent> beaten = model<ArgueModel>().getBattleTagData();
+        if (!changed) {
+            timerAfter(1, "flyIn", [this] { flyIn(); });
+            return;
+        }
+        if (!beaten) return;
+        own.fill(*beaten, true);
+        model<ArgueModel>().setBattleTagData(std::nullopt);
+        widget("figure").setVisible(false);
+        timerRepeats(1, "rankUp", [this] {
+            if (viewMgr().findShowUI(firstInstance(pop_argue_up))) return;
+            cancelTimer("rankUp");
+            const std::optional<size_t> position = model<ArgueModel>().getArgueMyPos();
+            if (!position || !_home) return;
+            _home->fill(_shownList.at(*position), true);
+            _home->armaturePlay("stand", true);
+            _jumpArmed = true;
+        });
+    }
+
+    void afterBattleJump() {
+        if (!_home) return;
+        _home->cleanShadow();
+        _home->armaturePlay("jump", false);
+        timerAfter(1.3, "flyIn", [this] { flyIn(); });
+    }
+
+    void flyInAgain() {
+        if (_home) flyIn();
+    }
+
+    // The leader rides in on a cloud and perches by the rank.
+    void flyIn() {
+        auto& figure = child<DiscipleFigure>("figure");
+        const Item* leader = model<BagModel>().getGoodsInfoByItemId(model<LineupModel>().getLeaderItemId());
+        const int modelId = leader ? model<BagModel>().getGoodsModel(*leader->goodsId) : 0;
+        if (!modelId) return;
+        figure.showModel(modelId, model<RoleModel>().getRoleQuality());
+        if (Armature* armature = figure.armature()) armature->play("stand", true);
+        if (_home) {
+            _home->cleanShadow();
+            _home->hideArmature();
+        }
+        const Vec2 perch = figure.getParent()->getContentSize().at({0.5F, 0.5F});
+        figure.stopAllActions();
+        figure.setPosition(perch - Vec2{600, 0});
+        figure.setVisible(true);
+        _perched = false;
+        figure.runAction(act::sequence(act::delay(0.1), act::moveTo(kPerchSeconds, perch)));
+        playOnce(widget("pnlPerch"), kCloudEffect, "effect_1");
+        timerAfter(0.65, "perch", [this] { _perched = true; });
+    }
+
+    void runBattle() {
+        UnitArgueRoleNode* target = nullptr;
+        for (UnitArgueRoleNode* node : _nodes) {
+            if (node->isBattleTag()) {
+                target = node;
+                break;
+            }
+        }
+        if (!target) return;
+        if (!_perched) return target->goFn();
+        if (_home) _home->hideArmature();
+        auto& figure = child<DiscipleFigure>("figure");
+        if (Armature* armature = figure.armature()) armature->play("hover", true);
+        audio().playSound(kFlightSound);
+        playLoop(figure, kFlightEffect, "effect_1");
+        Node& goal = *target->getParent();
+        const Vec2 there = figure.getParent()->convertToNodeSpace(goal.getWorldPosition());
+        _perched = false;
+        figure.runAction(act::moveTo(kFlightSeconds, there));
+        const Weak<UnitArgueRoleNode> chosen = *target;
+        timerAfter(kFightDelay, "fight", [chosen] {
+            if (chosen) chosen->goFn();
+        });
+    }
+
+    void scrolled(ScrollEvent event) {
+        if (event != ScrollEvent::SCROLLING && event != ScrollEvent::AUTOSCROLL_ENDED) return;
+        auto& view = child<ScrollView>("svLadder");
+        // The glide to the player's place is not held at the floor on its way up from the bottom.
+        if (_autoMoving && event == ScrollEvent::SCROLLING && !view.isDragging()) return;
+        _autoMoving = false;
+        if (!viewMgr().findShowUI(firstInstance(pop_guide_layer)) && !guide().getIsInGuide()) {
+            child<ScrollView>("svLadder").setTouchEnabled(true);
+        }
+        restartSilence();
+        auto& ladder = child<ScrollView>("svLadder");
+        const float offset = scrolled();
+        if (offset < _floor) {
+            ladder.setContentOffset({0, -_floor});
+            return;
+        }
+        _talkIndex = offset <= 7000 ? std::min(23, 24 - static_cast<int>(std::ceil(offset / 400))) : 3;
+        if (std::exchange(_jumpArmed, false)) afterBattleJump();
+    }
+
+    void talk() {
+        if (!_talkIndex || _shownList.empty()) return;
+        const int place = rng().between(*_talkIndex - 2, *_talkIndex);
+        const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
+        if (place < 1 || place > std::ssize(_shownList) || (own && place == static_cast<int>(*own) + 1)) return;
+        nodeAt(static_cast<size_t>(place - 1)).showTalk();
+    }
+
+    void setTopTenClouds() {
+        const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
+        const bool above = own && *own + 1 > kTopTen;
+        for (const int place : kCloudPlaces) {
+            Panel& marker = markerAt(static_cast<size_t>(place - 1));
+            Node* cloud = marker.getChildByName("cloud");
+            if (above && !cloud) playLoop(marker, kTopTenCloud).setName("cloud");
+            if (!above && cloud) cloud->removeFromParent();
+        }
+    }
+
+    void restartSilence() {
+        timerAfter(kSilenceSeconds, "silence", [this] { showHand(); });
+    }
+
+    void showHand() {
+        removeHand();
+        if (guide().getIsInGuide()) return;
+        if (model<RoleModel>().getLv() > commonConfig<int>("closeArgueSoftGuid", 0)) return;
+        const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
+        if (!own || *own == 0) return;
+        Panel& above = markerAt(*own - 1);
+        addPointingHand(above, above.getContentSize().at({0.5F, 0.7F}));
+    }
+
+    void removeHand() {
+        cancelTimer("silence");
+        for (Panel* marker : _markers) marker->removeChildByName("imgHand");
+    }
+
+    // The beaten opponent's extra rewards, then the rank rolls to the new one.
+    void rankUpClosed() {
+        const std::optional<GoodsAmounts> extra = model<ArgueModel>().getArgueAwardExtraAct();
+        const Callback<> roll =
+            guard([this] { playOnce(widget("pnl_parent"), kRankUpEffect, "effect", guard([this] { rollDigits(); })); });
+        if (!extra || extra->empty()) return roll();
+        if (extra->size() == 1) {
+            return void(viewMgr().showUI(
+                pop_tips_goods, {.goodsId = extra->front().goodsId, .amount = extra->front().amount, .cb = roll}));
+        }
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = *extra, .cb = roll});
+    }
+
+    void rollDigits() {
+        const ArgueTarget& enemy = model<ArgueModel>().getArgueResultEnemy();
+        const std::string before = std::to_string(*enemy.myRank);
+        std::string after = std::to_string(*enemy.crank);
+        if (after.size() < before.size()) after.insert(0, before.size() - after.size(), ' ');
+        Widget& digits = widget("pnlRoll");
+        digits.removeAllChildren();
+        text("atls_nums").setVisible(false);
+        for (size_t position = 0; position < after.size(); ++position) {
+            const char digit = after[position];
+            const std::string action = digit == ' '   ? "effect_11"
+                                       : digit == '0' ? "effect_10"
+                                                      : fillText("effect_$1", digit - '0');
+            const bool last = position + 1 == after.size();
+            timerAfter(0.2 * static_cast<double>(position), [this, &digits, action, last] {
+                Panel& slot = digits.add<Panel>(Size{36, 56});
+                playOnce(slot, kDigitEffect, action, last ? guard([this] { endRoll(); }) : Callback<>());
+            });
+        }
+    }
+
+    void endRoll() {
+        timerAfter(0.2, "rolled", [this] {
+            widget("pnlRoll").removeAllChildren();
+            Text& digits = text("atls_nums");
+            if (_shownRank) digits.setString(*_shownRank);
+            digits.setVisible(true);
+        });
+    }
+
+    std::vector<Panel*> _markers;
+    std::vector<UnitArgueRoleNode*> _nodes;
+    std::vector<ArgueOpponent> _shownList;
+    std::vector<size_t> _fillOrder;
+    std::optional<std::int64_t> _shownRank;
+    std::optional<std::int64_t> _previousRank;
+    std::optional<int> _talkIndex;
+    UnitArgueRoleNode* _home = nullptr;
+    float _floor = 0;
+    bool _visible = false;
+    bool _deferred = false;
+    bool _autoMoving = false;
+    bool _perched = false;
+    bool _jumpArmed = false;
+};
+
+VIEW_CLASS(sys_argue_main, SysArgueMain, {.desc = "斗法", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_ctrl.h"
+#include "game/challenges/arena/argue_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/rankedgame.h"
+#include "pb/rankedgame.h"
+#include "pb/roleshop.h"
+#include "runtime/variable.h"
+#include "standin/features/arena.h"
+#include "standin/features/bag.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/rewards.h"
+#include "ui/display.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kLadder = "sys_argue_main";
+
+Amount held(GoodsId goodsId) {
+    return model<BagModel>().getGoodsCountById(goodsId);
+}
+
+// The place of the ladder `above` places over the player's own, counted from 1.
+std::string placeAbove(int above = 1) {
+    const auto own = static_cast<int>(*model<ArgueModel>().getArgueMyPos());
+    return fmt::format("{}/pnl_pos{}", kLadder, own + 1 - above);
+}
+
+void openArena(Game& game) {
+    game.tap("sys_main/btnDouFa");
+    game.waitFor(kLadder);
+    game.awaitReplies();
+    game.wait(2.5);
+}
+
+// Without the look at the opponent's lineup, a press goes straight to the fight.
+void skipLineups(Game& game) {
+    if (game.find(std::string(kLadder) + "/chk_check")->isVisible()) game.tap(std::string(kLadder) + "/chk_check");
+    ASSERT_FALSE(model<ArgueModel>().getSeeLineup());
+}
+
+TEST(ArenaJourney, AChallengeUpTheLadderEndsInACardAndARankUp) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openArena(game);
+    ASSERT_EQ(game.server().run([&] { return standin::arenaRankOf(player); }), 36);
+    game.expectText(std::string(kLadder) + "/atls_nums", "36");
+    game.expectText(std::string(kLadder) + "/lbl_res1", "300");
+    const std::string target = placeAbove();
+    const std::string name = game.textOf(target + "/lbl_name");
+    const Amount prestige = held(ResType::LJSW);
+
+    game.tap(target + "/btn_spine");
+    game.waitFor("pop_argue_embattle");
+    game.tap("pop_argue_embattle/btnSure");
+    skipBattle(game);
+    game.expectText("pop_fuben_win/lbl_name", name);
+    game.expectText("pop_fuben_win/label_rank1", "36");
+    game.expectText("pop_fuben_win/label_rank2", "35");
+    game.expectText("pop_fuben_win/lbl_reward1", "20");
+    tapAway(game, "pop_fuben_win");
+
+    game.tap("pop_argue_award/btn_award2");
+    const std::string won = game.textOf("pop_argue_award/lbl_name2");
+    EXPECT_FALSE(won.empty());
+    EXPECT_TRUE(game.textOf("pop_argue_award/lbl_name1").empty()) << "the others turn a moment later";
+    game.wait(0.6);
+    EXPECT_FALSE(game.textOf("pop_argue_award/lbl_name1").empty());
+    EXPECT_FALSE(game.textOf("pop_argue_award/lbl_name3").empty());
+    game.tap("pop_argue_award/btn_award3");
+    EXPECT_EQ(game.textOf("pop_argue_award/lbl_name2"), won) << "a second pick changes nothing";
+    game.tapAt({display().cx, 120});
+
+    game.expectText("pop_argue_up/lbl_rank1", "36名");
+    game.expectText("pop_argue_up/lbl_rank3", "1名");
+    tapUntilGone(game, "pop_argue_up");
+    game.expectText("pop_tips_goods", "洗髓丹");
+    dismissRewards(game, "pop_tips_goods");
+    game.expectText(std::string(kLadder) + "/atls_nums", "35", 5);
+    EXPECT_EQ(game.server().run([&] { return standin::arenaRankOf(player); }), 35);
+    EXPECT_GT(held(ResType::LJSW), prestige);
+}
+
+TEST(ArenaJourney, FiveSweepsOfALowerPlaceHoldTheLevelUpUntilTheyAreLeft) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    const int level = model<RoleModel>().getLv();
+    game.tap(std::string(kLadder) + "/pnl_pos23/btn_fight");
+    game.tap("pop_argue_embattle/btnSure");
+    game.waitFor("sys_argue_five");
+    game.expectText("sys_argue_five/ListView_1", "5");
+    game.wait(1);
+    EXPECT_GT(model<RoleModel>().getLv(), level) << "the sweeps paid a level";
+    EXPECT_FALSE(game.isShown("pop_system_open")) << "held while the results show";
+    game.tap("sys_argue_five/btn_finish");
+    game.waitFor("pop_system_open");
+    game.expectText("pop_tips_goods", "x10");
+}
+
+TEST(ArenaJourney, TheShopSellsByTheCountChosenAndOnceWhereOnlyOneIsLeft) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    game.tap(std::string(kLadder) + "/btn_shop");
+    const Amount prestige = held(ResType::LJSW);
+    const Amount pills = held(GoodsId(101001));
+    game.tap("sys_argue_shop/pnl_model@进阶丹/btn_convert");
+    game.expectText("pop_argue_goods_buy/lblChooseNumber", "1");
+    game.tap("pop_argue_goods_buy/btn4");
+    // Five are left today.
+    game.expectText("pop_argue_goods_buy/lblChooseNumber", "5");
+    game.expectText("pop_argue_goods_buy/lblGoldIngotNumber", "500");
+    game.tap("pop_argue_goods_buy/btn1");
+    game.expectText("pop_argue_goods_buy/lblChooseNumber", "0");
+    game.tap("pop_argue_goods_buy/btnSure");
+    game.expectToast("没有兑换次数了");
+    EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 0u);
+
+    game.tap("sys_argue_shop/pnl_model@进阶丹/btn_convert");
+    game.tap("pop_argue_goods_buy/btn3");
+    game.tap("pop_argue_goods_buy/btnSure");
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(held(ResType::LJSW), prestige - 200);
+    EXPECT_EQ(held(GoodsId(101001)), pills + 20);
+    game.expectText("sys_argue_shop/pnl_model@进阶丹/lbl_condi", "今日可购买3次");
+
+    game.tap("sys_argue_shop/pnl_model@裴无咎魂魄/btn_convert");
+    EXPECT_FALSE(game.isShown("pop_argue_goods_buy")) << "the last of a row goes at once";
+    dismissRewards(game, "pop_tips_goods");
+    game.waitFor("sys_argue_shop/pnl_model@裴无咎魂魄/img_done");
+
+    game.tap("sys_argue_shop/btn_page2");
+    game.expectText("sys_argue_shop/ListView_2", "斗法20名可兑换");
+    game.expectText("sys_argue_shop/ListView_2", "可兑换");
+}
+
+TEST(ArenaJourney, TheLeadersAndTheRankRewardsAndThePrestigeTargets) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    game.tap(std::string(kLadder) + "/btn_rank");
+    game.expectText("pop_argue_rank/pnl_view1", "太虚子");
+    game.expectText("pop_argue_rank/lbl_myRank", "36");
+    game.tap("pop_argue_rank/btn_check");
+    game.expectText("pop_argue_rank/lbl_title", "查看奖励");
+    game.expectText("pop_argue_rank/pnl_view2", "4-10");
+    game.tap("pop_argue_rank/btnClose");
+
+    game.tap(std::string(kLadder) + "/btn_receive");
+    game.expectText("pop_argue_prestige/lblTile", "声望获取");
+    // The mail of the day's rank reward waits, so its target comes first and leads to the reward centre.
+    game.expectText("pop_argue_prestige/pnlTableView", "每日排名奖励");
+    game.tap("pop_argue_prestige/pnlCell@每日排名奖励/btnCell");
+    game.waitFor("pop_reward");
+}
+
+TEST(ArenaJourney, AnOpponentWhoMovedMeanwhileIsRefusedAndTheLadderComesAgain) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    skipLineups(game);
+    const std::string target = placeAbove();
+    const std::int64_t rank = *model<ArgueModel>().getArgueList().at(*model<ArgueModel>().getArgueMyPos() - 1).rank;
+    game.serve([&] { standin::swapArenaRanks(rank, rank - 1); });
+    const size_t lists = game.server().count(M_RankedGame::reqChallengeList);
+    game.tap(target + "/btn_spine");
+    game.expectToast("排名发生变化,数据刷新");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_RankedGame::reqChallengeList), lists + 1);
+    EXPECT_FALSE(game.isShown("sys_battle"));
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter()) << "the guard is down again";
+}
+
+TEST(ArenaJourney, TapsOnAStalledChallengeSendItOnce) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    skipLineups(game);
+    game.server().delay(M_RankedGame::challenge, 3);
+    const std::string target = placeAbove();
+    game.tap(target + "/btn_spine", 2);
+    game.waitFor("sys_battle", 8);
+    EXPECT_EQ(game.server().count(M_RankedGame::challenge), 1u);
+}
+
+TEST(ArenaJourney, WithoutEnergyAPressOffersTheShopAndFightsNobody) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] {
+        standin::spend(player, {{ResType::JINGLI, standin::countOf(player, ResType::JINGLI) - 1}});
+        standin::spend(player, {{ResType::HUI_LING_DAN, standin::countOf(player, ResType::HUI_LING_DAN)}});
+    });
+    openArena(game);
+    game.tap(placeAbove() + "/btn_spine");
+    game.expectToast("灵力不足");
+    game.waitFor("pop_good_buy");
+    EXPECT_EQ(game.server().count(M_RankedGame::getEmBattle), 0u);
+}
+
+}  // namespace
+}  // namespace cloudstep

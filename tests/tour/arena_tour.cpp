@@ -1,0 +1,58 @@
+#include "game/base/windows/lineup_windows.h"
+#include "game/base/windows/result_windows.h"
+#include "game/base/windows/shop_windows.h"
+#include "game/challenges/arena/argue_model.h"
+#include "game/challenges/arena/argue_windows.h"
+#include "support/game/campaign_steps.h"
+#include "tour/tour.h"
+#include "ui/display.h"
+
+namespace cloudstep {
+
+TOUR(arena) {
+    tour.enter("veteran");
+    tour.tap("sys_main/btnDouFa");
+    tour.stop(sys_argue_main, {}, 3);
+    tour.tap("sys_argue_main/btn_rank");
+    tour.stop(pop_argue_rank, {}, 1.5);
+    tour.tap("pop_argue_rank/btn_check");
+    tour.stop(pop_argue_rank, "rewards");
+    tour.leave(pop_argue_rank);
+    tour.tap("sys_argue_main/btn_receive");
+    tour.stop(pop_argue_prestige);
+    tour.leave(pop_argue_prestige);
+
+    tour.tap("sys_argue_main/btn_shop");
+    tour.stop(sys_argue_shop, {}, 1.5);
+    tour.tap("sys_argue_shop/pnl_model@洗髓丹/btn_convert");
+    tour.stop(pop_argue_goods_buy);
+    tour.leave(pop_argue_goods_buy);
+    tour.tap("sys_argue_shop/btn_page2");
+    tour.stop(sys_argue_shop, "ranks", 1.5);
+    tour.tap("sys_argue_shop/btnClose");
+
+    tour.tap(fmt::format("sys_argue_main/pnl_pos{}/btn_spine", *model<ArgueModel>().getArgueMyPos()));
+    tour.stop(pop_argue_embattle);
+    tour.tap("pop_argue_embattle/btnSure");
+    skipBattle(tour);
+    tour.stop(pop_fuben_win, "arena", 4);
+    tapUntilGone(tour, "pop_fuben_win");
+    tour.stop(pop_argue_award);
+    tour.tap("pop_argue_award/btn_award2");
+    tour.stop(pop_argue_award, "turned", 1.5);
+    tour.tapAt({display().cx, 120});
+    tour.stop(pop_argue_up, {}, 4);
+    tapUntilGone(tour, "pop_argue_up");
+    tour.waitFor("pop_tips_goods");
+    tour.wait(1.5);
+    tour.tapOutside();
+    tour.stop(sys_argue_main, "rank up", 3);
+
+    tour.tap("sys_argue_main/pnl_pos23/btn_fight");
+    tour.stop(pop_argue_embattle, "sweep");
+    tour.tap("pop_argue_embattle/btnSure");
+    tour.stop(sys_argue_five);
+    tour.tap("sys_argue_five/btn_finish");
+}
+
+}  // namespace cloudstep
