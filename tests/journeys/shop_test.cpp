@@ -256,7 +256,7 @@ TEST(RoleShop, APurchaseLowersWhatIsLeftAndSoldOutGoesLast) {
     EXPECT_EQ(model<ShopModel>().getShopInfoData(ShopTyped::LUNJIAN, 100001)->leftCount, 2);
     std::vector<std::int64_t> order;
     for (const auto& entry : model<ShopModel>().getShopInfosByType(ShopTyped::LUNJIAN)) order.push_back(entry.id);
-    EXPECT_EQ(order, (std::vector<std::int64_t>{100001, 100002, 100004, 100003}));
+    EXPECT_EQ(order, (std::vector<std::int64_t>{100001, 100002, 100005, 100004, 100003}));
 }
 
 TEST(MallOffer, StopsAtWhatTheMoneyAndTheLimitAllow) {
