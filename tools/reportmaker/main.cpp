@@ -1,6 +1,7 @@
 // Writes the stored battle reports anew. Run it from the project's root.
 #include <fstream>
 
+#include "game/battle/report/local_report.h"
 #include "platform/fault.h"
 #include "platform/services.h"
 #include "reportmaker/stored_reports.h"
@@ -27,6 +28,10 @@ void storeAll() {
           encodeReport(prologueReport()).set("transform", "local_report_trans"));
     store("res/db/local_report/showcase_report.json", encodeReport(showcaseReport()));
     store("res/db/battleReport_temp.json", encodeReport(offlineReport()));
+    for (const auto& [name, report] : theurgyReports()) {
+        if (!isReportName(name)) fail("no stored report may be named {}", name);
+        store("res/db/local_report/" + name + ".json", encodeReport(report));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The reports that ship with the client. `make_reports` writes them to res/db.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/battle/report/battle_report.h"
 
 namespace cloudstep::reportmaker {
@@ -11,5 +15,7 @@ BattleReport prologueReport();
 BattleReport offlineReport();
 // Every report action, show type and buff kind, and a second wave.
 BattleReport showcaseReport();
+// The plain and the guided demonstration of each theurgy, under the names that its table gives them.
+std::vector<std::pair<std::string, BattleReport>> theurgyReports();
 
 }  // namespace cloudstep::reportmaker
