@@ -62,6 +62,9 @@ inline constexpr int CHAT_FONT_SIZE = 21;
 inline constexpr int SYS_TEXT_FONT_SIZE = 22;
 inline constexpr int CHAT_TEXT_WIDTH = 522;
 
+// The links of a channel view's line, by the line's link type: the first is dropped from the text.
+enum class MsgTouchType { TOUCH_HB = 1, TOUCH_QZ = 2 };
+
 // The colour of a name by its quality, 1 to 6.
 inline constexpr std::array<std::string_view, 6> NAME_COLOR{"#ffffff", "#5fcd0e", "#03beed",
                                                             "#fe3efd", "#fe863e", "#ff3737"};

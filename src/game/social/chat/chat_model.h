@@ -55,6 +55,12 @@ struct PrivateBubble {
     std::string txtDes = "上仙，您有新的私聊信息";
 };
 
+// A tap on a sender: where it was, on the screen, and the line.
+struct ChatOperation {
+    Vec2 pos;
+    ChatMsg msg;
+};
+
 struct EmotionPick {
     ChatConst::EmotitonType emotionTyped = ChatConst::EmotitonType::COMMONTYPED;
     int emotionId = 0;
@@ -97,6 +103,7 @@ public:
     Event<> EVENT_P2P_MSG_CACHE_ROLEINFO;
     // Private lines were dropped: the private tab shows itself again.
     Event<> EVENT_UPDATE_P2P_MSG_CACHE;
+    Event<ChatOperation> EVENT_CHAT_OPERATION;
     Event<EmotionPick> EVENT_EMOTION_SELECTED;
     Event<PhrasePick> EVENT_INPUT_FONT_FANCE;
     Event<> EVENT_HORN_USE;
@@ -176,7 +183,8 @@ public:
     // The canned phrases, in their order.
     static const Table<ChatInfoRow>& getChatConf() { return config<ChatInfoRow>(); }
 
-    // Relays for the pickers.
+    // Relays for the windows: a sender tapped in a channel view, and the pickers' choices.
+    void chatOperation(ChatOperation operation) { EVENT_CHAT_OPERATION.fire(operation); }
     void setEmotionSelect(EmotionPick pick) { EVENT_EMOTION_SELECTED.fire(pick); }
     void setInputFontFace(PhrasePick pick) { EVENT_INPUT_FONT_FANCE.fire(pick); }
     void setUseHorn() { EVENT_HORN_USE.fire(); }
