@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/text.h"
 #include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_model.h"
@@ -18,6 +19,7 @@
 #include "support/game/two_clients.h"
 #include "ui/components/chat_input_text_view.h"
 #include "ui/components/html_label.h"
+#include "ui/display.h"
 
 namespace cloudstep {
 namespace {
@@ -468,6 +470,55 @@ TEST_F(ChatVoice, SlidingUpCancels) {
     EXPECT_TRUE(voice->uploaded.empty());
     game.waitForGone("pop_chat/pnlVoice");
     EXPECT_TRUE(game.server().received(M_Chat::sendMessage).empty());
+}
+
+// A sender offered by a tap: befriend a stranger, talk to a friend, and befriend a foe only after a warning; a sender
+// below the friends' level can only be talked to.
+TEST_F(Chat, TheSendersMenuOffersWhatSuitsThem) {
+    game.tap("pop_chat/chatWorld");
+    const auto offer = [&](std::int64_t roleId, std::int64_t level) {
+        ChatMsg line{.messageType = Channel::WORLD,
+                     .content = "道友",
+                     .senderRoleId = RoleId(roleId),
+                     .sendTime = 1,
+                     .sendRoleInfo = M_Chat::SenderCard{.nickname = "某人", .level = level}};
+        chat().chatOperation({.pos = display().center(), .msg = line});
+        game.waitFor("pop_chat/pnlMenu");
+    };
+    const auto entries = [&] {
+        std::string shown;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::string button = fmt::format("pop_chat/btnMenu{}", slot);
+            if (game.isShown(button))
+                shown += dynamic_cast<Text&>(game.waitFor(button + "/txtLabel")).getString() + "|";
+        }
+        return shown;
+    };
+
+    offer(900003, 50);
+    EXPECT_EQ(entries(), "加仇敌|私 聊|加好友|");
+    game.tap("pop_chat/pnlMenu/@加好友");
+    EXPECT_FALSE(game.isShown("pop_chat/pnlMenu"));
+    ASSERT_TRUE(game.waitUntil([&] { return !game.server().received(M_Relation::applicationFriend).empty(); }));
+    EXPECT_EQ(game.server().received(M_Relation::applicationFriend).back().roleId, RoleId(900003));
+
+    offer(900011, 50);
+    EXPECT_EQ(entries(), "私 聊|加好友|");
+    game.tap("pop_chat/pnlMenu/@加好友");
+    game.expectText("pop_two_btn", "对方为仇敌");
+    game.tap("pop_two_btn/@取  消");
+    EXPECT_EQ(game.server().received(M_Relation::applicationFriend).size(), 1u);
+
+    offer(900003, 1);
+    EXPECT_EQ(entries(), "私 聊|");
+    game.tap("pop_chat/pnlMenu");
+    game.waitForGone("pop_chat/pnlMenu");
+
+    offer(900001, 58);
+    EXPECT_EQ(entries(), "加仇敌|私 聊|");
+    game.tap("pop_chat/pnlMenu/@私 聊");
+    game.waitFor("pop_chat/txtPeerHead@与某人对话");
+    EXPECT_EQ(*chat().getPrecentPrivateInfo().senderRoleId, RoleId(900001));
 }
 
 // Two accounts on one server, one after the other on this device: each reads what the other wrote, in the world

@@ -28,6 +28,11 @@ TOUR(chat) {
     model<ChatModel>().EVENT_DELETE_VIOCE.fire();
     tour.stop(pop_chat, "cancelling");
     model<ChatModel>().EVENT_RECORD_VIOCE_COMPLETE.fire();
+    // The menu that a sender tapped in a channel list offers.
+    const Vec2 head = tour.waitFor("pop_chat/unitChat/pnlItem_2#2/head").getWorldBox().center();
+    model<ChatModel>().chatOperation({.pos = head, .msg = model<ChatModel>().getMsgByChannel(1).at(0)});
+    tour.stop(pop_chat, "menu");
+    tour.tap("pop_chat/pnlMenu");
     tour.tap("pop_chat/chatPrivate");
     tour.stop(pop_chat, "peers");
     tour.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");

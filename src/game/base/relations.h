@@ -41,6 +41,8 @@ struct Relations {
     // What the chat's player card asks of the friends feature; unset, the card offers none of it.
     // Looks the player up by name and offers to befriend them.
     std::function<void(const std::string& nickname)> searchRole;
+    // Asks the player to be a friend.
+    std::function<void(RoleId)> applicationFriend;
     // Blacklists the player; `onDone` runs only once the server has agreed.
     std::function<void(RoleId, std::function<void()> onDone)> addEnemy;
     // A sparring battle with the player, which ends without a result window.

@@ -62,6 +62,15 @@ inline constexpr int CHAT_FONT_SIZE = 21;
 inline constexpr int SYS_TEXT_FONT_SIZE = 22;
 inline constexpr int CHAT_TEXT_WIDTH = 522;
 
+// The icon of each entry of the menu that a tapped sender offers, by its label.
+inline constexpr std::string_view iconRes(std::string_view label) {
+    if (label == "删仇敌" || label == "加仇敌") return "res/csbimages/chat/menu_enemy.png";
+    if (label == "删除好友") return "res/csbimages/chat/menu_unfriend.png";
+    if (label == "加好友") return "res/csbimages/chat/menu_friend.png";
+    if (label == "查看阵容") return "res/csbimages/chat/menu_lineup.png";
+    return "res/csbimages/chat/menu_private.png";
+}
+
 // The links of a channel view's line, by the line's link type: the first is dropped from the text.
 enum class MsgTouchType { TOUCH_HB = 1, TOUCH_QZ = 2 };
 

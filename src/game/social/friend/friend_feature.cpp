@@ -41,6 +41,7 @@ void installFriend() {
         ctrl<FriendCtrl>().addEnemy(roleId, std::move(onDone));
     };
     relations.compete = [](RoleId roleId) { ctrl<FriendCtrl>().compete(roleId); };
+    relations.applicationFriend = [](RoleId roleId) { ctrl<FriendCtrl>().applicationFriend(roleId); };
     relations.firstApplication = [] {
         const auto& applications = model<FriendModel>().getApplyLst();
         if (applications.empty()) return std::optional<Applicant>();

@@ -2,6 +2,7 @@
 // the private tab's peers and the one talked with, and the barrage switch.
 #include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
+#include "game/base/windows/dialog_windows.h"
 #include "game/common/item/head_cell.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_reddots.h"
@@ -19,6 +20,7 @@
 #include "ui/components/list_of.h"
 #include "ui/components/peer_text.h"
 #include "ui/components/tab_strip.h"
+#include "ui/display.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
 
@@ -122,6 +124,8 @@ class PopChat : public View<ChatArgs> {
             if (chat().getCurrentChannelId() == Channel::P2P) showChannel(Channel::P2P);
         });
         listenToVoice(store);
+        addModelEvent(store.EVENT_CHAT_OPERATION, [this](const ChatOperation& op) { showOperation(op); });
+        onClick("pnlMenu", [this] { widget("pnlMenu").setVisible(false); });
         addModelEvent(store.EVENT_VOICE_PLAYING, [this](const std::string& fileId) { _list->voicePlaying(fileId); });
         addModelEvent(store.EVENT_VOICE_PLAYCOMPLETED, [this](const std::string&) { _list->voiceCompleted(); });
         timerRepeats(0.3, "voiceFrames", [this] { _list->tickVoice(); });
@@ -403,6 +407,78 @@ class PopChat : public View<ChatArgs> {
         if (bar > kVolumeBars) return widget(fmt::format("imgVolume{}", kVolumeBars)).setVisible(true);
         for (int each = 1; each <= kVolumeBars; ++each)
             widget(fmt::format("imgVolume{}", each)).setVisible(each == bar);
+    }
+
+    // What can be done with a tapped sender: befriend, blacklist or talk to them, as far as the friends feature is open
+    // to both.
+    void showOperation(const ChatOperation& op) {
+        if (!op.msg.senderRoleId.has()) return;
+        const RoleId sender = *op.msg.senderRoleId;
+        const Relations& relations = service<Relations>();
+        const bool foe = relations.isFriendBlack(sender);
+        std::vector<std::string> entries;
+        if (_channel == Channel::P2P) {
+            entries = {foe ? "加好友" : "加仇敌"};
+        } else if (foe) {
+            entries = {"私 聊", "加好友"};
+        } else if (relations.isFriend(sender)) {
+            entries = {"加仇敌", "私 聊"};
+        } else {
+            entries = {"加仇敌", "私 聊", "加好友"};
+        }
+        const SystemId friends = systemOf("btnHaoYou", "sys_friend");
+        const std::int64_t level = op.msg.sendRoleInfo->level.orElse(0);
+        if (!model<OpenModel>().systemIsOpen(friends) || level < OpenModel::getSystemOpenLv(friends).value_or(0)) {
+            std::erase_if(entries, [](const std::string& entry) { return entry == "加好友" || entry == "加仇敌"; });
+        }
+        if (entries.empty()) return;
+
+        Widget& menu = widget("pnlMenu");
+        menu.setVisible(true);
+        const Vec2 at = menu.convertToNodeSpace(op.pos);
+        widget("imgMenuFrame").setPosition(at);
+        // Below the point, or above it in the lower half of the screen.
+        const bool above = op.pos.y < display().size().height / 2;
+        Widget& arrow = widget("imgMenuArrow");
+        arrow.setPosition(at.x, above ? at.y + 45 : at.y - 40);
+        arrow.setRotation(above ? 180 : 0);
+        Widget& background = widget("pnlMenuBg");
+        background.setContentSize({130, 10 + 53 * static_cast<float>(entries.size())});
+        background.setAnchorPoint({0.5f, above ? 0.f : 1.f});
+        background.setPosition(at.x, above ? at.y + 55 : at.y - 50);
+        for (int slot = 1; slot <= 3; ++slot) {
+            Widget& button = widget(fmt::format("btnMenu{}", slot));
+            const bool used = slot <= std::ssize(entries);
+            button.setVisible(used);
+            if (!used) continue;
+            const std::string entry = entries[static_cast<size_t>(slot - 1)];
+            text(button, "txtLabel").setString(entry);
+            image(button, "imgIcon").loadTexture(iconRes(entry));
+            button.setClickFunc(guard([this, entry, msg = op.msg, foe] {
+                widget("pnlMenu").setVisible(false);
+                operate(entry, msg, foe);
+            }));
+        }
+    }
+
+    void operate(const std::string& entry, const ChatMsg& msg, bool foe) {
+        const RoleId sender = *msg.senderRoleId;
+        Relations& relations = service<Relations>();
+        if (entry == "私 聊") {
+            if (sender != model<RoleModel>().getRoleId()) {
+                chat().setPrivateInfo({.senderRoleId = sender, .nickname = *msg.sendRoleInfo->nickname}, true);
+            }
+        } else if (entry == "加仇敌") {
+            if (relations.addEnemy) relations.addEnemy(sender, [] {});
+        } else if (!relations.applicationFriend) {
+            return;
+        } else if (!foe) {
+            relations.applicationFriend(sender);
+        } else {
+            viewMgr().showUI(pop_two_btn, {.desc = "对方为仇敌,加为好友后将清空仇敌状态,是否继续?",
+                                           .btnStr = {"取  消", "确  定"},
+                                           .cb2 = guard([sender] { service<Relations>().applicationFriend(sender); })});
+        }
     }
 
     void joinAlliance() {
