@@ -39,6 +39,7 @@ TOUR(recycle) {
     tour.leave(pop_recycle_tip_sale);
     tour.leave(sys_recycle_sale);
     tour.tap("sys_recycle/nodeTopBar_list/imgBtn3");
+    tour.stop(sys_recycle, "daofa");
     tour.tap("sys_recycle/btnAdd1");
     tour.stop(sys_recycle_choose, "daofa");
     tour.leave(sys_recycle_choose);
