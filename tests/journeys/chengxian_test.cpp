@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/battle_ctrl.h"
-#include "game/roster/chengxian/chengxian_model.h"
+#include "game/roster/chengxian/chengxian_ctrl.h"
+#include "game/roster/chengxian/chengxian_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/cxzl.h"
 #include "pb/errors/cxzl.h"
 #include "pb/errors/system.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "ui/components/effect.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -67,6 +70,11 @@ TEST(ChengXianJourney, AUniqueSkillIsLearntThenPutInUseAndTheLeaderChangesFigure
     // After the switch the list opens the row of the skill in use, now shown as used.
     game.waitFor("sys_chengxian_go/pnlSkill2/pnlMore/imgUse");
     EXPECT_FALSE(game.isShown("sys_chengxian_go/pnlSkill2/pnlMore/btnChange"));
+
+    // The main screen shows the leader in the figure of the new skill.
+    game.tap("win_botton/btnShouYe");
+    const auto figure = [&game] { return dynamic_cast<Effect&>(game.waitFor("sys_main/role_Effect")).getId().text(); };
+    EXPECT_TRUE(game.waitUntil([&] { return figure() == "160113"; })) << figure();
 }
 
 TEST(ChengXianJourney, AStalledClaimLandsLaterAndARefusedOneChangesNothing) {
@@ -108,6 +116,24 @@ TEST(ChengXianJourney, TheDemonstrationPlaysAndReturnsToTheTheurgy) {
     ctrl<BattleCtrl>().skipBattle();
     game.waitForGone("sys_battle", 20);
     game.waitFor("sys_chengxian_theurgy");
+    EXPECT_FALSE(game.isShown("pop_fuben_win"));
+}
+
+TEST(ChengXianJourney, TheGuidedDemonstrationIsToldAroundByItsStories) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/btnR5");
+    game.tap("sys_chengxian_main/pnlBtn1");
+    // What the entry sends when the novice guide led the player here.
+    viewMgr().updateData(sys_chengxian_theurgy, TheurgyGuide{});
+    game.expectText("pop_story_view", "上仙既已习得独门功法");
+    tapAway(game, "pop_story_view");
+    game.waitFor("sys_battle");
+    EXPECT_EQ(ctrl<BattleCtrl>().getGameType(), GAME_TYPED::CHENGXIAN);
+    EXPECT_FALSE(game.isShown("sys_battle/btnAddSpeed"));
+    ctrl<BattleCtrl>().skipBattle();
+    game.expectText("pop_story_view", "仙术初成", 30);
     EXPECT_FALSE(game.isShown("pop_fuben_win"));
 }
 

@@ -12,6 +12,8 @@ namespace cloudstep {
 inline constexpr Window<> sys_chengxian_main{"sys_chengxian_main"};
 inline constexpr Window<> sys_chengxian_road{"sys_chengxian_road"};
 inline constexpr Window<> sys_chengxian_theurgy{"sys_chengxian_theurgy"};
+// Sent to the theurgy screen by the entry when the novice guide led there: play the guided demonstration.
+struct TheurgyGuide {};
 struct ChengXianGoArgs {
     std::optional<int> index;  // The row, from 1, to open first.
 };

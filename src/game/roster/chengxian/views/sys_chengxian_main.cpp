@@ -2,7 +2,6 @@
 #include "game/base/guide.h"
 #include "game/roster/chengxian/chengxian_ctrl.h"
 #include "game/roster/chengxian/chengxian_windows.h"
-#include "game/roster/chengxian/views/theurgy_guide.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
 

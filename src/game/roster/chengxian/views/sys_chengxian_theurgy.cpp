@@ -8,7 +8,6 @@
 #include "game/roster/chengxian/chengxian_model.h"
 #include "game/roster/chengxian/chengxian_windows.h"
 #include "game/roster/chengxian/theurgy_show.h"
-#include "game/roster/chengxian/views/theurgy_guide.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
 
