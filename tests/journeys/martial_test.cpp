@@ -136,5 +136,13 @@ TEST(MartialJourney, TheChaptersAndTheGodGridsAreTwoTabsThatCloseTogether) {
     EXPECT_TRUE(game.isShown("sys_lineup"));
 }
 
+TEST(MartialJourney, TheMainScreensButtonLeadsToTheChapters) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnGengDuo");
+    game.tap("sys_main/btnTongJian");
+    game.expectText("sys_martial_arts_cheats/lblName", "两仪篇");
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -43,8 +43,9 @@ std::string firstAttrText(const AttrPair& pair) {
 class SysMartialArtsCheats : public View<> {
     void initWidget() override {
         _chapters = MartialModel::getAllChapterConf();
-        for (const char* name : {"imgUnderstood", "imgNotUnderstood", "pnlSectionFinishTips", "pnlTips1", "pnlTips2",
-                                 "pnlTips3", "pnlTips4/imgDiscipleRank"}) {
+        // Nothing of the next node shows until the opening has played.
+        for (const char* name : {"pnlBottom", "imgUnderstood", "imgNotUnderstood", "pnlSectionFinishTips", "pnlTips1",
+                                 "pnlTips2", "pnlTips3", "pnlTips4/imgDiscipleRank"}) {
             widget(name).setVisible(false);
         }
         widget("pnlSwallowTouch").setTouchEnabled(false);
@@ -365,8 +366,8 @@ class SysMartialArtsCheats : public View<> {
             }
             showBanner(chapter);
             target = std::min(_current + 1, lastChapter());
-            if (target > cellCount()) {
-                addCell(target, ahead);
+            if (cellCount() < lastChapter()) {
+                addCell(cellCount() + 1, ahead);
                 child<ListView>("vwSection").jumpToRight();
             }
         }
