@@ -66,12 +66,15 @@ TEST(ActivityTables, TheRowsThatThePlayerIsToldOfAreAsGiven) {
         {10007, 1101, "", {{GoodsId(100002), 25000}, {GoodsId(126023), 1}}},
         {10017, 1001, "", {{GoodsId(101046), 2}, {GoodsId(101001), 50}, {GoodsId(123003), 5}, {GoodsId(124001), 4}}},
         {10004, 1, "", {{GoodsId(340011), 1}, {GoodsId(340012), 1}}},
+        {20010, 1000, "", {{GoodsId(109004), 3}}},
+        {20010, 1007, "", {{GoodsId(100016), 20}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.actId << "/" << c.subId);
         const ActivityConfRow& row = localActRows(c.actId)->at(c.subId);
         EXPECT_EQ(c.column.empty() ? row.rewardColumns(6) : row[c.column].goods(), c.goods);
     }
+    EXPECT_EQ(localActRows(20010)->at(4).text("desc"), "甲级装备碎片任选");
     const ActivityConfRow& choice = localActRows(20028)->at(70107);
     EXPECT_EQ(choice.number("type"), 4);
     EXPECT_EQ(choice.text("desc"), "服务器7天内登录");
