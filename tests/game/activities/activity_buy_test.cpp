@@ -2,8 +2,10 @@
 
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/buy/buy_rules.h"
+#include "game/base/res_type.h"
 #include "game/base/windows/activity_windows.h"
 #include "game/base/windows/dialog_windows.h"
+#include "game/stores/role/role_model.h"
 #include "pb/activity.h"
 #include "pb/roleshop.h"
 #include "standin/features/role.h"
@@ -96,6 +98,7 @@ TEST_F(BuyPopups, SteppedGoodsAreCountedAndHandedBackAndFreeOnesNeedNoPrompt) {
 }
 
 TEST_F(BuyPopups, AnActivityRowAndAShopRowAreBoughtByTheCountChosen) {
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
     viewMgr().showUI(
         pop_bloody_good_buy,
         {.shopId = BloodyActivityShop{.actId = 20010, .subId = 1}, .goodsId = 111004, .price = 680, .buyLimit = 3});
@@ -107,7 +110,15 @@ TEST_F(BuyPopups, AnActivityRowAndAShopRowAreBoughtByTheCountChosen) {
     const auto claims = game.server().received(M_Activity::reqOperate);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(*claims[0].extraData, std::vector<std::int64_t>{3});
-    EXPECT_EQ(model<ActivityModel>().getLimitDataById(20010)->subList.at(1).joinTimes, 3);
+    // The row's purchases left today are spent, and the popup's own count is added to the window's tally.
+    const ActivityModel& acts = model<ActivityModel>();
+    EXPECT_EQ(acts.getLimitDataById(20010)->subList.at(1).joinTimes, 0);
+    EXPECT_EQ(acts.getYoGaBuyNumber().at(1), 3);
+    ASSERT_FALSE(acts.getExtraData().goodsData.empty());
+    EXPECT_EQ(acts.getExtraData().goodsData.at(0).num, 23);
+    // The server charges the discount that its twenty buys had reached, nine tenths of 680, and counts the score.
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 3 * 612);
+    EXPECT_EQ(acts.getExtraData().extraData.at(1), 3 * 612);
     viewMgr().closePopView();
 
     viewMgr().showUI(pop_bloody_good_buy,

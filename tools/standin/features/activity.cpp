@@ -34,7 +34,10 @@ struct ActivityBook {
     std::map<std::int64_t, ActivityState> daily;
     std::map<std::int64_t, ActivityState> limit;
     std::map<std::int64_t, M_Activity::ConfRecord> conf;
-    std::map<std::int64_t, std::int64_t> bought;  // Buyers of a row, by actId × 100000 + subId.
+    // The group buy: purchases of each goods row on the whole server, and the role's spending on it.
+    std::map<int, std::int64_t> serverBought;
+    std::map<int, std::pair<Amount, Amount>> ownBought;  // Units and yuanbao, by row.
+    Amount buyScore = 0;
     M_ResourceRecover::RecoverLists recover;
 };
 
@@ -72,7 +75,19 @@ void refreshLevelGifts(Player& player, bool push) {
     if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
 }
 
+// The group buy's goods rows hold the purchases left today; its score tiers have a row once claimed.
+ActivityState groupBuyState() {
+    ActivityState state{.actId = kGroupBuy};
+    for (const auto& [subId, row] : *rowsOf(kGroupBuy)) {
+        if (subId <= 0 || row.number("type") != 1) continue;
+        const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("params")));
+        state.subList.edit()[subId] = {.subId = subId, .joinTimes = sold ? sold->buyCount.value_or(0) : 0};
+    }
+    return state;
+}
+
 ActivityState rowsState(int actId) {
+    if (actId == kGroupBuy) return groupBuyState();
     ActivityState state{.actId = actId};
     for (const auto& [subId, row] : *rowsOf(actId)) {
         if (subId > 0) state.subList.edit()[subId] = {.subId = subId, .finish = false, .complete = false};
@@ -157,24 +172,60 @@ void requireRunning(Player& player, int actId) {
             ActivityError::actEnd);
 }
 
-// A group-buy row sells a row of act_shop_conf, a few a day, as many at once as the claim asks.
+// The server's buys of a group-buy goods: a few from others, and the role's own.
+std::int64_t serverBuys(ActivityBook& book, int subId) {
+    return 20 * subId + book.serverBought[subId];
+}
+
+// A group-buy goods sells a row of act_shop_conf at the discount that the server's buys have reached, as many at
+// once as the claim asks and today allows; a score tier is claimed once the role's spending reaches it.
 M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subId, Amount count) {
+    ActivityBook& book = stateOf(player);
     const ActivityConfRow* row = nullptr;
     if (const auto found = rowsOf(kGroupBuy)->find(subId); found != rowsOf(kGroupBuy)->end()) row = &found->second;
-    require(row && row->number("type") == 1, ActivityError::cantJoin);
+    require(row != nullptr, ActivityError::cantJoin);
+    if (row->number("type") == 2) {
+        require(!state.subList.contains(subId), ActivityError::hadFinish);
+        require(book.buyScore >= row->number("params"), ActivityError::notFinish);
+        const SubState claimed{.subId = subId, .finish = true, .complete = true};
+        state.subList.edit()[subId] = claimed;
+        const std::vector<Goods> granted = grant(player, rewardOf(*row));
+        player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, claimed}}});
+        return {.goodsList = granted};
+    }
+    require(row->number("type") == 1, ActivityError::cantJoin);
     const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row->number("params")));
     require(sold != nullptr, ActivityError::cantJoin);
     require(count > 0, SystemError::argument);
     SubState& sub = state.subList.edit()[subId];
     sub.subId = subId;
-    require(!sold->buyCount || sub.joinTimes + count <= *sold->buyCount, ActivityError::overBuyLimit);
-    const GoodsAmounts cost = timesGoods(sold->consume, count);
-    requireGoods(player, cost);
-    spend(player, cost);
-    sub.joinTimes = sub.joinTimes + count;
+    require(count <= sub.joinTimes, ActivityError::overBuyLimit);
+    const Amount cost = sold->priceAt(serverBuys(book, subId)) * count;
+    requireGoods(player, {{ResType::YUANBAO, cost}});
+    spend(player, {{ResType::YUANBAO, cost}});
+    sub.joinTimes = sub.joinTimes - count;
+    book.serverBought[subId] += count;
+    book.ownBought[subId].first += count;
+    book.ownBought[subId].second += cost;
+    book.buyScore += cost;
     const std::vector<Goods> granted = grant(player, {{sold->item, sold->num * count}});
     player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, sub}}});
     return {.goodsList = granted};
+}
+
+// What the role paid above today's price of each goods comes back after the group buy; the window shows it.
+M_Activity::ExtraData groupBuyData(ActivityBook& book) {
+    M_Activity::ExtraData reply;
+    Amount refund = 0;
+    for (const auto& [subId, row] : *rowsOf(kGroupBuy)) {
+        if (subId <= 0 || row.number("type") != 1) continue;
+        reply.goodsData.edit().push_back({.id = subId, .num = serverBuys(book, subId)});
+        const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("params")));
+        const auto& [units, paid] = book.ownBought[subId];
+        if (sold) refund += std::max<Amount>(0, paid - units * sold->priceAt(serverBuys(book, subId)));
+    }
+    reply.extraData = {refund, book.buyScore};
+    return reply;
 }
 
 // The sign-in and the banquet are claimed as a whole, once a day; the whole state comes back as the daily push.
@@ -354,11 +405,7 @@ STANDIN_FEATURE(activity) {
     });
     on(M_Activity::getExtraData, [](Player& player, const M_Activity::ExtraRequest& asked) {
         requireRunning(player, static_cast<int>(asked.actId));
-        M_Activity::ExtraData reply;
-        for (const auto& [subId, sub] : *findState(player, static_cast<int>(asked.actId))->subList) {
-            reply.extraData.edit().push_back(sub.joinTimes);
-        }
-        return reply;
+        return asked.actId == kGroupBuy ? groupBuyData(stateOf(player)) : M_Activity::ExtraData{};
     });
     on(M_Activity::getCSBZSeekingLog, [](Player&) { return M_Activity::LogPage{}; });
     on(M_ResourceRecover::getData, recoverLists);

@@ -50,3 +50,22 @@ std::vector<const MallRow*> mallRows(MallType mall) {
 }
 
 }  // namespace cloudstep
+
+namespace cloudstep {
+
+std::int64_t ActShopRow::discountAt(std::int64_t bought) const {
+    std::int64_t discount = 0;
+    for (const GroupBuyStage& stage : stages) {
+        if (stage.buys > bought) break;
+        discount = stage.discount;
+    }
+    return discount;
+}
+
+Amount ActShopRow::priceAt(std::int64_t bought) const {
+    const Amount full = oldPrice.value_or(consume.empty() ? 0 : consume.front().amount);
+    const std::int64_t discount = discountAt(bought);
+    return discount == 0 ? full : full * discount / 10;
+}
+
+}  // namespace cloudstep

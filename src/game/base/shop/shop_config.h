@@ -95,6 +95,17 @@ struct ShopGoodsRow {
     }
 };
 
+// A discount of a group buy: tenths of the full price, from that many purchases on the whole server.
+struct GroupBuyStage {
+    std::int64_t discount = 10;
+    std::int64_t buys = 0;
+
+    void read(RowReader& r) {
+        r("discount", discount);
+        r("buys", buys);
+    }
+};
+
 struct ActShopRow {
     static constexpr auto table = "act_shop_conf";
 
@@ -104,6 +115,8 @@ struct ActShopRow {
     Amount num = 1;
     GoodsAmounts consume;
     std::optional<Amount> buyCount;
+    std::optional<Amount> oldPrice;
+    std::vector<GroupBuyStage> stages;  // Of a group buy's goods, in rising order of purchases.
 
     void read(RowReader& r) {
         r("id", id);
@@ -112,7 +125,14 @@ struct ActShopRow {
         r("num", num);
         r("consume", consume);
         r("buyCount", buyCount);
+        r("oldPrice", oldPrice);
+        r.optional("extraData", stages);
     }
+
+    // The discount that `bought` purchases on the whole server have reached; 0 before the first stage.
+    std::int64_t discountAt(std::int64_t bought) const;
+    // A unit's price at that discount: the full price times it in tenths, rounded down, or the full price.
+    Amount priceAt(std::int64_t bought) const;
 };
 
 }  // namespace cloudstep
