@@ -7,6 +7,7 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/base/quality.h"
 #include "game/base/windows/meridian_windows.h"
+#include "game/base/windows/stars_windows.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/roster/meridian/meridian_ctrl.h"
 #include "game/roster/meridian/meridian_windows.h"
@@ -97,7 +98,7 @@ class SysMeridianMain : public View<MeridianArgs> {
             onClick(fmt::format("pnlSkill{}", position), [this, position] { openSkill(position); });
         }
         onClick("btnRetreat", [this] {
-            viewMgr().showUI("sys_stars_floor");
+            viewMgr().showUI(sys_stars_floor);
             close();
         });
         MeridianModel& meridians = model<MeridianModel>();

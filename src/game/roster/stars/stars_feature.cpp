@@ -1,0 +1,11 @@
+#include "game/base/enter_game.h"
+#include "game/roster/stars/stars_ctrl.h"
+
+namespace cloudstep {
+
+void installStars() {
+    registerCtrl<StarsCtrl>("stars");
+    addLoad(LoadStep::stars, [] { ctrl<StarsCtrl>().getTrainHoleInfo(); });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,10 @@
+#include "game/roster/stars/stars_model.h"
+
+namespace cloudstep {
+
+void StarsModel::setStarsData(const TrainHoleRecord& record) {
+    _record = record;
+    EVENT_SET_STARS.fire(record);
+}
+
+}  // namespace cloudstep
