@@ -15,6 +15,7 @@ namespace {
 constexpr int kRows = 3;
 constexpr double kExpandDelay = 0.8;
 constexpr double kExpandSeconds = 0.2;
+constexpr float kMoreHeight = 180;
 constexpr std::string_view kMask = "res/csbimages/unpack/common/cxzl_0049.png";
 const Color kLearnt = Color::hex(0x20A539);
 const Color kNotLearnt = Color::hex(0x4F616C);
@@ -132,12 +133,14 @@ class SysChengXianGo : public View<ChengXianGoArgs> {
             widget(head, name).setVisible(false);
         }
         widget(head, "pnlDes2").setVisible(true);
+        // The row grows by its detail panel.
         Widget& more = widget(*row, "pnlMore");
         more.setVisible(true);
-        more.setOpacity(0);
-        more.runAction(act::fadeIn(kExpandSeconds));
+        more.setHeight(0);
+        more.runAction(
+            act::tween(kExpandSeconds, more.guard([&more](float done) { more.setHeight(kMoreHeight * done); })));
         Image& word = image(head, "imgWord");
-        word.runAction(act::scaleTo(0.3, 0.85F));
+        word.runAction(act::spawn(act::moveBy(0.1, {8, 8}), act::scaleTo(0.3, 0.85F)));
         for (Widget* panel : {&head, &more}) slideIn(*panel);
         child<ScrollView>("pnlDown").jumpToTarget(*row);
     }
@@ -146,7 +149,10 @@ class SysChengXianGo : public View<ChengXianGoArgs> {
         const UniqueSkillRow& skill = *_skills[static_cast<std::size_t>(number - 1)];
         collapse(row);
         fillHead(widget(row, "pnlHead"), skill, number);
-        image(widget(row, "pnlHead"), "imgWord").setScale(1);
+        Image& word = image(widget(row, "pnlHead"), "imgWord");
+        word.stopAllActions();
+        word.setScale(1);
+        word.resetPosition();
     }
 
     // The layer texts slide in from the left, one panel after the other.
