@@ -405,5 +405,41 @@ TEST(BattleEditJourney, TheHetiAndSoundPopupsTakeWhatTheirPickersHandBackAndShru
     EXPECT_EQ(stage["sound"]["playDelayFrame"].asInt(), 0);
 }
 
+TEST(BattleEditJourney, TheDeveloperScreensPlayTimelinesEffectsAndACombinedSkillAtTheChosenSpeed) {
+    Game game(toolOptions("BATTLE_EDIT=true"));
+    game.waitForGone("pop_battle_edit_loading", 3);
+    game.tap("sys_battle_edit_main/btnExtend");
+    game.tap("sys_battle_edit_main/btnActionTest", 2);
+    for (const char* button : {"btnNew", "btnCopy", "btnDel"})
+        game.tap(std::string("sys_battle_edit_action_test/") + button);
+    game.tap("sys_battle_edit_action_test/btnClose");
+
+    game.tap("sys_battle_edit_main/btnBlendTest");
+    game.expectText("sys_battle_edit_blend_test/listItems", "移动的alpha模板");
+    EXPECT_EQ(game.findAll("sys_battle_edit_blend_test/txtSrc").size(), 9U);
+    // A built item adds an image item at the top; a plain item's buttons do nothing.
+    const auto buttons = [&game](const char* name) {
+        return game.findAll(std::string("sys_battle_edit_blend_test/") + name);
+    };
+    game.tapAt(buttons("btnSub").at(2)->getWorldBox().center());
+    EXPECT_EQ(game.textOf("sys_battle_edit_blend_test/txtSrc"), "alpha模板测试 -- Image");
+    game.tapAt(buttons("btnAdd").at(1)->getWorldBox().center());
+    game.wait(3.5);
+    EXPECT_TRUE(game.isShown("sys_battle_edit_blend_test"));
+    game.tapAt(buttons("btnAdd").at(3)->getWorldBox().center());
+    game.waitForGone("sys_battle_edit_blend_test");
+
+    game.tap("sys_battle_edit_main/btnHetiTest");
+    game.tap("pop_battle_edit_heti_select/@4003");
+    game.tap("pop_battle_edit_heti_select/btnConfirm");
+    game.tap("sys_battle_edit_heti_test/btnSub");
+    game.tap("sys_battle_edit_heti_test/btnSub");
+    game.expectToast("0.6");
+    game.tap("sys_battle_edit_heti_test/btnRestart");
+    game.wait(1);
+    game.tap("sys_battle_edit_heti_test/btnClose");
+    game.waitFor("sys_battle_edit_main");
+}
+
 }  // namespace
 }  // namespace cloudstep

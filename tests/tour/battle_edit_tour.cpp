@@ -128,6 +128,24 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.stop(sys_battle_edit_stage, "playing", 0.2);
     tour.tap("sys_battle_edit_stage/btnClose");
 
+    tour.tap("sys_battle_edit_main/btnActionTest");
+    tour.wait(0.6);
+    tour.stop(sys_battle_edit_action_test);
+    tour.tap("sys_battle_edit_action_test/btnClose");
+    tour.tap("sys_battle_edit_main/btnBlendTest");
+    tour.wait(1);
+    tour.stop(sys_battle_edit_blend_test);
+    tour.drag("sys_battle_edit_blend_test/listItems", {-1250, 0});
+    tour.wait(1);
+    tour.stop(sys_battle_edit_blend_test, "masks");
+    tour.tap("sys_battle_edit_blend_test/btnClose");
+    tour.tap("sys_battle_edit_main/btnHetiTest");
+    tour.tap("pop_battle_edit_heti_select/@4001");
+    tour.tap("pop_battle_edit_heti_select/btnConfirm");
+    tour.wait(0.8);
+    tour.stop(sys_battle_edit_heti_test);
+    tour.tap("sys_battle_edit_heti_test/btnClose");
+
     tour.tap("sys_battle_edit_main/btnCheckData");
     tour.tap("pop_battle_edit_check_data/btnHitCount");
     tour.stop(pop_battle_edit_check_data);

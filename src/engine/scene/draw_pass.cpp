@@ -42,9 +42,16 @@ void DrawPass::drawNow(Node& node, const DrawContext& inherited, float gray) {
     if (grayer) _canvas.pushGrey(_gray = gray);
     if (shining) _canvas.pushShine(context.world, node.getLocalBox(), props.shine);
     if (props.clipping) _canvas.pushClip(context.world, node.getLocalBox());
+    const bool dyed = props.dye.a > 0;
+    if (dyed) _canvas.pushDye(props.dye);
+    const Node* mask = node.getAlphaMask();
+    const SpriteFrame* cut = mask ? mask->getMaskPicture() : nullptr;
+    if (cut) _canvas.pushMask(*cut, context.world * mask->toParent(), mask->getLocalBox());
 
     if (!props.clipping || !_canvas.visibleRect().empty()) node.drawTree(*this, context, forChildren);
 
+    if (cut) _canvas.pop();
+    if (dyed) _canvas.pop();
     if (props.clipping) _canvas.pop();
     if (shining) _canvas.pop();
     if (grayer) _canvas.pop();

@@ -262,7 +262,12 @@ bool Node::isShown() const {
 }
 
 void Node::drawTree(DrawPass& pass, const DrawContext& context, const DrawContext& forChildren) {
-    pass.drawAmongChildren(*this, context, forChildren);
+    pass.drawAmongChildren(*this, context, forChildren, getAlphaMask());
+}
+
+Node* Node::getAlphaMask() const {
+    Node* mask = _alphaMask.get();
+    return mask && mask->_parent == this ? mask : nullptr;
 }
 
 bool Node::hitTest(Vec2 world) const {

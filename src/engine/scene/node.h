@@ -24,6 +24,7 @@ class Canvas;
 class DrawPass;
 class NodeScheduler;
 struct KeyInput;
+struct SpriteFrame;
 
 // What a node inherits for drawing, its own settings included.
 struct DrawContext {
@@ -155,6 +156,15 @@ public:
     // How far a band of light has crossed the subtree; at 0 and 1 there is none.
     void setShineAmount(float amount) { _props.shine = amount; }
     float getShineAmount() const { return _props.shine; }
+    // Recolours the subtree towards the colour, keeping light and shade; its alpha is the strength.
+    void setDye(Color color) { _props.dye = color; }
+    Color getDye() const { return _props.dye; }
+    // Shows the subtree only through the alpha of `mask`, a child of this node, which is not drawn itself. Nothing
+    // ends the mask; a mask that has left the node does nothing.
+    void setAlphaMask(Node* mask) { _alphaMask = mask; }
+    Node* getAlphaMask() const;
+    // The picture that a mask made of this node cuts by; nothing for a node without one.
+    virtual const SpriteFrame* getMaskPicture() const { return nullptr; }
     // Cuts the children to the box, for drawing and for touches.
     void setClippingEnabled(bool enabled) { _props.clipping = enabled; }
     bool isClippingEnabled() const { return _props.clipping; }
@@ -281,6 +291,7 @@ private:
         float gray = 0;
         float shine = 0;
         Color color;
+        Color dye = Color::clear;
         int tag = kNoTag;
         int zOrder = 0;
         int globalOrder = 0;
@@ -309,6 +320,7 @@ private:
     Properties _props;
     Node* _parent = nullptr;
     Node* _childHost = nullptr;
+    Weak<Node> _alphaMask;
     mutable std::vector<std::unique_ptr<Node>> _children;  // Sorted when next read.
     std::vector<std::unique_ptr<RunningAction>> _actions;
     std::shared_ptr<NodeScheduler> _scheduler;

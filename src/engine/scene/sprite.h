@@ -25,6 +25,11 @@ public:
     // Adds the image's light to what is behind it.
     void setAdditive(bool additive) { _additive = additive; }
 
+    // Where the picture starts, in fractions of its size: it is drawn wrapped round, as a scrolling texture.
+    void setUvOffset(Vec2 offset) { _uvOffset = offset; }
+    Vec2 getUvOffset() const { return _uvOffset; }
+    const SpriteFrame* getMaskPicture() const override { return _frame.get(); }
+
 protected:
     Sprite(const Sprite&) = default;
     std::unique_ptr<Node> cloneSelf() const override;
@@ -36,6 +41,7 @@ private:
     bool _flipX = false;
     bool _flipY = false;
     bool _additive = false;
+    Vec2 _uvOffset;
 };
 
 }  // namespace cloudstep

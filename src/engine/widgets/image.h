@@ -26,6 +26,7 @@ public:
     void setAdditive(bool additive) { _additive = additive; }
     // A band of white light sweeps across it, one way or the other.
     void shineWhite(double seconds, bool whiteToColor = true);
+    const SpriteFrame* getMaskPicture() const override { return _picture.frame().get(); }
 
 protected:
     Image(const Image&) = default;

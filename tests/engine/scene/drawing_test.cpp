@@ -4,6 +4,7 @@
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/progress_timer.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/skin/skin.h"
 #include "platform/services.h"
@@ -47,6 +48,37 @@ TEST_F(Drawing, AMaskFadesItsChildren) {
     EXPECT_GT(pixelAt(64, 64).r, 230);
     EXPECT_NEAR(pixelAt(64, 26).r, 50, 25);
     EXPECT_EQ(pixelAt(2, 2), kBlack);
+}
+
+TEST_F(Drawing, ASpriteScrollsItsPictureRoundAndAChildMaskCutsIt) {
+    skin().addFile("drawing.skin", "test/fade.png  100x100 rect color=#FF0000 to=#0000FF flat border=none radius=0\n");
+    Sprite& sprite = stage().add<Sprite>("test/fade.png");
+    sprite.setPosition({50, 50});
+    const Pixel top = pixelAt(50, 90);
+    EXPECT_GT(top.r, top.b);
+    // Half a turn brings the blue bottom to the top, and the red top below it.
+    sprite.setUvOffset({0, 0.5F});
+    EXPECT_GT(pixelAt(50, 90).b, pixelAt(50, 90).r);
+    EXPECT_GT(pixelAt(50, 10).r, pixelAt(50, 10).b);
+    sprite.setUvOffset({1, 1});
+    EXPECT_EQ(pixelAt(50, 90), top);
+
+    Sprite& mask = sprite.add<Sprite>("rig/fx/glow.png");
+    mask.setPosition({50, 50});
+    sprite.setAlphaMask(&mask);
+    EXPECT_EQ(pixelAt(2, 2), kBlack);
+    EXPECT_GT(pixelAt(50, 50).r + pixelAt(50, 50).b, 100);
+    // A mask that has left the node cuts nothing.
+    stage().addChild(mask.detach());
+    EXPECT_NE(pixelAt(2, 98), kBlack);
+}
+
+TEST_F(Drawing, ADyeRecoloursTheSubtree) {
+    Node& parent = stage().add();
+    parent.add<ColorLayer>(Color::red, kScreen);
+    parent.setDye(Color(0, 0, 255, 255));
+    const Pixel dyed = pixelAt(50, 50);
+    EXPECT_GT(dyed.b, dyed.r);
 }
 
 TEST_F(Drawing, ARaisedNodeEscapesTheClipButStaysGrey) {

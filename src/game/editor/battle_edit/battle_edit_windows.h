@@ -82,6 +82,10 @@ struct SoundSelectArgs {
     Callback<std::optional<std::string>> onPick;
 };
 
+struct HeTiTestArgs {
+    std::string hetiId;
+};
+
 inline constexpr Window<> sys_battle_edit_main{"sys_battle_edit_main"};
 inline constexpr Window<> sys_battle_edit_player{"sys_battle_edit_player"};
 inline constexpr Window<StageEditArgs> sys_battle_edit_stage{"sys_battle_edit_stage"};
@@ -97,6 +101,9 @@ inline constexpr Window<StageItemArgs> pop_battle_edit_effect_ctrl{"pop_battle_e
 inline constexpr Window<SettingArgs> pop_battle_edit_setting{"pop_battle_edit_setting"};
 inline constexpr Window<EffectInfoArgs> pop_battle_edit_effect_info{"pop_battle_edit_effect_info"};
 inline constexpr Window<SoundSelectArgs> pop_battle_edit_sound_select{"pop_battle_edit_sound_select"};
+inline constexpr Window<> sys_battle_edit_action_test{"sys_battle_edit_action_test"};
+inline constexpr Window<> sys_battle_edit_blend_test{"sys_battle_edit_blend_test"};
+inline constexpr Window<HeTiTestArgs> sys_battle_edit_heti_test{"sys_battle_edit_heti_test"};
 inline constexpr Window<> pop_battle_edit_loading{"pop_battle_edit_loading"};
 inline constexpr Window<BackupListArgs> pop_battle_edit_backup_list{"pop_battle_edit_backup_list"};
 inline constexpr Window<SkillSelectArgs> pop_battle_edit_skill_select{"pop_battle_edit_skill_select"};

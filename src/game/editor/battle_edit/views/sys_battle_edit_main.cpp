@@ -46,6 +46,16 @@ class SysBattleEdit : public View<> {
         onClick("btnJumpL", [this] { child<ListView>("listSkills").scrollToLeft(kJumpSeconds); });
         onClick("btnJumpR", [this] { child<ListView>("listSkills").scrollToRight(kJumpSeconds); });
         onClick("btnExtend", [this] { fold(); });
+        // The developer screens of the pieces that skill shows are made of.
+        onClick("btnActionTest", [] { viewMgr().showUI(sys_battle_edit_action_test); });
+        onClick("btnBlendTest", [] { viewMgr().showUI(sys_battle_edit_blend_test); });
+        onClick("btnHetiTest", [this] {
+            viewMgr().showUI(pop_battle_edit_heti_select, {.onPick = guard([](std::optional<std::string> id) {
+                                                               if (id)
+                                                                   viewMgr().showUI(sys_battle_edit_heti_test,
+                                                                                    {.hetiId = *id});
+                                                           })});
+        });
         widget("pnlExtend").setSwallowTouches(false);
         onClick("pnlExtend", [this] { fold(); });
     }
