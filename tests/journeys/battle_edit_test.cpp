@@ -93,7 +93,16 @@ TEST(BattleEditJourney, TheEditorListsItsShowsFindsDeletesBacksUpAndRestoresOne)
     EXPECT_FALSE(Json::parse(*files().read(db("battleConfig.json"))).has("21"));
     game.expectText("sys_battle_edit_main/btnItem3", "22_逐个追斩");
 
+    game.wait(2);
+    game.tap("sys_battle_edit_main/btnBackup");
     game.tap("sys_battle_edit_main/btnRestore");
+    // The later backup goes, at once and for good.
+    EXPECT_EQ(game.findAll("pop_battle_edit_backup_list/btnDel").size(), 2U);
+    game.tapAt(game.findAll("pop_battle_edit_backup_list/btnDel").at(1)->getWorldBox().center());
+    game.tap("pop_two_btn/btnLeft");
+    EXPECT_TRUE(game.toasts().find("删除配置：config_06.03_12.00.") != std::string::npos);
+    EXPECT_EQ(game.findAll("pop_battle_edit_backup_list/btnDel").size(), 1U);
+    EXPECT_EQ(files().list(db("battle_backup")).size(), 1U);
     game.tap("pop_battle_edit_backup_list/btnConfirm");
     game.expectToast("请先选中某个记录");
     game.tap("pop_battle_edit_backup_list/btnItem");
@@ -438,6 +447,39 @@ TEST(BattleEditJourney, TheDeveloperScreensPlayTimelinesEffectsAndACombinedSkill
     game.tap("sys_battle_edit_heti_test/btnRestart");
     game.wait(1);
     game.tap("sys_battle_edit_heti_test/btnClose");
+    game.waitFor("sys_battle_edit_main");
+}
+
+TEST(BattleEditJourney, ADamagedShowFileIsSkippedAndAShowWithoutAModelLeavesTheStageEditorUsable) {
+    const ExpectedFaults faults;
+    GameOptions options = toolOptions("BATTLE_EDIT=true");
+    options.prepare = [copy = options.prepare](Services& services) {
+        copy(services);
+        const Json main = Json::parse(*files().read("res/db/battleConfig.json"));
+        files().write(db("battle_config/10.json"), "{\"id\": 10,\n\"stages\": [}\n");
+        files().write(db("battle_config/11.json"), main["11"].dump());
+    };
+    Game game(options);
+    game.waitForGone("pop_battle_edit_loading", 3);
+    game.expectText("sys_battle_edit_main/btnItem1", "11_通用中普攻");
+    EXPECT_FALSE(game.isShown("sys_battle_edit_main/btnItem2"));
+    EXPECT_TRUE(faults.mention("battle_config/10.json"));
+
+    game.tap("sys_battle_edit_main/btnExtend");
+    game.tap("sys_battle_edit_main/btnNew");
+    game.tap("pop_battle_edit_skill_select/@12_通用远普攻");
+    game.tap("pop_battle_edit_skill_select/btnConfirm");
+    game.expectText("sys_battle_edit_stage/txtTitle", "12_通用远普攻");
+    game.tap("sys_battle_edit_stage/btnPlay", 2);
+    EXPECT_TRUE(faults.mention("has no model"));
+    game.tap("sys_battle_edit_stage/btnSkip");
+    game.waitForGone("sys_battle_edit_stage/pnlBattle");
+    game.tap("sys_battle_edit_stage/btnNew");
+    game.expectText("sys_battle_edit_stage/listStages", "阶段1");
+    game.tap("sys_battle_edit_stage/btnSetting");
+    game.expectText("pop_battle_edit_setting/txtModelMain", "");
+    game.tap("pop_battle_edit_setting/btnClose");
+    game.tap("sys_battle_edit_stage/btnClose");
     game.waitFor("sys_battle_edit_main");
 }
 
