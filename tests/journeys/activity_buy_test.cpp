@@ -102,6 +102,16 @@ TEST_F(RecoveryJourney, ARowOfOneIsConfirmedInADialogAndAPlayCountIsToldOnce) {
     game.awaitReplies();
     EXPECT_EQ(game.toasts().find("找回次数成功"), game.toasts().rfind("找回次数成功"));
     EXPECT_EQ(costTimesOf(2), 2);
+
+    // A missed donation gives what that day's first donation gives, once.
+    const auto& gained = spyOn(pop_tips_goods_list);
+    game.expectText(third + "/txtTitle", "道盟捐献");
+    game.tap(third + "/btnGet");
+    game.expectText("pop_two_btn/txtDesc", "是否花费5元宝找回昨日道盟捐献？");
+    game.tap("pop_two_btn/btnRight");
+    game.waitFor("pop_tips_goods_list");
+    ASSERT_EQ(gained.opened.size(), 1u);
+    EXPECT_EQ(gained.opened[0].goodsList.at(0).amount, 15);
 }
 
 TEST_F(RecoveryJourney, AStalledRecoveryIsSentOnceAndLandsWhenTheServerAnswers) {

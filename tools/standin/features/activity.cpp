@@ -148,7 +148,7 @@ void seedVeteran(Player& player) {
          .index = 3,
          .goods = {{.goodsId = GoodsId(109003), .count = 2}},
          .price = {30}},
-        {.recoverType = SpecialResTypeConst::LMDJ, .times = 2, .costTimes = 0, .index = 4},
+        {.recoverType = SpecialResTypeConst::LMDJ, .times = 1, .costTimes = 0, .index = 4},
         {.recoverType = SpecialResTypeConst::Mall, .times = 2, .costTimes = 0, .index = 5, .extra = 1}};
     state.recover.byRecoverList = {{.recoverType = 4, .times = 2, .costTimes = 2, .index = 6, .price = {40, 60}},
                                    {.recoverType = 5, .times = 2, .costTimes = 0, .index = 7, .price = {60, 90}}};
