@@ -7,6 +7,7 @@
 #include "pb/cxzl.h"
 #include "pb/errors/cxzl.h"
 #include "pb/errors/system.h"
+#include "pb/task.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "ui/components/effect.h"
@@ -100,6 +101,22 @@ TEST(ChengXianJourney, AStalledClaimLandsLaterAndARefusedOneChangesNothing) {
     game.expectToast("非法操作");
     EXPECT_TRUE(game.isShown("sys_chengxian_road/pnlStage17/redDot"));
     EXPECT_FALSE(game.isShown("sys_chengxian_road/pnlStage17/imgTitle"));
+}
+
+TEST(ChengXianJourney, ARoadTaskThatTheServerDeletesLeavesItsStageWithoutProgress) {
+    Game game;
+    openRoad(game);
+    game.expectText("sys_chengxian_road/pnlStage9/txtDes", "强化装备50次");
+    standin::Player& player = game.server().player("veteran");
+    M_Task::TaskList gone{.category = TaskType::CHENGXIAN};
+    gone.list.push_back({.taskId = 11009, .condId = 1100009});
+    game.serve([&] { player.push(M_Task::onDelTasks, gone); });
+    // Its shown task has no record now: the stage names it, with no progress and nothing to claim.
+    game.waitForGone("sys_chengxian_road/pnlStage9/txtLoad");
+    EXPECT_FALSE(model<ChengXianModel>().getTaskInfo(11009));
+    game.expectText("sys_chengxian_road/pnlStage9/txtDes", "强化装备50次");
+    game.expectText("sys_chengxian_road/pnlStage9/txtDes2", "累计登录30天");
+    EXPECT_FALSE(game.isShown("sys_chengxian_road/pnlStage9/redDot"));
 }
 
 TEST(ChengXianJourney, TheDemonstrationPlaysAndReturnsToTheTheurgy) {

@@ -43,10 +43,11 @@ void TaskModel::mergeTasks(const M_Task::TaskList& change) {
 }
 
 void TaskModel::deleteTasks(const M_Task::TaskList& gone) {
+    // The road keeps its tasks itself, so it hears of their removal though none of them came here.
+    if (gone.category == TaskType::CHENGXIAN && !gone.list.empty()) EVENT_CHENGXIAN_REMOVED.fire(gone.list);
     const auto tasks = _tasks.find(gone.category);
     if (tasks == _tasks.end()) return;
     for (const TaskRecord& task : gone.list) tasks->second.erase(task.taskId);
-    if (gone.category == TaskType::CHENGXIAN && !gone.list.empty()) EVENT_CHENGXIAN_REMOVED.fire(gone.list);
     EVENT_DAILY_TASK_REDDOT.fire();
 }
 
