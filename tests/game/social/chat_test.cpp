@@ -255,6 +255,21 @@ TEST(Chat, APeersCardComesFromTheServerElseFromTheLines) {
     EXPECT_EQ(card.vipLevel, 7);
 }
 
+// A goods named in brackets becomes its coloured run, once; the rest of the text reads as written.
+TEST(ChatText, AnItemNamedInBracketsTakesItsColour) {
+    Services services;
+    const GoodsId horn{101009};
+    EXPECT_EQ(ChatViewUtil::getWrappedItemName(horn), "[传音号角]");
+    const std::string run = ChatViewUtil::formatTextByGoodsTid(horn, 20);
+    EXPECT_THAT(run, testing::HasSubstr("size=20>[传音号角]</font>"));
+    EXPECT_EQ(ChatViewUtil::formatItemText("吹[传音号角]和[传音号角]<b>", 20, horn),
+              "吹" + run + "和[传音号角]&lt;b&gt;");
+    EXPECT_EQ(ChatViewUtil::formatItemText("吹[传音号角]", 20, GoodsId(0)), "吹[传音号角]");
+    EXPECT_EQ(ChatViewUtil::getFormatedText("[传音号角]#2#", 20, horn), run + "<dynimg path='2/frame' />");
+    EXPECT_EQ(ChatViewUtil::getChannelName(Channel::HORN), "喇 叭");
+    EXPECT_THROW(ChatViewUtil::getChannelName(Channel::SYSTEM), std::invalid_argument);
+}
+
 TEST(ChatText, TheVolumeBarFollowsTheMicrophone) {
     const std::tuple<int, int, int> cases[] = {{0, 10, 1}, {3, 10, 1}, {4, 10, 2}, {10, 10, 5}, {14, 10, 7}, {5, 0, 1}};
     for (const auto& [mic, speaker, bar] : cases) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/geometry.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
@@ -60,6 +61,7 @@ inline constexpr int MAX_UTF8_STR = 60;
 
 inline constexpr int CHAT_FONT_SIZE = 21;
 inline constexpr int SYS_TEXT_FONT_SIZE = 22;
+inline constexpr Color SYS_TEXT_COLOR{33, 29, 41};
 inline constexpr int CHAT_TEXT_WIDTH = 522;
 
 // The icon of each entry of the menu that a tapped sender offers, by its label.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/config.h"
 #include "runtime/text_format.h"
 #include "ui/components/peer_text.h"
@@ -134,6 +137,49 @@ float voiceWidth(std::int64_t recordTime) {
 int volumeBar(int mic, int speaker) {
     if (speaker <= 0) return 1;
     return std::max(1, static_cast<int>(static_cast<std::int64_t>(mic) * kVolumeBars / speaker));
+}
+
+std::string getChannelName(int channelId) {
+    switch (channelId) {
+        case Channel::WORLD: return "聊 天";
+        case Channel::UNION: return "公 会";
+        case Channel::P2P: return "私 聊";
+        case Channel::HORN: return "喇 叭";
+        default: throw std::invalid_argument(fmt::format("invalid channe id: {}", channelId));
+    }
+}
+
+std::string getWrappedItemName(GoodsId goodsTid) {
+    return "[" + getGoodsName(goodsTid) + "]";
+}
+
+std::string formatTextByGoodsTid(GoodsId goodsTid, int fontSize) {
+    return fillText("<font color=$1 size=$2>$3</font>",
+                    std::string(getQuality16Color(config<GoodsRow>().at(goodsTid).quality)), fontSize,
+                    escapeText(getWrappedItemName(goodsTid)));
+}
+
+std::string formatItemText(std::string_view text, int fontSize, GoodsId goodsTid) {
+    std::string shown = escapeText(text);
+    if (goodsTid <= GoodsId(0)) return shown;
+    const std::string wrapped = escapeText(getWrappedItemName(goodsTid));
+    if (const size_t at = shown.find(wrapped); at != std::string::npos) {
+        shown.replace(at, wrapped.size(), formatTextByGoodsTid(goodsTid, fontSize));
+    }
+    return shown;
+}
+
+std::string getFormatedText(std::string_view text, int fontSize, GoodsId goodsTid) {
+    return formatEmotionText(formatItemText(text, fontSize, goodsTid));
+}
+
+MsgInfo genMsgInfo(RoleId senderId, std::string senderName, std::string content, ItemId itemId, RoleId recieverId) {
+    return {.senderId = senderId,
+            .senderName = std::move(senderName),
+            .content = std::move(content),
+            .itemId = std::move(itemId),
+            .recieverId = recieverId,
+            .timeStamp = model<RoleModel>().getServerTime()};
 }
 
 }  // namespace cloudstep::ChatViewUtil

@@ -16,6 +16,29 @@ std::string formatTextByEmotionId(int emotionId);
 // Each "#n#" of an emotion there is becomes its image; any other stays as typed.
 std::string formatEmotionText(std::string_view text);
 
+// "聊 天", "公 会", "私 聊" or "喇 叭"; any other channel throws.
+std::string getChannelName(int channelId);
+
+// "[name]" of the goods.
+std::string getWrappedItemName(GoodsId goodsTid);
+// The goods' name as a run in the colour of its quality.
+std::string formatTextByGoodsTid(GoodsId goodsTid, int fontSize);
+// The text shown as written, its first "[name]" of the goods turned into the goods' run; other brackets stay.
+std::string formatItemText(std::string_view text, int fontSize, GoodsId goodsTid);
+// The same, with the emotions as images.
+std::string getFormatedText(std::string_view text, int fontSize, GoodsId goodsTid);
+
+// What a line of the player's says of itself, stamped with the server's time.
+struct MsgInfo {
+    RoleId senderId;
+    std::string senderName;
+    std::string content;
+    ItemId itemId;
+    RoleId recieverId;
+    std::int64_t timeStamp = 0;
+};
+MsgInfo genMsgInfo(RoleId senderId, std::string senderName, std::string content, ItemId itemId, RoleId recieverId);
+
 // The line's text as rich text: a team's title in place of its content, the peer's words escaped.
 std::string messageText(const ChatMsg& msg);
 // The sender's name, escaped; empty for the system.

@@ -23,7 +23,6 @@ using namespace ChatConst;
 constexpr float kHeadSize = 72;
 constexpr float kOwnInset = 50;
 constexpr auto kStillIcon = "res/csbimages/chat/voice.png";
-const Color kTextColor{33, 29, 41};
 const Color kLevelColor{101, 45, 45};
 
 bool isPlayer(std::optional<RoleId> roleId) {
@@ -76,7 +75,7 @@ void ChatMsgView::drawSystem() {
     auto& label = add<HTMLLabel>(RichTextParams{.text = "【系统消息】" + processedText(_msg),
                                                 .textWidth = _width,
                                                 .fontSize = SYS_TEXT_FONT_SIZE,
-                                                .color = kTextColor});
+                                                .color = SYS_TEXT_COLOR});
     label.setAnchorPoint({0, 0.5f});
     label.setPosition(0, _height / 2);
 }
@@ -110,7 +109,7 @@ void ChatMsgView::drawTalk(bool own) {
     const std::int64_t vip = own ? role.getVipLv() : card.vipLevel.orElse(0);
     const std::int64_t level = own ? role.getLv() : card.level.orElse(0);
     auto& line = add<Row>(8);
-    line.add<Text>(own ? role.getName() : std::string(*card.nickname), 18).setTextColor(kTextColor);
+    line.add<Text>(own ? role.getName() : std::string(*card.nickname), 18).setTextColor(SYS_TEXT_COLOR);
     line.add<Text>(fmt::format("Lv.{}", level), 18).setTextColor(kLevelColor);
     auto& badge = line.add<Text>(fmt::format("VIP{}", vip), 18);
     badge.setName("txtVip");
@@ -126,7 +125,7 @@ void ChatMsgView::drawTalk(bool own) {
         icon.setPosition(own ? voice.getContentSize().width - 24 : 24, 20);
         at(voice, kHeadSize + 10, 34);
         auto& seconds = add<Text>(fmt::format("{}'", *_msg.recordTime), 18);
-        seconds.setTextColor(kTextColor);
+        seconds.setTextColor(SYS_TEXT_COLOR);
         at(seconds, kHeadSize + 20 + voice.getContentSize().width, 44);
         voice.setClickFunc(guard([this] {
             if (VoiceModel* model = cloudstep::model<ChatModel>().getVoiceModel()) {
@@ -139,7 +138,7 @@ void ChatMsgView::drawTalk(bool own) {
         bubble.setName("btnChat");
         bubble.setBackGroundImage("theme/bubble.png");
         auto& text = bubble.add<HTMLLabel>(RichTextParams{
-            .text = processedText(_msg), .textWidth = 0, .fontSize = CHAT_FONT_SIZE, .color = kTextColor});
+            .text = processedText(_msg), .textWidth = 0, .fontSize = CHAT_FONT_SIZE, .color = SYS_TEXT_COLOR});
         if (text.getContentWidth() > room) text.setTextWidth(room);
         text.setName("lblText");
         const Size inner = text.getContentSize();
