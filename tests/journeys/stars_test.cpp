@@ -98,6 +98,38 @@ TEST(TrainHoleJourney, AFailedRushKeepsTheSmallerShareAndShortYuanbaoAskForARech
     EXPECT_EQ(model<StarsModel>().getStarsData()->stage, 1);
 }
 
+// From floor 4 a rush that succeeds reaches the top, whose panel collects the most; one that fails does not.
+TEST(TrainHoleJourney, TheTopFloorPaysTheMost) {
+    Game game;
+    standin::Player& player = openTrainHole(game, true);
+    const Amount xiuwei = held(ResType::XIUWEI);
+    game.tap("sys_stars_floor/btnStart");
+    awaitResult(game);
+    for (const char* amount : {"1500", "3200", "6000"}) {
+        game.tap("sys_stars_floor/btnMid");
+        awaitResult(game);
+        game.expectText("sys_stars_floor/lblBiGuanGet", amount);
+    }
+    game.tap("sys_stars_floor/btnMid");
+    awaitResult(game);
+    EXPECT_FALSE(game.isShown("sys_stars_floor/btnMid"));
+    game.expectText("sys_stars_floor/lblBiGuanGet", "12000");
+    game.tap("sys_stars_floor/btnOut");
+    game.expectText("sys_stars_floor/lblXiuWeiNumber", std::to_string(xiuwei + 12000));
+    EXPECT_EQ(model<StarsModel>().getStarsData()->stage, 0);
+    // At floor 0 the top panel has gone: a new retreat may begin.
+    game.waitFor("sys_stars_floor/btnStart");
+
+    game.serve([&] { standin::fixRushes(player, false); });
+    game.tap("sys_stars_floor/btnStart");
+    awaitResult(game);
+    game.tap("sys_stars_floor/btnMid");
+    awaitResult(game);
+    game.expectText("sys_stars_floor/lblBiGuanGet", "450");
+    EXPECT_TRUE(game.isShown("sys_stars_floor/btnOutEnd"));
+    EXPECT_FALSE(game.isShown("sys_stars_floor/btnOut"));
+}
+
 TEST(TrainHoleJourney, TheNextComprehensionRewardIsClaimedInTurn) {
     Game game;
     standin::Player& player = openTrainHole(game, std::nullopt);

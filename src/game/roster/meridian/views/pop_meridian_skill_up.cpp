@@ -44,7 +44,7 @@ class PopMeridianSkillUp : public View<MeridianSkillArgs> {
         image("imgConsumeIcon").loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
         text("lblConsumeNum")
             .setString(fmt::format("{}/{}", model<BagModel>().getGoodsCountById(cost.goodsId), cost.amount));
-        child<ItemCell>("itemCell").updateData({.goodsId = cost.goodsId, .amount = cost.amount});
+        child<ItemCell>("itemCell").updateData({.goodsId = cost.goodsId, .amount = cost.amount, .notEffect = true});
     }
 
     // Short of goods, the sources of what the next layer costs open.

@@ -97,9 +97,11 @@ class SysStarsFloor : public View<> {
             drawTrack();
             drawRetreat();
         });
+        // Once collected, the top floor is behind the player: its panel would offer a second collect of nothing.
         addModelEvent(stars2.EVENT_COLLECTED, [this] {
             drawXiuwei();
             _collected = true;
+            _topReached = false;
             playFigureEffect();
         });
         addModelEvent(stars2.EVENT_TOP_REACHED, [this] { _topReached = true; });
