@@ -66,6 +66,16 @@ bool isSideShown(int number, LineupPlace place) {
     }
 }
 
+// The meridians count only the grids that hold a disciple.
+LineupPlace filledPosition(LineupPlace place) {
+    int position = 0;
+    const auto& grids = model<LineupModel>().grids();
+    for (std::size_t at = 0; at < grids.size() && std::cmp_less(at, place.value()); ++at) {
+        if (grids[at].discItemId) ++position;
+    }
+    return LineupPlace(std::max(position, 1));
+}
+
 Amount neededExp(const DiscipleData& data, bool leads) {
     if (leads) {
         const ExpRow* row = config<ExpRow>().find(*data.level);
@@ -187,7 +197,7 @@ void LineupStats::tapSide(int number) {
         case chapters: viewMgr().showUI("sys_martial_arts_cheats"); break;
         case road: viewMgr().showUI("sys_chengxian_main"); break;
         case fates: viewMgr().showUI(sys_yuanfen, {.index = _place}); break;
-        case meridians: viewMgr().showUI(sys_meridian_main, {.index = _place}); break;
+        case meridians: viewMgr().showUI(sys_meridian_main, {.index = filledPosition(_place)}); break;
         default: viewMgr().showUI(sys_god_grid_main, {.index = model<LineupModel>().getNowGodGridImage(_place).idx});
     }
 }
