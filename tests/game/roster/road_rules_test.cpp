@@ -39,6 +39,13 @@ TEST_F(RoadRules, BeforeTheFirstLoadAndWithoutASkillTheSexsDefaultServes) {
     EXPECT_EQ(road().getActiveWgid(), -1);
     EXPECT_EQ(road().getUseGondId(), 101);
     for (const UniqueSkillRow* skill : road().getDmwgCfg()) EXPECT_FALSE(road().isGongUse(skill->id));
+    EXPECT_EQ(road().getFigureSkill(), 0);
+    // A skill that no row describes gives the leader no other figure anywhere.
+    load({}, 999);
+    EXPECT_EQ(road().getFigureSkill(), 0);
+    EXPECT_FALSE(road().getDwmcfg(999));
+    load({}, 102);
+    EXPECT_EQ(road().getFigureSkill(), 102);
 }
 
 TEST_F(RoadRules, TheCurrentStageIsTheFirstWithoutAFinishedTask) {

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kAfterGuideStory = 30070;
 
-int activeSkill() {
-    const std::optional<int> active = model<ChengXianModel>().getActiveWgid();
-    return active && *active > 0 ? *active : 0;
-}
-
 int superSkill() {
     const std::optional<int> used = model<ChengXianModel>().getUseGondId();
     const UniqueSkillRow* row = used ? ChengXianModel::getDwmcfg(*used) : nullptr;
@@ -39,7 +34,7 @@ void installChengXian() {
     registerCtrl<ChengXianCtrl>("chengxian");
     addLoad(LoadStep::chengxian, [] { ctrl<ChengXianCtrl>().getData(); });
 
-    model<RoleModel>().getActiveWgid = [] { return activeSkill(); };
+    model<RoleModel>().getActiveWgid = [] { return model<ChengXianModel>().getFigureSkill(); };
     lineupHooks().superSkillId = [] { return superSkill(); };
     lineupHooks().roadSkill = [] { return model<ChengXianModel>().leaderRoadSkill(); };
     model<TaskModel>().EVENT_CHENGXIAN_REMOVED.subscribe(

@@ -5,6 +5,7 @@
 #include "game/base/fuben_config.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/log.h"
 
 namespace cloudstep {
 namespace {
@@ -18,6 +19,15 @@ const RoadStageRow* stageRow(int stageId) {
 }
 
 }  // namespace
+
+int ChengXianModel::getFigureSkill() const {
+    if (!_activeWGId || *_activeWGId <= 0) return 0;
+    if (!getDwmcfg(*_activeWGId)) {
+        logw("unique skill {} has no row", *_activeWGId);
+        return 0;
+    }
+    return *_activeWGId;
+}
 
 std::optional<int> ChengXianModel::getUseGondId() const {
     if (_activeWGId && *_activeWGId != -1) return _activeWGId;

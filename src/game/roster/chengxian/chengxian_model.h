@@ -29,6 +29,8 @@ public:
 
     // As the server sent it: absent before the first load, -1 when none is in use.
     std::optional<int> getActiveWgid() const { return _activeWGId; }
+    // The one in use for the other features' figures, or 0: none, or one that no row describes.
+    int getFigureSkill() const;
     // The one in use, else the default of the role's sex.
     std::optional<int> getUseGondId() const;
     std::int64_t getUltimateNum() const { return _ultimateNum; }
