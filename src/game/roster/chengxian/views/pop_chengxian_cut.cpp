@@ -12,7 +12,8 @@ namespace {
 
 class PopChengXianCut : public View<ChengXianCutArgs> {
     void initWidget() override {
-        playEffect(5312, {.parent = &widget("imgIcon"), .loop = true});
+        // Behind the name.
+        playEffect(5312, {.parent = &widget("imgIcon"), .loop = true}).setLocalZOrder(-1);
         playEffect(5299, {.parent = &widget("pnlEffect"),
                           .onEnd = guard([this] {
                               playEffect(5299, {.parent = &widget("pnlEffect"), .loop = true, .animation = "effect_2"});

@@ -13,9 +13,10 @@ namespace {
 class PopChengXianGoTip : public View<GoTipArgs> {
     void initWidget() override {
         const GoodsAmount& reward = args().rewardItem;
-        child<ItemCell>("itemCell").show(reward);
+        auto& cell = child<ItemCell>("itemCell");
+        cell.show(reward);
+        cell.setNumberString(fmt::format("x{}", reward.amount), 18);
         if (const GoodsRow* goods = config<GoodsRow>().find(reward.goodsId)) text("txtName").setString(goods->name);
-        text("txtCount").setString(fmt::format("x{}", reward.amount));
         const int shown = model<ChengXianModel>().getTaskShowInfo(args().id);
         text("txtDes1").setString(fillText("上仙$1(包括邪灵入侵、东征朝歌)即可获得", taskDescription(shown)));
     }
