@@ -1,0 +1,229 @@
+// The elite collection: a tab for each kind of elite, and in it the rows of disciples to gather, with what each gives.
+#include <algorithm>
+
+#include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
+#include "game/base/quality.h"
+#include "game/base/windows/disciple_windows.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/common/bars/tab_bar.h"
+#include "game/common/item/item_cell.h"
+#include "game/common/widgets/disciple_figure.h"
+#include "game/roster/elites/elites_ctrl.h"
+#include "game/roster/elites/elites_windows.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "ui/badges.h"
+#include "ui/components/list_of.h"
+#include "ui/press_lock.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kTabs = 4;
+constexpr int kGoodsCells = 5;
+constexpr int kRewardCells = 4;
+constexpr float kFirstRowHeight = 275;
+constexpr int kOpeningEffect = 5019;
+constexpr std::array<int, kTabs> kTabRedDots{3012, 3013, 3014, 3067};  // By tab id.
+
+std::string withBreaks(std::string text) {
+    for (size_t at = text.find("<br/>"); at != std::string::npos; at = text.find("<br/>", at))
+        text.replace(at, 5, "\n");
+    return text;
+}
+
+class SysPermeatingElite : public View<> {
+    void initWidget() override {
+        _names = model<ElitesModel>().getSjjyConfig();
+        TabBar& bar = child<TabBar>("nodeTopBar");
+        bar.setBtnStr(_names);
+        for (int position = 1; position <= kTabs && position <= std::ssize(_names); ++position) {
+            const int tabId = model<ElitesModel>().getTitleIdByIndex(position);
+            if (tabId >= 1 && tabId <= kTabs) addRedDot(bar.tab(position), RedDotId(kTabRedDots[tabId - 1]));
+        }
+        bar.setBtnCB(guard([this](int position) { choose(position); }));
+    }
+
+    void initEventFunc() override {
+        ElitesModel& elites = model<ElitesModel>();
+        addModelEvent(elites.UPDATE_UPDATEUI, [this] {
+            if (ListOf<const SjjyRewardRow*>* list = listAt(_chosen)) list->set(rowsOf(_chosen), true);
+        });
+        addModelEvent(elites.UPDATE_SUCCEED_REWARDS, [this](int rewardId) { claimed(rewardId); });
+    }
+
+    void onEnter() override {
+        guide().checkAppointUiGuide(getConfName());
+        choose(1);
+        if (variables().getUserVar("eliteGuide").isNull() || guide().isInGuideInterval()) {
+            cancelTimer("expand");
+            _quiet = true;
+        }
+    }
+
+    static std::vector<const SjjyRewardRow*> rowsOf(int position) {
+        return model<ElitesModel>().getTitleConfByIndex(position).rows;
+    }
+
+    ListOf<const SjjyRewardRow*>* listAt(int position) {
+        const auto found = _lists.find(position);
+        return found == _lists.end() ? nullptr : found->second.get();
+    }
+
+    void choose(int position) {
+        if (ListOf<const SjjyRewardRow*>* shown = listAt(_chosen)) (*shown)->setVisible(false);
+        _chosen = position;
+        if (ListOf<const SjjyRewardRow*>* list = listAt(position)) {
+            (*list)->setVisible(true);
+            list->set(rowsOf(position));
+            (*list)->showMore(0);
+            return;
+        }
+        playOpening(position);
+        auto& list = *_lists.emplace(position, std::make_unique<ListOf<const SjjyRewardRow*>>()).first->second;
+        list.create(
+            *this,
+            {.parent = &widget("pnlList"),
+             .cell = &widget("pnlRow"),
+             .interval = 5,
+             .specialH = {{1, kFirstRowHeight}},
+             .more = &widget("pnlMore"),
+             .moreCB = guard([this, position](Widget& panel, int index, int) {
+                 if (ListOf<const SjjyRewardRow*>* owner = listAt(position)) fillMore(panel, *(*owner)[index]);
+             })},
+            [this](TableViewCell& row, const SjjyRewardRow* reward, int index) { fillRow(row, *reward, index); });
+        list.set(rowsOf(position));
+        timerAfter(1, "expand", [this, position] {
+            if (ListOf<const SjjyRewardRow*>* shown = listAt(position); shown && position == _chosen)
+                (*shown)->showMore(0);
+        });
+    }
+
+    void playOpening(int position) {
+        const int tabId = model<ElitesModel>().getTitleIdByIndex(position);
+        const std::string_view action = ElitesConst::Effect(tabId);
+        const std::string key = fillText("elite_effect_$1", position);
+        if (action.empty() || !variables().getUserVar(key).isNull()) return;
+        widget("pnlEffect").setVisible(true);
+        playEffect(kOpeningEffect, {.parent = &widget("pnlEffect"),
+                                    .onEnd = guard([this, key] {
+                                        widget("pnlEffect").setVisible(false);
+                                        variables().setUserVar(key, true);
+                                    }),
+                                    .animation = std::string(action)});
+    }
+
+    void fillRow(TableViewCell& row, const SjjyRewardRow& reward, int index) {
+        const M_SJJY::Reward* record = model<ElitesModel>().rewardOf(reward.id);
+        row.text("txtTitle").setString(reward.title);
+        row.text("txtPercent").setString(fillText("$1%", record ? *record->progress : 0));
+        const bool first = index == 0;
+        row.widget("pnlPaint").setVisible(first);
+        row.widget("pnlGoods").setVisible(!first);
+        const ElitesModel& elites = model<ElitesModel>();
+        if (first) {
+            for (int slot = 1; slot <= 2; ++slot) {
+                auto& figure = row.get<DiscipleFigure>(fillText("figure$1", slot));
+                const bool shown = slot <= std::ssize(reward.combine[0]);
+                figure.setVisible(shown);
+                if (!shown) continue;
+                const GoodsId goodsId = reward.combine[0][slot - 1];
+                figure.showGoods(goodsId);
+                figure.setGray(!elites.checkDiscipleInfoByGoodsId(goodsId), true);
+            }
+        } else {
+            std::vector<std::pair<GoodsId, int>> cells;
+            for (int group = 0; group < 3; ++group) {
+                for (const GoodsId goodsId : reward.combine[group]) cells.emplace_back(goodsId, group);
+            }
+            for (int slot = 1; slot <= kGoodsCells; ++slot) {
+                auto& cell = row.get<ItemCell>(fillText("cell$1", slot));
+                const bool shown = slot <= std::ssize(cells);
+                if (slot > 1) {
+                    row.widget(fillText("pnlCell$1", slot)).setVisible(shown);
+                    // A plus stands where the next group begins.
+                    row.widget(fillText("txtPlus$1", slot))
+                        .setVisible(shown && cells[slot - 1].second != cells[slot - 2].second);
+                }
+                cell.setVisible(shown);
+                if (!shown) continue;
+                const GoodsId goodsId = cells[slot - 1].first;
+                cell.updateData({.goodsId = goodsId, .amount = 1});
+                cell.setGray(!elites.checkDiscipleInfoByGoodsId(goodsId), true);
+                cell.setTouchHandler(guard([goodsId] { viewMgr().showUI(pop_soul_details, {.goodsId = goodsId}); }));
+            }
+        }
+        row.widget("imgDot").setVisible(!_quiet && !guide().isInGuideInterval() && record &&
+                                        ElitesModel::isClaimable(*record));
+        row.onClick([this, index] {
+            cancelTimer("expand");
+            if (ListOf<const SjjyRewardRow*>* list = listAt(_chosen)) (*list)->showMore(index);
+        });
+    }
+
+    void fillMore(Widget& panel, const SjjyRewardRow& reward) {
+        const M_SJJY::Reward* record = model<ElitesModel>().rewardOf(reward.id);
+        const bool first = rowsOf(_chosen).front() == &reward;
+        text(panel, "txtDesc").setVisible(!first);
+        text(panel, "txtDesc").setString(fillText("阵容特性:$1\n$2", reward.desc, withBreaks(reward.name)));
+        text(panel, "txtCaption").setVisible(first);
+        text(panel, "txtCaption").setString(withBreaks(reward.name));
+        for (int slot = 1; slot <= kRewardCells; ++slot) {
+            auto& cell = child<ItemCell>(panel, fillText("reward$1", slot));
+            const bool shown = slot <= std::ssize(reward.rewardItem);
+            cell.setVisible(shown);
+            if (shown) cell.show(reward.rewardItem[slot - 1]);
+        }
+        const bool done = record && record->finish;
+        const bool claimable = record && ElitesModel::isClaimable(*record);
+        widget(panel, "imgChoosed").setVisible(done);
+        widget(panel, "btnCell").setVisible(claimable);
+        widget(panel, "pnlProgress").setVisible(!done && !claimable);
+        text(panel, "txtProgress").setString(fillText("完成进度:$1%", record ? *record->progress : 0));
+        onClick(panel, "btnCell", [this, id = reward.id] { claim(id); });
+        guide().doGuideCB();
+    }
+
+    void claim(int rewardId) {
+        if (!_claimLock.take()) return;
+        ctrl<ElitesCtrl>().getRewards(rewardId);
+        guide().doGuideCB();
+        if (variables().getUserVar("eliteGuide").isNull()) variables().setUserVar("eliteGuide", 1);
+    }
+
+    // The tabs may change places; each list keeps to its tab.
+    void claimed(int rewardId) {
+        if (const SjjyRewardRow* reward = ElitesModel::getSjjyRewardCfgById(rewardId)) {
+            viewMgr().showUI(pop_tips_goods_list, {.goodsList = reward->rewardItem});
+        }
+        const std::string name = _names.at(_chosen - 1);
+        _names = model<ElitesModel>().getSjjyConfig();
+        const int moved = static_cast<int>(std::find(_names.begin(), _names.end(), name) - _names.begin()) + 1;
+        TabBar& bar = child<TabBar>("nodeTopBar");
+        bar.setBtnStr(_names);
+        if (moved != _chosen) {
+            std::unique_ptr<ListOf<const SjjyRewardRow*>> mine = std::move(_lists[_chosen]);
+            std::unique_ptr<ListOf<const SjjyRewardRow*>> theirs = std::move(_lists[moved]);
+            _lists.erase(_chosen);
+            _lists.erase(moved);
+            if (mine) _lists[moved] = std::move(mine);
+            if (theirs) _lists[_chosen] = std::move(theirs);
+        }
+        _chosen = moved;
+        bar.chooseBtn(moved);
+    }
+
+    std::vector<std::string> _names;
+    std::map<int, std::unique_ptr<ListOf<const SjjyRewardRow*>>> _lists;
+    PressLock _claimLock{*this, "claimLock", 0.5};
+    int _chosen = 1;
+    bool _quiet = false;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_permeating_elite, SysPermeatingElite, {.desc = "三界精英", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep

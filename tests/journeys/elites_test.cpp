@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "game/roster/elites/elites_ctrl.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/sjjy.h"
+#include "standin/server.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+class ElitesJourney : public testing::Test {
+protected:
+    void openElites() {
+        game.tap("sys_main/btnHaoJie");
+        game.waitFor("sys_permeating_elite/pnlRow");
+    }
+
+    std::string tabCaption(int position) {
+        return dynamic_cast<Button&>(game.waitFor(fmt::format("sys_permeating_elite/imgBtn{}", position)))
+            .getTitleText();
+    }
+
+    Game game;
+    standin::Player& player = game.enter("veteran");
+};
+
+TEST_F(ElitesJourney, ClaimingTheLastTimedRewardSendsItsTabToTheEnd) {
+    openElites();
+    EXPECT_EQ(tabCaption(1), "限时集结") << "the timed tab leads while it has a reward to claim";
+    game.wait(1.2);
+    EXPECT_FALSE(game.isShown("sys_permeating_elite/btnCell")) << "before the first claim no row opens by itself";
+    game.tap("sys_permeating_elite/pnlRow#1/txtTitle");
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.tap("sys_permeating_elite/btnCell", 2);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_SJJY::getRewards), 1U) << "a double tap claims once";
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao + 300);
+    viewMgr().closePopView();
+    EXPECT_EQ(tabCaption(1), "限时集结");
+
+    game.tap("sys_permeating_elite/pnlRow#2/txtTitle");
+    game.tap("sys_permeating_elite/btnCell");
+    game.waitFor("pop_tips_goods_list");
+    viewMgr().closePopView();
+    EXPECT_EQ(tabCaption(1), "仙门英杰");
+    EXPECT_EQ(tabCaption(4), "限时集结");
+    EXPECT_TRUE(game.isShown("sys_permeating_elite/imgChoosed")) << "the claimed tab stays chosen in its new place";
+}
+
+TEST_F(ElitesJourney, ARowNotYetCompleteShowsHowFarItHasComeAndTheServerRefusesAClaim) {
+    openElites();
+    game.tap("sys_permeating_elite/imgBtn2");
+    game.wait(1.2);
+    game.expectText("sys_permeating_elite/pnlList", "%");
+    game.server().refuse(M_SJJY::getRewards, SJJYError::hadFinish);
+    ctrl<ElitesCtrl>().getRewards(101);
+    game.expectToast("奖励已经领取过了");
+}
+
+}  // namespace
+}  // namespace cloudstep
