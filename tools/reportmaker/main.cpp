@@ -28,6 +28,8 @@ void storeAll() {
           encodeReport(prologueReport()).set("transform", "local_report_trans"));
     store("res/db/local_report/showcase_report.json", encodeReport(showcaseReport()));
     store("res/db/battleReport_temp.json", encodeReport(offlineReport()));
+    for (const auto& [name, report] : chapterReports())
+        store("res/db/local_report/" + name + ".json", encodeReport(report));
     for (const auto& [name, report] : theurgyReports()) {
         if (!isReportName(name)) fail("no stored report may be named {}", name);
         store("res/db/local_report/" + name + ".json", encodeReport(report));

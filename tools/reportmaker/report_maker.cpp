@@ -86,16 +86,27 @@ private:
             if (fighter.row == 0) fighter.row = row;
             // Staggered, so that the spirit skills do not all come in one round.
             const int chi = camp.standing.size() % 2 == 0 ? kChiPerAttack : 0;
-            listed.members.push_back(_ledger.enlist(fighter, side, UnitId(++_lastUid), chi));
+            listed.members.push_back(
+                _ledger.enlist(fighter, side, nextUid(fighter), fighter.chi < 0 ? chi : fighter.chi));
             listed.offensiveNum += fighter.attack + fighter.defence;
             camp.standing.push_back(UnitId(_lastUid));
         }
         for (const Fighter& fighter : team.aid) {
-            listed.subMembers.push_back(_ledger.enlistAid(fighter, side, UnitId(++_lastUid), kFullChi));
+            listed.subMembers.push_back(
+                _ledger.enlistAid(fighter, side, nextUid(fighter), fighter.chi < 0 ? kFullChi : fighter.chi));
             camp.aid.push_back(UnitId(_lastUid));
+        }
+        for (Fighter fighter : team.helpers) {
+            if (fighter.row == 0) fighter.row = 1;
+            listed.helpMembers.push_back(_ledger.enlistAid(fighter, side, nextUid(fighter), std::max(fighter.chi, 0)));
         }
         teams.push_back(std::move(listed));
         return camp;
+    }
+
+    UnitId nextUid(const Fighter& fighter) {
+        _lastUid = fighter.uid != 0 ? fighter.uid : _lastUid + 1;
+        return UnitId(_lastUid);
     }
 
     void fightWave() {

@@ -21,12 +21,15 @@ struct Fighter {
     int row = 0;  // 1 to 6; a team whose rows are 0 is centred.
     int xinFa = 0;
     std::vector<int> skills;  // Normal, spirit, combined (0 for none); empty for the table's.
+    int uid = 0;              // 0 for the next free one.
+    int chi = -1;             // Zhenqi at the start; -1 for the maker's own.
 };
 
 struct Team {
     std::string name;  // Its leader is shown under it.
     std::vector<Fighter> members;
-    std::vector<Fighter> aid;  // They take the places of those who fall.
+    std::vector<Fighter> aid;      // They take the places of those who fall.
+    std::vector<Fighter> helpers;  // They stand by and never fight.
 };
 
 struct Matchup {

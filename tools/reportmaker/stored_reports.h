@@ -15,6 +15,8 @@ BattleReport prologueReport();
 BattleReport offlineReport();
 // Every report action, show type and buff kind, and a second wave.
 BattleReport showcaseReport();
+// The battles of the chapters, named by chapter and stage, which the leader fights with up to two companions.
+std::vector<std::pair<std::string, BattleReport>> chapterReports();
 // The plain and the guided demonstration of each theurgy, under the names that its table gives them.
 std::vector<std::pair<std::string, BattleReport>> theurgyReports();
 

@@ -83,6 +83,53 @@ TEST_F(BattleReports, TheStoredReportsAreTheMakersOwn) {
               encodeReport(prologueReport()).set("transform", "local_report_trans").dump());
 }
 
+TEST_F(BattleReports, TheChapterReportsFieldTheirLineUpsAndEndAsTheySay) {
+    for (const auto& [name, report] : chapterReports()) {
+        std::ifstream file("res/db/local_report/" + name + ".json");
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        EXPECT_EQ(Json::parse(text, name).dump(), encodeReport(report).dump()) << name;
+    }
+    const auto uids = [](const std::vector<BattleMember>& members) {
+        std::vector<int> ids;
+        for (const BattleMember& member : members) ids.push_back(static_cast<int>(member.uid.value()));
+        return ids;
+    };
+    const auto attribute = [](const BattleMember& member, int type) -> std::optional<std::int64_t> {
+        for (const MemberAttr& attr : member.attributes) {
+            if (attr.attrType == type) return attr.value;
+        }
+        return std::nullopt;
+    };
+
+    const BattleReport first = loadStoredReport("chapter_1_1_report");
+    EXPECT_FALSE(first.scenery.sceneId);
+    EXPECT_EQ(uids(first.defender.front().members), (std::vector<int>{2, 3, 4}));
+    ASSERT_EQ(first.attacker.front().helpMembers.size(), 1U);
+    EXPECT_EQ(first.attacker.front().helpMembers.front().confId, 100000);
+    EXPECT_EQ(first.attacker.front().offensiveNum, -1);
+
+    const BattleReport drawn = loadStoredReport("chapter_1_3_report");
+    EXPECT_EQ(drawn.battleResult, BATTLE_RESULT::DRAW);
+    EXPECT_EQ(drawn.battleId, 1);
+    EXPECT_EQ(drawn.scenery.bgShowFile, "150608_bg_down");
+
+    const BattleReport bare = loadStoredReport("chapter_2_1_report");
+    EXPECT_EQ(bare.scenery.sceneId, 0);
+    EXPECT_EQ(bare.scenery.bgShowFileAction, "stand");
+    EXPECT_EQ(bare.attacker.front().members.front().skills, (std::vector<int>{1000, 11010101, 0, 11011300}));
+
+    EXPECT_EQ(uids(loadStoredReport("chapter_2_3_report").attacker.front().subMembers), (std::vector<int>{11, 12}));
+    const BattleReport fifth = loadStoredReport("chapter_3_5_report");
+    const BattleMember& leader = fifth.attacker.front().members.front();
+    EXPECT_EQ(leader.xinFa, 1001);
+    EXPECT_EQ(attribute(leader, 101), 441);
+    const BattleReport last = loadStoredReport("chapter_7_6_report");
+    EXPECT_EQ(last.scenery.sceneId, 3010);
+    EXPECT_FALSE(attribute(last.attacker.front().members.front(), 101));
+    EXPECT_EQ(attribute(last.attacker.front().members.at(1), 106), 4);
+    EXPECT_EQ(uids(last.defender.front().members), (std::vector<int>{101, 102, 103, 104, 105}));
+}
+
 TEST_F(BattleReports, EveryStoredReportLoadsAndIsNamedBarely) {
     int stored = 0;
     for (const std::string& path : files().list("res/db/local_report", ".json")) {
