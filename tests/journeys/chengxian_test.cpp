@@ -119,6 +119,25 @@ TEST(ChengXianJourney, ARoadTaskThatTheServerDeletesLeavesItsStageWithoutProgres
     EXPECT_FALSE(game.isShown("sys_chengxian_road/pnlStage9/redDot"));
 }
 
+TEST(ChengXianJourney, TheSkillsOpenOneAtATimeHoweverQuicklyTheyAreTapped) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/btnR5");
+    game.tap("sys_chengxian_main/pnlBtn2");
+    // The skill in use opens by itself; the others show that they are not learnt.
+    game.waitFor("sys_chengxian_go/pnlSkill1/pnlMore/imgUse");
+    game.expectText("sys_chengxian_go/pnlSkill3/txtOpen", "完成成仙之路修行后习得");
+    game.tap("sys_chengxian_go/pnlSkill2/btnMore");
+    game.tap("sys_chengxian_go/pnlSkill3/btnMore");
+    game.wait(0.6);
+    EXPECT_FALSE(game.isShown("sys_chengxian_go/pnlSkill1/pnlMore"));
+    EXPECT_FALSE(game.isShown("sys_chengxian_go/pnlSkill2/pnlMore"));
+    game.waitFor("sys_chengxian_go/pnlSkill3/pnlMore/txtOpen");
+    game.expectText("sys_chengxian_go/pnlSkill2/txtSkillDes2", "[二重] 领悟之后");
+    EXPECT_FALSE(game.isShown("sys_chengxian_go/pnlSkill3/pnlMore/btnChange"));
+}
+
 TEST(ChengXianJourney, TheDemonstrationPlaysAndReturnsToTheTheurgy) {
     Game game;
     game.enter("veteran");

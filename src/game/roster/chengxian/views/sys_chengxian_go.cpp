@@ -120,7 +120,18 @@ class SysChengXianGo : public View<ChengXianGoArgs> {
         Widget& head = widget(row, "pnlHead");
         for (const char* name : {"txtDes", "btnMore", "pnllIine"}) widget(head, name).setVisible(true);
         widget(head, "pnlDes2").setVisible(false);
-        widget(row, "pnlMore").setVisible(false);
+        Widget& more = widget(row, "pnlMore");
+        more.stopAllActions();
+        more.setVisible(false);
+        // A slide that a quicker tap cut short ends where it was going.
+        for (Widget* panel : {&head, &more}) {
+            for (const char* name : {"pnlLayoutDes1", "pnlLayoutDes2"}) {
+                Widget& layer = panel->get(name);
+                layer.stopAllActions();
+                layer.setVisible(true);
+                layer.shiftFromPlace({0, 0});
+            }
+        }
     }
 
     void expand(int number) {
@@ -164,9 +175,10 @@ class SysChengXianGo : public View<ChengXianGoArgs> {
             layer.stopAllActions();
             layer.setVisible(false);
             layer.shiftFromPlace({-width, 0});
-            layer.runAction(act::sequence(act::delay(delay), act::show(), act::call(layer.guard([&layer] {
-                                              layer.shiftFromPlace({0, 0});
-                                          }))));
+            const auto slide = layer.guard([&layer, width](float done) {
+                layer.shiftFromPlace({-width * (1 - done), 0});
+            });
+            layer.runAction(act::sequence(act::delay(delay), act::show(), act::tween(0.1, slide)));
             delay += 0.1;
         }
     }
