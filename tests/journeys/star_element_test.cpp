@@ -150,5 +150,33 @@ TEST(StarElementJourney, TheShopSellsWhatTheLevelAllowsWhileTheQiLasts) {
     EXPECT_EQ(model<RoleModel>().getResNum(ResType::HMZHIQI), 0);
 }
 
+// Free star elements better than a grid's own light that grid, its overview's inlay button and the main screen's
+// entry; the free search lights its button until it is spent.
+TEST(StarElementJourney, DotsLeadToWhatCanBeDone) {
+    Game game;
+    openGodGrids(game);
+    game.tap("sys_god_grid_main/btn_close");
+    game.waitFor("sys_main/btnXingGe/redDot");
+    game.tap("sys_main/btnXingGe");
+    game.waitFor("sys_god_grid_main/pnlGodGridItem1/imgBg/redDot");
+    game.tap("sys_god_grid_main/btnAttribute");
+    game.waitFor("sys_god_grid_info/btnGoto3/redDot");
+    game.tap("sys_god_grid_info/btnGoto3");
+    game.tap("sys_god_grid_frame/pnlGood@天罡星元");
+    game.tap("sys_god_grid_frame/btnQD");
+    game.expectToast("恭喜上仙，赋元成功");
+    // Grid 1 now holds the best there is.
+    game.waitForGone("sys_god_grid_frame/pnlGodGridItem1/imgBg/redDot");
+    game.tap("sys_god_grid_frame/btnClose");
+
+    game.wait(2);
+    game.tap("sys_god_grid_main/pnlCenter");
+    game.waitFor("sys_search_xianyuan/btnSearchOne/redDot");
+    game.tap("sys_search_xianyuan/btnSearchOne");
+    game.waitFor("pop_tips_goods");
+    closeRewards(game);
+    EXPECT_FALSE(game.isShown("sys_search_xianyuan/btnSearchOne/redDot"));
+}
+
 }  // namespace
 }  // namespace cloudstep

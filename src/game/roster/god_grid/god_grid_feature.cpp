@@ -1,5 +1,6 @@
 #include "game/base/enter_game.h"
 #include "game/roster/god_grid/god_grid_ctrl.h"
+#include "game/roster/god_grid/god_grid_reddots.h"
 #include "game/stores/lineup/lineup_model.h"
 
 namespace cloudstep {
@@ -21,6 +22,7 @@ void installGodGrid() {
     registerCtrl<GodGridCtrl>("godgrid");
     addEnterHook(EnterStep::redDots, [] { ctrl<GodGridCtrl>().reqXianGeList(); });
     model<LineupModel>().setGodGridLookup(godGridServing);
+    installGodGridRedDots();
 }
 
 }  // namespace cloudstep

@@ -9,6 +9,7 @@
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/roster/god_grid/views/unit_godgrid_item.h"
 #include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
@@ -43,6 +44,12 @@ class SysGodGridInfo : public View<GodGridArgs> {
         const auto at = std::find(_grids.begin(), _grids.end(), _grid);
         if (at == _grids.end() && !_grids.empty()) _grid = _grids.front();
         if (at != _grids.end()) pages.setCurrentPageIndex(static_cast<int>(at - _grids.begin()));
+        // The goto badges follow the grid the overview was opened on, whichever page is turned to.
+        for (int tab = 1; tab <= 4; ++tab) {
+            const std::string name = fmt::format("btnGoto{}", tab);
+            const auto id = redDots().getRedDotIdByKey(getConfName(), name);
+            if (id && id->number()) addRedDot(button(name), subDotId(*id->number(), args().index));
+        }
     }
 
     void initEventFunc() override {
