@@ -273,9 +273,17 @@ TEST_F(Chat, TheHornSpendsFreeUsesThenHornsAndSellsOne) {
     EXPECT_EQ(viewMgr().findShowUI("pop_chat_horn2"), nullptr);
     game.tap("pop_chat_horn/btnSend");
     game.expectToast("输入不能为空");
+    for (const char* blank : {"   ", "/掌门:"}) {
+        game.type("pop_chat_horn/editHorn", blank);
+        game.tap("pop_chat_horn/btnSend");
+        game.expectToast("输入内容不能为空");
+    }
+    EXPECT_TRUE(game.server().received(M_Chat::sendMessage).empty());
     game.type("pop_chat_horn/editHorn", "/掌门:三界听令");
+    // A slow server: the horn closes at once and its line comes back when the server answers.
+    game.server().delay(M_Chat::sendMessage, 1);
     game.tap("pop_chat_horn/btnSend");
-    game.waitForGone("pop_chat_horn");
+    EXPECT_FALSE(game.isShown("pop_chat_horn"));
     game.tap("pop_chat/chatBtn");
     game.expectText("pop_chat/unitChat", "三界听令");
     const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
