@@ -258,6 +258,10 @@ TEST_F(BattleReports, AShowsBlocksCanBeSwitchedOffAndItsNumbersBeTexts) {
     }
     EXPECT_TRUE(stage.effectCtrl.empty());
     EXPECT_FALSE(stage.stageEnd.active);
+    // The editor stores a sound by its file's name, which is its number; any other name is no sound.
+    EXPECT_EQ(decode<SoundBlock>(Json::parse(R"({"id": "6120"})")).id, 6120);
+    EXPECT_EQ(decode<SoundBlock>(Json::parse(R"({"id": "../x"})")).id, 0);
+    EXPECT_EQ(decode<SoundBlock>(Json::parse(R"({"id": 6101})")).id, 6101);
 }
 
 // The showcase is what the playback tests and the tour watch, so it must hold one of everything.
