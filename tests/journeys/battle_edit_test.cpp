@@ -340,8 +340,12 @@ TEST(BattleEditJourney, TheSettingsModelsFeedTheRoleControlAndTheResultWhoseType
         dynamic_cast<EditBox&>(*boxes("editStageMulAttackBegin").at(i)).setText(rows[i].first);
         dynamic_cast<EditBox&>(*boxes("editStageMulAttackEnd").at(i)).setText(rows[i].second);
     }
+    // Only the row being typed in is marked.
+    EXPECT_EQ(boxes("imgStageMulAttackSelect").size(), 1U);
     game.tap("pop_battle_edit_setting/btnClose");
     game.waitForGone("pop_battle_edit_setting");
+    // The stages it repeats carry the mark of their range.
+    EXPECT_EQ(game.findAll("sys_battle_edit_stage/imgStageSeq").size(), 2U);
 
     editor.tapCell(3, "btnItem1");
     EXPECT_TRUE(game.isShown("pop_battle_edit_role_ctrl/pnlSub"));
