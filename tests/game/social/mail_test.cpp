@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "game/base/battle_guard.h"
@@ -45,11 +47,16 @@ TEST(Mail, AGiftCodeArrivesAsARewardAndIsClaimed) {
     Owner owner;
     std::string claimed;
     mails().EVENT_GET_REWARD.subscribe(owner.guard([&](const auto& mail) { claimed = mail.value().title; }));
+    const auto held = mails().getRewrdList().size();
     ctrl<RoleCtrl>().exchangeGift("CLOUDSTEP");
     game.awaitReplies();
-    ASSERT_EQ(mails().getRewrdList().size(), 3u);
+    ASSERT_EQ(mails().getRewrdList().size(), held + 1);
 
-    ctrl<MailCtrl>().recvAttachment(mails().getRewrdList().front(), 0);
+    const auto& rewards = mails().getRewrdList();
+    const auto gift =
+        std::ranges::find(rewards, std::string("礼包码奖励"), [](const Mail& mail) { return mail.title; });
+    ASSERT_NE(gift, rewards.end());
+    ctrl<MailCtrl>().recvAttachment(*gift, 0);
     game.awaitReplies();
     EXPECT_EQ(claimed, "礼包码奖励");
     EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), 20200);
@@ -66,6 +73,7 @@ TEST(Mail, WhatDoesNotFitLeadsToTheCardBox) {
     game.enter("veteran");
     const auto& popup = spyOn(pop_tips_goods_list);
     const Mail newest = mails().getRewrdList().front();
+    const auto held = mails().getRewrdList().size();
     game.server().refuse(M_Mail::recvAttachment, GameError::bagNotEnough);
     ctrl<MailCtrl>().recvAttachment(newest, 0);
     game.expectText("pop_two_btn", "卡箱已经无法增加卡片");
@@ -74,7 +82,7 @@ TEST(Mail, WhatDoesNotFitLeadsToTheCardBox) {
     M_Mail::Attachments part{.list = newest.attachList};
     part.idList.push_back(std::stoll(newest.mailId.value()));
     ctrl<MailCtrl>().takeAllAttach(part);
-    EXPECT_EQ(mails().getRewrdList().size(), 1u);
+    EXPECT_EQ(mails().getRewrdList().size(), held - 1);
     popup.opened.at(0).cb();
     game.expectText("pop_two_btn", "去熔炼");
 }
