@@ -95,11 +95,6 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.stop(pop_battle_edit_result);
     tour.leave(pop_battle_edit_result);
 
-    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem1").at(0)->getWorldBox().center());
-    tour.tap("pop_battle_edit_role_ctrl/chkMainMove");
-    tour.stop(pop_battle_edit_role_ctrl);
-    tour.leave(pop_battle_edit_role_ctrl);
-
     tour.tapAt(tour.findAll("sys_battle_edit_stage/chkItem3").at(0)->getWorldBox().center());
     tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem3").at(0)->getWorldBox().center());
     tour.tap("pop_battle_edit_sound/btnChoice");
@@ -115,13 +110,21 @@ TOOL_TOUR(battle_edit, "BATTLE_EDIT=true") {
     tour.tap("pop_battle_edit_setting/btnStageMulAttackAdd");
     tour.wait(0.5);
     tour.stop(pop_battle_edit_setting);
-    tour.tap("pop_battle_edit_setting/btnModelMain");
+    tour.tap("pop_battle_edit_setting/btnModelSub");
     tour.tap("pop_battle_edit_models/@200801");
+    tour.tap("pop_battle_edit_models/@skill_fit");
     tour.wait(0.5);
     tour.stop(pop_battle_edit_models);
-    tour.tap("pop_battle_edit_models/btnCancel");
+    tour.tap("pop_battle_edit_models/btnConfirm");
     tour.tap("pop_battle_edit_setting/chkTargetTypeSingle");
     tour.leave(pop_battle_edit_setting);
+
+    // With a sub model set, the role control shows the assistant's panel too.
+    tour.tapAt(tour.findAll("sys_battle_edit_stage/btnItem1").at(0)->getWorldBox().center());
+    tour.tap("pop_battle_edit_role_ctrl/chkSubMove");
+    tour.tap("pop_battle_edit_role_ctrl/chkSubTarget2");
+    tour.stop(pop_battle_edit_role_ctrl);
+    tour.leave(pop_battle_edit_role_ctrl);
 
     tour.tap("sys_battle_edit_stage/btnPlay");
     tour.watchBattle(1.5);
