@@ -40,7 +40,8 @@ public:
         }
     }
 
-    void mark(int id) {
+    // Reddens the show's title in every column and greys the others.
+    void refreshSelBtn(int id) {
         _chosen = id;
         const std::vector<Widget*> columns = _list.getItems();
         for (std::size_t k = 0; k < columns.size() && k < _groups.size(); ++k) {

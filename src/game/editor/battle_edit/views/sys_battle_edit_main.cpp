@@ -78,7 +78,7 @@ class SysBattleEdit : public View<> {
     void save() { tellSave(_mgr->getBattleCfg().saveChangedConfig(true)); }
 
     void pick(int id) {
-        _columns->mark(id);
+        _columns->refreshSelBtn(id);
         viewMgr().showUI(sys_battle_edit_stage, {.mgr = _mgr, .skillId = id});
     }
 
@@ -141,7 +141,7 @@ class SysBattleEdit : public View<> {
         const int id = static_cast<int>(parseInteger(child<EditBox>("editSkillSearch").getText()).value_or(0));
         if (id == 0) return viewMgr().showTip("请先输入要搜索的技能id!");
         const auto column = _columns->columnOf(id);
-        _columns->mark(column ? id : 0);
+        _columns->refreshSelBtn(column ? id : 0);
         if (!column) return viewMgr().showTip(fmt::format("没找到这个技能：{}", id));
         _columns->jumpTo(*column);
     }

@@ -46,7 +46,7 @@ class SysBattleEditPlayer : public View<> {
     void destroy() override { _battle.reset(); }
 
     void pick(int id) {
-        _columns->mark(id);
+        _columns->refreshSelBtn(id);
         if (widget("pnlBase").isVisible()) {
             _battle->terminateBattle();
             cancelTimer("play");

@@ -26,6 +26,9 @@ constexpr double kRestartDelay = 0.1;
 constexpr double kSpeedStep = 0.1;
 constexpr Vec2 kKeyFrameOffset{30, -40};
 
+// Every stage, or up to the selected one.
+enum class PlayState { ALL, TOCUR };
+
 class SysBattleEditStage : public View<StageEditArgs> {
     struct Listener : IllustratedBattleListener {
         SysBattleEditStage* window = nullptr;
@@ -68,12 +71,12 @@ class SysBattleEditStage : public View<StageEditArgs> {
                 {.mgr = args().mgr, .skillId = args().skillId, .onClose = guard([this] { showColumns(); })});
         });
         onClick("btnPlay", [this] {
-            _toCurrent = false;
+            _playState = PlayState::ALL;
             _battle->clearSkillPlayToStage(args().skillId);
             togglePlay();
         });
         onClick("btnPlayToCur", [this] {
-            _toCurrent = true;
+            _playState = PlayState::TOCUR;
             applyPlayTo();
             togglePlay();
         });
@@ -94,15 +97,15 @@ class SysBattleEditStage : public View<StageEditArgs> {
         list.removeAllItems();
         for (int number = 1; number <= stageCount(); ++number) {
             Widget& column = list.pushBackClone(widget("pnlColumn"));
-            showStage(column, number);
+            updateByStage(column, number);
         }
     }
 
-    void showStage(Widget& column, int number) {
+    void updateByStage(Widget& column, int number) {
         const Json* show = store().getSkillInfoById(args().skillId);
         const Json stage = store().getSkillStageInfo(args().skillId, number);
         text(column, "txtStage").setString(fmt::format("阶段{}", number));
-        markSelected(column, number == _selected);
+        onStageSelected(column, number == _selected);
         showRepeatMark(column, *show, number);
         for (std::size_t k = 0; k < STAGE_ITEM_TYPE.size(); ++k) {
             const Json item = stage[STAGE_ITEM_TYPE[k]];
@@ -122,7 +125,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
     }
 
     // The chosen stage's card is golden and ticked.
-    void markSelected(Widget& column, bool chosen) {
+    void onStageSelected(Widget& column, bool chosen) {
         widget(column, "imgSelect").setVisible(chosen);
         widget(column, "btnBg").setColor(chosen ? Color(240, 200, 106) : Color(255, 255, 255));
     }
@@ -165,9 +168,9 @@ class SysBattleEditStage : public View<StageEditArgs> {
         _selected = number;
         const std::vector<Widget*> columns = child<ListView>("listStages").getItems();
         for (std::size_t k = 0; k < columns.size(); ++k) {
-            markSelected(*columns[k], static_cast<int>(k) + 1 == number);
+            onStageSelected(*columns[k], static_cast<int>(k) + 1 == number);
         }
-        if (_toCurrent) applyPlayTo();
+        if (_playState == PlayState::TOCUR) applyPlayTo();
     }
 
     void applyPlayTo() {
@@ -213,7 +216,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
     }
 
     void afterStagesChanged() {
-        if (_toCurrent) applyPlayTo();
+        if (_playState == PlayState::TOCUR) applyPlayTo();
         showColumns();
     }
 
@@ -273,7 +276,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
     UnitId _mainAttackerId;
     int _selected = 0;
     bool _chgSide = false;
-    bool _toCurrent = false;
+    PlayState _playState = PlayState::ALL;
 };
 
 }  // namespace
