@@ -3,7 +3,11 @@
 #include "game/activities/activity/activity_model.h"
 #include "game/base/res_type.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/stores/reddot/reddot_const.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/activity.h"
+#include "pb/errors/activity.h"
 #include "pb/errors/game.h"
 #include "pb/errors/roleshop.h"
 #include "pb/resource_recover.h"
@@ -246,6 +250,80 @@ TEST_F(ShopBuyJourney, AStalledPurchaseLandsOnceAndARefusedOneChangesNothing) {
     EXPECT_EQ(qi(), 2000);
     EXPECT_EQ(gained.opened.size(), 1u);
     game.expectText(std::string(kRow) + "/txtLimit", "今日可以购买2次");
+}
+
+// The yoga mountain's first goods: 612 yuanbao at nine tenths, three a day, twenty bought on the server.
+class GroupBuyJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        game.enter("veteran");
+        game.tap("sys_main/btnLuoJia");
+        game.expectText("sys_yoga_mountain/txtPrice", "612");
+        game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:3");
+        game.expectText("sys_yoga_mountain/txtServer", "全服已购买20次");
+    }
+
+    Game game;
+};
+
+TEST_F(GroupBuyJourney, GoodsAreBoughtByTheCountAndTheServersTallyGrowsOnce) {
+    const Amount before = yuanbao();
+    game.tap("sys_yoga_mountain/btnBuy");
+    game.expectText("pop_bloody_good_buy/lblChooseNumber", "1");
+    game.tap("pop_bloody_good_buy/btn3");
+    game.expectText("pop_bloody_good_buy/number1", "1224");
+    game.tap("pop_bloody_good_buy/btnSure", 2);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+
+    const auto claims = game.server().received(M_Activity::reqOperate);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(*claims[0].extraData, std::vector<std::int64_t>{2});
+    EXPECT_EQ(game.server().count(M_Activity::getExtraData), 2u);  // on entering, and after the purchase
+    EXPECT_EQ(yuanbao(), before - 1224);
+    viewMgr().closePopView();
+    game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:1");
+    game.expectText("sys_yoga_mountain/txtServer", "全服已购买22次");
+    // The price stays at the discount the window opened with.
+    game.expectText("sys_yoga_mountain/txtPrice", "612");
+}
+
+TEST_F(GroupBuyJourney, AStalledPurchaseLandsOnceARefusedOneChangesNothingAndNoneLeftSaysSo) {
+    game.server().setSilent(true);
+    game.tap("sys_yoga_mountain/btnBuy");
+    game.tap("pop_bloody_good_buy/btn4");
+    game.tap("pop_bloody_good_buy/btnSure");
+    game.waitForGone("pop_bloody_good_buy");
+    game.wait(7);
+    game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:3");
+    game.server().setSilent(false);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:0");
+    game.tap("sys_yoga_mountain/btnBuy");
+    game.expectToast("剩余购买次数不足");
+    EXPECT_FALSE(game.isShown("pop_bloody_good_buy"));
+
+    game.tap("sys_yoga_mountain/pnlGoods2");
+    game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:3");
+    const Amount before = yuanbao();
+    game.server().refuse(M_Activity::reqOperate, ActivityError::overBuyLimit);
+    game.tap("sys_yoga_mountain/btnBuy");
+    game.tap("pop_bloody_good_buy/btnSure");
+    game.expectToast("超出购买上限");
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before);
+    game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:3");
+}
+
+TEST_F(GroupBuyJourney, AScoreTierThatThePointsReachLightsTheButtonUntilItIsClaimed) {
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::LJSM));
+    model<ActivityModel>().updateActsSub({.actId = 20010, .extraData = {10000}});
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::LJSM));
+    model<ActivityModel>().updateActsSub(
+        {.actId = 20010, .subList = {{1000, {.subId = 1000, .finish = true, .complete = true}}}});
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::LJSM));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/activities/groupbuy/groupbuy_windows.h"
 #include "game/base/windows/activity_windows.h"
 #include "standin/features/role.h"
 #include "tour/tour.h"
@@ -16,6 +17,12 @@ TOUR(activities) {
     tour.stop(pop_buy_activity_good, "recovery");
     tour.tap("pop_buy_activity_good/btnCance");
     tour.leave(sys_daily_main);
+    tour.tap("sys_main/btnLuoJia");
+    tour.stop(sys_yoga_mountain);
+    tour.tap("sys_yoga_mountain/btnReward");
+    tour.stop(pop_yoga_reward);
+    tour.tap("pop_yoga_reward/btnSure");
+    tour.leave(sys_yoga_mountain);
     tour.tap("sys_main/btnXianShi");
     tour.stop(sys_limit_main);
     tour.leave(sys_limit_main);

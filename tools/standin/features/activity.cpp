@@ -77,7 +77,7 @@ void refreshLevelGifts(Player& player, bool push) {
 
 // The group buy's goods rows hold the purchases left today; its score tiers have a row once claimed.
 ActivityState groupBuyState() {
-    ActivityState state{.actId = kGroupBuy};
+    ActivityState state{.actId = kGroupBuy, .extraData = {0}};
     for (const auto& [subId, row] : *rowsOf(kGroupBuy)) {
         if (subId <= 0 || row.number("type") != 1) continue;
         const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("params")));
@@ -208,8 +208,10 @@ M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subI
     book.ownBought[subId].first += count;
     book.ownBought[subId].second += cost;
     book.buyScore += cost;
+    // The state's first number is the buy score, which the score tiers' badge reads.
+    state.extraData = {book.buyScore};
     const std::vector<Goods> granted = grant(player, {{sold->item, sold->num * count}});
-    player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, sub}}});
+    player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, sub}}, .extraData = {book.buyScore}});
     return {.goodsList = granted};
 }
 
