@@ -268,8 +268,9 @@ protected:
 
 TEST_F(GroupBuyJourney, GoodsAreBoughtByTheCountAndTheServersTallyGrowsOnce) {
     const Amount before = yuanbao();
-    game.tap("sys_yoga_mountain/btnBuy");
+    game.tap("sys_yoga_mountain/btnBuy", 2);
     game.expectText("pop_bloody_good_buy/lblChooseNumber", "1");
+    EXPECT_EQ(game.findAll("pop_bloody_good_buy").size(), 1u);
     game.tap("pop_bloody_good_buy/btn3");
     game.expectText("pop_bloody_good_buy/number1", "1224");
     game.tap("pop_bloody_good_buy/btnSure", 2);
