@@ -1,8 +1,12 @@
 #include "game/editor/battle_edit/battle_edit_store.h"
 #include "game/editor/battle_edit/battle_edit_config.h"
+#include "game/editor/battle_edit/battle_edit_folders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/skin/skin.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -220,6 +224,33 @@ TEST_F(BattleEditStore, TheDataCheckListsHitsThatDifferFromTheSkillTableAndShows
         << hits;
     // Only a switched-on speed counts.
     EXPECT_EQ(checkSpeeds(store), "21");
+}
+
+}  // namespace
+}  // namespace cloudstep::battle_edit
+
+namespace cloudstep::battle_edit {
+namespace {
+
+TEST(ResourceFolders, ListTheBareNamesOnDiskAndThoseTheSkinDrawsOnceEachInOrder) {
+    Services services;
+    files().addSearchPath(files().dataDir());
+    files().write(files().dataDir() + "res/anim/model/999001/999001.json", "{}");
+    files().write(files().dataDir() + "res/voice/sound/6101.mp3", "");
+    skin().addFile("folders.skin", "res/anim/model/110101/110101.json  rig fighter\n");
+
+    const std::vector<std::string> models = listResourceFolder("res/anim/model");
+    EXPECT_TRUE(std::is_sorted(models.begin(), models.end()));
+    EXPECT_EQ(std::count(models.begin(), models.end(), "110101"), 1);
+    EXPECT_EQ(std::count(models.begin(), models.end(), "999001"), 1);
+    EXPECT_EQ(listResourceFolder("res/voice/sound/"), (std::vector<std::string>{"6101.mp3"}));
+    for (const char* climbing : {"../res/anim/model", "res/../..", "/etc"}) {
+        EXPECT_TRUE(listResourceFolder(climbing).empty()) << climbing;
+    }
+    EXPECT_TRUE(listResourceFolder("res/anim/none").empty());
+
+    for (const char* name : {"6101", "tx_shouji", "a-b.c"}) EXPECT_TRUE(isBareName(name)) << name;
+    for (const char* name : {"", "..", "../x", "a/b", "名", "a b"}) EXPECT_FALSE(isBareName(name)) << name;
 }
 
 }  // namespace
