@@ -131,6 +131,10 @@ void bindReplay(Widget& unit) {
 void bindAdvice(Widget& unit) {
     bindReplay(unit);
     unit.get("btnDevelop").setVisible(model<RoleModel>().getLv() >= kDaofaAdviceLevel);
+    bindAdviceScreens(unit);
+}
+
+void bindAdviceScreens(Widget& unit) {
     for (const Advice& advice : kAdvice) {
         unit.get(advice.button).setClickFunc(unit.guard([&advice] {
             if (!model<OpenModel>().isFuncOpen(systemOf(advice.gate, advice.screen))) return;

@@ -38,5 +38,7 @@ void showRewardLines(Widget& column, GoodsAmounts goods);
 void bindReplay(Widget& unit);
 // The replay, and the buttons that lead from a defeat to where the lineup is strengthened.
 void bindAdvice(Widget& unit);
+// Only the buttons to those screens, at any level.
+void bindAdviceScreens(Widget& unit);
 
 }  // namespace cloudstep

@@ -1,0 +1,324 @@
+// The disciples' legends: the chapters along the top, a page of level cards or a boss for each, and below the
+// chapter's box, the way on and the tries left today.
+#include <optional>
+
+#include "engine/widgets/page_view.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/base/goods/goods_info.h"
+#include "game/campaign/legend/legend_ctrl.h"
+#include "game/campaign/legend/legend_windows.h"
+#include "game/stores/bag/disciple_goods.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
+#include "runtime/text_format.h"
+#include "ui/components/effect.h"
+#include "ui/icon_mgr.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+using LegendConst::BoxState;
+
+constexpr int kBackground = 6022;
+constexpr int kScreenEffect = 5213;
+constexpr int kBoxLight = 5023;
+constexpr int kBossEffect = 5016;
+constexpr int kCurrentEffect = 5022;
+constexpr int kMostLevels = 5;
+constexpr int kChapterStep = 1000;
+
+const GodBiographyRow& rowOf(const LegendChapter& chapter) {
+    return config<GodBiographyRow>().at(chapter.chapterId);
+}
+
+BoxState boxOf(const LegendChapter& chapter) {
+    if (!chapter.isPass) return BoxState::closed;
+    return chapter.rewardFlag ? BoxState::claimed : BoxState::ready;
+}
+
+class SysHeroLegend : public View<> {
+    void initWidget() override {
+        image("imgBg").loadTexture(iconMgr::getBGImage(kBackground));
+        complete(true);
+        buildStrip();
+        if (!_beginning) buildPages();
+        fillBottom();
+    }
+
+    void initEventFunc() override {
+        LegendModel& legends = model<LegendModel>();
+        addModelEvent(legends.EVENT_GET_LEVELLIST, [this](int position) { fillPage(position); });
+        addModelEvent(legends.EVENT_UPDATE_LEGEND, [this](const LegendUpdate& update) { onLegend(update); });
+        addModelEvent(legends.EVENT_UPDATE_SHOWNEWLEVEL, [this] {
+            if (const std::optional<LegendUpdate> held = std::exchange(_held, std::nullopt)) {
+                LegendUpdate shown = *held;
+                shown.isNewLevel = false;
+                onLegend(shown);
+            } else {
+                fillBottom();
+            }
+        });
+        child<PageView>("vwPages").onPageTurned(guard([this](int page) { pageShown(page + 1); }));
+        onClick("btnNext", [this] { select(static_cast<int>(chapters().size())); });
+        onClick("btnBox", [this] { openBox(); });
+    }
+
+    void onEnter() override {
+        playEffect(kScreenEffect, {.parent = &widget("pnlEffect"), .loop = true});
+        if (!_beginning) child<PageView>("vwPages").setCurrentPageIndex(_selected - 1);
+    }
+
+    std::vector<LegendChapter>& chapters() { return model<LegendModel>().getChaptersInfo(); }
+    LegendChapter& chapterAt(int position) { return chapters().at(static_cast<size_t>(position - 1)); }
+
+    // Appends the chapter after the last passed one, or the first of all, and chooses where the screen opens.
+    void complete(bool firstOpening) {
+        std::vector<LegendChapter>& list = chapters();
+        const size_t total = LegendModel::getAllGodBiographyConf();
+        if (list.empty()) {
+            list.push_back({.chapterId = kChapterStep, .isNew = true});
+            _selected = 1;
+            _beginning = true;
+            viewMgr().showUI(pop_hero_introduce, {.chapterId = kChapterStep, .cbk = guard([this] { afterIntro(); })});
+        } else if (list.back().isPass && list.size() < total) {
+            const int lastPassed = list.back().chapterId;
+            list.push_back({.chapterId = lastPassed + kChapterStep, .isNew = true, .isNewChapter = true});
+            _selected = firstOpening ? static_cast<int>(list.size()) : static_cast<int>(list.size()) - 1;
+        } else {
+            _selected = static_cast<int>(list.size());
+        }
+    }
+
+    void afterIntro() {
+        _beginning = false;
+        buildPages();
+        child<PageView>("vwPages").setCurrentPageIndex(_selected - 1);
+    }
+
+    void buildStrip() {
+        Widget& strip = widget("pnlStripRow");
+        strip.removeAllChildren();
+        for (int position = 1; position <= std::ssize(chapters()); ++position) {
+            Widget& cell = widget("btnTopitem").cloneInto(strip);
+            cell.setVisible(true);
+            cell.setTag(position);
+            cell.setName(fillText("btnTopitem$1", position));
+            onClick(cell, [this, position] { select(position); });
+            addRedDot(cell, subDotId(RedDotIdCfg::TALE, position));
+            drawCell(position);
+        }
+    }
+
+    void drawCell(int position) {
+        Widget* cell = dynamic_cast<Widget*>(widget("pnlStripRow").getChildByName(fillText("btnTopitem$1", position)));
+        if (!cell || position > std::ssize(chapters())) return;
+        const LegendChapter& chapter = chapterAt(position);
+        const GodBiographyRow& row = rowOf(chapter);
+        text(*cell, "txtName").setString(row.chapterName);
+        text(*cell, "txtIdx").setVisible(!row.isBoss());
+        text(*cell, "txtIdx").setString(fillText("第$1章", row.idx));
+        widget(*cell, "imgSelect").setVisible(position == _selected);
+        widget(*cell, "imgNew").setVisible(chapter.isNew);
+        widget(*cell, "imgPass").setVisible(chapter.isPass);
+        widget(*cell, "imgBoxMark").setVisible(chapter.isPass && !chapter.rewardFlag && !row.isBoss());
+    }
+
+    void buildPages() {
+        auto& pages = child<PageView>("vwPages");
+        pages.removeAllChildren();
+        for (int position = 1; position <= std::ssize(chapters()); ++position) addPage(position);
+        requestLevels(_selected);
+    }
+
+    Widget& addPage(int position) {
+        Widget& page = widget("pnlPage").cloneInto(child<PageView>("vwPages"));
+        page.setVisible(true);
+        page.setTag(position);
+        page.setName(fillText("pnlPage$1", position));
+        return page;
+    }
+
+    Widget* pageAt(int position) {
+        return dynamic_cast<Widget*>(child<PageView>("vwPages").getChildByName(fillText("pnlPage$1", position)));
+    }
+
+    void requestLevels(int position) {
+        if (position >= 1 && position <= std::ssize(chapters()))
+            ctrl<LegendCtrl>().getLevelByChapter(chapterAt(position).chapterId, position);
+    }
+
+    void pageShown(int position) {
+        if (position < 1 || position > std::ssize(chapters())) return;
+        if (Widget* page = pageAt(position); page && !page->getChildByName("item")) requestLevels(position);
+        const int before = std::exchange(_selected, position);
+        drawCell(before);
+        drawCell(position);
+        fillBottom();
+    }
+
+    void select(int position) {
+        if (position < 1 || position > std::ssize(chapters())) return;
+        const int before = std::exchange(_selected, position);
+        drawCell(before);
+        drawCell(position);
+        if (!_beginning) {
+            child<PageView>("vwPages").scrollToPage(position - 1);
+            if (Widget* page = pageAt(position); page && !page->getChildByName("item")) requestLevels(position);
+        }
+        fillBottom();
+    }
+
+    void fillPage(int position) {
+        if (position < 1 || position > std::ssize(chapters())) return;
+        LegendChapter& chapter = chapterAt(position);
+        if (chapter.isNewChapter) {
+            chapter.isNewChapter = false;
+            viewMgr().showUI(pop_hero_introduce,
+                             {.chapterId = chapter.chapterId, .cbk = guard([this, position] { drawPage(position); })});
+            return;
+        }
+        drawPage(position);
+    }
+
+    void drawPage(int position) {
+        if (_beginning || position > std::ssize(chapters())) return;
+        Widget* page = pageAt(position);
+        if (!page) page = &addPage(position);
+        const LegendChapter& chapter = chapterAt(position);
+        const GodBiographyRow& row = rowOf(chapter);
+        Widget* content = dynamic_cast<Widget*>(page->getChildByName("item"));
+        if (content && row.isBoss() && chapter.isPass && content->getTag() != 1) {
+            content->removeFromParent();
+            content = nullptr;
+        }
+        if (!content) {
+            const char* kind = row.isBoss() ? (chapter.isPass ? "pnlBossPassed" : "pnlBoss") : "pnlCards";
+            content = &widget(kind).cloneInto(*page);
+            content->setVisible(true);
+            content->setName("item");
+            content->setTag(row.isBoss() && chapter.isPass ? 1 : 0);
+        }
+        int current = row.firstLevel;
+        const LegendLevels* won = model<LegendModel>().getLevelByChapter(chapter.chapterId);
+        for (int number = 1; number <= row.levelCount(); ++number) {
+            const int levelId = row.firstLevel + number - 1;
+            const GodLevelRow* level = LegendModel::getLevelConfById(levelId);
+            if (won && won->contains(levelId - chapter.chapterId) && level) current = level->next();
+        }
+        if (row.isBoss()) return drawBoss(*content, row, chapter, current);
+        for (int number = 1; number <= kMostLevels; ++number) {
+            Widget& card = widget(*content, fillText("guideBtn$1", number));
+            const int levelId = row.firstLevel + number - 1;
+            const GodLevelRow* level = number <= row.levelCount() ? LegendModel::getLevelConfById(levelId) : nullptr;
+            card.setVisible(level);
+            if (!level) continue;
+            const bool locked = current < levelId;
+            const bool isCurrent = current == levelId;
+            image(card, "imgPainting").loadTexture(getDisciplePainting(level->disciple));
+            image(card, "imgTitle").loadTexture(iconMgr::getLegendIconPath(level->icon));
+            text(card, "txtLevelName").setString(level->levelName);
+            widget(card, "imgNew").setVisible(isCurrent);
+            widget(card, "imgWon").setVisible(current > levelId);
+            card.setGray(locked, true);
+            card.setTouchEnabled(!locked);
+            card.stopAllActions();
+            if (isCurrent) {
+                card.runAction(act::repeatForever(act::sequence(act::moveBy(2, {0, 30}), act::moveBy(2, {0, -30}))));
+                playEffect(kCurrentEffect, {.parent = &card});
+            }
+            const bool isPass = won && won->contains(levelId - chapter.chapterId);
+            onClick(card, [levelId, index = level->index, isPass] {
+                viewMgr().showUI(pop_hero_stage, {.levelId = levelId, .index = index, .isPass = isPass});
+            });
+        }
+    }
+
+    void drawBoss(Widget& content, const GodBiographyRow& row, const LegendChapter& chapter, int current) {
+        const GodLevelRow& level = config<GodLevelRow>().at(row.firstLevel);
+        image(content, "imgPainting").loadTexture(getDisciplePainting(level.disciple));
+        if (chapter.isPass) return;
+        image(content, "imgTitle").loadTexture(iconMgr::getLegendIconPath(level.icon));
+        widget(content, "imgNew").setVisible(current == row.firstLevel);
+        Widget& fight = widget(content, "btnDown");
+        playEffect(kBossEffect, {.parent = &fight, .loop = true});
+        const LegendLevels* won = model<LegendModel>().getLevelByChapter(chapter.chapterId);
+        const bool isPass = won && won->contains(row.firstLevel - chapter.chapterId);
+        onClick(fight, [levelId = level.id, index = level.index, isPass] {
+            viewMgr().showUI(pop_hero_stage, {.levelId = levelId, .index = index, .isPass = isPass});
+        });
+    }
+
+    void fillBottom() {
+        if (_selected < 1 || _selected > std::ssize(chapters())) return;
+        const LegendChapter& chapter = chapterAt(_selected);
+        const GodBiographyRow& row = rowOf(chapter);
+        const bool bossDone = row.isBoss() && chapter.isPass;
+        widget("pnlBottom1").setVisible(!bossDone);
+        widget("pnlBottom2").setVisible(bossDone);
+        image("imgScenario").loadTexture(iconMgr::getLegendIconPath(row.scenarioId));
+        if (bossDone) {
+            const GoodsRow* disciple = getGoodsCfgById(config<GodLevelRow>().at(row.firstLevel).disciple);
+            text("txtBossName").setString(disciple ? disciple->name : std::string());
+            text("txtBossBio").setString(disciple ? disciple->desc : std::string());
+            text("txtPassDate")
+                .setString("上仙于" + serverTime().getTimeStr("%Y年%m月%d日", chapter.passTime) + "将其击退");
+            return;
+        }
+        widget("btnNext").setVisible(false);
+        widget("btnBox").setVisible(!row.isBoss());
+        if (!row.isBoss()) {
+            const BoxState box = boxOf(chapter);
+            image("imgBox").loadTexture(std::string(LegendConst::ImgTreasureBox(box)));
+            if (!_boxLight) _boxLight = playEffect(kBoxLight, {.parent = &widget("btnBox"), .loop = true});
+            if (Effect* light = _boxLight.get()) light->setVisible(box == BoxState::ready);
+            const bool secondToLast = _selected == std::ssize(chapters()) - 1;
+            widget("btnNext").setVisible(chapter.isPass && secondToLast);
+        }
+        text("txtChapter").setString(fillText("第$1章:$2", row.idx, row.chapterName));
+        widget("imgPassed").setVisible(chapter.isPass);
+        const int total = model<RoleModel>().getVipLv() >= LegendConst::kMoreTriesVip ? LegendConst::kVipDailyTries
+                                                                                      : LegendConst::kDailyTries;
+        const Amount tries = model<NumberModel>().getCurCountByType(NumberType(LegendConst::kTriesCounter));
+        text("txtTries").setString(fillText("今天剩余次数：$1/$2", tries, total));
+    }
+
+    void openBox() {
+        const LegendChapter& chapter = chapterAt(_selected);
+        const GodBiographyRow& row = rowOf(chapter);
+        viewMgr().showUI(pop_hero_box_award,
+                         {.finishRewardsId = row.finishRewards, .uiType = boxOf(chapter), .endLevel = row.endLevel});
+    }
+
+    // A level won in a battle waits until the battle's results have been seen.
+    void onLegend(const LegendUpdate& update) {
+        if (update.isNewLevel) {
+            _held = update;
+            return;
+        }
+        if (_selected <= std::ssize(chapters())) drawPage(_selected);
+        fillBottom();
+        if (update.onlyTreasure) return drawCell(_selected);
+        const size_t before = chapters().size();
+        complete(false);
+        buildStrip();
+        if (chapters().size() > before) {
+            addPage(static_cast<int>(chapters().size()));
+            requestLevels(static_cast<int>(chapters().size()));
+        }
+        fillBottom();
+    }
+
+    std::optional<LegendUpdate> _held;
+    Weak<Effect> _boxLight;
+    int _selected = 1;
+    bool _beginning = false;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_hero_legend, SysHeroLegend, {.desc = "道友列传", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep
