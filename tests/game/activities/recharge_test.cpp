@@ -45,18 +45,18 @@ TEST(Recharge, APurchaseRaisesTheVipLevelWhoseRewardIsClaimed) {
     EXPECT_TRUE(recharge().getVIPData().list.at(2).finish);
 }
 
-TEST(Recharge, TheStoreHidesOneReviewProductAndThoseOfActivities) {
+TEST(Recharge, TheStoreHidesEveryReviewProductAndThoseOfActivities) {
     Game game;
     globalSettings().FIRST_PAY_PRODUCT_IDS = {"org.sample.first", "org.sample.second"};
     recharge().onGetChargeConfig({{.id = 1, .productId = "org.sample.second", .showSort = 1},
                                   {.id = 2, .productId = "org.sample.first", .showSort = 9},
                                   {.id = 3},
-                                  {.id = 4, .showSort = 2}});
+                                  {.id = 4, .showSort = 2},
+                                  {.id = 5, .productId = "org.sample.second", .showSort = 3}});
     using testing::Field;
-    EXPECT_THAT(recharge().getChargeConfig(),
-                testing::ElementsAre(Field(&ChargeProduct::id, 4), Field(&ChargeProduct::id, 2)));
+    EXPECT_THAT(recharge().getChargeConfig(), testing::ElementsAre(Field(&ChargeProduct::id, 4)));
     EXPECT_TRUE(recharge().getChargeInfoById(3));
-    EXPECT_FALSE(recharge().getChargeInfoById(1));
+    for (const int review : {1, 2, 5}) EXPECT_FALSE(recharge().getChargeInfoById(review)) << review;
 }
 
 TEST(Recharge, PrivilegesFollowTheVipLevel) {

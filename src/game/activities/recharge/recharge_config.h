@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/base/goods.h"
 #include "game/base/vip_config.h"
@@ -22,6 +23,19 @@ struct VipDescribeRow {
         r("id", id);
         r("content", content);
         r("typed", typed);
+    }
+};
+
+// The functions that a VIP level's privilege page shows, by the privileges that unlock them.
+struct VipShowRow {
+    static constexpr auto table = "vip_showdesc";
+
+    int id = 0;  // The VIP level.
+    std::vector<int> showDesc;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("showDesc", showDesc);
     }
 };
 

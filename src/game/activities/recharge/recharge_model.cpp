@@ -9,6 +9,7 @@
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/vip.h"
+#include "runtime/log.h"
 #include "runtime/server_time.h"
 #include "runtime/settings.h"
 #include "runtime/variable.h"
@@ -25,8 +26,8 @@ bool isForReview(const ChargeProduct& product) {
 }  // namespace
 
 void RechargeModel::onGetChargeConfig(std::vector<ChargeProduct> products) {
-    const auto hidden = std::ranges::find_if(products, isForReview);
-    if (hidden != products.end() && !app().isIosVerifyFlag()) products.erase(hidden);
+    // Outside review every such row goes, however many the server lists.
+    if (!app().isIosVerifyFlag()) std::erase_if(products, isForReview);
     _chargeConfig = products;
 
     std::erase_if(products, [](const ChargeProduct& product) { return !product.showSort; });
@@ -45,6 +46,9 @@ void RechargeModel::getChargeNum(const M_Charge::ChargeInfo& reply) {
 }
 
 void RechargeModel::rechargeSuccess(const M_Charge::ChargeRecord& record) {
+    if (!getChargeInfoById(static_cast<int>(record.chargeId))) {
+        return log4net.warn("充值到账的商品 {} 不在商品列表中", *record.chargeId);
+    }
     if (!isHaveData(static_cast<int>(record.chargeId))) _chargeInfo.push_back(record);
     for (M_Charge::ChargeRecord& kept : _chargeInfo) {
         if (kept.chargeId == record.chargeId) kept.merge(record);

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "game/activities/recharge/recharge_ctrl.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/stores/role/role_model.h"
+#include "pb/charge.h"
+#include "pb/errors/charge.h"
+#include "standin/features/recharge.h"
+#include "support/game/game.h"
+#include "support/game/window_spy.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kSixYuan = 1;
+constexpr int kWeekCard = 7;
+
+class RechargeStore : public testing::Test {
+protected:
+    void SetUp() override { player = &game.enter("veteran"); }
+
+    Amount yuanbao() const { return model<RoleModel>().getResNum(ResType::YUANBAO); }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(RechargeStore, APurchaseCreditsTheBonusAndMovesTheVipBar) {
+    game.tap("sys_main/btnChongZhi");
+    game.expectText("sys_recharge/txtVipNow", "VIP5");
+    game.expectText("sys_recharge/txtExp", "6480/10000");
+    game.expectText("sys_recharge/txtNeed", "3520");
+    // The cards come first, then the yuanbao in their order.
+    game.expectText("sys_recharge/pnlRow#2/pnlCell1/txtDiamon", "60元宝");
+    EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell1/imgTitle1"));
+    const Amount before = yuanbao();
+
+    // A second tap while the first is on its way buys nothing more.
+    game.tap("sys_recharge/pnlRow#2/pnlCell1", 2);
+    game.awaitReplies();
+    game.waitUntil([&] { return yuanbao() == before + 120; });
+    EXPECT_EQ(yuanbao(), before + 120);
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kSixYuan), 1);
+    game.expectText("sys_recharge/txtExp", "6540/10000");
+    // Bought once, a product with no repeat bonus still shows its first one.
+    EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell1/imgTitle1"));
+    EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell2/imgTitle1"));
+    game.wait(0.6);
+    game.tap("sys_recharge/pnlRow#2/pnlCell2");
+    game.expectText("sys_recharge/txtExp", "6840/10000");
+    EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell2/imgTitle2"));
+}
+
+TEST_F(RechargeStore, AVipLevelReachedShowsItsRewardToClaim) {
+    game.tap("sys_main/btnChongZhi");
+    // 6480 yuanbao of experience: VIP 5 and 3520 short of VIP 6.
+    game.serve([&] { standin::deliverCharge(*player, 5); });
+    game.tap("sys_recharge/pnlRow#3/pnlCell1");
+    game.expectText("sys_recharge/txtVipNow", "VIP6");
+    game.tap("sys_recharge/btnTop2");
+    game.expectText("sys_recharge/txtPageLv", "VIP7特权");
+    game.expectText("sys_recharge/txtRewardLv", "VIP6礼包");
+    game.tap("sys_recharge/btnLeft");
+    game.expectText("sys_recharge/txtPageLv", "VIP6特权");
+    game.expectText("sys_recharge/pnlLine#1/txtLine", "1.每日可购买体力丹9次");
+    game.tap("sys_recharge/btnGet", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(game.isShown("sys_recharge/imgGot"));
+    EXPECT_EQ(game.server().count(M_Role::getVipReward), 1u);
+    game.tap("sys_recharge/btnTop");
+    game.waitFor("sys_recharge/pnlGoods");
+}
+
+TEST_F(RechargeStore, ARunningCardIsNotSoldAgainUntilItEnds) {
+    game.serve([&] { standin::deliverCharge(*player, kWeekCard); });
+    game.tap("sys_main/btnChongZhi");
+    EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#1/pnlCell1/imgActive"));
+    game.expectText("sys_recharge/pnlRow#1/pnlCell1/txtDuration", "持续7天");
+    game.tap("sys_recharge/pnlRow#1/pnlCell1");
+    game.expectToast("剩余7天才能续期");
+    game.awaitReplies();
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kWeekCard), 1);
+}
+
+TEST_F(RechargeStore, AStalledServerDeliversOnceAndAnUnknownProductChangesNothing) {
+    game.tap("sys_main/btnChongZhi");
+    const Amount before = yuanbao();
+    game.server().setSilent(true);
+    game.tap("sys_recharge/pnlRow#2/pnlCell1");
+    game.wait(7);
+    game.server().setSilent(false);
+    game.awaitReplies();
+    game.waitUntil([&] { return yuanbao() == before + 120; });
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kSixYuan), 1);
+
+    // A push for a product that no row has is set aside.
+    game.serve([&] { player->push(M_Charge::onChargeSuccess, M_Charge::ChargeRecord{.chargeId = 999, .count = 1}); });
+    game.awaitReplies();
+    EXPECT_FALSE(model<RechargeModel>().isHaveData(999));
+    EXPECT_EQ(yuanbao(), before + 120);
+}
+
+}  // namespace
+}  // namespace cloudstep
