@@ -25,6 +25,7 @@ struct ItemRules {
     std::int64_t lastItemId = 1'000'000;
     std::map<GoodsType, std::function<void(Player&, Item&)>> fills;
     std::map<FastUseType, std::function<void(Player&, Item&)>> raises;
+    std::map<GoodsId, std::function<void(Player&, Amount)>> uses;
 };
 
 const GoodsRow& rowOf(GoodsId goodsId) {
@@ -120,6 +121,12 @@ GoodsAmounts contentsOf(const GoodsRow& row, const M_Bag::UseRequest& use) {
 M_Bag::UseReply useItems(Player& player, const M_Bag::UseRequest& use) {
     const GoodsRow& row = usedRow(player, use);
     require(levelOf(player) >= row.useLevel, BagError::levelNotEnouhg);
+    const auto& uses = service<ItemRules>().uses;
+    if (const auto own = uses.find(row.id); own != uses.end()) {
+        takeItem(player, use.itemId, use.useNum);
+        own->second(player, use.useNum);
+        return {};
+    }
     Amount taken = use.useNum;
     GoodsAmounts gained;
     if (row.goodsType == GoodsType::USE) {
@@ -276,6 +283,10 @@ void onNewItem(GoodsType type, std::function<void(Player&, Item&)> fill) {
 
 void onItemGained(std::function<void(Player&, GoodsId)> hook) {
     service<ItemRules>().gainHooks.push_back(std::move(hook));
+}
+
+void onUseGoods(GoodsId goodsId, std::function<void(Player&, Amount)> use) {
+    service<ItemRules>().uses[goodsId] = std::move(use);
 }
 
 void onUpLevelItem(FastUseType kind, std::function<void(Player&, Item&)> raise) {

@@ -49,6 +49,8 @@ void takeItem(Player& player, ItemId itemId, Amount count = 1);
 void onNewItem(GoodsType type, std::function<void(Player&, Item&)> fill);
 // Runs for each record that comes into a bag.
 void onItemGained(std::function<void(Player&, GoodsId)> hook);
+// What a feature does when a goods of its own is used, such as a token; the bag takes the items first.
+void onUseGoods(GoodsId goodsId, std::function<void(Player&, Amount count)> use);
 // How a feature raises the target of a level-up item. It refuses or raises; the bag then takes the item.
 void onUpLevelItem(FastUseType kind, std::function<void(Player&, Item& target)> raise);
 

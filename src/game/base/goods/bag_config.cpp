@@ -40,6 +40,7 @@ void readTrade(RowReader& r, GoodsRow& row) {
     r.optional("sellReward", row.sellReward);
     r.optional("compound", row.compound);
     r.optional("compdNeed", row.compdNeed);
+    r.optional("lackchapList", row.lackchapList);
     r.optional("compdCount", row.compdCount);
     r.optional("chipId", row.chipId);
     r.optional("resolve", row.resolve);

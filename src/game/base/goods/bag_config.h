@@ -49,8 +49,9 @@ struct GoodsRow {
     // Selling, composing and recycling.
     GoodsAmount sellPrice;
     GoodsAmounts sellReward;
-    GoodsId compound;
+    GoodsId compound;  // Of a fragment: its daofa.
     Amount compdNeed = 0;
+    std::vector<GoodsId> lackchapList;  // Of a daofa: its fragments.
     Amount compdCount = 0;
     GoodsId chipId;
     GoodsAmounts resolve;

@@ -8,6 +8,11 @@ namespace cloudstep {
 void installTask() {
     registerCtrl<TaskCtrl>("task");
     installTaskRedDots();
+    TaskRequests& requests = service<TaskRequests>();
+    requests.reqTaskList = [](TaskType type, const std::string& uiName) { ctrl<TaskCtrl>().reqTaskList(type, uiName); };
+    requests.reqTaskReward = [](const M_Task::RewardRequest& claim, const std::string& uiName) {
+        ctrl<TaskCtrl>().reqTaskReward(claim, uiName);
+    };
     addLoad(LoadStep::tasks, [] {
         for (int type = static_cast<int>(TaskType::CANZHUANG); type <= static_cast<int>(TaskType::TIC); ++type) {
             ctrl<TaskCtrl>().reqTaskList(static_cast<TaskType>(type));

@@ -13,6 +13,7 @@ constexpr KeyedButton kMainButtons[]{
     {"CaiShen", "sys_caishenbaozang"},
     {"Celebration", "sys_new_sever_celebration"},
     {"Celebration2", "sys_new_sever_celebration"},
+    {"CanZhang", "sys_canzhang"},
     {"ChengHao", "sys_title"},
     {"ChongZhi", "sys_recharge"},
     {"ChuanShu", "sys_mail"},
@@ -89,7 +90,7 @@ constexpr std::string_view kActivityStrip[]{
     "ShenMiShop", "NvWa",      "JRJJ",         "Celebration",  "SevenNvWa", "SevenDH"};
 constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",     "ZhuangBei", "XingGe",  "XinFa",
                                             "ShenJiang", "YangCheng", "LianMeng",  "WeiMing", "ZhuanShu",
-                                            "ZhenYuan",  "FengShen",  "HaoJie",    "DouFa"};
+                                            "ZhenYuan",  "FengShen",  "HaoJie",    "DouFa",   "CanZhang"};
 constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
                                         "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
                                         "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};

@@ -1,6 +1,7 @@
 // Every task that the server keeps for the role, by type, for the task screen and each feature with tasks of its own.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@ using TaskRecord = M_Task::TaskRecord;
 struct TasksAnswered {
     std::string uiName;  // Of the window that asked.
     std::optional<TaskType> taskType;
+};
+
+// How a feature below the hub asks for its tasks and claims them; the hub's task controller fills them in. The reply
+// comes as EVENT_TASKS_ANSWERED to the window named.
+struct TaskRequests {
+    std::function<void(TaskType, const std::string& uiName)> reqTaskList = [](TaskType, const std::string&) {};
+    std::function<void(const M_Task::RewardRequest&, const std::string& uiName)> reqTaskReward =
+        [](const M_Task::RewardRequest&, const std::string&) {};
 };
 
 class TaskModel : public ModelBase {

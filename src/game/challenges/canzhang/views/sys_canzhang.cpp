@@ -1,0 +1,302 @@
+// The home of daofa fragments: one daofa a row, its fragments on a ring around it, and the ways to fill the ring:
+// search, rob, compound; a compounded daofa that waits is taken or re-randomised. The truce counts down below.
+#include <cmath>
+#include <numbers>
+
+#include "engine/widgets/scroll_view.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
+#include "game/base/quality.h"
+#include "game/campaign/campaign_widgets.h"
+#include "game/challenges/canzhang/canzhang_ctrl.h"
+#include "game/challenges/canzhang/canzhang_windows.h"
+#include "game/common/item/item_cell.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
+#include "runtime/server_time.h"
+#include "runtime/text_format.h"
+#include "ui/audio.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kRingRadius = 180;
+constexpr int kFullRingEffect = 5017;
+constexpr int kFullButtonEffect = 5016;
+constexpr int kCompoundEffect = 5018;
+constexpr int kCompoundSound = 6013;
+constexpr double kTruceTick = 0.5;
+
+std::string frameOf(int quality) {
+    return fmt::format("res/csbimages/canzhang/duocanzhang_{:04d}.png",
+                       quality == 0 ? 10 : 3 + std::clamp(quality, 1, 6));
+}
+
+std::string countdown(std::int64_t seconds) {
+    const auto two = [](std::int64_t value) { return fmt::format("{:02d}", value); };
+    return two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
+}
+
+class SysCanZhang : public View<> {
+    void initEventFunc() override {
+        addModelEvent(model<CanZhangModel>().EVENT_UPDATE, [this] { refresh(); });
+        onUpdate<CanzhangRedraw>([this] { refresh(); });
+        onUpdate<CanzhangTruce>([this] { showTruce(); });
+        onClick("btnGoL", [this] { choose(_chosen - 1, true); });
+        onClick("btnTopL", [this] { choose(_chosen - 1, true); });
+        onClick("btnGoR", [this] { choose(_chosen + 1, true); });
+        onClick("btnTopR", [this] { choose(_chosen + 1, true); });
+        onClick("btnBH", [] { viewMgr().showUI(pop_canzhang_avoid); });
+        onClick("btnJL", [] { viewMgr().showUI(pop_canzhang_award); });
+        onClick("btnGet", [this] { compound(); });
+        onClick("btnGetAll", [this] { viewMgr().showUI(pop_canzhang_search, {.findId = searchTarget()}); });
+        onClick("btnDaofa", [this] {
+            if (const FragmentRow* row = chosenRow()) viewMgr().showUI(pop_canzhang_msg, row->daofaId);
+        });
+        onClick("btnPickup", [this] { takeOrRerandom(true); });
+        onClick("btnResetDF", [this] { takeOrRerandom(false); });
+    }
+
+    void onEnter() override { refresh(); }
+
+    void active(bool show) override {
+        View::active(show);
+        if (show) showTruce();
+    }
+
+    void refresh() {
+        _rows = model<CanZhangModel>().getTab();
+        rebuildList();
+        showTruce();
+    }
+
+    const FragmentRow* chosenRow() const {
+        return _chosen >= 1 && _chosen <= std::ssize(_rows) ? &_rows[static_cast<size_t>(_chosen - 1)] : nullptr;
+    }
+
+    void rebuildList() {
+        Widget& list = widget("pnlList");
+        list.removeAllChildren();
+        _choseInBuild = false;
+        for (size_t index = 0; index < _rows.size(); ++index) {
+            const FragmentRow& row = _rows[index];
+            Widget& item = widget("pnlItem").cloneInto(list);
+            item.setVisible(true);
+            item.setName(fillText("pnlItem_$1", row.daofaId));
+            auto& cell = item.get<ItemCell>("cell");
+            cell.show({row.daofaId, 1});
+            cell.showGoodsName({.fontSize = 20});
+            const int number = static_cast<int>(index) + 1;
+            item.setTouchEnabled(true);
+            onClick(item, [this, number] { choose(number, true); });
+        }
+        int chosen = 1;
+        for (size_t index = 0; index < _rows.size(); ++index) {
+            const FragmentRow& row = _rows[index];
+            const bool sameFlag = _flagId && row.pending && row.pending->flagId == *_flagId;
+            if (sameFlag || (!_flagId && row.daofaId == _daofaId)) {
+                chosen = static_cast<int>(index) + 1;
+                break;
+            }
+        }
+        _chosen = 0;
+        choose(chosen, false);
+    }
+
+    void choose(int number, bool jump) {
+        if (number < 1 || number > std::ssize(_rows)) return;
+        if (number == _chosen && _choseInBuild) return;
+        _choseInBuild = true;
+        const bool first = _chosen == 0 && !_opened;
+        _chosen = number;
+        const FragmentRow& row = _rows[static_cast<size_t>(number - 1)];
+        _daofaId = row.daofaId;
+        Widget& list = widget("pnlList");
+        const std::vector<Node*> items = list.getChildren();
+        for (size_t index = 0; index < items.size(); ++index) {
+            static_cast<Widget&>(*items[index]).get("imgSel").setVisible(static_cast<int>(index) + 1 == number);
+        }
+        widget("btnGoL").setVisible(number > 1);
+        widget("btnGoR").setVisible(number < std::ssize(_rows));
+        auto& strip = child<ScrollView>("lvDaofa");
+        if (number <= 3) {
+            strip.scrollToLeft(0.2);
+        } else if (number == std::ssize(_rows)) {
+            strip.scrollToRight(0.2);
+        }
+        layOut(row, jump, first);
+        setUpButtons(row);
+    }
+
+    void layOut(const FragmentRow& row, bool jump, bool first) {
+        Text& name = text("txtDFName");
+        name.setString(getGoodsName(row.daofaId));
+        const int quality = model<BagModel>().getGoodsQuality(row.daofaId);
+        name.setTextColor(getColorByQuality(quality));
+        image("imgDF").loadTexture(iconMgr::getGoodsIconPath(row.daofaId, true));
+        image("imgQuality").loadTexture(frameOf(quality));
+        Widget& ring = widget("pnlRing");
+        for (int slot = 1; slot <= 6; ++slot) ring.removeChildByName(fillText("pnlCanZhang$1", slot));
+        if (first) {
+            _opened = true;
+            widget("imgCloud").runAction(act::fadeTo(0.1, 255));
+            ring.setScale(0.01F);
+            ring.runAction(act::sequence(act::delay(0.1), act::easeOut(act::scaleTo(0.2, 1), 4)));
+        }
+        widget("imgRing").setVisible(true);
+        widget("imgCloud").setOpacity(255);
+        const Vec2 centre = ring.getContentSize().at({0.5F, 0.5F});
+        const auto count = static_cast<float>(row.lst.size());
+        for (const auto& [slot, fragment] : row.lst) {
+            Widget& panel = widget("pnlSlot").cloneInto(ring);
+            panel.setName(fillText("pnlCanZhang$1", slot));
+            panel.setVisible(!row.isPending());
+            const float angle = static_cast<float>(slot - 1) * 2 * std::numbers::pi_v<float> / count;
+            const Vec2 place = centre + Vec2{std::sin(angle), std::cos(angle)} * kRingRadius;
+            const int fragQuality = model<BagModel>().getGoodsQuality(fragment.goodsId);
+            panel.get<Image>("imgFrame").loadTexture(frameOf(fragment.count == 0 ? 0 : fragQuality));
+            Image& icon = panel.get<Image>("imgIcon");
+            icon.loadTexture(iconMgr::getGoodsIconPath(fragment.goodsId));
+            icon.setGray(fragment.count == 0);
+            panel.get<Text>("txtCount").setString(fragment.count);
+            panel.setPosition(centre);
+            panel.setOpacity(0);
+            panel.runAction(act::spawn(
+                act::fadeIn(0.3),
+                act::sequence(act::delay(jump ? 0.3 : 0.1), act::moveTo(0.2, centre + (place - centre) * (31.F / 30)),
+                              act::moveTo(0.05, place))));
+            const GoodsId fragmentId = fragment.goodsId;
+            const bool empty = fragment.count == 0;
+            onClick(panel.get("btnSlot"), [fragmentId, empty] {
+                if (empty) return void(viewMgr().showUI(sys_canzhang_pvp, fragmentId));
+                viewMgr().showUI(pop_canzhang_msg, fragmentId);
+            });
+        }
+        stopEffect(kFullRingEffect);
+        stopEffect(kFullButtonEffect);
+        if (row.isFull && !row.isPending()) {
+            playEffect(kFullRingEffect, {.parent = &ring, .loop = true});
+            playEffect(kFullButtonEffect, {.parent = &widget("btnGet"), .loop = true});
+        }
+    }
+
+    void setUpButtons(const FragmentRow& row) {
+        const bool pending = row.isPending();
+        widget("pnlNormal").setVisible(!pending);
+        widget("pnlReset").setVisible(pending);
+        _flagId = pending ? std::optional<std::int64_t>(*row.pending->flagId) : std::nullopt;
+        widget("btnGetAll").setVisible(model<OpenModel>().systemIsOpen(systemOf("btnGetAll", sys_canzhang.name)));
+        if (!pending) return;
+        const std::int64_t confId = *row.pending->confId;
+        const std::int64_t made = confId - 1;
+        const int allowed = CanZhangModel::getMaxRerandomNum();
+        const bool spent = made >= allowed;
+        for (const char* count : {"txtRestNum", "txtMaxRestNum"}) {
+            text(count).setTextColor(spent ? Color::red : Color::white);
+        }
+        text("txtRestNum").setString(made);
+        text("txtMaxRestNum").setString(fillText("/$1", allowed));
+        const GoodsAmount cost = CanZhangModel::rerandomCost(std::min<std::int64_t>(confId, allowed), row.daofaId);
+        widget("pnlCost").setVisible(!spent);
+        image("imgCost").loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
+        text("txtCost").setString(cost.amount);
+        widget("btnResetDF").setGray(spent);
+        guide().doCanzhangResetDFGuide();
+    }
+
+    GoodsId searchTarget() const {
+        const FragmentRow* row = chosenRow();
+        if (!row || row->lst.empty()) return {};
+        for (const auto& [slot, fragment] : row->lst) {
+            if (fragment.count == 0) return fragment.goodsId;
+        }
+        return row->lst.begin()->second.goodsId;
+    }
+
+    void compound() {
+        const FragmentRow* row = chosenRow();
+        if (!row) return;
+        if (!row->isFull) return viewMgr().showTip("集齐所有残篇才能合成");
+        const GoodsId daofa = row->daofaId;
+        widget("btnGet").setEnabled(false);
+        audio().playSound(kCompoundSound);
+        widget("pnlBlock").setVisible(true);
+        Widget& ring = widget("pnlRing");
+        const Vec2 centre = ring.getContentSize().at({0.5F, 0.5F});
+        const std::vector<Node*> slots = ring.getChildren();
+        for (Node* slot : slots) {
+            if (slot->getName().starts_with("pnlCanZhang"))
+                slot->runAction(act::sequence(act::moveTo(0.5, centre), act::hide()));
+        }
+        timerAfter(0.5, "compound", [this, daofa] {
+            stopEffect(kFullRingEffect);
+            stopEffect(kFullButtonEffect);
+            playEffect(kCompoundEffect, {.parent = &widget("pnlRing"),
+                                         .onEnd = guard([this, daofa] {
+                                             if (!CanZhangModel::isRerandomDf(daofa)) _daofaId = {};
+                                             ctrl<CanZhangCtrl>().reqDaoFaCompound(daofa);
+                                             widget("btnGet").setEnabled(true);
+                                             widget("pnlBlock").setVisible(false);
+                                         }),
+                                         .animation = "effect_1"});
+        });
+    }
+
+    void takeOrRerandom(bool take) {
+        const FragmentRow* row = chosenRow();
+        if (!row || !row->pending) return;
+        const M_LackChapter::Pending& pending = *row->pending;
+        if (!take && *pending.confId > CanZhangModel::getMaxRerandomNum()) {
+            return viewMgr().showTip("道法重随次数已用完,请领取道法");
+        }
+        const M_LackChapter::Rerandom body{
+            .getReward = take, .flagId = pending.flagId, .confId = pending.confId, .goodsId = pending.goodsId};
+        if (!take && model<CanZhangModel>().isShowResetTips())
+            return void(viewMgr().showUI(pop_canzhang_reset_tips, body));
+        ctrl<CanZhangCtrl>().reqRerandom(body);
+        if (take) {
+            _flagId.reset();
+            _daofaId = {};
+        }
+    }
+
+    void showTruce() {
+        const std::optional<std::int64_t> end = model<CanZhangModel>().getCDTime();
+        const bool running = end && *end > serverTime().getTime();
+        auto& truce = widget("btnBH");
+        truce.setTouchEnabled(!running);
+        truce.setOpacity(running ? 120 : 255);
+        widget("txtMianZhan").setVisible(running);
+        widget("txtTimer").setVisible(running);
+        cancelTimer("truce");
+        if (!running) return;
+        tick();
+        timerRepeats(kTruceTick, "truce", [this] { tick(); });
+    }
+
+    void tick() {
+        const std::optional<std::int64_t> end = model<CanZhangModel>().getCDTime();
+        const std::int64_t left = end ? *end - serverTime().getTime() : 0;
+        text("txtTimer").setString(countdown(std::max<std::int64_t>(left, 0)));
+        if (left > 0) return;
+        model<CanZhangModel>().delCDTime();
+        // The truce is over: the button takes taps again.
+        showTruce();
+    }
+
+    std::vector<FragmentRow> _rows;
+    int _chosen = 0;
+    bool _choseInBuild = false;
+    bool _opened = false;
+    std::optional<std::int64_t> _flagId;
+    GoodsId _daofaId;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_canzhang, SysCanZhang, {.desc = "夺残篇", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_ctrl.h"
+#include "game/challenges/canzhang/canzhang_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "pb/errors/lackchapter.h"
+#include "pb/lackchapter.h"
+#include "standin/features/bag.h"
+#include "standin/features/canzhang.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/rewards.h"
+#include "ui/display.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kScreen = "sys_canzhang";
+constexpr GoodsId kThunder{510401};   // three of its four fragments held
+constexpr GoodsId kFire{510501};      // none held
+constexpr GoodsId kMissing{5104014};  // the thunder's fourth
+constexpr GoodsId kSeekItem{113002};
+
+std::string at(std::string_view target) {
+    return fmt::format("{}/{}", kScreen, target);
+}
+
+void openRaids(Game& game, GoodsId daofa = {}) {
+    game.tap("sys_main/btnCanZhang");
+    game.waitFor(kScreen);
+    if (daofa) game.tap(at(fmt::format("pnlItem_{}", daofa.value())));
+    game.wait(1.5);
+}
+
+Amount held(GoodsId goodsId) {
+    return model<BagModel>().getGoodsCountById(goodsId);
+}
+
+TEST(CanZhangJourney, FiveRobsOfARobotFillTheSlotAndTheSetIsCompounded) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openRaids(game, kThunder);
+    game.expectText(at("pnlCanZhang4/txtCount"), "0");
+    game.tap(at("pnlCanZhang4/btnSlot"));
+    game.waitFor("sys_canzhang_pvp/pnlRow");
+    game.tap("sys_canzhang_pvp/pnlRow#1/btnDuo5Ci");
+    game.expectText("sys_canzhang_result/btnEnd", "抢夺成功");
+    game.expectText("sys_canzhang_result/vwQiangDuo", "巽篇");
+    game.tap("sys_canzhang_result/btnEnd");
+    game.waitForGone("sys_canzhang_result");
+    EXPECT_FALSE(game.isShown("sys_canzhang_pvp")) << "the results take the robbers' list with them";
+    game.expectText(at("pnlCanZhang4/txtCount"), "1");
+    EXPECT_EQ(game.server().run([&] { return standin::fragmentsOf(player, kMissing); }), 1);
+
+    const Amount daofas = held(kThunder);
+    game.tap(at("btnGet"));
+    game.expectToast("残章合成成功！");
+    game.waitFor("pop_canzhang_msg");
+    EXPECT_EQ(held(kThunder), daofas + 1);
+    EXPECT_FALSE(model<CanZhangModel>().isFullDaoFa(kThunder).full);
+}
+
+TEST(CanZhangJourney, ASearchWithAutoUseEatsASeekItemWhenEnergyRunsOut) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::spend(player, {{ResType::JINGLI, standin::countOf(player, ResType::JINGLI)}}); });
+    openRaids(game, kFire);
+    const Amount seekItems = held(kSeekItem);
+    ASSERT_GT(seekItems, 0);
+    game.tap(at("btnGetAll"));
+    game.tap("pop_canzhang_search/btnGo");
+    game.waitFor("sys_canzhang_result");
+    game.expectText("sys_canzhang_result/vwSouXun", "自动服用了一颗回灵丹");
+    game.waitUntil([&] { return game.server().count(M_LackChapter::reqSeekLackChapter) >= 3; }, 5);
+    game.tap("sys_canzhang_result/btnEnd");
+    game.expectText("sys_canzhang_result/btnEnd", "继续搜寻");
+    const size_t sent = game.server().count(M_LackChapter::reqSeekLackChapter);
+    game.wait(1.5);
+    EXPECT_EQ(game.server().count(M_LackChapter::reqSeekLackChapter), sent) << "stopped, it asks no more";
+    for (const auto& body : game.server().received(M_LackChapter::reqSeekLackChapter)) EXPECT_EQ(body.useYuanQiFlag, 1);
+    EXPECT_LT(held(kSeekItem), seekItems);
+    game.tap("sys_canzhang_result/btnClose");
+    game.waitFor(kScreen);
+}
+
+TEST(CanZhangJourney, ATruceTokenStartsACountdownThatRunsOut) {
+    Game game;
+    game.enter("veteran");
+    openRaids(game);
+    EXPECT_FALSE(game.isShown(at("txtTimer")));
+    game.tap(at("btnBH"));
+    game.tap("pop_canzhang_avoid/imgItem1/cell");
+    game.waitForGone("pop_canzhang_avoid");
+    game.expectText(at("txtTimer"), "01:59:5");
+    EXPECT_FALSE(game.canTap(at("btnBH"))) << "no second truce while one runs";
+    game.clock().advance(2 * 3600);
+    game.waitForGone(at("txtTimer"), 3);
+    EXPECT_FALSE(model<CanZhangModel>().getCDTime());
+}
+
+TEST(CanZhangJourney, AReRandomIsConfirmedOnceAndThenSentWithoutAsking) {
+    Game game;
+    game.enter("veteran");
+    openRaids(game);
+    game.tap(at("btnGet"));
+    game.waitFor(at("pnlReset"), 4);
+    game.expectText(at("txtRestNum"), "0");
+    game.tap(at("btnResetDF"));
+    game.tap("pop_canzhang_reset_tips/btnIsSel");
+    game.tap("pop_canzhang_reset_tips/btnGo");
+    game.expectText(at("txtRestNum"), "1");
+    game.tap(at("btnResetDF"));
+    EXPECT_FALSE(game.isShown("pop_canzhang_reset_tips"));
+    game.expectText(at("txtRestNum"), "2");
+    EXPECT_EQ(game.server().count(M_LackChapter::daofaRandom), 2u);
+}
+
+TEST(CanZhangJourney, AHeldFragmentShowsItsDetailsAndTheDaofasSources) {
+    Game game;
+    game.enter("veteran");
+    openRaids(game, kThunder);
+    game.tap(at("pnlCanZhang1/btnSlot"));
+    game.expectText("pop_canzhang_msg/txtUp", "残篇详情");
+    game.expectText("pop_canzhang_msg/txtCZNum", "3");
+    game.tap("pop_canzhang_msg/btnDaoFa");
+    game.expectText("pop_canzhang_msg/txtUp", "道法详情");
+    game.expectText("pop_canzhang_msg/txtDFName", "掌心雷");
+    game.tap("pop_canzhang_msg/btnHuoQu");
+    game.expectText("pop_canzhang_gain/txtCZName", "掌心雷");
+    game.waitFor("pop_canzhang_gain/imgDown/unit_jump_view");
+}
+
+TEST(CanZhangJourney, ARobTappedTwiceOnAStalledServerIsSentOnceAndARefusalLetsGo) {
+    Game game;
+    game.enter("veteran");
+    openRaids(game, kThunder);
+    game.tap(at("pnlCanZhang4/btnSlot"));
+    game.waitFor("sys_canzhang_pvp/pnlRow");
+    game.server().refuse(M_LackChapter::challenge, LackChapterError::notSeekItem);
+    game.tap("sys_canzhang_pvp/pnlRow#1/btnQiangDuo");
+    game.expectToast("对方已没有该残章");
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
+
+    game.server().delay(M_LackChapter::challenge, 2);
+    game.tap("sys_canzhang_pvp/pnlRow#1/btnQiangDuo", 2);
+    game.waitFor("sys_battle", 6);
+    EXPECT_EQ(game.server().count(M_LackChapter::challenge), 2u);
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.tap("pop_canzhang_pvp_award/btn_award2");
+    EXPECT_FALSE(game.textOf("pop_canzhang_pvp_award/lbl_name2").empty());
+    EXPECT_TRUE(game.textOf("pop_canzhang_pvp_award/lbl_name1").empty()) << "the others stay face down";
+    game.tapAt({display().cx, 120});
+    game.waitFor("sys_canzhang_pvp");
+}
+
+TEST(CanZhangJourney, WithoutEnergyARefusedRobOffersTheSeekItem) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openRaids(game, kThunder);
+    game.tap(at("pnlCanZhang4/btnSlot"));
+    game.waitFor("sys_canzhang_pvp/pnlRow");
+    game.serve([&] { standin::spend(player, {{ResType::JINGLI, standin::countOf(player, ResType::JINGLI)}}); });
+    game.tap("sys_canzhang_pvp/pnlRow#2/btnQiangDuo");
+    game.expectToast("灵力数量不足");
+    game.waitFor("pop_canzhang_buy");
+    game.expectText("pop_canzhang_buy/txtCiShu", "还可以购买");
+}
+
+}  // namespace
+}  // namespace cloudstep
