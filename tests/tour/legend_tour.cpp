@@ -1,4 +1,8 @@
 #include "game/campaign/legend/legend_windows.h"
+#include "pb/uprightgod.h"
+#include "standin/feature.h"
+#include "standin/features/battle.h"
+#include "standin/server.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 
@@ -26,6 +30,20 @@ TOUR(legend) {
     tour.leave(pop_hero_box_award);
     tour.visit(pop_hero_box_award, {.finishRewardsId = 9102, .uiType = LegendConst::BoxState::closed, .endLevel = 2002},
                "closed");
+
+    // A fight that this lineup cannot win.
+    tour.server().run([] {
+        standin::on(M_UprightGod::startBattle, [](standin::Player& player, std::int64_t) {
+            reportmaker::Fighter enemy{.confId = 950001, .level = 99, .attack = 90'000, .hp = 50'000'000};
+            const reportmaker::Outcome outcome = standin::fightMonsters(player, {enemy});
+            return M_UprightGod::BattleReply{.report = standin::recordOf(outcome), .ret = standin::retOf(outcome)};
+        });
+    });
+    tour.tap("sys_hero_legend/btnTopitem2");
+    tour.tap("sys_hero_legend/pnlPage2/guideBtn2");
+    tour.tap("pop_hero_stage/btnDown");
+    skipBattle(tour);
+    tour.stop("pop_fuben_failure", "legend", 1.5);
 }
 
 }  // namespace cloudstep
