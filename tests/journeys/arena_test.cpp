@@ -84,6 +84,21 @@ TEST(ArenaJourney, AChallengeUpTheLadderEndsInACardAndARankUp) {
     EXPECT_GT(held(ResType::LJSW), prestige);
 }
 
+TEST(ArenaJourney, TheLadderFillsOutwardFromThePlayersPlace) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnDouFa");
+    game.waitFor(kLadder);
+    game.awaitReplies();
+    game.wait(0.2);
+    const auto own = *model<ArgueModel>().getArgueMyPos() + 1;
+    EXPECT_FALSE(game.textOf(fmt::format("{}/pnl_pos{}/lbl_name", kLadder, own)).empty());
+    EXPECT_FALSE(game.textOf(fmt::format("{}/pnl_pos{}/lbl_name", kLadder, own - 1)).empty());
+    EXPECT_TRUE(game.textOf(std::string(kLadder) + "/pnl_pos1/lbl_name").empty()) << "the top comes last";
+    game.wait(3);
+    game.expectText(std::string(kLadder) + "/pnl_pos1/lbl_name", "太虚子");
+}
+
 TEST(ArenaJourney, FiveSweepsOfALowerPlaceHoldTheLevelUpUntilTheyAreLeft) {
     Game game;
     game.enter("veteran");

@@ -1,6 +1,7 @@
 // The fragment raids' tasks with their progress and rewards, each claimable once complete.
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
+#include "game/challenges/canzhang/canzhang_reddots.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/stores/bag/bag_model.h"
@@ -26,6 +27,7 @@ class PopCanZhangAward : public View<> {
     }
 
     void refresh() {
+        duoCanZangRd(true);
         std::vector<TaskRecord> tasks = model<TaskModel>().getSortTaskListByType(TaskType::CANZHUANG);
         std::stable_partition(tasks.begin(), tasks.end(),
                               [](const TaskRecord& task) { return task.complete && !task.finish; });

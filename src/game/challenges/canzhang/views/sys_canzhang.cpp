@@ -10,6 +10,7 @@
 #include "game/base/quality.h"
 #include "game/campaign/campaign_widgets.h"
 #include "game/challenges/canzhang/canzhang_ctrl.h"
+#include "game/challenges/canzhang/canzhang_reddots.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/stores/bag/bag_model.h"
@@ -104,6 +105,7 @@ class SysCanZhang : public View<> {
         }
         _chosen = 0;
         choose(chosen, false);
+        duoCanZangRd(true);
     }
 
     void choose(int number, bool jump) {

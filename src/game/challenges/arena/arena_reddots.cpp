@@ -1,0 +1,46 @@
+#include "game/challenges/arena/arena_reddots.h"
+
+#include "game/base/windows/main_windows.h"
+#include "game/challenges/arena/argue_model.h"
+#include "game/challenges/arena/argue_windows.h"
+#include "game/inventory/shop/shop_model.h"
+#include "game/social/mail/mail_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+
+namespace cloudstep {
+namespace {
+
+// A reward target that can be claimed, and a rank reward that can be exchanged.
+void argueRd() {
+    RedDotModel& dots = redDots();
+    const int receive = dots.idOf(sys_argue_main.name, "btn_receive");
+    const int ranks = dots.idOf(sys_argue_shop.name, "btn_page2");
+    const int entry = dots.idOf(sys_main.name, "btnDouFa");
+    const bool before = dots.isLit(entry) || dots.isLit(ranks);
+    bool claimable = false;
+    for (const PrestigeTarget& target : model<ArgueModel>().getPrestigeParam()) claimable = claimable || target.status;
+    bool exchangeable = false;
+    for (const M_RoleShop::Entry& entry : model<ShopModel>().getShopInfosByType(ShopTyped::LUNJIAN_AWARD)) {
+        exchangeable = exchangeable || (entry.canBuy && (!entry.leftCount.has() || entry.leftCount > 0));
+    }
+    dots.setRedDot(receive, claimable);
+    dots.setRedDot(ranks, exchangeable);
+    dots.setRedDot(entry, claimable);
+    if (before != (dots.isLit(entry) || dots.isLit(ranks))) dots.sendUpEvent();
+}
+
+}  // namespace
+
+void installArenaRedDots() {
+    RedDotRules& rules = redDotRules();
+    rules.startUp.add(StartRule::argueTempRd, [] { argueRd(); });
+    rules.watch([] {
+        model<ShopModel>().EVENT_UPDATE_LUNJIAN.subscribe([](int) { argueRd(); });
+        model<MailModel>().EVENT_ADD_MAIL.subscribe([](const Mail&) { argueRd(); });
+        model<MailModel>().EVENT_GET_REWARD.subscribe([](const auto&) { argueRd(); });
+        model<ArgueModel>().UPDATE_ARGUE_MAIN_LIST.subscribe([] { argueRd(); });
+    });
+}
+
+}  // namespace cloudstep

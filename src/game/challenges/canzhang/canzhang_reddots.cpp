@@ -1,0 +1,40 @@
+#include "game/challenges/canzhang/canzhang_reddots.h"
+
+#include "game/base/windows/main_windows.h"
+#include "game/challenges/canzhang/canzhang_model.h"
+#include "game/challenges/canzhang/canzhang_windows.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/task/task_model.h"
+
+namespace cloudstep {
+
+void duoCanZangRd(bool announce) {
+    RedDotModel& dots = redDots();
+    const int entry = dots.idOf(sys_main.name, "btnCanZhang");
+    const int compose = dots.idOf(sys_canzhang.name, "btnGet");
+    const int award = dots.idOf(sys_canzhang.name, "btnJL");
+    const bool before = dots.isLit(entry);
+    bool full = false;
+    for (const FragmentRow& row : model<CanZhangModel>().getTab()) full = full || (row.isFull && !row.isPending());
+    bool claimable = false;
+    for (const TaskRecord& task : model<TaskModel>().getSortTaskListByType(TaskType::CANZHUANG)) {
+        claimable = claimable || (task.complete && !task.finish);
+    }
+    dots.setRedDot(compose, full);
+    dots.setRedDot(award, claimable);
+    dots.setRedDot(entry, full || claimable);
+    if (announce && before != dots.isLit(entry)) dots.sendUpEvent();
+}
+
+void installCanZhangRedDots() {
+    RedDotRules& rules = redDotRules();
+    rules.goods.add(GoodsRule::duoCanZangRd, [] { duoCanZangRd(true); });
+    rules.afterTrackPoints([] { duoCanZangRd(true); });
+    rules.watch([] {
+        model<CanZhangModel>().EVENT_UPDATE.subscribe([] { duoCanZangRd(true); });
+        model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { duoCanZangRd(true); });
+    });
+}
+
+}  // namespace cloudstep
