@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/base/windows/bag_windows.h"
+#include "game/base/windows/runes_windows.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/roster/recycle/recycle_windows.h"
 #include "game/stores/bag/bag_model.h"
@@ -225,6 +227,30 @@ TEST_F(RecycleJourney, APreviewForAPageThatHasGoneOpensNothing) {
     game.wait(0.5);
     EXPECT_FALSE(game.isShown("pop_recycle_tip_rewards"));
     EXPECT_TRUE(holds(green));
+}
+
+TEST_F(RecycleJourney, EveryRoadToRecyclingOpensItsOwnTab) {
+    const std::pair<std::function<void()>, std::string> roads[] = {
+        {[] { viewMgr().showUI(pop_bag_full_tip, {.tipType = BagType::EQUIP}); }, "pop_bag_full_tip/btnRecycle"},
+        {[] { viewMgr().showUI(pop_bag_full_tip, {.tipType = BagType::DAOFA}); }, "pop_bag_full_tip/btnRecycle"},
+        {[] { viewMgr().showUI(pop_bag_full_tip, {.tipType = BagType::EXCLUSIVE_EQUIP}); },
+         "pop_bag_full_tip/btnRecycle"},
+        {[] { viewMgr().showUI(pop_bag_full_tip, {.tipType = BagType::DISCIPLE}); }, "pop_bag_full_tip/btnRecycle"},
+    };
+    const std::string shown[] = {"装备分解", "道法分解", "专属炼化", "道友分解"};
+    for (size_t road = 0; road < std::size(roads); ++road) {
+        SCOPED_TRACE(shown[road]);
+        roads[road].first();
+        game.wait(0.5);
+        game.tap(roads[road].second);
+        game.expectText("sys_recycle", shown[road]);
+        viewMgr().closeUI(sys_recycle);
+    }
+    // The runes' tab opens later than the screen: the road says so and leads to the first tab.
+    viewMgr().showUI(pop_runes_full_tips);
+    game.tap("pop_runes_full_tips/btnSure");
+    game.expectToast("55");
+    game.expectText("sys_recycle", "道友分解");
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ class SysRecycle : public View<RecycleArgs> {
     void initEventFunc() override { refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN); }
 
     void onEnter() override {
-        const int position = std::clamp(args().index, 1, static_cast<int>(kTabs.size()));
+        int position = std::clamp(args().index, 1, static_cast<int>(kTabs.size()));
         setTabState();
+        // A road to a tab that is not open yet says why and leads to the first.
+        if (!model<OpenModel>().isFuncOpen(systemOfTab(kTabs[position - 1].key))) position = 1;
         bar().chooseBtn(position);
     }
 
