@@ -124,14 +124,21 @@ class SysPermeatingElite : public View<> {
         row.widget("pnlGoods").setVisible(!first);
         const ElitesModel& elites = model<ElitesModel>();
         if (first) {
+            // A disciple held moves; one still to find stands grey in its painting.
             for (int slot = 1; slot <= 2; ++slot) {
-                auto& figure = row.get<DiscipleFigure>(fillText("figure$1", slot));
+                auto& painting = row.get<DiscipleFigure>(fillText("figure$1", slot));
+                auto& moving = row.get<DiscipleFigure>(fillText("model$1", slot));
                 const bool shown = slot <= std::ssize(reward.combine[0]);
-                figure.setVisible(shown);
-                if (!shown) continue;
-                const GoodsId goodsId = reward.combine[0][slot - 1];
-                figure.showGoods(goodsId);
-                figure.setGray(!elites.checkDiscipleInfoByGoodsId(goodsId), true);
+                const GoodsId goodsId = shown ? reward.combine[0][slot - 1] : GoodsId();
+                const bool held = shown && elites.checkDiscipleInfoByGoodsId(goodsId);
+                painting.setVisible(shown && !held);
+                moving.setVisible(held);
+                if (held) {
+                    moving.showGoods(goodsId);
+                } else if (shown) {
+                    painting.showGoods(goodsId);
+                    painting.setGray(true, true);
+                }
             }
         } else {
             std::vector<std::pair<GoodsId, int>> cells;
