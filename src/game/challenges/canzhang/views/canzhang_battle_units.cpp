@@ -50,6 +50,7 @@ class UnitCanZhangWin : public View<> {
             auto& nothing = line.add<Text>();
             nothing.setString("未获得抢夺的残篇");
             nothing.setFontSize(22);
+            widget("pnlReward").setVisible(false);
             return;
         }
         const GoodsId fragment = *result->reply.lackChapter;

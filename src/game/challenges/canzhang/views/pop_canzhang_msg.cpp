@@ -108,7 +108,7 @@ class PopCanZhangMsg : public View<GoodsId> {
         widget("vwYuanFen").setTouchEnabled(daofa.yfDisciple.size() > kScrollingFates);
         for (const GoodsId disciple : daofa.yfDisciple) {
             auto& cell = fates.add<ItemCell>();
-            cell.setContentSize({96, 96});
+            cell.setContentSize({88, 88});
             if (RoleModel::isLeadDiscipleByGoodsId(disciple)) {
                 const Item* leader = model<BagModel>().getGoodsInfoByItemId(model<LineupModel>().getLeaderItemId());
                 cell.updateData(
