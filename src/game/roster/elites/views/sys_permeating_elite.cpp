@@ -11,6 +11,7 @@
 #include "game/common/widgets/disciple_figure.h"
 #include "game/roster/elites/elites_ctrl.h"
 #include "game/roster/elites/elites_windows.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 #include "ui/badges.h"
@@ -60,6 +61,9 @@ class SysPermeatingElite : public View<> {
         if (variables().getUserVar("eliteGuide").isNull() || guide().isInGuideInterval()) {
             cancelTimer("expand");
             _quiet = true;
+            // A guide that led here for a badge no longer shown has nothing left to point at.
+            const RedDot* badge = redDots().getRedDotModelByUIName("sys_main", "btnHaoJie");
+            if (!badge || !badge->getVisible()) timerAfter(0.1, [] { guide().endGuide(); });
         }
     }
 

@@ -5,6 +5,7 @@
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
@@ -109,6 +110,10 @@ class SysRecycleChoose : public View<RecycleChooseArgs> {
                      [this](TableViewCell& row, const ItemId& itemId, int index) { fillRow(row, itemId, index); });
         _list.set(_records);
         drawCount();
+        // A guide that would tick five disciples cannot go on with fewer.
+        if (args().cellType == ChooseCellType::DiscipleResolve && guide().isInGuideInterval() && _records.size() < 5) {
+            guide().endGuide();
+        }
     }
 
     void initEventFunc() override {
