@@ -69,6 +69,19 @@ class SysHeroLegend : public View<> {
     void onEnter() override {
         playEffect(kScreenEffect, {.parent = &widget("pnlEffect"), .loop = true});
         if (!_beginning) child<PageView>("vwPages").setCurrentPageIndex(_selected - 1);
+        followStrip(0.2);
+    }
+
+    // Past the fourth chapter the strip keeps the chosen one in sight.
+    void followStrip(double seconds) {
+        auto& strip = child<ScrollView>("vwChapters");
+        const int count = static_cast<int>(chapters().size());
+        if (_selected > 4 && count > 0) {
+            strip.scrollToPercentHorizontal(100.0F * static_cast<float>(_selected) / static_cast<float>(count),
+                                            seconds);
+        } else {
+            strip.scrollToLeft(seconds);
+        }
     }
 
     std::vector<LegendChapter>& chapters() { return model<LegendModel>().getChaptersInfo(); }
@@ -156,6 +169,7 @@ class SysHeroLegend : public View<> {
         const int before = std::exchange(_selected, position);
         drawCell(before);
         drawCell(position);
+        followStrip(0.3);
         fillBottom();
     }
 
