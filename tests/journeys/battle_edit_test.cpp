@@ -476,7 +476,7 @@ TEST(BattleEditJourney, ADamagedShowFileIsSkippedAndAShowWithoutAModelLeavesTheS
     game.expectText("sys_battle_edit_stage/txtTitle", "12_通用远普攻");
     game.tap("sys_battle_edit_stage/btnPlay", 2);
     EXPECT_TRUE(faults.mention("has no model"));
-    game.tap("sys_battle_edit_stage/btnSkip");
+    game.expectToast("播放失败：skill show 12 has no model");
     game.waitForGone("sys_battle_edit_stage/pnlBattle");
     game.tap("sys_battle_edit_stage/btnNew");
     game.expectText("sys_battle_edit_stage/listStages", "阶段1");
@@ -485,6 +485,51 @@ TEST(BattleEditJourney, ADamagedShowFileIsSkippedAndAShowWithoutAModelLeavesTheS
     game.tap("pop_battle_edit_setting/btnClose");
     game.tap("sys_battle_edit_stage/btnClose");
     game.waitFor("sys_battle_edit_main");
+}
+
+// A combined skill's stage in a show that has no assistant ends the playback with a message, and the tool goes on.
+TEST(BattleEditJourney, ACombinedStageWithoutAnAssistantEndsThePlaybackAndSaysWhy) {
+    const ExpectedFaults faults;
+    {
+        Game game(toolOptions("BATTLE_EDIT=true"));
+        StageEditor editor(game);
+        editor.tapCell(1, "chkItem7");
+        editor.save();
+        game.tap("sys_battle_edit_stage/btnPlay");
+        game.expectToast("播放失败：合体技缺少assist数据:10");
+        game.waitForGone("sys_battle_edit_stage/pnlBattle");
+        // Played again, quickly and twice, it fails the same way and leaves the editor usable.
+        game.tap("sys_battle_edit_stage/btnPlay");
+        game.waitFor("sys_battle_edit_stage/pnlBattle");
+        game.tap("sys_battle_edit_stage/btnPlay", 2);
+        game.waitForGone("sys_battle_edit_stage/pnlBattle");
+        editor.tapCell(1, "chkItem7");
+        editor.save();
+        game.tap("sys_battle_edit_stage/btnPlay");
+        game.expectText("sys_battle_edit_stage/txtStageIdx", "stage:3");
+        EXPECT_TRUE(game.isShown("sys_battle_edit_stage/pnlBattle"));
+        game.tap("sys_battle_edit_stage/btnClose");
+        game.waitFor("sys_battle_edit_main");
+    }
+    EXPECT_TRUE(faults.mention("合体技缺少assist数据:10"));
+
+    GameOptions options = toolOptions("BATTLE_EDIT_PLAYER=true");
+    options.prepare = [copy = options.prepare](Services& services) {
+        copy(services);
+        // The first stage of the first show.
+        std::string shows = *files().read("res/db/battleConfig.json");
+        shows.replace(shows.find("\"stageEnd\""), 0, R"("heti": {"id": 4001}, )");
+        files().write(db("battleConfig.json"), shows);
+    };
+    Game player(options);
+    player.waitForGone("pop_battle_edit_loading", 3);
+    player.tap("sys_battle_edit_player/btnItem1", 2);
+    player.expectToast("播放失败：合体技缺少assist数据:10");
+    player.waitForGone("sys_battle_edit_player/pnlBattle");
+    player.tap("sys_battle_edit_player/btnItem2");
+    player.waitFor("sys_battle_edit_player/pnlBattle");
+    player.wait(1);
+    EXPECT_TRUE(player.isShown("sys_battle_edit_player/pnlBattle"));
 }
 
 }  // namespace

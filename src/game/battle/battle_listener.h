@@ -26,6 +26,8 @@ public:
     virtual void onPrepareFinished() {}
     // Once for every battle, however it ends.
     virtual void onBattleEnd() {}
+    // A fault that cut the playback short, already logged; the battle's end follows.
+    virtual void onBattleFault(const std::string& /*reason*/) {}
     virtual void onMainRoleDead(Side /*side*/) {}
     virtual void onMainRoleReborn(Side /*side*/) {}
     virtual void onScriptCodeCall(const std::string& /*value*/, OutCallAnswer answer) { answer(nullptr); }

@@ -49,17 +49,20 @@ void Manager::startBattle() {
         _battleCfg->reloadConfig();
         _stage->getAudioMgr().reloadConfig();
     }
-    const bool parsed = contain("battle report", [this] {
+    try {
         if (!_lastReport) _lastReport = std::make_unique<BattleReport>(loadLocalReport(kDevelopmentReport));
-        _report = std::make_shared<Report>(*this, *_lastReport, guard([this] { onFault(); }));
-    });
-    if (!parsed) return onFault();
+        _report = std::make_shared<Report>(*this, *_lastReport,
+                                           guard([this](const std::string& reason) { onFault(reason); }));
+    } catch (const std::exception& error) {
+        reportCaught("battle report", error);
+        return onFault(error.what());
+    }
     _report->startBattle(guard([this] { handleBattleEnd(); }));
 }
 
 void Manager::startFailedBattle() {
     begin();
-    onFault();
+    onFault("battle report unreadable");
 }
 
 void Manager::begin() {
@@ -107,9 +110,10 @@ void Manager::clean() {
     resetSpeeds();
 }
 
-void Manager::onFault() {
+void Manager::onFault(const std::string& reason) {
     stopShow();
     endAfter(kEndAfterFault);
+    _listener.onBattleFault(reason);
 }
 
 void Manager::endAfter(double seconds) {

@@ -78,7 +78,7 @@ private:
     void stopShow();
     void clean();
     void endAfter(double seconds);
-    void onFault();
+    void onFault(const std::string& reason);
     void handleBattleEnd();
     void playEndEffect();
     void setLastKill(bool running);

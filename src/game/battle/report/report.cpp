@@ -12,7 +12,7 @@ constexpr std::array kSides{Side::Attacker, Side::Defender};
 
 }  // namespace
 
-Report::Report(Manager& manager, BattleReport report, Callback<> onFault)
+Report::Report(Manager& manager, BattleReport report, Callback<const std::string&> onFault)
     : _manager(manager),
       _parser(std::move(report)),
       _resource(_parser, manager.getBattleCfg()),
@@ -62,7 +62,7 @@ Task Report::watch(std::shared_ptr<Report> self, Task task) {
         co_await task;
     } catch (const std::exception& error) {
         reportCaught("battle report", error);
-        if (self->alive()) self->_onFault();
+        if (self->alive()) self->_onFault(error.what());
     }
 }
 

@@ -18,8 +18,9 @@ class Manager;
 
 class Report : public Owner, public std::enable_shared_from_this<Report> {
 public:
-    // Throws for a faulty report. `onFault` hears of a fault that is met later, after it has been logged.
-    Report(Manager& manager, BattleReport report, Callback<> onFault);
+    // Throws for a faulty report. `onFault` hears of a fault that is met later, after it has been logged, with its
+    // text.
+    Report(Manager& manager, BattleReport report, Callback<const std::string&> onFault);
 
     // `onEnd` follows the last team round by a second.
     void startBattle(Callback<> onEnd);
@@ -53,7 +54,7 @@ private:
     Resource _resource;
     ConductPlayer _conductPlayer{*this};
     RoundController _controller{*this};
-    Callback<> _onFault;
+    Callback<const std::string&> _onFault;
     std::vector<Callback<>> _undo;
     std::map<Side, int> _currentTeam{{Side::Attacker, 1}, {Side::Defender, 1}};
     bool _prepared = false;

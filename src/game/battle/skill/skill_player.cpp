@@ -337,6 +337,8 @@ void SkillPlayer::reactToHit(const ResultBlock& block, Unit& target) {
 }
 
 void SkillPlayer::playHeti(const HetiBlock& block) {
+    // Before anything is hidden, so that the stage is whole when the playback ends on it.
+    if (getPlayers().assistants.empty()) fail("合体技缺少assist数据:{}", _show.id);
     showTrimmings(false);
     for (Unit* target : getPlayers().allTargets) target->runNoWait("hurt_1");
     _report.getListener().setYuanIconVisible(std::nullopt);

@@ -10,6 +10,7 @@
 #include "platform/fault.h"
 #include "runtime/log.h"
 #include "ui/components/armature.h"
+#include "ui/components/peer_text.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -26,6 +27,13 @@ class SysBattleEditPlayer : public View<> {
     struct Listener : IllustratedBattleListener {
         SysBattleEditPlayer* window = nullptr;
         void onPrepareFinished() override { window->showKeyFrame(); }
+        void onBattleFault(const std::string& reason) override {
+            window->_faulted = true;
+            window->sayFault(reason);
+        }
+        void onBattleEnd() override {
+            if (std::exchange(window->_faulted, false)) window->widget("pnlBase").setVisible(false);
+        }
     };
 
     void initWidget() override {
@@ -58,14 +66,21 @@ class SysBattleEditPlayer : public View<> {
     }
 
     void play(int id) {
-        contain("skill show", [&] {
+        try {
             battle_edit::SkillReport made = _mgr->makeReport(id);
             _mainAttackerId = made.mainAttackerId;
             _battle->resumeBattle();
             _battle->startBattle(std::move(made.report));
             _battle->setSpeed(1);
-        });
+        } catch (const std::exception& error) {
+            reportCaught("skill show", error);
+            sayFault(error.what());
+            hideBattle();
+        }
     }
+
+    // A show that cannot be played says why; a battle that it cut short closes once it has ended.
+    void sayFault(const std::string& reason) { viewMgr().showTip("播放失败：" + escapeText(reason)); }
 
     void showKeyFrame() {
         contain("key frame", [&] {
@@ -93,6 +108,7 @@ class SysBattleEditPlayer : public View<> {
     Listener _listener;
     std::unique_ptr<Manager> _battle;
     UnitId _mainAttackerId;
+    bool _faulted = false;
 };
 
 }  // namespace

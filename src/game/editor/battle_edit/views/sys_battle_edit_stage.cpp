@@ -13,6 +13,7 @@
 #include "game/editor/battle_edit/battle_edit_windows.h"
 #include "platform/fault.h"
 #include "ui/components/armature.h"
+#include "ui/components/peer_text.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -35,6 +36,13 @@ class SysBattleEditStage : public View<StageEditArgs> {
         void onPrepareFinished() override { window->showKeyFrame(); }
         void updateSkillStageIdx(int stage) override {
             window->text("txtStageIdx").setString(fmt::format("stage:{}", stage));
+        }
+        void onBattleFault(const std::string& reason) override {
+            window->_faulted = true;
+            window->sayFault(reason);
+        }
+        void onBattleEnd() override {
+            if (std::exchange(window->_faulted, false)) window->widget("pnlBase").setVisible(false);
         }
     };
 
@@ -241,14 +249,21 @@ class SysBattleEditStage : public View<StageEditArgs> {
     void togglePlay() {
         if (widget("pnlBase").isVisible()) return hideBattle();
         widget("pnlBase").setVisible(true);
-        contain("skill show", [&] {
+        try {
             battle_edit::SkillReport made = args().mgr->makeReport(args().skillId, _chgSide);
             _mainAttackerId = made.mainAttackerId;
             _battle->resumeBattle();
             _battle->startBattle(std::move(made.report));
             _battle->setSpeed(1);
-        });
+        } catch (const std::exception& error) {
+            reportCaught("skill show", error);
+            sayFault(error.what());
+            hideBattle();
+        }
     }
+
+    // A show that cannot be played says why; a battle that it cut short closes once it has ended.
+    void sayFault(const std::string& reason) { viewMgr().showTip("播放失败：" + escapeText(reason)); }
 
     void hideBattle() {
         cancelTimer("replay");
@@ -276,6 +291,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
     UnitId _mainAttackerId;
     int _selected = 0;
     bool _chgSide = false;
+    bool _faulted = false;
     PlayState _playState = PlayState::ALL;
 };
 
