@@ -202,6 +202,19 @@ TEST(ArenaJourney, TapsOnAStalledChallengeSendItOnce) {
     EXPECT_EQ(game.server().count(M_RankedGame::challenge), 1u);
 }
 
+TEST(ArenaJourney, APressOnAnotherPlaceWhileTheFigureFliesStartsNoSecondFight) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    skipLineups(game);
+    game.tap(placeAbove() + "/btn_spine");
+    game.tap(fmt::format("{}/pnl_pos{}/btn_fight", kLadder, *model<ArgueModel>().getArgueMyPos() + 2));
+    game.waitFor("sys_battle", 5);
+    game.wait(1);
+    EXPECT_EQ(game.server().count(M_RankedGame::challenge), 1u);
+    EXPECT_EQ(game.server().count(M_RankedGame::fastChallenge), 0u);
+}
+
 TEST(ArenaJourney, WithoutEnergyAPressOffersTheShopAndFightsNobody) {
     Game game;
     standin::Player& player = game.enter("veteran");

@@ -66,6 +66,18 @@ TEST_F(ArenaRules, OnlyRewardsPastTheThirdAreExtraAndSweepsSumThemByGoods) {
     EXPECT_EQ(ArgueModel::extraRewards(sweeps), (GoodsAmounts{{kA, 8}, {kB, 2}}));
 }
 
+TEST_F(ArenaRules, APlaceThatCannotBeDrawnIsLeftOut) {
+    ArgueModel& arena = model<ArgueModel>();
+    const PlayerData someone{.nickname = "石敢当", .quality = 3, .fightPoint = 9000};
+    arena.updateArgueData(
+        {.list = std::vector<ArgueOpponent>{{.rank = 1, .robotId = 1, .modelId = 110101, .playerData = someone},
+                                            {.rank = 2, .robotId = 2, .modelId = 999, .playerData = someone},
+                                            {.rank = 3, .modelId = 110101, .playerData = someone}},
+         .myRank = 40});
+    ASSERT_EQ(arena.getArgueList().size(), 1u);
+    EXPECT_EQ(arena.getArgueList().front().rank, 1);
+}
+
 TEST_F(ArenaRules, TheRankListMovesTheRankWithoutRedrawingTheLadder) {
     ArgueModel& arena = model<ArgueModel>();
     arena.updateArgueData({.myRank = 40});

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "game/base/disciple/disciple_config.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/social/mail/mail_model.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/log.h"
 
 namespace cloudstep {
 namespace {
@@ -20,8 +22,21 @@ bool ArgueResult::won() const {
     return ret == static_cast<int>(BATTLE_RESULT::WIN);
 }
 
+// An entry without its rank, its holder or a model that a table knows cannot be drawn or fought; the player's own
+// entry stays whatever it lacks.
+static bool drawable(const ArgueOpponent& entry) {
+    if (entry.roleId.has() && entry.roleId == model<RoleModel>().getRoleId()) return true;
+    return entry.rank.has() && entry.playerData.has() && (entry.roleId.has() || entry.robotId.has()) &&
+           config<ModelRow>().has(static_cast<int>(*entry.modelId));
+}
+
 void ArgueModel::updateArgueData(const M_RankedGame::ChallengeList& reply) {
     _list = reply;
+    std::erase_if(_list.list.edit(), [](const ArgueOpponent& entry) {
+        if (drawable(entry)) return false;
+        log4ui.warn("the arena leaves out the place of rank {}, model {}", *entry.rank, *entry.modelId);
+        return true;
+    });
     _hasList = true;
     UPDATE_ARGUE_MAIN_LIST.fire();
 }

@@ -317,7 +317,17 @@ class SysArgueMain : public View<> {
                 break;
             }
         }
+        if (_flying) {
+            for (UnitArgueRoleNode* node : _nodes) {
+                if (node != _flyingTo.get()) node->cancelPending();
+            }
+            return;
+        }
         if (!target) return;
+        // One fight at a time: presses on other places while this one runs are let go.
+        for (UnitArgueRoleNode* node : _nodes) {
+            if (node != target) node->cancelPending();
+        }
         if (!_perched) return target->goFn();
         if (_home) _home->hideArmature();
         auto& figure = child<DiscipleFigure>("figure");
@@ -329,7 +339,10 @@ class SysArgueMain : public View<> {
         _perched = false;
         figure.runAction(act::moveTo(kFlightSeconds, there));
         const Weak<UnitArgueRoleNode> chosen = *target;
-        timerAfter(kFightDelay, "fight", [chosen] {
+        _flying = true;
+        _flyingTo = chosen;
+        timerAfter(kFightDelay, "fight", [this, chosen] {
+            _flying = false;
             if (chosen) chosen->goFn();
         });
     }
@@ -449,6 +462,8 @@ class SysArgueMain : public View<> {
     bool _autoMoving = false;
     bool _perched = false;
     bool _jumpArmed = false;
+    bool _flying = false;
+    Weak<UnitArgueRoleNode> _flyingTo;
 };
 
 VIEW_CLASS(sys_argue_main, SysArgueMain, {.desc = "斗法", .wtype = VC::SYSTEM})

@@ -20,6 +20,7 @@ public:
     void setRoleLoadCall(RoleLoaded onLoaded) { _onLoaded = std::move(onLoaded); }
     bool isBattleTag() const { return _pending.has_value(); }
     void goFn();
+    void cancelPending() { _pending.reset(); }
     void showTalk();
     void setRoleGuideNodeName(std::string_view name);
     void armaturePlay(std::string_view action, bool loop);
