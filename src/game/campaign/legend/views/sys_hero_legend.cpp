@@ -208,6 +208,7 @@ class SysHeroLegend : public View<> {
             content->removeFromParent();
             content = nullptr;
         }
+        const bool fresh = !content;
         if (!content) {
             const char* kind = row.isBoss() ? (chapter.isPass ? "pnlBossPassed" : "pnlBoss") : "pnlCards";
             content = &widget(kind).cloneInto(*page);
@@ -239,6 +240,11 @@ class SysHeroLegend : public View<> {
             card.setGray(locked, true);
             card.setTouchEnabled(!locked);
             card.stopAllActions();
+            // New cards come in one after another.
+            if (fresh) {
+                card.setOpacity(0);
+                card.runAction(act::sequence(act::delay(0.25 * (number - 1)), act::fadeIn(0.4)));
+            }
             if (isCurrent) {
                 card.runAction(act::repeatForever(act::sequence(act::moveBy(2, {0, 30}), act::moveBy(2, {0, -30}))));
                 playEffect(kCurrentEffect, {.parent = &card});
