@@ -12,6 +12,7 @@
 #include "standin/features/battle.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
+#include "standin/features/relation.h"
 #include "standin/features/role.h"
 
 namespace cloudstep::standin {
@@ -206,6 +207,14 @@ void seedVeteran(Player& player) {
 }
 
 }  // namespace
+
+std::vector<std::int64_t> friendIdsOf(Player& player) {
+    return stateOf(player).friends;
+}
+
+bool areFriends(Player& player, std::int64_t other) {
+    return has(stateOf(player).friends, other);
+}
 
 STANDIN_FEATURE(relation) {
     onVeteran(seedVeteran);

@@ -1,0 +1,59 @@
+// What the homeland asks of the features that stand in it: its exploration, wishing pool, farmland, pill pavilion,
+// brewery, trade stall and mercenary hall. Each fills its own part from its install(); until then the homeland hears
+// the neutral answers below, and the windows of a missing feature, opened by name, do not open.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "game/base/goods.h"
+#include "platform/lifetime.h"
+
+namespace cloudstep {
+
+struct HomelandPeers {
+    struct Explore {
+        // Events met on the board whose pages were not entered yet.
+        std::function<bool()> hasUnseenEvents = [] { return false; };
+    } tansuo;
+
+    struct Wish {
+        // Read the shown homeland's wishing pool again.
+        Callback<> reread;
+    } wish;
+
+    struct Farmland {
+        // Read the shown homeland's farmlands again.
+        Callback<> reread;
+        std::function<bool()> isHaveReclaimAble = [] { return false; };
+        std::function<bool()> isHaveMature = [] { return false; };
+    } farmland;
+
+    struct Alchemy {
+        std::function<bool()> isCanExchange = [] { return false; };
+        std::function<bool()> isCanCompose = [] { return false; };
+    } alchemy;
+
+    struct Brewery {
+        std::function<Amount()> getLiquorFeast = [] { return Amount{0}; };
+        std::function<bool()> isEntered = [] { return false; };
+        // The goods that a banquet asks for.
+        std::function<std::optional<GoodsId>()> banquetGoods = [] { return std::optional<GoodsId>(); };
+    } brewliquor;
+
+    struct Trade {
+        // Fetch the stall of the homeland shown.
+        Callback<RoleId> getTradeInfo;
+        std::function<bool()> isRunOpen = [] { return false; };
+    } exchange;
+
+    struct Mercenary {
+        std::function<bool()> hasTired = [] { return false; };
+    } juxian;
+};
+
+inline HomelandPeers& homelandPeers() {
+    return service<HomelandPeers>();
+}
+
+}  // namespace cloudstep

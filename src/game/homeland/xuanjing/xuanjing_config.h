@@ -1,0 +1,112 @@
+// The homeland's tables: its levels, the places of thieves and relics on the map, thieves' looks, relics and the goods
+// of the homeland bag.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/base/goods.h"
+#include "game/base/goods/bag_const.h"
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+// From which role level on the god farm's two shares hold, in ten-thousandths.
+struct HomelandLevelRow {
+    static constexpr auto table = "homeland_level";
+
+    int id = 0;
+    int level = 0;
+    std::vector<std::int64_t> godFarmCollect;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("level", level);
+        r("godFarmCollect", godFarmCollect);
+    }
+};
+
+// A place on the homeland map where a thief or a relic may stand: x, y.
+struct RefreshPosRow {
+    static constexpr auto table = "refresh_pos_conf";
+
+    int id = 0;
+    std::vector<double> thiefPos;
+    std::vector<double> relicPos;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("thiefPos", thiefPos);
+        r("relicPos", relicPos);
+    }
+};
+
+struct ThiefQualityRow {
+    static constexpr auto table = "thief_quality_conf";
+
+    int quality = 0;
+    std::string icon;
+    int model = 0;
+
+    void read(RowReader& r) {
+        r("id", quality);
+        r("icon", icon);
+        r("model", model);
+    }
+};
+
+// A relic: the effect that shows it on the map, and what a pick yields from which homeland level on.
+struct HomelandRelicRow {
+    static constexpr auto table = "homeland_relic_conf";
+
+    int id = 0;
+    int modelId = 0;
+    std::string name;
+    std::vector<std::vector<std::int64_t>> pickReward;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("modelId", modelId);
+        r.optional("name", name);
+        r("pickReward", pickReward);
+    }
+};
+
+// Goods of the homeland bag, as the homeland ranks and groups them.
+struct HomelandGoodsRow {
+    static constexpr auto table = "goods_homeland";
+
+    GoodsId id;
+    std::string name;
+    GoodsType goodsType{};
+    int subType = 0;
+    int quality = 1;
+    GoodsId param2;
+    int sort = 1;
+
+    void read(RowReader& r) {
+        r("goodsId", id);
+        r("name", name);
+        r("goodsType", goodsType);
+        r.optional("subType", subType);
+        r.optional("quality", quality);
+        r.optional("param2", param2);
+        r.optional("sort", sort);
+    }
+};
+
+// A recipe that composes the pill recipe named in `param2`.
+struct CompoundRow {
+    static constexpr auto table = "compound_config";
+
+    int id = 0;
+    GoodsId param2;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r.optional("param2", param2);
+    }
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,176 @@
+#include "game/homeland/xuanjing/xuanjing_ctrl.h"
+
+#include "game/base/battle_guard.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/homeland.h"
+#include "runtime/log.h"
+#include "ui/view_conf.h"
+#include "ui/view_mgr.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+namespace {
+
+// The building windows that a visit closes, so that none of them goes on showing the homeland left behind.
+constexpr std::array<std::string_view, 5> kClosedByVisit{"sys_god_main", "sys_xuanjing_farmland", "sys_dadian",
+                                                         "sys_makebrew", "sys_fairy_main"};
+
+}  // namespace
+
+void XuanJingCtrl::init() {
+    XuanJingModel& homeland = getModel();
+    addEvent(M_Homeland::onSynBasicData, [&homeland](const M_Homeland::BasicData& changed) {
+        if (changed.blank()) return;
+        homeland.updateData(changed);
+        homeland.EVENT_HOMELAND_LOADED.fire(HomelandKind::lvup);
+    });
+    addEvent(M_Transmigrat::onSynData,
+             [&homeland](const M_Transmigrat::Change& change) { homeland.setNowChangeData(change); });
+}
+
+void XuanJingCtrl::reqHomelandData(HomelandKind kind) {
+    request(M_Homeland::reqHomelandData, [this, kind](const HomelandData& data) {
+        if (!_askedFriendList) {
+            _askedFriendList = true;
+            reqFriendList();
+        }
+        getModel().setData(data);
+        getModel().setNowFairyTime(model<RoleModel>().getServerTime());
+        getModel().EVENT_HOMELAND_LOADED.fire(kind);
+    });
+}
+
+void XuanJingCtrl::reqOpenSysData() {
+    request(M_Homeland::reqOpenSysData, [this](const HomelandData& part) { getModel().setReqOpenData(part); });
+}
+
+std::optional<RoleId> XuanJingCtrl::visitedFriend() const {
+    const XuanJingModel& homeland = getModel();
+    if (!homeland.getXjFriendTag() || !homeland.getFriendData()) return std::nullopt;
+    return *homeland.getFriendData()->roleId;
+}
+
+void XuanJingCtrl::killThief(std::int64_t thiefId, std::function<void()> onWon) {
+    if (battleGuard().getIsInBatter()) return;
+    battleGuard().seInBatter(true);
+    M_Homeland::ThiefAttack attack{.thiefId = thiefId};
+    if (const auto friendId = visitedFriend()) attack.friendId = *friendId;
+    const auto onFight = [this, thiefId, onWon](const M_Homeland::ThiefFight& reply) {
+        if (!reply.report.has()) {
+            log4net.debug("===============接收到服务端 空 数据===============");
+            battleGuard().seInBatter(false);
+            return;
+        }
+        model<ResultModel>().setSaveData(
+            {.ret = *reply.ret, .rewards = toAmounts(*reply.rewardList), .payload = reply});
+        ctrl<BattleCtrl>().startBattle(*reply.report, GAME_TYPED::THIEF);
+        if (reply.ret == 2) {
+            getModel().setKillThiefSuccess(thiefId);
+            if (onWon) onWon();
+        }
+    };
+    request(M_Homeland::killThief, attack, onFight, [this, thiefId](ErrorCode code) {
+        battleGuard().seInBatter(false);
+        showErrorMsg(code);
+        if (code == HomelandError::friendKilledThief) getModel().setKillThiefClear(thiefId);
+    });
+}
+
+void XuanJingCtrl::pickupRelic(std::int64_t relicId) {
+    M_Homeland::RelicPick pick{.relicId = relicId};
+    if (const auto friendId = visitedFriend()) pick.friendId = *friendId;
+    const auto onPicked = [this, relicId](const M_Homeland::GoodsList& reply) {
+        getModel().removeRelic(relicId);
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = toAmounts(*reply.list)});
+    };
+    request(M_Homeland::pickupRelic, pick, onPicked, [this, relicId](ErrorCode code) {
+        showErrorMsg(code);
+        if (code == HomelandError::relicNotExist) getModel().removeRelic(relicId);
+    });
+}
+
+void XuanJingCtrl::reqFriendList(std::function<void()> onListed) {
+    request(M_Homeland::reqFriendList, [this, onListed](const M_Homeland::FriendHomelands& list) {
+        getModel().updateXjFriendLs(list);
+        if (onListed) onListed();
+    });
+}
+
+void XuanJingCtrl::reqFriendHomeland(const FriendHomeland& friendRecord, HomelandKind kind) {
+    const RoleId roleId = *friendRecord.roleId;
+    request(
+        M_Homeland::reqFriendHomeland, roleId,
+        [this, friendRecord, kind](const HomelandData& data) { setFriendHomeland(friendRecord, data, kind); },
+        [this](ErrorCode code) {
+            showErrorMsg(code);
+            // That player's homeland can no longer be shown; one that is shown goes back to the player's own.
+            if (getModel().getXjFriendTag()) goHome(VisitEnd::returnButton);
+        });
+}
+
+void XuanJingCtrl::setFriendHomeland(const FriendHomeland& friendRecord, const HomelandData& data, HomelandKind kind) {
+    getModel().enterVisit(friendRecord, data);
+    if (kind == HomelandKind::noFarmland || kind == HomelandKind::direct) return;
+    showVisit(kind);
+}
+
+void XuanJingCtrl::showVisit(HomelandKind kind) {
+    for (const std::string_view window : kClosedByVisit) {
+        if (viewMgr().findShowUI(window)) viewMgr().closeUI(window);
+    }
+    // A hidden homeland screen is brought back on top, so that it hears which homeland it now shows.
+    if (viewConf().find(sys_xuanjing.name)) viewMgr().showUI(sys_xuanjing.name);
+    const HomelandKind shown =
+        kind == HomelandKind::noScaleInit || kind == HomelandKind::directHelp ? kind : HomelandKind::init;
+    getModel().EVENT_HOMELAND_LOADED.fire(shown);
+    viewMgr().updateData(win_botton.name, HandelOpenUI{});
+}
+
+void XuanJingCtrl::goHome(VisitEnd how) {
+    const bool wasAway = getModel().leaveVisit(how);
+    if (how == VisitEnd::returnButton) {
+        reqHomelandData();
+        reqOpenSysData();
+    } else if (wasAway) {
+        reqHomelandData();
+    }
+}
+
+void XuanJingCtrl::reqFriendLineup(RoleId friendId) {
+    request(M_Homeland::reqFriendLineup, friendId,
+            [this](const M_Homeland::HallLineup& hall) { getModel().updateDadianInfo(hall); });
+}
+
+void XuanJingCtrl::visitFriendDisc(RoleId friendId, int answer) {
+    request(M_Homeland::visitFriendDisc, {.friendId = friendId, .answer = answer},
+            [this, friendId](const M_Homeland::DiscVisitResult& reply) {
+                getModel().upDataVisit(reply, friendId);
+                reqFriendList();
+            });
+}
+
+void XuanJingCtrl::reqVisitorRecord() {
+    request(M_Homeland::reqVisitorRecord,
+            [this](const M_Homeland::Visitors& record) { getModel().setVisitorRecord(record); });
+}
+
+void XuanJingCtrl::reqFriendEvents() {
+    request(M_Homeland::reqFriendEvents, [this](const M_Homeland::FriendEvents& reply) {
+        if (!reply.list->empty()) getModel().setFriendEventList(*reply.list);
+    });
+}
+
+void XuanJingCtrl::reqRemoveFriendEvent(std::int64_t eventId) {
+    request(M_Homeland::removeFriendEvent, eventId, [this, eventId] { getModel().removeFriendEvent(eventId); });
+}
+
+void XuanJingCtrl::getChangeData() {
+    request(M_Transmigrat::getData,
+            [this](const M_Transmigrat::Change& change) { getModel().setNowChangeData(change); });
+}
+
+}  // namespace cloudstep

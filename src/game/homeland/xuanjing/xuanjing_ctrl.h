@@ -1,0 +1,45 @@
+// The homeland's traffic with the server: its data and partial refreshes, friends' homelands and the visit, thieves,
+// relics, the steward, the visitor record, friends' deeds, the main hall and the transmigration record.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/base/ctrl_base.h"
+#include "game/homeland/xuanjing/xuanjing_model.h"
+
+namespace cloudstep {
+
+class XuanJingCtrl : public Ctrl<XuanJingModel> {
+public:
+    void init();
+
+    void reqHomelandData(HomelandKind kind = HomelandKind::none);
+    void reqOpenSysData();
+    // `onWon` runs once the thief is beaten.
+    void killThief(std::int64_t thiefId, std::function<void()> onWon = {});
+    void pickupRelic(std::int64_t relicId);
+    void reqFriendList(std::function<void()> onListed = {});
+    void reqFriendHomeland(const FriendHomeland& friendRecord, HomelandKind kind = HomelandKind::none);
+    // The visit without a request, for a homeland the client already holds.
+    void setFriendHomeland(const FriendHomeland& friendRecord, const HomelandData& data,
+                           HomelandKind kind = HomelandKind::none);
+    // Back home. Any way but the return button asks for the own homeland again, so that no reader takes the
+    // friend's record for the player's own.
+    void goHome(VisitEnd how);
+    void reqFriendLineup(RoleId friendId);
+    void visitFriendDisc(RoleId friendId, int answer);
+    void reqVisitorRecord();
+    void reqFriendEvents();
+    void reqRemoveFriendEvent(std::int64_t eventId);
+    void getChangeData();
+
+private:
+    // Whose homeland a deed is done in: the friend's id on a visit.
+    std::optional<RoleId> visitedFriend() const;
+    void showVisit(HomelandKind kind);
+
+    bool _askedFriendList = false;
+};
+
+}  // namespace cloudstep

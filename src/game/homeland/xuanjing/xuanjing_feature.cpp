@@ -1,0 +1,30 @@
+#include "game/base/enter_game.h"
+#include "game/base/windows/main_windows.h"
+#include "game/battle/settlement.h"
+#include "game/common/bars/bar_windows.h"
+#include "game/homeland/xuanjing/xuanjing_ctrl.h"
+#include "game/roster/disciple/transmigration.h"
+#include "game/roster/recycle/recycle_model.h"
+#include "game/stores/open/open_model.h"
+
+namespace cloudstep {
+
+void installXuanJing() {
+    registerCtrl<XuanJingCtrl>("xuanjing");
+    addLoad(LoadStep::homeland, [] { ctrl<XuanJingCtrl>().reqHomelandData(); });
+    addLoad(LoadStep::homelandChange, [] { ctrl<XuanJingCtrl>().getChangeData(); });
+    mainHooks().reqHomelandData = [] { ctrl<XuanJingCtrl>().reqHomelandData(); };
+    // The bottom bar's homeland button always leads to the player's own homeland.
+    barHooks().EVENT_HOMELAND_PRESSED.subscribe([] { ctrl<XuanJingCtrl>().goHome(VisitEnd::bottomBar); });
+    service<OpenFacts>().getHomeLv = [] { return model<XuanJingModel>().getHomeLv(); };
+    service<Transmigration>().getNowChangeData = [] {
+        const auto& change = model<XuanJingModel>().getNowChangeData();
+        return change ? *change->itemId : ItemId{};
+    };
+    service<RecycleBusyHooks>().isFairyDisciple = [](ItemId itemId) {
+        return model<XuanJingModel>().isFairyDisciple(itemId);
+    };
+    addSettlement(GAME_TYPED::THIEF, {});
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,244 @@
+// The homeland being shown: the player's own, a friend's on a visit, or another player's in special mode, where a
+// ghost or the kill-star boss is fought. It holds that homeland's record, whose homeland it is, the friend homeland
+// list, the friends' deeds, the main hall and visitor records, the training slots and the transmigration under way.
+// Getters answer copies or const views; only the operations below change anything.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "game/base/goods.h"
+#include "game/base/goods/bag_const.h"
+#include "game/homeland/xuanjing/xuanjing_const.h"
+#include "pb/homeland.h"
+#include "pb/transmigrat.h"
+#include "runtime/model_base.h"
+
+namespace cloudstep {
+
+using HomelandData = M_Homeland::HomelandData;
+using FriendHomeland = M_Homeland::FriendHomeland;
+using FriendEvent = M_Homeland::FriendEvent;
+using HomelandThief = M_Homeland::Thief;
+using HomelandRelic = M_Homeland::Relic;
+
+// A goods row as the homeland ranks it: its own table's row, or else the bag's row read as a wine.
+struct HomelandGoods {
+    GoodsId id;
+    std::string name;
+    GoodsType goodsType{};
+    int subType = 0;
+    int quality = 1;
+    GoodsId param2;
+};
+
+// One cell of the storehouse: an item of the homeland bag, a recipe still to be found, or a wine-tab extra.
+struct StoreEntry {
+    GoodsId goodsId;
+    Amount count = 0;
+    ItemId itemId;
+};
+using StoreRow = std::vector<StoreEntry>;
+
+// Why homeland data was asked for, or a visit shown: the homeland's windows act on it (EVENT_HOMELAND_LOADED).
+enum class HomelandKind {
+    none,
+    init,
+    lvup,
+    lingtianHelp,
+    fairy,
+    playAnimFairy,
+    direct,
+    noFarmland,
+    noScaleInit,
+    directHelp,
+    KillStar
+};
+
+// How a visit ends. Only the return button asks for the own homeland itself; any other way leaves it to the
+// controller.
+enum class VisitEnd { returnButton, bottomBar, screenClosed };
+
+class XuanJingModel : public ModelBase {
+public:
+    static constexpr size_t kHeadsPerType = 5;
+
+    // The shown homeland changed.
+    Event<> EVENT_XAUN_UPDATA;
+    // Thieves were added: the last one's id.
+    Event<std::int64_t> EVENT_THIEF_UPDATA;
+    // The main hall's record changed; true when it is a friend's.
+    Event<bool> EVENT_XAUN_FRIEND_DADIAN;
+    Event<M_Homeland::DiscVisitResult> EVENT_VISIT_UPDATA;
+    Event<> EVENT_CHANGE_FRIEND;
+    Event<> EVENT_FRIEND_EVENT_UPDATA;
+    Event<> EVENT_CHANGE_UPDATA;
+    // Own data arrived, or a visit is shown, for that reason.
+    Event<HomelandKind> EVENT_HOMELAND_LOADED;
+    // The visitor record arrived.
+    Event<> EVENT_VISITOR_RECORD;
+    // The visit state changed: a visit began or ended, or special mode turned.
+    Event<> EVENT_VISIT_CHANGED;
+
+    // The record of a homeland, taken apart; fires nothing.
+    void setData(const HomelandData& data);
+    // A partial refresh: present parts replace or merge; fires EVENT_XAUN_UPDATA.
+    void setReqOpenData(const HomelandData& part);
+    // A push of changed basic fields; fires nothing.
+    void updateData(const M_Homeland::BasicData& changed);
+    void setUpDataXuan() { EVENT_XAUN_UPDATA.fire(); }
+
+    const M_Homeland::BasicData& getData() const { return _basic; }
+    int getHomeLv() const { return static_cast<int>(_basic.level.orElse(0)); }
+    const std::optional<M_Homeland::Farmlands>& getFarmLands() const { return _farmlands; }
+    const std::optional<M_Homeland::Farmlands>& getRoleFarmLands() const { return _ownFarmlands; }
+    // The farmland model replaces one plot of the shown homeland; at home the own copy follows.
+    void replacePlot(const M_Homeland::Plot& plot);
+    void setSeededGodFarm(std::optional<RoleId> friendId);
+    const std::optional<M_Homeland::WishingPool>& getWishpool() const { return _wishingPool; }
+    bool canBless() const { return _canBless.value_or(false); }
+    bool canVisit() const { return _canVisit.value_or(false); }
+
+    // Thieves, one per id, in no set order.
+    std::vector<HomelandThief> getThiefs() const;
+    void setThiefData(const std::vector<HomelandThief>& thieves);
+    void setKillThiefSuccess(std::int64_t thiefId) { removeThief(thiefId); }
+    void setKillThiefClear(std::int64_t thiefId) { removeThief(thiefId); }
+    static std::optional<Vec2> getThiefPos(int posId);
+    static std::optional<std::string> getThieIcon(int quality);
+    static std::optional<int> getThieModel(int quality);
+    // A thief of the highest quality.
+    std::optional<HomelandThief> getJumpThiers() const;
+
+    const std::vector<HomelandRelic>& getRelics() const { return _relics; }
+    // After a pick, or once the server says it is gone.
+    void removeRelic(std::int64_t relicId);
+    static std::optional<int> getRelicsModelId(int confId);
+    static std::optional<Vec2> getRelicsPos(int posId);
+
+    struct GodFarmShare {
+        std::vector<std::int64_t> share;
+        std::optional<int> nextLevel;
+        std::vector<std::int64_t> nextShare;
+    };
+    // The god farm's shares at the role's level, and those of the next row.
+    static GodFarmShare getGodFarmCollect(int roleLevel);
+    static HomelandGoods getGoodsCfgById(GoodsId goodsId);
+    static bool isDanfangtupu(GoodsId goodsId);
+
+    // The visit.
+    bool getXjFriendTag() const { return _friendTag; }
+    bool getSpecialMode() const { return _specialMode; }
+    void setSpecialMode(bool on);
+    const std::optional<FriendHomeland>& getFriendData() const { return _friend; }
+    // Whose homeland is shown; the player's own after own data.
+    std::optional<RoleId> getShownRoleId() const { return _shownRoleId; }
+    // The friend's record and homeland are shown; fires EVENT_XAUN_UPDATA.
+    void enterVisit(const FriendHomeland& friendRecord, const HomelandData& data);
+    // Back home: the friend tag, record, shown owner and special mode clear. Answers whether a visit was on.
+    bool leaveVisit(VisitEnd how);
+    // Whether the friend sidebar's system is open.
+    static bool isVisibleFirendList();
+
+    // The ghost slot of the shown homeland.
+    std::optional<std::vector<M_Homeland::Monster>> getMonsterData() const;
+    std::optional<int> getGhostMonsterIdx() const;
+    void setZhuoGuiData(const M_Homeland::ZhuoGuiData& part);
+    void setClearGhostMonst() { _ghost.reset(); }
+    const std::optional<M_Homeland::KillStarPart>& getKillStarData() const { return _killStar; }
+
+    // The trade run's fish: the departure may play, the return has played; and whether either plays now.
+    void setPlayableDayuEff2(bool on);
+    bool isPlayableDayuEff2() const;
+    void setPlayedDayuEff1(bool on);
+    bool isPlayaedDayuEff1() const;
+    void setPlayDayuEff1(bool on) { _playingReturn = on; }
+    bool isPlayingDayuEff1() const { return _playingReturn; }
+    void setPlayDayuEff2(bool on) { _playingDeparture = on; }
+    bool isPlayingDayuEff2() const { return _playingDeparture; }
+
+    // The storehouse: a tab's entries in rows of four.
+    std::vector<StoreRow> getStoreHouseData(int tab = 1) const;
+    static void storeHouseSort(std::vector<StoreEntry>& entries);
+    std::vector<StoreEntry> getLiquorData() const;
+    // The suggestion icons whose deed is at hand in the shown homeland.
+    std::vector<std::string_view> checkCanDoSomething() const;
+
+    // Friends' homelands.
+    void updateXjFriendLs(const M_Homeland::FriendHomelands& list);
+    const std::optional<M_Homeland::FriendHomelands>& getXjFriendData() const { return _friendList; }
+    // Whether the friend shown still offers that action, by the newest friend list.
+    bool getIsHaveActionType(int actionType) const;
+
+    // Friends' deeds, grouped by kind.
+    void setFriendEventList(const std::vector<FriendEvent>& events);
+    std::optional<std::vector<FriendEvent>> getFriendEventList(XuanJingConst::RecordType type) const;
+    // Of each kind but thief kills and relic picks, the deeds past the fifth.
+    std::vector<FriendEvent> getTmpFriendEvent() const { return _overflow; }
+    void removeFriendEvent(std::int64_t eventId);
+
+    void updateDadianInfo(const M_Homeland::HallLineup& hall);
+    const std::optional<M_Homeland::HallLineup>& getDadianInfo() const { return _hall; }
+    // A disciple's visit was answered: the friend offers no more visits today.
+    void upDataVisit(const M_Homeland::DiscVisitResult& reply, RoleId friendId);
+    void setVisitorRecord(const M_Homeland::Visitors& record) {
+        _visitors = record;
+        EVENT_VISITOR_RECORD.fire();
+    }
+    const std::optional<M_Homeland::Visitors>& getVisitorRecord() const { return _visitors; }
+
+    // Fairy training.
+    const M_Homeland::TrainData& getTrainData() const { return _train; }
+    std::optional<std::int64_t> getFairyLeftTimes() const;
+    bool isFairyDisciple(const ItemId& itemId) const;
+    void setNowFairyTime(std::int64_t seconds) { _fairyTime = seconds; }
+    std::optional<std::int64_t> getNowFairyTime() const { return _fairyTime; }
+
+    // The disciple being changed, while one is.
+    void setNowChangeData(const M_Transmigrat::Change& change);
+    const std::optional<M_Transmigrat::Change>& getNowChangeData() const { return _change; }
+    bool isInTransmigration(const ItemId& itemId) const;
+
+private:
+    void removeThief(std::int64_t thiefId);
+    void rereadParts() const;
+    void regroupEvents();
+
+    M_Homeland::BasicData _basic;
+    std::optional<M_Homeland::Farmlands> _farmlands;
+    std::optional<M_Homeland::Farmlands> _ownFarmlands;
+    std::optional<M_Homeland::WishingPool> _wishingPool;
+    std::map<std::int64_t, HomelandThief> _thieves;
+    std::vector<HomelandRelic> _relics;
+    std::optional<bool> _canBless;
+    std::optional<bool> _canVisit;
+    M_Homeland::TrainData _train;
+    bool _hasTrain = false;
+    std::optional<M_Homeland::KillStarPart> _killStar;
+    std::optional<M_Homeland::ZhuoGuiData> _ghost;
+
+    bool _friendTag = false;
+    std::optional<FriendHomeland> _friend;
+    std::optional<RoleId> _shownRoleId;
+    bool _specialMode = false;
+
+    std::optional<bool> _departurePlayable;
+    std::optional<bool> _returnPlayed;
+    bool _playingReturn = false;
+    bool _playingDeparture = false;
+
+    std::optional<M_Homeland::FriendHomelands> _friendList;
+    std::vector<FriendEvent> _events;
+    std::map<XuanJingConst::RecordType, std::vector<FriendEvent>> _eventsByType;
+    std::vector<FriendEvent> _overflow;
+    std::optional<M_Homeland::HallLineup> _hall;
+    std::optional<M_Homeland::Visitors> _visitors;
+
+    std::optional<std::int64_t> _fairyTime;
+    std::optional<M_Transmigrat::Change> _change;
+};
+
+}  // namespace cloudstep

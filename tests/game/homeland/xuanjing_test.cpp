@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "game/base/battle_guard.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/homeland/xuanjing/xuanjing_ctrl.h"
+#include "game/social/friend/friend_ctrl.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/homeland.h"
+#include "pb/errors/relation.h"
+#include "standin/feature.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+using XuanJingConst::RecordType;
+
+XuanJingModel& homeland() {
+    return model<XuanJingModel>();
+}
+
+M_Homeland::Thief thief(std::int64_t id, int quality) {
+    return {.thiefId = id, .quality = quality, .posId = 1};
+}
+
+FriendEvent deed(std::int64_t id, RecordType type) {
+    return {.eventId = id, .recordType = static_cast<int>(type)};
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<FriendEvent>& events) {
+    std::vector<std::int64_t> ids;
+    for (const FriendEvent& event : events) ids.push_back(*event.eventId);
+    return ids;
+}
+
+TEST(Homeland, ARecordTakenApartKeepsRelicsItLacksAndDefaultsFriendship) {
+    Services services;
+    EXPECT_EQ(homeland().getHomeLv(), 0) << "before any record";
+    EXPECT_FALSE(homeland().getSpecialMode());
+
+    homeland().setData({.basicData = M_Homeland::BasicData{.level = 4},
+                        .relics = std::vector<M_Homeland::Relic>{{.relicId = 7, .confId = 1, .posId = 2}}});
+    EXPECT_EQ(homeland().getHomeLv(), 4);
+    EXPECT_EQ(*homeland().getData().friendshipLv, 1);
+    EXPECT_EQ(*homeland().getData().friendshipExp, 0);
+    EXPECT_FALSE(homeland().getFairyLeftTimes()) << "a record without training data has no guidance count";
+
+    homeland().setData({.basicData = M_Homeland::BasicData{.level = 5, .friendshipLv = 0}});
+    EXPECT_EQ(homeland().getRelics().size(), 1u) << "relics that a record lacks stay";
+    EXPECT_EQ(*homeland().getData().friendshipLv, 0) << "a friendship level sent as 0 stays 0";
+}
+
+TEST(Homeland, ThievesAreOnePerIdAndTheJumpGoesToTheBest) {
+    Services services;
+    Owner owner;
+    std::vector<std::int64_t> told;
+    homeland().EVENT_THIEF_UPDATA.subscribe(owner.guard([&](std::int64_t id) { told.push_back(id); }));
+    homeland().setThiefData({});
+    EXPECT_TRUE(told.empty()) << "an empty list says nothing";
+
+    homeland().setThiefData({thief(1, 2), thief(2, 5), thief(3, 3)});
+    homeland().setThiefData({thief(2, 1)});
+    EXPECT_THAT(told, testing::ElementsAre(3, 2)) << "held ids change nothing but are still told";
+    EXPECT_EQ(homeland().getThiefs().size(), 3u);
+    EXPECT_EQ(*homeland().getJumpThiers()->thiefId, 2) << "the held record of quality 5 stays";
+
+    homeland().setKillThiefSuccess(2);
+    EXPECT_EQ(*homeland().getJumpThiers()->thiefId, 3);
+    EXPECT_EQ(homeland().getThiefPos(1)->x, 420);
+    EXPECT_FALSE(homeland().getThiefPos(99)) << "a place that no row has";
+}
+
+TEST(Homeland, APartialRefreshReplacesTheFlagsItCarries) {
+    Services services;
+    homeland().setData({.canBless = true, .canVisit = true});
+    homeland().setReqOpenData({.canBless = false});
+    EXPECT_FALSE(homeland().canBless());
+    EXPECT_TRUE(homeland().canVisit()) << "a flag that the refresh lacks stays";
+}
+
+TEST(Homeland, GodFarmSharesFollowTheRoleLevel) {
+    Services services;
+    EXPECT_THAT(XuanJingModel::getGodFarmCollect(0).share, testing::ElementsAre(6000, 4000)) << "below the first row";
+    const auto middle = XuanJingModel::getGodFarmCollect(35);
+    EXPECT_THAT(middle.share, testing::ElementsAre(6500, 3500));
+    EXPECT_EQ(middle.nextLevel, 50);
+    const auto top = XuanJingModel::getGodFarmCollect(99);
+    EXPECT_THAT(top.share, testing::ElementsAre(7000, 3000));
+    EXPECT_FALSE(top.nextLevel);
+    EXPECT_TRUE(top.nextShare.empty());
+}
+
+TEST(Homeland, TheStorehouseOrderIsTotalWhateverTheTypes) {
+    Services services;
+    std::vector<StoreEntry> entries{{GoodsId(134001)}, {GoodsId(131003)}, {GoodsId(134002)}, {GoodsId(135001)},
+                                    {GoodsId(131001)}, {GoodsId(999001)}, {GoodsId(133001)}};
+    XuanJingModel::storeHouseSort(entries);
+    std::vector<int> ids;
+    for (const StoreEntry& entry : entries) ids.push_back(static_cast<int>(entry.goodsId.value()));
+    // Recipes, then seeds by quality, then wines (a goods that the homeland table lacks reads as one), then the
+    // brewing stuff.
+    EXPECT_THAT(ids, testing::ElementsAre(135001, 131003, 131001, 134002, 134001, 999001, 133001));
+    EXPECT_EQ(XuanJingModel::getGoodsCfgById(GoodsId(124001)).goodsType, GoodsType::WINE);
+    EXPECT_TRUE(XuanJingModel::isDanfangtupu(GoodsId(136001)));
+}
+
+TEST(Homeland, FriendDeedsPastTheFifthOverflowExceptThievesAndRelics) {
+    Services services;
+    std::vector<FriendEvent> events;
+    for (int n = 1; n <= 7; ++n) events.push_back(deed(n, RecordType::BLESS));
+    for (int n = 11; n <= 17; ++n) events.push_back(deed(n, RecordType::KILL_THIEF));
+    homeland().setFriendEventList(events);
+    EXPECT_THAT(idsOf(homeland().getTmpFriendEvent()), testing::ElementsAre(6, 7));
+    EXPECT_EQ(homeland().getFriendEventList(RecordType::KILL_THIEF)->size(), 7u);
+
+    homeland().removeFriendEvent(6);
+    EXPECT_THAT(idsOf(homeland().getTmpFriendEvent()), testing::ElementsAre(7));
+    EXPECT_EQ(homeland().getFriendEventList(RecordType::BLESS)->size(), 6u);
+}
+
+TEST(Homeland, AnActionIsOfferedByTheNewestFriendList) {
+    Services services;
+    const FriendHomeland friendRecord{.roleId = RoleId(77), .actions = std::vector<M_Homeland::Action>{{5}, {1}}};
+    homeland().enterVisit(friendRecord, {});
+    EXPECT_TRUE(homeland().getIsHaveActionType(5));
+    homeland().updateXjFriendLs(
+        {.list = std::vector<FriendHomeland>{{.roleId = RoleId(77), .actions = std::vector<M_Homeland::Action>{{1}}}}});
+    EXPECT_FALSE(homeland().getIsHaveActionType(5));
+    EXPECT_TRUE(homeland().getIsHaveActionType(1));
+
+    EXPECT_TRUE(homeland().leaveVisit(VisitEnd::bottomBar));
+    EXPECT_FALSE(homeland().getIsHaveActionType(1)) << "at home no friend offers anything";
+    EXPECT_FALSE(homeland().leaveVisit(VisitEnd::bottomBar)) << "already home";
+}
+
+TEST(Homeland, TheLoadsBringTheOwnHomelandAndTheFriendsOnce) {
+    Game game;
+    int lists = 0;
+    game.server().run(
+        [&lists] { standin::afterAccepted(M_Homeland::reqFriendList, [&lists](standin::Player&) { ++lists; }); });
+    game.enter("veteran");
+    EXPECT_EQ(homeland().getHomeLv(), 6);
+    EXPECT_EQ(homeland().getThiefs().size(), 2u);
+    EXPECT_EQ(homeland().getShownRoleId(), model<RoleModel>().getRoleId());
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendData().has_value(); }));
+    ctrl<XuanJingCtrl>().reqHomelandData();
+    game.awaitReplies();
+    EXPECT_EQ(lists, 1) << "the friend list is asked for once a run";
+}
+
+TEST(Homeland, AVisitShowsTheFriendsHomelandAndAnyWayHomeBringsTheOwnBack) {
+    Game game;
+    game.enter("veteran");
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendData().has_value(); }));
+    const FriendHomeland friendRecord = homeland().getXjFriendData()->list->front();
+    ctrl<XuanJingCtrl>().reqFriendHomeland(friendRecord);
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendTag(); }));
+    EXPECT_EQ(homeland().getShownRoleId(), friendRecord.roleId);
+    EXPECT_NE(homeland().getHomeLv(), 6) << "the friend's level is shown";
+
+    // Left by the bottom bar: the friend's record goes and the own comes back.
+    ctrl<XuanJingCtrl>().goHome(VisitEnd::bottomBar);
+    EXPECT_FALSE(homeland().getFriendData());
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getHomeLv() == 6; }));
+    EXPECT_EQ(homeland().getShownRoleId(), model<RoleModel>().getRoleId());
+}
+
+TEST(Homeland, AVisitToAFormerFriendEndsWithTheRefusalAndReturnsHome) {
+    Game game;
+    game.enter("veteran");
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendData().has_value(); }));
+    const auto& list = *homeland().getXjFriendData()->list;
+    const FriendHomeland first = list.at(0);
+    const FriendHomeland second = list.at(1);
+    ctrl<XuanJingCtrl>().reqFriendHomeland(first);
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendTag(); }));
+
+    ctrl<FriendCtrl>().delFriend(*second.roleId);
+    game.awaitReplies();
+    ctrl<XuanJingCtrl>().reqFriendHomeland(second);
+    game.expectToast("你们不是好友关系");
+    ASSERT_TRUE(game.waitUntil([] { return !homeland().getXjFriendTag() && homeland().getHomeLv() == 6; }));
+}
+
+TEST(Homeland, AThiefFightStartsOnceAndAThiefAlreadyKilledLeaves) {
+    Game game;
+    game.enter("veteran");
+    game.server().delay(M_Homeland::killThief, 2);
+    ctrl<XuanJingCtrl>().killThief(1);
+    ctrl<XuanJingCtrl>().killThief(1);
+    EXPECT_TRUE(battleGuard().getIsInBatter());
+    game.waitFor("sys_battle");
+    game.waitFor("pop_fuben_win", 120);
+    tapAway(game, "pop_fuben_win");
+    game.waitForGone("sys_battle");
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+    EXPECT_EQ(homeland().getThiefs().size(), 1u) << "the beaten thief is gone";
+
+    game.server().forgetMishaps();
+    game.server().refuse(M_Homeland::killThief, HomelandError::friendKilledThief);
+    ctrl<XuanJingCtrl>().killThief(2);
+    game.expectToast("你的好友已剿灭该盗贼");
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+    EXPECT_TRUE(std::ranges::none_of(homeland().getThiefs(), [](const auto& one) { return one.thiefId == 2; }));
+}
+
+TEST(Homeland, APickedRelicGivesItsGoodsAndAVanishedOneLeaves) {
+    Game game;
+    game.enter("veteran");
+    ctrl<XuanJingCtrl>().pickupRelic(3);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(homeland().getRelics().size(), 1u);
+    ctrl<XuanJingCtrl>().pickupRelic(3);
+    game.expectToast("遗迹已不存在");
+    game.server().refuse(M_Homeland::pickupRelic, HomelandError::relicNotExist);
+    ctrl<XuanJingCtrl>().pickupRelic(4);
+    game.awaitReplies();
+    EXPECT_TRUE(homeland().getRelics().empty());
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,268 @@
+// Every role's homeland and those of the made-up players: its level, plots, thieves and relics, friends' deeds and
+// visitors. Friends visit each other's homelands, fight the thieves there, pick the relics and see the main hall.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/base/battle_const.h"
+#include "game/base/number_const.h"
+#include "game/base/res_type.h"
+#include "game/homeland/xuanjing/xuanjing_const.h"
+#include "pb/errors/homeland.h"
+#include "pb/errors/relation.h"
+#include "pb/homeland.h"
+#include "pb/transmigrat.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/battle.h"
+#include "standin/features/number.h"
+#include "standin/features/people.h"
+#include "standin/features/relation.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+using M_Homeland::FriendEvent;
+using M_Homeland::HomelandData;
+using XuanJingDeed = XuanJingConst::RecordType;
+
+constexpr GoodsId kSilver{100001};
+constexpr GoodsId kHomelandRes{100045};
+constexpr GoodsId kFriendship{100022};
+
+struct Homeland {
+    M_Homeland::BasicData basic{.level = 1, .exp = 0, .friendshipLv = 1, .friendshipExp = 0, .needExp = 100};
+    M_Homeland::Farmlands farmlands;
+    M_Homeland::WishingPool pool{.level = 1, .exp = 0, .bless = 0};
+    std::vector<M_Homeland::Thief> thieves;
+    std::vector<M_Homeland::Relic> relics;
+    std::vector<FriendEvent> events;
+    std::vector<M_Homeland::Visitor> visitors;
+    M_Homeland::TrainData train{.leftTimes = 3};
+    std::int64_t nextId = 1;
+    // Who blessed the pool or visited the hall today, by the day they did.
+    std::map<std::int64_t, std::int64_t> blessedBy;
+    std::map<std::int64_t, std::int64_t> visitedBy;
+};
+
+struct HomelandState {
+    Homeland home;
+    bool seeded = false;
+};
+
+// The made-up players keep their homelands here, made as they are first visited.
+struct StrangerHomelands {
+    std::map<std::int64_t, Homeland> byRole;
+};
+
+void seedStranger(Homeland& home, std::int64_t roleId) {
+    home.basic.level = 3 + roleId % 5;
+    home.basic.exp = 40;
+    home.thieves = {{.thiefId = 1, .quality = 2 + roleId % 3, .posId = 2}, {.thiefId = 2, .quality = 4, .posId = 5}};
+    home.relics = {{.relicId = 3, .confId = 1, .posId = 3}, {.relicId = 4, .confId = 2, .posId = 6}};
+    home.nextId = 5;
+    home.pool = {.level = 2, .exp = 30, .bless = 4};
+}
+
+Homeland& ownHomeland(Player& player) {
+    return player.state<HomelandState>().home;
+}
+
+Homeland* homelandOf(std::int64_t roleId) {
+    if (Player* player = findPlayer(roleId)) return &ownHomeland(*player);
+    if (!findStranger(roleId)) return nullptr;
+    auto& all = service<StrangerHomelands>().byRole;
+    const auto [place, made] = all.try_emplace(roleId);
+    if (made) seedStranger(place->second, roleId);
+    return &place->second;
+}
+
+M_Homeland::RoleInfo roleInfoOf(std::int64_t roleId) {
+    const std::optional<PlayerData> found = anyoneById(roleId);
+    if (!found) return {};
+    M_Homeland::RoleInfo info{.level = found->level,
+                              .nickname = found->nickname,
+                              .quality = found->quality,
+                              .godNameLv = found->godNameLv,
+                              .icon = found->icon,
+                              .border = found->border,
+                              .fightPoint = found->fightPoint};
+    if (found->guildName.has()) info.guildName = found->guildName;
+    return info;
+}
+
+bool didToday(const std::map<std::int64_t, std::int64_t>& byRole, std::int64_t roleId) {
+    const auto found = byRole.find(roleId);
+    return found != byRole.end() && found->second == today();
+}
+
+HomelandData dataOf(const Homeland& home) {
+    HomelandData data{.basicData = home.basic,
+                      .farmlands = home.farmlands,
+                      .wishingPool = home.pool,
+                      .thiefs = home.thieves,
+                      .relics = home.relics,
+                      .trainData = home.train};
+    data.thiefs.edit();
+    data.relics.edit();
+    return data;
+}
+
+// Friends' deeds are told to the owner as they happen.
+void recordDeed(Homeland& home, std::int64_t doer, XuanJingDeed type, std::int64_t blessId = 0) {
+    FriendEvent event{.eventId = home.nextId++, .recordType = static_cast<int>(type), .roleInfo = roleInfoOf(doer)};
+    if (blessId) event.blessId = blessId;
+    home.events.push_back(event);
+    home.visitors.push_back(
+        {.roleInfo = roleInfoOf(doer), .recordType = static_cast<int>(type), .time = now(), .blessId = blessId});
+}
+
+std::vector<M_Homeland::Action> actionsIn(Player& player, std::int64_t friendId, const Homeland& home) {
+    std::vector<M_Homeland::Action> actions;
+    if (!didToday(home.blessedBy, player.roleId())) actions.push_back({.actionType = 1});
+    if (!home.thieves.empty()) actions.push_back({.actionType = 3});
+    if (!didToday(home.visitedBy, player.roleId())) actions.push_back({.actionType = 4});
+    actions.push_back({.actionType = 7});
+    (void)friendId;
+    return actions;
+}
+
+Homeland& friendsHomeland(Player& player, std::int64_t friendId) {
+    require(areFriends(player, friendId), RelationError::noHasRelation);
+    Homeland* home = homelandOf(friendId);
+    require(home != nullptr, RelationError::notFindRole);
+    return *home;
+}
+
+// The homeland a deed is done in: a friend's when the request names one.
+Homeland& placeOfDeed(Player& player, const Field<RoleId>& friendId) {
+    if (friendId.has() && *friendId) return friendsHomeland(player, friendId->value());
+    return ownHomeland(player);
+}
+
+M_Homeland::ThiefFight fightThief(Player& player, const M_Homeland::ThiefAttack& attack) {
+    const bool away = attack.friendId.has() && *attack.friendId;
+    Homeland& home = placeOfDeed(player, attack.friendId);
+    const auto thief =
+        std::ranges::find_if(home.thieves, [&](const auto& one) { return one.thiefId == attack.thiefId; });
+    require(thief != home.thieves.end(), HomelandError::friendKilledThief);
+    if (away) useTries(player, NumberType::NUM_XJ_JMPJ);
+    const int quality = static_cast<int>(*thief->quality);
+    const int level = 5 + 5 * quality;
+    const reportmaker::Outcome outcome = fightMonsters(player, {monster(100005, level), monster(100006, level)});
+    M_Homeland::ThiefFight reply{.ret = retOf(outcome), .report = recordOf(outcome)};
+    if (reply.ret == static_cast<int>(BATTLE_RESULT::WIN)) {
+        const bool doubled = quality >= 4;
+        const GoodsAmounts rewards{{kSilver, 2000 * quality * (doubled ? 2 : 1)}, {kHomelandRes, 20 * quality}};
+        reply.rewardList = grant(player, rewards);
+        reply.double_ = doubled;
+        home.thieves.erase(thief);
+        if (away) recordDeed(home, player.roleId(), XuanJingDeed::KILL_THIEF);
+    }
+    return reply;
+}
+
+M_Homeland::GoodsList pickRelic(Player& player, const M_Homeland::RelicPick& pick) {
+    const bool away = pick.friendId.has() && *pick.friendId;
+    Homeland& home = placeOfDeed(player, pick.friendId);
+    const auto relic = std::ranges::find_if(home.relics, [&](const auto& one) { return one.relicId == pick.relicId; });
+    require(relic != home.relics.end(), HomelandError::relicNotExist);
+    const GoodsAmounts found{{kSilver, 5000}, {kHomelandRes, 30 + 10 * *relic->confId}};
+    home.relics.erase(relic);
+    if (away) recordDeed(home, player.roleId(), XuanJingDeed::PICK_RELIC);
+    return {.list = grant(player, found)};
+}
+
+M_Homeland::FriendHomelands friendHomelands(Player& player) {
+    M_Homeland::FriendHomelands reply;
+    reply.list.edit();
+    for (const std::int64_t friendId : friendIdsOf(player)) {
+        Homeland* home = homelandOf(friendId);
+        if (!home) continue;
+        reply.list.push_back({.roleId = RoleId(friendId),
+                              .roleInfo = roleInfoOf(friendId),
+                              .actions = actionsIn(player, friendId, *home)});
+    }
+    return reply;
+}
+
+HomelandData visit(Player& player, RoleId roleId) {
+    Homeland& home = friendsHomeland(player, roleId.value());
+    HomelandData data = dataOf(home);
+    data.canBless = !didToday(home.blessedBy, player.roleId());
+    data.canVisit = !didToday(home.visitedBy, player.roleId());
+    return data;
+}
+
+M_Homeland::HallLineup hallOf(Player& player, RoleId roleId) {
+    Homeland& home = friendsHomeland(player, roleId.value());
+    M_Homeland::HallLineup hall;
+    const Stranger* stranger = findStranger(roleId.value());
+    int idx = 1;
+    if (stranger) {
+        for (const int disciple : stranger->disciples) {
+            hall.lineup.push_back(
+                {.idx = idx++, .goodsId = GoodsId(disciple), .level = *stranger->player.level, .quality = 4});
+        }
+    }
+    if (!didToday(home.visitedBy, player.roleId()) && !hall.lineup->empty()) {
+        hall.canVisitDisc = *hall.lineup->front().goodsId;
+    }
+    return hall;
+}
+
+M_Homeland::DiscVisitResult visitDisciple(Player& player, const M_Homeland::DiscVisit& ask) {
+    Homeland& home = friendsHomeland(player, ask.friendId->value());
+    require(!didToday(home.visitedBy, player.roleId()), HomelandError::discipleNotExist);
+    useTries(player, NumberType::NUM_XJ_BF);
+    home.visitedBy[player.roleId()] = today();
+    recordDeed(home, player.roleId(), XuanJingDeed::VISIT);
+    const bool right = ask.answer == 1;
+    return {.right = right, .list = grant(player, {{kFriendship, right ? 30 : 10}})};
+}
+
+void seedVeteran(Player& player) {
+    Homeland& home = ownHomeland(player);
+    home.basic = {.level = 6, .exp = 320, .friendshipLv = 3, .friendshipExp = 140, .needExp = 600};
+    home.thieves = {{.thiefId = 1, .quality = 3, .posId = 1}, {.thiefId = 2, .quality = 5, .posId = 4}};
+    home.relics = {{.relicId = 3, .confId = 1, .posId = 2}, {.relicId = 4, .confId = 3, .posId = 5}};
+    home.nextId = 5;
+    home.pool = {.level = 3, .exp = 60, .bless = 7};
+    const auto stranger = [](size_t place) { return strangers().at(place).player.roleId->value(); };
+    recordDeed(home, stranger(0), XuanJingDeed::BLESS, 3);
+    recordDeed(home, stranger(1), XuanJingDeed::VISIT);
+    recordDeed(home, stranger(3), XuanJingDeed::HELP_FARM);
+    recordDeed(home, stranger(4), XuanJingDeed::KILL_THIEF);
+}
+
+}  // namespace
+
+STANDIN_FEATURE(homeland) {
+    onVeteran(seedVeteran);
+    on(M_Homeland::reqHomelandData, [](Player& player) { return dataOf(ownHomeland(player)); });
+    on(M_Homeland::reqOpenSysData, [](Player& player) { return dataOf(ownHomeland(player)); });
+    on(M_Homeland::killThief, fightThief);
+    on(M_Homeland::pickupRelic, pickRelic);
+    on(M_Homeland::reqFriendList, friendHomelands);
+    on(M_Homeland::reqFriendHomeland, visit);
+    on(M_Homeland::reqFriendLineup, hallOf);
+    on(M_Homeland::visitFriendDisc, visitDisciple);
+    on(M_Homeland::reqVisitorRecord, [](Player& player) {
+        M_Homeland::Visitors record{.list = ownHomeland(player).visitors};
+        record.list.edit();
+        return record;
+    });
+    on(M_Homeland::reqFriendEvents, [](Player& player) {
+        M_Homeland::FriendEvents reply{.list = ownHomeland(player).events};
+        reply.list.edit();
+        return reply;
+    });
+    on(M_Homeland::removeFriendEvent, [](Player& player, std::int64_t eventId) {
+        std::erase_if(ownHomeland(player).events,
+                      [eventId](const FriendEvent& event) { return event.eventId == eventId; });
+    });
+    on(M_Transmigrat::getData, [](Player&) { return M_Transmigrat::Change{}; });
+}
+
+}  // namespace cloudstep::standin
