@@ -9,6 +9,10 @@
 
 namespace cloudstep {
 
+RedDotId daofaDot(GoodsId daofa) {
+    return subDotId(redDots().idOf(sys_canzhang.name, "pnlItem"), daofa.value());
+}
+
 void duoCanZangRd(bool announce) {
     RedDotModel& dots = redDots();
     const int entry = dots.idOf(sys_main.name, "btnCanZhang");
@@ -16,7 +20,14 @@ void duoCanZangRd(bool announce) {
     const int award = dots.idOf(sys_canzhang.name, "btnJL");
     const bool before = dots.isLit(entry);
     bool full = false;
-    for (const FragmentRow& row : model<CanZhangModel>().getTab()) full = full || (row.isFull && !row.isPending());
+    const int itemDot = dots.idOf(sys_canzhang.name, "pnlItem");
+    for (const FragmentRow& row : model<CanZhangModel>().getTab()) {
+        const bool ready = row.isFull && !row.isPending();
+        const RedDotId key = daofaDot(row.daofaId);
+        dots.createStartTable(key, itemDot);
+        dots.setRedDot(key, ready);
+        full = full || ready;
+    }
     bool claimable = false;
     for (const TaskRecord& task : model<TaskModel>().getSortTaskListByType(TaskType::CANZHUANG)) {
         claimable = claimable || (task.complete && !task.finish);

@@ -91,6 +91,7 @@ class SysCanZhang : public View<> {
             cell.show({row.daofaId, 1});
             cell.showGoodsName({.fontSize = 20});
             const int number = static_cast<int>(index) + 1;
+            addRedDot(item, daofaDot(row.daofaId));
             item.setTouchEnabled(true);
             onClick(item, [this, number] { choose(number, true); });
         }
