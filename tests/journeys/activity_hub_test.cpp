@@ -94,8 +94,8 @@ TEST_F(ActivityHubs, ALimitedActivityBringsItsButtonAndTakesItAwayWhenItEnds) {
 
 TEST_F(ActivityHubs, AStalledClaimStillLandsAndAHiddenActivityLeavesTheHub) {
     game.tap("sys_main/btnRiCang");
-    // The recovery page asks for its lists once it is built.
-    game.waitFor("sys_daily_main/page10014/btnItem1");
+    // The pages beside the first are built one a step; what they ask for comes back first.
+    game.wait(1);
     game.awaitReplies();
     const auto& gained = spyOn(pop_tips_goods_list);
     game.server().setSilent(true);

@@ -1,4 +1,6 @@
 #include "game/activities/recharge/recharge_windows.h"
+#include "game/activities/welfare/welfare_windows.h"
+#include "game/base/windows/activity_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "standin/features/recharge.h"
 #include "tour/tour.h"
@@ -16,6 +18,28 @@ TOUR(recharge) {
     tour.tap("sys_recharge/btn1");
     tour.stop(pop_onekeyupgrade_details);
     tour.leave(pop_onekeyupgrade_details);
+    tour.leave(sys_recharge);
+}
+
+TOUR(welfare) {
+    standin::Player& player = tour.enter("veteran");
+    tour.serve([&] { standin::deliverCharge(player, 7); });
+    tour.tap("sys_main/btnRiCang");
+    tour.tap("sys_daily_main/model10005");
+    tour.stop(sys_daily_main, "vipgift");
+    tour.tap("sys_daily_main/pnlGift#1/btn_get");
+    tour.stop(pop_vip_tips);
+    tour.leave(pop_vip_tips);
+    tour.tap("sys_daily_main/model10006");
+    tour.stop(sys_daily_main, "cards");
+    tour.tap("sys_daily_main/model10008");
+    tour.stop(sys_daily_main, "welfare");
+    tour.tap("sys_daily_main/btn2");
+    tour.stop(sys_daily_main, "weekly");
+    tour.tap("sys_daily_main/btn1");
+    tour.tap("sys_daily_main/pnlDailyCell#2/btn_Buy");
+    tour.stop(pop_vip_up);
+    tour.leave(pop_vip_up);
 }
 
 }  // namespace cloudstep

@@ -7,11 +7,10 @@
 
 namespace cloudstep {
 
-// Pages of the hub that other features build; here each shows the level gifts' layout.
+// Pages of the hub that other features build; here each shows the level gifts' layout. The VIP gifts and the
+// cards are their own.
 inline constexpr Window<> unit_daily_meiriqd{"unit_daily_meiriqd"};
 inline constexpr Window<> unit_daily_give_yuanbao{"unit_daily_give_yuanbao"};
-inline constexpr Window<> unit_daily_vipgift{"unit_daily_vipgift"};
-inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
 inline constexpr Window<> unit_daily_quanmingfuli{"unit_daily_quanmingfuli"};
 
 namespace {
@@ -22,8 +21,6 @@ class PlainPage : public View<> {};
 
 VIEW_CLASS(unit_daily_meiriqd, PlainPage, {.file = "welfare/unit_daily_lvreward"})
 VIEW_CLASS(unit_daily_give_yuanbao, PlainPage, {.file = "welfare/unit_daily_lvreward"})
-VIEW_CLASS(unit_daily_vipgift, PlainPage, {.file = "welfare/unit_daily_lvreward"})
-VIEW_CLASS(unit_daily_kareward, PlainPage, {.file = "welfare/unit_daily_lvreward"})
 VIEW_CLASS(unit_daily_quanmingfuli, PlainPage, {.file = "welfare/unit_daily_lvreward"})
 
 namespace {

@@ -45,6 +45,11 @@ ActivityBook& stateOf(Player& player) {
     return player.state<ActivityBook>();
 }
 
+std::map<int, ActivityClaim>& claims() {
+    static std::map<int, ActivityClaim> handlers;
+    return handlers;
+}
+
 SharedActRows rowsOf(int actId) {
     return localActRows(actId);
 }
@@ -259,6 +264,9 @@ M_Activity::OperateReply claimDay(Player& player, ActivityState& state) {
 M_Activity::OperateReply operate(Player& player, const M_Activity::OperateRequest& claim) {
     const int actId = static_cast<int>(claim.actId);
     requireRunning(player, actId);
+    if (const auto own = claims().find(actId); own != claims().end()) {
+        return own->second(player, *findState(player, actId), claim);
+    }
     if (actId == kSignIn || actId == kBanquet) return claimDay(player, *findState(player, actId));
     if (actId == kGroupBuy) {
         require(claim.subId.has(), ActivityError::cantJoin);
@@ -375,6 +383,16 @@ void newLoginDay(Player& player) {
         player.push(M_Activity::synLimitTimeData,
                     {.actId = kLoginDays, .subList = days->second.subList, .extraData = days->second.extraData});
     }
+}
+
+void onActivityClaim(int actId, ActivityClaim claim) {
+    claims()[actId] = std::move(claim);
+}
+
+ActivityState& dailyStateOf(Player& player, int actId) {
+    ActivityState& state = stateOf(player).daily[actId];
+    state.actId = actId;
+    return state;
 }
 
 void hideDaily(Player& player, int actId) {

@@ -1,8 +1,10 @@
 // Opening, ending and configuring a role's activities, as the server's schedule would.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "pb/activity.h"
 #include "standin/player.h"
 
 namespace cloudstep::standin {
@@ -16,5 +18,12 @@ void newLoginDay(Player& player);
 void hideDaily(Player& player, int actId);
 // New configuration of an activity; with `data` its rows too, as the server writes them.
 void configure(Player& player, int actId, std::int64_t bTime, std::int64_t eTime, const std::string& data = {});
+
+// A feature that answers the claims of one activity itself: it gets the role's state of it to change and push.
+using ActivityClaim =
+    std::function<M_Activity::OperateReply(Player&, M_Activity::ActivityState&, const M_Activity::OperateRequest&)>;
+void onActivityClaim(int actId, ActivityClaim claim);
+// The role's state of a daily activity, made empty when it has none.
+M_Activity::ActivityState& dailyStateOf(Player& player, int actId);
 
 }  // namespace cloudstep::standin

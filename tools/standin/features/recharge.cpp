@@ -28,6 +28,12 @@ struct RechargeState {
     int orders = 0;
 };
 
+// By feature, so that a server started again keeps one of each.
+std::map<std::string, std::function<void(Player&, std::int64_t, const M_Charge::ChargeRecord&)>>& chargeHooks() {
+    static std::map<std::string, std::function<void(Player&, std::int64_t, const M_Charge::ChargeRecord&)>> hooks;
+    return hooks;
+}
+
 const ChargeProduct& productOf(std::int64_t productId) {
     require(products().has(productId), ChargeError::invalidChargeId);
     return products().at(productId);
@@ -85,6 +91,18 @@ void deliverCharge(Player& player, std::int64_t productId) {
     goods.push_back({ResType::VIP_EXP, product.diamon});
     grant(player, goods);
     player.push(M_Charge::onChargeSuccess, record);
+    for (const auto& [feature, hook] : chargeHooks()) hook(player, productId, record);
+}
+
+const M_Charge::ChargeRecord* chargeRecordOf(Player& player, std::int64_t productId) {
+    const auto& records = player.state<RechargeState>().records;
+    const auto found = records.find(productId);
+    return found == records.end() ? nullptr : &found->second;
+}
+
+void onCharged(const std::string& feature,
+               std::function<void(Player&, std::int64_t, const M_Charge::ChargeRecord&)> hook) {
+    chargeHooks()[feature] = std::move(hook);
 }
 
 void pushVipData(Player& player) {

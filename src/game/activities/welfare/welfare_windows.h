@@ -1,4 +1,4 @@
-// The daily hub's pages of daily welfare.
+// The daily hub's pages of daily welfare, and the popups that they open.
 #pragma once
 
 #include "ui/window.h"
@@ -7,5 +7,17 @@ namespace cloudstep {
 
 inline constexpr Window<> unit_daily_lvreward{"unit_daily_lvreward"};
 inline constexpr Window<> unit_find_back_reward{"unit_find_back_reward"};
+inline constexpr Window<> unit_daily_vipgift{"unit_daily_vipgift"};
+inline constexpr Window<> unit_daily_welfare{"unit_daily_welfare"};
+inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
+
+// The confirmation of a VIP gift pack's purchase.
+struct VipGiftArgs {
+    int actId = 0;
+    int subId = 0;
+};
+inline constexpr Window<VipGiftArgs> pop_vip_tips{"pop_vip_tips"};
+// The call to raise the VIP level, which leads to the store.
+inline constexpr Window<> pop_vip_up{"pop_vip_up"};
 
 }  // namespace cloudstep

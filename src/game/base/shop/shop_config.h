@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/base/res_type.h"
 #include "game/base/shop/shop_const.h"
 #include "runtime/config.h"
 
@@ -116,7 +117,10 @@ struct ActShopRow {
     GoodsAmounts consume;
     std::optional<Amount> buyCount;
     std::optional<Amount> oldPrice;
-    std::vector<GroupBuyStage> stages;  // Of a group buy's goods, in rising order of purchases.
+    std::optional<Amount> nowPrice;
+    GoodsId moneyId = ResType::YUANBAO;  // The currency of nowPrice.
+    std::optional<double> discount;      // In tenths, as "8" for 80 %; none for no discount.
+    std::vector<GroupBuyStage> stages;   // Of a group buy's goods, in rising order of purchases.
 
     void read(RowReader& r) {
         r("id", id);
@@ -126,6 +130,9 @@ struct ActShopRow {
         r("consume", consume);
         r("buyCount", buyCount);
         r("oldPrice", oldPrice);
+        r("nowPrice", nowPrice);
+        r.optional("moneyId", moneyId);
+        r("discount", discount);
         r.optional("extraData", stages);
     }
 

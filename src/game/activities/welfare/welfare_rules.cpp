@@ -1,0 +1,81 @@
+#include "game/activities/welfare/welfare_rules.h"
+
+#include <algorithm>
+
+#include "game/base/shop/shop_config.h"
+#include "runtime/server_time.h"
+#include "runtime/text_format.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr size_t kShownGifts = 4;
+constexpr int kGiftsAhead = 4;
+
+bool sameDay(std::int64_t a, std::int64_t b) {
+    const Date first = serverTime().getTimeDate(a);
+    const Date second = serverTime().getTimeDate(b);
+    return first.year == second.year && first.month == second.month && first.day == second.day;
+}
+
+}  // namespace
+
+std::vector<ActivityConfRow> vipGiftsShown(const ActConfView& conf, const SubStates& bought, int vipLevel) {
+    std::vector<ActivityConfRow> shown;
+    for (const auto& [subId, row] : conf.rows()) {
+        if (subId < 0 || bought.contains(subId) || row.number("params") > vipLevel + kGiftsAhead) continue;
+        shown.push_back(row);
+    }
+    std::ranges::stable_sort(shown, {}, &ActivityConfRow::id);
+    if (shown.size() > kShownGifts) shown.resize(kShownGifts);
+    return shown;
+}
+
+VipGiftPrice vipGiftPrice(const ActivityConfRow& row) {
+    const ActValue::Numbers prices = row["extraData"].numbers();
+    return {.full = prices.empty() ? 0 : prices[0], .now = prices.size() < 2 ? 0 : prices[1]};
+}
+
+std::vector<WelfareLine> dailyWelfareLines(const SubStates& offered, int vipLevel) {
+    std::vector<WelfareLine> lines;
+    std::int64_t newest = 0;
+    bool newestListed = false;
+    for (const auto& [subId, sub] : offered) {
+        if (subId >= kWeeklyGiftFrom) continue;
+        newest = std::max(newest, subId);
+    }
+    for (const auto& [subId, sub] : offered) {
+        if (subId >= kWeeklyGiftFrom || sub.finish) continue;
+        lines.push_back({.level = static_cast<int>(subId)});
+        newestListed = newestListed || subId == newest;
+    }
+    if (!newestListed) lines.push_back({.level = vipLevel, .kind = WelfareLine::Kind::taken});
+    lines.push_back({.level = vipLevel + 1, .kind = WelfareLine::Kind::next});
+    return lines;
+}
+
+std::vector<WeeklyGift> weeklyGifts(const ActConfView& conf, const SubStates& offered) {
+    std::vector<WeeklyGift> gifts;
+    for (const auto& [subId, sub] : offered) {
+        if (subId <= kWeeklyGiftFrom || !conf.row(static_cast<int>(subId))) continue;
+        gifts.push_back({.subId = static_cast<int>(subId), .bought = sub.finish});
+    }
+    std::ranges::stable_sort(gifts, {}, [](const WeeklyGift& gift) { return std::pair(gift.bought, gift.subId); });
+    return gifts;
+}
+
+std::string weeklyDiscountText(const ActShopRow& row) {
+    return row.discount ? numberText(*row.discount) + "折" : "火热";
+}
+
+CardView cardView(const ActivitySubState* sub, std::int64_t daysLeft, std::int64_t now) {
+    CardView view{.active = daysLeft > 0, .bought = sub != nullptr};
+    if (!sub) return view;
+    view.renewal = sub->joinTimes > 1 || daysLeft <= 0;
+    const std::vector<std::int64_t>& marks = *sub->extraData;
+    view.rewardTaken = marks.size() >= 2 && marks[1] != 0;
+    view.takenToday = !marks.empty() && marks[0] > 0 && sameDay(marks[0], now);
+    return view;
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,61 @@
+// The rules of the VIP gift packs, the VIP welfare and the card page: which rows show, in what order and at what
+// price, apart from any window.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/activities/activity/activity_config.h"
+#include "game/activities/activity/activity_model.h"
+
+namespace cloudstep {
+
+struct ActShopRow;
+
+inline constexpr int kVipGiftAct = 10005;
+inline constexpr int kCardAct = 10006;
+inline constexpr int kVipWelfareAct = 10008;
+inline constexpr int kWeekCard = 7;
+inline constexpr int kMonthCard = 8;
+// Weekly gifts have sub-ids above it, daily welfare below.
+inline constexpr int kWeeklyGiftFrom = 1000;
+
+using SubStates = std::map<std::int64_t, ActivitySubState>;
+
+// The packs still to buy up to four VIP levels above the role's, lowest first, four at most.
+std::vector<ActivityConfRow> vipGiftsShown(const ActConfView& conf, const SubStates& bought, int vipLevel);
+struct VipGiftPrice {
+    Amount full = 0;
+    Amount now = 0;
+};
+VipGiftPrice vipGiftPrice(const ActivityConfRow& row);
+
+// One row of the daily welfare list: a welfare row of a VIP level, offered, taken, or the next level's to come.
+struct WelfareLine {
+    int level = 0;
+    enum class Kind { offered, taken, next } kind = Kind::offered;
+};
+std::vector<WelfareLine> dailyWelfareLines(const SubStates& offered, int vipLevel);
+
+// One weekly gift: its sub-id, whether it was bought, and its shop row when there is one.
+struct WeeklyGift {
+    int subId = 0;
+    bool bought = false;
+};
+std::vector<WeeklyGift> weeklyGifts(const ActConfView& conf, const SubStates& offered);
+// The label of a shop row's discount: "8折", or "火热" without one.
+std::string weeklyDiscountText(const ActShopRow& row);
+
+// What the card page shows of one card.
+struct CardView {
+    bool renewal = false;      // The renewal's rewards rather than the first purchase's.
+    bool active = false;       // Days left above 0.
+    bool bought = false;       // It has a sub-state.
+    bool rewardTaken = false;  // The purchase reward of the current purchase.
+    bool takenToday = false;   // The daily reward, by the calendar of the device's zone.
+};
+CardView cardView(const ActivitySubState* sub, std::int64_t daysLeft, std::int64_t now);
+
+}  // namespace cloudstep

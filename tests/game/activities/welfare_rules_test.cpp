@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "game/activities/recharge/recharge_rules.h"
+#include "game/activities/welfare/welfare_rules.h"
+#include "game/base/shop/shop_config.h"
+#include "runtime/server_time.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+using Kind = WelfareLine::Kind;
+
+TEST(WelfareRules, TheDailyWelfareEndsWithTheNextLevelAndShowsTheNewestAsTakenOnceClaimed) {
+    const auto kinds = [](const SubStates& offered, int level) {
+        std::vector<std::pair<int, Kind>> lines;
+        for (const WelfareLine& line : dailyWelfareLines(offered, level)) lines.emplace_back(line.level, line.kind);
+        return lines;
+    };
+    using Lines = std::vector<std::pair<int, Kind>>;
+    EXPECT_EQ(kinds({{3, {.subId = 3, .finish = false}}}, 3), (Lines{{3, Kind::offered}, {4, Kind::next}}));
+    EXPECT_EQ(kinds({{3, {.subId = 3, .finish = true}}}, 3), (Lines{{3, Kind::taken}, {4, Kind::next}}));
+    // Nothing offered, and the weekly gifts do not count.
+    EXPECT_EQ(kinds({{1002, {.subId = 1002, .finish = false}}}, 2), (Lines{{2, Kind::taken}, {3, Kind::next}}));
+}
+
+TEST(WelfareRules, AShopRowWithoutADiscountIsHot) {
+    EXPECT_EQ(weeklyDiscountText(ActShopRow{.discount = 5.5}), "5.5折");
+    EXPECT_EQ(weeklyDiscountText(ActShopRow{}), "火热");
+}
+
+TEST(WelfareRules, ACardClaimedOnTheSameDateOfAnotherYearIsNotClaimedToday) {
+    Services services;
+    const std::int64_t today = serverTime().makeTime({.year = 2026, .month = 6, .day = 1, .hour = 12});
+    const std::int64_t lastYear = serverTime().makeTime({.year = 2025, .month = 6, .day = 1, .hour = 12});
+    const std::int64_t earlier = serverTime().makeTime({.year = 2026, .month = 6, .day = 1, .hour = 0, .min = 5});
+    ActivitySubState card{.subId = 7, .joinTimes = 1, .extraData = std::vector<std::int64_t>{lastYear, 0}};
+    EXPECT_FALSE(cardView(&card, 5, today).takenToday);
+    card.extraData = std::vector<std::int64_t>{earlier, 1};
+    const CardView view = cardView(&card, 5, today);
+    EXPECT_TRUE(view.takenToday);
+    EXPECT_TRUE(view.rewardTaken);
+    EXPECT_FALSE(view.renewal);
+    // Bought twice, or run out after one purchase: the renewal's rewards.
+    EXPECT_TRUE(cardView(&card, 0, today).renewal);
+    card.joinTimes = 2;
+    EXPECT_TRUE(cardView(&card, 5, today).renewal);
+    EXPECT_FALSE(cardView(nullptr, 0, today).renewal);
+}
+
+TEST(WelfareRules, VipPacksShowTheFourLowestNotBoughtUpToFourLevelsAhead) {
+    Services services;
+    const ActConfView conf{.data = localActRows(kVipGiftAct)};
+    const auto ids = [&](const SubStates& bought, int level) {
+        std::vector<int> shown;
+        for (const ActivityConfRow& row : vipGiftsShown(conf, bought, level)) shown.push_back(row.id);
+        return shown;
+    };
+    EXPECT_EQ(ids({}, 2), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(ids({{0, {}}}, 2), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ids({{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}}, 0), std::vector<int>{});
+}
+
+TEST(RechargeRules, TheBarIsFullAtTheTopAndAProductShowsItsRepeatBonusOnlyOnceBought) {
+    Services services;
+    const VipProgress top = vipProgress(topVipLevel(), 123);
+    EXPECT_TRUE(top.top);
+    EXPECT_EQ(top.percent, 100);
+    const VipProgress start = vipProgress(0, 30);
+    EXPECT_EQ(start.percent, 50);
+    EXPECT_EQ(start.missing, 30);
+
+    const ChargeProduct product{.addition = {{ResType::YUANBAO, 60}}, .getfree = {}};
+    EXPECT_FALSE(productBonus(product, 3).repeat);
+    EXPECT_EQ(productBonus(product, 3).goods, (GoodsAmounts{{ResType::YUANBAO, 60}}));
+    const ChargeProduct again{.addition = {{ResType::YUANBAO, 60}},
+                              .getfree = {{ResType::YUANBAO, 6}, {GoodsId(112001), 1}, {GoodsId(112002), 1}}};
+    EXPECT_EQ(productBonus(again, 1).goods.size(), 2u);
+    EXPECT_TRUE(productBonus(again, 1).repeat);
+}
+
+}  // namespace
+}  // namespace cloudstep

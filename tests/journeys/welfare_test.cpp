@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "game/activities/activity/activity_model.h"
+#include "game/activities/recharge/recharge_model.h"
+#include "game/activities/welfare/welfare_rules.h"
+#include "game/base/windows/reward_windows.h"
+#include "game/stores/role/role_model.h"
+#include "pb/activity.h"
+#include "standin/features/bag.h"
+#include "standin/features/recharge.h"
+#include "support/game/game.h"
+#include "support/game/window_spy.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+bool taken(int actId, int subId) {
+    const ActivityState* state = model<ActivityModel>().getDailyDataById(actId);
+    return state && state->subList->contains(subId) && state->subList->at(subId).finish;
+}
+
+class Welfare : public testing::Test {
+protected:
+    void SetUp() override { player = &game.enter("veteran"); }
+
+    Amount yuanbao() const { return model<RoleModel>().getResNum(ResType::YUANBAO); }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(Welfare, AVipPackIsBoughtOnceAndTheNextLevelsMoveUp) {
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10005");
+    // Packs 0 and 1 are bought: 2 to 5 show, the highest four levels above VIP 5 wait.
+    game.expectText("sys_daily_main/pnlGift#1/txtName", "vip2礼包");
+    game.expectText("sys_daily_main/pnlGift#1/txtPrice", "4266");
+    const Amount before = yuanbao();
+    game.tap("sys_daily_main/pnlGift#1/btn_get");
+    game.expectText("pop_vip_tips/txtDesc", "确定花费4266元宝购买vip2礼包?");
+    game.tap("pop_vip_tips/btnSure", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(yuanbao(), before - 4266 + 7);
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    game.expectText("sys_daily_main/pnlGift#1/txtName", "vip3礼包");
+    game.expectText("sys_daily_main/pnlGift#4/txtName", "vip6礼包");
+    // A pack above the role's level asks for more VIP, and that leads to the store.
+    game.tap("sys_daily_main/pnlGift#4/btn_get");
+    game.tap("pop_vip_up/btnSure");
+    game.waitFor("sys_recharge");
+}
+
+TEST_F(Welfare, TodaysVipWelfareIsClaimedAndTheNextLevelShowsWhatItNeeds) {
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10008");
+    game.expectText("sys_daily_main/pnlDailyCell#1/txtName", "vip5每日专属福利");
+    game.expectText("sys_daily_main/pnlDailyCell#2/txtName", "vip6每日专属福利（再充值3520元宝即可每日领取）");
+    game.tap("sys_daily_main/pnlDailyCell#1/btn_get", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(taken(kVipWelfareAct, 5));
+    EXPECT_TRUE(game.isShown("sys_daily_main/pnlDailyCell#1/imageUsed"));
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+}
+
+TEST_F(Welfare, AWeeklyGiftInYuanbaoAsksTheShortagePromptButOneInSilverGoesToTheServer) {
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10008");
+    game.tap("sys_daily_main/btn2");
+    // The one bought goes last.
+    game.expectText("sys_daily_main/pnlWeeklyCell#1/txtDiscount", "3折");
+    game.expectText("sys_daily_main/pnlWeeklyCell#2/txtName", "银贝礼包");
+    game.expectText("sys_daily_main/pnlWeeklyCell#2/txtPrice", "240000");
+    game.expectText("sys_daily_main/pnlWeeklyCell#3/txtDiscount", "5折");
+    game.expectText("sys_daily_main/pnlWeeklyCell#4/txtName", "玉贝礼包");
+    EXPECT_TRUE(game.isShown("sys_daily_main/pnlWeeklyCell#4/imageUsed"));
+
+    // Without yuanbao the prompt leads to the store.
+    game.serve([&] { standin::spend(*player, {{ResType::YUANBAO, standin::countOf(*player, ResType::YUANBAO)}}); });
+    game.tap("sys_daily_main/pnlWeeklyCell#1/btn_get");
+    game.waitFor("pop_two_btn/@温馨提示");
+    game.tap("pop_two_btn/@去充值");
+    game.waitFor("sys_recharge");
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
+    game.tap("sys_recharge/btnClose");
+
+    // A gift in silver asks nothing of the yuanbao.
+    game.tap("sys_daily_main/pnlWeeklyCell#2/btn_get");
+    game.waitFor("pop_two_btn/@购买礼包");
+    game.tap("pop_two_btn/@确  定");
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    EXPECT_TRUE(taken(kVipWelfareAct, 1002));
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Welfare, ACardBoughtOnItsPageGivesItsRewardOnceAndItsDailyRewardOnceADay) {
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10006");
+    // Not bought: every control buys it.
+    game.waitFor("sys_daily_main/pnlCell1/lblReceivedTip");
+    const Amount before = yuanbao();
+    game.tap("sys_daily_main/btnZhou");
+    game.waitFor("sys_daily_main/pnlCell1/btnReceived");
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kWeekCard), 1);
+    EXPECT_FALSE(game.isShown("sys_daily_main/pnlCell1/btnActivation"));
+
+    game.tap("sys_daily_main/pnlCell1/btnReceived", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(game.isShown("sys_daily_main/pnlCell1/imgReceived"));
+    game.wait(0.6);
+    game.tap("sys_daily_main/pnlCell1/btnReceived2");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(game.isShown("sys_daily_main/pnlCell1/imgReceived3"));
+    // The card's 120, the purchase reward's 25000 and today's 5000 or, on a weekend, 10000.
+    EXPECT_GE(yuanbao(), before + 120 + 25000 + 5000);
+    // Claimed again today, the server refuses.
+    game.wait(0.6);
+    game.tap("sys_daily_main/btnZhou");
+    game.expectToast("已经完成了");
+}
+
+}  // namespace
+}  // namespace cloudstep

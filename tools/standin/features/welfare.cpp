@@ -1,0 +1,183 @@
+// The VIP gift packs, the VIP welfare, and the week and month cards of the daily hub.
+#include <algorithm>
+
+#include "game/activities/activity/activity_config.h"
+#include "game/base/shop/shop_config.h"
+#include "pb/activity.h"
+#include "pb/charge.h"
+#include "pb/errors/activity.h"
+#include "pb/errors/game.h"
+#include "pb/errors/role.h"
+#include "standin/feature.h"
+#include "standin/features/activity.h"
+#include "standin/features/bag.h"
+#include "standin/features/recharge.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+using M_Activity::ActivityState;
+using M_Activity::OperateReply;
+using M_Activity::OperateRequest;
+using M_Activity::SubState;
+
+constexpr int kVipGifts = 10005;
+constexpr int kCards = 10006;
+constexpr int kVipWelfare = 10008;
+constexpr std::int64_t kWeeklyFrom = 1000;
+// The game's days begin at midnight in its servers' zone.
+constexpr std::int64_t kServerZone = 8 * 3600;
+
+std::int64_t dayOf(std::int64_t time) {
+    return (time + kServerZone) / 86400;
+}
+
+const ActivityConfRow& rowOf(int actId, std::int64_t subId) {
+    const SharedActRows rows = localActRows(actId);
+    const auto found = rows->find(static_cast<int>(subId));
+    require(subId >= 0 && found != rows->end(), ActivityError::cantJoin);
+    return found->second;
+}
+
+void pushSub(Player& player, int actId, const SubState& sub) {
+    player.push(M_Activity::synSubData, {.actId = actId, .subList = {{*sub.subId, sub}}});
+}
+
+// A pack of a VIP level is bought once, for its price in yuanbao, by a role of that level or above.
+OperateReply buyVipGift(Player& player, ActivityState& state, const OperateRequest& claim) {
+    const ActivityConfRow& row = rowOf(kVipGifts, claim.subId);
+    require(!state.subList.contains(claim.subId), ActivityError::hadBuy);
+    require(row.number("params") <= vipLevelOf(player), RoleError::vipLvNotEnough);
+    const ActValue::Numbers prices = row["extraData"].numbers();
+    require(prices.size() >= 2, ActivityError::cantJoin);
+    const GoodsAmounts price{{ResType::YUANBAO, prices[1]}};
+    require(countOf(player, ResType::YUANBAO) >= price[0].amount, GameError::gemNotEnough);
+    spend(player, price);
+    const SubState bought{.subId = claim.subId, .finish = true, .complete = true, .joinTimes = 1};
+    state.subList.edit()[claim.subId] = bought;
+    const std::vector<Goods> granted = grant(player, row.rewardColumns(6));
+    pushSub(player, kVipGifts, bought);
+    return {.goodsList = granted};
+}
+
+// The welfare of the role's VIP level, free once a day, and the week's gifts, each bought once at the shop's price.
+OperateReply takeWelfare(Player& player, ActivityState& state, const OperateRequest& claim) {
+    const auto sub = state.subList.find(claim.subId);
+    require(sub != state.subList.end(), ActivityError::cantJoin);
+    require(!sub->second.finish, ActivityError::hadFinish);
+    const ActivityConfRow& row = rowOf(kVipWelfare, claim.subId);
+    GoodsAmounts goods;
+    if (claim.subId > kWeeklyFrom) {
+        require(!claim.extraData.empty() && claim.extraData[0] == 1, SystemError::argument);
+        const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("extraData")));
+        require(sold != nullptr, ActivityError::cantJoin);
+        const GoodsAmounts price{{sold->moneyId, sold->nowPrice.value_or(0)}};
+        require(countOf(player, sold->moneyId) >= price[0].amount,
+                sold->moneyId == ResType::YUANBAO ? GameError::gemNotEnough : GameError::goodsNotEnough);
+        spend(player, price);
+        goods = {{sold->item, sold->num}};
+    } else {
+        require(!claim.extraData.empty() && claim.extraData[0] == 2, SystemError::argument);
+        goods = row.rewardColumns(4);
+    }
+    SubState taken = sub->second;
+    taken.finish = true;
+    state.subList.edit()[claim.subId] = taken;
+    const std::vector<Goods> granted = grant(player, goods);
+    pushSub(player, kVipWelfare, taken);
+    return {.goodsList = granted};
+}
+
+bool cardRuns(Player& player, std::int64_t cardId) {
+    const M_Charge::ChargeRecord* record = chargeRecordOf(player, cardId);
+    return record && (*record->expiredTime - now()) / 86400 > 0;
+}
+
+// A running card gives its purchase reward once a purchase, and its daily reward once a day, twice on weekends.
+OperateReply claimCard(Player& player, ActivityState& state, const OperateRequest& claim) {
+    const auto sub = state.subList.find(claim.subId);
+    require(sub != state.subList.end() && cardRuns(player, claim.subId), ActivityError::notBuyOrExpire);
+    const ActivityConfRow& row = rowOf(kCards, claim.subId);
+    SubState card = sub->second;
+    std::vector<std::int64_t> marks = *card.extraData;
+    marks.resize(2, 0);
+    const bool renewal = card.joinTimes > 1;
+    GoodsAmounts goods;
+    if (!claim.extraData.empty()) {
+        require(marks[1] == 0, ActivityError::hadFinish);
+        goods = row[renewal ? "reward2" : "reward1"].goods();
+        marks[1] = 1;
+    } else {
+        require(dayOf(marks[0]) != dayOf(now()), ActivityError::hadFinish);
+        goods = row[renewal ? "dayReward2" : "dayReward1"].goods();
+        const int weekday = static_cast<int>((dayOf(now()) + 4) % 7);  // 0 is Sunday.
+        if (!goods.empty() && (weekday == 0 || weekday == 6)) goods[0].amount *= 2;
+        marks[0] = now();
+    }
+    card.extraData = marks;
+    state.subList.edit()[claim.subId] = card;
+    const std::vector<Goods> granted = grant(player, goods);
+    pushSub(player, kCards, card);
+    return {.goodsList = granted};
+}
+
+// A card bought counts once more, and its new purchase reward waits.
+void onCardBought(Player& player, std::int64_t productId) {
+    if (!localActRows(kCards)->contains(static_cast<int>(productId))) return;
+    SubState& card = dailyStateOf(player, kCards).subList.edit()[productId];
+    card.subId = productId;
+    card.joinTimes = card.joinTimes + 1;
+    std::vector<std::int64_t> marks = *card.extraData;
+    marks.resize(2, 0);
+    marks[1] = 0;
+    card.extraData = marks;
+    pushSub(player, kCards, card);
+}
+
+// The welfare of a VIP level is offered from the day the level is reached.
+void offerWelfare(Player& player) {
+    ActivityState& state = dailyStateOf(player, kVipWelfare);
+    const int level = vipLevelOf(player);
+    if (state.subList.contains(level)) return;
+    const SubState offered{.subId = level, .finish = false, .complete = true};
+    state.subList.edit()[level] = offered;
+    pushSub(player, kVipWelfare, offered);
+}
+
+void seed(Player& player) {
+    dailyStateOf(player, kVipGifts);
+    dailyStateOf(player, kCards);
+    ActivityState& welfare = dailyStateOf(player, kVipWelfare);
+    welfare.subList.edit()[vipLevelOf(player)] = {.subId = vipLevelOf(player), .finish = false, .complete = true};
+    for (std::int64_t gift = kWeeklyFrom + 1; gift <= kWeeklyFrom + 4; ++gift) {
+        welfare.subList.edit()[gift] = {.subId = gift, .finish = false, .complete = true};
+    }
+}
+
+// The veteran bought the first two packs and one of this week's gifts.
+void seedVeteran(Player& player) {
+    seed(player);
+    std::erase_if(dailyStateOf(player, kVipWelfare).subList.edit(),
+                  [&](const auto& entry) { return entry.first < kWeeklyFrom && entry.first != vipLevelOf(player); });
+    for (const std::int64_t pack : {0, 1}) {
+        dailyStateOf(player, kVipGifts).subList.edit()[pack] = {.subId = pack, .finish = true, .complete = true};
+    }
+    dailyStateOf(player, kVipWelfare).subList.edit()[kWeeklyFrom + 4].finish = true;
+}
+
+}  // namespace
+
+STANDIN_FEATURE(welfare) {
+    onNewRole(seed);
+    onVeteran(seedVeteran);
+    onActivityClaim(kVipGifts, buyVipGift);
+    onActivityClaim(kVipWelfare, takeWelfare);
+    onActivityClaim(kCards, claimCard);
+    onCharged("welfare", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
+        onCardBought(player, productId);
+        offerWelfare(player);
+    });
+}
+
+}  // namespace cloudstep::standin
