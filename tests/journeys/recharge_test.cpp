@@ -3,8 +3,11 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/stores/role/role_model.h"
+#include "pb/activity.h"
 #include "pb/charge.h"
 #include "pb/errors/charge.h"
+#include "pb/mall.h"
+#include "standin/features/bag.h"
 #include "standin/features/recharge.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
@@ -101,6 +104,47 @@ TEST_F(RechargeStore, AStalledServerDeliversOnceAndAnUnknownProductChangesNothin
     game.awaitReplies();
     EXPECT_FALSE(model<RechargeModel>().isHaveData(999));
     EXPECT_EQ(yuanbao(), before + 120);
+}
+
+// Wherever yuanbao run short, the way on leads to the store, and the store comes back to where the player was.
+TEST_F(RechargeStore, ShortagesInTheMallTheVipPacksAndTheWeeklyGiftsLeadToTheStore) {
+    const auto keep = [&](Amount left) {
+        game.serve([&] {
+            standin::spend(*player, {{ResType::YUANBAO, standin::countOf(*player, ResType::YUANBAO) - left}});
+        });
+    };
+    keep(100);
+    const auto reachStore = [&] {
+        game.waitFor("sys_recharge");
+        game.tap("sys_recharge/btnClose");
+        game.waitForGone("sys_recharge");
+    };
+    game.tap("win_botton/btnJishi");
+    game.tap("sys_shop_hall/btn3");
+    game.tap("sys_shop_hall/pnlTiao@大钱袋/btnBuy");
+    game.tap("pop_good_buy/btn4");
+    keep(10);
+    game.tap("pop_good_buy/btnSure");
+    game.tap("pop_two_btn/@去充值");
+    reachStore();
+    EXPECT_FALSE(game.isShown("pop_good_buy"));
+    game.tap("sys_shop_hall/pnlTiao@体力丹/btnBuy");
+    game.tap("pop_noenough_tips/btnSure");
+    reachStore();
+    game.tap("sys_shop_hall/btnClose");
+
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10005");
+    game.tap("sys_daily_main/pnlGift#1/btn_get");
+    game.tap("pop_noenough_tips/btnSure");
+    reachStore();
+    game.tap("sys_daily_main/model10008");
+    game.tap("sys_daily_main/btn2");
+    game.tap("sys_daily_main/pnlWeeklyCell#1/btn_get");
+    game.tap("pop_two_btn/@去充值");
+    reachStore();
+    EXPECT_EQ(game.server().count(M_Mall::buyGoods), 0u);
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
 }
 
 }  // namespace
