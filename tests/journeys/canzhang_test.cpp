@@ -114,6 +114,25 @@ TEST(CanZhangJourney, AReRandomIsConfirmedOnceAndThenSentWithoutAsking) {
     EXPECT_EQ(game.server().count(M_LackChapter::daofaRandom), 2u);
 }
 
+// Across the daofa's name, clear of the ring and its buttons.
+void swipeLeft(Game& game, double seconds = 0.3) {
+    game.drag(at("pnlPage/txtDFName"), {-220, 0}, seconds);
+}
+
+TEST(CanZhangJourney, ASwipeAcrossThePageTurnsToTheNextDaofa) {
+    Game game;
+    game.enter("veteran");
+    openRaids(game);
+    game.expectText(at("txtDFName"), "玄冰宝箓");
+    swipeLeft(game);
+    game.expectText(at("txtDFName"), "离火真经");
+    game.tap(at("btnGoL"));
+    game.expectText(at("txtDFName"), "玄冰宝箓");
+    // A swipe right after an arrow waits.
+    swipeLeft(game, 0.1);
+    EXPECT_EQ(game.textOf(at("txtDFName")), "玄冰宝箓");
+}
+
 TEST(CanZhangJourney, AHeldFragmentShowsItsDetailsAndTheDaofasSources) {
     Game game;
     game.enter("veteran");

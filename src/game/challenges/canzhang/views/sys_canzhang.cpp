@@ -19,6 +19,7 @@
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -30,6 +31,7 @@ constexpr int kFullButtonEffect = 5016;
 constexpr int kCompoundEffect = 5018;
 constexpr int kCompoundSound = 6013;
 constexpr double kTruceTick = 0.5;
+constexpr float kSwipeDistance = 80;
 
 std::string frameOf(int quality) {
     return fmt::format("res/csbimages/canzhang/duocanzhang_{:04d}.png",
@@ -46,10 +48,13 @@ class SysCanZhang : public View<> {
         addModelEvent(model<CanZhangModel>().EVENT_UPDATE, [this] { refresh(); });
         onUpdate<CanzhangRedraw>([this] { refresh(); });
         onUpdate<CanzhangTruce>([this] { showTruce(); });
-        onClick("btnGoL", [this] { choose(_chosen - 1, true); });
-        onClick("btnTopL", [this] { choose(_chosen - 1, true); });
-        onClick("btnGoR", [this] { choose(_chosen + 1, true); });
-        onClick("btnTopR", [this] { choose(_chosen + 1, true); });
+        for (const auto& [name, step] :
+             {std::pair{"btnGoL", -1}, std::pair{"btnTopL", -1}, std::pair{"btnGoR", 1}, std::pair{"btnTopR", 1}}) {
+            onClick(name, [this, step] {
+                choose(_chosen + step, true);
+                _swipeLock.hold();
+            });
+        }
         onClick("btnBH", [] { viewMgr().showUI(pop_canzhang_avoid); });
         onClick("btnJL", [] { viewMgr().showUI(pop_canzhang_award); });
         onClick("btnGet", [this] { compound(); });
@@ -58,10 +63,19 @@ class SysCanZhang : public View<> {
             if (const FragmentRow* row = chosenRow()) viewMgr().showUI(pop_canzhang_msg, row->daofaId);
         });
         onClick("btnPickup", [this] { takeOrRerandom(true); });
+        widget("pnlPage").onTouch(guard([this](const TouchEvent& touch) { swiped(touch); }), false, false);
         onClick("btnResetDF", [this] { takeOrRerandom(false); });
     }
 
     void onEnter() override { refresh(); }
+
+    // A page swipe chooses the next row or the one before, unless a guide holds the screen.
+    void swiped(const TouchEvent& touch) {
+        if (!touch.ended() || _swipeLock.held() || guide().getIsInGuide()) return;
+        const float across = touch.travel().x;
+        if (std::abs(across) < kSwipeDistance || std::abs(touch.travel().y) > std::abs(across)) return;
+        choose(_chosen + (across < 0 ? 1 : -1), false);
+    }
 
     void active(bool show) override {
         View::active(show);
@@ -290,6 +304,7 @@ class SysCanZhang : public View<> {
         showTruce();
     }
 
+    PressLock _swipeLock{*this, "swipe", 0.6};
     std::vector<FragmentRow> _rows;
     int _chosen = 0;
     bool _choseInBuild = false;
