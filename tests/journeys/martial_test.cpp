@@ -49,11 +49,10 @@ TEST(MartialJourney, ANodeIsRealizedThenTheChapterClosesWithItsBanner) {
     game.expectText("sys_martial_arts_cheats/lblSection", "五章 - 两仪篇");
     game.expectText("sys_martial_arts_cheats/lblName", "四象篇");
     game.expectText("sys_martial_arts_cheats/lblAddition", "全体攻击+720");
-    game.tap("sys_martial_arts_cheats/pnlSectionFinishTips");
-    EXPECT_FALSE(game.isShown("sys_martial_arts_cheats/pnlSectionFinishTips"));
 
-    // The chapter behind shows as done, the one two ahead as out of reach.
+    // The chapter behind shows as done, the one two ahead as out of reach; the banner goes with the first pick.
     game.tap("sys_martial_arts_cheats/pnlSection5");
+    EXPECT_FALSE(game.isShown("sys_martial_arts_cheats/pnlSectionFinishTips"));
     EXPECT_TRUE(game.isShown("sys_martial_arts_cheats/imgUnderstood"));
     EXPECT_FALSE(game.isShown("sys_martial_arts_cheats/pnlBottom"));
     game.tap("sys_martial_arts_cheats/pnlSection7");

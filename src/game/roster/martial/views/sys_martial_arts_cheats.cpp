@@ -74,10 +74,7 @@ class SysMartialArtsCheats : public View<> {
         onClick("btnDigestion", [this] { realize(); });
         onClick("btnLeft", [this] { nudgeStrip(-kArrowStep); });
         onClick("btnRight", [this] { nudgeStrip(kArrowStep); });
-        onClick("pnlSectionFinishTips", [this] {
-            stopEffect(kBannerEffect);
-            widget("pnlSectionFinishTips").setVisible(false);
-        });
+        onClick("pnlSectionFinishTips", [this] { dismissBanner(); });
         widget("pnlTouch").onTouch(guard([this](const TouchEvent& touch) { swiped(touch); }), false, false);
         for (int ball = 1; ball < kNodesPerChapter; ++ball) {
             onClick(fmt::format("pnlBall{}", ball), [this, ball] { flashTip(ball); });
@@ -168,7 +165,7 @@ class SysMartialArtsCheats : public View<> {
         Widget& cell = child<ListView>("vwSection").pushBackClone(widget("btnCell"));
         cell.setName(fmt::format("pnlSection{}", chapter));
         text(cell, "txtAtlasLabel").setString(std::to_string(chapter));
-        onClick(cell, [this, chapter] { select(chapter); });
+        onClick(cell, [this, chapter] { choose(chapter); });
         restyle(chapter, look);
     }
 
@@ -209,7 +206,13 @@ class SysMartialArtsCheats : public View<> {
         const float travel = touch.travel().x;
         if (std::abs(travel) < kSwipeDistance) return;
         const int target = travel > 0 ? _selected - 1 : _selected + 1;
-        if (target >= 1 && target <= cellCount()) select(target);
+        if (target >= 1 && target <= cellCount()) choose(target);
+    }
+
+    // The player's own pick of a chapter: a finished chapter's banner does not stay over another.
+    void choose(int chapter) {
+        dismissBanner();
+        select(chapter);
     }
 
     // One chapter
@@ -386,6 +389,11 @@ class SysMartialArtsCheats : public View<> {
         text("lblSection").setString(fillText("$1章 - $2", getNumberChineseStr(chapter.id), chapter.name));
         widget("pnlSectionFinishTips").setVisible(true);
         playEffect(kBannerEffect, {.parent = &widget("pnlSectionFinishTips/effectNode"), .loop = true});
+    }
+
+    void dismissBanner() {
+        stopEffect(kBannerEffect);
+        widget("pnlSectionFinishTips").setVisible(false);
     }
 
     void openGains(int node) {
