@@ -53,6 +53,13 @@ TOUR(chat) {
     tour.tap("pop_chat_player/btnPrivateChat");
     tour.stop(pop_chat, "private");
     tour.tap("pop_chat/chatUnion");
+    model<ChatModel>().addMsg(2, {.messageType = 2,
+                                  .content = "今晚道盟战，诸位道友准时上线#8#",
+                                  .senderRoleId = RoleId(900002),
+                                  .sendTime = 2,
+                                  .sendRoleInfo = M_Chat::SenderCard{.nickname = "南宫听雪", .quality = 6, .icon = 2}});
+    tour.type("pop_chat/editText", "收到，我带上丹药");
+    tour.tap("pop_chat/btnSend");
     tour.stop(pop_chat, "alliance");
     tour.leave(pop_chat);
 
