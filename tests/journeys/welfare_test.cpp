@@ -6,6 +6,7 @@
 #include "game/base/windows/reward_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/activity.h"
+#include "standin/features/activity.h"
 #include "standin/features/bag.h"
 #include "standin/features/recharge.h"
 #include "support/game/game.h"
@@ -131,6 +132,60 @@ TEST_F(Welfare, ACardBoughtOnItsPageGivesItsRewardOnceAndItsDailyRewardOnceADay)
     game.wait(0.6);
     game.tap("sys_daily_main/btnZhou");
     game.expectToast("已经完成了");
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Welfare, TheFirstRechargeLeadsToTheStoreThenOffersADiscipleAndItsDaysUntilItsButtonGoes) {
+    game.tap("sys_main/btnShouChong");
+    game.tap("sys_daily_first_flush/btnRechargeOrPick");
+    game.tap("sys_recharge/pnlRow#2/pnlCell1");
+    game.awaitReplies();
+    game.tap("sys_recharge/btnClose");
+    game.waitFor("sys_daily_first_flush/imgPick");
+
+    game.tap("sys_daily_first_flush/btnRechargeOrPick");
+    game.tap("pop_first_flush/btnSure");
+    game.expectToast("请选择奖励");
+    // Ticked twice is no choice.
+    game.tap("pop_first_flush/pnlGoodsCellB1");
+    game.tap("pop_first_flush/pnlGoodsCellB1");
+    game.tap("pop_first_flush/btnSure");
+    game.expectToast("请选择奖励");
+    game.tap("pop_first_flush/pnlGoodsCellB2");
+    game.tap("pop_first_flush/btnSure");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.waitFor("sys_daily_first_flush/imgGeted");
+    EXPECT_EQ(game.server().received(M_Activity::reqOperate).back().extraData, (std::vector<std::int64_t>{2}));
+
+    game.tap("sys_daily_first_flush/btnMenu5");
+    game.expectText("sys_daily_first_flush/pnlRewardItem#1/txtDesJindu", "1/7");
+    game.tap("sys_daily_first_flush/pnlRewardItem#1/btn_get", 2);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    // The day claimed sinks below the others, and the second day is not yet there.
+    game.expectText("sys_daily_first_flush/pnlRewardItem#1/txtDesJindu", "2/7");
+    game.wait(0.6);
+    game.tap("sys_daily_first_flush/pnlRewardItem#1/btn_get");
+    game.expectToast("需要完成任务才能领取哦");
+
+    // Every day counted and claimed: closing takes the main screen's button away.
+    game.serve([&] {
+        auto& state = standin::dailyStateOf(*player, kFirstFlushAct);
+        state.extraData = {2, kAllDays};
+        for (int subId = 11; subId <= 17; ++subId) state.subList.edit()[subId] = {.subId = subId, .finish = true};
+        player->push(M_Activity::synDailyData, state);
+    });
+    game.awaitReplies();
+    game.tap("sys_daily_first_flush/btnClose");
+    game.waitForGone("sys_main/btnShouChong");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/activities/recharge/recharge_windows.h"
 #include "game/activities/welfare/welfare_windows.h"
 #include "game/base/windows/activity_windows.h"
+#include "game/base/windows/first_flush_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "standin/features/recharge.h"
 #include "tour/tour.h"
@@ -40,6 +41,25 @@ TOUR(welfare) {
     tour.tap("sys_daily_main/pnlDailyCell#2/btn_Buy");
     tour.stop(pop_vip_up);
     tour.leave(pop_vip_up);
+}
+
+TOUR(first_flush) {
+    standin::Player& player = tour.enter("veteran");
+    tour.tap("sys_main/btnShouChong");
+    tour.stop(sys_daily_first_flush, "unpaid");
+    tour.tap("sys_daily_first_flush/btnMenu3");
+    tour.stop(sys_daily_first_flush, "showcase");
+    tour.tap("sys_daily_first_flush/btnMenu1");
+    tour.serve([&] { standin::deliverCharge(player, 1); });
+    tour.tap("sys_daily_first_flush/btnRechargeOrPick");
+    tour.tap("pop_first_flush/pnlGoodsCellB2");
+    tour.stop(pop_first_flush);
+    tour.leave(pop_first_flush);
+    tour.tap("sys_daily_first_flush/btnChoice");
+    tour.stop(pop_libao_detail);
+    tour.leave(pop_libao_detail);
+    tour.tap("sys_daily_first_flush/btnMenu5");
+    tour.stop(sys_daily_first_flush, "days");
 }
 
 }  // namespace cloudstep

@@ -25,6 +25,8 @@ using M_Activity::SubState;
 constexpr int kVipGifts = 10005;
 constexpr int kCards = 10006;
 constexpr int kVipWelfare = 10008;
+constexpr int kFirstFlush = 10001;
+constexpr std::int64_t kReportedBattle = 10;
 constexpr std::int64_t kWeeklyFrom = 1000;
 // The game's days begin at midnight in its servers' zone.
 constexpr std::int64_t kServerZone = 8 * 3600;
@@ -122,6 +124,49 @@ OperateReply claimCard(Player& player, ActivityState& state, const OperateReques
     return {.goodsList = granted};
 }
 
+// The first recharge: the first purchase offers the choice of a disciple, chosen once; the day rewards follow the
+// days counted, which a demo battle watched on a new day raises.
+OperateReply firstFlush(Player& player, ActivityState& state, const OperateRequest& claim) {
+    require(!claim.extraData.empty(), SystemError::argument);
+    std::vector<std::int64_t> marks = *state.extraData;
+    marks.resize(2, 0);
+    const SharedActRows rows = localActRows(kFirstFlush);
+    std::vector<Goods> granted;
+    const std::int64_t asked = claim.extraData[0];
+    if (!claim.subId.has() && asked == kReportedBattle) {
+        marks[1] = std::min<std::int64_t>(marks[1] + 1, 7);
+    } else if (asked > 10) {
+        const ActivityConfRow& row = rowOf(kFirstFlush, asked);
+        require(!state.subList.contains(asked), ActivityError::hadFinish);
+        require(row.number("extraData") <= marks[1] || marks[1] == 999, ActivityError::notFinish);
+        state.subList.edit()[asked] = {.subId = asked, .finish = true, .complete = true};
+        granted = grant(player, row.rewardColumns(1));
+    } else {
+        require(marks[0] == 1, marks[0] == 0 ? ActivityError::notFinish : ActivityError::hadFinish);
+        const ActValue::Numbers offered = rowOf(kFirstFlush, 1)["disciples"].numbers();
+        require(asked >= 1 && asked <= std::ssize(offered), SystemError::argument);
+        GoodsAmounts pack{{GoodsId(offered[asked - 1]), 1}};
+        for (const GoodsAmount& goods : rowOf(kFirstFlush, 1).rewardColumns(3)) pack.push_back(goods);
+        granted = grant(player, pack);
+        marks[0] = 2;
+    }
+    state.extraData = marks;
+    player.push(M_Activity::synDailyData, state);
+    return {.goodsList = granted};
+}
+
+// The first purchase of all opens the first recharge's choice and counts its first day.
+void onFirstPurchase(Player& player) {
+    ActivityState& state = dailyStateOf(player, kFirstFlush);
+    std::vector<std::int64_t> marks = *state.extraData;
+    marks.resize(2, 0);
+    if (marks[0] != 0) return;
+    marks[0] = 1;
+    marks[1] = std::max<std::int64_t>(marks[1], 1);
+    state.extraData = marks;
+    player.push(M_Activity::synDailyData, state);
+}
+
 // A card bought counts once more, and its new purchase reward waits.
 void onCardBought(Player& player, std::int64_t productId) {
     if (!localActRows(kCards)->contains(static_cast<int>(productId))) return;
@@ -146,6 +191,7 @@ void offerWelfare(Player& player) {
 }
 
 void seed(Player& player) {
+    dailyStateOf(player, kFirstFlush).extraData = {0, 0};
     dailyStateOf(player, kVipGifts);
     dailyStateOf(player, kCards);
     ActivityState& welfare = dailyStateOf(player, kVipWelfare);
@@ -174,7 +220,9 @@ STANDIN_FEATURE(welfare) {
     onActivityClaim(kVipGifts, buyVipGift);
     onActivityClaim(kVipWelfare, takeWelfare);
     onActivityClaim(kCards, claimCard);
+    onActivityClaim(kFirstFlush, firstFlush);
     onCharged("welfare", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
+        onFirstPurchase(player);
         onCardBought(player, productId);
         offerWelfare(player);
     });

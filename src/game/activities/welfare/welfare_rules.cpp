@@ -68,6 +68,25 @@ std::string weeklyDiscountText(const ActShopRow& row) {
     return row.discount ? numberText(*row.discount) + "折" : "火热";
 }
 
+std::int64_t flushStage(const ActivityState* state) {
+    return state && !state->extraData.empty() ? state->extraData[0] : 0;
+}
+
+std::vector<FlushDay> flushDays(const ActConfView& conf, const ActivityState* state) {
+    const std::int64_t count = state && state->extraData.size() >= 2 ? state->extraData[1] : 0;
+    std::vector<FlushDay> days;
+    for (const auto& [subId, row] : conf.rows()) {
+        if (subId <= 10) continue;
+        const std::int64_t day = row.number("extraData");
+        days.push_back({.subId = subId,
+                        .day = day,
+                        .claimed = state && state->subList->contains(subId),
+                        .claimable = day <= count || count == kAllDays});
+    }
+    std::ranges::stable_sort(days, {}, [](const FlushDay& day) { return std::pair(day.claimed, day.subId); });
+    return days;
+}
+
 CardView cardView(const ActivitySubState* sub, std::int64_t daysLeft, std::int64_t now) {
     CardView view{.active = daysLeft > 0, .bought = sub != nullptr};
     if (!sub) return view;

@@ -48,6 +48,21 @@ std::vector<WeeklyGift> weeklyGifts(const ActConfView& conf, const SubStates& of
 // The label of a shop row's discount: "8折", or "火热" without one.
 std::string weeklyDiscountText(const ActShopRow& row);
 
+inline constexpr int kFirstFlushAct = 10001;
+// The day count that makes every day reward claimable.
+inline constexpr std::int64_t kAllDays = 999;
+
+// A day reward of the first recharge: unclaimed before claimed, each part by sub-id.
+struct FlushDay {
+    int subId = 0;
+    std::int64_t day = 0;
+    bool claimed = false;
+    bool claimable = false;
+};
+std::vector<FlushDay> flushDays(const ActConfView& conf, const ActivityState* state);
+// 0 before the first purchase, 1 while a disciple waits to be chosen, 2 once chosen.
+std::int64_t flushStage(const ActivityState* state);
+
 // What the card page shows of one card.
 struct CardView {
     bool renewal = false;      // The renewal's rewards rather than the first purchase's.

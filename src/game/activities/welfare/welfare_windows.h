@@ -11,6 +11,8 @@ inline constexpr Window<> unit_daily_vipgift{"unit_daily_vipgift"};
 inline constexpr Window<> unit_daily_welfare{"unit_daily_welfare"};
 inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
 
+inline constexpr Window<> sys_daily_first_flush{"sys_daily_first_flush"};
+
 // The confirmation of a VIP gift pack's purchase.
 struct VipGiftArgs {
     int actId = 0;

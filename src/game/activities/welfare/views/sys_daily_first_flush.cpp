@@ -1,0 +1,169 @@
+// The first recharge: the pack and the three disciples to choose from after the first purchase, and its day rewards.
+#include "engine/scene/action.h"
+#include "game/activities/activity/activity_ctrl.h"
+#include "game/activities/welfare/welfare_rules.h"
+#include "game/activities/welfare/welfare_windows.h"
+#include "game/base/goods/bag_config.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/windows/first_flush_windows.h"
+#include "game/base/windows/recharge_windows.h"
+#include "game/common/item/item_cell.h"
+#include "game/common/widgets/disciple_figure.h"
+#include "runtime/text_format.h"
+#include "ui/components/list_of.h"
+#include "ui/press_lock.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kTabs = 5;
+constexpr int kDayTab = 5;
+constexpr int kPackRow = 1;
+constexpr std::array<std::string_view, 3> kPackColumns{"reward1", "reward2", "reward3"};
+
+class SysDailyFirstFlush : public View<> {
+    void initWidget() override {
+        _days.create(*this, {.parent = &widget("pnlRewardContent"), .cell = &widget("pnlRewardItem"), .interval = 6},
+                     [this](TableViewCell& row, const FlushDay& day, int) { fillDay(row, day); });
+        addCloseHook([] { leave(); });
+        refresh();
+    }
+
+    void initEventFunc() override {
+        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kFirstFlushAct}), [this] { refresh(); });
+        for (int tab = 1; tab <= kTabs; ++tab) onClick(fmt::format("btnMenu{}", tab), [this, tab] { choose(tab); });
+        for (int person = 1; person <= 3; ++person) {
+            onClick(fmt::format("imgRoleMask{}", person), [this, person] { choose(person + 1); });
+        }
+        onClick("btnRechargeOrPick", [this] { pressMain(); });
+        onClick("btnChoice", [this] { viewMgr().showUI(pop_libao_detail, {.goods = disciples()}); });
+    }
+
+    const ActivityState* state() const { return model<ActivityModel>().getDailyDataById(kFirstFlushAct); }
+
+    std::vector<GoodsId> disciples() const {
+        std::vector<GoodsId> goods;
+        if (const ActivityConfRow* pack = _conf.row(kPackRow)) {
+            for (const std::int64_t id : (*pack)["disciples"].numbers()) goods.emplace_back(id);
+        }
+        return goods;
+    }
+
+    void refresh() {
+        _conf = model<ActivityModel>().getActConfigById(kFirstFlushAct);
+        choose(_tab);
+        drawDown();
+        drawPersons();
+        if (!_entered) {
+            _entered = true;
+            widget("pnlDown").setOpacity(0);
+            widget("pnlDown").runAction(act::sequence(act::delay(0.4), act::fadeIn(0.3)));
+        }
+    }
+
+    void choose(int tab) {
+        _tab = tab;
+        const bool persons = tab == 1;
+        const bool detail = tab >= 2 && tab <= 4;
+        widget("pnlMid").setVisible(persons);
+        widget("pnlMidDetail").setVisible(detail);
+        widget("pnlDown").setVisible(tab != kDayTab);
+        widget("pnlGetReward").setVisible(tab == kDayTab);
+        for (int each = 1; each <= kTabs; ++each) button(fmt::format("btnMenu{}", each)).setSelected(each == tab);
+        if (detail) drawShowcase(tab - 2);
+        if (tab == kDayTab) _days.set(flushDays(_conf, state()), true);
+    }
+
+    void drawPersons() {
+        const std::vector<GoodsId> offered = disciples();
+        for (int person = 1; person <= 3; ++person) {
+            const bool has = person <= std::ssize(offered);
+            widget(fmt::format("pnlPerson{}", person)).setVisible(has);
+            if (!has) continue;
+            Widget& place = widget(fmt::format("pnlPerson{}", person));
+            child<DiscipleFigure>(place, "figure").showGoods(offered[person - 1]);
+            text(place, "txtName").setString(getGoodsName(offered[person - 1]));
+            button(fmt::format("btnMenu{}", person + 1)).setTitleText(getGoodsName(offered[person - 1]));
+        }
+    }
+
+    // What a disciple on offer is, shown on its own tab.
+    void drawShowcase(int index) {
+        const std::vector<GoodsId> offered = disciples();
+        if (index >= std::ssize(offered)) return;
+        const GoodsId goods = offered[index];
+        child<DiscipleFigure>("detailFigure").showGoods(goods);
+        text("txtDetailName").setString(getGoodsName(goods));
+        const GoodsRow* row = config<GoodsRow>().find(goods);
+        text("txtDetailDesc").setString(row ? row->desc : "");
+    }
+
+    void drawDown() {
+        text("txtMoney").setString(numberText(_conf.general().number("extraData")));
+        const std::int64_t stage = flushStage(state());
+        widget("btnRechargeOrPick").setVisible(stage != 2);
+        widget("ImgRecharge").setVisible(stage == 0);
+        widget("imgPick").setVisible(stage == 1);
+        widget("imgGeted").setVisible(stage == 2);
+        const ActivityConfRow* pack = _conf.row(kPackRow);
+        for (size_t slot = 0; slot < kPackColumns.size(); ++slot) {
+            auto& cell = child<ItemCell>(fmt::format("pnlItem{}", slot + 1));
+            const std::string count = fmt::format("count{}", slot + 1);
+            const bool has = pack && pack->has(kPackColumns[slot]);
+            cell.setVisible(has);
+            if (has) cell.show({GoodsId(pack->number(kPackColumns[slot])), pack->number(count)});
+        }
+    }
+
+    void pressMain() {
+        const std::int64_t stage = flushStage(state());
+        if (stage == 0) {
+            viewMgr().showUI(sys_recharge, {});
+        } else if (stage == 1) {
+            viewMgr().showUI(pop_first_flush, {.actId = kFirstFlushAct, .disciple = disciples()});
+        }
+    }
+
+    void fillDay(TableViewCell& row, const FlushDay& day) {
+        const ActivityConfRow* conf = _conf.row(day.subId);
+        if (!conf) return;
+        const size_t total = flushDays(_conf, state()).size();
+        row.text("txtDes").setString(conf->text("desc"));
+        row.text("txtDesJindu").setString(fmt::format("{}/{}", day.day, total));
+        row.get<ItemCell>("item").show({GoodsId(conf->number("reward1")), conf->number("count1")});
+        row.widget("imageUsed").setVisible(day.claimed);
+        Button& claim = row.button("btn_get");
+        claim.setVisible(!day.claimed);
+        claim.setGray(!day.claimable);
+        const int subId = day.subId;
+        const bool claimable = day.claimable;
+        row.onClick("btn_get", [this, subId, claimable] {
+            if (!claimable) return viewMgr().showTip("需要完成任务才能领取哦");
+            if (!_claimLock.take()) return;
+            ctrl<ActivityCtrl>().reqOperate({.actId = kFirstFlushAct, .extraData = std::vector<std::int64_t>{subId}});
+        });
+    }
+
+    // Everything taken: the main screen's button goes with the activity's state.
+    static void leave() {
+        ActivityModel& acts = model<ActivityModel>();
+        const ActivityState* current = acts.getDailyDataById(kFirstFlushAct);
+        if (!current || flushStage(current) != 2) return;
+        if (current->subList->size() == flushDays(acts.getActConfigById(kFirstFlushAct), current).size()) {
+            acts.cleardAilyData(kFirstFlushAct);
+        }
+    }
+
+    ActConfView _conf;
+    ListOf<FlushDay> _days;
+    int _tab = 1;
+    bool _entered = false;
+    PressLock _claimLock{*this, "claim", 0.5};
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_daily_first_flush, SysDailyFirstFlush, {.desc = "首充", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep
