@@ -4,27 +4,19 @@
 #include "engine/widgets/list_view.h"
 #include "game/editor/battle_edit/battle_edit_folders.h"
 #include "game/editor/battle_edit/battle_edit_windows.h"
+#include "game/editor/battle_edit/views/name_picker.h"
 #include "game/editor/battle_edit/views/preview.h"
-#include "game/editor/battle_edit/views/skill_columns.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
 
-using battle_edit::kChosenTitle;
-using battle_edit::kOtherTitle;
-
 class PopBattleEditEffectSelect : public View<EffectSelectArgs> {
     void initWidget() override {
-        _names = battle_edit::listResourceFolder(Effect::kFolder);
-        ListView& list = child<ListView>("listEffect");
-        for (std::size_t i = 0; i < _names.size(); ++i) {
-            Button& item = button(list.pushBackClone(widget("pnlItem")), "btnItem");
-            item.setTitleText(_names[i]);
-            item.setTitleColor(kOtherTitle);
-            onClick(item, [this, i] { choose(i); });
-        }
+        _picker.emplace(child<ListView>("listEffect"), widget("pnlItem"),
+                        battle_edit::listResourceFolder(Effect::kFolder),
+                        guard([this](std::size_t index) { choose(index); }));
         // The centre of the preview, where an effect is placed.
         widget("nodeEffect").add<Image>("res/images/battle/cross.png");
     }
@@ -36,13 +28,9 @@ class PopBattleEditEffectSelect : public View<EffectSelectArgs> {
     }
 
     void choose(std::size_t index) {
-        _chosen = index;
-        const std::vector<Widget*> rows = child<ListView>("listEffect").getItems();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            button(*rows[i], "btnItem").setTitleColor(i == index ? kChosenTitle : kOtherTitle);
-        }
+        _picker->mark(index);
         if (Effect* shown = _preview.get()) shown->removeFromParent();
-        auto effect = std::make_unique<Effect>(_names[index], false);
+        auto effect = std::make_unique<Effect>(_picker->title(index), false);
         battle_edit::playLooping(*effect, "effect");
         _preview = widget("nodeEffect").addChild(std::move(effect), 1);
     }
@@ -51,22 +39,19 @@ class PopBattleEditEffectSelect : public View<EffectSelectArgs> {
     void search() {
         const std::string typed = child<EditBox>("editSearch").getText();
         if (typed.empty()) return viewMgr().showTip("请先输入要搜索的特效id!");
-        const auto found = std::find(_names.begin(), _names.end(), typed);
-        if (found == _names.end()) return viewMgr().showTip("没找到特效:" + typed);
-        const auto index = static_cast<std::size_t>(found - _names.begin());
-        choose(index);
-        child<ListView>("listEffect").jumpToLine(static_cast<int>(index));
+        const std::optional<std::size_t> index = _picker->indexOf(typed);
+        if (!index) return viewMgr().showTip("没找到特效:" + typed);
+        choose(*index);
+        _picker->jumpTo(*index);
     }
 
     void answer() {
-        const std::optional<std::string> choice =
-            _chosen ? std::optional(_names[*_chosen]) : std::optional<std::string>();
+        const std::optional<std::string> choice = _picker->chosenTitle();
         close();
         args().onPick(choice);
     }
 
-    std::vector<std::string> _names;
-    std::optional<std::size_t> _chosen;
+    std::optional<battle_edit::NamePicker> _picker;
     Weak<Effect> _preview;
 };
 

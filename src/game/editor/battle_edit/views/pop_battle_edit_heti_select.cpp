@@ -2,15 +2,12 @@
 #include "engine/widgets/list_view.h"
 #include "game/editor/battle_edit/battle_edit_folders.h"
 #include "game/editor/battle_edit/battle_edit_windows.h"
-#include "game/editor/battle_edit/views/skill_columns.h"
+#include "game/editor/battle_edit/views/name_picker.h"
 #include "ui/components/armature_heti.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
-
-using battle_edit::kChosenTitle;
-using battle_edit::kOtherTitle;
 
 // The background and front layers belong to the animation of the same name without them.
 bool isLayer(const std::string& name) {
@@ -19,16 +16,12 @@ bool isLayer(const std::string& name) {
 
 class PopBattleEditHeTiSelect : public View<HeTiSelectArgs> {
     void initWidget() override {
+        std::vector<std::string> names;
         for (std::string& name : battle_edit::listResourceFolder(ArmatureHeTi::kFolder)) {
-            if (!isLayer(name)) _names.push_back(std::move(name));
+            if (!isLayer(name)) names.push_back(std::move(name));
         }
-        ListView& list = child<ListView>("listModels");
-        for (std::size_t i = 0; i < _names.size(); ++i) {
-            Button& item = button(list.pushBackClone(widget("pnlItem")), "btnItem");
-            item.setTitleText(_names[i]);
-            item.setTitleColor(kOtherTitle);
-            onClick(item, [this, i] { choose(i); });
-        }
+        _picker.emplace(child<ListView>("listModels"), widget("pnlItem"), std::move(names),
+                        guard([this](std::size_t index) { choose(index); }));
     }
 
     void initEventFunc() override {
@@ -37,26 +30,21 @@ class PopBattleEditHeTiSelect : public View<HeTiSelectArgs> {
     }
 
     void choose(std::size_t index) {
-        if (_chosen == index) return;
-        const std::vector<Widget*> rows = child<ListView>("listModels").getItems();
-        if (_chosen) button(*rows[*_chosen], "btnItem").setTitleColor(kOtherTitle);
-        button(*rows[index], "btnItem").setTitleColor(kChosenTitle);
-        _chosen = index;
+        if (_picker->chosen() == index) return;
+        _picker->mark(index);
         Node& node = widget("nodeModel");
         node.removeAllChildren();
-        _preview.emplace(_names[index], node);
+        _preview.emplace(_picker->title(index), node);
         _preview->play("skill_fit", true);
     }
 
     void answer() {
-        const std::optional<std::string> choice =
-            _chosen ? std::optional(_names[*_chosen]) : std::optional<std::string>();
+        const std::optional<std::string> choice = _picker->chosenTitle();
         close();
         args().onPick(choice);
     }
 
-    std::vector<std::string> _names;
-    std::optional<std::size_t> _chosen;
+    std::optional<battle_edit::NamePicker> _picker;
     std::optional<ArmatureHeTi> _preview;
 };
 

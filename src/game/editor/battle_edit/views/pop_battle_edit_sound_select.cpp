@@ -3,15 +3,12 @@
 #include "engine/widgets/list_view.h"
 #include "game/editor/battle_edit/battle_edit_folders.h"
 #include "game/editor/battle_edit/battle_edit_windows.h"
-#include "game/editor/battle_edit/views/skill_columns.h"
+#include "game/editor/battle_edit/views/name_picker.h"
 #include "ui/audio.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
-
-using battle_edit::kChosenTitle;
-using battle_edit::kOtherTitle;
 
 constexpr std::string_view kFolder = "res/voice/sound";
 constexpr std::string_view kExtension = ".mp3";
@@ -25,22 +22,17 @@ class PopBattleEditSoundSelect : public View<SoundSelectArgs> {
         for (std::string& file : battle_edit::listResourceFolder(kFolder)) {
             if (battle_edit::isBareName(file)) _files.push_back(std::move(file));
         }
-        ListView& list = child<ListView>("listSound");
-        for (std::size_t i = 0; i < _files.size(); ++i) {
-            Button& item = button(list.pushBackClone(widget("pnlItem")), "btnItem");
-            item.setTitleText(stem(_files[i]));
-            item.setTitleColor(kOtherTitle);
-            item.enableClickSound(false);
-            onClick(item, [this, i] { choose(i); });
-        }
+        std::vector<std::string> stems;
+        for (const std::string& file : _files) stems.push_back(stem(file));
+        _picker.emplace(child<ListView>("listSound"), widget("pnlItem"), std::move(stems),
+                        guard([this](std::size_t index) { choose(index); }), false);
         text("txtEmpty").setVisible(_files.empty());
     }
 
     void initEventFunc() override {
         onClick("btnSearch", [this] { search(); });
         onClick("btnConfirm", [this] {
-            const std::optional<std::string> name =
-                _chosen ? std::optional(stem(_files[*_chosen])) : std::optional<std::string>();
+            const std::optional<std::string> name = _picker->chosenTitle();
             close();
             args().onPick(name);
         });
@@ -48,12 +40,8 @@ class PopBattleEditSoundSelect : public View<SoundSelectArgs> {
     }
 
     void choose(std::size_t index) {
-        _chosen = index;
-        const std::vector<Widget*> rows = child<ListView>("listSound").getItems();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            button(*rows[i], "btnItem").setTitleColor(i == index ? kChosenTitle : kOtherTitle);
-        }
-        audio().playSoundByName(stem(_files[index]));
+        _picker->mark(index);
+        audio().playSoundByName(_picker->title(index));
     }
 
     // The whole name with ".mp3", so a file of another kind is not found.
@@ -64,11 +52,11 @@ class PopBattleEditSoundSelect : public View<SoundSelectArgs> {
         if (found == _files.end()) return viewMgr().showTip("没找到音效:" + typed);
         const auto index = static_cast<std::size_t>(found - _files.begin());
         choose(index);
-        child<ListView>("listSound").jumpToLine(static_cast<int>(index));
+        _picker->jumpTo(index);
     }
 
     std::vector<std::string> _files;
-    std::optional<std::size_t> _chosen;
+    std::optional<battle_edit::NamePicker> _picker;
 };
 
 }  // namespace
