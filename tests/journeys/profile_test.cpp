@@ -58,9 +58,9 @@ TEST_F(Profile, ARenameIsCheckedBeforeItIsSent) {
     game.expectText(pop_noenough_tips, "是否前往充值");
     EXPECT_EQ(game.server().count(M_Role::changeName), 1U);
 
-    // This client has no store: the player is told so and keeps a screen.
+    // The shortage leads to the store, and the store back to a screen the player can use.
     game.tap("pop_noenough_tips/btnSure");
-    game.expectToast("暂未开启,敬请期待");
+    game.expectText("sys_recharge", "充值");
     EXPECT_TRUE(game.canTap("win_botton/btnZhenRong"));
 }
 
