@@ -190,3 +190,27 @@ TEST_F(Welfare, TheFirstRechargeLeadsToTheStoreThenOffersADiscipleAndItsDaysUnti
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Welfare, ASecondPurchaseOffersTheSecondRechargesDiscipleAndItsButtonGoesOnceChosen) {
+    EXPECT_FALSE(game.isShown("sys_main/btnErCi"));
+    for (const int product : {1, 2}) game.serve([&] { standin::deliverCharge(*player, product); });
+    game.tap("sys_main/btnErCi");
+    EXPECT_FALSE(game.isShown("sys_daily_second_flush/btnMenu5"));
+    game.expectText("sys_daily_second_flush/txtMoney", "588");
+    game.tap("sys_daily_second_flush/btnRechargeOrPick");
+    game.tap("pop_first_flush/pnlGoodsCellB3");
+    game.tap("pop_first_flush/btnSure");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().received(M_Activity::reqOperate).back().actId, kSecondFlushAct);
+    game.waitFor("sys_daily_second_flush/imgGeted");
+    game.tap("sys_daily_second_flush/btnClose");
+    game.waitForGone("sys_main/btnErCi");
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -60,6 +60,12 @@ TOUR(first_flush) {
     tour.leave(pop_libao_detail);
     tour.tap("sys_daily_first_flush/btnMenu5");
     tour.stop(sys_daily_first_flush, "days");
+    tour.leave(sys_daily_first_flush);
+    tour.serve([&] { standin::deliverCharge(player, 2); });
+    tour.tap("sys_main/btnErCi");
+    tour.stop(sys_daily_second_flush);
+    tour.tap("sys_daily_second_flush/btnMenu2");
+    tour.stop(sys_daily_second_flush, "showcase");
 }
 
 }  // namespace cloudstep

@@ -26,6 +26,7 @@ constexpr int kVipGifts = 10005;
 constexpr int kCards = 10006;
 constexpr int kVipWelfare = 10008;
 constexpr int kFirstFlush = 10001;
+constexpr int kSecondFlush = 10015;
 constexpr std::int64_t kReportedBattle = 10;
 constexpr std::int64_t kWeeklyFrom = 1000;
 // The game's days begin at midnight in its servers' zone.
@@ -126,11 +127,31 @@ OperateReply claimCard(Player& player, ActivityState& state, const OperateReques
 
 // The first recharge: the first purchase offers the choice of a disciple, chosen once; the day rewards follow the
 // days counted, which a demo battle watched on a new day raises.
+// The choice of a recharge's disciple, once the purchase is made and only once: it gives the pack too.
+std::vector<Goods> chooseDisciple(Player& player, int actId, std::vector<std::int64_t>& marks, std::int64_t asked) {
+    require(marks[0] == 1, marks[0] == 0 ? ActivityError::notFinish : ActivityError::hadFinish);
+    const ActValue::Numbers offered = rowOf(actId, 1)["disciples"].numbers();
+    require(asked >= 1 && asked <= std::ssize(offered), SystemError::argument);
+    GoodsAmounts pack{{GoodsId(offered[asked - 1]), 1}};
+    for (const GoodsAmount& goods : rowOf(actId, 1).rewardColumns(3)) pack.push_back(goods);
+    marks[0] = 2;
+    return grant(player, pack);
+}
+
+OperateReply secondFlush(Player& player, ActivityState& state, const OperateRequest& claim) {
+    require(!claim.extraData.empty(), SystemError::argument);
+    std::vector<std::int64_t> marks = *state.extraData;
+    marks.resize(2, 0);
+    const std::vector<Goods> granted = chooseDisciple(player, kSecondFlush, marks, claim.extraData[0]);
+    state.extraData = marks;
+    player.push(M_Activity::synDailyData, state);
+    return {.goodsList = granted};
+}
+
 OperateReply firstFlush(Player& player, ActivityState& state, const OperateRequest& claim) {
     require(!claim.extraData.empty(), SystemError::argument);
     std::vector<std::int64_t> marks = *state.extraData;
     marks.resize(2, 0);
-    const SharedActRows rows = localActRows(kFirstFlush);
     std::vector<Goods> granted;
     const std::int64_t asked = claim.extraData[0];
     if (!claim.subId.has() && asked == kReportedBattle) {
@@ -142,17 +163,24 @@ OperateReply firstFlush(Player& player, ActivityState& state, const OperateReque
         state.subList.edit()[asked] = {.subId = asked, .finish = true, .complete = true};
         granted = grant(player, row.rewardColumns(1));
     } else {
-        require(marks[0] == 1, marks[0] == 0 ? ActivityError::notFinish : ActivityError::hadFinish);
-        const ActValue::Numbers offered = rowOf(kFirstFlush, 1)["disciples"].numbers();
-        require(asked >= 1 && asked <= std::ssize(offered), SystemError::argument);
-        GoodsAmounts pack{{GoodsId(offered[asked - 1]), 1}};
-        for (const GoodsAmount& goods : rowOf(kFirstFlush, 1).rewardColumns(3)) pack.push_back(goods);
-        granted = grant(player, pack);
-        marks[0] = 2;
+        granted = chooseDisciple(player, kFirstFlush, marks, asked);
     }
     state.extraData = marks;
     player.push(M_Activity::synDailyData, state);
     return {.goodsList = granted};
+}
+
+// Every purchase after the first counts for the second recharge, whose choice the first of them opens.
+void onLaterPurchase(Player& player) {
+    const std::vector<std::int64_t>& first = *dailyStateOf(player, kFirstFlush).extraData;
+    if (first.empty() || first[0] == 0) return;
+    ActivityState& state = dailyStateOf(player, kSecondFlush);
+    std::vector<std::int64_t> marks = *state.extraData;
+    marks.resize(2, 0);
+    if (marks[0] == 0) marks[0] = 1;
+    ++marks[1];
+    state.extraData = marks;
+    player.push(M_Activity::synDailyData, state);
 }
 
 // The first purchase of all opens the first recharge's choice and counts its first day.
@@ -192,6 +220,7 @@ void offerWelfare(Player& player) {
 
 void seed(Player& player) {
     dailyStateOf(player, kFirstFlush).extraData = {0, 0};
+    dailyStateOf(player, kSecondFlush).extraData = {0, 0};
     dailyStateOf(player, kVipGifts);
     dailyStateOf(player, kCards);
     ActivityState& welfare = dailyStateOf(player, kVipWelfare);
@@ -221,7 +250,9 @@ STANDIN_FEATURE(welfare) {
     onActivityClaim(kVipWelfare, takeWelfare);
     onActivityClaim(kCards, claimCard);
     onActivityClaim(kFirstFlush, firstFlush);
+    onActivityClaim(kSecondFlush, secondFlush);
     onCharged("welfare", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
+        onLaterPurchase(player);
         onFirstPurchase(player);
         onCardBought(player, productId);
         offerWelfare(player);

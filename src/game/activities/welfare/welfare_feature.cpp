@@ -1,6 +1,7 @@
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
+#include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 
@@ -10,6 +11,12 @@ void installWelfare() {
     addActivityPage(ActKind::Daily, kCardAct);
     addActivityPage(ActKind::Daily, kVipWelfareAct);
     addActivityPage(ActKind::Daily, 10014);
+    // The main screen's buttons of the two recharges follow their purchase states.
+    for (const int actId : {kFirstFlushAct, kSecondFlushAct}) {
+        model<ActivityModel>().EVENT_ACT({ActKind::Daily, actId}).subscribe([](const ActivityState&) {
+            model<OpenModel>().onSystemChange();
+        });
+    }
 }
 
 }  // namespace cloudstep

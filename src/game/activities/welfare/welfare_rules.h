@@ -49,6 +49,7 @@ std::vector<WeeklyGift> weeklyGifts(const ActConfView& conf, const SubStates& of
 std::string weeklyDiscountText(const ActShopRow& row);
 
 inline constexpr int kFirstFlushAct = 10001;
+inline constexpr int kSecondFlushAct = 10015;
 // The day count that makes every day reward claimable.
 inline constexpr std::int64_t kAllDays = 999;
 

@@ -12,6 +12,7 @@ inline constexpr Window<> unit_daily_welfare{"unit_daily_welfare"};
 inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
 
 inline constexpr Window<> sys_daily_first_flush{"sys_daily_first_flush"};
+inline constexpr Window<> sys_daily_second_flush{"sys_daily_second_flush"};
 
 // The confirmation of a VIP gift pack's purchase.
 struct VipGiftArgs {

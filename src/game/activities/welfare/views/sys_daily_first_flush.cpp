@@ -1,4 +1,5 @@
-// The first recharge: the pack and the three disciples to choose from after the first purchase, and its day rewards.
+// The first and the second recharge: a pack and three disciples to choose from after a purchase; the first recharge
+// adds its day rewards.
 #include "engine/scene/action.h"
 #include "game/activities/activity/activity_ctrl.h"
 #include "game/activities/welfare/welfare_rules.h"
@@ -17,22 +18,43 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 5;
 constexpr int kDayTab = 5;
 constexpr int kPackRow = 1;
 constexpr std::array<std::string_view, 3> kPackColumns{"reward1", "reward2", "reward3"};
 
-class SysDailyFirstFlush : public View<> {
+// What tells the two recharges apart.
+struct FlushKind {
+    int actId = 0;
+    bool hasDays = false;
+};
+
+void leaveFirst();
+void leaveSecond();
+
+class FlushWindow : public View<> {
+protected:
+    explicit FlushWindow(const FlushKind& kind) : _kind(kind) {}
+
+private:
     void initWidget() override {
-        _days.create(*this, {.parent = &widget("pnlRewardContent"), .cell = &widget("pnlRewardItem"), .interval = 6},
-                     [this](TableViewCell& row, const FlushDay& day, int) { fillDay(row, day); });
-        addCloseHook([] { leave(); });
+        if (_kind.hasDays) {
+            _days.create(*this,
+                         {.parent = &widget("pnlRewardContent"), .cell = &widget("pnlRewardItem"), .interval = 6},
+                         [this](TableViewCell& row, const FlushDay& day, int) { fillDay(row, day); });
+        }
+        if (_kind.hasDays) {
+            addCloseHook([] { leaveFirst(); });
+        } else {
+            addCloseHook([] { leaveSecond(); });
+        }
         refresh();
     }
 
+    int tabs() const { return _kind.hasDays ? kDayTab : kDayTab - 1; }
+
     void initEventFunc() override {
-        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kFirstFlushAct}), [this] { refresh(); });
-        for (int tab = 1; tab <= kTabs; ++tab) onClick(fmt::format("btnMenu{}", tab), [this, tab] { choose(tab); });
+        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, _kind.actId}), [this] { refresh(); });
+        for (int tab = 1; tab <= tabs(); ++tab) onClick(fmt::format("btnMenu{}", tab), [this, tab] { choose(tab); });
         for (int person = 1; person <= 3; ++person) {
             onClick(fmt::format("imgRoleMask{}", person), [this, person] { choose(person + 1); });
         }
@@ -40,7 +62,7 @@ class SysDailyFirstFlush : public View<> {
         onClick("btnChoice", [this] { viewMgr().showUI(pop_libao_detail, {.goods = disciples()}); });
     }
 
-    const ActivityState* state() const { return model<ActivityModel>().getDailyDataById(kFirstFlushAct); }
+    const ActivityState* state() const { return model<ActivityModel>().getDailyDataById(_kind.actId); }
 
     std::vector<GoodsId> disciples() const {
         std::vector<GoodsId> goods;
@@ -51,7 +73,7 @@ class SysDailyFirstFlush : public View<> {
     }
 
     void refresh() {
-        _conf = model<ActivityModel>().getActConfigById(kFirstFlushAct);
+        _conf = model<ActivityModel>().getActConfigById(_kind.actId);
         choose(_tab);
         drawDown();
         drawPersons();
@@ -69,10 +91,10 @@ class SysDailyFirstFlush : public View<> {
         widget("pnlMid").setVisible(persons);
         widget("pnlMidDetail").setVisible(detail);
         widget("pnlDown").setVisible(tab != kDayTab);
-        widget("pnlGetReward").setVisible(tab == kDayTab);
-        for (int each = 1; each <= kTabs; ++each) button(fmt::format("btnMenu{}", each)).setSelected(each == tab);
+        if (_kind.hasDays) widget("pnlGetReward").setVisible(tab == kDayTab);
+        for (int each = 1; each <= tabs(); ++each) button(fmt::format("btnMenu{}", each)).setSelected(each == tab);
         if (detail) drawShowcase(tab - 2);
-        if (tab == kDayTab) _days.set(flushDays(_conf, state()), true);
+        if (_kind.hasDays && tab == kDayTab) _days.set(flushDays(_conf, state()), true);
     }
 
     void drawPersons() {
@@ -121,7 +143,7 @@ class SysDailyFirstFlush : public View<> {
         if (stage == 0) {
             viewMgr().showUI(sys_recharge, {});
         } else if (stage == 1) {
-            viewMgr().showUI(pop_first_flush, {.actId = kFirstFlushAct, .disciple = disciples()});
+            viewMgr().showUI(pop_first_flush, {.actId = _kind.actId, .disciple = disciples()});
         }
     }
 
@@ -145,16 +167,7 @@ class SysDailyFirstFlush : public View<> {
         });
     }
 
-    // Everything taken: the main screen's button goes with the activity's state.
-    static void leave() {
-        ActivityModel& acts = model<ActivityModel>();
-        const ActivityState* current = acts.getDailyDataById(kFirstFlushAct);
-        if (!current || flushStage(current) != 2) return;
-        if (current->subList->size() == flushDays(acts.getActConfigById(kFirstFlushAct), current).size()) {
-            acts.cleardAilyData(kFirstFlushAct);
-        }
-    }
-
+    const FlushKind _kind;
     ActConfView _conf;
     ListOf<FlushDay> _days;
     int _tab = 1;
@@ -162,8 +175,35 @@ class SysDailyFirstFlush : public View<> {
     PressLock _claimLock{*this, "claim", 0.5};
 };
 
+// Everything taken: the main screen's button goes with the activity's state.
+void leaveFirst() {
+    ActivityModel& acts = model<ActivityModel>();
+    const ActivityState* current = acts.getDailyDataById(kFirstFlushAct);
+    if (!current || flushStage(current) != 2) return;
+    if (current->subList->size() == flushDays(acts.getActConfigById(kFirstFlushAct), current).size()) {
+        acts.cleardAilyData(kFirstFlushAct);
+    }
+}
+
+// The disciple chosen: the button goes at once.
+void leaveSecond() {
+    ActivityModel& acts = model<ActivityModel>();
+    if (flushStage(acts.getDailyDataById(kSecondFlushAct)) == 2) acts.cleardAilyData(kSecondFlushAct);
+}
+
+class SysDailyFirstFlush : public FlushWindow {
+public:
+    SysDailyFirstFlush() : FlushWindow({.actId = kFirstFlushAct, .hasDays = true}) {}
+};
+
+class SysDailySecondFlush : public FlushWindow {
+public:
+    SysDailySecondFlush() : FlushWindow({.actId = kSecondFlushAct}) {}
+};
+
 }  // namespace
 
 VIEW_CLASS(sys_daily_first_flush, SysDailyFirstFlush, {.desc = "首充", .wtype = VC::SYSTEM})
+VIEW_CLASS(sys_daily_second_flush, SysDailySecondFlush, {.desc = "再充", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep
