@@ -141,5 +141,21 @@ TEST(MeridianJourney, ALevelUpGoodsFromTheBagOpensTheNextNode) {
                     fmt::format("({}/30)", MeridianModel::getMeridianStr(nodeOf(target)).index));
 }
 
+// A pushed record whose node and skill no row describes: the screen and its one-key buttons go on as before any node.
+TEST(MeridianJourney, ARecordOfUnknownRowsLeavesTheOneKeyButtonsWorking) {
+    Game game;
+    standin::Player& player = openMeridians(game);
+    const ItemId leader = model<MeridianModel>().getMeridianInfo().front().discItemId;
+    M_Meridian::Meridian hostile{.discItemId = leader, .level = 1, .meridian = 101, .node = 999999};
+    hostile.skillList.push_back({.lv = -3, .skillId = 424242});
+    game.serve([&] { player.push(M_Meridian::onMeridianAdd, hostile); });
+    game.awaitReplies();
+    game.tap("sys_meridian_main/btnUpMeridian");
+    game.waitFor("pop_meridian_upgrade");
+    game.tap("pop_meridian_upgrade/btnClose1");
+    game.tap("sys_meridian_main/btnUpLevel");
+    game.waitFor("pop_meridian_upgrade");
+}
+
 }  // namespace
 }  // namespace cloudstep

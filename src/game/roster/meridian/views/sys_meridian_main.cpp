@@ -343,8 +343,10 @@ class SysMeridianMain : public View<MeridianArgs> {
     }
 
     void oneKey(OneKey kind) {
-        int start = node() ? node() : BaseNode;
-        if (node() && nodeIndex(start) == kNodes) {
+        // A node that no row describes counts as none yet, as it does in the cost.
+        const bool known = MeridianModel::getNodeById(node());
+        int start = known ? node() : BaseNode;
+        if (known && nodeIndex(start) == kNodes) {
             if (const MeridianNodeRow* next = MeridianModel::getNextNode(start)) start = next->id;
         }
         const MeridianNodeRow& startRow = config<MeridianNodeRow>().at(start);
