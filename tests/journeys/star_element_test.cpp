@@ -4,17 +4,20 @@
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/bag.h"
 #include "pb/errors/system.h"
 #include "pb/roleshop.h"
 #include "pb/xiange.h"
 #include "standin/features/bag.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
 
 constexpr GoodsId kToken{112022};
+constexpr GoodsId kTianGang{119206};
 
 Amount tokens() {
     return model<BagModel>().getGoodsCountById(kToken);
@@ -176,6 +179,25 @@ TEST(StarElementJourney, DotsLeadToWhatCanBeDone) {
     game.waitFor("pop_tips_goods");
     closeRewards(game);
     EXPECT_FALSE(game.isShown("sys_search_xianyuan/btnSearchOne/redDot"));
+}
+
+// Pushed records of a goods that no row names, or of fewer than none, are no star elements.
+TEST(StarElementJourney, AHostileBagPushLeavesTheStarElementsAsTheyWere) {
+    const ExpectedFaults faults;
+    Game game;
+    openGodGrids(game);
+    standin::Player& player = game.server().player("veteran");
+    const Amount held = model<BagModel>().getGoodsCountById(kTianGang);
+    M_Bag::BagInfo push{.bagType = BagType::GOD_GRID};
+    push.itemList.push_back({.itemId = ItemId(880001), .goodsId = GoodsId(9999999), .count = 1});
+    push.itemList.push_back({.itemId = ItemId(880002), .goodsId = kTianGang, .count = -5});
+    game.serve([&] { player.push(M_Bag::onSynItems, push); });
+    game.awaitReplies();
+    EXPECT_TRUE(faults.mention("880001"));
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kTianGang), held);
+    game.tap("sys_god_grid_main/btnBaoGuo");
+    game.expectText("sys_godgrid_bag/txtNumber", "6/200");
+    EXPECT_EQ(game.findAll("sys_godgrid_bag/pnlCell@天罡星元").size(), 1U);
 }
 
 }  // namespace

@@ -77,13 +77,14 @@ void BagModel::setBagInfo(const M_Bag::BagInfo& reply) {
     _records.reserve(_records.size() + reply.itemList.size());
     for (const Item& item : reply.itemList) {
         remove(item.itemId);
-        add(bag, item);
+        if (item.count >= 0) add(bag, item);
     }
 }
 
 void BagModel::updateBagInfo(const M_Bag::BagInfo& push) {
     for (const Item& item : push.itemList) {
-        if (item.count == 0) {
+        // A record cannot hold fewer than none: one pushed so is gone, as with none.
+        if (item.count <= 0) {
             remove(item.itemId);
         } else if (const auto stored = _records.find(item.itemId); stored != _records.end()) {
             replace(stored->second, item);
