@@ -162,8 +162,8 @@ TEST(Homeland, AVisitShowsTheFriendsHomelandAndAnyWayHomeBringsTheOwnBack) {
     // Left by the bottom bar: the friend's record goes and the own comes back.
     ctrl<XuanJingCtrl>().goHome(VisitEnd::bottomBar);
     EXPECT_FALSE(homeland().getFriendData());
-    ASSERT_TRUE(game.waitUntil([] { return homeland().getHomeLv() == 6; }));
-    EXPECT_EQ(homeland().getShownRoleId(), model<RoleModel>().getRoleId());
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getShownRoleId() == model<RoleModel>().getRoleId(); }));
+    EXPECT_EQ(homeland().getHomeLv(), 6);
 }
 
 TEST(Homeland, AVisitToAFormerFriendEndsWithTheRefusalAndReturnsHome) {

@@ -8,6 +8,7 @@
 
 #include "game/base/goods.h"
 #include "platform/lifetime.h"
+#include "platform/services.h"
 
 namespace cloudstep {
 
