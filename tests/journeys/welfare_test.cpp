@@ -10,6 +10,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/recharge.h"
 #include "support/game/game.h"
+#include "support/game/rewards.h"
 #include "support/game/window_spy.h"
 #include "ui/view_mgr.h"
 
@@ -210,6 +211,44 @@ TEST_F(Welfare, ASecondPurchaseOffersTheSecondRechargesDiscipleAndItsButtonGoesO
     game.waitFor("sys_daily_second_flush/imgGeted");
     game.tap("sys_daily_second_flush/btnClose");
     game.waitForGone("sys_main/btnErCi");
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Welfare, TodaysSignInIsClaimedOnceOnThePageAndInThePopup) {
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10002");
+    game.expectText("sys_daily_main/txtDays", "0");
+    game.expectText("sys_daily_main/pnlDay#1/txtDay", "第1天");
+    game.tap("sys_daily_main/pnlDay#1/btnSign", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.expectText("sys_daily_main/txtDays", "1");
+    // Signed, the first day goes below the others, and no day offers a sign-in until tomorrow.
+    game.expectText("sys_daily_main/pnlDay#1/txtDay", "第2天");
+    EXPECT_FALSE(game.isShown("sys_daily_main/pnlDay#1/btnSign"));
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    game.tap("sys_daily_main/btnClose");
+
+    game.tap("sys_main/btnQianDao");
+    EXPECT_TRUE(game.isShown("pop_newday_qiandao/btnDay1/imgToday"));
+    game.tap("pop_newday_qiandao/btnDay3");
+    game.waitFor("pop_qiandao_goods");
+    game.tap("pop_qiandao_goods/btnSure");
+    game.tap("pop_newday_qiandao/btnSign", 2);
+    dismissRewards(game, "pop_tips_goods_list");
+    game.awaitReplies();
+    game.waitFor("pop_newday_qiandao/btnDay1/imgSigned");
+    // Signed today, the button sends nothing more.
+    game.wait(0.6);
+    game.tap("pop_newday_qiandao/btnSign");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ TOUR(welfare) {
     tour.tap("sys_daily_main/pnlDailyCell#2/btn_Buy");
     tour.stop(pop_vip_up);
     tour.leave(pop_vip_up);
+    tour.tap("sys_daily_main/model10002");
+    tour.stop(sys_daily_main, "signin");
+    tour.leave(sys_daily_main);
+    tour.tap("sys_main/btnQianDao");
+    tour.stop(pop_newday_qiandao);
+    tour.tap("pop_newday_qiandao/btnDay7");
+    tour.stop(pop_qiandao_goods);
+    tour.leave(pop_qiandao_goods);
 }
 
 TOUR(first_flush) {

@@ -61,6 +61,37 @@ TEST(WelfareRules, VipPacksShowTheFourLowestNotBoughtUpToFourLevelsAhead) {
     EXPECT_EQ(ids({{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}}, 0), std::vector<int>{});
 }
 
+TEST(WelfareRules, ASignInOpensAtTheDevicesMidnightAndItsCycleWrapsAtThirty) {
+    Services services;
+    const std::int64_t now = serverTime().makeTime({.year = 2026, .month = 3, .day = 2, .hour = 9});
+    const std::int64_t lateYesterday =
+        serverTime().makeTime({.year = 2026, .month = 3, .day = 1, .hour = 23, .min = 59});
+    const std::int64_t earlyToday = serverTime().makeTime({.year = 2026, .month = 3, .day = 2, .hour = 0, .min = 1});
+    const auto view = [&](std::int64_t count, std::int64_t last) {
+        const ActivityState state{.extraData = std::vector<std::int64_t>{count, last, 1}};
+        return signInView(&state, now);
+    };
+    const struct {
+        std::int64_t count, last;
+        bool signable;
+        int day, shown;
+    } cases[] = {{0, 0, true, 1, 0},
+                 {5, earlyToday, false, 6, 5},
+                 {29, lateYesterday, true, 30, 29},
+                 {30, earlyToday, false, 1, 30},
+                 {30, lateYesterday, true, 1, 0},
+                 {31, earlyToday, false, 2, 1}};
+    for (const auto& [count, last, signable, day, shown] : cases) {
+        const SignInView seen = view(count, last);
+        EXPECT_EQ(seen.signable, signable) << count;
+        EXPECT_EQ(seen.day, day) << count;
+        EXPECT_EQ(seen.shownCount(), shown) << count;
+    }
+    // The thirtieth signed today: every row done until tomorrow.
+    EXPECT_TRUE(view(30, earlyToday).finished(30));
+    EXPECT_FALSE(view(30, lateYesterday).finished(1));
+}
+
 TEST(RechargeRules, TheBarIsFullAtTheTopAndAProductShowsItsRepeatBonusOnlyOnceBought) {
     Services services;
     const VipProgress top = vipProgress(topVipLevel(), 123);

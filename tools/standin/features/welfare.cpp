@@ -26,6 +26,8 @@ constexpr int kVipGifts = 10005;
 constexpr int kCards = 10006;
 constexpr int kVipWelfare = 10008;
 constexpr int kFirstFlush = 10001;
+constexpr int kSignIn = 10002;
+constexpr int kNewSignIn = 10016;
 constexpr int kSecondFlush = 10015;
 constexpr std::int64_t kReportedBattle = 10;
 constexpr std::int64_t kWeeklyFrom = 1000;
@@ -125,6 +127,23 @@ OperateReply claimCard(Player& player, ActivityState& state, const OperateReques
     return {.goodsList = granted};
 }
 
+// A sign-in once a calendar day, along a cycle of thirty days; the state holds the count, the time of the last one
+// and the reward set in force.
+OperateReply signIn(Player& player, ActivityState& state, const OperateRequest&) {
+    const int actId = static_cast<int>(state.actId);
+    std::vector<std::int64_t> marks = *state.extraData;
+    marks.resize(3, 0);
+    require(marks[1] == 0 || dayOf(marks[1]) < dayOf(now()), ActivityError::hadFinish);
+    const ActivityConfRow& row = rowOf(actId, marks[0] % 30 + 1);
+    const std::vector<Goods> granted =
+        grant(player, row[fmt::format("rewards{}", std::clamp<std::int64_t>(marks[2], 1, 3))].goods());
+    ++marks[0];
+    marks[1] = now();
+    state.extraData = marks;
+    player.push(M_Activity::synDailyData, state);
+    return {.goodsList = granted};
+}
+
 // The first recharge: the first purchase offers the choice of a disciple, chosen once; the day rewards follow the
 // days counted, which a demo battle watched on a new day raises.
 // The choice of a recharge's disciple, once the purchase is made and only once: it gives the pack too.
@@ -220,6 +239,7 @@ void offerWelfare(Player& player) {
 
 void seed(Player& player) {
     dailyStateOf(player, kFirstFlush).extraData = {0, 0};
+    dailyStateOf(player, kNewSignIn).extraData = {0, 0, 1};
     dailyStateOf(player, kSecondFlush).extraData = {0, 0};
     dailyStateOf(player, kVipGifts);
     dailyStateOf(player, kCards);
@@ -250,6 +270,8 @@ STANDIN_FEATURE(welfare) {
     onActivityClaim(kVipWelfare, takeWelfare);
     onActivityClaim(kCards, claimCard);
     onActivityClaim(kFirstFlush, firstFlush);
+    onActivityClaim(kSignIn, signIn);
+    onActivityClaim(kNewSignIn, signIn);
     onActivityClaim(kSecondFlush, secondFlush);
     onCharged("welfare", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         onLaterPurchase(player);

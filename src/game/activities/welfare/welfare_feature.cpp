@@ -6,6 +6,7 @@
 namespace cloudstep {
 
 void installWelfare() {
+    addActivityPage(ActKind::Daily, kSignInAct);
     addActivityPage(ActKind::Daily, 10004);
     addActivityPage(ActKind::Daily, kVipGiftAct);
     addActivityPage(ActKind::Daily, kCardAct);

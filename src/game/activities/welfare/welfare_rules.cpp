@@ -1,9 +1,12 @@
 #include "game/activities/welfare/welfare_rules.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include <fmt/format.h>
 #include "game/base/shop/shop_config.h"
 #include "runtime/server_time.h"
+
 #include "runtime/text_format.h"
 
 namespace cloudstep {
@@ -16,6 +19,13 @@ bool sameDay(std::int64_t a, std::int64_t b) {
     const Date first = serverTime().getTimeDate(a);
     const Date second = serverTime().getTimeDate(b);
     return first.year == second.year && first.month == second.month && first.day == second.day;
+}
+
+// By the device's calendar: year, then month, then day.
+bool dayBefore(std::int64_t earlier, std::int64_t later) {
+    const Date first = serverTime().getTimeDate(earlier);
+    const Date second = serverTime().getTimeDate(later);
+    return std::tuple(first.year, first.month, first.day) < std::tuple(second.year, second.month, second.day);
 }
 
 }  // namespace
@@ -66,6 +76,46 @@ std::vector<WeeklyGift> weeklyGifts(const ActConfView& conf, const SubStates& of
 
 std::string weeklyDiscountText(const ActShopRow& row) {
     return row.discount ? numberText(*row.discount) + "折" : "火热";
+}
+
+SignInView signInView(const ActivityState* state, std::int64_t now) {
+    const std::vector<std::int64_t> none;
+    const std::vector<std::int64_t>& marks = state ? *state->extraData : none;
+    SignInView view;
+    view.count = marks.empty() ? 0 : marks[0];
+    const std::int64_t last = marks.size() < 2 ? 0 : marks[1];
+    view.rewardSet = marks.size() < 3 ? 1 : static_cast<int>(std::clamp<std::int64_t>(marks[2], 1, 3));
+    view.position = static_cast<int>(view.count % kSignInCycle);
+    view.signable = last == 0 || dayBefore(last, now);
+    if (view.signable) {
+        const int today = static_cast<int>((view.count + 1) % kSignInCycle);
+        view.day = today == 0 ? kSignInCycle : today;
+    } else {
+        view.day = view.position + 1;
+    }
+    return view;
+}
+
+int SignInView::shownCount() const {
+    if (count > 0 && count % kSignInCycle == 0) return signable ? 0 : kSignInCycle;
+    return position;
+}
+
+bool SignInView::finished(int rowDay) const {
+    return rowDay <= position || (position == 0 && !signable);
+}
+
+std::vector<ActivityConfRow> signInRows(const ActConfView& conf) {
+    std::vector<ActivityConfRow> rows;
+    for (const auto& [subId, row] : conf.rows()) {
+        if (subId > 0) rows.push_back(row);
+    }
+    std::ranges::stable_sort(rows, {}, &ActivityConfRow::id);
+    return rows;
+}
+
+GoodsAmounts signInRewards(const ActivityConfRow& row, int rewardSet) {
+    return row[fmt::format("rewards{}", rewardSet)].goods();
 }
 
 std::int64_t flushStage(const ActivityState* state) {

@@ -64,6 +64,27 @@ std::vector<FlushDay> flushDays(const ActConfView& conf, const ActivityState* st
 // 0 before the first purchase, 1 while a disciple waits to be chosen, 2 once chosen.
 std::int64_t flushStage(const ActivityState* state);
 
+inline constexpr int kSignInAct = 10002;
+inline constexpr int kNewSignInAct = 10016;
+inline constexpr int kSignInCycle = 30;
+
+// Where a sign-in stands: its count over all cycles, today's place in the cycle, and whether today is still open.
+struct SignInView {
+    std::int64_t count = 0;
+    int position = 0;  // count % 30
+    bool signable = false;
+    int day = 1;        // Today's day when signable, else the next one, 1 to 30.
+    int rewardSet = 1;  // The column rewards1 to rewards3.
+    // The days-signed figure of the page.
+    int shownCount() const;
+    // A page row that reads as done.
+    bool finished(int rowDay) const;
+};
+SignInView signInView(const ActivityState* state, std::int64_t now);
+// The day rows of a sign-in, by day.
+std::vector<ActivityConfRow> signInRows(const ActConfView& conf);
+GoodsAmounts signInRewards(const ActivityConfRow& row, int rewardSet);
+
 // What the card page shows of one card.
 struct CardView {
     bool renewal = false;      // The renewal's rewards rather than the first purchase's.

@@ -1,6 +1,7 @@
 // The daily hub's pages of daily welfare, and the popups that they open.
 #pragma once
 
+#include "game/base/goods.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -10,6 +11,14 @@ inline constexpr Window<> unit_find_back_reward{"unit_find_back_reward"};
 inline constexpr Window<> unit_daily_vipgift{"unit_daily_vipgift"};
 inline constexpr Window<> unit_daily_welfare{"unit_daily_welfare"};
 inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
+inline constexpr Window<> unit_daily_meiriqd{"unit_daily_meiriqd"};
+inline constexpr Window<> pop_newday_qiandao{"pop_newday_qiandao"};
+
+// The rewards of one sign-in day.
+struct SignInGoodsArgs {
+    GoodsAmounts data;
+};
+inline constexpr Window<SignInGoodsArgs> pop_qiandao_goods{"pop_qiandao_goods"};
 
 inline constexpr Window<> sys_daily_first_flush{"sys_daily_first_flush"};
 inline constexpr Window<> sys_daily_second_flush{"sys_daily_second_flush"};

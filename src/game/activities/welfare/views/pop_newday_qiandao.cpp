@@ -1,0 +1,81 @@
+// The sign-in popup of the main screen: today's or the coming reward, and the thirty days of the cycle.
+#include "game/activities/activity/activity_ctrl.h"
+#include "game/activities/welfare/welfare_rules.h"
+#include "game/activities/welfare/welfare_windows.h"
+#include "game/common/widgets/reward_row.h"
+#include "runtime/server_time.h"
+#include "ui/press_lock.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kFolder = "res/csbimages/activitynew/mrqd/";
+constexpr size_t kStripMost = 6;
+
+std::string picture(std::string_view name) {
+    return fmt::format("{}{}.png", kFolder, name);
+}
+
+class PopNewdayQiandao : public View<> {
+    void initWidget() override { refresh(); }
+
+    void initEventFunc() override {
+        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kNewSignInAct}), [this] { refresh(); });
+        onClick("btnSign", [this] {
+            if (_view.signable && _signLock.take()) ctrl<ActivityCtrl>().reqOperate({.actId = kNewSignInAct});
+        });
+        for (int day = 1; day <= kSignInCycle; ++day) {
+            onClick(fmt::format("btnDay{}", day), [this, day] { openDay(day); });
+        }
+    }
+
+    void refresh() {
+        _view = signInView(model<ActivityModel>().getDailyDataById(kNewSignInAct), serverTime().getTime());
+        _rows = signInRows(model<ActivityModel>().getActConfigById(kNewSignInAct));
+        Button& sign = button("btnSign");
+        sign.setTouchEnabled(_view.signable);
+        sign.setGray(!_view.signable);
+        image(sign, "imgSign").loadTexture(picture(_view.signable ? "mrqd_0008" : "mrqd_0009"));
+        image("imgHeader").loadTexture(picture(_view.signable ? "mrqd_0012" : "mrqd_0010"));
+        GoodsAmounts strip = rewardsOf(_view.day);
+        if (strip.size() > kStripMost) strip.resize(kStripMost);
+        child<RewardRow>("pnlStrip").setGoods(strip);
+        for (int day = 1; day <= kSignInCycle; ++day) drawCard(day);
+    }
+
+    GoodsAmounts rewardsOf(int day) const {
+        return day >= 1 && day <= std::ssize(_rows) ? signInRewards(_rows[day - 1], _view.rewardSet) : GoodsAmounts{};
+    }
+
+    void drawCard(int day) {
+        Widget& card = widget(fmt::format("btnDay{}", day));
+        const bool gift = day <= std::ssize(_rows) && _rows[day - 1].has("giftmark");
+        const bool signed_ = day <= _view.position;
+        image(card, "imgBase").loadTexture(picture(signed_ ? "mrqd_0004" : gift ? "mrqd_0003" : "mrqd_0002"));
+        widget(card, "imgGift").setVisible(gift && !signed_);
+        widget(card, "imgSigned").setVisible(signed_);
+        widget(card, "imgToday").setVisible(!signed_ && _view.signable && day == _view.day);
+        text(card, "txtDay").setString(fmt::format("第{}天", day));
+    }
+
+    void openDay(int day) { viewMgr().showUI(pop_qiandao_goods, {.data = rewardsOf(day)}); }
+
+    SignInView _view;
+    std::vector<ActivityConfRow> _rows;
+    PressLock _signLock{*this, "sign", 0.5};
+};
+
+class PopQiandaoGoods : public View<SignInGoodsArgs> {
+    void initWidget() override { child<RewardRow>("pnlGoods").setGoods(args().data); }
+    void initEventFunc() override {
+        onClick("btnSure", [this] { close(); });
+    }
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_newday_qiandao, PopNewdayQiandao, {.desc = "签到", .wtype = VC::POPUP})
+VIEW_CLASS(pop_qiandao_goods, PopQiandaoGoods, {.desc = "签到奖励", .wtype = VC::POPUP})
+
+}  // namespace cloudstep
