@@ -228,7 +228,12 @@ TEST_F(ActivityClaims, TheSignInAndTheBanquetAreClaimedOnceADayAndANewDayCountsT
     ctrl<ActivityCtrl>().reqOperate({.actId = 10002});
     ctrl<ActivityCtrl>().reqOperate({.actId = 10011});
     game.awaitReplies();
-    EXPECT_EQ(*acts().getDailyDataById(10002)->extraData, (std::vector<std::int64_t>{1, 1, 1}));
+    // One sign-in, at the server's time, under the first reward set.
+    const std::vector<std::int64_t> signs = *acts().getDailyDataById(10002)->extraData;
+    ASSERT_EQ(signs.size(), 3u);
+    EXPECT_EQ(signs[0], 1);
+    EXPECT_GT(signs[1], 0);
+    EXPECT_EQ(signs[2], 1);
     EXPECT_TRUE(acts().getDailyDataById(10011)->subList.at(1).finish);
     ASSERT_EQ(goods.opened.size(), 1u);
     EXPECT_EQ(goods.opened[0].goodsList.size(), 2u);
