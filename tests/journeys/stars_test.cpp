@@ -2,6 +2,7 @@
 
 #include "game/base/res_type.h"
 #include "game/roster/meridian/meridian_model.h"
+#include "game/roster/stars/stars_ctrl.h"
 #include "game/roster/stars/stars_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/meridian.h"
@@ -162,6 +163,21 @@ TEST(TrainHoleJourney, TheNextComprehensionRewardIsClaimedInTurn) {
     game.expectText("sys_stars_floor/txtNum", "0/2");
     EXPECT_TRUE(game.isShown("sys_stars_floor/btnStartEnd"));
     EXPECT_FALSE(game.isShown("sys_stars_floor/btnStart"));
+}
+
+// A record of a floor past the top and of fewer than no rewards and points: the top's panel, and the first reward
+// out of reach, never the one claimed before.
+TEST(TrainHoleJourney, AHostileRecordShowsTheTopAndTheFirstRewardOutOfReach) {
+    Game game;
+    standin::Player& player = openTrainHole(game, true);
+    game.expectText("sys_stars_floor/txtRate", "120/100");
+    game.serve([&] { standin::setTrainHole(player, {.stage = 9, .wxValue = -30, .wxAwardId = -2}); });
+    ctrl<StarsCtrl>().getTrainHoleInfo(StarsCtrl::Mode::one);
+    game.expectText("sys_stars_floor/txtRate", "0/50");
+    EXPECT_TRUE(game.isShown("sys_stars_floor/btnOut"));
+    EXPECT_FALSE(game.isShown("sys_stars_floor/btnMid"));
+    game.tap("sys_stars_floor/pnlGoods");
+    EXPECT_FALSE(game.isShown("pop_stars_reward"));
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ void fixRushes(Player& player, std::optional<bool> succeed) {
     stateOf(player).fixed = succeed;
 }
 
+void setTrainHole(Player& player, const TrainHoleRecord& record) {
+    stateOf(player).record = record;
+}
+
 STANDIN_FEATURE(trainhole) {
     // A long-time player has claimed the first reward and has the second within reach.
     onVeteran([](Player& player) { stateOf(player).record = {.stage = 0, .wxValue = 120, .wxAwardId = 1}; });

@@ -139,19 +139,22 @@ class SysStarsFloor : public View<> {
     void drawTrack() {
         const TrainHoleRecord held = record();
         const int count = StarsModel::taskCount();
-        widget("pnlRewards").setVisible(held.wxAwardId < count);
-        const int index = std::min<int>(static_cast<int>(held.wxAwardId) + 1, count);
+        // Fewer than none claimed or gathered counts as none, so that the track never keeps an earlier reward.
+        const auto claimed = static_cast<int>(std::clamp<std::int64_t>(held.wxAwardId, 0, count));
+        const Amount points = std::max<Amount>(held.wxValue, 0);
+        widget("pnlRewards").setVisible(claimed < count);
+        const int index = std::min(claimed + 1, count);
         const TrainHoleTaskRow* row = StarsModel::getTrainholeConfByIndex(index);
         if (!row) return;
-        text("txtRate").setString(fmt::format("{}/{}", *held.wxValue, row->needWX));
-        const Amount percent = row->needWX > 0 ? std::min<Amount>(held.wxValue * 100 / row->needWX, 100) : 100;
+        text("txtRate").setString(fmt::format("{}/{}", points, row->needWX));
+        const Amount percent = row->needWX > 0 ? std::min<Amount>(points * 100 / row->needWX, 100) : 100;
         child<LoadingBar>("loadBar").setPercent(static_cast<float>(percent));
         Widget& goods = widget("pnlGoods");
         const GoodsAmount reward = firstOf(row->reward);
         goods.removeAllChildren();
         ItemCell& cell = goods.add<ItemCell>(ItemCellData{.goodsId = reward.goodsId, .amount = 1});
         cell.setPosition(goods.getContentSize().at(anchor::center));
-        const bool ready = row->needWX <= held.wxValue;
+        const bool ready = row->needWX <= points;
         _claim = ready ? std::optional<StarsRewardArgs>({reward.goodsId, reward.amount, index}) : std::nullopt;
         goods.setTouchEnabled(ready);
         cell.setTouchEnabled(!ready);
