@@ -73,6 +73,10 @@ bool Font::covers(char32_t character) const {
     return FT_Get_Char_Index(_face, character) != 0;
 }
 
+bool Font::draws(char32_t character) const {
+    return covers(character) || (_fallback && _fallback->draws(character));
+}
+
 bool Font::hasStrikes() const {
     // Set when the face is opened and read only.
     return !FT_IS_SCALABLE(_face);

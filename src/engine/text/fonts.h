@@ -52,6 +52,8 @@ public:
     Font(std::shared_ptr<FT_LibraryRec_> library, FT_FaceRec_* face, std::shared_ptr<Font> fallback);
 
     bool covers(char32_t character) const;
+    // Whether this font or one of its fallbacks has the character.
+    bool draws(char32_t character) const;
     // Whether its glyphs are colour pictures of fixed sizes rather than outlines.
     bool hasStrikes() const;
     // As a fraction of the font size.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/fonts.h"
+#include "platform/services.h"
 #include "platform/utf8.h"
 
 namespace cloudstep {
@@ -173,6 +175,19 @@ void Text::shortenInto(Size room) {
 
 void Text::draw(Canvas& canvas, const DrawContext& context) {
     if (!_text.empty()) _block.draw(canvas, context.world, getInnerBox(), context.color);
+}
+
+std::vector<Text::Undrawable> Text::findUndrawable(std::string_view text) const {
+    Font& font = service<Fonts>().font(_style.font);
+    std::vector<Undrawable> found;
+    const std::u32string characters = utf8::decode(text);
+    for (size_t position = 0; position < characters.size(); ++position) {
+        const char32_t character = characters[position];
+        // Line breaks and tabs are no glyphs to begin with.
+        if (character < U' ') continue;
+        if (!font.draws(character)) found.push_back({position, character});
+    }
+    return found;
 }
 
 }  // namespace cloudstep

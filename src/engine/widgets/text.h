@@ -52,6 +52,13 @@ public:
     // Each character followed by a line break, for upright captions.
     static std::string addLineBreakChar(std::string_view text);
 
+    // A character of a text that the label's font cannot draw, and where it stands, counted in characters from 0.
+    struct Undrawable {
+        size_t position = 0;
+        char32_t character = 0;
+    };
+    std::vector<Undrawable> findUndrawable(std::string_view text) const;
+
 protected:
     Text(const Text&) = default;
     std::unique_ptr<Node> cloneSelf() const override;

@@ -2,6 +2,8 @@
 // resource recovery buys back.
 #pragma once
 
+#include <optional>
+
 #include "game/base/goods.h"
 #include "runtime/config.h"
 
@@ -10,12 +12,14 @@ namespace cloudstep {
 struct GuildLevelRow {
     static constexpr auto table = "guild_level_conf";
 
-    int id = 0;  // The level.
-    std::int64_t memberMax = 0;
+    int id = 0;                           // The level.
+    std::int64_t memberMax = 0;           // of one hall
+    std::optional<std::int64_t> needExp;  // to the next level; absent at the top
 
     void read(RowReader& r) {
         r("id", id);
         r("memberMax", memberMax);
+        r("needExp", needExp);
     }
 };
 

@@ -1,4 +1,4 @@
-// The alliance's constants: its positions, their names and the badges of the posts.
+// The alliance's constants: its halls, its positions, their names and the badges of the posts.
 #pragma once
 
 #include <array>
@@ -6,6 +6,22 @@
 #include <string>
 
 namespace cloudstep::GuildConst {
+
+enum Branch { QINGLONG = 1, BAIHU = 2, ZHUQUE = 3, XUANWU = 4 };
+inline constexpr int kBranches = 4;
+// The halls screen's choice of every hall at once.
+inline constexpr int kAllBranches = 5;
+
+inline constexpr std::array<const char*, 4> BranchName{"青龙堂", "白虎堂", "朱雀堂", "玄武堂"};
+inline constexpr std::array<const char*, 4> BranchNameIconPath{
+    "res/csbimages/guild/dmzmb_0033.png", "res/csbimages/guild/dmzmb_0036.png", "res/csbimages/guild/dmzmb_0034.png",
+    "res/csbimages/guild/dmzmb_0035.png"};
+
+// "青龙堂" for hall 1; empty for anything else.
+inline std::string branchName(std::int64_t branch) {
+    if (branch < QINGLONG || branch > XUANWU) return {};
+    return BranchName[static_cast<size_t>(branch - 1)];
+}
 
 enum Position { LEADER = 1, CHIEF = 2, VICE_CHIEF = 3, CAPTION = 4, MEMBER = 5, CADET = 6 };
 

@@ -1,11 +1,20 @@
+#include "game/base/enter_game.h"
+#include "game/base/relations.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_const.h"
+#include "game/social/guild/guild_ctrl.h"
+#include "runtime/text_format.h"
 
 namespace cloudstep {
 
 void installGuild() {
+    registerCtrl<GuildCtrl>("guild");
     // A chat line shows the sender's post in their alliance.
     service<ChatLinks>().positionBadge = [](int position) { return GuildConst::imgPosPath2(position); };
+    service<ChatLinks>().joinByLink = [](const std::string& token) { ctrl<GuildCtrl>().joinByLink(token); };
+    service<Relations>().inviteToAlliance = [](RoleId roleId, const std::string& successTip) {
+        ctrl<GuildCtrl>().inviteInGuild(roleId, successTip);
+    };
 }
 
 }  // namespace cloudstep

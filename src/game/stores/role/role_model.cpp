@@ -50,7 +50,8 @@ void RoleModel::setDetailInfo(const RoleDetail& detail) {
 
 void RoleModel::onDataChange(const RoleDetail& fields) {
     const Amount powerBefore = getNowFightPoint();
-    const bool leftGuild = fields.guildId.has() && fields.guildId == 0;
+    // Only a change from an alliance to none is a leave: a zero repeated while outside changes nothing.
+    const bool leftGuild = fields.guildId.has() && fields.guildId == 0 && _detail.guildId != 0;
     _detail.merge(fields);
     if (leftGuild) _detail.guildName.unset();
     if (fields.fightPoint.has()) {

@@ -1,0 +1,54 @@
+// The alliance's tables (its levels are in the base): the wait after a leave, what founding one asks, and its icons.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/base/goods.h"
+#include "game/base/guild_config.h"
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+// Read in row order: the first row whose range of leaves covers the count decides the wait.
+struct GuildJoinRow {
+    static constexpr auto table = "guild_join_conf";
+    int id = 0;
+    std::vector<std::int64_t> leaveCount;  // lowest, and optionally highest
+    std::int64_t joinCD = 0;               // seconds; 0 is no wait
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("leaveCount", leaveCount);
+        r("joinCD", joinCD);
+    }
+};
+
+struct GuildCreateRow {
+    static constexpr auto table = "guild_create_conf";
+    int id = 0;
+    int needLv = 0;
+    int needVipLv = 0;
+    GoodsAmounts needConsume;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("needLv", needLv);
+        r("needVipLv", needVipLv);
+        r("needConsume", needConsume);
+    }
+};
+
+struct GuildIconRow {
+    static constexpr auto table = "guild_icon_conf";
+    int id = 0;
+    std::string icon;  // under res/csbimages/guild/
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("icon", icon);
+    }
+};
+
+}  // namespace cloudstep

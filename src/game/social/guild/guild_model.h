@@ -1,0 +1,128 @@
+// What the client knows of the player's alliance: its details, its members and halls, the applicants, and the lists
+// of the application screen. Every change fires an event.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/social/guild/guild_const.h"
+#include "pb/guild.h"
+#include "runtime/model_base.h"
+
+namespace cloudstep {
+
+using GuildDetails = M_Guild::GuildDetails;
+using GuildMember = M_Guild::Member;
+using GuildApplicant = M_Guild::Applicant;
+using GuildEntry = M_Guild::Entry;
+
+// Which page of the management screen a member event concerns.
+enum class MembersChange { details = 1, members = 2, applicants = 3 };
+// Which list of the application screen changed.
+enum class ApplyList { recommended = 1, search = 2, applied = 3 };
+
+// What the alliance activities register: each hook unset is a feature not in this build, which then hears nothing.
+struct GuildHooks {
+    // The first alliance details of the run have come: the city defence loads its state.
+    std::function<void()> onFirstDetail;
+};
+
+class GuildModel : public ModelBase {
+public:
+    Event<> EVENT_UPDATE_GUILD;
+    Event<MembersChange> EVENT_UPDATE_GMEMBERS;
+    Event<ApplyList> EVENT_UPDATE_APPLY;
+    Event<> EVENT_GUILD_PART_MEMER;
+    // The player founded or joined an alliance: the application screen and its popups leave.
+    Event<> EVENT_JOINED;
+    // A post or a hall changed hands: the position popups leave.
+    Event<> EVENT_POSTS_CHANGED;
+    // The role's alliance id turned 0: every alliance window leaves.
+    Event<> EVENT_EXIT_VIEW;
+
+    const GuildDetails& getGuildDetails() const { return _details; }
+    std::optional<std::string> getGuildName() const;
+    std::int64_t getGuildLevel() const { return _details.level; }
+    std::int64_t getGuildFunds() const { return _details.funds; }
+    std::int64_t getGuildNeedFight() const { return _details.needFightPt; }
+    bool getFastJoin() const { return _details.fastJoin; }
+    bool getIsCheif() const;
+    bool getIsviceChief() const;
+    static std::string getGuildIcon(std::int64_t iconId);
+
+    // Runs the level-up detection, then keeps the record.
+    void updateGuildDetails(const GuildDetails& details);
+    // A push of what changed: present fields win; an empty record changes nothing.
+    void OnUpdateGuildData(const GuildDetails& changes);
+    void setOnModProperties(const M_Guild::Properties& changes);
+    void updateGuildName(const std::string& name);
+    void updateGuildIcon(std::int64_t iconId);
+    // Answers once whether the level rose since the hub last looked, and remembers the level it shows now.
+    bool isUpgrade();
+    void setLeavelGuild();
+    void setLastSendInviteTime();
+    static std::int64_t guildInviteLinkCD();
+
+    void updateGMembers(const std::vector<GuildMember>& members);
+    // Sorted by the member order each time.
+    const std::vector<GuildMember>& getGMembers();
+    std::optional<GuildMember> getGuildSelfInfo() const;
+    std::vector<GuildMember> getTransList();
+    std::vector<GuildMember> getOnlineMembers() const;
+    void setPartMembers(const std::vector<GuildMember>& members, int branch);
+    // Hall 1 to 4 as received (none before), or 5 for every hall together.
+    std::optional<std::vector<GuildMember>> getPartMembers(int branch);
+    void setGuildNoExists();
+    bool isHaveBrachCaptain(int branch) const;
+    bool isHavevIceChief() const;
+
+    void updateAMembers(const std::vector<GuildApplicant>& applicants);
+    void removeOneAMembers(RoleId roleId);
+    const std::vector<GuildApplicant>& getAMembers() const { return _applicants; }
+
+    void updateTjGuilds(const std::vector<GuildEntry>& list);
+    void removeOneTjGuilds(std::int64_t guildId);
+    const std::vector<GuildEntry>& getTjGuilds() const { return _recommended; }
+    void updateSqGuilds(const std::vector<GuildEntry>& list);
+    void removeOneSqGuilds(std::int64_t guildId);
+    const std::vector<GuildEntry>& getSqGuilds() const { return _applied; }
+    void updateSearchGuild(std::optional<std::vector<GuildEntry>> list);
+    const std::optional<std::vector<GuildEntry>>& getSearchGuild() const { return _search; }
+
+    void setDtsData(std::vector<std::string> lines) { _dts = std::move(lines); }
+    const std::vector<std::string>& getDtsData() const { return _dts; }
+
+    // The role's alliance id turned 0.
+    void onExitGuildView();
+
+private:
+    GuildDetails _details;
+    bool _levelUp = false;
+    std::vector<GuildMember> _members;
+    std::array<std::optional<std::vector<GuildMember>>, 4> _branches;
+    std::vector<GuildApplicant> _applicants;
+    std::vector<GuildEntry> _recommended;
+    std::vector<GuildEntry> _applied;
+    std::optional<std::vector<GuildEntry>> _search;
+    std::vector<std::string> _dts;
+};
+
+// The member order: the player first, then the leader, chief, vice chief and captains, then the online, then who
+// left last. A stable sort over this total key keeps the server's order among equals.
+void sortMembers(std::vector<GuildMember>& members, RoleId self);
+
+// "在线", or how long ago the member left, by the server clock.
+std::string memberOnlineText(const GuildMember& member, std::int64_t now);
+
+// The seconds left before the role may join again after `leaves` leaves, or none.
+std::optional<std::int64_t> rejoinWait(std::int64_t leaves, std::int64_t lastLeave, std::int64_t now);
+// "05:03:09": the wait in whole hours, minutes and seconds.
+std::string rejoinClock(std::int64_t seconds);
+
+// The share of a level's experience, 0 to 1; a level without a need reads as full, a zero need as empty.
+double expRatio(std::int64_t exp, std::optional<std::int64_t> needExp);
+
+}  // namespace cloudstep

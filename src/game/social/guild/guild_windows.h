@@ -1,0 +1,23 @@
+// The alliance's windows: the way in, the application screen and its popups, and the hub.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/window.h"
+
+namespace cloudstep {
+
+// What the hub is told besides model events.
+struct GuildLogUpdate {
+    std::vector<std::string> lines;
+};
+
+inline constexpr Window<> sys_guild_main{"sys_guild_main"};
+inline constexpr Window<> sys_guild_apply{"sys_guild_apply"};
+inline constexpr Window<> pop_guild_create{"pop_guild_create"};
+inline constexpr Window<> pop_guild_exit{"pop_guild_exit"};
+inline constexpr Window<> sys_guild_info{"sys_guild_info"};
+inline constexpr Window<> sys_guild_part_member{"sys_guild_part_member"};
+
+}  // namespace cloudstep

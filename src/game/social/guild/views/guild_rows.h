@@ -1,0 +1,19 @@
+// An alliance of the application screen's lists, drawn into a row.
+#pragma once
+
+#include "game/social/guild/guild_model.h"
+#include "ui/components/table_view_cell.h"
+
+namespace cloudstep {
+
+void fillGuildRow(TableViewCell& row, const GuildEntry& entry);
+
+}  // namespace cloudstep
+
+namespace cloudstep {
+
+// A member of the alliance drawn into a row: head, god-name badge, name, power, activity, contribution, hall, online
+// text and the badges of the posts held.
+void fillMemberRow(TableViewCell& row, const GuildMember& member, std::int64_t now);
+
+}  // namespace cloudstep

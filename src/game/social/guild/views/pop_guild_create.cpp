@@ -1,0 +1,125 @@
+// Founding an alliance: its icon, name, declaration, the fight points an applicant needs and whether anyone may join
+// at once.
+#include "engine/widgets/check_box.h"
+#include "game/common/buy/buy_hooks.h"
+#include "game/common/help/help_windows.h"
+#include "game/social/guild/guild_config.h"
+#include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_windows.h"
+#include "game/stores/role/role_model.h"
+#include "platform/utf8.h"
+#include "runtime/log.h"
+#include "runtime/text_format.h"
+#include "ui/components/chat_input_text_view.h"
+#include "ui/press_lock.h"
+#include "ui/view.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kIconCells = 5;
+constexpr auto kDefaultDeclaration = "堂内英雄皆兄弟，宣言威震全道盟。";
+
+class PopGuildCreate : public View<> {
+    void initWidget() override {
+        const auto& icons = config<GuildIconRow>();
+        int cell = 0;
+        for (const GuildIconRow& row : icons) {
+            if (++cell > kIconCells) break;
+            Button& icon = button("btnIcon" + std::to_string(cell));
+            icon.loadTextureNormal(fillText("res/csbimages/guild/$1.png", row.icon));
+            onClick(icon, [this, cell, id = row.id] { choose(cell, id); });
+        }
+        for (int rest = cell + 1; rest <= kIconCells; ++rest)
+            widget("btnIcon" + std::to_string(rest)).setVisible(false);
+        if (cell > 0) choose(1, icons.begin()->id);
+        const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
+        _cost = rule.needConsume.empty() ? 0 : rule.needConsume.front().amount;
+        text("txtCost").setString(_cost);
+        child<ChatInputTextView>("inputDecl").setText(kDefaultDeclaration);
+        CheckBox& fast = child<CheckBox>("chkFast");
+        fast.setSelected(true);
+        fast.onEvent(guard([this](bool on) { _fastJoin = on; }));
+    }
+
+    void initEventFunc() override {
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId(1025)}); });
+        onClick("btnClose", [this] { close(); });
+        onClick("btnCreate", [this] { create(); });
+        addModelEvent(model<GuildModel>().EVENT_JOINED, [this] { close(); });
+    }
+
+    void choose(int cell, int iconId) {
+        _iconId = iconId;
+        for (int each = 1; each <= kIconCells; ++each) {
+            widget(widget("btnIcon" + std::to_string(each)), "imgSel").setVisible(each == cell);
+        }
+    }
+
+    // A text that the font cannot draw is refused, with what the font lacks written to the log.
+    bool hasRareCharacters(const std::string& typed) {
+        const std::vector<Text::Undrawable> found = text("txtProbe").findUndrawable(typed);
+        if (found.empty()) return false;
+        std::vector<std::string> distinct;
+        for (const Text::Undrawable& each : found) {
+            std::string character;
+            utf8::append(character, each.character);
+            log4misc.debug("生僻字 {} 在第{}个字: {}", character, each.position, typed);
+            if (std::ranges::count(distinct, character) == 0) distinct.push_back(character);
+        }
+        log4misc.debug("{}", joinText(distinct, "|"));
+        return true;
+    }
+
+    void create() {
+        const std::string name = child<ChatInputTextView>("inputName").getText();
+        const std::string declaration = child<ChatInputTextView>("inputDecl").getText();
+        const std::string fight = child<ChatInputTextView>("inputFight").getText();
+        if (hasRareCharacters(name) || hasRareCharacters(declaration)) {
+            return viewMgr().showTip("无法使用生僻字取名，请重新输入");
+        }
+        if (!viewMgr().checkStrValid(name, "道盟名称", 5)) return;
+        if (!viewMgr().checkStrValid(declaration, "道盟宣言", 24)) return;
+        const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
+        const RoleModel& role = model<RoleModel>();
+        if (*role.getDetailInfo().level < rule.needLv && role.getVipLv() < rule.needVipLv) {
+            return viewMgr().showTip(fillText("上仙,$1级或VIP$2级可创建道盟", rule.needLv, rule.needVipLv));
+        }
+        std::int64_t needFight = 0;
+        if (!fight.empty()) {
+            const std::optional<std::int64_t> number = parseWhole(fight);
+            if (!number) return viewMgr().showTip("战力请输入数字");
+            needFight = *number;
+        }
+        // A free founding asks nothing of the yuanbao.
+        if (_cost > 0 && service<BuyHooks>().isShowChargeTip(_cost, "pop_guild_create", guard([this] { close(); }))) {
+            return;
+        }
+        // A second press while the request is out sends nothing more.
+        if (!_press.take()) return;
+        ctrl<GuildCtrl>().createGuild({.guildName = name,
+                                       .declaration = declaration,
+                                       .needFightPt = needFight,
+                                       .fastJoin = _fastJoin,
+                                       .icon = _iconId});
+    }
+
+    static std::optional<std::int64_t> parseWhole(const std::string& typed) {
+        if (typed.empty() || typed.size() > 15 || typed.find_first_not_of("0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        return std::stoll(typed);
+    }
+
+    int _iconId = 1;
+    bool _fastJoin = true;
+    Amount _cost = 0;
+    PressLock _press{*this, "create", 2};
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_guild_create, PopGuildCreate, {.desc = "创建道盟", .wtype = VC::POPUP, .open = VC::TOBIG})
+
+}  // namespace cloudstep

@@ -1,0 +1,103 @@
+// The alliance hub: its name, level, experience and notice, the alliance log, and the buildings that lead to the rest
+// of the alliance.
+#include "engine/widgets/list_view.h"
+#include "engine/widgets/loading_bar.h"
+#include "game/common/help/help_windows.h"
+#include "game/social/chat/chat_model.h"
+#include "game/social/guild/guild_config.h"
+#include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_windows.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/text_format.h"
+#include "ui/components/peer_text.h"
+#include "ui/view.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kAllianceChannel = 4;
+
+// The buildings, by number, and the windows of the fold-out panel.
+constexpr std::array<const char*, 9> kBuildings{"sys_puppet_main",  "sys_guild_dongzheng", "sys_guild_shop",
+                                                "pop_guild_donate", "sys_guild_fenglu",    "sys_guild_task",
+                                                "sys_xiqi_main",    "pop_mibao_main",      "sys_guild_red"};
+constexpr std::array<const char*, 5> kPanel{"sys_runes_learn", "sys_guild_token", "sys_guild_dingwen",
+                                            "sys_guild_part_member", "pop_guild_ranking"};
+
+class SysGuildInfo : public View<> {
+    void initWidget() override {
+        GuildCtrl& guild = ctrl<GuildCtrl>();
+        guild.reqGuildDetail(model<RoleModel>().getGuildId());
+        guild.reqGuildMembers();
+        guild.reqGuildDTS();
+        widget("img_extn2").setVisible(false);
+        redraw();
+    }
+
+    void initEventFunc() override {
+        onClick("pnl_info", [] { viewMgr().showUI("sys_guild_manage"); });
+        onClick("btn_tips", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId(1016)}); });
+        for (size_t n = 0; n < kBuildings.size(); ++n) {
+            onClick("btn_sys" + std::to_string(n + 1), [name = kBuildings[n]] { viewMgr().showUI(name); });
+        }
+        for (size_t n = 0; n < kPanel.size(); ++n) {
+            onClick("btn_extn" + std::to_string(n + 1), [name = kPanel[n]] { viewMgr().showUI(name); });
+        }
+        onClick("img_extn1", [this] {
+            widget("img_extn1").setVisible(false);
+            widget("img_extn2").setVisible(true);
+        });
+        onClick("pnlClose", [this] {
+            widget("img_extn1").setVisible(true);
+            widget("img_extn2").setVisible(false);
+        });
+        onClick("lstDTS", [this] {
+            if (!_log.empty()) viewMgr().showUI("pop_guild_dts");
+        });
+        GuildModel& guild = model<GuildModel>();
+        refreshOn(guild.EVENT_UPDATE_GUILD);
+        addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
+        onUpdate<GuildLogUpdate>([this](const GuildLogUpdate& update) { showLog(update.lines); });
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        if (!show) return;
+        for (int branch = 1; branch <= GuildConst::kBranches; ++branch) ctrl<GuildCtrl>().getPartMembers(branch);
+        model<ChatModel>().setSaveSelectIndex(kAllianceChannel);
+    }
+
+    void destroy() override { model<ChatModel>().setSaveSelectIndex(std::nullopt); }
+
+    void redraw() override {
+        GuildModel& guild = model<GuildModel>();
+        if (guild.isUpgrade()) viewMgr().showUI("pop_guild_upgrade");
+        const GuildDetails& details = guild.getGuildDetails();
+        const std::string icon = GuildModel::getGuildIcon(details.icon);
+        if (!icon.empty()) image("img_logo").loadTexture(fillText("res/csbimages/guild/$1.png", icon));
+        text("lbl_name").setString(*details.guildName);
+        text("lbl_level").setString(fillText("Lv.$1", *details.level));
+        const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(details.level));
+        const std::optional<std::int64_t> needExp = row ? row->needExp : std::nullopt;
+        text("lbl_exp").setString(fillText("$1/$2", *details.exp, needExp.value_or(0)));
+        child<LoadingBar>("bar_exp").setPercent(static_cast<float>(expRatio(details.exp, needExp) * 100));
+        text("lbl_notice").setString(details.notice.has() ? *details.notice : std::string("是兄弟就来啃我啊！"));
+    }
+
+    void showLog(const std::vector<std::string>& lines) {
+        if (lines.empty()) return;
+        _log = lines;
+        std::string joined;
+        for (const std::string& line : lines) joined += line + "\n";
+        text("txtItem").setString(joined);
+    }
+
+    std::vector<std::string> _log;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_guild_info, SysGuildInfo, {.desc = "道盟", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep

@@ -1,0 +1,155 @@
+// The alliance's members hall by hall, or all together: head counts, the week's activity and power of the view, and on
+// each row the action that the viewer may take on that member.
+#include "engine/widgets/check_box.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/friend_windows.h"
+#include "game/social/guild/guild_config.h"
+#include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_windows.h"
+#include "game/social/guild/views/guild_rows.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/text_format.h"
+#include "ui/components/list_of.h"
+#include "ui/view.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+enum class RowAction { none, manage, quit, expel };
+
+// The first rule that matches decides; before the own record is known no row offers anything.
+RowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& self, bool chiefOrVice) {
+    if (!self) return RowAction::none;
+    const bool own = *row.roleId == *self->roleId;
+    if (row.leader) return chiefOrVice || own ? RowAction::manage : RowAction::none;
+    if (chiefOrVice) return RowAction::manage;
+    if (own) return RowAction::quit;
+    if (self->captain && !row.chief && !row.viceChief && row.branch == self->branch) return RowAction::expel;
+    return RowAction::none;
+}
+
+class SysGuildPartMember : public View<> {
+    void initWidget() override {
+        for (int item = 1; item <= GuildConst::kAllBranches; ++item) {
+            if (item <= GuildConst::kBranches) {
+                text(widget(itemName(item)), "txtName").setString(GuildConst::branchName(item));
+            }
+        }
+        CheckBox& filter = child<CheckBox>("chkAll");
+        filter.setSelected(true);
+        filter.onEvent(guard([this](bool all) {
+            _onlyOnline = !all;
+            _rows.set(visibleRows());
+        }));
+        for (int branch = 1; branch <= GuildConst::kBranches; ++branch) ctrl<GuildCtrl>().getPartMembers(branch);
+        choose(GuildConst::kAllBranches);
+    }
+
+    void initEventFunc() override {
+        for (int item = 1; item <= GuildConst::kAllBranches; ++item) {
+            onClick(itemName(item), [this, item] { choose(item); });
+        }
+        onClick("btnExpelMany", [this] { viewMgr().showUI("pop_guild_exple"); });
+        GuildModel& guild = model<GuildModel>();
+        refreshOn(guild.EVENT_GUILD_PART_MEMER, guild.EVENT_UPDATE_GMEMBERS, guild.EVENT_UPDATE_GUILD);
+        addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
+    }
+
+    static std::string itemName(int item) { return "pnlItem" + std::to_string(item); }
+
+    void choose(int item) {
+        _view = item;
+        for (int each = 1; each <= GuildConst::kAllBranches; ++each) {
+            widget(widget(itemName(each)), "imgSel").setVisible(each == item);
+        }
+        _onlyOnline = false;
+        child<CheckBox>("chkAll").setSelected(true);
+        if (_rows.view()) _rows->removeFromParent();
+        _rows = {};
+        _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 16},
+                     [this](TableViewCell& row, const GuildMember& member, int) { fillRow(row, member); });
+        redraw();
+        _rows.set(visibleRows());
+        ctrl<GuildCtrl>().reqGuildMembers();
+        for (int branch = 1; branch <= GuildConst::kBranches; ++branch) ctrl<GuildCtrl>().getPartMembers(branch);
+    }
+
+    std::vector<GuildMember> wholeView() {
+        return model<GuildModel>().getPartMembers(_view).value_or(std::vector<GuildMember>());
+    }
+
+    std::vector<GuildMember> visibleRows() {
+        std::vector<GuildMember> rows = wholeView();
+        if (_onlyOnline) {
+            std::erase_if(rows, [](const GuildMember& m) { return !m.playerData.has() || !m.playerData->online; });
+        }
+        return rows;
+    }
+
+    void redraw() override {
+        GuildModel& guild = model<GuildModel>();
+        _self = guild.getGuildSelfInfo();
+        const GuildLevelRow* level = config<GuildLevelRow>().find(static_cast<int>(guild.getGuildLevel()));
+        const std::int64_t hallCap = level ? level->memberMax : 0;
+        for (int item = 1; item <= GuildConst::kAllBranches; ++item) {
+            const size_t count = guild.getPartMembers(item).value_or(std::vector<GuildMember>()).size();
+            const std::int64_t cap = item == GuildConst::kAllBranches ? hallCap * GuildConst::kBranches : hallCap;
+            text(widget(itemName(item)), "txtCount").setString(fillText("人数:$1/$2", count, cap));
+        }
+        const std::vector<GuildMember> whole = wholeView();
+        std::int64_t active = 0;
+        std::int64_t power = 0;
+        size_t candidates = 0;
+        for (const GuildMember& member : whole) {
+            active += member.weekActive;
+            if (member.playerData.has()) power += member.playerData->fightPoint;
+            if (!member.chief && !member.viceChief) ++candidates;
+        }
+        const bool all = _view == GuildConst::kAllBranches;
+        text("txtActiveCaption").setString(all ? "道盟周活跃:" : "分堂周活跃:");
+        text("txtPowerCaption").setString(all ? "道盟总战力:" : "分堂总战力:");
+        text("txtActive").setString(active);
+        text("txtPower").setString(power);
+        widget("btnExpelMany").setVisible((guild.getIsCheif() || guild.getIsviceChief()) && candidates > 0);
+        // A refresh shows the whole view again, where the list stood.
+        _onlyOnline = false;
+        child<CheckBox>("chkAll").setSelected(true);
+        _rows.set(wholeView(), true);
+    }
+
+    void fillRow(TableViewCell& row, const GuildMember& member) {
+        fillMemberRow(row, member, model<RoleModel>().getServerTime());
+        const bool own = _self && *member.roleId == *_self->roleId;
+        row.widget("imgOwnBg").setVisible(own);
+        GuildModel& guild = model<GuildModel>();
+        const RowAction action = actionFor(member, _self, guild.getIsCheif() || guild.getIsviceChief());
+        row.widget("btnManage").setVisible(action == RowAction::manage);
+        row.widget("btnQuit").setVisible(action == RowAction::quit);
+        row.widget("btnExpel").setVisible(action == RowAction::expel);
+        const PlayerData player = member.playerData.has() ? *member.playerData : PlayerData{};
+        row.onClick("imgIcon", [own, player] {
+            if (!own) viewMgr().showUI(pop_friend_msg, PlayerCard::of(player));
+        });
+        row.onClick("btnQuit", [] { viewMgr().showUI(pop_guild_exit); });
+        row.onClick("btnManage", [own] { viewMgr().showUI(own ? "pop_guild_job_own" : "pop_guild_job_other"); });
+        const RoleId roleId = member.roleId;
+        row.onClick("btnExpel", [this, roleId] {
+            viewMgr().showUI(pop_two_btn, {.desc = "你确定将该成员逐出联盟吗？",
+                                           .title = "逐出联盟",
+                                           .btnStr = {"取消", "确认"},
+                                           .cb2 = guard([roleId] { ctrl<GuildCtrl>().expelMember(roleId); })});
+        });
+    }
+
+    int _view = GuildConst::kAllBranches;
+    bool _onlyOnline = false;
+    std::optional<GuildMember> _self;
+    ListOf<GuildMember> _rows;
+};
+
+}  // namespace
+
+VIEW_CLASS(sys_guild_part_member, SysGuildPartMember, {.desc = "分堂", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "game/social/guild/guild_ctrl.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/guild.h"
+#include "pb/guild.h"
+#include "support/game/two_clients.h"
+
+namespace cloudstep {
+namespace {
+
+// The veteran is an ordinary member who never left: the halls' quit button leaves at once.
+void leaveByTaps(Driver& game) {
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/img_extn1");
+    game.tap("sys_guild_info/btn_extn4");
+    game.tap("sys_guild_part_member/btnQuit");
+    game.expectToast("已退出道盟");
+    game.waitFor("sys_main");
+}
+
+TEST(GuildJourney, LeaveFoundAnAllianceAndComeBackToTheWait) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.expectText("sys_guild_info/lbl_name", "青云盟");
+    game.expectText("sys_guild_info/lbl_exp", "420/1000");
+    game.expectText("sys_guild_info/txtItem", "太虚子创建了道盟");
+    game.tap("sys_guild_info/img_extn1");
+    game.tap("sys_guild_info/btn_extn4");
+    game.expectText("sys_guild_part_member/pnlItem5/txtCount", "人数:4/20");
+    game.tap("sys_guild_part_member/btnQuit");
+    game.expectToast("已退出道盟");
+    game.waitFor("sys_main");
+    EXPECT_FALSE(game.isShown("sys_guild_part_member"));
+    EXPECT_FALSE(game.isShown("sys_guild_info"));
+
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_apply/btnCreate");
+    game.type("pop_guild_create/inputName", "云");
+    game.tap("pop_guild_create/btnCreate");
+    game.expectToast("输入的道盟名称要在2-5个汉字之间");
+    game.type("pop_guild_create/inputName", "云\U000F0001阁");
+    game.tap("pop_guild_create/btnCreate");
+    game.expectToast("无法使用生僻字取名，请重新输入");
+    game.type("pop_guild_create/inputName", "云中阁");
+    EXPECT_EQ(game.server().count(M_Guild::createGuild), 0u);
+    game.tap("pop_guild_create/btnCreate", 2);
+    game.expectToast("创建道盟成功");
+    game.expectText("sys_guild_info/lbl_name", "云中阁");
+    EXPECT_FALSE(game.isShown("sys_guild_apply"));
+    EXPECT_FALSE(game.isShown("pop_guild_create"));
+    ASSERT_EQ(game.server().count(M_Guild::createGuild), 1u) << "a double tap founds one alliance";
+    EXPECT_EQ(game.server().received(M_Guild::createGuild).front().needFightPt, 0);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 200);
+    EXPECT_TRUE(model<GuildModel>().getIsCheif());
+}
+
+TEST(GuildJourney, ASecondLeaveAsksAndTheApplicationScreenCountsDownTheRowsWait) {
+    Game game;
+    game.enter("veteran");
+    leaveByTaps(game);
+    game.tap("sys_main/btnLianMeng");
+    game.expectText("sys_guild_apply/pnlRow@听雪楼/txtName", "听雪楼");
+    EXPECT_FALSE(game.isShown("sys_guild_apply/txtWait")) << "one leave waits nothing";
+    game.server().delay(M_Guild::fastJoin, 2);
+    game.tap("sys_guild_apply/btnQuick", 2);
+    game.expectToast("直接加入成功");
+    game.expectText("sys_guild_info/lbl_name", "听雪楼");
+    EXPECT_EQ(game.server().count(M_Guild::fastJoin), 1u) << "the stalled join is sent once";
+
+    game.tap("sys_guild_info/img_extn1");
+    game.tap("sys_guild_info/btn_extn4");
+    game.tap("sys_guild_part_member/btnQuit");
+    game.expectText("pop_guild_exit/txtDesc", "不足24小时");
+    game.expectText("pop_guild_exit/txtTime", "11:59:");
+    game.tap("pop_guild_exit/btnOk");
+    game.expectToast("已退出道盟");
+    game.tap("sys_main/btnLianMeng");
+    game.expectText("sys_guild_apply/txtWait", "加入道盟倒计时: 11:59:");
+    game.tap("sys_guild_apply/pnlRow@青云盟/btnJoin");
+    game.expectToast("上仙，你退出道盟次数过多，暂不允许加入道盟");
+    EXPECT_FALSE(model<RoleModel>().getGuildId());
+}
+
+TEST(GuildJourney, ApplyCancelSearchAndAReplyForALeftAllianceChangesNothing) {
+    Game game;
+    game.enter("veteran");
+    leaveByTaps(game);
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_apply/pnlRow@太虚观/btnApply");
+    game.expectToast("申请成功");
+    game.waitForGone("sys_guild_apply/pnlRow@太虚观");
+    game.tap("sys_guild_apply/imgBtn3");
+    game.expectText("sys_guild_apply/txtApplyNum", "申请数量：1/5");
+    game.tap("sys_guild_apply/pnlRow@太虚观/btnCancel");
+    game.expectToast("撤销成功");
+    game.expectText("sys_guild_apply/txtApplyNum", "申请数量：0/5");
+    game.waitFor("sys_guild_apply/pnlEmpty");
+
+    game.tap("sys_guild_apply/imgBtn2");
+    game.tap("sys_guild_apply/btnSearch");
+    game.expectToast("请输入搜索道盟名称");
+    game.type("sys_guild_apply/imgInput", "听雪");
+    game.tap("sys_guild_apply/btnSearch");
+    game.expectText("sys_guild_apply/pnlSearchList", "听雪楼");
+    game.type("sys_guild_apply/imgInput", "无此盟");
+    game.tap("sys_guild_apply/btnSearch");
+    game.expectToast("不存在该道盟请重新输入");
+    // The earlier results stay.
+    game.expectText("sys_guild_apply/pnlSearchList", "听雪楼");
+
+    // Join, then leave while the hub's own detail request is still on its way.
+    game.tap("sys_guild_apply/pnlRow@听雪楼/btnJoin");
+    game.expectText("sys_guild_info/lbl_name", "听雪楼");
+    game.server().delay(M_Guild::reqGuildDetail, 2);
+    ctrl<GuildCtrl>().reqGuildDetail(model<RoleModel>().getGuildId());
+    ctrl<GuildCtrl>().leaveGuild();
+    game.expectToast("已退出道盟");
+    game.awaitReplies();
+    EXPECT_EQ(model<GuildModel>().getGuildLevel(), 0) << "the late details of the left alliance are dropped";
+    EXPECT_FALSE(game.isShown("sys_guild_info"));
+}
+
+TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
+    TwoClients game;
+    game.enter("veteran");
+    leaveByTaps(game);
+    game.startPeer("veteran2");
+    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    game.onPeer([] {
+        ctrl<GuildCtrl>().createGuild(
+            {.guildName = "云中阁", .declaration = "同修共进。", .needFightPt = 0, .fastJoin = false, .icon = 4});
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
+
+    // The player finds the peer's alliance and applies; it asks for approval.
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_apply/imgBtn2");
+    game.type("sys_guild_apply/imgInput", "云中");
+    game.tap("sys_guild_apply/btnSearch");
+    EXPECT_FALSE(game.isShown("sys_guild_apply/pnlRow@云中阁/btnJoin"));
+    game.tap("sys_guild_apply/pnlRow@云中阁/btnApply");
+    game.expectToast("申请成功");
+
+    const RoleId me = model<RoleModel>().getRoleId();
+    game.onPeer([] { ctrl<GuildCtrl>().reqAuditList(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<GuildModel>().getAMembers().empty(); }); }));
+    EXPECT_EQ(game.onPeer([] { return model<GuildModel>().getAMembers().front().roleId.value(); }), me.value());
+    game.onPeer([me] { ctrl<GuildCtrl>().agreeApplication(me); });
+
+    game.expectText("pop_two_btn/txtDesc", "你向云中阁的入盟申请已被通过");
+    game.tap("pop_two_btn/btnRight");
+    game.expectText("sys_guild_info/lbl_name", "云中阁");
+    EXPECT_FALSE(game.isShown("sys_guild_apply"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getAMembers().empty(); }); }));
+    game.tap("sys_guild_info/img_extn1");
+    game.tap("sys_guild_info/btn_extn4");
+    game.expectText("sys_guild_part_member/pnlItem5/txtCount", "人数:2/20");
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,49 @@
+#include "game/social/guild/guild_windows.h"
+#include "tour/tour.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+TOUR(guild) {
+    tour.enter("veteran");
+    // The way in forwards at once; it is seen as it opens.
+    viewMgr().showUI(sys_guild_main);
+    tour.stop(sys_guild_main, {}, 0);
+    tour.stop(sys_guild_info, "member");
+    tour.tap("sys_guild_info/img_extn1");
+    tour.stop(sys_guild_info, "panel");
+    tour.tap("sys_guild_info/btn_extn4");
+    tour.stop(sys_guild_part_member, "all");
+    tour.tap("sys_guild_part_member/pnlItem2");
+    tour.stop(sys_guild_part_member, "hall");
+    // The veteran never left an alliance: the first leave goes at once, without asking.
+    tour.tap("sys_guild_part_member/btnQuit");
+    tour.waitFor("sys_main");
+    tour.tap("sys_main/btnLianMeng");
+    tour.stop(sys_guild_apply, "recommended");
+    tour.tap("sys_guild_apply/pnlRow@太虚观/btnApply");
+    tour.tap("sys_guild_apply/imgBtn3");
+    tour.stop(sys_guild_apply, "applications");
+    tour.tap("sys_guild_apply/imgBtn2");
+    tour.type("sys_guild_apply/imgInput", "云");
+    tour.tap("sys_guild_apply/btnSearch");
+    tour.stop(sys_guild_apply, "search");
+    tour.tap("sys_guild_apply/imgBtn1");
+    tour.tap("sys_guild_apply/btnQuick");
+    tour.tap("sys_guild_info/img_extn1");
+    tour.tap("sys_guild_info/btn_extn4");
+    tour.tap("sys_guild_part_member/btnQuit");
+    tour.stop(pop_guild_exit);
+    tour.tap("pop_guild_exit/btnOk");
+    tour.waitFor("sys_main");
+    tour.tap("sys_main/btnLianMeng");
+    tour.stop(sys_guild_apply, "wait");
+    tour.tap("sys_guild_apply/btnCreate");
+    tour.type("pop_guild_create/inputName", "云中阁");
+    tour.stop(pop_guild_create);
+    tour.tap("pop_guild_create/btnCreate");
+    tour.stop(sys_guild_info, "founded");
+    tour.leave(sys_guild_info);
+}
+
+}  // namespace cloudstep

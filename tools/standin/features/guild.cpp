@@ -1,0 +1,461 @@
+// Alliances of the server: three of made-up players, and those that roles found. A role applies, is accepted by a
+// chief who is another role, joins at once where the alliance allows it, and leaves; posts and halls change hands.
+#include <algorithm>
+#include <map>
+#include <ranges>
+
+#include "game/base/res_type.h"
+#include "game/social/guild/guild_config.h"
+#include "game/social/guild/guild_const.h"
+#include "pb/errors/guild.h"
+#include "pb/guild.h"
+#include "platform/utf8.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/people.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr size_t kApplicationCap = 5;
+constexpr std::int64_t kFirstGuild = 7001;
+
+struct Seat {
+    std::int64_t roleId = 0;
+    int branch = 1;
+    bool leader = false;
+    bool captain = false;
+    std::int64_t contribution = 0;
+    std::int64_t weekActive = 0;
+};
+
+struct Alliance {
+    M_Guild::GuildDetails details;
+    std::vector<Seat> seats;
+    std::vector<std::int64_t> applicants;
+    std::vector<std::string> log;
+};
+
+struct Alliances {
+    std::map<std::int64_t, Alliance> all;
+    std::int64_t nextId = kFirstGuild;
+    bool seeded = false;
+};
+
+Alliance& add(Alliances& alliances, const std::string& name, int icon, std::int64_t level, bool fastJoin,
+              const std::string& declaration) {
+    const std::int64_t id = alliances.nextId++;
+    Alliance& alliance = alliances.all[id];
+    alliance.details = {.guildId = id,
+                        .guildName = name,
+                        .level = level,
+                        .exp = level * 420,
+                        .icon = icon,
+                        .notice = "每晚八点镇魔，准时上线！",
+                        .declaration = declaration,
+                        .funds = 8000 * level,
+                        .needFightPt = 0,
+                        .fastJoin = fastJoin,
+                        .createTime = now() - 86400 * 30,
+                        .serialNo = id};
+    alliance.log = {"太虚子创建了道盟", "道盟升到了" + std::to_string(level) + "级"};
+    return alliance;
+}
+
+bool holds(const Field<RoleId>& post, std::int64_t roleId) {
+    return post.has() && post->value() == roleId;
+}
+
+Alliances& alliances() {
+    Alliances& alliances = service<Alliances>();
+    if (alliances.seeded) return alliances;
+    alliances.seeded = true;
+    const std::vector<std::tuple<std::string, int, std::int64_t, bool, std::string>> seeds{
+        {"太虚观", 1, 3, false, "<font color='#C4452F'>太虚</font>门下，同修大道。"},
+        {"听雪楼", 2, 2, true, "听雪煮茶，共论长生。"},
+        {"青云盟", 3, 1, true, "青云直上，不问来路。"}};
+    for (const auto& [name, icon, level, fastJoin, declaration] : seeds) {
+        Alliance& alliance = add(alliances, name, icon, level, fastJoin, declaration);
+        int branch = 0;
+        for (const Stranger& stranger : strangers()) {
+            if (!stranger.player.guildName.has() || *stranger.player.guildName != name) continue;
+            alliance.seats.push_back({.roleId = stranger.player.roleId->value(),
+                                      .branch = 1 + branch++ % GuildConst::kBranches,
+                                      .contribution = 1200 - 100 * branch,
+                                      .weekActive = 300 - 20 * branch});
+        }
+        Seat& head = alliance.seats.front();
+        head.leader = true;
+        alliance.details.chief = RoleId(head.roleId);
+        alliance.details.chiefName = *anyoneById(head.roleId)->nickname;
+        alliance.details.leaderName = alliance.details.chiefName;
+        if (alliance.seats.size() > 1) alliance.seats[1].captain = true;
+    }
+    return alliances;
+}
+
+std::int64_t memberCap(const Alliance& alliance) {
+    const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level));
+    return row ? row->memberMax * GuildConst::kBranches : 0;
+}
+
+Alliance* findAlliance(std::int64_t id) {
+    auto& all = alliances().all;
+    const auto found = all.find(id);
+    return found == all.end() ? nullptr : &found->second;
+}
+
+Alliance& ownAlliance(Player& player) {
+    Alliance* alliance = findAlliance(roleOf(player).guildId);
+    require(alliance != nullptr, GuildError::notJoinedGuild);
+    return *alliance;
+}
+
+Seat* seatOf(Alliance& alliance, std::int64_t roleId) {
+    const auto found = std::ranges::find(alliance.seats, roleId, &Seat::roleId);
+    return found == alliance.seats.end() ? nullptr : &*found;
+}
+
+// The details as this role sees them: the counts of the moment.
+M_Guild::GuildDetails detailsOf(Alliance& alliance) {
+    M_Guild::GuildDetails details = alliance.details;
+    details.memberCount = static_cast<std::int64_t>(alliance.seats.size());
+    details.branches.edit();
+    for (int branch = 1; branch <= GuildConst::kBranches; ++branch) {
+        const auto count = std::ranges::count(alliance.seats, branch, &Seat::branch);
+        details.branches.push_back({.branch = branch, .memberCount = count});
+    }
+    return details;
+}
+
+M_Guild::Entry entryOf(Alliance& alliance) {
+    const M_Guild::GuildDetails& details = alliance.details;
+    return {.guildId = details.guildId,
+            .guildName = details.guildName,
+            .level = details.level,
+            .declaration = details.declaration,
+            .chiefName = details.chiefName,
+            .needFightPt = details.needFightPt,
+            .memberCount = static_cast<std::int64_t>(alliance.seats.size()),
+            .totalCount = memberCap(alliance),
+            .icon = details.icon,
+            .fastJoin = details.fastJoin};
+}
+
+M_Guild::Member memberOf(Alliance& alliance, const Seat& seat) {
+    PlayerData player = anyoneById(seat.roleId).value_or(PlayerData{.roleId = RoleId(seat.roleId)});
+    player.online = isOnline(seat.roleId);
+    if (!player.online) player.lastLogoutTime = lastLogoutOf(seat.roleId);
+    return {.roleId = RoleId(seat.roleId),
+            .leader = seat.leader,
+            .chief = holds(alliance.details.chief, seat.roleId),
+            .viceChief = holds(alliance.details.viceChief, seat.roleId),
+            .captain = seat.captain,
+            .branch = seat.branch,
+            .weekActive = seat.weekActive,
+            .contribution = seat.contribution,
+            .playerData = player};
+}
+
+std::vector<std::int64_t>& appliedBy(Player& player) {
+    return player.state<std::vector<std::int64_t>>();
+}
+
+void seat(Alliance& alliance, std::int64_t roleId) {
+    // The emptiest hall takes the newcomer.
+    int emptiest = 1;
+    for (int branch = 2; branch <= GuildConst::kBranches; ++branch) {
+        if (std::ranges::count(alliance.seats, branch, &Seat::branch) <
+            std::ranges::count(alliance.seats, emptiest, &Seat::branch)) {
+            emptiest = branch;
+        }
+    }
+    alliance.seats.push_back({.roleId = roleId, .branch = emptiest});
+    for (Alliance& each : alliances().all | std::views::values) std::erase(each.applicants, roleId);
+    const std::optional<PlayerData> who = anyoneById(roleId);
+    alliance.log.push_back((who ? *who->nickname : std::string("新成员")) + "加入了道盟");
+}
+
+void requireMayJoin(Player& player, Alliance& alliance) {
+    require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
+    const M_Role::roleDetailInfo& role = roleOf(player);
+    const std::optional<std::int64_t> wait = [&]() -> std::optional<std::int64_t> {
+        for (const GuildJoinRow& row : config<GuildJoinRow>()) {
+            if (row.leaveCount.empty() || role.leaveGuildCount < row.leaveCount[0]) continue;
+            if (row.leaveCount.size() > 1 && role.leaveGuildCount > row.leaveCount[1]) continue;
+            if (row.joinCD > 0 && role.lastLeaveGuildTime > 0 && now() - role.lastLeaveGuildTime <= row.joinCD) {
+                return row.joinCD;
+            }
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }();
+    require(!wait, GuildError::inJoinGuildCD);
+    require(static_cast<std::int64_t>(alliance.seats.size()) < memberCap(alliance), GuildError::fullSelectOther);
+    require(roleOf(player).fightPoint >= alliance.details.needFightPt, GuildError::fptCondNotEnough);
+}
+
+void enter(Player& player, Alliance& alliance) {
+    seat(alliance, player.roleId());
+    appliedBy(player).clear();
+    changeRole(player, {.guildId = *alliance.details.guildId, .guildName = alliance.details.guildName});
+}
+
+void enterById(std::int64_t roleId, Alliance& alliance) {
+    if (Player* other = findPlayer(roleId)) return enter(*other, alliance);
+    seat(alliance, roleId);
+}
+
+M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) {
+    require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
+    const std::string& name = creation.guildName;
+    require(utf8::length(name) >= 2, GuildError::guildNameTooShort);
+    require(name.find_first_of("<>&'\"") == std::string::npos, GuildError::invalidGuildName);
+    for (const Alliance& each : alliances().all | std::views::values) {
+        require(*each.details.guildName != name, GuildError::duplicateName);
+    }
+    const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
+    require(levelOf(player) >= rule.needLv || vipLevelOf(player) >= rule.needVipLv, GameError::vipLevelNotEnough);
+    spend(player, rule.needConsume);
+    Alliance& alliance =
+        add(alliances(), name, static_cast<int>(creation.icon), 1, creation.fastJoin, creation.declaration);
+    alliance.details.needFightPt = creation.needFightPt;
+    alliance.details.notice.unset();
+    alliance.details.funds = 0;
+    alliance.details.exp = 0;
+    alliance.details.chief = RoleId(player.roleId());
+    alliance.details.chiefName = roleOf(player).nickname;
+    alliance.details.leaderName = roleOf(player).nickname;
+    alliance.log = {*roleOf(player).nickname + "创建了道盟"};
+    enter(player, alliance);
+    seatOf(alliance, player.roleId())->leader = true;
+    return detailsOf(alliance);
+}
+
+void leave(Player& player) {
+    Alliance& alliance = ownAlliance(player);
+    require(!holds(alliance.details.chief, player.roleId()) || alliance.seats.size() == 1, GuildError::chiefCantLeave);
+    std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == player.roleId(); });
+    alliance.log.push_back(*roleOf(player).nickname + "离开了道盟");
+    if (alliance.seats.empty()) alliances().all.erase(*alliance.details.guildId);
+    changeRole(player,
+               {.guildId = 0, .lastLeaveGuildTime = now(), .leaveGuildCount = roleOf(player).leaveGuildCount + 1});
+}
+
+void requireChief(Player& player, Alliance& alliance) {
+    const bool chief =
+        holds(alliance.details.chief, player.roleId()) || holds(alliance.details.viceChief, player.roleId());
+    const Seat* own = seatOf(alliance, player.roleId());
+    require(chief || (own && own->leader), GuildError::permissionDenied);
+}
+
+void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
+    requireChief(player, alliance);
+    require(roleId != player.roleId() && seatOf(alliance, roleId) != nullptr, GuildError::memberNotExists);
+    require(!holds(alliance.details.chief, roleId), GuildError::permissionDenied);
+    std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == roleId; });
+    if (holds(alliance.details.viceChief, roleId)) alliance.details.viceChief.unset();
+    if (Player* other = findPlayer(roleId)) {
+        changeRole(*other,
+                   {.guildId = 0, .lastLeaveGuildTime = now(), .leaveGuildCount = roleOf(*other).leaveGuildCount + 1});
+    }
+}
+
+void appoint(Player& player, const M_Guild::Appointment& appointment) {
+    Alliance& alliance = ownAlliance(player);
+    requireChief(player, alliance);
+    const std::int64_t target = appointment.memberId->value();
+    Seat* seat = seatOf(alliance, target);
+    require(seat != nullptr, GuildError::memberNotExists);
+    switch (static_cast<int>(appointment.posType)) {
+        case GuildConst::CHIEF:
+            require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+            alliance.details.chief = RoleId(target);
+            alliance.details.chiefName = anyoneById(target)->nickname;
+            if (holds(alliance.details.viceChief, target)) alliance.details.viceChief.unset();
+            seat->captain = false;
+            return;
+        case GuildConst::VICE_CHIEF:
+            require(!seat->captain && !holds(alliance.details.viceChief, target), GuildError::cancelOldPos);
+            alliance.details.viceChief = RoleId(target);
+            return;
+        case GuildConst::CAPTION: {
+            require(!seat->captain && !holds(alliance.details.viceChief, target), GuildError::cancelOldPos);
+            const int branch = static_cast<int>(appointment.branch.orElse(seat->branch));
+            for (Seat& other : alliance.seats) {
+                if (other.branch == branch) other.captain = false;
+            }
+            seat->branch = branch;
+            seat->captain = true;
+            return;
+        }
+        default: refuse(SystemError::argument);
+    }
+}
+
+// A long-time player is an ordinary member of the alliance that the stand-in gave them, with two players waiting
+// for its chief's answer.
+void seedVeteran(Player& player) {
+    for (Alliance& alliance : alliances().all | std::views::values) {
+        if (alliance.details.guildName != roleOf(player).guildName) continue;
+        alliance.seats.push_back({.roleId = player.roleId(), .branch = 2, .contribution = 860, .weekActive = 210});
+        for (const Stranger& stranger : strangers()) {
+            const std::int64_t id = stranger.player.roleId->value();
+            if (!stranger.player.guildName.has() && std::ranges::count(alliance.applicants, id) == 0) {
+                alliance.applicants.push_back(id);
+            }
+        }
+        changeRole(player, {.guildId = *alliance.details.guildId});
+        return;
+    }
+}
+
+}  // namespace
+
+STANDIN_FEATURE(guild) {
+    // After the seed that names the veteran's alliance.
+    onVeteran(seedVeteran, kUsualOrder + 1);
+    on(M_Guild::createGuild, create);
+    on(M_Guild::reqRecommendGuild, [](Player& player) {
+        M_Guild::EntryList reply;
+        reply.list.edit();
+        for (Alliance& alliance : alliances().all | std::views::values) {
+            if (std::ranges::count(appliedBy(player), *alliance.details.guildId) == 0) {
+                reply.list.push_back(entryOf(alliance));
+            }
+        }
+        return reply;
+    });
+    on(M_Guild::reqApplyList, [](Player& player) {
+        M_Guild::EntryList reply;
+        reply.list.edit();
+        for (const std::int64_t id : appliedBy(player)) {
+            if (Alliance* alliance = findAlliance(id)) reply.list.push_back(entryOf(*alliance));
+        }
+        return reply;
+    });
+    on(M_Guild::searchGuild, [](Player&, const std::string& name) {
+        M_Guild::EntryList reply;
+        reply.list.edit();
+        for (Alliance& alliance : alliances().all | std::views::values) {
+            if (!name.empty() && alliance.details.guildName->find(name) != std::string::npos) {
+                reply.list.push_back(entryOf(alliance));
+            }
+        }
+        return reply;
+    });
+    on(M_Guild::applyJoin, [](Player& player, std::int64_t guildId) {
+        Alliance* alliance = findAlliance(guildId);
+        require(alliance != nullptr, GuildError::guildNotExists);
+        requireMayJoin(player, *alliance);
+        std::vector<std::int64_t>& applied = appliedBy(player);
+        require(std::ranges::count(applied, guildId) == 0, GuildError::hadApply);
+        require(applied.size() < kApplicationCap, GuildError::applyOverLimit);
+        applied.push_back(guildId);
+        alliance->applicants.push_back(player.roleId());
+    });
+    on(M_Guild::repealApply, [](Player& player, std::int64_t guildId) {
+        require(std::ranges::count(appliedBy(player), guildId) > 0, GuildError::guildNotExists);
+        std::erase(appliedBy(player), guildId);
+        if (Alliance* alliance = findAlliance(guildId)) std::erase(alliance->applicants, player.roleId());
+    });
+    on(M_Guild::fastJoin, [](Player& player, std::int64_t guildId) {
+        Alliance* alliance = findAlliance(guildId);
+        require(alliance != nullptr, GuildError::guildNotExists);
+        require(alliance->details.fastJoin, GuildError::cantFastJoin);
+        requireMayJoin(player, *alliance);
+        enter(player, *alliance);
+        return detailsOf(*alliance);
+    });
+    on(M_Guild::leaveGuild, leave);
+    on(M_Guild::reqGuildDetail, [](Player&, std::int64_t guildId) {
+        Alliance* alliance = findAlliance(guildId);
+        require(alliance != nullptr, GuildError::guildNotExists);
+        return detailsOf(*alliance);
+    });
+    on(M_Guild::reqGuildMembers, [](Player& player, const M_Guild::MemberQuery& query) {
+        Alliance& alliance = ownAlliance(player);
+        M_Guild::MemberList reply;
+        reply.list.edit();
+        for (const Seat& seat : alliance.seats) {
+            if (!query.branch.has() || query.branch == seat.branch) reply.list.push_back(memberOf(alliance, seat));
+        }
+        return reply;
+    });
+    on(M_Guild::reqAuditList, [](Player& player) {
+        Alliance& alliance = ownAlliance(player);
+        M_Guild::ApplicantList reply;
+        reply.list.edit();
+        for (const std::int64_t id : alliance.applicants) {
+            if (auto who = anyoneById(id)) reply.list.push_back({.roleId = RoleId(id), .playerData = *who});
+        }
+        return reply;
+    });
+    on(M_Guild::agreeApplication, [](Player& player, RoleId roleId) {
+        Alliance& alliance = ownAlliance(player);
+        requireChief(player, alliance);
+        require(std::ranges::count(alliance.applicants, roleId.value()) > 0, GuildError::hadCancelApply);
+        require(static_cast<std::int64_t>(alliance.seats.size()) < memberCap(alliance), GuildError::guildMemberLimit);
+        Player* applicant = findPlayer(roleId.value());
+        require(!applicant || roleOf(*applicant).guildId == 0, GuildError::hasJoinedGuild);
+        enterById(roleId.value(), alliance);
+        if (applicant) applicant->push(M_Guild::onAgreeApply, *alliance.details.guildName);
+    });
+    on(M_Guild::refuseApplication, [](Player& player, RoleId roleId) {
+        Alliance& alliance = ownAlliance(player);
+        requireChief(player, alliance);
+        std::erase(alliance.applicants, roleId.value());
+        if (Player* applicant = findPlayer(roleId.value()))
+            std::erase(appliedBy(*applicant), *alliance.details.guildId);
+    });
+    on(M_Guild::inviteInGuild, [](Player& player, RoleId roleId) {
+        Alliance& alliance = ownAlliance(player);
+        Player* friendPlayer = findPlayer(roleId.value());
+        if (!friendPlayer) return;
+        require(roleOf(*friendPlayer).guildId == 0, GuildError::hasJoinedGuild);
+        friendPlayer->push(M_Guild::onFriendInvite, {.guildId = alliance.details.guildId,
+                                                     .guildName = alliance.details.guildName,
+                                                     .guildLv = alliance.details.level,
+                                                     .guildIcon = alliance.details.icon,
+                                                     .memberCount = static_cast<std::int64_t>(alliance.seats.size()),
+                                                     .quality = playerDataOf(player).quality,
+                                                     .friendName = roleOf(player).nickname});
+    });
+    on(M_Guild::modProperties, [](Player& player, const M_Guild::Properties& changes) {
+        Alliance& alliance = ownAlliance(player);
+        requireChief(player, alliance);
+        if (changes.notice.has()) alliance.details.notice = changes.notice;
+        if (changes.declaration.has()) alliance.details.declaration = changes.declaration;
+        if (changes.needFightPt.has()) alliance.details.needFightPt = changes.needFightPt;
+        if (changes.fastJoin.has()) alliance.details.fastJoin = changes.fastJoin;
+    });
+    on(M_Guild::reqGuildDTS, [](Player& player) {
+        M_Guild::LogLines reply{.list = ownAlliance(player).log};
+        return reply;
+    });
+    on(M_Guild::appoint, appoint);
+    on(M_Guild::transferPos, appoint);
+    on(M_Guild::changeBranch, [](Player& player, const M_Guild::BranchMove& move) {
+        Alliance& alliance = ownAlliance(player);
+        requireChief(player, alliance);
+        Seat* seat = seatOf(alliance, move.memberId->value());
+        require(seat != nullptr, GuildError::memberNotExists);
+        require(seat->branch != move.branch, GuildError::alreadyInBranch);
+        seat->branch = static_cast<int>(move.branch);
+        seat->captain = false;
+    });
+    on(M_Guild::removePosition, [](Player& player, const M_Guild::PositionOf& of) {
+        Alliance& alliance = ownAlliance(player);
+        requireChief(player, alliance);
+        Seat* seat = seatOf(alliance, of.memberId->value());
+        require(seat != nullptr, GuildError::memberNotExists);
+        require(seat->captain || holds(alliance.details.viceChief, seat->roleId), GuildError::memberNoPos);
+        seat->captain = false;
+        if (holds(alliance.details.viceChief, seat->roleId)) alliance.details.viceChief.unset();
+    });
+    on(M_Guild::expelMember, [](Player& player, RoleId roleId) { expel(player, ownAlliance(player), roleId.value()); });
+    on(M_Guild::reqInviteList, [](Player&) {});
+}
+
+}  // namespace cloudstep::standin
