@@ -59,7 +59,6 @@ Alliance& add(Alliances& alliances, const std::string& name, int icon, std::int6
                         .fastJoin = fastJoin,
                         .createTime = now() - 86400 * 30,
                         .serialNo = id};
-    alliance.log = {"太虚子创建了道盟", "道盟升到了" + std::to_string(level) + "级"};
     return alliance;
 }
 
@@ -90,6 +89,7 @@ Alliances& alliances() {
         alliance.details.chief = RoleId(head.roleId);
         alliance.details.chiefName = *anyoneById(head.roleId)->nickname;
         alliance.details.leaderName = alliance.details.chiefName;
+        alliance.log = {*alliance.details.chiefName + "创建了道盟", "道盟升到了" + std::to_string(level) + "级"};
         if (alliance.seats.size() > 1) alliance.seats[1].captain = true;
     }
     return alliances;
