@@ -253,3 +253,36 @@ TEST_F(Welfare, TodaysSignInIsClaimedOnceOnThePageAndInThePopup) {
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Welfare, TheNoonMealIsTakenInItsHoursAndTheEveningOneMadeUpLateForYuanbao) {
+    // The game's clock starts at noon.
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10011");
+    game.expectText("sys_daily_main/txtNoon", "可以吃");
+    game.expectText("sys_daily_main/txtEvening", "时候未到");
+    game.tap("sys_daily_main/btnEat", 2);
+    dismissRewards(game, "pop_tips_goods");
+    game.awaitReplies();
+    game.expectText("sys_daily_main/txtNoon", "已吃");
+    EXPECT_FALSE(game.isShown("sys_daily_main/btnEat"));
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    game.tap("sys_daily_main/btnClose");
+
+    game.clock().advance(9 * 3600);
+    const Amount before = yuanbao();
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10011");
+    game.expectText("sys_daily_main/txtEvening", "可以补吃");
+    game.tap("sys_daily_main/btnEat");
+    game.tap("pop_yanxi_buchi_tips/btnSure");
+    dismissRewards(game, "pop_tips_goods");
+    game.awaitReplies();
+    game.expectText("sys_daily_main/txtEvening", "已吃");
+    EXPECT_EQ(yuanbao(), before - 20);
+}
+
+}  // namespace
+}  // namespace cloudstep

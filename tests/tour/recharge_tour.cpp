@@ -43,6 +43,9 @@ TOUR(welfare) {
     tour.leave(pop_vip_up);
     tour.tap("sys_daily_main/model10002");
     tour.stop(sys_daily_main, "signin");
+    tour.tap("sys_daily_main/model10011");
+    tour.stop(sys_daily_main, "banquet");
+    tour.visit(pop_yanxi_buchi_tips, {.actId = 10011});
     tour.leave(sys_daily_main);
     tour.tap("sys_main/btnQianDao");
     tour.stop(pop_newday_qiandao);

@@ -234,16 +234,16 @@ TEST_F(ActivityClaims, TheSignInAndTheBanquetAreClaimedOnceADayAndANewDayCountsT
     EXPECT_EQ(signs[0], 1);
     EXPECT_GT(signs[1], 0);
     EXPECT_EQ(signs[2], 1);
-    EXPECT_TRUE(acts().getDailyDataById(10011)->subList.at(1).finish);
+    // At noon the noon meal is taken; its page shows what it gave.
+    EXPECT_NE(acts().getDailyDataById(10011)->extraData.at(0), 0);
     ASSERT_EQ(goods.opened.size(), 1u);
     EXPECT_EQ(goods.opened[0].goodsList.size(), 2u);
-    ASSERT_EQ(one.opened.size(), 1u);
-    EXPECT_EQ(one.opened[0].amount, 50);
+    EXPECT_TRUE(one.opened.empty());
     game.expectToast("已经完成了");
 
     game.serve([&] { standin::newLoginDay(*player); });
     EXPECT_EQ(acts().getDailyDataById(10002)->extraData[1], 0);
-    EXPECT_FALSE(acts().getDailyDataById(10011)->subList.at(1).finish);
+    EXPECT_EQ(acts().getDailyDataById(10011)->extraData.at(0), 0);
     EXPECT_EQ(acts().getLimitDataById(20009)->extraData[0], 4);
     EXPECT_TRUE(acts().getLimitDataById(20009)->subList.at(4).complete);
     EXPECT_EQ(acts().getDailyDataById(10003)->extraData[0], 10);

@@ -92,6 +92,29 @@ TEST(WelfareRules, ASignInOpensAtTheDevicesMidnightAndItsCycleWrapsAtThirty) {
     EXPECT_FALSE(view(30, lateYesterday).finished(1));
 }
 
+TEST(WelfareRules, TheBanquetsMealsFollowTheHourAndALateOneAsksForConfirmation) {
+    using E = EAT_STATE;
+    const struct {
+        int hour;
+        bool noon, evening;
+        E noonState, eveningState;
+        bool button, late;
+    } cases[] = {{11, false, false, E::NOT_CAN, E::NOT_CAN, false, false},
+                 {12, false, false, E::CAN_EAT, E::NOT_CAN, true, false},
+                 {15, false, false, E::CAN_BU, E::NOT_CAN, true, true},
+                 {18, false, false, E::CAN_BU, E::CAN_EAT, true, false},
+                 {18, false, true, E::CAN_BU, E::EATED, true, true},
+                 {21, true, false, E::EATED, E::CAN_BU, true, true},
+                 {23, true, true, E::EATED, E::EATED, false, false}};
+    for (const auto& [hour, noon, evening, noonState, eveningState, button, late] : cases) {
+        const Meals meals = banquetMeals(hour, noon, evening);
+        EXPECT_EQ(meals.noon, noonState) << hour;
+        EXPECT_EQ(meals.evening, eveningState) << hour;
+        EXPECT_EQ(meals.canEat(), button) << hour;
+        EXPECT_EQ(meals.late(), late) << hour;
+    }
+}
+
 TEST(RechargeRules, TheBarIsFullAtTheTopAndAProductShowsItsRepeatBonusOnlyOnceBought) {
     Services services;
     const VipProgress top = vipProgress(topVipLevel(), 123);

@@ -376,6 +376,7 @@ void newLoginDay(Player& player) {
     }
     if (const auto banquet = book.daily.find(kBanquet); banquet != book.daily.end()) {
         banquet->second.subList.edit()[1].finish = false;
+        banquet->second.extraData = {0, 0, 0};
         player.push(M_Activity::synDailyData, banquet->second);
     }
     if (const auto days = book.limit.find(kLoginDays); days != book.limit.end()) {

@@ -28,6 +28,8 @@ constexpr int kVipWelfare = 10008;
 constexpr int kFirstFlush = 10001;
 constexpr int kSignIn = 10002;
 constexpr int kNewSignIn = 10016;
+constexpr int kBanquet = 10011;
+constexpr Amount kLateMealPrice = 20;
 constexpr int kSecondFlush = 10015;
 constexpr std::int64_t kReportedBattle = 10;
 constexpr std::int64_t kWeeklyFrom = 1000;
@@ -144,6 +146,37 @@ OperateReply signIn(Player& player, ActivityState& state, const OperateRequest&)
     return {.goodsList = granted};
 }
 
+// The banquet's meal of the hour is free; a meal missed earlier today is made up for yuanbao. The state's first
+// number is the noon meal's, the third the evening's.
+OperateReply banquet(Player& player, ActivityState& state, const OperateRequest&) {
+    std::vector<std::int64_t> marks = *state.extraData;
+    marks.resize(3, 0);
+    const std::int64_t hour = (now() + kServerZone) % 86400 / 3600;
+    std::int64_t* meal = nullptr;
+    bool late = false;
+    if (hour >= 18 && hour < 20 && marks[2] == 0) {
+        meal = &marks[2];
+    } else if (hour >= 12 && hour < 14 && marks[0] == 0) {
+        meal = &marks[0];
+    } else if (hour >= 20 && marks[2] == 0) {
+        meal = &marks[2];
+        late = true;
+    } else if (hour >= 14 && marks[0] == 0) {
+        meal = &marks[0];
+        late = true;
+    }
+    require(meal != nullptr, hour < 12 ? ActivityError::invalidTime : ActivityError::hadFinish);
+    if (late) {
+        require(countOf(player, ResType::YUANBAO) >= kLateMealPrice, GameError::gemNotEnough);
+        spend(player, {{ResType::YUANBAO, kLateMealPrice}});
+    }
+    *meal = 1;
+    state.extraData = marks;
+    grant(player, rowOf(kBanquet, 1)["rewards"].goods());
+    player.push(M_Activity::synDailyData, state);
+    return {};
+}
+
 // The first recharge: the first purchase offers the choice of a disciple, chosen once; the day rewards follow the
 // days counted, which a demo battle watched on a new day raises.
 // The choice of a recharge's disciple, once the purchase is made and only once: it gives the pack too.
@@ -240,6 +273,7 @@ void offerWelfare(Player& player) {
 void seed(Player& player) {
     dailyStateOf(player, kFirstFlush).extraData = {0, 0};
     dailyStateOf(player, kNewSignIn).extraData = {0, 0, 1};
+    dailyStateOf(player, kBanquet).extraData = {0, 0, 0};
     dailyStateOf(player, kSecondFlush).extraData = {0, 0};
     dailyStateOf(player, kVipGifts);
     dailyStateOf(player, kCards);
@@ -271,6 +305,7 @@ STANDIN_FEATURE(welfare) {
     onActivityClaim(kCards, claimCard);
     onActivityClaim(kFirstFlush, firstFlush);
     onActivityClaim(kSignIn, signIn);
+    onActivityClaim(kBanquet, banquet);
     onActivityClaim(kNewSignIn, signIn);
     onActivityClaim(kSecondFlush, secondFlush);
     onCharged("welfare", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {

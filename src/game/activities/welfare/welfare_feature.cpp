@@ -11,6 +11,7 @@ void installWelfare() {
     addActivityPage(ActKind::Daily, kVipGiftAct);
     addActivityPage(ActKind::Daily, kCardAct);
     addActivityPage(ActKind::Daily, kVipWelfareAct);
+    addActivityPage(ActKind::Daily, kBanquetAct);
     addActivityPage(ActKind::Daily, 10014);
     // The main screen's buttons of the two recharges follow their purchase states.
     for (const int actId : {kFirstFlushAct, kSecondFlushAct}) {

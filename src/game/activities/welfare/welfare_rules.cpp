@@ -118,6 +118,44 @@ GoodsAmounts signInRewards(const ActivityConfRow& row, int rewardSet) {
     return row[fmt::format("rewards{}", rewardSet)].goods();
 }
 
+std::string_view eatText(EAT_STATE state) {
+    switch (state) {
+        case EAT_STATE::NOT_CAN: return "时候未到";
+        case EAT_STATE::CAN_EAT: return "可以吃";
+        case EAT_STATE::CAN_BU: return "可以补吃";
+        case EAT_STATE::EATED: return "已吃";
+    }
+    return "";
+}
+
+bool Meals::canEat() const {
+    return inHours() || noon == EAT_STATE::CAN_BU || evening == EAT_STATE::CAN_BU;
+}
+
+bool Meals::inHours() const {
+    return noon == EAT_STATE::CAN_EAT || evening == EAT_STATE::CAN_EAT;
+}
+
+bool Meals::late() const {
+    return evening == EAT_STATE::CAN_BU || (evening != EAT_STATE::CAN_EAT && noon == EAT_STATE::CAN_BU);
+}
+
+Meals banquetMeals(int hour, bool noonTaken, bool eveningTaken) {
+    const auto state = [](bool taken, EAT_STATE open) { return taken ? EAT_STATE::EATED : open; };
+    Meals meals;
+    if (hour >= 12) meals.noon = state(noonTaken, hour < 14 ? EAT_STATE::CAN_EAT : EAT_STATE::CAN_BU);
+    if (hour >= 18) meals.evening = state(eveningTaken, hour < 20 ? EAT_STATE::CAN_EAT : EAT_STATE::CAN_BU);
+    return meals;
+}
+
+Meals banquetMeals(const ActivityState* state, std::int64_t now) {
+    const std::vector<std::int64_t> none;
+    const std::vector<std::int64_t>& marks = state ? *state->extraData : none;
+    const bool noon = !marks.empty() && marks[0] != 0;
+    const bool evening = marks.size() >= 3 && marks[2] != 0;
+    return banquetMeals(serverTime().getTimeDate(now).hour, noon, evening);
+}
+
 std::int64_t flushStage(const ActivityState* state) {
     return state && !state->extraData.empty() ? state->extraData[0] : 0;
 }

@@ -85,6 +85,23 @@ SignInView signInView(const ActivityState* state, std::int64_t now);
 std::vector<ActivityConfRow> signInRows(const ActConfView& conf);
 GoodsAmounts signInRewards(const ActivityConfRow& row, int rewardSet);
 
+inline constexpr int kBanquetAct = 10011;
+// The yuanbao that a meal taken late asks for.
+inline constexpr Amount kLateMealPrice = 20;
+
+enum class EAT_STATE { NOT_CAN = 1, CAN_EAT = 2, CAN_BU = 3, EATED = 4 };
+std::string_view eatText(EAT_STATE state);
+struct Meals {
+    EAT_STATE noon = EAT_STATE::NOT_CAN;
+    EAT_STATE evening = EAT_STATE::NOT_CAN;
+    bool canEat() const;  // Either may be taken now, in its hours or late.
+    bool inHours() const;
+    bool late() const;  // A press pays for a meal missed.
+};
+// By the hour of the day, 0 to 23, and the meals taken today.
+Meals banquetMeals(int hour, bool noonTaken, bool eveningTaken);
+Meals banquetMeals(const ActivityState* state, std::int64_t now);
+
 // What the card page shows of one card.
 struct CardView {
     bool renewal = false;      // The renewal's rewards rather than the first purchase's.

@@ -1,6 +1,8 @@
 // The daily hub's pages of daily welfare, and the popups that they open.
 #pragma once
 
+#include <optional>
+
 #include "game/base/goods.h"
 #include "ui/window.h"
 
@@ -12,6 +14,13 @@ inline constexpr Window<> unit_daily_vipgift{"unit_daily_vipgift"};
 inline constexpr Window<> unit_daily_welfare{"unit_daily_welfare"};
 inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
 inline constexpr Window<> unit_daily_meiriqd{"unit_daily_meiriqd"};
+inline constexpr Window<> unit_daily_yanxi{"unit_daily_yanxi"};
+// The confirmation of a meal taken late.
+struct LateMealArgs {
+    int actId = 0;
+    std::optional<int> subId;
+};
+inline constexpr Window<LateMealArgs> pop_yanxi_buchi_tips{"pop_yanxi_buchi_tips"};
 inline constexpr Window<> pop_newday_qiandao{"pop_newday_qiandao"};
 
 // The rewards of one sign-in day.
