@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "pb/errors/system.h"
 #include "pb/xiange.h"
+#include "standin/features/xiange.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -217,6 +219,31 @@ TEST(GodGridJourney, PickedStarElementsAreDevoured) {
     game.expectText("sys_god_grid_frame/lbl_exp", "150/300");
     EXPECT_FALSE(game.isShown("sys_god_grid_frame/pnlGoods1@天罡星元"));
     EXPECT_EQ(model<GodGridModel>().getRecord(1)->inlayLv, 4);
+}
+
+// Grids of a level below the first, and of a quality and steps out of range, show as the first level and the
+// nearest quality, and can be chosen.
+TEST(GodGridJourney, GridsOfLevelsAndQualitiesOutOfRangeShowAsTheNearest) {
+    Game game;
+    openFromLineup(game);
+    standin::Player& player = game.server().player("veteran");
+    game.serve([&] {
+        standin::setGodGrid(player, {.idx = 1,
+                                     .lineupIdx = GridId(1),
+                                     .level = 0,
+                                     .exp = -9,
+                                     .quality = -1,
+                                     .breakLv = -2,
+                                     .inlayLv = 99,
+                                     .inlayExp = -1});
+        standin::setGodGrid(player, {.idx = 2, .lineupIdx = GridId(2), .level = -5, .quality = 99, .breakLv = 99});
+    });
+    ctrl<GodGridCtrl>().reqXianGeList();
+    game.expectText("sys_god_grid_main/pnlGodGridItem1", "Lv.1");
+    game.expectText("sys_god_grid_main/txtAttr1", "攻击 30(+0%)");
+    game.tap("sys_god_grid_main/pnlGodGridItem2/pnlAll");
+    game.expectText("sys_god_grid_main/lblName", "天璇");
+    game.expectText("sys_god_grid_main/pnlGodGridItem2", "Lv.1");
 }
 
 }  // namespace

@@ -199,5 +199,15 @@ TEST_F(GodGridRules, TheExchangeShopDropsLockedRowsBeforeItSorts) {
     EXPECT_FALSE(unlisted[0].info.has_value());
 }
 
+// A list that lacks a grid, repeats one or names one that does not exist still finds each grid by its number.
+TEST_F(GodGridRules, GridsAreFoundByTheirNumberInAListWithGapsAndStrays) {
+    grids().setXianGeItemList({.list = {grid(3, 9), grid(1, 4), grid(42, 2), grid(3, 7), grid(0, 5)}});
+    EXPECT_EQ(grids().getXianGeItemList().size(), 2U);
+    EXPECT_FALSE(grids().getRecord(2));
+    EXPECT_EQ(grids().getRecord(1)->level, 4);
+    EXPECT_EQ(grids().getRecord(3)->level, 9);
+    EXPECT_FALSE(grids().getRecord(42));
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -1,5 +1,7 @@
 // The god grids: seven records that serve the lineup's grids, fed with materials, stepped up with goods, and
 // inlaid with star elements that devour others.
+#include "standin/features/xiange.h"
+
 #include <algorithm>
 
 #include "game/roster/god_grid/god_grid_model.h"
@@ -177,6 +179,12 @@ void seedVeteran(Player& player) {
 }
 
 }  // namespace
+
+void setGodGrid(Player& player, const M_XianGe::XianGe& grid) {
+    for (GodGridRecord& held : gridsOf(player)) {
+        if (held.idx == grid.idx) held = grid;
+    }
+}
 
 STANDIN_FEATURE(xiange) {
     onVeteran(seedVeteran);

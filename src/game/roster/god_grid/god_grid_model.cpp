@@ -25,9 +25,24 @@ std::uint32_t nameColor(std::int64_t quality) {
 
 }  // namespace GodGridConst
 
+namespace {
+
+// What no grid can hold reads as the nearest that it can, so that every table row looked up by it exists.
+void bound(GodGridRecord& record) {
+    record.level = std::max<std::int64_t>(record.level, 1);
+    record.exp = std::max<std::int64_t>(record.exp, 0);
+    record.quality = std::clamp<std::int64_t>(record.quality, 1, kGodGridQualities);
+    record.breakLv = std::max<std::int64_t>(record.breakLv, 0);
+    record.inlayLv = std::max<std::int64_t>(record.inlayLv, 0);
+    record.inlayExp = std::max<std::int64_t>(record.inlayExp, 0);
+}
+
+}  // namespace
+
+// By its number, not its place: a list may lack a grid.
 const GodGridRecord* GodGridModel::getRecord(int grid) const {
-    if (grid < 1 || grid > std::ssize(_list)) return nullptr;
-    return &_list[static_cast<std::size_t>(grid - 1)];
+    const auto found = std::ranges::find_if(_list, [grid](const GodGridRecord& record) { return record.idx == grid; });
+    return found == _list.end() ? nullptr : &*found;
 }
 
 int GodGridModel::topLevel() {
@@ -178,7 +193,13 @@ TupoReach GodGridModel::getTupoMaxLvByMaterials(const GodGridRecord& record) con
 }
 
 void GodGridModel::setXianGeItemList(const M_XianGe::XianGeList& reply) {
-    _list = reply.list;
+    // A grid that does not exist, or a second record of one, is left out.
+    _list.clear();
+    for (GodGridRecord record : reply.list) {
+        if (record.idx < 1 || record.idx > kGodGrids || getRecord(static_cast<int>(record.idx))) continue;
+        bound(record);
+        _list.push_back(std::move(record));
+    }
     std::stable_sort(_list.begin(), _list.end(), [](const auto& a, const auto& b) { return a.idx < b.idx; });
     EVENT_GOD_GRID_UP.fire({});
 }
@@ -188,6 +209,7 @@ void GodGridModel::upGodGrid(const GodGridRecord& reply, Source source) {
     for (GodGridRecord& record : _list) {
         if (record.idx != reply.idx) continue;
         record.merge(reply);
+        bound(record);
         matched = true;
     }
     if (!matched) logw("god grid {} is not in the list", *reply.idx);
