@@ -286,3 +286,23 @@ TEST_F(Welfare, TheNoonMealIsTakenInItsHoursAndTheEveningOneMadeUpLateForYuanbao
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Welfare, ALoginMilestoneReachedIsClaimedAndSinksBelowThoseStillLocked) {
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10003");
+    // Nine days logged in, three milestones taken: the fourth comes first.
+    game.expectText("sys_daily_main/pnlLogin#1/txtProgress", "进度:9/4");
+    const Amount before = yuanbao();
+    game.tap("sys_daily_main/pnlLogin#1/btn_get", 2);
+    dismissRewards(game, "pop_tips_goods_list");
+    game.awaitReplies();
+    EXPECT_GT(yuanbao(), before);
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    game.expectText("sys_daily_main/pnlLogin#1/txtProgress", "进度:9/5");
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -45,6 +45,8 @@ TOUR(welfare) {
     tour.stop(sys_daily_main, "signin");
     tour.tap("sys_daily_main/model10011");
     tour.stop(sys_daily_main, "banquet");
+    tour.tap("sys_daily_main/model10003");
+    tour.stop(sys_daily_main, "login");
     tour.visit(pop_yanxi_buchi_tips, {.actId = 10011});
     tour.leave(sys_daily_main);
     tour.tap("sys_main/btnQianDao");

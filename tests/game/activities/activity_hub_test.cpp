@@ -7,9 +7,8 @@
 
 namespace cloudstep {
 
-// Pages of the hub that other features build; here each shows the level gifts' layout. The sign-in, the VIP
-// gifts and the cards are their own.
-inline constexpr Window<> unit_daily_give_yuanbao{"unit_daily_give_yuanbao"};
+// Pages of the hub that other features build; here each shows the level gifts' layout. The sign-in, the
+// login days, the VIP gifts and the cards are their own.
 inline constexpr Window<> unit_daily_quanmingfuli{"unit_daily_quanmingfuli"};
 
 namespace {
@@ -18,7 +17,6 @@ class PlainPage : public View<> {};
 
 }  // namespace
 
-VIEW_CLASS(unit_daily_give_yuanbao, PlainPage, {.file = "welfare/unit_daily_lvreward"})
 VIEW_CLASS(unit_daily_quanmingfuli, PlainPage, {.file = "welfare/unit_daily_lvreward"})
 
 namespace {

@@ -7,6 +7,7 @@ namespace cloudstep {
 
 void installWelfare() {
     addActivityPage(ActKind::Daily, kSignInAct);
+    addActivityPage(ActKind::Daily, kLoginDaysAct);
     addActivityPage(ActKind::Daily, 10004);
     addActivityPage(ActKind::Daily, kVipGiftAct);
     addActivityPage(ActKind::Daily, kCardAct);

@@ -156,6 +156,23 @@ Meals banquetMeals(const ActivityState* state, std::int64_t now) {
     return banquetMeals(serverTime().getTimeDate(now).hour, noon, evening);
 }
 
+int loginRowKey(const ActivityConfRow& row, const SubStates& subs, std::int64_t days) {
+    const auto sub = subs.find(row.id);
+    if (sub != subs.end() && sub->second.finish) return 3;
+    return days >= row.number("params") ? 1 : 2;
+}
+
+std::vector<ActivityConfRow> loginRows(const ActConfView& conf, const SubStates& subs, std::int64_t days) {
+    std::vector<ActivityConfRow> rows;
+    for (const auto& [subId, row] : conf.rows()) {
+        if (subId > 0) rows.push_back(row);
+    }
+    std::ranges::stable_sort(rows, {}, [&](const ActivityConfRow& row) {
+        return std::tuple(loginRowKey(row, subs, days), row.number("params"), row.id);
+    });
+    return rows;
+}
+
 std::int64_t flushStage(const ActivityState* state) {
     return state && !state->extraData.empty() ? state->extraData[0] : 0;
 }

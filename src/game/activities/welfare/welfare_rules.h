@@ -102,6 +102,12 @@ struct Meals {
 Meals banquetMeals(int hour, bool noonTaken, bool eveningTaken);
 Meals banquetMeals(const ActivityState* state, std::int64_t now);
 
+inline constexpr int kLoginDaysAct = 10003;
+// A cumulative-login row: 1 claimable, 2 still locked, 3 taken.
+int loginRowKey(const ActivityConfRow& row, const SubStates& subs, std::int64_t days);
+// The rows in the page's order: claimable, then locked, then taken, each part by the days it needs.
+std::vector<ActivityConfRow> loginRows(const ActConfView& conf, const SubStates& subs, std::int64_t days);
+
 // What the card page shows of one card.
 struct CardView {
     bool renewal = false;      // The renewal's rewards rather than the first purchase's.

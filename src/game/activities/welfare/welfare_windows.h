@@ -14,6 +14,7 @@ inline constexpr Window<> unit_daily_vipgift{"unit_daily_vipgift"};
 inline constexpr Window<> unit_daily_welfare{"unit_daily_welfare"};
 inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
 inline constexpr Window<> unit_daily_meiriqd{"unit_daily_meiriqd"};
+inline constexpr Window<> unit_daily_give_yuanbao{"unit_daily_give_yuanbao"};
 inline constexpr Window<> unit_daily_yanxi{"unit_daily_yanxi"};
 // The confirmation of a meal taken late.
 struct LateMealArgs {
