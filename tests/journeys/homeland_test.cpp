@@ -2,9 +2,11 @@
 
 #include "engine/widgets/scroll_view.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/relation.h"
 #include "standin/feature.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -111,6 +113,83 @@ TEST(HomelandScreen, AHostileNameIsShownAsWritten) {
     openHomeland(game);
     game.tap("sys_xuanjing/btnHaoYou");
     game.expectText("sys_xuanjing/pnlTiao/txtName", name);
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+Node* findNamed(Node& node, std::string_view name) {
+    if (node.getName() == name) return &node;
+    for (const auto& child : node.ownedNodes()) {
+        if (Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// A friend's head stands where chance put it: the scene scrolls to it.
+Node* friendHead(Game& game, std::int64_t eventId) {
+    ViewBase* screen = viewMgr().findShowUI(sys_xuanjing.name);
+    if (!screen) return nullptr;
+    Node* head = findNamed(screen->getUiNode(), fmt::format("friendHead{}", eventId));
+    if (head) dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene")).jumpToTarget(*head);
+    return head;
+}
+
+TEST(HomelandThieves, ABeatenThiefLeavesWithItsDoubledRewards) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getThiefs().size() == 2; }));
+    game.drag("sys_xuanjing/vwScene", {1400, 0});
+    game.drag("sys_xuanjing/vwScene", {1400, 0});
+    game.drag("sys_xuanjing/vwScene", {-1400, 0});
+    game.tap("sys_xuanjing/thiefHead2", 2);
+    game.expectText("pop_wanted/txtTries", "攻击次数:5/5");
+    EXPECT_FALSE(viewMgr().findShowUI("pop_wanted2")) << "a double tap opens one notice";
+    game.tap("pop_wanted/btnDamp", 2);
+    game.waitFor("sys_battle");
+    game.waitFor("pop_fuben_win", 120);
+    game.expectText("pop_fuben_win/pnlReward", "x2万");
+    game.waitFor("pop_fuben_win/imgDouble");
+    tapAway(game, "pop_fuben_win");
+    game.waitFor("sys_xuanjing/pnlUI", 30);
+    EXPECT_EQ(homeland().getThiefs().size(), 1u) << "the beaten thief is gone from the map";
+}
+
+TEST(HomelandThieves, AFriendsDeedIsSeenOnceAndThenCleared) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    ASSERT_TRUE(game.waitUntil(
+        [] { return homeland().getFriendEventList(XuanJingConst::RecordType::KILL_THIEF).has_value(); }));
+    const std::int64_t eventId = *homeland().getFriendEventList(XuanJingConst::RecordType::KILL_THIEF)->front().eventId;
+    ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, eventId) != nullptr; }));
+    game.tap(fmt::format("sys_xuanjing/friendHead{}", eventId));
+    game.expectText("pop_friend_event/txtDesc", "截获消息，于本门内攻打盗贼");
+    game.tap("pop_friend_event/btnClose");
+    game.waitForGone("pop_friend_event");
+    ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, eventId) == nullptr; }));
+    EXPECT_FALSE(homeland().getFriendEventList(XuanJingConst::RecordType::KILL_THIEF)->size());
+}
+
+TEST(HomelandThieves, AFriendsNameInADeedIsNotMarkup) {
+    Game game;
+    game.enter("veteran");
+    const std::string name = "<font color=#ff0000>坏</font>";
+    game.server().run([&] {
+        standin::on(M_Homeland::reqFriendEvents, [name](standin::Player&) {
+            M_Homeland::FriendEvents reply;
+            reply.list.push_back({.eventId = 9, .recordType = 6, .roleInfo = M_Homeland::RoleInfo{.nickname = name}});
+            return reply;
+        });
+    });
+    openHomeland(game);
+    ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, 9) != nullptr; }));
+    game.tap("sys_xuanjing/friendHead9");
+    game.expectText("pop_friend_event/txtDesc", name + "在上仙的玄境中四处探寻");
 }
 
 }  // namespace

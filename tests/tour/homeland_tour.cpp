@@ -1,5 +1,8 @@
+#include "engine/widgets/scroll_view.h"
+#include "game/base/windows/result_windows.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -10,6 +13,17 @@ TOUR(homeland) {
     tour.stop(sys_xuanjing, "own");
     tour.drag("sys_xuanjing/vwScene", {-900, 0});
     tour.stop(sys_xuanjing, "scrolled");
+    tour.drag("sys_xuanjing/vwScene", {1400, 0});
+    tour.drag("sys_xuanjing/vwScene", {1400, 0});
+    tour.stop(sys_xuanjing, "thieves");
+    tour.drag("sys_xuanjing/vwScene", {-1400, 0});
+    tour.tap("sys_xuanjing/thiefHead2");
+    tour.stop(pop_wanted);
+    tour.tap("pop_wanted/btnDamp");
+    tour.watchBattleUntil("pop_fuben_win");
+    tour.stop(pop_fuben_win, "thief", 4);
+    tapAway(tour, pop_fuben_win);
+    tour.waitFor("sys_xuanjing/pnlUI", 30);
     tour.tap("sys_xuanjing/btnHaoYou");
     tour.wait(1);
     tour.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
@@ -17,6 +31,15 @@ TOUR(homeland) {
     tour.stop(sys_xuanjing, "visit");
     tour.tap("sys_xuanjing/btnMyself");
     tour.waitFor("sys_xuanjing/pnlUI");
+    tour.wait(1);
+    // A friend's head stands where chance put it: bring it into sight.
+    auto& scene = dynamic_cast<ScrollView&>(tour.waitFor("sys_xuanjing/vwScene"));
+    const auto thiefKills = model<XuanJingModel>().getFriendEventList(XuanJingConst::RecordType::KILL_THIEF);
+    const std::string head = fmt::format("friendHead{}", *thiefKills->front().eventId);
+    scene.jumpToTarget(*scene.getInnerContainer().findByName(head));
+    tour.tap("sys_xuanjing/" + head);
+    tour.stop(pop_friend_event);
+    tour.leave(pop_friend_event);
     tour.leave(sys_xuanjing);
 }
 

@@ -158,7 +158,10 @@ M_Homeland::ThiefFight fightThief(Player& player, const M_Homeland::ThiefAttack&
         reply.rewardList = grant(player, rewards);
         reply.double_ = doubled;
         home.thieves.erase(thief);
-        if (away) recordDeed(home, player.roleId(), XuanJingDeed::KILL_THIEF);
+        if (away) {
+            recordDeed(home, player.roleId(), XuanJingDeed::KILL_THIEF);
+            home.events.back().quality = quality;
+        }
     }
     return reply;
 }
@@ -234,6 +237,8 @@ void seedVeteran(Player& player) {
     recordDeed(home, stranger(1), XuanJingDeed::VISIT);
     recordDeed(home, stranger(3), XuanJingDeed::HELP_FARM);
     recordDeed(home, stranger(4), XuanJingDeed::KILL_THIEF);
+    home.events.back().quality = 4;
+    recordDeed(home, stranger(5), XuanJingDeed::PICK_RELIC);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of the homeland bag.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,24 @@ struct ThiefQualityRow {
         r("id", quality);
         r("icon", icon);
         r("model", model);
+    }
+};
+
+// The thieves of a homeland level: by quality 2 to 5, the monster group fought and the drops shown.
+struct ThiefConfRow {
+    static constexpr auto table = "thief_conf";
+    static constexpr int kMostQuality = 5;
+
+    int level = 0;
+    std::array<int, kMostQuality + 1> monsterGroup{};
+    std::array<GoodsAmounts, kMostQuality + 1> showDrop{};
+
+    void read(RowReader& r) {
+        r("id", level);
+        for (int quality = 2; quality <= kMostQuality; ++quality) {
+            r.optional("monsterGroup" + std::to_string(quality), monsterGroup[static_cast<size_t>(quality)]);
+            r.optional("showDrop" + std::to_string(quality), showDrop[static_cast<size_t>(quality)]);
+        }
     }
 };
 

@@ -1,8 +1,10 @@
 #include "game/base/enter_game.h"
 #include "game/base/windows/main_windows.h"
+#include "game/base/windows/result_windows.h"
 #include "game/battle/settlement.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/recycle/recycle_model.h"
 #include "game/stores/open/open_model.h"
@@ -25,6 +27,7 @@ void installXuanJing() {
         return model<XuanJingModel>().isFairyDisciple(itemId);
     };
     addSettlement(GAME_TYPED::THIEF, {});
+    resultUnits().victory.add(GAME_TYPED::THIEF, unit_wanted_win);
 }
 
 }  // namespace cloudstep

@@ -164,6 +164,12 @@ std::optional<int> XuanJingModel::getThieModel(int quality) {
     return row ? std::optional(row->model) : std::nullopt;
 }
 
+GoodsAmounts XuanJingModel::getThiefDrops(int quality) const {
+    const ThiefConfRow* row = config<ThiefConfRow>().find(getHomeLv());
+    if (!row || quality < 2 || quality > ThiefConfRow::kMostQuality) return {};
+    return row->showDrop[static_cast<size_t>(quality)];
+}
+
 std::optional<HomelandThief> XuanJingModel::getJumpThiers() const {
     std::optional<HomelandThief> best;
     for (const auto& [id, thief] : _thieves) {

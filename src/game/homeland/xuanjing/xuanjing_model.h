@@ -110,6 +110,8 @@ public:
     static std::optional<Vec2> getThiefPos(int posId);
     static std::optional<std::string> getThieIcon(int quality);
     static std::optional<int> getThieModel(int quality);
+    // What the thieves of the shown homeland's level drop, by quality; nothing for a quality without drops.
+    GoodsAmounts getThiefDrops(int quality) const;
     // A thief of the highest quality.
     std::optional<HomelandThief> getJumpThiers() const;
 

@@ -1,6 +1,9 @@
 // The homeland's windows.
 #pragma once
 
+#include <functional>
+
+#include "pb/homeland.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -8,5 +11,15 @@ namespace cloudstep {
 inline constexpr Window<> sys_xuanjing{"sys_xuanjing"};
 inline constexpr Window<> unit_xuanjing_map{"unit_xuanjing_map"};
 inline constexpr Window<> unit_xuanjing_friend{"unit_xuanjing_friend"};
+
+struct WantedArgs {
+    std::int64_t thiefId = 0;
+    int quality = 2;
+    // After a won fight.
+    std::function<void()> cbk;
+};
+inline constexpr Window<WantedArgs> pop_wanted{"pop_wanted"};
+inline constexpr Window<M_Homeland::FriendEvent> pop_friend_event{"pop_friend_event"};
+inline constexpr Window<> unit_wanted_win{"unit_wanted_win"};
 
 }  // namespace cloudstep

@@ -142,6 +142,7 @@ class SysXuanJing : public View<> {
         if (!show) return;
         scene().setTouchEnabled(!guide().getIsInGuide());
         updateEventIcons();
+        _map->playThiefEscapeEff();
     }
 
     ScrollView& scene() { return child<ScrollView>("vwScene"); }

@@ -5,20 +5,27 @@
 
 #include "engine/scene/sprite.h"
 #include "game/base/guide.h"
+#include "game/base/quality.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_const.h"
 #include "game/stores/open/open_model.h"
+#include "platform/random.h"
 #include "runtime/log.h"
 #include "ui/components/effect.h"
+#include "ui/icon_mgr.h"
 #include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
 
 constexpr float kSteadyTap = Widget::kDragLimit;
+constexpr size_t kMostHeads = 6;
+constexpr int kEscapeEffect = 5087;
 constexpr int kRelicPauseSeconds = 8;
+constexpr std::string_view kPointer = "res/csbimages/guide/unpack/xinshouyindao_0031.png";
+constexpr std::string_view kHeadFrame = "res/csbimages/xuanjing/xuanjing_0072.png";
 
 // The building animations' groups; the farmland has none.
 int effectGroupOf(std::string_view key) {
@@ -78,13 +85,18 @@ void UnitXuanJingMap::initWidget() {
     all.setScale(1);
     setBtnState();
     refresh();
+    placeFriendHeads();
 }
 
 void UnitXuanJingMap::initEventFunc() {
     XuanJingModel& homeland = model<XuanJingModel>();
     addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] { refresh(); });
     addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { refresh(); });
-    addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { setBtnState(); });
+    addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { placeFriendHeads(); });
+    addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] {
+        placeThieves();
+        setBtnState();
+    });
 }
 
 bool UnitXuanJingMap::isBuildingOpen(std::string_view key) const {
@@ -149,9 +161,46 @@ void UnitXuanJingMap::pressBuilding(std::string_view key) {
 }
 
 void UnitXuanJingMap::refresh() {
+    if (model<XuanJingModel>().getXjFriendTag()) widget("pnlFriendEventHead").removeAllChildren();
+    _pointer.reset();
     widget("pnlThief").removeAllChildren();
+    placeThieves();
     placeRelics();
     setBtnState();
+}
+
+void UnitXuanJingMap::placeThieves() {
+    Widget& layer = widget("pnlThief");
+    for (Node* head : layer.getChildren()) {
+        if (head->getName().starts_with("thiefHead")) head->removeFromParent();
+    }
+    const XuanJingModel& homeland = model<XuanJingModel>();
+    if (homeland.getSpecialMode() || !model<OpenModel>().systemIsOpen(systemOf("wantedItem", "pop_wanted"))) return;
+    for (const HomelandThief& thief : homeland.getThiefs()) {
+        const std::optional<Vec2> place = XuanJingModel::getThiefPos(static_cast<int>(*thief.posId));
+        const std::optional<std::string> icon = XuanJingModel::getThieIcon(static_cast<int>(*thief.quality));
+        if (!place || !icon) {
+            log4ui.warn("玄境山贼{}没有位置或品质配置", *thief.thiefId);
+            continue;
+        }
+        Widget& head = widget("pnlEnemyHead").cloneInto(layer);
+        head.setName(fmt::format("thiefHead{}", *thief.thiefId));
+        head.setVisible(true);
+        head.setPosition(*place);
+        Widget& face = head.get("imgHeadBg");
+        face.add<Sprite>(fmt::format("res/images/icon/head/{}.png", *icon))
+            .setPosition(face.getContentSize().at({0.5F, 0.5F}));
+        head.get<Text>("txtName").setTextColor(getColorByQuality(*thief.quality));
+        const std::int64_t thiefId = *thief.thiefId;
+        const int quality = static_cast<int>(*thief.quality);
+        head.onTouch(guard([this, thiefId, quality, at = *place](const TouchEvent& touch) {
+            if (_pointer) _pointer->removeFromParent();
+            if (!touch.ended()) return;
+            if (!model<OpenModel>().isFuncOpen(systemOf("wantedItem", "pop_wanted"))) return;
+            const Callback<> fled = guard([this, at] { _escapeAt = at; });
+            viewMgr().showUI(pop_wanted, {.thiefId = thiefId, .quality = quality, .cbk = [fled] { fled(); }});
+        }));
+    }
 }
 
 void UnitXuanJingMap::placeRelics() {
@@ -174,7 +223,6 @@ void UnitXuanJingMap::placeRelics() {
         spot.add<Sprite>(fmt::format("res/csbimages/xuanjing/relic_{}.png", *look))
             .setPosition(spot.getContentSize().at({0.5F, 0.5F}));
         const std::int64_t relicId = *relic.relicId;
-        spot.setSwallowTouches(false);
         spot.onTouch(guard([relicId](const TouchEvent& touch) {
             if (touch.ended()) ctrl<XuanJingCtrl>().pickupRelic(relicId);
         }));
@@ -183,6 +231,66 @@ void UnitXuanJingMap::placeRelics() {
             act::sequence(act::scaleTo(0.6, 1.12F), act::scaleTo(0.6, 1), act::delay(kRelicPauseSeconds));
         spot.runAction(act::repeatForever(glimmer));
     }
+}
+
+void UnitXuanJingMap::placeFriendHeads() {
+    Widget& layer = widget("pnlFriendEventHead");
+    layer.removeAllChildren();
+    const XuanJingModel& homeland = model<XuanJingModel>();
+    if (homeland.getXjFriendTag()) return;
+    std::vector<FriendEvent> shown = homeland.getTmpFriendEvent();
+    for (const auto type : {XuanJingConst::RecordType::KILL_THIEF, XuanJingConst::RecordType::PICK_RELIC}) {
+        const auto ofType = homeland.getFriendEventList(type);
+        if (ofType) shown.insert(shown.end(), ofType->begin(), ofType->end());
+    }
+    if (shown.size() > kMostHeads) shown.resize(kMostHeads);
+    for (const FriendEvent& event : shown) {
+        const auto [spot, made] = _headSpots.try_emplace(*event.eventId);
+        if (made)
+            spot->second = {static_cast<float>(rng().between(200, 2000)), static_cast<float>(rng().between(200, 1000))};
+        auto& head = layer.add<Widget>();
+        head.setName(fmt::format("friendHead{}", *event.eventId));
+        head.setContentSize({110, 110});
+        head.setPosition(spot->second);
+        const Vec2 middle = head.getContentSize().at({0.5F, 0.5F});
+        head.add<Sprite>(iconMgr::getHeadIconPath(event.roleInfo->icon.orElse(0))).setPosition(middle);
+        head.add<Sprite>(kHeadFrame).setPosition(middle);
+        head.onTouch(guard([event](const TouchEvent& touch) {
+            if (touch.ended()) viewMgr().showUI(pop_friend_event, event);
+        }));
+    }
+}
+
+void UnitXuanJingMap::playThiefEscapeEff() {
+    if (!_escapeAt) return;
+    auto& effect = widget("pnlThief").add<Effect>(kEscapeEffect);
+    effect.setPosition(*_escapeAt);
+    effect.play("effect");
+    _escapeAt.reset();
+}
+
+std::optional<Vec2> UnitXuanJingMap::strongestThief() const {
+    const std::optional<HomelandThief> thief = model<XuanJingModel>().getJumpThiers();
+    if (!thief) return std::nullopt;
+    return XuanJingModel::getThiefPos(static_cast<int>(*thief->posId));
+}
+
+void UnitXuanJingMap::jumThies() {
+    const std::optional<Vec2> place = strongestThief();
+    if (!place) return;
+    Widget& layer = widget("pnlThief");
+    if (!_pointer) {
+        auto& pointer = layer.add<Sprite>(kPointer);
+        pointer.setName("thiefPointer");
+        pointer.setAnchorPoint({0.5F, 1});
+        pointer.setScale(0.7F);
+        _pointer = pointer;
+    }
+    const Vec2 rest = *place + Vec2{30, 0};
+    _pointer->stopAllActions();
+    _pointer->setPosition(rest);
+    _pointer->runAction(
+        act::repeatForever(act::sequence(act::moveTo(0.4, *place + Vec2{40, -30}), act::moveTo(0.4, rest))));
 }
 
 VIEW_CLASS(unit_xuanjing_map, UnitXuanJingMap, {.desc = "玄境地图"})

@@ -18,17 +18,28 @@ public:
     void playBuildEffByGroupId(int group);
     // The map content swells and settles back.
     void palyScaleAnim();
+    // A pointer over the strongest thief.
+    void jumThies();
+    // Where the strongest thief stands on the map, if there is one.
+    std::optional<Vec2> strongestThief() const;
+    // The thief beaten since the screen was last shown runs off.
+    void playThiefEscapeEff();
 
 private:
     void initWidget() override;
     void initEventFunc() override;
     void refresh();
+    void placeThieves();
     void placeRelics();
+    void placeFriendHeads();
     void pressBuilding(std::string_view key);
     bool isBuildingOpen(std::string_view key) const;
 
     std::map<std::string, Weak<Widget>, std::less<>> _buildings;
     std::map<std::string, Weak<Widget>> _icons;
+    std::map<std::int64_t, Vec2> _headSpots;
+    Weak<Node> _pointer;
+    std::optional<Vec2> _escapeAt;
 };
 
 }  // namespace cloudstep
