@@ -14,6 +14,7 @@
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/guide_windows.h"
 #include "game/battle/offline_battle.h"
+#include "platform/files.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
 #include "runtime/mask_words.h"
@@ -109,7 +110,10 @@ void GameScene::onKey(const KeyInput& key) {
 void GameScene::onDeveloperKey(const KeyInput& key) {
     const auto isFunction = [&](int number) { return key.key == Key::Function && key.code == number; };
     const auto isLetter = [&](char letter) { return key.key == Key::Character && key.code == letter; };
-    if (isFunction(6)) layouts().forget();
+    if (isFunction(6)) {
+        layouts().forget();
+        files().forgetMissing();
+    }
     if (isFunction(8) || isFunction(10)) viewMgr().closeUI(pop_guide_layer);
     if (isLetter('r')) viewMgr().showUI("pop_add_gm");
     if (isLetter('e')) viewMgr().showUI("pop_chat");

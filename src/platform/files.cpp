@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr size_t kMostMissing = 4096;
+
 std::string asFolder(std::string path) {
     std::error_code error;
     path = fs::absolute(path.empty() ? "." : path, error).lexically_normal().string();
@@ -74,6 +76,7 @@ void Files::addSearchPath(std::string folder) {
 
 void Files::removeSearchPath(std::string folder) {
     std::erase(_searchPaths, asFolder(std::move(folder)));
+    forgetMissing();
 }
 
 std::optional<std::string> Files::resolve(std::string_view path) const {
@@ -85,10 +88,44 @@ std::optional<std::string> Files::resolve(std::string_view path) const {
     }
     // A relative path is only ever looked for under the search paths.
     if (!isContainedPath(path)) return std::nullopt;
-    for (const std::string& folder : _searchPaths) {
-        if (std::string full = folder + std::string(path); present(full)) return full;
+    const auto missing = [&] {
+        const std::lock_guard lock(_missingLock);
+        // Names that come from outside must not grow it without end.
+        if (_missing.size() >= kMostMissing) _missing.clear();
+        _missing.emplace(path);
+        return std::nullopt;
+    };
+    const std::string_view folder = path.substr(0, path.find_last_of('/') + 1);
+    bool folderKnown = folder.empty();
+    {
+        const std::lock_guard lock(_missingLock);
+        if (_missing.contains(path)) return std::nullopt;
+        folderKnown = folderKnown || _folders.contains(folder);
     }
-    return std::nullopt;
+    // Many names lie in folders that no search path has, such as those of pictures that the skin draws: one look at
+    // the folder answers for all of them.
+    if (!folderKnown) {
+        if (!resolve(folder.substr(0, folder.size() - 1))) return missing();
+        const std::lock_guard lock(_missingLock);
+        if (_folders.size() >= kMostMissing) _folders.clear();
+        _folders.emplace(folder);
+    }
+    for (const std::string& root : _searchPaths) {
+        if (std::string full = root + std::string(path); present(full)) return full;
+    }
+    return missing();
+}
+
+void Files::forgetMissing() const {
+    const std::lock_guard lock(_missingLock);
+    _missing.clear();
+    _folders.clear();
+}
+
+void Files::changed(const std::string& full) const {
+    const bool searched = std::ranges::any_of(
+        _searchPaths, [&](const std::string& folder) { return full.starts_with(folder) || folder.starts_with(full); });
+    if (searched) forgetMissing();
 }
 
 bool Files::isFolder(std::string_view path) const {
@@ -116,11 +153,15 @@ std::optional<FileStamp> Files::stamp(std::string_view path) const {
 
 std::optional<std::string> Files::read(std::string_view path) const {
     const auto full = resolve(path);
-    const auto length = full ? size(*full) : std::nullopt;
-    const int file = length ? ::open(full->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    const int file = full ? ::open(full->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
     if (file < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        return std::nullopt;
+    }
 
-    std::string bytes(static_cast<std::size_t>(*length), '\0');
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
@@ -162,7 +203,10 @@ bool Files::write(std::string_view path, std::string_view bytes) const {
     // Data that dies with the process need not wait for the disk.
     const bool written = writeAll(file, bytes) && (_dataIsTemporary || ::fdatasync(file) == 0);
     const bool closed = ::close(file) == 0;
-    if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
+        changed(target);
+        return true;
+    }
     ::unlink(temporary.c_str());
     return false;
 }
@@ -172,19 +216,24 @@ bool Files::append(std::string_view path, std::string_view bytes) const {
     if (!createParent(target)) return false;
     const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (file < 0) return false;
+    changed(target);
     const bool written = writeAll(file, bytes);
     return ::close(file) == 0 && written;
 }
 
 bool Files::createFolder(std::string_view path) const {
     std::error_code error;
-    fs::create_directories(writablePath(path), error);
+    const std::string target = writablePath(path);
+    fs::create_directories(target, error);
+    changed(asFolder(target));
     return !error;
 }
 
 bool Files::rename(std::string_view from, std::string_view to) const {
     const std::string target = writablePath(to);
-    return createParent(target) && ::rename(writablePath(from).c_str(), target.c_str()) == 0;
+    const bool renamed = createParent(target) && ::rename(writablePath(from).c_str(), target.c_str()) == 0;
+    changed(target);
+    return renamed;
 }
 
 bool Files::remove(std::string_view path) const {

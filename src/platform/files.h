@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +49,11 @@ public:
     void removeSearchPath(std::string folder);
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }
 
-    // The full path of an existing file or folder.
+    // The full path of an existing file or folder. A relative path that no search path had is remembered as missing,
+    // until something is written, renamed or removed under a search path here or the search paths change.
     std::optional<std::string> resolve(std::string_view path) const;
+    // For a file that something else has put under a search path, such as an editor.
+    void forgetMissing() const;
     bool exists(std::string_view path) const { return resolve(path).has_value(); }
     bool isFolder(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
@@ -68,10 +73,17 @@ public:
 
 private:
     std::string writablePath(std::string_view path) const;
+    // After a change at this full path.
+    void changed(const std::string& full) const;
 
     std::vector<std::string> _searchPaths;
     mutable std::string _dataDir;
     bool _dataIsTemporary = false;
+    // Painters and the sound may ask from threads of their own.
+    mutable std::mutex _missingLock;
+    mutable std::set<std::string, std::less<>> _missing;
+    // Folders, ending with "/", that some search path had.
+    mutable std::set<std::string, std::less<>> _folders;
 };
 
 Files& files();

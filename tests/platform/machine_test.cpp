@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "platform/audio_device.h"
@@ -33,6 +34,34 @@ TEST_F(Machine, ALaterSearchPathWinsAndListsMerge) {
     EXPECT_FALSE(files().read("db"));
     EXPECT_FALSE(files().write("base/db", "a folder is in the way"));
     EXPECT_TRUE(files().list(files().dataDir() + "base").empty());
+}
+
+TEST_F(Machine, AFileKnownToBeMissingIsFoundOnceItIsWrittenOrItsFolderSearched) {
+    files().addSearchPath(files().dataDir() + "update");
+    EXPECT_FALSE(files().exists("res/new.png"));
+    ASSERT_TRUE(files().write("update/res/new.png", "png"));
+    EXPECT_EQ(files().read("res/new.png"), "png");
+
+    // A write outside the search paths leaves what is known alone; another search path or a rename finds the file.
+    EXPECT_FALSE(files().exists("res/elsewhere.png"));
+    ASSERT_TRUE(files().write("patch/res/elsewhere.png", "a"));
+    ASSERT_TRUE(files().write("notes.txt", "b"));
+    EXPECT_FALSE(files().exists("res/elsewhere.png"));
+    files().addSearchPath(files().dataDir() + "patch");
+    EXPECT_TRUE(files().exists("res/elsewhere.png"));
+    EXPECT_FALSE(files().exists("res/moved.png"));
+    ASSERT_TRUE(files().rename("notes.txt", "update/res/moved.png"));
+    EXPECT_EQ(files().read("res/moved.png"), "b");
+    EXPECT_FALSE(files().exists("res/appended.log"));
+    ASSERT_TRUE(files().append("update/res/appended.log", "c"));
+    EXPECT_TRUE(files().exists("res/appended.log"));
+
+    // A file that something else put there is found once told.
+    EXPECT_FALSE(files().exists("res/edited.xml"));
+    std::ofstream(files().dataDir() + "update/res/edited.xml") << "x";
+    EXPECT_FALSE(files().exists("res/edited.xml"));
+    files().forgetMissing();
+    EXPECT_TRUE(files().exists("res/edited.xml"));
 }
 
 TEST_F(Machine, PathsThatLeaveTheirFolderAreRecognised) {
