@@ -120,6 +120,12 @@ void Files::forgetMissing() const {
     const std::lock_guard lock(_missingLock);
     _missing.clear();
     _folders.clear();
+    ++_generation;
+}
+
+std::uint64_t Files::generation() const {
+    const std::lock_guard lock(_missingLock);
+    return _generation;
 }
 
 void Files::changed(const std::string& full) const {

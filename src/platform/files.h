@@ -54,6 +54,8 @@ public:
     std::optional<std::string> resolve(std::string_view path) const;
     // For a file that something else has put under a search path, such as an editor.
     void forgetMissing() const;
+    // Counts the times that what is missing was forgotten, for those who keep what they made of the files.
+    std::uint64_t generation() const;
     bool exists(std::string_view path) const { return resolve(path).has_value(); }
     bool isFolder(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
@@ -84,6 +86,7 @@ private:
     mutable std::set<std::string, std::less<>> _missing;
     // Folders, ending with "/", that some search path had.
     mutable std::set<std::string, std::less<>> _folders;
+    mutable std::uint64_t _generation = 0;
 };
 
 Files& files();

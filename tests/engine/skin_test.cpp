@@ -156,6 +156,18 @@ TEST_F(SkinTest, AnEmojiIsOnlyASignOnADrawnPlate) {
     }
 }
 
+TEST_F(SkinTest, AnEntryMadeOnAnotherFollowsAFileThatHasComeToStandInForIt) {
+    skin().addFile("test.skin", R"(
+        base.png   8x8 rect color=#FF0000 flat border=none radius=0
+        first.png  base.png
+        second.png base.png
+        third.png  base.png)");
+    EXPECT_EQ(painted("first.png").at(4, 4), kRed);
+    EXPECT_EQ(painted("second.png").at(4, 4), kRed);
+    files().write("base.png", encodePng(Bitmap(8, 8, kBlue)));
+    EXPECT_EQ(painted("third.png").at(4, 4), kBlue);
+}
+
 TEST_F(SkinTest, AFileWinsAndOnlyUnusedImagesAreDropped) {
     skin().addFile("test.skin", "{any}.png rect");
     files().write("real.png", encodePng(Bitmap(3, 2, {100, 0, 0, 128})));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/render/bitmap_ops.h"
 #include "engine/skin/skin.h"
@@ -316,7 +318,45 @@ Picture entryPicture(SkinEntry entry, const Options& handed, int depth) {
     return result;
 }
 
+// Many entries stand on a few others, such as the theme's plates and frames, each of which is made once for all of
+// them. Only those are kept: a picture of its own is kept by the frame that shows it.
+class BasePictures {
+public:
+    const Picture* find(const std::string& key) {
+        // A skin file added, or a file that may now stand in for an entry.
+        const std::pair made{skin().revision(), files().generation()};
+        if (_madeOf != made) {
+            _pictures.clear();
+            _madeOf = made;
+        }
+        const auto found = _pictures.find(key);
+        return found == _pictures.end() ? nullptr : &found->second;
+    }
+
+    const Picture& keep(std::string key, Picture picture) {
+        if (_pictures.size() >= kMostKept) _pictures.clear();
+        return _pictures.insert_or_assign(std::move(key), std::move(picture)).first->second;
+    }
+
+private:
+    static constexpr size_t kMostKept = 512;
+    std::map<std::string, Picture, std::less<>> _pictures;
+    std::pair<std::uint64_t, std::uint64_t> _madeOf;
+};
+
+Picture resolveAnew(std::string_view path, const Options& handed, int depth);
+
 Picture resolve(std::string_view path, const Options& handed, int depth) {
+    if (depth == 0) return resolveAnew(path, handed, depth);
+    std::string key(path);
+    for (const auto& [name, value] : handed) key.append("\n").append(name).append("=").append(value);
+    BasePictures& kept = service<BasePictures>();
+    if (const Picture* picture = kept.find(key)) return *picture;
+    Picture made = resolveAnew(path, handed, depth);
+    return kept.keep(std::move(key), std::move(made));
+}
+
+Picture resolveAnew(std::string_view path, const Options& handed, int depth) {
     if (!isContainedPath(path)) fail("{} lies outside the resources", path);
     if (auto bytes = files().read(path)) return filePicture(std::string(path), std::move(*bytes));
     const auto entry = skin().find(path);

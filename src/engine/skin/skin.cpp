@@ -1,6 +1,7 @@
 #include "engine/skin/skin.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 
 #include "engine/skin/skin_colors.h"
@@ -97,6 +98,8 @@ void Skin::init() {
 }
 
 void Skin::addFile(const std::string& fileName, std::string_view text) {
+    static std::atomic<std::uint64_t> lastRevision = 0;
+    _revision = ++lastRevision;
     std::string folder;
     for (int number = 1; !text.empty(); ++number) {
         std::string_view rest = trimmed(takeUntil(text, "\n"));

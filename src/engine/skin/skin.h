@@ -1,6 +1,7 @@
 // The files of res/skin/: how to draw the paths that have no file of their own.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ public:
     // Reads every res/skin/*.skin.
     void init();
     void addFile(const std::string& fileName, std::string_view text);
+
+    // Changes whenever a file is added, so that what was made of the entries can be made again.
+    std::uint64_t revision() const { return _revision; }
 
     bool has(std::string_view path) const;
     // The entry for a path, with the captures of its pattern filled in. A malformed one throws with its file and line.
@@ -43,6 +47,7 @@ private:
     std::map<std::string, Line, std::less<>> _exact;
     // The most specific first.
     std::vector<Line> _patterns;
+    std::uint64_t _revision = 0;
 };
 
 Skin& skin();
