@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/client.h"
 #include "budget.h"
 #include "engine/render/canvas.h"
 #include "platform/fault.h"
@@ -75,7 +76,9 @@ private:
 };
 
 // An opening costs the frame in which the window appears, with the tap that led to it, and every frame of the next half
-// second that paints something: windows grow, fade in and fill themselves from replies.
+// second that paints something: windows grow, fade in and fill themselves from replies. A frame in which the client
+// restarted, taking down one game and starting another, is the start's figure (start_to_login), not an opening's; the
+// windows that the start showed count from the next frame on.
 class TimedTour : public DrawnTour {
 public:
     TimedTour() {
@@ -103,12 +106,14 @@ private:
         } else if (--_framesLeft < 0 || !hasPainted()) {
             return;
         }
+        if (client().bootCount() != _bootsAtStart) return;
         for (const std::string& name : _opening) firstOpenings[name] += cost;
     }
 
     void startFrame() {
         _frameStart = threadMilliseconds();
         _serverAtStart = serverMilliseconds();
+        _bootsAtStart = client().bootCount();
     }
 
     std::vector<std::string> newlyShown() {
@@ -124,6 +129,7 @@ private:
     int _framesLeft = 0;
     double _frameStart = 0;
     double _serverAtStart = 0;
+    int _bootsAtStart = 0;
 };
 
 // Each route starts a new client. A window that lies on several counts with its worst.
