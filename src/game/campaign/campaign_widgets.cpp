@@ -8,6 +8,7 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/base/guide.h"
 #include "game/common/widgets/pointing_hand.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
@@ -72,7 +73,7 @@ void gateButton(Widget& button, std::string_view window) {
     const SystemId system = systemOf(button.getName(), window);
     button.setVisible(model<OpenModel>().isVisibleBtn(system));
     button.setClickFunc(button.guard([system, window = std::string(window)] {
-        if (model<OpenModel>().isFuncOpen(system)) viewMgr().showUI(window);
+        if (ctrl<OpenCtrl>().isFuncOpen(system)) viewMgr().showUI(window);
     }));
 }
 

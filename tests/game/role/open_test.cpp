@@ -6,6 +6,7 @@
 #include "game/battle/battle_updates.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/open_const.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "standin/features/role.h"
@@ -46,9 +47,14 @@ TEST(Gating, SystemsOpenAsTheLevelRises) {
     spyOn(pop_system_open);
     const SystemId tasks = systemOf("btnRenWu", "sys_task_main");
     EXPECT_FALSE(gating().isVisibleBtn(tasks));
-    EXPECT_FALSE(gating().isFuncOpen(tasks));
+    // The question shows nothing; the press test says why not.
+    const std::string toasts = game.toasts();
+    EXPECT_FALSE(gating().mayPress(tasks));
+    game.wait(0.1);
+    EXPECT_EQ(game.toasts(), toasts);
+    EXPECT_FALSE(ctrl<OpenCtrl>().isFuncOpen(tasks));
     game.expectToast("4级开启功能");
-    EXPECT_FALSE(gating().isFuncOpen(systemOf("btnNothing", "sys_main")));
+    EXPECT_FALSE(ctrl<OpenCtrl>().isFuncOpen(systemOf("btnNothing", "sys_main")));
     game.expectToast("暂未开启,敬请期待");
 
     Owner owner;
@@ -113,7 +119,7 @@ TEST(Gating, TheNotOpenTextNamesWhatIsMissing) {
     for (const auto& [system, tip] : tips) EXPECT_EQ(gating().getNoOpenTip(SystemId(system)), tip);
 
     EXPECT_FALSE(gating().systemIsOpen(SystemId(5)));
-    EXPECT_TRUE(gating().isFuncOpen(SystemId(5))) << "a press goes by the level too";
+    EXPECT_TRUE(ctrl<OpenCtrl>().isFuncOpen(SystemId(5))) << "a press goes by the level too";
     report(SystemId(2));
     gating().facts.getGuildLevel = [] { return 3; };
     EXPECT_FALSE(gating().systemIsOpen(SystemId(2)));

@@ -5,6 +5,7 @@
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "pb/errors/game.h"
 #include "ui/view_mgr.h"
@@ -184,7 +185,7 @@ void ActivityCtrl::reqRecoverAward(const RecoverClaim& claim) {
 
 void ActivityCtrl::jumpDailyActivity(int actId) {
     const SystemId system = systemOf("btnRiCang", "sys_daily_main");
-    if (!model<OpenModel>().isFuncOpen(system)) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(system)) return;
     const bool shown = viewMgr().topSystemName() == sys_daily_main.name;
     viewMgr().showUI(sys_daily_main, {.actId = actId});
     if (shown) getModel().EVENT_CHOOSE_ACTIVITY.fire(actId);

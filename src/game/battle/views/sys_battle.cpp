@@ -14,6 +14,7 @@
 #include "game/battle/views/trial_panel.h"
 #include "game/common/item/item_cell.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/log.h"
 #include "runtime/variable.h"
@@ -183,7 +184,7 @@ class SysBattle : public View<> {
     void clickAddSpeed() {
         const OpenModel& open = model<OpenModel>();
         if (_speedLevel == 1) {
-            if (open.isFuncOpen(gateOf("btnTwoSpeed"))) setSpeed(2);
+            if (ctrl<OpenCtrl>().isFuncOpen(gateOf("btnTwoSpeed"))) setSpeed(2);
         } else {
             setSpeed(_speedLevel == 2 && open.systemIsOpen(gateOf("btnThreeSpeed")) ? 3 : 1);
         }
@@ -240,7 +241,7 @@ class SysBattle : public View<> {
 
     void clickSkip() {
         const SystemId gate = getSkipSystemId(battle().getGameType()).delayed;
-        if (_skipped || !(battle().getIsResetBattle() || model<OpenModel>().isFuncOpen(gate))) return;
+        if (_skipped || !(battle().getIsResetBattle() || ctrl<OpenCtrl>().isFuncOpen(gate))) return;
         _skipped = true;
         battle().skipBattle();
         audio().playSound(kSkipSound);

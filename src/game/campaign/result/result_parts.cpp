@@ -13,6 +13,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/campaign/campaign_widgets.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
@@ -124,7 +125,7 @@ void showRewardLines(Widget& column, GoodsAmounts goods) {
 
 void bindReplay(Widget& unit) {
     unit.get("btnPlayBack").setClickFunc([] {
-        if (model<OpenModel>().isFuncOpen(systemOf("btnPlayBack", pop_fuben_win))) ctrl<BattleCtrl>().restartBattle();
+        if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnPlayBack", pop_fuben_win))) ctrl<BattleCtrl>().restartBattle();
     });
 }
 
@@ -137,7 +138,7 @@ void bindAdvice(Widget& unit) {
 void bindAdviceScreens(Widget& unit) {
     for (const Advice& advice : kAdvice) {
         unit.get(advice.button).setClickFunc(unit.guard([&advice] {
-            if (!model<OpenModel>().isFuncOpen(systemOf(advice.gate, advice.screen))) return;
+            if (!ctrl<OpenCtrl>().isFuncOpen(systemOf(advice.gate, advice.screen))) return;
             viewMgr().showUI(advice.screen);
             viewMgr().closeUI(firstInstance(pop_fuben_failure));
         }));

@@ -11,6 +11,7 @@
 #include "game/roster/recycle/recycle_windows.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/jump_ctrl.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -132,7 +133,7 @@ void RecycleTab::clickRecycle(const RecycleRow& row) const {
 }
 
 void RecycleTab::clickAutoRecycle() const {
-    if (!model<OpenModel>().isFuncOpen(oneKeySystem(_kind))) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem(_kind))) return;
     if (const std::optional<RecycleRequest> preview = previewOfAll(_kind, _rows.items())) {
         ctrl<RecycleCtrl>().recycle(*preview,
                                     guard([this](const RecyclePreview& preview) { eventTipGoodsList(preview); }));

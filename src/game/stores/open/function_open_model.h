@@ -27,7 +27,7 @@ private:
     std::unordered_map<std::string, const MainJumpRow*> _rows;
 };
 
-// The system behind a button: `model<OpenModel>().isFuncOpen(systemOf("btnOneKey", "sys_task_main"))`.
+// The system behind a button: `ctrl<OpenCtrl>().isFuncOpen(systemOf("btnOneKey", "sys_task_main"))`.
 SystemId systemOf(std::string_view btnName, std::string_view viewName);
 
 }  // namespace cloudstep

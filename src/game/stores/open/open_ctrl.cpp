@@ -5,10 +5,15 @@
 namespace cloudstep {
 
 void OpenCtrl::init() {
-    getModel().EVENT_TAPPED_CLOSED.subscribe(guard([](const std::string& why) { viewMgr().showTip(why); }));
     addEvent(M_SystemOpen::onSynData, [this](const M_SystemOpen::SystemInfo& opened) {
         if (!opened.blank()) getModel().onSysOpen(opened);
     });
+}
+
+bool OpenCtrl::isFuncOpen(SystemId system) const {
+    if (getModel().mayPress(system)) return true;
+    viewMgr().showTip(getModel().refusalOf(system));
+    return false;
 }
 
 void OpenCtrl::getSystemInfo() {

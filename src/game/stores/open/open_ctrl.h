@@ -10,6 +10,8 @@ class OpenCtrl : public Ctrl<OpenModel> {
 public:
     void init();
     void getSystemInfo();
+    // The press test: whether the system's button may act, toasting why not when it may not.
+    bool isFuncOpen(SystemId system) const;
 };
 
 }  // namespace cloudstep

@@ -81,10 +81,12 @@ bool OpenModel::hasReached(const SystemOpenRow& row) const {
     return row.openLv && *row.openLv <= roleLevel() && row.guildLv.value_or(0) <= facts.getGuildLevel();
 }
 
-bool OpenModel::isFuncOpen(SystemId system) const {
-    if (systemIsOpen(system) || hasReached(rowOf(system))) return true;
-    EVENT_TAPPED_CLOSED.fire(system ? getNoOpenTip(system) : "暂未开启,敬请期待");
-    return false;
+bool OpenModel::mayPress(SystemId system) const {
+    return systemIsOpen(system) || hasReached(rowOf(system));
+}
+
+std::string OpenModel::refusalOf(SystemId system) const {
+    return system ? getNoOpenTip(system) : "暂未开启,敬请期待";
 }
 
 std::string OpenModel::getNoOpenTip(SystemId system) const {

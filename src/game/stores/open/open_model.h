@@ -2,7 +2,7 @@
 //
 //     const SystemId system = systemOf("btnOneKey", "sys_task_main");
 //     button.setVisible(model<OpenModel>().isVisibleBtn(system));   // again on EVENT_SYSTEM_OPEN
-//     if (model<OpenModel>().isFuncOpen(system)) ...                 // on a press; a refusal has been toasted
+//     if (ctrl<OpenCtrl>().isFuncOpen(system)) ...                   // on a press; a refusal has been toasted
 #pragma once
 
 #include <array>
@@ -65,8 +65,6 @@ public:
     Event<> EVENT_OPEN_PUSHED;
     // For each system whose opening level the role has just reached.
     Event<SystemId> EVENT_OPEN_LEVEL_REACHED;
-    // isFuncOpen() said no to a press; gives the text that says why, which the controller shows as a toast.
-    Event<std::string> EVENT_TAPPED_CLOSED;
 
     OpenFacts& facts = service<OpenFacts>();
 
@@ -80,8 +78,11 @@ public:
     bool systemIsOpen(SystemId system) const;
     bool functionIsOpen(FunctionId function) const { return systemIsOpen(getFucSystemId(function)); }
     bool isVisibleBtn(SystemId system) const;
-    // The press test: it also lets through a system whose level is reached, and toasts a refusal.
-    bool isFuncOpen(SystemId system) const;
+    // The question of the press test: it also lets through a system whose level is reached. A press asks
+    // OpenCtrl::isFuncOpen(), which toasts a refusal.
+    bool mayPress(SystemId system) const;
+    // Why a press is refused: the not-open text, or that of a system that does not exist.
+    std::string refusalOf(SystemId system) const;
     std::string getNoOpenTip(SystemId system) const;
     // Whether a push's list opened one of these systems.
     static bool isRreshSystemOpenLevel(const SystemList& list, const std::vector<SystemId>& systems);

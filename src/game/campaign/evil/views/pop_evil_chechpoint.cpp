@@ -4,6 +4,7 @@
 #include "game/campaign/evil/evil_ctrl.h"
 #include "game/campaign/evil/views/evil_tries.h"
 #include "game/common/widgets/reward_row.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "ui/view.h"
 
@@ -36,7 +37,7 @@ class PopEvilCheckpoint : public View<EvilCheckpointArgs> {
 
     void challenge() {
         const SystemId system = EvilModel::systemOfType(_devil.type);
-        if (system && !model<OpenModel>().isFuncOpen(system)) return;
+        if (system && !ctrl<OpenCtrl>().isFuncOpen(system)) return;
         ctrl<EvilCtrl>().startBattle(args().levelId);
         close();
     }

@@ -11,6 +11,7 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/stores/number/number_ctrl.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
@@ -121,7 +122,7 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
     }
 
     void sweep() {
-        if (!model<OpenModel>().isFuncOpen(sweepSystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(sweepSystem())) return;
         const Amount cost = level().vitality;
         const Amount times = cost > 0 ? std::min(sweepsShown(), stamina() / cost) : sweepsShown();
         if (times <= 0) return offerStamina();

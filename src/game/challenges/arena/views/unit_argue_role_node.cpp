@@ -12,6 +12,7 @@
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
@@ -138,7 +139,7 @@ void UnitArgueRoleNode::press(Fight fight) {
     if (!_entry || !hasEnergy()) return;
     if (fight == Fight::sweep) {
         audio().playSound(kSweepSound);
-        if (!model<OpenModel>().isFuncOpen(sweepSystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(sweepSystem())) return;
     }
     _pending = fight;
     if (!model<ArgueModel>().getSeeLineup()) return viewMgr().updateData(sys_argue_main.name, EmbattleConfirmed{});
@@ -176,7 +177,7 @@ void UnitArgueRoleNode::goFn() {
         return;
     }
     audio().playSound(kSweepSound);
-    if (model<OpenModel>().isFuncOpen(sweepSystem())) ctrl<ArgueCtrl>().fastChallenge(request);
+    if (ctrl<OpenCtrl>().isFuncOpen(sweepSystem())) ctrl<ArgueCtrl>().fastChallenge(request);
 }
 
 void UnitArgueRoleNode::showTalk() {

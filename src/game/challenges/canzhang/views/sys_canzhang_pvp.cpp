@@ -9,6 +9,7 @@
 #include "game/challenges/canzhang/canzhang_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
@@ -106,7 +107,7 @@ class SysCanZhangPvp : public View<GoodsId> {
             rob(position, player);
         });
         onClick(row.get("btnDuo5Ci"), [this, position, truce] {
-            if (!model<OpenModel>().isFuncOpen(fiveRobs())) return;
+            if (!ctrl<OpenCtrl>().isFuncOpen(fiveRobs())) return;
             if (truce) return warnThen([position] { ctrl<CanZhangCtrl>().fastChallenge(position); });
             ctrl<CanZhangCtrl>().fastChallenge(position);
         });

@@ -7,6 +7,7 @@
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_config.h"
 #include "net/session.h"
@@ -122,7 +123,7 @@ class UnitXuanJingFriend : public View<> {
     void visitFriend(const FriendHomeland& entry) {
         const auto& shown = model<XuanJingModel>().getFriendData();
         if (shown && shown->roleId == entry.roleId) return viewMgr().showTip("您已经在该好友的门派内了");
-        if (!model<OpenModel>().isFuncOpen(systemOf("btn_see", unit_xuanjing_friend.name))) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("btn_see", unit_xuanjing_friend.name))) return;
         ctrl<XuanJingCtrl>().reqFriendHomeland(entry);
         toggle();
     }

@@ -10,6 +10,7 @@
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_const.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "platform/random.h"
 #include "runtime/log.h"
@@ -156,7 +157,7 @@ void UnitXuanJingMap::pressBuilding(std::string_view key) {
     const bool home = !homeland.getXjFriendTag();
     const SystemId system = key == "ShiEr" && home ? systemOf("btnCommon", "unit_paoshang")
                                                    : systemOf("btn" + std::string(key), windowOf(key));
-    if (!model<OpenModel>().isFuncOpen(system)) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(system)) return;
     openBuildingWindow(windowOf(key));
 }
 

@@ -7,6 +7,7 @@
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "platform/utf8.h"
@@ -103,7 +104,7 @@ class PopStoryView : public View<StoryArgs> {
         const SystemId system = systemOf("btnSkipStory", pop_story_view);
         widget("btnSkipStory").setVisible(model<OpenModel>().isVisibleBtn(system) && !isZhangmenGuide());
         onClick("btnSkipStory", [this, system] {
-            if (model<OpenModel>().isFuncOpen(system)) close();
+            if (ctrl<OpenCtrl>().isFuncOpen(system)) close();
         });
     }
 

@@ -13,6 +13,7 @@
 #include "game/social/mail/mail_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_hooks.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "game/stores/role/role_model.h"
@@ -71,7 +72,7 @@ bool warnsOfFullBag(std::string_view key) {
 }
 
 void openFeature(const KeyedButton& entry) {
-    if (!model<OpenModel>().isFuncOpen(systemOf(entry.widget(), entry.window))) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(systemOf(entry.widget(), entry.window))) return;
     viewMgr().showUI(entry.window);
     viewMgr().updateData(entry.window, InitOrder{});
     if (!warnsOfFullBag(entry.key)) return;
@@ -225,7 +226,7 @@ class SysMain : public View<> {
         _bubble = widget("pnlXiaoShiBg");
         _preview->onTouch(guard([this](const TouchEvent& touch) { touchPreview(touch); }));
         onClick("pnlXiaoShiMore", [this] {
-            if (model<OpenModel>().isFuncOpen(systemOf("btnXiaoMore", pop_xiao_shi))) viewMgr().showUI(pop_xiao_shi);
+            if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnXiaoMore", pop_xiao_shi))) viewMgr().showUI(pop_xiao_shi);
             _bubble->setVisible(false);
         });
     }

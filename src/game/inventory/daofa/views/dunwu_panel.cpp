@@ -11,6 +11,7 @@
 #include "game/inventory/daofa/daofa_rules.h"
 #include "game/inventory/daofa/daofa_tips.h"
 #include "game/inventory/daofa/views/daofa_widgets.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
@@ -144,7 +145,7 @@ void DunwuPanel::requestDunwu() const {
 }
 
 void DunwuPanel::oneKey() const {
-    if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
     const std::int64_t level = shownDaofa().daofaData.level;
     if (level == DaofaModel::getDaofaDunwuMaxLev()) return viewMgr().showTip(kAtTop);
     if (DaofaModel::getStreMaxLvByMaterials(shownDaofa()).level == level)

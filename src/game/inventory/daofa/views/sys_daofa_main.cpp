@@ -8,6 +8,7 @@
 #include "game/inventory/daofa/daofa_rules.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/open/jump_ctrl.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/list_of.h"
@@ -100,7 +101,7 @@ class SysDaofaMain : public View<> {
             onClick(way, [itemId, page] { openUpgrade(itemId, page); });
         }
         onClick(panel, "btnContend", [] {
-            if (model<OpenModel>().isFuncOpen(raidSystem())) viewMgr().showUI(sys_canzhang);
+            if (ctrl<OpenCtrl>().isFuncOpen(raidSystem())) viewMgr().showUI(sys_canzhang);
         });
     }
 

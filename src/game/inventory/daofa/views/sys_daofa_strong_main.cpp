@@ -5,6 +5,7 @@
 #include "game/inventory/daofa/views/jingyan_panel.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/inventory/gear/master_tracks.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 
@@ -86,7 +87,7 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
     }
 
     void chooseTab(int tab) {
-        if (!model<OpenModel>().isFuncOpen(upgradeSystem(Gear::daofa, tab))) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(upgradeSystem(Gear::daofa, tab))) return;
         _tab = tab;
         tabs().exitPractice(tab);
         widget("pnl_dunwu").setVisible(tab == dunwu);

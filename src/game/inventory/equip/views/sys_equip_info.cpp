@@ -8,6 +8,7 @@
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/stores/lineup/lineup_ctrl.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 
@@ -121,7 +122,7 @@ class SysEquipInfo : public View<EquipSlotArgs> {
     }
 
     void openUpgrade(int page) {
-        if (!model<OpenModel>().isFuncOpen(upgradeSystem(Gear::equip, page))) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(upgradeSystem(Gear::equip, page))) return;
         if (model<BagModel>().ifExist(args().itemId))
             showAfresh(sys_equip_strong_main, {args().itemId, EquipPage(page)});
         close();

@@ -6,6 +6,7 @@
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_pager.h"
 #include "game/inventory/gear/gear_widgets.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "ui/audio.h"
 
@@ -58,7 +59,7 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
     }
 
     bool chooseTab(int tab) {
-        if (!model<OpenModel>().isFuncOpen(upgradeSystem(Gear::equip, tab))) return false;
+        if (!ctrl<OpenCtrl>().isFuncOpen(upgradeSystem(Gear::equip, tab))) return false;
         _tab = tab;
         tabs().exitPractice(tab);
         showPage();

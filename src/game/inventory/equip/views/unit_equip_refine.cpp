@@ -9,6 +9,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/views/equip_widgets.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "ui/view.h"
@@ -197,7 +198,7 @@ class UnitEquipRefine : public View<EquipPageArgs> {
     }
 
     void openOneKey() {
-        if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
         if (!EquipModel::getIsRefineOneLv(equip().equipData)) return viewMgr().showTip("道具不足");
         if (isAtCap()) return viewMgr().showTip(kAtCap);
         viewMgr().showUI(pop_once_refine, {args().itemId});

@@ -9,6 +9,7 @@
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/views/equip_widgets.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "ui/audio.h"
@@ -38,7 +39,7 @@ class UnitEquipStrong : public View<EquipPageArgs> {
         onClick("btn_once", [this] { strengthen({}); });
         onClick("btn_five", [this] { strengthen({.times = kSeveralTimes}); });
         onClick("btn_keyStrong", [this] {
-            if (model<OpenModel>().isFuncOpen(oneKeySystem())) strengthen({.streMax = true});
+            if (ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) strengthen({.streMax = true});
         });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gate(); });
         onUpdate<EquipPageArgs>([this](const EquipPageArgs& shown) {

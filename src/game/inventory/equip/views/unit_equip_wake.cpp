@@ -9,6 +9,7 @@
 #include "game/inventory/equip/equip_rules.h"
 #include "game/inventory/equip/views/equip_widgets.h"
 #include "game/inventory/gear/gear_widgets.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "ui/components/html_label.h"
@@ -103,7 +104,7 @@ class UnitEquipWake : public View<EquipPageArgs> {
     }
 
     void openOneKey() {
-        if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
         if (EquipModel::isEquipWakeMaxLV(_present->id)) return viewMgr().showTip(kAtTop);
         viewMgr().showUI(pop_equip_wake_onekey, {args().itemId});
     }

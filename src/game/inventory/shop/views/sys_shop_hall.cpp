@@ -13,6 +13,7 @@
 #include "game/inventory/shop/shop_reddots.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
@@ -58,7 +59,7 @@ class SysShopHall : public View<ShopHallArgs> {
             onClick("btn2", [] { viewMgr().showTip("10级开启万魂殿"); });
         }
         onClick("btnRecharge", [this] {
-            if (model<OpenModel>().isFuncOpen(_recharge)) viewMgr().showUI(sys_recharge, {});
+            if (ctrl<OpenCtrl>().isFuncOpen(_recharge)) viewMgr().showUI(sys_recharge, {});
         });
         onClick("btnVIP", [] { viewMgr().showUI(sys_recharge, {}); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refreshVisibility(); });

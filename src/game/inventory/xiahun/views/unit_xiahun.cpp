@@ -12,6 +12,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
@@ -58,7 +59,7 @@ class UnitXiahun : public View<> {
         onClick("btnRefresh", [this] { refresh(); });
         onClick("btnGain", [] { showWaysToGain(); });
         onClick("btnRemind", [this] {
-            if (model<OpenModel>().isFuncOpen(_remindSystem)) viewMgr().showUI(pop_xiahun_once, {});
+            if (ctrl<OpenCtrl>().isFuncOpen(_remindSystem)) viewMgr().showUI(pop_xiahun_once, {});
         });
 
         const auto updateRefreshing = [this] {

@@ -9,6 +9,7 @@
 #include "game/roster/disciple/views/growth_page.h"
 #include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/log.h"
 
@@ -144,7 +145,7 @@ private:
     }
 
     void chooseTab(int tab) {
-        if (model<OpenModel>().isFuncOpen(systemOfTab(tab))) {
+        if (ctrl<OpenCtrl>().isFuncOpen(systemOfTab(tab))) {
             _pageIndex = static_cast<DisciplePage>(tab);
             buildPage(_pageIndex != DisciplePage::training || !std::exchange(_trainingShown, true));
         }

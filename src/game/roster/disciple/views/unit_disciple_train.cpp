@@ -6,6 +6,7 @@
 #include "game/common/approach/approach_windows.h"
 #include "game/common/widgets/cost_line.h"
 #include "game/roster/disciple/views/growth_page.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/variable.h"
 #include "ui/audio.h"
@@ -91,7 +92,7 @@ class UnitDiscipleTrain : public GrowthPage {
     }
 
     void toggleMany() {
-        if (model<OpenModel>().isFuncOpen(manySystem())) _count = _count == kMany ? 1 : kMany;
+        if (ctrl<OpenCtrl>().isFuncOpen(manySystem())) _count = _count == kMany ? 1 : kMany;
         variables().setUserVar(kCountVariable, _count);
         showCosts();
     }

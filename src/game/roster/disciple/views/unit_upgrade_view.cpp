@@ -6,6 +6,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/roster/disciple/disciple_tips.h"
 #include "game/roster/disciple/views/growth_page.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "ui/audio.h"
@@ -171,7 +172,7 @@ class UnitUpgradeView : public GrowthPage {
     }
 
     void clickOneKey() {
-        if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
         _target.reset();
         _lastUse.reset();
         if (data().level >= model<RoleModel>().getLv()) return viewMgr().showTip("道友等级不可超过上仙等级");

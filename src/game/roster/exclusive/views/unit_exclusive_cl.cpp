@@ -10,6 +10,7 @@
 #include "game/roster/exclusive/exclusive_widgets.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/roster/exclusive/quench_rules.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
@@ -37,7 +38,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
         onClick("btnAuto", [this] { fillSlots(); });
         onClick("btnCl", [this] { quench(); });
         onClick("btn_one", [this] {
-            if (!model<OpenModel>().isFuncOpen(oneKeySystem())) return;
+            if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
             ctrl<DiscipleCtrl>().openOneKeyQuench(args().itemId);
         });
 

@@ -9,6 +9,7 @@
 #include "game/roster/god_grid/views/unit_godgrid_item.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -132,7 +133,7 @@ class SysGodGridMain : public View<GodGridArgs> {
     void chooseTab(int tab) {
         if (tab != 1) return;
         child<TabBar>("nodeTopBar").exitPractice(2);
-        if (model<OpenModel>().isFuncOpen(systemOf("btnTongJian", "sys_martial_arts_cheats"))) {
+        if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnTongJian", "sys_martial_arts_cheats"))) {
             viewMgr().showUI("sys_martial_arts_cheats");
         }
     }

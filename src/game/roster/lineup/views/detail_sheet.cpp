@@ -17,6 +17,7 @@
 #include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_hooks.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
@@ -150,7 +151,7 @@ void DetailSheet::bindGrowth(Widget& panel, ItemId itemId, bool isLeader) {
         if (isLeader && page == DisciplePage::levelUp) button.setEnabled(false);
         button.setClickFunc(guard([this, itemId, page, system] {
             if (refuseTransmigrating(itemId)) return;
-            if (model<OpenModel>().isFuncOpen(system)) {
+            if (ctrl<OpenCtrl>().isFuncOpen(system)) {
                 viewMgr().showUI(sys_disciple_detailed, {.itemId = itemId, .btnIndex = page});
             }
             _popup.close();

@@ -20,6 +20,7 @@
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/xinfa/xinfa_icon.h"
 #include "game/roster/xinfa/xinfa_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 
@@ -167,7 +168,7 @@ void LineupGear::tapEquip(int slot) {
 }
 
 void LineupGear::tapDaofa(int slot) {
-    if (!model<OpenModel>().isFuncOpen(systemOf(daofaSlot(slot), sys_daofa_change))) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(systemOf(daofaSlot(slot), sys_daofa_change))) return;
     const ItemId itemId = itemInSlot(grid().daofas, slot);
     showAfresh(itemId ? sys_daofa_info : sys_daofa_change, {.itemId = itemId, .disPos = grid().idx, .dfPos = slot});
 }
@@ -183,7 +184,7 @@ void LineupGear::tapRune(int slot) {
 }
 
 void LineupGear::tapXinFa() {
-    if (!model<OpenModel>().isFuncOpen(systemOf("pnlXinFa", sys_lineup))) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("pnlXinFa", sys_lineup))) return;
     const XinFaGridArgs running{.typeId = model<LineupModel>().getDressXinFa(_place), .index = grid().idx};
     // The guide is here to have one chosen, which is done already.
     if (running.typeId && guide().getIsInGuide()) guide().endGuide();

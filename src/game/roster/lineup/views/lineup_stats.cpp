@@ -19,6 +19,7 @@
 #include "game/stores/lineup/lineup_hooks.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/lineup/worn_gear.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
@@ -190,7 +191,7 @@ void LineupStats::showBadges() {
 
 void LineupStats::tapSide(int number) {
     if (number == replace) return void(viewMgr().showUI(pop_lineup_add, {.index = _place}));
-    if (!gateOf(number) || !model<OpenModel>().isFuncOpen(gateOf(number))) return;
+    if (!gateOf(number) || !ctrl<OpenCtrl>().isFuncOpen(gateOf(number))) return;
     switch (number) {
         case runes: return _onSwitchMode();
         case master: return openMaster();

@@ -9,6 +9,7 @@
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/lineup/disciple_choice.h"
 #include "game/stores/lineup/lineup_ctrl.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
@@ -37,7 +38,7 @@ class PopLineupAdd : public View<LineupAddArgs> {
             showList();
         }));
         onClick("btn_get", [this] {
-            if (!model<OpenModel>().isFuncOpen(systemOf("btnJishi", sys_shop_hall))) return;
+            if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("btnJishi", sys_shop_hall))) return;
             viewMgr().showUI(sys_shop_hall, {.index = HallTab::draw});
             close();
         });

@@ -13,6 +13,7 @@
 #include "game/roster/martial/martial_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "platform/task.h"
@@ -111,7 +112,7 @@ class SysMartialArtsCheats : public View<> {
         if (tab != 2) return;
         auto& tabs = child<TabBar>("nodeTopBar");
         tabs.exitPractice(1);
-        if (!model<OpenModel>().isFuncOpen(godGridSystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(godGridSystem())) return;
         viewMgr().showUI(sys_god_grid_main);
         guide().doGuideCB();
     }

@@ -5,6 +5,7 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/roster/recycle/recycle_windows.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "ui/view.h"
 
@@ -46,7 +47,7 @@ class SysRecycle : public View<RecycleArgs> {
         int position = std::clamp(args().index, 1, static_cast<int>(kTabs.size()));
         setTabState();
         // A road to a tab that is not open yet says why and leads to the first.
-        if (!model<OpenModel>().isFuncOpen(systemOfTab(kTabs[position - 1].key))) position = 1;
+        if (!ctrl<OpenCtrl>().isFuncOpen(systemOfTab(kTabs[position - 1].key))) position = 1;
         bar().chooseBtn(position);
     }
 
@@ -55,7 +56,7 @@ class SysRecycle : public View<RecycleArgs> {
     TabBar& bar() { return child<TabBar>("nodeTopBar_list"); }
 
     void choose(int key) {
-        if (!model<OpenModel>().isFuncOpen(systemOfTab(key))) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(systemOfTab(key))) return;
         const auto tab = std::find_if(kTabs.begin(), kTabs.end(), [key](const auto& one) { return one.key == key; });
         if (tab == kTabs.end()) return;
         if (_page) removeUnitView(_page.get());

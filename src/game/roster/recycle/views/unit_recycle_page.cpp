@@ -21,6 +21,7 @@
 #include "game/roster/recycle/recycle_windows.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
@@ -168,11 +169,11 @@ private:
         child<CheckBox>("chkDebris").onEvent(guard([this](bool ticked) { _flags[0] = ticked; }));
         onClick("btnSoulSale", [this] { sellSouls(); });
         onClick("btnSoulShop", [] {
-            if (model<OpenModel>().isFuncOpen(systemOf("btnXiaHun", "sys_shop_hall")))
+            if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnXiaHun", "sys_shop_hall")))
                 viewMgr().showUI(sys_shop_hall, {.index = HallTab::soulHall});
         });
         onClick("btnEquipExchange", [] {
-            if (model<OpenModel>().isFuncOpen(systemOf("btnEquip", "sys_bloody_equip")))
+            if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnEquip", "sys_bloody_equip")))
                 viewMgr().showUI("sys_bloody_equip");
         });
         onClick("btnChipSale", [this] { sellChips(); });
@@ -376,7 +377,7 @@ private:
     }
 
     void sellChips() {
-        if (!model<OpenModel>().isFuncOpen(systemOf("btnDebrisSale", "sys_recycle_sale"))) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("btnDebrisSale", "sys_recycle_sale"))) return;
         if (model<BagModel>().getEquipsByType(EquipSelection::SEL_CHIP).empty())
             return viewMgr().showTip("上仙，您当前没有可出售的碎片");
         viewMgr().showUI(sys_recycle_sale, {.index = 2, .titleStr = "选择碎片"});

@@ -8,6 +8,7 @@
 #include "game/social/friend/views/friend_rows.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -99,7 +100,7 @@ class SysFriend : public View<> {
     }
 
     static void giveAll() {
-        if (!model<OpenModel>().isFuncOpen(systemOf("btnZengSong", sys_friend))) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("btnZengSong", sys_friend))) return;
         if (model<FriendModel>().getFriendLst().empty()) return viewMgr().showTip("暂无好友可以赠送");
         ctrl<FriendCtrl>().sendAllLingQi();
     }

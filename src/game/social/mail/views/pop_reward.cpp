@@ -2,6 +2,7 @@
 #include "game/common/widgets/reward_row.h"
 #include "game/social/mail/mail_ctrl.h"
 #include "game/social/mail/mail_windows.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
@@ -22,7 +23,7 @@ class PopReward : public View<> {
 
     void initEventFunc() override {
         onClick("btnOneGet", [this] {
-            if (model<OpenModel>().isFuncOpen(_claimAll)) ctrl<MailCtrl>().recvAllAttach();
+            if (ctrl<OpenCtrl>().isFuncOpen(_claimAll)) ctrl<MailCtrl>().recvAllAttach();
         });
         MailModel& mail = model<MailModel>();
         addModelEvent(mail.EVENT_ADD_MAIL, [this] { refresh(); });
