@@ -82,13 +82,21 @@ TEST_F(Raising, SoulRefiningCallsBackOnlyForANewLevelAndBeforeThePatch) {
 
 TEST_F(Raising, AnEquipmentPushGoesToThePieceItNamesWithNoScreenOpen) {
     std::vector<ItemId> announced;
-    model<EquipModel>().EVENT_UPDATE_EQUIP.subscribe(
-        guard([&](const EquipStrengthened& change) { announced.push_back(change.curEquip); }));
+    std::vector<std::string> heard;
+    const auto before = static_cast<std::int64_t>(bag.item(second.equips[2]).equipData.level);
+    bag.EVENT_BAG_INFO_CHANGED.subscribe(guard([&] { heard.push_back("bag"); }));
+    model<EquipModel>().EVENT_UPDATE_EQUIP.subscribe(guard([&](const EquipStrengthened& change) {
+        announced.push_back(change.curEquip);
+        heard.push_back(fmt::format("equip {}->{}", static_cast<std::int64_t>(change.oldTipsData.level),
+                                    static_cast<std::int64_t>(change.newTipsData.level)));
+    }));
     M_Equip::DataPush patches;
     patches.itemList.push_back({.itemId = ItemId(5), .equipData = EquipData{.level = 2}});
     patches.itemList.push_back({.itemId = second.equips[2], .equipData = EquipData{.level = 33}});
     push(M_Equip::onSynData, patches);
     EXPECT_EQ(announced, std::vector{second.equips[2]});
+    // The record has taken the push by the time the equipment's event tells what it was.
+    EXPECT_EQ(heard, (std::vector<std::string>{"bag", fmt::format("equip {}->33", before)}));
     EXPECT_EQ(bag.item(second.equips[2]).equipData.level, 33);
     EXPECT_EQ(bag.item(second.equips[2]).equipData.refineLv, 4);
     EXPECT_EQ(bag.item(second.equips[0]).equipData.level, 32);

@@ -6,9 +6,6 @@
 namespace cloudstep {
 namespace {
 
-// A push does not say how the piece was raised.
-constexpr EquipOp kNoOperation{};
-
 BagModel& bag() {
     return model<BagModel>();
 }
@@ -25,12 +22,7 @@ void showNewStar(const EquipData& reply, const Item& before) {
 
 void EquipCtrl::init() {
     addEvent(M_Equip::onSynData, [this](const M_Equip::DataPush& push) {
-        for (const Item& patch : push.itemList) {
-            if (!bag().ifExist(patch.itemId)) continue;
-            const EquipData before = bag().item(patch.itemId).equipData;
-            bag().updateEquipInfo(patch.itemId, patch.equipData, kNoOperation);
-            getModel().EVENT_UPDATE_EQUIP.fire({patch.itemId, before, patch.equipData});
-        }
+        for (const Item& patch : push.itemList) getModel().takePushedEquip(patch.itemId, patch.equipData);
     });
 }
 

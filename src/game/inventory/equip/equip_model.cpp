@@ -144,6 +144,14 @@ void EquipModel::onBagChanged(const BagChange& change) {
     }
 }
 
+void EquipModel::takePushedEquip(ItemId itemId, const EquipData& fields) {
+    if (!bag().ifExist(itemId)) return;
+    const EquipData before = bag().item(itemId).equipData;
+    // A push does not say how the piece was raised.
+    bag().updateEquipInfo(itemId, fields, EquipOp{});
+    EVENT_UPDATE_EQUIP.fire({itemId, before, fields});
+}
+
 GoodsAmounts EquipModel::getEquipWakeGood() {
     GoodsAmounts chips;
     for (const GoodsRow& row : config<GoodsRow>()) {

@@ -54,6 +54,9 @@ public:
     // Turns the bag's patches of equipment into the events above; install() has it hear the bag before any window.
     static void relayBagChanges();
     void onBagChanged(const BagChange& change);
+    // A piece that the server changed unasked: the bag takes it and announces a plain change, then EVENT_UPDATE_EQUIP
+    // says what it was before.
+    void takePushedEquip(ItemId itemId, const EquipData& fields);
 
     // Strengthening.
     static std::optional<AttrPair> getEquipStreByCurLv(GoodsId goodsId, std::int64_t level);
