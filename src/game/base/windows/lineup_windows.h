@@ -81,9 +81,4 @@ struct EmbattleConfirmed {};
 
 inline constexpr Window<> pop_lineup_embattle{"pop_lineup_embattle"};
 
-// To the lineup screen: the order has changed ("swapOrder").
-struct LineupReordered {};
-// To the lineup screen: an editor has moved xinfa between positions ("upXinFa").
-struct LineupXinFaMoved {};
-
 }  // namespace cloudstep

@@ -11,8 +11,6 @@ namespace cloudstep {
 // The rune bag, and its row, whose update is a RuneArgs.
 inline constexpr Window<> sys_runes{"sys_runes"};
 inline constexpr Window<> unit_runes_main_cell{"unit_runes_main_cell"};
-// To the rune bag: a rune has become another kind ("upQuality").
-struct RuneQualityRaised {};
 
 struct RunesChooseArgs {
     GridId gridId;

@@ -9,6 +9,7 @@ namespace cloudstep {
 void RunesCtrl::reqQualityUp(ItemId itemId, Callback<M_Rune::QualityUpReply> onRaised) {
     request(M_Rune::qualityUp, {.itemId = itemId}, [itemId, onRaised](const M_Rune::QualityUpReply& reply) {
         RunesModel::updateQualityUp(itemId, reply);
+        model<RunesModel>().EVENT_QUALITY_RAISED.fire(itemId);
         onRaised(reply);
     });
 }

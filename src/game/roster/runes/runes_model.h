@@ -26,6 +26,8 @@ public:
     Event<int> EVENT_SYNC_DRAWLEVEL;
     // The drawing screen has finished revealing a draw.
     Event<> EVENT_REQ_DRAW_RUNE_SUC;
+    // A rune has risen a quality, which may reorder what its wearer shows.
+    Event<ItemId> EVENT_QUALITY_RAISED;
 
     void syncDrawLevel(int level) { EVENT_SYNC_DRAWLEVEL.fire(level); }
 

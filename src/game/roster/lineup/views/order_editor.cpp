@@ -190,7 +190,6 @@ void OrderEditor::dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
     }
     for (const M_Lineup::MoveRequest& exchange : moveXinFa(_order, from, to)) ctrl<LineupCtrl>().swapXinFa(exchange);
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
-    viewMgr().updateData(sys_lineup, LineupXinFaMoved{});
 }
 
 void OrderEditor::tip(std::string_view text) {

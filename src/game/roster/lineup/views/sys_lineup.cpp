@@ -12,6 +12,7 @@
 #include "game/roster/lineup/views/lineup_gear.h"
 #include "game/roster/lineup/views/lineup_heads.h"
 #include "game/roster/lineup/views/lineup_stats.h"
+#include "game/roster/runes/runes_model.h"
 #include "game/roster/xinfa/xinfa_tips.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_hooks.h"
@@ -84,8 +85,13 @@ class SysLineup : public View<LineupArgs> {
         addModelEvent(lineup.EVENT_ORDER_SWAPPED, [this, reorder] {
             if (isShown()) reorder();
         });
-        onUpdate<LineupReordered>(reorder);
-        onUpdate<LineupXinFaMoved>([this] { _gear->showXinFa(_chosen); });
+        addModelEvent(model<RunesModel>().EVENT_QUALITY_RAISED, [this, reorder] {
+            if (isShown()) reorder();
+        });
+        // The xinfa slots follow an order that the battle-order editor has changed.
+        addModelEvent(lineup.EVENT_SWAP_ORDER, [this] {
+            if (isShown()) _gear->showXinFa(_chosen);
+        });
         addModelEvent(model<LineupModel>().EVENT_CHANGE_XINFA, [this](const M_Lineup::XinFaRequest& change) {
             if (change.xinfaType != 0) celebrateXinFa(static_cast<int>(change.xinfaType));
             refresh();

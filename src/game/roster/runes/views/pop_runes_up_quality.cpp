@@ -1,7 +1,6 @@
 // The raising of a rune's quality, with its cost.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/quality.h"
-#include "game/base/windows/lineup_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/base/windows/runes_windows.h"
 #include "game/common/approach/approach_windows.h"
@@ -46,8 +45,6 @@ class PopRunesUpQuality : public View<RuneArgs> {
         const Callback<> closePopup = guard([this] { close(); });
         const auto onRaised = [closePopup](const M_Rune::QualityUpReply& reply) {
             viewMgr().showUI(pop_tips_goods, {.goodsId = reply.confId, .amount = 1});
-            viewMgr().updateData(sys_lineup, LineupReordered{});
-            viewMgr().updateData(sys_runes, RuneQualityRaised{});
             closePopup();
         };
         runes.reqQualityUp(args().itemId, runes.guard(onRaised));

@@ -3,6 +3,7 @@
 #include "game/base/windows/equip_windows.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/recycle/recycle_panel.h"
+#include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_rules.h"
 #include "game/roster/runes/views/rune_widgets.h"
 #include "game/stores/bag/bag_model.h"
@@ -43,7 +44,9 @@ class SysRunes : public View<> {
     void initEventFunc() override {
         for (const char* name : {"btnNingYuan", "btnGo"})
             onClick(name, [] { openRuneDrawing("加入道盟后才能进行绘纹"); });
-        onUpdate<RuneQualityRaised>([this] { refresh(); });
+        addModelEvent(model<RunesModel>().EVENT_QUALITY_RAISED, [this] {
+            if (isShown()) refresh();
+        });
     }
 
     void active(bool show) override {
