@@ -1,4 +1,5 @@
 #include "game/base/windows/main_windows.h"
+#include "game/roster/chengxian/chengxian_model.h"
 #include "runtime/server_time.h"
 #include "standin/features/role.h"
 #include "tour/tour.h"
@@ -8,7 +9,8 @@ namespace {
 
 void setHour(int hour) {
     serverTime().setSystemTime(serverTime().getDayTime(hour) * 1000);
-    viewMgr().updateData(sys_main, ChangeSex{});
+    // The main screen draws its scene anew, for the hour, along with the leader's figure.
+    model<ChengXianModel>().EVENT_ROAD_LOADED.fire();
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace cloudstep {
 
 inline constexpr Window<> sys_main{"sys_main"};
 
-// Updates for the main screen: rebuild the figure; go on with the homeland guide; make that guide's button copies.
-struct ChangeSex {};
+// Updates for the main screen: go on with the homeland guide; make that guide's button copies.
 struct MainGuideNext {};
 struct MainGuideEff {};
 

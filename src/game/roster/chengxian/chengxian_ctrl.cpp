@@ -1,7 +1,6 @@
 #include "game/roster/chengxian/chengxian_ctrl.h"
 
 #include "game/base/windows/dialog_windows.h"
-#include "game/base/windows/main_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/roster/chengxian/chengxian_windows.h"
 #include "ui/view_mgr.h"
@@ -9,10 +8,7 @@
 namespace cloudstep {
 
 void ChengXianCtrl::getData() {
-    request(M_CXZL::getData, [this](const M_CXZL::RoadData& reply) {
-        getModel().setGetData(reply);
-        viewMgr().updateData(sys_main, ChangeSex{});
-    });
+    request(M_CXZL::getData, [this](const M_CXZL::RoadData& reply) { getModel().setGetData(reply); });
 }
 
 void ChengXianCtrl::replaceXF(int skillId) {

@@ -216,6 +216,7 @@ void ChengXianModel::setGetData(const M_CXZL::RoadData& reply) {
     if (!reply.activeWGId.has()) _activeWGId = -1;
     _tasks.clear();
     for (const RoadTask& task : *reply.dataList) _tasks[task.taskId] = task;
+    EVENT_ROAD_LOADED.fire();
 }
 
 void ChengXianModel::setOnReqReward(int stageId, const M_CXZL::RewardReply& reply) {

@@ -26,6 +26,8 @@ public:
     Event<> EVENT_GET_REWARD;
     // Road tasks were removed.
     Event<> EVENT_REMOVE_TASK;
+    // The road has been loaded, and with it the unique skill in use, which gives the leader a figure.
+    Event<> EVENT_ROAD_LOADED;
 
     // As the server sent it: absent before the first load, -1 when none is in use.
     std::optional<int> getActiveWgid() const { return _activeWGId; }

@@ -9,6 +9,7 @@
 #include "game/common/tips/tips_ctrl.h"
 #include "game/hub/guide/guide_ctrl.h"
 #include "game/hub/main/views/home_scene.h"
+#include "game/roster/chengxian/chengxian_model.h"
 #include "game/roster/xinfa/xinfa_reddots.h"
 #include "game/social/mail/mail_model.h"
 #include "game/stores/bag/bag_model.h"
@@ -103,7 +104,7 @@ class SysMain : public View<> {
         const auto newFigure = [this] { _scene->refresh(true); };
         addModelEvent(lineupHooks().EVENT_CHANGE_GONG, newFigure);
         addModelEvent(model<RoleModel>().EVENT_GENDER_CHANGED, newFigure);
-        onUpdate<ChangeSex>(newFigure);
+        addModelEvent(model<ChengXianModel>().EVENT_ROAD_LOADED, newFigure);
 
         onUpdate<MainGuideEff>([this] { copyHomelandButtons(); });
         onUpdate<MainGuideNext>([this] {
