@@ -15,6 +15,7 @@
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
+#include "ui/components/list_of.h"
 #include "ui/components/table_view_more.h"
 #include "ui/dimmed_effect.h"
 
@@ -99,10 +100,8 @@ class SysExclusiveEquip : public View<> {
             .more = &widget("pnlMore"),
             .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, index); }),
         });
-        const auto fillChipRow = [this](TableViewCell& row, int index) {
-            fillChip(row, model<BagModel>().item(_chips[index]));
-        };
-        _chipList = TableViewMore::create(widget("pnlChips"), widget("pnl_cell2"), guard(fillChipRow), kRowGap);
+        _chips.create(*this, {.parent = &widget("pnlChips"), .cell = &widget("pnl_cell2"), .interval = kRowGap},
+                      [this](TableViewCell& row, ItemId chip, int) { fillChip(row, model<BagModel>().item(chip)); });
         _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::exclusive);
 
         auto& tabs = child<TabBar>("nodeTopBar");
@@ -155,11 +154,11 @@ class SysExclusiveEquip : public View<> {
         const BagModel& bag = model<BagModel>();
         if (_mode == Mode::SEL_RECYCLE) return _recycle->refresh();
         if (_mode == Mode::SEL_CHIP) {
-            _chips.clear();
+            std::vector<ItemId> chips;
             for (const Item* chip : sortExclusiveChips(bag.getEquipsByType(EquipSelection::EXT_SEL_CHIP))) {
-                _chips.push_back(chip->itemId);
+                chips.push_back(chip->itemId);
             }
-            _chipList->setMax(_chips.size());
+            _chips.set(std::move(chips));
             return _chips.size();
         }
         _worn = getForgeEntries();
@@ -192,9 +191,8 @@ class SysExclusiveEquip : public View<> {
     bool _hasEntered = false;
     std::vector<ForgeEntry> _worn;
     std::vector<GoodsId> _loose;
-    std::vector<ItemId> _chips;
+    ListOf<ItemId> _chips;
     Weak<TableViewMore> _pieceList;
-    Weak<TableViewMore> _chipList;
     Weak<RecyclePanel> _recycle;
 };
 
