@@ -67,6 +67,7 @@ RecoverOffer offerOf(const RecoverRow& row) {
 
 class UnitFindBackReward : public View<> {
     void initWidget() override {
+        _imgBeforeDot = widget("imgBeforeDot");
         image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting));
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 12},
                      [this](TableViewCell& cell, const RecoverOffer& offer, int) { fillRow(cell, offer); });
@@ -80,7 +81,7 @@ class UnitFindBackReward : public View<> {
         onClick("btnItem1", [this] { choose(BtnType::yesterday); });
         onClick("btnItem2", [this] {
             acZYZHClearRd(true);
-            widget("imgBeforeDot").setVisible(false);
+            _imgBeforeDot->setVisible(false);
             choose(BtnType::yesterdayBefore);
         });
         refreshOn(model<ActivityModel>().EVENT_UPDATE_RES_RECOVER);
@@ -203,6 +204,8 @@ class UnitFindBackReward : public View<> {
     BtnType _tab = BtnType::yesterday;
     ListOf<RecoverOffer> _rows;
     PressLock _press{*this, "recover", 0.5};
+
+    Weak<Widget> _imgBeforeDot;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 class PopBattleEditHeTi : public View<StageItemArgs> {
     void initWidget() override {
+        _editTimes = child<EditBox>("editTimes");
         const Json stage = args().mgr->getBattleCfg().getSkillStageInfo(args().skillId, args().stage);
         _record = stage["heti"].isObject() ? stage["heti"] : Json::object();
         child<EditBox>("editTimes").setText(_record.has("hitNum") ? numberText(_record["hitNum"].asDouble(1)) : "");
@@ -26,7 +27,7 @@ class PopBattleEditHeTi : public View<StageItemArgs> {
         });
         child<EditBox>("editTimes").onEditHandler(guard([this](EditEvent event) {
             if (event != EditEvent::Changed) return;
-            _record.set("hitNum", battle_edit::typedNumberJson(child<EditBox>("editTimes").getText(), 1));
+            _record.set("hitNum", battle_edit::typedNumberJson(_editTimes->getText(), 1));
         }));
     }
 
@@ -44,6 +45,8 @@ class PopBattleEditHeTi : public View<StageItemArgs> {
     void destroy() override { args().mgr->getBattleCfg().setHeTiData(args().skillId, args().stage, _record); }
 
     Json _record;
+
+    Weak<EditBox> _editTimes;
 };
 
 }  // namespace

@@ -16,6 +16,8 @@ std::string nameOf(const Json& value) {
 
 class PopBattleEditSound : public View<StageItemArgs> {
     void initWidget() override {
+        _editFramePlay = child<EditBox>("editFramePlay");
+        _txtSound = text("txtSound");
         const Json stage = args().mgr->getBattleCfg().getSkillStageInfo(args().skillId, args().stage);
         _record = stage["sound"].isObject() ? stage["sound"] : Json::object();
         text("txtSound").setString(nameOf(_record["id"]));
@@ -25,11 +27,11 @@ class PopBattleEditSound : public View<StageItemArgs> {
     void initEventFunc() override {
         child<EditBox>("editFramePlay").onEditHandler(guard([this](EditEvent event) {
             if (event != EditEvent::Changed) return;
-            _record.set("playDelayFrame", battle_edit::typedNumberJson(child<EditBox>("editFramePlay").getText(), 0));
+            _record.set("playDelayFrame", battle_edit::typedNumberJson(_editFramePlay->getText(), 0));
         }));
         onClick("btnChoice", [this] {
             viewMgr().showUI(pop_battle_edit_sound_select, {.onPick = guard([this](std::optional<std::string> name) {
-                                                                text("txtSound").setString(name.value_or(""));
+                                                                _txtSound->setString(name.value_or(""));
                                                                 name ? void(_record.set("id", *name))
                                                                      : _record.erase("id");
                                                             })});
@@ -47,6 +49,9 @@ class PopBattleEditSound : public View<StageItemArgs> {
     void destroy() override { args().mgr->getBattleCfg().setSoundData(args().skillId, args().stage, _record); }
 
     Json _record;
+
+    Weak<EditBox> _editFramePlay;
+    Weak<Text> _txtSound;
 };
 
 }  // namespace

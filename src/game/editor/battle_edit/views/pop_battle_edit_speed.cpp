@@ -14,6 +14,7 @@ constexpr std::string_view kPreviewModel = "200401";
 
 class PopBattleEditSpeed : public View<StageItemArgs> {
     void initWidget() override {
+        _editSpeed = child<EditBox>("editSpeed");
         const Json stage = args().mgr->getBattleCfg().getSkillStageInfo(args().skillId, args().stage);
         _record = stage["speed"].isObject() ? stage["speed"] : Json::object({{"value", 1}});
         child<EditBox>("editSpeed").setText(numberText(_record["value"].asDouble(1)));
@@ -32,7 +33,7 @@ class PopBattleEditSpeed : public View<StageItemArgs> {
         child<EditBox>("editSpeed").onEditHandler(guard([this](EditEvent event) {
             if (event != EditEvent::Changed) return;
             // What is no number is the speed the show began with.
-            const Json value = battle_edit::typedNumberJson(child<EditBox>("editSpeed").getText(), 1);
+            const Json value = battle_edit::typedNumberJson(_editSpeed->getText(), 1);
             _record.set("value", value);
             if (Armature* preview = _preview.get()) preview->setTimeScale(value.asFloat());
         }));
@@ -43,6 +44,8 @@ class PopBattleEditSpeed : public View<StageItemArgs> {
 
     Json _record;
     Weak<Armature> _preview;
+
+    Weak<EditBox> _editSpeed;
 };
 
 }  // namespace

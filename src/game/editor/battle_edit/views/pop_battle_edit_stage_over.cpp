@@ -22,6 +22,7 @@ std::optional<double> typed(const std::string& text) {
 
 class PopBattleEditStageOver : public View<StageItemArgs> {
     void initWidget() override {
+        _editTime = child<EditBox>("editTime");
         const Json stage = args().mgr->getBattleCfg().getSkillStageInfo(args().skillId, args().stage);
         _record =
             stage["stageEnd"].isObject() ? stage["stageEnd"] : Json::object({{"type", 3}, {"data", Json::object()}});
@@ -39,7 +40,7 @@ class PopBattleEditStageOver : public View<StageItemArgs> {
         child<EditBox>("editTime").onEditHandler(guard([this](EditEvent event) {
             if (event != EditEvent::Changed) return;
             Json data = _record["data"].isObject() ? _record["data"] : Json::object();
-            data.set("time", typed(child<EditBox>("editTime").getText()).value_or(0));
+            data.set("time", typed(_editTime->getText()).value_or(0));
             _record.set("data", data);
         }));
     }
@@ -49,6 +50,8 @@ class PopBattleEditStageOver : public View<StageItemArgs> {
 
     Json _record;
     std::optional<ChkGroup> _types;
+
+    Weak<EditBox> _editTime;
 };
 
 }  // namespace

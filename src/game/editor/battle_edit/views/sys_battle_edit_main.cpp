@@ -27,6 +27,8 @@ void tellSave(const SaveResult& result) {
 
 class SysBattleEdit : public View<> {
     void initWidget() override {
+        _pnlDelSkill = widget("pnlDelSkill");
+        _listSkills = child<ListView>("listSkills");
         _columns.emplace(child<ListView>("listSkills"), widget("pnlColumn"), guard([this](int id) { pick(id); }));
         _columns->build(_mgr->getBattleCfg());
         // The side panel starts tucked in, with only its tab showing.
@@ -36,15 +38,15 @@ class SysBattleEdit : public View<> {
     void initEventFunc() override {
         onClick("btnNew", [this] { openNew(); });
         onClick("btnSave", [this] { save(); });
-        onClick("btnDel", [this] { widget("pnlDelSkill").setVisible(true); });
-        onClick("btnCancelDel", [this] { widget("pnlDelSkill").setVisible(false); });
+        onClick("btnDel", [this] { _pnlDelSkill->setVisible(true); });
+        onClick("btnCancelDel", [this] { _pnlDelSkill->setVisible(false); });
         onClick("btnConfirmDel", [this] { askDelete(); });
         onClick("btnBackup", [this] { backup(); });
         onClick("btnRestore", [this] { openBackups(); });
         onClick("btnCheckData", [this] { viewMgr().showUI(pop_battle_edit_check_data, {.mgr = _mgr}); });
         onClick("btnSearch", [this] { search(); });
-        onClick("btnJumpL", [this] { child<ListView>("listSkills").scrollToLeft(kJumpSeconds); });
-        onClick("btnJumpR", [this] { child<ListView>("listSkills").scrollToRight(kJumpSeconds); });
+        onClick("btnJumpL", [this] { _listSkills->scrollToLeft(kJumpSeconds); });
+        onClick("btnJumpR", [this] { _listSkills->scrollToRight(kJumpSeconds); });
         onClick("btnExtend", [this] { fold(); });
         // The developer screens of the pieces that skill shows are made of.
         onClick("btnActionTest", [] { viewMgr().showUI(sys_battle_edit_action_test); });
@@ -149,6 +151,9 @@ class SysBattleEdit : public View<> {
     std::shared_ptr<BattleEditorMgr> _mgr = std::make_shared<BattleEditorMgr>();
     std::optional<battle_edit::SkillColumns> _columns;
     bool _extended = false;
+
+    Weak<Widget> _pnlDelSkill;
+    Weak<ListView> _listSkills;
 };
 
 }  // namespace

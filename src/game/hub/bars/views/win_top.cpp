@@ -24,6 +24,7 @@ constexpr double kExpStepSeconds = 0.02;
 
 class WinTop : public View<> {
     void initWidget() override {
+        _imgRoleIcon = child<HeadCell>("imgRoleIcon");
         for (const TopSlotRow& slot : config<TopSlotRow>()) addAmountSlot(slot);
         widget("pnlMain").setClickFunc([] { viewMgr().showUI(pop_main_msg); });
         child<HeadCell>("imgRoleIcon").setTouchEnabled(false);
@@ -41,7 +42,7 @@ class WinTop : public View<> {
         addModelEvent(role.EVENT_UPDATE_DETAILINFO, [this] { refreshIdentity(); });
         addModelEvent(role.EVENT_ROLE_DATA_CHANGED, [this] { refreshIdentity(); });
         addModelEvent(barHooks().EVENT_UPDATE_GUILD, [this] { refreshIdentity(); });
-        addModelEvent(role.EVENT_UPDATE_HEADICON, [this] { child<HeadCell>("imgRoleIcon").showRole(); });
+        addModelEvent(role.EVENT_UPDATE_HEADICON, [this] { _imgRoleIcon->showRole(); });
         addModelEvent(role.EVENT_RES_INFO_CHANGED, [this](const M_Role::SynResInfo& change) {
             for (const auto& entry : change.resInfoList) resChangeEff(entry.resType, entry.resValue, entry.diffValue);
         });
@@ -207,6 +208,8 @@ class WinTop : public View<> {
 
     std::map<GoodsId, Amount> _known;
     bool _jadeMarket = false;
+
+    Weak<HeadCell> _imgRoleIcon;
 };
 
 }  // namespace

@@ -172,6 +172,7 @@ Node* findWidget(ViewBase& window, const GuideRow::Click& click) {
 
 class PopGuideLayer : public View<> {
     void initWidget() override {
+        _pnl_bg = widget("pnl_bg");
         auto& clipping = addChild(std::make_unique<StencilNode>(), -1);
         clipping.setInverted(true);
         clipping.setAlphaThreshold(0);
@@ -196,7 +197,7 @@ class PopGuideLayer : public View<> {
             if (isShown()) clickCB();
         });
         addModelEvent(guide.EVENT_UNCOVER, [this] {
-            if (isShown()) widget("pnl_bg").setVisible(false);
+            if (isShown()) _pnl_bg->setVisible(false);
         });
         addModelEvent(guide.EVENT_END_LAYER, [this] {
             if (isShown()) close();
@@ -557,6 +558,8 @@ class PopGuideLayer : public View<> {
     Weak<HoledMask> _shade;
     Weak<Node> _stencil;
     Owner _hooks;
+
+    Weak<Widget> _pnl_bg;
 };
 
 }  // namespace

@@ -13,12 +13,14 @@ namespace {
 constexpr GoodsId kHostess{340012};
 
 class PopGiftConvert : public View<> {
-    void initWidget() override { image("imgPainting").loadTexture(getDisciplePainting(kHostess)); }
+    void initWidget() override {
+        _editCode = child<EditBox>("editCode");
+        image("imgPainting").loadTexture(getDisciplePainting(kHostess));
+    }
 
     void initEventFunc() override {
         onClick("btnConvert", [this] { redeem(); });
-        onClick("btnPaste",
-                [this] { child<EditBox>("editCode").setText(service<TextEntry>().clipboardText(), false); });
+        onClick("btnPaste", [this] { _editCode->setText(service<TextEntry>().clipboardText(), false); });
     }
 
     void redeem() {
@@ -30,6 +32,8 @@ class PopGiftConvert : public View<> {
                                           close();
                                       }));
     }
+
+    Weak<EditBox> _editCode;
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ bool passesGate(std::string_view button, std::string_view window) {
 
 class PopMainMsg : public View<> {
     void initWidget() override {
+        _headView = child<HeadCell>("headView");
         int number = 0;
         for (const GoodsId goods : kLineGoods) {
             image(line(++number), "imgIcon").loadTexture(iconMgr::getGoodsSmallIconPath(goods));
@@ -75,7 +76,7 @@ class PopMainMsg : public View<> {
         addModelEvent(_role.EVENT_RES_INFO_CHANGED, [this] { showResources(); });
         addModelEvent(_role.EVENT_RES_RECOVERTIME, [this] { showCountdowns(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { showCountdowns(); });
-        addModelEvent(_role.EVENT_UPDATE_HEADICON, [this] { child<HeadCell>("headView").showRole(); });
+        addModelEvent(_role.EVENT_UPDATE_HEADICON, [this] { _headView->showRole(); });
     }
 
     void onEnter() override {
@@ -149,6 +150,8 @@ class PopMainMsg : public View<> {
     }
 
     RoleModel& _role = model<RoleModel>();
+
+    Weak<HeadCell> _headView;
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ std::vector<ItemId> idsOf(const Items& items) {
 
 class SysDisciple : public View<> {
     void initWidget() override {
+        _nodeTopBar = child<TabBar>("nodeTopBar");
         _capacity = static_cast<size_t>(model<RechargeModel>().getVipBagItemNum(VipTyped14));
         gather();
         auto& tabs = child<TabBar>("nodeTopBar");
@@ -93,7 +94,7 @@ class SysDisciple : public View<> {
         onClick("btnHuiShou", [] { ctrl<JumpCtrl>().jumpToFunction(Functions::recycle); });
         addModelEvent(model<JumpModel>().EVENT_JUMP_SECOND, [this](const SecondJump& jump) {
             if (!JumpModel::ifMineJunpEvent(jump.functionId, getUiName())) return;
-            child<TabBar>("nodeTopBar").clickBtn(JumpModel::getBtnName(jump.functionId));
+            _nodeTopBar->clickBtn(JumpModel::getBtnName(jump.functionId));
         });
         // A hidden screen catches up when it is shown again.
         const auto onChange = [this] {
@@ -301,6 +302,8 @@ class SysDisciple : public View<> {
     Weak<TableViewMore> _discipleList;
     Weak<TableViewMore> _soulList;
     Weak<RecyclePanel> _recycle;
+
+    Weak<TabBar> _nodeTopBar;
 };
 
 }  // namespace

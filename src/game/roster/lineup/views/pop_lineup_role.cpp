@@ -14,6 +14,7 @@ namespace {
 
 class PopLineupRole : public View<LineupPlaceArgs> {
     void initWidget() override {
+        _pnlMainDesc = widget("pnlMainDesc");
         const Item* disciple = discipleAt(args().index);
         if (!disciple) return;
         child<ItemCell>("imgIcon").showGoods(disciple->goodsId);
@@ -32,7 +33,7 @@ class PopLineupRole : public View<LineupPlaceArgs> {
     }
 
     void initEventFunc() override {
-        onClick("pnlMainDesc", [this] { widget("pnlMainDesc").setVisible(false); });
+        onClick("pnlMainDesc", [this] { _pnlMainDesc->setVisible(false); });
         text("txtTips").runAction(act::repeatForever(act::sequence(act::fadeIn(1), act::delay(1), act::fadeOut(1))));
     }
 
@@ -53,6 +54,8 @@ class PopLineupRole : public View<LineupPlaceArgs> {
         text("txtDes").setString(attr.attrDesc);
         widget("pnlMainDesc").setVisible(true);
     }
+
+    Weak<Widget> _pnlMainDesc;
 };
 
 }  // namespace

@@ -58,6 +58,7 @@ void loopEffect(Widget& holder, int effectId, float scale = 1) {
 
 class SysMeridianMain : public View<MeridianArgs> {
     void initWidget() override {
+        _pageRole = child<PageView>("pageRole");
         auto& pages = child<PageView>("pageRole");
         // One disciple named by the opener is shown alone, without arrows, and the page view cannot turn.
         if (args().itemId) {
@@ -91,8 +92,8 @@ class SysMeridianMain : public View<MeridianArgs> {
         onClick("btnUpLevel", [this] { oneKey(OneKey::level); });
         onClick("pnlAttributes",
                 [this] { viewMgr().showUI(pop_meridian_attributes, {.type = 1, .discItemId = shown()}); });
-        onClick("btnLeft", [this] { switchTo(child<PageView>("pageRole").getCurrentPageIndex() - 1); });
-        onClick("btnRight", [this] { switchTo(child<PageView>("pageRole").getCurrentPageIndex() + 1); });
+        onClick("btnLeft", [this] { switchTo(_pageRole->getCurrentPageIndex() - 1); });
+        onClick("btnRight", [this] { switchTo(_pageRole->getCurrentPageIndex() + 1); });
         child<PageView>("pageRole").onPageTurned(guard([this](int page) { switchTo(page, false); }));
         for (int position = 1; position <= kSkills; ++position) {
             onClick(fmt::format("pnlSkill{}", position), [this, position] { openSkill(position); });
@@ -389,6 +390,8 @@ class SysMeridianMain : public View<MeridianArgs> {
     bool _sliding = false;
     std::array<Widget*, kStripNodes> _strip{};
     std::array<Vec2, kStripNodes> _homes{};
+
+    Weak<PageView> _pageRole;
 };
 
 }  // namespace

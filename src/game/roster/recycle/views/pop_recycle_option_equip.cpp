@@ -7,14 +7,19 @@ namespace cloudstep {
 namespace {
 
 class PopRecycleOptionEquip : public View<EquipOptionArgs> {
-    void initWidget() override { child<CheckBox>("chk1").setSelected(args().debrisFlag); }
+    void initWidget() override {
+        _chk1 = child<CheckBox>("chk1");
+        child<CheckBox>("chk1").setSelected(args().debrisFlag);
+    }
 
     void initEventFunc() override {
         onClick("btnSure", [this] {
-            model<RecycleModel>().setEquipOption(child<CheckBox>("chk1").isSelected());
+            model<RecycleModel>().setEquipOption(_chk1->isSelected());
             close();
         });
     }
+
+    Weak<CheckBox> _chk1;
 };
 
 }  // namespace

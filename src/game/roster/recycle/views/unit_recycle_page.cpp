@@ -129,6 +129,7 @@ public:
 
 private:
     void initWidget() override {
+        _chkDebris = child<CheckBox>("chkDebris");
         TabBar& tabs = child<TabBar>("nodeTopBar");
         tabs.setBtnStr({_kind.captions[0], _kind.captions[1]});
         tabs.setHideBackBtn(false);
@@ -183,12 +184,12 @@ private:
         addModelEvent(recycling.UPDATE_SELECTDISCIPLESOPTION, [this](const DiscipleOptions& flags) {
             if (_kind.type != ItemType::disciple) return;
             _flags = flags;
-            child<CheckBox>("chkDebris").setSelected(_flags[0]);
+            _chkDebris->setSelected(_flags[0]);
         });
         addModelEvent(recycling.UPDATE_SELECTOPTION, [this](bool debris) {
             if (_kind.type != ItemType::equip) return;
             _flags[0] = debris;
-            child<CheckBox>("chkDebris").setSelected(debris);
+            _chkDebris->setSelected(debris);
         });
         addModelEvent(model<RecycleNews>().UPDATE_UI, [this] { afterExchange(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { drawSideButtons(); });
@@ -494,6 +495,8 @@ private:
     ChooseCellType _current = _kind.resolve;
     int _tab = kResolveTab;
     PressLock _sendLock{*this, "sendLock", 0.5};
+
+    Weak<CheckBox> _chkDebris;
 };
 
 class UnitRecycleDisciple : public UnitRecyclePage {

@@ -25,6 +25,7 @@ constexpr double kTurnSeconds = 0.5;
 
 class SysRunesUpgrade : public View<RuneArgs> {
     void initWidget() override {
+        _btnUpgrade = widget("btnUpgrade");
         _pageView = child<PageView>("pageView");
         if (const auto wearer = RunesModel::getDiscipleRunesDress(args().itemId)) {
             for (const WornItem& worn : wornBy(Gear::rune, wearer->discItemId)) addPage(*worn.item);
@@ -45,7 +46,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
         };
         _pageView->onTouch(guard(swipe), false, false);
         _pageView->onPageTurned(guard([this](int page) {
-            widget("btnUpgrade").setTouchEnabled(true);
+            _btnUpgrade->setTouchEnabled(true);
             _current = page;
             refresh();
         }));
@@ -178,6 +179,8 @@ class SysRunesUpgrade : public View<RuneArgs> {
     RuneFeeding _feeding;
     Weak<PageView> _pageView;
     Weak<TableViewMore> _list;
+
+    Weak<Widget> _btnUpgrade;
 };
 
 }  // namespace

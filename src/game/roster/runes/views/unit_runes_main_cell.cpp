@@ -8,16 +8,19 @@ namespace cloudstep {
 namespace {
 
 class UnitRunesMainCell : public View<> {
+    void initWidget() override { _pnlItemView = child<RuneCell>("pnlItemView"); }
+
     void initEventFunc() override {
         onUpdate<RuneArgs>([this](const RuneArgs& shown) {
             const Item* rune = model<BagModel>().getGoodsInfoByItemId(shown.itemId);
             if (!rune) return;
             fillRuneRow(getUiNode(), *rune);
-            child<RuneCell>("pnlItemView").setTouchHandler(guard([shown] {
-                viewMgr().showUI(pop_runes_equipped, {.itemId = shown.itemId});
-            }));
+            _pnlItemView->setTouchHandler(
+                guard([shown] { viewMgr().showUI(pop_runes_equipped, {.itemId = shown.itemId}); }));
         });
     }
+
+    Weak<RuneCell> _pnlItemView;
 };
 
 }  // namespace

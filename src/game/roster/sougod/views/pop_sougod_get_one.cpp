@@ -16,6 +16,7 @@ class PopSougodGetOne : public View<SougodGetOneArgs> {
     using Element = SougodGetOneArgs::Element;
 
     void initWidget() override {
+        _pnlClose = widget("pnlClose");
         const int quality = config<GoodsRow>().at(args().goodsId).quality;
         playEffect(kQualityGlow, {.parent = &widget("pnlGlow"),
                                   .loop = quality >= SougodConst::kRareQuality,
@@ -34,7 +35,7 @@ class PopSougodGetOne : public View<SougodGetOneArgs> {
         onClick("pnlClose", [this] { close(); });
         if (!args().hide.empty()) return;
         widget("pnlClose").setVisible(false);
-        timerAfter(1, [this] { widget("pnlClose").setVisible(true); });
+        timerAfter(1, [this] { _pnlClose->setVisible(true); });
     }
 
     void onEnter() override {
@@ -42,6 +43,8 @@ class PopSougodGetOne : public View<SougodGetOneArgs> {
         addCloseHook(args().cb);
         playAnimation("animation0");
     }
+
+    Weak<Widget> _pnlClose;
 };
 
 }  // namespace

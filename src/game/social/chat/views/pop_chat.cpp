@@ -61,6 +61,8 @@ VoiceModel::Touch phaseOf(const TouchEvent& touch) {
 
 class PopChat : public View<ChatArgs> {
     void initWidget() override {
+        _imgBarrage = widget("imgBarrage");
+        _pnlMenu = widget("pnlMenu");
         if (args().p2p) chat().setSaveSelectIndex(3);
         _list = &widget("unitChat").add<ChatMsgList>(widget("pnlRow"));
         _tabs = &TabStrip::create(widget("pnlTabs"), guard([this](int tab) { chooseTab(tab); }));
@@ -90,7 +92,7 @@ class PopChat : public View<ChatArgs> {
         onClick("btnBarrage", [this] {
             const bool off = variables().getSysVar("closeVoice").asInt(0) != 1;
             variables().setSysVar("closeVoice", off ? 1 : 0);
-            widget("imgBarrage").setVisible(off);
+            _imgBarrage->setVisible(off);
         });
         onClick("btnJoin", [this] { joinAlliance(); });
         onClick("btnHorn", [] {
@@ -125,7 +127,7 @@ class PopChat : public View<ChatArgs> {
         });
         listenToVoice(store);
         addModelEvent(store.EVENT_CHAT_OPERATION, [this](const ChatOperation& op) { showOperation(op); });
-        onClick("pnlMenu", [this] { widget("pnlMenu").setVisible(false); });
+        onClick("pnlMenu", [this] { _pnlMenu->setVisible(false); });
         addModelEvent(store.EVENT_VOICE_PLAYING, [this](const std::string& fileId) { _list->voicePlaying(fileId); });
         addModelEvent(store.EVENT_VOICE_PLAYCOMPLETED, [this](const std::string&) { _list->voiceCompleted(); });
         timerRepeats(0.3, "voiceFrames", [this] { _list->tickVoice(); });
@@ -501,6 +503,9 @@ class PopChat : public View<ChatArgs> {
     bool _uploading = false;
     bool _askedCards = false;
     bool _polling = false;
+
+    Weak<Widget> _imgBarrage;
+    Weak<Widget> _pnlMenu;
 };
 
 }  // namespace

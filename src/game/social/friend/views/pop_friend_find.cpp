@@ -8,12 +8,16 @@ namespace cloudstep {
 namespace {
 
 class PopFriendFind : public View<> {
+    void initWidget() override { _imgInput = child<ChatInputTextView>("imgInput"); }
+
     void initEventFunc() override {
         // Sent as typed, also when empty: the server says what is wrong with it.
-        onClick("btnAdd", [this] { ctrl<FriendCtrl>().searchRole(child<ChatInputTextView>("imgInput").getText()); });
+        onClick("btnAdd", [this] { ctrl<FriendCtrl>().searchRole(_imgInput->getText()); });
         onClick("btnDel", [this] { close(); });
         addModelEvent(model<FriendModel>().EVENT_APPLIED, [this] { close(); });
     }
+
+    Weak<ChatInputTextView> _imgInput;
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ bool subtitleOff() {
 
 class PopChatHorn : public View<> {
     void initWidget() override {
+        _imgTick = widget("imgTick");
         const Item* leader = model<BagModel>().getLeaderData();
         const RoleModel& role = model<RoleModel>();
         child<HeadCell>("head").updateData(
@@ -55,7 +56,7 @@ class PopChatHorn : public View<> {
         onClick("btnSubtitle", [this] {
             const bool off = !subtitleOff();
             variables().setUserVar("closeVoice", off ? 1 : 0);
-            widget("imgTick").setVisible(off);
+            _imgTick->setVisible(off);
         });
         onClick("btnEmotion", [this] {
             const float below = display().size().height / 2 - 0.85f * getUiNode().getContentSize().height;
@@ -117,6 +118,8 @@ class PopChatHorn : public View<> {
     }
 
     std::optional<ZiweiRecruit> _recruit;
+
+    Weak<Widget> _imgTick;
 };
 
 }  // namespace

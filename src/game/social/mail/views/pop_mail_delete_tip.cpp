@@ -7,7 +7,10 @@ namespace cloudstep {
 namespace {
 
 class PopMailDeleteTip : public View<MailDeleteArgs> {
-    void initWidget() override { widget("imgTick").setVisible(model<MailModel>().getSaVeDeleteTip()); }
+    void initWidget() override {
+        _imgTick = widget("imgTick");
+        widget("imgTick").setVisible(model<MailModel>().getSaVeDeleteTip());
+    }
 
     void initEventFunc() override {
         onClick("btnSure", [this] {
@@ -16,11 +19,13 @@ class PopMailDeleteTip : public View<MailDeleteArgs> {
         });
         onClick("btnCancel", [this] { close(); });
         onClick("btnNoAsk", [this] {
-            const bool skip = !widget("imgTick").isVisible();
-            widget("imgTick").setVisible(skip);
+            const bool skip = !_imgTick->isVisible();
+            _imgTick->setVisible(skip);
             model<MailModel>().setSaveDeleteTip(skip);
         });
     }
+
+    Weak<Widget> _imgTick;
 };
 
 }  // namespace
