@@ -85,6 +85,9 @@ class SysBattle : public View<> {
         button("btnSkip").setVisible(false);
         listenToGauges();
         listenToCourse();
+
+        _pnlEvil = widget("pnlEvil");
+        _nodeEvil = widget("nodeEvil");
     }
 
     void initEventFunc() override {
@@ -96,8 +99,8 @@ class SysBattle : public View<> {
         setSpeed(variables().getUserVar("speed").asInt(1));
         openAddSpeedAction();
         const bool evil = battle().getGameType() == GAME_TYPED::EVIL;
-        widget("pnlEvil").setVisible(evil);
-        if (evil) createUnitView(unit_battle_evil, widget("nodeEvil"));
+        _pnlEvil->setVisible(evil);
+        if (evil) createUnitView(unit_battle_evil, *_nodeEvil);
     }
 
     // A window closed during the announcement must not leave the next battle paused.
@@ -353,6 +356,9 @@ class SysBattle : public View<> {
     int _round = 0;
     bool _skipped = false;
     bool _announcing = false;
+
+    Weak<Widget> _pnlEvil;
+    Weak<Widget> _nodeEvil;
 };
 
 }  // namespace

@@ -31,6 +31,8 @@ class PopXuzhangRole : public View<LeadChoiceArgs> {
         const auto leads = commonConfig<std::array<GoodsId, 2>>("leadingIds");
         getDiscipleRes(config<GoodsRow>().at(leads[0]).model, widget(kMale.figure));
         getDiscipleRes(config<GoodsRow>().at(leads[1]).model, widget(kFemale.figure));
+
+        _imgChoice = widget("imgChoice");
     }
 
     void initEventFunc() override {
@@ -41,7 +43,7 @@ class PopXuzhangRole : public View<LeadChoiceArgs> {
 
     void onEnter() override {
         showSet();
-        playEffect(kConfirmEffect, {.parent = &widget("imgChoice"), .loop = true});
+        playEffect(kConfirmEffect, {.parent = &*_imgChoice, .loop = true});
         timerAfter(0.3, "entrance", [this] {
             playSound(kMale.sound);
             bringOn();
@@ -99,6 +101,8 @@ class PopXuzhangRole : public View<LeadChoiceArgs> {
     Weak<Effect> _roleEffect;
     std::optional<AudioHandle> _sound;
     bool _isMale = true;
+
+    Weak<Widget> _imgChoice;
 };
 
 }  // namespace

@@ -41,6 +41,9 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
         widget("txtSkip").setLocalZOrder(10);
         for (const char* name : {"imgHurtBg1", "imgHurtBg2"}) widget(name).setOpacity(0);
         fitScene();
+
+        _pnlBattle = widget("pnlBattle");
+        _imgBg1 = widget("imgBg1");
     }
 
     void initEventFunc() override {
@@ -72,8 +75,8 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
             return marker.convertToWorldSpace(marker.getPosition()).y;
         };
         _slideDistance = std::abs(markerY("nodeCenterBg1") - markerY("nodeCenterBg2"));
-        _battleMgr = std::make_unique<Manager>(static_cast<BattleListener&>(*this), widget("pnlBattle"));
-        _battleMgr->getStage().getField().setBg(widget("imgBg1").clone());
+        _battleMgr = std::make_unique<Manager>(static_cast<BattleListener&>(*this), *_pnlBattle);
+        _battleMgr->getStage().getField().setBg(_imgBg1->clone());
         contain("prologue", [this] {
             _battleMgr->startBattle(loadLocalReport(kReport));
             audio().playMusic(kMusic);
@@ -206,6 +209,9 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
     bool _battleFinished = false;
     bool _textFinished = false;
     bool _ended = false;
+
+    Weak<Widget> _pnlBattle;
+    Weak<Widget> _imgBg1;
 };
 
 }  // namespace

@@ -38,10 +38,16 @@ void fillRow(TableViewCell& row, const Devil& devil) {
 }
 
 class SysEvilInvasion : public View<> {
+    void initWidget() override {
+        _pnlTries = widget("pnlTries");
+        _pnlDown = widget("pnlDown");
+        _pnlItem = widget("pnlItem");
+    }
+
     void onEnter() override {
         ctrl<EvilCtrl>().getDevilData();
-        _tries.bind(widget("pnlTries"));
-        _devils.create(*this, {.parent = &widget("pnlDown"), .cell = &widget("pnlItem"), .interval = 16},
+        _tries.bind(*_pnlTries);
+        _devils.create(*this, {.parent = &*_pnlDown, .cell = &*_pnlItem, .interval = 16},
                        [this](TableViewCell& row, const Devil& devil, int) { fillRow(row, devil); });
         addModelEvent(_evil.EVENT_UPDATA_EVIL, [this] { rebuild(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { rebuild(); });
@@ -68,6 +74,10 @@ class SysEvilInvasion : public View<> {
     EvilModel& _evil = model<EvilModel>();
     EvilTries _tries;
     ListOf<Devil> _devils;
+
+    Weak<Widget> _pnlTries;
+    Weak<Widget> _pnlDown;
+    Weak<Widget> _pnlItem;
 };
 
 }  // namespace

@@ -92,9 +92,14 @@ class PopChapterPreface : public ChapterStory {
 };
 
 class PopChapterOver : public ChapterStory {
+    void initWidget() override {
+        ChapterStory::initWidget();
+        _nodeEffect = widget("nodeEffect");
+    }
+
     void onEnter() override {
         audio().playSound(kFinishSound);
-        playThenLoop(widget("nodeEffect"), kFinishEffect);
+        playThenLoop(*_nodeEffect, kFinishEffect);
         showAfter(0.1, "txtTitle");
         showAfter(0.2, "imgTitleBg1");
         tellAfter(0.3, chapter().endStoryId);
@@ -118,6 +123,8 @@ class PopChapterOver : public ChapterStory {
         model<FubenModel>().setChangeLevel();
         viewMgr().updateData(sys_fuben, NewChapter{});
     }
+
+    Weak<Widget> _nodeEffect;
 };
 
 }  // namespace

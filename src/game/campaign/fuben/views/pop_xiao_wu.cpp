@@ -29,10 +29,12 @@ void playCampaignMusic() {
 }
 
 class PopXiaoWu : public View<LittleStageArgs> {
+    void initWidget() override { _pnEffect = widget("pnEffect"); }
+
     void onEnter() override {
         battleGuard().seInBatter(true);
         if (!step().chooseId.empty()) _question = step().chooseId.front();
-        _scene = playEffect(kSceneEffect, {.parent = &widget("pnEffect"), .animation = "", .autoRemove = false});
+        _scene = playEffect(kSceneEffect, {.parent = &*_pnEffect, .animation = "", .autoRemove = false});
         _scene->setScale(display().width / kSceneSize.width, display().height / kSceneSize.height);
         _scene->registerCbk({AnimEventType::Event}, guard([this](const AnimEvent& event) {
                                 if (event.name == "evt_choice") onChoice();
@@ -100,6 +102,8 @@ class PopXiaoWu : public View<LittleStageArgs> {
     Weak<Effect> _scene;
     std::optional<int> _question;  // The group to ask next; nothing after a final answer.
     bool _reported = false;
+
+    Weak<Widget> _pnEffect;
 };
 
 }  // namespace

@@ -66,6 +66,9 @@ class SysFubenInfo : public View<StageMapArgs> {
         text("txtChapterNum2").setString(chapter.idx);
         if (!_fuben.isHaveLevelListData(chapterId())) ctrl<FubenCtrl>().reqLevelsByChapters(chapterId());
         gateHandbook();
+
+        _pnlChapterTitle = widget("pnlChapterTitle");
+        _pnlLoad = widget("pnlLoad");
     }
 
     void initEventFunc() override {
@@ -90,8 +93,8 @@ class SysFubenInfo : public View<StageMapArgs> {
 
     void onEnter() override {
         playAnimation("enter");
-        playOnce(widget("pnlChapterTitle"), kTitleEffect);
-        widget("pnlLoad").setVisible(false);
+        playOnce(*_pnlChapterTitle, kTitleEffect);
+        _pnlLoad->setVisible(false);
         redraw();
         guide().guideRecord(fillText("chapter$1", chapterId()));
     }
@@ -296,6 +299,9 @@ class SysFubenInfo : public View<StageMapArgs> {
     SoftHand _hand;
     std::int64_t _stars = 0;
     bool _openedWithJump = false;
+
+    Weak<Widget> _pnlChapterTitle;
+    Weak<Widget> _pnlLoad;
 };
 
 }  // namespace

@@ -23,12 +23,17 @@ int bannerEffect(GAME_TYPED gameType, std::int64_t enemyHPRatio) {
 }
 
 class PopFubenFailure : public View<> {
+    void initWidget() override {
+        _pnlEffect = widget("pnlEffect");
+        _pnlDown = widget("pnlDown");
+    }
+
     void onEnter() override {
         const GAME_TYPED gameType = ctrl<BattleCtrl>().getGameType();
-        playLoop(widget("pnlEffect"), kGloomEffect);
-        playThenLoop(widget("pnlEffect"), bannerEffect(gameType, model<ResultModel>().getSaveData().enemyHPRatio));
-        if (!resultUnits().defeat.create(gameType, *this, widget("pnlDown"))) {
-            createUnitView(unit_fuben_failure, widget("pnlDown"));
+        playLoop(*_pnlEffect, kGloomEffect);
+        playThenLoop(*_pnlEffect, bannerEffect(gameType, model<ResultModel>().getSaveData().enemyHPRatio));
+        if (!resultUnits().defeat.create(gameType, *this, *_pnlDown)) {
+            createUnitView(unit_fuben_failure, *_pnlDown);
         }
         audio().playSound(kDefeatSound);
         onClick("pnlTouch", [] { viewMgr().closePopView(); });
@@ -41,6 +46,9 @@ class PopFubenFailure : public View<> {
         if (!(battle.getIsResetBattle() && battle.isInBattleStar())) battle.closeCacheView();
         guide().checkHasGuide();
     }
+
+    Weak<Widget> _pnlEffect;
+    Weak<Widget> _pnlDown;
 };
 
 class UnitFubenFailure : public View<> {

@@ -32,6 +32,11 @@ std::string starSentence(int stars, bool lineupFull) {
 }
 
 class PopFubenWin : public View<> {
+    void initWidget() override {
+        _pnlEffect = widget("pnlEffect");
+        _txtContinue = widget("txtContinue");
+    }
+
     void initEventFunc() override {
         // The tap layer waits until the result has been described.
         onClick("pnlTouch", [this] { onTap(); });
@@ -40,7 +45,7 @@ class PopFubenWin : public View<> {
     }
 
     void onEnter() override {
-        playThenLoop(widget("pnlEffect"), bannerEffect());
+        playThenLoop(*_pnlEffect, bannerEffect());
         model<ResultModel>().setCloseState(false);
         timerAfter(1, [this] { describe(); });
         timerAfter(1.8, [this] { createUnit(); });
@@ -50,7 +55,7 @@ class PopFubenWin : public View<> {
                                         : 3,
                    [this] {
                        _mayClose = true;
-                       widget("txtContinue").setVisible(true);
+                       _txtContinue->setVisible(true);
                    });
     }
 
@@ -124,6 +129,9 @@ class PopFubenWin : public View<> {
     bool _tapped = false;
     bool _hasUnit = false;
     bool _mayClose = false;
+
+    Weak<Widget> _pnlEffect;
+    Weak<Widget> _txtContinue;
 };
 
 }  // namespace

@@ -34,13 +34,18 @@ void showDisciple(Widget& item, const DiscipleSnapshot& before) {
 }
 
 class UnitFubenWin : public View<> {
+    void initWidget() override {
+        _btnPlayBack = widget("btnPlayBack");
+        _pnlTouch1 = widget("pnlTouch1");
+    }
+
     void onEnter() override {
         bindReplay(getUiNode());
-        widget("btnPlayBack").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnPlayBack", pop_fuben_win)));
+        _btnPlayBack->setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnPlayBack", pop_fuben_win)));
         const auto onTap = guard([this](const TouchEvent& touch) {
             if (touch.ended()) step();
         });
-        widget("pnlTouch1").onTouch(onTap, false, false);
+        _pnlTouch1->onTouch(onTap, false, false);
         timerAfter(0.3, "step", [this] { timerRepeats(0.25, "step", [this] { step(); }); });
     }
 
@@ -71,6 +76,9 @@ class UnitFubenWin : public View<> {
     }
 
     int _step = 0;
+
+    Weak<Widget> _btnPlayBack;
+    Weak<Widget> _pnlTouch1;
 };
 
 class UnitFubenWinTop : public View<> {};

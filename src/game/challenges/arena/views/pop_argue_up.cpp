@@ -17,9 +17,14 @@ constexpr int kRewardEffect = 5055;
 constexpr int kRankUpSound = 6029;
 
 class PopArgueUp : public View<> {
+    void initWidget() override {
+        _txtDes = widget("txtDes");
+        _image_11 = widget("Image_11");
+    }
+
     void onEnter() override {
-        widget("txtDes").setVisible(false);
-        playLoop(widget("Image_11"), kGlowEffect);
+        _txtDes->setVisible(false);
+        playLoop(*_image_11, kGlowEffect);
         audio().playSound(kRankUpSound);
         timerAfter(1, "showRank", [this] { stage2(); });
     }
@@ -84,6 +89,9 @@ class PopArgueUp : public View<> {
 
     int _stage = 1;
     bool _skipped = false;
+
+    Weak<Widget> _txtDes;
+    Weak<Widget> _image_11;
 };
 
 }  // namespace

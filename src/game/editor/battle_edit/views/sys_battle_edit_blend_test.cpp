@@ -31,12 +31,13 @@ enum class Kind {
 
 class SysBattleEditBlendTest : public View<> {
     void onEnter() override {
-        Widget& item = widget("pnlItem");
+        Widget& item = *_pnlItem;
         _bgAt = widget(item, "sprBg").getPosition();
         _heroAt = widget(item, "sprHero").getPosition();
         _maskAt = widget(item, "sprMask").getPosition();
         for (int kind = 1; kind <= 9; ++kind) addItem(static_cast<Kind>(kind), false);
     }
+    void initWidget() override { _pnlItem = widget("pnlItem"); }
 
     void initEventFunc() override {
         onClick("btnClose", [this] { close(); });
@@ -160,6 +161,8 @@ class SysBattleEditBlendTest : public View<> {
     Vec2 _bgAt;
     Vec2 _heroAt;
     Vec2 _maskAt;
+
+    Weak<Widget> _pnlItem;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr std::string_view kAction = "skill_fit";
 
 class SysBattleEditHetiTest : public View<HeTiTestArgs> {
     void onEnter() override {
-        Node& field = widget("pnlBg");
+        Node& field = *_pnlBg;
         for (const int model : {300101, 300201, 400101, 400101, 400101})
             _players.emplace_back(field.add<Armature>(model));
         _animation.emplace(args().hetiId, field);
@@ -38,6 +38,7 @@ class SysBattleEditHetiTest : public View<HeTiTestArgs> {
             act::repeatForever(act::sequence(act::delay(kBindEvery), act::call(guard([this] { bind(); })))));
         play();
     }
+    void initWidget() override { _pnlBg = widget("pnlBg"); }
 
     void initEventFunc() override {
         onClick("btnRestart", [this] { play(); });
@@ -87,6 +88,8 @@ class SysBattleEditHetiTest : public View<HeTiTestArgs> {
     std::vector<Weak<Armature>> _players;
     std::vector<std::string> _bones;
     double _speed = 1;
+
+    Weak<Widget> _pnlBg;
 };
 
 }  // namespace

@@ -22,22 +22,27 @@ class PopDaofaRfnResult : public View<JingyanResultArgs> {
         image("img_model").loadTexture(iconMgr::getLargeItemPath(config<GoodsRow>().at(args().goodsId).bicon));
         showRefineLines(widget("pnlLines"), before,
                         DaofaModel::getDaofaRefineByCurLv(args().goodsId, before.refineLv + 1), "：");
+
+        _pnlGlow = widget("pnlGlow");
+        _img_model = widget("img_model");
     }
 
     void onEnter() override {
         audio().playSound(kResultSound);
         enableMask(true, kMaskAlpha);
-        Widget& ground = widget("pnlGlow");
+        Widget& ground = *_pnlGlow;
         const auto glowOn = [this, &ground] {
             playEffect(kBackgroundEffect, {.parent = &ground, .loop = true, .animation = "effect_2"});
         };
         playEffect(kBackgroundEffect, {.parent = &ground, .onEnd = guard(glowOn), .animation = "effect_1"});
-        playEffect(kPictureEffect, {.parent = &widget("img_model")});
-        widget("img_model")
-            .runAction(act::sequence(act::scaleTo(0.3, 0.1F), act::scaleTo(0.2, 1.4F), act::scaleTo(0.1, 1)));
+        playEffect(kPictureEffect, {.parent = &*_img_model});
+        (*_img_model).runAction(act::sequence(act::scaleTo(0.3, 0.1F), act::scaleTo(0.2, 1.4F), act::scaleTo(0.1, 1)));
     }
 
     void destroy() override { daofaRfnTips(args().itemData, args().newData); }
+
+    Weak<Widget> _pnlGlow;
+    Weak<Widget> _img_model;
 };
 
 }  // namespace

@@ -51,6 +51,8 @@ class SysShopHall : public View<ShopHallArgs> {
         if (args().index != HallTab::soulHall) ctrl<XiahunCtrl>().getSellGoodsList();
         image("imgType1").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::SILBER));
         image("imgType4").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::YUANBAO));
+
+        _btnRecharge = widget("btnRecharge");
     }
 
     void initEventFunc() override {
@@ -67,7 +69,7 @@ class SysShopHall : public View<ShopHallArgs> {
 
     void onEnter() override {
         select(kTabs.at(static_cast<size_t>(args().index) - 1));
-        Widget& recharge = widget("btnRecharge");
+        Widget& recharge = *_btnRecharge;
         const Size size = recharge.getContentSize();
         const Vec2 centre{size.width * 0.46F, size.height / 2};
         playEffect(kRechargeEffect, {.parent = &recharge, .loop = true, .position = centre}).setScaleX(1.15F);
@@ -102,6 +104,8 @@ class SysShopHall : public View<ShopHallArgs> {
     SystemId _recharge = systemOf("btnChongZhi", sys_recharge);
     SystemId _soulHall = systemOf("btnXiaHun", sys_shop_hall);
     SystemId _jadeMall = systemOf("btnTypeItem4", sys_shop_hall);
+
+    Weak<Widget> _btnRecharge;
 };
 
 }  // namespace

@@ -35,11 +35,19 @@ class SysSpidermanOne : public View<SpidermanOneArgs> {
 };
 
 class SysSpidermanTen : public View<> {
+    void initWidget() override {
+        _txtGoodNum2 = text("txtGoodNum2");
+        _txtGoodNum3 = text("txtGoodNum3");
+    }
+
     void onEnter() override {
         showDraw(*this, 2, "万里寻宗", "购买10000两银子可赠送蓝色.紫色.橙色道友在购买8次比松橙色道友");
-        text("txtGoodNum2").setString("222");
-        text("txtGoodNum3").setString("222");
+        _txtGoodNum2->setString("222");
+        _txtGoodNum3->setString("222");
     }
+
+    Weak<Text> _txtGoodNum2;
+    Weak<Text> _txtGoodNum3;
 };
 
 }  // namespace

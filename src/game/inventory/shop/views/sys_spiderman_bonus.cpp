@@ -17,12 +17,17 @@ constexpr int kSlotsARow = 5;
 constexpr float kRowHeight = 140;
 
 class SysSpidermanBonus : public View<SpidermanBonusArgs> {
+    void initWidget() override {
+        _btnItem = button("btnItem");
+        _pnlDown = widget("pnlDown");
+    }
+
     void onEnter() override {
         using Grades = std::array<const char*, 3>;
         for (const char* grade : args().typed == 1 ? Grades{"已级", "丙级", "丁级"} : Grades{"甲级", "已级", "丙级"}) {
-            dynamic_cast<Button&>(button("btnItem").cloneInto(widget("pnlDown"))).setTitleText(grade);
+            dynamic_cast<Button&>(_btnItem->cloneInto(*_pnlDown)).setTitleText(grade);
         }
-        TabStrip::create(widget("pnlDown"), guard([this] { showGrade(); })).select(1);
+        TabStrip::create(*_pnlDown, guard([this] { showGrade(); })).select(1);
     }
 
     void showGrade() {
@@ -38,6 +43,9 @@ class SysSpidermanBonus : public View<SpidermanBonusArgs> {
     }
 
     void destroy() override { model<ShopModel>().clearItemData(); }
+
+    Weak<Button> _btnItem;
+    Weak<Widget> _pnlDown;
 };
 
 class UnitSpidermanBonusCell : public View<> {

@@ -11,12 +11,15 @@ class UnitShopSpiderman : public View<> {
     void initWidget() override {
         bind("pnlItem1", "pnlTouch1", "百里寻仙", sys_sougod_lottery_one);
         bind("pnlItem2", "pnlTouch2", "万里寻宗", sys_sougod_lottery_ten);
+
+        _pnlItem1 = widget("pnlItem1");
+        _pnlItem2 = widget("pnlItem2");
     }
 
     void onEnter() override {
         const float screenWidth = viewMgr().getViewLayer().getContentSize().width;
-        slideIn(widget("pnlItem1"), screenWidth);
-        slideIn(widget("pnlItem2"), -screenWidth);
+        slideIn(*_pnlItem1, screenWidth);
+        slideIn(*_pnlItem2, -screenWidth);
     }
 
     void bind(std::string_view panelName, std::string_view touchArea, std::string title, std::string_view draw) {
@@ -33,6 +36,9 @@ class UnitShopSpiderman : public View<> {
         const auto slide = entry.guard([&entry, from](float done) { entry.shiftFromPlace({from * (1 - done), 0}); });
         entry.runAction(act::sequence(act::delay(0.05), act::easeExpoInOut(act::tween(0.4, slide))));
     }
+
+    Weak<Widget> _pnlItem1;
+    Weak<Widget> _pnlItem2;
 };
 
 }  // namespace

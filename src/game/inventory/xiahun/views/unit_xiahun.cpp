@@ -55,6 +55,8 @@ void playEntrance(Widget& cell) {
 }
 
 class UnitXiahun : public View<> {
+    void initWidget() override { _btnRemind = widget("btnRemind"); }
+
     void initEventFunc() override {
         onClick("btnRefresh", [this] { refresh(); });
         onClick("btnGain", [] { showWaysToGain(); });
@@ -76,7 +78,7 @@ class UnitXiahun : public View<> {
     // The hall asks for the list as it opens, before this page is made; the page shows that list at once, without the
     // entrance of new rows, and renews it.
     void onEnter() override {
-        widget("btnRemind").setVisible(model<OpenModel>().isVisibleBtn(_remindSystem));
+        _btnRemind->setVisible(model<OpenModel>().isVisibleBtn(_remindSystem));
         if (_shop.getSellList().empty()) {
             showRefreshCosts();
             showCounters();
@@ -226,6 +228,8 @@ class UnitXiahun : public View<> {
     SystemId _remindSystem = systemOf("btnRemind", unit_xiahun);
     std::vector<Weak<Widget>> _cells;
     std::optional<std::int64_t> _secondsLeft;  // Nothing while no free refresh is recovering.
+
+    Weak<Widget> _btnRemind;
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ class PopEstablishName : public View<> {
         _input->setCallback(guard([this](const std::string& name) { showName(name); }));
         addModelEvent(model<RoleModel>().EVENT_RANDOM_NAME, [this] { drawName(); });
         addModelEvent(model<RoleModel>().EVENT_NAME_ACCEPTED, [this] { celebrate(); });
+
+        _pnlBG = widget("pnlBG");
+        _nodeName = widget("nodeName");
+        _nodeSui = widget("nodeSui");
     }
 
     void initEventFunc() override {
@@ -24,13 +28,13 @@ class PopEstablishName : public View<> {
     }
 
     void onEnter() override {
-        widget("pnlBG").setVisible(false);
+        _pnlBG->setVisible(false);
         ctrl<RoleCtrl>().getRandomName(model<RoleModel>().getSex(), false);
-        playEffect(5069, {.parent = &widget("nodeName"), .onEnd = guard([this] {
-                                                             widget("pnlBG").setVisible(true);
-                                                             drawName();
-                                                         })});
-        playEffect(5148, {.parent = &widget("nodeSui"), .loop = true});
+        playEffect(5069, {.parent = &*_nodeName, .onEnd = guard([this] {
+                                                     _pnlBG->setVisible(true);
+                                                     drawName();
+                                                 })});
+        playEffect(5148, {.parent = &*_nodeSui, .loop = true});
         audio().playSound(6040);
     }
 
@@ -59,6 +63,10 @@ class PopEstablishName : public View<> {
     }
 
     Weak<ChatInputTextView> _input;
+
+    Weak<Widget> _pnlBG;
+    Weak<Widget> _nodeName;
+    Weak<Widget> _nodeSui;
 };
 
 }  // namespace

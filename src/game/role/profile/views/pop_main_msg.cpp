@@ -83,7 +83,7 @@ class PopMainMsg : public View<> {
         showIdentity();
         showResources();
         showCountdowns();
-        child<HeadCell>("headView").showRole();
+        _headView->showRole();
     }
 
     Widget& line(int number) { return widget("pnlRes" + std::to_string(number)); }

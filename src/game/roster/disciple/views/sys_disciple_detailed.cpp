@@ -64,6 +64,9 @@ private:
         _portraitShown.assign(_disciples.size(), false);
         showNearby();
         showArrows();
+
+        _pnlBottomBig = widget("pnlBottomBig");
+        _nodeTopBar = child<TabBar>("nodeTopBar");
     }
 
     void initEventFunc() override {
@@ -89,13 +92,12 @@ private:
     void onEnter() override {
         pager().setCurrentPageIndex(_selected);
         if (_pageIndex == DisciplePage::pills) {
-            _page = createUnitView(unit_pill_view, widget("pnlBottomBig"), {.itemId = selectedId()});
+            _page = createUnitView(unit_pill_view, *_pnlBottomBig, {.itemId = selectedId()});
             return;
         }
         greyTabs();
-        child<TabBar>("nodeTopBar")
-            .setTabs({"升  级", "进  阶", "洗  髓", "炼  魂"}, guard([this](int tab) { chooseTab(tab); }),
-                     static_cast<int>(_pageIndex));
+        _nodeTopBar->setTabs({"升  级", "进  阶", "洗  髓", "炼  魂"}, guard([this](int tab) { chooseTab(tab); }),
+                             static_cast<int>(_pageIndex));
     }
 
     void active(bool show) override {
@@ -227,6 +229,9 @@ private:
     Weak<ViewBase> _page;
     bool _trainingShown = false;
     bool _checkPage = false;
+
+    Weak<Widget> _pnlBottomBig;
+    Weak<TabBar> _nodeTopBar;
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ class UnitUpgradeView : public GrowthPage {
         showPreview();
         showLevel(false);
         showCounts();
+
+        _btn_keyRefine = widget("btn_keyRefine");
     }
 
     void initEventFunc() override {
@@ -41,7 +43,7 @@ class UnitUpgradeView : public GrowthPage {
     }
 
     void onEnter() override {
-        widget("btn_keyRefine").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem()));
+        _btn_keyRefine->setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem()));
         playAnimation("animation0");
     }
 
@@ -195,6 +197,8 @@ class UnitUpgradeView : public GrowthPage {
     std::optional<Use> _lastUse;
     Amount _batch = 1;
     bool _holding = false;
+
+    Weak<Widget> _btn_keyRefine;
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ class PopExclusiveDetails : public View<DiscipleArgs> {
             text(name).setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(_equipId)));
         }
         child<RichText>(widget("pnlBrief"), "txtDesc").setString(equip.desc);
+
+        _pnlStars = widget("pnlStars");
     }
 
     void initEventFunc() override {
@@ -42,7 +44,7 @@ class PopExclusiveDetails : public View<DiscipleArgs> {
         if (!show) return;
         const DiscipleData& data = disciple().discipleData;
         showRecastStars(getUiNode(), _equipId, data.recastLv);
-        widget("pnlStars").setVisible(data.recastLv > 0);
+        _pnlStars->setVisible(data.recastLv > 0);
         showQuench(data);
         showRecast(data);
     }
@@ -87,6 +89,8 @@ class PopExclusiveDetails : public View<DiscipleArgs> {
     }
 
     GoodsId _equipId;
+
+    Weak<Widget> _pnlStars;
 };
 
 }  // namespace

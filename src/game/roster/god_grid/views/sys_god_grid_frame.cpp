@@ -49,6 +49,8 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
             card.setTouchEnabled(false);
         }
         _grid = std::min<int>(_grid, std::max<int>(1, static_cast<int>(_cards.size())));
+
+        _vwDisciple = child<PageView>("vwDisciple");
     }
 
     void initEventFunc() override {
@@ -69,7 +71,7 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
 
     void onEnter() override {
         if (_cards.empty()) return;
-        child<PageView>("vwDisciple").setCurrentPageIndex(_grid - 1);
+        _vwDisciple->setCurrentPageIndex(_grid - 1);
         for (int grid = 1; grid <= std::ssize(_cards); ++grid) drawCard(grid);
         drawArrows();
     }
@@ -121,6 +123,8 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
     PressLock _switchLock{*this, "switchLock", 1.2};
     int _grid = 1;
     int _tab = 0;
+
+    Weak<PageView> _vwDisciple;
 };
 
 }  // namespace

@@ -60,6 +60,8 @@ class SysGodGridMain : public View<GodGridArgs> {
                       redDots().idOf(getConfName(), fmt::format("img_{}", grid)));
         }
         _selected = args().index;
+
+        _btnBaoGuo = widget("btnBaoGuo");
     }
 
     void initEventFunc() override {
@@ -96,7 +98,7 @@ class SysGodGridMain : public View<GodGridArgs> {
     void onEnter() override {
         ctrl<GodGridCtrl>().reqXianGeList();
         setUpSearch();
-        widget("btnBaoGuo").setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::BagSystem)));
+        _btnBaoGuo->setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::BagSystem)));
         refresh();
     }
 
@@ -227,6 +229,8 @@ class SysGodGridMain : public View<GodGridArgs> {
     int _selected = 0;
     bool _searchEnabled = false;
     std::string _searchClosedTip;
+
+    Weak<Widget> _btnBaoGuo;
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
         }
         _figureShown.assign(_places.size(), false);
         widget("btnChange").setVisible(true);
+
+        _vwPage = child<PageView>("vwPage");
     }
 
     void initEventFunc() override {
@@ -35,7 +37,7 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
 
     void onEnter() override {
         if (_places.empty()) return close();
-        auto& pages = child<PageView>("vwPage");
+        auto& pages = *_vwPage;
         choosePlayer(pages.getCurrentPageIndex());
         _sheet->playEntrance(*pages.getItem(pages.getCurrentPageIndex()));
         playAnimation("animation0");
@@ -94,6 +96,8 @@ class PopLineupDetails : public View<LineupPlaceArgs> {
     // By page.
     std::vector<LineupPlace> _places;
     std::vector<bool> _figureShown;
+
+    Weak<PageView> _vwPage;
 };
 
 }  // namespace

@@ -10,8 +10,10 @@ namespace {
 constexpr int kThroughEffect = 5330;
 
 class PopMeridianThrough : public View<MeridianThroughArgs> {
+    void initWidget() override { _pnlEffect = widget("pnlEffect"); }
+
     void onEnter() override {
-        Widget& holder = widget("pnlEffect");
+        Widget& holder = *_pnlEffect;
         Effect& effect = holder.add<Effect>(kThroughEffect, true, guard([this] { done(); }));
         effect.setPosition(holder.getContentSize().at(anchor::center));
         effect.play();
@@ -21,6 +23,8 @@ class PopMeridianThrough : public View<MeridianThroughArgs> {
         ctrl<MeridianCtrl>().showOpenSkill(args().discItemId);
         close();
     }
+
+    Weak<Widget> _pnlEffect;
 };
 
 }  // namespace

@@ -77,6 +77,8 @@ class SysMeridianMain : public View<MeridianArgs> {
             _homes[at] = _strip[at]->getPosition();
         }
         drawArrows();
+
+        _pnlBG = widget("pnlBG");
     }
 
     void initEventFunc() override {
@@ -113,7 +115,7 @@ class SysMeridianMain : public View<MeridianArgs> {
     }
 
     void onEnter() override {
-        loopEffect(widget("pnlBG"), kBackgroundEffect);
+        loopEffect(*_pnlBG, kBackgroundEffect);
         refresh();
         if (args().isChongxue) timerAfter(0.2, [this] { attempt(); });
     }
@@ -392,6 +394,8 @@ class SysMeridianMain : public View<MeridianArgs> {
     std::array<Vec2, kStripNodes> _homes{};
 
     Weak<PageView> _pageRole;
+
+    Weak<Widget> _pnlBG;
 };
 
 }  // namespace

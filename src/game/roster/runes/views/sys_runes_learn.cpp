@@ -44,6 +44,10 @@ class SysRunesLearn : public View<> {
                                        .dataCB = guard([this](TableViewCell& row, int index) { fillRow(row, index); }),
                                        .playAnim = false});
         if (_runes.size() > 9) _grid->scrollToBottom();
+
+        _imgTipsTitle = image("imgTipsTitle");
+        _imgPerson = image("imgPerson");
+        _imgSelect = widget("imgSelect");
     }
 
     void initEventFunc() override {
@@ -60,9 +64,9 @@ class SysRunesLearn : public View<> {
             showCost(known.fund);
             if (!isLevel(known.level)) return;
             _level = static_cast<int>(known.level);
-            image("imgTipsTitle").loadTexture(RunesConst::LearnTipsTitlePath(_level));
-            image("imgPerson").loadTexture(RunesConst::LearnPersonPath(_level));
-            widget("imgSelect").setPosition(markerOf(_level));
+            _imgTipsTitle->loadTexture(RunesConst::LearnTipsTitlePath(_level));
+            _imgPerson->loadTexture(RunesConst::LearnPersonPath(_level));
+            _imgSelect->setPosition(markerOf(_level));
         }));
         playAnimation("animation0");
         guide().checkAppointUiGuide(getConfName());
@@ -166,6 +170,10 @@ class SysRunesLearn : public View<> {
     std::vector<ListedRune> _runes;
     Weak<TableViewMore> _grid;
     int _level = 1;
+
+    Weak<Image> _imgTipsTitle;
+    Weak<Image> _imgPerson;
+    Weak<Widget> _imgSelect;
 };
 
 }  // namespace

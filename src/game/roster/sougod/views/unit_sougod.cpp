@@ -16,6 +16,9 @@ class UnitSougod : public View<> {
     void initWidget() override {
         addCard(widget("souGod1"), unit_sougod_item1, sys_sougod_lottery_one);
         addCard(widget("souGod2"), unit_sougod_item2, sys_sougod_lottery_ten);
+
+        _souGod1 = widget("souGod1");
+        _souGod2 = widget("souGod2");
     }
 
     void initEventFunc() override {
@@ -23,8 +26,8 @@ class UnitSougod : public View<> {
     }
 
     void onEnter() override {
-        slideIn(widget("souGod1"), kScreenWidth);
-        slideIn(widget("souGod2"), -kScreenWidth);
+        slideIn(*_souGod1, kScreenWidth);
+        slideIn(*_souGod2, -kScreenWidth);
     }
 
     void addCard(Widget& holder, const Window<>& card, std::string_view screen) {
@@ -45,6 +48,9 @@ class UnitSougod : public View<> {
         const auto slide = holder.guard([&holder, from](float done) { holder.shiftFromPlace({from * (1 - done), 0}); });
         holder.runAction(act::sequence(act::delay(0.05), act::easeExpoInOut(act::tween(0.4, slide))));
     }
+
+    Weak<Widget> _souGod1;
+    Weak<Widget> _souGod2;
 };
 
 }  // namespace

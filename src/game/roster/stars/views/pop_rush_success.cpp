@@ -16,11 +16,13 @@ class PopRushSuccess : public View<RushResultArgs> {
         image("imageState").setVisible(type == 1);
         image("imageStateSuc").setVisible(type == 2);
         image("imageStateDef").setVisible(type == 3);
+
+        _nodeEffect = widget("nodeEffect");
     }
 
     void onEnter() override {
         const int type = std::clamp(args().trainType, 1, 3);
-        Widget& holder = widget("nodeEffect");
+        Widget& holder = *_nodeEffect;
         Effect& effect = holder.add<Effect>(kResultEffect, true, guard([this] {
                                                 if (!guide().getIsInGuide()) close();
                                             }));
@@ -31,6 +33,8 @@ class PopRushSuccess : public View<RushResultArgs> {
         StarsCtrl& stars = ctrl<StarsCtrl>();
         addCloseHook(stars.guard([&stars, ok = type != 3] { stars.resultShown(ok); }));
     }
+
+    Weak<Widget> _nodeEffect;
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ class PopXinFaGet : public View<XinFaTypeArgs> {
         for (const char* name : {"btnClose", "imgXinFaBg", "txtDes", "imgTitle2"}) widget(name).setVisible(false);
         enableMask(true, 225);
         addCloseHook([] { guide().checkHasGuide(); });
+
+        _btnClose = widget("btnClose");
     }
 
     void onEnter() override {
@@ -26,7 +28,7 @@ class PopXinFaGet : public View<XinFaTypeArgs> {
         timerAfter(0.85, [this] {
             for (const char* name : {"txtDes", "imgTitle2"}) widget(name).setVisible(true);
         });
-        timerAfter(2, [this] { widget("btnClose").setVisible(true); });
+        timerAfter(2, [this] { _btnClose->setVisible(true); });
     }
 
     void unveil() {
@@ -36,6 +38,8 @@ class PopXinFaGet : public View<XinFaTypeArgs> {
         };
         playEffect(kGainEffect, {.parent = &widget("pnlEffect"), .onEnd = guard(keepGlowing), .animation = "effect_1"});
     }
+
+    Weak<Widget> _btnClose;
 };
 
 }  // namespace
