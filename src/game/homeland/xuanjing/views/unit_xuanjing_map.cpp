@@ -197,7 +197,7 @@ void UnitXuanJingMap::placeThieves() {
         head.onTouch(guard([this, thiefId, quality, at = *place](const TouchEvent& touch) {
             if (_pointer) _pointer->removeFromParent();
             if (!touch.ended()) return;
-            if (!model<OpenModel>().isFuncOpen(systemOf("wantedItem", "pop_wanted"))) return;
+            if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("wantedItem", "pop_wanted"))) return;
             const Callback<> fled = guard([this, at] { _escapeAt = at; });
             viewMgr().showUI(pop_wanted, {.thiefId = thiefId, .quality = quality, .cbk = [fled] { fled(); }});
         }));
