@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/base/battle_guard.h"
+#include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/guild.h"
 #include "pb/guild.h"
+#include "standin/features/chat.h"
 #include "support/game/two_clients.h"
 
 namespace cloudstep {
@@ -159,6 +162,53 @@ TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
     game.tap("sys_guild_info/img_extn1");
     game.tap("sys_guild_info/btn_extn4");
     game.expectText("sys_guild_part_member/pnlItem5/txtCount", "人数:2/20");
+}
+
+TEST(GuildPeers, AFriendsInvitationWaitsAsABubbleAndJoinsFromTheList) {
+    TwoClients game;
+    game.enter("veteran");
+    leaveByTaps(game);
+    game.startPeer("veteran2");
+    const RoleId me = model<RoleModel>().getRoleId();
+    game.onPeer([me] { ctrl<GuildCtrl>().inviteInGuild(me, "邀请已发出"); });
+    game.onPeer([me] { ctrl<GuildCtrl>().inviteInGuild(me, "邀请已发出"); });
+
+    game.expectText("pop_guild_red_pao/pnlPao2/txtAmount", "2");
+    game.tap("pop_guild_red_pao/pnlPao2");
+    game.expectText("pop_receive_invitation/txtUpTitle", "加入道盟");
+    game.expectText("pop_receive_invitation/pnlTableView", "邀请您加入道盟");
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao2")) << "the tap clears the tag";
+    game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnNo");
+    game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnYes", 2);
+    game.expectToast("直接加入成功");
+    game.expectText("sys_guild_info/lbl_name", "青云盟");
+    EXPECT_FALSE(game.isShown("pop_receive_invitation"));
+    EXPECT_EQ(game.server().count(M_Guild::fastJoin), 1u);
+}
+
+TEST(GuildBubbles, APrivateLineLeavesABubbleThatAnswersItsSender) {
+    Game game;
+    game.enter("veteran");
+    standin::Player& other = game.server().player("veteran2");
+    const RoleId self = model<RoleModel>().getRoleId();
+    for (const char* line : {"道友好", "在吗"}) {
+        game.serve([&] {
+            standin::speak(other, {.messageType = ChatConst::Channel::P2P, .content = line, .receiverId = self});
+        });
+    }
+    game.expectText("pop_guild_red_pao/pnlPao7/txtAmount", "2");
+    // A drag moves the icon and opens nothing.
+    game.drag("pop_guild_red_pao/pnlPao7", {-120, 200});
+    EXPECT_FALSE(game.isShown("pop_receive_invitation"));
+    battleGuard().seInBatter(true);
+    game.tap("pop_guild_red_pao/pnlPao7");
+    game.expectToast("请上仙离开战斗后再查阅信息");
+    battleGuard().seInBatter(false);
+    game.tap("pop_guild_red_pao/pnlPao7");
+    game.expectText("pop_receive_invitation/pnlTableView", "上仙，您有新的私聊信息");
+    game.tap("pop_receive_invitation/pnlTiao2#1/btnYes");
+    game.waitFor("pop_chat");
+    EXPECT_FALSE(game.isShown("pop_receive_invitation"));
 }
 
 }  // namespace

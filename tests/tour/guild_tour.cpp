@@ -1,11 +1,15 @@
+#include "game/common/bubbles/bubble_windows.h"
+#include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_windows.h"
+#include "pb/guild.h"
+#include "standin/features/chat.h"
 #include "tour/tour.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 
 TOUR(guild) {
-    tour.enter("veteran");
+    standin::Player& self = tour.enter("veteran");
     // The way in forwards at once; it is seen as it opens.
     viewMgr().showUI(sys_guild_main);
     tour.stop(sys_guild_main, {}, 0);
@@ -19,6 +23,31 @@ TOUR(guild) {
     // The veteran never left an alliance: the first leave goes at once, without asking.
     tour.tap("sys_guild_part_member/btnQuit");
     tour.waitFor("sys_main");
+    // A friend's invitation and two private lines wait as bubbles.
+    tour.serve([&] {
+        self.push(M_Guild::onFriendInvite, {.guildId = 7001,
+                                            .guildName = "太虚观",
+                                            .guildLv = 3,
+                                            .guildIcon = 1,
+                                            .memberCount = 3,
+                                            .quality = 5,
+                                            .friendName = "南宫听雪"});
+    });
+    standin::Player& other = tour.server().player("veteran2");
+    for (const char* line : {"道友好", "今晚一起镇魔？"}) {
+        tour.serve([&] {
+            standin::speak(
+                other, {.messageType = ChatConst::Channel::P2P, .content = line, .receiverId = RoleId(self.roleId())});
+        });
+    }
+    tour.waitFor("pop_guild_red_pao/pnlPao7/txtAmount");
+    tour.stop(pop_guild_red_pao);
+    tour.tap("pop_guild_red_pao/pnlPao2");
+    tour.stop(pop_receive_invitation, "alliance");
+    tour.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnNo");
+    tour.tap("pop_guild_red_pao/pnlPao7");
+    tour.stop(pop_receive_invitation, "private");
+    tour.leave(pop_receive_invitation);
     tour.tap("sys_main/btnLianMeng");
     tour.stop(sys_guild_apply, "recommended");
     tour.tap("sys_guild_apply/pnlRow@太虚观/btnApply");

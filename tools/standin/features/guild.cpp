@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "game/base/res_type.h"
 #include "game/social/guild/guild_config.h"
@@ -35,6 +36,10 @@ struct Alliance {
     std::vector<Seat> seats;
     std::vector<std::int64_t> applicants;
     std::vector<std::string> log;
+};
+
+struct Invitations {
+    std::set<std::int64_t> to;
 };
 
 struct Alliances {
@@ -363,7 +368,10 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::fastJoin, [](Player& player, std::int64_t guildId) {
         Alliance* alliance = findAlliance(guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
-        require(alliance->details.fastJoin, GuildError::cantFastJoin);
+        // A friend's invitation lets the player in where the alliance would ask for approval.
+        std::set<std::int64_t>& invited = player.state<Invitations>().to;
+        require(alliance->details.fastJoin || invited.contains(guildId), GuildError::cantFastJoin);
+        invited.erase(guildId);
         requireMayJoin(player, *alliance);
         enter(player, *alliance);
         return detailsOf(*alliance);
@@ -414,6 +422,7 @@ STANDIN_FEATURE(guild) {
         Player* friendPlayer = findPlayer(roleId.value());
         if (!friendPlayer) return;
         require(roleOf(*friendPlayer).guildId == 0, GuildError::hasJoinedGuild);
+        friendPlayer->state<Invitations>().to.insert(*alliance.details.guildId);
         friendPlayer->push(M_Guild::onFriendInvite, {.guildId = alliance.details.guildId,
                                                      .guildName = alliance.details.guildName,
                                                      .guildLv = alliance.details.level,

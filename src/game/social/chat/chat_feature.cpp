@@ -1,6 +1,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
+#include "game/common/bubbles/bubbles.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_reddots.h"
 #include "game/social/chat/views/chat_layers.h"
@@ -25,11 +26,24 @@ void installChat() {
     });
     // Voice chat needs the role, and a voice service in the build's settings.
     addEnterHook(EnterStep::sdkRoleData, [] { model<ChatModel>().createVoice(); });
-    service<Relations>().openPrivateChat = [](RoleId roleId, const std::string& nickname) {
+    const auto openPrivateChat = [](RoleId roleId, const std::string& nickname) {
         viewMgr().closeUI(firstInstance(pop_chat));
         viewMgr().showUI(pop_chat, {.p2p = true});
         model<ChatModel>().setPrivateInfo({.senderRoleId = roleId, .receiverName = nickname}, true);
     };
+    service<Relations>().openPrivateChat = openPrivateChat;
+    // A private line while another channel is shown leaves a bubble that answers its sender.
+    service<BubbleTags>().add({.name = "siliao",
+                               .number = 7,
+                               .title = "私聊提醒",
+                               .icon = "res/csbimages/main_icon/6524.png",
+                               .gate = BubbleGate{"btnLiaoTian", "pop_chat"}});
+    model<ChatModel>().EVENT_PRIVATE_BUBBLE.subscribe(
+        ctrl<ChatCtrl>().guard([openPrivateChat](const PrivateBubble& bubble) {
+            addPao(bubble.tag, {.txtDes = bubble.txtDes, .accept = [openPrivateChat, bubble] {
+                                    openPrivateChat(bubble.senderRoleId, bubble.nickname);
+                                }});
+        }));
 }
 
 }  // namespace cloudstep

@@ -1,7 +1,10 @@
 #include "game/social/guild/guild_ctrl.h"
 
+#include "game/base/guild_config.h"
+#include "game/base/quality.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/main_windows.h"
+#include "game/common/bubbles/bubbles.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/guild.h"
@@ -19,6 +22,10 @@ void GuildCtrl::init() {
                                        .btnStr = {"取消", "确认"},
                                        .cb2 = [] { viewMgr().showUI(sys_guild_main); }});
     });
+    addEvent(M_Guild::onFriendInvite, [this](const M_Guild::Invitation& invitation) {
+        if (invitation.blank()) return;
+        addPao("yaoqingDM", invitationBubble(invitation, guard([this](std::int64_t guildId) { fastJoin(guildId); })));
+    });
     addEvent(M_Guild::onSynGuildData, [this](const GuildDetails& changes) { getModel().OnUpdateGuildData(changes); });
     model<RoleModel>().EVENT_EXIT_GUILD.subscribe(guard([this] {
         getModel().onExitGuildView();
@@ -26,6 +33,21 @@ void GuildCtrl::init() {
         viewMgr().showTip("已退出道盟");
         viewMgr().showUI(sys_main);
     }));
+}
+
+BubbleEntry invitationBubble(const M_Guild::Invitation& invitation, Callback<std::int64_t> join) {
+    const std::int64_t guildId = invitation.guildId;
+    const std::string colour(getQuality16Color(invitation.quality.orElse(1)));
+    TeamInvite team{
+        .name = *invitation.guildName,
+        .level = fillText("$1级", *invitation.guildLv),
+        .iconFrame = "res/csbimages/common/tongyong_0068.png",
+        .icon = fillText("res/csbimages/guild/$1.png", GuildModel::getGuildIcon(invitation.guildIcon)),
+        .descMarkup = fillText("上仙，您的好友<font size='22' color='$1'>$2</font>邀请您加入道盟"
+                               "<font size='22' color='#CE1CBB'>$3</font>，是否加入？",
+                               colour, escapeText(*invitation.friendName), escapeText(*invitation.guildName)),
+        .count = fillText("$1/$2", *invitation.memberCount, getSumMember(invitation.guildLv))};
+    return {.team = team, .accept = [join, guildId] { join(guildId); }};
 }
 
 std::optional<std::int64_t> GuildCtrl::roleGuildId() const {

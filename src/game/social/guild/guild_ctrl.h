@@ -9,6 +9,11 @@
 
 namespace cloudstep {
 
+struct BubbleEntry;
+
+// The bubble of a friend's invitation into their alliance; accepting it joins with `join`.
+BubbleEntry invitationBubble(const M_Guild::Invitation& invitation, Callback<std::int64_t> join);
+
 class GuildCtrl : public Ctrl<GuildModel> {
 public:
     void init();

@@ -1,5 +1,6 @@
 #include "game/base/enter_game.h"
 #include "game/base/relations.h"
+#include "game/common/bubbles/bubbles.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
@@ -9,6 +10,11 @@ namespace cloudstep {
 
 void installGuild() {
     registerCtrl<GuildCtrl>("guild");
+    service<BubbleTags>().add({.name = "yaoqingDM",
+                               .number = 2,
+                               .title = "加入道盟",
+                               .icon = "res/csbimages/main_icon/6507.png",
+                               .gate = BubbleGate{"btnLianMeng", "sys_guild_main"}});
     // A chat line shows the sender's post in their alliance.
     service<ChatLinks>().positionBadge = [](int position) { return GuildConst::imgPosPath2(position); };
     service<ChatLinks>().joinByLink = [](const std::string& token) { ctrl<GuildCtrl>().joinByLink(token); };

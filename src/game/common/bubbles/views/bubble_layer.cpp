@@ -1,0 +1,180 @@
+#include "game/common/bubbles/views/bubble_layer.h"
+
+#include <algorithm>
+
+#include "engine/scene/action.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/text.h"
+#include "game/base/battle_guard.h"
+#include "game/base/guide.h"
+#include "game/common/bubbles/bubble_windows.h"
+#include "ui/display.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kDragLimit = 25;
+constexpr float kBottomRoom = 95;
+constexpr float kTopRoom = 135;
+
+// An icon that decides at each touch whether it takes it or lets it reach the window below.
+class BubbleIcon : public Panel {
+public:
+    explicit BubbleIcon(std::function<bool()> passes) : _passes(std::move(passes)) {}
+    bool hitTest(Vec2 world) const override { return !_passes() && Panel::hitTest(world); }
+
+private:
+    std::function<bool()> _passes;
+};
+
+}  // namespace
+
+void BubbleLayer::initWidget() {
+    Widget& marker = widget("nodePosition");
+    _home = marker.getPosition();
+    _step = widget("pnlItem").getContentSize().width;
+    widget("pnlItem").setVisible(false);
+}
+
+bool BubbleLayer::letsTouchesThrough() {
+    if (guide().isInGuideInterval()) return true;
+    static constexpr std::array<const char*, 7> above{"pop_fuben_quick", "sys_canzhang_result", "pop_system_open",
+                                                      "sys_tictactoe",   "sys_tic_attainment",  "sys_tic_select",
+                                                      "sys_tic_shop"};
+    return std::ranges::any_of(
+        above, [](const char* name) { return viewMgr().findShowUI(name) || viewMgr().findShowPopUI(name); });
+}
+
+size_t BubbleLayer::waiting(int number) const {
+    if (number < 1 || number > kTags) return 0;
+    return _slots[static_cast<size_t>(number)].entries->size();
+}
+
+void BubbleLayer::addPao(const BubbleTag& tag, BubbleEntry entry) {
+    if (tag.number < 1 || tag.number > kTags) return;
+    Slot& slot = _slots[static_cast<size_t>(tag.number)];
+    slot.tag = tag;
+    slot.entries->push_back(std::move(entry));
+    if (slot.entries->size() == 1 || !slot.icon) {
+        dropIcon(slot);
+        return;
+    }
+    Widget& icon = *slot.icon;
+    icon.getChildByName("imgAmountBg")->setVisible(true);
+    Text& count = dynamic_cast<Text&>(*icon.getChildByName("txtAmount"));
+    count.setVisible(true);
+    count.setString(slot.entries->size());
+}
+
+Widget& BubbleLayer::dropIcon(Slot& slot) {
+    const Size size = widget("pnlItem").getContentSize();
+    auto& icon = widget("pnlAll").add<BubbleIcon>([] { return letsTouchesThrough(); });
+    icon.setName("pnlPao" + std::to_string(slot.tag.number));
+    icon.setContentSize(size);
+    icon.setAnchorPoint({0.5F, 0.5F});
+    Image& picture = icon.add<Image>(slot.tag.icon);
+    picture.setName("imgIcon");
+    picture.setContentSize(size);
+    picture.setPosition({size.width / 2, size.height / 2});
+    Image& badge = icon.add<Image>("res/csbimages/common/tongyong_0044.png");
+    badge.setName("imgAmountBg");
+    badge.setContentSize({36, 36});
+    badge.setPosition({size.width - 14, size.height - 14});
+    badge.setVisible(false);
+    Text& count = icon.add<Text>("", 20);
+    count.setName("txtAmount");
+    count.setPosition(badge.getPosition());
+    count.setVisible(false);
+
+    std::vector<Weak<Widget>> before;
+    for (const Slot& other : _slots) {
+        if (other.icon) before.emplace_back(*other.icon);
+    }
+    slot.icon = icon;
+    const int number = slot.tag.number;
+    icon.onTouch(guard([this, number](const TouchEvent& touch) { onIconTouch(number, touch); }), false, false);
+    icon.setPosition(_home + Vec2{0, 300});
+    icon.setScale(1.5F);
+    icon.runAction(act::sequence(act::spawn(act::moveBy(0.6, {0, -320}), act::scaleTo(0.6, 0.9F)),
+                                 act::spawn(act::moveBy(0.1, {0, 20}), act::scaleTo(0.1, 1.0F)), act::place(_home),
+                                 act::call(guard([this, before] { shiftAfterDrop(before); }))));
+    return icon;
+}
+
+void BubbleLayer::shiftAfterDrop(const std::vector<Weak<Widget>>& before) {
+    std::vector<Widget*> left;
+    std::vector<Widget*> right;
+    Widget* home = nullptr;
+    for (const Weak<Widget>& each : before) {
+        Widget* icon = each.get();
+        if (!icon) continue;
+        const float x = icon->getPositionX();
+        if (x < _home.x) {
+            left.push_back(icon);
+        } else if (x > _home.x) {
+            right.push_back(icon);
+        } else {
+            home = icon;
+        }
+    }
+    const bool rightMoves = left.size() > right.size();
+    std::vector<Widget*>& moving = rightMoves ? right : left;
+    if (home) moving.push_back(home);
+    for (Widget* icon : moving) icon->runAction(act::moveBy(0.3, {rightMoves ? _step : -_step, 0}));
+}
+
+void BubbleLayer::onIconTouch(int number, const TouchEvent& touch) {
+    Widget* icon = _slots[static_cast<size_t>(number)].icon.get();
+    if (!icon) return;
+    if (touch.began()) _dragging = false;
+    if (touch.moved()) {
+        const Vec2 travel = touch.travel();
+        if (std::abs(travel.x) <= kDragLimit && std::abs(travel.y) <= kDragLimit) return;
+        if (!_dragging) {
+            _dragging = true;
+            return;
+        }
+        const Size screen = display().size();
+        const Size size = icon->getContentSize();
+        const Vec2 at = icon->getParent()->convertToNodeSpace(touch.position);
+        icon->setPosition(
+            {std::clamp(at.x, size.width / 2, screen.width - size.width / 2),
+             std::clamp(at.y, kBottomRoom + size.height / 2, screen.height - kTopRoom - size.height / 2)});
+    }
+    if (touch.cancelled()) _dragging = false;
+    if (touch.ended()) {
+        if (!std::exchange(_dragging, false)) open(number);
+    }
+}
+
+void BubbleLayer::open(int number) {
+    if (battleGuard().getIsInBatter()) {
+        return viewMgr().showTip(viewMgr().findShowUI("pop_xiao_wu1") ? "小剧场播放完毕后可查看信息"
+                                                                      : "请上仙离开战斗后再查阅信息");
+    }
+    Slot& slot = _slots[static_cast<size_t>(number)];
+    const std::shared_ptr<std::vector<BubbleEntry>> entries =
+        std::exchange(slot.entries, std::make_shared<std::vector<BubbleEntry>>());
+    if (Widget* icon = slot.icon.get()) icon->removeFromParent();
+    slot.icon.reset();
+    switch (slot.tag.opens) {
+        case BubbleList::nothing: return;
+        case BubbleList::redPackets: return void(viewMgr().showUI("pop_daomeng_red"));
+        case BubbleList::invitations:
+            if (entries->empty()) return viewMgr().showTip("泡泡已过期");
+            viewMgr().showUI(pop_receive_invitation,
+                             {.data = entries, .typeName = slot.tag.name, .title = slot.tag.title});
+    }
+}
+
+VIEW_CLASS(pop_guild_red_pao, BubbleLayer,
+           {.desc = "消息气泡",
+            .file = "bubbles/pop_guild_red_pao",
+            .wtype = VC::SYS_POPUP,
+            .mask = false,
+            .z = 22,
+            .noreport = true})
+
+}  // namespace cloudstep
