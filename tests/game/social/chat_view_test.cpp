@@ -24,6 +24,8 @@ protected:
         game.enter("veteran");
         view = &viewMgr().findShowUI("sys_main")->add<ChatChannelMsgView>();
         view->setPosition(60, 200);
+        // Above the main screen's own buttons, which the fixture's spot may cover.
+        view->setLocalZOrder(100);
         view->updataChannelView({.size = {600, 800}, .channelId = Channel::WORLD});
     }
 
