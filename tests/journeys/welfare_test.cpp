@@ -306,3 +306,30 @@ TEST_F(Welfare, ALoginMilestoneReachedIsClaimedAndSinksBelowThoseStillLocked) {
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(Welfare, TheMysteriousShopSellsAnUnlockedGoodOnceAtItsDiscountAndAsksForYuanbaoItLacks) {
+    game.tap("sys_main/btnShenMiShop");
+    game.expectText("sys_smsd/pnlRow#1/pnlCell1/txtDiscount", "5 折");
+    game.expectText("sys_smsd/pnlRow#1/pnlCell1/txtLimit", "限购:0/1");
+    const Amount before = yuanbao();
+    game.tap("sys_smsd/pnlRow#1/pnlCell1/btnBuy", 2);
+    dismissRewards(game, "pop_tips_goods");
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before - 300);
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    // Bought out, it goes behind those still on sale.
+    game.expectText("sys_smsd/pnlRow#1/pnlCell1/txtName", "上品悟道书");
+
+    game.serve([&] { standin::spend(*player, {{ResType::YUANBAO, standin::countOf(*player, ResType::YUANBAO)}}); });
+    game.wait(0.6);
+    game.tap("sys_smsd/pnlRow#1/pnlCell1/btnBuy");
+    game.tap("pop_two_btn/@去充值");
+    game.waitFor("sys_recharge");
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+}
+
+}  // namespace
+}  // namespace cloudstep

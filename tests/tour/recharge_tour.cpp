@@ -49,6 +49,11 @@ TOUR(welfare) {
     tour.stop(sys_daily_main, "login");
     tour.visit(pop_yanxi_buchi_tips, {.actId = 10011});
     tour.leave(sys_daily_main);
+    tour.tap("sys_main/btnShenMiShop");
+    tour.stop(sys_smsd);
+    tour.tap("sys_smsd/btnTab2");
+    tour.stop(sys_smsd, "login");
+    tour.leave(sys_smsd);
     tour.tap("sys_main/btnQianDao");
     tour.stop(pop_newday_qiandao);
     tour.tap("pop_newday_qiandao/btnDay7");

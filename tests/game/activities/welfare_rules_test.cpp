@@ -24,6 +24,15 @@ TEST(WelfareRules, TheDailyWelfareEndsWithTheNextLevelAndShowsTheNewestAsTakenOn
     EXPECT_EQ(kinds({{1002, {.subId = 1002, .finish = false}}}, 2), (Lines{{2, Kind::taken}, {3, Kind::next}}));
 }
 
+TEST(WelfareRules, ADiscountIsTenTimesTheNewPriceOverTheOldAndNoneWithoutAnOldPrice) {
+    EXPECT_EQ(discountLabel(1000, 300), "3 折");
+    EXPECT_EQ(discountLabel(980, 198), "2.0 折");
+    EXPECT_EQ(discountLabel(600, 250), "4.2 折");
+    EXPECT_EQ(discountLabel(0, 300), std::nullopt);
+    EXPECT_EQ(discountLabel(std::nullopt, 300), std::nullopt);
+    EXPECT_EQ(discountLabel(1000, std::nullopt), std::nullopt);
+}
+
 TEST(WelfareRules, AShopRowWithoutADiscountIsHot) {
     EXPECT_EQ(weeklyDiscountText(ActShopRow{.discount = 5.5}), "5.5折");
     EXPECT_EQ(weeklyDiscountText(ActShopRow{}), "火热");

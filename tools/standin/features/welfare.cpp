@@ -1,5 +1,6 @@
 // The VIP gift packs, the VIP welfare, and the week and month cards of the daily hub.
 #include <algorithm>
+#include <array>
 
 #include "game/activities/activity/activity_config.h"
 #include "game/base/shop/shop_config.h"
@@ -30,6 +31,7 @@ constexpr int kSignIn = 10002;
 constexpr int kNewSignIn = 10016;
 constexpr int kBanquet = 10011;
 constexpr Amount kLateMealPrice = 20;
+constexpr std::array<int, 3> kMysteriousShops{20031, 20032, 20033};
 constexpr int kSecondFlush = 10015;
 constexpr std::int64_t kReportedBattle = 10;
 constexpr std::int64_t kWeeklyFrom = 1000;
@@ -177,6 +179,52 @@ OperateReply banquet(Player& player, ActivityState& state, const OperateRequest&
     return {};
 }
 
+// A mysterious shop's goods unlock by level or login day, and each is then on sale for its minutes, up to the
+// player's limit. A good's state holds its end and the purchases made.
+void unlockGoods(Player& player, int actId, std::int64_t loginDays) {
+    ActivityState& state = dailyStateOf(player, actId);
+    for (const auto& [subId, row] : *localActRows(actId)) {
+        if (subId <= 0) continue;
+        SubState& good = state.subList.edit()[subId];
+        good.subId = subId;
+        const bool open = (row.has("unlockLevel") && row.number("unlockLevel") <= levelOf(player)) ||
+                          (row.has("unlockDay") && row.number("unlockDay") <= loginDays);
+        if (open && !good.complete) {
+            good.complete = true;
+            good.extraData = {now() + row.number("buyTime") * 60, 0};
+        } else if (!good.extraData.has()) {
+            good.complete = false;
+            good.finish = false;
+            good.extraData = {0, 0};
+        }
+    }
+}
+
+OperateReply buyMysterious(Player& player, ActivityState& state, const OperateRequest& claim) {
+    const int actId = static_cast<int>(state.actId);
+    const auto good = state.subList.find(claim.subId);
+    require(good != state.subList.end() && good->second.complete, ActivityError::notFinish);
+    SubState bought = good->second;
+    std::vector<std::int64_t> marks = *bought.extraData;
+    marks.resize(2, 0);
+    require(!bought.finish, ActivityError::overBuyLimit);
+    require(marks[0] == 0 || now() < marks[0], ActivityError::goodsExpire);
+    const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(rowOf(actId, claim.subId).number("extraData")));
+    require(sold != nullptr, ActivityError::cantJoin);
+    const GoodsAmounts price{{sold->moneyId, sold->nowPrice.value_or(0)}};
+    require(countOf(player, sold->moneyId) >= price[0].amount,
+            sold->moneyId == ResType::YUANBAO ? GameError::gemNotEnough : GameError::goodsNotEnough);
+    spend(player, price);
+    ++marks[1];
+    bought.extraData = marks;
+    bought.finish = marks[1] >= sold->selfTimes.value_or(1);
+    state.subList.edit()[claim.subId] = bought;
+    grant(player, {{sold->item, sold->num}});
+    pushSub(player, actId, bought);
+    // The shop shows what it sold itself.
+    return {};
+}
+
 // The first recharge: the first purchase offers the choice of a disciple, chosen once; the day rewards follow the
 // days counted, which a demo battle watched on a new day raises.
 // The choice of a recharge's disciple, once the purchase is made and only once: it gives the pack too.
@@ -274,6 +322,7 @@ void seed(Player& player) {
     dailyStateOf(player, kFirstFlush).extraData = {0, 0};
     dailyStateOf(player, kNewSignIn).extraData = {0, 0, 1};
     dailyStateOf(player, kBanquet).extraData = {0, 0, 0};
+    for (const int shop : {20031, 20032}) unlockGoods(player, shop, 1);
     dailyStateOf(player, kSecondFlush).extraData = {0, 0};
     dailyStateOf(player, kVipGifts);
     dailyStateOf(player, kCards);
@@ -293,6 +342,7 @@ void seedVeteran(Player& player) {
         dailyStateOf(player, kVipGifts).subList.edit()[pack] = {.subId = pack, .finish = true, .complete = true};
     }
     dailyStateOf(player, kVipWelfare).subList.edit()[kWeeklyFrom + 4].finish = true;
+    for (const int shop : {20031, 20032}) unlockGoods(player, shop, 3);
 }
 
 }  // namespace
@@ -306,6 +356,7 @@ STANDIN_FEATURE(welfare) {
     onActivityClaim(kFirstFlush, firstFlush);
     onActivityClaim(kSignIn, signIn);
     onActivityClaim(kBanquet, banquet);
+    for (const int shop : kMysteriousShops) onActivityClaim(shop, buyMysterious);
     onActivityClaim(kNewSignIn, signIn);
     onActivityClaim(kSecondFlush, secondFlush);
     onCharged("welfare", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {

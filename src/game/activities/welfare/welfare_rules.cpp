@@ -173,6 +173,36 @@ std::vector<ActivityConfRow> loginRows(const ActConfView& conf, const SubStates&
     return rows;
 }
 
+std::optional<std::string> discountLabel(std::optional<Amount> oldPrice, std::optional<Amount> nowPrice) {
+    if (!oldPrice || !nowPrice || *oldPrice <= 0) return std::nullopt;
+    const std::int64_t hundredths = *nowPrice * 1000 / *oldPrice;  // Of the label's figure.
+    const std::int64_t rounded = (hundredths + 5) / 10;            // To one decimal.
+    if (*nowPrice * 10 % *oldPrice == 0) return fmt::format("{} 折", *nowPrice * 10 / *oldPrice);
+    return fmt::format("{}.{} 折", rounded / 10, rounded % 10);
+}
+
+std::vector<ActivitySubState> mysteriousGoods(const ActConfView& conf, const SubStates& goods,
+                                              const std::map<int, bool>* fresh, std::int64_t now) {
+    std::vector<ActivitySubState> list;
+    for (const auto& [subId, sub] : goods) {
+        if (conf.row(static_cast<int>(subId))) list.push_back(sub);
+    }
+    const auto key = [&](const ActivitySubState& sub) {
+        const std::vector<std::int64_t>& marks = *sub.extraData;
+        const std::int64_t end = marks.empty() ? 0 : marks[0];
+        const bool hasTime = end == 0 || end - now > 0;
+        bool isNew = false;
+        if (fresh) {
+            const auto mark = fresh->find(static_cast<int>(*sub.subId));
+            isNew = mark != fresh->end() && mark->second;
+        }
+        return std::tuple(!isNew, !hasTime, static_cast<bool>(sub.finish), !sub.complete,
+                          conf.row(static_cast<int>(*sub.subId))->number("order"), *sub.subId);
+    };
+    std::ranges::stable_sort(list, {}, key);
+    return list;
+}
+
 std::int64_t flushStage(const ActivityState* state) {
     return state && !state->extraData.empty() ? state->extraData[0] : 0;
 }

@@ -2,6 +2,7 @@
 // price, apart from any window.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,6 +108,15 @@ inline constexpr int kLoginDaysAct = 10003;
 int loginRowKey(const ActivityConfRow& row, const SubStates& subs, std::int64_t days);
 // The rows in the page's order: claimable, then locked, then taken, each part by the days it needs.
 std::vector<ActivityConfRow> loginRows(const ActConfView& conf, const SubStates& subs, std::int64_t days);
+
+inline constexpr std::array<int, 3> kMysteriousShops{20031, 20032, 20033};
+// A shop good's discount, as "3 折": ten times the new price over the old, whole or to one decimal; nothing when
+// the old price is 0 or either is missing.
+std::optional<std::string> discountLabel(std::optional<Amount> oldPrice, std::optional<Amount> nowPrice);
+// The goods of a mysterious shop in the order they show: newly unlocked first when any is marked, those with time
+// before those expired, those still on sale, those unlocked, then the row's own order.
+std::vector<ActivitySubState> mysteriousGoods(const ActConfView& conf, const SubStates& goods,
+                                              const std::map<int, bool>* fresh, std::int64_t now);
 
 // What the card page shows of one card.
 struct CardView {

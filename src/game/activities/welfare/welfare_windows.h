@@ -16,6 +16,7 @@ inline constexpr Window<> unit_daily_kareward{"unit_daily_kareward"};
 inline constexpr Window<> unit_daily_meiriqd{"unit_daily_meiriqd"};
 inline constexpr Window<> unit_daily_give_yuanbao{"unit_daily_give_yuanbao"};
 inline constexpr Window<> unit_daily_yanxi{"unit_daily_yanxi"};
+inline constexpr Window<> sys_smsd{"sys_smsd"};
 // The confirmation of a meal taken late.
 struct LateMealArgs {
     int actId = 0;

@@ -120,6 +120,7 @@ struct ActShopRow {
     std::optional<Amount> nowPrice;
     GoodsId moneyId = ResType::YUANBAO;  // The currency of nowPrice.
     std::optional<double> discount;      // In tenths, as "8" for 80 %; none for no discount.
+    std::optional<Amount> selfTimes;     // What one player may buy.
     std::vector<GroupBuyStage> stages;   // Of a group buy's goods, in rising order of purchases.
 
     void read(RowReader& r) {
@@ -133,6 +134,7 @@ struct ActShopRow {
         r("nowPrice", nowPrice);
         r.optional("moneyId", moneyId);
         r("discount", discount);
+        r("selfTimes", selfTimes);
         r.optional("extraData", stages);
     }
 
