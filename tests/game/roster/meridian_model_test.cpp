@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "platform/services.h"
+#include "runtime/config.h"
 
 namespace cloudstep {
 namespace {
@@ -151,6 +154,50 @@ TEST_F(MeridianRules, SkillsOpenInOrderAndRiseWithTheirGoods) {
     for (int first : SkillList) all.push_back({.lv = 10, .skillId = first + 9});
     stand(kLeader, MaxNode, all);
     EXPECT_FALSE(meridians().checkRedPoint(kLeader));
+}
+
+// Two levels of two meridians of two nodes each, and a skill of three levels, so that the walk shows where it stops.
+TEST_F(MeridianRules, ARebirthReturnsTheNodesUpToTheCurrentOneAndEveryLevelOfTheSkills) {
+    dbMgr().replaceTable("meridian_LV", R"([{"id": 1, "name": "一重", "nodes": [101, 102]},
+        {"id": 2, "name": "二重", "nodes": [201, 202]}])");
+    dbMgr().replaceTable("meridian_conf", R"([{"id": 101, "name": "甲", "level": 1, "nodes": [10101, 10102]},
+        {"id": 102, "name": "乙", "level": 1, "nodes": [10201, 10202]},
+        {"id": 201, "name": "丙", "level": 2, "nodes": [20101, 20102]},
+        {"id": 202, "name": "丁", "level": 2, "nodes": [20201, 20202]}])");
+    dbMgr().replaceTable("meridian_node_conf", R"([
+        {"nodeId": 10101, "meridian": 101, "acupoint": "穴", "addAttrs": [], "consume": [100010, 1], "soul": 1, "nextNode": 10102},
+        {"nodeId": 10102, "meridian": 101, "acupoint": "穴", "addAttrs": [], "consume": [100010, 2], "soul": 2, "nextNode": 10201},
+        {"nodeId": 10201, "meridian": 102, "acupoint": "穴", "addAttrs": [], "consume": [100010, 4], "soul": 4, "nextNode": 10202},
+        {"nodeId": 10202, "meridian": 102, "acupoint": "穴", "addAttrs": [], "consume": [100010, 8], "soul": 8, "nextNode": 20101},
+        {"nodeId": 20101, "meridian": 201, "acupoint": "穴", "addAttrs": [], "consume": [100010, 16], "soul": 16, "nextNode": 20102},
+        {"nodeId": 20102, "meridian": 201, "acupoint": "穴", "addAttrs": [], "consume": [100010, 32], "soul": 32, "nextNode": 20201},
+        {"nodeId": 20201, "meridian": 202, "acupoint": "穴", "addAttrs": [], "consume": [100010, 64], "soul": 64, "nextNode": 20202},
+        {"nodeId": 20202, "meridian": 202, "acupoint": "穴", "addAttrs": [], "consume": [100010, 128], "soul": 128}])");
+    dbMgr().replaceTable(
+        "meridian_skill",
+        R"([{"id": 1001, "name": "小周天", "desc": "", "level": 1, "consume": [112006, 10], "nextId": 1002},
+        {"id": 1002, "name": "小周天", "desc": "", "level": 1, "consume": [112006, 20], "nextId": 1003},
+        {"id": 1003, "name": "小周天", "desc": "", "level": 1, "consume": [112006, 40]}])");
+    const auto sums = [](const GoodsAmounts& spent) {
+        std::map<GoodsId, Amount> sum;
+        for (const GoodsAmount& entry : spent) sum[entry.goodsId] += entry.amount;
+        return sum;
+    };
+    const Item disciple = model<BagModel>().item(kDisciple);
+    EXPECT_TRUE(meridians().spentOn(disciple).empty()) << "no meridians opened";
+
+    // The first node of the second level's first meridian: all of level 1 and that one node.
+    stand(kDisciple, 20101, {{.skillId = 1002}});
+    const GoodsId xiuwei{100010};
+    EXPECT_EQ(
+        sums(meridians().spentOn(disciple)),
+        (std::map<GoodsId, Amount>{{xiuwei, 1 + 2 + 4 + 8 + 16}, {kSoul, 1 + 2 + 4 + 8 + 16}, {GoodsId(112006), 30}}));
+
+    // The leader pays no souls.
+    Item leader = model<BagModel>().item(kLeader);
+    leader.discipleData.isLeading = true;
+    stand(kLeader, 10201);
+    EXPECT_EQ(sums(meridians().spentOn(leader)), (std::map<GoodsId, Amount>{{xiuwei, 1 + 2 + 4}}));
 }
 
 }  // namespace

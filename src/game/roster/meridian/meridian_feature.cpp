@@ -16,27 +16,6 @@ std::optional<MeridianNode> nodeAt(int node) {
     return MeridianNode{place.levelName, place.meridianName, place.acupoint, place.index};
 }
 
-// What opening a disciple's nodes and learning its skills has cost, for its rebirth.
-GoodsAmounts spentOn(const Item& disciple) {
-    const MeridianRecord record = model<MeridianModel>().getMeridianInfoByDiscId(disciple.itemId);
-    GoodsAmounts spent;
-    if (!config<MeridianLevelRow>().find(static_cast<int>(record.level))) return spent;
-    const GoodsId soul = MeridianModel::soulOf(disciple.itemId);
-    for (const MeridianNodeRow* node = MeridianModel::getNodeById(MeridianConst::BaseNode);
-         node && node->id <= record.node;
-         node = node->nextNode ? MeridianModel::getNodeById(*node->nextNode) : nullptr) {
-        spent.push_back(node->consume);
-        if (soul) spent.push_back({soul, node->soul});
-    }
-    for (const M_Meridian::Skill& skill : record.skillList) {
-        for (int id = static_cast<int>(skill.skillId); const MeridianSkillRow* row = MeridianModel::getSKillConf(id);
-             --id) {
-            spent.push_back(row->consume);
-        }
-    }
-    return spent;
-}
-
 }  // namespace
 
 void installMeridian() {
@@ -58,7 +37,8 @@ void installMeridian() {
         return next ? nodeAt(next->id) : std::nullopt;
     };
     facts.show = [](ItemId disciple) { viewMgr().showUI(sys_meridian_main, {.itemId = disciple}); };
-    model<RecycleModel>().addDiscipleRefund(spentOn);
+    model<RecycleModel>().addDiscipleRefund(
+        [](const Item& disciple) { return model<MeridianModel>().spentOn(disciple); });
 }
 
 }  // namespace cloudstep

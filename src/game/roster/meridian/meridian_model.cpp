@@ -185,6 +185,38 @@ MeridianCost MeridianModel::countAllConsume(int from, int to) {
     return cost;
 }
 
+GoodsAmounts MeridianModel::spentOn(const Item& disciple) const {
+    const MeridianRecord record = getMeridianInfoByDiscId(disciple.itemId);
+    GoodsAmounts spent;
+    if (!config<MeridianLevelRow>().find(static_cast<int>(record.level))) return spent;
+    const GoodsRow* goods = config<GoodsRow>().find(disciple.goodsId);
+    const GoodsId soul = goods && !disciple.discipleData.isLeading ? goods->soulId : GoodsId();
+    bool reached = false;
+    for (int level = 1; level <= record.level && !reached; ++level) {
+        const MeridianLevelRow* levelRow = config<MeridianLevelRow>().find(level);
+        for (const int meridian : levelRow ? levelRow->nodes : std::vector<int>()) {
+            const MeridianRow* meridianRow = config<MeridianRow>().find(meridian);
+            for (const int node : meridianRow ? meridianRow->nodes : std::vector<int>()) {
+                if (const MeridianNodeRow* nodeRow = getNodeById(node)) {
+                    spent.push_back(nodeRow->consume);
+                    if (soul) spent.push_back({soul, nodeRow->soul});
+                }
+                if (node == record.node) break;
+            }
+            if (meridian == record.meridian) {
+                reached = true;
+                break;
+            }
+        }
+    }
+    for (const M_Meridian::Skill& skill : record.skillList) {
+        for (int id = static_cast<int>(skill.skillId); const MeridianSkillRow* row = getSKillConf(id); --id) {
+            spent.push_back(row->consume);
+        }
+    }
+    return spent;
+}
+
 GoodsId MeridianModel::soulOf(ItemId disciple) {
     const Item* item = model<BagModel>().getGoodsInfoByItemId(disciple);
     const GoodsRow* row = item ? config<GoodsRow>().find(item->goodsId) : nullptr;

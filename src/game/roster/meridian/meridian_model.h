@@ -12,6 +12,7 @@
 #include "game/base/attr/attr.h"
 #include "game/base/res_type.h"
 #include "game/roster/meridian/meridian_config.h"
+#include "pb/bag.h"
 #include "pb/meridian.h"
 #include "runtime/model_base.h"
 
@@ -94,6 +95,9 @@ public:
     bool checkRedPoint(ItemId disciple) const;
     // The skill that the meridian just completed unlocks, if it does.
     std::optional<int> openedSkill(ItemId disciple) const;
+    // What opening the disciple's nodes and learning its skills has cost, for its rebirth: every meridian of the
+    // levels below its own, and of its own level those up to its current node.
+    GoodsAmounts spentOn(const Item& disciple) const;
     // The soul goods that the disciple's nodes cost; none for the leader.
     static GoodsId soulOf(ItemId disciple);
 
