@@ -21,6 +21,12 @@ protected:
         game.tap("sys_fuben/btnLegend");
         game.waitFor("sys_hero_legend");
     }
+    // A player's first legend fight tells its story before the battle.
+    void hearTheStory() {
+        game.waitFor("pop_story_view/btnSkipStory");
+        game.tap("pop_story_view/btnSkipStory");
+        game.waitForGone("pop_story_view");
+    }
 
     Game game;
 };
@@ -39,6 +45,7 @@ TEST_F(LegendJourney, ANewChapterOpensWithItsIntroductionAndItsFirstLevelIsWon) 
     game.expectText("pop_hero_stage/txtCost", "消耗体力：8");
     EXPECT_FALSE(game.isShown("sys_hero_legend/pnlPage2/guideBtn2/imgNew"));
     game.tap("pop_hero_stage/btnDown", 2);
+    hearTheStory();
     EXPECT_EQ(game.server().count(M_UprightGod::startBattle), 1U) << "a double tap fights once";
     skipBattle(game);
     game.expectText("pop_fuben_win/pnlDown", "级");
@@ -77,6 +84,7 @@ TEST_F(LegendJourney, ALostFightOffersWaysToGrowAndNoReplay) {
     game.tap("pop_hero_introduce/pnlTouch");
     game.tap("sys_hero_legend/pnlPage2/guideBtn1");
     game.tap("pop_hero_stage/btnDown");
+    hearTheStory();
     skipBattle(game);
     game.waitFor("pop_fuben_failure/btnRecruiting");
     EXPECT_FALSE(game.isShown("pop_fuben_failure/btnPlayBack"));
@@ -86,7 +94,7 @@ TEST_F(LegendJourney, ALostFightOffersWaysToGrowAndNoReplay) {
     EXPECT_FALSE(game.isShown("pop_fuben_failure"));
 }
 
-TEST_F(LegendJourney, WithoutStaminaTheStageOffersSome) {
+TEST_F(LegendJourney, TheFirstFightsStoryLeadsToItsBattleWhateverTheStaminaAndLaterFightsOfferSome) {
     standin::Player& player = game.enter("veteran");
     game.serve([&] {
         standin::changeResources(player, {{ResType::PHYSIC, -standin::resourceOf(player, ResType::PHYSIC)}});
@@ -95,7 +103,17 @@ TEST_F(LegendJourney, WithoutStaminaTheStageOffersSome) {
     game.tap("pop_hero_introduce/pnlTouch");
     game.tap("sys_hero_legend/pnlPage2/guideBtn1");
     game.tap("pop_hero_stage/btnDown");
-    EXPECT_EQ(game.server().count(M_UprightGod::startBattle), 0U);
+    EXPECT_FALSE(game.isShown("pop_hero_stage"));
+    EXPECT_EQ(game.server().count(M_UprightGod::startBattle), 0U) << "not before the story is told";
+    hearTheStory();
+    EXPECT_EQ(game.server().count(M_UprightGod::startBattle), 1U) << "the server has the last word on stamina";
+    game.waitFor("pop_bag_item_use");
+    viewMgr().closePopView();
+
+    game.tap("sys_hero_legend/pnlPage2/guideBtn1");
+    game.tap("pop_hero_stage/btnDown");
+    EXPECT_FALSE(game.isShown("pop_story_view")) << "the story is told once";
+    EXPECT_EQ(game.server().count(M_UprightGod::startBattle), 1U);
     EXPECT_TRUE(game.isShown("pop_bag_item_use") || game.isShown("pop_good_buy"));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ struct GuideHosts {
     Callback<> xianjingGuide;
     Callback<> visitSampleFriend;
     std::function<bool()> isOnSampleVisit = [] { return false; };
+};
+
+// A step that a window carries out itself rather than the guide layer: its id and its `extension`, such as the
+// story that it tells.
+struct GuideStepData {
+    int id = 0;
+    std::optional<int> extension;
 };
 
 class Guide {
@@ -49,6 +57,8 @@ public:
 
     // The occasions that start a chain.
     virtual bool checkAppointUiGuide(std::string_view uiName) = 0;
+    // The same first-entry step, handed to the window to act on instead of started; taken as done from this ask on.
+    virtual std::optional<GuideStepData> checkAppointUiGuideData(std::string_view uiName) = 0;
     virtual void checkGuideInType() = 0;
     virtual void checkGuideInFuben() = 0;
     virtual void checkHasLevelGuide(int level) = 0;

@@ -149,6 +149,13 @@ bool GuideCtrl::checkAppointUiGuide(std::string_view uiName) {
     return true;
 }
 
+std::optional<GuideStepData> GuideCtrl::checkAppointUiGuideData(std::string_view uiName) {
+    const GuideRow* row = getModel().takeAppointUiGuide(uiName);
+    if (!row) return std::nullopt;
+    return GuideStepData{.id = row->id,
+                         .extension = row->extension ? std::optional(static_cast<int>(*row->extension)) : std::nullopt};
+}
+
 void GuideCtrl::checkGuideInType() {
     if (!getModel().checkGuideInType()) return;
     battleGuard().seInBatter(false);

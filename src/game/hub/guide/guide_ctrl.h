@@ -30,6 +30,7 @@ public:
 
     // The occasions that start a chain.
     bool checkAppointUiGuide(std::string_view uiName);
+    std::optional<GuideStepData> checkAppointUiGuideData(std::string_view uiName);
     void checkGuideInType();
     void checkGuideInFuben();
     void checkHasLevelGuide(int level);

@@ -4,8 +4,10 @@
 #include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/base/res_type.h"
+#include "game/base/windows/story_windows.h"
 #include "game/campaign/legend/legend_ctrl.h"
 #include "game/campaign/legend/legend_windows.h"
+#include "game/campaign/legend/views/legend_painting.h"
 #include "game/common/item/item_cell.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/bag/disciple_goods.h"
@@ -40,6 +42,7 @@ class PopHeroStage : public View<HeroStageArgs> {
         const GodLevelRow& level = config<GodLevelRow>().at(args().levelId);
         const GoodsId disciple = level.disciple;
         image("imgPainting").loadTexture(getDisciplePainting(disciple));
+        legend::maskPainting(image("imgPainting"));
         Text& name = text("txtName");
         name.setString(getGoodsName(disciple));
         name.setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(disciple)));
@@ -88,7 +91,13 @@ class PopHeroStage : public View<HeroStageArgs> {
 
     void fight() {
         const GodLevelRow& level = config<GodLevelRow>().at(args().levelId);
-        if (model<RoleModel>().getResNum(ResType::PHYSIC) < level.vitality) {
+        // The level's first guided fight tells its story first, and goes on to the battle whatever the stamina.
+        if (const std::optional<GuideStepData> step = guide().checkAppointUiGuideData(getConfName());
+            step && step->extension) {
+            LegendCtrl& legends = ctrl<LegendCtrl>();
+            showStory({.storyId = *step->extension,
+                       .onClosed = legends.guard([&legends, index = args().index] { legends.startBattle(index); })});
+        } else if (model<RoleModel>().getResNum(ResType::PHYSIC) < level.vitality) {
             if (LegendCtrl::offerStamina()) return;
             viewMgr().showTip("体力不足");
         } else {
