@@ -18,6 +18,9 @@ TOUR(legend) {
     tour.tap("sys_hero_legend/pnlPage2/guideBtn1");
     tour.stop(pop_hero_stage);
     tour.tap("pop_hero_stage/btnDown");
+    // A player's first legend fight tells its story first.
+    tour.stop("pop_story_view", "legend", 1);
+    tour.tap("pop_story_view/btnSkipStory");
     tour.watchBattleUntil("pop_fuben_win/pnlTouch");
     tour.stop("pop_fuben_win", "legend", 2.5);
     tapUntilGone(tour, "pop_fuben_win");
@@ -31,6 +34,18 @@ TOUR(legend) {
     tour.visit(pop_hero_box_award, {.finishRewardsId = 9102, .uiType = LegendConst::BoxState::closed, .endLevel = 2002},
                "closed");
 
+    // The chapter's last level won, the boss chapter after it stands unbeaten in the dark.
+    tour.tap("sys_hero_legend/btnTopitem2");
+    tour.tap("sys_hero_legend/pnlPage2/guideBtn2");
+    tour.tap("pop_hero_stage/btnDown");
+    tour.watchBattleUntil("pop_fuben_win/pnlTouch");
+    tapUntilGone(tour, "pop_fuben_win");
+    tour.waitFor("pop_hero_reward/btnSure");
+    tour.tap("pop_hero_reward/btnSure");
+    tour.tap("pop_hero_introduce/pnlTouch");
+    tour.tap("sys_hero_legend/btnNext");
+    tour.stop(sys_hero_legend, "boss", 1.5);
+
     // A fight that this lineup cannot win.
     tour.server().run([] {
         standin::on(M_UprightGod::startBattle, [](standin::Player& player, std::int64_t) {
@@ -39,8 +54,7 @@ TOUR(legend) {
             return M_UprightGod::BattleReply{.report = standin::recordOf(outcome), .ret = standin::retOf(outcome)};
         });
     });
-    tour.tap("sys_hero_legend/btnTopitem2");
-    tour.tap("sys_hero_legend/pnlPage2/guideBtn2");
+    tour.tap("sys_hero_legend/pnlPage3/item/btnDown");
     tour.tap("pop_hero_stage/btnDown");
     skipBattle(tour);
     tour.stop("pop_fuben_failure", "legend", 1.5);

@@ -1,5 +1,6 @@
 // The disciples' legends: the chapters along the top, a page of level cards or a boss for each, and below the
 // chapter's box, the way on and the tries left today.
+#include <map>
 #include <optional>
 
 #include "engine/widgets/page_view.h"
@@ -7,6 +8,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/campaign/legend/legend_ctrl.h"
 #include "game/campaign/legend/legend_windows.h"
+#include "game/campaign/legend/views/legend_painting.h"
 #include "game/stores/bag/disciple_goods.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -29,6 +31,12 @@ constexpr int kBossEffect = 5016;
 constexpr int kCurrentEffect = 5022;
 constexpr int kMostLevels = 5;
 constexpr int kChapterStep = 1000;
+constexpr double kDropDelay = 0.25;
+constexpr double kDropTime = 0.4;
+constexpr float kBobHeight = 30;
+constexpr double kBobTime = 2;
+constexpr float kPressedScale = 1.03F;
+constexpr double kPressTime = 0.7;
 
 const GodBiographyRow& rowOf(const LegendChapter& chapter) {
     return config<GodBiographyRow>().at(chapter.chapterId);
@@ -239,27 +247,68 @@ class SysHeroLegend : public View<> {
             widget(card, "imgWon").setVisible(current > levelId);
             card.setGray(locked, true);
             card.setTouchEnabled(!locked);
-            card.stopAllActions();
-            // New cards come in one after another.
-            if (fresh) {
-                card.setOpacity(0);
-                card.runAction(act::sequence(act::delay(0.25 * (number - 1)), act::fadeIn(0.4)));
-            }
-            if (isCurrent) {
-                card.runAction(act::repeatForever(act::sequence(act::moveBy(2, {0, 30}), act::moveBy(2, {0, -30}))));
-                playEffect(kCurrentEffect, {.parent = &card});
-            }
+            animateCard(card, {position, number}, fresh, isCurrent);
             const bool isPass = won && won->contains(levelId - chapter.chapterId);
-            onClick(card, [levelId, index = level->index, isPass] {
-                viewMgr().showUI(pop_hero_stage, {.levelId = levelId, .index = index, .isPass = isPass});
-            });
+            pressCard(card, {.levelId = levelId, .index = level->index, .isPass = isPass});
+        }
+    }
+
+    // New cards drop in one after another and the current one then bobs; on a redraw the others settle and the
+    // current one bobs afresh.
+    void animateCard(Widget& card, std::pair<int, int> place, bool fresh, bool isCurrent) {
+        if (fresh) _rest[place] = card.getPosition();
+        const Vec2 rest = _rest.contains(place) ? _rest[place] : card.getPosition();
+        card.stopAllActions();
+        card.setPosition(rest);
+        if (!fresh) {
+            card.setOpacity(255);
+            if (isCurrent) startBobbing(card);
+            return;
+        }
+        const float drop = card.getContentSize().height / 2;
+        card.setPosition(rest + Vec2{0, drop});
+        card.setOpacity(0);
+        std::vector<act::Action> steps{
+            act::delay(kDropDelay * (place.second - 1)),
+            act::spawn(act::easeQuadIn(act::moveBy(kDropTime, {0, -drop})), act::fadeIn(kDropTime))};
+        if (isCurrent) {
+            steps.push_back(act::call(card.guard([this, &card] { startBobbing(card); })));
+        }
+        card.runAction(act::sequence(std::move(steps)));
+    }
+
+    void startBobbing(Widget& card) {
+        card.runAction(act::repeatForever(act::sequence(act::easeBackIn(act::moveBy(kBobTime, {0, kBobHeight})),
+                                                        act::easeBackIn(act::moveBy(kBobTime, {0, -kBobHeight})))));
+        playEffect(kCurrentEffect, {.parent = &card});
+    }
+
+    // A pressed card swells a little, all but its painting's frame, and opens its level when let go.
+    void pressCard(Widget& card, const HeroStageArgs& stage) {
+        card.onTouch(guard([stage](const TouchEvent& touch) {
+                         Widget& pressed = *touch.target;
+                         if (touch.began()) swell(pressed, kPressedScale);
+                         if (touch.released()) swell(pressed, 1);
+                         if (touch.ended()) viewMgr().showUI(pop_hero_stage, stage);
+                     }),
+                     true);
+        card.setSwallowTouches(false);
+    }
+
+    static void swell(Widget& card, float scale) {
+        for (Node* part : card.getChildren()) {
+            if (part->getName() == "imgPainting") continue;
+            part->stopActionByTag(kSwellTag);
+            part->runAction(act::easeElasticOut(act::scaleTo(kPressTime, scale)), kSwellTag);
         }
     }
 
     void drawBoss(Widget& content, const GodBiographyRow& row, const LegendChapter& chapter, int current) {
         const GodLevelRow& level = config<GodLevelRow>().at(row.firstLevel);
-        image(content, "imgPainting").loadTexture(getDisciplePainting(level.disciple));
+        Image& painting = image(content, "imgPainting");
+        painting.loadTexture(getDisciplePainting(level.disciple));
         if (chapter.isPass) return;
+        legend::silhouette(painting);
         image(content, "imgTitle").loadTexture(iconMgr::getLegendIconPath(level.icon));
         widget(content, "imgNew").setVisible(current == row.firstLevel);
         Widget& fight = widget(content, "btnDown");
@@ -331,7 +380,10 @@ class SysHeroLegend : public View<> {
         fillBottom();
     }
 
+    static constexpr int kSwellTag = 0x1E6;
+
     std::optional<LegendUpdate> _held;
+    std::map<std::pair<int, int>, Vec2> _rest;  // Where each card of a page stands, by page and level number.
     Weak<Effect> _boxLight;
     int _selected = 1;
     bool _beginning = false;
