@@ -194,3 +194,52 @@ TEST(HomelandThieves, AFriendsNameInADeedIsNotMarkup) {
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST(HomelandSteward, TheOneKeyBlessVisitsEveryFriendAndThenHasNoMoreToDo) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/btnSteward");
+    game.expectText("pop_xuanjing_wanfa/pnlTiao1@祝福好友/txtTitle", "祝福：5");
+    game.tap("pop_xuanjing_wanfa/pnlTiao1@祝福好友/btnKey", 2);
+    game.waitFor("pop_xuanjing_steward");
+    game.waitFor("pop_tips_goods_list", 10);
+    EXPECT_FALSE(game.isShown("pop_xuanjing_steward"));
+    // Five tries for six friends: the goods come once, summed.
+    game.expectText("pop_tips_goods_list", "x50");
+    tapAway(game, "pop_tips_goods_list");
+    game.expectText("pop_xuanjing_wanfa/pnlTiao1@祝福好友/txtTitle", "祝福：0");
+    EXPECT_FALSE(game.isShown("pop_xuanjing_wanfa/pnlTiao1@祝福好友/btnKey"));
+    game.waitFor("pop_xuanjing_wanfa/pnlTiao1@祝福好友/img_done");
+}
+
+TEST(HomelandSteward, ARunWithNothingToDoSaysSoAndTheLastQualityStaysChosen) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/btnSteward");
+    game.tap("pop_xuanjing_wanfa/pnlTiao1@帮助灵田/btnKey");
+    game.expectToast("没有可以帮助灵田的好友了");
+    EXPECT_FALSE(game.isShown("pop_xuanjing_steward"));
+
+    game.tap("pop_xuanjing_wanfa/pnlTiao1@剿灭山贼/btnKey");
+    for (int slot = 1; slot <= 4; ++slot)
+        game.tap(fmt::format("pop_xuanjing_choose_thief/pnlQuality{}/btnSelect", slot));
+    game.expectToast("至少选择一种品质");
+    std::vector<std::int64_t> asked;
+    game.server().run([&asked] {
+        standin::on(M_Homeland::oneKeyOperate, [&asked](standin::Player&, const M_Homeland::OneKey& run) {
+            asked = *run.thiefQs;
+            return M_Homeland::OneKeyResult{.list = std::vector<Goods>{}, .count = 0};
+        });
+    });
+    game.tap("pop_xuanjing_choose_thief/btn_confirm");
+    game.expectToast("好友玄境里暂未发现山贼");
+    EXPECT_EQ(asked, std::vector<std::int64_t>{5}) << "only the last quality stayed chosen";
+}
+
+}  // namespace
+}  // namespace cloudstep

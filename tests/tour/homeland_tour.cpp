@@ -40,6 +40,19 @@ TOUR(homeland) {
     tour.tap("sys_xuanjing/" + head);
     tour.stop(pop_friend_event);
     tour.leave(pop_friend_event);
+    tour.tap("sys_xuanjing/btnWanFa");
+    tour.stop(pop_xuanjing_wanfa, "plays");
+    tour.leave(pop_xuanjing_wanfa);
+    tour.tap("sys_xuanjing/btnSteward");
+    tour.stop(pop_xuanjing_wanfa, "steward");
+    tour.tap("pop_xuanjing_wanfa/pnlTiao1@剿灭山贼/btnKey");
+    tour.stop(pop_xuanjing_choose_thief);
+    tour.tap("pop_xuanjing_choose_thief/btn_confirm");
+    tour.waitFor("pop_xuanjing_steward");
+    tour.stop(pop_xuanjing_steward, {}, 0.5);
+    tour.waitFor("pop_tips_goods_list", 10);
+    tour.leave("pop_tips_goods_list");
+    tour.leave(pop_xuanjing_wanfa);
     tour.leave(sys_xuanjing);
 }
 

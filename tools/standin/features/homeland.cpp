@@ -225,6 +225,55 @@ M_Homeland::DiscVisitResult visitDisciple(Player& player, const M_Homeland::Disc
     return {.right = right, .list = grant(player, {{kFriendship, right ? 30 : 10}})};
 }
 
+// The steward's run: each friend's homeland in turn while the play's uses last.
+M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& run) {
+    M_Homeland::OneKeyResult reply;
+    reply.list.edit();
+    const auto spendOne = [&player](NumberType type) {
+        if (triesLeft(player, type) <= 0) return false;
+        useTries(player, type);
+        return true;
+    };
+    const auto give = [&](const GoodsAmounts& goods) {
+        for (const Goods& gained : grant(player, goods)) reply.list.push_back(gained);
+        ++reply.count;
+    };
+    for (const std::int64_t friendId : friendIdsOf(player)) {
+        Homeland* home = homelandOf(friendId);
+        if (!home) continue;
+        switch (*run.type) {
+            case 2:
+                if (didToday(home->blessedBy, player.roleId()) || !spendOne(NumberType::NUM_XJ_XY)) break;
+                home->blessedBy[player.roleId()] = today();
+                home->pool.bless = std::min<std::int64_t>(10, *home->pool.bless + 1);
+                recordDeed(*home, player.roleId(), XuanJingDeed::BLESS, 1 + friendId % 6);
+                give({{kFriendship, 10}});
+                break;
+            case 3:
+                while (!home->relics.empty() && spendOne(NumberType{104})) {
+                    home->relics.erase(home->relics.begin());
+                    recordDeed(*home, player.roleId(), XuanJingDeed::PICK_RELIC);
+                    give({{kSilver, 5000}, {kHomelandRes, 30}});
+                }
+                break;
+            case 4:
+                for (auto thief = home->thieves.begin(); thief != home->thieves.end();) {
+                    const bool chosen = std::ranges::count(*run.thiefQs, *thief->quality) > 0;
+                    if (!chosen || !spendOne(NumberType::NUM_XJ_JMPJ)) {
+                        ++thief;
+                        continue;
+                    }
+                    give({{kSilver, 2000 * *thief->quality}, {kHomelandRes, 20 * *thief->quality}});
+                    recordDeed(*home, player.roleId(), XuanJingDeed::KILL_THIEF);
+                    thief = home->thieves.erase(thief);
+                }
+                break;
+            default: break;  // Farm help and guidance wait for plots and lotuses that need them.
+        }
+    }
+    return reply;
+}
+
 void seedVeteran(Player& player) {
     Homeland& home = ownHomeland(player);
     home.basic = {.level = 6, .exp = 320, .friendshipLv = 3, .friendshipExp = 140, .needExp = 600};
@@ -253,6 +302,7 @@ STANDIN_FEATURE(homeland) {
     on(M_Homeland::reqFriendHomeland, visit);
     on(M_Homeland::reqFriendLineup, hallOf);
     on(M_Homeland::visitFriendDisc, visitDisciple);
+    on(M_Homeland::oneKeyOperate, runSteward);
     on(M_Homeland::reqVisitorRecord, [](Player& player) {
         M_Homeland::Visitors record{.list = ownHomeland(player).visitors};
         record.list.edit();

@@ -9,6 +9,7 @@
 
 #include "game/base/goods.h"
 #include "game/base/goods/bag_const.h"
+#include "game/base/number_const.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
@@ -72,6 +73,33 @@ struct ThiefConfRow {
             r.optional("monsterGroup" + std::to_string(quality), monsterGroup[static_cast<size_t>(quality)]);
             r.optional("showDrop" + std::to_string(quality), showDrop[static_cast<size_t>(quality)]);
         }
+    }
+};
+
+// A homeland play with its daily uses; those with a `keeperIndex` the steward can do in one go.
+struct HomelandTimesRow {
+    static constexpr auto table = "homeland_times";
+
+    int id = 0;
+    int openLv = 0;
+    std::optional<int> keeperIndex;
+    NumberType numberId{};
+    std::string timesTitle;
+    std::string timesDesc;
+    std::string timesName;
+    std::string buttonDesc;
+    std::string timesIcon;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("openLv", openLv);
+        r("keeperIndex", keeperIndex);
+        r("numberId", numberId);
+        r("timesTitle", timesTitle);
+        r("timesDesc", timesDesc);
+        r("timesName", timesName);
+        r("buttonDesc", buttonDesc);
+        r("timesIcon", timesIcon);
     }
 };
 

@@ -153,6 +153,27 @@ void XuanJingCtrl::visitFriendDisc(RoleId friendId, int answer) {
             });
 }
 
+void XuanJingCtrl::oneKeyOperate(int type, const std::vector<int>& thiefQualities) {
+    M_Homeland::OneKey run{.type = type};
+    if (type == 4) {
+        for (const int quality : thiefQualities) run.thiefQs.push_back(quality);
+    }
+    request(M_Homeland::oneKeyOperate, run, [this, type](const M_Homeland::OneKeyResult& reply) {
+        if (!reply.list.has()) return;
+        if (reply.count > 0) {
+            viewMgr().showUI(pop_xuanjing_steward, {.goods = toAmounts(*reply.list)});
+            reqOpenSysData();
+            return;
+        }
+        static constexpr std::array<std::string_view, 5> nothingDone{"没有可以帮助灵田的好友了", "没有可以祝福的好友了",
+                                                                     "好友玄境里暂未发现古迹遗物",
+                                                                     "好友玄境里暂未发现山贼", "没有可以点拨的好友了"};
+        if (type >= 1 && type <= static_cast<int>(nothingDone.size())) {
+            viewMgr().showTip(nothingDone[static_cast<size_t>(type - 1)]);
+        }
+    });
+}
+
 void XuanJingCtrl::reqVisitorRecord() {
     request(M_Homeland::reqVisitorRecord,
             [this](const M_Homeland::Visitors& record) { getModel().setVisitorRecord(record); });

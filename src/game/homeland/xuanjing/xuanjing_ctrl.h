@@ -29,6 +29,8 @@ public:
     void goHome(VisitEnd how);
     void reqFriendLineup(RoleId friendId);
     void visitFriendDisc(RoleId friendId, int answer);
+    // The steward's run of one kind of deed across the friends' homelands; thieves of the given qualities.
+    void oneKeyOperate(int type, const std::vector<int>& thiefQualities = {});
     void reqVisitorRecord();
     void reqFriendEvents();
     void reqRemoveFriendEvent(std::int64_t eventId);

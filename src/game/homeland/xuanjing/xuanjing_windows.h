@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/base/goods.h"
 #include "pb/homeland.h"
 #include "ui/window.h"
 
@@ -21,5 +22,16 @@ struct WantedArgs {
 inline constexpr Window<WantedArgs> pop_wanted{"pop_wanted"};
 inline constexpr Window<M_Homeland::FriendEvent> pop_friend_event{"pop_friend_event"};
 inline constexpr Window<> unit_wanted_win{"unit_wanted_win"};
+
+// The play list: page 1 the uses left today, page 2 the steward's one-key runs.
+struct WanFaArgs {
+    int page = 1;
+};
+inline constexpr Window<WanFaArgs> pop_xuanjing_wanfa{"pop_xuanjing_wanfa"};
+struct StewardArgs {
+    GoodsAmounts goods;
+};
+inline constexpr Window<StewardArgs> pop_xuanjing_steward{"pop_xuanjing_steward"};
+inline constexpr Window<> pop_xuanjing_choose_thief{"pop_xuanjing_choose_thief"};
 
 }  // namespace cloudstep

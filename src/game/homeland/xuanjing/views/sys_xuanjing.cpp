@@ -13,6 +13,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
@@ -103,6 +104,7 @@ class SysXuanJing : public View<> {
                     tapIcon(name);
             }));
         }
+        widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
         Widget& node = widget("pnlNode");
         const float tall = node.getContentSize().height;
         const float scale = tall > display().height ? display().height / tall - 0.09F : 1;
@@ -122,6 +124,12 @@ class SysXuanJing : public View<> {
         addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { showModePanels(); });
         scene().onScroll(guard([this] { onScrolled(); }));
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
+        onClick("btnWanFa", [] { viewMgr().showUI(pop_xuanjing_wanfa, {.page = 1}); });
+        onClick("btnSteward", [] {
+            if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnSteward", sys_xuanjing.name))) {
+                viewMgr().showUI(pop_xuanjing_wanfa, {.page = 2});
+            }
+        });
         addCloseHook([] {
             variables().setUserVar("enterXjLvLog", model<RoleModel>().getLv());
             ctrl<XuanJingCtrl>().goHome(VisitEnd::screenClosed);
@@ -181,6 +189,7 @@ class SysXuanJing : public View<> {
         const XuanJingModel& homeland = model<XuanJingModel>();
         const bool away = homeland.getXjFriendTag();
         widget("pnlUI").setVisible(!away);
+        widget("pnlTools").setVisible(!away);
         widget("pnlFriendUI").setVisible(away);
         widget("btnMyself").setVisible(away && !homeland.getSpecialMode());
         text("txtMyName").setString(fillText("$1的玄境", model<RoleModel>().getName()));
