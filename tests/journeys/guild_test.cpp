@@ -211,5 +211,41 @@ TEST(GuildBubbles, APrivateLineLeavesABubbleThatAnswersItsSender) {
     EXPECT_FALSE(game.isShown("pop_receive_invitation"));
 }
 
+TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
+    TwoClients game;
+    game.enter("veteran");
+    leaveByTaps(game);
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_apply/btnCreate");
+    game.type("pop_guild_create/inputName", "云中阁");
+    game.tap("pop_guild_create/chkFast");
+    game.tap("pop_guild_create/btnCreate");
+    game.expectText("sys_guild_info/lbl_name", "云中阁");
+    const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
+
+    game.startPeer("veteran2");
+    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    game.onPeer([guildId] { ctrl<GuildCtrl>().applyJoin(guildId); });
+    game.awaitReplies();
+
+    game.tap("sys_guild_info/pnl_info");
+    game.expectText("sys_guild_manage/txtName", "云中阁");
+    game.expectText("sys_guild_manage/txtLeader", "云中客");
+    game.tap("sys_guild_manage/imgBtn3");
+    game.expectText("sys_guild_manage/txtAuditNum", "审核数量：1/50");
+    game.tap("sys_guild_manage/pnlApplicant#1/btnAgree", 2);
+    game.expectText("sys_guild_manage/txtAuditNum", "审核数量：0/50");
+    game.waitFor("sys_guild_manage/pnlAuditEmpty");
+    EXPECT_EQ(game.server().count(M_Guild::agreeApplication), 1u) << "a double tap answers once";
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
+
+    game.tap("sys_guild_manage/imgBtn2");
+    game.expectText("sys_guild_manage/txtMemberNum", "成员数量：2/20");
+    // The chief manages every row; a plain member cannot edit the notice.
+    game.waitFor("sys_guild_manage/pnlRow#2/btnManage");
+}
+
 }  // namespace
 }  // namespace cloudstep

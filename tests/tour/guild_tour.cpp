@@ -14,6 +14,16 @@ TOUR(guild) {
     viewMgr().showUI(sys_guild_main);
     tour.stop(sys_guild_main, {}, 0);
     tour.stop(sys_guild_info, "member");
+    tour.tap("sys_guild_info/pnl_info");
+    tour.stop(sys_guild_manage, "details");
+    tour.tap("sys_guild_manage/imgBtn2");
+    tour.stop(sys_guild_manage, "members");
+    tour.tap("sys_guild_manage/imgBtn3");
+    tour.stop(sys_guild_manage, "applications");
+    tour.tap("sys_guild_manage/imgBtn1");
+    tour.tap("sys_guild_manage/btnNotice");
+    tour.expectToast("上仙您没有更改的权限");
+    tour.leave(sys_guild_manage);
     tour.tap("sys_guild_info/img_extn1");
     tour.stop(sys_guild_info, "panel");
     tour.tap("sys_guild_info/btn_extn4");

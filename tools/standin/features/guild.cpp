@@ -126,6 +126,12 @@ Seat* seatOf(Alliance& alliance, std::int64_t roleId) {
 M_Guild::GuildDetails detailsOf(Alliance& alliance) {
     M_Guild::GuildDetails details = alliance.details;
     details.memberCount = static_cast<std::int64_t>(alliance.seats.size());
+    details.weekActive = 0;
+    details.fightPoint = 0;
+    for (const Seat& seat : alliance.seats) {
+        details.weekActive = details.weekActive + seat.weekActive;
+        if (const auto who = anyoneById(seat.roleId)) details.fightPoint = details.fightPoint + who->fightPoint;
+    }
     details.branches.edit();
     for (int branch = 1; branch <= GuildConst::kBranches; ++branch) {
         const auto count = std::ranges::count(alliance.seats, branch, &Seat::branch);
@@ -148,10 +154,16 @@ M_Guild::Entry entryOf(Alliance& alliance) {
             .fastJoin = details.fastJoin};
 }
 
+// A player as member and applicant lists show one: with presence.
+PlayerData cardOf(std::int64_t roleId) {
+    PlayerData player = anyoneById(roleId).value_or(PlayerData{.roleId = RoleId(roleId)});
+    player.online = isOnline(roleId);
+    if (!player.online) player.lastLogoutTime = lastLogoutOf(roleId);
+    return player;
+}
+
 M_Guild::Member memberOf(Alliance& alliance, const Seat& seat) {
-    PlayerData player = anyoneById(seat.roleId).value_or(PlayerData{.roleId = RoleId(seat.roleId)});
-    player.online = isOnline(seat.roleId);
-    if (!player.online) player.lastLogoutTime = lastLogoutOf(seat.roleId);
+    const PlayerData player = cardOf(seat.roleId);
     return {.roleId = RoleId(seat.roleId),
             .leader = seat.leader,
             .chief = holds(alliance.details.chief, seat.roleId),
@@ -396,7 +408,7 @@ STANDIN_FEATURE(guild) {
         M_Guild::ApplicantList reply;
         reply.list.edit();
         for (const std::int64_t id : alliance.applicants) {
-            if (auto who = anyoneById(id)) reply.list.push_back({.roleId = RoleId(id), .playerData = *who});
+            if (anyoneById(id)) reply.list.push_back({.roleId = RoleId(id), .playerData = cardOf(id)});
         }
         return reply;
     });

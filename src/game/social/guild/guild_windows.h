@@ -20,4 +20,9 @@ inline constexpr Window<> pop_guild_exit{"pop_guild_exit"};
 inline constexpr Window<> sys_guild_info{"sys_guild_info"};
 inline constexpr Window<> sys_guild_part_member{"sys_guild_part_member"};
 
+struct GuildManageArgs {
+    int index = 1;  // 1 details, 2 members, 3 applications
+};
+inline constexpr Window<GuildManageArgs> sys_guild_manage{"sys_guild_manage"};
+
 }  // namespace cloudstep

@@ -36,7 +36,7 @@ class SysGuildInfo : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("pnl_info", [] { viewMgr().showUI("sys_guild_manage"); });
+        onClick("pnl_info", [] { viewMgr().showUI(sys_guild_manage, {}); });
         onClick("btn_tips", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId(1016)}); });
         for (size_t n = 0; n < kBuildings.size(); ++n) {
             onClick("btn_sys" + std::to_string(n + 1), [name = kBuildings[n]] { viewMgr().showUI(name); });
