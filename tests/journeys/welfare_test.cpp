@@ -72,7 +72,10 @@ TEST_F(Welfare, TodaysVipWelfareIsClaimedAndTheNextLevelShowsWhatItNeeds) {
 TEST_F(Welfare, AWeeklyGiftInYuanbaoAsksTheShortagePromptButOneInSilverGoesToTheServer) {
     game.tap("sys_main/btnRiCang");
     game.tap("sys_daily_main/model10008");
+    // Gifts wait to be bought: the tab is badged until it is looked at.
+    game.waitFor("sys_daily_main/btn2/redDot");
     game.tap("sys_daily_main/btn2");
+    game.waitForGone("sys_daily_main/btn2/redDot");
     // The one bought goes last.
     game.expectText("sys_daily_main/pnlWeeklyCell#1/txtDiscount", "3折");
     game.expectText("sys_daily_main/pnlWeeklyCell#2/txtName", "银贝礼包");

@@ -1,11 +1,35 @@
+#include <algorithm>
+
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
 #include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 
 namespace cloudstep {
 
+namespace {
+
+// The weekly gifts' tab is badged while one offered is not bought; looking at it clears the badge.
+void weekGiftRd() {
+    const ActivityState* state = model<ActivityModel>().getDailyDataById(kVipWelfareAct);
+    if (!state) return;
+    const bool waits = std::ranges::any_of(
+        *state->subList, [](const auto& entry) { return entry.first > kWeeklyGiftFrom && !entry.second.finish; });
+    if (!waits) return;
+    redDots().setRedDot(redDots().idOf(unit_daily_welfare.name, "btn2"), true);
+    redDots().sendUpEvent();
+}
+
+}  // namespace
+
+void cleanWeekGiftRd() {
+    redDots().cleanRedDotId(redDots().idOf(unit_daily_welfare.name, "btn2"), true);
+}
+
 void installWelfare() {
+    redDotRules().startUp.add(StartRule::weekGiftRd, [] { weekGiftRd(); });
     addActivityPage(ActKind::Daily, kSignInAct);
     addActivityPage(ActKind::Daily, kLoginDaysAct);
     addActivityPage(ActKind::Daily, 10004);

@@ -118,6 +118,9 @@ std::optional<std::string> discountLabel(std::optional<Amount> oldPrice, std::op
 std::vector<ActivitySubState> mysteriousGoods(const ActConfView& conf, const SubStates& goods,
                                               const std::map<int, bool>* fresh, std::int64_t now);
 
+// Clears the badge of the VIP welfare's weekly gifts.
+void cleanWeekGiftRd();
+
 // What the card page shows of one card.
 struct CardView {
     bool renewal = false;      // The renewal's rewards rather than the first purchase's.

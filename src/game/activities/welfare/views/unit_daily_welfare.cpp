@@ -39,7 +39,10 @@ class UnitDailyWelfare : public View<> {
         refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED,
                   model<ActivityModel>().EVENT_ACT({ActKind::Daily, kVipWelfareAct}));
         onClick("btn1", [this] { choose(Tab::daily); });
-        onClick("btn2", [this] { choose(Tab::weekly); });
+        onClick("btn2", [this] {
+            choose(Tab::weekly);
+            cleanWeekGiftRd();
+        });
     }
 
     void redraw() override { rebuild(_marked); }
