@@ -19,6 +19,7 @@ constexpr KeyedButton kMainButtons[]{
     {"ChuanShu", "sys_mail"},
     {"ChuanYin", ""},
     {"DaoFaLB", "sys_daofa_bigpacks"},
+    {"DianFeng", "sys_top_battle"},
     {"DianShen", "sys_sanjie_atlas"},
     {"DiscipleLB", "sys_disciple_bigpacks"},
     {"DongHai", "sys_sea_treasure"},
@@ -88,9 +89,9 @@ constexpr std::string_view kActivityStrip[]{
     "PaiMai2",    "Killstar1", "Ghost1",       "Liurenshenke", "Aide",      "ErCi",      "QianDao",
     "TanSuo2",    "LingTian2", "LianDan2",     "DiscipleLB",   "FuWenLB",   "DaoFaLB",   "EquipLB",
     "ShenMiShop", "NvWa",      "JRJJ",         "Celebration",  "SevenNvWa", "SevenDH"};
-constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",     "ZhuangBei", "XingGe",  "XinFa",
-                                            "ShenJiang", "YangCheng", "LianMeng",  "WeiMing", "ZhuanShu",
-                                            "ZhenYuan",  "FengShen",  "HaoJie",    "DouFa",   "CanZhang"};
+constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",    "ZhuangBei", "XingGe",   "XinFa",    "ShenJiang",
+                                            "YangCheng", "LianMeng", "WeiMing",   "ZhuanShu", "ZhenYuan", "FengShen",
+                                            "HaoJie",    "DouFa",    "CanZhang",  "DianFeng"};
 constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
                                         "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
                                         "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};

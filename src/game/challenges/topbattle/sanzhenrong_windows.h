@@ -1,0 +1,41 @@
+// The top battle's windows and what they are told.
+#pragma once
+
+#include "game/challenges/topbattle/sanzhenrong_model.h"
+#include "ui/view.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+inline constexpr Window<> sys_top_battle{"sys_top_battle"};
+// The matching and versus parts of the main screen's match panel.
+inline constexpr Window<> unit_top_matching{"unit_top_matching"};
+inline constexpr Window<> unit_top_matched{"unit_top_matched"};
+
+inline constexpr Window<SzrFinal> pop_top_battle_result{"pop_top_battle_result"};
+// The opener runs its continuation as the window closes.
+inline constexpr Window<> pop_up_stage_sucess{"pop_up_stage_sucess"};
+inline constexpr Window<> pop_stage_preview{"pop_stage_preview"};
+inline constexpr Window<> pop_stage_rewards_daily{"pop_stage_rewards_daily"};
+
+// The part of the shared result windows.
+inline constexpr Window<> unit_sanzhenrong_win{"unit_sanzhenrong_win"};
+
+// To sys_top_battle.
+struct SzrInit {};
+struct SzrMatchFound {};
+struct SzrMatchCancelled {};
+struct SzrShowMatched {};
+// Behind the battles of a match.
+struct SzrBattleBackground {
+    bool shown = false;
+};
+struct SzrFinished {
+    bool isAgain = false;
+};
+// To the matching part.
+struct SzrShowMatching {};
+// To pop_stage_rewards_daily: draw again.
+struct SzrDailyInit {};
+
+}  // namespace cloudstep

@@ -1,0 +1,14 @@
+#include "game/base/enter_game.h"
+#include "game/base/windows/result_windows.h"
+#include "game/challenges/topbattle/sanzhenrong_ctrl.h"
+#include "game/challenges/topbattle/sanzhenrong_windows.h"
+
+namespace cloudstep {
+
+void installTopBattle() {
+    registerCtrl<SanzhenrongCtrl>("sanzhenrong");
+    resultUnits().victory.add(GAME_TYPED::SANZHENRONG, unit_sanzhenrong_win);
+    resultUnits().defeat.add(GAME_TYPED::SANZHENRONG, unit_sanzhenrong_win);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,196 @@
+// The top battle's home: the stage, the score and the next stage, the daily rewards and score changes of both, the
+// tries and the rank, the way into matching, and the match panel where the matching and versus parts show.
+#include "game/base/goods/goods_icons.h"
+#include "game/base/quality.h"
+#include "game/challenges/topbattle/sanzhenrong_ctrl.h"
+#include "game/challenges/topbattle/sanzhenrong_windows.h"
+#include "game/challenges/topbattle/views/stage_badge.h"
+#include "game/common/bars/bar_windows.h"
+#include "game/common/bars/title_bar.h"
+#include "game/social/rank/rank_ctrl.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
+#include "runtime/text_format.h"
+#include "ui/components/effect.h"
+#include "ui/press_lock.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr SystemId kHelp{1065};
+constexpr float kCurrentColumnShare = 0.215F;
+
+SanzhenrongModel& szr() {
+    return model<SanzhenrongModel>();
+}
+
+NumberType triesType() {
+    return SanzhenrongModel::settings().timesId;
+}
+
+}  // namespace
+
+class SysTopBattle : public View<> {
+    void initWidget() override {
+        // Bound before the usual close, which it replaces.
+        onClick("btnClose", [this] { leave(); });
+        bindHelp(widget("btnIntroduce"), kHelp);
+        image("imgSZLIcon").loadTexture(iconMgr::getGoodsSmallIconPath(kSanzhenlingGoodsId));
+        image("imgBattleBg").setVisible(false);
+    }
+
+    void initEventFunc() override {
+        onClick("btnStageReward", [] { ctrl<SanzhenrongCtrl>().reqSZRData("dailyreward"); });
+        onClick("btnMatching", [this] {
+            if (_matchLock.take()) startMatching();
+        });
+        onClick("btnStage", [] { viewMgr().showUI(pop_stage_preview); });
+        onUpdate<SzrInit>([this] { init(); });
+        onUpdate<SzrMatchFound>([this] {
+            // An announcement that comes when no matching was asked for, or after a cancel, opens nothing.
+            if (!_matching) return;
+            _matched = true;
+            if (ViewBase* matching = getUnitView(unit_top_matching.name)) matching->updateData(SzrMatchFound{});
+        });
+        onUpdate<SzrMatchCancelled>([this] {
+            _matching = false;
+            widget("pnlMain").setVisible(true);
+            viewMgr().updateData(win_botton, SetBottomTouchable{true});
+        });
+        onUpdate<SzrShowMatched>([this] { showMatched(); });
+        onUpdate<SzrBattleBackground>(
+            [this](const SzrBattleBackground& background) { image("imgBattleBg").setVisible(background.shown); });
+        onUpdate<SzrFinished>([this](const SzrFinished& finished) { finishMatch(finished.isAgain); });
+        addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType type) {
+            if (type == RankType::SZR_SCORE) showRank();
+        });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED, model<NumberModel>().EVENT_CHANGE_NUMBER);
+    }
+
+    void onEnter() override {
+        ctrl<SanzhenrongCtrl>().reqSZRData();
+        ctrl<SanzhenrongCtrl>().reqSZREmbattleSelf();
+        draw();
+    }
+
+    void active(bool show) override {
+        View::active(show);
+        if (show) ctrl<RankCtrl>().getRankList(RankType::SZR_SCORE);
+    }
+
+    void redraw() override { drawCounts(); }
+
+    void leave() {
+        if (_matched) return viewMgr().showTip("已匹配成功，无法离开");
+        if (_matching) ctrl<SanzhenrongCtrl>().reqSZRCancelMatch();
+        close();
+    }
+
+    void init() {
+        draw();
+        widget("pnlMain").setVisible(!_matching);
+        if (const ThreeLineupLevelRow* stage = szr().getSZRStageData()) _oldStage = stage->id;
+    }
+
+    void draw() {
+        const ThreeLineupLevelRow* stage = szr().getSZRStageData();
+        if (!stage) return;
+        const ThreeLineupLevelRow* next = SanzhenrongModel::nextStage(*stage);
+        drawStageBadge(*this, widget("vmIconCurStage"), stage);
+        Node& emblem = widget("EffNode");
+        emblem.removeAllChildren();
+        playEffect(kStageEmblemEffect, {.parent = &emblem, .loop = true, .animation = stageEmblemAnimation(*stage)});
+        Text& score = text("txtCurJifen");
+        score.setString(szr().getSZRScore());
+        score.setTextColor(QualityNoOutlineColor(stage->quality));
+        text("txtNextJifen").setString(next ? std::to_string(next->score) : std::string("已达到段位巅峰"));
+        drawCounts();
+        drawColumn("Cur", *stage);
+        drawStageBadge(*this, widget("vmCurStage"), stage);
+        Widget& bottom = widget("pnlBotton");
+        for (const char* part : {"pnlNextColumn", "imgArrow"}) widget(part).setVisible(next != nullptr);
+        Widget& current = widget("pnlCurColumn");
+        const float share = next ? kCurrentColumnShare : 0.5F;
+        current.setPositionX(bottom.getContentSize().width * share);
+        if (!next) return;
+        drawColumn("Next", *next);
+        drawStageBadge(*this, widget("vmNextStage"), next);
+    }
+
+    void drawColumn(std::string_view which, const ThreeLineupLevelRow& stage) {
+        Widget& reward = widget(fillText("txtDailyReward$1", which));
+        image(reward, "imgIcon").loadTexture(iconMgr::getGoodsSmallIconPath(stage.dayReward.goodsId));
+        text(reward, "txtCount").setString(stage.dayReward.amount);
+        text(fillText("txt$1WinScore", which)).setString(fillText("+$1", stage.winScore));
+        text(fillText("txt$1FailScore", which)).setString(stage.loseScore);
+    }
+
+    void drawCounts() {
+        text("txtSZLNum").setString(fillText("$1)", model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId)));
+        const NumberModel& numbers = model<NumberModel>();
+        text("txtDuijueNumber")
+            .setString(fillText("对决次数: $1/$2", numbers.getCurCountByType(triesType()),
+                                numbers.getMaxCountByType(triesType())));
+    }
+
+    void showRank() {
+        const std::optional<OwnRankRow> own = model<RankModel>().getSZRMyRank();
+        text("txtRank").setString(own ? std::to_string(own->sortPos) : std::string("未上榜"));
+    }
+
+    void startMatching() {
+        if (model<NumberModel>().getCurCountByType(triesType()) < 1) {
+            return viewMgr().showTip("对决次数不足，无法进行匹配");
+        }
+        ctrl<SanzhenrongCtrl>().reqSZRStartMatch();
+        _matching = true;
+        _matched = false;
+        viewMgr().updateData(win_botton, SetBottomTouchable{false});
+        widget("pnlMain").setVisible(false);
+        ViewBase* matching = getUnitView(unit_top_matching.name);
+        if (!matching) matching = &createUnitView(unit_top_matching, widget("pnlMatch"));
+        matching->setVisible(true);
+        matching->updateData(SzrShowMatching{});
+    }
+
+    void showMatched() {
+        if (ViewBase* matching = getUnitView(unit_top_matching.name)) matching->setVisible(false);
+        ViewBase* versus = getUnitView(unit_top_matched.name);
+        if (!versus) versus = &createUnitView(unit_top_matched, widget("pnlMatch"));
+        versus->setVisible(true);
+        versus->updateData(SzrShowMatched{});
+    }
+
+    void finishMatch(bool isAgain) {
+        viewMgr().updateData(win_botton, SetBottomTouchable{true});
+        _matching = false;
+        _matched = false;
+        image("imgBattleBg").setVisible(false);
+        if (ViewBase* versus = getUnitView(unit_top_matched.name)) versus->setVisible(false);
+        widget("pnlMain").setVisible(true);
+        szr().resetSzrScore();
+        const ThreeLineupLevelRow* stage = szr().getSZRStageData();
+        const int newStage = stage ? stage->id : 0;
+        const Callback<> carryOn = guard([this, isAgain, newStage] {
+            draw();
+            if (isAgain) startMatching();
+            _oldStage = newStage;
+        });
+        if (newStage == _oldStage) return carryOn();
+        if (ViewBase* change = viewMgr().showUI(pop_up_stage_sucess)) {
+            change->addCloseHook(carryOn);
+        } else {
+            carryOn();
+        }
+    }
+
+    PressLock _matchLock{*this, "matchLock", 0.5};
+    bool _matching = false;
+    bool _matched = false;
+    int _oldStage = 0;
+};
+
+VIEW_CLASS(sys_top_battle, SysTopBattle, {.desc = "巅峰对决", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep

@@ -1,0 +1,136 @@
+// The versus part of the top battle's match panel: both sides' members on their cards, the reading countdown, and
+// the start of the playback once the server's result is in.
+#include "engine/scene/action.h"
+#include "game/base/disciple/disciple_const.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/quality.h"
+#include "game/challenges/topbattle/sanzhenrong_ctrl.h"
+#include "game/challenges/topbattle/sanzhenrong_windows.h"
+#include "game/challenges/topbattle/views/stage_badge.h"
+#include "game/roster/sougod/sougod_const.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/text_format.h"
+#include "ui/components/effect.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kVersusEffect = 5387;
+constexpr double kSlideSeconds = 0.5;
+constexpr float kCardStep = 98;
+constexpr int kDefaultQuality = 4;
+
+struct Card {
+    GoodsId confId;
+    std::int64_t level = 1;
+    Amount fightPoint = 0;
+};
+
+}  // namespace
+
+class UnitTopMatched : public TopBattleView<> {
+    void initWidget() override {
+        _redHome = widget("imgLineRed").getPosition();
+        _blueHome = widget("imgLineBlue").getPosition();
+        widget("btnEmbattle").setVisible(false);
+        widget("imgBgTime").setVisible(false);
+        widget("pnlWait").setVisible(false);
+    }
+
+    void initEventFunc() override {
+        onUpdate<SzrShowMatched>([this] { show(); });
+    }
+
+    void show() {
+        widget("pnlWait").setVisible(false);
+        viewMgr().updateData(sys_top_battle.name, SzrBattleBackground{false});
+        const M_ThreeLineup::Match& enemy = model<SanzhenrongModel>().getSZREnemyData();
+        Text& red = text("txtRedName");
+        red.setString(*enemy.enemyData->nickname);
+        red.setTextColor(QualityNoOutlineColor(enemy.enemyData->quality.orElse(kDefaultQuality)));
+        Text& blue = text("txtBlueName");
+        blue.setString(model<RoleModel>().getName());
+        blue.setTextColor(QualityNoOutlineColor(model<RoleModel>().getRoleQuality()));
+        std::vector<Card> theirs;
+        for (const M_ThreeLineup::EnemyMember& member : *enemy.lineup)
+            theirs.push_back({*member.confId, *member.level, *member.fightPoint});
+        std::vector<Card> mine;
+        for (const SzrMember& member : model<SanzhenrongModel>().getSZRLineup())
+            mine.push_back({member.confId, member.level, member.fightPoint});
+        lay(widget("imgLineRed"), theirs, false);
+        lay(widget("imgLineBlue"), mine, true);
+        slideIn();
+        _left = SanzhenrongModel::settings().readingTime;
+        cancelTimer("play");
+        timerRepeats(
+            1, "countdown", [this] { tick(); }, 0, true);
+    }
+
+    // The red line fills from its left edge, the blue from its right.
+    void lay(Widget& line, const std::vector<Card>& cards, bool fromRight) {
+        Widget& holder = widget(line, "pnlCards");
+        holder.removeAllChildren();
+        const float width = holder.getContentSize().width;
+        float x = fromRight ? width - kCardStep / 2 : kCardStep / 2;
+        for (const Card& card : cards) {
+            Widget& shown = widget(fromRight ? "pnlBlueCard" : "pnlRedCard").cloneInto(holder);
+            shown.setPosition({x, holder.getContentSize().height / 2});
+            x += fromRight ? -kCardStep : kCardStep;
+            text(shown, "txtLevel").setString(fillText("Lv.$1", card.level));
+            text(shown, "txtFight").setString(card.fightPoint);
+            const int quality = model<BagModel>().getGoodsQuality(card.confId);
+            image(shown, "imgFrame").loadTexture(SougodConst::ITEMBG3(quality > 0 ? quality : kDefaultQuality));
+            image(shown, "imgHalf").loadTexture(getIconById(card.confId, MODEL_ICON_TYPE::HALFBODY));
+        }
+    }
+
+    void slideIn() {
+        Widget& red = widget("imgLineRed");
+        Widget& blue = widget("imgLineBlue");
+        const float width = red.getContentSize().width;
+        red.stopAllActions();
+        blue.stopAllActions();
+        red.setPosition({_redHome.x + width, _redHome.y});
+        blue.setPosition({_blueHome.x - width, _blueHome.y});
+        red.runAction(act::moveTo(kSlideSeconds, _redHome));
+        blue.runAction(act::sequence(act::moveTo(kSlideSeconds, _blueHome), act::call(guard([this] { arrived(); }))));
+    }
+
+    void arrived() {
+        widget("imgBgTime").setVisible(true);
+        stopEffect(kVersusEffect);
+        playOnceThenLoop(kVersusEffect, widget("nodeEffVs"), "effect_1", "effect_2");
+    }
+
+    void tick() {
+        text("txtTime").setString(fillText("对阵开始 ($1秒)", _left));
+        if (_left > 0) {
+            --_left;
+            return;
+        }
+        cancelTimer("countdown");
+        timerRepeats(
+            1, "play", [this] { check(); }, 0, true);
+    }
+
+    void check() {
+        if (!model<SanzhenrongModel>().getSZREmBattleData()) {
+            widget("pnlWait").setVisible(true);
+            return;
+        }
+        cancelTimer("play");
+        widget("pnlWait").setVisible(false);
+        viewMgr().updateData(sys_top_battle.name, SzrBattleBackground{true});
+        ctrl<SanzhenrongCtrl>().playReport(1);
+    }
+
+    Vec2 _redHome;
+    Vec2 _blueHome;
+    int _left = 0;
+};
+
+VIEW_CLASS(unit_top_matched, UnitTopMatched, {.desc = "对决对阵"})
+
+}  // namespace cloudstep

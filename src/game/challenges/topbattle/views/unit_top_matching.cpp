@@ -1,0 +1,113 @@
+// The part of the top battle's match panel that shows while the server looks for an opponent: its countdown, the
+// plates that slide in and the cancel button.
+#include "engine/scene/action.h"
+#include "game/challenges/topbattle/sanzhenrong_ctrl.h"
+#include "game/challenges/topbattle/sanzhenrong_windows.h"
+#include "runtime/text_format.h"
+#include "ui/components/effect.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kMatchingEffect = 5386;
+constexpr int kFoundEffect = 5344;
+constexpr double kSlideSeconds = 0.4;
+constexpr double kTurnSeconds = 3;
+constexpr double kAnnounceDelay = 1;
+
+}  // namespace
+
+class UnitTopMatching : public View<> {
+    void initWidget() override {
+        _upHome = widget("imgUp").getPosition();
+        _downHome = widget("imgDown").getPosition();
+    }
+
+    void initEventFunc() override {
+        onClick("btnCancel", [this] { cancel(); });
+        onUpdate<SzrShowMatching>([this] { show(); });
+        onUpdate<SzrMatchFound>([this] { found(); });
+    }
+
+    void show() {
+        _cancelled = false;
+        _matched = false;
+        slideIn();
+        _left = SanzhenrongModel::settings().matchTime;
+        widget("pnlMatchSucess").setVisible(false);
+        text("txtMatching").setVisible(true);
+        button("btnCancel").setGray(false);
+        timerRepeats(
+            1, "countdown", [this] { tick(); }, 0, true);
+    }
+
+    void tick() {
+        text("txtMatching").setString(fillText("匹配中... ($1s)", _left));
+        _left = std::max(0, _left - 1);
+    }
+
+    void slideIn() {
+        Widget& up = widget("imgUp");
+        Widget& down = widget("imgDown");
+        Widget& middle = widget("imgMid");
+        for (Widget* plate : {&up, &down, &middle}) plate->stopAllActions();
+        const float height = up.getContentSize().height;
+        up.setPosition({_upHome.x, _upHome.y + height});
+        down.setPosition({_downHome.x, _downHome.y - height});
+        middle.setVisible(false);
+        button("btnCancel").setVisible(false);
+        up.runAction(act::moveTo(kSlideSeconds, _upHome));
+        down.runAction(act::sequence(act::moveTo(kSlideSeconds, _downHome), act::call(guard([this] { arrived(); }))));
+    }
+
+    void arrived() {
+        Widget& middle = widget("imgMid");
+        middle.setVisible(true);
+        middle.runAction(act::repeatForever(act::rotateBy(kTurnSeconds, 360)));
+        Node& holder = widget("nodeEffDuijue");
+        holder.removeAllChildren();
+        playEffect(kMatchingEffect, {.parent = &holder, .loop = true, .animation = "effect_2"}).setVisible(false);
+        playEffect(kMatchingEffect, {.parent = &holder,
+                                     .onEnd = guard([this] {
+                                         for (Node* effect : widget("nodeEffDuijue").getChildren())
+                                             effect->setVisible(true);
+                                     }),
+                                     .animation = "effect_1"});
+        button("btnCancel").setVisible(true);
+    }
+
+    void cancel() {
+        widget("nodeEffDuijue").removeAllChildren();
+        if (_matched) return;
+        _cancelled = true;
+        ctrl<SanzhenrongCtrl>().reqSZRCancelMatch();
+        setVisible(false);
+        cancelTimer("countdown");
+        for (const char* moving : {"imgUp", "imgDown", "imgMid"}) widget(moving).stopAllActions();
+    }
+
+    void found() {
+        if (std::exchange(_cancelled, false)) return;
+        _matched = true;
+        Widget& middle = widget("imgMid");
+        middle.stopAllActions();
+        middle.setVisible(false);
+        cancelTimer("countdown");
+        widget("pnlMatchSucess").setVisible(true);
+        playEffect(kFoundEffect, {.parent = &widget("nodeEffRole"), .animation = "effect_2"});
+        button("btnCancel").setGray(true);
+        text("txtMatching").setVisible(false);
+        timerAfter(kAnnounceDelay, [] { viewMgr().updateData(sys_top_battle.name, SzrShowMatched{}); });
+    }
+
+    Vec2 _upHome;
+    Vec2 _downHome;
+    int _left = 0;
+    bool _cancelled = false;
+    bool _matched = false;
+};
+
+VIEW_CLASS(unit_top_matching, UnitTopMatching, {.desc = "对决匹配"})
+
+}  // namespace cloudstep

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_ctrl.h"
+#include "game/challenges/topbattle/sanzhenrong_ctrl.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
+#include "pb/threelineup.h"
+#include "runtime/server_time.h"
+#include "standin/features/topbattle.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/rewards.h"
+#include "support/game/two_clients.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kHome = "sys_top_battle";
+
+std::string at(std::string_view path) {
+    return std::string(kHome) + "/" + std::string(path);
+}
+
+void openTopBattle(Game& game) {
+    game.tap("sys_main/btnDianFeng");
+    game.waitFor(kHome);
+    game.awaitReplies();
+    game.wait(0.5);
+}
+
+// From the versus countdown through every battle's result window to the final result.
+void playMatch(Game& game, int battles) {
+    for (int battle = 1; battle <= battles; ++battle) {
+        SCOPED_TRACE(battle);
+        game.waitFor("sys_battle", 20);
+        skipBattle(game);
+        game.waitFor("pop_fuben_win/unit_sanzhenrong_win", 10);
+        tapUntilGone(game, "pop_fuben_win");
+    }
+    game.waitFor("pop_top_battle_result", 10);
+}
+
+TEST(TopBattleJourney, AMatchPlaysTwoBattlesWinsTwoToNothingAndMovesTheStage) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openTopBattle(game);
+    game.expectText(at("txtCurJifen"), "490");
+    game.expectText(at("txtNextJifen"), "500");
+    game.expectText(at("txtDuijueNumber"), "对决次数: 5/5");
+
+    game.tap(at("btnMatching"));
+    game.expectText(at("unit_top_matching/txtMatching"), "匹配中... (30s)");
+    EXPECT_FALSE(game.isShown(at("pnlMain")));
+    game.waitFor(at("unit_top_matching/pnlMatchSucess"), 6);
+    game.tap(at("btnClose"));
+    game.expectToast("已匹配成功，无法离开");
+    game.waitFor(at("unit_top_matched/txtTime"), 3);
+    game.expectText(at("unit_top_matched/txtTime"), "对阵开始");
+    EXPECT_FALSE(game.textOf(at("unit_top_matched/txtRedName")).empty());
+
+    playMatch(game, 2);
+    EXPECT_TRUE(ctrl<BattleCtrl>().getIsInBatter() == false) << "the guard is down once the match is over";
+    game.expectText("pop_top_battle_result/lblArtSelf", "2");
+    game.expectText("pop_top_battle_result/lblArtMatch", "0");
+    game.expectText("pop_top_battle_result/vwReward2", "28");
+    game.tap("pop_top_battle_result/btnSure");
+    game.waitFor("pop_up_stage_sucess");
+    tapUntilGone(game, "pop_up_stage_sucess");
+    game.expectText(at("txtCurJifen"), "518");
+    game.expectText(at("txtDuijueNumber"), "对决次数: 4/5");
+    EXPECT_EQ(game.server().run([&] { return standin::topBattleScoreOf(player); }), 518);
+}
+
+TEST(TopBattleJourney, AnEmptyGroupLosesItsBattleUnfoughtAndTheThirdDecides) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setTopBattleGroup(player, 2, {}); });
+    openTopBattle(game);
+    game.tap(at("btnMatching"));
+    game.waitFor("sys_battle", 20);
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/unit_sanzhenrong_win", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    // The empty group's defeat shows without a battle, and the guard stays up for the third.
+    game.waitFor("pop_fuben_failure", 10);
+    EXPECT_FALSE(game.isShown("sys_battle"));
+    tapUntilGone(game, "pop_fuben_failure");
+    playMatch(game, 1);
+    game.expectText("pop_top_battle_result/lblArtSelf", "2");
+    game.expectText("pop_top_battle_result/lblArtMatch", "1");
+}
+
+TEST(TopBattleJourney, ACancelledMatchingReturnsToTheMainPanelAndALateAnnouncementOpensNothing) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnMatching"), 2);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_ThreeLineup::startMatching), 1u) << "a double tap matches once";
+    game.wait(1);
+    game.tap(at("unit_top_matching/btnCancel"));
+    game.expectToast("取消对决匹配");
+    game.waitFor(at("pnlMain"));
+    // A push for a match that was never opened, or has ended, changes nothing.
+    game.serve([&] { player.push(M_ThreeLineup::onBattleOver, {.roleIds = std::vector<std::int64_t>{1, 2}}); });
+    game.wait(1);
+    EXPECT_FALSE(model<SanzhenrongModel>().getSZREmBattleData());
+    game.serve([&] { player.push(M_ThreeLineup::onMatchingSuc, {}); });
+    game.wait(2);
+    EXPECT_FALSE(game.isShown(at("unit_top_matched")));
+    EXPECT_TRUE(game.isShown(at("pnlMain")));
+    game.tap(at("btnClose"));
+    game.waitForGone(kHome);
+}
+
+TEST(TopBattleJourney, TheDailyRewardIsRefusedBeforeNineAndClaimedAfter) {
+    Game game;
+    game.enter("veteran");
+    serverTime().setSystemTime(serverTime().getDayTime(20, 59, 0) * 1000);
+    openTopBattle(game);
+    game.tap(at("btnStageReward"));
+    game.waitFor("pop_stage_rewards_daily");
+    game.expectText("pop_stage_rewards_daily/txtStage", "青铜一段");
+    game.tap("pop_stage_rewards_daily/btnGet");
+    game.expectToast("领取奖励时间未到，请21:00后领取");
+    EXPECT_EQ(game.server().count(M_ThreeLineup::reqDailyReward), 0u);
+    game.wait(61);
+    const Amount silver = model<BagModel>().getGoodsCountById(GoodsId(100001));
+    game.tap("pop_stage_rewards_daily/btnGet", 2);
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(game.server().count(M_ThreeLineup::reqDailyReward), 1u);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(100001)), silver + 36000);
+    game.waitFor("pop_stage_rewards_daily/imgGot");
+    game.expectText("pop_stage_rewards_daily/txtRewardTitle", "明日奖励:");
+}
+
+TEST(TopBattleJourney, TheStagePreviewMarksThePlayersStage) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnStage"));
+    game.waitFor("pop_stage_preview");
+    game.expectText("pop_stage_preview/pnlList", "+28");
+    game.waitFor("pop_stage_preview/imgStageSelf");
+    EXPECT_EQ(game.findAll("pop_stage_preview/imgStageSelf").size(), 1u);
+    game.tap("pop_stage_preview/btnSure");
+    game.waitForGone("pop_stage_preview");
+}
+
+TEST(TopBattleJourney, TwoPlayersMatchedTogetherSeeTheSameMatchFromEitherSide) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    openTopBattle(game);
+    game.onPeer([] {
+        ctrl<SanzhenrongCtrl>().reqSZREmbattleSelf();
+        ctrl<SanzhenrongCtrl>().reqSZRStartMatch();
+    });
+    game.awaitReplies();
+    game.wait(0.5);
+    game.tap(at("btnMatching"));
+    game.waitFor(at("unit_top_matched/txtRedName"), 6);
+    game.expectText(at("unit_top_matched/txtRedName"), game.onPeer([] { return model<RoleModel>().getName(); }));
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return game.onPeer([] { return model<SanzhenrongModel>().getSZREmBattleData().has_value(); }); }, 6));
+    const auto mine = model<SanzhenrongModel>().getSZREmBattleData();
+    const auto theirs = game.onPeer([] { return *model<SanzhenrongModel>().getSZREmBattleData(); });
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(*mine->roleIds, *theirs.roleIds);
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,40 @@
+#include "game/base/windows/result_windows.h"
+#include "game/challenges/topbattle/sanzhenrong_windows.h"
+#include "runtime/server_time.h"
+#include "support/game/campaign_steps.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOUR(topbattle) {
+    tour.enter("veteran");
+    serverTime().setSystemTime(serverTime().getDayTime(21, 5, 0) * 1000);
+    tour.tap("sys_main/btnDianFeng");
+    tour.stop(sys_top_battle, {}, 2);
+    tour.tap("sys_top_battle/btnStage");
+    tour.stop(pop_stage_preview, {}, 1.5);
+    tour.leave(pop_stage_preview);
+    tour.tap("sys_top_battle/btnStageReward");
+    tour.stop(pop_stage_rewards_daily);
+    tour.leave(pop_stage_rewards_daily);
+
+    tour.tap("sys_top_battle/btnMatching");
+    tour.stop(sys_top_battle, "matching", 1.5);
+    tour.waitFor("sys_top_battle/unit_top_matched/txtTime", 8);
+    tour.stop(sys_top_battle, "versus", 1);
+    tour.waitFor("sys_battle", 20);
+    skipBattle(tour);
+    tour.stop(pop_fuben_win, "top battle", 3);
+    tapUntilGone(tour, "pop_fuben_win");
+    tour.waitFor("sys_battle", 10);
+    skipBattle(tour);
+    tour.waitFor("pop_fuben_win", 10);
+    tapUntilGone(tour, "pop_fuben_win");
+    tour.stop(pop_top_battle_result, {}, 2);
+    tour.tap("pop_top_battle_result/btnSure");
+    tour.stop(pop_up_stage_sucess, {}, 1.5);
+    tapUntilGone(tour, "pop_up_stage_sucess");
+    tour.stop(sys_top_battle, "new stage", 1.5);
+}
+
+}  // namespace cloudstep
