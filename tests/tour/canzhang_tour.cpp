@@ -1,5 +1,6 @@
 #include "game/base/res_type.h"
 #include "game/base/windows/result_windows.h"
+#include "game/battle/result_model.h"
 #include "game/challenges/canzhang/canzhang_model.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
 #include "support/game/campaign_steps.h"
@@ -7,6 +8,18 @@
 #include "ui/display.h"
 
 namespace cloudstep {
+namespace {
+
+// Shows the defeat of the rob that is running, whatever its real outcome.
+void lose(Tour& tour) {
+    tour.waitFor("sys_battle");
+    BattleResult result = model<ResultModel>().getSaveData();
+    result.ret = static_cast<int>(BATTLE_RESULT::LOSE);
+    model<ResultModel>().setSaveData(std::move(result));
+    skipBattle(tour);
+}
+
+}  // namespace
 
 TOUR(canzhang) {
     tour.enter("veteran");
@@ -34,6 +47,15 @@ TOUR(canzhang) {
 
     tour.tap("sys_canzhang/pnlCanZhang4/btnSlot");
     tour.stop(sys_canzhang_pvp, {}, 1.5);
+    tour.tap("sys_canzhang_pvp/pnlRow#2/btnQiangDuo");
+    lose(tour);
+    tour.stop(pop_fuben_failure, "rob", 4);
+    tapUntilGone(tour, "pop_fuben_failure");
+    tour.stop(sys_canzhang_pvp, "lost", 1.5);
+    tour.tap("sys_canzhang_pvp/btnClose");
+
+    tour.tap("sys_canzhang/pnlCanZhang4/btnSlot");
+    tour.waitFor("sys_canzhang_pvp/pnlRow");
     tour.tap("sys_canzhang_pvp/pnlRow#1/btnDuo5Ci");
     tour.stop(sys_canzhang_result, "robs", 1.5);
     tour.tap("sys_canzhang_result/btnEnd");
