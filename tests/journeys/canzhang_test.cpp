@@ -2,6 +2,7 @@
 
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/canzhang/canzhang_model.h"
+#include "game/hub/guide/guide_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "pb/errors/lackchapter.h"
 #include "pb/lackchapter.h"
@@ -45,8 +46,10 @@ TEST(CanZhangJourney, FiveRobsOfARobotFillTheSlotAndTheSetIsCompounded) {
     game.tap("sys_canzhang_pvp/pnlRow#1/btnDuo5Ci");
     game.expectText("sys_canzhang_result/btnEnd", "抢夺成功");
     game.expectText("sys_canzhang_result/vwQiangDuo", "巽篇");
+    EXPECT_TRUE(model<GuideModel>().isDoDelay()) << "a guide that a level brings waits for the rows to be read";
     game.tap("sys_canzhang_result/btnEnd");
     game.waitForGone("sys_canzhang_result");
+    EXPECT_FALSE(model<GuideModel>().isDoDelay());
     EXPECT_FALSE(game.isShown("sys_canzhang_pvp")) << "the results take the robbers' list with them";
     game.expectText(at("pnlCanZhang4/txtCount"), "1");
     EXPECT_EQ(game.server().run([&] { return standin::fragmentsOf(player, kMissing); }), 1);
@@ -78,8 +81,10 @@ TEST(CanZhangJourney, ASearchWithAutoUseEatsASeekItemWhenEnergyRunsOut) {
     EXPECT_EQ(game.server().count(M_LackChapter::reqSeekLackChapter), sent) << "stopped, it asks no more";
     for (const auto& body : game.server().received(M_LackChapter::reqSeekLackChapter)) EXPECT_EQ(body.useYuanQiFlag, 1);
     EXPECT_LT(held(kSeekItem), seekItems);
+    EXPECT_TRUE(model<GuideModel>().isDoDelay());
     game.tap("sys_canzhang_result/btnClose");
     game.waitFor(kScreen);
+    EXPECT_FALSE(model<GuideModel>().isDoDelay());
 }
 
 TEST(CanZhangJourney, ATruceTokenStartsACountdownThatRunsOut) {

@@ -69,6 +69,8 @@ public:
     virtual void onLevelRisen(int oldLevel, int level) = 0;
     virtual void onLevelUpSeen(int oldLevel, int level) = 0;
     virtual void checkCoverView(std::string_view windowName) = 0;
+    // While true, a guide that a level brings is put off rather than started, until the window that asked lets go.
+    virtual void delayGuide(bool delay) = 0;
     // Starts the first guide that was put off and can still run. False when there is none.
     virtual bool acDelayGuide() = 0;
 

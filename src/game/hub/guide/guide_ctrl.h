@@ -41,6 +41,7 @@ public:
     void onLevelRisen(int oldLevel, int level);
     void onLevelUpSeen(int oldLevel, int level);
     void checkCoverView(std::string_view windowName);
+    void delayGuide(bool delay) { getModel().delayGuide(delay); }
     // Starts the first guide that was put off and can still run. False when there is none.
     bool acDelayGuide();
 

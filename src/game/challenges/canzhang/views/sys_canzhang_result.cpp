@@ -60,7 +60,11 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     }
 
     void onEnter() override {
-        if (_mode == "qiangduo") return showRobs();
+        // A level reached by the raid brings its guide only once the rows have been read.
+        if (_mode == "qiangduo") {
+            guide().delayGuide(true);
+            return showRobs();
+        }
         text("txtTitle").setString("搜寻结果");
         Button& end = static_cast<Button&>(widget("btnEnd"));
         end.setTitleText("停止搜寻");
@@ -78,6 +82,7 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         viewMgr().updateData(sys_canzhang.name, CanzhangRedraw{});
         model<RoleModel>().isShowUpgardeView();
         guide().checkCoverView(getConfName());
+        guide().delayGuide(false);
     }
 
     void takeTouches(bool taken) {
@@ -148,6 +153,7 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     void searchedOne(const CanzhangSearched& searched) {
         _daofaId = searched.daofaId;
         _isSel = searched.isSel;
+        guide().delayGuide(true);
         showSeekItems();
         auto& rows = child<ListView>("vwSouXun");
         Widget& row = rows.pushBackClone(widget("pnlRowTmpl"));
