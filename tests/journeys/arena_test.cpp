@@ -26,7 +26,7 @@ Amount held(GoodsId goodsId) {
 // The place of the ladder `above` places over the player's own, counted from 1.
 std::string placeAbove(int above = 1) {
     const auto own = static_cast<int>(*model<ArgueModel>().getArgueMyPos());
-    return fmt::format("{}/pnl_pos{}", kLadder, own + 1 - above);
+    return fmt::format("{}/nodeRole_{}", kLadder, own + 1 - above);
 }
 
 void openArena(Game& game) {
@@ -92,11 +92,11 @@ TEST(ArenaJourney, TheLadderFillsOutwardFromThePlayersPlace) {
     game.awaitReplies();
     game.wait(0.2);
     const auto own = *model<ArgueModel>().getArgueMyPos() + 1;
-    EXPECT_FALSE(game.textOf(fmt::format("{}/pnl_pos{}/lbl_name", kLadder, own)).empty());
-    EXPECT_FALSE(game.textOf(fmt::format("{}/pnl_pos{}/lbl_name", kLadder, own - 1)).empty());
-    EXPECT_TRUE(game.textOf(std::string(kLadder) + "/pnl_pos1/lbl_name").empty()) << "the top comes last";
+    EXPECT_FALSE(game.textOf(fmt::format("{}/nodeRole_{}/lbl_name", kLadder, own)).empty());
+    EXPECT_FALSE(game.textOf(fmt::format("{}/nodeRole_{}/lbl_name", kLadder, own - 1)).empty());
+    EXPECT_TRUE(game.textOf(std::string(kLadder) + "/nodeRole_1/lbl_name").empty()) << "the top comes last";
     game.wait(3);
-    game.expectText(std::string(kLadder) + "/pnl_pos1/lbl_name", "太虚子");
+    game.expectText(std::string(kLadder) + "/nodeRole_1/lbl_name", "太虚子");
 }
 
 TEST(ArenaJourney, FiveSweepsOfALowerPlaceHoldTheLevelUpUntilTheyAreLeft) {
@@ -104,7 +104,7 @@ TEST(ArenaJourney, FiveSweepsOfALowerPlaceHoldTheLevelUpUntilTheyAreLeft) {
     game.enter("veteran");
     openArena(game);
     const int level = model<RoleModel>().getLv();
-    game.tap(std::string(kLadder) + "/pnl_pos23/btn_fight");
+    game.tap(std::string(kLadder) + "/nodeRole_23/btn_fight");
     game.tap("pop_argue_embattle/btnSure");
     game.waitFor("sys_argue_five");
     game.expectText("sys_argue_five/ListView_1", "5");
@@ -208,7 +208,7 @@ TEST(ArenaJourney, APressOnAnotherPlaceWhileTheFigureFliesStartsNoSecondFight) {
     openArena(game);
     skipLineups(game);
     game.tap(placeAbove() + "/btn_spine");
-    game.tap(fmt::format("{}/pnl_pos{}/btn_fight", kLadder, *model<ArgueModel>().getArgueMyPos() + 2));
+    game.tap(fmt::format("{}/nodeRole_{}/btn_fight", kLadder, *model<ArgueModel>().getArgueMyPos() + 2));
     game.waitFor("sys_battle", 5);
     game.wait(1);
     EXPECT_EQ(game.server().count(M_RankedGame::challenge), 1u);
@@ -227,6 +227,59 @@ TEST(ArenaJourney, WithoutEnergyAPressOffersTheShopAndFightsNobody) {
     game.expectToast("灵力不足");
     game.waitFor("pop_good_buy");
     EXPECT_EQ(game.server().count(M_RankedGame::getEmBattle), 0u);
+}
+
+// Drags the ladder upward until it reaches its top.
+void climbToTheTop(Game& game) {
+    for (int drag = 0; drag < 12; ++drag) game.drag(std::string(kLadder) + "/svLadder", {0, -900}, 0.2);
+    game.wait(1);
+}
+
+TEST(ArenaJourney, ThePlayersPlaceStandsWholeInTheViewAndTheCloudsHangBesideTheColumn) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    const Node& view = *game.find(std::string(kLadder) + "/svLadder");
+    const Node& own = *game.find(placeAbove(0));
+    const Rect shown = view.getWorldBox();
+    const Rect place = own.getWorldBox();
+    EXPECT_GE(place.y, shown.y);
+    EXPECT_LE(place.y + place.height, shown.y + shown.height);
+    // Rank 36 is far from the top ten.
+    for (const char* marker : {"pnl_pos_effect1", "pnl_pos_effect2", "pnl_pos3", "pnl_pos10"})
+        EXPECT_NE(game.find(fmt::format("{}/{}/cloud", kLadder, marker)), nullptr) << marker;
+}
+
+TEST(ArenaJourney, TheSummitAndTheMistSlideLeftOverTheLastStretchToTheTop) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    const Node& summit = *game.find(std::string(kLadder) + "/pnl_parent");
+    const Node& mist = *game.find(std::string(kLadder) + "/pnl_bottom");
+    EXPECT_EQ(summit.getPositionX(), 0);
+    const float footHeight = mist.getContentSize().height;
+    climbToTheTop(game);
+    EXPECT_LT(summit.getPositionX(), -50);
+    EXPECT_EQ(mist.getPositionX(), summit.getPositionX());
+    EXPECT_LT(mist.getContentSize().height, footHeight);
+}
+
+TEST(ArenaJourney, TheFigureLeansTowardThePlaceItFliesToAndStandsStraightOnArriving) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    skipLineups(game);
+    const Node& figure = *game.find(std::string(kLadder) + "/pnlPerch/figure");
+    game.waitUntil([&] { return figure.isVisible(); });
+    game.wait(1);
+    EXPECT_EQ(figure.getRotation(), 0);
+    game.tap(placeAbove() + "/btn_spine");
+    game.wait(0.2);
+    // The place lies below the perch: the figure leans down toward it.
+    EXPECT_GT(std::abs(figure.getRotation()), 5);
+    game.waitFor("sys_battle", 5);
+    game.wait(0.5);
+    EXPECT_EQ(figure.getRotation(), 0);
 }
 
 }  // namespace

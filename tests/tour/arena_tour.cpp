@@ -1,6 +1,7 @@
 #include "game/base/windows/lineup_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/base/windows/shop_windows.h"
+#include "game/battle/result_model.h"
 #include "game/challenges/arena/argue_model.h"
 #include "game/challenges/arena/argue_windows.h"
 #include "support/game/campaign_steps.h"
@@ -8,6 +9,18 @@
 #include "ui/display.h"
 
 namespace cloudstep {
+namespace {
+
+// Shows the defeat of the fight that is running, whatever its real outcome.
+void lose(Tour& tour) {
+    tour.waitFor("sys_battle");
+    BattleResult result = model<ResultModel>().getSaveData();
+    result.ret = static_cast<int>(BATTLE_RESULT::LOSE);
+    model<ResultModel>().setSaveData(std::move(result));
+    skipBattle(tour);
+}
+
+}  // namespace
 
 TOUR(arena) {
     tour.enter("veteran");
@@ -31,7 +44,7 @@ TOUR(arena) {
     tour.stop(sys_argue_shop, "ranks", 1.5);
     tour.tap("sys_argue_shop/btnClose");
 
-    tour.tap(fmt::format("sys_argue_main/pnl_pos{}/btn_spine", *model<ArgueModel>().getArgueMyPos()));
+    tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos()));
     tour.stop(pop_argue_embattle);
     tour.tap("pop_argue_embattle/btnSure");
     skipBattle(tour);
@@ -48,11 +61,21 @@ TOUR(arena) {
     tour.tapOutside();
     tour.stop(sys_argue_main, "rank up", 3);
 
-    tour.tap("sys_argue_main/pnl_pos23/btn_fight");
+    tour.tap("sys_argue_main/nodeRole_23/btn_fight");
     tour.stop(pop_argue_embattle, "sweep");
     tour.tap("pop_argue_embattle/btnSure");
     tour.stop(sys_argue_five);
     tour.tap("sys_argue_five/btn_finish");
+
+    tapAway(tour, "pop_tips_goods");
+    tapUntilGone(tour, "pop_system_open");
+    tour.wait(2);
+    tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos()));
+    tour.tap("pop_argue_embattle/btnSure");
+    lose(tour);
+    tour.stop(pop_fuben_failure, "arena", 4);
+    tapUntilGone(tour, "pop_fuben_failure");
+    tour.stop(sys_argue_main, "lost", 2);
 }
 
 }  // namespace cloudstep

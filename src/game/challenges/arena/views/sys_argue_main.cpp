@@ -1,6 +1,10 @@
 // The arena's ladder: 23 places around the player's own, the rank and its reward, the way to the shop, the lineup,
 // the prestige targets and the leaders, and the figure that flies to each fight.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <numeric>
+#include <tuple>
 
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/scroll_view.h"
@@ -50,6 +54,16 @@ constexpr int kFlightSound = 7020;
 constexpr int kGuideLevel = 10;
 constexpr size_t kTopTen = 10;
 constexpr int kCloudPlaces[]{3, 4, 6, 8, 10};
+// How many places each group of the ladder holds: the first three on the summit, the rest down the column below.
+constexpr int kGroupSizes[]{1, 1, 1, 3, 2, 3, 2, 3, 2, 3, 2};
+constexpr int kSummitGroups = 3;
+static_assert(std::accumulate(std::begin(kGroupSizes), std::end(kGroupSizes), 0) == kPlaces);
+constexpr int kGuidePlace = 19;
+// The summit and the mist at the foot are wider than the view, and slide left over the last stretch to the top.
+constexpr float kExtraWidth = 0.2F;
+constexpr float kParallaxStretch = 2400;
+constexpr float kMistHeight = 80;
+constexpr float kFloorMargin = 200;
 
 SystemId gate(std::string_view widget, std::string_view window) {
     return systemOf(widget, window);
@@ -123,29 +137,74 @@ class SysArgueMain : public View<> {
         widget("chk_check").setVisible(open.isVisibleBtn(gate("chk_check", sys_argue_main.name)));
     }
 
-    // The places zig-zag up the ladder, place 1 at the top.
+    // The places zig-zag up the ladder, place 1 at the top: a marker for each under pnl_pos, where it stands, and
+    // its node in a group of the summit (pnl_parent) or of the column below it (pnl_left).
     void buildLadder() {
         auto& ladder = child<ScrollView>("svLadder");
         const float width = ladder.getContentSize().width;
-        const Size content{width, kPlaces * kPlaceHeight + 2 * kLadderMargin};
+        _extraWidth = std::round(width * kExtraWidth);
+        const Size content{width + _extraWidth, kPlaces * kPlaceHeight + 2 * kLadderMargin};
         ladder.setInnerContainerSize(content);
         Panel& inner = ladder.getInnerContainer().add<Panel>(content);
-        inner.setName("pnl_pos");
-        for (int place = 1; place <= kPlaces; ++place) {
-            const float x = width * (place % 2 == 1 ? 0.3F : 0.7F);
-            const float y = content.height - kLadderMargin - (static_cast<float>(place) - 0.5F) * kPlaceHeight;
-            Panel& marker = inner.add<Panel>(Size{260, 300});
-            marker.setName(fillText("pnl_pos$1", place));
-            marker.setAnchorPoint({0.5F, 0.5F});
-            marker.setPosition({x, y});
-            auto& node = static_cast<UnitArgueRoleNode&>(createUnitView(unit_argue_role_node, marker));
-            node.setName(fillText("nodeRole_$1", place));
-            node.setRoleLoadCall([this](UnitArgueRoleNode& own, const ArgueOpponent&) { ownFilled(own); });
-            if (place == 19) node.setRoleGuideNodeName("nodeGuide19");
-            marker.setVisible(false);
-            _markers.push_back(&marker);
-            _nodes.push_back(&node);
+        inner.setName("pnlLadder");
+
+        Panel& bottom = inner.add<Panel>(Size{content.width, kMistHeight});
+        bottom.setName("pnl_bottom");
+        Image& mist = bottom.add<Image>("res/csbimages/argue/ladder_mist.png");
+        mist.setName("imgMist");
+        mist.setAnchorPoint({0, 0});
+        mist.setContentSize(bottom.getContentSize());
+
+        const float summitHeight = kLadderMargin + kSummitGroups * kPlaceHeight;
+        Panel& summit = inner.add<Panel>(Size{content.width, summitHeight});
+        summit.setName("pnl_parent");
+        summit.setPosition({0, content.height - summitHeight});
+        Image& peak = summit.add<Image>("res/csbimages/argue/ladder_summit.png");
+        peak.setAnchorPoint({0.5F, 1});
+        peak.setPosition({content.width / 2, summitHeight});
+        Panel& column = inner.add<Panel>(Size{content.width, content.height - summitHeight});
+        column.setName("pnl_left");
+
+        Panel& markers = inner.add<Panel>(content);
+        markers.setName("pnl_pos");
+        int place = 0;
+        for (int group = 1; group <= std::ssize(kGroupSizes); ++group) {
+            Panel& host = group <= kSummitGroups ? summit : column;
+            Panel& members = host.add<Panel>(host.getContentSize());
+            members.setName(fillText("imgRole_$1", group));
+            for (int each = 0; each < kGroupSizes[group - 1]; ++each) addPlace(markers, members, ++place, width);
         }
+        // Two clouds of the top ten hang beside the column, away from the places.
+        for (const auto& [name, x, beside] : {std::tuple{"pnl_pos_effect1", 0.08F, 5}, {"pnl_pos_effect2", 0.92F, 8}}) {
+            Panel& marker = column.add<Panel>(Size{120, 120});
+            marker.setName(name);
+            marker.setAnchorPoint({0.5F, 0.5F});
+            marker.setPosition(
+                {width * x, markerAt(static_cast<size_t>(beside - 1)).getPositionY() - kPlaceHeight / 2});
+            _sideClouds.push_back(&marker);
+        }
+    }
+
+    void addPlace(Panel& markers, Panel& group, int place, float width) {
+        const Size content = markers.getContentSize();
+        const Vec2 at{width * (place % 2 == 1 ? 0.3F : 0.7F),
+                      content.height - kLadderMargin - (static_cast<float>(place) - 0.5F) * kPlaceHeight};
+        Panel& marker = markers.add<Panel>(Size{260, 300});
+        marker.setName(fillText("pnl_pos$1", place));
+        marker.setAnchorPoint({0.5F, 0.5F});
+        marker.setPosition(at);
+        Panel& slot = group.add<Panel>(Size{260, 300});
+        slot.setName(fillText("pnlPlace$1", place));
+        slot.setAnchorPoint({0.5F, 0.5F});
+        slot.setPosition(at - Vec2{0, group.getParent()->getPositionY()});
+        auto& node = static_cast<UnitArgueRoleNode&>(createUnitView(unit_argue_role_node, slot));
+        node.setName(fillText("nodeRole_$1", place));
+        node.setRoleLoadCall([this](UnitArgueRoleNode& own, const ArgueOpponent&) { ownFilled(own); });
+        if (place == kGuidePlace) node.setRoleGuideNodeName("nodeGuide19");
+        slot.setVisible(false);
+        _markers.push_back(&marker);
+        _places.push_back(&slot);
+        _nodes.push_back(&node);
     }
 
     UnitArgueRoleNode& nodeAt(size_t position) { return *_nodes.at(position); }
@@ -157,11 +216,14 @@ class SysArgueMain : public View<> {
     void jump() {
         auto& ladder = child<ScrollView>("svLadder");
         ladder.jumpToBottom();
+        if (!_mistHeight) _mistHeight = widget("pnl_bottom").getContentSize().height;
         if (_shownList.empty()) return;
         scrollToOwn();
         restartSilence();
     }
 
+    // The player's place comes down the view in step with its depth on the ladder, a little above it for the places
+    // near the foot.
     void scrollToOwn() {
         const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
         if (!own) return;
@@ -171,10 +233,29 @@ class SysArgueMain : public View<> {
         _autoMoving = true;
         ladder.setTouchEnabled(false);
         if (place <= 3) return ladder.scrollToTop(1);
-        // The place a little above the middle of the view, where the fight buttons below it are in reach too.
+        // The marker's height above the foot of the ladder, and how much lower than its share the view stands.
+        const float height = ladder.getInnerContainerSize().height;
+        const float rise = markerAt(place - 1).getPositionY();
+        float lift = place <= 18 ? 200 : -200;
+        if (place == 20) lift = place == _shownList.size() ? -200 : -350;
+        const float percent = 100 * (1 - std::abs(rise + lift) / height);
+        ladder.scrollToPercentVertical(std::clamp(keepInView(place, percent), 0.F, 100.F), 1);
+    }
+
+    // On a view much shorter than the ladder was drawn for, the share of the way down can leave the player's own
+    // place below the view or above it: the scroll then goes just far enough to show all of it.
+    float keepInView(size_t place, float percent) {
+        auto& ladder = child<ScrollView>("svLadder");
         const float view = ladder.getContentSize().height;
-        const float y = view * 0.45F - markerAt(place - 1).getPositionY();
-        ladder.setContentOffset({0, std::clamp(y, ladder.minContainerOffset().y, 0.F)}, 1);
+        const float travel = ladder.getInnerContainerSize().height - view;
+        if (travel <= 0) return percent;
+        const Panel& marker = markerAt(place - 1);
+        const float half = marker.getContentSize().height / 2;
+        // Offset from the bottom, as the view would stand, and the lowest and highest that show the place whole.
+        const float offset = travel * (1 - percent / 100);
+        const float lowest = marker.getPositionY() + half - view;
+        const float highest = marker.getPositionY() - half;
+        return 100 * (1 - std::clamp(offset, std::min(lowest, highest), highest) / travel);
     }
 
     void refreshList() {
@@ -194,7 +275,7 @@ class SysArgueMain : public View<> {
         const Panel& lowest = markerAt(_shownList.empty() ? 0 : _shownList.size() - 1);
         _floor = std::max(0.F, lowest.getPositionY() - kLadderMargin - (_shownList.size() == kPlaces ? 200.F : 0.F));
         for (size_t position = 0; position < kPlaces; ++position)
-            markerAt(position).setVisible(position < _shownList.size());
+            _places[position]->setVisible(position < _shownList.size());
         setTopTenClouds();
         widget("figure").setVisible(false);
         _perched = false;
@@ -301,6 +382,7 @@ class SysArgueMain : public View<> {
         }
         const Vec2 perch = figure.getParent()->getContentSize().at({0.5F, 0.5F});
         figure.stopAllActions();
+        figure.setRotation(0);
         figure.setPosition(perch - Vec2{600, 0});
         figure.setVisible(true);
         _perched = false;
@@ -333,11 +415,16 @@ class SysArgueMain : public View<> {
         auto& figure = child<DiscipleFigure>("figure");
         if (Armature* armature = figure.armature()) armature->play("hover", true);
         audio().playSound(kFlightSound);
-        playLoop(figure, kFlightEffect, "effect_1");
-        Node& goal = *target->getParent();
-        const Vec2 there = figure.getParent()->convertToNodeSpace(goal.getWorldPosition());
+        playLoop(figure, kFlightEffect, "effect_1").setName("flight");
+        const Vec2 there = figure.getParent()->convertToNodeSpace(target->getParent()->getWorldPosition());
         _perched = false;
-        figure.runAction(act::moveTo(kFlightSeconds, there));
+        figure.setRotation(headingTo(figure, there));
+        figure.runAction(act::sequence(act::moveTo(kFlightSeconds, there), act::call(guard([this] {
+                                           auto& flown = child<DiscipleFigure>("figure");
+                                           flown.removeChildByName("flight");
+                                           playOnce(flown, kFlightEffect, "effect_2");
+                                           flown.setRotation(0);
+                                       }))));
         const Weak<UnitArgueRoleNode> chosen = *target;
         _flying = true;
         _flyingTo = chosen;
@@ -345,6 +432,15 @@ class SysArgueMain : public View<> {
             _flying = false;
             if (chosen) chosen->goFn();
         });
+    }
+
+    // The figure leans along its flight, from the edge it leads with to the place: clockwise, in degrees.
+    static float headingTo(const Node& figure, Vec2 there) {
+        const float lead = figure.getContentSize().width / 2 * (there.x < figure.getPositionX() ? -1.F : 1.F);
+        const Vec2 way = there - (figure.getPosition() + Vec2{lead, 0});
+        if (way.x == 0 && way.y == 0) return 0;
+        const float degrees = std::atan2(-way.y, std::abs(way.x)) * 180 / std::numbers::pi_v<float>;
+        return way.x < 0 ? -degrees : degrees;
     }
 
     void scrolled(ScrollEvent event) {
@@ -363,8 +459,25 @@ class SysArgueMain : public View<> {
             ladder.setContentOffset({0, -_floor});
             return;
         }
+        slideSummit(offset);
         _talkIndex = offset <= 7000 ? std::min(23, 24 - static_cast<int>(std::ceil(offset / 400))) : 3;
         if (std::exchange(_jumpArmed, false)) afterBattleJump();
+    }
+
+    // Over the last stretch to the top the summit and the mist slide left by the ladder's extra width, and the mist
+    // thins from twice its height at the foot to its own height at the top.
+    void slideSummit(float offset) {
+        auto& ladder = child<ScrollView>("svLadder");
+        const float top = ladder.getInnerContainerSize().height - ladder.getContentSize().height;
+        if (top <= 0) return;
+        const float share = std::max(0.F, (offset - (top - kParallaxStretch)) / kParallaxStretch);
+        widget("pnl_parent").setPositionX(-_extraWidth * share);
+        Widget& bottom = widget("pnl_bottom");
+        bottom.setPositionX(-_extraWidth * share);
+        if (!_mistHeight) return;
+        const Size size{bottom.getContentSize().width, *_mistHeight + std::abs(*_mistHeight) * (1 - offset / top)};
+        bottom.setContentSize(size);
+        widget("imgMist").setContentSize(size);
     }
 
     void talk() {
@@ -384,6 +497,11 @@ class SysArgueMain : public View<> {
             if (above && !cloud) playLoop(marker, kTopTenCloud).setName("cloud");
             if (!above && cloud) cloud->removeFromParent();
         }
+        for (Panel* marker : _sideClouds) {
+            Node* cloud = marker->getChildByName("cloud");
+            if (above && !cloud) playLoop(*marker, kTopTenCloud).setName("cloud");
+            if (!above && cloud) cloud->removeFromParent();
+        }
     }
 
     void restartSilence() {
@@ -396,20 +514,20 @@ class SysArgueMain : public View<> {
         if (model<RoleModel>().getLv() > commonConfig<int>("closeArgueSoftGuid", 0)) return;
         const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
         if (!own || *own == 0) return;
-        Panel& above = markerAt(*own - 1);
+        Panel& above = *_places.at(*own - 1);
         addPointingHand(above, above.getContentSize().at({0.5F, 0.7F}));
     }
 
     void removeHand() {
         cancelTimer("silence");
-        for (Panel* marker : _markers) marker->removeChildByName("imgHand");
+        for (Panel* place : _places) place->removeChildByName("imgHand");
     }
 
     // The beaten opponent's extra rewards, then the rank rolls to the new one.
     void rankUpClosed() {
         const std::optional<GoodsAmounts> extra = model<ArgueModel>().getArgueAwardExtraAct();
         const Callback<> roll =
-            guard([this] { playOnce(widget("pnl_parent"), kRankUpEffect, "effect", guard([this] { rollDigits(); })); });
+            guard([this] { playOnce(widget("pnl_top"), kRankUpEffect, "effect", guard([this] { rollDigits(); })); });
         if (!extra || extra->empty()) return roll();
         if (extra->size() == 1) {
             return void(viewMgr().showUI(
@@ -449,6 +567,10 @@ class SysArgueMain : public View<> {
     }
 
     std::vector<Panel*> _markers;
+    std::vector<Panel*> _places;
+    std::vector<Panel*> _sideClouds;
+    float _extraWidth = 0;
+    std::optional<float> _mistHeight;
     std::vector<UnitArgueRoleNode*> _nodes;
     std::vector<ArgueOpponent> _shownList;
     std::vector<size_t> _fillOrder;
