@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/base/windows/story_windows.h"
+#include "game/common/widgets/disciple_figure.h"
 #include "game/roster/elites/elites_ctrl.h"
+#include "game/roster/elites/elites_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/sjjy.h"
 #include "standin/server.h"
@@ -56,6 +59,26 @@ TEST_F(ElitesJourney, ARowNotYetCompleteShowsHowFarItHasComeAndTheServerRefusesA
     game.server().refuse(M_SJJY::getRewards, SJJYError::hadFinish);
     ctrl<ElitesCtrl>().getRewards(101);
     game.expectToast("奖励已经领取过了");
+}
+
+TEST_F(ElitesJourney, AHeldDisciplesModelStandsOnceLoadedAndAGuideGetsATargetOnTheSecondRow) {
+    openElites();
+    auto& figure = dynamic_cast<DiscipleFigure&>(game.waitFor("sys_permeating_elite/pnlRow#1/model1"));
+    game.waitUntil([&] { return figure.armature() != nullptr; });
+    EXPECT_FALSE(game.isShown("sys_permeating_elite/pnlRow#2/pnlGuideTag")) << "no guide, no target";
+
+    // Rows drawn while a guide's story is told: no badges, and a panel for the finger on the second.
+    viewMgr().showUI(pop_story_view, {.storyId = 30110});
+    game.waitFor("pop_story_view");
+    model<ElitesModel>().UPDATE_UPDATEUI.fire();
+    game.waitUntil([] { return viewMgr().findShowUI(pop_story_view) != nullptr; });
+    const Node* target = game.find("sys_permeating_elite/pnlRow#2/pnlGuideTag");
+    EXPECT_NE(target, nullptr);
+    EXPECT_EQ(game.find("sys_permeating_elite/pnlRow#1/pnlGuideTag"), nullptr);
+    EXPECT_EQ(game.find("sys_permeating_elite/pnlRow#1/imgDot"), nullptr);
+    viewMgr().closeUI(pop_story_view);
+    model<ElitesModel>().UPDATE_UPDATEUI.fire();
+    game.waitForGone("sys_permeating_elite/pnlRow#2/pnlGuideTag");
 }
 
 }  // namespace

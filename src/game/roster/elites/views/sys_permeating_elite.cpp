@@ -1,6 +1,7 @@
 // The elite collection: a tab for each kind of elite, and in it the rows of disciples to gather, with what each gives.
 #include <algorithm>
 
+#include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
@@ -11,6 +12,7 @@
 #include "game/common/widgets/disciple_figure.h"
 #include "game/roster/elites/elites_ctrl.h"
 #include "game/roster/elites/elites_windows.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
@@ -138,7 +140,7 @@ class SysPermeatingElite : public View<> {
                 painting.setVisible(shown && !held);
                 moving.setVisible(held);
                 if (held) {
-                    moving.showGoods(goodsId);
+                    showHeld(moving, goodsId);
                 } else if (shown) {
                     painting.showGoods(goodsId);
                     painting.setGray(true, true);
@@ -166,12 +168,42 @@ class SysPermeatingElite : public View<> {
                 cell.setTouchHandler(guard([goodsId] { viewMgr().showUI(pop_soul_details, {.goodsId = goodsId}); }));
             }
         }
-        row.widget("imgDot").setVisible(!_quiet && !guide().isInGuideInterval() && record &&
-                                        ElitesModel::isClaimable(*record));
+        const bool guided = guide().isInGuideInterval();
+        row.widget("imgDot").setVisible(!_quiet && !guided && record && ElitesModel::isClaimable(*record));
+        markGuideTarget(row, guided && index == 1);
         row.onClick([this, index] {
             cancelTimer("expand");
             if (ListOf<const SjjyRewardRow*>* list = listAt(_chosen)) (*list)->showMore(index);
         });
+    }
+
+    // A held disciple's model is loaded before it stands in its frame; a frame that shows it already keeps it.
+    void showHeld(DiscipleFigure& figure, GoodsId goodsId) {
+        const int modelId = getModelIdByGoodsId(goodsId);
+        if (figure.getTag() == modelId && figure.armature()) return;
+        figure.clear();
+        figure.setTag(modelId);
+        getDiscipleResSync(modelId, guard([target = Weak<DiscipleFigure>(figure), goodsId](int loaded) {
+                               DiscipleFigure* frame = target.get();
+                               if (frame && frame->getTag() == loaded) frame->showGoods(goodsId);
+                           }));
+    }
+
+    // During a guide the second row's content carries a plain panel for the finger to point at.
+    static void markGuideTarget(TableViewCell& row, bool marked) {
+        auto* inner = dynamic_cast<Widget*>(row.getChildByName("pnlRow"));
+        Widget& content = inner ? *inner : row;
+        Node* tag = content.getChildByName("pnlGuideTag");
+        if (!marked) {
+            if (tag) tag->removeFromParent();
+            return;
+        }
+        if (tag) return;
+        Widget& panel = content.add<Widget>();
+        panel.setName("pnlGuideTag");
+        panel.setAnchorPoint({0, 0});
+        panel.setContentSize(content.getContentSize());
+        panel.setTouchEnabled(false);
     }
 
     void fillMore(Widget& panel, const SjjyRewardRow& reward) {
