@@ -243,3 +243,45 @@ TEST(HomelandSteward, ARunWithNothingToDoSaysSoAndTheLastQualityStaysChosen) {
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST(HomelandInvitations, AGuidanceInvitationWaitsAsABubbleAndLeadsToTheFriendsHomeland) {
+    Game game;
+    game.enter("veteran");
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendData().has_value(); }));
+    const FriendHomeland inviter = homeland().getXjFriendData()->list->front();
+    game.serve([&] {
+        game.server().player("veteran").push(M_Homeland::onInviteDirect,
+                                             {.nickname = *inviter.roleInfo->nickname, .roleId = *inviter.roleId});
+    });
+    game.tap("pop_guild_red_pao/pnlPao13");
+    game.expectText("pop_receive_invitation/pnlTableView", "上仙, 你有好友邀请点拨");
+    game.tap("pop_receive_invitation/pnlTiao2#1/btnYes", 2);
+    game.expectText("sys_xuanjing/txtHomeName", *inviter.roleInfo->nickname + "的玄境");
+    EXPECT_TRUE(homeland().getXjFriendTag());
+    EXPECT_EQ(homeland().getShownRoleId(), inviter.roleId);
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+// A visit begun while the homeland screen lies hidden under another brings it back on top, showing the friend's.
+TEST(HomelandInvitations, AVisitFromUnderAnotherScreenBringsTheHomelandBack) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    viewMgr().showUI("sys_friend");
+    game.waitFor("sys_friend");
+    EXPECT_FALSE(game.isShown("sys_xuanjing"));
+    const FriendHomeland friendRecord = homeland().getXjFriendData()->list->at(1);
+    ctrl<XuanJingCtrl>().reqFriendHomeland(friendRecord);
+    game.expectText("sys_xuanjing/txtHomeName", *friendRecord.roleInfo->nickname + "的玄境");
+}
+
+}  // namespace
+}  // namespace cloudstep

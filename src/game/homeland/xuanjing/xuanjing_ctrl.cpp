@@ -4,6 +4,7 @@
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
+#include "game/common/bubbles/bubbles.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/homeland.h"
@@ -28,8 +29,21 @@ void XuanJingCtrl::init() {
         homeland.updateData(changed);
         homeland.EVENT_HOMELAND_LOADED.fire(HomelandKind::lvup);
     });
+    addEvent(M_Homeland::onInviteDirect, [](const M_Homeland::InviteDirect& invite) {
+        if (!invite.roleId.has()) return;
+        addPao("direct", {.txtDes = "上仙, 你有好友邀请点拨",
+                          .accept = [inviter = *invite.roleId] { acceptInvitation(HomelandKind::direct, inviter); }});
+    });
     addEvent(M_Transmigrat::onSynData,
              [&homeland](const M_Transmigrat::Change& change) { homeland.setNowChangeData(change); });
+}
+
+void XuanJingCtrl::acceptInvitation(HomelandKind openType, RoleId inviter) {
+    const std::string_view building = openType == HomelandKind::direct ? "sys_fairy_main" : "sys_xuanjing_farmland";
+    for (const std::string_view window : {sys_xuanjing.name, building}) {
+        if (viewMgr().findUI(window)) viewMgr().closeUI(window);
+    }
+    viewMgr().showUI(sys_xuanjing, {.openType = openType, .roleId = inviter});
 }
 
 void XuanJingCtrl::reqHomelandData(HomelandKind kind) {

@@ -35,6 +35,8 @@ public:
     void reqFriendEvents();
     void reqRemoveFriendEvent(std::int64_t eventId);
     void getChangeData();
+    // A friend's invitation to the fairy lotus: a bubble whose acceptance goes to that friend's homeland.
+    static void acceptInvitation(HomelandKind openType, RoleId inviter);
 
 private:
     // Whose homeland a deed is done in: the friend's id on a visit.

@@ -3,6 +3,7 @@
 #include "game/base/windows/result_windows.h"
 #include "game/battle/settlement.h"
 #include "game/common/bars/bar_windows.h"
+#include "game/common/bubbles/bubbles.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/roster/disciple/transmigration.h"
@@ -26,6 +27,11 @@ void installXuanJing() {
     service<RecycleBusyHooks>().isFairyDisciple = [](ItemId itemId) {
         return model<XuanJingModel>().isFairyDisciple(itemId);
     };
+    service<BubbleTags>().add({.name = "direct",
+                               .number = 13,
+                               .title = "化仙莲点拨",
+                               .icon = "res/csbimages/tofairy/houshanxiuxing_0019.png",
+                               .gate = BubbleGate{"btnXiuXing", "sys_fairy_main"}});
     addSettlement(GAME_TYPED::THIEF, {});
     resultUnits().victory.add(GAME_TYPED::THIEF, unit_wanted_win);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/geometry.h"
 #include "game/base/goods.h"
 #include "game/base/goods/bag_const.h"
+#include "game/homeland/xuanjing/homeland_kind.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "pb/homeland.h"
 #include "pb/transmigrat.h"
@@ -42,21 +43,6 @@ struct StoreEntry {
     ItemId itemId;
 };
 using StoreRow = std::vector<StoreEntry>;
-
-// Why homeland data was asked for, or a visit shown: the homeland's windows act on it (EVENT_HOMELAND_LOADED).
-enum class HomelandKind {
-    none,
-    init,
-    lvup,
-    lingtianHelp,
-    fairy,
-    playAnimFairy,
-    direct,
-    noFarmland,
-    noScaleInit,
-    directHelp,
-    KillStar
-};
 
 // How a visit ends. Only the return button asks for the own homeland itself; any other way leaves it to the
 // controller.

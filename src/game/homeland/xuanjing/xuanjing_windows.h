@@ -4,12 +4,18 @@
 #include <functional>
 
 #include "game/base/goods.h"
+#include "game/homeland/xuanjing/homeland_kind.h"
 #include "pb/homeland.h"
 #include "ui/window.h"
 
 namespace cloudstep {
 
-inline constexpr Window<> sys_xuanjing{"sys_xuanjing"};
+// Opened on an invitation: the inviting friend, whose homeland the screen goes on to.
+struct XuanJingArgs {
+    HomelandKind openType = HomelandKind::none;
+    RoleId roleId;
+};
+inline constexpr Window<XuanJingArgs> sys_xuanjing{"sys_xuanjing"};
 inline constexpr Window<> unit_xuanjing_map{"unit_xuanjing_map"};
 inline constexpr Window<> unit_xuanjing_friend{"unit_xuanjing_friend"};
 

@@ -89,9 +89,9 @@ IconLook lookOf(std::string_view icon) {
     return {};
 }
 
-class SysXuanJing : public View<> {
+class SysXuanJing : public View<XuanJingArgs> {
     void initWidget() override {
-        if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqHomelandData();
+        if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqHomelandData(args().openType);
         createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
         _map = &dynamic_cast<UnitXuanJingMap&>(createUnitView(unit_xuanjing_map, widget("nodeMap")));
         for (const auto& [name, icon] : _map->getEventIcons()) {
@@ -141,8 +141,25 @@ class SysXuanJing : public View<> {
         audio().playMusic(kHomelandMusic, true);
         const XuanJingModel& homeland = model<XuanJingModel>();
         if (const auto owner = homeland.getShownRoleId()) homelandPeers().exchange.getTradeInfo(*owner);
+        if (args().openType == HomelandKind::direct || args().openType == HomelandKind::lingtianHelp) {
+            const Callback<> back = guard([this] { goToInviter(); });
+            ctrl<XuanJingCtrl>().reqFriendList([back] { back(); });
+        }
         ctrl<XuanJingCtrl>().reqOpenSysData();
         showModePanels();
+    }
+
+    // The friend who invited the player is looked up in the fresh friend list; without them the own homeland stays.
+    void goToInviter() {
+        const auto& list = model<XuanJingModel>().getXjFriendData();
+        if (!list) return;
+        for (const FriendHomeland& entry : *list->list) {
+            if (entry.roleId != args().roleId) continue;
+            const bool guidance = args().openType == HomelandKind::direct;
+            ctrl<XuanJingCtrl>().reqFriendHomeland(entry,
+                                                   guidance ? HomelandKind::directHelp : HomelandKind::noScaleInit);
+            return;
+        }
     }
 
     void active(bool show) override {
@@ -156,7 +173,7 @@ class SysXuanJing : public View<> {
     ScrollView& scene() { return child<ScrollView>("vwScene"); }
 
     void onLoaded(HomelandKind kind) {
-        if (kind == HomelandKind::init || kind == HomelandKind::none) {
+        if (kind == HomelandKind::init || kind == HomelandKind::none || kind == HomelandKind::direct) {
             if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqFriendEvents();
             if (jumpTo(50)) {
                 playClouds();
