@@ -243,8 +243,34 @@ TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
 
     game.tap("sys_guild_manage/imgBtn2");
     game.expectText("sys_guild_manage/txtMemberNum", "成员数量：2/20");
-    // The chief manages every row; a plain member cannot edit the notice.
-    game.waitFor("sys_guild_manage/pnlRow#2/btnManage");
+
+    // The chief makes the newcomer captain of their hall.
+    game.tap("sys_guild_manage/pnlRow#2/btnManage");
+    game.expectText("pop_guild_job_other/txtPos", "成员");
+    game.tap("pop_guild_job_other/pnlJob#2/btnAppoint", 2);
+    game.expectToast("任命成功");
+    game.waitForGone("pop_guild_job_other");
+    EXPECT_EQ(game.server().count(M_Guild::appoint), 1u);
+    game.waitFor("sys_guild_manage/pnlRow#2/imgPos1");
+
+    // Then hands the chief's seat to them, who expels the former chief.
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_job_own/btn_chief");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("无可转让职位的成员");
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk", 2);
+    game.expectToast("转让成功");
+    game.waitForGone("pop_guild_job");
+    EXPECT_EQ(game.server().count(M_Guild::transferPos), 1u);
+    ASSERT_TRUE(game.waitUntil([] { return !model<GuildModel>().getIsCheif(); }));
+    game.onPeer([] { ctrl<GuildCtrl>().reqGuildDetail(model<RoleModel>().getGuildId()); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
+    game.onPeer([me = model<RoleModel>().getRoleId()] { ctrl<GuildCtrl>().expelMember(me); });
+    game.expectToast("已退出道盟");
+    game.waitFor("sys_main");
+    EXPECT_FALSE(game.isShown("sys_guild_manage"));
+    EXPECT_FALSE(model<RoleModel>().getGuildId());
 }
 
 }  // namespace

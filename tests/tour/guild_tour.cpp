@@ -82,7 +82,27 @@ TOUR(guild) {
     tour.stop(pop_guild_create);
     tour.tap("pop_guild_create/btnCreate");
     tour.stop(sys_guild_info, "founded");
-    tour.leave(sys_guild_info);
+    // Players who belong nowhere ask to join; the founder takes one in and gives them a post.
+    tour.wait(61);
+    tour.tap("sys_guild_info/pnl_info");
+    tour.tap("sys_guild_manage/imgBtn3");
+    tour.tap("sys_guild_manage/pnlApplicant#1/btnAgree");
+    tour.waitFor("sys_guild_manage/pnlApplicant#2");
+    tour.tap("sys_guild_manage/imgBtn2");
+    tour.tap("sys_guild_manage/pnlRow#2/btnManage");
+    tour.stop(pop_guild_job_other);
+    tour.leave(pop_guild_job_other);
+    tour.tap("sys_guild_manage/pnlRow#1/btnManage");
+    tour.stop(pop_guild_job_own);
+    tour.tap("pop_guild_job_own/btn_chief");
+    tour.tap("pop_guild_job/pnlRow#1/btnSelect");
+    tour.stop(pop_guild_job);
+    tour.tap("pop_guild_job/btnOk");
+    tour.waitForGone("pop_guild_job");
+    tour.tap("sys_guild_manage/pnlRow#1/btnManage");
+    tour.stop(pop_guild_leader);
+    tour.leave(pop_guild_leader);
+    tour.leave(sys_guild_manage);
 }
 
 }  // namespace cloudstep

@@ -21,6 +21,7 @@ namespace {
 
 constexpr size_t kApplicationCap = 5;
 constexpr std::int64_t kFirstGuild = 7001;
+constexpr double kStrangersApply = 60;
 
 struct Seat {
     std::int64_t roleId = 0;
@@ -247,6 +248,19 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
     alliance.log = {*roleOf(player).nickname + "创建了道盟"};
     enter(player, alliance);
     seatOf(alliance, player.roleId())->leader = true;
+    // A minute later the made-up players who belong nowhere ask to join.
+    player.after(kStrangersApply, [guildId = *alliance.details.guildId](Player&) {
+        Alliance* founded = findAlliance(guildId);
+        if (!founded) return;
+        for (const Stranger& stranger : strangers()) {
+            const std::int64_t id = stranger.player.roleId->value();
+            const bool seated = std::ranges::any_of(alliances().all | std::views::values,
+                                                    [id](Alliance& a) { return seatOf(a, id) != nullptr; });
+            if (!stranger.player.guildName.has() && !seated && std::ranges::count(founded->applicants, id) == 0) {
+                founded->applicants.push_back(id);
+            }
+        }
+    });
     return detailsOf(alliance);
 }
 

@@ -51,4 +51,40 @@ struct GuildIconRow {
     }
 };
 
+// A post or a hall that the position popups offer: 3 the vice chief, 4 to 7 the captains of halls 1 to 4, 8 to 11
+// membership of halls 1 to 4.
+struct GuildJobRow {
+    static constexpr auto table = "guild_job_conf";
+    int id = 0;
+    std::string name;
+    int pos = 0;
+    std::optional<int> branch;
+    std::optional<std::int64_t> limit;
+
+    bool isCaptainPost() const { return pos >= 4 && pos <= 7; }
+    bool isHall() const { return pos >= 8 && pos <= 11; }
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("name", name);
+        r("pos", pos);
+        r("branch", branch);
+        r("limit", limit);
+    }
+};
+
+// What each position is offered on other members and on itself.
+struct GuildAuthRow {
+    static constexpr auto table = "guild_auth_conf";
+    int id = 0;  // the position
+    std::vector<int> jobOther;
+    std::vector<int> jobOwn;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("jobOther", jobOther);
+        r("jobOwn", jobOwn);
+    }
+};
+
 }  // namespace cloudstep

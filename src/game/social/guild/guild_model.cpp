@@ -211,6 +211,48 @@ bool GuildModel::isHavevIceChief() const {
     return std::ranges::any_of(_members, [](const GuildMember& m) { return *m.viceChief; });
 }
 
+std::optional<GuildMember> GuildModel::getGuildMbrInfoByPos(const GuildJobRow& job, const GuildMember& member) const {
+    for (const GuildMember& each : _members) {
+        if (job.pos == 2 && each.chief) return each;
+        if (job.pos == 3 && each.viceChief) return each;
+        if (job.isCaptainPost() && each.captain && job.branch == each.branch && job.branch == member.branch)
+            return each;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::vector<GuildJobRow> jobsOf(const std::vector<int>& ids) {
+    std::vector<GuildJobRow> rows;
+    for (const int id : ids) {
+        if (const GuildJobRow* row = config<GuildJobRow>().find(id)) rows.push_back(*row);
+    }
+    std::ranges::stable_sort(rows, {}, &GuildJobRow::pos);
+    return rows;
+}
+
+}  // namespace
+
+std::vector<GuildJobRow> getJobOwnGroup(int position) {
+    const GuildAuthRow* auth = config<GuildAuthRow>().find(position);
+    return auth ? jobsOf(auth->jobOwn) : std::vector<GuildJobRow>();
+}
+
+std::vector<GuildJobRow> getJobOtherGroup(int position, std::int64_t branch) {
+    const GuildAuthRow* auth = config<GuildAuthRow>().find(position);
+    if (!auth) return {};
+    std::vector<GuildJobRow> rows = jobsOf(auth->jobOther);
+    const auto own =
+        std::ranges::find_if(rows, [branch](const GuildJobRow& r) { return r.isCaptainPost() && r.branch == branch; });
+    if (own == rows.end()) return rows;
+    const GuildJobRow captain = *own;
+    rows.erase(own);
+    const size_t place = position == GuildConst::CHIEF ? 1 : 0;
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(std::min(place, rows.size())), captain);
+    return rows;
+}
+
 void GuildModel::updateAMembers(const std::vector<GuildApplicant>& applicants) {
     _applicants = applicants;
     EVENT_UPDATE_GMEMBERS.fire(MembersChange::applicants);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_const.h"
 #include "pb/guild.h"
 #include "runtime/model_base.h"
@@ -78,6 +79,8 @@ public:
     void setGuildNoExists();
     bool isHaveBrachCaptain(int branch) const;
     bool isHavevIceChief() const;
+    // The first member holding the row's post: for a captain post only when it is the hall of `member`.
+    std::optional<GuildMember> getGuildMbrInfoByPos(const GuildJobRow& job, const GuildMember& member) const;
 
     void updateAMembers(const std::vector<GuildApplicant>& applicants);
     void removeOneAMembers(RoleId roleId);
@@ -109,6 +112,12 @@ private:
     std::optional<std::vector<GuildEntry>> _search;
     std::vector<std::string> _dts;
 };
+
+// The jobs a position is offered on itself, by `pos`.
+std::vector<GuildJobRow> getJobOwnGroup(int position);
+// The jobs offered on another member of `branch`, by `pos`, that hall's captain post moved to place 2 for a chief
+// (place 1 otherwise).
+std::vector<GuildJobRow> getJobOtherGroup(int position, std::int64_t branch);
 
 // The member order: the player first, then the leader, chief, vice chief and captains, then the online, then who
 // left last. A stable sort over this total key keeps the server's order among equals.

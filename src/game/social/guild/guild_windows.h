@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pb/guild.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -24,5 +25,24 @@ struct GuildManageArgs {
     int index = 1;  // 1 details, 2 members, 3 applications
 };
 inline constexpr Window<GuildManageArgs> sys_guild_manage{"sys_guild_manage"};
+
+struct JobOwnArgs {
+    bool isLeader = false;
+    bool isChief = false;
+};
+struct JobOtherArgs {
+    M_Guild::Member member;
+};
+// The member chooser: whom to hand a post to (showType 1, a transfer) or to appoint (2).
+struct JobChooserArgs {
+    std::vector<M_Guild::Member> mbrs;
+    int showType = 1;
+    std::string title;
+    int posType = 0;
+};
+inline constexpr Window<> pop_guild_leader{"pop_guild_leader"};
+inline constexpr Window<JobOwnArgs> pop_guild_job_own{"pop_guild_job_own"};
+inline constexpr Window<JobOtherArgs> pop_guild_job_other{"pop_guild_job_other"};
+inline constexpr Window<JobChooserArgs> pop_guild_job{"pop_guild_job"};
 
 }  // namespace cloudstep

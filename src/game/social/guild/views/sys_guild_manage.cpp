@@ -171,10 +171,10 @@ class SysGuildManage : public View<GuildManageArgs> {
             if (!own) viewMgr().showUI(pop_friend_msg, PlayerCard::of(player));
         });
         row.onClick("btnQuit", [] { viewMgr().showUI(pop_guild_exit); });
-        row.onClick("btnManage", [own, leader = _self && _self->leader, &guild] {
-            if (!own) return void(viewMgr().showUI("pop_guild_job_other"));
-            const bool holdsPost = guild.getIsCheif() || guild.getIsviceChief();
-            viewMgr().showUI(leader && !holdsPost ? "pop_guild_leader" : "pop_guild_job_own");
+        row.onClick("btnManage", [own, member, leader = _self && _self->leader, &guild] {
+            if (!own) return void(viewMgr().showUI(pop_guild_job_other, {.member = member}));
+            if (!guild.getIsCheif() && !guild.getIsviceChief()) return void(viewMgr().showUI(pop_guild_leader));
+            viewMgr().showUI(pop_guild_job_own, {.isLeader = leader, .isChief = guild.getIsCheif()});
         });
         const RoleId roleId = member.roleId;
         row.onClick("btnExpel", [this, roleId] {

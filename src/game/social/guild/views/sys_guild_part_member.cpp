@@ -132,7 +132,12 @@ class SysGuildPartMember : public View<> {
             if (!own) viewMgr().showUI(pop_friend_msg, PlayerCard::of(player));
         });
         row.onClick("btnQuit", [] { viewMgr().showUI(pop_guild_exit); });
-        row.onClick("btnManage", [own] { viewMgr().showUI(own ? "pop_guild_job_own" : "pop_guild_job_other"); });
+        row.onClick("btnManage", [own, member, self = _self] {
+            GuildModel& guild = model<GuildModel>();
+            if (!own) return void(viewMgr().showUI(pop_guild_job_other, {.member = member}));
+            if (!guild.getIsCheif() && !guild.getIsviceChief()) return void(viewMgr().showUI(pop_guild_leader));
+            viewMgr().showUI(pop_guild_job_own, {.isLeader = self && self->leader, .isChief = guild.getIsCheif()});
+        });
         const RoleId roleId = member.roleId;
         row.onClick("btnExpel", [this, roleId] {
             viewMgr().showUI(pop_two_btn, {.desc = "你确定将该成员逐出联盟吗？",
