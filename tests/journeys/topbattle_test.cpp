@@ -146,6 +146,24 @@ TEST(TopBattleJourney, TheStagePreviewMarksThePlayersStage) {
     game.waitForGone("pop_stage_preview");
 }
 
+TEST(TopBattleJourney, TheRankingListsFiftyPlacesAndTheRewardsByPlace) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnDuijueRank"));
+    game.waitFor("pop_top_rank/pnlPlace");
+    game.awaitReplies();
+    game.expectText("pop_top_rank/txtTitle", "巅峰排行榜");
+    game.expectText("pop_top_rank/lblOwnLabel", "我的段位:");
+    EXPECT_NE(game.textOf("pop_top_rank/txtOwnPlace"), "未上榜");
+    game.expectText("pop_top_rank/pnlRanking", "太虚子");
+    game.tap("pop_top_rank/btnSwitch");
+    game.awaitReplies();
+    game.expectText("pop_top_rank/txtTitle", "查看奖励");
+    game.expectText("pop_top_rank/pnlRewards", "4~10");
+    game.expectText("pop_top_rank/lblOwnLabel", "我的奖励:");
+}
+
 TEST(TopBattleJourney, TwoPlayersMatchedTogetherSeeTheSameMatchFromEitherSide) {
     TwoClients game;
     game.enter("veteran");

@@ -18,6 +18,12 @@ TOUR(topbattle) {
     tour.stop(pop_stage_rewards_daily);
     tour.leave(pop_stage_rewards_daily);
 
+    tour.tap("sys_top_battle/btnDuijueRank");
+    tour.stop(pop_top_rank, {}, 1.5);
+    tour.tap("pop_top_rank/btnSwitch");
+    tour.stop(pop_top_rank, "rewards", 1.5);
+    tour.leave(pop_top_rank);
+
     tour.tap("sys_top_battle/btnMatching");
     tour.stop(sys_top_battle, "matching", 1.5);
     tour.waitFor("sys_top_battle/unit_top_matched/txtTime", 8);

@@ -8,6 +8,7 @@
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
+#include "standin/features/topbattle.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -57,7 +58,11 @@ std::int64_t scoreOf(const Contender& contender, RankType type) {
         case RankType::DHMB_DAY3: return 3 * contender.stars;
         case RankType::CSBZ_TB: return power / 10;
         case RankType::GUARD_CITY_ROLE: return 80 * level;
-        case RankType::SZR_SCORE: return 50 * level;
+        case RankType::SZR_SCORE: {
+            // A role of this server has a top battle score of its own; the cast is ranked by its level.
+            Player* role = findPlayer(contender.player.roleId->value());
+            return role ? topBattleScoreOf(*role) : 50 * level;
+        }
         default: return 0;
     }
 }

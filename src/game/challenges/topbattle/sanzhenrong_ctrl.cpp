@@ -1,5 +1,6 @@
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
 
+#include "game/base/windows/friend_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
@@ -74,6 +75,12 @@ void SanzhenrongCtrl::reqSZRDailyReward(GoodsAmount reward) {
     request(M_ThreeLineup::reqDailyReward, [reward] {
         viewMgr().showUI(pop_tips_goods, {.goodsId = reward.goodsId, .amount = reward.amount});
         viewMgr().updateData(pop_stage_rewards_daily.name, SzrDailyInit{});
+    });
+}
+
+void SanzhenrongCtrl::showPlayerLineup(RoleId roleId) {
+    request(M_Relation::reqPlayerLineupShow, roleId, [](const M_Relation::LineupShow& shown) {
+        if (shown.gridList.has()) viewMgr().showUI(pop_friend_lineup, shown);
     });
 }
 

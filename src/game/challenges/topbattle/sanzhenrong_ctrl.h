@@ -25,6 +25,9 @@ public:
     void reqSZRSwapXinfa(const M_ThreeLineup::Move& move);
     void reqSZRDailyReward(GoodsAmount reward);
 
+    // Opens the lineup of a player of the ranking.
+    void showPlayerLineup(RoleId roleId);
+
     // Plays the battle of that step, or the final result once the match is decided.
     void playReport(int step);
 

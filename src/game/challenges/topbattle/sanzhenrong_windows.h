@@ -17,6 +17,7 @@ inline constexpr Window<SzrFinal> pop_top_battle_result{"pop_top_battle_result"}
 inline constexpr Window<> pop_up_stage_sucess{"pop_up_stage_sucess"};
 inline constexpr Window<> pop_stage_preview{"pop_stage_preview"};
 inline constexpr Window<> pop_stage_rewards_daily{"pop_stage_rewards_daily"};
+inline constexpr Window<> pop_top_rank{"pop_top_rank"};
 
 // The part of the shared result windows.
 inline constexpr Window<> unit_sanzhenrong_win{"unit_sanzhenrong_win"};

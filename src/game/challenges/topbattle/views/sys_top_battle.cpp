@@ -46,6 +46,7 @@ class SysTopBattle : public View<> {
             if (_matchLock.take()) startMatching();
         });
         onClick("btnStage", [] { viewMgr().showUI(pop_stage_preview); });
+        onClick("btnDuijueRank", [] { viewMgr().showUI(pop_top_rank); });
         onUpdate<SzrInit>([this] { init(); });
         onUpdate<SzrMatchFound>([this] {
             // An announcement that comes when no matching was asked for, or after a cancel, opens nothing.
