@@ -273,5 +273,35 @@ TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
     EXPECT_FALSE(model<RoleModel>().getGuildId());
 }
 
+TEST(GuildJourney, DonationsAreChosenByTheCountPaidAndRewarded) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/btn_sys4");
+    game.expectText("pop_guild_donate/txtCan", "5");
+    game.expectText("pop_guild_donate/txtHas", "15");
+    EXPECT_TRUE(game.isShown("pop_guild_donate/txtFree")) << "the day's first donation is free";
+    EXPECT_FALSE(game.isShown("pop_guild_donate/imgIcon"));
+    game.tap("pop_guild_donate/btnUse", 2);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_Guild::guildContri), 1u);
+    viewMgr().closePopView();
+
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.awaitReplies();
+    game.tap("sys_guild_info/btn_sys4");
+    game.expectText("pop_guild_donate/txtCan", "4");
+    game.tap("pop_guild_donate/btn4");
+    // Ten more stop at what remains.
+    game.expectText("pop_guild_donate/lblChooseNumber", "4");
+    game.tap("pop_guild_donate/btn1");
+    game.expectText("pop_guild_donate/lblChooseNumber", "1");
+    game.tap("pop_guild_donate/btn3");
+    game.expectText("pop_guild_donate/txtPrice", "70");
+    game.tap("pop_guild_donate/btnUse");
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 70);
+}
+
 }  // namespace
 }  // namespace cloudstep

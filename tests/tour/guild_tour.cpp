@@ -1,3 +1,4 @@
+#include "game/base/windows/guild_windows.h"
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_windows.h"
@@ -14,6 +15,9 @@ TOUR(guild) {
     viewMgr().showUI(sys_guild_main);
     tour.stop(sys_guild_main, {}, 0);
     tour.stop(sys_guild_info, "member");
+    tour.tap("sys_guild_info/btn_sys4");
+    tour.stop(pop_guild_donate);
+    tour.leave(pop_guild_donate);
     tour.tap("sys_guild_info/pnl_info");
     tour.stop(sys_guild_manage, "details");
     tour.tap("sys_guild_manage/imgBtn2");

@@ -5,7 +5,9 @@
 #include <ranges>
 #include <set>
 
+#include "game/base/guild_config.h"
 #include "game/base/res_type.h"
+#include "game/base/vip_config.h"
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_const.h"
 #include "pb/errors/guild.h"
@@ -37,6 +39,11 @@ struct Alliance {
     std::vector<Seat> seats;
     std::vector<std::int64_t> applicants;
     std::vector<std::string> log;
+};
+
+struct Donations {
+    std::int64_t day = 0;
+    std::int64_t made = 0;
 };
 
 struct Invitations {
@@ -123,9 +130,13 @@ Seat* seatOf(Alliance& alliance, std::int64_t roleId) {
     return found == alliance.seats.end() ? nullptr : &*found;
 }
 
-// The details as this role sees them: the counts of the moment.
-M_Guild::GuildDetails detailsOf(Alliance& alliance) {
+// The details as this role sees them: the counts of the moment and the role's own donations of the day.
+M_Guild::GuildDetails detailsOf(Alliance& alliance, Player* viewer = nullptr) {
     M_Guild::GuildDetails details = alliance.details;
+    if (viewer) {
+        const Donations& done = viewer->state<Donations>();
+        details.contriTimes = done.day == today() ? done.made : 0;
+    }
     details.memberCount = static_cast<std::int64_t>(alliance.seats.size());
     details.weekActive = 0;
     details.fightPoint = 0;
@@ -342,9 +353,38 @@ void seedVeteran(Player& player) {
     }
 }
 
+// Each donation of the day costs and gives its own row; the alliance gains the contribution as experience and funds.
+M_Guild::Donation donate(Player& player, std::int64_t count) {
+    Alliance& alliance = ownAlliance(player);
+    Donations& done = player.state<Donations>();
+    if (done.day != today()) done = {.day = today()};
+    const VipRow* vip = config<VipRow>().find(vipLevelOf(player));
+    const std::int64_t allowed = vip ? vip->privilege(22) : 0;
+    require(count >= 1 && done.made + count <= allowed, GuildError::todayCantGetTaskReward);
+    GoodsAmounts cost;
+    GoodsAmounts gain;
+    for (std::int64_t n = done.made + 1; n <= done.made + count; ++n) {
+        const GuildContributeRow* row = config<GuildContributeRow>().find(static_cast<int>(n));
+        require(row != nullptr, SystemError::argument);
+        if (row->costNum > 0) cost.push_back({ResType::YUANBAO, row->costNum});
+        gain.insert(gain.end(), row->reward.begin(), row->reward.end());
+    }
+    requireGoods(player, cost);
+    spend(player, cost);
+    done.made += count;
+    M_Guild::Donation reply{.list = grant(player, gain)};
+    const Amount contribution = gain.empty() ? 0 : gain.front().amount;
+    alliance.details.exp = alliance.details.exp + contribution;
+    alliance.details.funds = alliance.details.funds + contribution * 10;
+    if (Seat* own = seatOf(alliance, player.roleId())) own->contribution += contribution;
+    alliance.log.push_back(*roleOf(player).nickname + "为道盟捐献了" + std::to_string(count) + "次");
+    return reply;
+}
+
 }  // namespace
 
 STANDIN_FEATURE(guild) {
+    on(M_Guild::guildContri, donate);
     // After the seed that names the veteran's alliance.
     onVeteran(seedVeteran, kUsualOrder + 1);
     on(M_Guild::createGuild, create);
@@ -403,10 +443,10 @@ STANDIN_FEATURE(guild) {
         return detailsOf(*alliance);
     });
     on(M_Guild::leaveGuild, leave);
-    on(M_Guild::reqGuildDetail, [](Player&, std::int64_t guildId) {
+    on(M_Guild::reqGuildDetail, [](Player& player, std::int64_t guildId) {
         Alliance* alliance = findAlliance(guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
-        return detailsOf(*alliance);
+        return detailsOf(*alliance, &player);
     });
     on(M_Guild::reqGuildMembers, [](Player& player, const M_Guild::MemberQuery& query) {
         Alliance& alliance = ownAlliance(player);

@@ -3,7 +3,9 @@
 #include "game/base/guild_config.h"
 #include "game/base/quality.h"
 #include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/guild_windows.h"
 #include "game/base/windows/main_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/stores/role/role_model.h"
@@ -189,6 +191,19 @@ void GuildCtrl::reqGuildDTS() {
     request(M_Guild::reqGuildDTS, [this](const M_Guild::LogLines& reply) {
         getModel().setDtsData(*reply.list);
         viewMgr().updateData(sys_guild_info.name, GuildLogUpdate{.lines = *reply.list});
+    });
+}
+
+void GuildCtrl::guildContri(std::int64_t count) {
+    request(M_Guild::guildContri, count, [this](const M_Guild::Donation& reply) {
+        reqGuildDetail(roleGuildId());
+        viewMgr().updateData(pop_guild_donate.name, DonationMade{});
+        if (!reply.list.has() || reply.list->empty()) return;
+        const GoodsAmounts gained = toAmounts(*reply.list);
+        if (gained.size() == 1)
+            return void(
+                viewMgr().showUI(pop_tips_goods, {.goodsId = gained.front().goodsId, .amount = gained.front().amount}));
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = gained});
     });
 }
 

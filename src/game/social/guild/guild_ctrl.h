@@ -39,6 +39,9 @@ public:
     void changeGuildIcon(std::int64_t iconId);
     void reqGuildDTS();
 
+    // The day's next `count` donations.
+    void guildContri(std::int64_t count);
+
     void appoint(const M_Guild::Appointment& appointment, int showType = 0);
     void transferPos(const M_Guild::Appointment& appointment, int showType = 0);
     void changeBranch(const M_Guild::BranchMove& move);

@@ -9,6 +9,9 @@
 
 namespace cloudstep {
 
+// A donation went through: the donation popup counts it.
+struct DonationMade {};
+
 // What the hub is told besides model events.
 struct GuildLogUpdate {
     std::vector<std::string> lines;
