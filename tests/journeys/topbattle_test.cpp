@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/roleshop.h"
 #include "pb/threelineup.h"
 #include "runtime/server_time.h"
 #include "standin/features/topbattle.h"
@@ -162,6 +164,61 @@ TEST(TopBattleJourney, TheRankingListsFiftyPlacesAndTheRewardsByPlace) {
     game.expectText("pop_top_rank/txtTitle", "查看奖励");
     game.expectText("pop_top_rank/pnlRewards", "4~10");
     game.expectText("pop_top_rank/lblOwnLabel", "我的奖励:");
+}
+
+TEST(TopBattleJourney, TheShopExchangesByTheCountChosenAndTheStageRewardsOpenByStage) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnShop"));
+    game.waitFor("sys_sanzhenrong_shop/pnlModel");
+    game.awaitReplies();
+    const Amount merit = model<RoleModel>().getResNum(ResType::GONGXUN);
+    // No limit on the exchange: the quantity popup, bounded by the merit alone.
+    game.tap("sys_sanzhenrong_shop/pnlModel@洗髓丹/btnTake");
+    game.waitFor("pop_argue_goods_buy");
+    game.tap("pop_argue_goods_buy/btn4");
+    ASSERT_GE(merit / 200, 11);
+    game.expectText("pop_argue_goods_buy/lblChooseNumber", "11");
+    game.tap("pop_argue_goods_buy/btn1");
+    game.tap("pop_argue_goods_buy/btn3");
+    game.tap("pop_argue_goods_buy/btnSure");
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_LT(model<RoleModel>().getResNum(ResType::GONGXUN), merit);
+    // One left: bought at once.
+    game.tap("sys_sanzhenrong_shop/pnlModel@三阵令/btnTake");
+    EXPECT_FALSE(game.isShown("pop_argue_goods_buy"));
+    dismissRewards(game, "pop_tips_goods");
+    game.waitFor("sys_sanzhenrong_shop/pnlModel@三阵令/imgDone");
+
+    game.tap("sys_sanzhenrong_shop/btnTab2");
+    game.expectText("sys_sanzhenrong_shop/ListView_2", "黄金五段可领取");
+    game.tap("sys_sanzhenrong_shop/ListView_2/pnlModel@今日可兑换1次/btnTake", 2);
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 3u) << "a double tap claims once";
+}
+
+TEST(TopBattleJourney, TheTokenIsBoughtWithinTheDaysLimitAndUsedFromTheBag) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnAdd"));
+    game.waitFor("pop_sanzhenling_buy");
+    game.awaitReplies();
+    game.expectText("pop_sanzhenling_buy/txtLeft", "还可以购买3次");
+    game.expectText("pop_sanzhenling_buy/txtPrice", "20");
+    const Amount held = model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId);
+    for (int purchase = 1; purchase <= 3; ++purchase) {
+        game.tap("pop_sanzhenling_buy/btnBuy");
+        game.awaitReplies();
+        game.wait(0.6);
+    }
+    game.expectText("pop_sanzhenling_buy/txtLeft", "还可以购买0次");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId), held + 3);
+    game.tap("pop_sanzhenling_buy/btnBuy");
+    game.expectToast("已达到今日购买上限");
+    game.tap("pop_sanzhenling_buy/btnUse");
+    game.waitFor("pop_bag_item_use");
 }
 
 TEST(TopBattleJourney, TwoPlayersMatchedTogetherSeeTheSameMatchFromEitherSide) {

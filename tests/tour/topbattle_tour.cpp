@@ -24,6 +24,15 @@ TOUR(topbattle) {
     tour.stop(pop_top_rank, "rewards", 1.5);
     tour.leave(pop_top_rank);
 
+    tour.tap("sys_top_battle/btnAdd");
+    tour.stop(pop_sanzhenling_buy, {}, 1);
+    tour.leave(pop_sanzhenling_buy);
+    tour.tap("sys_top_battle/btnShop");
+    tour.stop(sys_sanzhenrong_shop, {}, 1.5);
+    tour.tap("sys_sanzhenrong_shop/btnTab2");
+    tour.stop(sys_sanzhenrong_shop, "stage rewards", 1.5);
+    tour.tap("sys_sanzhenrong_shop/btnClose");
+
     tour.tap("sys_top_battle/btnMatching");
     tour.stop(sys_top_battle, "matching", 1.5);
     tour.waitFor("sys_top_battle/unit_top_matched/txtTime", 8);

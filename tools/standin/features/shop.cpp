@@ -12,6 +12,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
+#include "standin/features/topbattle.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -78,9 +79,10 @@ std::vector<ShopGoodsRow> roleShopRows() {
     return rows;
 }
 
-// The arena's rank reward rows open by the rank held.
+// The arena's rank reward rows open by the rank held, the top battle's by the stage reached.
 bool meetsCondition(Player& player, const ShopGoodsRow& row) {
-    return levelOf(player) >= row.needLevel && (!row.rankedRank || arenaRankOf(player) <= *row.rankedRank);
+    return levelOf(player) >= row.needLevel && (!row.rankedRank || arenaRankOf(player) <= *row.rankedRank) &&
+           (!row.threelineupLv || topBattleStageOf(player) >= *row.threelineupLv);
 }
 
 Amount& boughtOf(Player& player, const ShopGoodsRow& row) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "game/base/number_const.h"
+#include "game/base/res_type.h"
 #include "game/challenges/topbattle/sanzhenrong_config.h"
 #include "pb/errors/number.h"
 #include "pb/errors/threelineup.h"
@@ -315,6 +316,10 @@ Amount topBattleScoreOf(Player& player) {
     return stateOf(player).score;
 }
 
+int topBattleStageOf(Player& player) {
+    return stageOf(stateOf(player).score).id;
+}
+
 void setTopBattleGroup(Player& player, int group, std::vector<GridId> grids) {
     Group& seats = stateOf(player).groups.at(static_cast<size_t>(group - 1));
     seats.clear();
@@ -339,6 +344,7 @@ STANDIN_FEATURE(topbattle) {
         TopBattleState& state = stateOf(player);
         state.score = kVeteranScore;
         state.matchesThisWeek = 1;
+        grant(player, {{ResType::GONGXUN, 3000}, {ResType::WEIWANG, 1200}});
     });
 }
 

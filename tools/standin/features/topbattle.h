@@ -11,6 +11,8 @@ namespace cloudstep::standin {
 
 void setTopBattleScore(Player& player, Amount score);
 Amount topBattleScoreOf(Player& player);
+// The id of the stage the score stands at.
+int topBattleStageOf(Player& player);
 // The grids of that group, from 1, in seat order.
 void setTopBattleGroup(Player& player, int group, std::vector<GridId> grids);
 

@@ -83,6 +83,7 @@ struct ShopGoodsRow {
     std::optional<Amount> buyCount;  // Purchases a day.
     int needLevel = 0;
     std::optional<std::int64_t> rankedRank;  // The arena rank from which a rank reward can be exchanged.
+    std::optional<int> threelineupLv;        // The top battle stage that opens the entry.
 
     void read(RowReader& r) {
         r("id", id);
@@ -93,6 +94,7 @@ struct ShopGoodsRow {
         r("buyCount", buyCount);
         r.optional("needLevel", needLevel);
         r("rankedRank", rankedRank);
+        r("threelineupLv", threelineupLv);
     }
 };
 

@@ -19,6 +19,12 @@ inline constexpr Window<> pop_stage_preview{"pop_stage_preview"};
 inline constexpr Window<> pop_stage_rewards_daily{"pop_stage_rewards_daily"};
 inline constexpr Window<> pop_top_rank{"pop_top_rank"};
 
+struct SzrShopArgs {
+    int index = 1;  // 1 the exchange, 2 the stage rewards.
+};
+inline constexpr Window<SzrShopArgs> sys_sanzhenrong_shop{"sys_sanzhenrong_shop"};
+inline constexpr Window<> pop_sanzhenling_buy{"pop_sanzhenling_buy"};
+
 // The part of the shared result windows.
 inline constexpr Window<> unit_sanzhenrong_win{"unit_sanzhenrong_win"};
 

@@ -47,6 +47,11 @@ class SysTopBattle : public View<> {
         });
         onClick("btnStage", [] { viewMgr().showUI(pop_stage_preview); });
         onClick("btnDuijueRank", [] { viewMgr().showUI(pop_top_rank); });
+        onClick("btnAdd", [] { viewMgr().showUI(pop_sanzhenling_buy); });
+        onClick("btnShop", [this] {
+            if (_matching) return viewMgr().showTip("匹配过程中无法打开商店");
+            viewMgr().showUI(sys_sanzhenrong_shop, {});
+        });
         onUpdate<SzrInit>([this] { init(); });
         onUpdate<SzrMatchFound>([this] {
             // An announcement that comes when no matching was asked for, or after a cancel, opens nothing.
