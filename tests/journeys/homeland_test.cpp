@@ -285,3 +285,22 @@ TEST(HomelandInvitations, AVisitFromUnderAnotherScreenBringsTheHomelandBack) {
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST(HomelandStorehouse, TheTabsSortTheHomelandBagAndAnEmptyOneSaysSo) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/pnlCangKu", 2);
+    game.expectText("pop_xuanjing_storehouse/pnlContent", "聚灵丹图谱");
+    EXPECT_FALSE(viewMgr().findShowUI("pop_xuanjing_storehouse2")) << "a double tap opens one storehouse";
+    game.tap("pop_xuanjing_storehouse/pnlBtn4");
+    game.expectText("pop_xuanjing_storehouse/pnlContent", "紫芝种子");
+    EXPECT_FALSE(game.shows("pop_xuanjing_storehouse/pnlContent", "朱果")) << "the seeds' tab holds only seeds";
+    EXPECT_FALSE(game.isShown("pop_xuanjing_storehouse/pnlBgTips"));
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -40,6 +40,11 @@ TOUR(homeland) {
     tour.tap("sys_xuanjing/" + head);
     tour.stop(pop_friend_event);
     tour.leave(pop_friend_event);
+    tour.tap("sys_xuanjing/pnlCangKu");
+    tour.stop(pop_xuanjing_storehouse, "all");
+    tour.tap("pop_xuanjing_storehouse/pnlBtn3");
+    tour.stop(pop_xuanjing_storehouse, "wine");
+    tour.leave(pop_xuanjing_storehouse);
     tour.tap("sys_xuanjing/btnWanFa");
     tour.stop(pop_xuanjing_wanfa, "plays");
     tour.leave(pop_xuanjing_wanfa);

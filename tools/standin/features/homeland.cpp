@@ -281,6 +281,14 @@ void seedVeteran(Player& player) {
     home.relics = {{.relicId = 3, .confId = 1, .posId = 2}, {.relicId = 4, .confId = 3, .posId = 5}};
     home.nextId = 5;
     home.pool = {.level = 3, .exp = 60, .bless = 7};
+    grant(player, {{GoodsId(131001), 6},
+                   {GoodsId(131003), 1},
+                   {GoodsId(132001), 12},
+                   {GoodsId(132002), 4},
+                   {GoodsId(133001), 3},
+                   {GoodsId(134001), 2},
+                   {GoodsId(134002), 1},
+                   {GoodsId(135001), 1}});
     const auto stranger = [](size_t place) { return strangers().at(place).player.roleId->value(); };
     recordDeed(home, stranger(0), XuanJingDeed::BLESS, 3);
     recordDeed(home, stranger(1), XuanJingDeed::VISIT);

@@ -39,5 +39,6 @@ struct StewardArgs {
 };
 inline constexpr Window<StewardArgs> pop_xuanjing_steward{"pop_xuanjing_steward"};
 inline constexpr Window<> pop_xuanjing_choose_thief{"pop_xuanjing_choose_thief"};
+inline constexpr Window<> pop_xuanjing_storehouse{"pop_xuanjing_storehouse"};
 
 }  // namespace cloudstep

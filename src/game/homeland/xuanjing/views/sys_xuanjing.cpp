@@ -124,6 +124,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { showModePanels(); });
         scene().onScroll(guard([this] { onScrolled(); }));
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
+        onClick("pnlCangKu", [] { viewMgr().showUI(pop_xuanjing_storehouse); });
         onClick("btnWanFa", [] { viewMgr().showUI(pop_xuanjing_wanfa, {.page = 1}); });
         onClick("btnSteward", [] {
             if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnSteward", sys_xuanjing.name))) {
