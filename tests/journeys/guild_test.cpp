@@ -303,5 +303,35 @@ TEST(GuildJourney, DonationsAreChosenByTheCountPaidAndRewarded) {
     EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 70);
 }
 
+TEST(GuildPeers, ARecruitLinkInChatIsEscapedAndTappingItJoins) {
+    TwoClients game;
+    game.enter("veteran");
+    leaveByTaps(game);
+    game.startPeer("veteran2");
+    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    game.onPeer([] {
+        ctrl<GuildCtrl>().createGuild(
+            {.guildName = "云中阁", .declaration = "同修共进。", .needFightPt = 0, .fastJoin = false, .icon = 4});
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
+    game.onPeer([] {
+        const std::string content =
+            recruitMarkup("云中阁", "#ffffff", "云中客", "<img path='../x.png'/>来吧", 1, 20, "");
+        ctrl<GuildCtrl>().sendInviteLink({.content = content});
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return game.server().count(M_Guild::sendInviteLink) == 1; }));
+    const std::string sent = *game.server().received(M_Guild::sendInviteLink).front().content;
+    EXPECT_EQ(sent.find("<img"), std::string::npos) << "the player's text is escaped";
+
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/unitChat@加入道盟", 2);
+    game.expectText("sys_main/btnLianMeng", "道盟");
+    game.waitForGone("pop_chat");
+    ASSERT_TRUE(game.waitUntil([] { return model<RoleModel>().getGuildId().has_value(); }));
+    EXPECT_EQ(*model<GuildModel>().getGuildName(), "云中阁");
+}
+
 }  // namespace
 }  // namespace cloudstep

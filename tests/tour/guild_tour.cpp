@@ -89,6 +89,9 @@ TOUR(guild) {
     // Players who belong nowhere ask to join; the founder takes one in and gives them a post.
     tour.wait(61);
     tour.tap("sys_guild_info/pnl_info");
+    tour.tap("sys_guild_manage/btnInvite");
+    tour.stop(pop_guild_invite);
+    tour.leave(pop_guild_invite);
     tour.tap("sys_guild_manage/imgBtn3");
     tour.tap("sys_guild_manage/pnlApplicant#1/btnAgree");
     tour.waitFor("sys_guild_manage/pnlApplicant#2");

@@ -199,6 +199,15 @@ void speak(Player& player, M_Chat::Line line) {
     relay(player, line);
 }
 
+void postLink(Player& player, M_Chat::Line line) {
+    const int channel = static_cast<int>(line.messageType);
+    line.senderRoleId = RoleId(player.roleId());
+    line.sendTime = now();
+    line.sendRoleInfo = cardOf(player);
+    keep(rooms().history[channel], line);
+    relay(player, line);
+}
+
 namespace {
 
 M_Chat::P2pMsgCache privateCacheOf(Player& player) {

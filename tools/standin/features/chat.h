@@ -7,6 +7,9 @@
 namespace cloudstep::standin {
 
 void speak(Player& player, M_Chat::Line line);
+// A line that a feature of the server posts for the role, such as an alliance's recruit link: its markup is the
+// feature's, so no length rule applies.
+void postLink(Player& player, M_Chat::Line line);
 // A notice of the system channel to every role that is in the game.
 void announce(const std::string& content);
 

@@ -8,6 +8,7 @@
 #include "game/base/guild_config.h"
 #include "game/base/res_type.h"
 #include "game/base/vip_config.h"
+#include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_const.h"
 #include "pb/errors/guild.h"
@@ -15,6 +16,7 @@
 #include "platform/utf8.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/chat.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 
@@ -44,6 +46,12 @@ struct Alliance {
 struct Donations {
     std::int64_t day = 0;
     std::int64_t made = 0;
+};
+
+// The recruit links posted, by token.
+struct Links {
+    std::map<std::string, std::int64_t> guildOf;
+    std::int64_t next = 1;
 };
 
 struct Invitations {
@@ -531,6 +539,30 @@ STANDIN_FEATURE(guild) {
     });
     on(M_Guild::expelMember, [](Player& player, RoleId roleId) { expel(player, ownAlliance(player), roleId.value()); });
     on(M_Guild::reqInviteList, [](Player&) {});
+    on(M_Guild::sendInviteLink, [](Player& player, const M_Guild::InviteLink& link) {
+        Alliance& alliance = ownAlliance(player);
+        require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+        Links& links = service<Links>();
+        const std::string token = fmt::format("{}-{}", *alliance.details.guildId, links.next++);
+        links.guildOf[token] = *alliance.details.guildId;
+        alliance.details.lastSendInviteTime = now();
+        postLink(player, {.messageType = ChatConst::Channel::WORLD,
+                          .content = link.content,
+                          .linkType = ChatConst::LinkType::GUILD,
+                          .strData = token,
+                          .extraData = std::vector<std::int64_t>{*alliance.details.guildId}});
+    });
+    on(M_Guild::joinByLink, [](Player& player, const std::string& token) {
+        const auto& links = service<Links>().guildOf;
+        const auto found = links.find(token);
+        require(found != links.end(), GuildError::linkNotExist);
+        Alliance* alliance = findAlliance(found->second);
+        require(alliance != nullptr, GuildError::linkNotExist);
+        require(!seatOf(*alliance, player.roleId()), GuildError::inCurGuild);
+        requireMayJoin(player, *alliance);
+        enter(player, *alliance);
+        return detailsOf(*alliance, &player);
+    });
 }
 
 }  // namespace cloudstep::standin

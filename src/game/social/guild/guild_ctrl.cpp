@@ -104,10 +104,11 @@ void GuildCtrl::fastJoin(std::int64_t guildId) {
     });
 }
 
-void GuildCtrl::joinByLink(const std::string& token) {
-    request(M_Guild::joinByLink, token, [this](const GuildDetails& details) {
+void GuildCtrl::joinByLink(const std::string& token, std::function<void()> onJoined) {
+    request(M_Guild::joinByLink, token, [this, onJoined](const GuildDetails& details) {
         getModel().updateGuildDetails(details);
         getModel().EVENT_JOINED.fire();
+        if (onJoined) onJoined();
         refreshAll(*details.guildId);
     });
 }
@@ -204,6 +205,13 @@ void GuildCtrl::guildContri(std::int64_t count) {
             return void(
                 viewMgr().showUI(pop_tips_goods, {.goodsId = gained.front().goodsId, .amount = gained.front().amount}));
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = gained});
+    });
+}
+
+void GuildCtrl::sendInviteLink(const M_Guild::InviteLink& link) {
+    request(M_Guild::sendInviteLink, link, [this] {
+        viewMgr().showTip("发送成功");
+        getModel().setLastSendInviteTime();
     });
 }
 

@@ -2,6 +2,7 @@
 // that the server sends about them. Every reply goes into the alliance model.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/base/ctrl_base.h"
@@ -25,7 +26,8 @@ public:
     void applyJoin(std::int64_t guildId);
     void repealApply(std::int64_t guildId);
     void fastJoin(std::int64_t guildId);
-    void joinByLink(const std::string& token);
+    // `onJoined` runs once the player is in: the chat in which the link was tapped leaves.
+    void joinByLink(const std::string& token, std::function<void()> onJoined = {});
     void leaveGuild();
     void reqGuildDetail(std::optional<std::int64_t> guildId);
     void reqGuildMembers(const M_Guild::MemberQuery& query = {});
@@ -38,6 +40,7 @@ public:
     void changeGuildName(const std::string& name);
     void changeGuildIcon(std::int64_t iconId);
     void reqGuildDTS();
+    void sendInviteLink(const M_Guild::InviteLink& link);
 
     // The day's next `count` donations.
     void guildContri(std::int64_t count);

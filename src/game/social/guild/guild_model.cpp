@@ -8,6 +8,7 @@
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
+#include "ui/components/peer_text.h"
 
 namespace cloudstep {
 namespace {
@@ -67,6 +68,28 @@ std::optional<std::int64_t> rejoinWait(std::int64_t leaves, std::int64_t lastLea
 std::string rejoinClock(std::int64_t seconds) {
     const std::int64_t left = std::max<std::int64_t>(0, seconds);
     return fmt::format("{:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
+}
+
+std::string recruitMarkup(const std::string& guildName, std::string_view colour, const std::string& chiefName,
+                          const std::string& text, std::int64_t members, std::int64_t cap, const std::string& need) {
+    return fillText(
+        "<font color=#03BEED outline=#211d29 2 >$1</font>道盟的盟主<font color=$2 outline=#211d29 2 >$3</font>"
+        "$4<font color=#20a539 >[加入道盟]($5/$6)</font>$7",
+        escapeText(guildName), colour, escapeText(chiefName), escapeText(text), members, cap, need);
+}
+
+std::string dropAddressing(const std::string& text) {
+    int depth = 0;
+    bool opened = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '/') {
+            ++depth;
+            opened = true;
+        } else if (text[at] == ':' && opened && --depth == 0) {
+            return text.substr(at + 1);
+        }
+    }
+    return text;
 }
 
 double expRatio(std::int64_t exp, std::optional<std::int64_t> needExp) {

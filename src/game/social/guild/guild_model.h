@@ -119,6 +119,13 @@ std::vector<GuildJobRow> getJobOwnGroup(int position);
 // (place 1 otherwise).
 std::vector<GuildJobRow> getJobOtherGroup(int position, std::int64_t branch);
 
+// The recruit link's markup. The player's text is escaped before it fills the template: it is relayed to every
+// chat client.
+std::string recruitMarkup(const std::string& guildName, std::string_view colour, const std::string& chiefName,
+                          const std::string& text, std::int64_t members, std::int64_t cap, const std::string& need);
+// The text after its first addressing segment, a "/" up to the ":" that balances it; the text itself without one.
+std::string dropAddressing(const std::string& text);
+
 // The member order: the player first, then the leader, chief, vice chief and captains, then the online, then who
 // left last. A stable sort over this total key keeps the server's order among equals.
 void sortMembers(std::vector<GuildMember>& members, RoleId self);

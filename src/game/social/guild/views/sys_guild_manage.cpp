@@ -58,7 +58,7 @@ class SysGuildManage : public View<GuildManageArgs> {
         onClick("btnEffect", [] { viewMgr().showUI("pop_guild_effect_des"); });
         onClick("btnEmail", [] { viewMgr().showUI("pop_guild_email"); });
         onClick("btnCondition", [] { viewMgr().showUI("pop_guild_condition"); });
-        onClick("btnInvite", [] { viewMgr().showUI("pop_guild_invite"); });
+        onClick("btnInvite", [] { viewMgr().showUI(pop_guild_invite); });
         onClick("btnNotice", [] { editText(1); });
         onClick("btnDeclaration", [] { editText(2); });
         onClick("btnRename", [] { viewMgr().showUI("pop_guild_change"); });

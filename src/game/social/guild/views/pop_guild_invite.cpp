@@ -1,0 +1,125 @@
+// The chief's recruit link: a line posted to chat that any player taps to join, with a text, emotions and one
+// requirement of power or level.
+#include "game/base/quality.h"
+#include "game/base/windows/chat_windows.h"
+#include "game/common/item/head_cell.h"
+#include "game/social/chat/chat_model.h"
+#include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_windows.h"
+#include "game/stores/role/role_model.h"
+#include "platform/utf8.h"
+#include "runtime/text_format.h"
+#include "ui/components/chat_input_text_view.h"
+#include "ui/view.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kLongestText = 40;
+constexpr int kAllianceEmotions = 4;
+enum class Need { none, power, level };
+
+class PopGuildInvite : public View<> {
+    void initWidget() override {
+        const RoleModel& role = model<RoleModel>();
+        child<HeadCell>("imgHead").updateData(
+            {.iconId = *role.getDetailInfo().icon, .frameId = 0, .quality = role.getRoleQuality()});
+        GuildModel& guild = model<GuildModel>();
+        message().setText(fillText("邀请大家加入$1,共图大业", guild.getGuildName().value_or("")));
+        message().setCallback(guard([this](const std::string&) { updateSend(); }));
+        child<ChatInputTextView>("inputFight").setText("5000");
+        child<ChatInputTextView>("inputLevel").setText("1");
+        child<ChatInputTextView>("inputFight").setReturnCallback(guard([this] {
+            clampField("inputFight", 999999999);
+        }));
+        child<ChatInputTextView>("inputLevel").setReturnCallback(guard([this] { clampField("inputLevel", 99); }));
+        choose(Need::none);
+        updateSend();
+        const std::int64_t last = guild.getGuildDetails().lastSendInviteTime;
+        _cooldownEnd = last > 0 ? last + GuildModel::guildInviteLinkCD() : 0;
+        showCooldown();
+        if (_cooldownEnd > role.getServerTime()) timerRepeats(1, "cooldown", [this] { showCooldown(); });
+    }
+
+    void initEventFunc() override {
+        onClick("btnFight", [this] { choose(Need::power); });
+        onClick("btnLevel", [this] { choose(Need::level); });
+        onClick("btnFace",
+                [] { viewMgr().showUI(pop_chat_emotion, {.emotionTyped = kAllianceEmotions, .isVisibleBg = true}); });
+        onClick("btnSend", [this] { send(); });
+        onClick("btnClose", [this] { close(); });
+        addModelEvent(model<ChatModel>().EVENT_EMOTION_SELECTED, [this](const EmotionPick& pick) { addEmotion(pick); });
+    }
+
+    ChatInputTextView& message() { return child<ChatInputTextView>("inputMsg"); }
+
+    void clampField(std::string_view name, std::int64_t most) {
+        ChatInputTextView& field = child<ChatInputTextView>(name);
+        const std::string typed = field.getText();
+        if (typed.empty()) return void(field.setText("1"));
+        if (typed.size() > 10 || std::stoll(typed) > most) field.setText(std::to_string(most));
+    }
+
+    void choose(Need need) {
+        _need = need;
+        widget("imgFightTick").setVisible(need == Need::power);
+        widget("imgLevelTick").setVisible(need == Need::level);
+    }
+
+    void updateSend() { button("btnSend").setBright(!message().getText().empty()); }
+
+    void showCooldown() {
+        const std::int64_t left = _cooldownEnd - model<RoleModel>().getServerTime();
+        Text& line = text("txtCooldown");
+        if (left <= 0) {
+            cancelTimer("cooldown");
+            return line.setString("");
+        }
+        line.setString(fmt::format("下次邀请:{:02}:{:02}", left / 60, left % 60));
+    }
+
+    void addEmotion(const EmotionPick& pick) {
+        const std::string joined = message().getText() + fmt::format("#{}#", pick.emotionId);
+        if (std::ssize(utf8::characters(joined)) > kLongestText) {
+            return viewMgr().showTip(fillText("输入内容不能大于$1个字", kLongestText));
+        }
+        if (pick.emotionTyped != ChatConst::EmotitonType::GUILDTYPED) return;
+        message().setText(joined);
+        updateSend();
+    }
+
+    static std::int64_t whole(const std::string& typed) {
+        if (typed.empty() || typed.size() > 10 || typed.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stoll(typed);
+    }
+
+    void send() {
+        const std::string typed = message().getText();
+        if (ChatModel::checkInputText(typed) == InputKind::EMPTY) return viewMgr().showTip("输入内容不能为空");
+        const std::int64_t power = whole(child<ChatInputTextView>("inputFight").getText());
+        const std::int64_t level = whole(child<ChatInputTextView>("inputLevel").getText());
+        std::string need;
+        if (_need == Need::power && power != 0) need = fillText("需求战力:$1", power);
+        if (_need == Need::level && level != 0) need = fillText("需求等级:$1", level);
+        const RoleModel& role = model<RoleModel>();
+        GuildModel& guild = model<GuildModel>();
+        const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(guild.getGuildLevel()));
+        const std::string content = recruitMarkup(
+            guild.getGuildName().value_or(""), getQuality16Color(role.getRoleQuality()), role.getName(),
+            dropAddressing(typed), guild.getGuildDetails().memberCount, row ? 4 * row->memberMax : 0, need);
+        ctrl<GuildCtrl>().sendInviteLink({.content = content,
+                                          .fightPoint = _need == Need::power ? power : 0,
+                                          .level = _need == Need::level ? level : 0});
+        close();
+    }
+
+    Need _need = Need::none;
+    std::int64_t _cooldownEnd = 0;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_guild_invite, PopGuildInvite, {.desc = "道盟招募", .wtype = VC::POPUP, .open = VC::TOBIG, .close = true})
+
+}  // namespace cloudstep
