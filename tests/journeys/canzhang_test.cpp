@@ -4,6 +4,7 @@
 #include "game/challenges/canzhang/canzhang_model.h"
 #include "game/hub/guide/guide_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 #include "pb/errors/lackchapter.h"
 #include "pb/lackchapter.h"
 #include "standin/features/bag.h"
@@ -188,6 +189,15 @@ TEST(CanZhangJourney, WithoutEnergyARefusedRobOffersTheSeekItem) {
     game.expectToast("灵力数量不足");
     game.waitFor("pop_canzhang_buy");
     game.expectText("pop_canzhang_buy/txtCiShu", "还可以购买");
+}
+
+TEST(CanZhangJourney, OpeningTheRaidsTellsTheTrialsHubThatItsSecondModeWasVisited) {
+    Game game;
+    game.enter("veteran");
+    std::vector<int> visited;
+    redDotRules().cleanLilianExRed = [&](int position) { visited.push_back(position); };
+    openRaids(game);
+    EXPECT_EQ(visited, std::vector<int>{2});
 }
 
 }  // namespace

@@ -8,6 +8,12 @@
 #include "game/stores/task/task_model.h"
 
 namespace cloudstep {
+namespace {
+
+// The raids' place among the modes of the trials hub.
+constexpr int kTrialsHubPlace = 2;
+
+}  // namespace
 
 RedDotId daofaDot(GoodsId daofa) {
     return subDotId(redDots().idOf(sys_canzhang.name, "pnlItem"), daofa.value());
@@ -40,6 +46,11 @@ void duoCanZangRd(bool announce) {
 
 void installCanZhangRedDots() {
     RedDotRules& rules = redDotRules();
+    // Opening the raids takes the first-visit badge from their entry in the trials hub.
+    rules.onSwitch(sys_canzhang.name, [] {
+        redDotRules().cleanLilianExRed(kTrialsHubPlace);
+        if (redDots().isAutoUpWin(sys_canzhang.name)) redDots().sendUpEvent();
+    });
     rules.goods.add(GoodsRule::duoCanZangRd, [] { duoCanZangRd(true); });
     rules.afterTrackPoints([] { duoCanZangRd(true); });
     rules.watch([] {

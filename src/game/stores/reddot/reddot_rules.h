@@ -4,6 +4,7 @@
 //     redDotRules().watch([] { model<TaskModel>().EVENT_DAILY_TASK.subscribe([] { taskRd(); }); });
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,6 +103,10 @@ public:
     void afterTrackPoints(Callback<> rule) { _afterPoints.push_back(std::move(rule)); }
     // Once, when play begins: to subscribe to model events and to send the requests that rules wait for.
     void watch(Callback<> start) { _watches.push_back(std::move(start)); }
+
+    // The trials hub keeps the first-visit badges of the modes it lists and fills this in from its install(): the main
+    // window of the mode at that place of the hub (counted from 1) has opened, so its entry loses that badge.
+    std::function<void(int position)> cleanLilianExRed = [](int) {};
 
 private:
     friend class RedDotCtrl;
