@@ -70,7 +70,8 @@ TOUR(arena) {
     tapAway(tour, "pop_tips_goods");
     tapUntilGone(tour, "pop_system_open");
     tour.wait(2);
-    tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos()));
+    // A place below the player's, which moves no rank whatever the outcome.
+    tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos() + 2));
     tour.tap("pop_argue_embattle/btnSure");
     lose(tour);
     tour.stop(pop_fuben_failure, "arena", 4);
