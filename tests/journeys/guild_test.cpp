@@ -29,6 +29,9 @@ TEST(GuildJourney, LeaveFoundAnAllianceAndComeBackToTheWait) {
     game.expectText("sys_guild_info/lbl_name", "青云盟");
     game.expectText("sys_guild_info/lbl_exp", "420/1000");
     game.expectText("sys_guild_info/txtItem", "顾长风创建了道盟");
+    game.tap("sys_guild_info/lstDTS");
+    game.expectText("pop_guild_dts/pnlList", "道盟升到了1级");
+    game.tap("pop_guild_dts/btnClose");
     game.tap("sys_guild_info/img_extn1");
     game.tap("sys_guild_info/btn_extn4");
     game.expectText("sys_guild_part_member/pnlItem5/txtCount", "人数:4/20");

@@ -15,6 +15,9 @@ TOUR(guild) {
     viewMgr().showUI(sys_guild_main);
     tour.stop(sys_guild_main, {}, 0);
     tour.stop(sys_guild_info, "member");
+    tour.tap("sys_guild_info/lstDTS");
+    tour.stop(pop_guild_dts);
+    tour.leave(pop_guild_dts);
     tour.tap("sys_guild_info/btn_sys4");
     tour.stop(pop_guild_donate);
     tour.leave(pop_guild_donate);

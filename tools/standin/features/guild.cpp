@@ -111,6 +111,11 @@ Alliances& alliances() {
         alliance.details.chiefName = *anyoneById(head.roleId)->nickname;
         alliance.details.leaderName = alliance.details.chiefName;
         alliance.log = {*alliance.details.chiefName + "创建了道盟", "道盟升到了" + std::to_string(level) + "级"};
+        for (size_t n = 1; n < alliance.seats.size(); ++n) {
+            const std::string who = *anyoneById(alliance.seats[n].roleId)->nickname;
+            alliance.log.push_back(who + "加入了道盟");
+            alliance.log.push_back(who + "为道盟捐献了" + std::to_string(n + 1) + "次");
+        }
         if (alliance.seats.size() > 1) alliance.seats[1].captain = true;
     }
     return alliances;

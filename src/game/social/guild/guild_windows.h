@@ -45,6 +45,7 @@ struct JobChooserArgs {
 };
 inline constexpr Window<> pop_guild_leader{"pop_guild_leader"};
 inline constexpr Window<> pop_guild_invite{"pop_guild_invite"};
+inline constexpr Window<GuildLogUpdate> pop_guild_dts{"pop_guild_dts"};
 inline constexpr Window<JobOwnArgs> pop_guild_job_own{"pop_guild_job_own"};
 inline constexpr Window<JobOtherArgs> pop_guild_job_other{"pop_guild_job_other"};
 inline constexpr Window<JobChooserArgs> pop_guild_job{"pop_guild_job"};

@@ -53,7 +53,7 @@ class SysGuildInfo : public View<> {
             widget("img_extn2").setVisible(false);
         });
         onClick("lstDTS", [this] {
-            if (!_log.empty()) viewMgr().showUI("pop_guild_dts");
+            if (!_log.empty()) viewMgr().showUI(pop_guild_dts, {.lines = _log});
         });
         GuildModel& guild = model<GuildModel>();
         refreshOn(guild.EVENT_UPDATE_GUILD);
