@@ -221,6 +221,31 @@ TEST(TopBattleJourney, TheTokenIsBoughtWithinTheDaysLimitAndUsedFromTheBag) {
     game.waitFor("pop_bag_item_use");
 }
 
+TEST(TopBattleJourney, TheEditorMovesADiscipleIntoAnotherGroupAndRunsAXinfa) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnEmbattle"));
+    game.waitFor("pop_topbattle_embattle/row1_2");
+    const std::string moved = game.textOf("pop_topbattle_embattle/row1_2/txtName");
+    game.dragTo("pop_topbattle_embattle/row1_2", "pop_topbattle_embattle/pnlGroup3", 0.2);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_ThreeLineup::changeOrder), 1u);
+    const auto order = game.server().received(M_ThreeLineup::changeOrder).back();
+    EXPECT_EQ(order.dstGroup, 3);
+    EXPECT_EQ(order.dstIdx, 3);
+    game.expectText("pop_topbattle_embattle/row3_3/txtName", moved);
+    EXPECT_FALSE(game.isShown("pop_topbattle_embattle/row1_2"));
+
+    game.tap("pop_topbattle_embattle/row1_1/pnlXinfa");
+    game.waitFor("pop_sanzhenrong_xinfa_select/btnRun");
+    const std::string xinfa = game.textOf("pop_sanzhenrong_xinfa_select/pnlXinfa/txtName");
+    game.tap("pop_sanzhenrong_xinfa_select/btnRun");
+    game.expectToast(xinfa + "运行成功");
+    game.awaitReplies();
+    game.expectText("pop_topbattle_embattle/row1_1/txtXinfa", xinfa);
+}
+
 TEST(TopBattleJourney, TwoPlayersMatchedTogetherSeeTheSameMatchFromEitherSide) {
     TwoClients game;
     game.enter("veteran");

@@ -24,6 +24,12 @@ TOUR(topbattle) {
     tour.stop(pop_top_rank, "rewards", 1.5);
     tour.leave(pop_top_rank);
 
+    tour.tap("sys_top_battle/btnEmbattle");
+    tour.stop(pop_topbattle_embattle, {}, 1);
+    tour.tap("pop_topbattle_embattle/row1_1/pnlXinfa");
+    tour.stop(pop_sanzhenrong_xinfa_select, {}, 1);
+    tour.leave(pop_sanzhenrong_xinfa_select);
+    tour.leave(pop_topbattle_embattle);
     tour.tap("sys_top_battle/btnAdd");
     tour.stop(pop_sanzhenling_buy, {}, 1);
     tour.leave(pop_sanzhenling_buy);

@@ -40,8 +40,9 @@ void SanzhenrongCtrl::reqSZRData(std::optional<std::string> ttype) {
 }
 
 void SanzhenrongCtrl::reqSZREmbattleSelf() {
-    request(M_ThreeLineup::reqEmbattle,
-            [this](const M_ThreeLineup::Embattle& reply) { getModel().takeEmbattle(reply); });
+    request(M_ThreeLineup::reqEmbattle, [this](const M_ThreeLineup::Embattle& reply) {
+        if (getModel().takeEmbattle(reply)) viewMgr().updateData(pop_topbattle_embattle.name, SzrFlush{});
+    });
 }
 
 void SanzhenrongCtrl::reqSZRStartMatch() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/base/goods/goods_info.h"
+#include "game/roster/xinfa/xinfa_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/text_format.h"
@@ -144,6 +145,24 @@ bool SanzhenrongModel::setResult(M_ThreeLineup::Result result) {
     if (!_open || _result) return false;
     _result = std::move(result);
     return true;
+}
+
+std::string SanzhenrongModel::getDiscipleNameByXinfaType(int xinfaType) const {
+    for (const SzrSeatXinfa& seat : getSZRLineupXinfa()) {
+        if (seat.xinfaType != xinfaType) continue;
+        const LineupGrid* grid = model<LineupModel>().getDiscipleDataFormIndex(seat.idx);
+        const Item* item = grid ? model<BagModel>().getGoodsInfoByItemId(*grid->discItemId) : nullptr;
+        return item ? getGoodsName(*item->goodsId) : std::string();
+    }
+    return {};
+}
+
+std::vector<int> SanzhenrongModel::getSZRNoLineupXinfa() const {
+    std::vector<int> free;
+    for (const RunningXinFa& learned : model<XinFaModel>().getLearnedXinfa()) {
+        if (learned.typeId != 0 && !isSZRLineupXinfa(learned.typeId)) free.push_back(learned.typeId);
+    }
+    return free;
 }
 
 SzrStepPlan SanzhenrongModel::takeStep(int step, RoleId self) {

@@ -93,6 +93,10 @@ public:
     std::vector<SzrSeatXinfa> getSZRLineupXinfa() const;
     int getXinfaByDiscipleIdx(GridId idx) const;
     bool isSZRLineupXinfa(int xinfaType) const;
+    // The goods name of the disciple whose seat runs it; empty when no seat does.
+    std::string getDiscipleNameByXinfaType(int xinfaType) const;
+    // The learned types that no seat runs, those of the main lineup first.
+    std::vector<int> getSZRNoLineupXinfa() const;
 
     // An opponent opens a match; its result is taken once, and only while the match is open.
     void setEnemy(M_ThreeLineup::Match match);

@@ -25,6 +25,10 @@ struct SzrShopArgs {
 inline constexpr Window<SzrShopArgs> sys_sanzhenrong_shop{"sys_sanzhenrong_shop"};
 inline constexpr Window<> pop_sanzhenling_buy{"pop_sanzhenling_buy"};
 
+// The three-group editor, rebuilt on SzrFlush after every fetch of the groups, and its xinfa picker for one seat.
+inline constexpr Window<> pop_topbattle_embattle{"pop_topbattle_embattle"};
+inline constexpr Window<SzrMember> pop_sanzhenrong_xinfa_select{"pop_sanzhenrong_xinfa_select"};
+
 // The part of the shared result windows.
 inline constexpr Window<> unit_sanzhenrong_win{"unit_sanzhenrong_win"};
 
@@ -42,6 +46,8 @@ struct SzrFinished {
 };
 // To the matching part.
 struct SzrShowMatching {};
+// To pop_topbattle_embattle: the groups have come again.
+struct SzrFlush {};
 // To pop_stage_rewards_daily: draw again.
 struct SzrDailyInit {};
 

@@ -48,6 +48,7 @@ class SysTopBattle : public View<> {
         onClick("btnStage", [] { viewMgr().showUI(pop_stage_preview); });
         onClick("btnDuijueRank", [] { viewMgr().showUI(pop_top_rank); });
         onClick("btnAdd", [] { viewMgr().showUI(pop_sanzhenling_buy); });
+        onClick("btnEmbattle", [] { viewMgr().showUI(pop_topbattle_embattle); });
         onClick("btnShop", [this] {
             if (_matching) return viewMgr().showTip("匹配过程中无法打开商店");
             viewMgr().showUI(sys_sanzhenrong_shop, {});

@@ -1,0 +1,174 @@
+// The three groups of the top battle: which disciple stands in which group and seat, moved by dragging, and the
+// xinfa each seat runs, dragged from seat to seat or chosen in the picker. Every change goes to the server at once.
+#include "game/base/quality.h"
+#include "game/base/windows/lineup_windows.h"
+#include "game/challenges/topbattle/sanzhenrong_ctrl.h"
+#include "game/challenges/topbattle/sanzhenrong_windows.h"
+#include "game/common/item/item_cell.h"
+#include "game/roster/disciple/disciple_model.h"
+#include "game/roster/xinfa/xinfa_model.h"
+#include "runtime/text_format.h"
+#include "ui/icon_mgr.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kMostSeated = 6;
+constexpr float kHeldScale = 1.1F;
+constexpr float kDragSlack = 12;
+
+// A row of the editor: a seated member, or the add row of an empty group.
+struct EditorRow {
+    SzrMember member;
+    bool seated = true;
+};
+
+std::vector<EditorRow> editorRows() {
+    std::vector<EditorRow> rows;
+    const SanzhenrongModel& szr = model<SanzhenrongModel>();
+    for (const SzrMember& member : szr.getSZRLineup()) rows.push_back({member});
+    for (int group = 1; group <= kSzrGroups; ++group) {
+        if (szr.getLineupOnceNumByGroupId(group) > 0) continue;
+        rows.push_back(
+            {.member = {.groupId = group, .idx = 1, .dataIdx = static_cast<int>(rows.size()) + 1}, .seated = false});
+    }
+    return rows;
+}
+
+}  // namespace
+
+class PopTopbattleEmbattle : public View<> {
+    void initEventFunc() override {
+        onClick("btnSure", [this] { close(); });
+        onUpdate<SzrFlush>([this] { build(); });
+    }
+
+    void onEnter() override { build(); }
+
+    void build() {
+        _rows = editorRows();
+        for (int group = 1; group <= kSzrGroups; ++group) rowsOf(group).removeAllChildren();
+        for (size_t place = 0; place < _rows.size(); ++place) {
+            const EditorRow& row = _rows[place];
+            Widget& node = widget(row.seated ? "pnlRow" : "pnlAdd").cloneInto(rowsOf(row.member.groupId));
+            node.setName(fillText("row$1_$2", row.member.groupId, row.member.idx));
+            row.seated ? fillSeated(node, place) : fillAdd(node, row.member);
+        }
+    }
+
+    Widget& rowsOf(int group) { return widget(widget(fillText("pnlGroup$1", group)), "pnlRows"); }
+
+    void fillSeated(Widget& node, size_t place) {
+        const SzrMember& member = _rows[place].member;
+        child<ItemCell>(node, "cell").updateData({.goodsId = member.confId, .amount = 0, .quality = member.quality});
+        Text& name = text(node, "txtName");
+        name.setString(DiscipleModel::getDiscipleName(member.confId));
+        name.setTextColor(QualityNoOutlineColor(member.quality > 0 ? member.quality : 4));
+        text(node, "txtLevel").setString(fillText("Lv.$1", member.level));
+        Widget& xinfa = widget(node, "pnlXinfa");
+        const XinFaRow* level = member.xinfaType ? model<XinFaModel>().getXinFaConfInfo(member.xinfaType) : nullptr;
+        image(xinfa, "imgXinfa")
+            .loadTexture(level ? iconMgr::getXinFaIconPath(level->icon)
+                               : std::string("res/csbimages/common/lunjian-0067.png"));
+        text(xinfa, "txtXinfa").setString(level ? level->name : std::string("未运行"));
+        node.onTouch(guard([this, member](const TouchEvent& touch) { dragRow(touch, member); }));
+        xinfa.onTouch(guard([this, member](const TouchEvent& touch) { dragXinfa(touch, member); }));
+    }
+
+    void fillAdd(Widget& node, const SzrMember& add) {
+        const auto tap = [add] {
+            if (add.dataIdx > kMostSeated) return viewMgr().showTip("上阵弟子数目已达到最大，无法继续上阵");
+            viewMgr().showUI(pop_lineup_add, {.index = LineupPlace(add.dataIdx)});
+        };
+        onClick(widget(node, "pnlAddBtn"), tap);
+        onClick(widget(node, "pnlXinfa"), tap);
+    }
+
+    // Where the finger is: the group whose box holds it and the seat of the row under it, if any.
+    std::pair<int, std::optional<int>> placeAt(Vec2 position) {
+        for (int group = 1; group <= kSzrGroups; ++group) {
+            if (!widget(fillText("pnlGroup$1", group)).hitTest(position)) continue;
+            for (const EditorRow& row : _rows) {
+                if (row.member.groupId != group) continue;
+                Node* node = rowsOf(group).getChildByName(fillText("row$1_$2", group, row.member.idx));
+                if (node && node->hitTest(position)) return {group, row.member.idx};
+            }
+            return {group, std::nullopt};
+        }
+        return {0, std::nullopt};
+    }
+
+    void dragRow(const TouchEvent& touch, const SzrMember& member) {
+        auto* node = static_cast<Widget*>(touch.target);
+        if (touch.began()) {
+            _home = node->getPosition();
+            node->setScale(kHeldScale);
+            node->setLocalZOrder(++_drawOrder);
+            return;
+        }
+        if (touch.moved()) {
+            _moving = _moving || std::abs(touch.travel().y) > kDragSlack;
+            if (_moving) node->setPositionY(_home.y + touch.travel().y);
+            return;
+        }
+        node->setScale(1);
+        _moving = false;
+        const auto [group, seat] = placeAt(touch.position);
+        M_ThreeLineup::Move move{
+            .srcGroup = member.groupId, .srcIdx = member.idx, .dstGroup = member.groupId, .dstIdx = member.idx};
+        if (group == member.groupId && seat) {
+            move.dstIdx = *seat;
+        } else if (group != 0 && group != member.groupId) {
+            move.dstGroup = group;
+            move.dstIdx = model<SanzhenrongModel>().getLineupOnceNumByGroupId(group) + 1;
+        }
+        if (move.dstGroup == move.srcGroup && move.dstIdx == move.srcIdx) node->setPosition(_home);
+        ctrl<SanzhenrongCtrl>().reqSZRChangeOrder(move);
+    }
+
+    void dragXinfa(const TouchEvent& touch, const SzrMember& member) {
+        auto* panel = static_cast<Widget*>(touch.target);
+        if (touch.began()) {
+            _home = panel->getPosition();
+            panel->setScale(kHeldScale);
+            return;
+        }
+        if (touch.moved()) {
+            _moving = _moving || std::abs(touch.travel().y) > kDragSlack;
+            if (_moving) panel->setPositionY(_home.y + touch.travel().y);
+            return;
+        }
+        panel->setScale(1);
+        panel->setPosition(_home);
+        const bool dragged = std::exchange(_moving, false);
+        // A tap chooses in the picker; a drag takes the xinfa to another seat.
+        if (!dragged) {
+            if (touch.ended()) viewMgr().showUI(pop_sanzhenrong_xinfa_select, member);
+            return;
+        }
+        if (member.xinfaType == 0) return;
+        const auto [group, seat] = placeAt(touch.position);
+        M_ThreeLineup::Move move{
+            .srcGroup = member.groupId, .srcIdx = member.idx, .dstGroup = member.groupId, .dstIdx = member.idx};
+        if (group != 0 && seat) {
+            const bool seated = model<SanzhenrongModel>().getLineupOnceNumByGroupId(group) > 0;
+            if (!seated) {
+                viewMgr().showTip("请先上阵弟子");
+            } else {
+                move.dstGroup = group;
+                move.dstIdx = *seat;
+            }
+        }
+        ctrl<SanzhenrongCtrl>().reqSZRSwapXinfa(move);
+    }
+
+    std::vector<EditorRow> _rows;
+    Vec2 _home;
+    int _drawOrder = 0;
+    bool _moving = false;
+};
+
+VIEW_CLASS(pop_topbattle_embattle, PopTopbattleEmbattle, {.desc = "三阵布阵", .wtype = VC::POPUP, .close = true})
+
+}  // namespace cloudstep
