@@ -78,7 +78,9 @@ TEST_F(ActivityHubs, ARowTakenElsewhereIsRefusedAndRedrawnAsTaken) {
 }
 
 TEST_F(ActivityHubs, ALimitedActivityBringsItsButtonAndTakesItAwayWhenItEnds) {
-    game.serve([&] { standin::endLimited(*player, kLoginDays); });
+    game.serve([&] {
+        for (const int actId : {kLoginDays, 20020, 20021}) standin::endLimited(*player, actId);
+    });
     game.waitForGone("sys_main/btnXianShi");
     game.serve([&] { standin::beginLimited(*player, kLoginDays, 7); });
     game.tap("sys_main/btnXianShi");

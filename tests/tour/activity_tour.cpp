@@ -1,12 +1,14 @@
 #include "game/activities/groupbuy/groupbuy_windows.h"
+#include "game/activities/limited/limited_windows.h"
 #include "game/base/windows/activity_windows.h"
+#include "standin/features/activity.h"
 #include "standin/features/role.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
 
 TOUR(activities) {
-    tour.enter("veteran");
+    standin::Player& player = tour.enter("veteran");
     tour.tap("sys_main/btnRiCang");
     tour.stop(sys_daily_main);
     tour.tap("sys_daily_main/model10014");
@@ -25,6 +27,16 @@ TOUR(activities) {
     tour.leave(sys_yoga_mountain);
     tour.tap("sys_main/btnXianShi");
     tour.stop(sys_limit_main);
+    tour.tap("sys_limit_main/model20020");
+    tour.stop(sys_limit_main, "login_two");
+    tour.tap("sys_limit_main/model20021");
+    tour.stop(sys_limit_main, "login_choice");
+    tour.tap("sys_limit_main/page20021/pnlTiao2#1/btn_get");
+    tour.tap("pop_login_choice/checkBox2");
+    tour.stop(pop_login_choice);
+    tour.tap("pop_login_choice/btnClose");
+    tour.serve([&] { standin::endLimited(player, 20021); });
+    tour.stop(sys_limit_main, "login_ended");
     tour.leave(sys_limit_main);
     tour.visit(pop_buy_activity_good,
                {.goodsId = GoodsId(109003), .goodMount = 2, .priceList = {50, 80, 120}, .buyedTime = 1});

@@ -1,6 +1,8 @@
 // The role's state in the daily and limited activities, their configuration, and the one claim request.
 #include "standin/features/activity.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "game/activities/activity/activity_config.h"
@@ -28,6 +30,8 @@ constexpr int kLoginYuanbao = 10003;
 constexpr int kSignIn = 10002;
 constexpr int kBanquet = 10011;
 constexpr int kLoginDays = 20009;
+// The login-day activities: fixed rewards on the first two, a choice of three on the last.
+constexpr std::array kLoginDayActs{kLoginDays, 20020, 20021};
 constexpr int kGroupBuy = 20010;
 
 struct ActivityBook {
@@ -100,6 +104,10 @@ ActivityState rowsState(int actId) {
     return state;
 }
 
+bool isLoginDays(int actId) {
+    return std::ranges::find(kLoginDayActs, actId) != kLoginDayActs.end();
+}
+
 // The login-day activities count the days on which the role came: the rows up to that count are complete.
 void countLoginDays(ActivityState& state, std::int64_t days) {
     state.extraData = {days};
@@ -133,11 +141,11 @@ void seedVeteran(Player& player) {
     }
     auto& gifts = state.daily[kLevelGifts].subList.edit();
     for (int subId = 1; subId <= 2; ++subId) gifts[subId].finish = true;
-    for (const int actId : {20009, 20006, 20010}) {
+    for (const int actId : {20009, 20020, 20021, 20006, 20010}) {
         state.limit[actId] = rowsState(actId);
         state.conf[actId] = {.actId = actId, .bTime = now() - 2 * kSecondsPerDay, .eTime = now() + 5 * kSecondsPerDay};
+        if (isLoginDays(actId)) countLoginDays(state.limit[actId], 3);
     }
-    countLoginDays(state.limit[20009], 3);
     // Yesterday: sweeps and daily tasks left for goods, fights and donations left untaken, a mall purchase.
     state.recover.lastRecoverList = {
         {.recoverType = 1,
@@ -286,6 +294,14 @@ M_Activity::OperateReply operate(Player& player, const M_Activity::OperateReques
         player.push(M_Activity::synSubData, {.actId = actId, .subList = {{subId, sub->second}}});
         refuse(ActivityError::hadFinish);
     }
+    // A row of choices gives the one that the claim names, 1 to their count.
+    GoodsAmounts goods = rewardOf(*row);
+    if (row->has("disciples")) {
+        const GoodsAmounts choices = (*row)["disciples"].goods();
+        require(claim.extraData.size() == 1 && claim.extraData[0] >= 1 && claim.extraData[0] <= std::ssize(choices),
+                SystemError::argument);
+        goods = {choices[static_cast<std::size_t>(claim.extraData[0] - 1)]};
+    }
     const GoodsAmounts price = (*row)["price"].goods();
     if (!price.empty()) requireGoods(player, price);
     if (!price.empty()) spend(player, price);
@@ -293,7 +309,7 @@ M_Activity::OperateReply operate(Player& player, const M_Activity::OperateReques
     taken.finish = true;
     taken.joinTimes = taken.joinTimes + 1;
     state.subList.edit()[subId] = taken;
-    const std::vector<Goods> granted = grant(player, rewardOf(*row));
+    const std::vector<Goods> granted = grant(player, goods);
     ActivityState changed{.actId = actId, .subList = {{subId, taken}}};
     // The level gifts show what they gave with the row's change.
     if (actId == kLevelGifts) {
@@ -347,7 +363,7 @@ void recover(Player& player, const M_ResourceRecover::RecoverRequest& claim) {
 void beginLimited(Player& player, int actId, int days) {
     ActivityBook& state = stateOf(player);
     state.limit[actId] = rowsState(actId);
-    if (actId == kLoginDays) countLoginDays(state.limit[actId], 1);
+    if (isLoginDays(actId)) countLoginDays(state.limit[actId], 1);
     state.conf[actId] = {.actId = actId, .bTime = now(), .eTime = now() + days * kSecondsPerDay};
     player.push(M_Activity::onUpdateConf, {.list = {{actId, state.conf[actId]}}});
     player.push(M_Activity::onBeginEnd, {.flag = 1, .list = {{actId, state.limit[actId]}}});
@@ -379,10 +395,12 @@ void newLoginDay(Player& player) {
         banquet->second.extraData = {0, 0, 0};
         player.push(M_Activity::synDailyData, banquet->second);
     }
-    if (const auto days = book.limit.find(kLoginDays); days != book.limit.end()) {
+    for (const int actId : kLoginDayActs) {
+        const auto days = book.limit.find(actId);
+        if (days == book.limit.end()) continue;
         countLoginDays(days->second, (days->second.extraData.empty() ? 0 : days->second.extraData[0]) + 1);
         player.push(M_Activity::synLimitTimeData,
-                    {.actId = kLoginDays, .subList = days->second.subList, .extraData = days->second.extraData});
+                    {.actId = actId, .subList = days->second.subList, .extraData = days->second.extraData});
     }
 }
 

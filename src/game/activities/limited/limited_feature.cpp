@@ -4,7 +4,7 @@
 namespace cloudstep {
 
 void installLimited() {
-    addActivityPage(ActKind::Limit, 20009);
+    for (const int actId : {20009, 20020, 20021}) addActivityPage(ActKind::Limit, actId);
 }
 
 }  // namespace cloudstep

@@ -6,12 +6,15 @@
 
 namespace cloudstep {
 
-// The page is told its activity, as every limited page is, and keeps to its own.
+// The login-day pages. Each is told its activity, as every limited page is, and keeps to its own.
 inline constexpr Window<int> unit_limit_login{"unit_limit_login"};
+inline constexpr Window<int> unit_limit_loginTwo{"unit_limit_loginTwo"};
+inline constexpr Window<int> unit_limit_loginThree{"unit_limit_loginThree"};
 
-// The choice of one reward of a login day.
+// The choice of one reward of a login day, claimed under the activity of the page that asks.
 struct LoginChoiceArgs {
     ActivityConfRow data;
+    int actId = 20021;
 };
 inline constexpr Window<LoginChoiceArgs> pop_login_choice{"pop_login_choice"};
 

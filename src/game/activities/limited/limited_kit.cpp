@@ -1,0 +1,100 @@
+#include "game/activities/limited/limited_kit.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/services.h"
+#include "runtime/log.h"
+#include "runtime/server_time.h"
+
+namespace cloudstep {
+
+std::string needsNumber(const ActivityConfRow& row, std::string_view column) {
+    if (row[column].isNumber()) return {};
+    return fmt::format("its {} is not a number", column);
+}
+
+ActRowSet joinActRows(int actId, const ActRowCheck& check) {
+    const ActivityModel& acts = model<ActivityModel>();
+    ActRowSet set{.conf = acts.getActConfigById(actId)};
+    const ActivityState* state = acts.getLimitDataById(actId);
+    set.ended = limitedEnded(actId);
+    if (state) set.extraData = *state->extraData;
+    for (const auto& [subId, row] : set.conf.rows()) {
+        if (subId <= 0) continue;
+        if (check) {
+            if (const std::string fault = check(row); !fault.empty()) {
+                printErr("activity {} row {} is left out: {}", actId, subId, fault);
+                continue;
+            }
+        }
+        ActRowView view{.subId = subId, .conf = row};
+        if (state) {
+            if (const auto sub = state->subList.find(subId); sub != state->subList.end()) {
+                view.hasState = true;
+                view.complete = *sub->second.complete;
+                view.claimed = *sub->second.finish;
+            }
+        }
+        set.rows.push_back(std::move(view));
+    }
+    return set;
+}
+
+bool limitedEnded(int actId) {
+    const ActivityModel& acts = model<ActivityModel>();
+    if (!acts.getLimitDataById(actId)) return true;
+    const ActConfView conf = acts.getActConfigById(actId);
+    return conf.eTime && *conf.eTime <= serverTime().getTime();
+}
+
+void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed) {
+    // Sub-ids are unique in a table, so the key is total and the order never depends on where rows started.
+    std::ranges::stable_sort(rows, {}, [claimed](const ActRowView& row) {
+        const int order = row.claimed && claimed == ClaimedOrder::reversed ? -row.subId : row.subId;
+        return std::tuple(row.claimed, order);
+    });
+}
+
+GoodsAmounts rowGoods(const ActivityConfRow& row, int most) {
+    GoodsAmounts goods = row.rewardColumns(most);
+    if (goods.empty() && row.has("disciples")) goods = row["disciples"].goods();
+    if (std::ssize(goods) > most) goods.resize(most);
+    return goods;
+}
+
+namespace {
+
+struct HoursLeft {
+    std::int64_t hours, minutes, seconds;
+};
+
+HoursLeft clockOf(std::int64_t left) {
+    left = std::max<std::int64_t>(left, 0);
+    return {left / 3600, left / 60 % 60, left % 60};
+}
+
+}  // namespace
+
+std::string clockLeft(std::int64_t left) {
+    const HoursLeft c = clockOf(left);
+    return fmt::format("{:02}:{:02}:{:02}", c.hours, c.minutes, c.seconds);
+}
+
+std::string clockLeftWords(std::int64_t left) {
+    const HoursLeft c = clockOf(left);
+    return fmt::format("{:02}时{:02}分{:02}秒", c.hours, c.minutes, c.seconds);
+}
+
+std::string daysClockLeft(std::int64_t left) {
+    left = std::max<std::int64_t>(left, 0);
+    const std::int64_t days = left / kSecondsPerDay;
+    const std::string clock = fmt::format("{:02}:{:02}:{:02}", left / 3600 % 24, left / 60 % 60, left % 60);
+    return days > 0 ? fmt::format("{:02}天 {}", days, clock) : clock;
+}
+
+std::int64_t nextMidnight(std::int64_t now) {
+    return serverTime().getDayTime(24, 0, 0, now);
+}
+
+}  // namespace cloudstep

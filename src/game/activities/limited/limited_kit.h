@@ -1,0 +1,61 @@
+// What the pages of limited events share: their rows joined with the role's state, the orders they list them in,
+// the goods a row gives, and the countdown texts.
+//
+//     const ActRowSet set = joinActRows(actId, [](const ActivityConfRow& row) { return needsNumber(row, "params"); });
+//     std::vector<ActRowView> rows = set.rows;
+//     sortClaimedLast(rows);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/activities/activity/activity_model.h"
+
+namespace cloudstep {
+
+// A row as a page shows it at one redraw: a copy of its configuration and of its state, by sub-id. Pages keep
+// these only until the next redraw.
+struct ActRowView {
+    int subId = 0;
+    ActivityConfRow conf;
+    bool hasState = false;
+    bool complete = false;
+    bool claimed = false;
+};
+
+// What is wrong with a row for a page, or empty when the page can show it.
+using ActRowCheck = std::function<std::string(const ActivityConfRow&)>;
+std::string needsNumber(const ActivityConfRow& row, std::string_view column);
+
+struct ActRowSet {
+    ActConfView conf;
+    bool ended = true;  // The role has no state of it, or its end time has passed.
+    std::vector<std::int64_t> extraData;
+    std::vector<ActRowView> rows;  // The rows above 0 that pass the check, by sub-id.
+
+    std::int64_t extra(std::size_t index) const { return index < extraData.size() ? extraData[index] : 0; }
+};
+
+// The rows of a limited activity with the role's state; a row that fails the check is logged and left out.
+ActRowSet joinActRows(int actId, const ActRowCheck& check = {});
+bool limitedEnded(int actId);
+
+// Unclaimed rows first, then claimed ones; each part by sub-id, ascending, or the claimed part descending.
+enum class ClaimedOrder { ascending, reversed };
+void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed = ClaimedOrder::ascending);
+
+// The goods of a row: its reward columns, else its list of choices.
+GoodsAmounts rowGoods(const ActivityConfRow& row, int most = 6);
+
+// Countdowns. Hours are not wrapped at a day and may pass 99: 50:03:07, 100:00:00.
+std::string clockLeft(std::int64_t left);
+// The same with its own words: 10时59分59秒.
+std::string clockLeftWords(std::int64_t left);
+// Whole days apart: "03天 04:05:06", and "00:00:59" under a day.
+std::string daysClockLeft(std::int64_t left);
+// The next local midnight after `now`.
+std::int64_t nextMidnight(std::int64_t now);
+
+}  // namespace cloudstep

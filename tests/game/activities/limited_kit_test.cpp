@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "game/activities/limited/limited_kit.h"
+#include "runtime/server_time.h"
+
+namespace cloudstep {
+namespace {
+
+TEST(LimitedKit, CountdownsKeepWholeHoursPastADayAndPastNinetyNine) {
+    struct Case {
+        std::int64_t left;
+        std::string clock, words, days;
+    };
+    const std::vector<Case> cases{
+        {0, "00:00:00", "00时00分00秒", "00:00:00"},
+        {-5, "00:00:00", "00时00分00秒", "00:00:00"},
+        {59, "00:00:59", "00时00分59秒", "00:00:59"},
+        {3600 + 61, "01:01:01", "01时01分01秒", "01:01:01"},
+        {10 * 3600 + 59 * 60 + 59, "10:59:59", "10时59分59秒", "10:59:59"},
+        {kSecondsPerDay, "24:00:00", "24时00分00秒", "01天 00:00:00"},
+        {50 * 3600 + 3 * 60 + 7, "50:03:07", "50时03分07秒", "02天 02:03:07"},
+        {3 * kSecondsPerDay + 4 * 3600 + 5 * 60 + 6, "76:05:06", "76时05分06秒", "03天 04:05:06"},
+        {100 * 3600, "100:00:00", "100时00分00秒", "04天 04:00:00"},
+        {12 * kSecondsPerDay - 1, "287:59:59", "287时59分59秒", "11天 23:59:59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(clockLeft(c.left), c.clock);
+        EXPECT_EQ(clockLeftWords(c.left), c.words);
+        EXPECT_EQ(daysClockLeft(c.left), c.days);
+    }
+}
+
+TEST(LimitedKit, ClaimedRowsGoLastInAnOrderThatDoesNotDependOnWhereTheyStarted) {
+    const auto order = [](std::vector<std::pair<int, bool>> rows, ClaimedOrder claimed) {
+        std::vector<ActRowView> views;
+        for (const auto& [subId, taken] : rows) views.push_back({.subId = subId, .claimed = taken});
+        sortClaimedLast(views, claimed);
+        std::vector<int> ids;
+        for (const ActRowView& view : views) ids.push_back(view.subId);
+        return ids;
+    };
+    using Ids = std::vector<int>;
+    using enum ClaimedOrder;
+    struct Case {
+        std::vector<std::pair<int, bool>> rows;
+        ClaimedOrder claimed;
+        Ids expected;
+    };
+    const std::vector<Case> cases{
+        {{}, ascending, {}},
+        {{{3, false}, {1, false}, {2, false}}, ascending, {1, 2, 3}},
+        // A claimed row goes below every unclaimed one, later days included.
+        {{{1, true}, {2, false}, {7, false}}, ascending, {2, 7, 1}},
+        {{{4, true}, {1, true}, {2, false}, {3, true}}, ascending, {2, 1, 3, 4}},
+        {{{4, true}, {1, true}, {2, false}, {3, true}}, reversed, {2, 4, 3, 1}},
+        {{{3, true}, {1, true}, {4, true}, {2, true}}, reversed, {4, 3, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(order(c.rows, c.claimed), c.expected);
+        std::vector<std::pair<int, bool>> flipped(c.rows.rbegin(), c.rows.rend());
+        EXPECT_EQ(order(flipped, c.claimed), c.expected);
+    }
+}
+
+TEST(LimitedKit, ARowGivesItsRewardColumnsElseItsChoices) {
+    ActivityConfRow fixed{.id = 1};
+    fixed.cells["reward1"] = ActValue(Json(100001));
+    fixed.cells["count1"] = ActValue(Json(500));
+    fixed.cells["reward2"] = ActValue(Json(112001));
+    fixed.cells["count2"] = ActValue(Json(2));
+    EXPECT_EQ(rowGoods(fixed), (GoodsAmounts{{GoodsId(100001), 500}, {GoodsId(112001), 2}}));
+    EXPECT_EQ(rowGoods(fixed, 1), (GoodsAmounts{{GoodsId(100001), 500}}));
+
+    ActivityConfRow choice{.id = 2};
+    choice.cells["disciples"] = ActValue(Json::parse("[[108001, 20], [108003, 20], [108005, 20]]"));
+    EXPECT_EQ(rowGoods(choice), (GoodsAmounts{{GoodsId(108001), 20}, {GoodsId(108003), 20}, {GoodsId(108005), 20}}));
+    EXPECT_EQ(needsNumber(choice, "params"), "its params is not a number");
+    choice.cells["params"] = ActValue(Json(0));
+    EXPECT_EQ(needsNumber(choice, "params"), "");
+    choice.cells["params"] = ActValue(Json("3"));
+    EXPECT_NE(needsNumber(choice, "params"), "");
+}
+
+}  // namespace
+}  // namespace cloudstep
