@@ -61,6 +61,19 @@ TOUR(welfare) {
     tour.leave(pop_qiandao_goods);
 }
 
+TOUR(server_welfare) {
+    tour.enter("veteran");
+    tour.tap("sys_main/btnRiCang");
+    tour.tap("sys_daily_main/model10007");
+    tour.stop(sys_daily_main, "server_welfare");
+    tour.tap("sys_daily_main/btnBuy");
+    tour.stop(pop_yibenwanli_buy_tips);
+    tour.leave(pop_yibenwanli_buy_tips);
+    tour.tap("sys_daily_main/btnWelfare");
+    tour.stop(pop_quanmingfuli);
+    tour.leave(pop_quanmingfuli);
+}
+
 TOUR(first_flush) {
     standin::Player& player = tour.enter("veteran");
     tour.tap("sys_main/btnShouChong");

@@ -7,18 +7,6 @@
 
 namespace cloudstep {
 
-// Pages of the hub that other features build; here each shows the level gifts' layout. The sign-in, the
-// login days, the VIP gifts and the cards are their own.
-inline constexpr Window<> unit_daily_quanmingfuli{"unit_daily_quanmingfuli"};
-
-namespace {
-
-class PlainPage : public View<> {};
-
-}  // namespace
-
-VIEW_CLASS(unit_daily_quanmingfuli, PlainPage, {.file = "welfare/unit_daily_lvreward"})
-
 namespace {
 
 constexpr int kTabs[]{10002, 10003, 10004, 10005, 10006, 10007};

@@ -54,6 +54,11 @@ std::map<int, ActivityClaim>& claims() {
     return handlers;
 }
 
+std::map<int, ActivityBuyers>& buyerCounts() {
+    static std::map<int, ActivityBuyers> handlers;
+    return handlers;
+}
+
 SharedActRows rowsOf(int actId) {
     return localActRows(actId);
 }
@@ -408,6 +413,10 @@ void onActivityClaim(int actId, ActivityClaim claim) {
     claims()[actId] = std::move(claim);
 }
 
+void onActivityBuyers(int actId, ActivityBuyers count) {
+    buyerCounts()[actId] = std::move(count);
+}
+
 ActivityState& dailyStateOf(Player& player, int actId) {
     ActivityState& state = stateOf(player).daily[actId];
     state.actId = actId;
@@ -438,6 +447,9 @@ STANDIN_FEATURE(activity) {
     on(M_Activity::reqOperate, operate);
     on(M_Activity::getActBuyNum, [](Player& player, std::int64_t actId) {
         requireRunning(player, static_cast<int>(actId));
+        if (const auto own = buyerCounts().find(static_cast<int>(actId)); own != buyerCounts().end()) {
+            return own->second(player);
+        }
         std::int64_t own = 0;
         for (const auto& [subId, sub] : *findState(player, static_cast<int>(actId))->subList) own += sub.joinTimes;
         return M_Activity::BuyNum{.totalBuyNum = 128, .roleBuyNum = own};

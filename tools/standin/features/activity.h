@@ -23,6 +23,9 @@ void configure(Player& player, int actId, std::int64_t bTime, std::int64_t eTime
 using ActivityClaim =
     std::function<M_Activity::OperateReply(Player&, M_Activity::ActivityState&, const M_Activity::OperateRequest&)>;
 void onActivityClaim(int actId, ActivityClaim claim);
+// A feature that counts the buyers of one activity itself, for the buyer-count request.
+using ActivityBuyers = std::function<M_Activity::BuyNum(Player&)>;
+void onActivityBuyers(int actId, ActivityBuyers count);
 // The role's state of a daily activity, made empty when it has none.
 M_Activity::ActivityState& dailyStateOf(Player& player, int actId);
 

@@ -35,6 +35,7 @@ void installWelfare() {
     addActivityPage(ActKind::Daily, 10004);
     addActivityPage(ActKind::Daily, kVipGiftAct);
     addActivityPage(ActKind::Daily, kCardAct);
+    addActivityPage(ActKind::Daily, kServerWelfareAct);
     addActivityPage(ActKind::Daily, kVipWelfareAct);
     addActivityPage(ActKind::Daily, kBanquetAct);
     addActivityPage(ActKind::Daily, 10014);

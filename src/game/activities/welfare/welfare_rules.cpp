@@ -232,4 +232,32 @@ CardView cardView(const ActivitySubState* sub, std::int64_t daysLeft, std::int64
     return view;
 }
 
+ServerWelfare serverWelfare(const ActConfView& conf, const ActivityState* state) {
+    ServerWelfare shown;
+    if (!state) return shown;
+    const std::vector<std::int64_t>& data = *state->extraData;
+    if (data.size() > 0) shown.chargeId = static_cast<int>(data[0]);
+    if (data.size() > 1) shown.bought = data[1] == 1;
+    if (data.size() > 2) shown.tier = static_cast<int>(data[2]);
+    if (const ActivityConfRow* row = conf.row(shown.tier); row && row->number("type") == 1) {
+        const std::vector<std::int64_t> params = (*row)["params"].numbers();
+        if (params.size() > 0) shown.price = params[0];
+        if (params.size() > 1) shown.multiplier = params[1];
+        if (params.size() > 2) shown.rebate = params[2];
+    }
+    return shown;
+}
+
+std::vector<ActivityConfRow> serverWelfareRows(const ActConfView& conf, const SubStates& states, int type, int tier) {
+    std::vector<ActivityConfRow> rows;
+    for (const auto& [subId, row] : conf.rows()) {
+        if (subId <= 0 || row.number("type") != type) continue;
+        if (type == 2 && row.number("extraData") != tier) continue;
+        rows.push_back(row);
+    }
+    std::ranges::stable_sort(rows, {},
+                             [&](const ActivityConfRow& row) { return std::pair(states.contains(row.id), row.id); });
+    return rows;
+}
+
 }  // namespace cloudstep

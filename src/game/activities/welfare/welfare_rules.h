@@ -49,6 +49,23 @@ std::vector<WeeklyGift> weeklyGifts(const ActConfView& conf, const SubStates& of
 // The label of a shop row's discount: "8折", or "火热" without one.
 std::string weeklyDiscountText(const ActShopRow& row);
 
+inline constexpr int kServerWelfareAct = 10007;
+
+// The role's place in the server-wide welfare: its pack's product, whether it is bought, and its tier of 1 to 6.
+struct ServerWelfare {
+    int chargeId = 0;
+    bool bought = false;
+    int tier = 0;
+    // Price in yuan, multiplier and rebate in yuanbao, from the tier's row; 0 where the row lacks them.
+    std::int64_t price = 0;
+    std::int64_t multiplier = 0;
+    std::int64_t rebate = 0;
+};
+ServerWelfare serverWelfare(const ActConfView& conf, const ActivityState* state);
+// The rows of one `type` (2 the level rewards, 3 the buyer-count rewards), for level rewards only the tier's: rows
+// with no state first, then the rest, each by sub-id.
+std::vector<ActivityConfRow> serverWelfareRows(const ActConfView& conf, const SubStates& states, int type, int tier);
+
 inline constexpr int kFirstFlushAct = 10001;
 inline constexpr int kSecondFlushAct = 10015;
 // The day count that makes every day reward claimable.

@@ -1,6 +1,7 @@
 // The daily hub's pages of daily welfare, and the popups that they open.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/base/goods.h"
@@ -17,6 +18,13 @@ inline constexpr Window<> unit_daily_meiriqd{"unit_daily_meiriqd"};
 inline constexpr Window<> unit_daily_give_yuanbao{"unit_daily_give_yuanbao"};
 inline constexpr Window<> unit_daily_yanxi{"unit_daily_yanxi"};
 inline constexpr Window<> sys_smsd{"sys_smsd"};
+inline constexpr Window<> unit_daily_quanmingfuli{"unit_daily_quanmingfuli"};
+// The confirmation of the server-wide welfare's pack, which leads to its payment.
+struct YbwlBuyArgs {
+    std::int64_t price = 0;
+    int chargeId = 0;
+};
+inline constexpr Window<YbwlBuyArgs> pop_yibenwanli_buy_tips{"pop_yibenwanli_buy_tips"};
 // The confirmation of a meal taken late.
 struct LateMealArgs {
     int actId = 0;
