@@ -34,6 +34,8 @@ void storeAll() {
         if (!isReportName(name)) fail("no stored report may be named {}", name);
         store("res/db/local_report/" + name + ".json", encodeReport(report));
     }
+    for (const auto& [name, report] : chargeReports())
+        store("res/db/local_report/" + name + ".json", encodeReport(report));
 }
 
 }  // namespace

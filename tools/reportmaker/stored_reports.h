@@ -19,5 +19,7 @@ BattleReport showcaseReport();
 std::vector<std::pair<std::string, BattleReport>> chapterReports();
 // The plain and the guided demonstration of each theurgy, under the names that its table gives them.
 std::vector<std::pair<std::string, BattleReport>> theurgyReports();
+// The first recharge's demo battles, one for each disciple it offers.
+std::vector<std::pair<std::string, BattleReport>> chargeReports();
 
 }  // namespace cloudstep::reportmaker

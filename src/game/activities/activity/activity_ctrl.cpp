@@ -86,7 +86,8 @@ void ActivityCtrl::onClaimed(const ActivityOperateRequest& claim, const M_Activi
     if (claim.actId == kGroupBuy || isRetreat) getModel().setYoGaBuyData(reply.goodsList);
     getModel().setReOperateCall({.request = claim, .data = reply});
     if (claim.cbk) claim.cbk();
-    if (!reply.goodsList.has()) return;
+    // A claim that gave nothing, such as a watched demo battle, shows nothing.
+    if (!reply.goodsList.has() || reply.goodsList->empty()) return;
     if (claim.actId == kCardTurning || isRetreat) return;
     GoodsAmounts shown = toAmounts(reply.goodsList);
     if (claim.actId == kWelfare) {

@@ -3,6 +3,8 @@
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/settlement.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -39,6 +41,8 @@ void installWelfare() {
     addActivityPage(ActKind::Daily, kVipWelfareAct);
     addActivityPage(ActKind::Daily, kBanquetAct);
     addActivityPage(ActKind::Daily, 10014);
+    // A demo battle of the first recharge ends straight back on its window, with nothing to settle.
+    addSettlement(GAME_TYPED::FIRST_FLUSH, {.onPlaybackEnd = [] { ctrl<BattleCtrl>().closeCacheView(); }});
     // The main screen's buttons of the two recharges follow their purchase states.
     for (const int actId : {kFirstFlushAct, kSecondFlushAct}) {
         model<ActivityModel>().EVENT_ACT({ActKind::Daily, actId}).subscribe([](const ActivityState&) {

@@ -2,6 +2,7 @@
 // adds its day rewards.
 #include "engine/scene/action.h"
 #include "game/activities/activity/activity_ctrl.h"
+#include "game/activities/welfare/first_flush_demo.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
 #include "game/base/goods/bag_config.h"
@@ -37,6 +38,11 @@ protected:
 
 private:
     void initWidget() override {
+        // The demo buttons of the overview pulse for as long as the window stands.
+        for (int person = 1; _kind.hasDays && person <= 3; ++person) {
+            widget(fmt::format("btnPlay{}", person))
+                .runAction(act::repeatForever(act::sequence(act::scaleTo(1, 0.8F), act::scaleTo(1, 1))));
+        }
         if (_kind.hasDays) {
             _days.create(*this,
                          {.parent = &widget("pnlRewardContent"), .cell = &widget("pnlRewardItem"), .interval = 6},
@@ -57,6 +63,13 @@ private:
         for (int tab = 1; tab <= tabs(); ++tab) onClick(fmt::format("btnMenu{}", tab), [this, tab] { choose(tab); });
         for (int person = 1; person <= 3; ++person) {
             onClick(fmt::format("imgRoleMask{}", person), [this, person] { choose(person + 1); });
+        }
+        if (_kind.hasDays) {
+            for (int person = 1; person <= 3; ++person) {
+                onClick(fmt::format("btnPlay{}", person), [this, person] { play(person); });
+                onClick(fmt::format("btnPlay1{}", person), [this, person] { play(person); });
+            }
+            onClick("btnPlay", [this] { play(_tab - 1); });
         }
         onClick("btnRechargeOrPick", [this] { pressMain(); });
         onClick("btnChoice", [this] { viewMgr().showUI(pop_libao_detail, {.goods = disciples()}); });
@@ -95,6 +108,12 @@ private:
         for (int each = 1; each <= tabs(); ++each) button(fmt::format("btnMenu{}", each)).setSelected(each == tab);
         if (detail) drawShowcase(tab - 2);
         if (_kind.hasDays && tab == kDayTab) _days.set(flushDays(_conf, state()), true);
+    }
+
+    // A demo battle of the disciple at `position`, one at a time.
+    void play(int position) {
+        if (position < 1 || position > 3 || !_playLock.take()) return;
+        playFirstFlushDemo(position);
     }
 
     void drawPersons() {
@@ -173,6 +192,7 @@ private:
     int _tab = 1;
     bool _entered = false;
     PressLock _claimLock{*this, "claim", 0.5};
+    PressLock _playLock{*this, "play", 1};
 };
 
 // Everything taken: the main screen's button goes with the activity's state.

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "game/activities/welfare/first_flush_demo.h"
+#include "game/battle/battle_ctrl.h"
+#include "pb/activity.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+class FirstFlushDemo : public testing::Test {
+protected:
+    void SetUp() override {
+        game.enter("veteran");
+        game.tap("sys_main/btnShouChong");
+        game.waitFor("sys_daily_first_flush/btnPlay11");
+    }
+
+    Game game;
+};
+
+TEST_F(FirstFlushDemo, EachDiscipleFightsInItsOwnReportOnTheSceneOfItsPlace) {
+    // The files go second, third, first; the scenes follow the places, whatever the files name.
+    const std::array<std::pair<int, int>, 3> expected{{{350001, 3005}, {350013, 3009}, {350025, 3014}}};
+    for (int position = 1; position <= 3; ++position) {
+        const std::optional<BattleReport> report = firstFlushDemoReport(position);
+        ASSERT_TRUE(report) << position;
+        EXPECT_EQ(report->scenery.sceneId, expected[position - 1].second);
+        EXPECT_EQ(report->attacker.front().members.front().confId, expected[position - 1].first);
+    }
+    EXPECT_FALSE(firstFlushDemoReport(0));
+    EXPECT_FALSE(firstFlushDemoReport(4));
+}
+
+TEST_F(FirstFlushDemo, ADemoBattleReportsOnceAndEndsBackOnTheWindow) {
+    // Tapped twice, the demo starts once.
+    game.tap("sys_daily_first_flush/btnPlay12", 2);
+    game.waitFor("sys_battle");
+    EXPECT_EQ(ctrl<BattleCtrl>().getGameType(), GAME_TYPED::FIRST_FLUSH);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    skipBattle(game);
+    game.waitForGone("sys_battle");
+    game.waitFor("sys_daily_first_flush/btnPlay11");
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+
+    // From the showcase, the disciple shown.
+    game.tap("sys_daily_first_flush/btnMenu4");
+    game.wait(1.1);
+    game.tap("sys_daily_first_flush/btnPlay");
+    game.waitFor("sys_battle");
+    skipBattle(game);
+    game.waitForGone("sys_battle");
+    game.waitFor("sys_daily_first_flush/btnPlay");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
+}
+
+TEST_F(FirstFlushDemo, AReportThatCannotBeReadStartsNoBattleButIsStillReported) {
+    EXPECT_FALSE(playFirstFlushDemo(4));
+    game.awaitReplies();
+    EXPECT_FALSE(ctrl<BattleCtrl>().isInBattleStar());
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+}
+
+}  // namespace
+}  // namespace cloudstep
