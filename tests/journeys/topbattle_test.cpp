@@ -4,6 +4,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/roleshop.h"
 #include "pb/threelineup.h"
@@ -133,6 +134,23 @@ TEST(TopBattleJourney, TheDailyRewardIsRefusedBeforeNineAndClaimedAfter) {
     EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(100001)), silver + 36000);
     game.waitFor("pop_stage_rewards_daily/imgGot");
     game.expectText("pop_stage_rewards_daily/txtRewardTitle", "明日奖励:");
+}
+
+TEST(TopBattleJourney, TheStageRewardIsBadgedFromNineUntilItIsClaimed) {
+    Game game;
+    game.enter("veteran");
+    serverTime().setSystemTime(serverTime().getDayTime(20, 59, 50) * 1000);
+    openTopBattle(game);
+    const RedDotModel& dots = redDots();
+    const int reward = dots.idOf("sys_top_battle", "btnStageReward");
+    EXPECT_FALSE(dots.isLit(reward));
+    game.wait(15);
+    game.awaitReplies();
+    EXPECT_TRUE(dots.isLit(reward)) << "the score data were asked again at nine";
+    game.tap(at("btnStageReward"));
+    game.tap("pop_stage_rewards_daily/btnGet");
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_FALSE(dots.isLit(reward));
 }
 
 TEST(TopBattleJourney, TheStagePreviewMarksThePlayersStage) {

@@ -8,12 +8,14 @@
 #include "game/battle/settlement.h"
 #include "game/challenges/topbattle/sanzhenrong_windows.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
 
 constexpr std::string_view kDailyReward = "dailyreward";
+constexpr int kRewardHour = 21;
 
 }  // namespace
 
@@ -77,6 +79,14 @@ void SanzhenrongCtrl::reqSZRDailyReward(GoodsAmount reward) {
         viewMgr().showUI(pop_tips_goods, {.goodsId = reward.goodsId, .amount = reward.amount});
         viewMgr().updateData(pop_stage_rewards_daily.name, SzrDailyInit{});
     });
+}
+
+void SanzhenrongCtrl::refreshAtNine() {
+    // A timer set again replaces the pending one, so there is one whatever the clock did meanwhile.
+    const std::int64_t nine = serverTime().getDayTime(kRewardHour);
+    const std::int64_t now = serverTime().getTime();
+    if (now >= nine) return;
+    timerAfter(static_cast<double>(nine - now), "nine", [this] { reqSZRData(); });
 }
 
 void SanzhenrongCtrl::showPlayerLineup(RoleId roleId) {

@@ -25,6 +25,9 @@ public:
     void reqSZRSwapXinfa(const M_ThreeLineup::Move& move);
     void reqSZRDailyReward(GoodsAmount reward);
 
+    // Asks for the score data again at nine in the evening, once a day, so that the stage reward's badge lights.
+    void refreshAtNine();
+
     // Opens the lineup of a player of the ranking.
     void showPlayerLineup(RoleId roleId);
 

@@ -2,10 +2,12 @@
 #include "game/base/windows/result_windows.h"
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
 #include "game/challenges/topbattle/sanzhenrong_windows.h"
+#include "game/challenges/topbattle/topbattle_reddots.h"
 
 namespace cloudstep {
 
 void installTopBattle() {
+    installTopBattleRedDots();
     registerCtrl<SanzhenrongCtrl>("sanzhenrong");
     resultUnits().victory.add(GAME_TYPED::SANZHENRONG, unit_sanzhenrong_win);
     resultUnits().defeat.add(GAME_TYPED::SANZHENRONG, unit_sanzhenrong_win);

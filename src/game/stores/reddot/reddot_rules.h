@@ -43,6 +43,7 @@ enum class StartRule {
     xianmingRd,
     shopYuRd,
     argueTempRd,
+    szrRd,
     runesRecycling,
     tansuoMainRd,
     acZYZHRd,
