@@ -138,5 +138,58 @@ TEST_F(LimitedLogin, RowsOfTheWrongShapeAreLeftOutAndAnEndedEventOffersNothing) 
     EXPECT_FALSE(game.isShown(row(kLoginChoice, 1, "btn_get")));
 }
 
+constexpr int kRechargeTotal = 20011;
+
+class LimitedRecharge : public LimitedLogin {};
+
+TEST_F(LimitedRecharge, ARechargeReachesTheNextTotalWhichIsThenClaimedOnce) {
+    openTab(kRechargeTotal);
+    // 980 yuanbao bought: the first total is taken, the next two wait to be claimed, the fourth is short.
+    game.expectText(row(kRechargeTotal, 1, "txtName"), "累计充值300元宝");
+    game.expectText(row(kRechargeTotal, 1, "txtComeToNeed"), "300/300");
+    game.expectText(row(kRechargeTotal, 3, "txtName"), "累计充值1280元宝");
+    game.expectText(row(kRechargeTotal, 3, "txtComeToNeed"), "980/1280");
+    EXPECT_FALSE(game.isShown(row(kRechargeTotal, 3, "btn_get")));
+    game.tap(row(kRechargeTotal, 3, "btnGo"));
+    game.waitFor("sys_recharge");
+    game.tap("sys_recharge/pnlRow#2/pnlCell2");
+    game.awaitReplies();
+    game.tap("sys_recharge/btnClose");
+    game.waitForGone("sys_recharge");
+    const std::string reached = fmt::format("sys_limit_main/page{}/pnlTiao2@累计充值1280元宝", kRechargeTotal);
+    game.expectText(reached + "/txtComeToNeed", "1280/1280");
+    game.tap(reached + "/btn_get", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(taken(kRechargeTotal, 4));
+    // Taken, it goes below the totals still to reach, and the next one offers the way to recharge.
+    game.waitForGone(reached + "/btn_get");
+    EXPECT_TRUE(game.isShown(fmt::format("sys_limit_main/page{}/pnlTiao2@累计充值1980元宝/btnGo", kRechargeTotal)));
+}
+
+TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventOffersNothing) {
+    const std::int64_t now = serverTime().getTime();
+    game.serve([&] {
+        standin::configure(*player, kRechargeTotal, now - kSecondsPerDay, now + 5 * kSecondsPerDay + 3 * 3600 + 7,
+                           "return {[-1] = {subId = -1, actType = 2, params = 1},"
+                           "[2] = {subId = 2, params = 9999999, reward1 = 100002, count1 = 100},"
+                           "[3] = {subId = 3, params = 2100003, reward1 = 100002, count1 = 200},"
+                           "[5] = {subId = 5, params = 'many', reward1 = 100002, count1 = 500}}");
+    });
+    openTab(kRechargeTotal);
+    game.expectText(row(kRechargeTotal, 1, "txtName"), "累计充值680元宝");
+    const std::string page = fmt::format("sys_limit_main/page{}", kRechargeTotal);
+    EXPECT_FALSE(game.shows(page, "累计充值300元宝"));
+    EXPECT_FALSE(game.shows(page, "累计充值1980元宝"));
+    game.expectText(page + "/txtTime", "123:00:07", 2);
+
+    game.serve([&] { standin::endLimited(*player, kRechargeTotal); });
+    game.waitFor(page + "/txtEnded");
+    game.expectText(page + "/txtTime", "00:00:00");
+    EXPECT_FALSE(game.isShown(row(kRechargeTotal, 1, "btn_get")));
+}
+
 }  // namespace
 }  // namespace cloudstep

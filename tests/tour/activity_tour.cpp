@@ -35,6 +35,11 @@ TOUR(activities) {
     tour.tap("pop_login_choice/checkBox2");
     tour.stop(pop_login_choice);
     tour.tap("pop_login_choice/btnClose");
+    tour.tap("sys_limit_main/model20011");
+    tour.stop(sys_limit_main, "recharge_total");
+    tour.tap("sys_limit_main/model20025");
+    tour.stop(sys_limit_main, "recharge_equipment");
+    tour.tap("sys_limit_main/model20021");
     tour.serve([&] { standin::endLimited(player, 20021); });
     tour.stop(sys_limit_main, "login_ended");
     tour.leave(sys_limit_main);

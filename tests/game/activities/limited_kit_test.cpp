@@ -63,6 +63,32 @@ TEST(LimitedKit, ClaimedRowsGoLastInAnOrderThatDoesNotDependOnWhereTheyStarted) 
     }
 }
 
+TEST(LimitedKit, ClaimableRowsComeFirstThenUnmetThenClaimedEachBySubId) {
+    struct Case {
+        std::vector<ActRowView> rows;
+        std::vector<int> expected;
+    };
+    const ActRowView open5{.subId = 5, .complete = true}, open2{.subId = 2, .complete = true};
+    const ActRowView unmet4{.subId = 4}, unmet7{.subId = 7};
+    // Claimed, whatever complete says.
+    const ActRowView taken1{.subId = 1, .complete = true, .claimed = true}, taken3{.subId = 3, .claimed = true};
+    const std::vector<Case> cases{
+        {{open5, unmet4, taken1, open2}, {2, 5, 4, 1}},
+        {{taken3, taken1, unmet7, unmet4}, {4, 7, 1, 3}},
+        {{unmet7, taken3, open5, taken1, unmet4, open2}, {2, 5, 4, 7, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        for (const bool flip : {false, true}) {
+            std::vector<ActRowView> rows = c.rows;
+            if (flip) std::ranges::reverse(rows);
+            sortClaimableFirst(rows);
+            std::vector<int> ids;
+            for (const ActRowView& row : rows) ids.push_back(row.subId);
+            EXPECT_EQ(ids, c.expected);
+        }
+    }
+}
+
 TEST(LimitedKit, ARowGivesItsRewardColumnsElseItsChoices) {
     ActivityConfRow fixed{.id = 1};
     fixed.cells["reward1"] = ActValue(Json(100001));

@@ -417,6 +417,17 @@ void onActivityBuyers(int actId, ActivityBuyers count) {
     buyerCounts()[actId] = std::move(count);
 }
 
+void seedLimited(Player& player, ActivityState state, std::int64_t bTime, std::int64_t eTime) {
+    const std::int64_t actId = state.actId;
+    stateOf(player).limit[actId] = std::move(state);
+    stateOf(player).conf[actId] = {.actId = actId, .bTime = bTime, .eTime = eTime};
+}
+
+ActivityState* limitedStateOf(Player& player, int actId) {
+    const auto found = stateOf(player).limit.find(actId);
+    return found == stateOf(player).limit.end() ? nullptr : &found->second;
+}
+
 ActivityState& dailyStateOf(Player& player, int actId) {
     ActivityState& state = stateOf(player).daily[actId];
     state.actId = actId;

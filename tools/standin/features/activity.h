@@ -26,6 +26,10 @@ void onActivityClaim(int actId, ActivityClaim claim);
 // A feature that counts the buyers of one activity itself, for the buyer-count request.
 using ActivityBuyers = std::function<M_Activity::BuyNum(Player&)>;
 void onActivityBuyers(int actId, ActivityBuyers count);
+// A limited activity running from bTime to eTime with that state, set before the role logs in; nothing is pushed.
+void seedLimited(Player& player, M_Activity::ActivityState state, std::int64_t bTime, std::int64_t eTime);
+// The role's state of a limited activity, or none when it is not running.
+M_Activity::ActivityState* limitedStateOf(Player& player, int actId);
 // The role's state of a daily activity, made empty when it has none.
 M_Activity::ActivityState& dailyStateOf(Player& player, int actId);
 

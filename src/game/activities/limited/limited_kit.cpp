@@ -34,6 +34,8 @@ ActRowSet joinActRows(int actId, const ActRowCheck& check) {
                 view.hasState = true;
                 view.complete = *sub->second.complete;
                 view.claimed = *sub->second.finish;
+                view.num = *sub->second.progress->num;
+                view.targetNum = *sub->second.progress->targetNum;
             }
         }
         set.rows.push_back(std::move(view));
@@ -53,6 +55,13 @@ void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed) {
     std::ranges::stable_sort(rows, {}, [claimed](const ActRowView& row) {
         const int order = row.claimed && claimed == ClaimedOrder::reversed ? -row.subId : row.subId;
         return std::tuple(row.claimed, order);
+    });
+}
+
+void sortClaimableFirst(std::vector<ActRowView>& rows) {
+    std::ranges::stable_sort(rows, {}, [](const ActRowView& row) {
+        const int part = row.claimed ? 3 : row.complete ? 1 : 2;
+        return std::tuple(part, row.subId);
     });
 }
 

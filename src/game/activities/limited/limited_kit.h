@@ -23,6 +23,10 @@ struct ActRowView {
     bool hasState = false;
     bool complete = false;
     bool claimed = false;
+    std::int64_t num = 0;        // The server's count towards the row's condition.
+    std::int64_t targetNum = 0;  // The count that meets it.
+
+    bool claimable() const { return complete && !claimed; }
 };
 
 // What is wrong with a row for a page, or empty when the page can show it.
@@ -45,6 +49,9 @@ bool limitedEnded(int actId);
 // Unclaimed rows first, then claimed ones; each part by sub-id, ascending, or the claimed part descending.
 enum class ClaimedOrder { ascending, reversed };
 void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed = ClaimedOrder::ascending);
+
+// Claimable rows first, then unmet ones, then claimed ones; each part by sub-id.
+void sortClaimableFirst(std::vector<ActRowView>& rows);
 
 // The goods of a row: its reward columns, else its list of choices.
 GoodsAmounts rowGoods(const ActivityConfRow& row, int most = 6);

@@ -11,6 +11,12 @@ inline constexpr Window<int> unit_limit_login{"unit_limit_login"};
 inline constexpr Window<int> unit_limit_loginTwo{"unit_limit_loginTwo"};
 inline constexpr Window<int> unit_limit_loginThree{"unit_limit_loginThree"};
 
+// The cumulative-recharge pages: rows of rewards for recharge totals.
+inline constexpr Window<int> unit_limit_lcfl{"unit_limit_lcfl"};
+inline constexpr Window<int> unit_limit_lcfl25{"unit_limit_lcfl25"};
+inline constexpr Window<int> unit_limit_lcfl_daofa{"unit_limit_lcfl_daofa"};
+inline constexpr Window<int> unit_limit_lcfl_zhuanshu{"unit_limit_lcfl_zhuanshu"};
+
 // The choice of one reward of a login day, claimed under the activity of the page that asks.
 struct LoginChoiceArgs {
     ActivityConfRow data;
