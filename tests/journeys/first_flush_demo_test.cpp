@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/list_view.h"
 #include "game/activities/welfare/first_flush_demo.h"
 #include "game/battle/battle_ctrl.h"
 #include "pb/activity.h"
@@ -55,6 +56,19 @@ TEST_F(FirstFlushDemo, ADemoBattleReportsOnceAndEndsBackOnTheWindow) {
     game.waitFor("sys_daily_first_flush/btnPlay");
     game.awaitReplies();
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
+}
+
+TEST_F(FirstFlushDemo, AShowcaseListsTheSpiritSkillTheCombinationAndTheIntroductionAndIsRebuiltEachTime) {
+    game.tap("sys_daily_first_flush/btnMenu3");
+    game.expectText("sys_daily_first_flush/vmRoleDes/txtZhaoshiName", "烈焰穿云");
+    game.expectText("sys_daily_first_flush/vmRoleDes/txtZhaoshiDes",
+                    "对敌方单体造成325%攻击的伤害。\n破甲：防御降低，持续2回合。");
+    game.expectText("sys_daily_first_flush/vmRoleDes/txtHebiName", "天雷地火");
+    EXPECT_TRUE(game.isShown("sys_daily_first_flush/vmRoleDes/imgJiaHao"));
+    game.tap("sys_daily_first_flush/btnMenu2");
+    game.tap("sys_daily_first_flush/btnMenu3");
+    EXPECT_EQ(dynamic_cast<ListView&>(game.waitFor("sys_daily_first_flush/vmRoleDes")).getItemCount(), 3);
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
 }
 
 TEST_F(FirstFlushDemo, AReportThatCannotBeReadStartsNoBattleButIsStillReported) {

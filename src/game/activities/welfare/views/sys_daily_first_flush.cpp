@@ -1,17 +1,22 @@
 // The first and the second recharge: a pack and three disciples to choose from after a purchase; the first recharge
 // adds its day rewards.
 #include "engine/scene/action.h"
+#include "engine/widgets/list_view.h"
 #include "game/activities/activity/activity_ctrl.h"
 #include "game/activities/welfare/first_flush_demo.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
+#include "game/base/disciple/disciple_config.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/unit_config.h"
 #include "game/base/windows/first_flush_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/disciple_figure.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "runtime/text_format.h"
+#include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
@@ -129,15 +134,87 @@ private:
         }
     }
 
-    // What a disciple on offer is, shown on its own tab.
+    // What a disciple on offer is, shown on its own tab: its skills, its combination and who it combines with, and
+    // its introduction, fading in one after another the first time.
     void drawShowcase(int index) {
         const std::vector<GoodsId> offered = disciples();
         if (index >= std::ssize(offered)) return;
         const GoodsId goods = offered[index];
+        auto& list = get<ListView>("vmRoleDes");
+        list.removeAllItems();
+        const std::string_view prefix = _kind.hasDays ? "scsl" : "eccz";
+        const int firstName = _kind.hasDays ? 4 : 9;
+        const int firstPlace = _kind.hasDays ? 8 : 12;
+        image("imgRoleName")
+            .loadTexture(fmt::format("res/csbimages/activity/{}_{:04d}.png", prefix, firstName + index));
+        image("imgRoleLocation")
+            .loadTexture(fmt::format("res/csbimages/activity/{}_{:04d}.png", prefix, firstPlace + index));
         child<DiscipleFigure>("detailFigure").showGoods(goods);
-        text("txtDetailName").setString(getGoodsName(goods));
+        const DiscipleAttrRow* attr = getDiscipleAttrConf(goods);
+        const bool first = !_shownOnce[index];
+        _shownOnce[index] = true;
+        std::vector<Widget*> panels;
+        if (const SkillRow* spirit = attr ? config<SkillRow>().find(attr->spiritSkill) : nullptr) {
+            Widget& panel = list.pushBackClone(widget("pnlZhaoshiDes"));
+            text(panel, "txtZhaoshiName").setString(spirit->name);
+            text(panel, "txtZhaoshiRange").setString(spirit->rangeDesc);
+            text(panel, "txtZhaoshiPower").setString(std::to_string(spirit->power));
+            std::string description = spirit->des;
+            for (const int buff : spirit->buffDescId) description += "\n" + buffText(buff);
+            text(panel, "txtZhaoshiDes").setString(description);
+            panels.push_back(&panel);
+        }
+        if (const SkillRow* combined = attr ? config<SkillRow>().find(attr->combinationSkill) : nullptr) {
+            Widget& panel = list.pushBackClone(widget("pnlHeBiDes"));
+            text(panel, "txtHebiName").setString(combined->name);
+            text(panel, "txtHebiRange").setString(combined->rangeDesc);
+            text(panel, "txtHebiPower").setString(std::to_string(combined->power));
+            std::string description = combined->des;
+            for (const int buff : combined->buffDescId) description += "<br/>" + buffText(buff);
+            child<RichText>(panel, "txtHebiDes")
+                .setString(fillText("<font size=16 color=#FBF4B4 outline=#000000,2>$1</font>", description));
+            drawPartners(panel, goods, attr->combineDisciple);
+            panels.push_back(&panel);
+        }
+        Widget& intro = list.pushBackClone(widget("pnlJianjieDes"));
         const GoodsRow* row = config<GoodsRow>().find(goods);
-        text("txtDetailDesc").setString(row ? row->desc : "");
+        text(intro, "txtDesDaoyou").setString(row ? row->desc : "");
+        panels.push_back(&intro);
+        list.jumpToTop();
+        if (!first) return;
+        // Each panel fades in 0.3 s after the one before.
+        double delay = 0;
+        for (Widget* panel : panels) {
+            panel->setOpacity(0);
+            panel->runAction(act::sequence(act::delay(delay), act::fadeIn(0.3)));
+            delay += 0.3;
+        }
+    }
+
+    // The cells of who takes part in a combination: the one shown first, then the others after the plus.
+    void drawPartners(Widget& panel, GoodsId shown, const std::vector<GoodsId>& partners) {
+        auto& own = child<ItemCell>(panel, "imgRole1");
+        auto& other = child<ItemCell>(panel, "imgRole2");
+        own.showGoods(shown);
+        bool hasOther = false;
+        for (const GoodsId partner : partners) {
+            if (partner == shown) continue;
+            if (!hasOther) {
+                other.showGoods(partner);
+                hasOther = true;
+                continue;
+            }
+            static_cast<ItemCell&>(other.cloneInto(widget(panel, "pnlRoles"))).showGoods(partner);
+        }
+        other.setVisible(hasOther);
+        widget(panel, "imgJiaHao").setVisible(hasOther);
+        own.addEffect();
+        if (hasOther) other.addEffect();
+    }
+
+    static std::string buffText(int buffId) {
+        const BuffDescRow* buff = config<BuffDescRow>().find(buffId);
+        return buff ? buff->desc : std::string();
     }
 
     void drawDown() {
@@ -193,6 +270,7 @@ private:
     bool _entered = false;
     PressLock _claimLock{*this, "claim", 0.5};
     PressLock _playLock{*this, "play", 1};
+    std::array<bool, 3> _shownOnce{};
 };
 
 // Everything taken: the main screen's button goes with the activity's state.
