@@ -63,6 +63,7 @@ constexpr KeyedButton kMainButtons[]{
     {"ShenJiang", "sys_disciple"},
     {"ShenJiang2", "sys_disciple"},
     {"ShenMiShop", "sys_smsd"},
+    {"ShiJueZhen", "sys_bloody_main"},
     {"ShouChong", "sys_daily_first_flush"},
     {"TanSuo2", "sys_tansuo"},
     {"TongJian", "sys_martial_arts_cheats"},
@@ -89,9 +90,9 @@ constexpr std::string_view kActivityStrip[]{
     "PaiMai2",    "Killstar1", "Ghost1",       "Liurenshenke", "Aide",      "ErCi",      "QianDao",
     "TanSuo2",    "LingTian2", "LianDan2",     "DiscipleLB",   "FuWenLB",   "DaoFaLB",   "EquipLB",
     "ShenMiShop", "NvWa",      "JRJJ",         "Celebration",  "SevenNvWa", "SevenDH"};
-constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",    "ZhuangBei", "XingGe",   "XinFa",    "ShenJiang",
-                                            "YangCheng", "LianMeng", "WeiMing",   "ZhuanShu", "ZhenYuan", "FengShen",
-                                            "HaoJie",    "DouFa",    "CanZhang",  "DianFeng"};
+constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",    "ZhuangBei", "XingGe",   "XinFa",     "ShenJiang",
+                                            "YangCheng", "LianMeng", "WeiMing",   "ZhuanShu", "ZhenYuan",  "FengShen",
+                                            "HaoJie",    "DouFa",    "CanZhang",  "DianFeng", "ShiJueZhen"};
 constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
                                         "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
                                         "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};

@@ -1,0 +1,26 @@
+// What the tower's three screens share: they close when the routing closes them, redraw on every state change, and
+// carry the attribute panel in "FileNode_1".
+#pragma once
+
+#include "game/challenges/bloody/bloody_ctrl.h"
+#include "game/challenges/bloody/bloody_windows.h"
+#include "ui/view.h"
+
+namespace cloudstep::bloody {
+
+inline BloodyModel& tower() {
+    return model<BloodyModel>();
+}
+
+inline constexpr auto kStarPicture = "res/csbimages/fuben/zhangjie_0005.png";
+
+class Screen : public View<> {
+protected:
+    void initEventFunc() override {
+        addModelEvent(tower().EVENT_CLOSE_SCREENS, [this] { close(); });
+        refreshOn(tower().EVENT_STATE_CHANGE);
+        createUnitView(unit_bloody_attr, widget("FileNode_1"));
+    }
+};
+
+}  // namespace cloudstep::bloody

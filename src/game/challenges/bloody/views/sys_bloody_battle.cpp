@@ -1,0 +1,122 @@
+// The tower's start screen: yesterday's ranking, today's tries and best result, and the big button that starts a
+// run, claims yesterday's reward or says that the tower is cleared.
+#include "game/challenges/bloody/views/bloody_screen.h"
+#include "game/common/bars/title_bar.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "ui/components/list_of.h"
+#include "ui/press_lock.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace BloodyConst;
+
+constexpr SystemId kRules{1001};
+constexpr std::string_view kFirstVisitVar = "firstBlood";
+
+enum class Mode { cleared, start, claim };
+
+}  // namespace
+
+class SysBloodyBattle : public bloody::Screen {
+    void initWidget() override {
+        bindHelp(widget("btnTip"), kRules);
+        _ranks.create(*this, {.parent = &widget("listView"), .cell = &widget("pnlItem"), .interval = 4},
+                      [](TableViewCell& row, const M_ShiJueZhen::RankRow& rank, int index) {
+                          const M_ShiJueZhen::SjzRankData& data = *rank.sjzRankData;
+                          row.text("txtDes1").setString(index + 1);
+                          row.text("txtDes2").setString(*rank.playerData->nickname);
+                          row.text("txtDes3").setString(fillText(
+                              "$1$2关", BloodyModel::getChapterNameChapter(static_cast<int>(data.chapter.orElse(0))),
+                              data.levelNum.orElse(0)));
+                          row.text("txtDes4").setString(data.stars.orElse(0));
+                      });
+        const std::vector<M_ShiJueZhen::RankRow>* ranks = bloody::tower().getYestardayRank();
+        _ranks.set(ranks ? *ranks : std::vector<M_ShiJueZhen::RankRow>{});
+        widget("txtNoRank").setVisible(!ranks || ranks->empty());
+        if (variables().getUserVar(std::string(kFirstVisitVar)).isNull()) {
+            _firstVisit = true;
+            variables().setUserVar(std::string(kFirstVisitVar), 1);
+        }
+    }
+
+    void initEventFunc() override {
+        bloody::Screen::initEventFunc();
+        onClick("btnTouch", [this] { touch(); });
+        onClick("btnFight", [] { viewMgr().showUI("pop_bloody_brave"); });
+        onClick("btnCheck", [] { viewMgr().showUI("pop_bloody_yesterday_rank"); });
+    }
+
+    void onEnter() override { redraw(); }
+
+    void redraw() override {
+        const BloodyModel& tower = bloody::tower();
+        const std::optional<int> state = tower.getStated();
+        image("imgUpBg4").setVisible(true);
+        Image& icon = image("imgIcon");
+        icon.setVisible(true);
+        if (tower.isHaveYestarReward()) {
+            _mode = Mode::claim;
+            icon.loadTexture("res/csbimages/bloody/shijuezhen_0009.png");
+            image("imgUpBg4").setVisible(false);
+        } else if (state == STATE5) {
+            _mode = Mode::cleared;
+            icon.loadTexture("res/csbimages/bloody/shijuezhen_0074.png");
+        } else if (state == STATE3) {
+            _mode = Mode::start;
+            icon.loadTexture("res/csbimages/bloody/shijuezhen_0012.png");
+        } else if (state == STATE1) {
+            _mode = Mode::start;
+            icon.loadTexture("res/csbimages/bloody/shijuezhen_0011.png");
+        }
+        const std::optional<int> top = tower.getTopLvId();
+        Widget& best = widget("pnlDes");
+        if (top) {
+            text(best, "txtBest")
+                .setString(fillText("今日单场最高：$1$2关 $3", BloodyModel::getChapterName(*top),
+                                    BloodyModel::getStageIdx(*top), tower.getTopStars()));
+        }
+        text("txtPassDes").setString(fillText("今日已闯关$1场,剩$2场机会", tower.getChalTimes(), tower.getLeftTimes()));
+        const std::optional<std::int64_t> mine = tower.getYestarMyRank();
+        text("txtMyRank").setString(mine ? fillText("我的昨日排名：$1", *mine) : std::string("我的昨日排名：未上榜"));
+        text("txtForecastRank").setString(fillText("今日预测排行:第$1名", tower.getLocalRank()));
+        const bool showsBest = _mode != Mode::claim && state != STATE1;
+        best.setVisible(showsBest && top.has_value());
+        text("txtForecastRank").setVisible(showsBest);
+        // The very first visit shows only the way in.
+        if (_firstVisit) {
+            widget("pnlUp1").setVisible(false);
+            text("txtMyRank").setVisible(false);
+            text("txtPassDes").setVisible(false);
+            text("txtForecastRank").setVisible(false);
+        }
+        text("txtTouch")
+            .setString(_mode == Mode::claim   ? "领取昨日奖励"
+                       : _mode == Mode::start ? "开始闯阵"
+                                              : "已通关");
+    }
+
+    void touch() {
+        switch (_mode) {
+            case Mode::start:
+                if (!_startLock.take()) return;
+                ctrl<BloodyCtrl>().start();
+                ctrl<BloodyCtrl>().getData();
+                break;
+            case Mode::claim:
+                if (_startLock.take()) ctrl<BloodyCtrl>().getLastChalReward();
+                break;
+            case Mode::cleared: viewMgr().showTip("已通关"); break;
+        }
+    }
+
+    ListOf<M_ShiJueZhen::RankRow> _ranks;
+    Mode _mode = Mode::cleared;
+    bool _firstVisit = false;
+    PressLock _startLock{*this, "btnTouch", 1};
+};
+
+VIEW_CLASS(sys_bloody_battle, SysBloodyBattle, {.desc = "十绝阵", .wtype = VC::SYSTEM})
+
+}  // namespace cloudstep

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_ctrl.h"
+#include "game/challenges/bloody/bloody_model.h"
+#include "pb/errors/shijuezhen.h"
+#include "pb/shijuezhen.h"
+#include "runtime/variable.h"
+#include "standin/features/bloody.h"
+#include "support/game/campaign_steps.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kStage = "sys_bloody_guard";
+constexpr double kWeak = 0.05;
+constexpr double kStrong = 40;
+
+std::string at(std::string_view window, std::string_view path) {
+    return std::string(window) + "/" + std::string(path);
+}
+
+void openTower(Game& game) {
+    game.tap("sys_main/btnShiJueZhen");
+    game.awaitReplies();
+    game.wait(0.5);
+}
+
+void fightCard(Game& game, int card) {
+    game.tap(at(kStage, "btnAgain" + std::to_string(card)));
+    game.waitFor("sys_battle", 10);
+    skipBattle(game);
+}
+
+TEST(BloodyJourney, AWonFightShowsItsStarsAndMovesTheRunToTheNextStage) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
+    openTower(game);
+    game.waitFor(kStage);
+    EXPECT_FALSE(game.isShown("sys_bloody_main")) << "the way in gives way to the stage";
+    game.expectText(at(kStage, "pnlLoad/pnlBox2/txtIndex"), "第7关");
+    game.expectText(at(kStage, "pnlUp2/pnlItem3/txtDes2"), " 3倍");
+
+    fightCard(game, 3);
+    game.waitFor("pop_fuben_win/unit_bloody_win", 10);
+    EXPECT_EQ(game.textOf("pop_fuben_win/unit_bloody_win/txtAtlas2"), "3");
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor(kStage);
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
+    EXPECT_EQ(game.server().run([&] { return standin::bloodyLevelOf(player); }), 1008);
+    game.expectText(at(kStage, "pnlLoad/pnlBox3/txtIndex"), "第8关");
+}
+
+TEST(BloodyJourney, ALostFightIsRevivedAndTheStageIsFoughtAgain) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kStrong); });
+    openTower(game);
+    game.waitFor(kStage);
+    fightCard(game, 1);
+    game.waitFor("pop_bloody_failure", 10);
+    game.expectText("pop_bloody_failure/txtResurgence", "剩余次数: 2");
+    game.tap("pop_bloody_failure/btnResurgence");
+    game.waitFor("pop_two_btn");
+    game.tap("pop_two_btn/btnRight");
+    game.awaitReplies();
+    game.waitFor(kStage);
+    EXPECT_FALSE(game.isShown("pop_bloody_failure"));
+    EXPECT_FALSE(game.isShown("sys_battle"));
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter()) << "the revive's reply lowers the guard";
+    EXPECT_EQ(model<BloodyModel>().getStated(), BloodyConst::STATE2);
+
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
+    fightCard(game, 1);
+    game.waitFor("pop_fuben_win", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor(kStage);
+    EXPECT_EQ(game.server().run([&] { return standin::bloodyLevelOf(player); }), 1008);
+}
+
+TEST(BloodyJourney, WithoutRevivesTheRunEndsInItsSummaryAndANewRunBeginsWithABuff) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] {
+        standin::setBloodyRun(player, {.levelId = 1007, .revives = 0, .stars = 14});
+        standin::setBloodyEnemyStrength(player, kStrong);
+    });
+    openTower(game);
+    game.waitFor(kStage);
+    fightCard(game, 2);
+    game.waitFor("pop_bloody_failure", 10);
+    game.expectText("pop_bloody_failure/txtResurgence", "复活次数已用完");
+    game.tap("pop_bloody_failure/btnClose1");
+    EXPECT_FALSE(game.isShown("pop_two_btn")) << "no revive is offered";
+    game.waitFor("pop_bloody_end", 5);
+    game.expectText("pop_bloody_end/txtDes1", "通关天绝阵6关,得 ★ 14");
+    EXPECT_TRUE(game.isShown("sys_bloody_battle"));
+    tapUntilGone(game, "pop_bloody_end");
+
+    game.tap("sys_bloody_battle/btnTouch", 2);
+    game.waitFor("sys_bloody_select", 5);
+    EXPECT_EQ(game.server().count(M_ShiJueZhen::start), 1u) << "a double tap starts one run";
+    game.tap("sys_bloody_select/pnlUp2/pnlItem/btnSelect1");
+    game.waitFor(kStage, 5);
+    EXPECT_EQ(model<BloodyModel>().getAttrBonus().size(), 1u);
+    game.expectText(at(kStage, "pnlLoad/pnlBox1/txtIndex"), "第1关");
+}
+
+TEST(BloodyJourney, ASkippedWinOpensTheQuickVictoryWithoutPlaying) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
+    variables().setUserVar("bloodyStars", 3);
+    openTower(game);
+    game.waitFor(kStage);
+    game.tap(at(kStage, "btnSkip"));
+    EXPECT_TRUE(model<BloodyModel>().getIsSkipBatt());
+    game.tap(at(kStage, "btnAgain1"));
+    game.waitFor("pop_bloody_win", 10);
+    EXPECT_FALSE(game.isShown("sys_battle"));
+    game.expectText("pop_bloody_win/lblTile", "第7关");
+    game.tap("pop_bloody_win/btnClose1");
+    game.waitFor(kStage, 5);
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
+}
+
+TEST(BloodyJourney, TheFifthStageClosesTheGroupAndItsRewardIsClaimed) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] {
+        standin::setBloodyRun(player, {.levelId = 1005, .revives = 2, .stars = 20});
+        standin::setBloodyEnemyStrength(player, kWeak);
+    });
+    openTower(game);
+    game.waitFor(kStage);
+    fightCard(game, 1);
+    game.waitFor("pop_fuben_win", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor("pop_bloody_five_reward", 5);
+    game.tap("pop_bloody_five_reward/btnGet");
+    game.waitFor("pop_tips_goods_list", 5);
+    tapUntilGone(game, "pop_tips_goods_list");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().run([&] { return standin::bloodyStateOf(player); }), BloodyConst::STATE2);
+    EXPECT_EQ(game.server().run([&] { return standin::bloodyLevelOf(player); }), 1006);
+}
+
+TEST(BloodyJourney, TapsOnAStalledFightSendItOnce) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
+    openTower(game);
+    game.waitFor(kStage);
+    game.server().delay(M_ShiJueZhen::startBattle, 3);
+    game.tap(at(kStage, "btnAgain1"), 2);
+    game.waitFor("sys_battle", 8);
+    EXPECT_EQ(game.server().count(M_ShiJueZhen::startBattle), 1u);
+}
+
+TEST(BloodyJourney, ARefusedFightLowersTheGuardAndAnotherMayStart) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openTower(game);
+    game.waitFor(kStage);
+    game.server().refuse(M_ShiJueZhen::startBattle, ShiJueZhenError::notInRun);
+    game.tap(at(kStage, "btnAgain1"));
+    game.expectToast("当前不在闯阵中");
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
+    game.tap(at(kStage, "btnAgain1"));
+    game.waitFor("sys_battle", 8);
+}
+
+}  // namespace
+}  // namespace cloudstep

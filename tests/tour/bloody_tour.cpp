@@ -1,0 +1,72 @@
+#include "game/base/windows/result_windows.h"
+#include "game/challenges/bloody/bloody_windows.h"
+#include "runtime/variable.h"
+#include "standin/features/bloody.h"
+#include "support/game/campaign_steps.h"
+#include "tour/tour.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+TOUR(bloody) {
+    standin::Player& player = tour.enter("veteran");
+    tour.serve([&] { standin::setBloodyEnemyStrength(player, 0.05); });
+    tour.tap("sys_main/btnShiJueZhen");
+    tour.stop(sys_bloody_guard, {}, 2);
+
+    tour.tap("sys_bloody_guard/btnAgain3");
+    tour.waitFor("sys_battle", 10);
+    skipBattle(tour);
+    tour.stop(pop_fuben_win, "tower", 3);
+    tapUntilGone(tour, "pop_fuben_win");
+    tour.waitFor("sys_bloody_guard", 5);
+
+    variables().setUserVar("bloodyStars", 3);
+    tour.serve([&] { standin::setBloodyRun(player, {.levelId = 1008, .revives = 2, .stars = 20}); });
+    tour.tap("sys_bloody_guard/btnSkip");
+    tour.tap("sys_bloody_guard/btnAgain1");
+    tour.stop(pop_bloody_win, {}, 1.5);
+    tour.tap("pop_bloody_win/btnClose1");
+    tour.stop(pop_bloody_first_five, {}, 1.5);
+    tapUntilGone(tour, "pop_bloody_first_five");
+    tapUntilGone(tour, "pop_tips_goods_list");
+    tour.waitFor("sys_bloody_guard", 5);
+
+    tour.tap("sys_bloody_guard/btnSkip");
+    tour.serve([&] {
+        standin::setBloodyRun(player, {.levelId = 1010, .revives = 0, .stars = 24});
+        standin::setBloodyEnemyStrength(player, 40);
+    });
+    viewMgr().showUI(sys_bloody_main);
+    tour.waitFor("sys_bloody_guard", 5);
+    tour.tap("sys_bloody_guard/btnAgain2");
+    tour.waitFor("sys_battle", 10);
+    skipBattle(tour);
+    tour.stop(pop_bloody_failure, {}, 2);
+    tour.tap("pop_bloody_failure/btnClose1");
+    tour.stop(pop_bloody_end, {}, 1.5);
+    tapUntilGone(tour, "pop_bloody_end");
+    tour.stop(sys_bloody_battle, {}, 1.5);
+
+    tour.tap("sys_bloody_battle/btnTouch");
+    tour.stop(sys_bloody_select, {}, 1.5);
+    tour.tap("sys_bloody_select/pnlUp2/pnlItem/btnSelect1");
+    tour.waitFor("sys_bloody_guard", 5);
+
+    tour.serve([&] {
+        standin::setBloodyRun(player, {.levelId = 1005, .revives = 2, .stars = 20});
+        standin::setBloodyEnemyStrength(player, 0.05);
+    });
+    viewMgr().showUI(sys_bloody_main);
+    tour.waitFor("sys_bloody_guard", 5);
+    tour.tap("sys_bloody_guard/btnAgain1");
+    tour.waitFor("sys_battle", 10);
+    skipBattle(tour);
+    tour.waitFor("pop_fuben_win", 10);
+    tapUntilGone(tour, "pop_fuben_win");
+    tour.stop(pop_bloody_five_reward, {}, 1.5);
+    tour.tap("pop_bloody_five_reward/btnGet");
+    tour.waitFor("pop_tips_goods_list", 5);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,20 @@
+// The ten-formations tower on the stand-in: each role's run of the day.
+#pragma once
+
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+struct BloodyRunSetup {
+    int levelId = 1001;
+    std::int64_t revives = 2;
+    std::int64_t stars = 0;
+};
+// Puts the role in the middle of a run at that stage, with no buff pending.
+void setBloodyRun(Player& player, BloodyRunSetup setup);
+int bloodyStateOf(Player& player);
+int bloodyLevelOf(Player& player);
+// How strong the enemies of every stage are, against an unequipped disciple of their level.
+void setBloodyEnemyStrength(Player& player, double strength);
+
+}  // namespace cloudstep::standin
