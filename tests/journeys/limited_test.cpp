@@ -191,5 +191,18 @@ TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventOffers
     EXPECT_FALSE(game.isShown(row(kRechargeTotal, 1, "btn_get")));
 }
 
+TEST_F(LimitedRecharge, TheVipPageCountsLevelsAndLeadsToTheRoad) {
+    constexpr int kVipTotals = 20024;
+    openTab(kVipTotals);
+    // VIP 5: the third level is taken, the fifth waits, the seventh is short.
+    game.expectText(row(kVipTotals, 1, "txtName"), "VIP等级达到5级");
+    game.expectText(row(kVipTotals, 1, "txtComeToNeed"), "5/5");
+    game.expectText(row(kVipTotals, 2, "txtComeToNeed"), "5/7");
+    const std::string road = fmt::format("sys_limit_main/page{}/btnJumpto", kVipTotals);
+    // Level 50 has the road open.
+    game.tap(road);
+    game.waitFor("sys_chengxian_road");
+}
+
 }  // namespace
 }  // namespace cloudstep

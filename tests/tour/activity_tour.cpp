@@ -37,6 +37,8 @@ TOUR(activities) {
     tour.tap("pop_login_choice/btnClose");
     tour.tap("sys_limit_main/model20011");
     tour.stop(sys_limit_main, "recharge_total");
+    tour.tap("sys_limit_main/model20024");
+    tour.stop(sys_limit_main, "recharge_vip");
     tour.tap("sys_limit_main/model20025");
     tour.stop(sys_limit_main, "recharge_equipment");
     tour.tap("sys_limit_main/model20021");

@@ -10,6 +10,7 @@
 #include "standin/feature.h"
 #include "standin/features/activity.h"
 #include "standin/features/recharge.h"
+#include "standin/features/role.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -17,21 +18,22 @@ namespace {
 using M_Activity::ActivityState;
 using M_Activity::SubState;
 
-// Cumulative recharge, of equipment, of daofa gear and of exclusive gear.
-constexpr std::array kRechargeTotals{20011, 20025, 20017, 20016};
+// Cumulative recharge, of VIP levels, of equipment, of daofa gear and of exclusive gear.
+constexpr std::array kRechargeTotals{20011, 20024, 20025, 20017, 20016};
 
 struct RechargeTotal {
     Amount yuanbao = 0;  // Bought while the events run.
 };
 
-// Each row's progress towards its condition; rows that the total reaches are complete.
+// Each row's progress towards its condition, the yuanbao bought or the VIP level; rows reached are complete.
 void countTotal(Player& player, ActivityState& state, bool push) {
-    const Amount total = player.state<RechargeTotal>().yuanbao;
     ActivityState changed{.actId = state.actId};
     for (const auto& [subId, row] : *localActRows(static_cast<int>(state.actId))) {
         if (subId <= 0) continue;
         const TaskConditionRow* condition = config<TaskConditionRow>().find(static_cast<int>(row.number("params")));
         if (!condition) continue;
+        const Amount total =
+            condition->counter == "vipLevel" ? vipLevelOf(player) : player.state<RechargeTotal>().yuanbao;
         SubState& sub = state.subList.edit()[subId];
         const SubState before = sub;
         sub.subId = subId;

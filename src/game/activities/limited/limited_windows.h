@@ -13,6 +13,7 @@ inline constexpr Window<int> unit_limit_loginThree{"unit_limit_loginThree"};
 
 // The cumulative-recharge pages: rows of rewards for recharge totals.
 inline constexpr Window<int> unit_limit_lcfl{"unit_limit_lcfl"};
+inline constexpr Window<int> unit_limit_lcfl24{"unit_limit_lcfl24"};
 inline constexpr Window<int> unit_limit_lcfl25{"unit_limit_lcfl25"};
 inline constexpr Window<int> unit_limit_lcfl_daofa{"unit_limit_lcfl_daofa"};
 inline constexpr Window<int> unit_limit_lcfl_zhuanshu{"unit_limit_lcfl_zhuanshu"};
