@@ -1,13 +1,17 @@
 #include <algorithm>
 
 #include "game/activities/activity/activity_pages.h"
+#include "game/activities/recharge/recharge_model.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
+#include "game/base/windows/activity_windows.h"
+#include "game/base/windows/main_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/settlement.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 
@@ -24,6 +28,45 @@ void weekGiftRd() {
     redDots().sendUpEvent();
 }
 
+// The first recharge's button is badged while a disciple waits to be chosen (its "_1" node, on the pack's and the
+// showcases' tabs) or a day reward waits to be claimed ("_2", on the days' tab); the second's while its disciple waits.
+void flushRd() {
+    RedDotModel& dots = redDots();
+    const auto light = [&](int actId, std::string_view button, bool hasDays) {
+        const int id = dots.idOf(sys_main.name, button);
+        const ActivityState* state = model<ActivityModel>().getDailyDataById(actId);
+        const bool choosing = flushStage(state) == 1;
+        bool claimable = false;
+        if (hasDays && state) {
+            const auto days = flushDays(model<ActivityModel>().getActConfigById(actId), state);
+            claimable = std::ranges::any_of(days, [](const FlushDay& day) { return day.claimable && !day.claimed; });
+        }
+        for (const int tab : {1, 2}) dots.node(subDotId(id, tab));
+        dots.setRedDot(subDotId(id, 1), choosing);
+        dots.setRedDot(subDotId(id, 2), claimable);
+        dots.setRedDot(id, choosing || claimable);
+    };
+    light(kFirstFlushAct, "btnShouChong", true);
+    light(kSecondFlushAct, "btnErCi", false);
+    dots.sendUpEvent();
+}
+
+// The cards' tab is badged while an active card's daily reward or purchase reward waits.
+void cardRd() {
+    const ActivityState* state = model<ActivityModel>().getDailyDataById(kCardAct);
+    bool waits = false;
+    for (const int card : {kWeekCard, kMonthCard}) {
+        const auto sub =
+            state ? state->subList->find(card) : std::map<std::int64_t, ActivitySubState>::const_iterator{};
+        if (!state || sub == state->subList->end()) continue;
+        const CardView view =
+            cardView(&sub->second, model<RechargeModel>().getMonthCardRestDay(card), serverTime().getTime());
+        waits = waits || (view.active && (!view.takenToday || !view.rewardTaken));
+    }
+    redDots().setRedDot(redDots().idOf(sys_daily_main.name, "model10006"), waits);
+    redDots().sendUpEvent();
+}
+
 }  // namespace
 
 void cleanWeekGiftRd() {
@@ -32,6 +75,9 @@ void cleanWeekGiftRd() {
 
 void installWelfare() {
     redDotRules().startUp.add(StartRule::weekGiftRd, [] { weekGiftRd(); });
+    redDotRules().startUp.add(StartRule::firstFlushRd, [] { flushRd(); });
+    redDotRules().startUp.add(StartRule::cardRd, [] { cardRd(); });
+    model<ActivityModel>().EVENT_ACT({ActKind::Daily, kCardAct}).subscribe([](const ActivityState&) { cardRd(); });
     addActivityPage(ActKind::Daily, kSignInAct);
     addActivityPage(ActKind::Daily, kLoginDaysAct);
     addActivityPage(ActKind::Daily, 10004);
@@ -47,6 +93,7 @@ void installWelfare() {
     for (const int actId : {kFirstFlushAct, kSecondFlushAct}) {
         model<ActivityModel>().EVENT_ACT({ActKind::Daily, actId}).subscribe([](const ActivityState&) {
             model<OpenModel>().onSystemChange();
+            flushRd();
         });
     }
 }

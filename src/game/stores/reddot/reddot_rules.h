@@ -28,6 +28,8 @@ enum class StartRule {
     lineupRd,
     xinfaRd,
     weekGiftRd,
+    firstFlushRd,
+    cardRd,
     banquetRd,
     guildMibaoExtRd,
     guildDongZhengRd,

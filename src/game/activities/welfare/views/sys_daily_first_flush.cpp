@@ -11,10 +11,12 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/unit_config.h"
 #include "game/base/windows/first_flush_windows.h"
+#include "game/base/windows/main_windows.h"
 #include "game/base/windows/recharge_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/stores/bag/disciple_goods.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
@@ -80,6 +82,16 @@ private:
         onClick("btnChoice", [this] { viewMgr().showUI(pop_libao_detail, {.goods = disciples()}); });
     }
 
+    // The tabs carry the main-screen button's badges: the choice on the pack's and showcases' tabs, the day rewards on
+    // the days' tab.
+    void initRedDot() override {
+        View::initRedDot();
+        const int id = redDots().idOf(sys_main.name, _kind.hasDays ? "btnShouChong" : "btnErCi");
+        for (int tab = 1; tab <= tabs(); ++tab) {
+            addRedDot(button(fmt::format("btnMenu{}", tab)), subDotId(id, tab == kDayTab ? 2 : 1));
+        }
+    }
+
     const ActivityState* state() const { return model<ActivityModel>().getDailyDataById(_kind.actId); }
 
     std::vector<GoodsId> disciples() const {
@@ -95,6 +107,7 @@ private:
         choose(_tab);
         drawDown();
         drawPersons();
+        updateRedDot();
         if (!_entered) {
             _entered = true;
             widget("pnlDown").setOpacity(0);
