@@ -1,5 +1,7 @@
 #include "ui/badges.h"
 
+#include <utility>
+
 #include "engine/widgets/image.h"
 #include "platform/services.h"
 
@@ -48,6 +50,12 @@ void Badges::push(std::string_view confName, Node& widget) {
 void Badges::add(Node& widget, const RedDotId& id) {
     widget.attachment<BadgeOptions>().redId = id;
     if (std::find(_widgets.begin(), _widgets.end(), &widget) == _widgets.end()) _widgets.emplace_back(widget);
+}
+
+void Badges::clear() {
+    for (const Weak<Node>& widget : std::exchange(_widgets, {})) {
+        if (widget) showRedDian(*widget, false);
+    }
 }
 
 void Badges::update() {

@@ -68,6 +68,8 @@ public:
     void push(std::string_view confName, Node& widget);
     void add(Node& widget, const RedDotId& id);
     void update();
+    // Takes every dot off and follows none of them any more.
+    void clear();
 
 private:
     std::vector<Weak<Node>> _widgets;

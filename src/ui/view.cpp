@@ -305,6 +305,10 @@ void ViewBase::addRedDot(Node& widget, const RedDotId& id) {
     _badges->update();
 }
 
+void ViewBase::removeRedDots() {
+    _badges->clear();
+}
+
 void ViewBase::updateRedDot() {
     _badges->update();
 }

@@ -120,6 +120,8 @@ public:
     // Every widget that a lookup by name finds is offered a red dot; these register others.
     void pushRedDot(Node& widget);
     void addRedDot(Node& widget, const RedDotId& id);
+    // The window's dots go off and stay off while it lives.
+    void removeRedDots();
     virtual void updateRedDot();
 
     Widget* getMask() const { return _mask.get(); }

@@ -2,10 +2,12 @@
 
 #include "game/base/windows/story_windows.h"
 #include "game/common/widgets/disciple_figure.h"
+#include "game/hub/guide/guide_model.h"
 #include "game/roster/elites/elites_ctrl.h"
 #include "game/roster/elites/elites_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/sjjy.h"
+#include "standin/features/trackpoint.h"
 #include "standin/server.h"
 #include "support/game/game.h"
 
@@ -24,6 +26,22 @@ protected:
             .getTitleText();
     }
 
+    // Halfway through a stretch of the guide, with no finger on the screen.
+    void openElitesMidGuide() {
+        model<GuideModel>().setCurGuideId(kStepBetweenTaps);
+        openElites();
+        game.wait(0.3);
+    }
+
+    bool anyTabBadge() {
+        for (int position = 1; position <= 4; ++position) {
+            if (game.isShown(fmt::format("sys_permeating_elite/imgBtn{}/redDot", position))) return true;
+        }
+        return false;
+    }
+
+    static constexpr int kStepBetweenTaps = 43;
+    static constexpr int kFirstTabPoint = 3012;
     Game game;
     standin::Player& player = game.enter("veteran");
 };
@@ -79,6 +97,32 @@ TEST_F(ElitesJourney, AHeldDisciplesModelStandsOnceLoadedAndAGuideGetsATargetOnT
     viewMgr().closeUI(pop_story_view);
     model<ElitesModel>().UPDATE_UPDATEUI.fire();
     game.waitForGone("sys_permeating_elite/pnlRow#2/pnlGuideTag");
+}
+
+TEST_F(ElitesJourney, MidGuideAFirstVisitWithNoBadgeOnTheMainButtonEndsTheStep) {
+    EXPECT_FALSE(game.isShown("sys_main/btnHaoJie/redDot"));
+    openElitesMidGuide();
+    EXPECT_EQ(model<GuideModel>().getCurGuideId(), GuideConst::kNoGuide) << "the step has nothing left to point at";
+    EXPECT_FALSE(game.isShown("sys_permeating_elite/pnlRow#2/imgDot")) << "no row badge while a guide runs";
+}
+
+TEST_F(ElitesJourney, MidGuideAFirstVisitKeepsTheStepWhileTheMainButtonWearsItsBadgeAndShowsNoTabBadge) {
+    standin::lightTrackPoint(player, kFirstTabPoint);
+    game.waitFor("sys_main/btnHaoJie/redDot");
+    openElitesMidGuide();
+    EXPECT_EQ(model<GuideModel>().getCurGuideId(), kStepBetweenTaps);
+    EXPECT_FALSE(anyTabBadge()) << "tab badges stay off on a first visit";
+
+    // Once the guide has moved on, a visit after the first claim wears the tab's badge again.
+    model<GuideModel>().endGuide();
+    game.tap("sys_permeating_elite/pnlRow#1/txtTitle");
+    game.tap("sys_permeating_elite/btnCell");
+    game.waitFor("pop_tips_goods_list");
+    viewMgr().closePopView();
+    viewMgr().closeUI(sys_permeating_elite);
+    game.waitForGone("sys_permeating_elite");
+    openElites();
+    EXPECT_TRUE(game.waitUntil([this] { return anyTabBadge(); }));
 }
 
 }  // namespace

@@ -43,6 +43,24 @@ TEST_F(Drawing, AStencilShowsOrHidesItsShapeAlsoInAClone) {
     EXPECT_EQ(pixelAt(80, 80), kRed);
 }
 
+// A frame's band, as a picture, cuts what lies under it: the faint fill inside does not reach the threshold.
+TEST_F(Drawing, AnInvertedPictureStencilCutsWhereThePictureIsOpaqueAndKeepsTheRest) {
+    skin().addFile("frame.skin", "test/frame.png  80x80 rect flat color=#FFFFFF30 border=#FFFFFF line=10 radius=0\n");
+    auto& frame = stage().add<StencilNode>();
+    frame.setContentSize(kScreen);
+    Node& band = frame.makeStencil<Sprite>("test/frame.png");
+    band.setPosition({50, 50});
+    band.setScale(0.9F);
+    frame.setAlphaThreshold(0.5F);
+    frame.setInverted(true);
+    frame.add<ColorLayer>(Color::red, kScreen);
+    EXPECT_EQ(pixelAt(50, 18), kBlack) << "on the band";
+    EXPECT_EQ(pixelAt(82, 50), kBlack) << "on the band";
+    EXPECT_EQ(pixelAt(50, 50), kRed) << "inside, where the picture is faint";
+    EXPECT_EQ(pixelAt(5, 5), kRed) << "outside the picture";
+    EXPECT_EQ(pixelAt(50, 7), kRed) << "beyond the scaled picture's edge";
+}
+
 TEST_F(Drawing, AMaskFadesItsChildren) {
     stage().add<MaskNode>("rig/fx/glow.png").add<ColorLayer>(Color::red, kScreen);
     EXPECT_GT(pixelAt(64, 64).r, 230);

@@ -1,6 +1,8 @@
 // The elite collection: a tab for each kind of elite, and in it the rows of disciples to gather, with what each gives.
 #include <algorithm>
 
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/sprite.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"
@@ -29,6 +31,8 @@ constexpr int kGoodsCells = 5;
 constexpr int kRewardCells = 4;
 constexpr float kFirstRowHeight = 275;
 constexpr int kOpeningEffect = 5019;
+constexpr std::array<std::string_view, 2> kFrameMasks{"res/csbimages/elites/unpack/sanjiejingying_0015.png",
+                                                      "res/csbimages/elites/unpack/sanjiejingying_0016.png"};
 constexpr std::array<int, kTabs> kTabRedDots{3012, 3013, 3014, 3067};  // By tab id.
 
 std::string withBreaks(std::string text) {
@@ -47,6 +51,26 @@ class SysPermeatingElite : public View<> {
             if (tabId >= 1 && tabId <= kTabs) addRedDot(bar.tab(position), RedDotId(kTabRedDots[tabId - 1]));
         }
         bar.setBtnCB(guard([this](int position) { choose(position); }));
+        frameFigures(widget("pnlRow"));
+    }
+
+    // The two disciples of the first row stand in frames whose masks cut away what lies under them.
+    void frameFigures(Widget& row) {
+        for (int slot = 1; slot <= 2; ++slot) {
+            auto& painting = child<DiscipleFigure>(row, fillText("figure$1", slot));
+            auto& moving = child<DiscipleFigure>(row, fillText("model$1", slot));
+            Node& holder = *painting.getParent();
+            auto& frame = holder.add<StencilNode>();
+            frame.setName(fillText("frame$1", slot));
+            frame.setContentSize(holder.getContentSize());
+            Node& mask = frame.makeStencil<Sprite>(kFrameMasks[slot - 1]);
+            mask.setPosition(holder.getContentSize().center());
+            mask.setScale(0.9F);
+            frame.setAlphaThreshold(0.5F);
+            frame.setInverted(true);
+            frame.addChild(painting.detach());
+            frame.addChild(moving.detach());
+        }
     }
 
     void initEventFunc() override {
@@ -62,7 +86,7 @@ class SysPermeatingElite : public View<> {
         choose(1);
         if (variables().getUserVar("eliteGuide").isNull() || guide().isInGuideInterval()) {
             cancelTimer("expand");
-            _quiet = true;
+            removeRedDots();
             // A guide that led here for a badge no longer shown has nothing left to point at.
             const RedDot* badge = redDots().getRedDotModelByUIName("sys_main", "btnHaoJie");
             if (!badge || !badge->getVisible()) timerAfter(0.1, [] { guide().endGuide(); });
@@ -169,7 +193,7 @@ class SysPermeatingElite : public View<> {
             }
         }
         const bool guided = guide().isInGuideInterval();
-        row.widget("imgDot").setVisible(!_quiet && !guided && record && ElitesModel::isClaimable(*record));
+        row.widget("imgDot").setVisible(!guided && record && ElitesModel::isClaimable(*record));
         markGuideTarget(row, guided && index == 1);
         row.onClick([this, index] {
             cancelTimer("expand");
@@ -262,7 +286,6 @@ class SysPermeatingElite : public View<> {
     std::map<int, std::unique_ptr<ListOf<const SjjyRewardRow*>>> _lists;
     PressLock _claimLock{*this, "claimLock", 0.5};
     int _chosen = 1;
-    bool _quiet = false;
 };
 
 }  // namespace
