@@ -125,5 +125,23 @@ TEST_F(ElitesJourney, MidGuideAFirstVisitKeepsTheStepWhileTheMainButtonWearsItsB
     EXPECT_TRUE(game.waitUntil([this] { return anyTabBadge(); }));
 }
 
+TEST_F(ElitesJourney, TheFirstClaimFromLevelElevenMovesTheGuideTwoStepsOn) {
+    standin::lightTrackPoint(player, kFirstTabPoint);
+    game.waitFor("sys_main/btnHaoJie/redDot");
+    openElitesMidGuide();
+    ASSERT_EQ(model<GuideModel>().getCurGuideId(), kStepBetweenTaps);
+    game.tap("sys_permeating_elite/pnlRow#1/txtTitle");
+    game.tap("sys_permeating_elite/btnCell");
+    EXPECT_GE(model<GuideModel>().getCurGuideId(), kStepBetweenTaps + 2) << "moved two steps on, then as its rows go";
+    game.waitFor("pop_tips_goods_list");
+    viewMgr().closePopView();
+
+    // Only the first claim moves it.
+    model<GuideModel>().setCurGuideId(kStepBetweenTaps);
+    game.tap("sys_permeating_elite/pnlRow#1/txtTitle");
+    if (game.canTap("sys_permeating_elite/btnCell")) game.tap("sys_permeating_elite/btnCell");
+    EXPECT_EQ(model<GuideModel>().getCurGuideId(), kStepBetweenTaps);
+}
+
 }  // namespace
 }  // namespace cloudstep

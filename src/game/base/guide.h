@@ -54,6 +54,9 @@ public:
     virtual void resetGuideWin() const = 0;
     // Ends the current step without completing it.
     virtual void endGuide() = 0;
+    // Moves the guide on by the given number of step ids from the current one, showing its layer, when that step
+    // exists; answers whether it moved.
+    virtual bool skipGuideSteps(int steps) = 0;
 
     // The occasions that start a chain.
     virtual bool checkAppointUiGuide(std::string_view uiName) = 0;

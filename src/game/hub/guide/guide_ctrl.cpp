@@ -149,6 +149,13 @@ bool GuideCtrl::checkAppointUiGuide(std::string_view uiName) {
     return true;
 }
 
+bool GuideCtrl::skipGuideSteps(int steps) {
+    const int current = getModel().getCurGuideId();
+    if (current == GuideConst::kNoGuide) return false;
+    const int next = current + steps;
+    return GuideModel::getGuideConfig(next) != nullptr && getModel().setCurGuideId(next, true);
+}
+
 std::optional<GuideStepData> GuideCtrl::checkAppointUiGuideData(std::string_view uiName) {
     const GuideRow* row = getModel().takeAppointUiGuide(uiName);
     if (!row) return std::nullopt;

@@ -27,6 +27,7 @@ public:
     void doGuideCB() const;
     void resetGuideWin() const;
     void endGuide() { getModel().endGuide(); }
+    bool skipGuideSteps(int steps) override;
 
     // The occasions that start a chain.
     bool checkAppointUiGuide(std::string_view uiName);

@@ -16,6 +16,7 @@
 #include "game/roster/elites/elites_windows.h"
 #include "game/stores/bag/disciple_goods.h"
 #include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 #include "ui/badges.h"
@@ -257,7 +258,10 @@ class SysPermeatingElite : public View<> {
         if (!_claimLock.take()) return;
         ctrl<ElitesCtrl>().getRewards(rewardId);
         guide().doGuideCB();
-        if (variables().getUserVar("eliteGuide").isNull()) variables().setUserVar("eliteGuide", 1);
+        if (!variables().getUserVar("eliteGuide").isNull()) return;
+        variables().setUserVar("eliteGuide", 1);
+        // From level 11 the claim skips the step that would point at the claim button again.
+        if (model<RoleModel>().getLv() >= 11) guide().skipGuideSteps(2);
     }
 
     // The tabs may change places; each list keeps to its tab.
