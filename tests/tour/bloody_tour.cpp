@@ -1,5 +1,6 @@
 #include "game/base/windows/result_windows.h"
 #include "game/challenges/bloody/bloody_windows.h"
+#include "pb/shijuezhen.h"
 #include "runtime/variable.h"
 #include "standin/features/bloody.h"
 #include "support/game/campaign_steps.h"
@@ -11,8 +12,11 @@ namespace cloudstep {
 TOUR(bloody) {
     standin::Player& player = tour.enter("veteran");
     tour.serve([&] { standin::setBloodyEnemyStrength(player, 0.05); });
+    // The way in stands until the day is known.
+    tour.server().delay(M_ShiJueZhen::getData, 3);
     tour.tap("sys_main/btnShiJueZhen");
-    tour.stop(sys_bloody_guard, {}, 2);
+    tour.stop(sys_bloody_main, {}, 0.5);
+    tour.stop(sys_bloody_guard, {}, 4);
 
     tour.tap("sys_bloody_guard/btnAgain3");
     tour.waitFor("sys_battle", 10);
