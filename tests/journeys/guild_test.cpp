@@ -129,8 +129,8 @@ TEST(GuildJourney, ApplyCancelSearchAndAReplyForALeftAllianceChangesNothing) {
     EXPECT_FALSE(game.isShown("sys_guild_info"));
 }
 
-TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
-    TwoClients game;
+// The player outside any alliance, and a peer who has just founded 云中阁.
+void founderBesideThePlayer(TwoClients& game) {
     game.enter("veteran");
     leaveByTaps(game);
     game.startPeer("veteran2");
@@ -141,6 +141,11 @@ TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
             {.guildName = "云中阁", .declaration = "同修共进。", .needFightPt = 0, .fastJoin = false, .icon = 4});
     });
     ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
+}
+
+TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
+    TwoClients game;
+    ASSERT_NO_FATAL_FAILURE(founderBesideThePlayer(game));
 
     // The player finds the peer's alliance and applies; it asks for approval.
     game.tap("sys_main/btnLianMeng");
@@ -308,16 +313,7 @@ TEST(GuildJourney, DonationsAreChosenByTheCountPaidAndRewarded) {
 
 TEST(GuildPeers, ARecruitLinkInChatIsEscapedAndTappingItJoins) {
     TwoClients game;
-    game.enter("veteran");
-    leaveByTaps(game);
-    game.startPeer("veteran2");
-    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
-    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
-    game.onPeer([] {
-        ctrl<GuildCtrl>().createGuild(
-            {.guildName = "云中阁", .declaration = "同修共进。", .needFightPt = 0, .fastJoin = false, .icon = 4});
-    });
-    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
+    ASSERT_NO_FATAL_FAILURE(founderBesideThePlayer(game));
     game.onPeer([] {
         const std::string content =
             recruitMarkup("云中阁", "#ffffff", "云中客", "<img path='../x.png'/>来吧", 1, 20, "");
