@@ -85,6 +85,22 @@ TEST(HomelandScreen, LeavingAVisitByTheBottomBarShowsTheOwnHomelandAgain) {
     EXPECT_EQ(homeland().getShownRoleId(), model<RoleModel>().getRoleId());
 }
 
+// On a visit the bottom bar chooses no button, so that its homeland button leads back to the player's own.
+TEST(HomelandScreen, OnAVisitTheBottomBarsHomelandButtonComesHome) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    EXPECT_TRUE(game.isShown("win_botton/btnXuanJing/imgChosen"));
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.tap("sys_xuanjing/pnlTiao@南宫听雪/btn_see");
+    game.waitFor("sys_xuanjing/pnlFriendUI");
+    EXPECT_FALSE(game.isShown("win_botton/btnXuanJing/imgChosen"));
+    game.tap("win_botton/btnXuanJing");
+    game.expectText("sys_xuanjing/txtMyLv", "玄境 6级");
+    EXPECT_FALSE(homeland().getXjFriendTag());
+    EXPECT_FALSE(game.isShown("sys_xuanjing/pnlFriendUI"));
+}
+
 TEST(HomelandScreen, AFriendWhoLeftEndsTheVisitWithTheRefusal) {
     Game game;
     game.enter("veteran");
@@ -261,6 +277,19 @@ TEST(HomelandInvitations, AGuidanceInvitationWaitsAsABubbleAndLeadsToTheFriendsH
     game.tap("pop_receive_invitation/pnlTiao2#1/btnYes", 2);
     game.expectText("sys_xuanjing/txtHomeName", *inviter.roleInfo->nickname + "的玄境");
     EXPECT_TRUE(homeland().getXjFriendTag());
+    EXPECT_EQ(homeland().getShownRoleId(), inviter.roleId);
+}
+
+// Accepted on the homeland screen, the invitation opens that screen again for the inviter.
+TEST(HomelandInvitations, AnInvitationAcceptedAtHomeOpensTheHomelandAgainForTheInviter) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    const Weak<ViewBase> before = *viewMgr().findUI(sys_xuanjing.name);
+    const FriendHomeland inviter = homeland().getXjFriendData()->list->front();
+    XuanJingCtrl::acceptInvitation(HomelandKind::direct, *inviter.roleId);
+    game.expectText("sys_xuanjing/txtHomeName", *inviter.roleInfo->nickname + "的玄境");
+    EXPECT_FALSE(before) << "a new screen, opened for the inviter";
     EXPECT_EQ(homeland().getShownRoleId(), inviter.roleId);
 }
 

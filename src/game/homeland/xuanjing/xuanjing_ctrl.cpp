@@ -11,17 +11,8 @@
 #include "runtime/log.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
-#include "ui/window.h"
 
 namespace cloudstep {
-namespace {
-
-// The building windows that a visit closes, so that none of them goes on showing the homeland left behind.
-constexpr std::array<std::string_view, 5> kClosedByVisit{"sys_god_main", "sys_xuanjing_farmland", "sys_dadian",
-                                                         "sys_makebrew", "sys_fairy_main"};
-
-}  // namespace
-
 void XuanJingCtrl::init() {
     XuanJingModel& homeland = getModel();
     addEvent(M_Homeland::onSynBasicData, [&homeland](const M_Homeland::BasicData& changed) {
@@ -39,10 +30,7 @@ void XuanJingCtrl::init() {
 }
 
 void XuanJingCtrl::acceptInvitation(HomelandKind openType, RoleId inviter) {
-    const std::string_view building = openType == HomelandKind::direct ? "sys_fairy_main" : "sys_xuanjing_farmland";
-    for (const std::string_view window : {sys_xuanjing.name, building}) {
-        if (viewMgr().findUI(window)) viewMgr().closeUI(window);
-    }
+    model<XuanJingModel>().EVENT_INVITATION_ACCEPTED.fire(openType);
     viewMgr().showUI(sys_xuanjing, {.openType = openType, .roleId = inviter});
 }
 
@@ -133,15 +121,13 @@ void XuanJingCtrl::setFriendHomeland(const FriendHomeland& friendRecord, const H
 }
 
 void XuanJingCtrl::showVisit(HomelandKind kind) {
-    for (const std::string_view window : kClosedByVisit) {
-        if (viewMgr().findShowUI(window)) viewMgr().closeUI(window);
-    }
+    getModel().EVENT_VISIT_COMING.fire();
     // A hidden homeland screen is brought back on top, so that it hears which homeland it now shows.
     if (viewConf().find(sys_xuanjing.name)) viewMgr().showUI(sys_xuanjing.name);
     const HomelandKind shown =
         kind == HomelandKind::noScaleInit || kind == HomelandKind::directHelp ? kind : HomelandKind::init;
     getModel().EVENT_HOMELAND_LOADED.fire(shown);
-    viewMgr().updateData(win_botton.name, HandelOpenUI{});
+    getModel().EVENT_VISIT_SHOWN.fire();
 }
 
 void XuanJingCtrl::goHome(VisitEnd how) {

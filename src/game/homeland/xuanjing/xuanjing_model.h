@@ -68,6 +68,16 @@ public:
     Event<> EVENT_VISITOR_RECORD;
     // The visit state changed: a visit began or ended, or special mode turned.
     Event<> EVENT_VISIT_CHANGED;
+    // A friend's homeland is about to be shown on the homeland screen. A building window of the homeland (the god
+    // farm, the farmland, the main hall, the brewery, the fairy lotus) that is shown closes itself, so that none goes
+    // on showing the homeland left behind.
+    Event<> EVENT_VISIT_COMING;
+    // A friend's homeland is shown on the homeland screen, now on top; the bottom bar offers the way home.
+    Event<> EVENT_VISIT_SHOWN;
+    // A friend's invitation was accepted, for guidance (`direct`) or for the farmland: the homeland screen, shown or
+    // hidden, closes itself to be opened again for the inviter, and so does the building the invitation leads to
+    // (the fairy lotus for guidance, else the farmland).
+    Event<HomelandKind> EVENT_INVITATION_ACCEPTED;
 
     // The record of a homeland, taken apart; fires nothing.
     void setData(const HomelandData& data);

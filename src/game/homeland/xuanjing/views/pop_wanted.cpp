@@ -28,6 +28,8 @@ class PopWanted : public View<WantedArgs> {
         playEffect(kButtonEffect, {.parent = &widget("pnlBtnEff"), .loop = true});
         const int quality = args().quality;
         auto& drops = child<ListView>("vmLstReward");
+        _drops = drops;
+        _txtTries = text("txtTries");
         Widget& row = drops.getInnerContainer().get("pnlDrops");
         for (const GoodsAmount& drop : model<XuanJingModel>().getThiefDrops(quality)) {
             auto& cell = static_cast<ItemCell&>(widget("dropCell").cloneInto(row));
@@ -51,15 +53,14 @@ class PopWanted : public View<WantedArgs> {
         onClick("btnDamp", [this] { attack(); });
         onClick("btnAdd", [this] { buy(); });
         onClick("btnEmbattle", [] { viewMgr().showUI(pop_lineup_embattle); });
-        widget("imgToLeft").setClickFunc(guard([this] { child<ListView>("vmLstReward").scrollToLeft(0.2); }));
-        widget("imgToRight").setClickFunc(guard([this] { child<ListView>("vmLstReward").scrollToRight(0.2); }));
+        onClick("imgToLeft", [this] { _drops->scrollToLeft(0.2); });
+        onClick("imgToRight", [this] { _drops->scrollToRight(0.2); });
     }
 
     void writeAttempts() {
         const NumberModel& numbers = model<NumberModel>();
-        text("txtTries")
-            .setString(
-                fillText("攻击次数:$1/$2", numbers.getCurCountByType(kAttempts), numbers.getMaxCountByType(kAttempts)));
+        _txtTries->setString(
+            fillText("攻击次数:$1/$2", numbers.getCurCountByType(kAttempts), numbers.getMaxCountByType(kAttempts)));
     }
 
     void attack() {
@@ -79,6 +80,9 @@ class PopWanted : public View<WantedArgs> {
         }
         viewMgr().showUI(pop_number_buy_thief, {.numberId = kAttempts, .fromUI = "pop_number_buy_thief", .cbk = leave});
     }
+
+    Weak<ListView> _drops;
+    Weak<Text> _txtTries;
 };
 
 }  // namespace

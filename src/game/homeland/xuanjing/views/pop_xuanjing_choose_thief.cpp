@@ -21,6 +21,7 @@ class PopXuanJingChooseThief : public View<> {
             }
             _chosen[slot - 1] = true;
             auto& box = panel.get<CheckBox>("btnSelect");
+            _boxes[static_cast<size_t>(slot - 1)] = box;
             box.setSelected(true);
             onClick(box, [this, slot] { press(slot); });
         }
@@ -44,10 +45,11 @@ class PopXuanJingChooseThief : public View<> {
         } else {
             chosen = !chosen;
         }
-        widget(fmt::format("pnlQuality{}", slot)).get<CheckBox>("btnSelect").setSelected(chosen);
+        _boxes[static_cast<size_t>(slot - 1)]->setSelected(chosen);
     }
 
     std::array<bool, kQualities> _chosen{};
+    std::array<Weak<CheckBox>, kQualities> _boxes;
 };
 
 }  // namespace

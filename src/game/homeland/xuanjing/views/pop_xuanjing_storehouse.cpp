@@ -29,9 +29,13 @@ class PopXuanJingStorehouse : public View<> {
     void initWidget() override {
         for (int tab = 1; tab <= 4; ++tab) {
             Widget& button = widget(fmt::format("pnlBtn{}", tab));
+            _tabs[static_cast<size_t>(tab - 1)] = button;
             button.get<Text>("txtTab").setString(std::string(kTabs[static_cast<size_t>(tab - 1)].caption));
             onClick(button, [this, tab] { choose(tab); });
         }
+        _pnlBgTips = widget("pnlBgTips");
+        _lblTips = text("lblTips");
+        _btnGo = widget("btnGo");
         _rows.create(*this, {.parent = &widget("pnlContent"), .cell = &widget("pnlCell"), .interval = 16},
                      [this](TableViewCell& row, const StoreRow& entries, int) { fillRow(row, entries); });
         choose(1);
@@ -45,15 +49,15 @@ class PopXuanJingStorehouse : public View<> {
     void choose(int tab) {
         _tab = tab;
         for (int other = 1; other <= 4; ++other) {
-            Widget& button = widget(fmt::format("pnlBtn{}", other));
+            Widget& button = *_tabs[static_cast<size_t>(other - 1)];
             button.setTouchEnabled(other != tab);
             button.get("imgSele").setVisible(other == tab);
             button.get("imgUnsele").setVisible(other != tab);
         }
         std::vector<StoreRow> rows = model<XuanJingModel>().getStoreHouseData(tab);
-        widget("pnlBgTips").setVisible(rows.empty());
-        text("lblTips").setString(std::string(kTabs[static_cast<size_t>(tab - 1)].empty));
-        widget("btnGo").setVisible(tab != 1);
+        _pnlBgTips->setVisible(rows.empty());
+        _lblTips->setString(std::string(kTabs[static_cast<size_t>(tab - 1)].empty));
+        _btnGo->setVisible(tab != 1);
         _rows.set(std::move(rows));
     }
 
@@ -84,6 +88,11 @@ class PopXuanJingStorehouse : public View<> {
 
     ListOf<StoreRow> _rows;
     int _tab = 1;
+
+    std::array<Weak<Widget>, 4> _tabs;
+    Weak<Widget> _pnlBgTips;
+    Weak<Text> _lblTips;
+    Weak<Widget> _btnGo;
 };
 
 }  // namespace

@@ -104,6 +104,16 @@ class SysXuanJing : public View<XuanJingArgs> {
                     tapIcon(name);
             }));
         }
+        _scene = child<ScrollView>("vwScene");
+        _pnlUI = widget("pnlUI");
+        _pnlTools = widget("pnlTools");
+        _pnlFriendUI = widget("pnlFriendUI");
+        _btnMyself = widget("btnMyself");
+        _txtMyName = text("txtMyName");
+        _txtMyLv = text("txtMyLv");
+        _txtLvV = text("txtLvV");
+        _txtHomeName = text("txtHomeName");
+        _imgOwnerHead = child<HeadCell>("imgOwnerHead");
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
         Widget& node = widget("pnlNode");
         const float tall = node.getContentSize().height;
@@ -122,6 +132,8 @@ class SysXuanJing : public View<XuanJingArgs> {
             updateEventIcons();
         });
         addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { showModePanels(); });
+        // Opened again for the inviter.
+        addModelEvent(homeland.EVENT_INVITATION_ACCEPTED, [this](HomelandKind) { close(); });
         scene().onScroll(guard([this] { onScrolled(); }));
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
         onClick("pnlCangKu", [] { viewMgr().showUI(pop_xuanjing_storehouse); });
@@ -171,7 +183,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         _map->playThiefEscapeEff();
     }
 
-    ScrollView& scene() { return child<ScrollView>("vwScene"); }
+    ScrollView& scene() { return *_scene; }
 
     void onLoaded(HomelandKind kind) {
         if (kind == HomelandKind::init || kind == HomelandKind::none || kind == HomelandKind::direct) {
@@ -206,19 +218,18 @@ class SysXuanJing : public View<XuanJingArgs> {
     void showModePanels() {
         const XuanJingModel& homeland = model<XuanJingModel>();
         const bool away = homeland.getXjFriendTag();
-        widget("pnlUI").setVisible(!away);
-        widget("pnlTools").setVisible(!away);
-        widget("pnlFriendUI").setVisible(away);
-        widget("btnMyself").setVisible(away && !homeland.getSpecialMode());
-        text("txtMyName").setString(fillText("$1的玄境", model<RoleModel>().getName()));
-        text("txtMyLv").setString(fillText("玄境 $1级", homeland.getHomeLv()));
+        _pnlUI->setVisible(!away);
+        _pnlTools->setVisible(!away);
+        _pnlFriendUI->setVisible(away);
+        _btnMyself->setVisible(away && !homeland.getSpecialMode());
+        _txtMyName->setString(fillText("$1的玄境", model<RoleModel>().getName()));
+        _txtMyLv->setString(fillText("玄境 $1级", homeland.getHomeLv()));
         if (!away || !homeland.getFriendData()) return;
         const M_Homeland::RoleInfo& owner = *homeland.getFriendData()->roleInfo;
-        text("txtLvV").setString(fillText("$1级", *owner.level));
-        Text& name = text("txtHomeName");
-        name.setString(fillText("$1的玄境", *owner.nickname));
-        name.setTextColor(getColorByQuality(owner.quality.orElse(1)));
-        child<HeadCell>("imgOwnerHead").updateData({.iconId = *owner.icon, .frameId = *owner.border});
+        _txtLvV->setString(fillText("$1级", *owner.level));
+        _txtHomeName->setString(fillText("$1的玄境", *owner.nickname));
+        _txtHomeName->setTextColor(getColorByQuality(owner.quality.orElse(1)));
+        _imgOwnerHead->updateData({.iconId = *owner.icon, .frameId = *owner.border});
     }
 
     void playClouds() {
@@ -313,6 +324,17 @@ class SysXuanJing : public View<XuanJingArgs> {
     UnitXuanJingMap* _map = nullptr;
     std::map<std::string, Vec2> _iconHomes;
     std::optional<Size> _baseIcon;
+
+    Weak<ScrollView> _scene;
+    Weak<Widget> _pnlUI;
+    Weak<Widget> _pnlTools;
+    Weak<Widget> _pnlFriendUI;
+    Weak<Widget> _btnMyself;
+    Weak<Text> _txtMyName;
+    Weak<Text> _txtMyLv;
+    Weak<Text> _txtLvV;
+    Weak<Text> _txtHomeName;
+    Weak<HeadCell> _imgOwnerHead;
 };
 
 }  // namespace

@@ -46,6 +46,13 @@ std::optional<std::string> godNameIcon(std::int64_t godNameLv) {
 
 class UnitXuanJingFriend : public View<> {
     void initWidget() override {
+        for (size_t line = 0; line < _counters.size(); ++line)
+            _counters[line] = text(fmt::format("txtDes{}", line + 1));
+        _pnlClose = widget("pnlClose");
+        _pnlBody = widget("pnlBody");
+        _pnlDetails = widget("pnlDetails");
+        _pnlHaoYou = widget("pnlHaoYou");
+        _btnHaoYou = button("btnHaoYou");
         writeCounters();
         _friends.create(*this, {.parent = &widget("pnl_list"), .cell = &widget("pnlTiao"), .interval = 2},
                         [this](TableViewCell& row, const FriendHomeland& entry, int) { fillRow(row, entry); });
@@ -63,11 +70,11 @@ class UnitXuanJingFriend : public View<> {
     }
 
     void writeCounters() {
-        text("txtDes1").setString(counterLine({NumberType::NUM_XJ_ZZ, NumberType::NUM_XJ_ZHQ}));
-        text("txtDes2").setString(counterLine({NumberType::NUM_XJ_BF}));
-        text("txtDes3").setString(counterLine({NumberType::NUM_XJ_JMPJ}));
-        text("txtDes4").setString(counterLine({NumberType::NUM_XJ_XY}));
-        text("txtDes5").setString(counterLine({kGuidanceTries}));
+        _counters[0]->setString(counterLine({NumberType::NUM_XJ_ZZ, NumberType::NUM_XJ_ZHQ}));
+        _counters[1]->setString(counterLine({NumberType::NUM_XJ_BF}));
+        _counters[2]->setString(counterLine({NumberType::NUM_XJ_JMPJ}));
+        _counters[3]->setString(counterLine({NumberType::NUM_XJ_XY}));
+        _counters[4]->setString(counterLine({kGuidanceTries}));
     }
 
     void rebuild() {
@@ -135,24 +142,22 @@ class UnitXuanJingFriend : public View<> {
         if (_sliding) return;
         if (!_open) ctrl<XuanJingCtrl>().reqFriendList();
         _sliding = true;
-        widget("pnlClose").setVisible(true);
-        widget("pnlBody").setVisible(true);
-        Button& handle = button("btnHaoYou");
-        handle.setTouchEnabled(false);
-        if (!_open) handle.loadTextureNormal("res/csbimages/xuanjing/xuanjing_0033.png");
-        Widget& panel = widget("pnlHaoYou");
+        _pnlClose->setVisible(true);
+        _pnlBody->setVisible(true);
+        _btnHaoYou->setTouchEnabled(false);
+        if (!_open) _btnHaoYou->loadTextureNormal("res/csbimages/xuanjing/xuanjing_0033.png");
+        Widget& panel = *_pnlHaoYou;
         const float step = panel.getContentSize().width - 10;
         const auto settle = act::call(guard([this] {
-            Button& handle = button("btnHaoYou");
             if (_open) {
-                handle.loadTextureNormal("res/csbimages/xuanjing/xuanjing_0032.png");
-                widget("pnlClose").setVisible(false);
-                widget("pnlBody").setVisible(false);
+                _btnHaoYou->loadTextureNormal("res/csbimages/xuanjing/xuanjing_0032.png");
+                _pnlClose->setVisible(false);
+                _pnlBody->setVisible(false);
             }
             _open = !_open;
-            handle.setTouchEnabled(true);
+            _btnHaoYou->setTouchEnabled(true);
             _sliding = false;
-            widget("pnlDetails").setVisible(false);
+            _pnlDetails->setVisible(false);
         }));
         panel.runAction(act::sequence(act::moveBy(kSlideSeconds, {_open ? step : -step, 0}), settle));
     }
@@ -161,6 +166,13 @@ class UnitXuanJingFriend : public View<> {
     bool _open = false;
     bool _sliding = false;
     std::optional<std::int64_t> _lastPress;
+
+    std::array<Weak<Text>, 5> _counters;
+    Weak<Widget> _pnlClose;
+    Weak<Widget> _pnlBody;
+    Weak<Widget> _pnlDetails;
+    Weak<Widget> _pnlHaoYou;
+    Weak<Button> _btnHaoYou;
 };
 
 }  // namespace

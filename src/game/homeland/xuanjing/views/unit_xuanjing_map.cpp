@@ -63,6 +63,10 @@ void openBuildingWindow(std::string_view window) {
 
 void UnitXuanJingMap::initWidget() {
     Widget& all = widget("pnlAll");
+    _all = all;
+    _thiefLayer = widget("pnlThief");
+    _headLayer = widget("pnlFriendEventHead");
+    _enemyHead = widget("pnlEnemyHead");
     for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
         const std::string key(building.key);
         Widget& container = widget(all, "btn" + key + "Container");
@@ -145,10 +149,9 @@ void UnitXuanJingMap::playBuildEffByGroupId(int group) {
 }
 
 void UnitXuanJingMap::palyScaleAnim() {
-    Widget& all = widget("pnlAll");
-    all.stopAllActions();
-    all.setScale(1.3F);
-    all.runAction(act::scaleTo(1, 1));
+    _all->stopAllActions();
+    _all->setScale(1.3F);
+    _all->runAction(act::scaleTo(1, 1));
 }
 
 void UnitXuanJingMap::pressBuilding(std::string_view key) {
@@ -162,16 +165,16 @@ void UnitXuanJingMap::pressBuilding(std::string_view key) {
 }
 
 void UnitXuanJingMap::refresh() {
-    if (model<XuanJingModel>().getXjFriendTag()) widget("pnlFriendEventHead").removeAllChildren();
+    if (model<XuanJingModel>().getXjFriendTag()) _headLayer->removeAllChildren();
     _pointer.reset();
-    widget("pnlThief").removeAllChildren();
+    _thiefLayer->removeAllChildren();
     placeThieves();
     placeRelics();
     setBtnState();
 }
 
 void UnitXuanJingMap::placeThieves() {
-    Widget& layer = widget("pnlThief");
+    Widget& layer = *_thiefLayer;
     for (Node* head : layer.getChildren()) {
         if (head->getName().starts_with("thiefHead")) head->removeFromParent();
     }
@@ -184,7 +187,7 @@ void UnitXuanJingMap::placeThieves() {
             log4ui.warn("玄境山贼{}没有位置或品质配置", *thief.thiefId);
             continue;
         }
-        Widget& head = widget("pnlEnemyHead").cloneInto(layer);
+        Widget& head = _enemyHead->cloneInto(layer);
         head.setName(fmt::format("thiefHead{}", *thief.thiefId));
         head.setVisible(true);
         head.setPosition(*place);
@@ -209,7 +212,7 @@ void UnitXuanJingMap::placeRelics() {
     if (homeland.getSpecialMode() || !model<OpenModel>().isVisibleBtn(systemOf("relicItem", "pop_xuanjing_relic"))) {
         return;
     }
-    Widget& layer = widget("pnlThief");
+    Widget& layer = *_thiefLayer;
     for (const HomelandRelic& relic : homeland.getRelics()) {
         const std::optional<Vec2> place = XuanJingModel::getRelicsPos(static_cast<int>(*relic.posId));
         const std::optional<int> look = XuanJingModel::getRelicsModelId(static_cast<int>(*relic.confId));
@@ -235,7 +238,7 @@ void UnitXuanJingMap::placeRelics() {
 }
 
 void UnitXuanJingMap::placeFriendHeads() {
-    Widget& layer = widget("pnlFriendEventHead");
+    Widget& layer = *_headLayer;
     layer.removeAllChildren();
     const XuanJingModel& homeland = model<XuanJingModel>();
     if (homeland.getXjFriendTag()) return;
@@ -264,7 +267,7 @@ void UnitXuanJingMap::placeFriendHeads() {
 
 void UnitXuanJingMap::playThiefEscapeEff() {
     if (!_escapeAt) return;
-    auto& effect = widget("pnlThief").add<Effect>(kEscapeEffect);
+    auto& effect = _thiefLayer->add<Effect>(kEscapeEffect);
     effect.setPosition(*_escapeAt);
     effect.play("effect");
     _escapeAt.reset();
@@ -279,7 +282,7 @@ std::optional<Vec2> UnitXuanJingMap::strongestThief() const {
 void UnitXuanJingMap::jumThies() {
     const std::optional<Vec2> place = strongestThief();
     if (!place) return;
-    Widget& layer = widget("pnlThief");
+    Widget& layer = *_thiefLayer;
     if (!_pointer) {
         auto& pointer = layer.add<Sprite>(kPointer);
         pointer.setName("thiefPointer");

@@ -38,6 +38,11 @@ private:
     std::map<std::string, Weak<Widget>, std::less<>> _buildings;
     std::map<std::string, Weak<Widget>> _icons;
     std::map<std::int64_t, Vec2> _headSpots;
+    Weak<Widget> _all;
+    // Thieves and relics; friends' heads; the thief head that each thief's is cloned from.
+    Weak<Widget> _thiefLayer;
+    Weak<Widget> _headLayer;
+    Weak<Widget> _enemyHead;
     Weak<Node> _pointer;
     std::optional<Vec2> _escapeAt;
 };

@@ -7,6 +7,7 @@
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/widgets/pointing_hand.h"
+#include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/device.h"
@@ -50,6 +51,12 @@ class WinBotton : public View<HandelOpenUI> {
         onUpdate<AcScaleEff>([this](const AcScaleEff& swell) {
             _buttons.at(swell.position - 1)
                 ->runAction(act::sequence(act::delay(1.98), act::scaleTo(0.1, 1.3F), act::scaleTo(0.1, 1)));
+        });
+        // On a friend's homeland no button is chosen, so that the homeland's leads back to the player's own.
+        addModelEvent(model<XuanJingModel>().EVENT_VISIT_SHOWN, [this] {
+            if (!isVisible()) return;
+            select({});
+            showGuideToasts(false);
         });
         addModelEvent(model<FubenModel>().EVENT_CLEAR_HAND, [this] {
             cancelTimer(kHandTimer);
