@@ -75,8 +75,8 @@ struct PhrasePick {
 struct ChatLinks {
     // Joins the team of the Ziwei palace that the link names, as a join from chat.
     std::function<void(const std::string& teamUid)> joinTeam;
-    // Joins the alliance that recruits, with the token of its line.
-    std::function<void(const std::string& token)> joinByLink;
+    // Joins the alliance that recruits, with the token of its line; `onJoined` runs once the player is in.
+    std::function<void(const std::string& token, Callback<> onJoined)> joinByLink;
     // The badge of a sender's post in their alliance; none without one.
     std::function<std::optional<std::string>(int position)> positionBadge = [](int) {
         return std::optional<std::string>();

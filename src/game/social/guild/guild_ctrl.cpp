@@ -104,7 +104,7 @@ void GuildCtrl::fastJoin(std::int64_t guildId) {
     });
 }
 
-void GuildCtrl::joinByLink(const std::string& token, std::function<void()> onJoined) {
+void GuildCtrl::joinByLink(const std::string& token, Callback<> onJoined) {
     request(M_Guild::joinByLink, token, [this, onJoined](const GuildDetails& details) {
         getModel().updateGuildDetails(details);
         getModel().EVENT_JOINED.fire();
@@ -189,16 +189,13 @@ void GuildCtrl::changeGuildIcon(std::int64_t iconId) {
 }
 
 void GuildCtrl::reqGuildDTS() {
-    request(M_Guild::reqGuildDTS, [this](const M_Guild::LogLines& reply) {
-        getModel().setDtsData(*reply.list);
-        viewMgr().updateData(sys_guild_info.name, GuildLogUpdate{.lines = *reply.list});
-    });
+    request(M_Guild::reqGuildDTS, [this](const M_Guild::LogLines& reply) { getModel().setDtsData(*reply.list); });
 }
 
 void GuildCtrl::guildContri(std::int64_t count) {
-    request(M_Guild::guildContri, count, [this](const M_Guild::Donation& reply) {
+    request(M_Guild::guildContri, count, [this, count](const M_Guild::Donation& reply) {
         reqGuildDetail(roleGuildId());
-        viewMgr().updateData(pop_guild_donate.name, DonationMade{});
+        getModel().EVENT_DONATED.fire(count);
         if (!reply.list.has() || reply.list->empty()) return;
         const GoodsAmounts gained = toAmounts(*reply.list);
         if (gained.size() == 1)

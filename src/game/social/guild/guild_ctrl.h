@@ -27,7 +27,7 @@ public:
     void repealApply(std::int64_t guildId);
     void fastJoin(std::int64_t guildId);
     // `onJoined` runs once the player is in: the chat in which the link was tapped leaves.
-    void joinByLink(const std::string& token, std::function<void()> onJoined = {});
+    void joinByLink(const std::string& token, Callback<> onJoined = {});
     void leaveGuild();
     void reqGuildDetail(std::optional<std::int64_t> guildId);
     void reqGuildMembers(const M_Guild::MemberQuery& query = {});

@@ -1,12 +1,10 @@
 #include "game/base/enter_game.h"
 #include "game/base/relations.h"
-#include "game/base/windows/chat_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "runtime/text_format.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -19,8 +17,8 @@ void installGuild() {
                                .gate = BubbleGate{"btnLianMeng", "sys_guild_main"}});
     // A chat line shows the sender's post in their alliance.
     service<ChatLinks>().positionBadge = [](int position) { return GuildConst::imgPosPath2(position); };
-    service<ChatLinks>().joinByLink = [](const std::string& token) {
-        ctrl<GuildCtrl>().joinByLink(token, [] { viewMgr().closeUI(firstInstance(pop_chat)); });
+    service<ChatLinks>().joinByLink = [](const std::string& token, Callback<> onJoined) {
+        ctrl<GuildCtrl>().joinByLink(token, std::move(onJoined));
     };
     service<Relations>().inviteToAlliance = [](RoleId roleId, const std::string& successTip) {
         ctrl<GuildCtrl>().inviteInGuild(roleId, successTip);

@@ -318,4 +318,9 @@ void GuildModel::onExitGuildView() {
     EVENT_EXIT_VIEW.fire();
 }
 
+void GuildModel::setDtsData(std::vector<std::string> lines) {
+    _dts = std::move(lines);
+    EVENT_DTS_CHANGED.fire();
+}
+
 }  // namespace cloudstep

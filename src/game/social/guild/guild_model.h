@@ -43,6 +43,10 @@ public:
     Event<> EVENT_POSTS_CHANGED;
     // The role's alliance id turned 0: every alliance window leaves.
     Event<> EVENT_EXIT_VIEW;
+    // The alliance log came.
+    Event<> EVENT_DTS_CHANGED;
+    // The server took the player's next donations, by their count.
+    Event<std::int64_t> EVENT_DONATED;
 
     const GuildDetails& getGuildDetails() const { return _details; }
     std::optional<std::string> getGuildName() const;
@@ -95,7 +99,7 @@ public:
     void updateSearchGuild(std::optional<std::vector<GuildEntry>> list);
     const std::optional<std::vector<GuildEntry>>& getSearchGuild() const { return _search; }
 
-    void setDtsData(std::vector<std::string> lines) { _dts = std::move(lines); }
+    void setDtsData(std::vector<std::string> lines);
     const std::vector<std::string>& getDtsData() const { return _dts; }
 
     // The role's alliance id turned 0.

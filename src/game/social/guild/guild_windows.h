@@ -9,10 +9,7 @@
 
 namespace cloudstep {
 
-// A donation went through: the donation popup counts it.
-struct DonationMade {};
-
-// What the hub is told besides model events.
+// The alliance log, newest first.
 struct GuildLogUpdate {
     std::vector<std::string> lines;
 };

@@ -293,7 +293,8 @@ void ChatMsgList::tapBubble(const ChatMsg& msg) {
         links.joinTeam(msg.teamInfo->extraData);
         viewMgr().closeUI(firstInstance(pop_chat));
     } else if (msg.linkType == LinkType::GUILD && links.joinByLink) {
-        links.joinByLink(msg.strData);
+        // The chat leaves once the player is in the alliance, not before: a refusal keeps it open.
+        links.joinByLink(msg.strData, [] { viewMgr().closeUI(firstInstance(pop_chat)); });
     }
 }
 

@@ -3,10 +3,13 @@
 #include "game/base/quality.h"
 #include "game/common/item/head_cell.h"
 #include "game/social/guild/guild_text.h"
+#include "game/social/guild/guild_windows.h"
 #include "game/stores/role/role_config.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/icon_mgr.h"
+#include "ui/view.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -67,6 +70,36 @@ void fillMemberRow(TableViewCell& row, const GuildMember& member, std::int64_t n
         tag.setVisible(n < tags.size());
         if (n < tags.size()) tag.loadTexture(tags[n]);
     }
+}
+
+namespace {
+
+template <class Function>
+void tap(ViewBase& menu, std::string_view name, Function function) {
+    menu.widget(name).setClickFunc(menu.guard(std::move(function)));
+}
+
+}  // namespace
+
+void bindOwnPostMenu(ViewBase& menu, bool chiefAppointed) {
+    tap(menu, "btn_quit", [] { viewMgr().showUI(pop_guild_exit); });
+    tap(menu, "btn_leader", [] {
+        viewMgr().showUI(pop_guild_job, {.mbrs = model<GuildModel>().getTransList(),
+                                         .showType = 1,
+                                         .title = "转让领袖",
+                                         .posType = GuildConst::LEADER});
+    });
+    tap(menu, "btn_chief", [chiefAppointed] {
+        GuildModel& guild = model<GuildModel>();
+        viewMgr().showUI(pop_guild_job, {.mbrs = chiefAppointed ? guild.getGMembers() : guild.getTransList(),
+                                         .showType = chiefAppointed ? 2 : 1,
+                                         .title = chiefAppointed ? "任命盟主" : "转让盟主",
+                                         .posType = GuildConst::CHIEF});
+    });
+    tap(menu, "btnClose", [&menu] { menu.close(); });
+    GuildModel& guild = model<GuildModel>();
+    guild.EVENT_POSTS_CHANGED.subscribe(menu.guard([&menu] { menu.close(); }));
+    guild.EVENT_EXIT_VIEW.subscribe(menu.guard([&menu] { menu.close(); }));
 }
 
 }  // namespace cloudstep

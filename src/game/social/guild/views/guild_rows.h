@@ -16,4 +16,10 @@ namespace cloudstep {
 // text and the badges of the posts held.
 void fillMemberRow(TableViewCell& row, const GuildMember& member, std::int64_t now);
 
+class ViewBase;
+
+// The buttons of an officer's own menu: leave, hand the leadership on, and hand on (`chiefAppointed` false) or
+// appoint (true) the chief. The menu leaves when a post changes hands or the player leaves the alliance.
+void bindOwnPostMenu(ViewBase& menu, bool chiefAppointed);
+
 }  // namespace cloudstep

@@ -23,6 +23,13 @@ constexpr auto kDefaultDeclaration = "堂内英雄皆兄弟，宣言威震全道
 
 class PopGuildCreate : public View<> {
     void initWidget() override {
+        for (int each = 1; each <= kIconCells; ++each) {
+            _iconSel[static_cast<size_t>(each - 1)] = widget(widget("btnIcon" + std::to_string(each)), "imgSel");
+        }
+        _txtProbe = text("txtProbe");
+        _inputName = child<ChatInputTextView>("inputName");
+        _inputDecl = child<ChatInputTextView>("inputDecl");
+        _inputFight = child<ChatInputTextView>("inputFight");
         const auto& icons = config<GuildIconRow>();
         int cell = 0;
         for (const GuildIconRow& row : icons) {
@@ -37,7 +44,7 @@ class PopGuildCreate : public View<> {
         const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
         _cost = rule.needConsume.empty() ? 0 : rule.needConsume.front().amount;
         text("txtCost").setString(_cost);
-        child<ChatInputTextView>("inputDecl").setText(kDefaultDeclaration);
+        _inputDecl->setText(kDefaultDeclaration);
         CheckBox& fast = child<CheckBox>("chkFast");
         fast.setSelected(true);
         fast.onEvent(guard([this](bool on) { _fastJoin = on; }));
@@ -52,14 +59,13 @@ class PopGuildCreate : public View<> {
 
     void choose(int cell, int iconId) {
         _iconId = iconId;
-        for (int each = 1; each <= kIconCells; ++each) {
-            widget(widget("btnIcon" + std::to_string(each)), "imgSel").setVisible(each == cell);
-        }
+        for (int each = 1; each <= kIconCells; ++each)
+            _iconSel[static_cast<size_t>(each - 1)]->setVisible(each == cell);
     }
 
     // A text that the font cannot draw is refused, with what the font lacks written to the log.
     bool hasRareCharacters(const std::string& typed) {
-        const std::vector<Text::Undrawable> found = text("txtProbe").findUndrawable(typed);
+        const std::vector<Text::Undrawable> found = _txtProbe->findUndrawable(typed);
         if (found.empty()) return false;
         std::vector<std::string> distinct;
         for (const Text::Undrawable& each : found) {
@@ -73,9 +79,9 @@ class PopGuildCreate : public View<> {
     }
 
     void create() {
-        const std::string name = child<ChatInputTextView>("inputName").getText();
-        const std::string declaration = child<ChatInputTextView>("inputDecl").getText();
-        const std::string fight = child<ChatInputTextView>("inputFight").getText();
+        const std::string name = _inputName->getText();
+        const std::string declaration = _inputDecl->getText();
+        const std::string fight = _inputFight->getText();
         if (hasRareCharacters(name) || hasRareCharacters(declaration)) {
             return viewMgr().showTip("无法使用生僻字取名，请重新输入");
         }
@@ -116,6 +122,11 @@ class PopGuildCreate : public View<> {
     bool _fastJoin = true;
     Amount _cost = 0;
     PressLock _press{*this, "create", 2};
+    std::array<Weak<Widget>, kIconCells> _iconSel;
+    Weak<Text> _txtProbe;
+    Weak<ChatInputTextView> _inputName;
+    Weak<ChatInputTextView> _inputDecl;
+    Weak<ChatInputTextView> _inputFight;
 };
 
 }  // namespace

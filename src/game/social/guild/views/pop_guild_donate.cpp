@@ -36,7 +36,13 @@ class PopGuildDonate : public View<GuildDonateArgs> {
         text("txtTitle").setString(given.strTitle.value_or("道盟捐献"));
         text("lblGet").setString(given.getTypeDes.empty() ? "捐献获得:" : given.getTypeDes);
         widget("lblUseTip2").setVisible(given.getTypeDes.empty());
-        widget("txtCan").setVisible(given.getTypeDes.empty());
+        _txtCan = text("txtCan");
+        _txtCan->setVisible(given.getTypeDes.empty());
+        _lblChooseNumber = text("lblChooseNumber");
+        _txtHas = text("txtHas");
+        _txtPrice = text("txtPrice");
+        _txtFree = widget("txtFree");
+        _imgIcon = widget("imgIcon");
         reset();
     }
 
@@ -47,8 +53,8 @@ class PopGuildDonate : public View<GuildDonateArgs> {
         }
         onClick("btnUse", [this] { confirm(); });
         onClick("btnClose", [this] { close(); });
-        onUpdate<DonationMade>([this](const DonationMade&) {
-            _made += _count;
+        addModelEvent(model<GuildModel>().EVENT_DONATED, [this](std::int64_t count) {
+            _made += count;
             reset();
         });
     }
@@ -56,9 +62,9 @@ class PopGuildDonate : public View<GuildDonateArgs> {
     std::int64_t remaining() const { return std::max<std::int64_t>(0, _max - _made); }
 
     void reset() {
-        text("txtCan").setString(remaining());
+        _txtCan->setString(remaining());
         _count = remaining() > 0 ? 1 : 0;
-        text("lblChooseNumber").setString(_count);
+        _lblChooseNumber->setString(_count);
         evaluate(_count);
     }
 
@@ -81,11 +87,11 @@ class PopGuildDonate : public View<GuildDonateArgs> {
         const Costs costs = costsOf(count);
         if (_yuanbao < costs.price && count != 1) return false;
         _price = costs.price;
-        text("txtHas").setString(costs.gain);
-        text("txtPrice").setString(costs.price);
-        widget("txtFree").setVisible(costs.price < 1);
-        widget("imgIcon").setVisible(costs.price > 0);
-        widget("txtPrice").setVisible(costs.price > 0);
+        _txtHas->setString(costs.gain);
+        _txtPrice->setString(costs.price);
+        _txtFree->setVisible(costs.price < 1);
+        _imgIcon->setVisible(costs.price > 0);
+        _txtPrice->setVisible(costs.price > 0);
         return true;
     }
 
@@ -102,7 +108,7 @@ class PopGuildDonate : public View<GuildDonateArgs> {
             }
         }
         _count = wanted;
-        text("lblChooseNumber").setString(_count);
+        _lblChooseNumber->setString(_count);
     }
 
     void confirm() {
@@ -128,6 +134,12 @@ class PopGuildDonate : public View<GuildDonateArgs> {
     std::int64_t _count = 0;
     Amount _yuanbao = 0;
     Amount _price = 0;
+    Weak<Text> _txtCan;
+    Weak<Text> _lblChooseNumber;
+    Weak<Text> _txtHas;
+    Weak<Text> _txtPrice;
+    Weak<Widget> _txtFree;
+    Weak<Widget> _imgIcon;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ class PopGuildExit : public View<> {
             ctrl<GuildCtrl>().leaveGuild();
             return close();
         }
+        _txtTime = text("txtTime");
         _wait = rejoinWait(leaves, role.lastLeaveGuildTime, model<RoleModel>().getServerTime());
         text("txtDesc").setString(_wait
                                       ? "上仙，距离你上次退出联盟不足24小时，现在退出联盟将无法加入联盟，是否继续退出？"
@@ -36,12 +37,12 @@ class PopGuildExit : public View<> {
     }
 
     void showWait() {
-        Text& line = text("txtTime");
-        line.setVisible(_wait && *_wait > 0);
-        if (_wait) line.setString(rejoinClock(*_wait));
+        _txtTime->setVisible(_wait && *_wait > 0);
+        if (_wait) _txtTime->setString(rejoinClock(*_wait));
     }
 
     std::optional<std::int64_t> _wait;
+    Weak<Text> _txtTime;
 };
 
 }  // namespace

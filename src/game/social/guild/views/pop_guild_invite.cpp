@@ -22,18 +22,23 @@ enum class Need { none, power, level };
 
 class PopGuildInvite : public View<> {
     void initWidget() override {
+        _inputMsg = child<ChatInputTextView>("inputMsg");
+        _inputFight = child<ChatInputTextView>("inputFight");
+        _inputLevel = child<ChatInputTextView>("inputLevel");
+        _imgFightTick = widget("imgFightTick");
+        _imgLevelTick = widget("imgLevelTick");
+        _btnSend = button("btnSend");
+        _txtCooldown = text("txtCooldown");
         const RoleModel& role = model<RoleModel>();
         child<HeadCell>("imgHead").updateData(
             {.iconId = *role.getDetailInfo().icon, .frameId = 0, .quality = role.getRoleQuality()});
         GuildModel& guild = model<GuildModel>();
         message().setText(fillText("邀请大家加入$1,共图大业", guild.getGuildName().value_or("")));
         message().setCallback(guard([this](const std::string&) { updateSend(); }));
-        child<ChatInputTextView>("inputFight").setText("5000");
-        child<ChatInputTextView>("inputLevel").setText("1");
-        child<ChatInputTextView>("inputFight").setReturnCallback(guard([this] {
-            clampField("inputFight", 999999999);
-        }));
-        child<ChatInputTextView>("inputLevel").setReturnCallback(guard([this] { clampField("inputLevel", 99); }));
+        _inputFight->setText("5000");
+        _inputLevel->setText("1");
+        _inputFight->setReturnCallback(guard([this] { clampField(*_inputFight, 999999999); }));
+        _inputLevel->setReturnCallback(guard([this] { clampField(*_inputLevel, 99); }));
         choose(Need::none);
         updateSend();
         const std::int64_t last = guild.getGuildDetails().lastSendInviteTime;
@@ -52,10 +57,9 @@ class PopGuildInvite : public View<> {
         addModelEvent(model<ChatModel>().EVENT_EMOTION_SELECTED, [this](const EmotionPick& pick) { addEmotion(pick); });
     }
 
-    ChatInputTextView& message() { return child<ChatInputTextView>("inputMsg"); }
+    ChatInputTextView& message() { return *_inputMsg; }
 
-    void clampField(std::string_view name, std::int64_t most) {
-        ChatInputTextView& field = child<ChatInputTextView>(name);
+    static void clampField(ChatInputTextView& field, std::int64_t most) {
         const std::string typed = field.getText();
         if (typed.empty()) return void(field.setText("1"));
         if (typed.size() > 10 || std::stoll(typed) > most) field.setText(std::to_string(most));
@@ -63,15 +67,15 @@ class PopGuildInvite : public View<> {
 
     void choose(Need need) {
         _need = need;
-        widget("imgFightTick").setVisible(need == Need::power);
-        widget("imgLevelTick").setVisible(need == Need::level);
+        _imgFightTick->setVisible(need == Need::power);
+        _imgLevelTick->setVisible(need == Need::level);
     }
 
-    void updateSend() { button("btnSend").setBright(!message().getText().empty()); }
+    void updateSend() { _btnSend->setBright(!message().getText().empty()); }
 
     void showCooldown() {
         const std::int64_t left = _cooldownEnd - model<RoleModel>().getServerTime();
-        Text& line = text("txtCooldown");
+        Text& line = *_txtCooldown;
         if (left <= 0) {
             cancelTimer("cooldown");
             return line.setString("");
@@ -97,8 +101,8 @@ class PopGuildInvite : public View<> {
     void send() {
         const std::string typed = message().getText();
         if (ChatModel::checkInputText(typed) == InputKind::EMPTY) return viewMgr().showTip("输入内容不能为空");
-        const std::int64_t power = whole(child<ChatInputTextView>("inputFight").getText());
-        const std::int64_t level = whole(child<ChatInputTextView>("inputLevel").getText());
+        const std::int64_t power = whole(_inputFight->getText());
+        const std::int64_t level = whole(_inputLevel->getText());
         std::string need;
         if (_need == Need::power && power != 0) need = fillText("需求战力:$1", power);
         if (_need == Need::level && level != 0) need = fillText("需求等级:$1", level);
@@ -116,6 +120,13 @@ class PopGuildInvite : public View<> {
 
     Need _need = Need::none;
     std::int64_t _cooldownEnd = 0;
+    Weak<ChatInputTextView> _inputMsg;
+    Weak<ChatInputTextView> _inputFight;
+    Weak<ChatInputTextView> _inputLevel;
+    Weak<Widget> _imgFightTick;
+    Weak<Widget> _imgLevelTick;
+    Weak<Button> _btnSend;
+    Weak<Text> _txtCooldown;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // An officer's own post: leave, hand the chief's seat or the leadership to another member, or move to another hall.
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild/guild_windows.h"
+#include "game/social/guild/views/guild_rows.h"
 #include "runtime/text_format.h"
 #include "ui/components/list_of.h"
 #include "ui/view.h"
@@ -19,24 +20,9 @@ class PopGuildJobOwn : public View<JobOwnArgs> {
     }
 
     void initEventFunc() override {
-        onClick("btn_quit", [] { viewMgr().showUI(pop_guild_exit); });
-        onClick("btn_leader", [] {
-            viewMgr().showUI(pop_guild_job, {.mbrs = model<GuildModel>().getTransList(),
-                                             .showType = 1,
-                                             .title = "转让领袖",
-                                             .posType = GuildConst::LEADER});
-        });
-        onClick("btn_chief", [] {
-            viewMgr().showUI(pop_guild_job, {.mbrs = model<GuildModel>().getTransList(),
-                                             .showType = 1,
-                                             .title = "转让盟主",
-                                             .posType = GuildConst::CHIEF});
-        });
-        onClick("btnClose", [this] { close(); });
+        bindOwnPostMenu(*this, false);
         GuildModel& guild = model<GuildModel>();
         refreshOn(guild.EVENT_UPDATE_GUILD, guild.EVENT_UPDATE_GMEMBERS);
-        addModelEvent(guild.EVENT_POSTS_CHANGED, [this] { close(); });
-        addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
     }
 
     void redraw() override {

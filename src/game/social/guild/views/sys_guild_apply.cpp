@@ -18,6 +18,14 @@ constexpr int kApplicationCap = 5;
 
 class SysGuildApply : public View<> {
     void initWidget() override {
+        _pages = {widget("pnlTj"), widget("pnlSearch"), widget("pnlSq")};
+        _listParents = {widget("pnlTjList"), widget("pnlSearchList"), widget("pnlSqList")};
+        _pnlRow = widget("pnlRow");
+        _input = child<ChatInputTextView>("imgInput");
+        _txtApplyNum = text("txtApplyNum");
+        _pnlEmpty = widget("pnlEmpty");
+        _pnlWait = widget("pnlWait");
+        _txtWait = text("txtWait");
         child<TabBar>("nodeTop").setTabs({"推荐道盟", "搜索道盟", "申请列表"},
                                          guard([this](int tab) { chooseTab(tab); }));
     }
@@ -31,7 +39,7 @@ class SysGuildApply : public View<> {
             viewMgr().showTip("尚未有合适的道盟可加入，请稍后再试");
         });
         onClick("btnSearch", [this] {
-            const std::string name = child<ChatInputTextView>("imgInput").getText();
+            const std::string name = _input->getText();
             if (name.empty()) return viewMgr().showTip("请输入搜索道盟名称");
             ctrl<GuildCtrl>().searchGuild(name);
         });
@@ -43,15 +51,12 @@ class SysGuildApply : public View<> {
 
     void chooseTab(int tab) {
         _tab = tab;
-        widget("pnlTj").setVisible(tab == 1);
-        widget("pnlSearch").setVisible(tab == 2);
-        widget("pnlSq").setVisible(tab == 3);
+        for (size_t page = 0; page < _pages.size(); ++page) _pages[page]->setVisible(static_cast<int>(page) == tab - 1);
         ListOf<GuildEntry>& list = _lists.at(static_cast<size_t>(tab - 1));
         if (!list.view()) {
-            static constexpr std::array<const char*, 3> panels{"pnlTjList", "pnlSearchList", "pnlSqList"};
             list.create(
                 *this,
-                {.parent = &widget(panels.at(static_cast<size_t>(tab - 1))), .cell = &widget("pnlRow"), .interval = 6},
+                {.parent = _listParents.at(static_cast<size_t>(tab - 1)).get(), .cell = _pnlRow.get(), .interval = 6},
                 [tab](TableViewCell& row, const GuildEntry& entry, int) { fillRow(row, entry, tab); });
         }
         if (tab == 1) ctrl<GuildCtrl>().reqRecommendGuild();
@@ -76,9 +81,9 @@ class SysGuildApply : public View<> {
             case ApplyList::search: return setList(2, guild.getSearchGuild().value_or(std::vector<GuildEntry>()));
             case ApplyList::applied: {
                 const std::vector<GuildEntry>& applied = guild.getSqGuilds();
-                text("txtApplyNum").setString(fillText("申请数量：$1/$2", applied.size(), kApplicationCap));
-                widget("pnlSqList").setVisible(!applied.empty());
-                widget("pnlEmpty").setVisible(applied.empty());
+                _txtApplyNum->setString(fillText("申请数量：$1/$2", applied.size(), kApplicationCap));
+                _listParents[2]->setVisible(!applied.empty());
+                _pnlEmpty->setVisible(applied.empty());
                 return setList(3, applied);
             }
         }
@@ -95,16 +100,16 @@ class SysGuildApply : public View<> {
         const std::optional<std::int64_t> wait =
             rejoinWait(role.leaveGuildCount, lastLeave, model<RoleModel>().getServerTime());
         cancelTimer("wait");
-        widget("pnlWait").setVisible(wait.has_value());
+        _pnlWait->setVisible(wait.has_value());
         if (!wait) return;
         const std::int64_t until = model<RoleModel>().getServerTime() + *wait;
         const auto tick = [this, until] {
             const std::int64_t left = until - model<RoleModel>().getServerTime();
             if (left <= 0) {
                 cancelTimer("wait");
-                return widget("pnlWait").setVisible(false);
+                return _pnlWait->setVisible(false);
             }
-            text("txtWait").setString("加入道盟倒计时: " + rejoinClock(left));
+            _txtWait->setString("加入道盟倒计时: " + rejoinClock(left));
         };
         tick();
         timerRepeats(1, "wait", tick);
@@ -112,6 +117,14 @@ class SysGuildApply : public View<> {
 
     int _tab = 1;
     std::array<ListOf<GuildEntry>, 3> _lists;
+    std::array<Weak<Widget>, 3> _pages;
+    std::array<Weak<Widget>, 3> _listParents;
+    Weak<Widget> _pnlRow;
+    Weak<ChatInputTextView> _input;
+    Weak<Text> _txtApplyNum;
+    Weak<Widget> _pnlEmpty;
+    Weak<Widget> _pnlWait;
+    Weak<Text> _txtWait;
 };
 
 }  // namespace

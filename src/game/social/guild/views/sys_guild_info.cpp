@@ -31,8 +31,18 @@ class SysGuildInfo : public View<> {
         guild.reqGuildDetail(model<RoleModel>().getGuildId());
         guild.reqGuildMembers();
         guild.reqGuildDTS();
-        widget("img_extn2").setVisible(false);
+        _imgLogo = image("img_logo");
+        _lblName = text("lbl_name");
+        _lblLevel = text("lbl_level");
+        _lblExp = text("lbl_exp");
+        _barExp = child<LoadingBar>("bar_exp");
+        _lblNotice = text("lbl_notice");
+        _txtItem = text("txtItem");
+        _extnShut = widget("img_extn1");
+        _extnOpen = widget("img_extn2");
+        _extnOpen->setVisible(false);
         redraw();
+        showLog();
     }
 
     void initEventFunc() override {
@@ -44,21 +54,16 @@ class SysGuildInfo : public View<> {
         for (size_t n = 0; n < kPanel.size(); ++n) {
             onClick("btn_extn" + std::to_string(n + 1), [name = kPanel[n]] { viewMgr().showUI(name); });
         }
-        onClick("img_extn1", [this] {
-            widget("img_extn1").setVisible(false);
-            widget("img_extn2").setVisible(true);
-        });
-        onClick("pnlClose", [this] {
-            widget("img_extn1").setVisible(true);
-            widget("img_extn2").setVisible(false);
-        });
-        onClick("lstDTS", [this] {
-            if (!_log.empty()) viewMgr().showUI(pop_guild_dts, {.lines = _log});
+        onClick(*_extnShut, [this] { foldOut(true); });
+        onClick("pnlClose", [this] { foldOut(false); });
+        onClick("lstDTS", [] {
+            const std::vector<std::string>& log = model<GuildModel>().getDtsData();
+            if (!log.empty()) viewMgr().showUI(pop_guild_dts, {.lines = log});
         });
         GuildModel& guild = model<GuildModel>();
         refreshOn(guild.EVENT_UPDATE_GUILD);
+        addModelEvent(guild.EVENT_DTS_CHANGED, [this] { showLog(); });
         addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
-        onUpdate<GuildLogUpdate>([this](const GuildLogUpdate& update) { showLog(update.lines); });
     }
 
     void active(bool show) override {
@@ -75,25 +80,38 @@ class SysGuildInfo : public View<> {
         if (guild.isUpgrade()) viewMgr().showUI("pop_guild_upgrade");
         const GuildDetails& details = guild.getGuildDetails();
         const std::string icon = GuildModel::getGuildIcon(details.icon);
-        if (!icon.empty()) image("img_logo").loadTexture(fillText("res/csbimages/guild/$1.png", icon));
-        text("lbl_name").setString(*details.guildName);
-        text("lbl_level").setString(fillText("Lv.$1", *details.level));
+        if (!icon.empty()) _imgLogo->loadTexture(fillText("res/csbimages/guild/$1.png", icon));
+        _lblName->setString(*details.guildName);
+        _lblLevel->setString(fillText("Lv.$1", *details.level));
         const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(details.level));
         const std::optional<std::int64_t> needExp = row ? row->needExp : std::nullopt;
-        text("lbl_exp").setString(fillText("$1/$2", *details.exp, needExp.value_or(0)));
-        child<LoadingBar>("bar_exp").setPercent(static_cast<float>(expRatio(details.exp, needExp) * 100));
-        text("lbl_notice").setString(details.notice.has() ? *details.notice : std::string("是兄弟就来啃我啊！"));
+        _lblExp->setString(fillText("$1/$2", *details.exp, needExp.value_or(0)));
+        _barExp->setPercent(static_cast<float>(expRatio(details.exp, needExp) * 100));
+        _lblNotice->setString(details.notice.has() ? *details.notice : std::string("是兄弟就来啃我啊！"));
     }
 
-    void showLog(const std::vector<std::string>& lines) {
+    void foldOut(bool open) {
+        _extnShut->setVisible(!open);
+        _extnOpen->setVisible(open);
+    }
+
+    void showLog() {
+        const std::vector<std::string>& lines = model<GuildModel>().getDtsData();
         if (lines.empty()) return;
-        _log = lines;
         std::string joined;
         for (const std::string& line : lines) joined += line + "\n";
-        text("txtItem").setString(joined);
+        _txtItem->setString(joined);
     }
 
-    std::vector<std::string> _log;
+    Weak<Image> _imgLogo;
+    Weak<Text> _lblName;
+    Weak<Text> _lblLevel;
+    Weak<Text> _lblExp;
+    Weak<LoadingBar> _barExp;
+    Weak<Text> _lblNotice;
+    Weak<Text> _txtItem;
+    Weak<Widget> _extnShut;
+    Weak<Widget> _extnOpen;
 };
 
 }  // namespace

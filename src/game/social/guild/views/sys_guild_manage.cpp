@@ -1,5 +1,6 @@
 // The alliance's management: its details, its members with what the viewer may do to each, and the players who ask
 // to join, on three tabs.
+#include <map>
 #include <set>
 
 #include "engine/widgets/check_box.h"
@@ -30,6 +31,11 @@ constexpr auto kDefaultNotice = "是兄弟就来啃我啊！";
 
 enum class RowAction { none, manage, quit, expel };
 
+// The details page's lines.
+constexpr std::array kDetailTexts{"txtName",   "txtMembers", "txtFunds",       "txtActive", "txtSerial",
+                                  "txtFight",  "txtNotice",  "txtDeclaration", "txtChief",  "txtLeader",
+                                  "txtCreate", "txtLevel",   "txtExp"};
+
 RowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& self, bool chief, bool vice) {
     if (!self) return RowAction::none;
     const bool own = *row.roleId == *self->roleId;
@@ -45,9 +51,21 @@ RowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& se
 class SysGuildManage : public View<GuildManageArgs> {
     void initWidget() override {
         _page = args().index >= XIANGQING && args().index <= AUDIT ? args().index : XIANGQING;
-        CheckBox& filter = child<CheckBox>("chkOnline");
-        filter.setSelected(true);
-        filter.onEvent(guard([this](bool all) { showMembers(all); }));
+        for (const char* name : {"btnEmail", "btnCondition", "btnInvite"}) _chiefOnly.emplace_back(widget(name));
+        _pages = {widget("pnlDetails"), widget("pnlMembers"), widget("pnlAudit")};
+        _pnlMemberList = widget("pnlMemberList");
+        _pnlRow = widget("pnlRow");
+        _pnlAuditList = widget("pnlAuditList");
+        _pnlApplicant = widget("pnlApplicant");
+        _pnlAuditEmpty = widget("pnlAuditEmpty");
+        _txtMemberNum = text("txtMemberNum");
+        _txtAuditNum = text("txtAuditNum");
+        _imgLogo = image("imgLogo");
+        for (const char* name : kDetailTexts) _details[name] = text(name);
+        _barExp = child<LoadingBar>("barExp");
+        _filter = child<CheckBox>("chkOnline");
+        _filter->setSelected(true);
+        _filter->onEvent(guard([this](bool all) { showMembers(all); }));
         testChief();
         child<TabBar>("nodeTop").setTabs({"道盟详情", "道盟成员", "审核列表"},
                                          guard([this](int page) { choose(page); }), _page);
@@ -77,25 +95,23 @@ class SysGuildManage : public View<GuildManageArgs> {
 
     void testChief() {
         const bool chief = model<GuildModel>().getIsCheif();
-        for (const char* name : {"btnEmail", "btnCondition", "btnInvite"}) widget(name).setVisible(chief);
+        for (const Weak<Widget>& button : _chiefOnly) button->setVisible(chief);
     }
 
     void choose(int page) {
         _page = page;
-        widget("pnlDetails").setVisible(page == XIANGQING);
-        widget("pnlMembers").setVisible(page == MEMBER);
-        widget("pnlAudit").setVisible(page == AUDIT);
+        for (size_t shown = 0; shown < _pages.size(); ++shown)
+            _pages[shown]->setVisible(static_cast<int>(shown) == page - 1);
         if (page == XIANGQING) return drawDetails();
         if (page == MEMBER) {
             if (!_members.view()) {
-                _members.create(*this, {.parent = &widget("pnlMemberList"), .cell = &widget("pnlRow"), .interval = 6},
+                _members.create(*this, {.parent = _pnlMemberList.get(), .cell = _pnlRow.get(), .interval = 6},
                                 [this](TableViewCell& row, const GuildMember& m, int) { fillMember(row, m); });
             }
             return ctrl<GuildCtrl>().reqGuildMembers();
         }
         if (!_applicants.view()) {
-            _applicants.create(*this,
-                               {.parent = &widget("pnlAuditList"), .cell = &widget("pnlApplicant"), .interval = 6},
+            _applicants.create(*this, {.parent = _pnlAuditList.get(), .cell = _pnlApplicant.get(), .interval = 6},
                                [this](TableViewCell& row, const GuildApplicant& a, int) { fillApplicant(row, a); });
         }
         ctrl<GuildCtrl>().reqAuditList();
@@ -108,20 +124,20 @@ class SysGuildManage : public View<GuildManageArgs> {
             case MembersChange::members: {
                 _self = guild.getGuildSelfInfo();
                 if (!_members.view()) return;
-                child<CheckBox>("chkOnline").setSelected(true);
+                _filter->setSelected(true);
                 _members.set(guild.getGMembers());
                 const GuildLevelRow* level = config<GuildLevelRow>().find(static_cast<int>(guild.getGuildLevel()));
-                text("txtMemberNum")
-                    .setString(fillText("成员数量：$1/$2", _members.size(), level ? 4 * level->memberMax : 0));
+                _txtMemberNum->setString(
+                    fillText("成员数量：$1/$2", _members.size(), level ? 4 * level->memberMax : 0));
                 return testChief();
             }
             case MembersChange::applicants: {
                 if (!_applicants.view()) return;
                 _answered.clear();
                 _applicants.set(guild.getAMembers());
-                text("txtAuditNum").setString(fillText("审核数量：$1/$2", _applicants.size(), kShownApplicationCap));
-                widget("pnlAuditList").setVisible(!_applicants.empty());
-                widget("pnlAuditEmpty").setVisible(_applicants.empty());
+                _txtAuditNum->setString(fillText("审核数量：$1/$2", _applicants.size(), kShownApplicationCap));
+                _pnlAuditList->setVisible(!_applicants.empty());
+                _pnlAuditEmpty->setVisible(_applicants.empty());
                 return;
             }
         }
@@ -136,27 +152,29 @@ class SysGuildManage : public View<GuildManageArgs> {
         GuildModel& guild = model<GuildModel>();
         const GuildDetails& details = guild.getGuildDetails();
         const std::string icon = GuildModel::getGuildIcon(details.icon);
-        if (!icon.empty()) image("imgLogo").loadTexture(fillText("res/csbimages/guild/$1.png", icon));
-        text("txtName").setString(*details.guildName);
+        if (!icon.empty()) _imgLogo->loadTexture(fillText("res/csbimages/guild/$1.png", icon));
+        detail("txtName").setString(*details.guildName);
         const GuildLevelRow* level = config<GuildLevelRow>().find(static_cast<int>(details.level));
-        text("txtMembers").setString(fillText("$1/$2", *details.memberCount, level ? 4 * level->memberMax : 0));
-        text("txtFunds").setString(*details.funds);
-        text("txtActive").setString(*details.weekActive);
-        text("txtSerial").setString(*details.serialNo);
-        text("txtFight").setString(*details.fightPoint);
-        text("txtNotice").setString(details.notice.has() ? *details.notice : std::string(kDefaultNotice));
-        text("txtDeclaration").setString(*details.declaration);
-        text("txtChief").setString(*details.chiefName);
-        text("txtLeader").setString(details.leaderName.has() ? *details.leaderName : std::string("无"));
+        detail("txtMembers").setString(fillText("$1/$2", *details.memberCount, level ? 4 * level->memberMax : 0));
+        detail("txtFunds").setString(*details.funds);
+        detail("txtActive").setString(*details.weekActive);
+        detail("txtSerial").setString(*details.serialNo);
+        detail("txtFight").setString(*details.fightPoint);
+        detail("txtNotice").setString(details.notice.has() ? *details.notice : std::string(kDefaultNotice));
+        detail("txtDeclaration").setString(*details.declaration);
+        detail("txtChief").setString(*details.chiefName);
+        detail("txtLeader").setString(details.leaderName.has() ? *details.leaderName : std::string("无"));
         const auto part = [&](const char* pattern) {
             return std::stoi(serverTime().getTimeStr(pattern, *details.createTime));
         };
-        text("txtCreate").setString(fillText("$1年$2月$3日", part("%Y"), part("%m"), part("%d")));
-        text("txtLevel").setString(fillText("$1级", *details.level));
+        detail("txtCreate").setString(fillText("$1年$2月$3日", part("%Y"), part("%m"), part("%d")));
+        detail("txtLevel").setString(fillText("$1级", *details.level));
         const std::optional<std::int64_t> needExp = level ? level->needExp : std::nullopt;
-        text("txtExp").setString(needExp ? fillText("$1/$2", *details.exp, *needExp) : std::string("已是最大等级"));
-        child<LoadingBar>("barExp").setPercent(static_cast<float>(expRatio(details.exp, needExp) * 100));
+        detail("txtExp").setString(needExp ? fillText("$1/$2", *details.exp, *needExp) : std::string("已是最大等级"));
+        _barExp->setPercent(static_cast<float>(expRatio(details.exp, needExp) * 100));
     }
+
+    Text& detail(std::string_view name) { return *_details.find(name)->second; }
 
     void fillMember(TableViewCell& row, const GuildMember& member) {
         fillMemberRow(row, member, model<RoleModel>().getServerTime());
@@ -212,6 +230,19 @@ class SysGuildManage : public View<GuildManageArgs> {
     ListOf<GuildMember> _members;
     ListOf<GuildApplicant> _applicants;
     std::set<RoleId> _answered;
+    std::vector<Weak<Widget>> _chiefOnly;
+    std::array<Weak<Widget>, 3> _pages;
+    Weak<Widget> _pnlMemberList;
+    Weak<Widget> _pnlRow;
+    Weak<Widget> _pnlAuditList;
+    Weak<Widget> _pnlApplicant;
+    Weak<Widget> _pnlAuditEmpty;
+    Weak<Text> _txtMemberNum;
+    Weak<Text> _txtAuditNum;
+    Weak<Image> _imgLogo;
+    std::map<std::string, Weak<Text>, std::less<>> _details;
+    Weak<LoadingBar> _barExp;
+    Weak<CheckBox> _filter;
 };
 
 }  // namespace

@@ -32,13 +32,20 @@ RowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& se
 class SysGuildPartMember : public View<> {
     void initWidget() override {
         for (int item = 1; item <= GuildConst::kAllBranches; ++item) {
-            if (item <= GuildConst::kBranches) {
-                text(widget(itemName(item)), "txtName").setString(GuildConst::branchName(item));
-            }
+            Widget& tile = widget(itemName(item));
+            if (item <= GuildConst::kBranches) text(tile, "txtName").setString(GuildConst::branchName(item));
+            _tiles.push_back({.sel = widget(tile, "imgSel"), .count = text(tile, "txtCount")});
         }
-        CheckBox& filter = child<CheckBox>("chkAll");
-        filter.setSelected(true);
-        filter.onEvent(guard([this](bool all) {
+        _pnlList = widget("pnlList");
+        _pnlRow = widget("pnlRow");
+        _txtActiveCaption = text("txtActiveCaption");
+        _txtPowerCaption = text("txtPowerCaption");
+        _txtActive = text("txtActive");
+        _txtPower = text("txtPower");
+        _btnExpelMany = widget("btnExpelMany");
+        _filter = child<CheckBox>("chkAll");
+        _filter->setSelected(true);
+        _filter->onEvent(guard([this](bool all) {
             _onlyOnline = !all;
             _rows.set(visibleRows());
         }));
@@ -58,16 +65,21 @@ class SysGuildPartMember : public View<> {
 
     static std::string itemName(int item) { return "pnlItem" + std::to_string(item); }
 
+    // A hall's tile on the left: whether it is the one shown, and its head count.
+    struct Tile {
+        Weak<Widget> sel;
+        Weak<Text> count;
+    };
+    Tile& tile(int item) { return _tiles.at(static_cast<size_t>(item - 1)); }
+
     void choose(int item) {
         _view = item;
-        for (int each = 1; each <= GuildConst::kAllBranches; ++each) {
-            widget(widget(itemName(each)), "imgSel").setVisible(each == item);
-        }
+        for (int each = 1; each <= GuildConst::kAllBranches; ++each) tile(each).sel->setVisible(each == item);
         _onlyOnline = false;
-        child<CheckBox>("chkAll").setSelected(true);
+        _filter->setSelected(true);
         if (_rows.view()) _rows->removeFromParent();
         _rows = {};
-        _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 16},
+        _rows.create(*this, {.parent = _pnlList.get(), .cell = _pnlRow.get(), .interval = 16},
                      [this](TableViewCell& row, const GuildMember& member, int) { fillRow(row, member); });
         redraw();
         _rows.set(visibleRows());
@@ -95,7 +107,7 @@ class SysGuildPartMember : public View<> {
         for (int item = 1; item <= GuildConst::kAllBranches; ++item) {
             const size_t count = guild.getPartMembers(item).value_or(std::vector<GuildMember>()).size();
             const std::int64_t cap = item == GuildConst::kAllBranches ? hallCap * GuildConst::kBranches : hallCap;
-            text(widget(itemName(item)), "txtCount").setString(fillText("人数:$1/$2", count, cap));
+            tile(item).count->setString(fillText("人数:$1/$2", count, cap));
         }
         const std::vector<GuildMember> whole = wholeView();
         std::int64_t active = 0;
@@ -107,14 +119,14 @@ class SysGuildPartMember : public View<> {
             if (!member.chief && !member.viceChief) ++candidates;
         }
         const bool all = _view == GuildConst::kAllBranches;
-        text("txtActiveCaption").setString(all ? "道盟周活跃:" : "分堂周活跃:");
-        text("txtPowerCaption").setString(all ? "道盟总战力:" : "分堂总战力:");
-        text("txtActive").setString(active);
-        text("txtPower").setString(power);
-        widget("btnExpelMany").setVisible((guild.getIsCheif() || guild.getIsviceChief()) && candidates > 0);
+        _txtActiveCaption->setString(all ? "道盟周活跃:" : "分堂周活跃:");
+        _txtPowerCaption->setString(all ? "道盟总战力:" : "分堂总战力:");
+        _txtActive->setString(active);
+        _txtPower->setString(power);
+        _btnExpelMany->setVisible((guild.getIsCheif() || guild.getIsviceChief()) && candidates > 0);
         // A refresh shows the whole view again, where the list stood.
         _onlyOnline = false;
-        child<CheckBox>("chkAll").setSelected(true);
+        _filter->setSelected(true);
         _rows.set(wholeView(), true);
     }
 
@@ -151,6 +163,15 @@ class SysGuildPartMember : public View<> {
     bool _onlyOnline = false;
     std::optional<GuildMember> _self;
     ListOf<GuildMember> _rows;
+    std::vector<Tile> _tiles;
+    Weak<Widget> _pnlList;
+    Weak<Widget> _pnlRow;
+    Weak<Text> _txtActiveCaption;
+    Weak<Text> _txtPowerCaption;
+    Weak<Text> _txtActive;
+    Weak<Text> _txtPower;
+    Weak<Widget> _btnExpelMany;
+    Weak<CheckBox> _filter;
 };
 
 }  // namespace
