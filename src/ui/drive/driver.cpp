@@ -101,10 +101,23 @@ Node* reachable(const std::vector<Node*>& nodes) {
     return nullptr;
 }
 
+// Scrolls the innermost list that the target lies beyond, along that list's own way. A target that lies beside a
+// list, as a row does while it slides in from the side, is waited for: scrolling the list would move the rows
+// under the player's eyes and bring the target no nearer.
 void scrollTo(const Node& node) {
+    const Vec2 centre = node.getWorldBox().center();
     for (Node* parent = node.getParent(); parent; parent = parent->getParent()) {
         auto* list = dynamic_cast<ScrollView*>(parent);
-        if (list && !list->getWorldBox().contains(node.getWorldBox().center())) return list->jumpToTarget(node);
+        if (!list) continue;
+        const Rect box = list->getWorldBox();
+        const bool besideX = centre.x < box.minX() || centre.x > box.maxX();
+        const bool besideY = centre.y < box.minY() || centre.y > box.maxY();
+        if (!besideX && !besideY) continue;
+        const ScrollDirection way = list->getDirection();
+        const bool along = way == ScrollDirection::Both || (way == ScrollDirection::Vertical && !besideX) ||
+                           (way == ScrollDirection::Horizontal && !besideY);
+        if (along) list->jumpToTarget(node);
+        return;
     }
 }
 
