@@ -169,6 +169,23 @@ TEST_F(LimitedRecharge, ARechargeReachesTheNextTotalWhichIsThenClaimedOnce) {
     EXPECT_TRUE(game.isShown(fmt::format("sys_limit_main/page{}/pnlTiao2@累计充值1980元宝/btnGo", kRechargeTotal)));
 }
 
+TEST_F(LimitedRecharge, AVisitToTheStoreFromARowStillSlidingInLeavesTheListWhereItWas) {
+    // The go button is pressed the moment it shows, while its row still slides in from the side.
+    game.tap(fmt::format("sys_limit_main/model{}", kRechargeTotal));
+    game.tap(row(kRechargeTotal, 3, "btnGo"));
+    game.waitFor("sys_recharge");
+    game.tap("sys_recharge/pnlRow#3/pnlCell2");
+    game.awaitReplies();
+    game.tap("sys_recharge/btnClose");
+    game.waitForGone("sys_recharge");
+    game.wait(1);
+    // The first rows are still in sight, in their order, the totals now reached among those to claim.
+    const std::vector<std::string> titles{"累计充值300元宝", "累计充值680元宝", "累计充值1280元宝", "累计充值1980元宝"};
+    for (int place = 1; place <= std::ssize(titles); ++place)
+        game.expectText(row(kRechargeTotal, place, "txtName"), titles[place - 1]);
+    game.expectText(row(kRechargeTotal, 4, "txtComeToNeed"), "1980/1980");
+}
+
 TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventOffersNothing) {
     const std::int64_t now = serverTime().getTime();
     game.serve([&] {
