@@ -2,11 +2,13 @@
 
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/canzhang/canzhang_model.h"
+#include "game/challenges/canzhang/canzhang_windows.h"
 #include "game/hub/guide/guide_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "pb/errors/lackchapter.h"
 #include "pb/lackchapter.h"
+#include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/canzhang.h"
 #include "support/game/campaign_steps.h"
@@ -101,6 +103,21 @@ TEST(CanZhangJourney, ATruceTokenStartsACountdownThatRunsOut) {
     game.clock().advance(2 * 3600);
     game.waitForGone(at("txtTimer"), 3);
     EXPECT_FALSE(model<CanZhangModel>().getCDTime());
+}
+
+// A truce set elsewhere, by a token used from the bag, closes the truce popup and the token's shop with it.
+TEST(CanZhangJourney, ATruceFromTheServerClosesTheTrucePopups) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openRaids(game);
+    game.tap(at("btnBH"));
+    game.waitFor("pop_canzhang_avoid");
+    viewMgr().showUI(pop_canzhang_avoid_buy, GoodsId(101017));
+    game.waitFor("pop_canzhang_avoid_buy");
+    game.serve([&] { player.push(M_LackChapter::onSynProtectTime, standin::now() + 3600); });
+    game.waitForGone("pop_canzhang_avoid");
+    game.waitForGone("pop_canzhang_avoid_buy");
+    game.expectText(at("txtTimer"), "00:59:5");
 }
 
 TEST(CanZhangJourney, AReRandomIsConfirmedOnceAndThenSentWithoutAsking) {

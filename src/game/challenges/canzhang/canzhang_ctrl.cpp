@@ -25,12 +25,7 @@ GoodsAmount CanZhangCtrl::lackChapterCost() {
 void CanZhangCtrl::init() {
     addEvent(M_LackChapter::onSynLackChapter,
              [this](const M_LackChapter::Lost& push) { getModel().updateCanZhang(push); });
-    addEvent(M_LackChapter::onSynProtectTime, [this](std::int64_t endTime) {
-        getModel().setCDTime(endTime);
-        viewMgr().closeUI(firstInstance(pop_canzhang_avoid));
-        viewMgr().closeUI(firstInstance(pop_canzhang_avoid_buy));
-        viewMgr().updateData(sys_canzhang.name, CanzhangTruce{});
-    });
+    addEvent(M_LackChapter::onSynProtectTime, [this](std::int64_t endTime) { getModel().setCDTime(endTime); });
     addSettlement(GAME_TYPED::DUOCANZHANG, {.onPlaybackEnd = guard([this] { afterPlayback(); })});
 }
 
@@ -43,20 +38,17 @@ void CanZhangCtrl::reqSeekLackChapter(const M_LackChapter::Search& body, GoodsId
     model<RoleModel>().setIsCloseShowTip(true);
     const auto found = [this, body, daofaId, seekItem, seeksBefore](const M_LackChapter::SearchReply& reply) {
         viewMgr().showUI(sys_canzhang_result, {.mode = "souxun"});
-        if (seekItem && model<BagModel>().getGoodsCountById(seekItem) < seeksBefore) {
-            viewMgr().updateData(sys_canzhang_result.name, CanzhangSeekUsed{});
-        }
-        viewMgr().updateData(sys_canzhang_result.name,
-                             CanzhangSearched{.reply = reply, .daofaId = daofaId, .isSel = *body.useYuanQiFlag});
-        viewMgr().updateData(sys_canzhang.name, CanzhangRedraw{});
+        const bool seekUsed = seekItem && model<BagModel>().getGoodsCountById(seekItem) < seeksBefore;
+        getModel().EVENT_SEARCHED.fire(
+            {.reply = reply, .daofaId = daofaId, .isSel = *body.useYuanQiFlag, .seekUsed = seekUsed});
         getModel().addSearchReply(reply);
     };
-    request(M_LackChapter::reqSeekLackChapter, body, found, [](ErrorCode code) {
+    request(M_LackChapter::reqSeekLackChapter, body, found, [this](ErrorCode code) {
         model<RoleModel>().setIsCloseShowTip(false);
         const GoodsAmount cost = lackChapterCost();
         const bool noSeekItem = model<BagModel>().getGoodsCountById(seekGoods()) == 0;
         if (noSeekItem && model<RoleModel>().getLQNum() <= cost.amount) {
-            viewMgr().updateData(sys_canzhang_result.name, CanzhangSearchEnded{});
+            getModel().EVENT_SEARCH_ENDED.fire();
             return viewMgr().showTip(fillText("$1数量不足", getGoodsName(cost.goodsId)));
         }
         showErrorMsg(code);
@@ -109,7 +101,7 @@ void CanZhangCtrl::challenge(std::int64_t position, const PlayerData& opponent) 
             {.ret = *reply.ret, .payload = CanzhangRobResult{.reply = reply, .playerData = opponent}});
         ctrl<BattleCtrl>().startBattle(*reply.report, GAME_TYPED::DUOCANZHANG);
         getModel().EVENT_UPDATE.fire();
-        if (reply.lackChapter.has()) viewMgr().closeUI(sys_canzhang_pvp.name);
+        if (reply.lackChapter.has()) getModel().EVENT_FRAGMENT_ROBBED.fire();
     };
     request(M_LackChapter::challenge, position, play, [this](ErrorCode code) {
         battleGuard().seInBatter(false);
@@ -130,9 +122,8 @@ void CanZhangCtrl::fastChallenge(std::int64_t position) {
 }
 
 void CanZhangCtrl::reqLootList(GoodsId fragment) {
-    request(M_LackChapter::reqLootList, fragment, [](const M_LackChapter::LootList& reply) {
-        viewMgr().updateData(sys_canzhang_pvp.name, CanzhangLootListed{reply});
-    });
+    request(M_LackChapter::reqLootList, fragment,
+            [this](const M_LackChapter::LootList& reply) { getModel().EVENT_LOOT_LISTED.fire(reply); });
 }
 
 void CanZhangCtrl::checkLin(ErrorCode code) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/base/goods.h"
 #include "game/challenges/canzhang/canzhang_config.h"
 #include "pb/lackchapter.h"
 #include "runtime/model_base.h"
@@ -33,9 +34,27 @@ struct Fullness {
     GoodsId missing;  // The fragment of the first empty slot; none when full or unknown.
 };
 
+// One search of a chain: what it brought, for which daofa, whether energy was spent, and whether it used a seek item.
+struct CanzhangSearched {
+    M_LackChapter::SearchReply reply;
+    GoodsId daofaId;
+    std::int64_t isSel = 0;
+    bool seekUsed = false;
+};
+
 class CanZhangModel : public ModelBase {
 public:
     Event<> EVENT_UPDATE;
+    // The server set a new truce: the truce popups close, the fragment screen counts it down.
+    Event<> EVENT_TRUCE_SET;
+    // A search of a chain came back; the results show it and the fragment screen redraws.
+    Event<CanzhangSearched> EVENT_SEARCHED;
+    // A chain of searches cannot go on: the energy ran out with no seek item left.
+    Event<> EVENT_SEARCH_ENDED;
+    // The robbers' list for a fragment arrived.
+    Event<M_LackChapter::LootList> EVENT_LOOT_LISTED;
+    // A rob took the fragment: the robbers' list is done with.
+    Event<> EVENT_FRAGMENT_ROBBED;
 
     void setLst(const M_LackChapter::Info& info);
     const std::vector<M_LackChapter::Held>& getLst() const { return _held; }
@@ -44,7 +63,11 @@ public:
     std::optional<Amount> heldOf(GoodsId fragment) const;
 
     std::optional<std::int64_t> getCDTime() const { return _protectTime; }
-    void setCDTime(std::int64_t endTime) { _protectTime = endTime; }
+    // Fires EVENT_TRUCE_SET.
+    void setCDTime(std::int64_t endTime) {
+        _protectTime = endTime;
+        EVENT_TRUCE_SET.fire();
+    }
     void delCDTime() { _protectTime.reset(); }
 
     void updateCanZhang(const M_LackChapter::Lost& push);

@@ -1,4 +1,4 @@
-// The windows of the daofa fragment raids that only the raids open, and the updates their controller sends them.
+// The windows of the daofa fragment raids that only the raids open.
 #pragma once
 
 #include <optional>
@@ -45,21 +45,8 @@ inline constexpr Window<> pop_canzhang_pvp_award{"pop_canzhang_pvp_award"};
 inline constexpr Window<> unit_canzhang_win{"unit_canzhang_win"};
 inline constexpr Window<> unit_canzhang_fail{"unit_canzhang_fail"};
 
-// To the fragment screen: draw everything again ("init"), or only the truce ("cdTime").
+// To the fragment screen, from the results as they close: draw everything again ("init").
 struct CanzhangRedraw {};
-struct CanzhangTruce {};
-// To the robbers' list: the server's offer ("init").
-struct CanzhangLootListed {
-    M_LackChapter::LootList list;
-};
-// To the results: one more search ("souxun"), a seek item used ("showConsume"), the chain ends ("close").
-struct CanzhangSearched {
-    M_LackChapter::SearchReply reply;
-    GoodsId daofaId;
-    std::int64_t isSel = 0;
-};
-struct CanzhangSeekUsed {};
-struct CanzhangSearchEnded {};
 
 // A rob in a battle, as the result parts read it.
 struct CanzhangRobResult {

@@ -23,15 +23,23 @@ const CanzhangRobResult* robResult() {
 }
 
 // One line a reward but disciple experience, lowest goods first.
-void showRewards(ViewBase& unit) {
+void showRewards(Widget& lines) {
     const CanzhangRobResult* result = robResult();
-    if (!result || result->reply.chalRewars->empty()) return unit.widget("pnlReward2").removeAllChildren();
+    if (!result || result->reply.chalRewars->empty()) return lines.removeAllChildren();
     GoodsAmounts rewards = toAmounts(result->reply.chalRewars);
     std::erase_if(rewards, [](const GoodsAmount& entry) { return entry.goodsId == ResType::DIZIEXP; });
-    showRewardLines(unit.widget("pnlReward2"), rewards);
+    showRewardLines(lines, rewards);
 }
 
 class UnitCanZhangWin : public View<> {
+    void initWidget() override {
+        _pnlReward2 = widget("pnlReward2");
+        _vmDesc = widget("vmDesc");
+        _pnlReward = widget("pnlReward");
+        _txtGoodsName = text("txtGoodsName");
+        _txtName = text("txtName");
+    }
+
     void initEventFunc() override {
         onClick("btnPlayBack", [] { ctrl<BattleCtrl>().restartBattle(); });
     }
@@ -39,44 +47,58 @@ class UnitCanZhangWin : public View<> {
     void onEnter() override {
         rollRoleExp(getUiNode());
         showFragment();
-        showRewards(*this);
+        showRewards(*_pnlReward2);
     }
 
     void showFragment() {
         const CanzhangRobResult* result = robResult();
-        Widget& line = widget("vmDesc");
+        Widget& line = *_vmDesc;
         if (!result || !result->reply.lackChapter.has()) {
             line.removeAllChildren();
             auto& nothing = line.add<Text>();
             nothing.setString("未获得抢夺的残篇");
             nothing.setFontSize(22);
-            widget("pnlReward").setVisible(false);
+            _pnlReward->setVisible(false);
             return;
         }
         const GoodsId fragment = *result->reply.lackChapter;
-        Text& goods = text("txtGoodsName");
+        Text& goods = *_txtGoodsName;
         goods.setString(getGoodsName(fragment));
         goods.setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(fragment)));
-        Text& name = text("txtName");
+        Text& name = *_txtName;
         name.setString(*result->playerData.nickname);
         name.setTextColor(getColorByQuality(result->playerData.quality.has() ? *result->playerData.quality : 1));
-        Widget& holder = widget("pnlReward");
+        Widget& holder = *_pnlReward;
         auto& cell = holder.add<ItemCell>();
         cell.show({fragment, 1});
         cell.setTouchEnabled(false);
         cell.showGoodsName({.fontSize = 20});
         cell.setPosition(holder.getContentSize().at({0.5F, 0.6F}));
     }
+
+    Weak<Widget> _pnlReward2;
+    Weak<Widget> _vmDesc;
+    Weak<Widget> _pnlReward;
+    Weak<Text> _txtGoodsName;
+    Weak<Text> _txtName;
 };
 
 class UnitCanZhangFail : public View<> {
+    void initWidget() override {
+        _pnlReward2 = widget("pnlReward2");
+        _btnDevelop = widget("btnDevelop");
+    }
+
     void onEnter() override {
         rollRoleExp(getUiNode(), {.stepSeconds = kDefeatStep, .keepsText = true, .levelSound = false});
-        showRewards(*this);
+        showRewards(*_pnlReward2);
         bindAdvice(getUiNode());
         // A rob's defeat offers every way on at any level.
-        widget("btnDevelop").setVisible(true);
+        _btnDevelop->setVisible(true);
     }
+
+    Weak<Widget> _pnlReward2;
+    Weak<Widget> _btnDevelop;
 };
 
 // The card flip of a rob: only the picked card turns.

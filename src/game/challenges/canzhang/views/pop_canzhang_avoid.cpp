@@ -1,8 +1,9 @@
 // The truce: the two kinds of truce token with the counts held, one used on a tap; and the popup that sells a token
-// from the mall and can use one. The server's push of the new truce closes both.
+// from the mall and can use one. A new truce closes both.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
+#include "game/challenges/canzhang/canzhang_model.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/bag/bag_ctrl.h"
@@ -34,6 +35,7 @@ class PopCanZhangAvoid : public View<> {
         for (size_t slot = 0; slot < _tokens.size(); ++slot) {
             auto& cell = widget(fillText("imgItem$1", slot + 1)).add<ItemCell>();
             cell.setName("cell");
+            _cells.emplace_back(cell);
             cell.setPosition(cell.getParent()->getContentSize().at({0.5F, 0.5F}));
             const GoodsId token = _tokens[slot];
             text(fillText("txtName$1", slot + 1)).setString(getGoodsName(token));
@@ -43,6 +45,7 @@ class PopCanZhangAvoid : public View<> {
     }
 
     void initEventFunc() override {
+        addModelEvent(model<CanZhangModel>().EVENT_TRUCE_SET, [this] { close(); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this](const BagChange& change) {
             if (!change.data) return;
             for (const Item& item : *change.data->itemList) {
@@ -55,8 +58,7 @@ class PopCanZhangAvoid : public View<> {
         _held.assign(_tokens.size(), 0);
         for (size_t slot = 0; slot < _tokens.size(); ++slot) {
             _held[slot] = model<BagModel>().getGoodsCountById(_tokens[slot]);
-            auto& cell = widget(widget(fillText("imgItem$1", slot + 1)), "cell");
-            auto& item = static_cast<ItemCell&>(cell);
+            ItemCell& item = *_cells[slot];
             item.show({_tokens[slot], 0});
             item.setCountVisible(true);
             item.setNumberString(_held[slot], 22);
@@ -70,10 +72,12 @@ class PopCanZhangAvoid : public View<> {
 
     std::vector<GoodsId> _tokens;
     std::vector<Amount> _held;
+    std::vector<Weak<ItemCell>> _cells;
 };
 
 class PopCanZhangAvoidBuy : public View<GoodsId> {
     void initWidget() override {
+        _txtHave = text("txtHave");
         text("txtDesc").setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(args())));
         auto& cell = widget("imgItem").add<ItemCell>();
         cell.setPosition(cell.getParent()->getContentSize().at({0.5F, 0.5F}));
@@ -94,6 +98,7 @@ class PopCanZhangAvoidBuy : public View<GoodsId> {
             ctrl<ShopCtrl>().buyGoodsMail({.mallType = MallType::mall, .id = _mallId, .times = 1});
         });
         onClick("btnUse", [this] { useToken(args()); });
+        addModelEvent(model<CanZhangModel>().EVENT_TRUCE_SET, [this] { close(); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showHeld(); });
         // The shop's "pass": a mall purchase has gone through.
         addModelEvent(model<ShopModel>().EVENT_MALL_BOUGHT, [this] {
@@ -101,10 +106,11 @@ class PopCanZhangAvoidBuy : public View<GoodsId> {
         });
     }
 
-    void showHeld() { text("txtHave").setString(fillText("$1个", model<BagModel>().getGoodsCountById(args()))); }
+    void showHeld() { _txtHave->setString(fillText("$1个", model<BagModel>().getGoodsCountById(args()))); }
 
     int _mallId = 0;
     bool _pending = false;
+    Weak<Text> _txtHave;
 };
 
 }  // namespace

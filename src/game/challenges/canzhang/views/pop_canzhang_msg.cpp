@@ -39,6 +39,13 @@ void attrLine(Text& key, Text& value, const AttrPair* base, std::int64_t growth,
 
 class PopCanZhangMsg : public View<GoodsId> {
     void initWidget() override {
+        _pnlCanZhang = widget("pnlCanZhang");
+        _pnlDaoFa = widget("pnlDaoFa");
+        _btnCanZhang = button("btnCanZhang");
+        _btnDaoFa = button("btnDaoFa");
+        _txtBtnCanZhang = text("txtBtnCanZhang");
+        _txtBtnDaoFa = text("txtBtnDaoFa");
+        _txtUp = text("txtUp");
         const GoodsRow* goods = config<GoodsRow>().find(args());
         if (!goods) return close();
         const bool fragment = static_cast<bool>(goods->compound);
@@ -62,17 +69,17 @@ class PopCanZhangMsg : public View<GoodsId> {
     void destroy() override { guide().checkHasGuide(); }
 
     void showPage(bool fragment) {
-        widget("pnlCanZhang").setVisible(fragment);
-        widget("pnlDaoFa").setVisible(!fragment);
-        static_cast<Button&>(widget("btnCanZhang")).setEnabled(!fragment);
-        static_cast<Button&>(widget("btnDaoFa")).setEnabled(fragment);
+        _pnlCanZhang->setVisible(fragment);
+        _pnlDaoFa->setVisible(!fragment);
+        _btnCanZhang->setEnabled(!fragment);
+        _btnDaoFa->setEnabled(fragment);
         const auto paint = [](Text& label, bool pressable) {
             label.setTextColor(Color::hex(pressable ? 0xC07737 : 0xEB7C33));
             label.enableOutline(Color::hex(pressable ? 0xFFF2C5 : 0x783703), 3);
         };
-        paint(text("txtBtnCanZhang"), !fragment);
-        paint(text("txtBtnDaoFa"), fragment);
-        text("txtUp").setString(fragment ? "残篇详情" : "道法详情");
+        paint((*_txtBtnCanZhang), !fragment);
+        paint((*_txtBtnDaoFa), fragment);
+        _txtUp->setString(fragment ? "残篇详情" : "道法详情");
     }
 
     void fillDaofa(const GoodsRow& daofa, bool attributes) {
@@ -86,7 +93,7 @@ class PopCanZhangMsg : public View<GoodsId> {
         text("txtJinGu").setTextColor(colour);
         text("txtJinGu").setString(daofa.bone);
         text("txtDFJianJie").setString(daofa.desc);
-        Widget& page = widget("pnlDaoFa");
+        Widget& page = *_pnlDaoFa;
         widget(page, "imgDown").setVisible(attributes);
         widget(page, "imgDown2").setVisible(!attributes);
         if (!attributes) return;
@@ -124,7 +131,7 @@ class PopCanZhangMsg : public View<GoodsId> {
 
     void fillFragment() {
         if (!_fragment) return;
-        Widget& page = widget("pnlCanZhang");
+        Widget& page = *_pnlCanZhang;
         auto& cell = child<ItemCell>(widget(page, "imgCZItem"), "cell");
         cell.showGoods(_fragment);
         cell.setCountVisible(false);
@@ -140,6 +147,13 @@ class PopCanZhangMsg : public View<GoodsId> {
 
     GoodsId _daofa;
     GoodsId _fragment;
+    Weak<Widget> _pnlCanZhang;
+    Weak<Widget> _pnlDaoFa;
+    Weak<Button> _btnCanZhang;
+    Weak<Button> _btnDaoFa;
+    Weak<Text> _txtBtnCanZhang;
+    Weak<Text> _txtBtnDaoFa;
+    Weak<Text> _txtUp;
 };
 
 class PopCanZhangGain : public View<GoodsId> {

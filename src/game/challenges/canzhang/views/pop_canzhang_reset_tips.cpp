@@ -41,6 +41,9 @@ class PopCanzhangResetTips : public View<M_LackChapter::Rerandom> {
 // The seek item, one at a time from the mall, and a way to use those held.
 class PopCanzhangBuy : public View<GoodsId> {
     void initWidget() override {
+        _txtHave = text("txtHave");
+        _txtCiShu = text("txtCiShu");
+        _txtMoney = text("txtMoney");
         auto& cell = child<ItemCell>(widget("imgItem"), "itemView");
         cell.show({args(), 1});
         cell.showGoodsName({.fontSize = 20});
@@ -67,14 +70,17 @@ class PopCanzhangBuy : public View<GoodsId> {
         if (model<ShopModel>().hasMallData() && ShopModel::getShopId(args(), MallType::mall)) {
             _offer = model<ShopModel>().getOffer(args());
         }
-        text("txtHave").setString(model<BagModel>().getGoodsCountById(args()));
+        _txtHave->setString(model<BagModel>().getGoodsCountById(args()));
         if (!_offer) return;
         const Amount vip = _offer->row.vipPrivil ? model<RechargeModel>().getVipBuyNum(*_offer->row.vipPrivil) : 0;
-        text("txtCiShu").setString(fillText("还可以购买$1次", std::max<Amount>(vip - _offer->bought, 0)));
-        text("txtMoney").setString(_offer->price);
+        _txtCiShu->setString(fillText("还可以购买$1次", std::max<Amount>(vip - _offer->bought, 0)));
+        _txtMoney->setString(_offer->price);
     }
 
     std::optional<MallOffer> _offer;
+    Weak<Text> _txtHave;
+    Weak<Text> _txtCiShu;
+    Weak<Text> _txtMoney;
 };
 
 }  // namespace

@@ -44,10 +44,40 @@ std::string countdown(std::int64_t seconds) {
 }
 
 class SysCanZhang : public View<> {
+    void initWidget() override {
+        _pnlList = widget("pnlList");
+        _pnlItem = widget("pnlItem");
+        _btnGoL = widget("btnGoL");
+        _btnGoR = widget("btnGoR");
+        _pnlRing = widget("pnlRing");
+        _imgCloud = widget("imgCloud");
+        _imgRing = widget("imgRing");
+        _pnlSlot = widget("pnlSlot");
+        _btnGet = widget("btnGet");
+        _pnlNormal = widget("pnlNormal");
+        _pnlReset = widget("pnlReset");
+        _btnGetAll = widget("btnGetAll");
+        _pnlCost = widget("pnlCost");
+        _btnResetDF = widget("btnResetDF");
+        _pnlBlock = widget("pnlBlock");
+        _btnBH = widget("btnBH");
+        _txtMianZhan = widget("txtMianZhan");
+        _txtTimer = text("txtTimer");
+        _lvDaofa = child<ScrollView>("lvDaofa");
+        _txtDFName = text("txtDFName");
+        _txtRestNum = text("txtRestNum");
+        _txtMaxRestNum = text("txtMaxRestNum");
+        _txtCost = text("txtCost");
+        _imgDF = image("imgDF");
+        _imgQuality = image("imgQuality");
+        _imgCost = image("imgCost");
+    }
+
     void initEventFunc() override {
         addModelEvent(model<CanZhangModel>().EVENT_UPDATE, [this] { refresh(); });
         onUpdate<CanzhangRedraw>([this] { refresh(); });
-        onUpdate<CanzhangTruce>([this] { showTruce(); });
+        refreshOn(model<CanZhangModel>().EVENT_SEARCHED);
+        addModelEvent(model<CanZhangModel>().EVENT_TRUCE_SET, [this] { showTruce(); });
         for (const auto& [name, step] :
              {std::pair{"btnGoL", -1}, std::pair{"btnTopL", -1}, std::pair{"btnGoR", 1}, std::pair{"btnTopR", 1}}) {
             onClick(name, [this, step] {
@@ -68,6 +98,8 @@ class SysCanZhang : public View<> {
     }
 
     void onEnter() override { refresh(); }
+
+    void redraw() override { refresh(); }
 
     // A page swipe chooses the next row or the one before, unless a guide holds the screen.
     void swiped(const TouchEvent& touch) {
@@ -93,12 +125,12 @@ class SysCanZhang : public View<> {
     }
 
     void rebuildList() {
-        Widget& list = widget("pnlList");
+        Widget& list = *_pnlList;
         list.removeAllChildren();
         _choseInBuild = false;
         for (size_t index = 0; index < _rows.size(); ++index) {
             const FragmentRow& row = _rows[index];
-            Widget& item = widget("pnlItem").cloneInto(list);
+            Widget& item = _pnlItem->cloneInto(list);
             item.setVisible(true);
             item.setName(fillText("pnlItem_$1", row.daofaId));
             auto& cell = item.get<ItemCell>("cell");
@@ -131,14 +163,14 @@ class SysCanZhang : public View<> {
         _chosen = number;
         const FragmentRow& row = _rows[static_cast<size_t>(number - 1)];
         _daofaId = row.daofaId;
-        Widget& list = widget("pnlList");
+        Widget& list = *_pnlList;
         const std::vector<Node*> items = list.getChildren();
         for (size_t index = 0; index < items.size(); ++index) {
             static_cast<Widget&>(*items[index]).get("imgSel").setVisible(static_cast<int>(index) + 1 == number);
         }
-        widget("btnGoL").setVisible(number > 1);
-        widget("btnGoR").setVisible(number < std::ssize(_rows));
-        auto& strip = child<ScrollView>("lvDaofa");
+        _btnGoL->setVisible(number > 1);
+        _btnGoR->setVisible(number < std::ssize(_rows));
+        auto& strip = *_lvDaofa;
         if (number <= 3) {
             strip.scrollToLeft(0.2);
         } else if (number == std::ssize(_rows)) {
@@ -149,26 +181,26 @@ class SysCanZhang : public View<> {
     }
 
     void layOut(const FragmentRow& row, bool jump, bool first) {
-        Text& name = text("txtDFName");
+        Text& name = *_txtDFName;
         name.setString(getGoodsName(row.daofaId));
         const int quality = model<BagModel>().getGoodsQuality(row.daofaId);
         name.setTextColor(getColorByQuality(quality));
-        image("imgDF").loadTexture(iconMgr::getGoodsIconPath(row.daofaId, true));
-        image("imgQuality").loadTexture(frameOf(quality));
-        Widget& ring = widget("pnlRing");
+        _imgDF->loadTexture(iconMgr::getGoodsIconPath(row.daofaId, true));
+        _imgQuality->loadTexture(frameOf(quality));
+        Widget& ring = *_pnlRing;
         for (int slot = 1; slot <= 6; ++slot) ring.removeChildByName(fillText("pnlCanZhang$1", slot));
         if (first) {
             _opened = true;
-            widget("imgCloud").runAction(act::fadeTo(0.1, 255));
+            _imgCloud->runAction(act::fadeTo(0.1, 255));
             ring.setScale(0.01F);
             ring.runAction(act::sequence(act::delay(0.1), act::easeOut(act::scaleTo(0.2, 1), 4)));
         }
-        widget("imgRing").setVisible(true);
-        widget("imgCloud").setOpacity(255);
+        _imgRing->setVisible(true);
+        _imgCloud->setOpacity(255);
         const Vec2 centre = ring.getContentSize().at({0.5F, 0.5F});
         const auto count = static_cast<float>(row.lst.size());
         for (const auto& [slot, fragment] : row.lst) {
-            Widget& panel = widget("pnlSlot").cloneInto(ring);
+            Widget& panel = _pnlSlot->cloneInto(ring);
             panel.setName(fillText("pnlCanZhang$1", slot));
             panel.setVisible(!row.isPending());
             const float angle = static_cast<float>(slot - 1) * 2 * std::numbers::pi_v<float> / count;
@@ -196,31 +228,31 @@ class SysCanZhang : public View<> {
         stopEffect(kFullButtonEffect);
         if (row.isFull && !row.isPending()) {
             playEffect(kFullRingEffect, {.parent = &ring, .loop = true});
-            playEffect(kFullButtonEffect, {.parent = &widget("btnGet"), .loop = true});
+            playEffect(kFullButtonEffect, {.parent = &*_btnGet, .loop = true});
         }
     }
 
     void setUpButtons(const FragmentRow& row) {
         const bool pending = row.isPending();
-        widget("pnlNormal").setVisible(!pending);
-        widget("pnlReset").setVisible(pending);
+        _pnlNormal->setVisible(!pending);
+        _pnlReset->setVisible(pending);
         _flagId = pending ? std::optional<std::int64_t>(*row.pending->flagId) : std::nullopt;
-        widget("btnGetAll").setVisible(model<OpenModel>().systemIsOpen(systemOf("btnGetAll", sys_canzhang.name)));
+        _btnGetAll->setVisible(model<OpenModel>().systemIsOpen(systemOf("btnGetAll", sys_canzhang.name)));
         if (!pending) return;
         const std::int64_t confId = *row.pending->confId;
         const std::int64_t made = confId - 1;
         const int allowed = CanZhangModel::getMaxRerandomNum();
         const bool spent = made >= allowed;
-        for (const char* count : {"txtRestNum", "txtMaxRestNum"}) {
-            text(count).setTextColor(spent ? Color::red : Color::white);
+        for (Text* count : {&*_txtRestNum, &*_txtMaxRestNum}) {
+            count->setTextColor(spent ? Color::red : Color::white);
         }
-        text("txtRestNum").setString(made);
-        text("txtMaxRestNum").setString(fillText("/$1", allowed));
+        _txtRestNum->setString(made);
+        _txtMaxRestNum->setString(fillText("/$1", allowed));
         const GoodsAmount cost = CanZhangModel::rerandomCost(std::min<std::int64_t>(confId, allowed), row.daofaId);
-        widget("pnlCost").setVisible(!spent);
-        image("imgCost").loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
-        text("txtCost").setString(cost.amount);
-        widget("btnResetDF").setGray(spent);
+        _pnlCost->setVisible(!spent);
+        _imgCost->loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
+        _txtCost->setString(cost.amount);
+        _btnResetDF->setGray(spent);
         guide().doCanzhangResetDFGuide();
     }
 
@@ -238,10 +270,10 @@ class SysCanZhang : public View<> {
         if (!row) return;
         if (!row->isFull) return viewMgr().showTip("集齐所有残篇才能合成");
         const GoodsId daofa = row->daofaId;
-        widget("btnGet").setEnabled(false);
+        _btnGet->setEnabled(false);
         audio().playSound(kCompoundSound);
-        widget("pnlBlock").setVisible(true);
-        Widget& ring = widget("pnlRing");
+        _pnlBlock->setVisible(true);
+        Widget& ring = *_pnlRing;
         const Vec2 centre = ring.getContentSize().at({0.5F, 0.5F});
         const std::vector<Node*> slots = ring.getChildren();
         for (Node* slot : slots) {
@@ -251,12 +283,12 @@ class SysCanZhang : public View<> {
         timerAfter(0.5, "compound", [this, daofa] {
             stopEffect(kFullRingEffect);
             stopEffect(kFullButtonEffect);
-            playEffect(kCompoundEffect, {.parent = &widget("pnlRing"),
+            playEffect(kCompoundEffect, {.parent = &*_pnlRing,
                                          .onEnd = guard([this, daofa] {
                                              if (!CanZhangModel::isRerandomDf(daofa)) _daofaId = {};
                                              ctrl<CanZhangCtrl>().reqDaoFaCompound(daofa);
-                                             widget("btnGet").setEnabled(true);
-                                             widget("pnlBlock").setVisible(false);
+                                             _btnGet->setEnabled(true);
+                                             _pnlBlock->setVisible(false);
                                          }),
                                          .animation = "effect_1"});
         });
@@ -283,11 +315,11 @@ class SysCanZhang : public View<> {
     void showTruce() {
         const std::optional<std::int64_t> end = model<CanZhangModel>().getCDTime();
         const bool running = end && *end > serverTime().getTime();
-        auto& truce = widget("btnBH");
+        auto& truce = *_btnBH;
         truce.setTouchEnabled(!running);
         truce.setOpacity(running ? 120 : 255);
-        widget("txtMianZhan").setVisible(running);
-        widget("txtTimer").setVisible(running);
+        _txtMianZhan->setVisible(running);
+        _txtTimer->setVisible(running);
         cancelTimer("truce");
         if (!running) return;
         tick();
@@ -297,7 +329,7 @@ class SysCanZhang : public View<> {
     void tick() {
         const std::optional<std::int64_t> end = model<CanZhangModel>().getCDTime();
         const std::int64_t left = end ? *end - serverTime().getTime() : 0;
-        text("txtTimer").setString(countdown(std::max<std::int64_t>(left, 0)));
+        _txtTimer->setString(countdown(std::max<std::int64_t>(left, 0)));
         if (left > 0) return;
         model<CanZhangModel>().delCDTime();
         // The truce is over: the button takes taps again.
@@ -311,6 +343,32 @@ class SysCanZhang : public View<> {
     bool _opened = false;
     std::optional<std::int64_t> _flagId;
     GoodsId _daofaId;
+    Weak<Widget> _pnlList;
+    Weak<Widget> _pnlItem;
+    Weak<Widget> _btnGoL;
+    Weak<Widget> _btnGoR;
+    Weak<Widget> _pnlRing;
+    Weak<Widget> _imgCloud;
+    Weak<Widget> _imgRing;
+    Weak<Widget> _pnlSlot;
+    Weak<Widget> _btnGet;
+    Weak<Widget> _pnlNormal;
+    Weak<Widget> _pnlReset;
+    Weak<Widget> _btnGetAll;
+    Weak<Widget> _pnlCost;
+    Weak<Widget> _btnResetDF;
+    Weak<Widget> _pnlBlock;
+    Weak<Widget> _btnBH;
+    Weak<Widget> _txtMianZhan;
+    Weak<Text> _txtTimer;
+    Weak<ScrollView> _lvDaofa;
+    Weak<Text> _txtDFName;
+    Weak<Text> _txtRestNum;
+    Weak<Text> _txtMaxRestNum;
+    Weak<Text> _txtCost;
+    Weak<Image> _imgDF;
+    Weak<Image> _imgQuality;
+    Weak<Image> _imgCost;
 };
 
 }  // namespace

@@ -35,10 +35,20 @@ SystemId fiveRobs() {
 }
 
 class SysCanZhangPvp : public View<GoodsId> {
-    void initWidget() override { ctrl<CanZhangCtrl>().reqLootList(args()); }
+    void initWidget() override {
+        _txtYuanQi = text("txtYuanQi");
+        _lvRobbers = child<ListView>("lvRobbers");
+        _pnlRow = widget("pnlRow");
+        _btnUpdate = widget("btnUpdate");
+        _txtTime = text("txtTime");
+        _pnlCellTmpl = widget("pnlCellTmpl");
+        ctrl<CanZhangCtrl>().reqLootList(args());
+    }
 
     void initEventFunc() override {
-        onUpdate<CanzhangLootListed>([this](const CanzhangLootListed& listed) { fill(listed.list); });
+        CanZhangModel& fragments = model<CanZhangModel>();
+        addModelEvent(fragments.EVENT_LOOT_LISTED, [this](const M_LackChapter::LootList& list) { fill(list); });
+        addModelEvent(fragments.EVENT_FRAGMENT_ROBBED, [this] { close(); });
         addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { showEnergy(); });
         onClick("btnUpdate", [this] {
             _refreshing = true;
@@ -56,33 +66,33 @@ class SysCanZhangPvp : public View<GoodsId> {
         const RoleModel& role = model<RoleModel>();
         const ExpRow* level = config<ExpRow>().find(role.getLv());
         const Amount energy = role.getLQNum();
-        text("txtYuanQi").setString(fillText("$1/$2", energy, level ? level->maxEnergy : 0));
+        _txtYuanQi->setString(fillText("$1/$2", energy, level ? level->maxEnergy : 0));
         if (_shownEnergy && *_shownEnergy != energy) viewMgr().closeUI(firstInstance(pop_canzhang_buy));
         _shownEnergy = energy;
     }
 
     void fill(const M_LackChapter::LootList& list) {
-        auto& rows = child<ListView>("lvRobbers");
+        auto& rows = *_lvRobbers;
         rows.removeAllItems();
         const std::optional<std::int64_t> truceEnd = model<CanZhangModel>().getCDTime();
         const bool truce = truceEnd && *truceEnd > serverTime().getTime();
         std::int64_t position = 0;
         for (const M_LackChapter::Victim& victim : *list.list)
-            fillRow(rows.pushBackClone(widget("pnlRow")), victim, ++position, truce);
+            fillRow(rows.pushBackClone(*_pnlRow), victim, ++position, truce);
         if (!std::exchange(_refreshing, false)) return;
         viewMgr().showTip("对手更换成功");
-        widget("btnUpdate").setVisible(false);
-        Text& countdown = text("txtTime");
+        _btnUpdate->setVisible(false);
+        Text& countdown = *_txtTime;
         countdown.setVisible(true);
         countdown.setString(fillText("00:0$1", kRefreshSeconds));
         auto left = std::make_shared<int>(kRefreshSeconds);
         timerRepeats(
             1, "refresh",
             [this, left] {
-                text("txtTime").setString(fillText("00:0$1", --*left));
+                _txtTime->setString(fillText("00:0$1", --*left));
                 if (*left > 0) return;
-                widget("btnUpdate").setVisible(true);
-                widget("txtTime").setVisible(false);
+                _btnUpdate->setVisible(true);
+                _txtTime->setVisible(false);
             },
             kRefreshSeconds);
     }
@@ -116,7 +126,7 @@ class SysCanZhangPvp : public View<GoodsId> {
     void fillLineup(Widget& strip, const M_LackChapter::Victim& victim, int quality) {
         bool first = true;
         for (const M_LackChapter::LineupSeat& seat : *victim.lineupList) {
-            Widget& slot = widget("pnlCellTmpl").cloneInto(strip);
+            Widget& slot = _pnlCellTmpl->cloneInto(strip);
             slot.setVisible(true);
             auto& cell = slot.get<ItemCell>("cell");
             cell.updateData({.goodsId = seat.confId, .amount = 0, .quality = first ? quality : 0});
@@ -157,6 +167,12 @@ class SysCanZhangPvp : public View<GoodsId> {
 
     std::optional<Amount> _shownEnergy;
     bool _refreshing = false;
+    Weak<Text> _txtYuanQi;
+    Weak<ListView> _lvRobbers;
+    Weak<Widget> _pnlRow;
+    Weak<Widget> _btnUpdate;
+    Weak<Text> _txtTime;
+    Weak<Widget> _pnlCellTmpl;
 };
 
 }  // namespace

@@ -42,6 +42,17 @@ void showGoods(const GoodsAmounts& goods) {
 
 class SysCanZhangResult : public View<CanzhangResultArgs> {
     void initWidget() override {
+        _txtTitle = text("txtTitle");
+        _btnEnd = button("btnEnd");
+        _pnlTouch = widget("pnlTouch");
+        _vwQiangDuo = child<ListView>("vwQiangDuo");
+        _pnlRowTmpl = widget("pnlRowTmpl");
+        _vwSouXun = child<ListView>("vwSouXun");
+        _imgSouXunZhong = image("imgSouXunZhong");
+        _imgSouXun = widget("imgSouXun");
+        _pnlEndTmpl = widget("pnlEndTmpl");
+        _txtDanNum = text("txtDanNum");
+        _pnlUsedTmpl = widget("pnlUsedTmpl");
         _mode = args().mode;
         const bool rob = _mode == "qiangduo";
         widget("vwQiangDuo").setVisible(rob);
@@ -51,9 +62,12 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     }
 
     void initEventFunc() override {
-        onUpdate<CanzhangSearched>([this](const CanzhangSearched& searched) { searchedOne(searched); });
-        onUpdate<CanzhangSeekUsed>([this] { addUsedRow(); });
-        onUpdate<CanzhangSearchEnded>([this] { endSearch(); });
+        CanZhangModel& fragments = model<CanZhangModel>();
+        addModelEvent(fragments.EVENT_SEARCHED, [this](const CanzhangSearched& searched) {
+            if (searched.seekUsed) addUsedRow();
+            searchedOne(searched);
+        });
+        addModelEvent(fragments.EVENT_SEARCH_ENDED, [this] { endSearch(); });
         addModelEvent(model<ShopModel>().EVENT_UPDATE_MALL, [this] { showSeekItems(); });
         onClick("btnEnd", [this] { pressEnd(); });
         onClick("pnlTouch", [this] { _pause = 0.1; });
@@ -65,8 +79,8 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
             guide().delayGuide(true);
             return showRobs();
         }
-        text("txtTitle").setString("搜寻结果");
-        Button& end = static_cast<Button&>(widget("btnEnd"));
+        _txtTitle->setString("搜寻结果");
+        Button& end = *_btnEnd;
         end.setTitleText("停止搜寻");
         end.setVisible(true);
         takeTouches(true);
@@ -86,7 +100,7 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     }
 
     void takeTouches(bool taken) {
-        Widget& touch = widget("pnlTouch");
+        Widget& touch = *_pnlTouch;
         touch.setVisible(true);
         touch.setSwallowTouches(taken);
         touch.setTouchEnabled(taken);
@@ -94,12 +108,12 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
 
     void showRobs() {
         const std::vector<M_LackChapter::SearchReply>& list = *args().data->list;
-        auto& rows = child<ListView>("vwQiangDuo");
+        auto& rows = *_vwQiangDuo;
         rows.removeAllItems();
         for (size_t index = 0; index < list.size(); ++index) {
             timerAfter(0.1 * static_cast<double>(index), [this, index, &rows] {
                 const std::vector<M_LackChapter::SearchReply>& entries = *args().data->list;
-                fillRow(rows.pushBackClone(widget("pnlRowTmpl")), entries[index], static_cast<int>(index) + 1);
+                fillRow(rows.pushBackClone(*_pnlRowTmpl), entries[index], static_cast<int>(index) + 1);
                 rows.jumpToBottom();
                 if (index + 1 == entries.size()) robsShown();
             });
@@ -110,7 +124,7 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     void robsShown() {
         const std::vector<M_LackChapter::SearchReply>& list = *args().data->list;
         const bool taken = std::ranges::any_of(list, [](const auto& entry) { return entry.lackChapter.has(); });
-        Button& end = static_cast<Button&>(widget("btnEnd"));
+        Button& end = *_btnEnd;
         end.setTitleText(taken ? "抢夺成功" : "抢夺结束");
         end.setVisible(true);
         if (taken) playEffect(kSuccessEffect, {.parent = &end, .loop = true});
@@ -155,8 +169,8 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         _isSel = searched.isSel;
         guide().delayGuide(true);
         showSeekItems();
-        auto& rows = child<ListView>("vwSouXun");
-        Widget& row = rows.pushBackClone(widget("pnlRowTmpl"));
+        auto& rows = *_vwSouXun;
+        Widget& row = rows.pushBackClone(*_pnlRowTmpl);
         fillRow(row, searched.reply, ++_searches);
         rows.jumpToBottom();
         row.setScale(0.5F);
@@ -180,14 +194,14 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         if (_complete) return;
         _complete = true;
         _searching = false;
-        Button& end = static_cast<Button&>(widget("btnEnd"));
+        Button& end = *_btnEnd;
         end.setTitleText("搜寻成功");
         playEffect(kSuccessEffect, {.parent = &end, .loop = true});
-        image("imgSouXunZhong").loadTexture(kStopped);
+        _imgSouXunZhong->loadTexture(kStopped);
         takeTouches(false);
-        widget("imgSouXun").setGray(true);
-        auto& rows = child<ListView>("vwSouXun");
-        Widget& last = rows.pushBackClone(widget("pnlEndTmpl"));
+        _imgSouXun->setGray(true);
+        auto& rows = *_vwSouXun;
+        Widget& last = rows.pushBackClone(*_pnlEndTmpl);
         last.setVisible(true);
         Text& name = last.get<Text>("txtEndName");
         name.setString(getGoodsName(_daofaId));
@@ -204,16 +218,16 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
             model<CanZhangModel>().clearSearchReplies();
             return close();
         }
-        Button& end = static_cast<Button&>(widget("btnEnd"));
+        Button& end = *_btnEnd;
         if (_searching) {
             _searching = false;
             cancelTimer("next");
-            image("imgSouXunZhong").loadTexture(kStopped);
+            _imgSouXunZhong->loadTexture(kStopped);
             end.setTitleText("继续搜寻");
             return takeTouches(false);
         }
         _searching = true;
-        image("imgSouXunZhong").loadTexture(kSearching);
+        _imgSouXunZhong->loadTexture(kSearching);
         end.setTitleText("停止搜寻");
         takeTouches(true);
         searchNext(state.missing);
@@ -222,22 +236,22 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     void endSearch() {
         _searching = false;
         cancelTimer("next");
-        image("imgSouXunZhong").loadTexture(kStopped);
-        static_cast<Button&>(widget("btnEnd")).setTitleText("结束搜寻");
+        _imgSouXunZhong->loadTexture(kStopped);
+        _btnEnd->setTitleText("结束搜寻");
         takeTouches(false);
         _mode = "qiangduo";
     }
 
     void showSeekItems() {
         const Amount held = model<BagModel>().getGoodsCountById(CanZhangCtrl::seekGoods());
-        text("txtDanNum").setString(fillText("$1个", held));
+        _txtDanNum->setString(fillText("$1个", held));
         if (_seekShown && held < *_seekShown) addUsedRow();
         _seekShown = held;
     }
 
     void addUsedRow() {
-        auto& rows = child<ListView>("vwSouXun");
-        rows.pushBackClone(widget("pnlUsedTmpl")).setVisible(true);
+        auto& rows = *_vwSouXun;
+        rows.pushBackClone(*_pnlUsedTmpl).setVisible(true);
         rows.jumpToBottom();
     }
 
@@ -249,6 +263,17 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     bool _searching = true;
     bool _complete = false;
     std::optional<Amount> _seekShown;
+    Weak<Text> _txtTitle;
+    Weak<Button> _btnEnd;
+    Weak<Widget> _pnlTouch;
+    Weak<ListView> _vwQiangDuo;
+    Weak<Widget> _pnlRowTmpl;
+    Weak<ListView> _vwSouXun;
+    Weak<Image> _imgSouXunZhong;
+    Weak<Widget> _imgSouXun;
+    Weak<Widget> _pnlEndTmpl;
+    Weak<Text> _txtDanNum;
+    Weak<Widget> _pnlUsedTmpl;
 };
 
 }  // namespace
