@@ -36,14 +36,14 @@ void SanzhenrongCtrl::reqSZRData(std::optional<std::string> ttype) {
         if (ttype == kDailyReward) {
             viewMgr().showUI(pop_stage_rewards_daily);
         } else {
-            viewMgr().updateData(sys_top_battle.name, SzrInit{});
+            getModel().EVENT_DATA_LOADED.fire();
         }
     });
 }
 
 void SanzhenrongCtrl::reqSZREmbattleSelf() {
     request(M_ThreeLineup::reqEmbattle, [this](const M_ThreeLineup::Embattle& reply) {
-        if (getModel().takeEmbattle(reply)) viewMgr().updateData(pop_topbattle_embattle.name, SzrFlush{});
+        if (getModel().takeEmbattle(reply)) getModel().EVENT_EMBATTLE_CHANGED.fire();
     });
 }
 
@@ -52,8 +52,8 @@ void SanzhenrongCtrl::reqSZRStartMatch() {
 }
 
 void SanzhenrongCtrl::reqSZRCancelMatch() {
-    request(M_ThreeLineup::cancelMatching, [] {
-        viewMgr().updateData(sys_top_battle.name, SzrMatchCancelled{});
+    request(M_ThreeLineup::cancelMatching, [this] {
+        getModel().EVENT_MATCH_CANCELLED.fire();
         viewMgr().showTip("取消对决匹配");
     });
 }
@@ -75,9 +75,9 @@ void SanzhenrongCtrl::reqSZRSwapXinfa(const M_ThreeLineup::Move& move) {
 }
 
 void SanzhenrongCtrl::reqSZRDailyReward(GoodsAmount reward) {
-    request(M_ThreeLineup::reqDailyReward, [reward] {
+    request(M_ThreeLineup::reqDailyReward, [this, reward] {
         viewMgr().showUI(pop_tips_goods, {.goodsId = reward.goodsId, .amount = reward.amount});
-        viewMgr().updateData(pop_stage_rewards_daily.name, SzrDailyInit{});
+        getModel().EVENT_DAILY_CLAIMED.fire();
     });
 }
 
@@ -98,7 +98,7 @@ void SanzhenrongCtrl::showPlayerLineup(RoleId roleId) {
 void SanzhenrongCtrl::onMatchingSuc(const M_ThreeLineup::Match& match) {
     model<ResultModel>().saveOldRoleInfo();
     getModel().setEnemy(match);
-    viewMgr().updateData(sys_top_battle.name, SzrMatchFound{});
+    getModel().EVENT_MATCH_FOUND.fire();
 }
 
 void SanzhenrongCtrl::playReport(int step) {

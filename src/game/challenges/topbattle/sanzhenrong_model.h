@@ -65,6 +65,15 @@ class SanzhenrongModel : public ModelBase {
 public:
     // After each reply of the score data that is not empty, and when the daily reward is reported claimed.
     Event<> EVENT_REWARD;
+    // The score data came, asked for by the screen (not for the daily reward).
+    Event<> EVENT_DATA_LOADED;
+    // The groups came again and differ from those held.
+    Event<> EVENT_EMBATTLE_CHANGED;
+    // A match was found for the player, or the matching was called off.
+    Event<> EVENT_MATCH_FOUND;
+    Event<> EVENT_MATCH_CANCELLED;
+    // The daily reward was claimed.
+    Event<> EVENT_DAILY_CLAIMED;
 
     // False for an empty reply, which changes nothing.
     bool takeData(const M_ThreeLineup::Data& reply);

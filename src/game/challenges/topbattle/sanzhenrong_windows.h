@@ -25,17 +25,14 @@ struct SzrShopArgs {
 inline constexpr Window<SzrShopArgs> sys_sanzhenrong_shop{"sys_sanzhenrong_shop"};
 inline constexpr Window<> pop_sanzhenling_buy{"pop_sanzhenling_buy"};
 
-// The three-group editor, rebuilt on SzrFlush after every fetch of the groups, and its xinfa picker for one seat.
+// The three-group editor, rebuilt whenever the groups come again changed, and its xinfa picker for one seat.
 inline constexpr Window<> pop_topbattle_embattle{"pop_topbattle_embattle"};
 inline constexpr Window<SzrMember> pop_sanzhenrong_xinfa_select{"pop_sanzhenrong_xinfa_select"};
 
 // The part of the shared result windows.
 inline constexpr Window<> unit_sanzhenrong_win{"unit_sanzhenrong_win"};
 
-// To sys_top_battle.
-struct SzrInit {};
-struct SzrMatchFound {};
-struct SzrMatchCancelled {};
+// To sys_top_battle, from its parts.
 struct SzrShowMatched {};
 // Behind the battles of a match.
 struct SzrBattleBackground {
@@ -44,11 +41,8 @@ struct SzrBattleBackground {
 struct SzrFinished {
     bool isAgain = false;
 };
-// To the matching part.
+// To the matching part: the matching begins, a match was found.
 struct SzrShowMatching {};
-// To pop_topbattle_embattle: the groups have come again.
-struct SzrFlush {};
-// To pop_stage_rewards_daily: draw again.
-struct SzrDailyInit {};
+struct SzrMatchFound {};
 
 }  // namespace cloudstep

@@ -14,7 +14,13 @@
 namespace cloudstep {
 
 class PopSanzhenlingBuy : public View<> {
-    void initWidget() override { child<ItemCell>("cell").updateData({.goodsId = kSanzhenlingGoodsId, .amount = 0}); }
+    void initWidget() override {
+        _txtLeft = text("txtLeft");
+        _txtHeld = text("txtHeld");
+        _txtPrice = text("txtPrice");
+        _txtYuanbao = text("txtYuanbao");
+        child<ItemCell>("cell").updateData({.goodsId = kSanzhenlingGoodsId, .amount = 0});
+    }
 
     void initEventFunc() override {
         onClick("btnBuy", [this] { buy(); });
@@ -38,10 +44,10 @@ class PopSanzhenlingBuy : public View<> {
         _left = ShopModel::getLimit(offer.row).value_or(0) - offer.bought;
         _price = offer.price;
         _yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
-        text("txtLeft").setString(fillText("还可以购买$1次", std::max<Amount>(_left, 0)));
-        text("txtHeld").setString(fillText("$1个", model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId)));
-        text("txtPrice").setString(_price);
-        text("txtYuanbao").setString(_yuanbao);
+        _txtLeft->setString(fillText("还可以购买$1次", std::max<Amount>(_left, 0)));
+        _txtHeld->setString(fillText("$1个", model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId)));
+        _txtPrice->setString(_price);
+        _txtYuanbao->setString(_yuanbao);
     }
 
     void buy() {
@@ -60,6 +66,10 @@ class PopSanzhenlingBuy : public View<> {
     Amount _price = 0;
     Amount _yuanbao = 0;
     PressLock _buyLock{*this, "buyLock", 0.5};
+    Weak<Text> _txtLeft;
+    Weak<Text> _txtHeld;
+    Weak<Text> _txtPrice;
+    Weak<Text> _txtYuanbao;
 };
 
 VIEW_CLASS(pop_sanzhenling_buy, PopSanzhenlingBuy, {.desc = "三阵令购买", .wtype = VC::POPUP, .close = true})

@@ -20,6 +20,8 @@ constexpr GridId kLeaderGrid{1};
 
 class PopSanzhenrongXinfaSelect : public View<SzrMember> {
     void initWidget() override {
+        _imgBright = widget("imgBright");
+        _txtEmpty = text("txtEmpty");
         _list.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlXinfa")},
                      [this](TableViewCell& row, const int& typeId, int) { fill(row, typeId); });
     }
@@ -34,7 +36,7 @@ class PopSanzhenrongXinfaSelect : public View<SzrMember> {
     void onEnter() override { draw(); }
 
     void draw() {
-        widget("imgBright").setVisible(_hideOthers);
+        _imgBright->setVisible(_hideOthers);
         const SanzhenrongModel& szr = model<SanzhenrongModel>();
         const XinFaModel& xinfa = model<XinFaModel>();
         std::vector<int> types;
@@ -48,7 +50,7 @@ class PopSanzhenrongXinfaSelect : public View<SzrMember> {
                 if (seat.idx != args().lineupIdx) types.push_back(seat.xinfaType);
             }
         }
-        text("txtEmpty").setVisible(types.empty());
+        _txtEmpty->setVisible(types.empty());
         _list.set(std::move(types));
     }
 
@@ -86,6 +88,8 @@ class PopSanzhenrongXinfaSelect : public View<SzrMember> {
 
     ListOf<int> _list;
     bool _hideOthers = true;
+    Weak<Widget> _imgBright;
+    Weak<Text> _txtEmpty;
 };
 
 VIEW_CLASS(pop_sanzhenrong_xinfa_select, PopSanzhenrongXinfaSelect,

@@ -24,27 +24,36 @@ const ThreeLineupLevelRow* rewardStage() {
 }  // namespace
 
 class PopStageRewardsDaily : public View<> {
-    void initWidget() override { image("imgPerSon").loadTexture("res/images/lineup/301205.png"); }
+    void initWidget() override {
+        _itemNode = child<ItemCell>("itemNode");
+        _btnGet = button("btnGet");
+        _imgGot = widget("imgGot");
+        _txtRewardTitle = text("txtRewardTitle");
+        _txtStage = text("txtStage");
+        image("imgPerSon").loadTexture("res/images/lineup/301205.png");
+    }
 
     void initEventFunc() override {
         onClick("btnGet", [this] { claim(); });
-        onUpdate<SzrDailyInit>([this] { draw(); });
+        refreshOn(model<SanzhenrongModel>().EVENT_DAILY_CLAIMED);
     }
 
     void onEnter() override { draw(); }
+
+    void redraw() override { draw(); }
 
     void draw() {
         const ThreeLineupLevelRow* stage = rewardStage();
         if (!stage) return;
         _reward = stage->dayReward;
-        child<ItemCell>("itemNode").show(_reward);
+        _itemNode->show(_reward);
         const bool late = serverTime().getTimeDate().hour >= kRewardHour;
-        button("btnGet").setGray(!late);
+        _btnGet->setGray(!late);
         const bool claimed = model<SanzhenrongModel>().isGotDailyReware() && late;
-        widget("imgGot").setVisible(claimed);
-        button("btnGet").setVisible(!claimed);
-        text("txtRewardTitle").setString(claimed ? "明日奖励:" : "奖  励:");
-        Text& name = text("txtStage");
+        _imgGot->setVisible(claimed);
+        _btnGet->setVisible(!claimed);
+        _txtRewardTitle->setString(claimed ? "明日奖励:" : "奖  励:");
+        Text& name = *_txtStage;
         name.setString(stage->name);
         name.setTextColor(QualityNoOutlineColor(stage->quality));
     }
@@ -56,6 +65,11 @@ class PopStageRewardsDaily : public View<> {
 
     GoodsAmount _reward;
     PressLock _claimLock{*this, "claimLock", 0.5};
+    Weak<ItemCell> _itemNode;
+    Weak<Button> _btnGet;
+    Weak<Widget> _imgGot;
+    Weak<Text> _txtRewardTitle;
+    Weak<Text> _txtStage;
 };
 
 VIEW_CLASS(pop_stage_rewards_daily, PopStageRewardsDaily, {.desc = "段位奖励", .wtype = VC::POPUP, .close = true})

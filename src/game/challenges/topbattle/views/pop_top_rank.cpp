@@ -61,7 +61,23 @@ void showPlaceColumn(TableViewCell& row, int number) {
 }  // namespace
 
 class PopTopRank : public View<> {
-    void initWidget() override { ctrl<RankCtrl>().getRankList(RankType::SZR_SCORE); }
+    void initWidget() override {
+        _lblSwitch = text("lblSwitch");
+        _txtTitle = text("txtTitle");
+        _lblOwnLabel = text("lblOwnLabel");
+        _pnlRanking = widget("pnlRanking");
+        _pnlRewards = widget("pnlRewards");
+        _txtOwnStage = text("txtOwnStage");
+        _imgOwnStage = image("imgOwnStage");
+        _txtOwnPlace = text("txtOwnPlace");
+        _pnlPlace = widget("pnlPlace");
+        _pnlAward = widget("pnlAward");
+        for (size_t slot = 0; slot < kRewardSlots; ++slot) {
+            _rewardIcons[slot] = image(fillText("imgReward$1", slot + 1));
+            _rewardAmounts[slot] = text(fillText("txtReward$1", slot + 1));
+        }
+        ctrl<RankCtrl>().getRankList(RankType::SZR_SCORE);
+    }
 
     void initEventFunc() override {
         onClick("btnSwitch", [this] {
@@ -74,25 +90,25 @@ class PopTopRank : public View<> {
     void init() {
         const bool ranking = _mode == Mode::ranking;
         drawOwn(ranking);
-        text("lblSwitch").setString(ranking ? "查看奖励" : "查看排行");
-        text("txtTitle").setString(ranking ? "巅峰排行榜" : "查看奖励");
-        text("lblOwnLabel").setString(ranking ? "我的段位:" : "我的奖励:");
-        widget("pnlRanking").setVisible(ranking);
-        widget("pnlRewards").setVisible(!ranking);
+        _lblSwitch->setString(ranking ? "查看奖励" : "查看排行");
+        _txtTitle->setString(ranking ? "巅峰排行榜" : "查看奖励");
+        _lblOwnLabel->setString(ranking ? "我的段位:" : "我的奖励:");
+        _pnlRanking->setVisible(ranking);
+        _pnlRewards->setVisible(!ranking);
         ranking ? drawRanking() : drawRewards();
     }
 
     void drawOwn(bool ranking) {
         const std::optional<OwnRankRow> own = model<RankModel>().getSZRMyRank();
-        Text& stageText = text("txtOwnStage");
-        Image& stageImage = image("imgOwnStage");
+        Text& stageText = *_txtOwnStage;
+        Image& stageImage = *_imgOwnStage;
         stageText.setVisible(ranking);
-        text("txtOwnPlace").setString(own ? std::to_string(own->sortPos) : std::string("未上榜"));
+        _txtOwnPlace->setString(own ? std::to_string(own->sortPos) : std::string("未上榜"));
         const GoodsAmounts reward = own ? SanzhenrongModel::getRewardByRankPosition(own->sortPos) : GoodsAmounts{};
         for (int slot = 1; slot <= kRewardSlots; ++slot) {
             const bool shown = slot <= std::ssize(reward);
-            Image& icon = image(fillText("imgReward$1", slot));
-            Text& amount = text(fillText("txtReward$1", slot));
+            Image& icon = *_rewardIcons[static_cast<size_t>(slot - 1)];
+            Text& amount = *_rewardAmounts[static_cast<size_t>(slot - 1)];
             icon.setVisible(shown);
             amount.setVisible(shown);
             if (!shown) continue;
@@ -100,8 +116,8 @@ class PopTopRank : public View<> {
             icon.loadTexture(iconMgr::getGoodsSmallIconPath(goods.goodsId));
             amount.setString(goods.amount);
         }
-        image("imgReward1").setVisible(!reward.empty() && !ranking);
-        text("txtReward1").setVisible(!reward.empty() && !ranking);
+        _rewardIcons[0]->setVisible(!reward.empty() && !ranking);
+        _rewardAmounts[0]->setVisible(!reward.empty() && !ranking);
         const ThreeLineupLevelRow* stage = model<SanzhenrongModel>().getSZRStageData();
         const std::string title = stage ? SanzhenrongModel::getStageImgTitleByQuality(stage->quality) : "";
         if (own) {
@@ -115,7 +131,7 @@ class PopTopRank : public View<> {
 
     void drawRanking() {
         if (!_places.view()) {
-            _places.create(*this, {.parent = &widget("pnlRanking"), .cell = &widget("pnlPlace"), .interval = 6},
+            _places.create(*this, {.parent = &*_pnlRanking, .cell = &*_pnlPlace, .interval = 6},
                            [this](TableViewCell& row, const Place& place, int) { fillPlace(row, place); });
         }
         _places.set(placesOf(model<RankModel>().getRankList()));
@@ -147,7 +163,7 @@ class PopTopRank : public View<> {
     void drawRewards() {
         if (!_rewards.view()) {
             _rewards.create(
-                *this, {.parent = &widget("pnlRewards"), .cell = &widget("pnlAward"), .interval = 6},
+                *this, {.parent = &*_pnlRewards, .cell = &*_pnlAward, .interval = 6},
                 [](TableViewCell& row, const ThreeLineupRankRow& band, int index) { fillBand(row, band, index + 1); });
         }
         const Table<ThreeLineupRankRow>& table = SanzhenrongModel::getRewardConf();
@@ -176,6 +192,18 @@ class PopTopRank : public View<> {
     ListOf<Place> _places;
     ListOf<ThreeLineupRankRow> _rewards;
     Mode _mode = Mode::ranking;
+    std::array<Weak<Image>, kRewardSlots> _rewardIcons;
+    std::array<Weak<Text>, kRewardSlots> _rewardAmounts;
+    Weak<Text> _lblSwitch;
+    Weak<Text> _txtTitle;
+    Weak<Text> _lblOwnLabel;
+    Weak<Widget> _pnlRanking;
+    Weak<Widget> _pnlRewards;
+    Weak<Text> _txtOwnStage;
+    Weak<Image> _imgOwnStage;
+    Weak<Text> _txtOwnPlace;
+    Weak<Widget> _pnlPlace;
+    Weak<Widget> _pnlAward;
 };
 
 VIEW_CLASS(pop_top_rank, PopTopRank, {.desc = "巅峰排行", .wtype = VC::POPUP, .close = true})

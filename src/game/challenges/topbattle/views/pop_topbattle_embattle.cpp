@@ -39,25 +39,37 @@ std::vector<EditorRow> editorRows() {
 }  // namespace
 
 class PopTopbattleEmbattle : public View<> {
+    void initWidget() override {
+        _pnlRow = widget("pnlRow");
+        _pnlAdd = widget("pnlAdd");
+        for (size_t group = 0; group < kSzrGroups; ++group) {
+            Widget& box = widget(fillText("pnlGroup$1", group + 1));
+            _groups[group] = box;
+            _groupRows[group] = widget(box, "pnlRows");
+        }
+    }
+
     void initEventFunc() override {
         onClick("btnSure", [this] { close(); });
-        onUpdate<SzrFlush>([this] { build(); });
+        refreshOn(model<SanzhenrongModel>().EVENT_EMBATTLE_CHANGED);
     }
 
     void onEnter() override { build(); }
+
+    void redraw() override { build(); }
 
     void build() {
         _rows = editorRows();
         for (int group = 1; group <= kSzrGroups; ++group) rowsOf(group).removeAllChildren();
         for (size_t place = 0; place < _rows.size(); ++place) {
             const EditorRow& row = _rows[place];
-            Widget& node = widget(row.seated ? "pnlRow" : "pnlAdd").cloneInto(rowsOf(row.member.groupId));
+            Widget& node = (row.seated ? *_pnlRow : *_pnlAdd).cloneInto(rowsOf(row.member.groupId));
             node.setName(fillText("row$1_$2", row.member.groupId, row.member.idx));
             row.seated ? fillSeated(node, place) : fillAdd(node, row.member);
         }
     }
 
-    Widget& rowsOf(int group) { return widget(widget(fillText("pnlGroup$1", group)), "pnlRows"); }
+    Widget& rowsOf(int group) { return *_groupRows.at(static_cast<size_t>(group - 1)); }
 
     void fillSeated(Widget& node, size_t place) {
         const SzrMember& member = _rows[place].member;
@@ -88,7 +100,7 @@ class PopTopbattleEmbattle : public View<> {
     // Where the finger is: the group whose box holds it and the seat of the row under it, if any.
     std::pair<int, std::optional<int>> placeAt(Vec2 position) {
         for (int group = 1; group <= kSzrGroups; ++group) {
-            if (!widget(fillText("pnlGroup$1", group)).hitTest(position)) continue;
+            if (!_groups[static_cast<size_t>(group - 1)]->hitTest(position)) continue;
             for (const EditorRow& row : _rows) {
                 if (row.member.groupId != group) continue;
                 Node* node = rowsOf(group).getChildByName(fillText("row$1_$2", group, row.member.idx));
@@ -167,6 +179,11 @@ class PopTopbattleEmbattle : public View<> {
     Vec2 _home;
     int _drawOrder = 0;
     bool _moving = false;
+
+    Weak<Widget> _pnlRow;
+    Weak<Widget> _pnlAdd;
+    std::array<Weak<Widget>, kSzrGroups> _groups;
+    std::array<Weak<Widget>, kSzrGroups> _groupRows;
 };
 
 VIEW_CLASS(pop_topbattle_embattle, PopTopbattleEmbattle, {.desc = "三阵布阵", .wtype = VC::POPUP, .close = true})

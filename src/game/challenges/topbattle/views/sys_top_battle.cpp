@@ -33,11 +33,28 @@ NumberType triesType() {
 
 class SysTopBattle : public View<> {
     void initWidget() override {
+        _pnlMain = widget("pnlMain");
+        _vmIconCurStage = widget("vmIconCurStage");
+        _effNode = widget("EffNode");
+        _txtCurJifen = text("txtCurJifen");
+        _txtNextJifen = text("txtNextJifen");
+        _vmCurStage = widget("vmCurStage");
+        _pnlBotton = widget("pnlBotton");
+        _pnlCurColumn = widget("pnlCurColumn");
+        _vmNextStage = widget("vmNextStage");
+        _txtSZLNum = text("txtSZLNum");
+        _txtDuijueNumber = text("txtDuijueNumber");
+        _txtRank = text("txtRank");
+        _pnlMatch = widget("pnlMatch");
+        _imgBattleBg = image("imgBattleBg");
         // Bound before the usual close, which it replaces.
         onClick("btnClose", [this] { leave(); });
         bindHelp(widget("btnIntroduce"), kHelp);
         image("imgSZLIcon").loadTexture(iconMgr::getGoodsSmallIconPath(kSanzhenlingGoodsId));
-        image("imgBattleBg").setVisible(false);
+        _imgBattleBg->setVisible(false);
+        findColumn(_columns[0], "Cur");
+        findColumn(_columns[1], "Next");
+        _nextParts = {widget("pnlNextColumn"), widget("imgArrow")};
     }
 
     void initEventFunc() override {
@@ -53,21 +70,26 @@ class SysTopBattle : public View<> {
             if (_matching) return viewMgr().showTip("匹配过程中无法打开商店");
             viewMgr().showUI(sys_sanzhenrong_shop, {});
         });
-        onUpdate<SzrInit>([this] { init(); });
-        onUpdate<SzrMatchFound>([this] {
+        // What the screen asked for while it is shown.
+        SanzhenrongModel& mode = szr();
+        addModelEvent(mode.EVENT_DATA_LOADED, [this] {
+            if (isVisible()) init();
+        });
+        addModelEvent(mode.EVENT_MATCH_FOUND, [this] {
             // An announcement that comes when no matching was asked for, or after a cancel, opens nothing.
-            if (!_matching) return;
+            if (!isVisible() || !_matching) return;
             _matched = true;
             if (ViewBase* matching = getUnitView(unit_top_matching.name)) matching->updateData(SzrMatchFound{});
         });
-        onUpdate<SzrMatchCancelled>([this] {
+        addModelEvent(mode.EVENT_MATCH_CANCELLED, [this] {
+            if (!isVisible()) return;
             _matching = false;
-            widget("pnlMain").setVisible(true);
+            _pnlMain->setVisible(true);
             viewMgr().updateData(win_botton, SetBottomTouchable{true});
         });
         onUpdate<SzrShowMatched>([this] { showMatched(); });
         onUpdate<SzrBattleBackground>(
-            [this](const SzrBattleBackground& background) { image("imgBattleBg").setVisible(background.shown); });
+            [this](const SzrBattleBackground& background) { _imgBattleBg->setVisible(background.shown); });
         onUpdate<SzrFinished>([this](const SzrFinished& finished) { finishMatch(finished.isAgain); });
         addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType type) {
             if (type == RankType::SZR_SCORE) showRank();
@@ -96,7 +118,7 @@ class SysTopBattle : public View<> {
 
     void init() {
         draw();
-        widget("pnlMain").setVisible(!_matching);
+        _pnlMain->setVisible(!_matching);
         if (const ThreeLineupLevelRow* stage = szr().getSZRStageData()) _oldStage = stage->id;
     }
 
@@ -104,46 +126,61 @@ class SysTopBattle : public View<> {
         const ThreeLineupLevelRow* stage = szr().getSZRStageData();
         if (!stage) return;
         const ThreeLineupLevelRow* next = SanzhenrongModel::nextStage(*stage);
-        drawStageBadge(*this, widget("vmIconCurStage"), stage);
-        Node& emblem = widget("EffNode");
+        drawStageBadge(*this, (*_vmIconCurStage), stage);
+        Node& emblem = *_effNode;
         emblem.removeAllChildren();
         playEffect(kStageEmblemEffect, {.parent = &emblem, .loop = true, .animation = stageEmblemAnimation(*stage)});
-        Text& score = text("txtCurJifen");
+        Text& score = *_txtCurJifen;
         score.setString(szr().getSZRScore());
         score.setTextColor(QualityNoOutlineColor(stage->quality));
-        text("txtNextJifen").setString(next ? std::to_string(next->score) : std::string("已达到段位巅峰"));
+        _txtNextJifen->setString(next ? std::to_string(next->score) : std::string("已达到段位巅峰"));
         drawCounts();
-        drawColumn("Cur", *stage);
-        drawStageBadge(*this, widget("vmCurStage"), stage);
-        Widget& bottom = widget("pnlBotton");
-        for (const char* part : {"pnlNextColumn", "imgArrow"}) widget(part).setVisible(next != nullptr);
-        Widget& current = widget("pnlCurColumn");
+        drawColumn(_columns[0], *stage);
+        drawStageBadge(*this, (*_vmCurStage), stage);
+        Widget& bottom = *_pnlBotton;
+        for (const Weak<Widget>& part : _nextParts) part->setVisible(next != nullptr);
+        Widget& current = *_pnlCurColumn;
         const float share = next ? kCurrentColumnShare : 0.5F;
         current.setPositionX(bottom.getContentSize().width * share);
         if (!next) return;
-        drawColumn("Next", *next);
-        drawStageBadge(*this, widget("vmNextStage"), next);
+        drawColumn(_columns[1], *next);
+        drawStageBadge(*this, (*_vmNextStage), next);
     }
 
-    void drawColumn(std::string_view which, const ThreeLineupLevelRow& stage) {
+    // A stage's column: its daily reward and the score a win and a defeat bring.
+    struct Column {
+        Weak<Image> icon;
+        Weak<Text> count;
+        Weak<Text> win;
+        Weak<Text> fail;
+    };
+
+    void findColumn(Column& column, std::string_view which) {
         Widget& reward = widget(fillText("txtDailyReward$1", which));
-        image(reward, "imgIcon").loadTexture(iconMgr::getGoodsSmallIconPath(stage.dayReward.goodsId));
-        text(reward, "txtCount").setString(stage.dayReward.amount);
-        text(fillText("txt$1WinScore", which)).setString(fillText("+$1", stage.winScore));
-        text(fillText("txt$1FailScore", which)).setString(stage.loseScore);
+        column = {.icon = image(reward, "imgIcon"),
+                  .count = text(reward, "txtCount"),
+                  .win = text(fillText("txt$1WinScore", which)),
+                  .fail = text(fillText("txt$1FailScore", which))};
+    }
+
+    static void drawColumn(const Column& column, const ThreeLineupLevelRow& stage) {
+        column.icon->loadTexture(iconMgr::getGoodsSmallIconPath(stage.dayReward.goodsId));
+        column.count->setString(stage.dayReward.amount);
+        column.win->setString(fillText("+$1", stage.winScore));
+        column.fail->setString(stage.loseScore);
     }
 
     void drawCounts() {
-        text("txtSZLNum").setString(fillText("$1)", model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId)));
+        _txtSZLNum->setString(fillText("$1)", model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId)));
         const NumberModel& numbers = model<NumberModel>();
-        text("txtDuijueNumber")
+        (*_txtDuijueNumber)
             .setString(fillText("对决次数: $1/$2", numbers.getCurCountByType(triesType()),
                                 numbers.getMaxCountByType(triesType())));
     }
 
     void showRank() {
         const std::optional<OwnRankRow> own = model<RankModel>().getSZRMyRank();
-        text("txtRank").setString(own ? std::to_string(own->sortPos) : std::string("未上榜"));
+        _txtRank->setString(own ? std::to_string(own->sortPos) : std::string("未上榜"));
     }
 
     void startMatching() {
@@ -154,9 +191,9 @@ class SysTopBattle : public View<> {
         _matching = true;
         _matched = false;
         viewMgr().updateData(win_botton, SetBottomTouchable{false});
-        widget("pnlMain").setVisible(false);
+        _pnlMain->setVisible(false);
         ViewBase* matching = getUnitView(unit_top_matching.name);
-        if (!matching) matching = &createUnitView(unit_top_matching, widget("pnlMatch"));
+        if (!matching) matching = &createUnitView(unit_top_matching, (*_pnlMatch));
         matching->setVisible(true);
         matching->updateData(SzrShowMatching{});
     }
@@ -164,7 +201,7 @@ class SysTopBattle : public View<> {
     void showMatched() {
         if (ViewBase* matching = getUnitView(unit_top_matching.name)) matching->setVisible(false);
         ViewBase* versus = getUnitView(unit_top_matched.name);
-        if (!versus) versus = &createUnitView(unit_top_matched, widget("pnlMatch"));
+        if (!versus) versus = &createUnitView(unit_top_matched, (*_pnlMatch));
         versus->setVisible(true);
         versus->updateData(SzrShowMatched{});
     }
@@ -173,9 +210,9 @@ class SysTopBattle : public View<> {
         viewMgr().updateData(win_botton, SetBottomTouchable{true});
         _matching = false;
         _matched = false;
-        image("imgBattleBg").setVisible(false);
+        _imgBattleBg->setVisible(false);
         if (ViewBase* versus = getUnitView(unit_top_matched.name)) versus->setVisible(false);
-        widget("pnlMain").setVisible(true);
+        _pnlMain->setVisible(true);
         szr().resetSzrScore();
         const ThreeLineupLevelRow* stage = szr().getSZRStageData();
         const int newStage = stage ? stage->id : 0;
@@ -193,9 +230,25 @@ class SysTopBattle : public View<> {
     }
 
     PressLock _matchLock{*this, "matchLock", 0.5};
+    std::array<Column, 2> _columns;
+    std::array<Weak<Widget>, 2> _nextParts;
     bool _matching = false;
     bool _matched = false;
     int _oldStage = 0;
+    Weak<Widget> _pnlMain;
+    Weak<Widget> _vmIconCurStage;
+    Weak<Widget> _effNode;
+    Weak<Text> _txtCurJifen;
+    Weak<Text> _txtNextJifen;
+    Weak<Widget> _vmCurStage;
+    Weak<Widget> _pnlBotton;
+    Weak<Widget> _pnlCurColumn;
+    Weak<Widget> _vmNextStage;
+    Weak<Text> _txtSZLNum;
+    Weak<Text> _txtDuijueNumber;
+    Weak<Text> _txtRank;
+    Weak<Widget> _pnlMatch;
+    Weak<Image> _imgBattleBg;
 };
 
 VIEW_CLASS(sys_top_battle, SysTopBattle, {.desc = "巅峰对决", .wtype = VC::SYSTEM})

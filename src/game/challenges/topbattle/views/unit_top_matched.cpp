@@ -32,11 +32,21 @@ struct Card {
 
 class UnitTopMatched : public TopBattleView<> {
     void initWidget() override {
-        _redHome = widget("imgLineRed").getPosition();
-        _blueHome = widget("imgLineBlue").getPosition();
+        _pnlBlueCard = widget("pnlBlueCard");
+        _pnlRedCard = widget("pnlRedCard");
+        _imgLineRed = widget("imgLineRed");
+        _imgLineBlue = widget("imgLineBlue");
+        _pnlWait = widget("pnlWait");
+        _txtRedName = text("txtRedName");
+        _txtBlueName = text("txtBlueName");
+        _imgBgTime = widget("imgBgTime");
+        _nodeEffVs = widget("nodeEffVs");
+        _txtTime = text("txtTime");
+        _redHome = _imgLineRed->getPosition();
+        _blueHome = _imgLineBlue->getPosition();
         widget("btnEmbattle").setVisible(false);
-        widget("imgBgTime").setVisible(false);
-        widget("pnlWait").setVisible(false);
+        _imgBgTime->setVisible(false);
+        _pnlWait->setVisible(false);
     }
 
     void initEventFunc() override {
@@ -44,13 +54,13 @@ class UnitTopMatched : public TopBattleView<> {
     }
 
     void show() {
-        widget("pnlWait").setVisible(false);
+        _pnlWait->setVisible(false);
         viewMgr().updateData(sys_top_battle.name, SzrBattleBackground{false});
         const M_ThreeLineup::Match& enemy = model<SanzhenrongModel>().getSZREnemyData();
-        Text& red = text("txtRedName");
+        Text& red = *_txtRedName;
         red.setString(*enemy.enemyData->nickname);
         red.setTextColor(QualityNoOutlineColor(enemy.enemyData->quality.orElse(kDefaultQuality)));
-        Text& blue = text("txtBlueName");
+        Text& blue = *_txtBlueName;
         blue.setString(model<RoleModel>().getName());
         blue.setTextColor(QualityNoOutlineColor(model<RoleModel>().getRoleQuality()));
         std::vector<Card> theirs;
@@ -59,8 +69,8 @@ class UnitTopMatched : public TopBattleView<> {
         std::vector<Card> mine;
         for (const SzrMember& member : model<SanzhenrongModel>().getSZRLineup())
             mine.push_back({member.confId, member.level, member.fightPoint});
-        lay(widget("imgLineRed"), theirs, false);
-        lay(widget("imgLineBlue"), mine, true);
+        lay((*_imgLineRed), theirs, false);
+        lay((*_imgLineBlue), mine, true);
         slideIn();
         _left = SanzhenrongModel::settings().readingTime;
         cancelTimer("play");
@@ -75,7 +85,7 @@ class UnitTopMatched : public TopBattleView<> {
         const float width = holder.getContentSize().width;
         float x = fromRight ? width - kCardStep / 2 : kCardStep / 2;
         for (const Card& card : cards) {
-            Widget& shown = widget(fromRight ? "pnlBlueCard" : "pnlRedCard").cloneInto(holder);
+            Widget& shown = (fromRight ? *_pnlBlueCard : *_pnlRedCard).cloneInto(holder);
             shown.setPosition({x, holder.getContentSize().height / 2});
             x += fromRight ? -kCardStep : kCardStep;
             text(shown, "txtLevel").setString(fillText("Lv.$1", card.level));
@@ -87,8 +97,8 @@ class UnitTopMatched : public TopBattleView<> {
     }
 
     void slideIn() {
-        Widget& red = widget("imgLineRed");
-        Widget& blue = widget("imgLineBlue");
+        Widget& red = *_imgLineRed;
+        Widget& blue = *_imgLineBlue;
         const float width = red.getContentSize().width;
         red.stopAllActions();
         blue.stopAllActions();
@@ -99,13 +109,13 @@ class UnitTopMatched : public TopBattleView<> {
     }
 
     void arrived() {
-        widget("imgBgTime").setVisible(true);
+        _imgBgTime->setVisible(true);
         stopEffect(kVersusEffect);
-        playOnceThenLoop(kVersusEffect, widget("nodeEffVs"), "effect_1", "effect_2");
+        playOnceThenLoop(kVersusEffect, (*_nodeEffVs), "effect_1", "effect_2");
     }
 
     void tick() {
-        text("txtTime").setString(fillText("对阵开始 ($1秒)", _left));
+        _txtTime->setString(fillText("对阵开始 ($1秒)", _left));
         if (_left > 0) {
             --_left;
             return;
@@ -117,11 +127,11 @@ class UnitTopMatched : public TopBattleView<> {
 
     void check() {
         if (!model<SanzhenrongModel>().getSZREmBattleData()) {
-            widget("pnlWait").setVisible(true);
+            _pnlWait->setVisible(true);
             return;
         }
         cancelTimer("play");
-        widget("pnlWait").setVisible(false);
+        _pnlWait->setVisible(false);
         viewMgr().updateData(sys_top_battle.name, SzrBattleBackground{true});
         ctrl<SanzhenrongCtrl>().playReport(1);
     }
@@ -129,6 +139,16 @@ class UnitTopMatched : public TopBattleView<> {
     Vec2 _redHome;
     Vec2 _blueHome;
     int _left = 0;
+    Weak<Widget> _pnlBlueCard;
+    Weak<Widget> _pnlRedCard;
+    Weak<Widget> _imgLineRed;
+    Weak<Widget> _imgLineBlue;
+    Weak<Widget> _pnlWait;
+    Weak<Text> _txtRedName;
+    Weak<Text> _txtBlueName;
+    Weak<Widget> _imgBgTime;
+    Weak<Widget> _nodeEffVs;
+    Weak<Text> _txtTime;
 };
 
 VIEW_CLASS(unit_top_matched, UnitTopMatched, {.desc = "对决对阵"})

@@ -20,8 +20,16 @@ constexpr double kAnnounceDelay = 1;
 
 class UnitTopMatching : public View<> {
     void initWidget() override {
-        _upHome = widget("imgUp").getPosition();
-        _downHome = widget("imgDown").getPosition();
+        _imgUp = widget("imgUp");
+        _imgDown = widget("imgDown");
+        _imgMid = widget("imgMid");
+        _pnlMatchSucess = widget("pnlMatchSucess");
+        _txtMatching = text("txtMatching");
+        _btnCancel = button("btnCancel");
+        _nodeEffDuijue = widget("nodeEffDuijue");
+        _nodeEffRole = widget("nodeEffRole");
+        _upHome = _imgUp->getPosition();
+        _downHome = _imgDown->getPosition();
     }
 
     void initEventFunc() override {
@@ -35,69 +43,68 @@ class UnitTopMatching : public View<> {
         _matched = false;
         slideIn();
         _left = SanzhenrongModel::settings().matchTime;
-        widget("pnlMatchSucess").setVisible(false);
-        text("txtMatching").setVisible(true);
-        button("btnCancel").setGray(false);
+        _pnlMatchSucess->setVisible(false);
+        _txtMatching->setVisible(true);
+        _btnCancel->setGray(false);
         timerRepeats(
             1, "countdown", [this] { tick(); }, 0, true);
     }
 
     void tick() {
-        text("txtMatching").setString(fillText("匹配中... ($1s)", _left));
+        _txtMatching->setString(fillText("匹配中... ($1s)", _left));
         _left = std::max(0, _left - 1);
     }
 
     void slideIn() {
-        Widget& up = widget("imgUp");
-        Widget& down = widget("imgDown");
-        Widget& middle = widget("imgMid");
+        Widget& up = *_imgUp;
+        Widget& down = *_imgDown;
+        Widget& middle = *_imgMid;
         for (Widget* plate : {&up, &down, &middle}) plate->stopAllActions();
         const float height = up.getContentSize().height;
         up.setPosition({_upHome.x, _upHome.y + height});
         down.setPosition({_downHome.x, _downHome.y - height});
         middle.setVisible(false);
-        button("btnCancel").setVisible(false);
+        _btnCancel->setVisible(false);
         up.runAction(act::moveTo(kSlideSeconds, _upHome));
         down.runAction(act::sequence(act::moveTo(kSlideSeconds, _downHome), act::call(guard([this] { arrived(); }))));
     }
 
     void arrived() {
-        Widget& middle = widget("imgMid");
+        Widget& middle = *_imgMid;
         middle.setVisible(true);
         middle.runAction(act::repeatForever(act::rotateBy(kTurnSeconds, 360)));
-        Node& holder = widget("nodeEffDuijue");
+        Node& holder = *_nodeEffDuijue;
         holder.removeAllChildren();
         playEffect(kMatchingEffect, {.parent = &holder, .loop = true, .animation = "effect_2"}).setVisible(false);
         playEffect(kMatchingEffect, {.parent = &holder,
                                      .onEnd = guard([this] {
-                                         for (Node* effect : widget("nodeEffDuijue").getChildren())
-                                             effect->setVisible(true);
+                                         for (Node* effect : _nodeEffDuijue->getChildren()) effect->setVisible(true);
                                      }),
                                      .animation = "effect_1"});
-        button("btnCancel").setVisible(true);
+        _btnCancel->setVisible(true);
     }
 
     void cancel() {
-        widget("nodeEffDuijue").removeAllChildren();
+        _nodeEffDuijue->removeAllChildren();
         if (_matched) return;
         _cancelled = true;
         ctrl<SanzhenrongCtrl>().reqSZRCancelMatch();
         setVisible(false);
         cancelTimer("countdown");
-        for (const char* moving : {"imgUp", "imgDown", "imgMid"}) widget(moving).stopAllActions();
+        for (const Weak<Widget>& moving : {_imgUp, _imgDown, _imgMid}) moving->stopAllActions();
     }
 
     void found() {
         if (std::exchange(_cancelled, false)) return;
         _matched = true;
-        Widget& middle = widget("imgMid");
+        Widget& middle = *_imgMid;
         middle.stopAllActions();
         middle.setVisible(false);
         cancelTimer("countdown");
-        widget("pnlMatchSucess").setVisible(true);
-        playEffect(kFoundEffect, {.parent = &widget("nodeEffRole"), .animation = "effect_2"});
-        button("btnCancel").setGray(true);
-        text("txtMatching").setVisible(false);
+        _pnlMatchSucess->setVisible(true);
+        playEffect(kFoundEffect, {.parent = &*_nodeEffRole, .animation = "effect_2"});
+        _btnCancel->setGray(true);
+        _txtMatching->setVisible(false);
         timerAfter(kAnnounceDelay, [] { viewMgr().updateData(sys_top_battle.name, SzrShowMatched{}); });
     }
 
@@ -106,6 +113,14 @@ class UnitTopMatching : public View<> {
     int _left = 0;
     bool _cancelled = false;
     bool _matched = false;
+    Weak<Widget> _imgUp;
+    Weak<Widget> _imgDown;
+    Weak<Widget> _imgMid;
+    Weak<Widget> _pnlMatchSucess;
+    Weak<Text> _txtMatching;
+    Weak<Button> _btnCancel;
+    Weak<Widget> _nodeEffDuijue;
+    Weak<Widget> _nodeEffRole;
 };
 
 VIEW_CLASS(unit_top_matching, UnitTopMatching, {.desc = "对决匹配"})
