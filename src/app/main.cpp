@@ -19,6 +19,7 @@
 #include "ui/drive/driver.h"
 #include "ui/drive/script.h"
 #include "ui/frame.h"
+#include "ui/node_picture.h"
 
 namespace cloudstep {
 namespace {
@@ -40,7 +41,10 @@ struct WindowClosed {};
 
 class Shell : public Driver {
 public:
-    explicit Shell(AppWindow& window) : _window(window), _canvas(makeGlRenderer()) {}
+    explicit Shell(AppWindow& window) : _window(window), _canvas(makeGlRenderer()) {
+        service<PictureCanvas>().lend(&_canvas);
+    }
+    ~Shell() override { service<PictureCanvas>().lend(nullptr); }
 
     void step() override {
         for (const InputEvent& event : _window.pollInput()) handle(event);

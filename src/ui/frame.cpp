@@ -19,6 +19,7 @@
 #include "runtime/timer.h"
 #include "ui/components/layout_elements.h"
 #include "ui/display.h"
+#include "ui/node_picture.h"
 
 namespace cloudstep {
 namespace {
@@ -63,7 +64,7 @@ void provideAll() {
 void provideMachineServices() {
     keepHeapForPictures();
     provideAll<Clock, Files, SettingsStore, SettingOverrides, DeviceProfile, NativeBridge, AudioDevice, TextEntry,
-               Fonts, ImageCache>();
+               Fonts, ImageCache, PictureCanvas>();
 }
 
 void provideStage() {

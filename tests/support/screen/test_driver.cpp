@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "runtime/logger.h"
 #include "ui/frame.h"
+#include "ui/node_picture.h"
 
 namespace cloudstep {
 
@@ -20,9 +21,8 @@ void TestDriver::shot(const std::string& path) {
 }
 
 Bitmap TestDriver::picture(double scale) {
-    if (!_canvas) _canvas = std::make_unique<Canvas>(makeOffscreenRenderer());
     const DeviceProfile& device = service<DeviceProfile>();
-    return captureFrame(*_canvas,
+    return captureFrame(pictureCanvas(),
                         {static_cast<int>(device.frameWidth * scale), static_cast<int>(device.frameHeight * scale)});
 }
 

@@ -11,8 +11,6 @@
 
 namespace cloudstep {
 
-class Canvas;
-
 class TestDriver : public Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 30;
@@ -30,7 +28,6 @@ public:
 private:
     Services _machine;
     ManualClock& _clock;
-    std::unique_ptr<Canvas> _canvas;
 };
 
 }  // namespace cloudstep
