@@ -47,6 +47,7 @@ void forEachField(GlobalSettings& settings, Visit visit) {
     visit("CAN_USE_LOCAL_GM", settings.CAN_USE_LOCAL_GM);
     visit("ISOPEN_GUIDE", settings.ISOPEN_GUIDE);
     visit("FIRST_PAY_PRODUCT_IDS", settings.FIRST_PAY_PRODUCT_IDS);
+    visit("SHARE_LINK", settings.SHARE_LINK);
     visit("SHARE_KEY", settings.SHARE_KEY);
     visit("SHARE_QQ_APP_KEY", settings.SHARE_QQ_APP_KEY);
     visit("SHARE_SINA_APP_KEY", settings.SHARE_SINA_APP_KEY);

@@ -66,6 +66,8 @@ struct GlobalSettings {
     // The store's first-purchase products, which the recharge store offers only while the store reviews the game.
     std::vector<std::string> FIRST_PAY_PRODUCT_IDS{"com.example.pay1", "com.example.1pay1"};
 
+    // The link that the share picture's QR code holds.
+    std::string SHARE_LINK = "https://cloudstep.example/download";
     // The keys of the social-share SDK on iOS.
     std::string SHARE_KEY;
     std::string SHARE_QQ_APP_KEY;

@@ -1,4 +1,6 @@
+#include "game/activities/activity/activity_model.h"
 #include "game/activities/recharge/recharge_windows.h"
+#include "game/activities/welfare/share_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
 #include "game/base/windows/activity_windows.h"
 #include "game/base/windows/first_flush_windows.h"
@@ -59,6 +61,17 @@ TOUR(welfare) {
     tour.tap("pop_newday_qiandao/btnDay7");
     tour.stop(pop_qiandao_goods);
     tour.leave(pop_qiandao_goods);
+}
+
+// The share page is a phone's: here the hub is told it runs on one.
+TOUR(share) {
+    tour.enter("veteran");
+    model<ActivityModel>().listing.isIos = [] { return true; };
+    tour.tap("sys_main/btnRiCang");
+    tour.tap("sys_daily_main/model10012");
+    tour.stop(sys_daily_main, "share");
+    const ActivityConfRow* row = model<ActivityModel>().getActConfigById(kShareAct).row(1400003);
+    tour.visit(pop_daily_share, {.cfg = *row});
 }
 
 TOUR(server_welfare) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/activities/recharge/recharge_rules.h"
+#include "game/activities/welfare/share_rules.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/base/shop/shop_config.h"
 #include "runtime/server_time.h"
@@ -140,6 +141,33 @@ TEST(RechargeRules, TheBarIsFullAtTheTopAndAProductShowsItsRepeatBonusOnlyOnceBo
                               .getfree = {{ResType::YUANBAO, 6}, {GoodsId(112001), 1}, {GoodsId(112002), 1}}};
     EXPECT_EQ(productBonus(again, 1).goods.size(), 2u);
     EXPECT_TRUE(productBonus(again, 1).repeat);
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST(ShareRules, SharedRowsComeFirstThenUnclaimedThenMetAndARowWithoutConfigurationIsLeftOut) {
+    Services services;
+    const ActConfView conf{.data = localActRows(kShareAct)};
+    ActivityState state{.actId = kShareAct};
+    auto& rows = state.subList.edit();
+    rows[1400001] = {.subId = 1400001, .finish = false, .complete = false};
+    rows[1400002] = {.subId = 1400002, .finish = true, .complete = true, .joinTimes = 1};
+    rows[1400003] = {.subId = 1400003, .finish = false, .complete = true};
+    rows[1400004] = {.subId = 1400004, .finish = false, .complete = true, .joinTimes = 0};
+    rows[1400005] = {.subId = 1400005, .finish = false, .complete = true};
+    rows[9999999] = {.subId = 9999999, .finish = false, .complete = true, .joinTimes = 1};
+    std::vector<std::pair<int, ShareStage>> shown;
+    for (const ShareLine& line : shareLines(conf, state)) shown.emplace_back(line.cfg.id, line.stage);
+    // Any joinTimes, 0 too, means shared.
+    EXPECT_EQ(shown, (std::vector<std::pair<int, ShareStage>>{{1400004, ShareStage::toClaim},
+                                                              {1400002, ShareStage::claimed},
+                                                              {1400003, ShareStage::toShare},
+                                                              {1400005, ShareStage::toShare},
+                                                              {1400001, ShareStage::locked}}));
 }
 
 }  // namespace

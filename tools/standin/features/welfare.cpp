@@ -33,6 +33,7 @@ constexpr int kBanquet = 10011;
 constexpr Amount kLateMealPrice = 20;
 constexpr std::array<int, 3> kMysteriousShops{20031, 20032, 20033};
 constexpr int kSecondFlush = 10015;
+constexpr int kShare = 10012;
 constexpr std::int64_t kReportedBattle = 10;
 constexpr std::int64_t kWeeklyFrom = 1000;
 // The game's days begin at midnight in its servers' zone.
@@ -318,7 +319,51 @@ void offerWelfare(Player& player) {
     pushSub(player, kVipWelfare, offered);
 }
 
+// The share milestones of a role level are met once it is reached; the veteran met others on the way.
+void meetShareLevels(Player& player, bool push) {
+    ActivityState& state = dailyStateOf(player, kShare);
+    for (const auto& [subId, row] : *localActRows(kShare)) {
+        if (subId <= 0) continue;
+        SubState& sub = state.subList.edit()[subId];
+        const bool fresh = !sub.subId.has();
+        sub.subId = subId;
+        if (fresh) sub.finish = false;
+        const bool reached = row.has("params") && row.number("params") <= levelOf(player);
+        if (fresh || (reached && !sub.complete)) {
+            sub.complete = *sub.complete || reached;
+            if (push) pushSub(player, kShare, sub);
+        }
+    }
+}
+
+// A share report (extraData 1) marks a met milestone shared; the claim of a shared one gives its yuanbao once.
+OperateReply share(Player& player, ActivityState& state, const OperateRequest& claim) {
+    const auto sub = state.subList.find(claim.subId);
+    require(sub != state.subList.end(), ActivityError::cantJoin);
+    const ActivityConfRow& row = rowOf(kShare, claim.subId);
+    require(sub->second.complete, ActivityError::notFinish);
+    SubState changed = sub->second;
+    if (!claim.extraData.empty()) {
+        require(claim.extraData[0] == 1, SystemError::argument);
+        require(!changed.finish, ActivityError::hadFinish);
+        changed.joinTimes = 1;
+        state.subList.edit()[claim.subId] = changed;
+        return {};
+    }
+    require(changed.joinTimes.has(), ActivityError::notFinish);
+    if (changed.finish) {
+        pushSub(player, kShare, changed);
+        refuse(ActivityError::hadFinish);
+    }
+    changed.finish = true;
+    state.subList.edit()[claim.subId] = changed;
+    const std::vector<Goods> granted = grant(player, row.rewardColumns(1));
+    pushSub(player, kShare, changed);
+    return {.goodsList = granted};
+}
+
 void seed(Player& player) {
+    meetShareLevels(player, false);
     dailyStateOf(player, kFirstFlush).extraData = {0, 0};
     dailyStateOf(player, kNewSignIn).extraData = {0, 0, 1};
     dailyStateOf(player, kBanquet).extraData = {0, 0, 0};
@@ -336,6 +381,11 @@ void seed(Player& player) {
 // The veteran bought the first two packs and one of this week's gifts.
 void seedVeteran(Player& player) {
     seed(player);
+    auto& milestones = dailyStateOf(player, kShare).subList.edit();
+    for (const std::int64_t met : {1400001, 1400002, 1400003}) milestones[met].complete = true;
+    milestones[1400001].joinTimes = 1;
+    milestones[1400002].joinTimes = 1;
+    milestones[1400002].finish = true;
     std::erase_if(dailyStateOf(player, kVipWelfare).subList.edit(),
                   [&](const auto& entry) { return entry.first < kWeeklyFrom && entry.first != vipLevelOf(player); });
     for (const std::int64_t pack : {0, 1}) {
@@ -359,6 +409,8 @@ STANDIN_FEATURE(welfare) {
     for (const int shop : kMysteriousShops) onActivityClaim(shop, buyMysterious);
     onActivityClaim(kNewSignIn, signIn);
     onActivityClaim(kSecondFlush, secondFlush);
+    onActivityClaim(kShare, share);
+    onLevelUp([](Player& player) { meetShareLevels(player, true); });
     onCharged("welfare", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         onLaterPurchase(player);
         onFirstPurchase(player);

@@ -2,6 +2,7 @@
 
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/recharge/recharge_model.h"
+#include "game/activities/welfare/share_rules.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
 #include "game/base/windows/activity_windows.h"
@@ -87,6 +88,7 @@ void installWelfare() {
     addActivityPage(ActKind::Daily, kVipWelfareAct);
     addActivityPage(ActKind::Daily, kBanquetAct);
     addActivityPage(ActKind::Daily, 10014);
+    addActivityPage(ActKind::Daily, kShareAct);
     // A demo battle of the first recharge ends straight back on its window, with nothing to settle.
     addSettlement(GAME_TYPED::FIRST_FLUSH, {.onPlaybackEnd = [] { ctrl<BattleCtrl>().closeCacheView(); }});
     // The main screen's buttons of the two recharges follow their purchase states.

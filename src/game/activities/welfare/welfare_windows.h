@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/activities/activity/activity_config.h"
 #include "game/base/goods.h"
 #include "ui/window.h"
 
@@ -19,6 +20,12 @@ inline constexpr Window<> unit_daily_give_yuanbao{"unit_daily_give_yuanbao"};
 inline constexpr Window<> unit_daily_yanxi{"unit_daily_yanxi"};
 inline constexpr Window<> sys_smsd{"sys_smsd"};
 inline constexpr Window<> unit_daily_quanmingfuli{"unit_daily_quanmingfuli"};
+inline constexpr Window<> unit_daily_share{"unit_daily_share"};
+// The choice of where to share a milestone.
+struct DailyShareArgs {
+    ActivityConfRow cfg;
+};
+inline constexpr Window<DailyShareArgs> pop_daily_share{"pop_daily_share"};
 // The confirmation of the server-wide welfare's pack, which leads to its payment.
 struct YbwlBuyArgs {
     std::int64_t price = 0;
