@@ -49,6 +49,27 @@ BoxState boxOf(const LegendChapter& chapter) {
 
 class SysHeroLegend : public View<> {
     void initWidget() override {
+        _pnlEffect = widget("pnlEffect");
+        _vwPages = child<PageView>("vwPages");
+        _vwChapters = child<ScrollView>("vwChapters");
+        _pnlStripRow = widget("pnlStripRow");
+        _btnTopitem = widget("btnTopitem");
+        _pnlPage = widget("pnlPage");
+        _pnlBottom1 = widget("pnlBottom1");
+        _pnlBottom2 = widget("pnlBottom2");
+        _imgScenario = image("imgScenario");
+        _txtBossName = text("txtBossName");
+        _txtBossBio = text("txtBossBio");
+        _txtPassDate = text("txtPassDate");
+        _btnNext = widget("btnNext");
+        _btnBox = widget("btnBox");
+        _imgBox = image("imgBox");
+        _txtChapter = text("txtChapter");
+        _imgPassed = widget("imgPassed");
+        _txtTries = text("txtTries");
+        _pnlBossPassed = widget("pnlBossPassed");
+        _pnlBoss = widget("pnlBoss");
+        _pnlCards = widget("pnlCards");
         image("imgBg").loadTexture(iconMgr::getBGImage(kBackground));
         complete(true);
         buildStrip();
@@ -69,20 +90,20 @@ class SysHeroLegend : public View<> {
                 fillBottom();
             }
         });
-        child<PageView>("vwPages").onPageTurned(guard([this](int page) { pageShown(page + 1); }));
+        _vwPages->onPageTurned(guard([this](int page) { pageShown(page + 1); }));
         onClick("btnNext", [this] { select(static_cast<int>(chapters().size())); });
         onClick("btnBox", [this] { openBox(); });
     }
 
     void onEnter() override {
-        playEffect(kScreenEffect, {.parent = &widget("pnlEffect"), .loop = true});
-        if (!_beginning) child<PageView>("vwPages").setCurrentPageIndex(_selected - 1);
+        playEffect(kScreenEffect, {.parent = &*_pnlEffect, .loop = true});
+        if (!_beginning) _vwPages->setCurrentPageIndex(_selected - 1);
         followStrip(0.2);
     }
 
     // Past the fourth chapter the strip keeps the chosen one in sight.
     void followStrip(double seconds) {
-        auto& strip = child<ScrollView>("vwChapters");
+        auto& strip = *_vwChapters;
         const int count = static_cast<int>(chapters().size());
         if (_selected > 4 && count > 0) {
             strip.scrollToPercentHorizontal(100.0F * static_cast<float>(_selected) / static_cast<float>(count),
@@ -116,14 +137,14 @@ class SysHeroLegend : public View<> {
     void afterIntro() {
         _beginning = false;
         buildPages();
-        child<PageView>("vwPages").setCurrentPageIndex(_selected - 1);
+        _vwPages->setCurrentPageIndex(_selected - 1);
     }
 
     void buildStrip() {
-        Widget& strip = widget("pnlStripRow");
+        Widget& strip = *_pnlStripRow;
         strip.removeAllChildren();
         for (int position = 1; position <= std::ssize(chapters()); ++position) {
-            Widget& cell = widget("btnTopitem").cloneInto(strip);
+            Widget& cell = _btnTopitem->cloneInto(strip);
             cell.setVisible(true);
             cell.setTag(position);
             cell.setName(fillText("btnTopitem$1", position));
@@ -134,7 +155,7 @@ class SysHeroLegend : public View<> {
     }
 
     void drawCell(int position) {
-        Widget* cell = dynamic_cast<Widget*>(widget("pnlStripRow").getChildByName(fillText("btnTopitem$1", position)));
+        Widget* cell = dynamic_cast<Widget*>(_pnlStripRow->getChildByName(fillText("btnTopitem$1", position)));
         if (!cell || position > std::ssize(chapters())) return;
         const LegendChapter& chapter = chapterAt(position);
         const GodBiographyRow& row = rowOf(chapter);
@@ -148,14 +169,14 @@ class SysHeroLegend : public View<> {
     }
 
     void buildPages() {
-        auto& pages = child<PageView>("vwPages");
+        auto& pages = *_vwPages;
         pages.removeAllChildren();
         for (int position = 1; position <= std::ssize(chapters()); ++position) addPage(position);
         requestLevels(_selected);
     }
 
     Widget& addPage(int position) {
-        Widget& page = widget("pnlPage").cloneInto(child<PageView>("vwPages"));
+        Widget& page = _pnlPage->cloneInto(*_vwPages);
         page.setVisible(true);
         page.setTag(position);
         page.setName(fillText("pnlPage$1", position));
@@ -163,7 +184,7 @@ class SysHeroLegend : public View<> {
     }
 
     Widget* pageAt(int position) {
-        return dynamic_cast<Widget*>(child<PageView>("vwPages").getChildByName(fillText("pnlPage$1", position)));
+        return dynamic_cast<Widget*>(_vwPages->getChildByName(fillText("pnlPage$1", position)));
     }
 
     void requestLevels(int position) {
@@ -187,7 +208,7 @@ class SysHeroLegend : public View<> {
         drawCell(before);
         drawCell(position);
         if (!_beginning) {
-            child<PageView>("vwPages").scrollToPage(position - 1);
+            _vwPages->scrollToPage(position - 1);
             if (Widget* page = pageAt(position); page && !page->getChildByName("item")) requestLevels(position);
         }
         fillBottom();
@@ -218,8 +239,8 @@ class SysHeroLegend : public View<> {
         }
         const bool fresh = !content;
         if (!content) {
-            const char* kind = row.isBoss() ? (chapter.isPass ? "pnlBossPassed" : "pnlBoss") : "pnlCards";
-            content = &widget(kind).cloneInto(*page);
+            Widget& kind = row.isBoss() ? (chapter.isPass ? *_pnlBossPassed : *_pnlBoss) : *_pnlCards;
+            content = &kind.cloneInto(*page);
             content->setVisible(true);
             content->setName("item");
             content->setTag(row.isBoss() && chapter.isPass ? 1 : 0);
@@ -325,33 +346,33 @@ class SysHeroLegend : public View<> {
         const LegendChapter& chapter = chapterAt(_selected);
         const GodBiographyRow& row = rowOf(chapter);
         const bool bossDone = row.isBoss() && chapter.isPass;
-        widget("pnlBottom1").setVisible(!bossDone);
-        widget("pnlBottom2").setVisible(bossDone);
-        image("imgScenario").loadTexture(iconMgr::getLegendIconPath(row.scenarioId));
+        _pnlBottom1->setVisible(!bossDone);
+        _pnlBottom2->setVisible(bossDone);
+        _imgScenario->loadTexture(iconMgr::getLegendIconPath(row.scenarioId));
         if (bossDone) {
             const GoodsRow* disciple = getGoodsCfgById(config<GodLevelRow>().at(row.firstLevel).disciple);
-            text("txtBossName").setString(disciple ? disciple->name : std::string());
-            text("txtBossBio").setString(disciple ? disciple->desc : std::string());
-            text("txtPassDate")
+            _txtBossName->setString(disciple ? disciple->name : std::string());
+            _txtBossBio->setString(disciple ? disciple->desc : std::string());
+            (*_txtPassDate)
                 .setString("上仙于" + serverTime().getTimeStr("%Y年%m月%d日", chapter.passTime) + "将其击退");
             return;
         }
-        widget("btnNext").setVisible(false);
-        widget("btnBox").setVisible(!row.isBoss());
+        _btnNext->setVisible(false);
+        _btnBox->setVisible(!row.isBoss());
         if (!row.isBoss()) {
             const BoxState box = boxOf(chapter);
-            image("imgBox").loadTexture(std::string(LegendConst::ImgTreasureBox(box)));
-            if (!_boxLight) _boxLight = playEffect(kBoxLight, {.parent = &widget("btnBox"), .loop = true});
+            _imgBox->loadTexture(std::string(LegendConst::ImgTreasureBox(box)));
+            if (!_boxLight) _boxLight = playEffect(kBoxLight, {.parent = &*_btnBox, .loop = true});
             if (Effect* light = _boxLight.get()) light->setVisible(box == BoxState::ready);
             const bool secondToLast = _selected == std::ssize(chapters()) - 1;
-            widget("btnNext").setVisible(chapter.isPass && secondToLast);
+            _btnNext->setVisible(chapter.isPass && secondToLast);
         }
-        text("txtChapter").setString(fillText("第$1章:$2", row.idx, row.chapterName));
-        widget("imgPassed").setVisible(chapter.isPass);
+        _txtChapter->setString(fillText("第$1章:$2", row.idx, row.chapterName));
+        _imgPassed->setVisible(chapter.isPass);
         const int total = model<RoleModel>().getVipLv() >= LegendConst::kMoreTriesVip ? LegendConst::kVipDailyTries
                                                                                       : LegendConst::kDailyTries;
         const Amount tries = model<NumberModel>().getCurCountByType(NumberType(LegendConst::kTriesCounter));
-        text("txtTries").setString(fillText("今天剩余次数：$1/$2", tries, total));
+        _txtTries->setString(fillText("今天剩余次数：$1/$2", tries, total));
     }
 
     void openBox() {
@@ -387,6 +408,27 @@ class SysHeroLegend : public View<> {
     Weak<Effect> _boxLight;
     int _selected = 1;
     bool _beginning = false;
+    Weak<Widget> _pnlBossPassed;
+    Weak<Widget> _pnlBoss;
+    Weak<Widget> _pnlCards;
+    Weak<Widget> _pnlEffect;
+    Weak<PageView> _vwPages;
+    Weak<ScrollView> _vwChapters;
+    Weak<Widget> _pnlStripRow;
+    Weak<Widget> _btnTopitem;
+    Weak<Widget> _pnlPage;
+    Weak<Widget> _pnlBottom1;
+    Weak<Widget> _pnlBottom2;
+    Weak<Image> _imgScenario;
+    Weak<Text> _txtBossName;
+    Weak<Text> _txtBossBio;
+    Weak<Text> _txtPassDate;
+    Weak<Widget> _btnNext;
+    Weak<Widget> _btnBox;
+    Weak<Image> _imgBox;
+    Weak<Text> _txtChapter;
+    Weak<Widget> _imgPassed;
+    Weak<Text> _txtTries;
 };
 
 }  // namespace
