@@ -17,8 +17,10 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
+#include "standin/features/guild.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -34,6 +36,7 @@ struct Seat {
     bool captain = false;
     std::int64_t contribution = 0;
     std::int64_t weekActive = 0;
+    std::int64_t joined = 0;
 };
 
 struct Alliance {
@@ -103,7 +106,8 @@ Alliances& alliances() {
             alliance.seats.push_back({.roleId = stranger.player.roleId->value(),
                                       .branch = 1 + branch++ % GuildConst::kBranches,
                                       .contribution = 1200 - 100 * branch,
-                                      .weekActive = 300 - 20 * branch});
+                                      .weekActive = 300 - 20 * branch,
+                                      .joined = now() - 86400 * 20});
         }
         Seat& head = alliance.seats.front();
         head.leader = true;
@@ -213,7 +217,7 @@ void seat(Alliance& alliance, std::int64_t roleId) {
             emptiest = branch;
         }
     }
-    alliance.seats.push_back({.roleId = roleId, .branch = emptiest});
+    alliance.seats.push_back({.roleId = roleId, .branch = emptiest, .joined = now()});
     for (Alliance& each : alliances().all | std::views::values) std::erase(each.applicants, roleId);
     const std::optional<PlayerData> who = anyoneById(roleId);
     alliance.log.push_back((who ? *who->nickname : std::string("新成员")) + "加入了道盟");
@@ -354,7 +358,11 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
 void seedVeteran(Player& player) {
     for (Alliance& alliance : alliances().all | std::views::values) {
         if (alliance.details.guildName != roleOf(player).guildName) continue;
-        alliance.seats.push_back({.roleId = player.roleId(), .branch = 2, .contribution = 860, .weekActive = 210});
+        alliance.seats.push_back({.roleId = player.roleId(),
+                                  .branch = 2,
+                                  .contribution = 860,
+                                  .weekActive = 210,
+                                  .joined = now() - 86400 * 12});
         for (const Stranger& stranger : strangers()) {
             const std::int64_t id = stranger.player.roleId->value();
             if (!stranger.player.guildName.has() && std::ranges::count(alliance.applicants, id) == 0) {
@@ -385,6 +393,7 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
     requireGoods(player, cost);
     spend(player, cost);
     done.made += count;
+    countTask(player, "guildDonate", count);
     M_Guild::Donation reply{.list = grant(player, gain)};
     const Amount contribution = gain.empty() ? 0 : gain.front().amount;
     alliance.details.exp = alliance.details.exp + contribution;
@@ -395,6 +404,31 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
 }
 
 }  // namespace
+
+std::int64_t allianceIdOf(Player& player) {
+    return *ownAlliance(player).details.guildId;
+}
+
+AllianceSeat seatIn(Player& player) {
+    Seat* own = seatOf(ownAlliance(player), player.roleId());
+    require(own != nullptr, GuildError::notJoinedGuild);
+    return {.roleId = own->roleId, .branch = own->branch, .joined = own->joined};
+}
+
+std::int64_t allianceLevelOf(std::int64_t guildId) {
+    const Alliance* alliance = findAlliance(guildId);
+    return alliance ? *alliance->details.level : 0;
+}
+
+std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
+    std::vector<AllianceSeat> seats;
+    if (Alliance* alliance = findAlliance(guildId)) {
+        for (const Seat& seat : alliance->seats) {
+            seats.push_back({.roleId = seat.roleId, .branch = seat.branch, .joined = seat.joined});
+        }
+    }
+    return seats;
+}
 
 STANDIN_FEATURE(guild) {
     on(M_Guild::guildContri, donate);

@@ -29,6 +29,8 @@ enum class ApplyList { recommended = 1, search = 2, applied = 3 };
 struct GuildHooks {
     // The first alliance details of the run have come: the city defence loads its state.
     std::function<void()> onFirstDetail;
+    // The hub opened: the alliance's parts ask for what their buttons show.
+    std::vector<std::function<void()>> onHubOpened;
 };
 
 class GuildModel : public ModelBase {

@@ -31,6 +31,7 @@ class SysGuildInfo : public View<> {
         guild.reqGuildDetail(model<RoleModel>().getGuildId());
         guild.reqGuildMembers();
         guild.reqGuildDTS();
+        for (const auto& opened : service<GuildHooks>().onHubOpened) opened();
         _imgLogo = image("img_logo");
         _lblName = text("lbl_name");
         _lblLevel = text("lbl_level");

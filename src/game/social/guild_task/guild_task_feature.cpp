@@ -1,0 +1,28 @@
+#include "game/base/enter_game.h"
+#include "game/social/guild/guild_model.h"
+#include "game/social/guild/guild_windows.h"
+#include "game/social/guild_task/guild_task_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+
+namespace cloudstep {
+namespace {
+
+// The hub's task button is lit while a box of the player's own hall waits to be claimed.
+void guildTaskRd() {
+    redDots().setRedDot(redDots().idOf(sys_guild_info, "btn_sys6"), model<GuildTaskModel>().hasClaimableBox());
+    redDots().sendUpEvent();
+}
+
+}  // namespace
+
+void installGuildTask() {
+    registerCtrl<GuildTaskCtrl>("guildTask");
+    service<GuildHooks>().onHubOpened.push_back([] { ctrl<GuildTaskCtrl>().reqGuildTasks(); });
+    redDotRules().watch([] {
+        model<GuildTaskModel>().EVENT_GUILD_TASK.subscribe([] { guildTaskRd(); });
+        ctrl<GuildTaskCtrl>().reqGuildTasks();
+    });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,25 @@
+// What the alliance's parts read of its membership: the player's alliance and hall, an alliance's level and who sits
+// in which hall.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+struct AllianceSeat {
+    std::int64_t roleId = 0;
+    int branch = 1;
+    std::int64_t joined = 0;  // when they came in
+};
+
+// The alliance the player sits in; refused with notJoinedGuild when none.
+std::int64_t allianceIdOf(Player& player);
+// The player's own seat in it; refused as above.
+AllianceSeat seatIn(Player& player);
+std::int64_t allianceLevelOf(std::int64_t guildId);
+std::vector<AllianceSeat> seatsOf(std::int64_t guildId);
+
+}  // namespace cloudstep::standin
