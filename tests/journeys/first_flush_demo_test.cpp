@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/common/item/item_cell.h"
+#include "game/common/widgets/disciple_figure.h"
+
 #include "engine/widgets/list_view.h"
 #include "game/activities/welfare/first_flush_demo.h"
 #include "game/battle/battle_ctrl.h"
@@ -59,7 +62,15 @@ TEST_F(FirstFlushDemo, ADemoBattleReportsOnceAndEndsBackOnTheWindow) {
 }
 
 TEST_F(FirstFlushDemo, AShowcaseListsTheSpiritSkillTheCombinationAndTheIntroductionAndIsRebuiltEachTime) {
+    const auto glows = [&] {
+        return game.find("sys_daily_first_flush/vmRoleDes/imgRole1") &&
+               dynamic_cast<ItemCell&>(*game.find("sys_daily_first_flush/vmRoleDes/imgRole1")).getEffect();
+    };
     game.tap("sys_daily_first_flush/btnMenu3");
+    // The partners light up as their panel begins to fade in, after the spirit skill's; the disciple stands moving.
+    EXPECT_FALSE(glows());
+    EXPECT_TRUE(game.waitUntil(glows, 0.5));
+    EXPECT_NE(dynamic_cast<DiscipleFigure&>(game.waitFor("sys_daily_first_flush/detailFigure")).armature(), nullptr);
     game.expectText("sys_daily_first_flush/vmRoleDes/txtZhaoshiName", "烈焰穿云");
     game.expectText("sys_daily_first_flush/vmRoleDes/txtZhaoshiDes",
                     "对敌方单体造成325%攻击的伤害。\n破甲：防御降低，持续2回合。");
@@ -68,6 +79,8 @@ TEST_F(FirstFlushDemo, AShowcaseListsTheSpiritSkillTheCombinationAndTheIntroduct
     game.tap("sys_daily_first_flush/btnMenu2");
     game.tap("sys_daily_first_flush/btnMenu3");
     EXPECT_EQ(dynamic_cast<ListView&>(game.waitFor("sys_daily_first_flush/vmRoleDes")).getItemCount(), 3);
+    // Shown again, nothing fades and the partners glow at once.
+    EXPECT_TRUE(glows());
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
 }
 

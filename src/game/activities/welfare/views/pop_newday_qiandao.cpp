@@ -4,6 +4,8 @@
 #include "game/activities/welfare/welfare_windows.h"
 #include "game/common/widgets/reward_row.h"
 #include "runtime/server_time.h"
+#include "ui/components/effect.h"
+#include "ui/icon_mgr.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
 
@@ -12,13 +14,21 @@ namespace {
 
 constexpr std::string_view kFolder = "res/csbimages/activitynew/mrqd/";
 constexpr size_t kStripMost = 6;
+constexpr int kSignEffect = 5399;
+constexpr int kTodayEffect = 5400;
+constexpr int kDecorEffect = 5412;
+constexpr int kPortrait = 301207;
 
 std::string picture(std::string_view name) {
     return fmt::format("{}{}.png", kFolder, name);
 }
 
 class PopNewdayQiandao : public View<> {
-    void initWidget() override { refresh(); }
+    void initWidget() override {
+        playEffect(kDecorEffect, {.parent = &widget("pnlDecor"), .loop = true}).setLocalZOrder(-1);
+        image("imgPortrait").loadTexture(iconMgr::getPortraitIconPath(kPortrait));
+        refresh();
+    }
 
     void initEventFunc() override {
         addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kNewSignInAct}), [this] { refresh(); });
@@ -37,6 +47,11 @@ class PopNewdayQiandao : public View<> {
         sign.setTouchEnabled(_view.signable);
         sign.setGray(!_view.signable);
         image(sign, "imgSign").loadTexture(picture(_view.signable ? "mrqd_0008" : "mrqd_0009"));
+        if (_view.signable && !_signEffect) {
+            _signEffect = playEffect(kSignEffect, {.parent = &sign, .loop = true});
+            _signEffect->setLocalZOrder(-1);
+        }
+        if (_signEffect) _signEffect->setVisible(_view.signable);
         image("imgHeader").loadTexture(picture(_view.signable ? "mrqd_0012" : "mrqd_0010"));
         GoodsAmounts strip = rewardsOf(_view.day);
         if (strip.size() > kStripMost) strip.resize(kStripMost);
@@ -55,7 +70,10 @@ class PopNewdayQiandao : public View<> {
         image(card, "imgBase").loadTexture(picture(signed_ ? "mrqd_0004" : gift ? "mrqd_0003" : "mrqd_0002"));
         widget(card, "imgGift").setVisible(gift && !signed_);
         widget(card, "imgSigned").setVisible(signed_);
-        widget(card, "imgToday").setVisible(!signed_ && _view.signable && day == _view.day);
+        Widget& today = widget(card, "imgToday");
+        today.setVisible(!signed_ && _view.signable && day == _view.day);
+        if (today.isVisible() && today.getChildrenCount() == 0)
+            playEffect(kTodayEffect, {.parent = &today, .loop = true});
         text(card, "txtDay").setString(fmt::format("第{}天", day));
     }
 
@@ -63,6 +81,7 @@ class PopNewdayQiandao : public View<> {
 
     SignInView _view;
     std::vector<ActivityConfRow> _rows;
+    Weak<Effect> _signEffect;
     PressLock _signLock{*this, "sign", 0.5};
 };
 

@@ -18,6 +18,7 @@
 #include "game/stores/bag/disciple_goods.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "runtime/text_format.h"
+#include "ui/badges.h"
 #include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
@@ -25,6 +26,9 @@
 
 namespace cloudstep {
 namespace {
+
+// Where a tab's badge stands, in shares of its size.
+constexpr Vec2 kTabBadge{0.87F, 0.8F};
 
 constexpr int kDayTab = 5;
 constexpr int kPackRow = 1;
@@ -88,7 +92,9 @@ private:
         View::initRedDot();
         const int id = redDots().idOf(sys_main.name, _kind.hasDays ? "btnShouChong" : "btnErCi");
         for (int tab = 1; tab <= tabs(); ++tab) {
-            addRedDot(button(fmt::format("btnMenu{}", tab)), subDotId(id, tab == kDayTab ? 2 : 1));
+            Button& menu = button(fmt::format("btnMenu{}", tab));
+            menu.attachment<BadgeOptions>().redPos = kTabBadge;
+            addRedDot(menu, subDotId(id, tab == kDayTab ? 2 : 1));
         }
     }
 
@@ -167,6 +173,7 @@ private:
         const bool first = !_shownOnce[index];
         _shownOnce[index] = true;
         std::vector<Widget*> panels;
+        _partners = nullptr;
         if (const SkillRow* spirit = attr ? config<SkillRow>().find(attr->spiritSkill) : nullptr) {
             Widget& panel = list.pushBackClone(widget("pnlZhaoshiDes"));
             text(panel, "txtZhaoshiName").setString(spirit->name);
@@ -187,6 +194,7 @@ private:
             child<RichText>(panel, "txtHebiDes")
                 .setString(fillText("<font size=16 color=#FBF4B4 outline=#000000,2>$1</font>", description));
             drawPartners(panel, goods, attr->combineDisciple);
+            _partners = &panel;
             panels.push_back(&panel);
         }
         Widget& intro = list.pushBackClone(widget("pnlJianjieDes"));
@@ -194,14 +202,25 @@ private:
         text(intro, "txtDesDaoyou").setString(row ? row->desc : "");
         panels.push_back(&intro);
         list.jumpToTop();
-        if (!first) return;
-        // Each panel fades in 0.3 s after the one before.
+        if (!first) return glowPartners(_partners.get());
+        // Each panel fades in 0.3 s after the one before; the partners' cells light up as their panel starts to.
         double delay = 0;
         for (Widget* panel : panels) {
             panel->setOpacity(0);
-            panel->runAction(act::sequence(act::delay(delay), act::fadeIn(0.3)));
+            const bool partners = _partners == panel;
+            panel->runAction(act::sequence(act::delay(delay),
+                                           act::call(guard([this, partners, weak = Weak<Widget>(*panel)] {
+                                               if (partners && weak) glowPartners(weak.get());
+                                           })),
+                                           act::fadeIn(0.3)));
             delay += 0.3;
         }
+    }
+
+    void glowPartners(Widget* panel) {
+        if (!panel) return;
+        child<ItemCell>(*panel, "imgRole1").addEffect();
+        if (widget(*panel, "imgRole2").isVisible()) child<ItemCell>(*panel, "imgRole2").addEffect();
     }
 
     // The cells of who takes part in a combination: the one shown first, then the others after the plus.
@@ -221,8 +240,6 @@ private:
         }
         other.setVisible(hasOther);
         widget(panel, "imgJiaHao").setVisible(hasOther);
-        own.addEffect();
-        if (hasOther) other.addEffect();
     }
 
     static std::string buffText(int buffId) {
@@ -284,6 +301,8 @@ private:
     PressLock _claimLock{*this, "claim", 0.5};
     PressLock _playLock{*this, "play", 1};
     std::array<bool, 3> _shownOnce{};
+    // The combination panel of the showcase shown, which the list owns.
+    Weak<Widget> _partners;
 };
 
 // Everything taken: the main screen's button goes with the activity's state.

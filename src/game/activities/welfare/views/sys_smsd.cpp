@@ -16,12 +16,15 @@
 #include "game/stores/reddot/reddot_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
+#include "ui/components/effect.h"
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
+
+constexpr int kTitleEffect = 5404;
 
 constexpr int kTabs = 4;
 constexpr FunctionId kLevelJump{19};
@@ -60,6 +63,7 @@ class SysSmsd : public View<> {
         addCloseHook([] { model<ActivityModel>().clearNewOpenTab(); });
         drawTabs();
         choose(1);
+        playEffect(kTitleEffect, {.parent = &widget("imgTitle"), .loop = true}).setLocalZOrder(-1);
         timerRepeats(1, [this] { tick(); });
     }
 

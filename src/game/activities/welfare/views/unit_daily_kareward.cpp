@@ -14,12 +14,15 @@
 #include "game/stores/bag/bag_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
+#include "ui/components/effect.h"
 #include "ui/components/html_label.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
+
+constexpr int kTitleEffect = 5006;
 
 constexpr GoodsId kPainting{340015};
 constexpr std::array<int, 2> kCards{kWeekCard, kMonthCard};
@@ -28,6 +31,7 @@ constexpr std::array<std::string_view, 2> kCardButtons{"btnZhou", "btnYue"};
 class UnitDailyKareward : public View<> {
     void initWidget() override {
         child<DiscipleFigure>("imgPerson").showGoods(kPainting);
+        playEffect(kTitleEffect, {.parent = &widget("img_name"), .loop = true}).setLocalZOrder(-1);
         for (int index = 0; index < 2; ++index) {
             Widget& cell = this->cell(index);
             for (const std::string_view line : {"pnlDese1", "pnlDese2"}) {
