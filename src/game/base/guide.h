@@ -57,6 +57,9 @@ public:
     // Moves the guide on by the given number of step ids from the current one, showing its layer, when that step
     // exists; answers whether it moved.
     virtual bool skipGuideSteps(int steps) = 0;
+    // Passes over the current step, which a window found already done: the guide moves on by one step id without
+    // showing its layer, and the layer goes.
+    virtual void passGuideStep() = 0;
 
     // The occasions that start a chain.
     virtual bool checkAppointUiGuide(std::string_view uiName) = 0;

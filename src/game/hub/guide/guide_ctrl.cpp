@@ -156,6 +156,13 @@ bool GuideCtrl::skipGuideSteps(int steps) {
     return GuideModel::getGuideConfig(next) != nullptr && getModel().setCurGuideId(next, true);
 }
 
+void GuideCtrl::passGuideStep() {
+    const int current = getModel().getCurGuideId();
+    if (current == GuideConst::kNoGuide) return;
+    getModel().setCurGuideId(current + 1, false);
+    getModel().EVENT_DROP_LAYER.fire();
+}
+
 std::optional<GuideStepData> GuideCtrl::checkAppointUiGuideData(std::string_view uiName) {
     const GuideRow* row = getModel().takeAppointUiGuide(uiName);
     if (!row) return std::nullopt;

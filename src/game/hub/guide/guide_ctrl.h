@@ -28,6 +28,7 @@ public:
     void resetGuideWin() const;
     void endGuide() { getModel().endGuide(); }
     bool skipGuideSteps(int steps) override;
+    void passGuideStep() override;
 
     // The occasions that start a chain.
     bool checkAppointUiGuide(std::string_view uiName);
