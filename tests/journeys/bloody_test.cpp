@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/bloody/bloody_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/errors/shijuezhen.h"
 #include "pb/shijuezhen.h"
 #include "runtime/variable.h"
+#include "standin/feature.h"
 #include "standin/features/bloody.h"
 #include "support/game/campaign_steps.h"
 
@@ -97,9 +100,16 @@ TEST(BloodyJourney, WithoutRevivesTheRunEndsInItsSummaryAndANewRunBeginsWithABuf
     EXPECT_TRUE(game.isShown("sys_bloody_battle"));
     tapUntilGone(game, "pop_bloody_end");
 
+    // The best stage has passed the first chapter, whose reward comes with the run.
+    game.serve([&] { standin::setBloodyBest(player, 2003); });
     game.tap("sys_bloody_battle/btnTouch", 2);
     game.waitFor("sys_bloody_select", 5);
     EXPECT_EQ(game.server().count(M_ShiJueZhen::start), 1u) << "a double tap starts one run";
+    game.waitFor("pop_bloody_honoraria", 5);
+    game.tap("pop_bloody_honoraria/btnGet");
+    game.waitFor("pop_tips_goods_list", 5);
+    EXPECT_FALSE(model<BloodyModel>().IsHaveChapterReward());
+    tapUntilGone(game, "pop_tips_goods_list");
     game.tap("sys_bloody_select/pnlUp2/pnlItem/btnSelect1");
     game.waitFor(kStage, 5);
     EXPECT_EQ(model<BloodyModel>().getAttrBonus().size(), 1u);
@@ -143,6 +153,122 @@ TEST(BloodyJourney, TheFifthStageClosesTheGroupAndItsRewardIsClaimed) {
     game.awaitReplies();
     EXPECT_EQ(game.server().run([&] { return standin::bloodyStateOf(player); }), BloodyConst::STATE2);
     EXPECT_EQ(game.server().run([&] { return standin::bloodyLevelOf(player); }), 1006);
+
+    // The fifth stage opens the revives: told once, when the goods have been seen.
+    game.waitFor("pop_skip_open", 5);
+    game.expectText("pop_skip_open/txtDes1", "首次通过第5关, 开启了复活功能.");
+    game.tap("pop_skip_open/popupFrame");
+    EXPECT_TRUE(game.isShown("pop_skip_open")) << "a tap while it arrives is the one that closed the goods";
+    game.wait(0.5);
+    game.tap("pop_skip_open/popupFrame", 2);
+    game.waitForGone("pop_skip_open", 3);
+    EXPECT_EQ(variables().getUserVar("bloodySkip3").asInt(0), 1);
+    EXPECT_EQ(variables().getUserVar("bloodySkipBattle").asInt(0), 1);
+}
+
+TEST(BloodyJourney, TheFunctionListShowsWhatIsOpenAndWhatComesNext) {
+    Game game;
+    game.enter("veteran");
+    openTower(game);
+    game.waitFor(kStage);
+    game.tap(at(kStage, "btnFight"));
+    game.waitFor("pop_bloody_brave");
+    // The best stage is the twelfth: five functions are open, the sixth opens at the twentieth.
+    EXPECT_EQ(game.findAll("pop_bloody_brave/imgState1").size(), 5u);
+    game.expectText("pop_bloody_brave", "通过20关后开启");
+}
+
+TEST(BloodyJourney, YesterdaysRunIsRankedAmongTheOthersAndItsRewardIsClaimedOnce) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
+    openTower(game);
+    game.waitFor(kStage);
+    fightCard(game, 3);
+    game.waitFor("pop_fuben_win", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor(kStage);
+
+    game.clock().advance(24 * 3600);
+    variables().setUserVar("firstBlood", 1);  // The start screen has been seen before.
+    game.tap(at(kStage, "btnClose"));
+    game.waitFor("sys_main/btnShiJueZhen");
+    openTower(game);
+    game.waitFor("sys_bloody_battle");
+    game.expectText("sys_bloody_battle/txtTouch", "领取昨日奖励");
+    const BloodyModel& tower = model<BloodyModel>();
+    const std::optional<std::int64_t> place = tower.getYestarMyRank();
+    ASSERT_TRUE(place.has_value()) << "the run of the day before is on the list";
+    ASSERT_NE(tower.getYesterData(), nullptr);
+    EXPECT_EQ(tower.getYesterData()->stars.orElse(0), tower.getYestarSjzData()->stars.orElse(-1));
+
+    game.tap("sys_bloody_battle/btnCheck");
+    game.waitFor("pop_bloody_yesterday_rank");
+    game.expectText("pop_bloody_yesterday_rank/txtRank", std::to_string(*place));
+    game.expectText("pop_bloody_yesterday_rank/pnlTab2", player.summary.nickname);
+    game.tap("pop_bloody_yesterday_rank/btnReward");
+    game.expectText("pop_bloody_yesterday_rank/pnlTab1", "51-之后");
+    game.tapOutside();
+    game.waitForGone("pop_bloody_yesterday_rank");
+
+    // A refusal leaves the reward waiting.
+    game.server().refuse(M_ShiJueZhen::getLastChalReward, ShiJueZhenError::rewardNotReached);
+    game.tap("sys_bloody_battle/btnTouch");
+    game.waitFor("pop_bloody_get_reward");
+    game.expectText("pop_bloody_get_reward/txtRankDes1", "上次排名:" + std::to_string(*place) + "(榜上有名)");
+    game.tap("pop_bloody_get_reward/btnGet");
+    game.expectToast("未达到领取条件");
+    game.expectText("sys_bloody_battle/txtTouch", "领取昨日奖励");
+
+    game.tap("sys_bloody_battle/btnTouch");
+    game.tap("pop_bloody_get_reward/btnGet", 2);
+    game.waitFor("pop_tips_goods_list", 5);
+    EXPECT_EQ(game.server().count(M_ShiJueZhen::getLastChalReward), 2u) << "the double tap claims once";
+    tapUntilGone(game, "pop_tips_goods_list");
+    game.expectText("sys_bloody_battle/txtTouch", "开始闯阵");
+}
+
+TEST(BloodyJourney, TheDaysDiscountIsBoughtOnceAndLeavesTheStartScreen) {
+    Game game;
+    game.enter("veteran");
+    game.clock().advance(24 * 3600);
+    openTower(game);
+    game.waitFor("sys_bloody_battle");
+    game.waitFor("sys_bloody_battle/cellDiscount");
+    game.expectText("sys_bloody_battle/txtDiscount", "5 折");
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.tap("sys_bloody_battle/cellDiscount");
+    game.waitFor("pop_buy_discount_good");
+    game.tap("pop_buy_discount_good/btnSure", 2);
+    game.waitFor("pop_tips_goods_list", 5);
+    EXPECT_EQ(game.server().count(M_ShiJueZhen::buyDiscountGoods), 1u);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 300);
+    tapUntilGone(game, "pop_tips_goods_list");
+    EXPECT_FALSE(game.isShown("sys_bloody_battle/cellDiscount"));
+}
+
+TEST(BloodyJourney, AFightReplyWithoutAReportLowersTheGuardAndLeavesOutAnUnknownEnemy) {
+    Game game;
+    game.enter("veteran");
+    openTower(game);
+    game.waitFor(kStage);
+    game.serve([] {
+        standin::on(M_ShiJueZhen::startBattle, [](standin::Player&, std::int64_t) {
+            M_ShiJueZhen::Fight hostile{.ret = 2};
+            hostile.todayData = M_ShiJueZhen::TodayData{
+                .state = 2,
+                .stageData = M_ShiJueZhen::StageData{
+                    .curLvId = 1007, .monsters = {{.groupId = 999999, .mode = 1}, {.groupId = 57001, .mode = 2}}}};
+            return hostile;
+        });
+    });
+    game.tap(at(kStage, "btnAgain1"));
+    game.awaitReplies();
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter()) << "no battle began, so none is under way";
+    EXPECT_FALSE(game.isShown("sys_battle"));
+    game.tap(at(kStage, "btnAgain2"));
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_ShiJueZhen::startBattle), 2u) << "another fight may be asked for";
 }
 
 TEST(BloodyJourney, TapsOnAStalledFightSendItOnce) {

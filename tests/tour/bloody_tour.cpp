@@ -1,4 +1,6 @@
+#include "game/base/goods/bag_config.h"
 #include "game/base/windows/result_windows.h"
+#include "game/challenges/bloody/bloody_model.h"
 #include "game/challenges/bloody/bloody_windows.h"
 #include "pb/shijuezhen.h"
 #include "runtime/variable.h"
@@ -70,6 +72,42 @@ TOUR(bloody) {
     tapUntilGone(tour, "pop_fuben_win");
     tour.stop(pop_bloody_five_reward, {}, 1.5);
     tour.tap("pop_bloody_five_reward/btnGet");
+    tour.waitFor("pop_tips_goods_list", 5);
+    tapUntilGone(tour, "pop_tips_goods_list");
+    tour.stop(pop_skip_open, {}, 1);
+    tour.wait(0.5);
+    tour.tap("pop_skip_open/popupFrame");
+    tour.waitForGone("pop_skip_open", 3);
+
+    tour.tap("sys_bloody_guard/btnFight");
+    tour.stop(pop_bloody_brave, {}, 1);
+    tour.leave(pop_bloody_brave.name);
+    tour.visit(pop_reward_preview, {.goodsList = getDropGoods(BloodyModel::getDropId(1010)), .levelId = 1010});
+
+    // The next day: yesterday's run is ranked, its reward waits, and the day's discount is on offer.
+    tour.clock().advance(24 * 3600);
+    variables().setUserVar("firstBlood", 1);
+    viewMgr().showUI(sys_bloody_main);
+    tour.stop(sys_bloody_battle, "claim", 1.5);
+    tour.tap("sys_bloody_battle/btnCheck");
+    tour.stop(pop_bloody_yesterday_rank, {}, 1);
+    tour.tap("pop_bloody_yesterday_rank/btnReward");
+    tour.stop(pop_bloody_yesterday_rank, "rewards", 1);
+    tour.leave(pop_bloody_yesterday_rank.name);
+    tour.tap("sys_bloody_battle/btnTouch");
+    tour.stop(pop_bloody_get_reward, {}, 1);
+    tour.tap("pop_bloody_get_reward/btnGet");
+    tour.waitFor("pop_tips_goods_list", 5);
+    tapUntilGone(tour, "pop_tips_goods_list");
+    tour.stop(sys_bloody_battle, "start", 1.5);
+    tour.tap("sys_bloody_battle/cellDiscount");
+    tour.stop("pop_buy_discount_good", "tower", 1);
+    tour.leave("pop_buy_discount_good");
+
+    tour.serve([&] { standin::setBloodyBest(player, 2003); });
+    tour.tap("sys_bloody_battle/btnTouch");
+    tour.stop(pop_bloody_honoraria, {}, 1.5);
+    tour.tap("pop_bloody_honoraria/btnGet");
     tour.waitFor("pop_tips_goods_list", 5);
 }
 

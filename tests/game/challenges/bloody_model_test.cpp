@@ -100,5 +100,40 @@ TEST_F(TowerRules, TheEnemiesLeftAndTheGroupRewardStatusReadAsTheyShould) {
     EXPECT_TRUE(tower().isGetRewardStatus()) << "an empty status counts as claimed";
 }
 
+TEST_F(TowerRules, ClaimedChapterRewardsMergeByGoodsAndAreNoLongerOffered) {
+    const std::vector<M_ShiJueZhen::ChapterReward> chapters{
+        {.rewards =
+             std::vector<Goods>{{.goodsId = GoodsId(100001), .count = 5}, {.goodsId = GoodsId(100012), .count = 2}}},
+        {.rewards = std::vector<Goods>{{.goodsId = GoodsId(100001), .count = 7}}}};
+    tower().setOnStarData({.stageData = M_ShiJueZhen::StageData{.curLvId = 1001}, .chapterRewards = chapters});
+    EXPECT_TRUE(tower().IsHaveChapterReward());
+    const GoodsAmounts offered = tower().getChapterReward();
+    ASSERT_EQ(offered.size(), 2u);
+    const GoodsAmounts claimed = tower().setOnGetCHapterReward({.chapterRewards = chapters});
+    EXPECT_EQ(claimed.size(), 2u);
+    for (const GoodsAmount& goods : claimed) EXPECT_EQ(goods.amount, goods.goodsId == GoodsId(100001) ? 12 : 2);
+    EXPECT_FALSE(tower().IsHaveChapterReward());
+}
+
+TEST_F(TowerRules, TheDiscountIsDroppedOnceBoughtAndTheUnlockingFunctionFollowsTheBestStage) {
+    M_ShiJueZhen::Data data{.todayData = dayAt(1003)};
+    data.todayData.edit().disGoods = M_ShiJueZhen::Discount{.goodsId = GoodsId(101009), .count = 5};
+    data.todayData.edit().historyTopLvId = 1004;
+    tower().setOnGetData(data);
+    int bought = 0;
+    Owner listener;
+    tower().EVENT_BUY_GOOD.subscribe(listener.guard([&] { ++bought; }));
+    ASSERT_TRUE(tower().getDiscount().has_value());
+    tower().setOnBuyDiscountGoods();
+    EXPECT_FALSE(tower().getDiscount().has_value());
+    EXPECT_EQ(bought, 1);
+    // Open at the fourth stage: adding, discount; the revives are next, at the fifth.
+    EXPECT_TRUE(tower().isOpenFunction(BloodyConst::DISCOUNTID));
+    EXPECT_FALSE(tower().isOpenFunction(3));
+    EXPECT_TRUE(tower().getNextOpenFuncId(3));
+    EXPECT_EQ(tower().getFuncId(5), 3);
+    EXPECT_EQ(tower().getFuncId(21), std::nullopt);
+}
+
 }  // namespace
 }  // namespace cloudstep

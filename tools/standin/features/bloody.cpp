@@ -4,6 +4,8 @@
 #include "standin/features/bloody.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 #include "game/base/fuben_config.h"
@@ -36,6 +38,10 @@ constexpr int kFirstGroup = 57001;
 constexpr int kGroups = 12;
 constexpr std::int64_t kServerZone = 8 * 3600;
 constexpr int kRankedStrangers = 8;
+constexpr int kRankLength = 50;
+constexpr std::int64_t kPaidStars = 15;
+constexpr int kDiscountFunction = 2;
+constexpr std::array<int, 3> kDiscountGoods{101009, 101016, 103001};
 
 std::int64_t dayOf(std::int64_t time) {
     return (time + kServerZone) / 86400;
@@ -46,9 +52,23 @@ struct BloodyState {
     M_ShiJueZhen::TodayData today;
     std::vector<std::int64_t> groupStars;  // Stars won on each stage of the current group, by its place.
     std::set<int> firstCleared;
+    std::set<int> chaptersRewarded;                           // Chapters whose passing was rewarded.
+    std::vector<M_ShiJueZhen::ChapterReward> chapterRewards;  // Offered with the run, until claimed.
     bool justLost = false;
     std::optional<M_ShiJueZhen::LastChal> yesterday;
     double strength = 0.6;
+};
+
+// One role's best run of a day.
+struct BoardEntry {
+    std::int64_t roleId = 0;
+    std::int64_t stars = 0;
+    int levelId = 0;
+};
+
+// The best runs of each day of the server's roles, from which the next day's ranking is drawn.
+struct BloodyBoard {
+    std::map<std::int64_t, std::map<std::int64_t, BoardEntry>> byDay;
 };
 
 const SjzLevelRow& levelOf(int levelId) {
@@ -112,25 +132,105 @@ M_ShiJueZhen::StageData stageOf(int levelId, std::vector<std::int64_t> status) {
         .curLvId = levelId, .startLvId = groupStartOf(levelId), .rewardStatus = status, .monsters = enemiesOf(levelId)};
 }
 
-M_ShiJueZhen::LastChal yesterdayOf(const BloodyState& state) {
-    const int best = static_cast<int>(state.today.topLvId.orElse(0));
-    M_ShiJueZhen::LastChal last{.isYesterday = true, .got = false, .stars = state.today.topStars.orElse(0)};
-    if (best != 0) {
-        last.chapter = levelOf(best).chapterId;
-        last.levelNum = levelOf(best).stageIdx;
-    }
-    const std::int64_t rank = state.today.localRank.orElse(51);
-    for (const SjzRankRewardRow& row : config<SjzRankRewardRow>()) {
-        if (row.holds(rank)) {
-            for (const GoodsAmount& goods : row.rankReward)
-                last.localRankRewards.push_back({.goodsId = goods.goodsId, .count = goods.amount});
-        }
+// The level at a place of the whole tower, the last one beyond its end.
+int levelAtGlobal(int global) {
+    int before = 0;
+    int last = kFirstLevel;
+    for (const SjzChapterRow& chapter : config<SjzChapterRow>()) {
+        if (global <= before + chapter.totalLvNum) return chapter.startLvId + std::max(global - before, 1) - 1;
+        before += chapter.totalLvNum;
+        last = chapter.startLvId + chapter.totalLvNum - 1;
     }
     return last;
 }
 
-void newDay(BloodyState& state) {
-    if (state.day >= 0) state.yesterday = yesterdayOf(state);
+// The cast's runs of a day: a few of them play the tower every day, some days better than others.
+std::vector<BoardEntry> robotsOf(std::int64_t day) {
+    std::vector<BoardEntry> runs;
+    const auto& cast = strangers();
+    for (int k = 0; k < kRankedStrangers && k < std::ssize(cast); ++k) {
+        const std::int64_t stars = 12 + (day * 7 + k * 11) % 30;
+        runs.push_back({.roleId = cast[static_cast<std::size_t>(k)].player.roleId->value(),
+                        .stars = stars,
+                        .levelId = levelAtGlobal(static_cast<int>(stars / 2 + 3))});
+    }
+    return runs;
+}
+
+// The ranking of a day's runs: most stars first, then the furthest stage, then the oldest role.
+std::vector<BoardEntry> rankingOf(std::int64_t day) {
+    std::vector<BoardEntry> runs = robotsOf(day);
+    const auto& board = service<BloodyBoard>().byDay;
+    if (const auto found = board.find(day); found != board.end()) {
+        for (const auto& [roleId, entry] : found->second) runs.push_back(entry);
+    }
+    std::ranges::stable_sort(runs, [](const BoardEntry& a, const BoardEntry& b) {
+        if (a.stars != b.stars) return a.stars > b.stars;
+        const int ga = globalOf(a.levelId);
+        const int gb = globalOf(b.levelId);
+        if (ga != gb) return ga > gb;
+        return a.roleId < b.roleId;
+    });
+    if (std::ssize(runs) > kRankLength) runs.resize(kRankLength);
+    return runs;
+}
+
+std::optional<std::int64_t> placeOf(const std::vector<BoardEntry>& ranking, std::int64_t roleId) {
+    for (std::size_t k = 0; k < ranking.size(); ++k) {
+        if (ranking[k].roleId == roleId) return static_cast<std::int64_t>(k + 1);
+    }
+    return std::nullopt;
+}
+
+// The role's best run of the day so far goes on the board.
+void recordRun(Player& player, const BloodyState& state) {
+    const int best = static_cast<int>(state.today.topLvId.orElse(0));
+    if (best == 0) return;
+    service<BloodyBoard>().byDay[state.day][player.roleId()] = {
+        .roleId = player.roleId(), .stars = state.today.topStars.orElse(0), .levelId = best};
+}
+
+// What the role earned by yesterday's run: the reward of its place (or of the places beyond the list), and for a
+// run of many stars a little more.
+std::optional<M_ShiJueZhen::LastChal> yesterdayOf(Player& player, std::int64_t day) {
+    const auto& board = service<BloodyBoard>().byDay;
+    const auto found = board.find(day);
+    if (found == board.end() || !found->second.contains(player.roleId())) return std::nullopt;
+    const BoardEntry& run = found->second.at(player.roleId());
+    const std::int64_t rank = placeOf(rankingOf(day), player.roleId()).value_or(kRankLength + 1);
+    const SjzLevelRow& level = levelOf(run.levelId);
+    M_ShiJueZhen::LastChal last{
+        .isYesterday = true, .got = false, .chapter = level.chapterId, .levelNum = level.stageIdx, .stars = run.stars};
+    for (const SjzRankRewardRow& row : config<SjzRankRewardRow>()) {
+        if (!row.holds(rank)) continue;
+        for (const GoodsAmount& goods : row.rankReward)
+            last.localRankRewards.push_back({.goodsId = goods.goodsId, .count = goods.amount});
+    }
+    if (run.stars >= kPaidStars) {
+        last.payments = std::vector<Goods>{{.goodsId = ResType::SILBER, .count = run.stars * 1000},
+                                           {.goodsId = ResType::JINGJIN, .count = run.stars * 10}};
+    }
+    return last;
+}
+
+// While the tower's discount is open to the role, one goods a day is sold cheap.
+void offerDiscount(BloodyState& state, std::int64_t day) {
+    if (state.today.disGoods.has()) return;
+    const SjzFunctionRow* discount = config<SjzFunctionRow>().find(kDiscountFunction);
+    const int best = static_cast<int>(state.today.historyTopLvId.orElse(0));
+    if (!discount || best == 0 || globalOf(best) < discount->openLv) return;
+    const std::size_t pick = static_cast<std::size_t>(day) % std::size(kDiscountGoods);
+    state.today.disGoods = M_ShiJueZhen::Discount{.goodsId = GoodsId(kDiscountGoods[pick]),
+                                                  .count = 5,
+                                                  .original = 600,
+                                                  .discount = 300,
+                                                  .percent = 50,
+                                                  .currency = ResType::YUANBAO,
+                                                  .bought = false};
+}
+
+void newDay(Player& player, BloodyState& state, std::int64_t day) {
+    state.yesterday = yesterdayOf(player, day - 1);
     const std::int64_t history = state.today.historyTopLvId.orElse(0);
     state.today = {.state = 1,
                    .leftStars = 0,
@@ -145,13 +245,14 @@ void newDay(BloodyState& state) {
     state.today.stageData = stageOf(kFirstLevel, {});
     state.groupStars.clear();
     state.justLost = false;
+    offerDiscount(state, day);
 }
 
 BloodyState& stateOf(Player& player) {
     BloodyState& state = player.state<BloodyState>();
     const std::int64_t today = dayOf(now());
     if (state.day != today) {
-        newDay(state);
+        newDay(player, state, today);
         state.day = today;
     }
     return state;
@@ -161,38 +262,84 @@ int currentLevel(const BloodyState& state) {
     return static_cast<int>(state.today.stageData->curLvId.orElse(kFirstLevel));
 }
 
-// Today's forecast: the stars of the best run against those of the cast.
-std::int64_t forecastRank(const BloodyState& state) {
-    std::int64_t ahead = 0;
-    const std::int64_t mine = state.today.topStars.orElse(0);
-    for (int k = 0; k < kRankedStrangers; ++k) {
-        if (40 - k * 4 > mine) ++ahead;
-    }
-    return ahead + 1;
+// Today's forecast: the role's place among today's runs as they stand.
+std::int64_t forecastRank(Player& player, const BloodyState& state) {
+    recordRun(player, state);
+    return placeOf(rankingOf(state.day), player.roleId()).value_or(kRankLength + 1);
 }
 
-std::vector<M_ShiJueZhen::RankRow> rankList() {
+std::vector<M_ShiJueZhen::RankRow> rankList(std::int64_t day) {
     std::vector<M_ShiJueZhen::RankRow> rows;
-    const auto& cast = strangers();
-    for (int k = 0; k < kRankedStrangers && k < std::ssize(cast); ++k) {
-        const int stage = 22 - k * 2;
-        rows.push_back({.rank = k + 1,
-                        .roleId = cast[static_cast<std::size_t>(k)].player.roleId,
-                        .playerData = cast[static_cast<std::size_t>(k)].player,
-                        .serverName = "青云一服",
-                        .sjzRankData = M_ShiJueZhen::SjzRankData{.stars = 40 - k * 4,
-                                                                 .top50Days = 3 + k,
-                                                                 .levelNum = stage > 15 ? stage - 15 : stage,
-                                                                 .chapter = stage > 15 ? 2 : 1}});
+    std::int64_t place = 0;
+    for (const BoardEntry& run : rankingOf(day)) {
+        const std::optional<PlayerData> who = anyoneById(run.roleId);
+        if (!who) continue;
+        const SjzLevelRow& level = levelOf(run.levelId);
+        M_ShiJueZhen::RankRow row{.rank = ++place,
+                                  .roleId = RoleId(run.roleId),
+                                  .playerData = *who,
+                                  .serverName = "青云一服",
+                                  .sjzRankData = M_ShiJueZhen::SjzRankData{.stars = run.stars,
+                                                                           .top50Days = 1 + (run.roleId + day) % 9,
+                                                                           .levelNum = level.stageIdx,
+                                                                           .chapter = level.chapterId}};
+        if (who->guildName.has() && !who->guildName->empty())
+            row.guildData = M_ShiJueZhen::GuildData{.guildName = *who->guildName};
+        rows.push_back(std::move(row));
     }
     return rows;
 }
 
 M_ShiJueZhen::Data dataOf(Player& player) {
     BloodyState& state = stateOf(player);
-    M_ShiJueZhen::Data data{.rankList = rankList(), .todayData = state.today};
+    M_ShiJueZhen::Data data{.rankList = rankList(state.day - 1), .todayData = state.today};
     if (state.yesterday) data.lastChalData = *state.yesterday;
     return data;
+}
+
+// Each chapter that the role's best stage has passed is rewarded once, offered with each run until claimed.
+void offerChapterRewards(BloodyState& state) {
+    state.chapterRewards.clear();
+    const int best = static_cast<int>(state.today.historyTopLvId.orElse(0));
+    if (best == 0) return;
+    const int reached = globalOf(best);
+    int before = 0;
+    for (const SjzChapterRow& chapter : config<SjzChapterRow>()) {
+        before += chapter.totalLvNum;
+        if (before > reached || state.chaptersRewarded.contains(chapter.id)) continue;
+        state.chapterRewards.push_back(
+            {.rewards = std::vector<Goods>{{.goodsId = ResType::YUANBAO, .count = 100 * chapter.id},
+                                           {.goodsId = ResType::JINGJIN, .count = 500 * chapter.id}}});
+    }
+}
+
+M_ShiJueZhen::ChapterRewards chapterRewards(Player& player) {
+    BloodyState& state = stateOf(player);
+    require(!state.chapterRewards.empty(), ShiJueZhenError::noChapterReward);
+    GoodsAmounts goods;
+    for (const M_ShiJueZhen::ChapterReward& entry : state.chapterRewards) {
+        for (const Goods& one : entry.rewards) goods.push_back({one.goodsId, one.count});
+    }
+    grant(player, goods);
+    const int reached = globalOf(static_cast<int>(state.today.historyTopLvId.orElse(kFirstLevel)));
+    int before = 0;
+    for (const SjzChapterRow& chapter : config<SjzChapterRow>()) {
+        before += chapter.totalLvNum;
+        if (before <= reached) state.chaptersRewarded.insert(chapter.id);
+    }
+    return {.chapterRewards = std::exchange(state.chapterRewards, {})};
+}
+
+void buyDiscount(Player& player) {
+    BloodyState& state = stateOf(player);
+    require(state.today.disGoods.has(), SystemError::illegalOperation);
+    M_ShiJueZhen::Discount& offer = state.today.disGoods.edit();
+    require(!offer.bought.orElse(false), ShiJueZhenError::discountSold);
+    const GoodsAmounts price{{*offer.currency, *offer.discount}};
+    requireGoods(player, price);
+    spend(player, price);
+    grant(player, {{*offer.goodsId, *offer.count}});
+    offer.bought = true;
 }
 
 M_ShiJueZhen::Start start(Player& player) {
@@ -212,7 +359,11 @@ M_ShiJueZhen::Start start(Player& player) {
     state.justLost = false;
     state.today.stageData = stageOf(kFirstLevel, statusOf(state, kFirstLevel));
     state.today.optionalAttrs = buffsAt(kFirstLevel);
-    return {.optionalAttrs = state.today.optionalAttrs, .stageData = state.today.stageData};
+    offerDiscount(state, state.day);
+    offerChapterRewards(state);
+    M_ShiJueZhen::Start reply{.optionalAttrs = state.today.optionalAttrs, .stageData = state.today.stageData};
+    if (!state.chapterRewards.empty()) reply.chapterRewards = state.chapterRewards;
+    return reply;
 }
 
 // The run moves past a won stage.
@@ -288,7 +439,7 @@ M_ShiJueZhen::Fight fight(Player& player, std::int64_t index) {
         state.today.state = kOver;
         state.justLost = true;
     }
-    state.today.localRank = forecastRank(state);
+    state.today.localRank = forecastRank(player, state);
     reply.todayData = state.today;
     return reply;
 }
@@ -354,7 +505,9 @@ M_ShiJueZhen::LastChalReward lastChalReward(Player& player) {
     BloodyState& state = stateOf(player);
     require(state.yesterday && !state.yesterday->got.orElse(false), ShiJueZhenError::rewardNotReached);
     state.yesterday->got = true;
-    return {.rankRewards = grant(player, toAmounts(state.yesterday->localRankRewards))};
+    M_ShiJueZhen::LastChalReward reply{.rankRewards = grant(player, toAmounts(state.yesterday->localRankRewards))};
+    if (state.yesterday->payments.has()) reply.payments = grant(player, toAmounts(*state.yesterday->payments));
+    return reply;
 }
 
 }  // namespace
@@ -378,6 +531,10 @@ int bloodyLevelOf(Player& player) {
     return currentLevel(stateOf(player));
 }
 
+void setBloodyBest(Player& player, int levelId) {
+    stateOf(player).today.historyTopLvId = levelId;
+}
+
 void setBloodyEnemyStrength(Player& player, double strength) {
     stateOf(player).strength = strength;
 }
@@ -390,6 +547,8 @@ STANDIN_FEATURE(bloody) {
     on(M_ShiJueZhen::getStageReward, [](Player& player) { return stageReward(player); });
     on(M_ShiJueZhen::revive, [](Player& player) { revive(player); });
     on(M_ShiJueZhen::getLastChalReward, [](Player& player) { return lastChalReward(player); });
+    on(M_ShiJueZhen::getCHapterReward, [](Player& player) { return chapterRewards(player); });
+    on(M_ShiJueZhen::buyDiscountGoods, [](Player& player) { buyDiscount(player); });
     onVeteran([](Player& player) {
         BloodyState& state = stateOf(player);
         state.today.historyTopLvId = 1012;
@@ -400,8 +559,9 @@ STANDIN_FEATURE(bloody) {
         state.today.attrBonus =
             std::vector<M_ShiJueZhen::Bonus>{{.attrType = 201, .value = 10}, {.attrType = 203, .value = 5}};
         setBloodyRun(player, {.levelId = 1007, .revives = 2, .stars = 14});
-        state.today.localRank = forecastRank(state);
+        state.today.localRank = forecastRank(player, state);
         state.firstCleared = {1003, 1005};
+        offerDiscount(state, state.day);
     });
 }
 

@@ -14,6 +14,8 @@ struct BloodyRunSetup {
 void setBloodyRun(Player& player, BloodyRunSetup setup);
 int bloodyStateOf(Player& player);
 int bloodyLevelOf(Player& player);
+// The best stage that the role has ever reached.
+void setBloodyBest(Player& player, int levelId);
 // How strong the enemies of every stage are, against an unequipped disciple of their level.
 void setBloodyEnemyStrength(Player& player, double strength);
 

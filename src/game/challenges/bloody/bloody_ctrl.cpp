@@ -5,6 +5,7 @@
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
 #include "game/challenges/bloody/bloody_windows.h"
+#include "game/inventory/bag/bag_screens.h"
 #include "pb/shijuezhen.h"
 #include "runtime/log.h"
 #include "ui/audio.h"
@@ -18,6 +19,7 @@ constexpr int kSkipSound = 6050;
 }  // namespace
 
 void BloodyCtrl::init() {
+    service<DiscountOffers>().buyDiscountGoods.subscribe(guard([this] { buyDiscountGoods(); }));
     addSettlement(GAME_TYPED::BLOODY,
                   {.onPlaybackEnd = guard([this] { afterPlayback(); }), .onRealEnd = guard([this] { afterBattle(); })});
 }
@@ -33,8 +35,7 @@ void BloodyCtrl::getData() {
 void BloodyCtrl::start() {
     request(M_ShiJueZhen::start, [this](const M_ShiJueZhen::Start& reply) {
         route(getModel().setOnStarData(reply));
-        // The chapter rewards have their popup with the tower's rewards.
-        if (getModel().IsHaveChapterReward()) viewMgr().showUI("pop_bloody_honoraria");
+        if (getModel().IsHaveChapterReward()) viewMgr().showUI(pop_bloody_honoraria);
     });
 }
 
@@ -109,6 +110,16 @@ void BloodyCtrl::getLastChalReward() {
     });
 }
 
+void BloodyCtrl::getCHapterReward() {
+    request(M_ShiJueZhen::getCHapterReward, [this](const M_ShiJueZhen::ChapterRewards& reply) {
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = getModel().setOnGetCHapterReward(reply)});
+    });
+}
+
+void BloodyCtrl::buyDiscountGoods() {
+    request(M_ShiJueZhen::buyDiscountGoods, [this] { getModel().setOnBuyDiscountGoods(); });
+}
+
 void BloodyCtrl::afterPlayback() {
     const BloodyModel& tower = getModel();
     const bool won = model<ResultModel>().isWon();
@@ -131,7 +142,7 @@ void BloodyCtrl::afterBattle() {
 void BloodyCtrl::afterBattleStep() {
     BloodyModel& tower = getModel();
     route(tower.setStateChange());
-    switch (tower.afterBattle()) {
+    switch (tower.onBatterView()) {
         case BloodyModel::AfterBattle::end: viewMgr().showUI(pop_bloody_end); break;
         case BloodyModel::AfterBattle::firstClear:
             viewMgr().showUI(pop_bloody_first_five, {.goodsList = toAmounts(tower.getBattleResult().firstRewards)});

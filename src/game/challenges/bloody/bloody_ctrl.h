@@ -23,6 +23,9 @@ public:
     // The defeat popup has ended the battle display; the guard stays up until the reply.
     void revive();
     void getLastChalReward();
+    void getCHapterReward();
+    // The day's discounted goods, once the player accepted the offer.
+    void buyDiscountGoods();
 
     // Closes the tower screens and opens the one given.
     static void route(std::optional<std::string_view> screen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/activities/activity/activity_model.h"
 #include "game/activities/recharge/recharge_model.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/fuben_config.h"
@@ -115,6 +116,18 @@ GoodsAmounts BloodyModel::setGetLastChalReward(const M_ShiJueZhen::LastChalRewar
 
 void BloodyModel::setOnRevive() {
     if (_day) _day->state = STATE2;
+}
+
+GoodsAmounts BloodyModel::setOnGetCHapterReward(const M_ShiJueZhen::ChapterRewards& reply) {
+    std::vector<const std::vector<Goods>*> lists;
+    for (const M_ShiJueZhen::ChapterReward& entry : reply.chapterRewards) lists.push_back(&*entry.rewards);
+    _chapterRewards.clear();
+    return merged(lists);
+}
+
+void BloodyModel::setOnBuyDiscountGoods() {
+    if (_day) _day->disGoods.unset();
+    EVENT_BUY_GOOD.fire();
 }
 
 std::optional<std::string_view> BloodyModel::routedScreen() const {
@@ -231,6 +244,10 @@ int BloodyModel::getEnemyHp() const {
     for (const M_ShiJueZhen::EnemyHp& enemy : _fight.enemyHp) sum += enemy.leftHPRate.orElse(0);
     const auto count = static_cast<std::int64_t>(_fight.enemyHp.size());
     return static_cast<int>((sum + count - 1) / count);
+}
+
+const std::vector<M_ShiJueZhen::EnemyHp>* BloodyModel::getBattEndMaster() const {
+    return _fight.enemyHp.has() ? &*_fight.enemyHp : nullptr;
 }
 
 bool BloodyModel::isHaveYestarReward() const {
@@ -387,6 +404,10 @@ std::vector<const SjzFunctionRow*> BloodyModel::getFunctionConf() {
     return rows;
 }
 
+const SjzFunctionRow* BloodyModel::getSjzFunctionCfg(int id) {
+    return config<SjzFunctionRow>().find(id);
+}
+
 int BloodyModel::getOpenLv(int id) {
     const SjzFunctionRow* row = config<SjzFunctionRow>().find(id);
     return row ? row->openLv : 0;
@@ -399,7 +420,7 @@ std::vector<SjzGroupReward> BloodyModel::getStageRewardList() const {
     const SjzStageRewardRow* row = config<SjzStageRewardRow>().find(group);
     if (!row) return {};
     std::vector<SjzGroupReward> list(row->rewards.begin(), row->rewards.end());
-    // The activity's entry comes with the activity, which no tower screen of this client runs.
+    if (row->actReward && model<ActivityModel>().IsVisibleFuManReward(row->actId)) list.push_back(*row->actReward);
     return list;
 }
 
@@ -491,7 +512,7 @@ int BloodyModel::getAttrIcon(int attrId) {
     return row ? row->icon : 0;
 }
 
-BloodyModel::AfterBattle BloodyModel::afterBattle() {
+BloodyModel::AfterBattle BloodyModel::onBatterView() {
     if (getStated() == STATE3) return AfterBattle::end;
     if (_fight.ret.orElse(0) != kWonRet) return AfterBattle::none;
     if (isFiveLevel()) {

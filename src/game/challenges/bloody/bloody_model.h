@@ -12,20 +12,12 @@
 #include "game/base/ids.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/challenges/bloody/bloody_config.h"
+#include "game/challenges/bloody/bloody_const.h"
 #include "pb/shijuezhen.h"
 #include "runtime/event.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {
-
-namespace BloodyConst {
-enum State { STATE1 = 1, STATE2, STATE3, STATE4, STATE5 };
-enum RewardState { REWARDSTATE1 = 1, REWARDSTATE2, REWARDSTATE3 };
-enum OpenId { DISCOUNTID = 2, SKIPID = 4, SKIPID3 = 5, SKIPID2 = 6 };
-inline constexpr int kWonRet = 2;
-inline constexpr int kGroupSize = 5;
-inline constexpr std::string_view kDefaultChapterName = "大散关";
-}  // namespace BloodyConst
 
 class BloodyModel : public ModelBase {
 public:
@@ -36,6 +28,8 @@ public:
     Event<M_ShiJueZhen::StageReward> EVENT_GET_REWARD;
     // After a won fight on the fifth stage of a group.
     Event<> EVENT_FIVE_BOX;
+    // The day's discounted goods were bought.
+    Event<> EVENT_BUY_GOOD;
 
     // Reply appliers. Each gives the screen to open when it routes the windows, else nothing.
     std::optional<std::string_view> setOnGetData(const M_ShiJueZhen::Data& reply);
@@ -45,6 +39,9 @@ public:
     // True when the claim found the end of the tower.
     void setOnGetStageReward(const M_ShiJueZhen::StageReward& reply);
     void setOnRevive();
+    // Drops the chapter rewards on offer and gives the claimed goods merged.
+    GoodsAmounts setOnGetCHapterReward(const M_ShiJueZhen::ChapterRewards& reply);
+    void setOnBuyDiscountGoods();
     // Marks yesterday's reward claimed, routes, and gives the goods of both lists merged.
     GoodsAmounts setGetLastChalReward(const M_ShiJueZhen::LastChalReward& reply,
                                       std::optional<std::string_view>& screen);
@@ -89,6 +86,8 @@ public:
     bool keptHp() const { return _fight.leftHPRatio.orElse(10) > 60; }
     // The mean hit points left of the enemies, rounded up; 0 without any.
     int getEnemyHp() const;
+    // The enemies' hit points left, or null when the fight gave none.
+    const std::vector<M_ShiJueZhen::EnemyHp>* getBattEndMaster() const;
 
     bool isHaveYestarReward() const;
     const M_ShiJueZhen::LastChal* getYesterData() const;
@@ -117,6 +116,7 @@ public:
     static std::optional<int> getFuncIdVip(int column);
     static std::vector<const SjzFunctionRow*> getFunctionConf();
     static int getOpenLv(int id);
+    static const SjzFunctionRow* getSjzFunctionCfg(int id);
     bool isOpeNoWaitSkip() const { return isOpenFunction(BloodyConst::SKIPID3); }
 
     // The group reward entries of the current group, each with the entry of rewardStatus at its place.
@@ -151,7 +151,7 @@ public:
     // What the after-battle step opens after the routing: the end summary, the first-clear popup or nothing; a
     // fifth stage fires EVENT_FIVE_BOX instead.
     enum class AfterBattle { none, end, firstClear };
-    AfterBattle afterBattle();
+    AfterBattle onBatterView();
 
 private:
     std::int64_t dayField(Field<std::int64_t> M_ShiJueZhen::TodayData::*field) const;

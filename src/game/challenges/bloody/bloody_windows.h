@@ -1,6 +1,8 @@
 // The ten-formations tower's windows and what they are told.
 #pragma once
 
+#include <optional>
+
 #include "game/base/goods.h"
 #include "ui/view.h"
 #include "ui/window.h"
@@ -29,5 +31,29 @@ struct FirstClearArgs {
     GoodsAmounts goodsList;
 };
 inline constexpr Window<FirstClearArgs> pop_bloody_first_five{"pop_bloody_first_five"};
+
+// The chapter rewards that came with a run's start, and their claim.
+inline constexpr Window<> pop_bloody_honoraria{"pop_bloody_honoraria"};
+// What the first clear of a stage will give.
+struct RewardPreviewArgs {
+    GoodsAmounts goodsList;
+    int levelId = 0;
+};
+inline constexpr Window<RewardPreviewArgs> pop_reward_preview{"pop_reward_preview"};
+
+// Yesterday's ranking with the rewards of each place, and what the role earned by it with the claim.
+inline constexpr Window<> pop_bloody_yesterday_rank{"pop_bloody_yesterday_rank"};
+inline constexpr Window<> pop_bloody_get_reward{"pop_bloody_get_reward"};
+
+// The tower's functions and what unlocks each; the notice of one just unlocked.
+inline constexpr Window<> pop_bloody_brave{"pop_bloody_brave"};
+struct SkipOpenArgs {
+    int id = 0;                  // A tower function.
+    std::optional<int> vipLv{};  // When the role's VIP level unlocked it.
+};
+inline constexpr Window<SkipOpenArgs> pop_skip_open{"pop_skip_open"};
+
+// The exchange of the tower's currency for equipment, and the tower's shop rewards.
+inline constexpr Window<> sys_bloody_equip{"sys_bloody_equip"};
 
 }  // namespace cloudstep

@@ -2,8 +2,10 @@
 // carry the attribute panel in "FileNode_1".
 #pragma once
 
+#include "engine/scene/action.h"
 #include "game/challenges/bloody/bloody_ctrl.h"
 #include "game/challenges/bloody/bloody_windows.h"
+#include "ui/lookup.h"
 #include "ui/view.h"
 
 namespace cloudstep::bloody {
@@ -13,6 +15,18 @@ inline BloodyModel& tower() {
 }
 
 inline constexpr auto kStarPicture = "res/csbimages/fuben/zhangjie_0005.png";
+
+// The bottom panel of the first tower screen after the way in rises into its place.
+inline void slideIn(Node& screen) {
+    BloodyModel& model = tower();
+    if (model.getAttrActionNum() == 0) {
+        Widget& down = widget(screen, "pnlDown");
+        const Vec2 place = down.getPosition();
+        down.setPosition({place.x, place.y - 50});
+        down.runAction(act::moveTo(0.5, place));
+    }
+    model.setAttrActionNum(1);
+}
 
 class Screen : public View<> {
 protected:

@@ -33,7 +33,7 @@ class PopBloodyEnd : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnRank", [] { viewMgr().showUI("pop_bloody_yesterday_rank"); });
+        onClick("btnRank", [] { viewMgr().showUI(pop_bloody_yesterday_rank); });
     }
 };
 

@@ -1,7 +1,10 @@
 // The tower's start screen: yesterday's ranking, today's tries and best result, and the big button that starts a
 // run, claims yesterday's reward or says that the tower is cleared.
+#include "game/base/windows/reward_windows.h"
 #include "game/challenges/bloody/views/bloody_screen.h"
 #include "game/common/bars/title_bar.h"
+#include "game/common/item/item_cell.h"
+#include "game/inventory/bag/bag_screens.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 #include "ui/components/list_of.h"
@@ -14,6 +17,8 @@ using namespace BloodyConst;
 
 constexpr SystemId kRules{1001};
 constexpr std::string_view kFirstVisitVar = "firstBlood";
+constexpr int kStartGlow = 5221;
+constexpr auto kGainedTitle = "res/csbimages/common/tips_0002.png";
 
 enum class Mode { cleared, start, claim };
 
@@ -44,11 +49,19 @@ class SysBloodyBattle : public bloody::Screen {
     void initEventFunc() override {
         bloody::Screen::initEventFunc();
         onClick("btnTouch", [this] { touch(); });
-        onClick("btnFight", [] { viewMgr().showUI("pop_bloody_brave"); });
-        onClick("btnCheck", [] { viewMgr().showUI("pop_bloody_yesterday_rank"); });
+        onClick("btnFight", [] { viewMgr().showUI(pop_bloody_brave); });
+        onClick("btnCheck", [] { viewMgr().showUI(pop_bloody_yesterday_rank); });
+        onClick("cellDiscount", [this] { offerDiscount(); });
+        addModelEvent(bloody::tower().EVENT_BUY_GOOD, [this] {
+            viewMgr().showUI(pop_tips_goods_list, {.goodsList = _discountGoods, .imgPath = kGainedTitle});
+            drawDiscount();
+        });
     }
 
-    void onEnter() override { redraw(); }
+    void onEnter() override {
+        redraw();
+        bloody::slideIn(*this);
+    }
 
     void redraw() override {
         const BloodyModel& tower = bloody::tower();
@@ -95,6 +108,41 @@ class SysBloodyBattle : public bloody::Screen {
             .setString(_mode == Mode::claim   ? "领取昨日奖励"
                        : _mode == Mode::start ? "开始闯阵"
                                               : "已通关");
+        // A run not yet begun today: the way in glows.
+        const bool glowing = _mode == Mode::start && state == STATE1;
+        if (glowing && !std::exchange(_glowing, true)) {
+            Widget& ground = widget("imgUpBg4");
+            playEffect(kStartGlow, {.parent = &ground,
+                                    .loop = true,
+                                    .position = Vec2{ground.getContentSize().width * 0.5f,
+                                                     ground.getContentSize().height * 0.82f}});
+        }
+        drawDiscount();
+    }
+
+    // The day's discounted goods, once the tower has opened its discount.
+    void drawDiscount() {
+        const BloodyModel& tower = bloody::tower();
+        const std::optional<M_ShiJueZhen::Discount> offer = tower.getDiscount();
+        const bool shown =
+            tower.isOpenFunction(DISCOUNTID) && offer && offer->goodsId.has() && !offer->bought.orElse(false);
+        widget("cellDiscount").setVisible(shown);
+        widget("imgDiscount").setVisible(shown);
+        if (!shown) return;
+        _discountGoods = {{*offer->goodsId, offer->count.orElse(0)}};
+        child<ItemCell>("cellDiscount").show({*offer->goodsId, offer->count.orElse(0)});
+        text("txtDiscount").setString(fillText("$1 折", offer->percent.orElse(100) / 10.0));
+    }
+
+    void offerDiscount() {
+        const std::optional<M_ShiJueZhen::Discount> offer = bloody::tower().getDiscount();
+        if (!offer || !offer->goodsId.has()) return;
+        viewMgr().showUI(pop_buy_discount_good, {.typed = DiscountSeller::tower,
+                                                 .goodsId = *offer->goodsId,
+                                                 .amount = offer->count.orElse(0),
+                                                 .original = offer->original.orElse(0),
+                                                 .discount = offer->discount.orElse(0),
+                                                 .percent = static_cast<int>(offer->percent.orElse(100))});
     }
 
     void touch() {
@@ -104,14 +152,14 @@ class SysBloodyBattle : public bloody::Screen {
                 ctrl<BloodyCtrl>().start();
                 ctrl<BloodyCtrl>().getData();
                 break;
-            case Mode::claim:
-                if (_startLock.take()) ctrl<BloodyCtrl>().getLastChalReward();
-                break;
+            case Mode::claim: viewMgr().showUI(pop_bloody_get_reward); break;
             case Mode::cleared: viewMgr().showTip("已通关"); break;
         }
     }
 
     ListOf<M_ShiJueZhen::RankRow> _ranks;
+    GoodsAmounts _discountGoods;
+    bool _glowing = false;
     Mode _mode = Mode::cleared;
     bool _firstVisit = false;
     PressLock _startLock{*this, "btnTouch", 1};

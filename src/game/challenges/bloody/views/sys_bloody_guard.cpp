@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/widgets/loading_bar.h"
+#include "game/base/fuben_config.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/windows/lineup_windows.h"
@@ -10,6 +11,9 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/bloody/views/bloody_screen.h"
 #include "game/common/widgets/disciple_figure.h"
+#include "game/inventory/shop/shop_ctrl.h"
+#include "net/session.h"
+#include "runtime/log.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 
@@ -23,6 +27,9 @@ constexpr GoodsId kFifthBox{122004};
 constexpr GoodsId kStageBox{122001};
 constexpr std::string_view kSkipVar = "bloodySkipBattle";
 constexpr std::string_view kStarsVar = "bloodyStars";
+constexpr int kGroupClosed = 5223;
+constexpr int kGroupClosedDim = 100;
+constexpr int kShopRewards = 5400;
 
 constexpr std::array<std::string_view, 3> kCardBg{"res/csbimages/bloody/shijuezhen_0032.png",
                                                   "res/csbimages/bloody/shijuezhen_0034.png",
@@ -40,15 +47,39 @@ class SysBloodyGuard : public bloody::Screen {
         bloody::Screen::initEventFunc();
         onClick("btnSkip", [this] { tapSkip(); });
         onClick("btnBox", [] { viewMgr().showUI(pop_bloody_five_reward); });
-        onClick("btnFight", [] { viewMgr().showUI("pop_bloody_brave"); });
+        onClick("btnFight", [] { viewMgr().showUI(pop_bloody_brave); });
         addModelEvent(bloody::tower().EVENT_GET_REWARD, [this](const M_ShiJueZhen::StageReward& reply) {
-            viewMgr().showUI(pop_tips_goods_list,
-                             {.goodsList = reply.rewards, .imgPath = "res/csbimages/common/tips_0002.png"});
+            viewMgr().showUI(pop_tips_goods_list, {.goodsList = reply.rewards,
+                                                   .cb = guard([] { announceUnlock(); }),
+                                                   .imgPath = "res/csbimages/common/tips_0002.png"});
             redraw();
         });
     }
 
-    void onEnter() override { redraw(); }
+    void onEnter() override {
+        redraw();
+        bloody::slideIn(*this);
+    }
+
+    // The tower shop's badge follows its rewards.
+    void active(bool show) override {
+        bloody::Screen::active(show);
+        if (show && session().isConnected()) ctrl<ShopCtrl>().reqShopGoodsSJ(kShopRewards);
+    }
+
+    // A group reward claimed at the stage that opens a tower function tells of it, once a function.
+    static void announceUnlock() {
+        const BloodyModel& tower = bloody::tower();
+        const std::optional<int> saved = tower.getSaveLevelId();
+        if (!saved) return;
+        const std::optional<int> id = tower.getFuncId(BloodyModel::getStageIdx(*saved));
+        if (!id || !tower.isOpenFunction(*id)) return;
+        const std::string shown = fillText("bloodySkip$1", *id);
+        if (!variables().getUserVar(shown).isNull()) return;
+        variables().setUserVar(shown, 1);
+        variables().setUserVar(std::string(kSkipVar), 1);
+        viewMgr().showUI(pop_skip_open, {.id = *id});
+    }
 
     void redraw() override {
         const BloodyModel& tower = bloody::tower();
@@ -59,9 +90,15 @@ class SysBloodyGuard : public bloody::Screen {
         }
         setSkipBtnState();
         setFiveBoxState();
-        // A group just closed: its reward is offered at once.
-        if (tower.getStated() == STATE4 && tower.isFiveLevel() && !viewMgr().findShowUI(pop_bloody_five_reward.name)) {
-            viewMgr().showUI(pop_bloody_five_reward);
+        // A group just closed: it shuts with a flourish, then its reward is offered.
+        if (tower.getStated() == STATE4 && tower.isFiveLevel() && !viewMgr().findShowUI(pop_bloody_five_reward.name) &&
+            !std::exchange(_closingGroup, true)) {
+            playWinTopEffect(kGroupClosed, true, guard([this] {
+                                 _closingGroup = false;
+                                 if (!viewMgr().findShowUI(pop_bloody_five_reward.name))
+                                     viewMgr().showUI(pop_bloody_five_reward);
+                             }),
+                             kGroupClosedDim);
         }
     }
 
@@ -73,6 +110,10 @@ class SysBloodyGuard : public bloody::Screen {
         for (const M_ShiJueZhen::Enemy& enemy : stage.monsters) {
             if (++position > std::ssize(kCardBg)) break;
             const int k = position;
+            if (!config<MonsterGroupRow>().has(static_cast<int>(*enemy.groupId))) {
+                logw("bloody: the enemy group {} has no row", *enemy.groupId);
+                continue;
+            }
             Widget& card = widget("pnlItem").cloneInto(cards);
             card.setVisible(true);
             card.setName(fillText("pnlItem$1", k));
@@ -160,8 +201,8 @@ class SysBloodyGuard : public bloody::Screen {
             text(marker, "txtHistoryDes").setVisible(!label.empty());
             const int levelId = row->id;
             onClick(boxButton, [levelId] {
-                viewMgr().showUI(pop_tips_goods_list, {.goodsList = getDropGoods(BloodyModel::getDropId(levelId)),
-                                                       .imgPath = "res/csbimages/common/tips_0002.png"});
+                viewMgr().showUI(pop_reward_preview,
+                                 {.goodsList = getDropGoods(BloodyModel::getDropId(levelId)), .levelId = levelId});
             });
         }
         const double n = rows.empty() ? 1 : static_cast<double>(rows.size());
@@ -200,6 +241,8 @@ class SysBloodyGuard : public bloody::Screen {
             viewMgr().showTip(fillText("通过$1关后开启", BloodyModel::getOpenLv(SKIPID)));
         }
     }
+
+    bool _closingGroup = false;
 
     void setFiveBoxState() {
         const bool claimed = bloody::tower().isGetRewardStatus();

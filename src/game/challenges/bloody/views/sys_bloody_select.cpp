@@ -42,8 +42,10 @@ class SysBloodySelect : public bloody::Screen {
 
     void initEventFunc() override {
         bloody::Screen::initEventFunc();
-        onClick("btnFight", [] { viewMgr().showUI("pop_bloody_brave"); });
+        onClick("btnFight", [] { viewMgr().showUI(pop_bloody_brave); });
     }
+
+    void onEnter() override { bloody::slideIn(*this); }
 
     PressLock _choosing{*this, "choseBuff", 1};
 };

@@ -3,6 +3,8 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/base/res_type.h"
 #include "game/challenges/bloody/views/bloody_screen.h"
+#include "game/stores/open/open_ctrl.h"
+#include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
@@ -18,11 +20,20 @@ class UnitBloodyAttr : public View<> {
 
     void initEventFunc() override {
         refreshOn(bloody::tower().EVENT_STATE_CHANGE, model<RoleModel>().EVENT_RES_INFO_CHANGED);
-        onClick("btnEquip", [] { viewMgr().showUI("sys_bloody_equip"); });
-        onClick("btnRank", [] { viewMgr().showUI("pop_bloody_yesterday_rank"); });
+        onClick("btnEquip", [] { viewMgr().showUI(sys_bloody_equip); });
+        onClick("btnRank", [] {
+            if (ctrl<OpenCtrl>().isFuncOpen(rankSystem())) viewMgr().showUI(pop_bloody_yesterday_rank);
+        });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const OpenModel::SystemList&) { gateRank(); });
     }
 
-    void onEnter() override { redraw(); }
+    void onEnter() override {
+        redraw();
+        gateRank();
+    }
+
+    static SystemId rankSystem() { return systemOf("btnRank", pop_bloody_yesterday_rank.name); }
+    void gateRank() { button("btnRank").setVisible(model<OpenModel>().isVisibleBtn(rankSystem())); }
 
     void redraw() override {
         const BloodyModel& tower = bloody::tower();
