@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/page_view.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/canzhang/canzhang_model.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
@@ -28,6 +29,15 @@ std::string at(std::string_view target) {
     return fmt::format("{}/{}", kScreen, target);
 }
 
+PageView& pages(Game& game) {
+    return dynamic_cast<PageView&>(game.waitFor(at("pvDaofa")));
+}
+
+// A widget of the page in view.
+std::string onPage(Game& game, std::string_view target) {
+    return at(fmt::format("pnlPage{}/{}", pages(game).getCurrentPageIndex() + 1, target));
+}
+
 void openRaids(Game& game, GoodsId daofa = {}) {
     game.tap("sys_main/btnCanZhang");
     game.waitFor(kScreen);
@@ -43,8 +53,8 @@ TEST(CanZhangJourney, FiveRobsOfARobotFillTheSlotAndTheSetIsCompounded) {
     Game game;
     standin::Player& player = game.enter("veteran");
     openRaids(game, kThunder);
-    game.expectText(at("pnlCanZhang4/txtCount"), "0");
-    game.tap(at("pnlCanZhang4/btnSlot"));
+    game.expectText(onPage(game, "pnlCanZhang4/txtCount"), "0");
+    game.tap(onPage(game, "pnlCanZhang4/btnSlot"));
     game.waitFor("sys_canzhang_pvp/pnlRow");
     game.tap("sys_canzhang_pvp/pnlRow#1/btnDuo5Ci");
     game.expectText("sys_canzhang_result/btnEnd", "抢夺成功");
@@ -54,7 +64,7 @@ TEST(CanZhangJourney, FiveRobsOfARobotFillTheSlotAndTheSetIsCompounded) {
     game.waitForGone("sys_canzhang_result");
     EXPECT_FALSE(model<GuideModel>().isDoDelay());
     EXPECT_FALSE(game.isShown("sys_canzhang_pvp")) << "the results take the robbers' list with them";
-    game.expectText(at("pnlCanZhang4/txtCount"), "1");
+    game.expectText(onPage(game, "pnlCanZhang4/txtCount"), "1");
     EXPECT_EQ(game.server().run([&] { return standin::fragmentsOf(player, kMissing); }), 1);
 
     const Amount daofas = held(kThunder);
@@ -137,30 +147,40 @@ TEST(CanZhangJourney, AReRandomIsConfirmedOnceAndThenSentWithoutAsking) {
     EXPECT_EQ(game.server().count(M_LackChapter::daofaRandom), 2u);
 }
 
-// Across the daofa's name, clear of the ring and its buttons.
+// Across the pages, from their middle, which stands still while a page turns.
 void swipeLeft(Game& game, double seconds = 0.3) {
-    game.drag(at("pnlPage/txtDFName"), {-220, 0}, seconds);
+    game.drag(at("pvDaofa"), {-220, 0}, seconds);
 }
 
-TEST(CanZhangJourney, ASwipeAcrossThePageTurnsToTheNextDaofa) {
+TEST(CanZhangJourney, ASwipeSlidesTheNextDaofaInAndAnArrowTurnsBackWithTheRing) {
     Game game;
     game.enter("veteran");
     openRaids(game);
-    game.expectText(at("txtDFName"), "玄冰宝箓");
+    game.expectText(onPage(game, "txtDFName"), "玄冰宝箓");
     swipeLeft(game);
-    game.expectText(at("txtDFName"), "离火真经");
+    game.wait(0.5);
+    EXPECT_EQ(pages(game).getCurrentPageIndex(), 1);
+    game.expectText(onPage(game, "txtDFName"), "离火真经");
+    EXPECT_TRUE(game.isShown(at("pnlItem_510501/imgSel")));
+    game.waitFor(onPage(game, "pnlCanZhang1"));
+    // The arrow's one step turns the page back with its slide.
     game.tap(at("btnGoL"));
-    game.expectText(at("txtDFName"), "玄冰宝箓");
+    EXPECT_TRUE(pages(game).isAutoScrolling());
     // A swipe right after an arrow waits.
     swipeLeft(game, 0.1);
-    EXPECT_EQ(game.textOf(at("txtDFName")), "玄冰宝箓");
+    game.wait(0.5);
+    EXPECT_EQ(pages(game).getCurrentPageIndex(), 0);
+    game.expectText(onPage(game, "txtDFName"), "玄冰宝箓");
+    // A page further off is shown at once.
+    game.tap(at("pnlItem_510401"));
+    EXPECT_EQ(pages(game).getCurrentPageIndex(), 2);
 }
 
 TEST(CanZhangJourney, AHeldFragmentShowsItsDetailsAndTheDaofasSources) {
     Game game;
     game.enter("veteran");
     openRaids(game, kThunder);
-    game.tap(at("pnlCanZhang1/btnSlot"));
+    game.tap(onPage(game, "pnlCanZhang1/btnSlot"));
     game.expectText("pop_canzhang_msg/txtUp", "残篇详情");
     game.expectText("pop_canzhang_msg/txtCZNum", "3");
     game.tap("pop_canzhang_msg/btnDaoFa");
@@ -175,7 +195,7 @@ TEST(CanZhangJourney, ARobTappedTwiceOnAStalledServerIsSentOnceAndARefusalLetsGo
     Game game;
     game.enter("veteran");
     openRaids(game, kThunder);
-    game.tap(at("pnlCanZhang4/btnSlot"));
+    game.tap(onPage(game, "pnlCanZhang4/btnSlot"));
     game.waitFor("sys_canzhang_pvp/pnlRow");
     game.server().refuse(M_LackChapter::challenge, LackChapterError::notSeekItem);
     game.tap("sys_canzhang_pvp/pnlRow#1/btnQiangDuo");
@@ -199,7 +219,7 @@ TEST(CanZhangJourney, WithoutEnergyARefusedRobOffersTheSeekItem) {
     Game game;
     standin::Player& player = game.enter("veteran");
     openRaids(game, kThunder);
-    game.tap(at("pnlCanZhang4/btnSlot"));
+    game.tap(onPage(game, "pnlCanZhang4/btnSlot"));
     game.waitFor("sys_canzhang_pvp/pnlRow");
     game.serve([&] { standin::spend(player, {{ResType::JINGLI, standin::countOf(player, ResType::JINGLI)}}); });
     game.tap("sys_canzhang_pvp/pnlRow#2/btnQiangDuo");

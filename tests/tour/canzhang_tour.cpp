@@ -1,3 +1,4 @@
+#include "engine/widgets/page_view.h"
 #include "game/base/res_type.h"
 #include "game/base/windows/result_windows.h"
 #include "game/battle/result_model.h"
@@ -19,6 +20,12 @@ void lose(Tour& tour) {
     skipBattle(tour);
 }
 
+// A fragment's slot on the page in view.
+std::string slot(Tour& tour, int number) {
+    const auto& pages = dynamic_cast<const PageView&>(tour.waitFor("sys_canzhang/pvDaofa"));
+    return fmt::format("sys_canzhang/pnlPage{}/pnlCanZhang{}/btnSlot", pages.getCurrentPageIndex() + 1, number);
+}
+
 }  // namespace
 
 TOUR(canzhang) {
@@ -36,7 +43,7 @@ TOUR(canzhang) {
     tour.leave(pop_canzhang_msg);
     tour.tap("sys_canzhang/pnlItem_510401");
     tour.stop(sys_canzhang, "partial", 1.5);
-    tour.tap("sys_canzhang/pnlCanZhang1/btnSlot");
+    tour.tap(slot(tour, 1));
     tour.stop(pop_canzhang_msg);
     tour.tap("pop_canzhang_msg/btnDaoFa");
     tour.stop(pop_canzhang_msg, "daofa");
@@ -45,7 +52,7 @@ TOUR(canzhang) {
     tour.leave(pop_canzhang_gain);
     tour.leave(pop_canzhang_msg);
 
-    tour.tap("sys_canzhang/pnlCanZhang4/btnSlot");
+    tour.tap(slot(tour, 4));
     tour.stop(sys_canzhang_pvp, {}, 1.5);
     tour.tap("sys_canzhang_pvp/pnlRow#2/btnQiangDuo");
     lose(tour);
@@ -54,7 +61,7 @@ TOUR(canzhang) {
     tour.stop(sys_canzhang_pvp, "lost", 1.5);
     tour.tap("sys_canzhang_pvp/btnClose");
 
-    tour.tap("sys_canzhang/pnlCanZhang4/btnSlot");
+    tour.tap(slot(tour, 4));
     tour.waitFor("sys_canzhang_pvp/pnlRow");
     tour.tap("sys_canzhang_pvp/pnlRow#1/btnDuo5Ci");
     tour.stop(sys_canzhang_result, "robs", 1.5);
@@ -81,7 +88,7 @@ TOUR(canzhang) {
                     {ResType::SILBER, 8000}, {ResType::EXP, 700}, {GoodsId(109001), 10}, {GoodsId(5104014), 1}}});
 
     tour.tap("sys_canzhang/pnlItem_510501");
-    tour.tap("sys_canzhang/pnlCanZhang1/btnSlot");
+    tour.tap(slot(tour, 1));
     tour.waitFor("sys_canzhang_pvp/pnlRow");
     tour.tap("sys_canzhang_pvp/pnlRow#1/btnQiangDuo");
     skipBattle(tour);

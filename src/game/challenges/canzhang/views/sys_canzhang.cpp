@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
@@ -25,13 +26,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRingRadius = 180;
+constexpr float kRingRadius = 210;
+constexpr float kArrowSlide = 20;
 constexpr int kFullRingEffect = 5017;
 constexpr int kFullButtonEffect = 5016;
 constexpr int kCompoundEffect = 5018;
 constexpr int kCompoundSound = 6013;
 constexpr double kTruceTick = 0.5;
-constexpr float kSwipeDistance = 80;
+constexpr double kSwipePause = 0.6;
 
 std::string frameOf(int quality) {
     return fmt::format("res/csbimages/canzhang/duocanzhang_{:04d}.png",
@@ -49,10 +51,12 @@ class SysCanZhang : public View<> {
         _pnlItem = widget("pnlItem");
         _btnGoL = widget("btnGoL");
         _btnGoR = widget("btnGoR");
-        _pnlRing = widget("pnlRing");
-        _imgCloud = widget("imgCloud");
-        _imgRing = widget("imgRing");
+        _pages = child<PageView>("pvDaofa");
+        _pnlPage = widget("pnlPage");
         _pnlSlot = widget("pnlSlot");
+        // The arrows wait inward, hidden, for the opening to bring them out.
+        _btnGoL->setPositionX(_btnGoL->getPositionX() + kArrowSlide);
+        _btnGoR->setPositionX(_btnGoR->getPositionX() - kArrowSlide);
         _btnGet = widget("btnGet");
         _pnlNormal = widget("pnlNormal");
         _pnlReset = widget("pnlReset");
@@ -64,12 +68,9 @@ class SysCanZhang : public View<> {
         _txtMianZhan = widget("txtMianZhan");
         _txtTimer = text("txtTimer");
         _lvDaofa = child<ScrollView>("lvDaofa");
-        _txtDFName = text("txtDFName");
         _txtRestNum = text("txtRestNum");
         _txtMaxRestNum = text("txtMaxRestNum");
         _txtCost = text("txtCost");
-        _imgDF = image("imgDF");
-        _imgQuality = image("imgQuality");
         _imgCost = image("imgCost");
     }
 
@@ -82,37 +83,38 @@ class SysCanZhang : public View<> {
              {std::pair{"btnGoL", -1}, std::pair{"btnTopL", -1}, std::pair{"btnGoR", 1}, std::pair{"btnTopR", 1}}) {
             onClick(name, [this, step] {
                 choose(_chosen + step, true);
-                _swipeLock.hold();
+                pauseSwiping();
             });
         }
         onClick("btnBH", [] { viewMgr().showUI(pop_canzhang_avoid); });
         onClick("btnJL", [] { viewMgr().showUI(pop_canzhang_award); });
         onClick("btnGet", [this] { compound(); });
         onClick("btnGetAll", [this] { viewMgr().showUI(pop_canzhang_search, {.findId = searchTarget()}); });
-        onClick("btnDaofa", [this] {
-            if (const FragmentRow* row = chosenRow()) viewMgr().showUI(pop_canzhang_msg, row->daofaId);
-        });
         onClick("btnPickup", [this] { takeOrRerandom(true); });
-        widget("pnlPage").onTouch(guard([this](const TouchEvent& touch) { swiped(touch); }), false, false);
         onClick("btnResetDF", [this] { takeOrRerandom(false); });
+        // A page swiped into place chooses its row; a page that an arrow turned to is chosen already.
+        _pages->onPageTurned(guard([this](int page) { choose(page + 1, false); }));
     }
 
     void onEnter() override { refresh(); }
 
     void redraw() override { refresh(); }
 
-    // A page swipe chooses the next row or the one before, unless a guide holds the screen.
-    void swiped(const TouchEvent& touch) {
-        if (!touch.ended() || _swipeLock.held() || guide().getIsInGuide()) return;
-        const float across = touch.travel().x;
-        if (std::abs(across) < kSwipeDistance || std::abs(touch.travel().y) > std::abs(across)) return;
-        choose(_chosen + (across < 0 ? 1 : -1), false);
+    // After an arrow or a top button the pages take no swipe for a while, nor while a guide holds the screen.
+    void pauseSwiping() {
+        _pages->setTouchEnabled(false);
+        timerAfter(kSwipePause, "swipe", [this] { _pages->setTouchEnabled(!guide().getIsInGuide()); });
     }
 
     void active(bool show) override {
         View::active(show);
-        if (show) showTruce();
+        if (!show) return;
+        showTruce();
+        _pages->setTouchEnabled(!guide().getIsInGuide());
     }
+
+    // Page k (from 1) shows row k.
+    Widget* page(int number) const { return _pages->getItem(number - 1); }
 
     void refresh() {
         _rows = model<CanZhangModel>().getTab();
@@ -140,7 +142,10 @@ class SysCanZhang : public View<> {
             addRedDot(item, daofaDot(row.daofaId));
             item.setTouchEnabled(true);
             onClick(item, [this, number] { choose(number, true); });
+            if (!page(number)) makePage(number);
         }
+        while (_pages->getItemCount() > std::ssize(_rows)) _pages->removeLastItem();
+        for (int number = std::ssize(_rows); number >= 1; --number) drawDaofa(number);
         int chosen = 1;
         for (size_t index = 0; index < _rows.size(); ++index) {
             const FragmentRow& row = _rows[index];
@@ -155,11 +160,37 @@ class SysCanZhang : public View<> {
         duoCanZangRd(true);
     }
 
+    void makePage(int number) {
+        Widget& made = _pages->pushBackClone(*_pnlPage);
+        made.setVisible(true);
+        made.setName(fillText("pnlPage$1", number));
+        // A copy waits with its cloud and ring in sight; the first page opens with an animation of its own.
+        if (number > 1) {
+            made.get("imgCloud").setOpacity(255);
+            made.get("imgRing").setVisible(true);
+        }
+        onClick(made.get("btnDaofa"), [this, number] {
+            if (number <= std::ssize(_rows)) viewMgr().showUI(pop_canzhang_msg, _rows[number - 1].daofaId);
+        });
+    }
+
+    // The name, icon and frame of row k's daofa on its page.
+    void drawDaofa(int number) {
+        Widget& shown = *page(number);
+        const GoodsId daofa = _rows[static_cast<size_t>(number - 1)].daofaId;
+        const int quality = model<BagModel>().getGoodsQuality(daofa);
+        Text& name = shown.get<Text>("txtDFName");
+        name.setString(getGoodsName(daofa));
+        name.setTextColor(getColorByQuality(quality));
+        shown.get<Image>("imgDF").loadTexture(iconMgr::getGoodsIconPath(daofa, true));
+        shown.get<Image>("imgQuality").loadTexture(frameOf(quality));
+    }
+
     void choose(int number, bool jump) {
         if (number < 1 || number > std::ssize(_rows)) return;
         if (number == _chosen && _choseInBuild) return;
         _choseInBuild = true;
-        const bool first = _chosen == 0 && !_opened;
+        const int previous = _chosen;
         _chosen = number;
         const FragmentRow& row = _rows[static_cast<size_t>(number - 1)];
         _daofaId = row.daofaId;
@@ -168,68 +199,118 @@ class SysCanZhang : public View<> {
         for (size_t index = 0; index < items.size(); ++index) {
             static_cast<Widget&>(*items[index]).get("imgSel").setVisible(static_cast<int>(index) + 1 == number);
         }
-        _btnGoL->setVisible(number > 1);
-        _btnGoR->setVisible(number < std::ssize(_rows));
+        _btnGoL->setVisible(_opened && number > 1);
+        _btnGoR->setVisible(_opened && number < std::ssize(_rows));
         auto& strip = *_lvDaofa;
         if (number <= 3) {
             strip.scrollToLeft(0.2);
         } else if (number == std::ssize(_rows)) {
             strip.scrollToRight(0.2);
+        } else {
+            strip.jumpToTarget(*items[static_cast<size_t>(number - 1)]);
         }
-        layOut(row, jump, first);
+        // The neighbour slides in; a page further away is shown at once.
+        if (previous == 0 || std::abs(number - previous) > 1) {
+            _pages->setCurrentPageIndex(number - 1);
+        } else if (_pages->getCurrentPageIndex() != number - 1) {
+            _pages->scrollToPage(number - 1);
+        }
+        layOut(number, row, jump);
         setUpButtons(row);
     }
 
-    void layOut(const FragmentRow& row, bool jump, bool first) {
-        Text& name = *_txtDFName;
-        name.setString(getGoodsName(row.daofaId));
-        const int quality = model<BagModel>().getGoodsQuality(row.daofaId);
-        name.setTextColor(getColorByQuality(quality));
-        _imgDF->loadTexture(iconMgr::getGoodsIconPath(row.daofaId, true));
-        _imgQuality->loadTexture(frameOf(quality));
-        Widget& ring = *_pnlRing;
-        for (int slot = 1; slot <= 6; ++slot) ring.removeChildByName(fillText("pnlCanZhang$1", slot));
-        if (first) {
-            _opened = true;
-            _imgCloud->runAction(act::fadeTo(0.1, 255));
-            ring.setScale(0.01F);
-            ring.runAction(act::sequence(act::delay(0.1), act::easeOut(act::scaleTo(0.2, 1), 4)));
-        }
-        _imgRing->setVisible(true);
-        _imgCloud->setOpacity(255);
+    // The fragments of row k on the ring of its page: placed at once when the page holds their panels already, else
+    // flying out from the centre.
+    void layOut(int number, const FragmentRow& row, bool jump) {
+        Widget& shown = *page(number);
+        Widget& ring = shown.get("pnlRing");
+        const auto count = static_cast<int>(row.lst.size());
+        int held = 0;
+        while (ring.getChildByName(fillText("pnlCanZhang$1", held + 1))) ++held;
+        const bool atOnce = held >= count && held > 0;
+        for (int slot = count + 1; slot <= 6; ++slot) ring.removeChildByName(fillText("pnlCanZhang$1", slot));
+        const bool opening = number == 1 && !atOnce && !_opened;
+        if (opening) openRing(shown);
         const Vec2 centre = ring.getContentSize().at({0.5F, 0.5F});
-        const auto count = static_cast<float>(row.lst.size());
         for (const auto& [slot, fragment] : row.lst) {
-            Widget& panel = _pnlSlot->cloneInto(ring);
-            panel.setName(fillText("pnlCanZhang$1", slot));
+            const std::string name = fillText("pnlCanZhang$1", slot);
+            auto* existing = dynamic_cast<Widget*>(ring.getChildByName(name));
+            Widget& panel = existing ? *existing : _pnlSlot->cloneInto(ring);
+            panel.setName(name);
             panel.setVisible(!row.isPending());
-            const float angle = static_cast<float>(slot - 1) * 2 * std::numbers::pi_v<float> / count;
+            fillSlot(panel, fragment);
+            const float angle =
+                static_cast<float>(slot - 1) * 2 * std::numbers::pi_v<float> / static_cast<float>(count);
             const Vec2 place = centre + Vec2{std::sin(angle), std::cos(angle)} * kRingRadius;
-            const int fragQuality = model<BagModel>().getGoodsQuality(fragment.goodsId);
-            panel.get<Image>("imgFrame").loadTexture(frameOf(fragment.count == 0 ? 0 : fragQuality));
-            Image& icon = panel.get<Image>("imgIcon");
-            icon.loadTexture(iconMgr::getGoodsIconPath(fragment.goodsId));
-            icon.setGray(fragment.count == 0);
-            panel.get<Text>("txtCount").setString(fragment.count);
+            if (atOnce) {
+                panel.stopAllActions();
+                panel.setOpacity(255);
+                panel.setPosition(place);
+                continue;
+            }
             panel.setPosition(centre);
             panel.setOpacity(0);
-            panel.runAction(act::spawn(
-                act::fadeIn(0.3),
-                act::sequence(act::delay(jump ? 0.3 : 0.1), act::moveTo(0.2, centre + (place - centre) * (31.F / 30)),
-                              act::moveTo(0.05, place))));
-            const GoodsId fragmentId = fragment.goodsId;
-            const bool empty = fragment.count == 0;
-            onClick(panel.get("btnSlot"), [fragmentId, empty] {
-                if (empty) return void(viewMgr().showUI(sys_canzhang_pvp, fragmentId));
-                viewMgr().showUI(pop_canzhang_msg, fragmentId);
-            });
+            const double wait = (opening ? 0.3 : 0) + (jump ? 0.3 : 0.1);
+            auto fly = act::sequence(act::delay(wait), act::moveTo(0.2, centre + (place - centre) * (31.F / 30)),
+                                     act::moveTo(0.05, place));
+            panel.runAction(act::spawn(act::sequence(act::delay(opening ? 0.3 : 0), act::fadeIn(0.3)), std::move(fly)));
+            if (opening && slot == 1) {
+                panel.runAction(act::sequence(act::delay(wait + 0.25), act::call(guard([this] { bringArrows(); }))));
+            }
         }
+        if (row.isPending()) {
+            for (int slot = 1; slot <= 6; ++slot) {
+                if (Node* panel = ring.getChildByName(fillText("pnlCanZhang$1", slot))) panel->setVisible(false);
+            }
+        }
+        if (!opening && !_opened) bringArrows();
         stopEffect(kFullRingEffect);
         stopEffect(kFullButtonEffect);
         if (row.isFull && !row.isPending()) {
             playEffect(kFullRingEffect, {.parent = &ring, .loop = true});
-            playEffect(kFullButtonEffect, {.parent = &*_btnGet, .loop = true});
+            playEffect(kFullButtonEffect, {.parent = &*_btnGet,
+                                           .loop = true,
+                                           .position = _btnGet->getContentSize().at({0.5F, 0.5F}) + Vec2{-3, 2}});
         }
+    }
+
+    // The first page opens: its cloud, then its ring growing out of nothing, then the fragments.
+    void openRing(Widget& shown) {
+        Widget& ring = shown.get("pnlRing");
+        shown.get("imgCloud").runAction(act::fadeTo(0.1, 255));
+        ring.setScale(0.01F);
+        ring.runAction(act::sequence(act::delay(0.1), act::easeOut(act::scaleTo(0.2, 1), 4),
+                                     act::call(guard([weak = Weak<Widget>(shown)] {
+                                         if (weak) weak->get("imgRing").setVisible(true);
+                                     }))));
+        Text& name = shown.get<Text>("txtDFName");
+        name.setOpacity(0);
+        name.runAction(act::sequence(act::delay(0.55), act::fadeIn(0.1)));
+    }
+
+    // The arrows come out of hiding and slide outward once.
+    void bringArrows() {
+        if (std::exchange(_opened, true)) return;
+        for (auto [arrow, outward] : {std::pair{&*_btnGoL, -kArrowSlide}, std::pair{&*_btnGoR, kArrowSlide}}) {
+            arrow->runAction(act::moveBy(0.1, {outward, 0}));
+        }
+        _btnGoL->setVisible(_chosen > 1);
+        _btnGoR->setVisible(_chosen < std::ssize(_rows));
+    }
+
+    void fillSlot(Widget& panel, const FragmentSlot& fragment) {
+        const int quality = model<BagModel>().getGoodsQuality(fragment.goodsId);
+        panel.get<Image>("imgFrame").loadTexture(frameOf(fragment.count == 0 ? 0 : quality));
+        Image& icon = panel.get<Image>("imgIcon");
+        icon.loadTexture(iconMgr::getGoodsIconPath(fragment.goodsId));
+        icon.setGray(fragment.count == 0);
+        panel.get<Text>("txtCount").setString(fragment.count);
+        const GoodsId fragmentId = fragment.goodsId;
+        const bool empty = fragment.count == 0;
+        onClick(panel.get("btnSlot"), [fragmentId, empty] {
+            if (empty) return void(viewMgr().showUI(sys_canzhang_pvp, fragmentId));
+            viewMgr().showUI(pop_canzhang_msg, fragmentId);
+        });
     }
 
     void setUpButtons(const FragmentRow& row) {
@@ -273,7 +354,7 @@ class SysCanZhang : public View<> {
         _btnGet->setEnabled(false);
         audio().playSound(kCompoundSound);
         _pnlBlock->setVisible(true);
-        Widget& ring = *_pnlRing;
+        Widget& ring = page(_chosen)->get("pnlRing");
         const Vec2 centre = ring.getContentSize().at({0.5F, 0.5F});
         const std::vector<Node*> slots = ring.getChildren();
         for (Node* slot : slots) {
@@ -283,7 +364,9 @@ class SysCanZhang : public View<> {
         timerAfter(0.5, "compound", [this, daofa] {
             stopEffect(kFullRingEffect);
             stopEffect(kFullButtonEffect);
-            playEffect(kCompoundEffect, {.parent = &*_pnlRing,
+            Widget* shown = page(_chosen);
+            if (!shown) return;
+            playEffect(kCompoundEffect, {.parent = &shown->get("pnlRing"),
                                          .onEnd = guard([this, daofa] {
                                              if (!CanZhangModel::isRerandomDf(daofa)) _daofaId = {};
                                              ctrl<CanZhangCtrl>().reqDaoFaCompound(daofa);
@@ -336,7 +419,6 @@ class SysCanZhang : public View<> {
         showTruce();
     }
 
-    PressLock _swipeLock{*this, "swipe", 0.6};
     std::vector<FragmentRow> _rows;
     int _chosen = 0;
     bool _choseInBuild = false;
@@ -347,9 +429,8 @@ class SysCanZhang : public View<> {
     Weak<Widget> _pnlItem;
     Weak<Widget> _btnGoL;
     Weak<Widget> _btnGoR;
-    Weak<Widget> _pnlRing;
-    Weak<Widget> _imgCloud;
-    Weak<Widget> _imgRing;
+    Weak<PageView> _pages;
+    Weak<Widget> _pnlPage;
     Weak<Widget> _pnlSlot;
     Weak<Widget> _btnGet;
     Weak<Widget> _pnlNormal;
@@ -362,12 +443,9 @@ class SysCanZhang : public View<> {
     Weak<Widget> _txtMianZhan;
     Weak<Text> _txtTimer;
     Weak<ScrollView> _lvDaofa;
-    Weak<Text> _txtDFName;
     Weak<Text> _txtRestNum;
     Weak<Text> _txtMaxRestNum;
     Weak<Text> _txtCost;
-    Weak<Image> _imgDF;
-    Weak<Image> _imgQuality;
     Weak<Image> _imgCost;
 };
 
