@@ -37,6 +37,7 @@ constexpr KeyedButton kMainButtons[]{
     {"HaoYou", "sys_friend"},
     {"HuiShou", "sys_recycle"},
     {"JRJJ", "sys_limit_jrjj"},
+    {"JingZiQi", "sys_tictactoe"},
     {"JueJi", "sys_daofa_main"},
     {"JueJi2", "sys_daofa_main"},
     {"Killstar1", "sys_killstar_main"},
@@ -90,9 +91,9 @@ constexpr std::string_view kActivityStrip[]{
     "PaiMai2",    "Killstar1", "Ghost1",       "Liurenshenke", "Aide",      "ErCi",      "QianDao",
     "TanSuo2",    "LingTian2", "LianDan2",     "DiscipleLB",   "FuWenLB",   "DaoFaLB",   "EquipLB",
     "ShenMiShop", "NvWa",      "JRJJ",         "Celebration",  "SevenNvWa", "SevenDH"};
-constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",    "ZhuangBei", "XingGe",   "XinFa",     "ShenJiang",
-                                            "YangCheng", "LianMeng", "WeiMing",   "ZhuanShu", "ZhenYuan",  "FengShen",
-                                            "HaoJie",    "DouFa",    "CanZhang",  "DianFeng", "ShiJueZhen"};
+constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",    "ZhuangBei", "XingGe",   "XinFa",      "ShenJiang",
+                                            "YangCheng", "LianMeng", "WeiMing",   "ZhuanShu", "ZhenYuan",   "FengShen",
+                                            "HaoJie",    "DouFa",    "CanZhang",  "DianFeng", "ShiJueZhen", "JingZiQi"};
 constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
                                         "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
                                         "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};

@@ -1,0 +1,41 @@
+// The board duel's traffic: matching, entering and reconnecting, placing and attacking pieces, surrender, the
+// attainment record and its claims, and the pushes that move the game on. Everything it learns goes into the model,
+// whose events the windows follow.
+#pragma once
+
+#include "game/base/ctrl_base.h"
+#include "game/base/goods.h"
+#include "game/challenges/tictactoe/tictactoe_model.h"
+
+namespace cloudstep {
+
+class TictactoeCtrl : public Ctrl<TictactoeModel> {
+public:
+    void init();
+
+    void jzqMatch();
+    void jzqCannelMatch();
+    void jzqEnter();
+    void getOffLineInfo();
+    // Puts the chosen disciple on an empty cell once the server agrees.
+    void reqOccupy(const M_Pvp::Move& move, ItemId discItemId);
+    void reqBattle(const M_Pvp::Move& move);
+    void giveup();
+    void getJZQData();
+    void reqReward(const M_Pvp::RewardRequest& body, GoodsAmounts shown);
+    void reqAchiveReward(int type, GoodsAmounts shown);
+
+    // Plays again the player's battle of that number in this game.
+    void replay(int number);
+    // Quick mode: the board plays a short animation in place of the full battle.
+    static bool quickMode();
+
+private:
+    void onEnterReply(const M_Pvp::Game& game, bool keep);
+    void onBattleReply(const M_Pvp::Move& move, const M_Pvp::BattleReply& reply);
+    void onOver(const M_Pvp::Over& over);
+    void afterBattle();
+    void play(const TicBattlePtr& battle);
+};
+
+}  // namespace cloudstep

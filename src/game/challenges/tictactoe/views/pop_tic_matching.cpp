@@ -1,0 +1,80 @@
+// An opponent has been found: five seconds and the game is entered, or at once by the button. Both frames light as
+// each side enters; the first round's start closes it, and the first-move spinner follows.
+#include "game/base/guide.h"
+#include "game/challenges/tictactoe/tictactoe_ctrl.h"
+#include "game/challenges/tictactoe/tictactoe_windows.h"
+#include "game/common/item/head_cell.h"
+#include "runtime/server_time.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "ui/components/effect.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kEntered = 5048;
+constexpr int kFrame = 5387;
+
+}  // namespace
+
+class PopTicMatching : public View<> {
+    void initWidget() override {
+        const std::int64_t wait = variables().getUserVar("ticMatchingWait").asInt64(0);
+        const std::int64_t now = serverTime().getTime();
+        text("txtTime").setVisible(false);
+        if (now >= wait) return;
+        _left = wait - now;
+        showLeft();
+        text("txtTime").setVisible(true);
+        timerRepeats(1, "count", [this] {
+            _left = std::max<std::int64_t>(_left - 1, 0);
+            showLeft();
+            if (_left == 0) enter();
+        });
+        child<HeadCell>("head1").showRole();
+    }
+
+    void initEventFunc() override {
+        onClick("btnGo", [this] { enter(); });
+        TictactoeModel& game = model<TictactoeModel>();
+        addModelEvent(game.EVENT_OPPONENT_ENTERED, [this] {
+            playEffect(kEntered, {.parent = &widget("imgItem2"), .loop = true, .animation = "effect_2"});
+        });
+        addModelEvent(game.EVENT_ROUND_BEGIN, [this] { close(); });
+    }
+
+    void onEnter() override {
+        guide().checkHasGuide();
+        // During a guide only the button enters.
+        if (guide().isInGuideInterval()) cancelTimer("count");
+        Node& node = widget("nodeEffect");
+        playEffect(kFrame, {.parent = &node,
+                            .onEnd = guard([this] {
+                                playEffect(kFrame,
+                                           {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_2"});
+                            }),
+                            .animation = "effect_1"});
+    }
+
+    void destroy() override { viewMgr().showUI(pop_tic_random); }
+
+    void showLeft() { text("txtTime").setString(fillText("倒计时  $1秒", _left)); }
+
+    void enter() {
+        if (_entered) return;
+        _entered = true;
+        cancelTimer("count");
+        text("txtTime").setVisible(false);
+        widget("btnGo").setVisible(false);
+        playEffect(kEntered, {.parent = &widget("imgItem1"), .loop = true, .animation = "effect_2"});
+        ctrl<TictactoeCtrl>().jzqEnter();
+    }
+
+    std::int64_t _left = 0;
+    bool _entered = false;
+};
+
+VIEW_CLASS(pop_tic_matching, PopTicMatching, {.desc = "匹配成功", .wtype = VC::POPUP})
+
+}  // namespace cloudstep

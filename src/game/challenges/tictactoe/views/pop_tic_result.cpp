@@ -1,0 +1,69 @@
+// The end of a board game: both heads, the outcome and the rewards. Closing it brings the board back to matching;
+// its confirm also starts the next match.
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/challenges/tictactoe/tictactoe_model.h"
+#include "game/challenges/tictactoe/tictactoe_windows.h"
+#include "game/common/item/head_cell.h"
+#include "runtime/text_format.h"
+#include "ui/components/effect.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kOutcome = 5388;
+constexpr int kFirstRow = 2;
+
+}  // namespace
+
+class PopTicResult : public View<> {
+    void initEventFunc() override {
+        onClick("btnCancel", [this] { close(); });
+        onClick("btnSure", [this] {
+            _again = true;
+            close();
+        });
+    }
+
+    void onEnter() override {
+        const std::optional<TicOver>& over = model<TictactoeModel>().getOverData();
+        const bool won = over && over->won();
+        child<HeadCell>("head1").showRole();
+        if (over)
+            child<HeadCell>("head2").updateData({.iconId = over->eheadInfo.icon, .quality = over->eheadInfo.quality});
+        const GoodsAmounts rewards = over ? over->rewards : GoodsAmounts{};
+        const Widget& model = widget("modelReward");
+        for (size_t at = 0; at < rewards.size(); ++at) {
+            Widget& entry = model.cloneInto(widget(at < kFirstRow ? "vwReward1" : "vwReward2"));
+            entry.setVisible(true);
+            text(entry, "txtDesc").setString(fillText("获得$1:", getGoodsName(rewards[at].goodsId)));
+            image(entry, "imgReward").loadTexture(iconMgr::getGoodsSmallIconPath(rewards[at].goodsId));
+            text(entry, "txtCount").setString(rewards[at].amount);
+        }
+        widget("vwReward2").setVisible(rewards.size() > kFirstRow);
+        for (const char* title : {"tip_1", "tip_2"}) widget(title).setVisible(!rewards.empty());
+        image("imgResult")
+            .loadTexture(won ? "res/csbimages/tictactoe/syjz_0026.png" : "res/csbimages/tictactoe/syjz_0027.png");
+        const std::string first = won ? "effect_1" : "effect_3";
+        const std::string looping = won ? "effect_2" : "effect_4";
+        playEffect(kOutcome, {.parent = &widget("nodeEffect"),
+                              .onEnd = guard([this, looping] {
+                                  playEffect(kOutcome,
+                                             {.parent = &widget("nodeEffect"), .loop = true, .animation = looping});
+                              }),
+                              .animation = first});
+    }
+
+    void destroy() override {
+        viewMgr().updateData(sys_tictactoe.name, TicRoundRedraw{});
+        viewMgr().updateData(sys_tictactoe.name, TicClear{});
+        if (_again) viewMgr().updateData(sys_tictactoe.name, TicMatchAgain{});
+    }
+
+    bool _again = false;
+};
+
+VIEW_CLASS(pop_tic_result, PopTicResult, {.desc = "对局结果", .wtype = VC::POPUP})
+
+}  // namespace cloudstep

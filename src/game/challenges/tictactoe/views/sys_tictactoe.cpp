@@ -1,0 +1,786 @@
+// The board duel's screen: matching and the tries between games; during one the nine cells, both lineups with their
+// states, the round and game countdowns and the report lines, the quick battle animation, the outcome banners, the
+// hit effect and the lines of three at the end. Leaving during a game is a surrender.
+#include <algorithm>
+
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/list_view.h"
+#include "engine/widgets/loading_bar.h"
+#include "engine/widgets/page_view.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/lineup_windows.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/challenges/tictactoe/tictactoe_ctrl.h"
+#include "game/challenges/tictactoe/tictactoe_windows.h"
+#include "game/common/bars/title_bar.h"
+#include "game/common/item/item_cell.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/bag/disciple_goods.h"
+#include "game/stores/lineup/lineup_model.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
+#include "runtime/text_format.h"
+#include "runtime/variable.h"
+#include "ui/components/effect.h"
+#include "ui/components/html_label.h"
+#include "ui/press_lock.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace TictactoeConst;
+
+constexpr SystemId kHelp{1052};
+constexpr int kHeads = 7;
+constexpr int kMatchingFrom = 5;
+constexpr int kMatchingAtMost = 20;
+constexpr int kHelpPages = 5;
+constexpr int kAppear = 5346;
+constexpr int kBanner = 5361;
+constexpr int kHit = 5371;
+constexpr int kEndLine = 5372;
+constexpr int kFlourish = 5373;
+constexpr int kMatchingEffect = 5379;
+constexpr int kGlow = 5389;
+constexpr float kMaskSide = 95;
+constexpr std::string_view kBgIdle = "res/csbimages/common/bg/syjz_0046.png";
+constexpr std::string_view kBgGame = "res/csbimages/common/bg/syjz_0045.png";
+constexpr std::string_view kPlus = "res/csbimages/common/sanjiejingying_0009.png";
+constexpr std::string_view kCardBack = "res/csbimages/tictactoe/syjz_0008.png";
+constexpr std::string_view kOwnBar = "res/csbimages/tictactoe/syjz_0041.png";
+constexpr std::string_view kEnemyBar = "res/csbimages/tictactoe/syjz_0042.png";
+constexpr std::array<std::string_view, 3> kStateBadges{"res/csbimages/common/dfdunwu_0004.png",
+                                                       "res/csbimages/common/dfdunwu_0007.png",
+                                                       "res/csbimages/common/dfdunwu_0008.png"};
+const Color kRed = *Color::parse("#FF3737");
+const Color kYellow = *Color::parse("#FFF177");
+const Color kGreen = *Color::parse("#5FCD0E");
+
+TictactoeModel& board() {
+    return model<TictactoeModel>();
+}
+
+std::string clock(std::int64_t seconds) {
+    return countdownText(std::max<std::int64_t>(seconds, 0), "%M:%S");
+}
+
+act::Action pulse() {
+    return act::sequence(act::scaleTo(0.2, 1.2F), act::delay(0.1), act::scaleTo(0.2, 1));
+}
+
+Vec2 middleOf(const Node& node) {
+    return {node.getContentSize().width / 2, node.getContentSize().height / 2};
+}
+
+bool isOwnSide(std::int64_t occupant) {
+    return occupant == model<RoleModel>().getRoleId().value();
+}
+
+}  // namespace
+
+class SysTictactoe : public View<> {
+    void initWidget() override {
+        ctrl<TictactoeCtrl>().getJZQData();
+        widget("pnlReport").setVisible(false);
+        widget("pnlCenter").setVisible(false);
+        widget("pnlHelp").setVisible(false);
+        widget("pnlTips").setVisible(false);
+        widget("pnlReady").setVisible(false);
+        widget("pnlMatchingMask").setVisible(false);
+        widget("btnMatching").setVisible(true);
+        widget("btnCancel").setVisible(false);
+        image("imgBg").loadTexture(kBgIdle);
+        bindHelp(widget("btnHelp"), kHelp);
+        timerRepeats(1, [this] { tick(); });
+    }
+
+    void initEventFunc() override {
+        onClick("btnMatching", [this] {
+            if (_matchLock.take()) startMatching();
+        });
+        onClick("btnCancel", [this] { cancelMatching(); });
+        onClick("btnAdd", [] { viewMgr().showUI(pop_tic_buy); });
+        onClick("btnShop", [this] {
+            if (widget("pnlReport").isVisible()) return viewMgr().showTip("请上仙离开对战后再查看");
+            viewMgr().showUI(sys_tic_shop, {});
+        });
+        onClick("btnQi", [this] {
+            if (widget("pnlReport").isVisible()) return viewMgr().showTip("请上仙离开对战后再查看");
+            viewMgr().showUI(sys_tic_attainment);
+        });
+        onClick("btnLineup", [] { viewMgr().showUI(pop_lineup_embattle); });
+        onClick("btnHelp2", [this] {
+            widget("pnlHelp").setVisible(true);
+            widget("btnHelp2").setVisible(false);
+        });
+        onClick("btnHelpClose", [this] {
+            widget("pnlHelp").setVisible(false);
+            widget("btnHelp2").setVisible(true);
+        });
+        onClick("btnLeft", [this] { showHelpPage(0); });
+        onClick("btnRight", [this] { showHelpPage(kHelpPages - 1); });
+        auto& quick = child<CheckBox>("chkCheck");
+        quick.setSelected(TictactoeCtrl::quickMode());
+        quick.onEvent(guard([](bool ticked) { variables().setUserVar("ticquick", ticked ? 1 : 0); }));
+        child<PageView>("vwHelp").onPageTurned(
+            guard([this](int page) { text("txtPers").setString(fillText("$1/$2", page + 1, kHelpPages)); }));
+        widget("pnlTips").onTouch(guard([this](const TouchEvent& touch) {
+            if (touch.ended()) closeBanner();
+        }));
+
+        TictactoeModel& game = board();
+        addModelEvent(game.UPDATE_REPORT, [this] { drawReport(); });
+        addModelEvent(game.UPDATE_LATTICE, [this] { roundRedraw(); });
+        addModelEvent(game.UPDATE_STATUS, [this] { drawEnemyHeads(); });
+        addModelEvent(game.UPDATE_ATTAINMENT, [this] { drawAttainment(); });
+        addModelEvent(game.EVENT_MATCHED, [this] { leaveMatching(); });
+        addModelEvent(game.EVENT_READY, [this](bool keep) {
+            acReady();
+            if (keep) setKeepUI();
+        });
+        addModelEvent(game.EVENT_OCCUPIED, [this] {
+            drawCells();
+            drawMyLineup();
+        });
+        addModelEvent(game.EVENT_BATTLE_ANIM, [this](int pos) { startBattleAnim(pos, "own"); });
+        addModelEvent(game.EVENT_HIT, [this](TicHit hit) { showHitEffect(hit); });
+        addModelEvent(game.EVENT_KEEP_UI, [this] { setKeepUI(); });
+        addModelEvent(game.EVENT_OVER, [this](bool playing) {
+            if (playing) return close();
+            showOverEffect();
+        });
+        addModelEvent(game.EVENT_LEAVE_FOR_BATTLE, [this] { close(); });
+        addModelEvent(model<LineupModel>().EVENT_UPDATE_EMBTL_ORDER, [this] { drawMyHeads(); });
+        refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED);
+        onUpdate<TicRoundRedraw>([this] { roundRedraw(); });
+        onUpdate<TicClear>([this] { clear(); });
+        onUpdate<TicMatchAgain>([this] { startMatching(); });
+    }
+
+    void onEnter() override {
+        drawMyHeads();
+        buildCells();
+        setKeepUI();
+        const std::int64_t wait = variables().getUserVar("ticMatchingWait").asInt64(0);
+        const std::int64_t now = serverTime().getTime();
+        if (wait > now && wait - now <= kMatchingAtMost && !viewMgr().findShowUI(pop_tic_matching.name)) {
+            viewMgr().showUI(pop_tic_matching);
+        }
+        drawTries();
+        showHelpPage(0);
+        drawAttainment();
+    }
+
+    void redraw() override { drawTries(); }
+
+    // Leaving by the close button or the back key asks first; the window's own closes do not.
+    void willClose(const Callback<>& proceed) override {
+        const bool matching = widget("btnCancel").isVisible();
+        const bool onBoard = !widget("pnlMatching").isVisible();
+        if (!matching && !board().inGame()) return proceed();
+        if (!onBoard && !matching) return proceed();
+        const std::string reason = onBoard ? "正在对战中，离开即投降，" : "正在匹配中，";
+        viewMgr().showUI(pop_two_btn, {.desc = fillText("上仙，$1是否离开？", reason),
+                                       .title = "提示",
+                                       .btnStr = {"取消", "确定"},
+                                       .cb2 = guard([this, onBoard, proceed] {
+                                           if (onBoard) ctrl<TictactoeCtrl>().giveup();
+                                           cancelMatching();
+                                           proceed();
+                                       })});
+    }
+
+    // Timers.
+
+    void tick() {
+        if (_gameCount) {
+            _gameCount = std::max(*_gameCount - 1, 0);
+            text("txtTimeCount").setString(clock(*_gameCount));
+        }
+        if (_roundCount) {
+            _roundCount = std::max(*_roundCount - 1, 0);
+            showRoundCount();
+        }
+    }
+
+    void showRoundCount() {
+        Text& count = text(widget("txtWait"), "txt");
+        count.setString(clock(*_roundCount));
+        count.setTextColor(*_roundCount > 10 ? kGreen : kRed);
+        if (*_roundCount <= 5) count.runAction(pulse());
+    }
+
+    // Matching.
+
+    void startMatching() {
+        const NumberInfo* tries = model<NumberModel>().getNumberInfoByType(TictactoeModel::getTimesId());
+        if (!tries || *tries->freeNumber <= 0) {
+            viewMgr().showUI(pop_tic_buy);
+            return;
+        }
+        widget("btnMatching").setVisible(false);
+        widget("btnCancel").setVisible(true);
+        ctrl<TictactoeCtrl>().jzqMatch();
+        _matchingLeft = kMatchingFrom;
+        showMatchingLabel();
+        timerRepeats(1, "matching", [this] {
+            _matchingLeft = std::max(_matchingLeft - 1, 0);
+            showMatchingLabel();
+        });
+        widget("pnlMatchingMask").setVisible(true);
+        if (!_matchingEffect) {
+            _matchingEffect = playEffect(kMatchingEffect, {.loop = true});
+        }
+        for (const char* hidden : {"pnlHelp", "btnHelp2", "btnLineup"}) widget(hidden).setVisible(false);
+    }
+
+    void showMatchingLabel() { text("txtMatching").setString(fillText("匹配中...($1s)", _matchingLeft)); }
+
+    void stopMatchingEffect() {
+        if (Effect* effect = _matchingEffect.get()) effect->removeFromParent();
+        _matchingEffect = {};
+        widget("pnlMatchingMask").setVisible(false);
+        widget("btnHelp2").setVisible(true);
+        widget("btnLineup").setVisible(true);
+    }
+
+    void cancelMatching() {
+        if (!widget("pnlMatching").isVisible() || !widget("btnCancel").isVisible()) return;
+        widget("btnMatching").setVisible(true);
+        widget("btnCancel").setVisible(false);
+        cancelTimer("matching");
+        ctrl<TictactoeCtrl>().jzqCannelMatch();
+        stopMatchingEffect();
+    }
+
+    void leaveMatching() {
+        cancelTimer("matching");
+        widget("pnlReport").setVisible(true);
+        widget("pnlMatching").setVisible(false);
+        stopMatchingEffect();
+    }
+
+    void drawTries() {
+        const NumberInfo* tries = model<NumberModel>().getNumberInfoByType(TictactoeModel::getTimesId());
+        Widget& row = widget("pnlSubTimes");
+        text(row, "txtNum").setString(fillText("$1/$2", tries ? *tries->freeNumber : 0, tries ? *tries->maxNumber : 0));
+        image(row, "imgGoods").loadTexture(iconMgr::getGoodsSmallIconPath(kTicTokenGoodsId));
+        text(row, "txtGoodsNum").setString(model<BagModel>().getGoodsCountById(kTicTokenGoodsId));
+    }
+
+    void showHelpPage(int page) {
+        auto& pages = child<PageView>("vwHelp");
+        pages.scrollToPage(page, 0);
+        text("txtPers").setString(fillText("$1/$2", page + 1, kHelpPages));
+    }
+
+    void drawAttainment() {
+        const auto& info = board().getAttainmentInfo();
+        if (!info) return;
+        Widget& panel = widget("pnlAttainment");
+        text(panel, "txtLv").setString(fillText("Lv.$1", *info->achiveLevel));
+        const TictactoeAchiveLvRow* row = config<TictactoeAchiveLvRow>().find(static_cast<int>(*info->achiveLevel + 1));
+        const double coefficient = row ? static_cast<double>(row->para) / 10000 : 1;
+        text(panel, "txtNum").setString("成就系数：" + numberText(coefficient));
+    }
+
+    // The game frame.
+
+    void setKeepUI() {
+        const auto& begin = board().getBeginData();
+        if (begin && begin->roundRole && board().inGame()) return fullRedraw();
+        ctrl<TictactoeCtrl>().getOffLineInfo();
+    }
+
+    void fullRedraw() {
+        leaveMatching();
+        drawCells();
+        acReady();
+        drawReport();
+        drawMyLineup();
+        const bool mine = board().getOccupyTheOffensive() == Camp::own;
+        widget("pnlNow").setVisible(mine);
+        widget("txtWait").setVisible(true);
+        const std::int64_t now = serverTime().getTime();
+        _gameCount = static_cast<int>(board().getBeginData()->gameEndTime - now);
+        _roundCount = static_cast<int>(board().getBeginData()->roundEndTime - now);
+        text("txtTimeCount").setString(clock(*_gameCount));
+        showRoundCount();
+        stopEnemyTurn();
+        if (!mine) startEnemyTurn();
+        image("imgBg").loadTexture(kBgGame);
+        widget("pnlCenter").setVisible(true);
+        showSides(false);
+    }
+
+    void roundRedraw() {
+        if (viewMgr().findShowUI(pop_tic_random.name)) return;
+        const std::int64_t now = serverTime().getTime();
+        const auto& begin = board().getBeginData();
+        _gameCount = static_cast<int>((begin ? begin->gameEndTime : now) - now);
+        text("txtTimeCount").setString(clock(*_gameCount));
+        drawCells();
+        drawMyLineup();
+        const bool mine = board().inGame() && board().getOccupyTheOffensive() == Camp::own;
+        widget("pnlNow").setVisible(mine);
+        widget("txtWait").setVisible(mine);
+        _roundCount = static_cast<int>((begin ? begin->roundEndTime : now) - now);
+        showRoundCount();
+        stopEnemyTurn();
+        if (!mine && board().inGame()) startEnemyTurn();
+    }
+
+    void startEnemyTurn() {
+        stopEnemyTurn();
+        widget("pnlReady").setVisible(true);
+        const auto& begin = board().getBeginData();
+        _enemyLeft = static_cast<int>((begin ? begin->roundEndTime : 0) - serverTime().getTime());
+        showEnemyLeft();
+        timerRepeats(1, "enemyTurn", [this] {
+            --_enemyLeft;
+            if (_enemyLeft <= 0) return stopEnemyTurn();
+            showEnemyLeft();
+        });
+        _hop = 0;
+        timerRepeats(0.1, "hop", [this] {
+            _hop = _hop % 8 + 1;
+            image(fillText("imgEff$1", _hop))
+                .runAction(act::sequence(act::moveBy(0.12, {0, 20}), act::moveBy(0.12, {0, -20})));
+        });
+    }
+
+    void showEnemyLeft() { text("txtDiTime").setString(fillText("($1s)", std::max(_enemyLeft, 0))); }
+
+    void stopEnemyTurn() {
+        cancelTimer("enemyTurn");
+        cancelTimer("hop");
+        widget("pnlReady").setVisible(false);
+    }
+
+    void acReady() {
+        widget("pnlTop").setVisible(true);
+        image("imgBg").loadTexture(kBgGame);
+        widget("pnlCenter").setVisible(true);
+        showSides(false);
+        const auto& opponent = board().getEheadInfo();
+        Image& portrait = image(widget("pnlHead1"), "imgItem");
+        if (opponent && opponent->confId.value() != 0) {
+            portrait.loadTexture(getIconById(opponent->confId, MODEL_ICON_TYPE::ICON));
+        }
+        drawEnemyHeads();
+        widget("txtTitleTime").setVisible(true);
+    }
+
+    void drawEnemyHeads() {
+        const std::vector<M_Pvp::OtherPiece> states = board().orderedEheadStates();
+        for (int head = 1; head <= kHeads; ++head) {
+            Widget& cell = widget(fillText("pnlHead$1", head));
+            const bool shown = head <= std::ssize(states);
+            cell.setVisible(shown);
+            if (!shown) continue;
+            Widget& badge = widget(cell, "imgColor");
+            badge.setVisible(head > 1);
+            if (head == 1) continue;
+            const std::int64_t status = std::clamp<std::int64_t>(*states[static_cast<size_t>(head - 1)].status, 1, 3);
+            static_cast<Image&>(badge).loadTexture(kStateBadges[static_cast<size_t>(status - 1)]);
+            text(cell, "txtState").setString(std::string(StateName[static_cast<size_t>(status - 1)]));
+        }
+    }
+
+    void drawMyHeads() {
+        const Grids disciples = model<LineupModel>().getDiscipleList();
+        for (int head = 1; head <= kHeads; ++head) {
+            Widget& cell = widget(fillText("pnlHead_$1", head));
+            const bool shown = head <= std::ssize(disciples);
+            cell.setVisible(shown);
+            if (!shown) continue;
+            const LineupGrid& grid = *disciples[static_cast<size_t>(head - 1)];
+            const Item* item = model<BagModel>().getGoodsInfoByItemId(*grid.discItemId);
+            if (!item) continue;
+            child<ItemCell>(cell, "imgItem")
+                .updateData({.goodsId = *item->goodsId,
+                             .amount = 1,
+                             .quality = static_cast<int>(*item->discipleData->quality)});
+            text(cell, "txtPower").setString(*grid.fightPoint);
+            text(cell, "txtLv").setString(fillText("Lv.$1", *item->discipleData->level));
+        }
+        drawMyLineup();
+    }
+
+    void drawMyLineup() {
+        const Grids disciples = model<LineupModel>().getDiscipleList();
+        for (int head = 1; head <= std::min<int>(kHeads, static_cast<int>(disciples.size())); ++head) {
+            Widget& cell = widget(fillText("pnlHead_$1", head));
+            const TicOwnState* state =
+                board().getMyDiscipleInfoByIndex(*disciples[static_cast<size_t>(head - 1)]->discItemId);
+            Text& hp = text(cell, "txtHp");
+            hp.setTextColor(kGreen);
+            int percent = 100;
+            LineupType status = LineupType::Standby;
+            if (state) {
+                status = state->status;
+                percent = status == LineupType::Fail ? 0 : ticHpPercent(state->leftHp, state->hp);
+                hp.setTextColor(percent == 0 ? kRed : (percent < 100 ? kYellow : kGreen));
+            }
+            hp.setString(fillText("$1%", percent));
+            const size_t index = static_cast<size_t>(status) - 1;
+            text(cell, "txtState").setString(std::string(StateName[index]));
+            image(cell, "imgColor").loadTexture(kStateBadges[index]);
+            widget(cell, "pnlMask").setVisible(status != LineupType::Standby);
+        }
+    }
+
+    void showSides(bool shown) {
+        for (const char* side : {"pnlRight", "pnlLeft", "btnLineup", "txtTips"}) widget(side).setVisible(shown);
+        for (int head = 1; head <= kHeads; ++head)
+            text(widget(fillText("pnlHead_$1", head)), "txtLv").setVisible(shown);
+        if (!shown) {
+            widget("pnlHelp").setVisible(false);
+            viewMgr().closeUI(pop_lineup_embattle.name);
+        }
+    }
+
+    void clear() {
+        child<ListView>("vwTxt").removeAllItems();
+        widget("pnlMatching").setVisible(true);
+        widget("btnMatching").setVisible(true);
+        for (const char* hidden :
+             {"btnCancel", "txtWait", "pnlReport", "pnlTop", "pnlTips", "txtTitleTime", "pnlCenter"})
+            widget(hidden).setVisible(false);
+        image("imgBg").loadTexture(kBgIdle);
+        _gameCount.reset();
+        _roundCount.reset();
+        stopEnemyTurn();
+        showSides(true);
+    }
+
+    // The report lines.
+
+    void drawReport() {
+        auto& list = child<ListView>("vwTxt");
+        list.removeAllItems();
+        const float width = list.getContentSize().width;
+        for (const std::string& line : board().getReport()) {
+            auto label = std::make_unique<HTMLLabel>(RichTextParams{.text = line, .textWidth = width, .fontSize = 22});
+            label->addInnerActionHandler(guard([](const MarkupValue& value) {
+                if (const std::optional<double> number = value.number()) {
+                    ctrl<TictactoeCtrl>().replay(static_cast<int>(*number));
+                }
+            }));
+            list.pushBackCustomItem(std::move(label));
+        }
+        list.jumpToBottom();
+    }
+
+    // The cells.
+
+    Widget& cellOf(int pos) { return widget(fillText("btnCell_$1", pos)); }
+
+    void buildCells() {
+        const Widget& piece = widget("pnlOwn");
+        for (int pos = 1; pos <= kCells; ++pos) {
+            Widget& cell = cellOf(pos);
+            if (cell.getChildByName("imgAdd")) continue;
+            auto plus = std::make_unique<Image>(kPlus);
+            plus->setName("imgAdd");
+            plus->setContentSize({96, 96});
+            plus->setPosition(middleOf(cell));
+            plus->setVisible(false);
+            plus->runAction(act::repeatForever(act::sequence(act::spawn(act::scaleTo(0.8, 1.2F), act::fadeTo(0.8, 255)),
+                                                             act::spawn(act::scaleTo(0.8, 1), act::fadeTo(0.8, 80)))));
+            cell.addChild(std::move(plus));
+            for (const std::string_view name : {"imgHideCard", "own", "enemy"}) {
+                Widget& copy = piece.cloneInto(cell);
+                copy.setName(std::string(name));
+                copy.setVisible(false);
+                copy.setPosition(middleOf(cell));
+                copy.setTouchEnabled(false);
+                const bool theirs = name != "own";
+                child<LoadingBar>(copy, "barHp").loadTexture(theirs ? kEnemyBar : kOwnBar);
+                widget(copy, "imgHp").setVisible(name != "imgHideCard");
+                if (name == "imgHideCard") image(copy, "item").loadTexture(kCardBack);
+                Widget& frame = widget(copy, theirs ? "imgFrame1" : "imgFrame2");
+                playEffect(kGlow, {.parent = &frame, .loop = true, .animation = theirs ? "effect_2" : "effect_1"})
+                    .setVisible(false);
+            }
+            cell.onTouch(guard([this, pos](const TouchEvent& touch) {
+                cellOf(pos).setScale(touch.began() ? 0.8F : 1);
+                if (touch.ended()) cellAction(_cellTags[static_cast<size_t>(pos)], pos);
+            }));
+        }
+    }
+
+    void drawCells() {
+        const bool mine = board().inGame() && board().getOccupyTheOffensive() == Camp::own;
+        for (int pos = 1; pos <= kCells; ++pos) {
+            std::optional<LatticeType> kind = board().getLatticeUiInfo(pos);
+            if (kind == LatticeType::imgAdd && !mine) kind = LatticeType::null;
+            if (kind == LatticeType::null && mine) kind = LatticeType::imgAdd;
+            if (!kind) {
+                const M_Pvp::Lattice cell = board().getLatticeLineupInfo(pos);
+                if (*cell.occupant == 0) {
+                    kind = mine ? LatticeType::imgAdd : LatticeType::null;
+                } else if (isOwnSide(*cell.occupant)) {
+                    kind = LatticeType::own;
+                } else {
+                    kind = *cell.isAttack > 0 ? LatticeType::enemy : LatticeType::imgHideCard;
+                }
+            }
+            board().setLatticeUiInfo(pos, *kind);
+        }
+        _posState = board().getPosState();
+        for (int pos = 1; pos <= kCells; ++pos) drawCell(pos, *board().getLatticeUiInfo(pos));
+    }
+
+    void drawCell(int pos, LatticeType kind) {
+        Widget& cell = cellOf(pos);
+        const std::string_view tag = LatticeTag[static_cast<size_t>(kind)];
+        for (const std::string_view name : {"imgAdd", "imgHideCard", "own", "enemy"}) {
+            cell.getChildByName(name)->setVisible(name == tag);
+        }
+        _cellTags[static_cast<size_t>(pos)] = std::string(tag);
+        if (kind == LatticeType::null || kind == LatticeType::imgAdd) return;
+        auto& child = static_cast<Widget&>(*cell.getChildByName(tag));
+        const M_Pvp::Lattice record = board().getLatticeLineupInfo(pos);
+        if (kind == LatticeType::imgHideCard) {
+            const GoodsId goods = TictactoeModel::getDiscipleConfId(*record.confId);
+            GoodsId& drawn = _drawn[static_cast<size_t>(pos)][0];
+            if (goods != drawn || drawn.value() == 0) playEffect(kAppear, {.parent = &child});
+            drawn = goods;
+        } else {
+            drawPiece(pos, child, record, kind == LatticeType::own);
+        }
+        for (const char* frameName : {"imgFrame1", "imgFrame2"}) {
+            Widget& frame = widget(child, frameName);
+            frame.setVisible((frameName == std::string_view("imgFrame2")) == (kind == LatticeType::own));
+            frame.stopAllActions();
+            frame.setOpacity(255);
+            for (Node* glow : frame.getChildren()) glow->setVisible(false);
+        }
+        const auto held = _posState.find(pos);
+        if (held == _posState.end()) return;
+        Widget& frame = widget(child, isOwnSide(held->second) ? "imgFrame2" : "imgFrame1");
+        frame.setVisible(true);
+        for (Node* glow : frame.getChildren()) glow->setVisible(true);
+        frame.runAction(
+            act::repeatForever(act::sequence(act::fadeTo(0.3, 255), act::delay(0.3), act::fadeTo(0.3, 80))));
+    }
+
+    void drawPiece(int pos, Widget& piece, const M_Pvp::Lattice& record, bool own) {
+        const GoodsId goods = TictactoeModel::getDiscipleConfId(*record.confId);
+        if (goods.value() == 0) return;
+        Image& picture = image(piece, "item");
+        picture.loadTexture(own ? getIconByModelId(getModelIdByGoodsId(goods), MODEL_ICON_TYPE::ICON)
+                                : getIconById(goods, MODEL_ICON_TYPE::ICON));
+        GoodsId& drawn = _drawn[static_cast<size_t>(pos)][own ? 1 : 2];
+        if (goods != drawn) playEffect(kAppear, {.parent = &picture});
+        drawn = goods;
+        const int percent = ticHpPercent(*record.leftHp, *record.hp);
+        child<LoadingBar>(piece, "barHp").setPercent(static_cast<float>(percent));
+        Text& hp = text(piece, "txtHp");
+        hp.setString(fillText("$1%", percent));
+        hp.setTextColor(percent <= 30 ? kRed : Color::white);
+        widget(piece, "pnlMaskHp").setContentSize({kMaskSide, kMaskSide * static_cast<float>(100 - percent) / 100});
+        if (!own) triggerBattleAnim(pos);
+    }
+
+    void cellAction(const std::string& tag, int pos) {
+        if (!board().inGame()) return viewMgr().showTip("上仙本次对战已经结束");
+        if (tag == "imgAdd") {
+            viewMgr().showUI(sys_tic_select, {.index = pos, .isBattle = false});
+        } else if (tag == "imgHideCard" || tag == "enemy") {
+            if (!board().hasStandby()) return viewMgr().showTip("您已经没有可以派遣的道友");
+            if (board().getOccupyTheOffensive() != Camp::own) return;
+            const std::int64_t silence = variables().getUserVar("ticTipTime").asInt64(serverTime().getTime() - 1);
+            if (serverTime().getTime() < silence) {
+                viewMgr().showUI(sys_tic_select, {.index = pos, .isBattle = true});
+            } else {
+                viewMgr().showUI(pop_tic_tip, {.index = pos});
+            }
+        } else {
+            viewMgr().showTip("上仙不可对该位置进行操作");
+        }
+    }
+
+    // The quick battle animation and the banners.
+
+    // The last battle fought at an opposing cell plays once on the piece it revealed.
+    void triggerBattleAnim(int pos) {
+        const std::vector<TicBattlePtr>& battles = board().getBattleReport();
+        if (battles.empty() || *battles.back()->occupyData.pos != pos) return;
+        int& started = _animStarted[static_cast<size_t>(pos)];
+        const int number = static_cast<int>(battles.size());
+        if (started == number) return;
+        started = number;
+        startBattleAnim(pos, "enemy");
+    }
+
+    void startBattleAnim(int pos, std::string_view childName) {
+        if (!TictactoeCtrl::quickMode() || board().getBattleReport().empty()) return;
+        auto& host = static_cast<Widget&>(*cellOf(pos).getChildByName(childName));
+        if (Node* old = host.getChildByName("pnlAnim")) old->removeFromParent();
+        const TicBattlePtr battle = board().getBattleReport().back();
+        Widget& anim = widget("pnlAnim").cloneInto(host);
+        anim.setName("pnlAnim");
+        anim.setVisible(true);
+        anim.setPosition(middleOf(host));
+        widget("pnlTouchEnabled").setVisible(true);
+        _anims.push_back(pos);
+
+        const std::optional<ItemId> attacker = board().getItemIdBylineupIndex(*battle->occupyData.lineupIndex);
+        const TicOwnState* own = attacker ? board().getMyDiscipleInfoByIndex(*attacker) : nullptr;
+        const bool won = *battle->reply.ret == 2;
+        const int before =
+            std::clamp<int>(static_cast<int>(*battle->reply.leftHpRatio + *battle->reply.attHpRatio), 0, 100);
+        const int taken = std::clamp<int>(static_cast<int>(*battle->reply.attHpRatio), 0, before);
+        Widget& mine = widget(anim, "pnl1");
+        Widget& theirs = widget(anim, "pnl2");
+        if (own) {
+            image(mine, "imgIcon")
+                .loadTexture(getIconByModelId(getModelIdByGoodsId(own->confId), MODEL_ICON_TYPE::ICON));
+        }
+        image(theirs, "imgIcon").loadTexture(getIconById(battle->confId, MODEL_ICON_TYPE::ICON));
+        setBar(anim, 1, 100);
+        setBar(anim, 2, before);
+        maskTo(mine, 100);
+        maskTo(theirs, before);
+        const Weak<Widget> handle(anim);
+        for (int step = 1; step <= 3; ++step) {
+            anim.runAction(
+                act::sequence(act::delay(step - 1.0), act::call(guard([this, handle, step, won, before, taken] {
+                                  Widget* live = handle.get();
+                                  if (!live) return;
+                                  if (!won) stepTo(*live, 1, 100 - 100 * step / 3);
+                                  stepTo(*live, 2, before - taken * step / 3);
+                              }))));
+        }
+        anim.runAction(
+            act::sequence(act::delay(3), act::call(guard([this, won] { showBanner(won ? bannerWon : bannerLost); }))));
+    }
+
+    void setBar(Widget& anim, int side, int percent) {
+        Widget& bar = widget(anim, fillText("imgHp$1", side));
+        child<LoadingBar>(bar, "barHp").setPercent(static_cast<float>(percent));
+        text(bar, "txtHp").setString(fillText("$1%", percent));
+    }
+
+    void stepTo(Widget& anim, int side, int percent) {
+        Widget& bar = widget(anim, fillText("imgHp$1", side));
+        child<LoadingBar>(bar, "barHp").setPercent(static_cast<float>(percent), 1);
+        text(bar, "txtHp").setString(fillText("$1%", percent));
+        maskTo(widget(anim, fillText("pnl$1", side)), percent);
+    }
+
+    // The grey cover of a portrait grows to the share of hp lost, in ten steps.
+    void maskTo(Widget& panel, int percent) {
+        Widget& mask = widget(panel, "pnlMask");
+        const float height = panel.getContentSize().height;
+        const float target = height * static_cast<float>(100 - percent) / 100;
+        const float start = mask.getContentSize().height;
+        mask.stopAllActions();
+        const Weak<Widget> cover(mask);
+        mask.runAction(act::tween(1, guard([cover, start, target, width = panel.getContentSize().width](float share) {
+                                      if (Widget* live = cover.get())
+                                          live->setContentSize({width, start + (target - start) * share});
+                                  })));
+    }
+
+    void showBanner(int id) {
+        Widget& tips = widget("pnlTips");
+        tips.stopAllActions();
+        tips.runAction(
+            act::sequence(act::delay(0.2), act::show(), act::delay(2), act::call(guard([this] { closeBanner(); }))));
+        image(tips, "imgTip")
+            .loadTexture(fillText("res/csbimages/tictactoe/$1.png", Tips[static_cast<size_t>(id - 1)]));
+        playEffect(kBanner, {.parent = &tips, .animation = std::string(TipsEffect[static_cast<size_t>(id - 1)])});
+    }
+
+    void closeBanner() {
+        Widget& tips = widget("pnlTips");
+        tips.stopAllActions();
+        tips.setVisible(false);
+        const std::vector<TicBattlePtr>& battles = board().getBattleReport();
+        const bool won = !battles.empty() && *battles.back()->reply.ret == 2;
+        for (const int pos : _anims) {
+            for (const std::string_view name : {"own", "enemy"}) {
+                if (Node* anim = cellOf(pos).getChildByName(name)->getChildByName("pnlAnim")) anim->removeFromParent();
+            }
+            if (won)
+                playEffect(kFlourish, {.parent = &cellOf(pos),
+                                       .position = Vec2{cellOf(pos).getContentSize().width / 2,
+                                                        cellOf(pos).getContentSize().height / 2 - 50}});
+        }
+        _anims.clear();
+        widget("pnlTouchEnabled").setVisible(false);
+        if (!board().inGame() && _overPending) showOverEffect();
+    }
+
+    void showHitEffect(TicHit hit) {
+        Widget& cell = cellOf(hit.pos);
+        playEffect(kHit, {.parent = &cell,
+                          .position = Vec2{cell.getContentSize().width / 2, cell.getContentSize().height / 2 - 40}});
+        timerAfter(0.3, [this, hit] {
+            if (hit.leftHp > 0) {
+                setKeepUI();
+                showBanner(bannerHeld);
+            } else {
+                drawCells();
+                drawMyLineup();
+                showBanner(bannerFell);
+            }
+        });
+    }
+
+    // The end of a game.
+
+    bool busy() { return !_anims.empty() || widget("pnlTips").isVisible(); }
+
+    void showOverEffect() {
+        _overPending = true;
+        if (busy()) return;
+        _overPending = false;
+        widget("pnlCenter").setVisible(true);
+        timerAfter(3, "result", [this] { resultCheck(); });
+        // Each full line lights through its middle cell.
+        for (const int line : TictactoeModel::completeLines(_posState)) {
+            const int middle = PosIndex[static_cast<size_t>(line)][1];
+            Widget& cell = cellOf(middle);
+            const bool row = line < 3;
+            const bool diagonal = line >= 6;
+            Effect& effect = playEffect(
+                kEndLine,
+                {.parent = &cell, .animation = diagonal ? (line == 6 ? "effect_3" : "effect_2") : "effect_1"});
+            effect.setName(std::string(OverEffectPos[static_cast<size_t>(line)]));
+            if (row) effect.setRotation(90);
+        }
+    }
+
+    void resultCheck() {
+        if (busy()) return;
+        if (!board().inGame() && !viewMgr().findShowUI(pop_tic_result.name) && !widget("pnlMatching").isVisible()) {
+            viewMgr().showUI(pop_tic_result);
+        }
+    }
+
+    PressLock _matchLock{*this, "matchLock", 0.5};
+    Weak<Effect> _matchingEffect;
+    int _matchingLeft = kMatchingFrom;
+    int _enemyLeft = 0;
+    int _hop = 0;
+    std::optional<int> _gameCount;
+    std::optional<int> _roundCount;
+    std::map<int, std::int64_t> _posState;
+    std::array<std::string, kCells + 1> _cellTags;
+    std::array<std::array<GoodsId, 3>, kCells + 1> _drawn{};
+    std::array<int, kCells + 1> _animStarted{};
+    std::vector<int> _anims;
+    bool _overPending = false;
+};
+
+VIEW_CLASS(sys_tictactoe, SysTictactoe, {.desc = "井字对决", .wtype = VC::SYSTEM, .wneed = VC::TOP, .closeCheck = true})
+
+}  // namespace cloudstep
