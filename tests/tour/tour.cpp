@@ -4,9 +4,13 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/scene/stage.h"
+#include "engine/scene/touch.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
+#include "platform/lifetime.h"
 #include "platform/services.h"
 #include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
@@ -86,7 +90,8 @@ bool Tour::watchBattleFor(const std::function<bool()>& until, double seconds) {
         seconds);
 }
 
-// As a hurried player leaves: the second tap ends with the window that the first one closed.
+// As a hurried player leaves: the second tap ends with the window that the first one closed. Whatever it would reach
+// is told in the fault; the screen beneath may well change by itself meanwhile, as the main screen's power rise does.
 bool Tour::leaveByDoubleTap(const std::string& window) {
     const Node* button = find(window + "/btnClose");
     if (!button) return false;
@@ -98,20 +103,22 @@ bool Tour::leaveByDoubleTap(const std::string& window) {
     stage().endTouch(point);
     step();
     if (viewMgr().findShowPopUI(window)) return false;
-    const auto shownNow = [] {
-        std::vector<std::string> names;
-        for (const ViewBase* view : viewMgr().shownWindows()) names.push_back(view->getUiName());
-        return names;
-    };
-    const std::vector<std::string> after = shownNow();
-    const std::string toastsAfter = toasts();
     wait(0.1);
+    Owner watching;
+    std::vector<std::string> reached;
+    stage().addTouchObserver(watching.guard([&reached](const Touch& touch) {
+        if (touch.phase != TouchPhase::Began) return;
+        for (const Node* node : stage().touchTargetsAt(touch.position)) {
+            reached.push_back(fmt::format("{}/{}", viewMgr().getViewNameByChild(*node), node->getName()));
+        }
+    }));
     stage().beginTouch(point);
     step();
     stage().endTouch(point);
     wait(0.5);
-    if (shownNow() != after || toasts() != toastsAfter) {
-        reportFault(fmt::format("the second tap on {}/btnClose reached what lay beneath:{}", window, describeScreen()));
+    if (!reached.empty()) {
+        reportFault(fmt::format("the second tap on {}/btnClose reached what lay beneath ({}):{}", window,
+                                fmt::join(reached, ", "), describeScreen()));
     }
     return true;
 }

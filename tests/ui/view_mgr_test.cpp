@@ -126,6 +126,28 @@ TEST(ViewMgr, ScreensStackAndReturnWithTheirBars) {
     EXPECT_THAT(screen.shown(), ElementsAre());
 }
 
+// The two screens' close buttons lie on one spot. The second tap of a hurried double tap on the upper one goes
+// nowhere, and so does a third; a deliberate tap after them closes the screen beneath.
+TEST(ViewMgr, TheSecondTapOfADoubleTapThatClosedAScreenDoesNotReachTheOneBeneath) {
+    ProbeScreen screen;
+    viewMgr().showUI(sys_first);
+    const Vec2 below = screen.find("sys_first/btnClose")->getWorldBox().center();
+    viewMgr().showUI(sys_second);
+    const Vec2 spot = screen.find("sys_second/btnClose")->getWorldBox().center();
+    ASSERT_EQ(below, spot);
+
+    screen.tapAt(spot, 2);
+    EXPECT_THAT(screen.shown(), ElementsAre("sys_first", "win_top", "win_botton"));
+    viewMgr().showUI(sys_second);
+    screen.wait(0.3);
+    screen.tapAt(spot, 3);
+    EXPECT_THAT(screen.shown(), ElementsAre("sys_first", "win_top", "win_botton")) << "nor does a third";
+
+    screen.wait(0.3);
+    screen.tapAt(spot);
+    EXPECT_THAT(screen.shown(), ElementsAre());
+}
+
 TEST(ViewMgr, AWindowDeclaredBesideItsClassOpensByItsRow) {
     ProbeScreen screen;
     addDeclaredWindows();
