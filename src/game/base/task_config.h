@@ -18,12 +18,16 @@ struct TaskRow {
     int condId = 0;
     TaskType category{};  // For the stand-in, like the next.
     int after = 0;        // The task that must be claimed before this one is offered.
+    int icon = 0;         // res/csbimages/main_icon/<icon>.png; 0 for none
+    int guildlv = 0;      // the alliance level a salary task needs to show
 
     void read(RowReader& r) {
         r("id", id);
         r("condId", condId);
         r.optional("category", category);
         r.optional("after", after);
+        r.optional("icon", icon);
+        r.optional("guildlv", guildlv);
     }
 };
 
@@ -38,6 +42,7 @@ struct TaskConditionRow {
     FunctionId jumpId;
     int dailyPoint = 0;
     std::string counter;  // What the stand-in counts.
+    std::int64_t salaryPoint = 0;
 
     void read(RowReader& r) {
         r("id", id);
@@ -48,6 +53,7 @@ struct TaskConditionRow {
         r.optional("jumpId", jumpId);
         r.optional("dailyPoint", dailyPoint);
         r.optional("counter", counter);
+        r.optional("salaryPoint", salaryPoint);
     }
 };
 

@@ -410,9 +410,16 @@ std::int64_t allianceIdOf(Player& player) {
 }
 
 AllianceSeat seatIn(Player& player) {
-    Seat* own = seatOf(ownAlliance(player), player.roleId());
+    Alliance& alliance = ownAlliance(player);
+    Seat* own = seatOf(alliance, player.roleId());
     require(own != nullptr, GuildError::notJoinedGuild);
-    return {.roleId = own->roleId, .branch = own->branch, .joined = own->joined};
+    return {.roleId = own->roleId,
+            .branch = own->branch,
+            .joined = own->joined,
+            .leader = own->leader,
+            .chief = holds(alliance.details.chief, own->roleId),
+            .viceChief = holds(alliance.details.viceChief, own->roleId),
+            .captain = own->captain};
 }
 
 std::int64_t allianceLevelOf(std::int64_t guildId) {
@@ -424,7 +431,13 @@ std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
     std::vector<AllianceSeat> seats;
     if (Alliance* alliance = findAlliance(guildId)) {
         for (const Seat& seat : alliance->seats) {
-            seats.push_back({.roleId = seat.roleId, .branch = seat.branch, .joined = seat.joined});
+            seats.push_back({.roleId = seat.roleId,
+                             .branch = seat.branch,
+                             .joined = seat.joined,
+                             .leader = seat.leader,
+                             .chief = holds(alliance->details.chief, seat.roleId),
+                             .viceChief = holds(alliance->details.viceChief, seat.roleId),
+                             .captain = seat.captain});
         }
     }
     return seats;

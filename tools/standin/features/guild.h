@@ -13,6 +13,10 @@ struct AllianceSeat {
     std::int64_t roleId = 0;
     int branch = 1;
     std::int64_t joined = 0;  // when they came in
+    bool leader = false;
+    bool chief = false;
+    bool viceChief = false;
+    bool captain = false;
 };
 
 // The alliance the player sits in; refused with notJoinedGuild when none.

@@ -31,6 +31,10 @@ struct CountHooks {
     std::vector<std::function<void(Player&)>> all;
 };
 
+struct ListHooks {
+    std::vector<std::pair<TaskType, std::function<void(Player&, M_Task::TaskList&)>>> all;
+};
+
 M_Task::TaskList listOf(Player& player, TaskType type);
 
 // The first look at the tasks on a new day starts the daily ones afresh.
@@ -45,8 +49,10 @@ TaskState& stateOf(Player& player) {
     return state;
 }
 
+// Daily tasks and the salary tasks of the day's period count today's deeds.
 Progress& progressOf(Player& player, const TaskRow& task) {
-    return task.category == TaskType::MRRW ? stateOf(player).daily : stateOf(player).ever;
+    const bool daily = task.category == TaskType::MRRW || task.category == TaskType::DMFL;
+    return daily ? stateOf(player).daily : stateOf(player).ever;
 }
 
 const TaskConditionRow& conditionOf(const TaskRow& task) {
@@ -58,10 +64,12 @@ M_Task::TaskRecord recordOf(Player& player, const TaskRow& task) {
     const TaskConditionRow& condition = conditionOf(task);
     const std::int64_t target = condition.param1.value_or(1);
     const std::int64_t count = std::min(target, progress.counters[condition.counter]);
+    // A salary task has nothing to claim: it is done when it is complete.
+    const bool claimed = progress.claimed.contains(task.id) || (task.category == TaskType::DMFL && count == target);
     return {.taskId = task.id,
             .condId = task.condId,
             .complete = count == target,
-            .finish = progress.claimed.contains(task.id),
+            .finish = claimed,
             .progress = M_Task::Progress{.num = count, .targetNum = target}};
 }
 
@@ -87,6 +95,9 @@ M_Task::TaskList listOf(Player& player, TaskType type) {
         if (task.category == type && isOffered(player, task)) tasks.list.push_back(recordOf(player, task));
     }
     if (type == TaskType::MRRW) tasks.dailyData = stateOf(player).points;
+    for (const auto& [hooked, hook] : service<ListHooks>().all) {
+        if (hooked == type) hook(player, tasks);
+    }
     return tasks;
 }
 
@@ -199,6 +210,10 @@ void onCounted(std::function<void(Player&)> hook) {
     service<CountHooks>().all.push_back(std::move(hook));
 }
 
+void onTaskList(TaskType type, std::function<void(Player&, M_Task::TaskList&)> hook) {
+    service<ListHooks>().all.emplace_back(type, std::move(hook));
+}
+
 STANDIN_FEATURE(task) {
     onVeteran(seedVeteran);
     onLogin([](Player& player) {
@@ -208,7 +223,6 @@ STANDIN_FEATURE(task) {
     on(M_Task::reqTaskReward, claimOne);
     on(M_Task::reqAllTaskReward, claimAll);
     on(M_Task::reqDailyReward, openDailyBox);
-    on(M_Task::reqGetSalary, [](Player&) { refuse(TaskError::noSalaryCanGet); });
 }
 
 }  // namespace cloudstep::standin

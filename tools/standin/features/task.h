@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "game/base/task_const.h"
+#include "pb/task.h"
 #include "standin/player.h"
 
 namespace cloudstep::standin {
@@ -18,5 +20,7 @@ std::int64_t counterOf(Player& player, const std::string& counter);
 bool isTaskComplete(Player& player, int taskId);
 // Runs after any counter rose.
 void onCounted(std::function<void(Player&)> hook);
+// Adds to each list of that type as it goes out.
+void onTaskList(TaskType type, std::function<void(Player&, M_Task::TaskList&)> hook);
 
 }  // namespace cloudstep::standin

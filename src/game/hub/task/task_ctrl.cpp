@@ -94,7 +94,8 @@ void TaskCtrl::reqDailyReward(int boxId, const GoodsAmounts& rewards) {
 
 void TaskCtrl::reqGetSalary(Callback<M_Task::SalaryData> onPaid) {
     request(M_Task::reqGetSalary, [this, onPaid](const M_Task::SalaryData& salary) {
-        onPaid(salary);
+        getModel().updateSalaryData(salary);
+        if (onPaid) onPaid(salary);
         getModel().EVENT_SALARY_PAID.fire();
     });
 }

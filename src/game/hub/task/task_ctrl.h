@@ -17,6 +17,7 @@ public:
     void reqTaskReward(const M_Task::RewardRequest& claim, const std::string& uiName = {});
     void reqAllTaskReward(TaskType type, const std::string& uiName = {});
     void reqDailyReward(int boxId, const GoodsAmounts& rewards);
+    // The reply becomes the salary data, then `onPaid` hears it.
     void reqGetSalary(Callback<M_Task::SalaryData> onPaid = {});
 
 private:

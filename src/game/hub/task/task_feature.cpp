@@ -13,6 +13,9 @@ void installTask() {
     requests.reqTaskReward = [](const M_Task::RewardRequest& claim, const std::string& uiName) {
         ctrl<TaskCtrl>().reqTaskReward(claim, uiName);
     };
+    requests.reqGetSalary = [](Callback<M_Task::SalaryData> onPaid) {
+        ctrl<TaskCtrl>().reqGetSalary(std::move(onPaid));
+    };
     addLoad(LoadStep::tasks, [] {
         for (int type = static_cast<int>(TaskType::CANZHUANG); type <= static_cast<int>(TaskType::TIC); ++type) {
             ctrl<TaskCtrl>().reqTaskList(static_cast<TaskType>(type));

@@ -79,11 +79,13 @@ struct GuildAuthRow {
     int id = 0;  // the position
     std::vector<int> jobOther;
     std::vector<int> jobOwn;
+    int salaryAdd = 0;  // the salary bonus of the position, in percent
 
     void read(RowReader& r) {
         r("id", id);
         r("jobOther", jobOther);
         r("jobOwn", jobOwn);
+        r.optional("salaryAdd", salaryAdd);
     }
 };
 

@@ -76,6 +76,10 @@ void GuildTaskModel::clear() {
     EVENT_GUILD_TASK.fire();
 }
 
+std::vector<HallTask> GuildTaskModel::getGuildTaskList() const {
+    return _tasks ? *_tasks->taskList : std::vector<HallTask>{};
+}
+
 const HallTask* GuildTaskModel::getGuildTask(int hall) const {
     if (!_tasks || hall < 1 || hall > std::ssize(*_tasks->taskList)) return nullptr;
     return &(*_tasks->taskList)[static_cast<size_t>(hall - 1)];

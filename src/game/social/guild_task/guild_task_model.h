@@ -58,6 +58,8 @@ public:
     void clear();
 
     bool hasTasks() const { return _tasks.has_value(); }
+    // The halls' tasks in hall order; empty before the first reply.
+    std::vector<HallTask> getGuildTaskList() const;
     // Of hall 1 to 4; none for a hall the reply lacks.
     const HallTask* getGuildTask(int hall) const;
     double getTaskTotalProg() const;

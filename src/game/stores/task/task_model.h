@@ -27,6 +27,8 @@ struct TaskRequests {
     std::function<void(TaskType, const std::string& uiName)> reqTaskList = [](TaskType, const std::string&) {};
     std::function<void(const M_Task::RewardRequest&, const std::string& uiName)> reqTaskReward =
         [](const M_Task::RewardRequest&, const std::string&) {};
+    // Claims the salary that waits; the reply is stored as the salary data before `onPaid` runs with it.
+    std::function<void(Callback<M_Task::SalaryData> onPaid)> reqGetSalary = [](Callback<M_Task::SalaryData>) {};
 };
 
 class TaskModel : public ModelBase {
