@@ -4,10 +4,10 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
-#include "game/base/windows/shop_windows.h"
 #include "game/challenges/topbattle/sanzhenrong_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_ctrl.h"
+#include "game/inventory/shop/shop_pages.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"
@@ -19,16 +19,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 2;
-
-int shopOfTab(int tab) {
-    return tab == 1 ? ShopTyped::SZR_SHOP : ShopTyped::SZR_SHOP_AWARD;
-}
-
-struct ShopLine {
-    M_RoleShop::Entry entry;
-    const ShopGoodsRow* row;
-};
+constexpr std::array<int, 2> kShops{ShopTyped::SZR_SHOP, ShopTyped::SZR_SHOP_AWARD};
 
 // Takeable first, then locked by a stage, then used up; an entry without a count left is never used up.
 int groupOf(const M_RoleShop::Entry& entry) {
@@ -62,50 +53,31 @@ bool affordable(const GoodsAmounts& costs) {
 
 class SysSanzhenrongShop : public View<SzrShopArgs> {
     void initWidget() override {
-        for (int tab = 1; tab <= kTabs; ++tab) {
-            const int shopType = shopOfTab(tab);
-            _lists[tab - 1].create(
-                *this, {.parent = &widget(fillText("ListView_$1", tab)), .cell = &widget("pnlModel")},
-                [this, shopType](TableViewCell& row, const ShopLine& line, int) { fillRow(row, line, shopType); });
-        }
-        ctrl<ShopCtrl>().reqShopGoods(ShopTyped::SZR_SHOP);
-        ctrl<ShopCtrl>().reqShopGoods(ShopTyped::SZR_SHOP_AWARD);
+        _pages.create(*this, {kShops.begin(), kShops.end()},
+                      {.list = "ListView_$1", .cell = "pnlModel", .tab = "btnTab$1", .chosen = "imgSel"}, sortedLines,
+                      [this](TableViewCell& row, const ShopLine& line, int shopType) { fillRow(row, line, shopType); });
+        for (const int shopType : kShops) ctrl<ShopCtrl>().reqShopGoods(shopType);
         image("imgRes1").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::GONGXUN));
         image("imgRes2").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::WEIWANG));
+        _txtRes1 = text("txtRes1");
+        _txtRes2 = text("txtRes2");
     }
 
     void initEventFunc() override {
-        for (int tab = 1; tab <= kTabs; ++tab) onClick(fillText("btnTab$1", tab), [this, tab] { select(tab); });
-        addModelEvent(model<ShopModel>().EVENT_UPDATE_LUNJIAN, [this](int shopType) {
-            if (shopType != ShopTyped::SZR_SHOP && shopType != ShopTyped::SZR_SHOP_AWARD) return;
-            showCurrencies();
-            drawTab(shopType == ShopTyped::SZR_SHOP ? 1 : 2);
-        });
+        _pages.bind([this] { showCurrencies(); });
         addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { showCurrencies(); });
     }
 
     void onEnter() override {
-        select(args().index == 2 ? 2 : 1);
-        for (int tab = 1; tab <= kTabs; ++tab) {
-            if (model<ShopModel>().hasShopInfos(shopOfTab(tab))) drawTab(tab);
-        }
+        _pages.select(args().index == 2 ? 2 : 1);
+        _pages.drawListed();
         showCurrencies();
     }
 
-    void select(int tab) {
-        for (int each = 1; each <= kTabs; ++each) {
-            widget(widget(fillText("btnTab$1", each)), "imgSel").setVisible(each == tab);
-            widget(fillText("ListView_$1", each)).setVisible(each == tab);
-        }
-        if (!model<ShopModel>().hasShopInfos(shopOfTab(tab))) ctrl<ShopCtrl>().reqShopGoods(shopOfTab(tab));
-    }
-
     void showCurrencies() {
-        text("txtRes1").setString(model<RoleModel>().getResNum(ResType::GONGXUN));
-        text("txtRes2").setString(model<BagModel>().getGoodsCountById(ResType::WEIWANG));
+        _txtRes1->setString(model<RoleModel>().getResNum(ResType::GONGXUN));
+        _txtRes2->setString(model<BagModel>().getGoodsCountById(ResType::WEIWANG));
     }
-
-    void drawTab(int tab) { _lists[tab - 1].set(sortedLines(shopOfTab(tab)), true); }
 
     void fillRow(TableViewCell& cells, const ShopLine& line, int shopType) {
         const ShopGoodsRow& row = *line.row;
@@ -115,13 +87,7 @@ class SysSanzhenrongShop : public View<SzrShopArgs> {
         Text& name = cells.text("txtName");
         name.setString(getGoodsName(row.goodsId));
         name.setTextColor(QualityNoOutlineColor(model<BagModel>().getGoodsQuality(row.goodsId)));
-        const GoodsRow* goods = config<GoodsRow>().find(row.goodsId);
-        const bool soul = goods && goods->goodsType == GoodsType::DISCIPLE_SOUL;
-        cells.text("txtSoul").setVisible(soul);
-        if (soul) {
-            cells.text("txtSoul").setString(
-                fillText("($1/$2)", model<BagModel>().getGoodsCountById(row.goodsId), goods->compdNeed));
-        }
+        showSoulCount(cells.text("txtSoul"), row.goodsId);
         const bool usedUp = entry.leftCount.has() && entry.leftCount <= 0;
         Text& condition = cells.text("txtCondition");
         condition.setVisible(!usedUp);
@@ -135,15 +101,7 @@ class SysSanzhenrongShop : public View<SzrShopArgs> {
         }
         cells.text("txtReward").setVisible(awards);
         if (awards) cells.text("txtReward").setString(fillText("奖励: $1x$2", getGoodsName(row.goodsId), row.count));
-        for (int slot = 1; slot <= 2; ++slot) {
-            const bool shown = slot <= std::ssize(row.consume);
-            Image& icon = cells.image(fillText("imgCost$1", slot));
-            icon.getParent()->setVisible(shown);
-            if (!shown) continue;
-            const GoodsAmount& cost = row.consume[static_cast<size_t>(slot - 1)];
-            icon.loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
-            cells.text(fillText("txtCost$1", slot)).setString(cost.amount);
-        }
+        showCosts(cells, row.consume, "imgCost$1", "txtCost$1");
         auto& take = static_cast<Button&>(cells.widget("btnTake"));
         take.setTitleText(awards ? "领  取" : "兑  换");
         take.setVisible(!usedUp);
@@ -158,34 +116,12 @@ class SysSanzhenrongShop : public View<SzrShopArgs> {
         if (_buyLock.take()) ctrl<ShopCtrl>().buyGoods(*line.entry.id, ShopTyped::SZR_SHOP_AWARD);
     }
 
-    void exchange(const ShopLine& line) {
-        guide().doGuideCB();
-        const GoodsAmounts& costs = line.row->consume;
-        const std::optional<Amount> left =
-            line.entry.leftCount.has() ? std::optional<Amount>(*line.entry.leftCount) : std::nullopt;
-        const ShopExchange plan = ShopModel::planExchange(costs, left);
-        if (plan.step == ShopExchange::Step::lacking) return viewMgr().showTip("资源不足，无法兑换");
-        if (plan.step == ShopExchange::Step::buyOnce) {
-            if (_buyLock.take()) ctrl<ShopCtrl>().buyGoods(*line.entry.id, ShopTyped::SZR_SHOP);
-            return;
-        }
-        const GoodsAmount first = costs.empty() ? GoodsAmount{} : costs.front();
-        ShopGoodsBuyArgs buy{.shopId = *line.entry.id,
-                             .shopType = ShopTyped::SZR_SHOP,
-                             .price1 = first.amount,
-                             .goodsId1 = first.goodsId,
-                             .canBuyNum = plan.canBuyNum,
-                             .buyLimit = left,
-                             .onceNum = line.row->count};
-        if (costs.size() > 1) {
-            buy.price2 = costs[1].amount;
-            buy.goodsId2 = costs[1].goodsId;
-        }
-        viewMgr().showUI(pop_argue_goods_buy, buy);
-    }
+    void exchange(const ShopLine& line) { exchangeLine(line, ShopTyped::SZR_SHOP, {.lock = &_buyLock}); }
 
-    std::array<ListOf<ShopLine>, kTabs> _lists;
+    ShopPages _pages;
     PressLock _buyLock{*this, "buyLock", 0.5};
+    Weak<Text> _txtRes1;
+    Weak<Text> _txtRes2;
 };
 
 VIEW_CLASS(sys_sanzhenrong_shop, SysSanzhenrongShop, {.desc = "巅峰商店", .wtype = VC::SYSTEM})
