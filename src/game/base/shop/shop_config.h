@@ -84,6 +84,8 @@ struct ShopGoodsRow {
     int needLevel = 0;
     std::optional<std::int64_t> rankedRank;  // The arena rank from which a rank reward can be exchanged.
     std::optional<int> threelineupLv;        // The top battle stage that opens the entry.
+    std::optional<int> needSJZLvId;          // A ten-formations tower stage that must have been passed.
+    std::optional<int> passLvIn2Days;        // One that must have been passed on two days in a row.
 
     void read(RowReader& r) {
         r("id", id);
@@ -95,6 +97,8 @@ struct ShopGoodsRow {
         r.optional("needLevel", needLevel);
         r("rankedRank", rankedRank);
         r("threelineupLv", threelineupLv);
+        r("needSJZLvId", needSJZLvId);
+        r("passLvIn2Days", passLvIn2Days);
     }
 };
 
