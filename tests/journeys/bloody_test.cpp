@@ -5,6 +5,7 @@
 #include "game/challenges/bloody/bloody_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/shijuezhen.h"
+#include "pb/roleshop.h"
 #include "pb/shijuezhen.h"
 #include "runtime/variable.h"
 #include "standin/feature.h"
@@ -295,6 +296,57 @@ TEST(BloodyJourney, ARefusedFightLowersTheGuardAndAnotherMayStart) {
     game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
     game.tap(at(kStage, "btnAgain1"));
     game.waitFor("sys_battle", 8);
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kShop = "sys_bloody_equip";
+
+TEST(BloodyShopJourney, EquipmentIsExchangedThroughTheQuantityPopupAndAStageRewardIsClaimedOnce) {
+    Game game;
+    game.enter("veteran");
+    openTower(game);
+    game.waitFor(kStage);
+    // The fifth and tenth stages' rewards wait: the shop button says so.
+    game.waitFor(at(kStage, "FileNode_1/btnEquip/redDot"));
+    game.tap(at(kStage, "FileNode_1/btnEquip"));
+    game.waitFor(kShop);
+    game.expectText(at(kShop, "pnlTab"), "听涛剑");
+
+    // The pieces: five at most a day, as far as the currency reaches.
+    const Amount held = model<RoleModel>().getResNum(ResType::JINGJIN);
+    game.drag(at(kShop, "pnlTab"), {0, 600});
+    game.tap(at(kShop, "pnlItem@听涛剑碎片/btnConvert"));
+    game.waitFor("pop_bloody_good_buy");
+    game.tap("pop_bloody_good_buy/btn4");
+    game.expectText("pop_bloody_good_buy/lblChooseNumber", "5");
+    game.tap("pop_bloody_good_buy/btnSure", 2);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 1u);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::JINGJIN), held - 5 * 150);
+    tapUntilGone(game, "pop_tips_goods");
+    game.waitFor(at(kShop, "pnlItem@听涛剑碎片/imgState"));
+
+    // The higher grades ask for stages not yet passed, or for the second currency.
+    game.tap(at(kShop, "btnItem3"));
+    game.expectText(at(kShop, "pnlTab"), "通过地烈阵18关可兑换");
+    game.drag(at(kShop, "pnlTab"), {0, 600});
+    game.expectText(at(kShop, "pnlTab"), "连续两天通过天绝阵15关可兑换");
+    EXPECT_FALSE(game.shows(at(kShop, "pnlTab"), "鸿蒙剑")) << "a row above the role's level is not listed";
+
+    game.tap(at(kShop, "btnItem4"));
+    game.tap(at(kShop, "pnlItem@阵纹石/btnConvert"), 2);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 2u) << "a double tap claims once";
+    tapUntilGone(game, "pop_tips_goods");
+    game.tap(at(kShop, "pnlItem@元宝/btnConvert"));
+    game.awaitReplies();
+    tapUntilGone(game, "pop_tips_goods");
+    EXPECT_FALSE(game.isShown(at(kShop, "btnItem4/redDot"))) << "both rewards are claimed";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/base/goods/bag_config.h"
+#include "game/base/windows/activity_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/challenges/bloody/bloody_model.h"
 #include "game/challenges/bloody/bloody_windows.h"
@@ -109,6 +110,17 @@ TOUR(bloody) {
     tour.stop(pop_bloody_honoraria, {}, 1.5);
     tour.tap("pop_bloody_honoraria/btnGet");
     tour.waitFor("pop_tips_goods_list", 5);
+    tapUntilGone(tour, "pop_tips_goods_list");
+
+    tour.tap("sys_bloody_select/FileNode_1/btnEquip");
+    tour.stop(sys_bloody_equip, {}, 1.5);
+    tour.tap("sys_bloody_equip/pnlItem@听涛剑/btnConvert");
+    tour.stop(pop_bloody_good_buy, "tower", 1);
+    tour.leave(pop_bloody_good_buy.name);
+    tour.tap("sys_bloody_equip/btnItem3");
+    tour.stop(sys_bloody_equip, "ssr", 1.5);
+    tour.tap("sys_bloody_equip/btnItem4");
+    tour.stop(sys_bloody_equip, "rewards", 1.5);
 }
 
 }  // namespace cloudstep

@@ -41,6 +41,7 @@ constexpr int kRankedStrangers = 8;
 constexpr int kRankLength = 50;
 constexpr std::int64_t kPaidStars = 15;
 constexpr int kDiscountFunction = 2;
+constexpr int kRuneStone = 101029;  // The tower shop's second currency.
 constexpr std::array<int, 3> kDiscountGoods{101009, 101016, 103001};
 
 std::int64_t dayOf(std::int64_t time) {
@@ -535,6 +536,24 @@ void setBloodyBest(Player& player, int levelId) {
     stateOf(player).today.historyTopLvId = levelId;
 }
 
+bool bloodyPassed(Player& player, int levelId) {
+    const int best = static_cast<int>(stateOf(player).today.historyTopLvId.orElse(0));
+    return best != 0 && config<SjzLevelRow>().has(levelId) && globalOf(best) >= globalOf(levelId);
+}
+
+bool bloodyPassedTwoDaysRunning(Player& player, int levelId) {
+    if (!config<SjzLevelRow>().has(levelId)) return false;
+    const int needed = globalOf(levelId);
+    std::optional<std::int64_t> lastDay;
+    for (const auto& [day, runs] : service<BloodyBoard>().byDay) {
+        const auto run = runs.find(player.roleId());
+        const bool passed = run != runs.end() && globalOf(run->second.levelId) >= needed;
+        if (passed && lastDay == day - 1) return true;
+        lastDay = passed ? std::optional(day) : std::nullopt;
+    }
+    return false;
+}
+
 void setBloodyEnemyStrength(Player& player, double strength) {
     stateOf(player).strength = strength;
 }
@@ -562,6 +581,7 @@ STANDIN_FEATURE(bloody) {
         state.today.localRank = forecastRank(player, state);
         state.firstCleared = {1003, 1005};
         offerDiscount(state, state.day);
+        grant(player, {{GoodsId(kRuneStone), 12}});
     });
 }
 

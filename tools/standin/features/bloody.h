@@ -16,6 +16,9 @@ int bloodyStateOf(Player& player);
 int bloodyLevelOf(Player& player);
 // The best stage that the role has ever reached.
 void setBloodyBest(Player& player, int levelId);
+// Whether the role's best stage ever has reached that one; and whether its best runs of two days in a row did.
+bool bloodyPassed(Player& player, int levelId);
+bool bloodyPassedTwoDaysRunning(Player& player, int levelId);
 // How strong the enemies of every stage are, against an unequipped disciple of their level.
 void setBloodyEnemyStrength(Player& player, double strength);
 

@@ -10,6 +10,7 @@
 #include "standin/feature.h"
 #include "standin/features/arena.h"
 #include "standin/features/bag.h"
+#include "standin/features/bloody.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "standin/features/topbattle.h"
@@ -79,10 +80,12 @@ std::vector<ShopGoodsRow> roleShopRows() {
     return rows;
 }
 
-// The arena's rank reward rows open by the rank held, the top battle's by the stage reached.
+// The arena's rank reward rows open by the rank held, the top battle's and the tower's by the stage reached.
 bool meetsCondition(Player& player, const ShopGoodsRow& row) {
     return levelOf(player) >= row.needLevel && (!row.rankedRank || arenaRankOf(player) <= *row.rankedRank) &&
-           (!row.threelineupLv || topBattleStageOf(player) >= *row.threelineupLv);
+           (!row.threelineupLv || topBattleStageOf(player) >= *row.threelineupLv) &&
+           (!row.needSJZLvId || bloodyPassed(player, *row.needSJZLvId)) &&
+           (!row.passLvIn2Days || bloodyPassedTwoDaysRunning(player, *row.passLvIn2Days));
 }
 
 Amount& boughtOf(Player& player, const ShopGoodsRow& row) {
