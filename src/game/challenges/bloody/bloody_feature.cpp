@@ -3,6 +3,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/guide.h"
 #include "game/base/shop/shop_const.h"
+#include "game/base/tower_names.h"
 #include "game/base/windows/result_windows.h"
 #include "game/challenges/bloody/bloody_ctrl.h"
 #include "game/challenges/bloody/bloody_windows.h"
@@ -34,6 +35,13 @@ void installBloody() {
         model<ShopModel>().EVENT_UPDATE_SHIJUE.subscribe([](int shopType) { shopRewardRd(shopType); });
         model<ShopModel>().EVENT_UPDATE_LUNJIAN.subscribe([](int shopType) { shopRewardRd(shopType); });
     });
+    TowerNames& names = service<TowerNames>();
+    names.ofLevelNum = [](int chapter, int levelNum) {
+        return BloodyModel::getChapterName(BloodyModel::getLevelIdByNum(chapter, levelNum));
+    };
+    names.ofStage = [](int chapter, int stageIdx) {
+        return BloodyModel::getChapterName(BloodyModel::getLevelId(stageIdx, chapter).value_or(0));
+    };
     service<GuideHosts>().hasBloodyStageData = [] { return model<BloodyModel>().getStageDate() != nullptr; };
 }
 
