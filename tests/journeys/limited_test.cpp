@@ -3,9 +3,12 @@
 #include "engine/widgets/widget.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/social/rank/rank_ctrl.h"
 #include "pb/activity.h"
 #include "runtime/server_time.h"
 #include "standin/features/activity.h"
+#include "standin/features/role.h"
+#include "standin/features/task.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
 #include "ui/view_mgr.h"
@@ -219,6 +222,139 @@ TEST_F(LimitedRecharge, TheVipPageCountsLevelsAndLeadsToTheRoad) {
     // Level 50 has the road open.
     game.tap(road);
     game.waitFor("sys_chengxian_road");
+}
+
+constexpr int kPowerRace = 20001;
+constexpr int kStarRace = 20005;
+
+class LimitedRace : public LimitedLogin {
+protected:
+    static std::string page(int actId) { return fmt::format("sys_limit_main/page{}", actId); }
+    std::string claimRow(int actId, std::string_view title) const {
+        return fmt::format("{}/pnlClaimRow@{}", page(actId), title);
+    }
+    void openRace(int actId) {
+        game.tap(fmt::format("sys_limit_main/model{}", actId));
+        game.waitFor(page(actId) + "/pnlPlaceRow#1/txtName");
+    }
+};
+
+TEST_F(LimitedRace, ThePowerRaceTakesAThresholdOnceAndATakenRowStaysTakenWhenThePowerFalls) {
+    openRace(kPowerRace);
+    game.expectText(page(kPowerRace) + "/pnlPlaceRow#1/txtName", "开服竞赛战力第1名奖励");
+    // Sixth on the power ranking: the band of places 4 to 10 is the role's own.
+    game.expectText(page(kPowerRace) + "/txtMyRank", "6");
+    EXPECT_FALSE(game.isShown(page(kPowerRace) + "/pnlPlaceRow#1/imgMine"));
+    game.drag(page(kPowerRace) + "/pnl_view", {0, 300}, 0.5);
+    game.waitFor(page(kPowerRace) + "/pnlPlaceRow@第4-10名奖励/imgMine");
+
+    game.serve([&] { standin::changeRole(*player, {.fightPoint = 160000}); });
+    game.tap(page(kPowerRace) + "/btnTab2");
+    game.expectText(page(kPowerRace) + "/pnlClaimRow#1/txtName", "战力达到10万可以领取");
+    game.expectText(page(kPowerRace) + "/pnlClaimRow#1/txtComeToNeed", "160000/100000");
+    EXPECT_FALSE(dynamic_cast<Widget&>(game.waitFor(claimRow(kPowerRace, "10万") + "/btn_get")).isGray());
+    game.tap(claimRow(kPowerRace, "10万") + "/btn_get", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    // Taken, it goes below the rows still to take.
+    game.expectText(page(kPowerRace) + "/pnlClaimRow#1/txtName", "战力达到15万可以领取");
+
+    // A row not reached is sent all the same, and refused.
+    game.tap(claimRow(kPowerRace, "20万") + "/btn_get");
+    game.expectToast("条件尚未达成");
+
+    // The power falls below both rows taken: they still read as taken, with no button to press.
+    game.serve([&] { standin::changeRole(*player, {.fightPoint = 30000}); });
+    game.tap(page(kPowerRace) + "/btnTab1");
+    game.tap(page(kPowerRace) + "/btnTab2");
+    for (int drag = 0; drag < 3; ++drag) game.drag(page(kPowerRace) + "/pnl_view", {0, 400}, 0.5);
+    for (const char* taken : {"战力达到5万", "战力达到10万"}) {
+        SCOPED_TRACE(taken);
+        game.waitFor(claimRow(kPowerRace, taken) + "/imageAlready");
+        EXPECT_FALSE(game.isShown(claimRow(kPowerRace, taken) + "/btn_get"));
+    }
+}
+
+TEST_F(LimitedRace, ThePowerRankingDrawsOnlyThePowerListAndTheRaceCloseItsRowsWhenPlayEnds) {
+    openRace(kPowerRace);
+    // The ranking answers late: the popup waits for it, then lists the first nine.
+    game.server().setSilent(true);
+    game.tap(page(kPowerRace) + "/btnRank");
+    game.waitFor("pop_openserver_rank");
+    game.wait(2);
+    EXPECT_FALSE(game.isShown("pop_openserver_rank/pnlTiao1"));
+    game.server().setSilent(false);
+    game.expectText("pop_openserver_rank/pnlTiao1#1/txtTitle", "太虚子", 8);
+    game.expectText("pop_openserver_rank/txtRankMain", "6");
+    const std::string first = game.textOf("pop_openserver_rank/pnlTiao1#1/txtFightPoint");
+    // Another ranking arrives while it is shown: it keeps to the power list.
+    ctrl<RankCtrl>().getRankList(RankType::ROLE_LEVEL);
+    game.awaitReplies();
+    game.wait(0.5);
+    EXPECT_EQ(game.textOf("pop_openserver_rank/pnlTiao1#1/txtFightPoint"), first);
+    game.expectText("pop_openserver_rank/txtRankMain", "6");
+    game.tap("pop_openserver_rank/btnClose");
+
+    // Play is over a day before the event ends: the count reads as ended and the thresholds as closed.
+    const std::int64_t now = serverTime().getTime();
+    game.serve([&] { standin::configure(*player, kPowerRace, now - 4 * kSecondsPerDay, now + 3600); });
+    game.tap(page(kPowerRace) + "/btnTab2");
+    game.expectText(page(kPowerRace) + "/txtTime", "已结束");
+    game.waitFor(page(kPowerRace) + "/pnlClaimRow#1/imgOver");
+    EXPECT_FALSE(game.isShown(page(kPowerRace) + "/pnlClaimRow#1/btn_get"));
+
+    game.serve([&] { standin::endLimited(*player, kPowerRace); });
+    game.waitFor(page(kPowerRace) + "/txtEnded");
+    EXPECT_FALSE(game.isShown(page(kPowerRace) + "/pnlClaimRow"));
+}
+
+TEST_F(LimitedRace, TheStarRaceTakesAMetGoalAsTheTowerStarsComeInAndItsRankingSwitchesLists) {
+    openRace(kStarRace);
+    game.expectText(page(kStarRace) + "/txtMyRank", "6");
+    game.tap(page(kStarRace) + "/btnTab2");
+    game.expectText(page(kStarRace) + "/pnlClaimRow#1/txtName", "十绝阵累计获得20星");
+    game.expectText(page(kStarRace) + "/pnlClaimRow#1/txtReward", "x");
+    game.tap(claimRow(kStarRace, "20星") + "/btn_get", 2);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(taken(kStarRace, 2));
+    game.expectText(page(kStarRace) + "/pnlClaimRow#1/txtName", "十绝阵累计获得30星");
+    // A goal still short is sent all the same, and refused.
+    EXPECT_TRUE(dynamic_cast<Widget&>(game.waitFor(claimRow(kStarRace, "45星") + "/btn_get")).isGray());
+    game.tap(claimRow(kStarRace, "45星") + "/btn_get");
+    game.expectToast("条件尚未达成");
+
+    // Ten more stars in the tower: the goal of 45 is met, and goes above those still short.
+    game.serve([&] { standin::countTask(*player, "towerStars", 10); });
+    game.expectText(claimRow(kStarRace, "45星") + "/txtComeToNeed", "45/45");
+    EXPECT_FALSE(dynamic_cast<Widget&>(game.waitFor(claimRow(kStarRace, "45星") + "/btn_get")).isGray());
+
+    // The popup shows the ranking the page fetched on entering.
+    game.tap(page(kStarRace) + "/btnRank");
+    game.expectText("pop_ten_rank/lblTile", "总星数榜");
+    game.expectText("pop_ten_rank/txtMyRank", "6");
+    game.expectText("pop_ten_rank/txtLevel", "36");
+    game.tap("pop_ten_rank/btnRank");
+    game.expectText("pop_ten_rank/lblTile", "昨日十绝榜");
+    game.expectText("pop_ten_rank/txtMyRank", "未上榜");
+    game.expectText("pop_ten_rank/txtLevel", "未闯关");
+    game.expectText("pop_ten_rank/pnlTiao1#1/txtDays", "连续进榜");
+    game.tap("pop_ten_rank/btnRank");
+    game.expectText("pop_ten_rank/lblTile", "总星数榜");
+    game.expectText("pop_ten_rank/txtRank", "昨日十绝榜");
+    game.tap("pop_ten_rank/btnClose");
+
+    // After play the goals still stand; only the count has ended.
+    const std::int64_t now = serverTime().getTime();
+    game.serve([&] { standin::configure(*player, kStarRace, now - 4 * kSecondsPerDay, now + 3600); });
+    game.tap(page(kStarRace) + "/btnTab1");
+    game.tap(page(kStarRace) + "/btnTab2");
+    game.expectText(page(kStarRace) + "/txtTime", "已结束");
+    EXPECT_TRUE(game.isShown(claimRow(kStarRace, "30星") + "/btn_get"));
 }
 
 }  // namespace

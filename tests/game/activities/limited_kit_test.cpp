@@ -89,6 +89,64 @@ TEST(LimitedKit, ClaimableRowsComeFirstThenUnmetThenClaimedEachBySubId) {
     }
 }
 
+TEST(LimitedKit, APowerRowTakenStaysTakenWhenThePowerFallsAndEveryRowIsOverOnceThePlayEnds) {
+    using enum PowerRowLook;
+    struct Case {
+        std::int64_t now, power, need;
+        bool taken;
+        PowerRowLook look;
+    };
+    constexpr std::int64_t end = 1000;
+    const std::vector<Case> cases{
+        {999, 60000, 50000, false, open},
+        {999, 50000, 50000, false, open},
+        {999, 49999, 50000, false, short_},
+        {999, 80000, 50000, true, taken},
+        // The power has fallen below a row already taken: it stays taken, never a grey button.
+        {999, 40000, 50000, true, taken},
+        // At the very second of the end the rows still stand; a second later every one is over.
+        {1000, 40000, 50000, false, short_},
+        {1001, 90000, 50000, false, over},
+        {1001, 90000, 50000, true, over},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("now {} power {} taken {}", c.now, c.power, c.taken));
+        EXPECT_EQ(powerRowLook(c.now, end, c.power, c.need, c.taken), c.look);
+    }
+}
+
+TEST(LimitedKit, RaceTextsAndBands) {
+    EXPECT_EQ(powerRowTitle(50000), "战力达到5万可以领取");
+    EXPECT_EQ(powerRowTitle(55000), "战力达到5.5万可以领取");
+    EXPECT_EQ(powerRowTitle(150000), "战力达到15万可以领取");
+    EXPECT_EQ(rankBandTitle("开服竞赛战力第", 3, 3), "开服竞赛战力第3名奖励");
+    EXPECT_EQ(rankBandTitle("十绝竞赛第", 1001, 3000), "十绝竞赛第1001-3000名奖励");
+    EXPECT_TRUE(inRankBand(3000, 1001, 3000));
+    EXPECT_FALSE(inRankBand(3001, 1001, 3000));
+    EXPECT_FALSE(inRankBand(std::nullopt, 1, 1));
+}
+
+TEST(LimitedKit, AchievementsUntakenMetFirstAndRaceRowsWithoutStateFirst) {
+    const auto ids = [](std::vector<ActRowView> rows, void (*sort)(std::vector<ActRowView>&)) {
+        std::vector<std::vector<int>> orders;
+        for (const bool flip : {false, true}) {
+            if (flip) std::ranges::reverse(rows);
+            std::vector<ActRowView> sorted = rows;
+            sort(sorted);
+            orders.emplace_back();
+            for (const ActRowView& row : sorted) orders.back().push_back(row.subId);
+        }
+        EXPECT_EQ(orders[0], orders[1]);
+        return orders[0];
+    };
+    const ActRowView met9{.subId = 9, .complete = true}, unmet2{.subId = 2}, unmet5{.subId = 5};
+    const ActRowView taken1{.subId = 1, .complete = true, .claimed = true}, met4{.subId = 4, .complete = true};
+    EXPECT_EQ(ids({unmet2, taken1, met9, unmet5, met4}, sortUntakenMetFirst), (std::vector{4, 9, 2, 5, 1}));
+    const ActRowView stated3{.subId = 3, .hasState = true}, stated1{.subId = 1, .hasState = true};
+    const ActRowView bare7{.subId = 7}, bare2{.subId = 2};
+    EXPECT_EQ(ids({stated3, bare7, stated1, bare2}, sortStatelessFirst), (std::vector{2, 7, 1, 3}));
+}
+
 TEST(LimitedKit, ARowGivesItsRewardColumnsElseItsChoices) {
     ActivityConfRow fixed{.id = 1};
     fixed.cells["reward1"] = ActValue(Json(100001));

@@ -428,6 +428,11 @@ ActivityState* limitedStateOf(Player& player, int actId) {
     return found == stateOf(player).limit.end() ? nullptr : &found->second;
 }
 
+const M_Activity::ConfRecord* limitedConfOf(Player& player, int actId) {
+    const auto found = stateOf(player).conf.find(actId);
+    return found == stateOf(player).conf.end() ? nullptr : &found->second;
+}
+
 ActivityState& dailyStateOf(Player& player, int actId) {
     ActivityState& state = stateOf(player).daily[actId];
     state.actId = actId;

@@ -30,6 +30,8 @@ void onActivityBuyers(int actId, ActivityBuyers count);
 void seedLimited(Player& player, M_Activity::ActivityState state, std::int64_t bTime, std::int64_t eTime);
 // The role's state of a limited activity, or none when it is not running.
 M_Activity::ActivityState* limitedStateOf(Player& player, int actId);
+// The role's configuration record of a limited activity, or none.
+const M_Activity::ConfRecord* limitedConfOf(Player& player, int actId);
 // The role's state of a daily activity, made empty when it has none.
 M_Activity::ActivityState& dailyStateOf(Player& player, int actId);
 

@@ -1,4 +1,5 @@
-// The limited events that count the role's recharges: each row's condition names the total to reach.
+// The limited events that count the role's recharges, each row's condition naming the total to reach, and the two
+// races: rows of power to reach, and tower goals counted as the tower's stars come in.
 #include <array>
 
 #include "game/activities/activity/activity_config.h"
@@ -6,11 +7,14 @@
 #include "game/base/task_config.h"
 #include "pb/activity.h"
 #include "pb/charge.h"
+#include "pb/errors/activity.h"
 #include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/activity.h"
+#include "standin/features/bag.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -45,7 +49,64 @@ void countTotal(Player& player, ActivityState& state, bool push) {
     if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
 }
 
+constexpr int kPowerRace = 20001;
+constexpr int kStarRace = 20005;
+constexpr int kLastClaimRow = 100;
+
+// The power race keeps a state of a row only once it is taken.
+M_Activity::OperateReply claimPower(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const int subId = static_cast<int>(claim.subId);
+    const SharedActRows rows = localActRows(kPowerRace);
+    const auto row = rows->find(subId);
+    require(claim.subId.has() && row != rows->end() && subId <= kLastClaimRow, ActivityError::cantJoin);
+    const auto general = rows->find(-1);
+    const std::int64_t hours = general == rows->end() ? 0 : general->second.number("advanceSend");
+    const M_Activity::ConfRecord* record = limitedConfOf(player, kPowerRace);
+    require(!record || !record->eTime.has() || now() <= record->eTime - hours * 3600, ActivityError::actEnd);
+    require(!state.subList.contains(subId), ActivityError::hadFinish);
+    require(roleOf(player).fightPoint >= row->second.number("params"), ActivityError::notFinish);
+    const SubState taken{.subId = subId, .finish = true, .complete = true, .joinTimes = 1};
+    state.subList.edit()[subId] = taken;
+    const std::vector<Goods> granted = grant(player, row->second.rewardColumns(6));
+    player.push(M_Activity::synSubData, {.actId = kPowerRace, .subList = {{subId, taken}}});
+    return {.goodsList = granted};
+}
+
+// Each tower goal's progress is the stars the role has won in the tower.
+void countGoals(Player& player, ActivityState& state, bool push) {
+    ActivityState changed{.actId = kStarRace};
+    for (const auto& [subId, row] : *localActRows(kStarRace)) {
+        if (subId <= 0 || subId > kLastClaimRow || row["params"].numbers().empty()) continue;
+        const TaskConditionRow* goal =
+            config<TaskConditionRow>().find(static_cast<int>(row["params"].numbers().front()));
+        if (!goal) continue;
+        const Amount need = goal->param1.value_or(0);
+        const Amount stars = counterOf(player, goal->counter);
+        SubState& sub = state.subList.edit()[subId];
+        const SubState before = sub;
+        sub.subId = subId;
+        sub.progress = M_Activity::Progress{.num = std::min(stars, need), .targetNum = need};
+        sub.complete = stars >= need;
+        sub.finish = *sub.finish;
+        if (!(sub == before)) changed.subList.edit()[subId] = sub;
+    }
+    if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+void seedRaces(Player& player) {
+    const std::int64_t ends = now() + 3 * kSecondsPerDay + 2 * 3600 + 15 * 60;
+    ActivityState power{.actId = kPowerRace};
+    power.subList.edit()[1] = {.subId = 1, .finish = true, .complete = true, .joinTimes = 1};
+    seedLimited(player, power, now() - 4 * kSecondsPerDay, ends);
+    countTask(player, "towerStars", 36);
+    ActivityState stars{.actId = kStarRace};
+    countGoals(player, stars, false);
+    stars.subList.edit()[1].finish = true;
+    seedLimited(player, stars, now() - 4 * kSecondsPerDay, ends);
+}
+
 void seedVeteran(Player& player) {
+    seedRaces(player);
     player.state<RechargeTotal>().yuanbao = 980;
     for (const int actId : kRechargeTotals) {
         ActivityState state{.actId = actId};
@@ -68,6 +129,10 @@ void charged(Player& player, std::int64_t productId) {
 
 STANDIN_FEATURE(limited) {
     onVeteran(seedVeteran);
+    onActivityClaim(kPowerRace, claimPower);
+    onCounted([](Player& player) {
+        if (ActivityState* state = limitedStateOf(player, kStarRace)) countGoals(player, *state, true);
+    });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         charged(player, productId);
     });

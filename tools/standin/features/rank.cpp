@@ -154,20 +154,32 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
     return reply;
 }
 
-// Yesterday's ten-formations tower, and the stars of the whole contest.
+// Yesterday's ten-formations tower, and the stars of the whole contest, in which the roles of this server stand by
+// the stars they have won in the tower.
 M_ShiJueZhen::ContestRanking contest(Player& player) {
     M_ShiJueZhen::ContestRanking reply;
-    for (const Stranger& stranger : strangers()) {
-        const std::int64_t stars = stranger.stars;
+    const auto dataOf = [](std::int64_t stars) {
         const std::int64_t chapter = 1 + stars / 20;
-        const M_ShiJueZhen::SjzRankData data{
+        return M_ShiJueZhen::SjzRankData{
             .stars = stars, .levelNum = 100 * chapter + 1 + stars % 29, .chapter = chapter};
-        reply.rankList.push_back({.playerData = stranger.player, .sjzRankData = data});
-        reply.starList.push_back({.playerData = stranger.player, .sjzRankData = data});
+    };
+    for (const Stranger& stranger : strangers()) {
+        reply.rankList.push_back({.playerData = stranger.player, .sjzRankData = dataOf(stranger.stars)});
+        reply.starList.push_back({.playerData = stranger.player, .sjzRankData = dataOf(stranger.stars)});
     }
+    for (Player* role : players()) {
+        const std::int64_t stars = role->roleId() != 0 ? counterOf(*role, "towerStars") : 0;
+        if (stars > 0) reply.starList.push_back({.playerData = playerDataOf(*role), .sjzRankData = dataOf(stars)});
+    }
+    std::ranges::stable_sort(reply.starList.edit(), {},
+                             [](const M_ShiJueZhen::ContestRow& row) { return -row.sjzRankData->stars; });
     reply.starRank.edit();
+    for (size_t index = 0; index < reply.starList->size(); ++index) {
+        M_ShiJueZhen::ContestRow& row = reply.starList.edit()[index];
+        row.sjzRankData.edit().localRank = static_cast<std::int64_t>(index) + 1;
+        if (row.playerData->roleId.value() == player.roleId()) reply.starRank = row.sjzRankData;
+    }
     reply.lastChalData.edit();
-    (void)player;
     return reply;
 }
 

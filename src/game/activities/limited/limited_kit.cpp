@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
+#include "runtime/text_format.h"
 
 namespace cloudstep {
 
@@ -63,6 +64,40 @@ void sortClaimableFirst(std::vector<ActRowView>& rows) {
         const int part = row.claimed ? 3 : row.complete ? 1 : 2;
         return std::tuple(part, row.subId);
     });
+}
+
+void sortUntakenMetFirst(std::vector<ActRowView>& rows) {
+    std::ranges::stable_sort(rows, {},
+                             [](const ActRowView& row) { return std::tuple(row.claimed, !row.complete, row.subId); });
+}
+
+void sortStatelessFirst(std::vector<ActRowView>& rows) {
+    std::ranges::stable_sort(rows, {}, [](const ActRowView& row) { return std::tuple(row.hasState, row.subId); });
+}
+
+std::optional<std::int64_t> playEnd(const ActConfView& conf) {
+    if (!conf.eTime) return std::nullopt;
+    return *conf.eTime - conf.general().number("advanceSend") * 3600;
+}
+
+std::string rankBandTitle(std::string_view prefix, std::int64_t first, std::int64_t last) {
+    if (first == last) return fmt::format("{}{}名奖励", prefix, first);
+    return fmt::format("{}{}-{}名奖励", prefix, first, last);
+}
+
+bool inRankBand(std::optional<std::int64_t> rank, std::int64_t first, std::int64_t last) {
+    return rank && *rank >= first && *rank <= last;
+}
+
+PowerRowLook powerRowLook(std::int64_t now, std::int64_t playEnd, std::int64_t power, std::int64_t need, bool taken) {
+    if (now > playEnd) return PowerRowLook::over;
+    if (taken) return PowerRowLook::taken;
+    if (power < need) return PowerRowLook::short_;
+    return PowerRowLook::open;
+}
+
+std::string powerRowTitle(std::int64_t need) {
+    return fmt::format("战力达到{}万可以领取", numberText(static_cast<double>(need) / 10000));
 }
 
 GoodsAmounts rowGoods(const ActivityConfRow& row, int most) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,28 @@ void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed = Claim
 // Claimable rows first, then unmet ones, then claimed ones; each part by sub-id.
 void sortClaimableFirst(std::vector<ActRowView>& rows);
 
+// Rows not yet taken first, the met ones among them first; each part by sub-id.
+void sortUntakenMetFirst(std::vector<ActRowView>& rows);
+
+// Rows the server has no state of first, then the others; each part by sub-id.
+void sortStatelessFirst(std::vector<ActRowView>& rows);
+
 // The goods of a row: its reward columns, else its list of choices.
 GoodsAmounts rowGoods(const ActivityConfRow& row, int most = 6);
+
+// Races. The end of play, `advanceSend` hours before the event's end, after which only what was won is given out;
+// nothing while the event has no end.
+std::optional<std::int64_t> playEnd(const ActConfView& conf);
+// "<prefix>3名奖励" for one place, "<prefix>4-10名奖励" for a band.
+std::string rankBandTitle(std::string_view prefix, std::int64_t first, std::int64_t last);
+bool inRankBand(std::optional<std::int64_t> rank, std::int64_t first, std::int64_t last);
+
+// How a row of a power threshold looks. Once play is over every row says so; a row taken stays taken even when
+// the role's power has since fallen below it.
+enum class PowerRowLook { over, taken, short_, open };
+PowerRowLook powerRowLook(std::int64_t now, std::int64_t playEnd, std::int64_t power, std::int64_t need, bool taken);
+// "战力达到5.5万可以领取".
+std::string powerRowTitle(std::int64_t need);
 
 // Countdowns. Hours are not wrapped at a day and may pass 99: 50:03:07, 100:00:00.
 std::string clockLeft(std::int64_t left);

@@ -18,6 +18,12 @@ inline constexpr Window<int> unit_limit_lcfl25{"unit_limit_lcfl25"};
 inline constexpr Window<int> unit_limit_lcfl_daofa{"unit_limit_lcfl_daofa"};
 inline constexpr Window<int> unit_limit_lcfl_zhuanshu{"unit_limit_lcfl_zhuanshu"};
 
+// The races: the open-server power race and the ten-formations star race, with their rankings.
+inline constexpr Window<int> unit_limit_openserver{"unit_limit_openserver"};
+inline constexpr Window<int> unit_limit_ten{"unit_limit_ten"};
+inline constexpr Window<> pop_openserver_rank{"pop_openserver_rank"};
+inline constexpr Window<> pop_ten_rank{"pop_ten_rank"};
+
 // The choice of one reward of a login day, claimed under the activity of the page that asks.
 struct LoginChoiceArgs {
     ActivityConfRow data;
