@@ -15,6 +15,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
+#include "standin/features/homeland.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
 #include "standin/features/relation.h"
@@ -56,7 +57,32 @@ struct StrangerHomelands {
     std::map<std::int64_t, Homeland> byRole;
 };
 
+// A made-up player's fields: something ripe to pick, something due for care, something still growing.
+void seedStrangerFarms(M_Homeland::Farmlands& lands, std::int64_t roleId) {
+    const std::int64_t at = now();
+    const GoodsId seed{131001 + roleId % 3};
+    lands.farms = {{.idx = 1, .open = true, .seedId = seed, .startTime = at - 4 * 3600, .matureTime = at - 60},
+                   {.idx = 2,
+                    .open = true,
+                    .seedId = GoodsId(131002),
+                    .startTime = at - 3600,
+                    .matureTime = at + 2 * 3600,
+                    .nextEventTime = at - 30,
+                    .nextEvent = 1 + roleId % 3},
+                   {.idx = 3,
+                    .open = true,
+                    .seedId = GoodsId(131001),
+                    .startTime = at - 600,
+                    .matureTime = at + 3 * 3600,
+                    .nextEventTime = at + 1800,
+                    .nextEvent = 2},
+                   {.idx = 4, .open = true, .seedId = GoodsId(0)},
+                   {.idx = 5, .seedId = GoodsId(0)}};
+    lands.godFarm = M_Homeland::Plot{.seedId = GoodsId(0)};
+}
+
 void seedStranger(Homeland& home, std::int64_t roleId) {
+    seedStrangerFarms(home.farmlands, roleId);
     home.basic.level = 3 + roleId % 5;
     home.basic.exp = 40;
     home.thieves = {{.thiefId = 1, .quality = 2 + roleId % 3, .posId = 2}, {.thiefId = 2, .quality = 4, .posId = 5}};
@@ -299,6 +325,30 @@ void seedVeteran(Player& player) {
 }
 
 }  // namespace
+
+M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId) {
+    Homeland* home = homelandOf(roleId);
+    return home ? &home->farmlands : nullptr;
+}
+
+M_Homeland::Thief addThief(Player& player) {
+    Homeland& home = ownHomeland(player);
+    const std::int64_t thiefId = home.nextId++;
+    std::int64_t posId = 1;
+    while (posId < 6 && std::ranges::any_of(home.thieves, [posId](const auto& one) { return one.posId == posId; })) {
+        ++posId;
+    }
+    M_Homeland::Thief thief{.thiefId = thiefId, .quality = 2 + thiefId % 4, .posId = posId};
+    home.thieves.push_back(thief);
+    return thief;
+}
+
+void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingDeed type, GoodsId seedId) {
+    Homeland* home = homelandOf(owner);
+    if (!home) return;
+    recordDeed(*home, doer, type);
+    if (seedId) home->events.back().seedId = seedId;
+}
 
 STANDIN_FEATURE(homeland) {
     onVeteran(seedVeteran);

@@ -28,6 +28,8 @@ struct HomelandPeers {
         Callback<> reread;
         std::function<bool()> isHaveReclaimAble = [] { return false; };
         std::function<bool()> isHaveMature = [] { return false; };
+        // The farmland screen, as a visit that began there shows the friend's homeland.
+        Callback<> openAfterVisit;
     } farmland;
 
     struct Alchemy {
@@ -48,8 +50,19 @@ struct HomelandPeers {
         std::function<bool()> isRunOpen = [] { return false; };
     } exchange;
 
+    // The slot of a building where a disciple of the mercenary hall may be dispatched.
+    struct DispatchLook {
+        bool dispatched = false;
+        bool tired = false;
+    };
     struct Mercenary {
         std::function<bool()> hasTired = [] { return false; };
+        // Nothing while the hall cannot dispatch to that building.
+        std::function<std::optional<DispatchLook>(int building)> dispatchOf = [](int) {
+            return std::optional<DispatchLook>();
+        };
+        // Clears a tired disciple, or opens the dispatch of that building.
+        Callback<int> tapDispatch;
     } juxian;
 };
 

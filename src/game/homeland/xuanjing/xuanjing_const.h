@@ -12,7 +12,7 @@
 namespace cloudstep::XuanJingConst {
 
 // Farms 1 to 8, then the god farm.
-inline constexpr std::array<int, 9> LandSystemId{2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2007};
+inline constexpr std::array<int, 9> LandSystemId{2720, 2721, 2722, 2723, 2724, 2725, 2726, 2727, 2728};
 
 enum class EventType { CATCH_BUG = 1, WATERING = 2, FERTILIZE = 3 };
 

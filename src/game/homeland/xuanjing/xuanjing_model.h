@@ -78,6 +78,8 @@ public:
     // hidden, closes itself to be opened again for the inviter, and so does the building the invitation leads to
     // (the fairy lotus for guidance, else the farmland).
     Event<HomelandKind> EVENT_INVITATION_ACCEPTED;
+    // The homeland screen brings the strongest thief into sight.
+    Event<> EVENT_JUMP_THIEF;
 
     // The record of a homeland, taken apart; fires nothing.
     void setData(const HomelandData& data);
@@ -103,6 +105,7 @@ public:
     void setThiefData(const std::vector<HomelandThief>& thieves);
     void setKillThiefSuccess(std::int64_t thiefId) { removeThief(thiefId); }
     void setKillThiefClear(std::int64_t thiefId) { removeThief(thiefId); }
+    void askJumpToThief() { EVENT_JUMP_THIEF.fire(); }
     static std::optional<Vec2> getThiefPos(int posId);
     static std::optional<std::string> getThieIcon(int quality);
     static std::optional<int> getThieModel(int quality);

@@ -18,6 +18,8 @@ struct XuanJingArgs {
 inline constexpr Window<XuanJingArgs> sys_xuanjing{"sys_xuanjing"};
 inline constexpr Window<> unit_xuanjing_map{"unit_xuanjing_map"};
 inline constexpr Window<> unit_xuanjing_friend{"unit_xuanjing_friend"};
+// Sent by the window that embeds the friend sidebar: it reads its list again and slides in, or out when it is in.
+struct FriendSidebarShow {};
 
 struct WantedArgs {
     std::int64_t thiefId = 0;
@@ -40,5 +42,7 @@ struct StewardArgs {
 inline constexpr Window<StewardArgs> pop_xuanjing_steward{"pop_xuanjing_steward"};
 inline constexpr Window<> pop_xuanjing_choose_thief{"pop_xuanjing_choose_thief"};
 inline constexpr Window<> pop_xuanjing_storehouse{"pop_xuanjing_storehouse"};
+// A thief came with the harvest: go and fight it.
+inline constexpr Window<> pop_xuanjing_daozei_tips{"pop_xuanjing_daozei_tips"};
 
 }  // namespace cloudstep

@@ -134,6 +134,10 @@ class SysXuanJing : public View<XuanJingArgs> {
         addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { showModePanels(); });
         // Opened again for the inviter.
         addModelEvent(homeland.EVENT_INVITATION_ACCEPTED, [this](HomelandKind) { close(); });
+        addModelEvent(homeland.EVENT_JUMP_THIEF, [this] {
+            _thiefAsked = true;
+            jumpToThief();
+        });
         scene().onScroll(guard([this] { onScrolled(); }));
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
         onClick("pnlCangKu", [] { viewMgr().showUI(pop_xuanjing_storehouse); });
@@ -188,7 +192,9 @@ class SysXuanJing : public View<XuanJingArgs> {
     void onLoaded(HomelandKind kind) {
         if (kind == HomelandKind::init || kind == HomelandKind::none || kind == HomelandKind::direct) {
             if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqFriendEvents();
-            if (jumpTo(50)) {
+            if (_thiefAsked) {
+                jumpToThief();
+            } else if (jumpTo(50)) {
                 playClouds();
                 _map->palyScaleAnim();
             }
@@ -200,11 +206,24 @@ class SysXuanJing : public View<XuanJingArgs> {
         }
         showModePanels();
         popInIcons();
-        if (kind == HomelandKind::noScaleInit && viewConf().find("sys_xuanjing_farmland")) {
-            viewMgr().showUI("sys_xuanjing_farmland");
+        if (kind == HomelandKind::noScaleInit) {
+            homelandPeers().farmland.openAfterVisit();
         } else if (kind == HomelandKind::directHelp && viewConf().find("sys_fairy_main")) {
             viewMgr().showUI("sys_fairy_main");
         }
+    }
+
+    // The thief tip brought the player here: the strongest thief comes into sight, with a pointer over it.
+    void jumpToThief() {
+        const std::optional<Vec2> place = _map->strongestThief();
+        if (!place) return;
+        const float inner = scene().getInnerContainerSize().width;
+        const float seen = scene().getContentSize().width;
+        if (inner <= seen) return _map->jumThies();
+        const float x = place->x * widget("pnlNode").getScaleX();
+        scene().jumpToPercentHorizontal(std::clamp((x - seen / 2) / (inner - seen) * 100, 0.0F, 100.0F));
+        onScrolled();
+        _map->jumThies();
     }
 
     // The scene keeps still while the guide is pointing at something on it.
@@ -322,6 +341,7 @@ class SysXuanJing : public View<XuanJingArgs> {
     }
 
     UnitXuanJingMap* _map = nullptr;
+    bool _thiefAsked = false;
     std::map<std::string, Vec2> _iconHomes;
     std::optional<Size> _baseIcon;
 

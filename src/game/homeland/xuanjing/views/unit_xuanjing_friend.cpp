@@ -65,6 +65,7 @@ class UnitXuanJingFriend : public View<> {
     void initEventFunc() override {
         onClick("btnHaoYou", [this] { toggle(); });
         onClick("pnlClose", [this] { toggle(); });
+        onUpdate<FriendSidebarShow>([this] { toggle(); });
         addModelEvent(model<XuanJingModel>().EVENT_CHANGE_FRIEND, [this] { rebuild(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { writeCounters(); });
     }

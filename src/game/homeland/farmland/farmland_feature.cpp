@@ -1,0 +1,25 @@
+#include "game/base/enter_game.h"
+#include "game/common/bubbles/bubbles.h"
+#include "game/homeland/farmland/farmland_ctrl.h"
+#include "game/homeland/farmland/farmland_windows.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+void installFarmLand() {
+    registerCtrl<FarmLandCtr>("farmland");
+    addEnterHook(EnterStep::farmland, [] { ctrl<FarmLandCtr>().onEnterGame(); });
+    // The farmland reads the homeland's own record of the plots, so there is nothing of its own to read again.
+    HomelandPeers::Farmland& peer = homelandPeers().farmland;
+    peer.isHaveReclaimAble = [] { return model<FarmLandModel>().isHaveReclaimAble(); };
+    peer.isHaveMature = [] { return model<FarmLandModel>().isHaveMature(); };
+    peer.openAfterVisit = [] { viewMgr().showUI(sys_xuanjing_farmland, {.isPlayEffect = true}); };
+    service<BubbleTags>().add({.name = "lingtianHelp",
+                               .number = 12,
+                               .title = "灵田邀请",
+                               .icon = "res/csbimages/farmland/xjlingtian_0040.png",
+                               .gate = BubbleGate{"btnLingTian", "sys_xuanjing_farmland"}});
+}
+
+}  // namespace cloudstep
