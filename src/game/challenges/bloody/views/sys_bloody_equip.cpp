@@ -1,5 +1,6 @@
 // The tower's shop: its currency exchanged for equipment of three grades, and the rewards of the stages reached.
 #include <algorithm>
+#include <set>
 
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/goods/goods_icons.h"
@@ -13,12 +14,12 @@
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
+#include "game/inventory/shop/shop_pages.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
-#include "ui/components/tab_strip.h"
 #include "ui/icon_mgr.h"
 #include "ui/press_lock.h"
 
@@ -30,47 +31,48 @@ constexpr std::array<int, 4> kTabs{ShopTyped::XUEZHANBING, ShopTyped::XUEZHANYI,
 constexpr GoodsId kRuneStone{101029};
 constexpr int kSecondCurrencyRow = 6;  // Of jade_mall_conf: its showLevel shows the second currency.
 constexpr int kShopkeeper = 999907;
-constexpr float kRowInterval = 16;
 
 }  // namespace
 
-// A row of the tower's shop with what the server says of it.
-struct TowerOffer {
-    const ShopGoodsRow* row = nullptr;
-    bool canBuy = false;
-    std::optional<Amount> leftCount;
-};
-
 // The rows the role's level lets in, with the server's entries, buyable first; on the reward tab the claimed ones
 // go last of all.
-std::vector<TowerOffer> towerOffers(int shopType, int roleLevel, const ShopEntries& entries) {
-    std::vector<TowerOffer> offers;
+std::vector<ShopLine> towerLines(int shopType, int roleLevel, const ShopEntries& entries) {
+    std::vector<ShopLine> lines;
     for (const M_RoleShop::Entry& entry : entries) {
         const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
         if (!row || row->shopType != shopType || row->needLevel > roleLevel) continue;
-        offers.push_back({row, entry.canBuy.orElse(false),
-                          entry.leftCount.has() ? std::optional<Amount>(*entry.leftCount) : std::nullopt});
+        lines.push_back({entry, row});
     }
     const bool rewards = shopType == ShopTyped::XUEZHAN_AWARD;
-    std::ranges::stable_sort(offers, [rewards](const TowerOffer& a, const TowerOffer& b) {
-        const auto key = [rewards](const TowerOffer& offer) {
-            return std::tuple(rewards && offer.leftCount == 0, !offer.canBuy, offer.row->id);
+    std::ranges::stable_sort(lines, [rewards](const ShopLine& a, const ShopLine& b) {
+        const auto key = [rewards](const ShopLine& line) {
+            const bool usedUp = line.entry.leftCount.has() && *line.entry.leftCount == 0;
+            return std::tuple(rewards && usedUp, !line.entry.canBuy.orElse(false), line.row->id);
         };
         return key(a) < key(b);
     });
-    return offers;
+    return lines;
 }
 
 class SysBloodyEquip : public View<> {
     void initWidget() override {
         image("imgPerson").loadTexture(iconMgr::getPortraitIconPath(kShopkeeper));
-        _rows.create(*this, {.parent = &widget("pnlTab"), .cell = &widget("pnlItem"), .interval = kRowInterval},
-                     [this](TableViewCell& row, const TowerOffer& offer, int) { fillRow(row, offer); });
-        _tabs = TabStrip::create(widget("pnlTop"), guard([this](int tab) { choose(tab); }));
+        _pages.create(
+            *this, {kTabs.begin(), kTabs.end()},
+            {.list = "pnlTab$1", .cell = "pnlItem", .tab = "btnItem$1", .chosen = "imgSel"},
+            [this](int shopType) {
+                return towerLines(shopType, _level, model<ShopModel>().getShopInfosByType(shopType, false));
+            },
+            [this](TableViewCell& row, const ShopLine& line, int shopType) { fillRow(row, line, shopType); },
+            [this](int shopType) { return _listedTypes.contains(shopType); });
     }
 
     void initEventFunc() override {
-        addModelEvent(model<ShopModel>().EVENT_UPDATE_LUNJIAN, [this](int) { drawList(); });
+        addModelEvent(model<ShopModel>().EVENT_UPDATE_LUNJIAN, [this](int shopType) { _listedTypes.insert(shopType); });
+        _pages.bind({});
+        // Every choice of a tab asks for its goods again.
+        for (int page = 1; page <= _pages.count(); ++page)
+            onClick(widget(fillText("btnItem$1", page)), [this, page] { choose(page); });
         addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this](const M_Role::SynResInfo&) { drawHeld(); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this](const BagChange&) { drawHeld(); });
         onClick(widget(widget("pnlScarecrowDes"), "btnGet"),
@@ -78,11 +80,11 @@ class SysBloodyEquip : public View<> {
     }
 
     void onEnter() override {
-        _tabs->select(1);
+        choose(1);
         drawHeld();
     }
 
-    int shopType() const { return kTabs.at(static_cast<std::size_t>(std::max(_tabs->getSelected(), 1) - 1)); }
+    int shopType() const { return _pages.shopOf(_page); }
 
     void drawHeld() {
         const JadeMallRow* row = config<JadeMallRow>().find(kSecondCurrencyRow);
@@ -102,35 +104,34 @@ class SysBloodyEquip : public View<> {
     }
 
     void choose(int chosen) {
-        for (int tab = 1; tab <= std::ssize(kTabs); ++tab) {
-            Button& button = _tabs->getButton(tab);
+        _page = chosen;
+        for (int tab = 1; tab <= _pages.count(); ++tab) {
+            Widget& button = widget(fillText("btnItem$1", tab));
             button.setScale(tab == chosen ? 1.2F : 1);
             button.setTouchEnabled(tab != chosen);
             button.setLocalZOrder(tab == chosen ? 1 : 0);
         }
         _level = model<RoleModel>().getLv();
-        _listed = false;
-        _rows.set({});
+        // Until the new list comes the page stands empty.
+        _listedTypes.erase(shopType());
+        _pages.select(chosen);
+        _pages.draw(chosen);
         ctrl<ShopCtrl>().reqShopGoods(shopType());
     }
 
-    void drawList() {
-        if (!model<ShopModel>().hasShopInfos(shopType())) return;
-        const std::vector<TowerOffer> offers =
-            towerOffers(shopType(), _level, model<ShopModel>().getShopInfosByType(shopType(), false));
-        _rows.set(offers, std::exchange(_listed, true));
-    }
-
-    void fillRow(TableViewCell& row, const TowerOffer& offer) {
-        const ShopGoodsRow& shopRow = *offer.row;
+    void fillRow(TableViewCell& row, const ShopLine& line, int shopType) {
+        const ShopGoodsRow& shopRow = *line.row;
+        const bool canBuy = line.entry.canBuy.orElse(false);
+        const std::optional<Amount> left =
+            line.entry.leftCount.has() ? std::optional<Amount>(*line.entry.leftCount) : std::nullopt;
         const GoodsRow& goods = config<GoodsRow>().at(shopRow.goodsId);
         row.get<ItemCell>("pnlIcon").updateData({.goodsId = shopRow.goodsId, .amount = shopRow.count});
         row.text("txtName").setString(goods.name);
         row.text("txtName").setTextColor(getColorByQuality(goods.quality));
-        const bool rewards = shopType() == ShopTyped::XUEZHAN_AWARD;
+        const bool rewards = shopType == ShopTyped::XUEZHAN_AWARD;
         drawCost(row, shopRow.consume);
         const std::optional<std::string> condition = conditionOf(shopRow);
-        row.text("txtConf").setVisible(condition && !offer.canBuy);
+        row.text("txtConf").setVisible(condition && !canBuy);
         if (condition) row.text("txtConf").setString(*condition);
         Text& pieces = row.text("txtNum");
         pieces.setVisible(!rewards && goods.compdNeed > 0);
@@ -138,16 +139,16 @@ class SysBloodyEquip : public View<> {
             pieces.setString(fillText("($1/$2)", model<BagModel>().getGoodsCountById(goods.id), goods.compdNeed));
         }
         Text& limit = row.text("txtLimit");
-        limit.setVisible(!rewards && shopRow.buyCount && offer.leftCount.value_or(0) > 0);
-        if (limit.isVisible()) limit.setString(fillText("购买次数($1/$2)", *offer.leftCount, *shopRow.buyCount));
-        const bool soldOut = offer.leftCount == 0;
+        limit.setVisible(!rewards && shopRow.buyCount && left.value_or(0) > 0);
+        if (limit.isVisible()) limit.setString(fillText("购买次数($1/$2)", *left, *shopRow.buyCount));
+        const bool soldOut = left == 0;
         row.image("imgState").setVisible(soldOut);
         Button& exchange = row.button("btnConvert");
         exchange.setVisible(!soldOut);
-        exchange.setBright(offer.canBuy);
-        exchange.setTouchEnabled(offer.canBuy);
+        exchange.setBright(canBuy);
+        exchange.setTouchEnabled(canBuy);
         exchange.setTitleText(rewards ? "领  取" : "兑  换");
-        row.onClick("btnConvert", [this, offer] { convert(offer); });
+        row.onClick("btnConvert", [this, line, shopType] { convert(line, shopType); });
     }
 
     static void drawCost(TableViewCell& row, const GoodsAmounts& cost) {
@@ -177,10 +178,10 @@ class SysBloodyEquip : public View<> {
         return std::nullopt;
     }
 
-    void convert(const TowerOffer& offer) {
-        const ShopGoodsRow& row = *offer.row;
-        if (shopType() == ShopTyped::XUEZHAN_AWARD) {
-            if (_claiming.take()) ctrl<ShopCtrl>().buyGoods(row.id, shopType(), 1);
+    void convert(const ShopLine& line, int shopType) {
+        const ShopGoodsRow& row = *line.row;
+        if (shopType == ShopTyped::XUEZHAN_AWARD) {
+            if (_claiming.take()) ctrl<ShopCtrl>().buyGoods(row.id, shopType, 1);
             return;
         }
         if (row.consume.empty()) return;
@@ -193,17 +194,19 @@ class SysBloodyEquip : public View<> {
                 return;
             }
         }
-        viewMgr().showUI(pop_bloody_good_buy, {.shopId = shopType(),
-                                               .goodsId = row.id,
-                                               .currency = first.goodsId,
-                                               .consume = row.consume,
-                                               .buyLimit = offer.leftCount});
+        viewMgr().showUI(
+            pop_bloody_good_buy,
+            {.shopId = shopType,
+             .goodsId = row.id,
+             .currency = first.goodsId,
+             .consume = row.consume,
+             .buyLimit = line.entry.leftCount.has() ? std::optional<Amount>(*line.entry.leftCount) : std::nullopt});
     }
 
-    ListOf<TowerOffer> _rows;
-    Weak<TabStrip> _tabs;
+    ShopPages _pages;
+    std::set<int> _listedTypes;  // The shops whose list came since their tab was chosen.
+    int _page = 1;
     int _level = 0;
-    bool _listed = false;
     PressLock _claiming{*this, "claim", 0.5};
 };
 
