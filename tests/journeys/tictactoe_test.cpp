@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/errors/pvp.h"
 #include "pb/pvp.h"
 #include "runtime/variable.h"
+#include "standin/features/number.h"
 #include "standin/features/tictactoe.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
@@ -128,6 +132,287 @@ TEST(TictactoeJourney, ALineOfThreeEndsTheGameWithAWin) {
     game.waitFor("pop_tic_result", 10);
     EXPECT_EQ(game.server().run([&] { return standin::ticWinsOf(player); }), 5);
     game.expectText("pop_tic_result/vwReward1", "铁券");
+}
+
+// The robot, after the player's first piece on 5, takes the first empty cell.
+void untilRobotHolds(Game& game, standin::Player& player, int pos) {
+    ASSERT_TRUE(game.waitUntil([&] { return owner(game, player, pos) != 0; }, 10));
+    game.waitFor(at("pnlNow"), 10);
+}
+
+void attack(Game& game, int pos) {
+    game.tap(cell(pos) + "/imgHideCard");
+    game.waitFor("pop_tic_tip");
+    game.tap("pop_tic_tip/btnSure");
+    game.waitFor("sys_tic_select");
+    game.expectText("sys_tic_select/txtTitle", "出战选择");
+    game.tap("sys_tic_select/pnlItem#1/btnSelect2");
+    game.waitForGone("sys_tic_select");
+    game.awaitReplies();
+}
+
+TEST(TictactoeJourney, AnAttackOnAHiddenCardPlaysQuicklyWritesItsLineAndReplaysAsAFullBattle) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    matchAndEnter(game);
+    place(game, 5);
+    untilRobotHolds(game, player, 1);
+    // On the opponent's turn an empty cell shows nothing and refuses.
+    attack(game, 1);
+    EXPECT_EQ(game.server().count(M_Pvp::battle), 1u);
+    // The quick animation stands on the cell, and its banner closes it.
+    game.waitFor(cell(1) + "/own/pnlAnim", 3);
+    game.waitFor(at("pnlTips"), 5);
+    game.tap(at("pnlCenter"));
+    game.waitForGone(cell(1) + "/own/pnlAnim", 5);
+    game.expectText(at("vwTxt"), "成功夺取了1号阵位");
+    EXPECT_EQ(owner(game, player, 1), player.roleId());
+    // The line's picture replays the battle in full, with the board duel's result part.
+    game.tap(at("vwTxt/link_1"));
+    game.waitFor("sys_battle", 10);
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/unit_tic_result", 10);
+    EXPECT_FALSE(game.textOf("pop_fuben_win/unit_tic_result/vwDesc1/txtName").empty());
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor(at("pnlCenter"), 10);
+    EXPECT_EQ(owner(game, player, 1), player.roleId()) << "the replay changed nothing";
+    game.expectText(at("vwTxt"), "成功夺取了1号阵位");
+}
+
+TEST(TictactoeJourney, WithQuickModeOffAnAttackIsFoughtInFullAndTheBoardComesBack) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    game.tap(at("chkCheck"));
+    EXPECT_EQ(variables().getUserVar("ticquick").asInt(1), 0);
+    matchAndEnter(game);
+    place(game, 5);
+    untilRobotHolds(game, player, 1);
+    attack(game, 1);
+    game.waitFor("sys_battle", 10);
+    EXPECT_FALSE(game.isShown(kBoard));
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/unit_tic_result", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor(at("pnlCenter"), 10);
+    EXPECT_TRUE(game.isShown(cell(1) + "/own"));
+}
+
+TEST(TictactoeJourney, LeavingMidGameAsksAndSurrenders) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    matchAndEnter(game);
+    place(game, 5);
+    game.tap(at("btnClose"));
+    game.waitFor("pop_two_btn");
+    game.expectText("pop_two_btn", "正在对战中，离开即投降，是否离开？");
+    game.tap("pop_two_btn/@取消");
+    EXPECT_TRUE(game.isShown(kBoard));
+    EXPECT_TRUE(game.server().run([&] { return standin::inTicGame(player); }));
+    game.tap(at("btnClose"));
+    game.tap("pop_two_btn/@确定");
+    game.waitForGone(kBoard);
+    game.awaitReplies();
+    EXPECT_FALSE(game.server().run([&] { return standin::inTicGame(player); }));
+    EXPECT_FALSE(model<TictactoeModel>().inGame());
+    // A push for the game that has ended changes nothing.
+    game.serve([&] {
+        player.push(M_Pvp::onOccupyChessBrd, {.pos = 3, .occupant = 42, .hp = 10, .confId = GoodsId(330001)});
+        player.push(M_Pvp::onOver, {.flag = 1});
+    });
+    game.wait(1);
+    EXPECT_FALSE(model<TictactoeModel>().inGame());
+    EXPECT_TRUE(model<TictactoeModel>().getLatticeLineupInfo().empty());
+    EXPECT_FALSE(game.isShown(kBoard)) << "an end of nothing opens nothing";
+}
+
+TEST(TictactoeJourney, LeavingWhileMatchingCancelsTheMatch) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    game.tap(at("btnMatching"), 2);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Pvp::jzqMatch), 1u) << "a double tap matches once";
+    game.expectText(at("txtMatching"), "匹配中...(5s)");
+    game.tap(at("btnClose"));
+    game.expectText("pop_two_btn", "正在匹配中，是否离开？");
+    game.tap("pop_two_btn/@确定");
+    game.waitForGone(kBoard);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Pvp::jzqCannelMatch), 1u);
+    game.wait(4);
+    EXPECT_FALSE(game.isShown("pop_tic_matching")) << "no robot comes for a cancelled match";
+    EXPECT_FALSE(game.server().run([&] { return standin::inTicGame(player); }));
+}
+
+TEST(TictactoeJourney, ACellTheRulesRefuseShowsItsErrorAndTheBoardRedraws) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    matchAndEnter(game);
+    // The server has the cell taken, as by a move the client has not heard of.
+    game.server().refuse(M_Pvp::occupy, PvpError::isOccupy);
+    place(game, 5);
+    game.expectToast("该位置已被占领");
+    EXPECT_EQ(owner(game, player, 5), 0);
+    EXPECT_TRUE(game.isShown(cell(5) + "/imgAdd")) << "the cell stays empty";
+    EXPECT_TRUE(game.isShown("sys_tictactoe/pnlHead_1/txtState"));
+    game.expectText(at("pnlHead_1"), "待机中");
+    // The same cell taken again by the real rules is now the player's.
+    place(game, 5);
+    EXPECT_EQ(owner(game, player, 5), player.roleId());
+}
+
+TEST(TictactoeJourney, AStalledServerHoldsTheMoveAndATapMeanwhileSendsNothingTwice) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    matchAndEnter(game);
+    game.server().delay(M_Pvp::occupy, 3);
+    game.tap(cell(5) + "/imgAdd");
+    game.tap("sys_tic_select/pnlItem#1/btnSelect1", 2);
+    game.waitForGone("sys_tic_select");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown(cell(5) + "/own")) << "nothing is placed before the server agrees";
+    game.awaitReplies();
+    game.waitFor(cell(5) + "/own", 5);
+    EXPECT_EQ(game.server().count(M_Pvp::occupy), 1u);
+    EXPECT_EQ(owner(game, player, 5), player.roleId());
+}
+
+TEST(TictactoeJourney, TwoClientsPlayAGameToItsEnd) {
+    TwoClients game;
+    standin::Player& player = game.enter("veteran");
+    game.startPeer("veteran2");
+    standin::Player& peer = game.server().player("veteran2");
+    // The peer matches first, so it waits and moves first.
+    game.onPeer([] { ctrl<TictactoeCtrl>().jzqMatch(); });
+    game.awaitReplies();
+    openBoard(game);
+    game.tap(at("btnMatching"));
+    game.waitFor("pop_tic_matching", 8);
+    game.onPeer([] { ctrl<TictactoeCtrl>().jzqEnter(); });
+    game.waitFor("pop_tic_random", 12);
+    game.waitForGone("pop_tic_random", 8);
+    ASSERT_TRUE(game.onPeer([] { return model<TictactoeModel>().inGame(); }));
+    EXPECT_TRUE(game.isShown(at("pnlReady"))) << "the peer moves first";
+    const auto peerMove = [&](int pos) {
+        game.onPeer([pos] {
+            const auto& own = model<TictactoeModel>().getMyLineupInfo();
+            for (const auto& [itemId, state] : own) {
+                if (state.status != TictactoeConst::LineupType::Standby) continue;
+                ctrl<TictactoeCtrl>().reqOccupy({.pos = pos, .lineupIndex = state.lineupIndex}, itemId);
+                return;
+            }
+        });
+        game.awaitReplies();
+        game.waitFor(at("pnlNow"), 10);
+    };
+    peerMove(7);
+    game.expectText(at("vwTxt"), "出其不意占领了7号位");
+    place(game, 1);
+    peerMove(8);
+    place(game, 2);
+    peerMove(4);
+    place(game, 3);
+    game.waitFor("pop_tic_result", 10);
+    EXPECT_FALSE(game.server().run([&] { return standin::inTicGame(peer); }));
+    EXPECT_EQ(game.server().run([&] { return standin::ticWinsOf(player); }), 5);
+    EXPECT_TRUE(game.onPeer([] {
+        const auto& over = model<TictactoeModel>().getOverData();
+        return over && !over->won() && !model<TictactoeModel>().inGame();
+    }));
+}
+
+TEST(TictactoeJourney, TheAchievementsPayLastWeeksAwardScaledAndTheCareerGoalsOneAfterAnother) {
+    Game game;
+    game.enter("veteran");
+    openBoard(game);
+    game.tap(at("btnQi"));
+    game.waitFor("sys_tic_attainment/pnl1");
+    game.awaitReplies();
+    const std::string weekly = "sys_tic_attainment/pnl1/pnlTiao1/";
+    game.expectText(weekly + "txtLian", "五连胜");
+    game.expectText(weekly + "txtStage", "胜利:6/5");
+    game.expectText("sys_tic_attainment/pnl2/pnlAttainment1/txtIndex", "1.2");
+    const Amount writs = model<RoleModel>().getResNum(ResType::TIEJUAN);
+    // Base 80 at a coefficient of 1.2.
+    game.tap(weekly + "btnGet", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.expectText("pop_tips_goods_list", "96");
+    dismissRewards(game, "pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_Pvp::reqAchiveReward), 1u) << "a double tap claims once";
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::TIEJUAN), writs + 96);
+    // The award is gone: the row shows this week's tier with its list of rewards.
+    game.waitFor(weekly + "btnReward");
+    game.expectText(weekly + "txtStage", "胜利:2/3");
+    game.tap(weekly + "btnReward");
+    game.waitFor("pop_tic_reward_detailed");
+    game.expectText("pop_tic_reward_detailed/txtRewardType", "连 胜");
+    EXPECT_EQ(game.findAll("pop_tic_reward_detailed/imgNew").size(), 1u);
+    game.tap("pop_tic_reward_detailed/btnSure");
+    game.waitForGone("pop_tic_reward_detailed");
+
+    const std::string career = "sys_tic_attainment/pnl3/pnlTiao1/";
+    game.expectText(career + "txtLian", "棋局常客");
+    game.tap(career + "btnGet");
+    dismissRewards(game, "pop_tips_goods_list");
+    game.expectText(career + "txtLian", "棋坛宿将");
+    game.waitFor(career + "img_nDone");
+    game.expectText(career + "txtStage", "12/50");
+}
+
+TEST(TictactoeJourney, TheShopSellsByItsLimitsAndTheTokenIsBoughtAndUsed) {
+    Game game;
+    game.enter("veteran");
+    openBoard(game);
+    game.tap(at("btnShop"));
+    game.waitFor("sys_tic_shop/pnl_model");
+    game.awaitReplies();
+    EXPECT_FALSE(game.shows("sys_tic_shop/listView", "闻人朔魂魄")) << "a row above the role's level is not listed";
+    const Amount writs = model<RoleModel>().getResNum(ResType::TIEJUAN);
+    // One left today: bought at once.
+    game.tap("sys_tic_shop/pnl_model@井字令/btnBuy");
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::TIEJUAN), writs - 60);
+    game.waitFor("sys_tic_shop/pnl_model@井字令/img_done");
+    // No limit: the quantity popup, bounded by the writs alone.
+    game.tap("sys_tic_shop/pnl_model@洗髓丹/btnBuy");
+    game.waitFor("pop_argue_goods_buy");
+    game.tap("pop_argue_goods_buy/btnCance");
+    game.waitForGone("pop_argue_goods_buy");
+    game.tap("sys_tic_shop/btn_page2");
+    game.waitFor("sys_tic_shop/pnlItem1");
+    game.expectText("sys_tic_shop/pnlTask", "参与井字对决1次");
+    game.tap("sys_tic_shop/btnClose");
+    game.waitForGone("sys_tic_shop");
+
+    game.tap(at("btnAdd"));
+    game.waitFor("pop_tic_buy");
+    game.awaitReplies();
+    game.expectText("pop_tic_buy/txtTitle", "挑战次数不足，是否使用井字令？");
+    game.expectText("pop_tic_buy/txtMoney", "20");
+    const Amount tokens = model<BagModel>().getGoodsCountById(kTicTokenGoodsId);
+    game.tap("pop_tic_buy/btnBuy");
+    game.awaitReplies();
+    game.waitUntil([&] { return model<BagModel>().getGoodsCountById(kTicTokenGoodsId) == tokens + 1; });
+    game.expectText("pop_tic_buy/txtMoney", "40");
+    game.expectText("pop_tic_buy/txtHave", std::to_string(tokens + 1) + "个");
+    game.tap("pop_tic_buy/btnUse");
+    game.waitFor("pop_bag_item_use");
+}
+
+TEST(TictactoeJourney, WithoutFreeTriesTheMatchButtonOffersTheToken) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::useTries(player, NumberType::NUM_TIC, 5); });
+    openBoard(game);
+    game.expectText(at("pnlSubTimes/txtNum"), "0/5");
+    game.tap(at("btnMatching"));
+    game.waitFor("pop_tic_buy");
+    EXPECT_EQ(game.server().count(M_Pvp::jzqMatch), 0u);
 }
 
 }  // namespace

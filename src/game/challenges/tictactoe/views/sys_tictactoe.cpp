@@ -85,6 +85,8 @@ bool isOwnSide(std::int64_t occupant) {
 class SysTictactoe : public View<> {
     void initWidget() override {
         ctrl<TictactoeCtrl>().getJZQData();
+        // Bound before the usual close, which it replaces: leaving asks first.
+        onClick("btnClose", [this] { willClose(guard([this] { close(); })); });
         widget("pnlReport").setVisible(false);
         widget("pnlCenter").setVisible(false);
         widget("pnlHelp").setVisible(false);
