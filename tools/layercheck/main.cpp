@@ -1,14 +1,20 @@
-// Checks that the game's areas include only those below them, as src/game/layers.txt orders them. The build runs it
-// before it compiles the game, so that an include that runs up fails the build with its file and line.
+// Checks that the game's areas include only those below them, as src/game/layers.txt orders them, and that a change
+// reaches a window one way: no controller or model (a `*_ctrl.*` or `*_model.*` file) hands a window an update or
+// closes one by name (`updateData`, `closeUI`, `closePermanentView`), and no model includes the window manager. The
+// build runs it before it compiles the game, so that either fails the build with its file and line. The few calls
+// that stay on purpose are listed in the layers file, a file and a call a line ("allow FILE CALL"), with the reason.
 //
 //     layercheck SOURCE_ROOT LAYERS [STAMP]    check, and touch STAMP when all is well
-//     layercheck --count SOURCE_ROOT LAYERS    print every include that runs up, and their number
+//     layercheck --count SOURCE_ROOT LAYERS    print every include that runs up and every call to a window, and their
+//                                              numbers
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +27,8 @@ namespace {
 struct Layers {
     std::map<std::string, int> rank;
     int unlisted = -1;
+    // The calls to windows that a controller or model may make all the same: file, call.
+    std::set<std::pair<std::string, std::string>> allowed;
 };
 
 std::string trimmed(const std::string& line) {
@@ -38,6 +46,13 @@ Layers readLayers(const fs::path& file) {
     int rank = 0;
     while (std::getline(in, line)) {
         std::istringstream words(trimmed(line));
+        if (trimmed(line).starts_with("allow ")) {
+            std::string keyword, caller, call;
+            words >> keyword >> caller >> call;
+            if (call.empty()) throw std::runtime_error(file.string() + ": an allowance names a file and a call");
+            layers.allowed.emplace(caller, call);
+            continue;
+        }
         std::string area;
         bool any = false;
         while (words >> area) {
@@ -129,6 +144,121 @@ std::vector<Include> upwardIncludes(const fs::path& root, const Layers& layers) 
     return found;
 }
 
+// The text with comments and the contents of string and character literals blanked out, lines kept in place.
+std::string codeOf(const std::string& text) {
+    std::string code = text;
+    enum { plain, line, block, string, character } state = plain;
+    for (size_t at = 0; at < code.size(); ++at) {
+        const char here = code[at];
+        const char next = at + 1 < code.size() ? code[at + 1] : '\0';
+        switch (state) {
+            case plain:
+                if (here == '/' && next == '/') state = line;
+                if (here == '/' && next == '*') state = block;
+                if (here == '"') state = string;
+                if (here == '\'') state = character;
+                if (state == line || state == block) code[at] = ' ';
+                break;
+            case line:
+                if (here == '\n')
+                    state = plain;
+                else
+                    code[at] = ' ';
+                break;
+            case block:
+                if (here == '*' && next == '/') {
+                    code[at] = code[at + 1] = ' ';
+                    ++at;
+                    state = plain;
+                } else if (here != '\n') {
+                    code[at] = ' ';
+                }
+                break;
+            case string:
+            case character:
+                if (here == '\\') {
+                    code[at] = ' ';
+                    if (at + 1 < code.size() && code[at + 1] != '\n') code[++at] = ' ';
+                } else if (here == (state == string ? '"' : '\'')) {
+                    state = plain;
+                } else if (here != '\n') {
+                    code[at] = ' ';
+                }
+                break;
+        }
+    }
+    return code;
+}
+
+bool isControllerOrModel(const std::string& file) {
+    const std::string name = fs::path(file).filename().string();
+    return name.find("_ctrl.") != std::string::npos || name.find("_model.") != std::string::npos;
+}
+
+struct WindowCall {
+    std::string file;  // Relative to the game's folder.
+    int line;
+    std::string call;
+    std::string what;
+};
+
+// A window's update or close by name, from a controller or model; and a model that includes the window manager.
+std::vector<WindowCall> windowCalls(const fs::path& root, const Layers& layers) {
+    static const std::regex closing(R"(\b(closeUI|closePermanentView)\s*\()");
+    static const std::regex updating(
+        R"((viewMgr\(\)|\b(findUI|findShowUI|findShowPopUI|findPermanentUI|getUnitView)\s*\([^;{}]*\))\s*(\.|->)\s*(updateData)\s*\()");
+    static const std::regex manager(R"re(^\s*#\s*include\s+"(ui/view_mgr\.h|ui/view\.h)")re");
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    std::vector<WindowCall> found;
+    std::set<std::pair<std::string, std::string>> used;
+    for (const fs::path& path : files) {
+        const std::string file = fs::relative(path, root).generic_string();
+        if (!isControllerOrModel(file)) continue;
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string code = codeOf(text);
+        const auto lineAt = [&code](std::ptrdiff_t offset) {
+            return 1 + static_cast<int>(std::count(code.begin(), code.begin() + offset, '\n'));
+        };
+        const auto note = [&](std::ptrdiff_t offset, const std::string& call, const std::string& what) {
+            if (layers.allowed.contains({file, call})) {
+                used.emplace(file, call);
+                return;
+            }
+            found.push_back({file, lineAt(offset), call, what});
+        };
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), closing); match != std::sregex_iterator();
+             ++match) {
+            note(match->position(), (*match)[1], "closes a window: the window closes itself on the event that ends it");
+        }
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), updating); match != std::sregex_iterator();
+             ++match) {
+            note(match->position(), (*match)[4],
+                 "hands a window an update: the model fires an event and the window hears it (refreshOn)");
+        }
+        if (file.find("_model.") == std::string::npos) continue;
+        std::istringstream lines(text);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            std::smatch match;
+            if (line.find("include") == std::string::npos || !std::regex_search(line, match, manager)) continue;
+            found.push_back({file, number, "#include \"" + match[1].str() + "\"",
+                             "a model includes the window manager: it fires events and opens nothing"});
+        }
+    }
+    for (const auto& [file, call] : layers.allowed) {
+        if (!used.contains({file, call})) {
+            found.push_back({file, 0, call, "is allowed in the layers file but no longer made: the allowance goes"});
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -137,7 +267,10 @@ int main(int argc, char** argv) try {
         const fs::path root = args[1];
         const auto found = upwardIncludes(root, readLayers(args[2]));
         for (const Include& up : found) std::cout << up.file << ": " << up.target << '\n';
-        std::cerr << found.size() << " includes run up\n";
+        const auto calls = windowCalls(root, readLayers(args[2]));
+        for (const WindowCall& call : calls) std::cout << call.file << ':' << call.line << ": " << call.call << '\n';
+        std::cerr << found.size() << " includes run up, " << calls.size()
+                  << " calls to windows from controllers and models\n";
         return 0;
     }
     if (args.size() < 2 || args.size() > 3) {
@@ -145,10 +278,16 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const fs::path root = args[0];
+    const Layers layers = readLayers(args[1]);
     int faults = 0;
-    for (const Include& up : upwardIncludes(root, readLayers(args[1]))) {
+    for (const Include& up : upwardIncludes(root, layers)) {
         std::cerr << (root / up.file).string() << ':' << up.line << ": error: includes \"" << up.target
                   << "\": " << up.why << " (see " << args[1] << ")\n";
+        ++faults;
+    }
+    for (const WindowCall& call : windowCalls(root, layers)) {
+        std::cerr << (root / call.file).string() << ':' << call.line << ": error: " << call.call << ": " << call.what
+                  << " (see docs/architecture.md, \"How a window learns of a change\")\n";
         ++faults;
     }
     if (faults > 0) return 1;
