@@ -117,5 +117,33 @@ TEST(GuildText, ADeclarationKeepsFontsAndOwnPicturesOnly) {
     EXPECT_NE(declarationMarkup("<font color='#C4452F'>太虚</font>").find("<font"), std::string::npos);
 }
 
+TEST(GuildTechnology, TheFirstEntryOfAKindGivesItsLevelAndAMissingOneReadsOne) {
+    Services services;
+    GuildModel guild;
+    EXPECT_EQ(guild.getTechnologrLv(GuildConst::DONGZHENGDROP), 1) << "no record yet";
+    EXPECT_EQ(guild.getShopDiscount(), 10);
+    M_Guild::TechnologyList record;
+    record.list.push_back({.type = 103, .level = 3});
+    record.list.push_back({.type = 203, .level = 3});
+    record.list.push_back({.type = 603, .level = 3});
+    record.list.push_back({.type = 601, .level = 1});
+    guild.setTechnologrData(record);
+    EXPECT_EQ(guild.getTechnologrLv(GuildConst::DONGZHENGDROP), 3) << "the first entry of the kind wins";
+    EXPECT_EQ(guild.getTechnologrLv(GuildConst::PUPPET), 1) << "a kind not listed";
+    EXPECT_EQ(guild.getShopDiscount(), 8) << "the second entry's row: 8 tenths";
+}
+
+TEST(GuildTechnology, TheNextLevelListsTheRowsItLetsRise) {
+    Services services;
+    variables().setUserStoreKey("7_1");
+    GuildModel guild;
+    guild.updateGuildDetails({.guildId = 1, .level = 2});
+    const std::vector<GuildTechnologyRow> rows = guild.getUpgradeOpen();
+    ASSERT_EQ(rows.size(), 9u) << "one row of each kind needs level 3";
+    for (const GuildTechnologyRow& row : rows) EXPECT_EQ(row.needGuildLV, 3);
+    guild.updateGuildDetails({.guildId = 1, .level = 5});
+    EXPECT_TRUE(guild.getUpgradeOpen().empty()) << "no technology rises past the last level";
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -44,6 +44,7 @@ struct Alliance {
     std::vector<Seat> seats;
     std::vector<std::int64_t> applicants;
     std::vector<std::string> log;
+    std::map<int, std::int64_t> technology;  // by kind; a kind not there stands at level 1
 };
 
 struct Donations {
@@ -353,6 +354,40 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
     }
 }
 
+const GuildTechnologyRow* technologyRow(int kind, std::int64_t level) {
+    return config<GuildTechnologyRow>().findIf(
+        [kind, level](const GuildTechnologyRow& row) { return row.type == kind && row.level == level; });
+}
+
+M_Guild::TechnologyList technologyOf(Alliance& alliance) {
+    M_Guild::TechnologyList reply;
+    reply.list.edit();
+    for (int kind = GuildConst::SHOPLV; kind <= GuildConst::HUIWENXIAOHAO; ++kind) {
+        const std::int64_t level = alliance.technology.contains(kind) ? alliance.technology[kind] : 1;
+        if (const GuildTechnologyRow* row = technologyRow(kind, level)) {
+            reply.list.push_back({.type = row->id, .level = level});
+        }
+    }
+    return reply;
+}
+
+// The chief or the vice chief pays a technology's next level from the alliance's funds.
+void raiseTechnology(Player& player, std::int64_t kind) {
+    Alliance& alliance = ownAlliance(player);
+    const bool officer =
+        holds(alliance.details.chief, player.roleId()) || holds(alliance.details.viceChief, player.roleId());
+    require(officer, GuildError::permissionDenied);
+    std::int64_t& level = alliance.technology.try_emplace(static_cast<int>(kind), 1).first->second;
+    const GuildTechnologyRow* row = technologyRow(static_cast<int>(kind), level);
+    require(row != nullptr, GuildError::TechnologyNotExists);
+    require(row->nextId.has_value(), GuildError::TechnologyMaxLv);
+    require(alliance.details.level >= row->needGuildLV, GuildError::guildLvNotEnough);
+    require(alliance.details.funds >= row->recNum, GuildError::guildMoneyNotEnough);
+    alliance.details.funds = alliance.details.funds - row->recNum;
+    ++level;
+    alliance.log.push_back(fmt::format("{}将鼎纹{}提升到了{}级", *roleOf(player).nickname, row->name, level));
+}
+
 // A long-time player is an ordinary member of the alliance that the stand-in gave them, with two players waiting
 // for its chief's answer.
 void seedVeteran(Player& player) {
@@ -398,6 +433,14 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
     const Amount contribution = gain.empty() ? 0 : gain.front().amount;
     alliance.details.exp = alliance.details.exp + contribution;
     alliance.details.funds = alliance.details.funds + contribution * 10;
+    // Enough experience raises the alliance, a level at a time, up to the last level.
+    for (const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level));
+         row && row->needExp && alliance.details.exp >= *row->needExp;
+         row = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level))) {
+        alliance.details.exp = alliance.details.exp - *row->needExp;
+        alliance.details.level = alliance.details.level + 1;
+        alliance.log.push_back("道盟升到了" + std::to_string(*alliance.details.level) + "级");
+    }
     if (Seat* own = seatOf(alliance, player.roleId())) own->contribution += contribution;
     alliance.log.push_back(*roleOf(player).nickname + "为道盟捐献了" + std::to_string(count) + "次");
     return reply;
@@ -445,6 +488,8 @@ std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
 
 STANDIN_FEATURE(guild) {
     on(M_Guild::guildContri, donate);
+    on(M_Guild::getTechnologrData, [](Player& player) { return technologyOf(ownAlliance(player)); });
+    on(M_Guild::reqTechnologyUpLv, raiseTechnology);
     // After the seed that names the veteran's alliance.
     onVeteran(seedVeteran, kUsualOrder + 1);
     on(M_Guild::createGuild, create);

@@ -74,6 +74,34 @@ struct GuildJobRow {
 };
 
 // What each position is offered on other members and on itself.
+// A technology at one level. The row of its next level is this row's id plus 1.
+struct GuildTechnologyRow {
+    static constexpr auto table = "guild_technology_conf";
+    int id = 0;
+    int type = 0;  // the kind, GuildConst::Technologr
+    int level = 0;
+    std::string name;
+    std::string desc;  // markup of our own tables
+    std::string icon;  // under res/csbimages/guild/
+    std::int64_t needGuildLV = 0;
+    std::optional<int> nextId;  // absent on the last level
+    std::int64_t recNum = 0;    // the alliance funds the upgrade from this level costs
+    std::optional<std::int64_t> param1;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("type", type);
+        r("level", level);
+        r("name", name);
+        r("desc", desc);
+        r("icon", icon);
+        r("needGuildLV", needGuildLV);
+        r("nextId", nextId);
+        r("recNum", recNum);
+        r("param1", param1);
+    }
+};
+
 struct GuildAuthRow {
     static constexpr auto table = "guild_auth_conf";
     int id = 0;  // the position

@@ -25,6 +25,19 @@ inline std::string branchName(std::int64_t branch) {
 
 enum Position { LEADER = 1, CHIEF = 2, VICE_CHIEF = 3, CAPTION = 4, MEMBER = 5, CADET = 6 };
 
+// The kinds of technology.
+enum Technologr {
+    SHOPLV = 1,
+    SHOPSET = 2,
+    MIBAOLV = 3,
+    PUPPET = 4,
+    DONGZHENGGF = 5,
+    DONGZHENGDROP = 6,
+    LINGFUNUM = 7,
+    SHOUWEIXIQI = 8,
+    HUIWENXIAOHAO = 9
+};
+
 inline constexpr std::array<const char*, 6> PositionName{"领袖", "盟主", "副盟主", "堂主", "普通成员", "见习成员"};
 
 // The badge of a post, by position 1 to 4 (leader, chief, vice chief, hall captain); the members wear none.

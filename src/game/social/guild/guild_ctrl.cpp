@@ -6,6 +6,7 @@
 #include "game/base/windows/guild_windows.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/common/bars/bar_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/stores/role/role_model.h"
@@ -28,6 +29,7 @@ void GuildCtrl::init() {
         if (invitation.blank()) return;
         addPao("yaoqingDM", invitationBubble(invitation, guard([this](std::int64_t guildId) { fastJoin(guildId); })));
     });
+    getModel().EVENT_UPDATE_GUILD.subscribe(guard([] { barHooks().EVENT_UPDATE_GUILD.fire(); }));
     addEvent(M_Guild::onSynGuildData, [this](const GuildDetails& changes) { getModel().OnUpdateGuildData(changes); });
     model<RoleModel>().EVENT_EXIT_GUILD.subscribe(guard([this] {
         getModel().onExitGuildView();
@@ -110,6 +112,7 @@ void GuildCtrl::joinByLink(const std::string& token, Callback<> onJoined) {
         getModel().EVENT_JOINED.fire();
         if (onJoined) onJoined();
         refreshAll(*details.guildId);
+        getTechnologrData();
     });
 }
 
@@ -202,6 +205,21 @@ void GuildCtrl::guildContri(std::int64_t count) {
             return void(
                 viewMgr().showUI(pop_tips_goods, {.goodsId = gained.front().goodsId, .amount = gained.front().amount}));
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = gained});
+    });
+}
+
+void GuildCtrl::getTechnologrData() {
+    const std::optional<std::int64_t> asked = roleGuildId();
+    if (!asked) return;
+    request(M_Guild::getTechnologrData, [this, asked](const M_Guild::TechnologyList& reply) {
+        if (roleGuildId() == asked) getModel().setTechnologrData(reply);
+    });
+}
+
+void GuildCtrl::reqTechnologyUpLv(int kind) {
+    request(M_Guild::reqTechnologyUpLv, kind, [this] {
+        viewMgr().showTip("鼎纹升级成功");
+        getModel().EVENT_DINGWEN.fire();
     });
 }
 

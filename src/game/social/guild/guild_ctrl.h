@@ -45,6 +45,10 @@ public:
     // The day's next `count` donations.
     void guildContri(std::int64_t count);
 
+    void getTechnologrData();
+    // Raises the technology of that kind a level; the new levels come with the next technology data.
+    void reqTechnologyUpLv(int kind);
+
     void appoint(const M_Guild::Appointment& appointment, int showType = 0);
     void transferPos(const M_Guild::Appointment& appointment, int showType = 0);
     void changeBranch(const M_Guild::BranchMove& move);

@@ -1,15 +1,32 @@
 #include "game/base/enter_game.h"
+#include "game/base/guild_config.h"
 #include "game/base/relations.h"
+#include "game/common/bars/bar_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
 
 void installGuild() {
     registerCtrl<GuildCtrl>("guild");
+    // The top bar over the alliance screens shows its name, level, experience and funds.
+    barHooks().guild = []() -> std::optional<GuildSummary> {
+        if (!model<RoleModel>().getGuildId()) return std::nullopt;
+        const GuildModel& guild = model<GuildModel>();
+        const GuildDetails& details = guild.getGuildDetails();
+        const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(details.level));
+        return GuildSummary{.guildName = *details.guildName,
+                            .level = static_cast<int>(details.level),
+                            .exp = details.exp,
+                            .needExp = row ? row->needExp : std::nullopt,
+                            .fundId = GoodsId(100025),
+                            .funds = details.funds};
+    };
+
     service<BubbleTags>().add({.name = "yaoqingDM",
                                .number = 2,
                                .title = "加入道盟",

@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "game/social/guild/guild_config.h"
+#include "game/stores/open/open_config.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/log.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
@@ -321,6 +323,54 @@ void GuildModel::onExitGuildView() {
 void GuildModel::setDtsData(std::vector<std::string> lines) {
     _dts = std::move(lines);
     EVENT_DTS_CHANGED.fire();
+}
+
+void GuildModel::setTechnologrData(const M_Guild::TechnologyList& record) {
+    _technology = record;
+    EVENT_DINGWEN.fire();
+}
+
+std::int64_t GuildModel::getTechnologrLv(int kind) const {
+    if (_technology) {
+        for (const M_Guild::Technology& entry : *_technology->list) {
+            const GuildTechnologyRow* row = config<GuildTechnologyRow>().find(static_cast<int>(entry.type));
+            if (row && row->type == kind) return entry.level;
+        }
+    }
+    log4misc.debug("警告，没有找到对应联盟科技等级... {}", kind);
+    return 1;
+}
+
+std::int64_t GuildModel::getShopDiscount() const {
+    if (!_technology || _technology->list->size() < 2) return 10;
+    const GuildTechnologyRow* row = config<GuildTechnologyRow>().find(static_cast<int>((*_technology->list)[1].type));
+    return row && row->param1 ? *row->param1 : 10;
+}
+
+std::vector<GuildTechnologyRow> GuildModel::getUpgradeOpen() const {
+    std::vector<GuildTechnologyRow> rows;
+    for (const GuildTechnologyRow& row : config<GuildTechnologyRow>()) {
+        if (row.level > 0 && row.needGuildLV == getGuildLevel() + 1) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<GuildModel::UpgradeEntry> GuildModel::getUpgradeInfo() const {
+    std::vector<UpgradeEntry> entries;
+    const std::int64_t level = getGuildLevel();
+    for (const SystemOpenRow& row : config<SystemOpenRow>()) {
+        if (row.guildLv != level) continue;
+        entries.push_back({.name = row.name,
+                           .desc = row.showDesc,
+                           .picture = fillText("res/csbimages/main_icon/$1.png", row.showIcon),
+                           .open = true});
+    }
+    for (const GuildTechnologyRow& row : config<GuildTechnologyRow>()) {
+        if (row.needGuildLV != level) continue;
+        entries.push_back(
+            {.name = row.name, .desc = row.desc, .picture = fillText("res/csbimages/guild/$1.png", row.icon)});
+    }
+    return entries;
 }
 
 }  // namespace cloudstep

@@ -45,6 +45,8 @@ public:
     Event<> EVENT_POSTS_CHANGED;
     // The role's alliance id turned 0: every alliance window leaves.
     Event<> EVENT_EXIT_VIEW;
+    // The technology levels came, or an upgrade went through.
+    Event<> EVENT_DINGWEN;
     // The alliance log came.
     Event<> EVENT_DTS_CHANGED;
     // The server took the player's next donations, by their count.
@@ -107,6 +109,24 @@ public:
     // The role's alliance id turned 0.
     void onExitGuildView();
 
+    // Replaced whole by each reply; kept when the player leaves.
+    void setTechnologrData(const M_Guild::TechnologyList& record);
+    const std::optional<M_Guild::TechnologyList>& getTechnologrData() const { return _technology; }
+    // The level of the first technology of that kind; 1 before the levels are known or for a kind not listed.
+    std::int64_t getTechnologrLv(int kind) const;
+    // The shop's price factor in tenths, from the second technology's present row; 10 (no change) without one.
+    std::int64_t getShopDiscount() const;
+    // The technology rows whose next upgrade the alliance's next level allows.
+    std::vector<GuildTechnologyRow> getUpgradeOpen() const;
+    // What the present level opened: the systems, then the technologies it lets rise.
+    struct UpgradeEntry {
+        std::string name;
+        std::string desc;
+        std::string picture;
+        bool open = false;  // a newly opened system
+    };
+    std::vector<UpgradeEntry> getUpgradeInfo() const;
+
 private:
     GuildDetails _details;
     bool _levelUp = false;
@@ -117,6 +137,7 @@ private:
     std::vector<GuildEntry> _applied;
     std::optional<std::vector<GuildEntry>> _search;
     std::vector<std::string> _dts;
+    std::optional<M_Guild::TechnologyList> _technology;
 };
 
 // The jobs a position is offered on itself, by `pos`.

@@ -41,6 +41,7 @@ struct JobChooserArgs {
     int posType = 0;
 };
 inline constexpr Window<> pop_guild_leader{"pop_guild_leader"};
+inline constexpr Window<> pop_guild_upgrade{"pop_guild_upgrade"};
 inline constexpr Window<> pop_guild_invite{"pop_guild_invite"};
 inline constexpr Window<GuildLogUpdate> pop_guild_dts{"pop_guild_dts"};
 inline constexpr Window<JobOwnArgs> pop_guild_job_own{"pop_guild_job_own"};

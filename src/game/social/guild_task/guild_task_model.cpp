@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/base/task_config.h"
+#include "game/social/guild/guild_const.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
@@ -44,8 +45,7 @@ std::string boxImage(int index, BoxLook look) {
 }
 
 std::string hallName(int hall) {
-    static constexpr std::array<const char*, 4> names{"青龙堂", "白虎堂", "朱雀堂", "玄武堂"};
-    return hall >= 1 && hall <= 4 ? names[static_cast<size_t>(hall - 1)] : "";
+    return GuildConst::branchName(hall);
 }
 
 std::string taskDes(std::int64_t condId, const std::string& filler) {

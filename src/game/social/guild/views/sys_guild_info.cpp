@@ -31,6 +31,7 @@ class SysGuildInfo : public View<> {
         guild.reqGuildDetail(model<RoleModel>().getGuildId());
         guild.reqGuildMembers();
         guild.reqGuildDTS();
+        guild.getTechnologrData();
         for (const auto& opened : service<GuildHooks>().onHubOpened) opened();
         _imgLogo = image("img_logo");
         _lblName = text("lbl_name");
@@ -78,7 +79,7 @@ class SysGuildInfo : public View<> {
 
     void redraw() override {
         GuildModel& guild = model<GuildModel>();
-        if (guild.isUpgrade()) viewMgr().showUI("pop_guild_upgrade");
+        if (guild.isUpgrade()) viewMgr().showUI(pop_guild_upgrade);
         const GuildDetails& details = guild.getGuildDetails();
         const std::string icon = GuildModel::getGuildIcon(details.icon);
         if (!icon.empty()) _imgLogo->loadTexture(fillText("res/csbimages/guild/$1.png", icon));
