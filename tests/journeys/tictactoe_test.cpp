@@ -303,7 +303,8 @@ TEST(TictactoeJourney, TwoClientsPlayAGameToItsEnd) {
             const auto& own = model<TictactoeModel>().getMyLineupInfo();
             for (const auto& [itemId, state] : own) {
                 if (state.status != TictactoeConst::LineupType::Standby) continue;
-                ctrl<TictactoeCtrl>().reqOccupy({.pos = pos, .lineupIndex = state.lineupIndex}, itemId);
+                ctrl<TictactoeCtrl>().reqOccupy({.pos = pos, .lineupIndex = state.lineupIndex},
+                                                {.index = pos, .discItemId = itemId});
                 return;
             }
         });

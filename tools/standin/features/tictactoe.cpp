@@ -13,6 +13,7 @@
 
 #include "game/base/number_const.h"
 #include "game/base/res_type.h"
+#include "game/base/unit_config.h"
 #include "game/challenges/tictactoe/tictactoe_config.h"
 #include "pb/errors/number.h"
 #include "pb/errors/pvp.h"
@@ -194,7 +195,10 @@ Side sideOfRobot(const Stranger& robot, int robotId) {
                                .leftHp = fighter.hp,
                                .fighter = fighter});
     }
-    // A robot shows the disciple of its robot id.
+    // A robot shows the disciple of its robot id, which its leader stands for on the board.
+    if (const RobotDiscipleRow* row = config<RobotDiscipleRow>().find(robotId); row && !side.pieces.empty()) {
+        side.pieces.front().confId = row->discipleId;
+    }
     side.info = {.roleId = side.roleId,
                  .confId = GoodsId(robotId),
                  .nickname = *robot.player.nickname,

@@ -27,6 +27,8 @@ inline constexpr std::array<std::string_view, 3> StateName{"待机中", "站位�
 // Rows, columns, then the diagonals: every walk of the lines goes in this order.
 inline constexpr std::array<std::array<int, 3>, 8> PosIndex{
     {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}}};
+// The lines by name, in the order of PosIndex.
+enum class OverLine { top, centerHorizontal, bottom, left, centerVertical, right, X1, X2 };
 // The key of each line's end effect, in the order of PosIndex.
 inline constexpr std::array<std::string_view, 8> OverEffectPos{"1_2_3", "4_5_6", "7_8_9", "1_4_7",
                                                                "2_5_8", "3_6_9", "1_5_9", "3_5_7"};

@@ -89,12 +89,13 @@ void TictactoeCtrl::onEnterReply(const M_Pvp::Game& game, bool keep) {
     getModel().EVENT_READY.fire(keep);
 }
 
-void TictactoeCtrl::reqOccupy(const M_Pvp::Move& move, ItemId discItemId) {
-    request(M_Pvp::occupy, move, [this, move, discItemId] {
+void TictactoeCtrl::reqOccupy(const M_Pvp::Move& occupyData, const TicDesign& designData) {
+    request(M_Pvp::occupy, occupyData, [this, occupyData, designData] {
         TictactoeModel& board = getModel();
         if (!board.inGame()) return;
-        const std::optional<ItemId> item = board.getItemIdBylineupIndex(*move.lineupIndex);
-        board.createLineupData(static_cast<int>(*move.pos), item.value_or(discItemId));
+        const std::optional<ItemId> item = board.getItemIdBylineupIndex(*occupyData.lineupIndex);
+        board.createLineupData(designData.index, item.value_or(designData.discItemId));
+        board.setLatticeUiInfo(static_cast<int>(*occupyData.pos), designData.latticeType);
         board.EVENT_OCCUPIED.fire();
     });
 }

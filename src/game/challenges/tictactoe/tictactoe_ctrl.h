@@ -18,7 +18,7 @@ public:
     void jzqEnter();
     void getOffLineInfo();
     // Puts the chosen disciple on an empty cell once the server agrees.
-    void reqOccupy(const M_Pvp::Move& move, ItemId discItemId);
+    void reqOccupy(const M_Pvp::Move& occupyData, const TicDesign& designData);
     void reqBattle(const M_Pvp::Move& move);
     void giveup();
     void getJZQData();

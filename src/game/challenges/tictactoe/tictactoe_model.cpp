@@ -348,6 +348,16 @@ std::optional<ItemId> TictactoeModel::getItemIdBylineupIndex(std::int64_t lineup
     return std::nullopt;
 }
 
+std::int64_t TictactoeModel::getLineupIndexByItemId(ItemId itemId) const {
+    const TicOwnState* state = getMyDiscipleInfoByIndex(itemId);
+    return state ? state->lineupIndex : 0;
+}
+
+Amount TictactoeModel::getDiscipleHp(ItemId itemId) const {
+    const TicOwnState* state = getMyDiscipleInfoByIndex(itemId);
+    return state ? state->hp : 0;
+}
+
 void TictactoeModel::onStatus(const M_Pvp::Status& status) {
     if (isOpponent(*status.roleId)) {
         for (M_Pvp::OtherPiece& piece : _otherStates) {

@@ -31,6 +31,13 @@ struct TicBattle {
 };
 using TicBattlePtr = std::shared_ptr<TicBattle>;
 
+// Where the picker puts the player's piece once the server agrees.
+struct TicDesign {
+    int index = 0;  // The cell.
+    ItemId discItemId;
+    TictactoeConst::LatticeType latticeType = TictactoeConst::LatticeType::own;
+};
+
 struct TicOwnState {
     Amount hp = 0;
     Amount leftHp = 0;
@@ -149,6 +156,9 @@ public:
     const std::map<ItemId, TicOwnState>& getMyLineupInfo() const { return _own; }
     const TicOwnState* getMyDiscipleInfoByIndex(ItemId itemId) const;
     std::optional<ItemId> getItemIdBylineupIndex(std::int64_t lineupIndex) const;
+    // 0 for a disciple without a state in the game.
+    std::int64_t getLineupIndexByItemId(ItemId itemId) const;
+    Amount getDiscipleHp(ItemId itemId) const;
     void onStatus(const M_Pvp::Status& status);
     const std::vector<M_Pvp::OtherPiece>& getEheadStateList() const { return _otherStates; }
     // The robot's own entry first.

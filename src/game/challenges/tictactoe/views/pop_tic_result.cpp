@@ -42,7 +42,9 @@ class PopTicResult : public View<> {
             text(entry, "txtCount").setString(rewards[at].amount);
         }
         widget("vwReward2").setVisible(rewards.size() > kFirstRow);
-        for (const char* title : {"tip_1", "tip_2"}) widget(title).setVisible(!rewards.empty());
+        widget("tip_1").setVisible(!rewards.empty());
+        // The second title heads the second row only.
+        widget("tip_2").setVisible(rewards.size() > kFirstRow);
         image("imgResult")
             .loadTexture(won ? "res/csbimages/tictactoe/syjz_0026.png" : "res/csbimages/tictactoe/syjz_0027.png");
         const std::string first = won ? "effect_1" : "effect_3";

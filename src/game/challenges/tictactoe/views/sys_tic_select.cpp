@@ -110,7 +110,7 @@ class SysTicSelect : public View<TicSelectArgs> {
         if (args().isBattle) {
             ctrl<TictactoeCtrl>().reqBattle(move);
         } else {
-            ctrl<TictactoeCtrl>().reqOccupy(move, itemId);
+            ctrl<TictactoeCtrl>().reqOccupy(move, {.index = args().index, .discItemId = itemId});
         }
         close();
     }

@@ -145,8 +145,8 @@ class SysTictactoe : public View<> {
             if (keep) setKeepUI();
         });
         addModelEvent(game.EVENT_OCCUPIED, [this] {
-            drawCells();
-            drawMyLineup();
+            upLatticeTag();
+            upMyLineup();
         });
         addModelEvent(game.EVENT_BATTLE_ANIM, [this](int pos) { startBattleAnim(pos, "own"); });
         addModelEvent(game.EVENT_HIT, [this](TicHit hit) { showHitEffect(hit); });
@@ -300,10 +300,10 @@ class SysTictactoe : public View<> {
 
     void fullRedraw() {
         leaveMatching();
-        drawCells();
+        upLatticeTag();
         acReady();
         drawReport();
-        drawMyLineup();
+        upMyLineup();
         const bool mine = board().getOccupyTheOffensive() == Camp::own;
         widget("pnlNow").setVisible(mine);
         widget("txtWait").setVisible(true);
@@ -325,8 +325,8 @@ class SysTictactoe : public View<> {
         const auto& begin = board().getBeginData();
         _gameCount = static_cast<int>((begin ? begin->gameEndTime : now) - now);
         text("txtTimeCount").setString(clock(*_gameCount));
-        drawCells();
-        drawMyLineup();
+        upLatticeTag();
+        upMyLineup();
         const bool mine = board().inGame() && board().getOccupyTheOffensive() == Camp::own;
         widget("pnlNow").setVisible(mine);
         widget("txtWait").setVisible(mine);
@@ -410,10 +410,10 @@ class SysTictactoe : public View<> {
             text(cell, "txtPower").setString(*grid.fightPoint);
             text(cell, "txtLv").setString(fillText("Lv.$1", *item->discipleData->level));
         }
-        drawMyLineup();
+        upMyLineup();
     }
 
-    void drawMyLineup() {
+    void upMyLineup() {
         const Grids disciples = model<LineupModel>().getDiscipleList();
         for (int head = 1; head <= std::min<int>(kHeads, static_cast<int>(disciples.size())); ++head) {
             Widget& cell = widget(fillText("pnlHead_$1", head));
@@ -516,7 +516,7 @@ class SysTictactoe : public View<> {
         }
     }
 
-    void drawCells() {
+    void upLatticeTag() {
         const bool mine = board().inGame() && board().getOccupyTheOffensive() == Camp::own;
         for (int pos = 1; pos <= kCells; ++pos) {
             std::optional<LatticeType> kind = board().getLatticeUiInfo(pos);
@@ -626,6 +626,9 @@ class SysTictactoe : public View<> {
         auto& host = static_cast<Widget&>(*cellOf(pos).getChildByName(childName));
         if (Node* old = host.getChildByName("pnlAnim")) old->removeFromParent();
         const TicBattlePtr battle = board().getBattleReport().back();
+        // The animation's own bars stand in for the piece's while it plays.
+        widget(host, "txtHp").setVisible(false);
+        widget(host, "imgHp").setVisible(false);
         Widget& anim = widget("pnlAnim").cloneInto(host);
         anim.setName("pnlAnim");
         anim.setVisible(true);
@@ -709,7 +712,10 @@ class SysTictactoe : public View<> {
         const bool won = !battles.empty() && *battles.back()->reply.ret == 2;
         for (const int pos : _anims) {
             for (const std::string_view name : {"own", "enemy"}) {
-                if (Node* anim = cellOf(pos).getChildByName(name)->getChildByName("pnlAnim")) anim->removeFromParent();
+                auto& host = static_cast<Widget&>(*cellOf(pos).getChildByName(name));
+                if (Node* anim = host.getChildByName("pnlAnim")) anim->removeFromParent();
+                widget(host, "txtHp").setVisible(true);
+                widget(host, "imgHp").setVisible(true);
             }
             if (won)
                 playEffect(kFlourish, {.parent = &cellOf(pos),
@@ -730,8 +736,8 @@ class SysTictactoe : public View<> {
                 setKeepUI();
                 showBanner(bannerHeld);
             } else {
-                drawCells();
-                drawMyLineup();
+                upLatticeTag();
+                upMyLineup();
                 showBanner(bannerFell);
             }
         });
@@ -751,11 +757,12 @@ class SysTictactoe : public View<> {
         for (const int line : TictactoeModel::completeLines(_posState)) {
             const int middle = PosIndex[static_cast<size_t>(line)][1];
             Widget& cell = cellOf(middle);
-            const bool row = line < 3;
-            const bool diagonal = line >= 6;
+            const auto which = static_cast<OverLine>(line);
+            const bool row = which == OverLine::top || which == OverLine::centerHorizontal || which == OverLine::bottom;
+            const bool diagonal = which == OverLine::X1 || which == OverLine::X2;
             Effect& effect = playEffect(
-                kEndLine,
-                {.parent = &cell, .animation = diagonal ? (line == 6 ? "effect_3" : "effect_2") : "effect_1"});
+                kEndLine, {.parent = &cell,
+                           .animation = diagonal ? (which == OverLine::X1 ? "effect_3" : "effect_2") : "effect_1"});
             effect.setName(std::string(OverEffectPos[static_cast<size_t>(line)]));
             if (row) effect.setRotation(90);
         }
