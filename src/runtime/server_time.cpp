@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -107,6 +109,19 @@ std::string countdownText(std::int64_t seconds, std::string_view pattern) {
         left %= unit.length;
     }
     return text;
+}
+
+std::optional<std::int64_t> parseTimeOfDay(std::string_view text) {
+    static constexpr std::array<std::int64_t, 3> kUnits{kSecondsPerHour, kSecondsPerMinute, 1};
+    const std::vector<std::string> pieces = splitText(text, ":");
+    if (pieces.size() > kUnits.size()) return std::nullopt;
+    std::int64_t seconds = 0;
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        const std::optional<std::int64_t> value = parseInteger(pieces[at]);
+        if (!value) return std::nullopt;
+        seconds += *value * kUnits[at];
+    }
+    return seconds;
 }
 
 }  // namespace cloudstep

@@ -69,6 +69,10 @@ Time& serverTime();
 // Hours, minutes and seconds are never negative: -1 gives 0 days and 23:59:59.
 DaySplit secToDay(std::int64_t seconds);
 
+// Seconds since midnight of a time of day written "hh:mm:ss"; a missing piece counts 0, so "20:30" is half past
+// eight. Nothing when a piece is not a whole number.
+std::optional<std::int64_t> parseTimeOfDay(std::string_view text);
+
 // A duration by a pattern of %d (days), %H, %M and %S (two digits each). The largest unit in the
 // pattern takes all that is above it; less than nothing reads as zero.
 std::string countdownText(std::int64_t seconds, std::string_view pattern = "%H:%M:%S");

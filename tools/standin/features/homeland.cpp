@@ -216,9 +216,30 @@ M_Homeland::FriendHomelands friendHomelands(Player& player) {
     return reply;
 }
 
+struct EventParts {
+    std::vector<HomelandPart> parts;
+};
+
+// The events' parts of that homeland; true when one stands there.
+bool addParts(Player& viewer, std::int64_t owner, HomelandData& data) {
+    bool standing = false;
+    for (const HomelandPart& part : service<EventParts>().parts) standing = part(viewer, owner, data) || standing;
+    return standing;
+}
+
+HomelandData ownData(Player& player) {
+    HomelandData data = dataOf(ownHomeland(player));
+    addParts(player, player.roleId(), data);
+    return data;
+}
+
 HomelandData visit(Player& player, RoleId roleId) {
-    Homeland& home = friendsHomeland(player, roleId.value());
+    HomelandData parts;
+    const bool eventThere = addParts(player, roleId.value(), parts);
+    Homeland* found = eventThere ? homelandOf(roleId.value()) : nullptr;
+    Homeland& home = found ? *found : friendsHomeland(player, roleId.value());
     HomelandData data = dataOf(home);
+    addParts(player, roleId.value(), data);
     data.canBless = !didToday(home.blessedBy, player.roleId());
     data.canVisit = !didToday(home.visitedBy, player.roleId());
     return data;
@@ -352,8 +373,8 @@ void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingDeed type, 
 
 STANDIN_FEATURE(homeland) {
     onVeteran(seedVeteran);
-    on(M_Homeland::reqHomelandData, [](Player& player) { return dataOf(ownHomeland(player)); });
-    on(M_Homeland::reqOpenSysData, [](Player& player) { return dataOf(ownHomeland(player)); });
+    on(M_Homeland::reqHomelandData, ownData);
+    on(M_Homeland::reqOpenSysData, ownData);
     on(M_Homeland::killThief, fightThief);
     on(M_Homeland::pickupRelic, pickRelic);
     on(M_Homeland::reqFriendList, friendHomelands);
@@ -376,6 +397,25 @@ STANDIN_FEATURE(homeland) {
                       [eventId](const FriendEvent& event) { return event.eventId == eventId; });
     });
     on(M_Transmigrat::getData, [](Player&) { return M_Transmigrat::Change{}; });
+}
+
+void addHomelandPart(HomelandPart part) {
+    service<EventParts>().parts.push_back(std::move(part));
+}
+
+M_Homeland::RoleInfo homelandRoleInfo(std::int64_t roleId) {
+    M_Homeland::RoleInfo info = roleInfoOf(roleId);
+    info.roleId = RoleId(roleId);
+    return info;
+}
+
+HomelandData homelandDataOf(Player& viewer, std::int64_t owner) {
+    if (owner == viewer.roleId()) return ownData(viewer);
+    Homeland* home = homelandOf(owner);
+    require(home != nullptr, RelationError::notFindRole);
+    HomelandData data = dataOf(*home);
+    addParts(viewer, owner, data);
+    return data;
 }
 
 }  // namespace cloudstep::standin

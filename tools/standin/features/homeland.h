@@ -1,8 +1,11 @@
 // Every role's homeland on the stand-in, for the features that stand in it: its plots, its thieves and what friends
-// did there.
+// did there; and for the timed events that stand in homelands, their parts of a homeland's data and the data of any
+// player's homeland as another sees it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "pb/homeland.h"
@@ -16,5 +19,16 @@ M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId);
 M_Homeland::Thief addThief(Player& player);
 // Tells the owner of a homeland what a friend did there.
 void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingConst::RecordType type, GoodsId seedId = {});
+
+// Puts an event's part into the data of `owner`'s homeland as `viewer` sees it, and answers whether the event stands
+// there now. A homeland where an event stands may be visited by anyone, friend or not.
+using HomelandPart = std::function<bool(Player& viewer, std::int64_t owner, M_Homeland::HomelandData& data)>;
+void addHomelandPart(HomelandPart part);
+
+// The homeland of any role or made-up player, with the events' parts; refused when there is no such one.
+M_Homeland::HomelandData homelandDataOf(Player& viewer, std::int64_t owner);
+
+// A player's card as homelands show it, with the role id.
+M_Homeland::RoleInfo homelandRoleInfo(std::int64_t roleId);
 
 }  // namespace cloudstep::standin

@@ -3,6 +3,7 @@
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
 #include "game/challenges/topbattle/sanzhenrong_windows.h"
 #include "game/challenges/topbattle/topbattle_reddots.h"
+#include "game/common/countdown/floating_countdown.h"
 
 namespace cloudstep {
 
@@ -11,6 +12,9 @@ void installTopBattle() {
     registerCtrl<SanzhenrongCtrl>("sanzhenrong");
     resultUnits().victory.add(GAME_TYPED::SANZHENRONG, unit_sanzhenrong_win);
     resultUnits().defeat.add(GAME_TYPED::SANZHENRONG, unit_sanzhenrong_win);
+    // The homeland events' floating countdowns keep off the top battle's screens.
+    floatingCountdownCovers().add(sys_top_battle.name);
+    floatingCountdownCovers().add(sys_sanzhenrong_shop.name);
 }
 
 }  // namespace cloudstep

@@ -125,7 +125,9 @@ void XuanJingCtrl::showVisit(HomelandKind kind) {
     // A hidden homeland screen is brought back on top, so that it hears which homeland it now shows.
     if (viewConf().find(sys_xuanjing.name)) viewMgr().showUI(sys_xuanjing.name);
     const HomelandKind shown =
-        kind == HomelandKind::noScaleInit || kind == HomelandKind::directHelp ? kind : HomelandKind::init;
+        kind == HomelandKind::noScaleInit || kind == HomelandKind::directHelp || kind == HomelandKind::KillStar
+            ? kind
+            : HomelandKind::init;
     getModel().EVENT_HOMELAND_LOADED.fire(shown);
     getModel().EVENT_VISIT_SHOWN.fire();
 }

@@ -6,6 +6,7 @@
 #include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/common/item/head_cell.h"
+#include "game/homeland/xuanjing/homeland_parts.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/views/unit_xuanjing_map.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
@@ -94,6 +95,9 @@ class SysXuanJing : public View<XuanJingArgs> {
         if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqHomelandData(args().openType);
         createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
         _map = &dynamic_cast<UnitXuanJingMap&>(createUnitView(unit_xuanjing_map, widget("nodeMap")));
+        for (const HomelandParts::OnScreen& part : homelandParts().screen) {
+            if (viewConf().find(part.unit)) createUnitView(part.unit, widget(part.node));
+        }
         for (const auto& [name, icon] : _map->getEventIcons()) {
             if (!icon) continue;
             if (!_baseIcon) _baseIcon = icon->getContentSize();
@@ -109,6 +113,8 @@ class SysXuanJing : public View<XuanJingArgs> {
         _pnlTools = widget("pnlTools");
         _pnlFriendUI = widget("pnlFriendUI");
         _btnMyself = widget("btnMyself");
+        _nodeKillstar = widget("nodeKillstar");
+        _nodeFriend = widget("nodeFriend");
         _txtMyName = text("txtMyName");
         _txtMyLv = text("txtMyLv");
         _txtLvV = text("txtLvV");
@@ -127,6 +133,8 @@ class SysXuanJing : public View<XuanJingArgs> {
     void initEventFunc() override {
         XuanJingModel& homeland = model<XuanJingModel>();
         addModelEvent(homeland.EVENT_HOMELAND_LOADED, [this](HomelandKind kind) { onLoaded(kind); });
+        // The event screens send "init" when they hand the player back to this screen.
+        onUpdate<HomelandKind>([this](HomelandKind kind) { onLoaded(kind); });
         addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] {
             showModePanels();
             updateEventIcons();
@@ -198,6 +206,10 @@ class SysXuanJing : public View<XuanJingArgs> {
                 playClouds();
                 _map->palyScaleAnim();
             }
+        } else if (kind == HomelandKind::KillStar) {
+            jumpTo(50);
+            playClouds();
+            _map->palyScaleAnim();
         } else if (kind == HomelandKind::lvup || kind == HomelandKind::noScaleInit ||
                    kind == HomelandKind::directHelp) {
             jumpTo(50);
@@ -241,6 +253,9 @@ class SysXuanJing : public View<XuanJingArgs> {
         _pnlTools->setVisible(!away);
         _pnlFriendUI->setVisible(away);
         _btnMyself->setVisible(away && !homeland.getSpecialMode());
+        // In special mode the kill-star panel stands where the friend sidebar was.
+        _nodeKillstar->setVisible(homeland.getSpecialMode());
+        _nodeFriend->setVisible(!homeland.getSpecialMode());
         _txtMyName->setString(fillText("$1的玄境", model<RoleModel>().getName()));
         _txtMyLv->setString(fillText("玄境 $1级", homeland.getHomeLv()));
         if (!away || !homeland.getFriendData()) return;
@@ -350,6 +365,8 @@ class SysXuanJing : public View<XuanJingArgs> {
     Weak<Widget> _pnlTools;
     Weak<Widget> _pnlFriendUI;
     Weak<Widget> _btnMyself;
+    Weak<Widget> _nodeKillstar;
+    Weak<Widget> _nodeFriend;
     Weak<Text> _txtMyName;
     Weak<Text> _txtMyLv;
     Weak<Text> _txtLvV;

@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
+#include "game/homeland/xuanjing/homeland_parts.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/open/function_open_model.h"
@@ -88,6 +89,9 @@ void UnitXuanJingMap::initWidget() {
         _icons.emplace(std::string(name), icon);
     }
     all.setScale(1);
+    for (const std::string& part : homelandParts().map) {
+        if (viewConf().find(part)) createUnitView(part, widget("pnlEvents"));
+    }
     setBtnState();
     refresh();
     placeFriendHeads();
