@@ -1,0 +1,31 @@
+#include "game/base/enter_game.h"
+#include "game/base/windows/main_windows.h"
+#include "game/base/windows/result_windows.h"
+#include "game/battle/settlement.h"
+#include "game/campaign/campaign_hooks.h"
+#include "game/homeland/ghost/ghost_ctrl.h"
+#include "game/homeland/ghost/ghost_windows.h"
+#include "game/homeland/xuanjing/homeland_parts.h"
+#include "game/stores/open/open_model.h"
+
+namespace cloudstep {
+
+void installGhost() {
+    registerCtrl<GhostCtrl>("ghost");
+    addLoad(LoadStep::ghost, [] { ctrl<GhostCtrl>().getGhostData(); });
+    addSettlement(GAME_TYPED::GHOST, {});
+    resultUnits().victory.add(GAME_TYPED::GHOST, unit_ghost_win);
+    resultUnits().defeat.add(GAME_TYPED::GHOST, unit_ghost_failure);
+    mainHooks().setOpenGhost = [] { ctrl<GhostCtrl>().setOpenGhost(); };
+    mainHooks().getGhostPreviewEndTime = [] {
+        const GhostModel& ghosts = model<GhostModel>();
+        return ghosts.isGhostPreview() ? ghosts.getGhostPreviewEndTime() : std::nullopt;
+    };
+    service<OpenFacts>().isGhostPreview = [] { return model<GhostModel>().isGhostPreview(); };
+    campaignHooks().isGhostAbroad = [] { return model<GhostModel>().getGhostState() == GhostConst::Stated::Stated2; };
+    model<GhostModel>().EVENT_GHOST_UPDATA_CHAPTER.subscribe([] { campaignHooks().EVENT_GHOST_UPDATA_CHAPTER.fire(); });
+    homelandParts().screen.push_back({"nodeGhost", std::string(unit_ghost_targest.name)});
+    homelandParts().map.emplace_back(unit_xuanjing_ghosts.name);
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "game/base/battle_guard.h"
+#include "game/homeland/ghost/ghost_ctrl.h"
+#include "game/homeland/ghost/ghost_windows.h"
+#include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
+#include "pb/errors/homeland.h"
+#include "runtime/server_time.h"
+#include "standin/feature.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+// The test clock starts at noon of 3 June 2024, Beijing time; the ghosts come out at eight in the evening.
+constexpr std::int64_t kNoonMs = 1'717'387'200'000;
+constexpr std::int64_t kHourMs = 3'600'000;
+
+void at(Game& game, double hour) {
+    game.clock().setWallMs(kNoonMs + static_cast<std::int64_t>((hour - 12) * static_cast<double>(kHourMs)));
+}
+
+GhostModel& ghosts() {
+    return model<GhostModel>();
+}
+
+TEST(GhostJourney, ThePreviewCountsDownAndTheGhostsComeWithTheirButton) {
+    Game game;
+    at(game, 19.9);
+    game.enter("veteran");
+    EXPECT_TRUE(ghosts().isGhostPreview());
+    game.expectText("sys_main/btnGhost1", "00:0");
+    EXPECT_FALSE(game.isShown("pop_ghost_countdown/btn"));
+    game.clock().advance(6.5 * 60);
+    game.waitFor("pop_ghost_countdown/btn", 5);
+    game.expectText("pop_ghost_countdown/lblTime", "00:59:");
+    EXPECT_TRUE(ghosts().isOpenGhost());
+    game.waitForGone("sys_main/btnGhost1", 3);
+}
+
+TEST(GhostJourney, ASlotLeadsToItsHomelandWhereTheGhostIsFoughtWithoutSkipAndWon) {
+    Game game;
+    at(game, 20.1);
+    game.enter("veteran");
+    game.tap("pop_ghost_countdown/btn");
+    game.waitFor("sys_ghost_main/pnlItem1");
+    EXPECT_FALSE(game.isShown("pop_ghost_countdown/btn")) << "hidden over its own screen";
+    game.expectText("sys_ghost_main/pnlItem1/txtName", "太虚子");
+    game.expectText("sys_ghost_main/txtNumber", "驱灵次数0/5");
+    game.tap("sys_ghost_main/pnlItem1", 2);
+    game.waitFor("sys_xuanjing/ghost1");
+    EXPECT_TRUE(model<XuanJingModel>().getSpecialMode());
+    EXPECT_TRUE(game.isShown("sys_xuanjing/pnlMain")) << "the ghost panel over the visited homeland";
+    EXPECT_FALSE(game.isShown("sys_xuanjing/btnMyself"));
+    game.tap("sys_xuanjing/ghost1");
+    game.tap("pop_argue_embattle/btnSure", 2);
+    game.waitFor("sys_battle");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("sys_battle/btnSkip")) << "a ghost fight is watched to its end";
+    game.waitFor("pop_fuben_win/txtNum", 90);
+    game.expectText("pop_fuben_win/txtNum", "驱灵次数1/5");
+    EXPECT_EQ(ghosts().getSaveData().size(), 2U);
+    tapAway(game, "pop_fuben_win");
+    game.waitFor("sys_xuanjing/pnlMain", 30);
+    EXPECT_FALSE(game.isShown("sys_xuanjing/ghost2")) << "the ghost is driven off";
+    game.expectText("sys_xuanjing/txtNumber", "驱灵次数1/5");
+    game.tap("sys_xuanjing/btnBack");
+    game.waitFor("sys_ghost_main/pnlItem1/imgState");
+    EXPECT_FALSE(model<XuanJingModel>().getSpecialMode());
+}
+
+TEST(GhostJourney, ADrivenOffGhostOnlySaysSo) {
+    Game game;
+    at(game, 20.1);
+    game.enter("veteran");
+    game.server().run([] {
+        standin::on(M_ZhuoGui::getGhostData, [](standin::Player&) {
+            M_ZhuoGui::GhostData data{.eTime = standin::now() + 600};
+            data.ghosts.push_back(
+                {.idx = 3, .roleId = RoleId(900003), .nickname = "<b>鬼</b>", .quality = 9, .flag = 2});
+            return data;
+        });
+    });
+    viewMgr().showUI(sys_ghost_main, {});
+    game.expectText("sys_ghost_main/pnlItem3/txtName", "<b>鬼</b>");
+    EXPECT_FALSE(game.isShown("sys_ghost_main/pnlItem1"));
+    game.tap("sys_ghost_main/pnlItem3");
+    game.expectToast("该邪灵已被驱逐");
+    EXPECT_FALSE(model<XuanJingModel>().getSpecialMode());
+}
+
+TEST(GhostJourney, AFightAfterTheGhostsWentIsRefusedAndTheGuardComesDown) {
+    Game game;
+    at(game, 20.1);
+    game.enter("veteran");
+    game.tap("pop_ghost_countdown/btn");
+    game.tap("sys_ghost_main/pnlItem2");
+    game.waitFor("sys_xuanjing/ghost1");
+    game.tap("sys_xuanjing/ghost1");
+    game.server().refuse(M_ZhuoGui::startBattle, HomelandError::notBeginGhost);
+    game.tap("pop_argue_embattle/btnSure");
+    game.expectToast("捉鬼尚未开始");
+    EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+TEST(GhostJourney, TheCountdownGoesAtTheEndAndAPushAfterItChangesNothing) {
+    Game game;
+    at(game, 20.995);
+    standin::Player& player = game.enter("veteran");
+    game.waitFor("pop_ghost_countdown/btn");
+    viewMgr().showUI(sys_ghost_main, {});
+    game.waitFor("sys_ghost_main/pnlItem1");
+    game.clock().advance(30);
+    game.waitFor("sys_ghost_main/txtNo", 5);
+    game.expectText("sys_ghost_main/txtNo", "活动已结束");
+    EXPECT_FALSE(viewMgr().findPermanentUI(pop_ghost_countdown.name));
+    M_Homeland::ZhuoGuiData late{.idx = 1, .flag = 1};
+    late.monsters.edit();
+    game.serve([&] { player.push(M_ZhuoGui::synMonsterInfo, late); });
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("sys_ghost_main/pnlItem1")) << "the slots stay away once the day is over";
+    EXPECT_FALSE(viewMgr().findPermanentUI(pop_ghost_countdown.name));
+}
+
+TEST(GhostJourney, AStalledFightAnswersOnceForADoubleTap) {
+    Game game;
+    at(game, 20.1);
+    game.enter("veteran");
+    game.tap("pop_ghost_countdown/btn");
+    game.tap("sys_ghost_main/pnlItem1");
+    game.tap("sys_xuanjing/ghost1");
+    game.server().delay(M_ZhuoGui::startBattle, 4);
+    game.tap("pop_argue_embattle/btnSure", 2);
+    game.waitFor("sys_battle", 10);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(NumberType{330}), 4) << "one try for one fight";
+}
+
+TEST(GhostJourney, TheSpectrumActivatesACompleteQuality) {
+    Game game;
+    at(game, 12);
+    game.enter("veteran");
+    viewMgr().showUI(sys_ghost_main, {});
+    game.expectText("sys_ghost_main/txtNo", "活动暂未开启");
+    game.tap("sys_ghost_main/btnLing");
+    game.waitFor("sys_ghost_spectrum/pnlItem1");
+    EXPECT_TRUE(game.isShown("sys_ghost_spectrum/btnPreview")) << "the gold spirits are not all held";
+    game.tap("sys_ghost_spectrum/pnlBtn4");
+    game.expectText("sys_ghost_spectrum/txtNum4", "2");
+    game.tap("sys_ghost_spectrum/btnActivate", 2);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(161001)), 1);
+}
+
+}  // namespace
+}  // namespace cloudstep
