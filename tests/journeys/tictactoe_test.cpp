@@ -7,6 +7,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/pvp.h"
 #include "pb/pvp.h"
@@ -331,6 +332,9 @@ TEST(TictactoeJourney, TheAchievementsPayLastWeeksAwardScaledAndTheCareerGoalsOn
     Game game;
     game.enter("veteran");
     openBoard(game);
+    const RedDotModel& dots = redDots();
+    const int badge = dots.idOf("sys_tictactoe", "btnQi");
+    EXPECT_TRUE(dots.isLit(badge)) << "last week's award waits";
     game.tap(at("btnQi"));
     game.waitFor("sys_tic_attainment/pnl1");
     game.awaitReplies();
@@ -363,6 +367,11 @@ TEST(TictactoeJourney, TheAchievementsPayLastWeeksAwardScaledAndTheCareerGoalsOn
     game.expectText(career + "txtLian", "棋坛宿将");
     game.waitFor(career + "img_nDone");
     game.expectText(career + "txtStage", "12/50");
+    EXPECT_TRUE(dots.isLit(badge)) << "a finished goal of the other line waits";
+    game.tap("sys_tic_attainment/pnl3/pnlTiao2/btnGet");
+    dismissRewards(game, "pop_tips_goods_list");
+    game.awaitReplies();
+    EXPECT_FALSE(dots.isLit(badge));
 }
 
 TEST(TictactoeJourney, TheShopSellsByItsLimitsAndTheTokenIsBoughtAndUsed) {

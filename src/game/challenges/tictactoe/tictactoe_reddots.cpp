@@ -1,0 +1,56 @@
+#include "game/challenges/tictactoe/tictactoe_reddots.h"
+
+#include <algorithm>
+
+#include "game/base/windows/main_windows.h"
+#include "game/challenges/tictactoe/tictactoe_ctrl.h"
+#include "game/challenges/tictactoe/tictactoe_windows.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/task/task_model.h"
+
+namespace cloudstep {
+namespace {
+
+bool attainmentWaits() {
+    const auto& info = model<TictactoeModel>().getAttainmentInfo();
+    if (!info) return false;
+    if (!info->lastWeekAward->empty()) return true;
+    return std::ranges::any_of(*info->careerList,
+                               [](const M_Pvp::Career& career) { return *career.finish && !*career.isGet; });
+}
+
+bool taskWaits() {
+    const M_Task::TaskList* group = model<TaskModel>().getTsDataGroup(TaskType::TIC);
+    return group &&
+           std::ranges::any_of(*group->list, [](const TaskRecord& task) { return *task.complete && !*task.finish; });
+}
+
+void ticRd() {
+    RedDotModel& dots = redDots();
+    const int entry = dots.idOf(sys_main.name, "btnJingZiQi");
+    const bool before = dots.isLit(entry);
+    const bool award = attainmentWaits();
+    const bool task = taskWaits();
+    const bool tries = model<NumberModel>().getCurCountByType(TictactoeModel::getTimesId()) > 0;
+    dots.setRedDot(dots.idOf(sys_tictactoe.name, "btnQi"), award);
+    dots.setRedDot(dots.idOf(sys_tic_shop.name, "btn_page2"), task);
+    dots.setRedDot(dots.idOf(sys_tictactoe.name, "btnShop"), task);
+    dots.setRedDot(entry, tries || award || task);
+    if (before != dots.isLit(entry)) dots.sendUpEvent();
+}
+
+}  // namespace
+
+void installTictactoeRedDots() {
+    RedDotRules& rules = redDotRules();
+    rules.taskRefresh.add(TaskRule::ticRd, [] { ticRd(); });
+    rules.watch([] {
+        ctrl<TictactoeCtrl>().getJZQData();
+        model<TictactoeModel>().UPDATE_ATTAINMENT.subscribe([] { ticRd(); });
+        model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo&) { ticRd(); });
+    });
+}
+
+}  // namespace cloudstep
