@@ -61,6 +61,21 @@ TEST_F(FirstFlushDemo, ADemoBattleReportsOnceAndEndsBackOnTheWindow) {
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
 }
 
+TEST(FirstFlushEntrance, ThePersonsComeOutFromTheMiddleAndTheChoiceLightsUpOnceTheLowerPanelIsIn) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnShouChong");
+    const Node& middle = game.waitFor("sys_daily_first_flush/pnlPerson2");
+    const Node& left = game.waitFor("sys_daily_first_flush/pnlPerson1");
+    EXPECT_LT(std::abs(left.getPositionX() - middle.getPositionX()), middle.getContentSize().width);
+    const auto& choice = dynamic_cast<const ItemCell&>(game.waitFor("sys_daily_first_flush/choiceCell"));
+    EXPECT_EQ(choice.getEffect(), nullptr);
+    game.wait(0.8);
+    EXPECT_GT(std::abs(left.getPositionX() - middle.getPositionX()), middle.getContentSize().width);
+    EXPECT_NE(choice.getEffect(), nullptr);
+    EXPECT_FALSE(choice.getIcon().isVisible());
+}
+
 TEST_F(FirstFlushDemo, AShowcaseListsTheSpiritSkillTheCombinationAndTheIntroductionAndIsRebuiltEachTime) {
     const auto glows = [&] {
         return game.find("sys_daily_first_flush/vmRoleDes/imgRole1") &&

@@ -29,6 +29,8 @@ namespace {
 
 // Where a tab's badge stands, in shares of its size.
 constexpr Vec2 kTabBadge{0.87F, 0.8F};
+// The goods that stands for the choice of a disciple, as its slot's frame.
+constexpr GoodsId kChoiceGoods{100006};
 
 constexpr int kDayTab = 5;
 constexpr int kPackRow = 1;
@@ -49,6 +51,9 @@ protected:
 
 private:
     void initWidget() override {
+        auto& choice = child<ItemCell>("choiceCell");
+        choice.show({kChoiceGoods, 0});
+        choice.getIcon().setVisible(false);
         // The demo buttons of the overview pulse for as long as the window stands.
         for (int person = 1; _kind.hasDays && person <= 3; ++person) {
             widget(fmt::format("btnPlay{}", person))
@@ -116,9 +121,26 @@ private:
         updateRedDot();
         if (!_entered) {
             _entered = true;
-            widget("pnlDown").setOpacity(0);
-            widget("pnlDown").runAction(act::sequence(act::delay(0.4), act::fadeIn(0.3)));
+            enter();
         }
+    }
+
+    // The first and third persons come out from behind the second; then the lower panel fades in, and the choice
+    // cell lights up once it has.
+    void enter() {
+        if (widget("pnlPerson3").isVisible()) {
+            const Vec2 middle = widget("pnlPerson2").getPosition();
+            for (const std::string_view side : {"pnlPerson1", "pnlPerson3"}) {
+                Widget& person = widget(side);
+                const Vec2 own = person.getPosition();
+                person.setPosition(middle);
+                person.runAction(act::moveTo(0.4, own));
+            }
+        }
+        Widget& down = widget("pnlDown");
+        down.setOpacity(0);
+        down.runAction(act::sequence(act::delay(0.4), act::fadeIn(0.3),
+                                     act::call(guard([this] { child<ItemCell>("choiceCell").addEffect(); }))));
     }
 
     void choose(int tab) {
