@@ -45,6 +45,17 @@ TOUR(homeland) {
     tour.tap("pop_xuanjing_storehouse/pnlBtn3");
     tour.stop(pop_xuanjing_storehouse, "wine");
     tour.leave(pop_xuanjing_storehouse);
+    tour.tap("sys_xuanjing/btnJiLu");
+    tour.waitFor("pop_xuanjing_guest/pnlCell");
+    tour.stop(pop_xuanjing_guest);
+    tour.leave(pop_xuanjing_guest);
+    tour.tap("sys_xuanjing/btnHaoYou");
+    tour.wait(1);
+    tour.tap("sys_xuanjing/pnlTiao@南宫听雪/pnlHead");
+    tour.stop(pop_firend_details_catalog);
+    tour.leave(pop_firend_details_catalog);
+    tour.tap("sys_xuanjing/btnHaoYou");
+    tour.wait(1);
     tour.tap("sys_xuanjing/btnWanFa");
     tour.stop(pop_xuanjing_wanfa, "plays");
     tour.leave(pop_xuanjing_wanfa);

@@ -186,8 +186,8 @@ Plot helpFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
         plot.nextEventTime.unset();
         plot.nextEvent.unset();
     }
-    grant(player, {{kFriendship, 10}});
-    recordFriendDeed(ask.friendId->value(), player.roleId(), RecordType::HELP_FARM);
+    const std::vector<Goods> gained = grant(player, {{kFriendship, 10}});
+    recordFriendDeed(ask.friendId->value(), player.roleId(), RecordType::HELP_FARM, {}, gained);
     tellOwner(ask.friendId->value(), plot);
     return plot;
 }

@@ -136,12 +136,16 @@ HomelandData dataOf(const Homeland& home) {
 }
 
 // Friends' deeds are told to the owner as they happen.
-void recordDeed(Homeland& home, std::int64_t doer, XuanJingDeed type, std::int64_t blessId = 0) {
+void recordDeed(Homeland& home, std::int64_t doer, XuanJingDeed type, std::int64_t blessId = 0,
+                const std::vector<Goods>& gained = {}) {
     FriendEvent event{.eventId = home.nextId++, .recordType = static_cast<int>(type), .roleInfo = roleInfoOf(doer)};
     if (blessId) event.blessId = blessId;
     home.events.push_back(event);
-    home.visitors.push_back(
-        {.roleInfo = roleInfoOf(doer), .recordType = static_cast<int>(type), .time = now(), .blessId = blessId});
+    home.visitors.push_back({.roleInfo = roleInfoOf(doer),
+                             .recordType = static_cast<int>(type),
+                             .time = now(),
+                             .blessId = blessId,
+                             .goodsList = gained});
 }
 
 std::vector<M_Homeland::Action> actionsIn(Player& player, std::int64_t friendId, const Homeland& home) {
@@ -185,8 +189,9 @@ M_Homeland::ThiefFight fightThief(Player& player, const M_Homeland::ThiefAttack&
         reply.double_ = doubled;
         home.thieves.erase(thief);
         if (away) {
-            recordDeed(home, player.roleId(), XuanJingDeed::KILL_THIEF);
+            recordDeed(home, player.roleId(), XuanJingDeed::KILL_THIEF, 0, *reply.rewardList);
             home.events.back().quality = quality;
+            home.visitors.back().quality = quality;
         }
     }
     return reply;
@@ -267,9 +272,10 @@ M_Homeland::DiscVisitResult visitDisciple(Player& player, const M_Homeland::Disc
     require(!didToday(home.visitedBy, player.roleId()), HomelandError::discipleNotExist);
     useTries(player, NumberType::NUM_XJ_BF);
     home.visitedBy[player.roleId()] = today();
-    recordDeed(home, player.roleId(), XuanJingDeed::VISIT);
     const bool right = ask.answer == 1;
-    return {.right = right, .list = grant(player, {{kFriendship, right ? 30 : 10}})};
+    const std::vector<Goods> gained = grant(player, {{kFriendship, right ? 30 : 10}});
+    recordDeed(home, player.roleId(), XuanJingDeed::VISIT, 0, gained);
+    return {.right = right, .list = gained};
 }
 
 // The steward's run: each friend's homeland in turn while the play's uses last.
@@ -337,12 +343,24 @@ void seedVeteran(Player& player) {
                    {GoodsId(134002), 1},
                    {GoodsId(135001), 1}});
     const auto stranger = [](size_t place) { return strangers().at(place).player.roleId->value(); };
-    recordDeed(home, stranger(0), XuanJingDeed::BLESS, 3);
-    recordDeed(home, stranger(1), XuanJingDeed::VISIT);
-    recordDeed(home, stranger(3), XuanJingDeed::HELP_FARM);
-    recordDeed(home, stranger(4), XuanJingDeed::KILL_THIEF);
+    const auto goods = [](std::int64_t goodsId, Amount count) {
+        return Goods{.goodsId = GoodsId(goodsId), .count = count};
+    };
+    recordDeed(home, stranger(0), XuanJingDeed::BLESS, 3, {goods(100022, 10), goods(100001, 2000)});
+    recordDeed(home, stranger(1), XuanJingDeed::VISIT, 0, {goods(100022, 30)});
+    home.visitors.back().discipleId = GoodsId(strangers().at(1).disciples.front());
+    recordDeed(home, stranger(3), XuanJingDeed::HELP_FARM, 0, {goods(100022, 10)});
+    recordDeed(home, stranger(4), XuanJingDeed::KILL_THIEF, 0, {goods(100001, 16000), goods(100045, 80)});
     home.events.back().quality = 4;
+    home.visitors.back().quality = 4;
     recordDeed(home, stranger(5), XuanJingDeed::PICK_RELIC);
+    recordDeed(home, stranger(2), XuanJingDeed::GOD_FARM);
+    home.events.back().seedId = GoodsId(131002);
+    home.visitors.back().seedId = GoodsId(131002);
+    // The deeds were done over the last days, the latest last.
+    for (size_t place = 0; place < home.visitors.size(); ++place) {
+        home.visitors[place].time = now() - 3600 * static_cast<std::int64_t>(30 - 5 * place);
+    }
 }
 
 }  // namespace
@@ -364,11 +382,15 @@ M_Homeland::Thief addThief(Player& player) {
     return thief;
 }
 
-void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingDeed type, GoodsId seedId) {
+void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingDeed type, GoodsId seedId,
+                      const std::vector<Goods>& gained) {
     Homeland* home = homelandOf(owner);
     if (!home) return;
-    recordDeed(*home, doer, type);
-    if (seedId) home->events.back().seedId = seedId;
+    recordDeed(*home, doer, type, 0, gained);
+    if (seedId) {
+        home->events.back().seedId = seedId;
+        home->visitors.back().seedId = seedId;
+    }
 }
 
 STANDIN_FEATURE(homeland) {

@@ -18,7 +18,8 @@ M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId);
 // A thief that follows the harvest into the player's own homeland.
 M_Homeland::Thief addThief(Player& player);
 // Tells the owner of a homeland what a friend did there.
-void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingConst::RecordType type, GoodsId seedId = {});
+void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingConst::RecordType type, GoodsId seedId = {},
+                      const std::vector<Goods>& gained = {});
 
 // Puts an event's part into the data of `owner`'s homeland as `viewer` sees it, and answers whether the event stands
 // there now. A homeland where an event stands may be visited by anyone, friend or not.

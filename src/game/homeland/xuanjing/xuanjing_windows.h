@@ -29,6 +29,13 @@ struct WantedArgs {
 };
 inline constexpr Window<WantedArgs> pop_wanted{"pop_wanted"};
 inline constexpr Window<M_Homeland::FriendEvent> pop_friend_event{"pop_friend_event"};
+// What may be done with a friend of the sidebar: their lineup, a visit, a private chat.
+struct FriendCardArgs {
+    M_Homeland::FriendHomeland friendRecord;
+    // After a visit was asked for.
+    Callback<> cbk;
+};
+inline constexpr Window<FriendCardArgs> pop_firend_details_catalog{"pop_firend_details_catalog"};
 inline constexpr Window<> unit_wanted_win{"unit_wanted_win"};
 
 // The play list: page 1 the uses left today, page 2 the steward's one-key runs.
@@ -42,6 +49,7 @@ struct StewardArgs {
 inline constexpr Window<StewardArgs> pop_xuanjing_steward{"pop_xuanjing_steward"};
 inline constexpr Window<> pop_xuanjing_choose_thief{"pop_xuanjing_choose_thief"};
 inline constexpr Window<> pop_xuanjing_storehouse{"pop_xuanjing_storehouse"};
+inline constexpr Window<> pop_xuanjing_guest{"pop_xuanjing_guest"};
 // A thief came with the harvest: go and fight it.
 inline constexpr Window<> pop_xuanjing_daozei_tips{"pop_xuanjing_daozei_tips"};
 

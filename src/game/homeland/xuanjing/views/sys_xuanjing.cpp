@@ -149,6 +149,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         scene().onScroll(guard([this] { onScrolled(); }));
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
         onClick("pnlCangKu", [] { viewMgr().showUI(pop_xuanjing_storehouse); });
+        onClick("btnJiLu", [] { viewMgr().showUI(pop_xuanjing_guest); });
         onClick("btnWanFa", [] { viewMgr().showUI(pop_xuanjing_wanfa, {.page = 1}); });
         onClick("btnSteward", [] {
             if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnSteward", sys_xuanjing.name))) {

@@ -107,6 +107,10 @@ class UnitXuanJingFriend : public View<> {
             head->setScale(0.8F);
         }
         head->updateData({.iconId = *info.icon, .frameId = *info.border, .quality = info.quality.orElse(1)});
+        holder.setSwallowTouches(false);
+        onClick(holder, [this, entry] {
+            viewMgr().showUI(pop_firend_details_catalog, {.friendRecord = entry, .cbk = guard([this] { toggle(); })});
+        });
 
         Widget& actions = row.widget("vwRes");
         Widget& slots = actions.get("pnlActions");

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "game/homeland/xuanjing/xuanjing_model.h"
+#include "standin/feature.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+void openHomeland(Game& game) {
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+}
+
+TEST(HomelandPopups, TheVisitorRecordTellsWhoCameAndAHostileNameStaysText) {
+    Game game;
+    game.enter("veteran");
+    const std::string name = "<font color=#ff0000>坏</font>";
+    game.server().run([&] {
+        standin::on(M_Homeland::reqVisitorRecord, [name](standin::Player&) {
+            M_Homeland::Visitors record;
+            record.list.push_back({.roleInfo = M_Homeland::RoleInfo{.nickname = name, .quality = 99, .icon = 9801},
+                                   .recordType = 5,
+                                   .time = standin::now() - 7300,
+                                   .goodsList = std::vector<Goods>{{.goodsId = GoodsId(100022), .count = 10}}});
+            record.list.push_back({.roleInfo = M_Homeland::RoleInfo{.nickname = "太虚子"}, .recordType = 42});
+            return record;
+        });
+    });
+    openHomeland(game);
+    game.tap("sys_xuanjing/btnJiLu", 2);
+    game.expectText("pop_xuanjing_guest/pnlCell#1/txtTime", "2小时前");
+    EXPECT_TRUE(game.shows("pop_xuanjing_guest/pnlCell#1", name + "在灵田中帮助了上仙种植的作物,获得了机缘x10"));
+    game.expectText("pop_xuanjing_guest/pnlCell#2/txtTime", "");
+}
+
+TEST(HomelandPopups, AFriendsCardVisitsTheirHomelandAndFoldsTheSidebar) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap("sys_xuanjing/pnlTiao@南宫听雪/pnlHead");
+    game.expectText("pop_firend_details_catalog/txtName", "南宫听雪");
+    game.tap("pop_firend_details_catalog/btn1");
+    game.waitFor("pop_friend_lineup");
+    game.tap("pop_friend_lineup/btnClose");
+    game.tap("pop_firend_details_catalog/btn2");
+    game.expectText("sys_xuanjing/txtHomeName", "南宫听雪的玄境");
+    game.waitForGone("pop_firend_details_catalog");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("sys_xuanjing/pnlBody")) << "the sidebar folded away";
+
+    // The card of the friend visited only says so.
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap("sys_xuanjing/pnlTiao@南宫听雪/pnlHead");
+    game.tap("pop_firend_details_catalog/btn2");
+    game.expectToast("您已经在该好友的门派内了");
+    EXPECT_TRUE(game.isShown("pop_firend_details_catalog"));
+}
+
+}  // namespace
+}  // namespace cloudstep
