@@ -10,6 +10,7 @@
 #include "runtime/variable.h"
 #include "standin/feature.h"
 #include "standin/features/bloody.h"
+#include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 
 namespace cloudstep {
@@ -165,6 +166,47 @@ TEST(BloodyJourney, TheFifthStageClosesTheGroupAndItsRewardIsClaimed) {
     game.waitForGone("pop_skip_open", 3);
     EXPECT_EQ(variables().getUserVar("bloodySkip3").asInt(0), 1);
     EXPECT_EQ(variables().getUserVar("bloodySkipBattle").asInt(0), 1);
+}
+
+TEST(BloodyJourney, AVipLevelThatSkipsTheFightsSaysSoOnceAndTurnsTheSkipOn) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::changeRole(player, {.vipLevel = 8}); });
+    openTower(game);
+    game.waitFor("pop_skip_open");
+    game.expectText("pop_skip_open/txtDes1", "Vip8级, 开启了全程跳过功能.");
+    game.wait(0.5);
+    game.tap("pop_skip_open/popupFrame");
+    game.waitForGone("pop_skip_open", 3);
+    game.waitFor(kStage);
+    EXPECT_TRUE(model<BloodyModel>().getIsSkipBatt()) << "the skip is on wherever the run stands";
+    game.tap(at(kStage, "btnClose"));
+    openTower(game);
+    game.waitFor(kStage);
+    EXPECT_FALSE(game.isShown("pop_skip_open")) << "told once";
+}
+
+TEST(BloodyJourney, ABuffOfAnAttributeWithoutARowIsLeftOutAndTheOthersKeepTheirPlaces) {
+    Game game;
+    game.enter("veteran");
+    game.serve([] {
+        standin::on(M_ShiJueZhen::getData, [](standin::Player&) {
+            M_ShiJueZhen::TodayData day{.state = 2,
+                                        .stageData = M_ShiJueZhen::StageData{.curLvId = 1004},
+                                        .leftStars = 9,
+                                        .historyTopLvId = 1012};
+            day.optionalAttrs = std::vector<M_ShiJueZhen::BuffOption>{{.attrType = 999, .value = 50, .stars = 1},
+                                                                      {.attrType = 201, .value = 5, .stars = 2}};
+            return M_ShiJueZhen::Data{.todayData = day};
+        });
+    });
+    openTower(game);
+    game.waitFor("sys_bloody_select");
+    EXPECT_FALSE(game.isShown("sys_bloody_select/btnSelect1"));
+    game.tap("sys_bloody_select/btnSelect2");
+    game.awaitReplies();
+    ASSERT_EQ(game.server().received(M_ShiJueZhen::choseBuff).size(), 1u);
+    EXPECT_EQ(game.server().received(M_ShiJueZhen::choseBuff).front(), 2);
 }
 
 TEST(BloodyJourney, TheFunctionListShowsWhatIsOpenAndWhatComesNext) {

@@ -140,7 +140,7 @@ std::optional<std::string_view> BloodyModel::routedScreen() const {
 
 std::optional<std::string_view> BloodyModel::setStateChange() {
     if (_day && getStated() == STATE3) _day->leftStars = 0;
-    EVENT_CLOSE_SCREENS.fire();
+    closeBloodyView();
     const std::optional<std::string_view> screen = routedScreen();
     EVENT_STATE_CHANGE.fire();
     return screen;
@@ -402,6 +402,20 @@ std::vector<const SjzFunctionRow*> BloodyModel::getFunctionConf() {
         config<SjzFunctionRow>().where([](const SjzFunctionRow&) { return true; });
     std::ranges::stable_sort(rows, {}, &SjzFunctionRow::order);
     return rows;
+}
+
+std::vector<const GoodsRow*> BloodyModel::getEquipConf(const std::vector<int>& qualities) {
+    if (_chipsByQuality.empty()) {
+        for (const GoodsRow& goods : config<GoodsRow>()) {
+            if (goods.goodsType == GoodsType::EQUIP_CHIP) _chipsByQuality[goods.quality].push_back(&goods);
+        }
+    }
+    std::vector<const GoodsRow*> chips;
+    for (const int quality : qualities) {
+        if (const auto found = _chipsByQuality.find(quality); found != _chipsByQuality.end())
+            chips.insert(chips.end(), found->second.begin(), found->second.end());
+    }
+    return chips;
 }
 
 const SjzFunctionRow* BloodyModel::getSjzFunctionCfg(int id) {

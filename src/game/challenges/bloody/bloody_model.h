@@ -3,12 +3,14 @@
 // helpers that the tower's windows and other features read.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/base/goods/bag_config.h"
 #include "game/base/ids.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/challenges/bloody/bloody_config.h"
@@ -23,7 +25,7 @@ class BloodyModel : public ModelBase {
 public:
     // After every routing, and after a day data reply that does not route.
     Event<> EVENT_STATE_CHANGE;
-    // Every tower screen closes itself; the routed one is opened after.
+    // Every tower screen closes itself; the routed one is opened after (closeBloodyView).
     Event<> EVENT_CLOSE_SCREENS;
     Event<M_ShiJueZhen::StageReward> EVENT_GET_REWARD;
     // After a won fight on the fifth stage of a group.
@@ -53,6 +55,8 @@ public:
     std::optional<std::string_view> setStateChange();
     // The screen that fits the state, without routing.
     std::optional<std::string_view> routedScreen() const;
+    // Has whichever tower screen stands close itself.
+    void closeBloodyView() { EVENT_CLOSE_SCREENS.fire(); }
 
     std::optional<int> getStated() const;
     const M_ShiJueZhen::StageData* getStageDate() const;
@@ -145,6 +149,8 @@ public:
 
     static std::vector<const SjzBuffRow*> getAttrList();
     static int getAttrIcon(int attrId);
+    // The equipment pieces of those qualities, quality by quality in the order given.
+    std::vector<const GoodsRow*> getEquipConf(const std::vector<int>& qualities);
     void setAttrActionNum(int n) { _slideIn = n; }
     int getAttrActionNum() const { return _slideIn; }
 
@@ -170,6 +176,7 @@ private:
     GoodsAmounts _extraReward;
     bool _towerEnd = false;
     int _slideIn = 0;
+    std::map<int, std::vector<const GoodsRow*>> _chipsByQuality;  // Made on first use.
 };
 
 }  // namespace cloudstep

@@ -33,7 +33,7 @@ class SysBloodyMain : public View<> {
             image("imgBg").loadTexture("res/csbimages/bloody/shijuezhen_0071.png");
         }
         const std::optional<std::string_view> screen = tower.routedScreen();
-        tower.EVENT_CLOSE_SCREENS.fire();
+        tower.closeBloodyView();
         BloodyCtrl::route(screen);
         if (screen != sys_bloody_battle.name && state == BloodyConst::STATE4 && tower.isFiveLevel() &&
             !viewMgr().findShowUI(pop_bloody_five_reward.name)) {

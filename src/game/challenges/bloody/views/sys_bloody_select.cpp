@@ -1,6 +1,7 @@
 // The choice of a buff between stages: a card for each attribute on offer, with its value and its price in stars.
 #include "game/base/attr/attr.h"
 #include "game/challenges/bloody/views/bloody_screen.h"
+#include "runtime/log.h"
 #include "runtime/text_format.h"
 #include "ui/icon_mgr.h"
 #include "ui/press_lock.h"
@@ -18,6 +19,11 @@ class SysBloodySelect : public bloody::Screen {
         int index = 0;
         for (const M_ShiJueZhen::BuffOption& option : tower.getOptionalAttrs()) {
             ++index;
+            if (!config<SjzBuffRow>().findIf(
+                    [&](const SjzBuffRow& row) { return row.attribute == *option.attrType; })) {
+                logw("bloody: the buff attribute {} has no row", *option.attrType);
+                continue;
+            }
             Widget& card = pattern.cloneInto(cards);
             card.setVisible(true);
             image(card, "imgIcon").loadTexture(iconMgr::getBloodyAttrIcon(BloodyModel::getAttrIcon(*option.attrType)));
