@@ -101,6 +101,10 @@ TEST(BloodyJourney, WithoutRevivesTheRunEndsInItsSummaryAndANewRunBeginsWithABuf
     game.expectText("pop_bloody_end/txtDes1", "通关天绝阵6关,得 ★ 14");
     EXPECT_TRUE(game.isShown("sys_bloody_battle"));
     tapUntilGone(game, "pop_bloody_end");
+    // On the way out the day's discount is offered.
+    game.waitFor("pop_buy_discount_good");
+    game.tap("pop_buy_discount_good/btnClose2");
+    game.waitForGone("pop_buy_discount_good");
 
     // The best stage has passed the first chapter, whose reward comes with the run.
     game.serve([&] { standin::setBloodyBest(player, 2003); });

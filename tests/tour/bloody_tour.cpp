@@ -53,6 +53,8 @@ TOUR(bloody) {
     tour.tap("pop_bloody_failure/btnClose1");
     tour.stop(pop_bloody_end, {}, 1.5);
     tapUntilGone(tour, "pop_bloody_end");
+    tour.waitFor("pop_buy_discount_good");
+    tour.tap("pop_buy_discount_good/btnClose2");
     tour.stop(sys_bloody_battle, {}, 1.5);
 
     tour.tap("sys_bloody_battle/btnTouch");

@@ -5,6 +5,7 @@
 #include "engine/scene/action.h"
 #include "game/challenges/bloody/bloody_ctrl.h"
 #include "game/challenges/bloody/bloody_windows.h"
+#include "game/inventory/bag/bag_screens.h"
 #include "ui/lookup.h"
 #include "ui/view.h"
 
@@ -26,6 +27,18 @@ inline void slideIn(Node& screen) {
         down.runAction(act::moveTo(0.5, place));
     }
     model.setAttrActionNum(1);
+}
+
+// Offers the day's discounted goods, when there are some not yet bought.
+inline void offerDiscount() {
+    const std::optional<M_ShiJueZhen::Discount> offer = tower().getDiscount();
+    if (!offer || !offer->goodsId.has() || offer->bought.orElse(false)) return;
+    viewMgr().showUI(pop_buy_discount_good, {.typed = DiscountSeller::tower,
+                                             .goodsId = *offer->goodsId,
+                                             .amount = offer->count.orElse(0),
+                                             .original = offer->original.orElse(0),
+                                             .discount = offer->discount.orElse(0),
+                                             .percent = static_cast<int>(offer->percent.orElse(100))});
 }
 
 class Screen : public View<> {

@@ -35,6 +35,9 @@ class PopBloodyEnd : public View<> {
     void initEventFunc() override {
         onClick("btnRank", [] { viewMgr().showUI(pop_bloody_yesterday_rank); });
     }
+
+    // The run is over: the day's discount is offered on the way out.
+    void destroy() override { bloody::offerDiscount(); }
 };
 
 VIEW_CLASS(pop_bloody_end, PopBloodyEnd, {.desc = "闯阵结束", .wtype = VC::POPUP, .close = true})

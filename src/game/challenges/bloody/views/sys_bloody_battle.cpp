@@ -4,7 +4,6 @@
 #include "game/challenges/bloody/views/bloody_screen.h"
 #include "game/common/bars/title_bar.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/bag_screens.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 #include "ui/components/list_of.h"
@@ -51,7 +50,7 @@ class SysBloodyBattle : public bloody::Screen {
         onClick("btnTouch", [this] { touch(); });
         onClick("btnFight", [] { viewMgr().showUI(pop_bloody_brave); });
         onClick("btnCheck", [] { viewMgr().showUI(pop_bloody_yesterday_rank); });
-        onClick("cellDiscount", [this] { offerDiscount(); });
+        onClick("cellDiscount", [] { bloody::offerDiscount(); });
         addModelEvent(bloody::tower().EVENT_BUY_GOOD, [this] {
             viewMgr().showUI(pop_tips_goods_list, {.goodsList = _discountGoods, .imgPath = kGainedTitle});
             drawDiscount();
@@ -102,7 +101,8 @@ class SysBloodyBattle : public bloody::Screen {
             widget("pnlUp1").setVisible(false);
             text("txtMyRank").setVisible(false);
             text("txtPassDes").setVisible(false);
-            text("txtForecastRank").setVisible(false);
+            // Only at the first drawing: a later state change brings the forecast back.
+            if (!std::exchange(_drawn, true)) text("txtForecastRank").setVisible(false);
         }
         text("txtTouch")
             .setString(_mode == Mode::claim   ? "领取昨日奖励"
@@ -134,17 +134,6 @@ class SysBloodyBattle : public bloody::Screen {
         text("txtDiscount").setString(fillText("$1 折", offer->percent.orElse(100) / 10.0));
     }
 
-    void offerDiscount() {
-        const std::optional<M_ShiJueZhen::Discount> offer = bloody::tower().getDiscount();
-        if (!offer || !offer->goodsId.has()) return;
-        viewMgr().showUI(pop_buy_discount_good, {.typed = DiscountSeller::tower,
-                                                 .goodsId = *offer->goodsId,
-                                                 .amount = offer->count.orElse(0),
-                                                 .original = offer->original.orElse(0),
-                                                 .discount = offer->discount.orElse(0),
-                                                 .percent = static_cast<int>(offer->percent.orElse(100))});
-    }
-
     void touch() {
         switch (_mode) {
             case Mode::start:
@@ -162,6 +151,7 @@ class SysBloodyBattle : public bloody::Screen {
     bool _glowing = false;
     Mode _mode = Mode::cleared;
     bool _firstVisit = false;
+    bool _drawn = false;
     PressLock _startLock{*this, "btnTouch", 1};
 };
 
