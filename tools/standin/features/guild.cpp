@@ -470,6 +470,14 @@ std::int64_t allianceLevelOf(std::int64_t guildId) {
     return alliance ? *alliance->details.level : 0;
 }
 
+std::int64_t allianceShopTenths(Player& player) {
+    Alliance& alliance = ownAlliance(player);
+    const auto found = alliance.technology.find(GuildConst::SHOPSET);
+    const GuildTechnologyRow* row =
+        technologyRow(GuildConst::SHOPSET, found == alliance.technology.end() ? 1 : found->second);
+    return row && row->param1 ? *row->param1 : 10;
+}
+
 std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
     std::vector<AllianceSeat> seats;
     if (Alliance* alliance = findAlliance(guildId)) {

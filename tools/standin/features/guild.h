@@ -25,5 +25,7 @@ std::int64_t allianceIdOf(Player& player);
 AllianceSeat seatIn(Player& player);
 std::int64_t allianceLevelOf(std::int64_t guildId);
 std::vector<AllianceSeat> seatsOf(std::int64_t guildId);
+// The player's alliance shop price, in tenths of the table's, by its price technology; refused without an alliance.
+std::int64_t allianceShopTenths(Player& player);
 
 }  // namespace cloudstep::standin

@@ -12,6 +12,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/bloody.h"
 #include "standin/features/role.h"
+#include "standin/features/shop.h"
 #include "standin/features/task.h"
 #include "standin/features/topbattle.h"
 
@@ -29,6 +30,17 @@ struct Purchases {
         return count;
     }
 };
+
+struct AllRules {
+    std::map<int, ShopRules> byType;
+};
+
+const ShopRules& rulesOf(int shopType) {
+    static const ShopRules plain;
+    const auto& all = service<AllRules>().byType;
+    const auto found = all.find(shopType);
+    return found == all.end() ? plain : found->second;
+}
 
 struct ShopState {
     // By the table and the row, which is what a limit holds for.
@@ -89,7 +101,8 @@ bool meetsCondition(Player& player, const ShopGoodsRow& row) {
 }
 
 Amount& boughtOf(Player& player, const ShopGoodsRow& row) {
-    return player.state<ShopState>().shops[row.id].in(today());
+    const std::int64_t period = rulesOf(row.shopType).weekly ? today() / (7 * kSecondsPerDay) : today();
+    return player.state<ShopState>().shops[row.id].in(period);
 }
 
 M_RoleShop::Entries shopGoods(Player& player, std::int64_t shopType) {
@@ -107,15 +120,35 @@ void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
     const std::vector<ShopGoodsRow> rows = roleShopRows();
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& each) { return each.id == purchase.id; });
     require(row != rows.end() && purchase.buyCount > 0 && purchase.buyCount <= kMostAtOnce, SystemError::argument);
+    const ShopRules& rules = rulesOf(row->shopType);
+    rules.requireMayBuy(player);
     require(meetsCondition(player, *row), RoleShopError::cantBuy);
     Amount& bought = boughtOf(player, *row);
     require(!row->buyCount || bought + purchase.buyCount <= *row->buyCount, RoleShopError::buyCountLimit);
-    spend(player, timesGoods(row->consume, purchase.buyCount));
+    GoodsAmounts price = timesGoods(row->consume, purchase.buyCount);
+    const std::int64_t tenths = rules.priceTenths(player);
+    for (GoodsAmount& cost : price) cost.amount = cost.amount * tenths / 10;
+    spend(player, price);
     bought += purchase.buyCount;
     grant(player, {{row->goodsId, row->count * purchase.buyCount}});
 }
 
 }  // namespace
+
+void setShopRules(int shopType, ShopRules rules) {
+    service<AllRules>().byType[shopType] = std::move(rules);
+}
+
+bool mayBuyRow(Player& player, int rowId) {
+    const ShopGoodsRow* row = config<ShopGoodsRow>().find(rowId);
+    return row && meetsCondition(player, *row);
+}
+
+std::optional<std::int64_t> leftOfRow(Player& player, int rowId) {
+    const ShopGoodsRow* row = config<ShopGoodsRow>().find(rowId);
+    if (!row || !row->buyCount) return std::nullopt;
+    return *row->buyCount - boughtOf(player, *row);
+}
 
 STANDIN_FEATURE(shop) {
     on(M_Mall::reqData, mallData);
