@@ -47,7 +47,12 @@ class SysBloodyBattle : public bloody::Screen {
 
     void initEventFunc() override {
         bloody::Screen::initEventFunc();
-        onClick("btnTouch", [this] { touch(); });
+        // The big button's picture gives a little under the finger.
+        widget("btnTouch").onTouch(guard([this](const TouchEvent& event) {
+            if (event.began()) widget("pnlBtn").setScale(0.8F);
+            if (event.released()) widget("pnlBtn").setScale(1);
+            if (event.ended()) touch();
+        }));
         onClick("btnFight", [] { viewMgr().showUI(pop_bloody_brave); });
         onClick("btnCheck", [] { viewMgr().showUI(pop_bloody_yesterday_rank); });
         onClick("cellDiscount", [] { bloody::offerDiscount(); });
