@@ -17,6 +17,8 @@ TOUR(topbattle) {
     tour.tap("sys_top_battle/btnStageReward");
     tour.stop(pop_stage_rewards_daily);
     tour.leave(pop_stage_rewards_daily);
+    tour.visit(pop_stage_rewards, {.rewards = {{GoodsId(100013), 300}, {GoodsId(101042), 2}, {GoodsId(101001), 10}},
+                                   .isRewardAble = true});
 
     tour.tap("sys_top_battle/btnDuijueRank");
     tour.stop(pop_top_rank, {}, 1.5);

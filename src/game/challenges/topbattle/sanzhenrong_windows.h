@@ -17,6 +17,12 @@ inline constexpr Window<SzrFinal> pop_top_battle_result{"pop_top_battle_result"}
 inline constexpr Window<> pop_up_stage_sucess{"pop_up_stage_sucess"};
 inline constexpr Window<> pop_stage_preview{"pop_stage_preview"};
 inline constexpr Window<> pop_stage_rewards_daily{"pop_stage_rewards_daily"};
+// A list of stage rewards; the confirm is lit only when they can be taken.
+struct StageRewardsArgs {
+    GoodsAmounts rewards;
+    bool isRewardAble = false;
+};
+inline constexpr Window<StageRewardsArgs> pop_stage_rewards{"pop_stage_rewards"};
 inline constexpr Window<> pop_top_rank{"pop_top_rank"};
 
 struct SzrShopArgs {
