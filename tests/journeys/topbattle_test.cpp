@@ -264,6 +264,27 @@ TEST(TopBattleJourney, TheEditorMovesADiscipleIntoAnotherGroupAndRunsAXinfa) {
     game.expectText("pop_topbattle_embattle/row1_1/txtXinfa", xinfa);
 }
 
+TEST(TopBattleJourney, ARowDraggedOverAnotherOfItsGroupSlidesItAsideAndTakesItsSeat) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnEmbattle"));
+    game.waitFor("pop_topbattle_embattle/row1_2");
+    const float first = game.find("pop_topbattle_embattle/row1_1")->getPosition().y;
+    // The server is slow, so the rows stay as the drag left them for a while.
+    game.server().delay(M_ThreeLineup::changeOrder, 2);
+    game.dragTo("pop_topbattle_embattle/row1_1", "pop_topbattle_embattle/row1_2", 0.2);
+    game.wait(0.3);
+    EXPECT_FLOAT_EQ(game.find("pop_topbattle_embattle/row1_2")->getPosition().y, first)
+        << "it slid into the held row's slot";
+    EXPECT_NE(game.find("pop_topbattle_embattle/row1_1")->getPosition().y, first);
+    game.awaitReplies();
+    const auto order = game.server().received(M_ThreeLineup::changeOrder).back();
+    EXPECT_EQ(order.srcIdx, 1);
+    EXPECT_EQ(order.dstGroup, 1);
+    EXPECT_EQ(order.dstIdx, 2);
+}
+
 TEST(TopBattleJourney, TwoPlayersMatchedTogetherSeeTheSameMatchFromEitherSide) {
     TwoClients game;
     game.enter("veteran");

@@ -17,6 +17,9 @@ namespace {
 constexpr int kMostSeated = 6;
 constexpr float kHeldScale = 1.1F;
 constexpr float kDragSlack = 12;
+constexpr float kCloseIn = 10;
+constexpr double kSlideSeconds = 0.1;
+constexpr int kSlideTag = 0x5A1D;
 
 // A row of the editor: a seated member, or the add row of an empty group.
 struct EditorRow {
@@ -111,32 +114,82 @@ class PopTopbattleEmbattle : public View<> {
         return {0, std::nullopt};
     }
 
+    // The seated rows of a group in seat order.
+    std::vector<Widget*> seatedRows(int group) {
+        std::vector<Widget*> nodes;
+        for (const EditorRow& row : _rows) {
+            if (row.member.groupId != group || !row.seated) continue;
+            if (Node* node = rowsOf(group).getChildByName(fillText("row$1_$2", group, row.member.idx))) {
+                nodes.push_back(static_cast<Widget*>(node));
+            }
+        }
+        return nodes;
+    }
+
+    static void slide(Widget& node, Vec2 to) {
+        node.stopActionByTag(kSlideTag);
+        node.runAction(act::moveTo(kSlideSeconds, to), kSlideTag);
+    }
+
     void dragRow(const TouchEvent& touch, const SzrMember& member) {
         auto* node = static_cast<Widget*>(touch.target);
         if (touch.began()) {
             _home = node->getPosition();
             node->setScale(kHeldScale);
             node->setLocalZOrder(++_drawOrder);
+            // The other rows of the group close in on the held one; their slots are kept for the slides.
+            _order.clear();
+            _slots.clear();
+            for (Widget* row : seatedRows(member.groupId)) {
+                if (row == node) _held = _order.size();
+                _order.emplace_back(*row);
+                _slots.push_back(row->getPosition());
+            }
+            for (size_t at = 0; at < _order.size(); ++at) {
+                Widget* other = _order[at].get();
+                if (at == _held || !other) continue;
+                const float towards = _slots[at].y > _home.y ? -kCloseIn : kCloseIn;
+                slide(*other, {_slots[at].x, _slots[at].y + towards});
+            }
+            _dst = {member.groupId, member.idx};
             return;
         }
         if (touch.moved()) {
             _moving = _moving || std::abs(touch.travel().y) > kDragSlack;
-            if (_moving) node->setPositionY(_home.y + touch.travel().y);
+            if (!_moving) return;
+            node->setPositionY(_home.y + touch.travel().y);
+            followFinger(touch.position, member);
             return;
         }
         node->setScale(1);
         _moving = false;
-        const auto [group, seat] = placeAt(touch.position);
-        M_ThreeLineup::Move move{
-            .srcGroup = member.groupId, .srcIdx = member.idx, .dstGroup = member.groupId, .dstIdx = member.idx};
-        if (group == member.groupId && seat) {
-            move.dstIdx = *seat;
-        } else if (group != 0 && group != member.groupId) {
-            move.dstGroup = group;
-            move.dstIdx = model<SanzhenrongModel>().getLineupOnceNumByGroupId(group) + 1;
+        // The others settle into the slots their places now give; the held row stays where it was let go.
+        for (size_t at = 0; at < _order.size() && at < _slots.size(); ++at) {
+            if (Widget* other = _order[at].get(); other && at != _held) slide(*other, _slots[at]);
         }
+        const M_ThreeLineup::Move move{
+            .srcGroup = member.groupId, .srcIdx = member.idx, .dstGroup = _dst.first, .dstIdx = _dst.second};
         if (move.dstGroup == move.srcGroup && move.dstIdx == move.srcIdx) node->setPosition(_home);
+        _order.clear();
         ctrl<SanzhenrongCtrl>().reqSZRChangeOrder(move);
+    }
+
+    // A row of the own group that the finger enters slides into the slot the held row came from, and the two change
+    // places; over another group's box the row goes to that group's end.
+    void followFinger(Vec2 position, const SzrMember& member) {
+        for (size_t at = 0; at < _order.size(); ++at) {
+            Widget* other = _order[at].get();
+            if (at == _held || !other || other->getNumberOfRunningActions() > 0 || !other->hitTest(position)) continue;
+            slide(*other, _slots[_held]);
+            std::swap(_order[at], _order[_held]);
+            _held = at;
+            _dst = {member.groupId, static_cast<int>(at) + 1};
+            return;
+        }
+        for (int group = 1; group <= kSzrGroups; ++group) {
+            if (group == member.groupId || !_groups[static_cast<size_t>(group - 1)]->hitTest(position)) continue;
+            _dst = {group, model<SanzhenrongModel>().getLineupOnceNumByGroupId(group) + 1};
+        }
     }
 
     void dragXinfa(const TouchEvent& touch, const SzrMember& member) {
@@ -176,6 +229,11 @@ class PopTopbattleEmbattle : public View<> {
     }
 
     std::vector<EditorRow> _rows;
+    // While a row is held: its group's rows in their current order, their slots, and where the held one is.
+    std::vector<Weak<Widget>> _order;
+    std::vector<Vec2> _slots;
+    size_t _held = 0;
+    std::pair<int, int> _dst;
     Vec2 _home;
     int _drawOrder = 0;
     bool _moving = false;
