@@ -40,7 +40,13 @@ struct JobChooserArgs {
     std::string title;
     int posType = 0;
 };
+// The expel chooser: any number of `mbrs` to expel at once.
+struct ExpelChooserArgs {
+    std::string title;
+    std::vector<M_Guild::Member> mbrs;
+};
 inline constexpr Window<> pop_guild_leader{"pop_guild_leader"};
+inline constexpr Window<ExpelChooserArgs> pop_guild_exple{"pop_guild_exple"};
 inline constexpr Window<> pop_guild_upgrade{"pop_guild_upgrade"};
 inline constexpr Window<> pop_guild_invite{"pop_guild_invite"};
 inline constexpr Window<GuildLogUpdate> pop_guild_dts{"pop_guild_dts"};

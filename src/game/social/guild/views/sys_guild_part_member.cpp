@@ -57,7 +57,8 @@ class SysGuildPartMember : public View<> {
         for (int item = 1; item <= GuildConst::kAllBranches; ++item) {
             onClick(itemName(item), [this, item] { choose(item); });
         }
-        onClick("btnExpelMany", [this] { viewMgr().showUI("pop_guild_exple"); });
+        onClick(*_btnExpelMany,
+                [this] { viewMgr().showUI(pop_guild_exple, {.title = "逐出道盟", .mbrs = expellable()}); });
         GuildModel& guild = model<GuildModel>();
         refreshOn(guild.EVENT_GUILD_PART_MEMER, guild.EVENT_UPDATE_GMEMBERS, guild.EVENT_UPDATE_GUILD);
         addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
@@ -91,6 +92,13 @@ class SysGuildPartMember : public View<> {
         return model<GuildModel>().getPartMembers(_view).value_or(std::vector<GuildMember>());
     }
 
+    // The members of the view that an officer may expel: all but the chief and the vice chief.
+    std::vector<GuildMember> expellable() {
+        std::vector<GuildMember> members = wholeView();
+        std::erase_if(members, [](const GuildMember& m) { return m.chief || m.viceChief; });
+        return members;
+    }
+
     std::vector<GuildMember> visibleRows() {
         std::vector<GuildMember> rows = wholeView();
         if (_onlyOnline) {
@@ -112,18 +120,16 @@ class SysGuildPartMember : public View<> {
         const std::vector<GuildMember> whole = wholeView();
         std::int64_t active = 0;
         std::int64_t power = 0;
-        size_t candidates = 0;
         for (const GuildMember& member : whole) {
             active += member.weekActive;
             if (member.playerData.has()) power += member.playerData->fightPoint;
-            if (!member.chief && !member.viceChief) ++candidates;
         }
         const bool all = _view == GuildConst::kAllBranches;
         _txtActiveCaption->setString(all ? "道盟周活跃:" : "分堂周活跃:");
         _txtPowerCaption->setString(all ? "道盟总战力:" : "分堂总战力:");
         _txtActive->setString(active);
         _txtPower->setString(power);
-        _btnExpelMany->setVisible((guild.getIsCheif() || guild.getIsviceChief()) && candidates > 0);
+        _btnExpelMany->setVisible((guild.getIsCheif() || guild.getIsviceChief()) && !expellable().empty());
         // A refresh shows the whole view again, where the list stood.
         _onlyOnline = false;
         _filter->setSelected(true);
