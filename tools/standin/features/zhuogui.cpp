@@ -121,8 +121,11 @@ M_ZhuoGui::FightResult fightGhost(Player& player, const M_ZhuoGui::Fight& fight)
     useTries(player, config<CatchGhostRow>().at(1).timesID);
     std::vector<reportmaker::Fighter> enemies;
     const MonsterGroupRow& group = config<MonsterGroupRow>().at(static_cast<int>(*target->monsterGroup));
-    for (const int seat : group.seats) {
-        if (seat) enemies.push_back(monster(seat, 10 + 10 * static_cast<int>(*target->index)));
+    for (size_t place = 0; place < group.seats.size(); ++place) {
+        if (!group.seats[place]) continue;
+        reportmaker::Fighter enemy = monster(group.seats[place], 10 + 10 * static_cast<int>(*target->index));
+        enemy.row = static_cast<int>(place % 6) + 1;
+        enemies.push_back(enemy);
     }
     const reportmaker::Outcome outcome = fightMonsters(player, enemies);
     M_ZhuoGui::FightResult reply{.ret = retOf(outcome), .report = recordOf(outcome), .damage = outcome.damageDealt};
