@@ -6,6 +6,7 @@
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
+#include "game/common/countdown/floating_countdown.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
@@ -81,6 +82,7 @@ TEST(TictactoeJourney, AGameAgainstTheRobotIsPlayedToItsEndWithItsResult) {
     Game game;
     standin::Player& player = game.enter("veteran");
     openBoard(game);
+    EXPECT_TRUE(floatingCountdownCovers().anyShown()) << "the homeland's countdowns keep off the board";
     game.expectText(at("pnlSubTimes/txtNum"), "5/5");
     matchAndEnter(game);
     EXPECT_TRUE(game.isShown(at("pnlNow"))) << "the player moves first";

@@ -3,6 +3,7 @@
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_reddots.h"
 #include "game/challenges/tictactoe/tictactoe_windows.h"
+#include "game/common/countdown/floating_countdown.h"
 
 namespace cloudstep {
 
@@ -11,6 +12,11 @@ void installTictactoe() {
     installTictactoeRedDots();
     resultUnits().victory.add(GAME_TYPED::TIC, unit_tic_result);
     resultUnits().defeat.add(GAME_TYPED::TIC, unit_tic_result);
+    // The homeland events' floating countdowns keep off the board duel's screens.
+    for (const std::string_view screen :
+         {sys_tictactoe.name, sys_tic_select.name, sys_tic_shop.name, sys_tic_attainment.name}) {
+        floatingCountdownCovers().add(screen);
+    }
 }
 
 }  // namespace cloudstep

@@ -1,19 +1,17 @@
 // The board duel's shop, its goods bought with iron writs, and on the second page the board duel's tasks with their
 // progress and rewards.
-#include "game/activities/recharge/recharge_ctrl.h"
-#include "game/base/goods/bag_config.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/base/res_type.h"
 #include "game/base/shop/shop_const.h"
-#include "game/base/windows/shop_windows.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
+#include "game/inventory/shop/shop_pages.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/task/task_model.h"
@@ -27,11 +25,6 @@ namespace cloudstep {
 namespace {
 
 constexpr int kShop = ShopTyped::TIC_SHOP;
-
-struct ShopLine {
-    M_RoleShop::Entry entry;
-    const ShopGoodsRow* row;
-};
 
 bool soldOut(const M_RoleShop::Entry& entry) {
     return entry.leftCount.has() && *entry.leftCount == 0;
@@ -78,20 +71,19 @@ std::vector<TaskRecord> taskLines() {
 class SysTicShop : public View<TicShopArgs> {
     void initWidget() override {
         service<TaskRequests>().reqTaskList(TaskType::TIC, getUiName());
-        _goods.create(*this, {.parent = &widget("listView"), .cell = &widget("pnl_model")},
-                      [this](TableViewCell& row, const ShopLine& line, int) { fillGoods(row, line); });
+        _pages.create(
+            *this, {kShop}, {.list = "listView", .cell = "pnl_model", .tab = "btn_page$1", .chosen = "img_sel"},
+            [](int) { return shopLines(); },
+            [this](TableViewCell& row, const ShopLine& line, int) { fillGoods(row, line); });
         _tasks.create(*this, {.parent = &widget("pnlTask"), .cell = &widget("pnlItem1")},
                       [this](TableViewCell& row, const TaskRecord& task, int) { fillTask(row, task); });
         image(widget("pnl_chat"), "imgResIcon").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::TIEJUAN));
     }
 
     void initEventFunc() override {
+        _pages.bind([this] { drawTop(); });
+        // The task page is not a shop: both tabs choose through this window.
         for (int page = 1; page <= 2; ++page) onClick(fillText("btn_page$1", page), [this, page] { select(page); });
-        addModelEvent(model<ShopModel>().EVENT_UPDATE_LUNJIAN, [this](int shopType) {
-            if (shopType != kShop) return;
-            drawTop();
-            drawGoods();
-        });
         addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { drawTop(); });
         addModelEvent(model<TaskModel>().EVENT_TASKS_ANSWERED, [this](const TasksAnswered& answered) {
             if (answered.uiName == getUiName()) drawTasks();
@@ -105,23 +97,23 @@ class SysTicShop : public View<TicShopArgs> {
             widget("listView").setTouchEnabled(false);
             widget("pnlTask").setTouchEnabled(false);
         }
-        if (model<ShopModel>().hasShopInfos(kShop)) drawGoods();
+        _pages.drawListed();
         drawTop();
     }
 
     void select(int page) {
-        _page = page;
-        for (int each = 1; each <= 2; ++each)
-            widget(widget(fillText("btn_page$1", each)), "img_sel").setVisible(each == page);
-        widget("listView").setVisible(page == 1);
+        if (page == 1) {
+            _pages.select(1);
+        } else {
+            _pages.list(1).setVisible(false);
+            widget(widget("btn_page1"), "img_sel").setVisible(false);
+            drawTasks();
+        }
+        widget(widget("btn_page2"), "img_sel").setVisible(page == 2);
         widget("pnlTask").setVisible(page == 2);
-        if (page == 1 && !model<ShopModel>().hasShopInfos(kShop)) ctrl<ShopCtrl>().reqShopGoods(kShop);
-        if (page == 2) drawTasks();
     }
 
     void drawTop() { text(widget("pnl_chat"), "lbl_res").setString(model<RoleModel>().getResNum(ResType::TIEJUAN)); }
-
-    void drawGoods() { _goods.set(shopLines(), true); }
 
     void drawTasks() { _tasks.set(taskLines(), true); }
 
@@ -132,24 +124,8 @@ class SysTicShop : public View<TicShopArgs> {
         Text& name = cells.text("lbl_name");
         name.setString(getGoodsName(row.goodsId));
         name.setTextColor(QualityNoOutlineColor(model<BagModel>().getGoodsQuality(row.goodsId)));
-        const GoodsRow* goods = config<GoodsRow>().find(row.goodsId);
-        const bool soul = goods && goods->goodsType == GoodsType::DISCIPLE_SOUL;
-        cells.text("lbl_count").setVisible(soul);
-        if (soul) {
-            cells.text("lbl_count")
-                .setString(fillText("($1/$2)", model<BagModel>().getGoodsCountById(row.goodsId), goods->compdNeed));
-        }
-        for (int slot = 1; slot <= 2; ++slot) {
-            const bool shown = slot <= std::ssize(row.consume);
-            Image& icon = cells.image(fillText("lbl_icon$1", slot));
-            Text& need = cells.text(fillText("lbl_need$1", slot));
-            icon.setVisible(shown);
-            need.setVisible(shown);
-            if (!shown) continue;
-            const GoodsAmount& cost = row.consume[static_cast<size_t>(slot - 1)];
-            icon.loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
-            need.setString(cost.amount);
-        }
+        showSoulCount(cells.text("lbl_count"), row.goodsId);
+        showCosts(cells, row.consume, "lbl_icon$1", "lbl_need$1");
         Text& condition = cells.text("lbl_condi");
         condition.setVisible(row.consume.size() < 2);
         condition.setString(entry.leftCount.has() ? fillText("今日可购买$1次", *entry.leftCount)
@@ -160,35 +136,8 @@ class SysTicShop : public View<TicShopArgs> {
         cells.widget("img_done").setVisible(out);
         buy.setEnabled(*entry.canBuy);
         buy.setGray(!*entry.canBuy);
-        buy.setClickFunc(guard([this, line] { purchase(line); }));
-    }
-
-    void purchase(const ShopLine& line) {
-        guide().doGuideCB();
-        const GoodsAmounts& costs = line.row->consume;
-        const std::optional<Amount> left =
-            line.entry.leftCount.has() ? std::optional<Amount>(*line.entry.leftCount) : std::nullopt;
-        const ShopExchange plan = ShopModel::planExchange(costs, left);
-        // A price of nothing asks no recharge.
-        if (plan.asksCharge && ctrl<RechargeCtrl>().isShowChargeTip(costs.front().amount, getUiName())) return;
-        if (plan.step == ShopExchange::Step::lacking) return viewMgr().showTip("资源不足，无法兑换");
-        if (plan.step == ShopExchange::Step::buyOnce) {
-            if (_buyLock.take()) ctrl<ShopCtrl>().buyGoods(*line.entry.id, kShop);
-            return;
-        }
-        const GoodsAmount first = costs.empty() ? GoodsAmount{} : costs.front();
-        ShopGoodsBuyArgs buy{.shopId = *line.entry.id,
-                             .shopType = kShop,
-                             .price1 = first.amount,
-                             .goodsId1 = first.goodsId,
-                             .canBuyNum = plan.canBuyNum,
-                             .buyLimit = left,
-                             .onceNum = line.row->count};
-        if (costs.size() > 1) {
-            buy.price2 = costs[1].amount;
-            buy.goodsId2 = costs[1].goodsId;
-        }
-        viewMgr().showUI(pop_argue_goods_buy, buy);
+        buy.setClickFunc(guard(
+            [this, line] { exchangeLine(line, kShop, {.chargeFrom = std::string(getUiName()), .lock = &_buyLock}); }));
     }
 
     void fillTask(TableViewCell& row, const TaskRecord& task) {
@@ -223,9 +172,8 @@ class SysTicShop : public View<TicShopArgs> {
         }));
     }
 
-    ListOf<ShopLine> _goods;
+    ShopPages _pages;
     ListOf<TaskRecord> _tasks;
-    int _page = 1;
     PressLock _buyLock{*this, "buyLock", 0.5};
 };
 
