@@ -7,6 +7,7 @@
 #include "pb/activity.h"
 #include "runtime/server_time.h"
 #include "standin/features/activity.h"
+#include "standin/features/recharge.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "support/game/game.h"
@@ -211,6 +212,51 @@ TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventOffers
     EXPECT_FALSE(game.isShown(row(kRechargeTotal, 1, "btn_get")));
 }
 
+TEST_F(LimitedRecharge, TheTwoRebatesRunSideBySideEachClaimingItsOwnRows) {
+    constexpr int kFanli = 20022;
+    constexpr int kRebate = 20023;
+    openTab(kRebate);
+    game.expectText(row(kRebate, 1, "txtName"), "累计充值3000元宝");
+    game.expectText(row(kRebate, 1, "rewards"), "x1.5万");
+    openTab(kFanli);
+    game.expectText(row(kFanli, 1, "txtName"), "累计充值200000元宝");
+    game.serve([&] { standin::deliverCharge(*player, 6); });
+    openTab(kRebate);
+    game.expectText(row(kRebate, 1, "txtComeToNeed"), "3000/3000");
+    game.tap(row(kRebate, 1, "btn_get"), 2);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(taken(kRebate, 1));
+    EXPECT_FALSE(taken(kFanli, 1));
+    game.expectText(row(kRebate, 1, "txtName"), "累计充值6480元宝");
+    openTab(kFanli);
+    game.expectText(row(kFanli, 1, "txtComeToNeed"), "7460/200000");
+}
+
+TEST_F(LimitedRecharge, ACountedEventClaimsTheRowsReachedAsTheCountGrows) {
+    constexpr int kDivine = 20008;
+    openTab(kDivine);
+    const std::string page = fmt::format("sys_limit_main/page{}", kDivine);
+    game.expectText(page + "/txtDesc", "活动期间伏羲神演达到一定次数");
+    game.expectText(page + "/txtActEnd", "活动截止时间:");
+    game.expectText(page + "/txtClaimEnd", "领奖截止时间:");
+    game.expectText(row(kDivine, 1, "txtName"), "活动期间伏羲神演20次");
+    game.tap(row(kDivine, 1, "btn_get"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(taken(kDivine, 2));
+    game.expectText(row(kDivine, 1, "txtComeToNeed"), "20/30");
+    EXPECT_TRUE(game.isShown(row(kDivine, 1, "btnGo")));
+    // Fifteen more: the next row is reached, and the count is shown as the server gives it, past the target.
+    game.serve([&] { standin::countTask(*player, "divine", 15); });
+    game.expectText(row(kDivine, 1, "txtComeToNeed"), "35/30");
+    EXPECT_TRUE(game.isShown(row(kDivine, 1, "btn_get")));
+}
+
 TEST_F(LimitedRecharge, TheVipPageCountsLevelsAndLeadsToTheRoad) {
     constexpr int kVipTotals = 20024;
     openTab(kVipTotals);
@@ -330,7 +376,7 @@ TEST_F(LimitedRace, TheStarRaceTakesAMetGoalAsTheTowerStarsComeInAndItsRankingSw
 
     // Ten more stars in the tower: the goal of 45 is met, and goes above those still short.
     game.serve([&] { standin::countTask(*player, "towerStars", 10); });
-    game.expectText(claimRow(kStarRace, "45星") + "/txtComeToNeed", "45/45");
+    game.expectText(claimRow(kStarRace, "45星") + "/txtComeToNeed", "46/45");
     EXPECT_FALSE(dynamic_cast<Widget&>(game.waitFor(claimRow(kStarRace, "45星") + "/btn_get")).isGray());
 
     // The popup shows the ranking the page fetched on entering.

@@ -57,6 +57,12 @@ TOUR(activities) {
     tour.tap("pop_ten_rank/btnRank");
     tour.stop(pop_ten_rank, "yesterday");
     tour.tap("pop_ten_rank/btnClose");
+    tour.tap("sys_limit_main/model20023");
+    tour.stop(sys_limit_main, "rebate");
+    tour.tap("sys_limit_main/model20006");
+    tour.stop(sys_limit_main, "campaign_counts");
+    tour.tap("sys_limit_main/model20008");
+    tour.stop(sys_limit_main, "divine_counts");
     tour.tap("sys_limit_main/model20021");
     tour.serve([&] { standin::endLimited(player, 20021); });
     tour.stop(sys_limit_main, "login_ended");

@@ -22,8 +22,8 @@ namespace {
 using M_Activity::ActivityState;
 using M_Activity::SubState;
 
-// Cumulative recharge, of VIP levels, of equipment, of daofa gear and of exclusive gear.
-constexpr std::array kRechargeTotals{20011, 20024, 20025, 20017, 20016};
+// Cumulative recharge, of VIP levels, of equipment, of daofa gear and of exclusive gear, and the two rebates.
+constexpr std::array kRechargeTotals{20011, 20024, 20025, 20017, 20016, 20022, 20023};
 
 struct RechargeTotal {
     Amount yuanbao = 0;  // Bought while the events run.
@@ -72,25 +72,42 @@ M_Activity::OperateReply claimPower(Player& player, ActivityState& state, const 
     return {.goodsList = granted};
 }
 
-// Each tower goal's progress is the stars the role has won in the tower.
+// The events whose rows count what the role does: the tower goals of the star race, campaign battles, soul-hall
+// refreshes and divinations. Each row's progress is its condition's counter.
+constexpr std::array kCountedEvents{kStarRace, 20006, 20007, 20008};
+
 void countGoals(Player& player, ActivityState& state, bool push) {
-    ActivityState changed{.actId = kStarRace};
-    for (const auto& [subId, row] : *localActRows(kStarRace)) {
+    const int actId = static_cast<int>(state.actId);
+    ActivityState changed{.actId = actId};
+    for (const auto& [subId, row] : *localActRows(actId)) {
         if (subId <= 0 || subId > kLastClaimRow || row["params"].numbers().empty()) continue;
         const TaskConditionRow* goal =
             config<TaskConditionRow>().find(static_cast<int>(row["params"].numbers().front()));
         if (!goal) continue;
         const Amount need = goal->param1.value_or(0);
-        const Amount stars = counterOf(player, goal->counter);
+        const Amount done = counterOf(player, goal->counter);
         SubState& sub = state.subList.edit()[subId];
         const SubState before = sub;
         sub.subId = subId;
-        sub.progress = M_Activity::Progress{.num = std::min(stars, need), .targetNum = need};
-        sub.complete = stars >= need;
+        sub.progress = M_Activity::Progress{.num = done, .targetNum = need};
+        sub.complete = done >= need;
         sub.finish = *sub.finish;
         if (!(sub == before)) changed.subList.edit()[subId] = sub;
     }
     if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+void seedCounts(Player& player) {
+    countTask(player, "refreshSoulHall", 12);
+    countTask(player, "divine", 20);
+    for (const int actId : {20007, 20008}) {
+        ActivityState state{.actId = actId};
+        countGoals(player, state, false);
+        state.subList.edit()[1].finish = true;
+        seedLimited(player, state, now() - kSecondsPerDay, now() + 6 * kSecondsPerDay);
+    }
+    // The campaign's event is running already.
+    if (ActivityState* journey = limitedStateOf(player, 20006)) countGoals(player, *journey, false);
 }
 
 void seedRaces(Player& player) {
@@ -107,11 +124,12 @@ void seedRaces(Player& player) {
 
 void seedVeteran(Player& player) {
     seedRaces(player);
+    seedCounts(player);
     player.state<RechargeTotal>().yuanbao = 980;
     for (const int actId : kRechargeTotals) {
         ActivityState state{.actId = actId};
         countTotal(player, state, false);
-        state.subList.edit()[1].finish = true;
+        if (*state.subList->at(1).complete) state.subList.edit()[1].finish = true;
         seedLimited(player, state, now() - 2 * kSecondsPerDay, now() + 3 * kSecondsPerDay + 4 * 3600 + 5 * 60 + 6);
     }
 }
@@ -128,10 +146,13 @@ void charged(Player& player, std::int64_t productId) {
 }  // namespace
 
 STANDIN_FEATURE(limited) {
-    onVeteran(seedVeteran);
+    // After the activities have opened theirs, as the campaign's count is among them.
+    onVeteran(seedVeteran, kUsualOrder + 1);
     onActivityClaim(kPowerRace, claimPower);
     onCounted([](Player& player) {
-        if (ActivityState* state = limitedStateOf(player, kStarRace)) countGoals(player, *state, true);
+        for (const int actId : kCountedEvents) {
+            if (ActivityState* state = limitedStateOf(player, actId)) countGoals(player, *state, true);
+        }
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         charged(player, productId);

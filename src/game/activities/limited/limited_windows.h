@@ -17,6 +17,13 @@ inline constexpr Window<int> unit_limit_lcfl24{"unit_limit_lcfl24"};
 inline constexpr Window<int> unit_limit_lcfl25{"unit_limit_lcfl25"};
 inline constexpr Window<int> unit_limit_lcfl_daofa{"unit_limit_lcfl_daofa"};
 inline constexpr Window<int> unit_limit_lcfl_zhuanshu{"unit_limit_lcfl_zhuanshu"};
+// The rebates in yuanbao of recharge totals: one page for each event the hub opens it for.
+inline constexpr Window<int> unit_limit_rebate{"unit_limit_rebate"};
+
+// The counts of one action while the event runs: campaign battles, soul-hall refreshes, divinations.
+inline constexpr Window<int> unit_limit_journey{"unit_limit_journey"};
+inline constexpr Window<int> unit_limit_wanhun{"unit_limit_wanhun"};
+inline constexpr Window<int> unit_limit_xunzong{"unit_limit_xunzong"};
 
 // The races: the open-server power race and the ten-formations star race, with their rankings.
 inline constexpr Window<int> unit_limit_openserver{"unit_limit_openserver"};
