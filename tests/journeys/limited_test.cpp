@@ -257,6 +257,51 @@ TEST_F(LimitedRecharge, ACountedEventClaimsTheRowsReachedAsTheCountGrows) {
     EXPECT_TRUE(game.isShown(row(kDivine, 1, "btn_get")));
 }
 
+TEST_F(LimitedRecharge, ASingleRechargeRowIsClaimedOnceForEachPurchaseUpToItsTimes) {
+    constexpr int kSingle = 20012;
+    const std::string page = fmt::format("sys_limit_main/page{}", kSingle);
+    game.tap(fmt::format("sys_limit_main/model{}", kSingle));
+    game.waitFor(page + "/pnlTiao#1/txtLv");
+    const auto single = [&](std::string_view title, std::string_view child) {
+        return fmt::format("{}/pnlTiao@{}/{}", page, title, child);
+    };
+    // Claimable rows first, then those waiting for a recharge, the used-up one last.
+    game.expectText(page + "/pnlTiao#1/txtLv", "活动期间单笔充值6元");
+    game.expectText(page + "/pnlTiao#2/txtLv", "活动期间单笔充值98元");
+    game.expectText(page + "/pnlTiao#3/txtLv", "活动期间单笔充值198元");
+    game.expectText(single("6元", "lblResidue"), "剩余次数:2");
+    game.tap(single("6元", "btn_get"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    // Two purchases made and two claims: it waits for the next recharge.
+    game.expectText(single("6元", "lblResidue"), "剩余次数:1");
+    game.waitFor(single("6元", "btnRecharge"));
+    EXPECT_FALSE(game.isShown(single("6元", "btn_get")));
+
+    // A purchase of 68 yuan reaches the rows of 6 and 30 yuan; the 30 is used up already.
+    game.tap(single("6元", "btnRecharge"));
+    game.waitFor("sys_recharge");
+    game.tap("sys_recharge/pnlRow#3/pnlCell1");
+    game.awaitReplies();
+    game.tap("sys_recharge/btnClose");
+    game.waitForGone("sys_recharge");
+    game.tap(single("6元", "btn_get"));
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    // Both used up go below the rest.
+    game.waitForGone(single("6元", "btn_get"));
+    for (int drag = 0; drag < 3; ++drag) game.drag(page + "/pnl_view", {0, 600}, 0.5);
+    game.waitFor(single("6元", "imageUsed"));
+    EXPECT_FALSE(game.isShown(single("6元", "lblResidue")));
+    game.waitFor(single("30元", "imageUsed"));
+    EXPECT_FALSE(game.isShown(single("30元", "btn_get")));
+    EXPECT_FALSE(game.isShown(single("30元", "btnRecharge")));
+    EXPECT_TRUE(game.shows(page + "/lblTime", ":"));
+}
+
 TEST_F(LimitedRecharge, TheVipPageCountsLevelsAndLeadsToTheRoad) {
     constexpr int kVipTotals = 20024;
     openTab(kVipTotals);

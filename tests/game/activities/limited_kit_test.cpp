@@ -147,6 +147,41 @@ TEST(LimitedKit, AchievementsUntakenMetFirstAndRaceRowsWithoutStateFirst) {
     EXPECT_EQ(ids({stated3, bare7, stated1, bare2}, sortStatelessFirst), (std::vector{2, 7, 1, 3}));
 }
 
+TEST(LimitedKit, SingleRechargeRowsCapTheirRecharges) {
+    using enum SingleRowLook;
+    struct Case {
+        std::int64_t made, taken, limit;
+        SingleRowLook look;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 1, waiting},
+        {1, 0, 1, claimable},
+        {1, 1, 1, usedUp},
+        // More recharges than the row allows count as its limit: one claim left, then used up.
+        {5, 2, 3, claimable},
+        {5, 3, 3, usedUp},
+        {2, 2, 3, waiting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} made, {} taken of {}", c.made, c.taken, c.limit));
+        EXPECT_EQ(singleRowLook(c.made, c.taken, c.limit), c.look);
+    }
+    const auto row = [](int subId, std::int64_t made, std::int64_t taken) {
+        ActRowView view{.subId = subId, .joinTimes = taken, .extra = {made}};
+        view.conf.cells["limitTimes"] = ActValue(Json(2));
+        return view;
+    };
+    std::vector<ActRowView> rows{row(1, 2, 2), row(2, 0, 0), row(3, 1, 0), row(4, 2, 2), row(5, 0, 0), row(6, 3, 1)};
+    for (const bool flip : {false, true}) {
+        std::vector<ActRowView> sorted = rows;
+        if (flip) std::ranges::reverse(sorted);
+        sortSingleRows(sorted);
+        std::vector<int> ids;
+        for (const ActRowView& view : sorted) ids.push_back(view.subId);
+        EXPECT_EQ(ids, (std::vector{3, 6, 2, 5, 1, 4}));
+    }
+}
+
 TEST(LimitedKit, ARowGivesItsRewardColumnsElseItsChoices) {
     ActivityConfRow fixed{.id = 1};
     fixed.cells["reward1"] = ActValue(Json(100001));

@@ -122,7 +122,55 @@ void seedRaces(Player& player) {
     seedLimited(player, stars, now() - 4 * kSecondsPerDay, ends);
 }
 
+constexpr int kSingleRecharge = 20012;
+
+// Each row of single recharges counts the purchases that reached its amount in yuan, and is claimed once for each
+// up to its times.
+void countSingle(Player& player, const ChargeProduct& product) {
+    ActivityState* state = limitedStateOf(player, kSingleRecharge);
+    if (!state) return;
+    ActivityState changed{.actId = kSingleRecharge};
+    for (const auto& [subId, row] : *localActRows(kSingleRecharge)) {
+        if (subId <= 0 || product.money < row.number("params")) continue;
+        SubState& sub = state->subList.edit()[subId];
+        sub.subId = subId;
+        sub.extraData = {(sub.extraData->empty() ? 0 : sub.extraData->front()) + 1};
+        changed.subList.edit()[subId] = sub;
+    }
+    if (changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+M_Activity::OperateReply claimSingle(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const int subId = static_cast<int>(claim.subId);
+    const SharedActRows rows = localActRows(kSingleRecharge);
+    const auto row = rows->find(subId);
+    require(claim.subId.has() && subId > 0 && row != rows->end(), ActivityError::cantJoin);
+    SubState& sub = state.subList.edit()[subId];
+    const std::int64_t limit = row->second.number("limitTimes");
+    const std::int64_t made = std::min(sub.extraData->empty() ? 0 : sub.extraData->front(), limit);
+    require(sub.joinTimes < limit, ActivityError::timesNotEnough);
+    require(made > sub.joinTimes, ActivityError::notFinish);
+    sub.subId = subId;
+    sub.joinTimes = sub.joinTimes + 1;
+    const std::vector<Goods> granted = grant(player, row->second.rewardColumns(6));
+    player.push(M_Activity::synSubData, {.actId = kSingleRecharge, .subList = {{subId, sub}}});
+    return {.goodsList = granted};
+}
+
+void seedSingle(Player& player) {
+    ActivityState state{.actId = kSingleRecharge};
+    for (const auto& [subId, row] : *localActRows(kSingleRecharge)) {
+        if (subId > 0) state.subList.edit()[subId] = {.subId = subId, .joinTimes = 0, .extraData = {0}};
+    }
+    // Two of three taken of the smallest, the second used up, the third waiting to be claimed.
+    state.subList.edit()[1] = {.subId = 1, .joinTimes = 1, .extraData = {2}};
+    state.subList.edit()[2] = {.subId = 2, .joinTimes = 2, .extraData = {2}};
+    state.subList.edit()[3] = {.subId = 3, .joinTimes = 0, .extraData = {1}};
+    seedLimited(player, state, now() - kSecondsPerDay, now() + 4 * kSecondsPerDay);
+}
+
 void seedVeteran(Player& player) {
+    seedSingle(player);
     seedRaces(player);
     seedCounts(player);
     player.state<RechargeTotal>().yuanbao = 980;
@@ -138,6 +186,7 @@ void charged(Player& player, std::int64_t productId) {
     const ChargeProduct* product = config<ChargeProduct>("charge_products").find(static_cast<int>(productId));
     if (!product) return;
     player.state<RechargeTotal>().yuanbao += product->diamon;
+    countSingle(player, *product);
     for (const int actId : kRechargeTotals) {
         if (ActivityState* state = limitedStateOf(player, actId)) countTotal(player, *state, true);
     }
@@ -149,6 +198,7 @@ STANDIN_FEATURE(limited) {
     // After the activities have opened theirs, as the campaign's count is among them.
     onVeteran(seedVeteran, kUsualOrder + 1);
     onActivityClaim(kPowerRace, claimPower);
+    onActivityClaim(kSingleRecharge, claimSingle);
     onCounted([](Player& player) {
         for (const int actId : kCountedEvents) {
             if (ActivityState* state = limitedStateOf(player, actId)) countGoals(player, *state, true);

@@ -4,8 +4,8 @@
 namespace cloudstep {
 
 void installLimited() {
-    for (const int actId :
-         {20001, 20005, 20006, 20007, 20008, 20009, 20020, 20021, 20011, 20024, 20025, 20017, 20016, 20022, 20023})
+    for (const int actId : {20001, 20005, 20006, 20007, 20008, 20009, 20020, 20021, 20011, 20024, 20025, 20017, 20016,
+                            20022, 20023, 20012})
         addActivityPage(ActKind::Limit, actId);
 }
 

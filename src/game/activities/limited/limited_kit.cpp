@@ -37,6 +37,8 @@ ActRowSet joinActRows(int actId, const ActRowCheck& check) {
                 view.claimed = *sub->second.finish;
                 view.num = *sub->second.progress->num;
                 view.targetNum = *sub->second.progress->targetNum;
+                view.joinTimes = *sub->second.joinTimes;
+                view.extra = *sub->second.extraData;
             }
         }
         set.rows.push_back(std::move(view));
@@ -73,6 +75,20 @@ void sortUntakenMetFirst(std::vector<ActRowView>& rows) {
 
 void sortStatelessFirst(std::vector<ActRowView>& rows) {
     std::ranges::stable_sort(rows, {}, [](const ActRowView& row) { return std::tuple(row.hasState, row.subId); });
+}
+
+SingleRowLook singleRowLook(std::int64_t made, std::int64_t taken, std::int64_t limit) {
+    if (taken >= limit) return SingleRowLook::usedUp;
+    return std::min(made, limit) > taken ? SingleRowLook::claimable : SingleRowLook::waiting;
+}
+
+void sortSingleRows(std::vector<ActRowView>& rows) {
+    // Before the cap, as the server's count stands: used up 1, claimable 3, waiting 2; the highest first.
+    std::ranges::stable_sort(rows, {}, [](const ActRowView& row) {
+        const std::int64_t made = row.extraAt(0);
+        const std::int64_t part = row.joinTimes >= row.conf.number("limitTimes") ? 1 : made > row.joinTimes ? 3 : 2;
+        return std::tuple(-part, row.subId);
+    });
 }
 
 std::optional<std::int64_t> playEnd(const ActConfView& conf) {

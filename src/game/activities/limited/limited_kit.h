@@ -24,8 +24,12 @@ struct ActRowView {
     bool hasState = false;
     bool complete = false;
     bool claimed = false;
-    std::int64_t num = 0;        // The server's count towards the row's condition.
-    std::int64_t targetNum = 0;  // The count that meets it.
+    std::int64_t num = 0;             // The server's count towards the row's condition.
+    std::int64_t targetNum = 0;       // The count that meets it.
+    std::int64_t joinTimes = 0;       // Times taken or bought.
+    std::vector<std::int64_t> extra;  // The row's own numbers, by the event's meaning.
+
+    std::int64_t extraAt(std::size_t index) const { return index < extra.size() ? extra[index] : 0; }
 
     bool claimable() const { return complete && !claimed; }
 };
@@ -59,6 +63,13 @@ void sortUntakenMetFirst(std::vector<ActRowView>& rows);
 
 // Rows the server has no state of first, then the others; each part by sub-id.
 void sortStatelessFirst(std::vector<ActRowView>& rows);
+
+// A row of single recharges: `made` qualifying recharges, `taken` claims, `limit` claims at most.
+enum class SingleRowLook { usedUp, claimable, waiting };
+SingleRowLook singleRowLook(std::int64_t made, std::int64_t taken, std::int64_t limit);
+// Claimable rows first, then those waiting for a recharge, then those used up; each part by sub-id. The row's
+// recharges are its extra number 0, its claims its join times, and its most claims its `limitTimes`.
+void sortSingleRows(std::vector<ActRowView>& rows);
 
 // The goods of a row: its reward columns, else its list of choices.
 GoodsAmounts rowGoods(const ActivityConfRow& row, int most = 6);

@@ -17,6 +17,9 @@ inline constexpr Window<int> unit_limit_lcfl24{"unit_limit_lcfl24"};
 inline constexpr Window<int> unit_limit_lcfl25{"unit_limit_lcfl25"};
 inline constexpr Window<int> unit_limit_lcfl_daofa{"unit_limit_lcfl_daofa"};
 inline constexpr Window<int> unit_limit_lcfl_zhuanshu{"unit_limit_lcfl_zhuanshu"};
+// Single recharges, each reaching a row's amount.
+inline constexpr Window<int> unit_limit_first_kejin{"unit_limit_first_kejin"};
+
 // The rebates in yuanbao of recharge totals: one page for each event the hub opens it for.
 inline constexpr Window<int> unit_limit_rebate{"unit_limit_rebate"};
 
