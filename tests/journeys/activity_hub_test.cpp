@@ -78,11 +78,7 @@ TEST_F(ActivityHubs, ARowTakenElsewhereIsRefusedAndRedrawnAsTaken) {
 }
 
 TEST_F(ActivityHubs, ALimitedActivityBringsItsButtonAndTakesItAwayWhenItEnds) {
-    game.serve([&] {
-        for (const int actId : {kLoginDays, 20020, 20021, 20011, 20024, 20025, 20017, 20016, 20001, 20005, 20006, 20007,
-                                20008, 20022, 20023})
-            standin::endLimited(*player, actId);
-    });
+    game.serve([&] { standin::endAllLimited(*player); });
     game.waitForGone("sys_main/btnXianShi");
     game.serve([&] { standin::beginLimited(*player, kLoginDays, 7); });
     game.tap("sys_main/btnXianShi");

@@ -302,6 +302,78 @@ TEST_F(LimitedRecharge, ASingleRechargeRowIsClaimedOnceForEachPurchaseUpToItsTim
     EXPECT_TRUE(game.shows(page + "/lblTime", ":"));
 }
 
+TEST_F(LimitedRecharge, TheDailyRechargeTakesTodaysRewardOnceTheDaysAmountIsPaidAndTheRowsOfDays) {
+    constexpr int kDaily = 20002;
+    const std::string page = fmt::format("sys_limit_main/page{}", kDaily);
+    const auto day = [&](int number) { return fmt::format("{}/btnSelect{}", page, number); };
+    game.tap(fmt::format("sys_limit_main/model{}", kDaily));
+    game.waitFor(page + "/pnlItem#1/txtDayDes");
+    // Day 3 of the event, nothing paid today: the way to the store.
+    game.expectText(day(3), "三");
+    game.waitFor(page + "/btnRecharge");
+    game.expectText(page + "/txtMoney", "6元");
+    // A day to come cannot be chosen; a day taken shows so, a day missed shows that.
+    game.tap(day(5));
+    EXPECT_TRUE(game.isShown(page + "/btnRecharge"));
+    game.tap(day(1));
+    game.waitFor(page + "/imgToGet");
+    game.tap(day(2));
+    game.waitFor(page + "/imgGuo");
+
+    // Two days reached: the choice of one disciple among three.
+    game.expectText(page + "/pnlItem#1/txtDayDes", "已充值2/2天");
+    game.tap(page + "/pnlItem#1/btn_get");
+    game.waitFor("pop_first_flush");
+    game.tap("pop_first_flush/pnlGoodsCellB2");
+    game.tap("pop_first_flush/btnSure");
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(taken(kDaily, 1002));
+    // Four days are not reached: sent all the same, and refused.
+    game.expectText(page + "/pnlItem#2/txtDayDes", "已充值2/4天");
+    game.tap(page + "/pnlItem#2/btn_get");
+    game.expectToast("条件尚未达成");
+
+    // Paid today: the day's reward is taken once, however fast the taps.
+    game.tap(page + "/btnRecharge");
+    game.waitFor("sys_recharge");
+    game.tap("sys_recharge/pnlRow#3/pnlCell1");
+    game.awaitReplies();
+    game.tap("sys_recharge/btnClose");
+    game.waitForGone("sys_recharge");
+    game.tap(page + "/btnToGet", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 3u);
+    EXPECT_TRUE(taken(kDaily, 3));
+    game.waitFor(page + "/imgToGet");
+    game.expectText(page + "/pnlItem#2/txtDayDes", "已充值3/4天");
+}
+
+TEST_F(LimitedRecharge, RowsOfEqualDaysAreClaimedByTheirOwnPosition) {
+    constexpr int kDaily = 20002;
+    const std::int64_t now = serverTime().getTime();
+    // From the server: two rows of two days, listed out of order.
+    game.serve([&] {
+        standin::configure(*player, kDaily, now - kSecondsPerDay, now + 3 * kSecondsPerDay,
+                           "return {[-1] = {subId = -1, actType = 2, rewardType = 0},"
+                           "[3] = {subId = 3, rewardType = 1, recharge = 6, reward1 = 100002, count1 = 3000},"
+                           "[1004] = {subId = 1004, rewardType = 2, extraData = 2, reward1 = 111004, count1 = 1},"
+                           "[1003] = {subId = 1003, rewardType = 2, extraData = 2, reward1 = 100045, count1 = 1}}");
+    });
+    const std::string page = fmt::format("sys_limit_main/page{}", kDaily);
+    game.tap(fmt::format("sys_limit_main/model{}", kDaily));
+    game.waitFor(page + "/pnlItem#2/txtDayDes");
+    game.tap(fmt::format("{}/pnlItem@{}/btn_get", page, "极品精炼石"));
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(taken(kDaily, 1004));
+    EXPECT_FALSE(taken(kDaily, 1003));
+}
+
 TEST_F(LimitedRecharge, TheVipPageCountsLevelsAndLeadsToTheRoad) {
     constexpr int kVipTotals = 20024;
     openTab(kVipTotals);

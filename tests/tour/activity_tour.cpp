@@ -57,6 +57,8 @@ TOUR(activities) {
     tour.tap("pop_ten_rank/btnRank");
     tour.stop(pop_ten_rank, "yesterday");
     tour.tap("pop_ten_rank/btnClose");
+    tour.tap("sys_limit_main/model20002");
+    tour.stop(sys_limit_main, "daily_recharge");
     tour.tap("sys_limit_main/model20012");
     tour.stop(sys_limit_main, "single_recharge");
     tour.tap("sys_limit_main/model20023");

@@ -7,6 +7,7 @@
 
 #include "game/activities/activity/activity_config.h"
 #include "game/activities/activity/activity_const.h"
+#include "game/activities/activity/activity_text.h"
 #include "game/activities/welfare/recover_rules.h"
 #include "game/base/guild_config.h"
 #include "game/base/shop/shop_config.h"
@@ -384,6 +385,12 @@ void endLimited(Player& player, int actId) {
     player.push(M_Activity::onBeginEnd, {.flag = 2, .list = {{actId, ended}}});
 }
 
+void endAllLimited(Player& player) {
+    std::vector<int> running;
+    for (const auto& [actId, state] : stateOf(player).limit) running.push_back(static_cast<int>(actId));
+    for (const int actId : running) endLimited(player, actId);
+}
+
 void newLoginDay(Player& player) {
     ActivityBook& book = stateOf(player);
     if (const auto login = book.daily.find(kLoginYuanbao); login != book.daily.end()) {
@@ -426,6 +433,14 @@ void seedLimited(Player& player, ActivityState state, std::int64_t bTime, std::i
 ActivityState* limitedStateOf(Player& player, int actId) {
     const auto found = stateOf(player).limit.find(actId);
     return found == stateOf(player).limit.end() ? nullptr : &found->second;
+}
+
+SharedActRows actRowsOf(Player& player, int actId) {
+    const M_Activity::ConfRecord* record = limitedConfOf(player, actId);
+    if (!record || !record->data.has()) return localActRows(actId);
+    const ActTextResult parsed = readActText(*record->data);
+    if (!parsed.table) return localActRows(actId);
+    return std::make_shared<const ActRows>(readActRows(*parsed.table, actId));
 }
 
 const M_Activity::ConfRecord* limitedConfOf(Player& player, int actId) {

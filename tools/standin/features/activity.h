@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/activities/activity/activity_config.h"
 #include "pb/activity.h"
 #include "standin/player.h"
 
@@ -12,6 +13,7 @@ namespace cloudstep::standin {
 // A limited activity begins and runs for that many days.
 void beginLimited(Player& player, int actId, int days);
 void endLimited(Player& player, int actId);
+void endAllLimited(Player& player);
 // The role comes on a new day: the login counts grow, and the sign-in and the banquet wait again.
 void newLoginDay(Player& player);
 // The daily activity leaves the daily hub.
@@ -30,6 +32,8 @@ void onActivityBuyers(int actId, ActivityBuyers count);
 void seedLimited(Player& player, M_Activity::ActivityState state, std::int64_t bTime, std::int64_t eTime);
 // The role's state of a limited activity, or none when it is not running.
 M_Activity::ActivityState* limitedStateOf(Player& player, int actId);
+// The rows of an activity as the role's client reads them: those the server configured, else the local table.
+SharedActRows actRowsOf(Player& player, int actId);
 // The role's configuration record of a limited activity, or none.
 const M_Activity::ConfRecord* limitedConfOf(Player& player, int actId);
 // The role's state of a daily activity, made empty when it has none.

@@ -169,7 +169,88 @@ void seedSingle(Player& player) {
     seedLimited(player, state, now() - kSecondsPerDay, now() + 4 * kSecondsPerDay);
 }
 
+constexpr std::array kDailyRecharges{20002, 20018};
+
+// The daily recharge: extra numbers are the day of the event, the days whose amount was reached, and today's yuan.
+struct DailyRecharge {
+    std::int64_t& at(ActivityState& state, std::size_t index) {
+        state.extraData.edit().resize(3, 0);
+        return state.extraData.edit()[index];
+    }
+};
+
+// The rows of days needed in the order the client counts them: by days, then by sub-id.
+std::vector<int> totalsOrder(const ActRows& rows) {
+    std::vector<std::pair<std::int64_t, int>> order;
+    for (const auto& [subId, row] : rows) {
+        if (row.number("rewardType") == 2) order.emplace_back(row.number("extraData"), subId);
+    }
+    std::ranges::sort(order);
+    std::vector<int> ids;
+    for (const auto& [days, subId] : order) ids.push_back(subId);
+    return ids;
+}
+
+void countDaily(Player& player, const ChargeProduct& product) {
+    for (const int actId : kDailyRecharges) {
+        ActivityState* state = limitedStateOf(player, actId);
+        if (!state) continue;
+        DailyRecharge daily;
+        const std::int64_t day = daily.at(*state, 0);
+        const SharedActRows rows = actRowsOf(player, actId);
+        const auto today = rows->find(static_cast<int>(day));
+        const std::int64_t need = today == rows->end() ? 0 : today->second.number("recharge");
+        const std::int64_t before = daily.at(*state, 2);
+        daily.at(*state, 2) = before + static_cast<std::int64_t>(product.money);
+        if (need > 0 && before < need && daily.at(*state, 2) >= need) daily.at(*state, 1) += 1;
+        player.push(M_Activity::synLimitTimeData, {.actId = actId, .extraData = state->extraData});
+    }
+}
+
+M_Activity::OperateReply claimDaily(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const int actId = static_cast<int>(state.actId);
+    const int subId = static_cast<int>(claim.subId);
+    const SharedActRows rows = actRowsOf(player, actId);
+    const auto row = rows->find(subId);
+    require(claim.subId.has() && row != rows->end() && subId > 0, ActivityError::cantJoin);
+    require(!state.subList.contains(subId) || !*state.subList->at(subId).finish, ActivityError::hadFinish);
+    DailyRecharge daily;
+    GoodsAmounts goods = row->second.rewardColumns(5);
+    if (row->second.number("rewardType") == 1) {
+        require(subId == daily.at(state, 0), ActivityError::cantJoin);
+        require(daily.at(state, 2) >= row->second.number("recharge"), ActivityError::notFinish);
+    } else {
+        require(daily.at(state, 1) >= row->second.number("extraData"), ActivityError::notFinish);
+        require(claim.extraData.size() == 1, SystemError::argument);
+        const std::int64_t picked = claim.extraData[0];
+        if (row->second.has("disciples")) {
+            const ActValue::Numbers choices = row->second["disciples"].numbers();
+            require(picked >= 1 && picked <= std::ssize(choices), SystemError::argument);
+            goods = {{GoodsId(choices[static_cast<std::size_t>(picked - 1)]), 1}};
+        } else {
+            // The position names the row in the client's order; it must be this row.
+            const std::vector<int> order = totalsOrder(*rows);
+            require(picked >= 1 && picked <= std::ssize(order) && order[static_cast<std::size_t>(picked - 1)] == subId,
+                    SystemError::argument);
+            goods = row->second.rewardColumns(2);
+        }
+    }
+    const SubState taken{.subId = subId, .finish = true, .complete = true, .joinTimes = 1};
+    state.subList.edit()[subId] = taken;
+    const std::vector<Goods> granted = grant(player, goods);
+    player.push(M_Activity::synSubData, {.actId = actId, .subList = {{subId, taken}}});
+    return {.goodsList = granted};
+}
+
+void seedDaily(Player& player) {
+    // Day 3: the first two days reached and the first taken, nothing paid today yet.
+    ActivityState cac{.actId = 20002, .extraData = std::vector<std::int64_t>{3, 2, 0}};
+    cac.subList.edit()[1] = {.subId = 1, .finish = true, .complete = true, .joinTimes = 1};
+    seedLimited(player, cac, now() - 2 * kSecondsPerDay, now() + 4 * kSecondsPerDay + 5 * 3600);
+}
+
 void seedVeteran(Player& player) {
+    seedDaily(player);
     seedSingle(player);
     seedRaces(player);
     seedCounts(player);
@@ -187,6 +268,7 @@ void charged(Player& player, std::int64_t productId) {
     if (!product) return;
     player.state<RechargeTotal>().yuanbao += product->diamon;
     countSingle(player, *product);
+    countDaily(player, *product);
     for (const int actId : kRechargeTotals) {
         if (ActivityState* state = limitedStateOf(player, actId)) countTotal(player, *state, true);
     }
@@ -199,6 +281,7 @@ STANDIN_FEATURE(limited) {
     onVeteran(seedVeteran, kUsualOrder + 1);
     onActivityClaim(kPowerRace, claimPower);
     onActivityClaim(kSingleRecharge, claimSingle);
+    for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
     onCounted([](Player& player) {
         for (const int actId : kCountedEvents) {
             if (ActivityState* state = limitedStateOf(player, actId)) countGoals(player, *state, true);

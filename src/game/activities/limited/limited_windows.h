@@ -17,6 +17,10 @@ inline constexpr Window<int> unit_limit_lcfl24{"unit_limit_lcfl24"};
 inline constexpr Window<int> unit_limit_lcfl25{"unit_limit_lcfl25"};
 inline constexpr Window<int> unit_limit_lcfl_daofa{"unit_limit_lcfl_daofa"};
 inline constexpr Window<int> unit_limit_lcfl_zhuanshu{"unit_limit_lcfl_zhuanshu"};
+// Daily recharge over seven days, and the rewards for the number of days whose amount was paid.
+inline constexpr Window<int> unit_limit_cac{"unit_limit_cac"};
+inline constexpr Window<int> unit_limit_cactwo{"unit_limit_cactwo"};
+
 // Single recharges, each reaching a row's amount.
 inline constexpr Window<int> unit_limit_first_kejin{"unit_limit_first_kejin"};
 
