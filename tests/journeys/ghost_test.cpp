@@ -6,6 +6,7 @@
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "pb/errors/homeland.h"
 #include "runtime/server_time.h"
 #include "standin/feature.h"
@@ -38,6 +39,7 @@ TEST(GhostJourney, ThePreviewCountsDownAndTheGhostsComeWithTheirButton) {
     game.waitFor("pop_ghost_countdown/btn", 5);
     game.expectText("pop_ghost_countdown/lblTime", "00:59:");
     EXPECT_TRUE(ghosts().isOpenGhost());
+    EXPECT_TRUE(redDots().isLit(redDots().idOf("pop_ghost_countdown", "btn"))) << "tries are left";
     game.waitForGone("sys_main/btnGhost1", 3);
 }
 
@@ -144,11 +146,16 @@ TEST(GhostJourney, TheSpectrumActivatesACompleteQuality) {
     game.enter("veteran");
     viewMgr().showUI(sys_ghost_main, {});
     game.expectText("sys_ghost_main/txtNo", "活动暂未开启");
+    RedDotModel& dots = redDots();
+    const int greenPage = dots.idOf("sys_ghost_spectrum", "pnlBtn4");
+    EXPECT_TRUE(dots.isLit(greenPage)) << "the green spirits are all held";
+    EXPECT_FALSE(dots.isLit(dots.idOf("sys_ghost_spectrum", "pnlBtn1")));
     game.tap("sys_ghost_main/btnLing");
     game.waitFor("sys_ghost_spectrum/pnlItem1");
     EXPECT_TRUE(game.isShown("sys_ghost_spectrum/btnPreview")) << "the gold spirits are not all held";
     game.tap("sys_ghost_spectrum/pnlBtn4");
     game.expectText("sys_ghost_spectrum/txtNum4", "2");
+    EXPECT_FALSE(dots.isLit(greenPage)) << "seen, it stays off for the run";
     game.tap("sys_ghost_spectrum/btnActivate", 2);
     game.waitFor("pop_tips_goods_list");
     EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(161001)), 1);

@@ -4,6 +4,7 @@
 #include "game/battle/settlement.h"
 #include "game/campaign/campaign_hooks.h"
 #include "game/homeland/ghost/ghost_ctrl.h"
+#include "game/homeland/ghost/ghost_reddots.h"
 #include "game/homeland/ghost/ghost_windows.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
 #include "game/stores/open/open_model.h"
@@ -12,6 +13,7 @@ namespace cloudstep {
 
 void installGhost() {
     registerCtrl<GhostCtrl>("ghost");
+    installGhostRedDots();
     addLoad(LoadStep::ghost, [] { ctrl<GhostCtrl>().getGhostData(); });
     addSettlement(GAME_TYPED::GHOST, {});
     resultUnits().victory.add(GAME_TYPED::GHOST, unit_ghost_win);

@@ -6,6 +6,7 @@
 #include "game/base/quality.h"
 #include "game/common/help/help_windows.h"
 #include "game/homeland/ghost/ghost_ctrl.h"
+#include "game/homeland/ghost/ghost_reddots.h"
 #include "game/homeland/ghost/ghost_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "ui/components/effect.h"
@@ -78,6 +79,7 @@ class SysGhostSpectrum : public View<> {
         widget("btnActivate").setVisible(complete);
         widget("btnPreview").setVisible(!complete);
         writeTabNumbers();
+        cleanGhostRd(tab);
     }
 
     void drawCell(int cell, const GoodsRow* row, Amount held) {
