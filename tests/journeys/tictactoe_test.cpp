@@ -5,13 +5,16 @@
 
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
+#include "game/challenges/tictactoe/tictactoe_windows.h"
 #include "game/common/countdown/floating_countdown.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/pvp.h"
 #include "pb/pvp.h"
+#include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "standin/features/number.h"
 #include "standin/features/tictactoe.h"
@@ -166,6 +169,10 @@ TEST(TictactoeJourney, AnAttackOnAHiddenCardPlaysQuicklyWritesItsLineAndReplaysA
     EXPECT_EQ(game.server().count(M_Pvp::battle), 1u);
     // The quick animation stands on the cell, and its banner closes it.
     game.waitFor(cell(1) + "/own/pnlAnim", 3);
+    // Taps on the board while it plays reach no cell.
+    game.tap(at("pnlTouchEnabled"), 2);
+    EXPECT_FALSE(game.isShown("sys_tic_select"));
+    EXPECT_FALSE(game.isShown("pop_tic_tip"));
     game.waitFor(at("pnlTips"), 5);
     game.tap(at("pnlCenter"));
     game.waitForGone(cell(1) + "/own/pnlAnim", 5);
@@ -425,6 +432,91 @@ TEST(TictactoeJourney, WithoutFreeTriesTheMatchButtonOffersTheToken) {
     game.tap(at("btnMatching"));
     game.waitFor("pop_tic_buy");
     EXPECT_EQ(game.server().count(M_Pvp::jzqMatch), 0u);
+}
+
+TEST(TictactoeJourney, AGameThatEndsDuringItsBattleShowsItsResultAfterThePlayback) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    game.tap(at("chkCheck"));
+    matchAndEnter(game);
+    place(game, 5);
+    untilRobotHolds(game, player, 1);
+    attack(game, 1);
+    game.waitFor("sys_battle", 10);
+    // The server ends the game while the battle plays: the record the result windows read is marked.
+    game.serve([&] { player.push(M_Pvp::onOver, {.flag = 1}); });
+    game.wait(0.5);
+    EXPECT_FALSE(model<TictactoeModel>().inGame());
+    const auto* held = model<ResultModel>().getSaveData().as<std::shared_ptr<const TicBattle>>();
+    ASSERT_TRUE(held && *held);
+    EXPECT_TRUE((*held)->ticResult);
+    EXPECT_EQ(held->get(), model<TictactoeModel>().getBattleReport().empty() ? held->get() : nullptr)
+        << "the game's list is cleared; the slot keeps the one record";
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/unit_tic_result", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor("pop_tic_result", 10);
+    EXPECT_TRUE(game.isShown(kBoard));
+    game.tap("pop_tic_result/btnCancel");
+    game.waitFor(at("btnMatching"));
+}
+
+TEST(TictactoeJourney, ARoundThatBeginsWhileThePickerIsOpenClosesItAndTheOpponentsTurnAllowsNothing) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setTicRobotMoves(player, false); });
+    openBoard(game);
+    matchAndEnter(game);
+    game.tap(cell(5) + "/imgAdd");
+    game.waitFor("sys_tic_select");
+    // The turn's time runs out with the picker open.
+    game.waitForGone("sys_tic_select", 35);
+    game.expectToast("站位时间到,现在敌方布局中");
+    EXPECT_EQ(game.server().count(M_Pvp::occupy), 0u);
+    // On the opponent's turn an empty cell allows nothing.
+    game.waitFor(at("pnlReady"), 3);
+    game.expectText(at("txtDiTime"), "s)");
+    game.tap(cell(9));
+    game.expectToast("上仙不可对该位置进行操作");
+    EXPECT_FALSE(game.isShown("sys_tic_select"));
+}
+
+TEST(TictactoeJourney, TheAttackPromptSilencedForTheDayIsSkippedUntilMidnight) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    matchAndEnter(game);
+    place(game, 5);
+    untilRobotHolds(game, player, 1);
+    game.tap(cell(1) + "/imgHideCard");
+    game.waitFor("pop_tic_tip");
+    game.tap("pop_tic_tip/btnSelect");
+    game.tap("pop_tic_tip/btnCancel");
+    game.waitForGone("pop_tic_tip");
+    EXPECT_EQ(variables().getUserVar("ticTipTime").asInt64(0), serverTime().getDayTime(24));
+    game.tap(cell(1) + "/imgHideCard");
+    game.waitFor("sys_tic_select");
+    EXPECT_FALSE(game.isShown("pop_tic_tip"));
+    game.expectText("sys_tic_select/txtTitle", "出战选择");
+}
+
+TEST(TictactoeJourney, TheBoardReopensTheFoundPopupOnlyWithinItsCountdown) {
+    Game game;
+    game.enter("veteran");
+    const std::pair<std::int64_t, bool> cases[] = {{30, false}, {-2, false}, {3, true}};
+    for (const auto& [ahead, reopens] : cases) {
+        SCOPED_TRACE(ahead);
+        variables().setUserVar("ticMatchingWait", serverTime().getTime() + ahead);
+        openBoard(game);
+        game.wait(0.5);
+        EXPECT_EQ(game.isShown("pop_tic_matching"), reopens);
+        if (!reopens) {
+            game.tap(at("btnClose"));
+            game.waitForGone(kBoard);
+        }
+    }
+    game.expectText("pop_tic_matching/txtTime", "倒计时  2秒");
 }
 
 }  // namespace
