@@ -11,6 +11,7 @@
 #include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_const.h"
+#include "game/stores/role/role_config.h"
 #include "pb/errors/guild.h"
 #include "pb/guild.h"
 #include "platform/utf8.h"
@@ -18,6 +19,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/guild.h"
+#include "standin/features/mail.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -254,14 +256,18 @@ void enterById(std::int64_t roleId, Alliance& alliance) {
     seat(alliance, roleId);
 }
 
-M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) {
-    require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
-    const std::string& name = creation.guildName;
+void requireNameFree(const std::string& name) {
     require(utf8::length(name) >= 2, GuildError::guildNameTooShort);
     require(name.find_first_of("<>&'\"") == std::string::npos, GuildError::invalidGuildName);
     for (const Alliance& each : alliances().all | std::views::values) {
         require(*each.details.guildName != name, GuildError::duplicateName);
     }
+}
+
+M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) {
+    require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
+    const std::string& name = creation.guildName;
+    requireNameFree(name);
     const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
     require(levelOf(player) >= rule.needLv || vipLevelOf(player) >= rule.needVipLv, GameError::vipLevelNotEnough);
     spend(player, rule.needConsume);
@@ -271,6 +277,7 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
     alliance.details.notice.unset();
     alliance.details.funds = 0;
     alliance.details.exp = 0;
+    alliance.details.freeNameCount = 1;
     alliance.details.chief = RoleId(player.roleId());
     alliance.details.chiefName = roleOf(player).nickname;
     alliance.details.leaderName = roleOf(player).nickname;
@@ -388,6 +395,38 @@ void raiseTechnology(Player& player, std::int64_t kind) {
     alliance.log.push_back(fmt::format("{}将鼎纹{}提升到了{}级", *roleOf(player).nickname, row->name, level));
 }
 
+// The chief renames: free while free renames are left, then for the price of row 1.
+void rename(Player& player, const std::string& name) {
+    Alliance& alliance = ownAlliance(player);
+    require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+    requireNameFree(name);
+    if (alliance.details.freeNameCount > 0) {
+        alliance.details.freeNameCount = alliance.details.freeNameCount - 1;
+    } else if (const ChangeNameRow* row = config<ChangeNameRow>().find(1); row && row->consume2) {
+        spend(player, {*row->consume2});
+    }
+    alliance.details.guildName = name;
+    for (const Seat& seat : alliance.seats) {
+        if (Player* member = findPlayer(seat.roleId)) changeRole(*member, {.guildName = name});
+    }
+    alliance.log.push_back(*roleOf(player).nickname + "将道盟更名为" + name);
+}
+
+// The chief writes to every member for the price in the alliance's funds, which must exceed it.
+void mailAll(Player& player, const std::string& text) {
+    Alliance& alliance = ownAlliance(player);
+    require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+    require(utf8::length(text) >= 2 && utf8::length(text) <= 40, SystemError::argument);
+    const GoodsAmount price = commonConfig<GoodsAmount>("guildSendConsum", GoodsAmount{});
+    require(alliance.details.funds > price.amount, GuildError::guildMoneyNotEnough);
+    alliance.details.funds = alliance.details.funds - price.amount;
+    for (const Seat& seat : alliance.seats) {
+        if (Player* member = findPlayer(seat.roleId)) {
+            sendLetter(*member, {.subType = LetterType::SYSTEM, .title = "道盟传信", .content = text});
+        }
+    }
+}
+
 // A long-time player is an ordinary member of the alliance that the stand-in gave them, with two players waiting
 // for its chief's answer.
 void seedVeteran(Player& player) {
@@ -496,6 +535,14 @@ std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
 
 STANDIN_FEATURE(guild) {
     on(M_Guild::guildContri, donate);
+    on(M_Guild::changeGuildName, rename);
+    on(M_Guild::changeGuildIcon, [](Player& player, std::int64_t iconId) {
+        Alliance& alliance = ownAlliance(player);
+        require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+        require(config<GuildIconRow>().find(static_cast<int>(iconId)) != nullptr, SystemError::argument);
+        alliance.details.icon = iconId;
+    });
+    on(M_Guild::sendMessage, mailAll);
     on(M_Guild::getTechnologrData, [](Player& player) { return technologyOf(ownAlliance(player)); });
     on(M_Guild::reqTechnologyUpLv, raiseTechnology);
     // After the seed that names the veteran's alliance.

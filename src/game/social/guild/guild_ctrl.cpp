@@ -223,6 +223,13 @@ void GuildCtrl::reqTechnologyUpLv(int kind) {
     });
 }
 
+void GuildCtrl::sendMessage(const std::string& text) {
+    request(M_Guild::sendMessage, text, [this] {
+        viewMgr().showTip("发送成功");
+        reqGuildDetail(roleGuildId());
+    });
+}
+
 void GuildCtrl::sendInviteLink(const M_Guild::InviteLink& link) {
     request(M_Guild::sendInviteLink, link, [this] {
         viewMgr().showTip("发送成功");

@@ -41,6 +41,8 @@ public:
     void changeGuildIcon(std::int64_t iconId);
     void reqGuildDTS();
     void sendInviteLink(const M_Guild::InviteLink& link);
+    // The alliance mail, to every member.
+    void sendMessage(const std::string& text);
 
     // The day's next `count` donations.
     void guildContri(std::int64_t count);

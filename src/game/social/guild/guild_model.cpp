@@ -167,6 +167,10 @@ void GuildModel::setLastSendInviteTime() {
     _details.lastSendInviteTime = model<RoleModel>().getServerTime();
 }
 
+GoodsAmount GuildModel::getGuildSendConsum() {
+    return commonConfig<GoodsAmount>("guildSendConsum", GoodsAmount{});
+}
+
 std::int64_t GuildModel::guildInviteLinkCD() {
     return commonConfig<std::int64_t>("guildInviteLinkCD", 0);
 }

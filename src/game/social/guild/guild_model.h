@@ -74,6 +74,8 @@ public:
     void setLeavelGuild();
     void setLastSendInviteTime();
     static std::int64_t guildInviteLinkCD();
+    // The price of an alliance mail.
+    static GoodsAmount getGuildSendConsum();
 
     void updateGMembers(const std::vector<GuildMember>& members);
     // Sorted by the member order each time.

@@ -45,6 +45,22 @@ struct ExpelChooserArgs {
     std::string title;
     std::vector<M_Guild::Member> mbrs;
 };
+// The rename (page 1) or the icon (page 2).
+struct GuildChangeArgs {
+    int page = 1;
+};
+// The notice (`typed` 1) or the declaration (2).
+struct GuildChangeInfoArgs {
+    std::string title = "道盟";
+    std::string desc;
+    std::string placeholder;
+    int maxInputLength = 24;
+    int typed = 1;
+};
+inline constexpr Window<GuildChangeArgs> pop_guild_change{"pop_guild_change"};
+inline constexpr Window<GuildChangeInfoArgs> pop_guild_change_info{"pop_guild_change_info"};
+inline constexpr Window<> pop_guild_condition{"pop_guild_condition"};
+inline constexpr Window<> pop_guild_email{"pop_guild_email"};
 inline constexpr Window<> pop_guild_leader{"pop_guild_leader"};
 inline constexpr Window<ExpelChooserArgs> pop_guild_exple{"pop_guild_exple"};
 inline constexpr Window<> pop_guild_upgrade{"pop_guild_upgrade"};

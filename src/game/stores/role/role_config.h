@@ -92,11 +92,13 @@ struct ChangeNameRow {
     int id = 0;
     std::vector<int> countRange;  // The first rename that it prices and, unless it prices all later ones, the last.
     GoodsAmount consume;
+    std::optional<GoodsAmount> consume2;  // Of row 1: the price of an alliance's rename.
 
     void read(RowReader& r) {
         r("id", id);
         r("countRange", countRange);
         r("consume", consume);
+        r("consume2", consume2);
     }
 };
 

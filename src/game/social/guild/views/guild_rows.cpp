@@ -5,6 +5,8 @@
 #include "game/social/guild/guild_text.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/stores/role/role_config.h"
+#include "platform/utf8.h"
+#include "runtime/log.h"
 #include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/icon_mgr.h"
@@ -100,6 +102,20 @@ void bindOwnPostMenu(ViewBase& menu, bool chiefAppointed) {
     GuildModel& guild = model<GuildModel>();
     guild.EVENT_POSTS_CHANGED.subscribe(menu.guard([&menu] { menu.close(); }));
     guild.EVENT_EXIT_VIEW.subscribe(menu.guard([&menu] { menu.close(); }));
+}
+
+bool hasRareCharacters(Text& probe, const std::string& typed) {
+    const std::vector<Text::Undrawable> found = probe.findUndrawable(typed);
+    if (found.empty()) return false;
+    std::vector<std::string> distinct;
+    for (const Text::Undrawable& each : found) {
+        std::string character;
+        utf8::append(character, each.character);
+        log4misc.debug("生僻字 {} 在第{}个字: {}", character, each.position, typed);
+        if (std::ranges::count(distinct, character) == 0) distinct.push_back(character);
+    }
+    log4misc.debug("{}", joinText(distinct, "|"));
+    return true;
 }
 
 }  // namespace cloudstep

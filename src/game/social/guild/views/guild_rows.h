@@ -17,6 +17,10 @@ namespace cloudstep {
 void fillMemberRow(TableViewCell& row, const GuildMember& member, std::int64_t now);
 
 class ViewBase;
+class Text;
+
+// Whether the text holds characters that the probe's font cannot draw; what it lacks goes to the log.
+bool hasRareCharacters(Text& probe, const std::string& typed);
 
 // The buttons of an officer's own menu: leave, hand the leadership on, and hand on (`chiefAppointed` false) or
 // appoint (true) the chief. The menu leaves when a post changes hands or the player leaves the alliance.

@@ -6,9 +6,8 @@
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild/guild_windows.h"
+#include "game/social/guild/views/guild_rows.h"
 #include "game/stores/role/role_model.h"
-#include "platform/utf8.h"
-#include "runtime/log.h"
 #include "runtime/text_format.h"
 #include "ui/components/chat_input_text_view.h"
 #include "ui/press_lock.h"
@@ -63,26 +62,11 @@ class PopGuildCreate : public View<> {
             _iconSel[static_cast<size_t>(each - 1)]->setVisible(each == cell);
     }
 
-    // A text that the font cannot draw is refused, with what the font lacks written to the log.
-    bool hasRareCharacters(const std::string& typed) {
-        const std::vector<Text::Undrawable> found = _txtProbe->findUndrawable(typed);
-        if (found.empty()) return false;
-        std::vector<std::string> distinct;
-        for (const Text::Undrawable& each : found) {
-            std::string character;
-            utf8::append(character, each.character);
-            log4misc.debug("生僻字 {} 在第{}个字: {}", character, each.position, typed);
-            if (std::ranges::count(distinct, character) == 0) distinct.push_back(character);
-        }
-        log4misc.debug("{}", joinText(distinct, "|"));
-        return true;
-    }
-
     void create() {
         const std::string name = _inputName->getText();
         const std::string declaration = _inputDecl->getText();
         const std::string fight = _inputFight->getText();
-        if (hasRareCharacters(name) || hasRareCharacters(declaration)) {
+        if (hasRareCharacters(*_txtProbe, name) || hasRareCharacters(*_txtProbe, declaration)) {
             return viewMgr().showTip("无法使用生僻字取名，请重新输入");
         }
         if (!viewMgr().checkStrValid(name, "道盟名称", 5)) return;

@@ -74,13 +74,13 @@ class SysGuildManage : public View<GuildManageArgs> {
     void initEventFunc() override {
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId(1017)}); });
         onClick("btnEffect", [] { viewMgr().showUI("pop_guild_effect_des"); });
-        onClick("btnEmail", [] { viewMgr().showUI("pop_guild_email"); });
-        onClick("btnCondition", [] { viewMgr().showUI("pop_guild_condition"); });
+        onClick("btnEmail", [] { viewMgr().showUI(pop_guild_email); });
+        onClick("btnCondition", [] { viewMgr().showUI(pop_guild_condition); });
         onClick("btnInvite", [] { viewMgr().showUI(pop_guild_invite); });
         onClick("btnNotice", [] { editText(1); });
         onClick("btnDeclaration", [] { editText(2); });
-        onClick("btnRename", [] { viewMgr().showUI("pop_guild_change"); });
-        onClick("btnIcon", [] { viewMgr().showUI("pop_guild_change"); });
+        onClick("btnRename", [] { viewMgr().showUI(pop_guild_change, {.page = 1}); });
+        onClick("btnIcon", [] { viewMgr().showUI(pop_guild_change, {.page = 2}); });
         GuildModel& guild = model<GuildModel>();
         addModelEvent(guild.EVENT_UPDATE_GMEMBERS, [this](MembersChange change) { changed(change); });
         addModelEvent(guild.EVENT_UPDATE_GUILD, [this] { testChief(); });
@@ -89,8 +89,18 @@ class SysGuildManage : public View<GuildManageArgs> {
 
     static void editText(int typed) {
         if (!model<GuildModel>().getIsCheif()) return viewMgr().showTip("上仙您没有更改的权限");
-        // The editors tell the notice (1) from the declaration (2).
-        viewMgr().showUI(typed == 1 ? "pop_guild_change_info" : "pop_guild_change_info");
+        const GuildDetails& details = model<GuildModel>().getGuildDetails();
+        if (typed == 1) {
+            viewMgr().showUI(pop_guild_change_info,
+                             {.title = "道盟公告",
+                              .desc = details.notice.has() ? *details.notice : std::string(kDefaultNotice),
+                              .placeholder = "请输入道盟公告",
+                              .typed = 1});
+            return;
+        }
+        viewMgr().showUI(
+            pop_guild_change_info,
+            {.title = "道盟宣言", .desc = *details.declaration, .placeholder = "请输入道盟宣言", .typed = 2});
     }
 
     void testChief() {

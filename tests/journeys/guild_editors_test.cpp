@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "game/social/guild/guild_ctrl.h"
+#include "pb/guild.h"
+#include "support/game/game.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+void foundAndManage(Game& game) {
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/img_extn1");
+    game.tap("sys_guild_info/btn_extn4");
+    game.tap("sys_guild_part_member/btnQuit");
+    game.waitFor("sys_main");
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_apply/btnCreate");
+    game.type("pop_guild_create/inputName", "云中阁");
+    game.tap("pop_guild_create/btnCreate");
+    game.expectToast("创建道盟成功");
+    game.tap("sys_guild_info/pnl_info");
+    game.waitFor("sys_guild_manage/btnRename");
+}
+
+TEST(GuildEditorsJourney, TheChiefRenamesChangesTheIconAndWritesTheNotice) {
+    Game game;
+    game.enter("veteran");
+    foundAndManage(game);
+    game.tap("sys_guild_manage/btnRename");
+    EXPECT_FALSE(game.isShown("pop_guild_change/txtPrice")) << "the first rename is free";
+    game.type("pop_guild_change/inputName", "一二三四五六");
+    game.tap("pop_guild_change/btnRename");
+    game.expectToast("输入的道盟名称要在2-5个汉字之间");
+    EXPECT_FALSE(game.isShown("pop_guild_change")) << "the rename leaves even so";
+    game.tap("sys_guild_manage/btnRename");
+    game.type("pop_guild_change/inputName", "新云阁");
+    game.tap("pop_guild_change/btnRename");
+    game.expectToast("道盟更名成功");
+    game.expectText("sys_guild_manage/txtName", "新云阁");
+    game.awaitReplies();
+    ctrl<GuildCtrl>().reqGuildDetail(model<GuildModel>().getGuildDetails().guildId);
+    game.awaitReplies();
+    game.tap("sys_guild_manage/btnRename");
+    // No free rename is left.
+    game.expectText("pop_guild_change/txtPrice", "300");
+    game.tap("pop_guild_change/btnClose");
+
+    game.tap("sys_guild_manage/btnIcon");
+    game.tap("pop_guild_change/btnChange");
+    game.expectToast("头像无更改");
+    EXPECT_TRUE(game.isShown("pop_guild_change"));
+    game.tap("pop_guild_change/btnIcon2");
+    game.tap("pop_guild_change/btnChange");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().received(M_Guild::changeGuildIcon).back(), 2);
+    EXPECT_EQ(model<GuildModel>().getGuildDetails().icon, 2);
+
+    game.tap("sys_guild_manage/btnNotice");
+    game.expectText("pop_guild_change_info/txtTitle", "道盟公告");
+    game.type("pop_guild_change_info/inputText", "集");
+    game.tap("pop_guild_change_info/btnSend");
+    game.expectToast("道盟公告");
+    EXPECT_TRUE(game.isShown("pop_guild_change_info")) << "a failed text keeps the editor";
+    game.type("pop_guild_change_info/inputText", "今晚八点集合");
+    game.tap("pop_guild_change_info/btnSend");
+    game.expectText("sys_guild_manage/txtNotice", "今晚八点集合");
+}
+
+TEST(GuildEditorsJourney, TheJoinConditionWantsAWholeNumberAndTheMailMoreFundsThanItsPrice) {
+    Game game;
+    game.enter("veteran");
+    foundAndManage(game);
+    game.tap("sys_guild_manage/btnCondition");
+    game.waitFor("pop_guild_condition");
+    // The field takes digits only.
+    game.type("pop_guild_condition/inputFight", "12x");
+    game.tap("pop_guild_condition/btnSend");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().received(M_Guild::modProperties).back().needFightPt, 12);
+    game.tap("sys_guild_manage/btnCondition");
+    game.type("pop_guild_condition/inputFight", "");
+    game.tap("pop_guild_condition/btnTick");
+    game.tap("pop_guild_condition/btnSend");
+    game.awaitReplies();
+    const M_Guild::Properties sent = game.server().received(M_Guild::modProperties).back();
+    EXPECT_EQ(sent.needFightPt, 0);
+    EXPECT_FALSE(sent.fastJoin) << "the tick flipped the founding's fast join";
+
+    game.tap("sys_guild_manage/btnEmail");
+    game.type("pop_guild_email/inputMail", "今晚八点集合");
+    game.tap("pop_guild_email/btnSend");
+    game.expectToast("道盟资金数量不足");
+    EXPECT_EQ(game.server().count(M_Guild::sendMessage), 0u);
+    game.tap("pop_guild_email/btnClose");
+    ctrl<GuildCtrl>().guildContri(1);
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.tap("sys_guild_manage/btnEmail");
+    game.type("pop_guild_email/inputMail", "今晚八点集合");
+    game.tap("pop_guild_email/btnSend");
+    game.expectToast("发送成功");
+    game.awaitReplies();
+    EXPECT_EQ(model<GuildModel>().getGuildFunds(), 100);
+}
+
+}  // namespace
+}  // namespace cloudstep
