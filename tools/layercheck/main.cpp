@@ -1,8 +1,9 @@
 // Checks that the game's areas include only those below them, as src/game/layers.txt orders them, and that a change
 // reaches a window one way: no controller or model (a `*_ctrl.*` or `*_model.*` file) hands a window an update or
-// closes one by name (`updateData`, `closeUI`, `closePermanentView`), and no model includes the window manager. The
-// build runs it before it compiles the game, so that either fails the build with its file and line. The few calls
-// that stay on purpose are listed in the layers file, a file and a call a line ("allow FILE CALL"), with the reason.
+// closes one (`updateData`, `closeUI`, `closePermanentView`, or `close` on a window it found), and no model includes
+// the window manager. The build runs it before it compiles the game, so that either fails the build with its file and
+// line. The few calls that stay on purpose are listed in the layers file, a file and a call a line ("allow FILE CALL"),
+// with the reason.
 //
 //     layercheck SOURCE_ROOT LAYERS [STAMP]    check, and touch STAMP when all is well
 //     layercheck --count SOURCE_ROOT LAYERS    print every include that runs up and every call to a window, and their
@@ -206,7 +207,7 @@ struct WindowCall {
 std::vector<WindowCall> windowCalls(const fs::path& root, const Layers& layers) {
     static const std::regex closing(R"(\b(closeUI|closePermanentView)\s*\()");
     static const std::regex updating(
-        R"((viewMgr\(\)|\b(findUI|findShowUI|findShowPopUI|findPermanentUI|getUnitView)\s*\([^;{}]*\))\s*(\.|->)\s*(updateData)\s*\()");
+        R"((viewMgr\(\)|\b(findUI|findShowUI|findShowPopUI|findPermanentUI|getUnitView)\s*\([^;{}]*\))\s*(\.|->)\s*(updateData|close)\s*\()");
     static const std::regex manager(R"re(^\s*#\s*include\s+"(ui/view_mgr\.h|ui/view\.h)")re");
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -238,8 +239,10 @@ std::vector<WindowCall> windowCalls(const fs::path& root, const Layers& layers) 
         }
         for (auto match = std::sregex_iterator(code.begin(), code.end(), updating); match != std::sregex_iterator();
              ++match) {
+            const bool closes = (*match)[4] == "close";
             note(match->position(), (*match)[4],
-                 "hands a window an update: the model fires an event and the window hears it (refreshOn)");
+                 closes ? "closes a window: the window closes itself on the event that ends it"
+                        : "hands a window an update: the model fires an event and the window hears it (refreshOn)");
         }
         if (file.find("_model.") == std::string::npos) continue;
         std::istringstream lines(text);
