@@ -264,6 +264,32 @@ TEST(TopBattleJourney, TheEditorMovesADiscipleIntoAnotherGroupAndRunsAXinfa) {
     game.expectText("pop_topbattle_embattle/row1_1/txtXinfa", xinfa);
 }
 
+TEST(TopBattleJourney, AXinfaDraggedOntoTheNextSeatSlidesItsBadgeAsideAndSwaps) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.tap(at("btnEmbattle"));
+    game.tap("pop_topbattle_embattle/row2_1/pnlXinfa");
+    game.tap("pop_sanzhenrong_xinfa_select/btnRun");
+    game.awaitReplies();
+    game.waitForGone("pop_sanzhenrong_xinfa_select");
+    const float first = game.find("pop_topbattle_embattle/row2_1")->getPosition().y;
+    const float second = game.find("pop_topbattle_embattle/row2_2")->getPosition().y;
+    const float badge = game.find("pop_topbattle_embattle/row2_2/pnlXinfa")->getPosition().y;
+    game.server().delay(M_ThreeLineup::swapXinfa, 2);
+    game.dragTo("pop_topbattle_embattle/row2_1/pnlXinfa", "pop_topbattle_embattle/row2_2/pnlXinfa", 0.2);
+    game.wait(0.3);
+    EXPECT_FLOAT_EQ(game.find("pop_topbattle_embattle/row2_2/pnlXinfa")->getPosition().y, badge + first - second)
+        << "the passed badge stands in the held one's slot";
+    EXPECT_FALSE(game.isShown("pop_sanzhenrong_xinfa_select")) << "a drag opens no picker";
+    game.awaitReplies();
+    const auto swap = game.server().received(M_ThreeLineup::swapXinfa).back();
+    EXPECT_EQ(swap.srcGroup, 2);
+    EXPECT_EQ(swap.srcIdx, 1);
+    EXPECT_EQ(swap.dstGroup, 2);
+    EXPECT_EQ(swap.dstIdx, 2);
+}
+
 TEST(TopBattleJourney, ARowDraggedOverAnotherOfItsGroupSlidesItAsideAndTakesItsSeat) {
     Game game;
     game.enter("veteran");

@@ -192,20 +192,33 @@ class PopTopbattleEmbattle : public View<> {
         }
     }
 
+    // A panel of the own group placed at a slot: in its own row, moved by the distance between the rows.
+    Vec2 xinfaAt(size_t panel, size_t slot) const {
+        return {_xHomes[panel].x, _xHomes[panel].y + _rowY[slot] - _rowY[panel]};
+    }
+
     void dragXinfa(const TouchEvent& touch, const SzrMember& member) {
         auto* panel = static_cast<Widget*>(touch.target);
         if (touch.began()) {
             _home = panel->getPosition();
             panel->setScale(kHeldScale);
+            if (Node* row = panel->getParent()) row->setLocalZOrder(++_drawOrder);
+            pickUpXinfa(*panel, member);
             return;
         }
         if (touch.moved()) {
             _moving = _moving || std::abs(touch.travel().y) > kDragSlack;
-            if (_moving) panel->setPositionY(_home.y + touch.travel().y);
+            if (!_moving) return;
+            panel->setPositionY(_home.y + touch.travel().y);
+            followXinfa(touch.position, member);
             return;
         }
         panel->setScale(1);
         panel->setPosition(_home);
+        for (size_t at = 0; at < _xOrder.size(); ++at) {
+            if (Widget* other = _xOrder[at].get(); other && at != _xHeld) slide(*other, xinfaAt(at, _xSlot[at]));
+        }
+        _xOrder.clear();
         const bool dragged = std::exchange(_moving, false);
         // A tap chooses in the picker; a drag takes the xinfa to another seat.
         if (!dragged) {
@@ -213,19 +226,54 @@ class PopTopbattleEmbattle : public View<> {
             return;
         }
         if (member.xinfaType == 0) return;
-        const auto [group, seat] = placeAt(touch.position);
         M_ThreeLineup::Move move{
-            .srcGroup = member.groupId, .srcIdx = member.idx, .dstGroup = member.groupId, .dstIdx = member.idx};
-        if (group != 0 && seat) {
-            const bool seated = model<SanzhenrongModel>().getLineupOnceNumByGroupId(group) > 0;
-            if (!seated) {
-                viewMgr().showTip("请先上阵弟子");
-            } else {
-                move.dstGroup = group;
-                move.dstIdx = *seat;
-            }
+            .srcGroup = member.groupId, .srcIdx = member.idx, .dstGroup = _dst.first, .dstIdx = _dst.second};
+        if (model<SanzhenrongModel>().getLineupOnceNumByGroupId(move.dstGroup) == 0) {
+            viewMgr().showTip("请先上阵弟子");
+            move.dstGroup = move.srcGroup;
+            move.dstIdx = move.srcIdx;
         }
         ctrl<SanzhenrongCtrl>().reqSZRSwapXinfa(move);
+    }
+
+    // The other badges of the group close in on the held one; each keeps its home and its row's height for slides.
+    void pickUpXinfa(Widget& panel, const SzrMember& member) {
+        _xOrder.clear();
+        _xHomes.clear();
+        _rowY.clear();
+        _xSlot.clear();
+        for (Widget* row : seatedRows(member.groupId)) {
+            Widget& badge = widget(*row, "pnlXinfa");
+            if (&badge == &panel) _xHeld = _xOrder.size();
+            _xSlot.push_back(_xOrder.size());
+            _xOrder.emplace_back(badge);
+            _xHomes.push_back(badge.getPosition());
+            _rowY.push_back(row->getPosition().y);
+        }
+        for (size_t at = 0; at < _xOrder.size(); ++at) {
+            Widget* other = _xOrder[at].get();
+            if (at == _xHeld || !other) continue;
+            const float towards = _rowY[at] > _rowY[_xHeld] ? -kCloseIn : kCloseIn;
+            slide(*other, {_xHomes[at].x, _xHomes[at].y + towards});
+        }
+        _dst = {member.groupId, member.idx};
+    }
+
+    // In the own group a badge the held one passes over slides into its slot; over another group's row the
+    // destination is that seat, an empty group's add row included.
+    void followXinfa(Vec2 position, const SzrMember& member) {
+        for (size_t at = 0; at < _xOrder.size(); ++at) {
+            Widget* other = _xOrder[at].get();
+            if (at == _xHeld || !other || other->getNumberOfRunningActions() > 0 || !other->hitTest(position)) continue;
+            const size_t taken = _xSlot[at];
+            _xSlot[at] = _xSlot[_xHeld];
+            _xSlot[_xHeld] = taken;
+            slide(*other, xinfaAt(at, _xSlot[at]));
+            _dst = {member.groupId, static_cast<int>(taken) + 1};
+            return;
+        }
+        const auto [group, seat] = placeAt(position);
+        if (group != 0 && group != member.groupId && seat) _dst = {group, *seat};
     }
 
     std::vector<EditorRow> _rows;
@@ -234,6 +282,12 @@ class PopTopbattleEmbattle : public View<> {
     std::vector<Vec2> _slots;
     size_t _held = 0;
     std::pair<int, int> _dst;
+    // While a badge is held: its group's badges, their homes, their rows' heights, the slot each stands at now.
+    std::vector<Weak<Widget>> _xOrder;
+    std::vector<Vec2> _xHomes;
+    std::vector<float> _rowY;
+    std::vector<size_t> _xSlot;
+    size_t _xHeld = 0;
     Vec2 _home;
     int _drawOrder = 0;
     bool _moving = false;
