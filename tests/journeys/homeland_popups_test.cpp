@@ -60,5 +60,41 @@ TEST(HomelandPopups, AFriendsCardVisitsTheirHomelandAndFoldsTheSidebar) {
     EXPECT_TRUE(game.isShown("pop_firend_details_catalog"));
 }
 
+TEST(HomelandPopups, TheFriendshipShopSpendsFriendshipAndClaimsTheHomelandTasks) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/pnlDuiHuan");
+    game.expectText("pop_xuanjing_qyshop/txtNowHave", "800");
+    game.expectText("pop_xuanjing_qyshop/txtExp", "140/600");
+    game.tap("pop_xuanjing_qyshop/pnlTiao1@朱果种子/btnGet");
+    game.expectText("pop_xuanjing_qyshop/txtNowHave", "740");
+    game.expectText("pop_xuanjing_qyshop/pnlTiao1@朱果种子/txtChangeNum", "今天还可兑换2次");
+    game.tapOutside();
+
+    // The reward of a friendship level not reached is refused by the shop.
+    game.tap("pop_xuanjing_qyshop/pnlBtn3");
+    game.expectText("pop_xuanjing_qyshop/pnlTiao1@醉仙酿/txtChangeNum", "情义5级可兑换");
+    game.tap("pop_xuanjing_qyshop/pnlTiao1@醉仙酿/btnGet");
+    game.expectToast("未达到购买条件");
+
+    // A homeland task whose help was done is claimed on the tasks tab.
+    game.tap("pop_xuanjing_qyshop/pnlBtn2");
+    game.tap("pop_xuanjing_qyshop/pnlTiao2@灵田帮手/btnGet", 2);
+    game.waitFor("pop_xuanjing_qyshop/pnlTiao2@灵田帮手/btnFinish");
+    game.expectText("pop_xuanjing_qyshop/txtNowHave", "770");
+    game.waitFor("pop_tips_goods_list");
+    game.wait(1);
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods_list");
+
+    // Where more friendship comes from.
+    game.tap("pop_xuanjing_qyshop/btnGetMore");
+    game.expectText("pop_qyvalue_get/txtHave", "770");
+    game.tap("pop_qyvalue_get/pnlCell@灵田/btnGo");
+    game.waitFor("sys_xuanjing_farmland");
+    EXPECT_FALSE(game.isShown("pop_xuanjing_qyshop"));
+}
+
 }  // namespace
 }  // namespace cloudstep

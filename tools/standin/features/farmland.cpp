@@ -17,6 +17,7 @@
 #include "standin/features/people.h"
 #include "standin/features/relation.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -166,6 +167,7 @@ M_Homeland::Harvest harvest(Player& player, const M_Homeland::FarmAct& ask) {
         grant(player, {{seed.matureReward.goodsId, std::max<Amount>(1, seed.matureReward.amount - picked)}});
     clear(farm);
     reply.farmland = farm;
+    countTask(player, "harvestFarm");
     // Every second harvest draws a thief after the crop.
     if (++player.state<FarmState>().harvests % 2 == 0) reply.thief = addThief(player);
     return reply;
@@ -188,6 +190,7 @@ Plot helpFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
     }
     const std::vector<Goods> gained = grant(player, {{kFriendship, 10}});
     recordFriendDeed(ask.friendId->value(), player.roleId(), RecordType::HELP_FARM, {}, gained);
+    countTask(player, "helpFarm");
     tellOwner(ask.friendId->value(), plot);
     return plot;
 }
@@ -304,6 +307,8 @@ M_Homeland::SeededGodFarm friendGodFarm(Player& player, RoleId friendId) {
 
 // A long-time player's fields: two ripe crops, one due for care, a sprout, an empty farm and the next to reclaim.
 void seedVeteran(Player& player) {
+    countTask(player, "helpFarm", 3);
+    countTask(player, "harvestFarm", 2);
     openPlots(player);
     const std::int64_t at = now();
     for (Plot& farm : landsOf(player.roleId()).farms.edit()) {

@@ -20,6 +20,7 @@
 #include "standin/features/people.h"
 #include "standin/features/relation.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -188,6 +189,7 @@ M_Homeland::ThiefFight fightThief(Player& player, const M_Homeland::ThiefAttack&
         reply.rewardList = grant(player, rewards);
         reply.double_ = doubled;
         home.thieves.erase(thief);
+        countTask(player, "killThief");
         if (away) {
             recordDeed(home, player.roleId(), XuanJingDeed::KILL_THIEF, 0, *reply.rewardList);
             home.events.back().quality = quality;
@@ -274,6 +276,7 @@ M_Homeland::DiscVisitResult visitDisciple(Player& player, const M_Homeland::Disc
     home.visitedBy[player.roleId()] = today();
     const bool right = ask.answer == 1;
     const std::vector<Goods> gained = grant(player, {{kFriendship, right ? 30 : 10}});
+    countTask(player, "visitDisciple");
     recordDeed(home, player.roleId(), XuanJingDeed::VISIT, 0, gained);
     return {.right = right, .list = gained};
 }
@@ -342,6 +345,7 @@ void seedVeteran(Player& player) {
                    {GoodsId(134001), 2},
                    {GoodsId(134002), 1},
                    {GoodsId(135001), 1}});
+    grant(player, {{kFriendship, 800}});
     const auto stranger = [](size_t place) { return strangers().at(place).player.roleId->value(); };
     const auto goods = [](std::int64_t goodsId, Amount count) {
         return Goods{.goodsId = GoodsId(goodsId), .count = count};
@@ -368,6 +372,10 @@ void seedVeteran(Player& player) {
 M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId) {
     Homeland* home = homelandOf(roleId);
     return home ? &home->farmlands : nullptr;
+}
+
+int friendshipLevelOf(Player& player) {
+    return static_cast<int>(ownHomeland(player).basic.friendshipLv.orElse(1));
 }
 
 M_Homeland::Thief addThief(Player& player) {

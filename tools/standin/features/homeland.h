@@ -15,6 +15,8 @@ namespace cloudstep::standin {
 
 // A role's or a made-up player's farmlands; null for an id that no one has.
 M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId);
+// The friendship level of the role's homeland, which opens the friendship shop's rewards.
+int friendshipLevelOf(Player& player);
 // A thief that follows the harvest into the player's own homeland.
 M_Homeland::Thief addThief(Player& player);
 // Tells the owner of a homeland what a friend did there.

@@ -11,6 +11,7 @@
 #include "standin/features/arena.h"
 #include "standin/features/bag.h"
 #include "standin/features/bloody.h"
+#include "standin/features/homeland.h"
 #include "standin/features/role.h"
 #include "standin/features/shop.h"
 #include "standin/features/task.h"
@@ -97,7 +98,8 @@ bool meetsCondition(Player& player, const ShopGoodsRow& row) {
     return levelOf(player) >= row.needLevel && (!row.rankedRank || arenaRankOf(player) <= *row.rankedRank) &&
            (!row.threelineupLv || topBattleStageOf(player) >= *row.threelineupLv) &&
            (!row.needSJZLvId || bloodyPassed(player, *row.needSJZLvId)) &&
-           (!row.passLvIn2Days || bloodyPassedTwoDaysRunning(player, *row.passLvIn2Days));
+           (!row.passLvIn2Days || bloodyPassedTwoDaysRunning(player, *row.passLvIn2Days)) &&
+           (!row.friendShipLv || friendshipLevelOf(player) >= *row.friendShipLv);
 }
 
 Amount& boughtOf(Player& player, const ShopGoodsRow& row) {

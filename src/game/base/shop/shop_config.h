@@ -86,6 +86,7 @@ struct ShopGoodsRow {
     std::optional<int> threelineupLv;        // The top battle stage that opens the entry.
     std::optional<int> needSJZLvId;          // A ten-formations tower stage that must have been passed.
     std::optional<int> passLvIn2Days;        // One that must have been passed on two days in a row.
+    std::optional<int> friendShipLv;         // The homeland friendship level that opens a friendship reward.
 
     void read(RowReader& r) {
         r("id", id);
@@ -99,6 +100,7 @@ struct ShopGoodsRow {
         r("threelineupLv", threelineupLv);
         r("needSJZLvId", needSJZLvId);
         r("passLvIn2Days", passLvIn2Days);
+        r("friendShipLv", friendShipLv);
     }
 };
 

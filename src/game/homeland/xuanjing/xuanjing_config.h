@@ -156,4 +156,30 @@ struct CompoundRow {
     }
 };
 
+// The experience that fills the friendship bar at a friendship level; the top level has none.
+struct FriendshipLevelRow {
+    static constexpr auto table = "friendship_level";
+
+    int level = 0;
+    std::optional<std::int64_t> needExp;
+
+    void read(RowReader& r) {
+        r("id", level);
+        r("needExp", needExp);
+    }
+};
+
+// How a homeland task looks in the friendship shop: its icon under res/csbimages/main_icon/.
+struct HomelandTaskLookRow {
+    static constexpr auto table = "task_condition_conf";
+
+    int id = 0;
+    std::string icon;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r.optional("icon", icon);
+    }
+};
+
 }  // namespace cloudstep

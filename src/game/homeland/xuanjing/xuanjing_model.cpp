@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "game/base/goods/bag_config.h"
+#include "game/base/shop/shop_config.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/stores/bag/bag_model.h"
@@ -350,6 +352,49 @@ void XuanJingModel::storeHouseSort(std::vector<StoreEntry>& entries) {
         if (one.quality != two.quality) return one.quality > two.quality;
         return a.goodsId < b.goodsId;
     });
+}
+
+namespace {
+
+bool soldOut(const M_RoleShop::Entry& entry) {
+    return entry.leftCount.has() && *entry.leftCount <= 0;
+}
+
+Amount priceOf(const M_RoleShop::Entry& entry) {
+    const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
+    return row && !row->consume.empty() ? row->consume.front().amount : 0;
+}
+
+int qualityOfEntry(const M_RoleShop::Entry& entry) {
+    const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
+    const GoodsRow* goods = row ? config<GoodsRow>().find(row->goodsId) : nullptr;
+    return goods ? goods->quality : 1;
+}
+
+}  // namespace
+
+std::vector<M_RoleShop::Entry> XuanJingModel::friendshipExchanges(std::vector<M_RoleShop::Entry> entries, Amount held) {
+    std::erase_if(entries, [](const M_RoleShop::Entry& entry) { return !entry.canBuy.orElse(false); });
+    // Within reach, then sold out, then too dear; within each the better goods first.
+    const auto rank = [held](const M_RoleShop::Entry& entry) {
+        if (soldOut(entry)) return 1;
+        return priceOf(entry) <= held ? 0 : 2;
+    };
+    std::ranges::stable_sort(entries, [&rank](const M_RoleShop::Entry& a, const M_RoleShop::Entry& b) {
+        return std::tuple(rank(a), -qualityOfEntry(a), *a.id) < std::tuple(rank(b), -qualityOfEntry(b), *b.id);
+    });
+    return entries;
+}
+
+std::vector<M_RoleShop::Entry> XuanJingModel::friendshipRewards(std::vector<M_RoleShop::Entry> entries) {
+    // Sold out last; before them those with a daily count that the server does not offer; then by id. Where every
+    // entry has a daily count or none has, this is the order the shop has always shown.
+    const auto key = [](const M_RoleShop::Entry& entry) {
+        return std::tuple(soldOut(entry), entry.leftCount.has() && !entry.canBuy.orElse(false), *entry.id);
+    };
+    std::ranges::stable_sort(
+        entries, [&key](const M_RoleShop::Entry& a, const M_RoleShop::Entry& b) { return key(a) < key(b); });
+    return entries;
 }
 
 std::vector<StoreEntry> XuanJingModel::getLiquorData() const {

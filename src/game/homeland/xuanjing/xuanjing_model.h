@@ -15,6 +15,7 @@
 #include "game/homeland/xuanjing/homeland_kind.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "pb/homeland.h"
+#include "pb/roleshop.h"
 #include "pb/transmigrat.h"
 #include "runtime/model_base.h"
 
@@ -160,6 +161,11 @@ public:
     bool isPlayingDayuEff1() const { return _playingReturn; }
     void setPlayDayuEff2(bool on) { _playingDeparture = on; }
     bool isPlayingDayuEff2() const { return _playingDeparture; }
+
+    // The friendship shop. The exchanges that may be bought, those within reach of the value held first; and the
+    // rewards, those sold out last. Both orders are total: equals go by entry id.
+    static std::vector<M_RoleShop::Entry> friendshipExchanges(std::vector<M_RoleShop::Entry> entries, Amount held);
+    static std::vector<M_RoleShop::Entry> friendshipRewards(std::vector<M_RoleShop::Entry> entries);
 
     // The storehouse: a tab's entries in rows of four.
     std::vector<StoreRow> getStoreHouseData(int tab = 1) const;

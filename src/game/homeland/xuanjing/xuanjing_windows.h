@@ -50,6 +50,12 @@ inline constexpr Window<StewardArgs> pop_xuanjing_steward{"pop_xuanjing_steward"
 inline constexpr Window<> pop_xuanjing_choose_thief{"pop_xuanjing_choose_thief"};
 inline constexpr Window<> pop_xuanjing_storehouse{"pop_xuanjing_storehouse"};
 inline constexpr Window<> pop_xuanjing_guest{"pop_xuanjing_guest"};
+inline constexpr Window<> pop_xuanjing_qyshop{"pop_xuanjing_qyshop"};
+// Where a resource of the homeland comes from.
+struct QyValueArgs {
+    GoodsId goodsId;
+};
+inline constexpr Window<QyValueArgs> pop_qyvalue_get{"pop_qyvalue_get"};
 // A thief came with the harvest: go and fight it.
 inline constexpr Window<> pop_xuanjing_daozei_tips{"pop_xuanjing_daozei_tips"};
 

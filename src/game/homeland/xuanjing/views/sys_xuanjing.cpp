@@ -121,6 +121,8 @@ class SysXuanJing : public View<XuanJingArgs> {
         _txtHomeName = text("txtHomeName");
         _imgOwnerHead = child<HeadCell>("imgOwnerHead");
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
+        widget("pnlDuiHuan")
+            .setVisible(model<OpenModel>().isVisibleBtn(systemOf("pnlDuiHuan", pop_xuanjing_qyshop.name)));
         Widget& node = widget("pnlNode");
         const float tall = node.getContentSize().height;
         const float scale = tall > display().height ? display().height / tall - 0.09F : 1;
@@ -150,6 +152,11 @@ class SysXuanJing : public View<XuanJingArgs> {
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
         onClick("pnlCangKu", [] { viewMgr().showUI(pop_xuanjing_storehouse); });
         onClick("btnJiLu", [] { viewMgr().showUI(pop_xuanjing_guest); });
+        onClick("pnlDuiHuan", [] {
+            if (ctrl<OpenCtrl>().isFuncOpen(systemOf("pnlDuiHuan", pop_xuanjing_qyshop.name))) {
+                viewMgr().showUI(pop_xuanjing_qyshop);
+            }
+        });
         onClick("btnWanFa", [] { viewMgr().showUI(pop_xuanjing_wanfa, {.page = 1}); });
         onClick("btnSteward", [] {
             if (ctrl<OpenCtrl>().isFuncOpen(systemOf("btnSteward", sys_xuanjing.name))) {
