@@ -21,6 +21,7 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr Amount kMostAtOnce = 100'000;
+constexpr int kPenglaiShop = 7100;
 
 struct Purchases {
     std::int64_t period = 0;
@@ -133,6 +134,7 @@ void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
     spend(player, price);
     bought += purchase.buyCount;
     grant(player, {{row->goodsId, row->count * purchase.buyCount}});
+    if (row->shopType == kPenglaiShop) countTask(player, "penglaiBuy");
 }
 
 }  // namespace

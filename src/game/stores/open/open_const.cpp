@@ -54,6 +54,7 @@ constexpr KeyedButton kMainButtons[]{
     {"NvWa", "sys_limit_nwjs"},
     {"PaiMai", "sys_auction"},
     {"PaiMai2", "sys_auction"},
+    {"PengLai", "sys_penglaixianyu"},
     {"QiTian", "sys_sevenday"},
     {"QianDao", "pop_newday_qiandao"},
     {"QingDian", "sys_month_celebration"},
@@ -91,9 +92,10 @@ constexpr std::string_view kActivityStrip[]{
     "PaiMai2",    "Killstar1", "Ghost1",       "Liurenshenke", "Aide",      "ErCi",      "QianDao",
     "TanSuo2",    "LingTian2", "LianDan2",     "DiscipleLB",   "FuWenLB",   "DaoFaLB",   "EquipLB",
     "ShenMiShop", "NvWa",      "JRJJ",         "Celebration",  "SevenNvWa", "SevenDH"};
-constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",    "ZhuangBei", "XingGe",   "XinFa",      "ShenJiang",
-                                            "YangCheng", "LianMeng", "WeiMing",   "ZhuanShu", "ZhenYuan",   "FengShen",
-                                            "HaoJie",    "DouFa",    "CanZhang",  "DianFeng", "ShiJueZhen", "JingZiQi"};
+constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",      "ZhuangBei", "XingGe",  "XinFa",
+                                            "ShenJiang", "YangCheng",  "LianMeng",  "WeiMing", "ZhuanShu",
+                                            "ZhenYuan",  "FengShen",   "HaoJie",    "DouFa",   "CanZhang",
+                                            "DianFeng",  "ShiJueZhen", "JingZiQi",  "PengLai"};
 constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
                                         "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
                                         "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};

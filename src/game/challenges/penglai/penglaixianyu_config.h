@@ -1,0 +1,28 @@
+// The Penglai realm's tables: the rewards of its score ranking by range of places.
+#pragma once
+
+#include <vector>
+
+#include "game/base/goods.h"
+#include "runtime/config.h"
+
+namespace cloudstep {
+
+struct PhoenixRankRewardRow {
+    static constexpr auto table = "PhoenixSing_rank_rew";
+
+    int id = 0;                           // The row's place, from 1.
+    std::vector<std::int64_t> rankRange;  // First and last place, both included.
+    GoodsAmounts rankReward;
+
+    void read(RowReader& r) {
+        r("index", id);
+        r("rankRange", rankRange);
+        r("rankReward", rankReward);
+    }
+    bool holds(std::int64_t place) const {
+        return rankRange.size() >= 2 && place >= rankRange[0] && place <= rankRange[1];
+    }
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,21 @@
+// The Penglai realm's traffic: the data of its modes, asked for whenever the realm's hub shows, and the palace's push.
+#pragma once
+
+#include "game/base/ctrl_base.h"
+#include "game/challenges/penglai/penglaixianyu_model.h"
+
+namespace cloudstep {
+
+class PenglaixianyuCtrl : public Ctrl<PenglaixianyuModel> {
+public:
+    void init();
+
+    void seqData_baigudong();
+    void seqData_biYouGong();
+    // `then` runs after the reward info has been stored; not on a refusal.
+    void seqRewardInfo_biYouGong(Callback<> then = {});
+    // Another player's lineup, from the realm's ranking.
+    void showPlayerLineup(RoleId roleId);
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,36 @@
+#include <algorithm>
+
+#include "game/base/enter_game.h"
+#include "game/base/task_const.h"
+#include "game/challenges/penglai/penglaixianyu_const.h"
+#include "game/challenges/penglai/penglaixianyu_ctrl.h"
+#include "game/challenges/penglai/penglaixianyu_windows.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/task/task_model.h"
+
+namespace cloudstep {
+namespace {
+
+// The realm's shop button, in the hub, and the shop's task page are lit while a realm task's reward waits.
+void penglaiTaskRd() {
+    const M_Task::TaskList* tasks = model<TaskModel>().getTsDataGroup(TaskType::NUMBER_ONE);
+    const bool waiting = tasks && std::ranges::any_of(tasks->list, [](const TaskRecord& task) {
+                             return task.complete.orElse(false) && !task.finish.orElse(false);
+                         });
+    redDots().setRedDot(redDots().idOf(sys_penglaixianyu_shop, "btnItem2"), waiting);
+    redDots().sendUpEvent();
+}
+
+}  // namespace
+
+void installPenglai() {
+    registerCtrl<PenglaixianyuCtrl>("penglaixianyu");
+    redDotRules().watch([] {
+        model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { penglaiTaskRd(); });
+        model<TaskModel>().EVENT_TASKS_ANSWERED.subscribe([](const TasksAnswered&) { penglaiTaskRd(); });
+        service<TaskRequests>().reqTaskList(TaskType::NUMBER_ONE, "");
+    });
+}
+
+}  // namespace cloudstep
