@@ -44,10 +44,21 @@ struct YogaGoods {
 
 class SysYogaMountain : public View<> {
     void initWidget() override {
+        _pnlDetail = widget("pnlDetail");
+        _txtName = text("txtName");
+        _itemDetail = child<ItemCell>("itemDetail");
+        _imgDiscount = widget("imgDiscount");
+        _txtDiscountBadge = text("txtDiscountBadge");
+        _txtDiscount = text("txtDiscount");
+        _txtPrice = text("txtPrice");
+        _txtToday = text("txtToday");
+        _txtServer = text("txtServer");
+        _btnBuy = widget("btnBuy");
+        _imgOver = widget("imgOver");
         child<HTMLLabel>("pnlDesc").setString(std::string(kDesc));
         child<DiscipleFigure>("figure").showModel(kFigure);
         model<ActivityModel>().setYoGaBuyNumberNull();
-        widget("pnlDetail").setVisible(false);
+        _pnlDetail->setVisible(false);
         ctrl<ActivityCtrl>().getExtraData(kGroupBuy);
     }
 
@@ -136,15 +147,15 @@ class SysYogaMountain : public View<> {
     void redraw() override {
         if (_selected == 0) return;
         if (!model<ActivityModel>().getLimitDataById(kGroupBuy)) {
-            widget("pnlDetail").setVisible(false);
+            _pnlDetail->setVisible(false);
             return viewMgr().showTip("活动已结束");
         }
-        widget("pnlDetail").setVisible(true);
+        _pnlDetail->setVisible(true);
         const YogaGoods& goods = _goods[static_cast<std::size_t>(_selected - 1)];
         const ActShopRow& sold = *goods.sold;
-        text("txtName").setString(getGoodsName(sold.item));
-        text("txtName").setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(sold.item)));
-        child<ItemCell>("itemDetail").show({sold.item, sold.num});
+        _txtName->setString(getGoodsName(sold.item));
+        _txtName->setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(sold.item)));
+        _itemDetail->show({sold.item, sold.num});
         const bool bought = !model<ActivityModel>().getYoGaBuyData().empty();
         const auto tally = model<ActivityModel>().getYoGaBuyNumber();
         const auto own = tally.find(goods.subId);
@@ -152,19 +163,19 @@ class SysYogaMountain : public View<> {
         // The badge follows the player's own purchases; the price stays at the open discount.
         const bool reachedStage = bought && !sold.stages.empty() && count >= sold.stages.front().buys;
         const std::int64_t shown = reachedStage ? sold.discountAt(count) : goods.openDiscount;
-        widget("imgDiscount").setVisible(shown > 0);
-        text("txtDiscountBadge").setString(discountText(shown));
-        text("txtDiscount").setString(shown > 0 ? discountText(shown) : std::string("无折扣"));
+        _imgDiscount->setVisible(shown > 0);
+        _txtDiscountBadge->setString(discountText(shown));
+        _txtDiscount->setString(shown > 0 ? discountText(shown) : std::string("无折扣"));
         drawScale(sold, count);
         _price = sold.priceAt(goods.openCount);
-        text("txtPrice").setString(_price);
+        _txtPrice->setString(_price);
         const ActivitySubState* sub = stateOf(goods.subId);
         _left = sub ? *sub->joinTimes : 0;
-        text("txtToday").setString(fillText("今日购买次数:$1", _left));
-        text("txtServer").setString(fillText("全服已购买$1次", count));
+        _txtToday->setString(fillText("今日购买次数:$1", _left));
+        _txtServer->setString(fillText("全服已购买$1次", count));
         const bool over = buyingOver();
-        widget("btnBuy").setVisible(!over);
-        widget("imgOver").setVisible(over);
+        _btnBuy->setVisible(!over);
+        _imgOver->setVisible(over);
     }
 
     void drawScale(const ActShopRow& sold, std::int64_t count) {
@@ -243,6 +254,17 @@ class SysYogaMountain : public View<> {
     std::int64_t _left = 0;
     Amount _score = 0;
     std::optional<TimerId> _countdown;
+    Weak<Widget> _pnlDetail;
+    Weak<Text> _txtName;
+    Weak<ItemCell> _itemDetail;
+    Weak<Widget> _imgDiscount;
+    Weak<Text> _txtDiscountBadge;
+    Weak<Text> _txtDiscount;
+    Weak<Text> _txtPrice;
+    Weak<Text> _txtToday;
+    Weak<Text> _txtServer;
+    Weak<Widget> _btnBuy;
+    Weak<Widget> _imgOver;
 };
 
 }  // namespace

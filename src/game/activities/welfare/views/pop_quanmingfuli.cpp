@@ -16,6 +16,7 @@ constexpr int kBuyerRewardRows = 3;
 
 class PopQuanMingFuLi : public View<> {
     void initWidget() override {
+        _txtTotal = text("txtTotal");
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 16},
                      [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
         redraw();
@@ -27,7 +28,7 @@ class PopQuanMingFuLi : public View<> {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kServerWelfareAct);
         const ActivityState* state = model<ActivityModel>().getDailyDataById(kServerWelfareAct);
         _total = model<ActivityModel>().getActBuyNum().totalBuyNum.orElse(0);
-        text("txtTotal").setString(fmt::format("购买总人数:{}", _total));
+        _txtTotal->setString(fmt::format("购买总人数:{}", _total));
         _subs = state ? *state->subList : SubStates{};
         _rows.set(serverWelfareRows(conf, _subs, kBuyerRewardRows, 0), true);
     }
@@ -56,6 +57,7 @@ class PopQuanMingFuLi : public View<> {
     std::int64_t _total = 0;
     SubStates _subs;
     ListOf<ActivityConfRow> _rows;
+    Weak<Text> _txtTotal;
 };
 
 }  // namespace

@@ -20,7 +20,14 @@ constexpr int kTiers = 6;
 
 class UnitDailyQuanMingFuLi : public View<> {
     void initWidget() override {
-        widget("pnlContent").setVisible(false);
+        _pnlContent = widget("pnlContent");
+        _txtPrice = text("txtPrice");
+        _txtMultiple = text("txtMultiple");
+        _txtRebate = text("txtRebate");
+        _txtBuyers = text("txtBuyers");
+        _imgTier = image("imgTier");
+        _btnBuy = button("btnBuy");
+        _pnlContent->setVisible(false);
         playEffect(kButtonEffect, {.parent = &widget("pnlEffect"), .loop = true});
         ctrl<ActivityCtrl>().getActBuyNum(kServerWelfareAct, "YBWL");
     }
@@ -38,19 +45,18 @@ class UnitDailyQuanMingFuLi : public View<> {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kServerWelfareAct);
         const ActivityState* state = model<ActivityModel>().getDailyDataById(kServerWelfareAct);
         _shown = serverWelfare(conf, state);
-        widget("pnlContent").setVisible(true);
-        text("txtPrice").setString(fmt::format("{}元", _shown.price));
-        text("txtMultiple").setString(fmt::format("{}倍", _shown.multiplier));
-        text("txtRebate").setString(fmt::format("{}元宝", _shown.rebate));
-        Text& buyers = text("txtBuyers");
+        _pnlContent->setVisible(true);
+        _txtPrice->setString(fmt::format("{}元", _shown.price));
+        _txtMultiple->setString(fmt::format("{}倍", _shown.multiplier));
+        _txtRebate->setString(fmt::format("{}元宝", _shown.rebate));
+        Text& buyers = *_txtBuyers;
         buyers.setVisible(_shown.tier == 1);
         buyers.setString(fmt::format("已经有{}人购买啦!", model<ActivityModel>().getActBuyNum().roleBuyNum.orElse(0)));
         // The six tiers have a picture each; a tier the server made up shows none.
         const bool known = _shown.tier >= 1 && _shown.tier <= kTiers;
-        image("imgTier").setVisible(known);
-        if (known)
-            image("imgTier").loadTexture(fmt::format("res/csbimages/activity/qmfuli_{:04d}.png", _shown.tier + 5));
-        Button& buy = button("btnBuy");
+        _imgTier->setVisible(known);
+        if (known) _imgTier->loadTexture(fmt::format("res/csbimages/activity/qmfuli_{:04d}.png", _shown.tier + 5));
+        Button& buy = *_btnBuy;
         buy.setTouchEnabled(!_shown.bought);
         buy.setTitleText(_shown.bought ? "已购买" : fmt::format("{}元购买", _shown.price));
         if (!_rows.view()) {
@@ -97,6 +103,13 @@ class UnitDailyQuanMingFuLi : public View<> {
     SubStates _subs;
     ListOf<ActivityConfRow> _rows;
     PressLock _lock{*this, "welfare", 0.5};
+    Weak<Widget> _pnlContent;
+    Weak<Text> _txtPrice;
+    Weak<Text> _txtMultiple;
+    Weak<Text> _txtRebate;
+    Weak<Text> _txtBuyers;
+    Weak<Image> _imgTier;
+    Weak<Button> _btnBuy;
 };
 
 }  // namespace

@@ -25,6 +25,14 @@ enum class Mode { cleared, start, claim };
 
 class SysBloodyBattle : public bloody::Screen {
     void initWidget() override {
+        _imgUpBg4 = image("imgUpBg4");
+        _imgIcon = image("imgIcon");
+        _pnlDes = widget("pnlDes");
+        _txtPassDes = text("txtPassDes");
+        _txtMyRank = text("txtMyRank");
+        _txtForecastRank = text("txtForecastRank");
+        _pnlUp1 = widget("pnlUp1");
+        _txtTouch = text("txtTouch");
         bindHelp(widget("btnTip"), kRules);
         _ranks.create(*this, {.parent = &widget("listView"), .cell = &widget("pnlItem"), .interval = 4},
                       [](TableViewCell& row, const M_ShiJueZhen::RankRow& rank, int index) {
@@ -70,13 +78,13 @@ class SysBloodyBattle : public bloody::Screen {
     void redraw() override {
         const BloodyModel& tower = bloody::tower();
         const std::optional<int> state = tower.getStated();
-        image("imgUpBg4").setVisible(true);
-        Image& icon = image("imgIcon");
+        _imgUpBg4->setVisible(true);
+        Image& icon = *_imgIcon;
         icon.setVisible(true);
         if (tower.isHaveYestarReward()) {
             _mode = Mode::claim;
             icon.loadTexture("res/csbimages/bloody/shijuezhen_0009.png");
-            image("imgUpBg4").setVisible(false);
+            _imgUpBg4->setVisible(false);
         } else if (state == STATE5) {
             _mode = Mode::cleared;
             icon.loadTexture("res/csbimages/bloody/shijuezhen_0074.png");
@@ -88,35 +96,32 @@ class SysBloodyBattle : public bloody::Screen {
             icon.loadTexture("res/csbimages/bloody/shijuezhen_0011.png");
         }
         const std::optional<int> top = tower.getTopLvId();
-        Widget& best = widget("pnlDes");
+        Widget& best = *_pnlDes;
         if (top) {
             text(best, "txtBest")
                 .setString(fillText("今日单场最高：$1$2关 $3", BloodyModel::getChapterName(*top),
                                     BloodyModel::getStageIdx(*top), tower.getTopStars()));
         }
-        text("txtPassDes").setString(fillText("今日已闯关$1场,剩$2场机会", tower.getChalTimes(), tower.getLeftTimes()));
+        _txtPassDes->setString(fillText("今日已闯关$1场,剩$2场机会", tower.getChalTimes(), tower.getLeftTimes()));
         const std::optional<std::int64_t> mine = tower.getYestarMyRank();
-        text("txtMyRank").setString(mine ? fillText("我的昨日排名：$1", *mine) : std::string("我的昨日排名：未上榜"));
-        text("txtForecastRank").setString(fillText("今日预测排行:第$1名", tower.getLocalRank()));
+        _txtMyRank->setString(mine ? fillText("我的昨日排名：$1", *mine) : std::string("我的昨日排名：未上榜"));
+        _txtForecastRank->setString(fillText("今日预测排行:第$1名", tower.getLocalRank()));
         const bool showsBest = _mode != Mode::claim && state != STATE1;
         best.setVisible(showsBest && top.has_value());
-        text("txtForecastRank").setVisible(showsBest);
+        _txtForecastRank->setVisible(showsBest);
         // The very first visit shows only the way in.
         if (_firstVisit) {
-            widget("pnlUp1").setVisible(false);
-            text("txtMyRank").setVisible(false);
-            text("txtPassDes").setVisible(false);
+            _pnlUp1->setVisible(false);
+            _txtMyRank->setVisible(false);
+            _txtPassDes->setVisible(false);
             // Only at the first drawing: a later state change brings the forecast back.
-            if (!std::exchange(_drawn, true)) text("txtForecastRank").setVisible(false);
+            if (!std::exchange(_drawn, true)) _txtForecastRank->setVisible(false);
         }
-        text("txtTouch")
-            .setString(_mode == Mode::claim   ? "领取昨日奖励"
-                       : _mode == Mode::start ? "开始闯阵"
-                                              : "已通关");
+        (*_txtTouch).setString(_mode == Mode::claim ? "领取昨日奖励" : _mode == Mode::start ? "开始闯阵" : "已通关");
         // A run not yet begun today: the way in glows.
         const bool glowing = _mode == Mode::start && state == STATE1;
         if (glowing && !std::exchange(_glowing, true)) {
-            Widget& ground = widget("imgUpBg4");
+            Widget& ground = *_imgUpBg4;
             playEffect(kStartGlow, {.parent = &ground,
                                     .loop = true,
                                     .position = Vec2{ground.getContentSize().width * 0.5f,
@@ -158,6 +163,14 @@ class SysBloodyBattle : public bloody::Screen {
     bool _firstVisit = false;
     bool _drawn = false;
     PressLock _startLock{*this, "btnTouch", 1};
+    Weak<Image> _imgUpBg4;
+    Weak<Image> _imgIcon;
+    Weak<Widget> _pnlDes;
+    Weak<Text> _txtPassDes;
+    Weak<Text> _txtMyRank;
+    Weak<Text> _txtForecastRank;
+    Weak<Widget> _pnlUp1;
+    Weak<Text> _txtTouch;
 };
 
 VIEW_CLASS(sys_bloody_battle, SysBloodyBattle, {.desc = "十绝阵", .wtype = VC::SYSTEM})

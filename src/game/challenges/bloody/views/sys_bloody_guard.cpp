@@ -41,7 +41,10 @@ constexpr std::array<std::string_view, 3> kCardTitle{"res/csbimages/bloody/shiju
 }  // namespace
 
 class SysBloodyGuard : public bloody::Screen {
-    void initWidget() override { widget("pnlItem").setVisible(false); }
+    void initWidget() override {
+        _txtForecast = text("txtForecast");
+        widget("pnlItem").setVisible(false);
+    }
 
     void initEventFunc() override {
         bloody::Screen::initEventFunc();
@@ -83,7 +86,7 @@ class SysBloodyGuard : public bloody::Screen {
 
     void redraw() override {
         const BloodyModel& tower = bloody::tower();
-        text("txtForecast").setString(tower.getLocalRank());
+        _txtForecast->setString(tower.getLocalRank());
         if (tower.getStageDate()) {
             drawCards();
             drawMarkers();
@@ -250,6 +253,7 @@ class SysBloodyGuard : public bloody::Screen {
         box.loadTexture(claimed ? std::string("res/csbimages/bloody/shijuezhen_0031.png")
                                 : iconMgr::getGoodsIconPath(kGroupBox));
     }
+    Weak<Text> _txtForecast;
 };
 
 VIEW_CLASS(sys_bloody_guard, SysBloodyGuard, {.desc = "十绝阵", .wtype = VC::SYSTEM})

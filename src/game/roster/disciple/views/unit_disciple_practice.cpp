@@ -43,6 +43,12 @@ std::string realmImage(std::int64_t realmLv) {
 
 class UnitDisciplePractice : public GrowthPage {
     void initWidget() override {
+        _txtWeight1 = text("txtWeight1");
+        _btnState = button("btnState");
+        _txtWeight2 = text("txtWeight2");
+        _txtXLValue = text("txtXLValue");
+        _barValue = child<LoadingBar>("barValue");
+        _txtTishi = child<RichText>("txtTishi");
         Image& ball = image("imageBall");
         auto& clip = ball.add<StencilNode>();
         clip.setAlphaThreshold(0.1F);
@@ -80,20 +86,20 @@ class UnitDisciplePractice : public GrowthPage {
         const std::int64_t level = data().refineLv;
         showRefineBonuses(*this, "txtLeft", level);
         showRefineBonuses(*this, "txtRight", level + 1);
-        text("txtWeight1").setString(refineLevelName(level));
-        button("btnState").loadTextureNormal(realmImage(data().realmLv));
+        _txtWeight1->setString(refineLevelName(level));
+        _btnState->loadTextureNormal(realmImage(data().realmLv));
         const SoulRealmRow* realm = DiscipleModel::getSoulReaimConf(data().realmLv + 1);
-        showRedDian(widget("btnState"), realm && realm->needSoulLv <= level);
+        showRedDian((*_btnState), realm && realm->needSoulLv <= level);
         _lastGain = data().practice - std::exchange(_shownProgress, data().practice);
         if (!DiscipleModel::getSoulRefineConf(level + 1)) return showTopLevel();
 
-        text("txtWeight2").setString(refineLevelName(level + 1));
+        _txtWeight2->setString(refineLevelName(level + 1));
         const std::int64_t most = currentRow().soulRefineMax;
-        text("txtXLValue").setString(fmt::format("{}/{}", _shownProgress, most));
-        auto& bar = child<LoadingBar>("barValue");
+        _txtXLValue->setString(fmt::format("{}/{}", _shownProgress, most));
+        auto& bar = *_barValue;
         bar.setProgress(static_cast<double>(_shownProgress), static_cast<double>(most));
         showLiquid(bar.getPercent() / 100);
-        child<RichText>("txtTishi").setString(chanceHint(_shownProgress, most));
+        _txtTishi->setString(chanceHint(_shownProgress, most));
         showMaterial();
     }
 
@@ -166,6 +172,12 @@ class UnitDisciplePractice : public GrowthPage {
     std::int64_t _lastGain = 0;
     int _pulse = 1;
     bool _repeated = false;
+    Weak<Text> _txtWeight1;
+    Weak<Button> _btnState;
+    Weak<Text> _txtWeight2;
+    Weak<Text> _txtXLValue;
+    Weak<LoadingBar> _barValue;
+    Weak<RichText> _txtTishi;
 };
 
 }  // namespace

@@ -33,6 +33,8 @@ std::string_view nameColor(int quality) {
 
 class SysXianming : public View<> {
     void initWidget() override {
+        _txtName = text("txtName");
+        _imgDiscipleRank = image("imgDiscipleRank");
         if (const LineupGrid* leader = model<LineupModel>().getDiscipleDataFormIndex(GridId(1));
             leader && leader->discItemId) {
             child<DiscipleFigure>("nodeModel").showItem(leader->discItemId);
@@ -65,12 +67,12 @@ class SysXianming : public View<> {
 
     void redraw() {
         const RoleModel& role = model<RoleModel>();
-        text("txtName").setString(role.getName());
-        text("txtName").setTextColor(*Color::parse(nameColor(role.getRoleQuality())));
+        _txtName->setString(role.getName());
+        _txtName->setTextColor(*Color::parse(nameColor(role.getRoleQuality())));
         const GodNameRow* row = getGodNameConfById(rank());
         const bool named = rank() > 0 && row && row->icon;
-        image("imgDiscipleRank").setVisible(named);
-        if (named) image("imgDiscipleRank").loadTexture(iconMgr::getXianMingIcon(row->icon));
+        _imgDiscipleRank->setVisible(named);
+        if (named) _imgDiscipleRank->loadTexture(iconMgr::getXianMingIcon(row->icon));
         drawTop();
         drawBottom();
     }
@@ -115,6 +117,8 @@ class SysXianming : public View<> {
     }
 
     RoleDetail _kept;
+    Weak<Text> _txtName;
+    Weak<Image> _imgDiscipleRank;
 };
 
 }  // namespace

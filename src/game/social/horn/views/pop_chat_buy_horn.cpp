@@ -23,6 +23,9 @@ constexpr auto kShort = "#ff0000";
 
 class PopChatBuyHorn : public View<> {
     void initWidget() override {
+        _txtPrice = text("txtPrice");
+        _lblLeft = child<HTMLLabel>("lblLeft");
+        _lblOwned = child<HTMLLabel>("lblOwned");
         auto& cell = child<ItemCell>("itemHorn");
         cell.updateData({.goodsId = kHornShown, .amount = 0});
         cell.showGoodsName({.fontSize = 20});
@@ -43,15 +46,15 @@ class PopChatBuyHorn : public View<> {
     void redraw() override {
         const GoodsId horn = ChatModel::hornGoodsId();
         const Amount price = model<NumberModel>().getBuyCost(ChatModel::gethornNumberId());
-        Text& cost = text("txtPrice");
+        Text& cost = *_txtPrice;
         cost.setString(fillText("$1", price));
         cost.setTextColor(colorToRGB(model<RoleModel>().getResNum(ResType::YUANBAO) >= price ? kEnough : kShort));
 
         const Amount left = model<ShopModel>().isCanBuyShop(horn).left;
-        child<HTMLLabel>("lblLeft").setString(
+        _lblLeft->setString(
             fillText("还可以购买<font color=$1 size=20>$2</font>次", left > 0 ? kEnough : kShort, left));
         _owned = model<BagModel>().getGoodsCountById(horn);
-        child<HTMLLabel>("lblOwned")
+        (*_lblOwned)
             .setString(fillText("当前拥有<font color=$1 size=20>$2</font>个", _owned > 0 ? kEnough : kShort, _owned));
         _buying.release();
     }
@@ -67,6 +70,9 @@ class PopChatBuyHorn : public View<> {
 
     Amount _owned = 0;
     PressLock _buying{*this, "buyHorn", 3};
+    Weak<Text> _txtPrice;
+    Weak<HTMLLabel> _lblLeft;
+    Weak<HTMLLabel> _lblOwned;
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ bool subtitleOff() {
 
 class PopChatHorn : public View<> {
     void initWidget() override {
+        _txtCount = text("txtCount");
         _imgTick = widget("imgTick");
         const Item* leader = model<BagModel>().getLeaderData();
         const RoleModel& role = model<RoleModel>();
@@ -78,7 +79,7 @@ class PopChatHorn : public View<> {
     // The free uses while there are any, else the horn items in the bag.
     void redraw() override {
         const Amount free = freeHorns();
-        text("txtCount").setString(free > 0 ? fillText("免费$1次", free) : fillText("当前剩余小喇叭：$1", hornItems()));
+        _txtCount->setString(free > 0 ? fillText("免费$1次", free) : fillText("当前剩余小喇叭：$1", hornItems()));
     }
 
     ChatInputTextView& input() { return child<ChatInputTextView>("editHorn"); }
@@ -120,6 +121,7 @@ class PopChatHorn : public View<> {
     std::optional<ZiweiRecruit> _recruit;
 
     Weak<Widget> _imgTick;
+    Weak<Text> _txtCount;
 };
 
 }  // namespace
