@@ -13,6 +13,13 @@ TOUR(guild_expel) {
     std::vector<GuildMember> members = model<GuildModel>().getGMembers();
     std::erase_if(members, [](const GuildMember& m) { return m.chief || m.viceChief; });
     tour.visit(pop_guild_exple, {.title = "逐出道盟", .mbrs = members});
+    tour.leave(sys_guild_part_member);
+    tour.tap("sys_guild_info/btn_extn5");
+    tour.waitFor("pop_guild_ranking/pnlList/pnlRow@太虚观");
+    tour.stop(pop_guild_ranking, "level");
+    tour.tap("pop_guild_ranking/btnTab2");
+    tour.waitFor("pop_guild_ranking/pnlList/pnlRow@太虚观");
+    tour.stop(pop_guild_ranking, "power");
 }
 
 }  // namespace cloudstep

@@ -62,6 +62,7 @@ inline constexpr Window<GuildChangeInfoArgs> pop_guild_change_info{"pop_guild_ch
 inline constexpr Window<> pop_guild_condition{"pop_guild_condition"};
 inline constexpr Window<> pop_guild_email{"pop_guild_email"};
 inline constexpr Window<> pop_guild_leader{"pop_guild_leader"};
+inline constexpr Window<> pop_guild_ranking{"pop_guild_ranking"};
 inline constexpr Window<ExpelChooserArgs> pop_guild_exple{"pop_guild_exple"};
 inline constexpr Window<> pop_guild_upgrade{"pop_guild_upgrade"};
 inline constexpr Window<> pop_guild_invite{"pop_guild_invite"};
