@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/base/res_type.h"
+#include "game/challenges/penglai/penglaixianyu_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/baigudong.h"
+#include "pb/errors/system.h"
 #include "pb/qinglongguan.h"
 #include "pb/rank.h"
 #include "pb/roleshop.h"
@@ -39,11 +41,17 @@ TEST(PenglaiJourney, TheHubFetchesTheModesEachTimeItShowsAndAModeNotYetOpenSaysS
 
     game.tap(at(kHub, "btnYueLi"));
     game.waitFor(kShop);
+    // Shown again, the hub asks again; a refusal says so and leaves the hub as it was.
+    game.server().refuse(M_QingLongGuan::getRewardInfo, SystemError::unknown);
     game.tap(at(kShop, "btnClose"));
     game.waitFor(kHub);
+    game.expectToast("未知错误");
     game.awaitReplies();
-    EXPECT_EQ(game.server().count(M_BaiGuDong::getData), 2u) << "shown again, the hub asks again";
+    EXPECT_EQ(game.server().count(M_BaiGuDong::getData), 2u);
     EXPECT_EQ(game.server().count(M_QingLongGuan::getRewardInfo), 2u);
+    EXPECT_NE(model<PenglaixianyuModel>().getRewardInfo_biYouGong(), nullptr) << "the earlier data stays";
+    game.tap(at(kHub, "btnJiFeng"));
+    game.waitFor("pop_penglai_rank");
 }
 
 TEST(PenglaiJourney, GoodsAreBoughtForExperienceAndTheTaskThatCountsThemIsClaimedOnce) {
