@@ -67,12 +67,13 @@ RecoverOffer offerOf(const RecoverRow& row) {
 
 class UnitFindBackReward : public View<> {
     void initWidget() override {
+        _btnItem2 = widget("btnItem2");
         _imgBeforeDot = widget("imgBeforeDot");
         image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting));
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 12},
                      [this](TableViewCell& cell, const RecoverOffer& offer, int) { fillRow(cell, offer); });
         widget("imgBeforeDot").setVisible(acZYZHBeforeVisible());
-        widget("btnItem2").setVisible(false);
+        _btnItem2->setVisible(false);
         paintTabs();
         ctrl<ActivityCtrl>().getResourceRecoverData();
     }
@@ -105,7 +106,7 @@ class UnitFindBackReward : public View<> {
     void redraw() override {
         const ActivityModel& acts = model<ActivityModel>();
         const std::vector<RecoverRow> before = acts.getRRDataYeaterdayBefore();
-        widget("btnItem2").setVisible(!before.empty());
+        _btnItem2->setVisible(!before.empty());
         std::vector<RecoverOffer> offers;
         for (const RecoverRow& row : _tab == BtnType::yesterday ? acts.getRRDataYeaterday() : before) {
             offers.push_back(offerOf(row));
@@ -206,6 +207,7 @@ class UnitFindBackReward : public View<> {
     PressLock _press{*this, "recover", 0.5};
 
     Weak<Widget> _imgBeforeDot;
+    Weak<Widget> _btnItem2;
 };
 
 }  // namespace

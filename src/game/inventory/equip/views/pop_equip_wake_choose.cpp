@@ -19,6 +19,7 @@ constexpr double kFirstRepeat = 0.4;
 
 class PopEquipWakeChoose : public View<> {
     void initWidget() override {
+        _btnWhole = button("btnWhole");
         _choice = ChipChoice(EquipModel::getEquipWakeGood());
         const bool scrolls = _choice.held().size() > kCellsInSight;
         widget("listView").setVisible(scrolls);
@@ -71,7 +72,7 @@ class PopEquipWakeChoose : public View<> {
 
     void redraw() {
         stepper().setCount(_choice.field());
-        button("btnWhole").setTitleText(_choice.isWhole() ? "取消全选" : "全  选");
+        _btnWhole->setTitleText(_choice.isWhole() ? "取消全选" : "全  选");
         showCounts();
     }
 
@@ -94,6 +95,7 @@ class PopEquipWakeChoose : public View<> {
 
     ChipChoice _choice;
     std::vector<Weak<Widget>> _cells;
+    Weak<Button> _btnWhole;
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ constexpr double kGuideEndDelay = 0.3;
 
 class SysExclusiveForge : public View<ExclusiveForgeArgs> {
     void initWidget() override {
+        _txtEmpty = widget("txtEmpty");
+        _pnlDown = widget("pnlDown");
         const int opIndex = args().opIndex.value_or(guide().isInGuideInterval() ? 2 : 1);
         _work = opIndex == 2 ? ForgeWork::recast : ForgeWork::quench;
         _chosen = args().itemId;
@@ -116,10 +118,10 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
         showArrows();
         showProgress();
         if (_page) removeUnitView(_page.get());
-        widget("txtEmpty").setVisible(_entries.empty());
+        _txtEmpty->setVisible(_entries.empty());
         if (_entries.empty()) return;
         const auto& workPage = _work == ForgeWork::quench ? unit_exclusive_cl : unit_exclusive_cz;
-        _page = createUnitView(isLocked() ? unit_exclusive_lock : workPage, widget("pnlDown"), entry());
+        _page = createUnitView(isLocked() ? unit_exclusive_lock : workPage, (*_pnlDown), entry());
         // The guide teaches recasting on the leader's piece, and has nothing to show on a locked one.
         if (isLocked() && entry().data().isLeading && guide().isInGuideInterval()) {
             timerAfter(kGuideEndDelay, [] { guide().endGuide(); });
@@ -186,6 +188,8 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
     int _effectsPlaying = 0;
     ForgeWork _work = ForgeWork::quench;
     Weak<ViewBase> _page;
+    Weak<Widget> _txtEmpty;
+    Weak<Widget> _pnlDown;
 };
 
 }  // namespace

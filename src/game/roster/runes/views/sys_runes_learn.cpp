@@ -29,6 +29,7 @@ class SysRunesLearn : public View<> {
     };
 
     void initWidget() override {
+        _pnlTouchSwallow = widget("pnlTouchSwallow");
         image("imgFund").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::GONGXIAN));
         showCost(0);
         for (const char* name : {"btnAuto10", "btnAuto50"}) {
@@ -73,7 +74,7 @@ class SysRunesLearn : public View<> {
     }
 
     void destroy() override {
-        if (widget("pnlTouchSwallow").isVisible()) endReveal();
+        if (_pnlTouchSwallow->isVisible()) endReveal();
     }
 
     static bool isLevel(std::int64_t level) { return level >= 1 && level <= kRuneDrawLevels; }
@@ -134,7 +135,7 @@ class SysRunesLearn : public View<> {
     }
 
     void shield(bool on) {
-        widget("pnlTouchSwallow").setVisible(on);
+        _pnlTouchSwallow->setVisible(on);
         viewMgr().updateData(win_botton, SetBottomTouchable{!on});
     }
 
@@ -174,6 +175,7 @@ class SysRunesLearn : public View<> {
     Weak<Image> _imgTipsTitle;
     Weak<Image> _imgPerson;
     Weak<Widget> _imgSelect;
+    Weak<Widget> _pnlTouchSwallow;
 };
 
 }  // namespace
