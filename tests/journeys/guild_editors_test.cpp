@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild_donate/guild_donate_ctrl.h"
 #include "pb/guild.h"
 #include "support/game/game.h"
 #include "ui/view_mgr.h"
@@ -93,7 +94,7 @@ TEST(GuildEditorsJourney, TheJoinConditionWantsAWholeNumberAndTheMailMoreFundsTh
     game.expectToast("道盟资金数量不足");
     EXPECT_EQ(game.server().count(M_Guild::sendMessage), 0u);
     game.tap("pop_guild_email/btnClose");
-    ctrl<GuildCtrl>().guildContri(1);
+    ctrl<GuildDonateCtrl>().guildContri(1);
     game.awaitReplies();
     viewMgr().closePopView();
     game.tap("sys_guild_manage/btnEmail");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild_donate/guild_donate_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/task/task_model.h"
@@ -48,7 +49,7 @@ TEST(GuildSalaryJourney, YesterdaysSalaryIsClaimedOnceAndTodaysTasksRaiseTheEsti
     EXPECT_FALSE(redDots().isLit(RedDotId(4603)));
 
     // A donation finishes the first donation task: the points rise and the estimate no longer divides.
-    ctrl<GuildCtrl>().guildContri(1);
+    ctrl<GuildDonateCtrl>().guildContri(1);
     game.expectText("sys_guild_fenglu/txtPoint", "110");
     game.expectText("sys_guild_fenglu/txtEstimate", "32");
     viewMgr().closePopView();

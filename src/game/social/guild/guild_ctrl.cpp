@@ -195,19 +195,6 @@ void GuildCtrl::reqGuildDTS() {
     request(M_Guild::reqGuildDTS, [this](const M_Guild::LogLines& reply) { getModel().setDtsData(*reply.list); });
 }
 
-void GuildCtrl::guildContri(std::int64_t count) {
-    request(M_Guild::guildContri, count, [this, count](const M_Guild::Donation& reply) {
-        reqGuildDetail(roleGuildId());
-        getModel().EVENT_DONATED.fire(count);
-        if (!reply.list.has() || reply.list->empty()) return;
-        const GoodsAmounts gained = toAmounts(*reply.list);
-        if (gained.size() == 1)
-            return void(
-                viewMgr().showUI(pop_tips_goods, {.goodsId = gained.front().goodsId, .amount = gained.front().amount}));
-        viewMgr().showUI(pop_tips_goods_list, {.goodsList = gained});
-    });
-}
-
 void GuildCtrl::getTechnologrData() {
     const std::optional<std::int64_t> asked = roleGuildId();
     if (!asked) return;

@@ -44,9 +44,6 @@ public:
     // The alliance mail, to every member.
     void sendMessage(const std::string& text);
 
-    // The day's next `count` donations.
-    void guildContri(std::int64_t count);
-
     void getTechnologrData();
     // Raises the technology of that kind a level; the new levels come with the next technology data.
     void reqTechnologyUpLv(int kind);

@@ -49,8 +49,6 @@ public:
     Event<> EVENT_DINGWEN;
     // The alliance log came.
     Event<> EVENT_DTS_CHANGED;
-    // The server took the player's next donations, by their count.
-    Event<std::int64_t> EVENT_DONATED;
 
     const GuildDetails& getGuildDetails() const { return _details; }
     std::optional<std::string> getGuildName() const;

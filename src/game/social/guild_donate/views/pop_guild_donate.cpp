@@ -5,8 +5,9 @@
 #include "game/base/vip_config.h"
 #include "game/base/windows/guild_windows.h"
 #include "game/common/buy/buy_hooks.h"
-#include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_model.h"
 #include "game/social/guild/guild_windows.h"
+#include "game/social/guild_donate/guild_donate_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "ui/view.h"
 
@@ -53,7 +54,7 @@ class PopGuildDonate : public View<GuildDonateArgs> {
         }
         onClick("btnUse", [this] { confirm(); });
         onClick("btnClose", [this] { close(); });
-        addModelEvent(model<GuildModel>().EVENT_DONATED, [this](std::int64_t count) {
+        addModelEvent(model<GuildDonateModel>().EVENT_DONATED, [this](std::int64_t count) {
             _made += count;
             reset();
         });
@@ -125,7 +126,7 @@ class PopGuildDonate : public View<GuildDonateArgs> {
         }
         const std::int64_t count = _count;
         close();
-        ctrl<GuildCtrl>().guildContri(count);
+        ctrl<GuildDonateCtrl>().guildContri(count);
     }
 
     std::vector<Costs> _rows;

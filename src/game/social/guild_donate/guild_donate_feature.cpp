@@ -1,0 +1,10 @@
+#include "game/base/enter_game.h"
+#include "game/social/guild_donate/guild_donate_ctrl.h"
+
+namespace cloudstep {
+
+void installGuildDonate() {
+    registerCtrl<GuildDonateCtrl>("guildDonate");
+}
+
+}  // namespace cloudstep
