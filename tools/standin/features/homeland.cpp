@@ -263,8 +263,9 @@ M_Homeland::HallLineup hallOf(Player& player, RoleId roleId) {
                 {.idx = idx++, .goodsId = GoodsId(disciple), .level = *stranger->player.level, .quality = 4});
         }
     }
-    if (!didToday(home.visitedBy, player.roleId()) && !hall.lineup->empty()) {
-        hall.canVisitDisc = *hall.lineup->front().goodsId;
+    // One of the friend's disciples, not the friend, waits to be visited.
+    if (!didToday(home.visitedBy, player.roleId()) && hall.lineup->size() > 1) {
+        hall.canVisitDisc = *hall.lineup.edit()[1].goodsId;
     }
     return hall;
 }
@@ -274,6 +275,7 @@ M_Homeland::DiscVisitResult visitDisciple(Player& player, const M_Homeland::Disc
     require(!didToday(home.visitedBy, player.roleId()), HomelandError::discipleNotExist);
     useTries(player, NumberType::NUM_XJ_BF);
     home.visitedBy[player.roleId()] = today();
+    // The first answer is always the right one.
     const bool right = ask.answer == 1;
     const std::vector<Goods> gained = grant(player, {{kFriendship, right ? 30 : 10}});
     countTask(player, "visitDisciple");

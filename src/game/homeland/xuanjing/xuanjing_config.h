@@ -156,6 +156,24 @@ struct CompoundRow {
     }
 };
 
+// The question a visited disciple asks: two markers filled by the second and third answers; an absent answer hides
+// its button.
+struct VisitDiscRow {
+    static constexpr auto table = "visit_disc_conf";
+
+    GoodsId id;
+    std::string question;
+    std::array<std::string, 3> answers;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("question", question);
+        r("answer1", answers[0]);
+        r.optional("answer2", answers[1]);
+        r.optional("answer3", answers[2]);
+    }
+};
+
 // The experience that fills the friendship bar at a friendship level; the top level has none.
 struct FriendshipLevelRow {
     static constexpr auto table = "friendship_level";
