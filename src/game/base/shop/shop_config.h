@@ -129,6 +129,7 @@ struct ActShopRow {
     GoodsId moneyId = ResType::YUANBAO;  // The currency of nowPrice.
     std::optional<double> discount;      // In tenths, as "8" for 80 %; none for no discount.
     std::optional<Amount> selfTimes;     // What one player may buy.
+    std::optional<Amount> serverTimes;   // What all the players of a server may buy together.
     std::vector<GroupBuyStage> stages;   // Of a group buy's goods, in rising order of purchases.
 
     void read(RowReader& r) {
@@ -143,6 +144,7 @@ struct ActShopRow {
         r.optional("moneyId", moneyId);
         r("discount", discount);
         r("selfTimes", selfTimes);
+        r("serverTimes", serverTimes);
         r.optional("extraData", stages);
     }
 
