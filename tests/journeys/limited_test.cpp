@@ -520,5 +520,72 @@ TEST_F(LimitedRace, TheStarRaceTakesAMetGoalAsTheTowerStarsComeInAndItsRankingSw
     EXPECT_TRUE(game.isShown(claimRow(kStarRace, "30星") + "/btn_get"));
 }
 
+class LimitedSevenDay : public testing::Test {
+protected:
+    void SetUp() override {
+        player = &game.enter("veteran");
+        game.tap("sys_main/btnQiTian");
+        game.waitFor("sys_sevenday/pnlEntry#1/txtDesc");
+    }
+    static std::string entry(std::string_view title, std::string_view child) {
+        return fmt::format("sys_sevenday/pnlEntry@{}/{}", title, child);
+    }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDiscountIsBought) {
+    game.expectText("sys_sevenday/txtDayDesc", "装备养成");
+    game.expectText("sys_sevenday/btn1", "每日福利");
+    // A later day is not open yet.
+    game.tap("sys_sevenday/btnSelect5");
+    game.expectToast("活动暂未开启");
+    game.expectText("sys_sevenday/txtDayDesc", "装备养成");
+    game.expectText("sys_sevenday/txtScore", "20/100");
+
+    // The day's reward, taken once however fast the taps: the score rises and the second chest is ready.
+    game.tap(entry("第3天登录可领取", "btnGet"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    game.expectText("sys_sevenday/txtScore", "30/100");
+    game.waitFor(entry("第3天登录可领取", "imgDone"));
+
+    // A task of the second tab is short, until the campaign's count comes in.
+    game.tap("sys_sevenday/btn2");
+    game.waitFor(entry("十绝斗争目标2", "btnGo"));
+    game.expectText(entry("十绝斗争目标2", "txtProgress"), "(122/180)");
+    game.serve([&] { standin::countTask(*player, "clearStage", 60); });
+    game.tap(entry("十绝斗争目标2", "btnGet"));
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.expectText("sys_sevenday/txtScore", "40/100");
+    // The chest of 40 opens from its panel.
+    game.tap("sys_sevenday/btnChest2");
+    game.expectText("sys_sevenday/txtChestScore", "40/40");
+    game.tap("sys_sevenday/btnPanelGet");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_FALSE(game.isShown("sys_sevenday/pnlReward"));
+
+    // The day's discount: asked first, then bought once; the quota left falls with it.
+    game.tap("sys_sevenday/btn4");
+    game.expectText("sys_sevenday/txtQuota", "(剩余");
+    const std::string before = game.textOf("sys_sevenday/txtQuota");
+    game.tap("sys_sevenday/btnBuy");
+    game.waitFor("pop_two_btn");
+    game.tap("pop_two_btn/btnRight");
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.waitFor("sys_sevenday/imgBought");
+    EXPECT_FALSE(game.isShown("sys_sevenday/btnBuy"));
+    EXPECT_NE(game.textOf("sys_sevenday/txtQuota"), before);
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -71,6 +71,19 @@ TOUR(activities) {
     tour.serve([&] { standin::endLimited(player, 20021); });
     tour.stop(sys_limit_main, "login_ended");
     tour.leave(sys_limit_main);
+    tour.tap("sys_main/btnQiTian");
+    tour.stop(sys_sevenday);
+    tour.tap("sys_sevenday/btn2");
+    tour.stop(sys_sevenday, "tasks");
+    tour.tap("sys_sevenday/btn4");
+    tour.stop(sys_sevenday, "discount");
+    tour.tap("sys_sevenday/btnChest3");
+    tour.stop(sys_sevenday, "chest");
+    tour.tap("sys_sevenday/btnPanelClose");
+    tour.tap("sys_sevenday/btnShowcase");
+    tour.stop(sys_sevenday, "showcase");
+    tour.tap("sys_sevenday/btnPanelClose");
+    tour.leave(sys_sevenday);
     tour.visit(pop_buy_activity_good,
                {.goodsId = GoodsId(109003), .goodMount = 2, .priceList = {50, 80, 120}, .buyedTime = 1});
     tour.visit(pop_buy_activity_good,

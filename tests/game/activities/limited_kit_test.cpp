@@ -182,6 +182,23 @@ TEST(LimitedKit, SingleRechargeRowsCapTheirRecharges) {
     }
 }
 
+TEST(LimitedKit, ChestLooksAndClaimedRowsInReverseAfterTheClaimable) {
+    using enum ChestState;
+    EXPECT_EQ(chestImage(1, locked), "res/csbimages/common/treasure/baoxiang_0010.png");
+    EXPECT_EQ(chestImage(1, claimable), "res/csbimages/common/treasure/baoxiang_0012.png");
+    EXPECT_EQ(chestImage(1, claimed), "res/csbimages/common/treasure/baoxiang_0011.png");
+    EXPECT_EQ(chestImage(2, claimable), "res/csbimages/common/treasure/baoxiang_0009.png");
+    EXPECT_EQ(chestImage(3, claimed), "res/csbimages/common/treasure/baoxiang_0005.png");
+    EXPECT_EQ(chestImage(4, locked), "res/csbimages/common/treasure/baoxiang_0001.png");
+    const ActRowView open3{.subId = 3, .complete = true}, unmet2{.subId = 2};
+    const ActRowView taken1{.subId = 1, .complete = true, .claimed = true}, taken4{.subId = 4, .claimed = true};
+    std::vector<ActRowView> rows{taken1, unmet2, taken4, open3};
+    sortClaimableFirst(rows, ClaimedOrder::reversed);
+    std::vector<int> ids;
+    for (const ActRowView& row : rows) ids.push_back(row.subId);
+    EXPECT_EQ(ids, (std::vector{3, 2, 4, 1}));
+}
+
 TEST(LimitedKit, ARowGivesItsRewardColumnsElseItsChoices) {
     ActivityConfRow fixed{.id = 1};
     fixed.cells["reward1"] = ActValue(Json(100001));

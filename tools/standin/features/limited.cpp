@@ -3,11 +3,14 @@
 #include <array>
 
 #include "game/activities/activity/activity_config.h"
+#include "game/activities/activity/activity_const.h"
 #include "game/activities/recharge/recharge_config.h"
+#include "game/base/shop/shop_config.h"
 #include "game/base/task_config.h"
 #include "pb/activity.h"
 #include "pb/charge.h"
 #include "pb/errors/activity.h"
+#include "pb/errors/system.h"
 #include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/activity.h"
@@ -249,7 +252,108 @@ void seedDaily(Player& player) {
     seedLimited(player, cac, now() - 2 * kSecondsPerDay, now() + 4 * kSecondsPerDay + 5 * 3600);
 }
 
+constexpr int kSevenDay = 20003;
+constexpr int kSevenScorePerRow = 10;       // What each task or reward taken adds to the event's score.
+constexpr std::int64_t kOthersBought = 20;  // The purchases of a day's discount by the server's other players.
+
+int dayOfEntry(int subId) {
+    return subId / 10000;
+}
+bool isSevenChest(int subId) {
+    return std::ranges::count(ActivityConst::TreasureIds, subId) > 0;
+}
+bool isSevenDiscount(int subId) {
+    return subId >= 10000 && subId / 100 % 10 == 4;
+}
+
+// Extra numbers: the day of the event and its score. A task is met by its counter on its day or after, a reward
+// and a discount by the day coming, a chest by the score.
+void countSeven(Player& player, ActivityState& state, bool push) {
+    state.extraData.edit().resize(2, 0);
+    const std::int64_t day = state.extraData->at(0);
+    const std::int64_t score = state.extraData->at(1);
+    ActivityState changed{.actId = kSevenDay};
+    for (const auto& [subId, row] : *localActRows(kSevenDay)) {
+        if (subId < 1000) continue;
+        SubState& sub = state.subList.edit()[subId];
+        const SubState before = sub;
+        sub.subId = subId;
+        if (isSevenChest(subId)) {
+            sub.complete = score >= row.number("extraData");
+        } else if (row.number("type") == 2) {
+            const TaskConditionRow* goal = config<TaskConditionRow>().find(static_cast<int>(row.number("extraData")));
+            const Amount need = goal ? goal->param1.value_or(0) : 0;
+            const Amount done = goal ? counterOf(player, goal->counter) : 0;
+            sub.progress = M_Activity::Progress{.num = done, .targetNum = need};
+            sub.complete = goal && dayOfEntry(subId) <= day && done >= need;
+        } else {
+            sub.complete = dayOfEntry(subId) <= day;
+        }
+        sub.finish = *sub.finish;
+        if (!(sub == before)) changed.subList.edit()[subId] = sub;
+    }
+    if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+struct SevenDayBook {
+    std::map<int, std::int64_t> bought;  // The role's own purchases of each day's discount.
+};
+
+M_Activity::OperateReply claimSeven(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const int subId = static_cast<int>(claim.subId);
+    const SharedActRows rows = localActRows(kSevenDay);
+    const auto found = rows->find(subId);
+    require(claim.subId.has() && found != rows->end() && state.subList.contains(subId), ActivityError::cantJoin);
+    const ActivityConfRow& row = found->second;
+    SubState sub = state.subList->at(subId);
+    require(!*sub.finish, isSevenDiscount(subId) ? ActivityError::hadBuy : ActivityError::hadFinish);
+    require(*sub.complete, isSevenDiscount(subId) ? ActivityError::notOpen : ActivityError::notFinish);
+    GoodsAmounts goods = row.rewardColumns(6);
+    bool scores = !isSevenChest(subId);
+    if (isSevenDiscount(subId)) {
+        const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("extraData")));
+        require(sold != nullptr, ActivityError::cantJoin);
+        std::int64_t& own = player.state<SevenDayBook>().bought[subId];
+        require(kOthersBought + own < sold->serverTimes.value_or(0), ActivityError::overLimit);
+        const GoodsAmounts price{{sold->moneyId, sold->nowPrice.value_or(0)}};
+        requireGoods(player, price);
+        spend(player, price);
+        ++own;
+        goods = {{sold->item, sold->num}};
+        scores = false;
+    } else if (row.has("disciples")) {
+        const ActValue::Numbers choices = row["disciples"].numbers();
+        require(claim.extraData.size() == 1 && claim.extraData[0] >= 1 && claim.extraData[0] <= std::ssize(choices),
+                SystemError::argument);
+        goods = {{GoodsId(choices[static_cast<std::size_t>(claim.extraData[0] - 1)]), 1}};
+    }
+    sub.finish = true;
+    sub.joinTimes = sub.joinTimes + 1;
+    state.subList.edit()[subId] = sub;
+    player.push(M_Activity::synSubData, {.actId = kSevenDay, .subList = {{subId, sub}}});
+    if (scores) {
+        state.extraData.edit()[1] += kSevenScorePerRow;
+        player.push(M_Activity::synLimitTimeData, {.actId = kSevenDay, .extraData = state.extraData});
+        countSeven(player, state, true);
+    }
+    return {.goodsList = grant(player, goods)};
+}
+
+M_Activity::BuyNum sevenQuota(Player& player, const M_Activity::SubRequest& asked) {
+    const auto own = player.state<SevenDayBook>().bought.find(static_cast<int>(asked.subId));
+    return {.totalBuyNum = kOthersBought + (own == player.state<SevenDayBook>().bought.end() ? 0 : own->second)};
+}
+
+void seedSeven(Player& player) {
+    // The third day: the first day's rewards taken, its chest among them.
+    ActivityState state{.actId = kSevenDay, .extraData = std::vector<std::int64_t>{3, 20}};
+    countSeven(player, state, false);
+    for (const int subId : {10101, 10201, 1001}) state.subList.edit()[subId].finish = true;
+    seedLimited(player, state, now() - 2 * kSecondsPerDay, now() + 5 * kSecondsPerDay + 3 * 3600);
+}
+
 void seedVeteran(Player& player) {
+    seedSeven(player);
     seedDaily(player);
     seedSingle(player);
     seedRaces(player);
@@ -281,11 +385,14 @@ STANDIN_FEATURE(limited) {
     onVeteran(seedVeteran, kUsualOrder + 1);
     onActivityClaim(kPowerRace, claimPower);
     onActivityClaim(kSingleRecharge, claimSingle);
+    onActivityClaim(kSevenDay, claimSeven);
+    on(M_Activity::getAct20003BuyNum, sevenQuota);
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
     onCounted([](Player& player) {
         for (const int actId : kCountedEvents) {
             if (ActivityState* state = limitedStateOf(player, actId)) countGoals(player, *state, true);
         }
+        if (ActivityState* state = limitedStateOf(player, kSevenDay)) countSeven(player, *state, true);
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         charged(player, productId);

@@ -1,6 +1,7 @@
 #include "game/activities/limited/limited_kit.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "platform/services.h"
@@ -61,11 +62,19 @@ void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed) {
     });
 }
 
-void sortClaimableFirst(std::vector<ActRowView>& rows) {
-    std::ranges::stable_sort(rows, {}, [](const ActRowView& row) {
+void sortClaimableFirst(std::vector<ActRowView>& rows, ClaimedOrder claimed) {
+    std::ranges::stable_sort(rows, {}, [claimed](const ActRowView& row) {
         const int part = row.claimed ? 3 : row.complete ? 1 : 2;
-        return std::tuple(part, row.subId);
+        return std::tuple(part, row.claimed && claimed == ClaimedOrder::reversed ? -row.subId : row.subId);
     });
+}
+
+std::string chestImage(int look, ChestState state) {
+    // Each look's closed, ready and opened pictures.
+    static constexpr std::array<std::array<int, 3>, 4> kLooks{{{10, 12, 11}, {7, 9, 8}, {4, 6, 5}, {1, 3, 2}}};
+    const auto& pictures = kLooks[static_cast<std::size_t>(std::clamp(look, 1, 4) - 1)];
+    return fmt::format("res/csbimages/common/treasure/baoxiang_{:04}.png",
+                       pictures[static_cast<std::size_t>(static_cast<int>(state) - 1)]);
 }
 
 void sortUntakenMetFirst(std::vector<ActRowView>& rows) {

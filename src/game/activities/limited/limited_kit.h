@@ -55,8 +55,8 @@ bool limitedEnded(int actId);
 enum class ClaimedOrder { ascending, reversed };
 void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed = ClaimedOrder::ascending);
 
-// Claimable rows first, then unmet ones, then claimed ones; each part by sub-id.
-void sortClaimableFirst(std::vector<ActRowView>& rows);
+// Claimable rows first, then unmet ones, then claimed ones; each part by sub-id, or the claimed part descending.
+void sortClaimableFirst(std::vector<ActRowView>& rows, ClaimedOrder claimed = ClaimedOrder::ascending);
 
 // Rows not yet taken first, the met ones among them first; each part by sub-id.
 void sortUntakenMetFirst(std::vector<ActRowView>& rows);
@@ -73,6 +73,10 @@ void sortSingleRows(std::vector<ActRowView>& rows);
 
 // The goods of a row: its reward columns, else its list of choices.
 GoodsAmounts rowGoods(const ActivityConfRow& row, int most = 6);
+
+// The looks of a chest on a bar of progress, 1 to 4, each closed, ready to open, and opened.
+enum class ChestState { locked = 1, claimable, claimed };
+std::string chestImage(int look, ChestState state);
 
 // Races. The end of play, `advanceSend` hours before the event's end, after which only what was won is given out;
 // nothing while the event has no end.
