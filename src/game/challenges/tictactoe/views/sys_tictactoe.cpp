@@ -47,6 +47,7 @@ constexpr int kFlourish = 5373;
 constexpr int kMatchingEffect = 5379;
 constexpr int kGlow = 5389;
 constexpr float kMaskSide = 95;
+constexpr int kMaskTag = 0x3A5C;
 constexpr std::string_view kBgIdle = "res/csbimages/common/bg/syjz_0046.png";
 constexpr std::string_view kBgGame = "res/csbimages/common/bg/syjz_0045.png";
 constexpr std::string_view kPlus = "res/csbimages/common/sanjiejingying_0009.png";
@@ -652,7 +653,9 @@ class SysTictactoe : public View<> {
         setBar(anim, 1, 100);
         setBar(anim, 2, before);
         maskTo(mine, 100);
-        maskTo(theirs, before);
+        const Size defender = theirs.getContentSize();
+        widget(theirs, "pnlMask")
+            .setContentSize({defender.width, defender.height * static_cast<float>(100 - before) / 100});
         const Weak<Widget> handle(anim);
         for (int step = 1; step <= 3; ++step) {
             anim.runAction(
@@ -676,22 +679,35 @@ class SysTictactoe : public View<> {
     void stepTo(Widget& anim, int side, int percent) {
         Widget& bar = widget(anim, fillText("imgHp$1", side));
         child<LoadingBar>(bar, "barHp").setPercent(static_cast<float>(percent), 1);
-        text(bar, "txtHp").setString(fillText("$1%", percent));
-        maskTo(widget(anim, fillText("pnl$1", side)), percent);
+        maskTo(widget(anim, fillText("pnl$1", side)), percent, &text(bar, "txtHp"));
     }
 
-    // The grey cover of a portrait grows to the share of hp lost, in ten steps.
-    void maskTo(Widget& panel, int percent) {
+    // The grey cover of a portrait grows to the share of hp lost in ten steps a tenth of a second apart, the text
+    // following the cover and ending on the percent itself.
+    void maskTo(Widget& panel, int percent, Text* text = nullptr) {
         Widget& mask = widget(panel, "pnlMask");
-        const float height = panel.getContentSize().height;
-        const float target = height * static_cast<float>(100 - percent) / 100;
+        const Size size = panel.getContentSize();
+        const float target = size.height * static_cast<float>(100 - percent) / 100;
         const float start = mask.getContentSize().height;
-        mask.stopAllActions();
+        mask.stopActionByTag(kMaskTag);
         const Weak<Widget> cover(mask);
-        mask.runAction(act::tween(1, guard([cover, start, target, width = panel.getContentSize().width](float share) {
-                                      if (Widget* live = cover.get())
-                                          live->setContentSize({width, start + (target - start) * share});
-                                  })));
+        const Weak<Text> label(text);
+        auto step = std::make_shared<int>(0);
+        mask.runAction(
+            act::repeat(act::sequence(act::delay(0.1), act::call(guard([=] {
+                                          Widget* live = cover.get();
+                                          if (!live) return;
+                                          const int at = ++*step;
+                                          const float height = start + (target - start) * static_cast<float>(at) / 10;
+                                          live->setContentSize({size.width, height});
+                                          Text* shown = label.get();
+                                          if (!shown) return;
+                                          const int covered =
+                                              size.height > 0 ? static_cast<int>(height * 100 / size.height) : 0;
+                                          shown->setString(fillText("$1%", at == 10 ? percent : 100 - covered));
+                                      }))),
+                        10),
+            kMaskTag);
     }
 
     void showBanner(int id) {
