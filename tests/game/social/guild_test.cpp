@@ -145,5 +145,19 @@ TEST(GuildTechnology, TheNextLevelListsTheRowsItLetsRise) {
     EXPECT_TRUE(guild.getUpgradeOpen().empty()) << "no technology rises past the last level";
 }
 
+TEST(GuildHub, AnEventIsCountedDownToItsStartThenToItsEndAndNotWhenOver) {
+    const EventWindow window{.start = 10'000, .end = 20'000};
+    const std::optional<EventCountdown> before = countdownOf(window, 10'000 - 7500);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(countdownText(*before, 10'000 - 7500), "02:05:00后开启");
+    const std::optional<EventCountdown> running = countdownOf(window, 10'000);
+    ASSERT_TRUE(running);
+    EXPECT_FALSE(running->beforeStart);
+    EXPECT_EQ(countdownText(*running, 10'000), "02:46:40后结束");
+    EXPECT_EQ(countdownOf(window, 20'000), std::nullopt);
+    EXPECT_EQ(countdownText({.target = 0, .beforeStart = true}, 3 * 86400), "00:00:00后开启");
+    EXPECT_EQ(countdownText({.target = 2 * 86400 + 3661}, 0), "49:01:01后结束") << "the hours count the days";
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -377,4 +377,16 @@ std::vector<GuildModel::UpgradeEntry> GuildModel::getUpgradeInfo() const {
     return entries;
 }
 
+std::optional<EventCountdown> countdownOf(const EventWindow& window, std::int64_t now) {
+    if (window.end <= now) return std::nullopt;
+    if (now < window.start) return EventCountdown{.target = window.start, .beforeStart = true};
+    return EventCountdown{.target = window.end};
+}
+
+std::string countdownText(const EventCountdown& countdown, std::int64_t now) {
+    const std::int64_t left = std::max<std::int64_t>(0, countdown.target - now);
+    return fmt::format("{:02}:{:02}:{:02}{}", left / 3600, left % 3600 / 60, left % 60,
+                       countdown.beforeStart ? "后开启" : "后结束");
+}
+
 }  // namespace cloudstep

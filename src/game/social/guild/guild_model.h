@@ -25,8 +25,17 @@ enum class MembersChange { details = 1, members = 2, applicants = 3 };
 // Which list of the application screen changed.
 enum class ApplyList { recommended = 1, search = 2, applied = 3 };
 
+// Today's start and end of a timed alliance event, in server seconds.
+struct EventWindow {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+};
+
 // What the alliance activities register: each hook unset is a feature not in this build, which then hears nothing.
 struct GuildHooks {
+    // The hub counts down to the two timed events of the day: the defence of Xiqi, then the boss campaign.
+    std::function<std::optional<EventWindow>()> evilInvasionToday;
+    std::function<std::optional<EventWindow>()> bossCampaignToday;
     // The first alliance details of the run have come: the city defence loads its state.
     std::function<void()> onFirstDetail;
     // The hub opened: the alliance's parts ask for what their buttons show.
@@ -164,6 +173,16 @@ std::string memberOnlineText(const GuildMember& member, std::int64_t now);
 std::optional<std::int64_t> rejoinWait(std::int64_t leaves, std::int64_t lastLeave, std::int64_t now);
 // "05:03:09": the wait in whole hours, minutes and seconds.
 std::string rejoinClock(std::int64_t seconds);
+
+// A countdown of the hub to an event's start ("…后开启") or, once it has started, to its end ("…后结束"); none for
+// an event already over.
+struct EventCountdown {
+    std::int64_t target = 0;
+    bool beforeStart = false;
+};
+std::optional<EventCountdown> countdownOf(const EventWindow& window, std::int64_t now);
+// "02:05:00后开启": the hours count the days in.
+std::string countdownText(const EventCountdown& countdown, std::int64_t now);
 
 // The share of a level's experience, 0 to 1; a level without a need reads as full, a zero need as empty.
 double expRatio(std::int64_t exp, std::optional<std::int64_t> needExp);

@@ -1,5 +1,6 @@
 // The alliance hub: its name, level, experience and notice, the alliance log, and the buildings that lead to the rest
 // of the alliance.
+#include "engine/scene/action.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/common/help/help_windows.h"
@@ -17,6 +18,8 @@ namespace cloudstep {
 namespace {
 
 constexpr int kAllianceChannel = 4;
+constexpr Color kBeforeStart = Color::hex(0x20A539);
+constexpr Color kRunning = Color::hex(0xF90000);
 
 // The buildings, by number, and the windows of the fold-out panel.
 constexpr std::array<const char*, 9> kBuildings{"sys_puppet_main",  "sys_guild_dongzheng", "sys_guild_shop",
@@ -43,8 +46,15 @@ class SysGuildInfo : public View<> {
         _extnShut = widget("img_extn1");
         _extnOpen = widget("img_extn2");
         _extnOpen->setVisible(false);
+        _times = {text("txtTime1"), text("txtTime2")};
+        _pnlTimes = widget("pnlTimes");
+        _pnlTalk = widget("pnlTalk");
+        _chat = widget("img_chat2");
+        _chat->setVisible(false);
         redraw();
         showLog();
+        setUpCountdowns();
+        startTalk();
     }
 
     void initEventFunc() override {
@@ -57,6 +67,11 @@ class SysGuildInfo : public View<> {
             onClick("btn_extn" + std::to_string(n + 1), [name = kPanel[n]] { viewMgr().showUI(name); });
         }
         onClick(*_extnShut, [this] { foldOut(true); });
+        onClick("btn_laba", [this] {
+            _talking ? hideTalk() : showTalk();
+            _talking = !_talking;
+            startTalk();
+        });
         onClick("pnlClose", [this] { foldOut(false); });
         onClick("lstDTS", [] {
             const std::vector<std::string>& log = model<GuildModel>().getDtsData();
@@ -92,9 +107,81 @@ class SysGuildInfo : public View<> {
         _lblNotice->setString(details.notice.has() ? *details.notice : std::string("是兄弟就来啃我啊！"));
     }
 
+    // The day's two timed events, each counted down to its start, then to its end; an event over shows nothing.
+    void setUpCountdowns() {
+        const GuildHooks& hooks = service<GuildHooks>();
+        const std::int64_t now = model<RoleModel>().getServerTime();
+        const std::array<const std::function<std::optional<EventWindow>()>*, 2> sources{&hooks.evilInvasionToday,
+                                                                                        &hooks.bossCampaignToday};
+        for (size_t at = 0; at < _times.size(); ++at) {
+            _times[at]->setString("");
+            const auto& source = *sources[at];
+            const std::optional<EventWindow> window = source ? source() : std::nullopt;
+            _countdowns[at] = window ? countdownOf(*window, now) : std::nullopt;
+            if (_countdowns[at]) {
+                _times[at]->setTextColor(_countdowns[at]->beforeStart ? kBeforeStart : kRunning);
+            }
+        }
+        cancelTimer("countdown");
+        // Without an event to come the row of countdowns gives its room to the rest.
+        _pnlTimes->setVisible(_countdowns[0] || _countdowns[1]);
+        if (!_countdowns[0] && !_countdowns[1]) return;
+        tickCountdowns();
+        timerRepeats(1, "countdown", [this] { tickCountdowns(); });
+    }
+
+    void tickCountdowns() {
+        const std::int64_t now = model<RoleModel>().getServerTime();
+        bool passed = false;
+        for (size_t at = 0; at < _times.size(); ++at) {
+            if (!_countdowns[at]) continue;
+            const std::int64_t left = _countdowns[at]->target - now;
+            if (left > 0) _times[at]->setString(countdownText(*_countdowns[at], now));
+            passed = passed || left < 0;
+        }
+        if (passed) setUpCountdowns();
+    }
+
+    // Every 10 s the figure speaks for 5 s, or falls silent for 5 s when it was speaking.
+    void startTalk() {
+        cancelTimer("talk");
+        timerRepeats(10, "talk", [this] {
+            if (!_talking) {
+                _talking = true;
+                showTalk();
+                timerAfter(5, "talkEnd", [this] {
+                    hideTalk();
+                    _talking = false;
+                });
+            } else {
+                hideTalk();
+                _talking = false;
+                timerAfter(5, "talkEnd", [this] {
+                    _talking = true;
+                    showTalk();
+                });
+            }
+        });
+    }
+
+    void showTalk() {
+        _chat->stopAllActions();
+        _chat->setVisible(true);
+        _chat->setScale(0.5F);
+        _chat->setOpacity(0);
+        _chat->runAction(act::spawn(act::fadeIn(0.5), act::scaleTo(0.2, 1)));
+    }
+
+    void hideTalk() {
+        _chat->stopAllActions();
+        _chat->runAction(act::sequence(act::fadeOut(0.2), act::hide()));
+    }
+
     void foldOut(bool open) {
         _extnShut->setVisible(!open);
         _extnOpen->setVisible(open);
+        // The open panel takes the row where the figure speaks.
+        _pnlTalk->setVisible(!open);
     }
 
     void showLog() {
@@ -114,6 +201,12 @@ class SysGuildInfo : public View<> {
     Weak<Text> _txtItem;
     Weak<Widget> _extnShut;
     Weak<Widget> _extnOpen;
+    std::array<Weak<Text>, 2> _times;
+    Weak<Widget> _pnlTimes;
+    Weak<Widget> _pnlTalk;
+    std::array<std::optional<EventCountdown>, 2> _countdowns;
+    Weak<Widget> _chat;
+    bool _talking = false;
 };
 
 }  // namespace
