@@ -64,6 +64,20 @@ TEST_F(BoardRules, ARobotOpponentShowsItsDiscipleAndKeepsItsRobotId) {
     EXPECT_EQ(board().getOccupyTheOffensive(), Camp::own);
 }
 
+TEST_F(BoardRules, AGameRecordNamingCellsOffTheBoardLoadsOnlyItsNine) {
+    M_Pvp::Game game{
+        .roundRole = kOther,
+        .playerInfo = std::vector<M_Pvp::Player>{{.roleId = kOther, .confId = GoodsId(321001), .nickname = "对手"}}};
+    for (const std::int64_t pos : {0, 4, 10, -3}) {
+        game.chessbrd.edit()[pos] = {
+            .pos = pos, .occupant = kOther, .hp = 5, .confId = GoodsId(330001), .lineupIndex = 1};
+    }
+    board().setJzqInfo(game);
+    EXPECT_EQ(board().getLatticeLineupInfo().size(), 1u);
+    EXPECT_EQ(board().getLatticeUiInfo(4), LatticeType::imgHideCard);
+    EXPECT_EQ(board().getOccupyTheOffensive(), Camp::enemy);
+}
+
 TEST_F(BoardRules, TwoOfALineUnderOneSideAreMarkedAndAMixedLineIsNot) {
     load();
     put(1, kSelf);

@@ -128,7 +128,10 @@ void TictactoeModel::setJzqInfo(const M_Pvp::Game& game) {
         _opponent = opponent;
         break;
     }
-    for (const auto& [pos, lattice] : *game.chessbrd) doChessbrd(static_cast<int>(pos), lattice);
+    for (const auto& [pos, lattice] : *game.chessbrd) {
+        // The board has nine cells, whatever a reply names.
+        if (pos >= 1 && pos <= kCells) doChessbrd(static_cast<int>(pos), lattice);
+    }
     for (const M_Pvp::OwnPiece& piece : *game.lineup) {
         TicOwnState& state = _own[*piece.itemId];
         if (piece.hp.has()) state.hp = *piece.hp;
