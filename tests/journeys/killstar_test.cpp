@@ -87,6 +87,23 @@ TEST(KillstarJourney, ARefusedChallengeSaysWhyAndLetsTheNextOneGo) {
     EXPECT_FALSE(battleGuard().getIsInBatter());
 }
 
+TEST(KillstarJourney, TheEscapeTurnsTheScreenOverAndALatePushOpensNoCountdown) {
+    Game game;
+    at(game, 19, 29);
+    standin::Player& player = game.enter("veteran");
+    openBoss(game);
+    game.expectText("sys_killstar_main/listRole", "太虚子");
+    game.clock().advance(65);
+    game.waitFor("sys_killstar_main/pnlRules", 5);
+    EXPECT_FALSE(game.isShown("sys_killstar_main/pnlTop"));
+    EXPECT_FALSE(viewMgr().findPermanentUI(pop_killstar_countdown.name));
+    game.expectText("sys_killstar_main/listRole", "太虚子");  // The lists stay as they were.
+    game.serve([&] { player.push(M_KillStar::synData, {.flag = 2}); });
+    game.wait(3);
+    EXPECT_FALSE(viewMgr().findPermanentUI(pop_killstar_countdown.name)) << "the boss has gone";
+    EXPECT_TRUE(model<KillstarModel>().isNightBeganAndOver() || !model<KillstarModel>().isBeganKillStar());
+}
+
 TEST(KillstarJourney, BeforeTheBossTheScreenTellsWhenItComes) {
     Game game;
     at(game, 18, 40);
