@@ -60,6 +60,17 @@ TOUR(killstar_notice) {
     tour.leave(sys_killstar_main);
 }
 
+TOUR(killstar_escape) {
+    eveningAt(tour, 19, 29);
+    tour.enter("veteran");
+    tour.tap("pop_killstar_countdown/btn");
+    tour.waitFor("sys_killstar_main/pnlTop");
+    tour.clock().advance(65);
+    tour.waitFor("sys_killstar_main/pnlRules", 5);
+    tour.stop(sys_killstar_main, "escaped");
+    tour.leave(sys_killstar_main);
+}
+
 TOUR(killstar_night) {
     eveningAt(tour, 21, 10);
     tour.enter("veteran");

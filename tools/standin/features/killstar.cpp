@@ -187,7 +187,8 @@ M_KillStar::Challenge challenge(Player& player) {
     for (size_t place = 0; place < group.seats.size(); ++place) {
         if (!group.seats[place]) continue;
         reportmaker::Fighter enemy = monster(group.seats[place], 30);
-        enemy.row = static_cast<int>(place % 6) + 1;
+        // Each in a row of its own, in seat order.
+        enemy.row = static_cast<int>(enemies.size() % 6) + 1;
         enemies.push_back(enemy);
     }
     const reportmaker::Outcome outcome = fightMonsters(player, enemies);

@@ -124,7 +124,8 @@ M_ZhuoGui::FightResult fightGhost(Player& player, const M_ZhuoGui::Fight& fight)
     for (size_t place = 0; place < group.seats.size(); ++place) {
         if (!group.seats[place]) continue;
         reportmaker::Fighter enemy = monster(group.seats[place], 10 + 10 * static_cast<int>(*target->index));
-        enemy.row = static_cast<int>(place % 6) + 1;
+        // Each in a row of its own, in seat order.
+        enemy.row = static_cast<int>(enemies.size() % 6) + 1;
         enemies.push_back(enemy);
     }
     const reportmaker::Outcome outcome = fightMonsters(player, enemies);

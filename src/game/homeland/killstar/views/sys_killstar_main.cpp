@@ -86,6 +86,8 @@ class SysKillstarMain : public View<KillstarMainArgs> {
     void display() {
         const bool began = _state == State::began;
         widget("pnlTop").setVisible(began);
+        // With no boss to show, its room goes to the lists and the rules.
+        widget("pnlBoss").setVisible(_state != State::over);
         widget("nodeBoss").setVisible(began);
         widget("btnOtherXuanJing").setVisible(began);
         widget("pnlRules").setVisible(_state == State::over);
