@@ -509,6 +509,32 @@ std::int64_t allianceLevelOf(std::int64_t guildId) {
     return alliance ? *alliance->details.level : 0;
 }
 
+std::vector<AllianceStanding> allianceStandings() {
+    std::vector<AllianceStanding> standings;
+    for (Alliance& alliance : alliances().all | std::views::values) {
+        const M_Guild::GuildDetails details = detailsOf(alliance);
+        const std::int64_t chief = details.chief.has() ? details.chief->value() : 0;
+        const std::optional<PlayerData> head = anyoneById(chief);
+        standings.push_back({.guildId = details.guildId,
+                             .chiefId = chief,
+                             .power = details.fightPoint,
+                             .guild = {.guildName = details.guildName,
+                                       .guildIcon = details.icon,
+                                       .chiefName = details.chiefName,
+                                       .chiefQuality = head ? head->quality.orElse(1) : 1,
+                                       .memberCount = details.memberCount,
+                                       .level = details.level}});
+    }
+    return standings;
+}
+
+std::int64_t allianceOfRole(std::int64_t roleId) {
+    for (Alliance& alliance : alliances().all | std::views::values) {
+        if (seatOf(alliance, roleId)) return alliance.details.guildId;
+    }
+    return 0;
+}
+
 std::int64_t allianceShopTenths(Player& player) {
     Alliance& alliance = ownAlliance(player);
     const auto found = alliance.technology.find(GuildConst::SHOPSET);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pb/rank.h"
 #include "standin/player.h"
 
 namespace cloudstep::standin {
@@ -18,6 +19,17 @@ struct AllianceSeat {
     bool viceChief = false;
     bool captain = false;
 };
+
+// An alliance as the rankings show it.
+struct AllianceStanding {
+    std::int64_t guildId = 0;
+    std::int64_t chiefId = 0;
+    std::int64_t power = 0;
+    M_Rank::RankGuild guild;
+};
+std::vector<AllianceStanding> allianceStandings();
+// The player's alliance, or 0.
+std::int64_t allianceOfRole(std::int64_t roleId);
 
 // The alliance the player sits in; refused with notJoinedGuild when none.
 std::int64_t allianceIdOf(Player& player);

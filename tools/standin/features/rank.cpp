@@ -5,6 +5,7 @@
 #include "pb/rank.h"
 #include "pb/shijuezhen.h"
 #include "standin/feature.h"
+#include "standin/features/guild.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -118,10 +119,31 @@ GoodsId bestDiscipleOf(std::int64_t roleId) {
     return {};
 }
 
+// The server's own alliances by level or by power, and the place of the player's.
+M_Rank::RankList standingsBy(Player& player, RankType type) {
+    std::vector<AllianceStanding> standings = allianceStandings();
+    const auto score = [type](const AllianceStanding& each) {
+        return type == RankType::GUILD_LEVEL ? *each.guild.level : each.power;
+    };
+    std::ranges::stable_sort(standings, {}, [&](const AllianceStanding& each) { return -score(each); });
+    M_Rank::RankList reply;
+    reply.rankList.edit();
+    const std::int64_t own = allianceOfRole(player.roleId());
+    for (size_t index = 0; index < standings.size() && index < kLongestList; ++index) {
+        const AllianceStanding& each = standings[index];
+        reply.rankList.push_back({.roleId = RoleId(each.chiefId), .sortKey = score(each), .guildData = each.guild});
+        if (own != 0 && each.guildId == own) reply.myRank = static_cast<std::int64_t>(index) + 1;
+    }
+    return reply;
+}
+
 M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
     const RankType type = request.rankType;
     std::vector<M_Rank::RankRow> rows;
     std::optional<std::int64_t> own;
+    if (type == RankType::GUILD_LEVEL || type == RankType::GUILD_FPT) {
+        return standingsBy(player, type);
+    }
     if (ranksAlliances(type)) {
         rows = allianceRows(type);
     } else {
