@@ -74,6 +74,29 @@ TEST(GhostJourney, ASlotLeadsToItsHomelandWhereTheGhostIsFoughtWithoutSkipAndWon
     EXPECT_FALSE(model<XuanJingModel>().getSpecialMode());
 }
 
+TEST(GhostJourney, TheCountdownMovesOnlyOnceDraggedFiftyPointsAndOpensOnceForADoubleTap) {
+    Game game;
+    at(game, 20.1);
+    game.enter("veteran");
+    auto& button = dynamic_cast<Widget&>(game.waitFor("pop_ghost_countdown/btn"));
+    const Vec2 home = button.getPosition();
+    game.drag("pop_ghost_countdown/btn", {0, 80});
+    game.wait(0.5);
+    EXPECT_GT(button.getPositionY(), home.y + 40) << "it follows the finger";
+    EXPECT_FALSE(game.isShown("sys_ghost_main")) << "a drag is no tap";
+    const Vec2 dropped = button.getPosition();
+    game.drag("pop_ghost_countdown/btn", {40, -40});
+    game.waitFor("sys_ghost_main/pnlItem1");
+    EXPECT_EQ(button.getPosition(), dropped) << "short of fifty points it stays and counts as a tap";
+    game.tap("sys_ghost_main/btnClose");
+    game.waitForGone("sys_ghost_main");
+    game.tap("pop_ghost_countdown/btn", 2);
+    game.waitFor("sys_ghost_main/pnlItem1");
+    game.tap("sys_ghost_main/btnClose");
+    game.waitForGone("sys_ghost_main");
+    EXPECT_TRUE(game.isShown("sys_main")) << "one screen was opened, and its close comes home";
+}
+
 TEST(GhostJourney, ADrivenOffGhostOnlySaysSo) {
     Game game;
     at(game, 20.1);
