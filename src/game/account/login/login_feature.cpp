@@ -2,8 +2,10 @@
 #include "game/account/login/login_model.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/login/sdk/sdk.h"
+#include "game/account/login/update/update_windows.h"
 #include "game/base/enter_game.h"
 #include "game/base/windows/prologue_windows.h"
+#include "game/common/countdown/floating_countdown.h"
 #include "game/stores/role/role_hooks.h"
 #include "ui/cache_mgr.h"
 #include "ui/view_mgr.h"
@@ -31,6 +33,9 @@ void installLogin() {
     addEnterHook(EnterStep::sdkStatistics, [] { ctrl<LoginCtrl>().onSdkStaticsAction(); });
     addEnterHook(EnterStep::sdkRoleData, [] { ctrl<LoginCtrl>().onEnterGame(); });
     addEnterHook(EnterStep::releasePrologue, [] { releasePrologue(); });
+    // The homeland events' floating countdowns keep off the login and update screens.
+    for (const std::string_view screen : {sys_login.name, sys_update.name, sys_unpack.name})
+        floatingCountdownCovers().add(screen);
 }
 
 }  // namespace cloudstep
