@@ -587,5 +587,39 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     EXPECT_NE(game.textOf("sys_sevenday/txtQuota"), before);
 }
 
+TEST(LimitedMonth, TheHalfMonthBuysItsGoodsThroughThePanelAndCountsItsServerDays) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnQingDian");
+    game.waitFor("sys_month_celebration/pnlEntry#1/txtDesc");
+    game.expectText("sys_month_celebration/txtTitle", "半月庆典");
+    const auto entry = [](std::string_view title, std::string_view child) {
+        return fmt::format("sys_month_celebration/pnlEntry@{}/{}", title, child);
+    };
+    // Day 2 of the second week: the day's login reward counts server days, 9 of 9.
+    game.expectText(entry("第2天登录可领取", "txtProgress"), "(9/9)");
+    game.tap("sys_month_celebration/btnSelect3");
+    game.expectToast("活动暂未开启");
+    game.tap(entry("第2天登录可领取", "btnGet"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    game.expectText("sys_month_celebration/txtScore", "20/100");
+    // The goods of the fourth tab: their price, then the panel that buys them.
+    game.tap("sys_month_celebration/btn4");
+    game.expectText(entry("折扣贩售", "txtDiscountTag"), "4折");
+    game.tap(entry("折扣贩售", "btnGet"));
+    game.waitFor("sys_month_celebration/pnlBuyFace");
+    game.expectText("sys_month_celebration/txtBuyPrice", "240000");
+    game.tap("sys_month_celebration/btnPanelGet");
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
+    game.waitFor(entry("折扣贩售", "imgDoneBuy"));
+    EXPECT_FALSE(game.isShown("sys_month_celebration/pnlReward"));
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -84,6 +84,14 @@ TOUR(activities) {
     tour.stop(sys_sevenday, "showcase");
     tour.tap("sys_sevenday/btnPanelClose");
     tour.leave(sys_sevenday);
+    tour.tap("sys_main/btnQingDian");
+    tour.stop(sys_month_celebration);
+    tour.tap("sys_month_celebration/btn4");
+    tour.stop(sys_month_celebration, "sale");
+    tour.tap("sys_month_celebration/pnlEntry#1/btnGet");
+    tour.stop(sys_month_celebration, "buy");
+    tour.tap("sys_month_celebration/btnPanelClose");
+    tour.leave(sys_month_celebration);
     tour.visit(pop_buy_activity_good,
                {.goodsId = GoodsId(109003), .goodMount = 2, .priceList = {50, 80, 120}, .buyedTime = 1});
     tour.visit(pop_buy_activity_good,

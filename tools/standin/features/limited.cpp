@@ -253,6 +253,8 @@ void seedDaily(Player& player) {
 }
 
 constexpr int kSevenDay = 20003;
+constexpr int kMonth = 20004;
+constexpr std::array kCelebrations{kSevenDay, kMonth};
 constexpr int kSevenScorePerRow = 10;       // What each task or reward taken adds to the event's score.
 constexpr std::int64_t kOthersBought = 20;  // The purchases of a day's discount by the server's other players.
 
@@ -262,18 +264,19 @@ int dayOfEntry(int subId) {
 bool isSevenChest(int subId) {
     return std::ranges::count(ActivityConst::TreasureIds, subId) > 0;
 }
-bool isSevenDiscount(int subId) {
-    return subId >= 10000 && subId / 100 % 10 == 4;
+bool isSevenDiscount(const ActivityConfRow& row) {
+    return row.id >= 10000 && row.number("type") == 3;
 }
 
 // Extra numbers: the day of the event and its score. A task is met by its counter on its day or after, a reward
-// and a discount by the day coming, a chest by the score.
+// and goods for sale by the day coming, a chest by the score.
 void countSeven(Player& player, ActivityState& state, bool push) {
     state.extraData.edit().resize(2, 0);
+    const int actId = static_cast<int>(state.actId);
     const std::int64_t day = state.extraData->at(0);
     const std::int64_t score = state.extraData->at(1);
-    ActivityState changed{.actId = kSevenDay};
-    for (const auto& [subId, row] : *localActRows(kSevenDay)) {
+    ActivityState changed{.actId = actId};
+    for (const auto& [subId, row] : *localActRows(actId)) {
         if (subId < 1000) continue;
         SubState& sub = state.subList.edit()[subId];
         const SubState before = sub;
@@ -300,22 +303,24 @@ struct SevenDayBook {
 };
 
 M_Activity::OperateReply claimSeven(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const int actId = static_cast<int>(state.actId);
     const int subId = static_cast<int>(claim.subId);
-    const SharedActRows rows = localActRows(kSevenDay);
+    const SharedActRows rows = localActRows(actId);
     const auto found = rows->find(subId);
     require(claim.subId.has() && found != rows->end() && state.subList.contains(subId), ActivityError::cantJoin);
     const ActivityConfRow& row = found->second;
     SubState sub = state.subList->at(subId);
-    require(!*sub.finish, isSevenDiscount(subId) ? ActivityError::hadBuy : ActivityError::hadFinish);
-    require(*sub.complete, isSevenDiscount(subId) ? ActivityError::notOpen : ActivityError::notFinish);
+    const bool sale = isSevenDiscount(row);
+    require(!*sub.finish, sale ? ActivityError::hadBuy : ActivityError::hadFinish);
+    require(*sub.complete, sale ? ActivityError::notOpen : ActivityError::notFinish);
     GoodsAmounts goods = row.rewardColumns(6);
     bool scores = !isSevenChest(subId);
-    if (isSevenDiscount(subId)) {
+    if (sale) {
         const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("extraData")));
         require(sold != nullptr, ActivityError::cantJoin);
         std::int64_t& own = player.state<SevenDayBook>().bought[subId];
-        require(kOthersBought + own < sold->serverTimes.value_or(0), ActivityError::overLimit);
-        const GoodsAmounts price{{sold->moneyId, sold->nowPrice.value_or(0)}};
+        if (sold->serverTimes) require(kOthersBought + own < *sold->serverTimes, ActivityError::overLimit);
+        const GoodsAmounts price{{sold->moneyId, sold->nowPrice.value_or(sold->oldPrice.value_or(0))}};
         requireGoods(player, price);
         spend(player, price);
         ++own;
@@ -330,10 +335,10 @@ M_Activity::OperateReply claimSeven(Player& player, ActivityState& state, const 
     sub.finish = true;
     sub.joinTimes = sub.joinTimes + 1;
     state.subList.edit()[subId] = sub;
-    player.push(M_Activity::synSubData, {.actId = kSevenDay, .subList = {{subId, sub}}});
+    player.push(M_Activity::synSubData, {.actId = actId, .subList = {{subId, sub}}});
     if (scores) {
         state.extraData.edit()[1] += kSevenScorePerRow;
-        player.push(M_Activity::synLimitTimeData, {.actId = kSevenDay, .extraData = state.extraData});
+        player.push(M_Activity::synLimitTimeData, {.actId = actId, .extraData = state.extraData});
         countSeven(player, state, true);
     }
     return {.goodsList = grant(player, goods)};
@@ -350,6 +355,11 @@ void seedSeven(Player& player) {
     countSeven(player, state, false);
     for (const int subId : {10101, 10201, 1001}) state.subList.edit()[subId].finish = true;
     seedLimited(player, state, now() - 2 * kSecondsPerDay, now() + 5 * kSecondsPerDay + 3 * 3600);
+    // The half-month's second day.
+    ActivityState month{.actId = kMonth, .extraData = std::vector<std::int64_t>{2, 10}};
+    countSeven(player, month, false);
+    month.subList.edit()[10101].finish = true;
+    seedLimited(player, month, now() - kSecondsPerDay, now() + 6 * kSecondsPerDay + 7 * 3600);
 }
 
 void seedVeteran(Player& player) {
@@ -385,14 +395,16 @@ STANDIN_FEATURE(limited) {
     onVeteran(seedVeteran, kUsualOrder + 1);
     onActivityClaim(kPowerRace, claimPower);
     onActivityClaim(kSingleRecharge, claimSingle);
-    onActivityClaim(kSevenDay, claimSeven);
+    for (const int actId : kCelebrations) onActivityClaim(actId, claimSeven);
     on(M_Activity::getAct20003BuyNum, sevenQuota);
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
     onCounted([](Player& player) {
         for (const int actId : kCountedEvents) {
             if (ActivityState* state = limitedStateOf(player, actId)) countGoals(player, *state, true);
         }
-        if (ActivityState* state = limitedStateOf(player, kSevenDay)) countSeven(player, *state, true);
+        for (const int actId : kCelebrations) {
+            if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
+        }
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         charged(player, productId);

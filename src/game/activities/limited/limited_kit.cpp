@@ -39,6 +39,7 @@ ActRowSet joinActRows(int actId, const ActRowCheck& check) {
                 view.num = *sub->second.progress->num;
                 view.targetNum = *sub->second.progress->targetNum;
                 view.joinTimes = *sub->second.joinTimes;
+                view.joinTimesSent = sub->second.joinTimes.has();
                 view.extra = *sub->second.extraData;
             }
         }

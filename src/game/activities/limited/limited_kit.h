@@ -27,6 +27,7 @@ struct ActRowView {
     std::int64_t num = 0;             // The server's count towards the row's condition.
     std::int64_t targetNum = 0;       // The count that meets it.
     std::int64_t joinTimes = 0;       // Times taken or bought.
+    bool joinTimesSent = false;       // Whether the server counted them at all.
     std::vector<std::int64_t> extra;  // The row's own numbers, by the event's meaning.
 
     std::int64_t extraAt(std::size_t index) const { return index < extra.size() ? extra[index] : 0; }

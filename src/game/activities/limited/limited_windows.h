@@ -32,8 +32,9 @@ inline constexpr Window<int> unit_limit_journey{"unit_limit_journey"};
 inline constexpr Window<int> unit_limit_wanhun{"unit_limit_wanhun"};
 inline constexpr Window<int> unit_limit_xunzong{"unit_limit_xunzong"};
 
-// The seven-day event, opened from the main screen.
+// The seven-day event and the half-month celebration, opened from the main screen.
 inline constexpr Window<> sys_sevenday{"sys_sevenday"};
+inline constexpr Window<> sys_month_celebration{"sys_month_celebration"};
 
 // The races: the open-server power race and the ten-formations star race, with their rankings.
 inline constexpr Window<int> unit_limit_openserver{"unit_limit_openserver"};

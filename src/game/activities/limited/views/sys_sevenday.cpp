@@ -1,17 +1,21 @@
-// The seven-day event: seven days of tasks and rewards, a discount a day, and chests that open with the score.
+// The seven-day event and the half-month celebration: seven days of tasks, rewards and goods on sale, and chests
+// that open with the score.
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/activities/activity/activity_ctrl.h"
 #include "game/activities/limited/limited_kit.h"
 #include "game/activities/limited/limited_windows.h"
 #include "game/activities/recharge/recharge_ctrl.h"
+#include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/shop/shop_config.h"
 #include "game/base/task_config.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/widgets/reward_row.h"
+#include "game/stores/open/function_open_model.h"
 #include "game/stores/open/jump_ctrl.h"
+#include "game/stores/open/open_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/badges.h"
@@ -22,23 +26,46 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSevenDay = 20003;
 constexpr int kDays = 7;
 constexpr int kTabs = 4;
 constexpr int kDiscountTab = 4;
 constexpr int kTaskRow = 2;
+constexpr int kShopRow = 3;
+constexpr int kLoginRow = 5;
 constexpr int kTodayEffect = 5393;
-constexpr int kShowcaseDisciple = 350008;
 constexpr double kStepSeconds = 0.05;
 
-// The chests' looks, by chest.
-constexpr std::array kChestLooks{1, 1, 2, 3, 4};
+// What sets the two celebrations apart.
+struct Celebration {
+    int actId;
+    std::string_view title;
+    std::string_view source;        // Where a purchase comes from.
+    bool discountPage;              // The fourth tab is one discounted goods, under the server's quota.
+    std::array<int, 5> chestLooks;  // By chest.
+    bool chestBadges;
+    std::array<std::string_view, 2> today;  // The effect of the current day, before the last day and on it.
+    bool closesEmpty;                       // Without the event's state the window closes at once.
+    GoodsId painting;                       // In the reward panel, or else in the window.
+    bool loginRows;                         // Rows of the fifth kind count server days.
+};
 
-enum class Face { chest, choice, showcase };
+constexpr Celebration kSevenDayLook{20003,           "七天乐", "sys_sevenday",           true,
+                                    {1, 1, 2, 3, 4}, true,     {"effect_1", "effect_2"}, true,
+                                    GoodsId(350008), false};
+constexpr Celebration kMonthLook{20004,           "半月庆典", "sys_month_celebration",  false,
+                                 {1, 2, 2, 2, 4}, false,      {"effect_4", "effect_5"}, false,
+                                 GoodsId(350032), true};
 
-class SysSevenday : public View<> {
+enum class Face { chest, choice, showcase, buy };
+
+class CelebrationWindow : public View<> {
+public:
+    explicit CelebrationWindow(const Celebration& look) : _look(look) {}
+
+private:
     void initWidget() override {
-        for (int tab = 1; tab <= 3; ++tab) {
+        const int lists = _look.discountPage ? 3 : kTabs;
+        for (int tab = 1; tab <= lists; ++tab) {
             _lists[tab - 1].create(
                 *this,
                 {.parent = &widget(fmt::format("pnlList{}", tab)),
@@ -47,19 +74,28 @@ class SysSevenday : public View<> {
                  .playAnim = false},
                 [this, tab](TableViewCell& cell, const ActRowView& row, int) { fillEntry(cell, row, tab); });
         }
-        image("imgPainting").loadTexture(ActivityModel::getDiscipleIcon(GoodsId(kShowcaseDisciple)));
+        text("txtTitle").setString(std::string(_look.title));
+        const bool inPanel = _look.discountPage;
+        image(inPanel ? "imgPainting" : "imgStanding").loadTexture(ActivityModel::getDiscipleIcon(_look.painting));
+        widget("imgPainting").setVisible(inPanel);
+        widget("txtHint").setVisible(inPanel);
+        widget("imgStanding").setVisible(!inPanel);
+        widget("pnlLjJz").setVisible(_look.discountPage);
+        widget("pnlDiscount").setVisible(_look.discountPage);
+        widget("pnlList4").setVisible(!_look.discountPage);
         widget("pnlReward").setVisible(false);
         tickCountdowns();
         timerRepeats(1, "countdown", [this] { tickCountdowns(); });
-        // Without the event's state there is nothing to show.
-        if (!model<ActivityModel>().getLimitDataById(kSevenDay)) {
-            timerAfter(0, [this] { close(); });
+        // Without the event's state there is nothing to show but the count.
+        if (!model<ActivityModel>().getLimitDataById(_look.actId)) {
+            widget("pnlEvent").setVisible(false);
+            if (_look.closesEmpty) timerAfter(0, [this] { close(); });
             return;
         }
         load();
         playEffect(kTodayEffect, {.parent = &widget(fmt::format("btnSelect{}", _today)),
                                   .loop = true,
-                                  .animation = _today < kDays ? "effect_1" : "effect_2"});
+                                  .animation = std::string(_look.today[_today < kDays ? 0 : 1])});
         drawAll();
     }
 
@@ -80,11 +116,12 @@ class SysSevenday : public View<> {
                 showChoice();
             }));
         }
-        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, kSevenDay}));
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, _look.actId}));
     }
 
     void redraw() override {
-        if (!model<ActivityModel>().getLimitDataById(kSevenDay)) return;
+        if (!model<ActivityModel>().getLimitDataById(_look.actId)) return;
+        widget("pnlEvent").setVisible(true);
         load();
         drawAll();
     }
@@ -97,10 +134,11 @@ class SysSevenday : public View<> {
 
     // The state as the server last sent it, and the day's discounts as the whole server has bought them.
     void load() {
-        _set = joinActRows(kSevenDay);
+        _set = joinActRows(_look.actId);
         _today = static_cast<int>(std::clamp<std::int64_t>(_set.extraData.empty() ? 1 : _set.extra(0), 1, kDays));
         _score = _set.extra(1);
         if (_selected == 0) _selected = _today;
+        if (!_look.discountPage) return;
         for (int day = 1; day <= kDays; ++day) {
             if (const ActivityConfRow* tab = _set.conf.row(day * 100 + kDiscountTab))
                 ctrl<ActivityCtrl>().getSevenQuotaConf(static_cast<int>(tab->number("extraData")));
@@ -124,7 +162,7 @@ class SysSevenday : public View<> {
     }
 
     void tickCountdowns() {
-        const std::int64_t end = model<ActivityModel>().getActConfigById(kSevenDay).eTime.value_or(0);
+        const std::int64_t end = model<ActivityModel>().getActConfigById(_look.actId).eTime.value_or(0);
         const std::string left = clockLeft(end - serverTime().getTime());
         text("txtHdJz").setString(left);
         text("txtLjJz").setString(left);
@@ -135,13 +173,14 @@ class SysSevenday : public View<> {
             Button& button = get<Button>(fmt::format("btnSelect{}", day));
             const bool open = day <= _today;
             const bool chosen = day == _selected;
-            button.setGray(!open);
+            // The half-month's locked days keep their button and grey only their caption.
+            if (_look.discountPage) button.setGray(!open);
             button.setTouchEnabled(!chosen);
             button.setTitleColor(Color::hex(open ? 0xC76027 : 0x454545));
             image(button, "imgChosen").setVisible(chosen);
         }
         const ActivityConfRow* day = _set.conf.row(_selected);
-        text("txtDayDesc").setString(day ? day->text("desc") : std::string());
+        text("txtDayDesc").setString(day && _look.discountPage ? day->text("desc") : std::string());
         for (int tab = 1; tab <= kTabs; ++tab) {
             const ActivityConfRow* row = _set.conf.row(_selected * 100 + tab);
             get<Button>(fmt::format("btn{}", tab)).setTitleText(row ? row->text("desc") : std::string());
@@ -165,8 +204,11 @@ class SysSevenday : public View<> {
         for (int tab = 1; tab <= kTabs; ++tab) {
             Button& button = get<Button>(fmt::format("btn{}", tab));
             const bool chosen = tab == _tab;
-            button.loadTextureNormal(chosen ? "res/csbimages/common/tongyong_0072.png"
-                                            : "res/csbimages/common/tongyong_0071.png");
+            if (_look.discountPage) {
+                button.loadTextureNormal(chosen ? "res/csbimages/common/tongyong_0072.png"
+                                                : "res/csbimages/common/tongyong_0071.png");
+            }
+            image(button, "imgTabChosen").setVisible(chosen && !_look.discountPage);
             button.setScale(chosen ? 1.f : 0.9f);
             widget(fmt::format("pnlPage{}", tab)).setVisible(chosen);
         }
@@ -191,45 +233,101 @@ class SysSevenday : public View<> {
     }
 
     void buildPage(int tab) {
-        if (tab == kDiscountTab) return drawDiscount();
+        if (tab == kDiscountTab && _look.discountPage) return drawDiscount();
         _lists[tab - 1].set(entriesOf(_selected, tab), true);
     }
 
+    const ActShopRow* shopOf(const ActRowView& row) const {
+        if (row.conf.number("type") != kShopRow) return nullptr;
+        return config<ActShopRow>().find(static_cast<int>(row.conf.number("extraData")));
+    }
+
     void fillEntry(TableViewCell& cell, const ActRowView& row, int tab) {
-        const bool task = row.conf.number("type") == kTaskRow;
+        const std::int64_t type = row.conf.number("type");
+        const bool task = type == kTaskRow;
+        const ActShopRow* sold = _look.discountPage ? nullptr : shopOf(row);
         std::string desc = row.conf.text("desc");
         if (task && tab == 1 && row.targetNum > 0)
             desc += fmt::format("({}/{})", std::min(row.num, row.targetNum), row.targetNum);
         cell.text("txtDesc").setString(desc);
-        const bool progress = task && tab != 1 && row.targetNum > 0;
-        cell.widget("txtProgress").setVisible(progress);
-        if (progress) cell.text("txtProgress").setString(fmt::format("({}/{})", row.num, row.targetNum));
+        std::string progress;
+        if (task && tab != 1 && row.targetNum > 0) progress = fmt::format("({}/{})", row.num, row.targetNum);
+        if (_look.loginRows && type == kLoginRow) progress = loginProgress();
+        cell.widget("txtProgress").setVisible(!progress.empty());
+        cell.text("txtProgress").setString(progress);
         GoodsAmounts goods = row.conf.rewardColumns(6);
-        if (goods.empty() && row.conf.has("disciples")) {
+        if (sold) goods = {{sold->item, sold->num}};
+        if (goods.empty() && row.conf.has("disciples") && _look.discountPage) {
             for (const std::int64_t id : row.conf["disciples"].numbers()) goods.push_back({GoodsId(id), 1});
         }
         cell.get<RewardRow>("rewards").setGoods(goods);
         const bool waiting = !row.claimed && !row.complete;
-        cell.widget("imgDone").setVisible(row.claimed);
-        cell.widget("btnGet").setVisible(row.claimable());
+        cell.widget("imgDone").setVisible(row.claimed && !sold);
+        cell.widget("imgDoneBuy").setVisible(row.claimed && sold);
+        Button& get = cell.get<Button>("btnGet");
+        get.setVisible(row.claimable());
+        get.setTitleText(sold ? "购  买" : "领  取");
         cell.widget("imgNotDone").setVisible(waiting && !task);
         cell.widget("btnRecharge").setVisible(waiting && task && tab == 1);
         cell.widget("btnGo").setVisible(waiting && task && tab != 1);
+        fillSale(cell, row, sold);
         const TaskConditionRow* condition =
             task ? config<TaskConditionRow>().find(static_cast<int>(row.conf.number("extraData"))) : nullptr;
         const FunctionId jump = condition ? condition->jumpId : FunctionId{};
-        const auto go = [jump] {
+        // The meridians' tasks lead nowhere while the meridians are closed.
+        const bool meridians = !_look.discountPage && desc.find("经脉") != std::string::npos;
+        const auto go = [jump, meridians] {
+            if (meridians && !model<OpenModel>().systemIsOpen(systemOf("btnCZ7", "sys_disciple"))) return;
             if (jump) ctrl<JumpCtrl>().jumpToFunction(jump);
         };
         cell.onClick("btnRecharge", go);
         cell.onClick("btnGo", go);
         const int subId = row.subId;
-        const bool choice = row.conf.has("disciples");
-        cell.onClick("btnGet", [this, subId, choice] {
+        const bool choice = row.conf.has("disciples") && _look.discountPage;
+        cell.onClick("btnGet", [this, subId, choice, sold] {
+            if (sold) return offer(subId, *sold);
             if (!choice) return claim(subId);
             _choiceRow = subId;
             showFace(Face::choice);
         });
+    }
+
+    // The price, the discount and the purchases left of a row of goods for sale.
+    void fillSale(TableViewCell& cell, const ActRowView& row, const ActShopRow* sold) {
+        cell.widget("pnlPrice").setVisible(sold && !row.claimed);
+        cell.widget("txtDiscountTag").setVisible(sold && sold->discount);
+        cell.widget("txtTimes").setVisible(false);
+        if (!sold) return;
+        cell.text("txtPrice").setString(numberText(sold->nowPrice.value_or(0)));
+        cell.image("imgPriceIcon").loadTexture(iconMgr::getGoodsSmallIconPath(sold->moneyId));
+        if (sold->discount) cell.text("txtDiscountTag").setString(numberText(*sold->discount) + "折");
+        // The server's count of purchases left stands in for the row's own limit.
+        const std::optional<std::int64_t> times =
+            row.hasState && row.joinTimesSent ? std::optional(row.joinTimes) : sold->selfTimes;
+        cell.widget("txtTimes").setVisible(times.has_value());
+        if (times) cell.text("txtTimes").setString(fmt::format("可买{}次", *times));
+    }
+
+    // A day's login row reads the server days reached against the day's own.
+    std::string loginProgress() const {
+        const ActivityConfRow* day = _set.conf.row(_selected);
+        const std::int64_t needed = day ? day->number("serverDay") : 0;
+        const std::int64_t reached = std::min(needed, _set.conf.general().number("serverDay") - 1 + _today);
+        return fmt::format("({}/{})", reached, needed);
+    }
+
+    void offer(int subId, const ActShopRow& sold) {
+        const Amount price = sold.nowPrice.value_or(sold.oldPrice.value_or(0));
+        if (sold.moneyId == ResType::YUANBAO && price > 0 &&
+            ctrl<RechargeCtrl>().isShowChargeTip(price, std::string(_look.source))) {
+            return;
+        }
+        _buyRow = subId;
+        child<ItemCell>("itemBuy").show({sold.item, sold.num});
+        text("txtBuyName").setString(getGoodsName(sold.item));
+        text("txtBuyPrice").setString(numberText(price));
+        image("imgBuyIcon").loadTexture(iconMgr::getGoodsSmallIconPath(sold.moneyId));
+        showFace(Face::buy);
     }
 
     // The day's first discount row, and the goods it sells.
@@ -261,7 +359,7 @@ class SysSevenday : public View<> {
         const auto [row, sold] = discount();
         if (!row || !sold) return;
         const Amount price = sold->nowPrice.value_or(0);
-        if (price > 0 && ctrl<RechargeCtrl>().isShowChargeTip(price, "sys_sevenday")) return;
+        if (price > 0 && ctrl<RechargeCtrl>().isShowChargeTip(price, std::string(_look.source))) return;
         const int subId = row->subId;
         viewMgr().showUI(pop_two_btn, {.desc = fillText("是否使用$1元宝购买$2？", price, getGoodsName(sold->item)),
                                        .title = "提示",
@@ -286,8 +384,9 @@ class SysSevenday : public View<> {
             const ActRowView* row = rowOf(ActivityConst::TreasureIds[static_cast<std::size_t>(chest - 1)]);
             text(button, "txtNeed").setString(row ? numberText(row->conf.number("extraData")) : std::string());
             const ChestState state = chestState(chest);
-            image(button, "imgChest").loadTexture(chestImage(kChestLooks[static_cast<std::size_t>(chest - 1)], state));
-            showRedDian(button, state == ChestState::claimable);
+            image(button, "imgChest")
+                .loadTexture(chestImage(_look.chestLooks[static_cast<std::size_t>(chest - 1)], state));
+            showRedDian(button, _look.chestBadges && state == ChestState::claimable);
         }
         // A score past the last chest fills the bar.
         const float share = most > 0 ? static_cast<float>(std::min(_score, most) * 100 / most) : 0.f;
@@ -311,7 +410,8 @@ class SysSevenday : public View<> {
         widget("pnlReward").setVisible(true);
         widget("pnlPages").setVisible(false);
         widget("pnlChestFace").setVisible(face == Face::chest);
-        widget("pnlChoiceFace").setVisible(face != Face::chest);
+        widget("pnlChoiceFace").setVisible(face == Face::choice || (face == Face::showcase && _look.discountPage));
+        widget("pnlBuyFace").setVisible(face == Face::buy || (face == Face::showcase && !_look.discountPage));
         if (face == Face::chest) {
             const ActRowView* row = rowOf(ActivityConst::TreasureIds[static_cast<std::size_t>(_chest - 1)]);
             const std::int64_t need = row ? row->conf.number("extraData") : 0;
@@ -323,6 +423,7 @@ class SysSevenday : public View<> {
             return;
         }
         widget("imgPanelDone").setVisible(false);
+        if (face == Face::buy || !_look.discountPage) return showGoodsFace(face);
         const ActRowView* choiceRow = nullptr;
         for (const ActRowView& row : _set.rows) {
             if (row.conf.has("disciples")) choiceRow = &row;
@@ -339,6 +440,23 @@ class SysSevenday : public View<> {
         showChoice();
     }
 
+    // The buy face, or the half-month's showcase of the row that carries it.
+    void showGoodsFace(Face face) {
+        Button& button = get<Button>("btnPanelGet");
+        button.setVisible(true);
+        button.setGray(false);
+        button.setTitleText(face == Face::buy ? "购  买" : "确  定");
+        widget("pnlBuyPrice").setVisible(face == Face::buy);
+        if (face == Face::buy) return;
+        for (const ActRowView& row : _set.rows) {
+            if (!row.conf.has("tagReward")) continue;
+            const GoodsAmounts goods = row.conf.rewardColumns(1);
+            if (goods.empty()) continue;
+            child<ItemCell>("itemBuy").show({goods[0].goodsId, 1});
+            text("txtBuyName").setString(getGoodsName(goods[0].goodsId));
+        }
+    }
+
     // A ticked box stays ticked: the choice is changed, never cleared.
     void showChoice() {
         for (int i = 1; i <= 3; ++i) {
@@ -350,6 +468,8 @@ class SysSevenday : public View<> {
     }
 
     void claimFromPanel() {
+        if (_face == Face::showcase) return hidePanel();
+        if (_face == Face::buy) return claim(_buyRow);
         if (_face == Face::chest) {
             return claim(ActivityConst::TreasureIds[static_cast<std::size_t>(_chest - 1)]);
         }
@@ -360,13 +480,14 @@ class SysSevenday : public View<> {
     void claim(int subId, int choice = 0) {
         hidePanel();
         if (!_claimLock.take()) return;
-        ActivityOperateRequest request{.actId = kSevenDay, .subId = subId};
+        ActivityOperateRequest request{.actId = _look.actId, .subId = subId};
         if (choice > 0) request.extraData = std::vector<std::int64_t>{choice};
         ctrl<ActivityCtrl>().reqOperate(request);
     }
 
+    const Celebration _look;
     ActRowSet _set;
-    std::array<ListOf<ActRowView>, 3> _lists;
+    std::array<ListOf<ActRowView>, kTabs> _lists;
     int _today = 1;
     int _selected = 0;
     int _tab = 1;
@@ -374,12 +495,22 @@ class SysSevenday : public View<> {
     int _chest = 1;
     int _choiceRow = 0;
     int _choice = 0;
+    int _buyRow = 0;
     Face _face = Face::chest;
     PressLock _claimLock{*this, "claim", 0.5};
+};
+
+struct SysSevenday : CelebrationWindow {
+    SysSevenday() : CelebrationWindow(kSevenDayLook) {}
+};
+struct SysMonthCelebration : CelebrationWindow {
+    SysMonthCelebration() : CelebrationWindow(kMonthLook) {}
 };
 
 }  // namespace
 
 VIEW_CLASS(sys_sevenday, SysSevenday, {.desc = "七天乐", .wtype = VC::SYSTEM})
+VIEW_CLASS(sys_month_celebration, SysMonthCelebration,
+           {.desc = "半月庆典", .file = "limited/sys_sevenday", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep
