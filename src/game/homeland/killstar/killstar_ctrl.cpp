@@ -30,11 +30,16 @@ void KillstarCtrl::reqGetData(std::function<void()> onDone) {
     });
 }
 
-void KillstarCtrl::reqOpenSysData(std::function<void(const KillStarRecord&)> onDone) {
-    request(M_KillStar::reqOpenSysData, [this, onDone](const KillStarRecord& record) {
+void KillstarCtrl::reqOpenSysData(std::function<void(const KillStarRecord&)> onDone, bool poll) {
+    const auto onRecord = [this, onDone](const KillStarRecord& record) {
         getModel().setKSData(record);
         if (onDone) onDone(record);
-    });
+    };
+    if (poll) {
+        requestQuietly(M_KillStar::reqOpenSysData, onRecord);
+    } else {
+        request(M_KillStar::reqOpenSysData, onRecord);
+    }
 }
 
 void KillstarCtrl::reqChanenge(std::function<void(const M_KillStar::Challenge&)> onDone) {

@@ -23,8 +23,8 @@ public:
 
     // The callback runs after the reply, whatever it was.
     void reqGetData(std::function<void()> onDone = {});
-    // The callback runs only after a reply that was not refused.
-    void reqOpenSysData(std::function<void(const KillStarRecord&)> onDone = {});
+    // The callback runs only after a reply that was not refused. A poll asks without the spinner.
+    void reqOpenSysData(std::function<void(const KillStarRecord&)> onDone = {}, bool poll = false);
     // Nothing while a battle is under way.
     void reqChanenge(std::function<void(const M_KillStar::Challenge&)> onDone = {});
 

@@ -207,7 +207,7 @@ class SysKillstarMain : public View<KillstarMainArgs> {
             _record = record;
             fillTab(_tab);
         });
-        ctrl<KillstarCtrl>().reqOpenSysData([fresh](const KillStarRecord& record) { fresh(record); });
+        ctrl<KillstarCtrl>().reqOpenSysData([fresh](const KillStarRecord& record) { fresh(record); }, true);
     }
 
     void tickCooldown() {
