@@ -58,6 +58,12 @@ TOUR(homeland) {
     tour.stop(pop_qyvalue_get);
     tour.leave(pop_qyvalue_get);
     tour.leave(pop_xuanjing_qyshop);
+    tour.tap("sys_xuanjing/btnPreview");
+    tour.stop(pop_xuanjing_open_preview, "first");
+    tour.leave(pop_xuanjing_open_preview);
+    tour.tap("sys_xuanjing/btnPreview");
+    tour.stop(pop_xuanjing_open_preview, "again");
+    tour.leave(pop_xuanjing_open_preview);
     tour.tap("sys_xuanjing/btnJiLu");
     tour.waitFor("pop_xuanjing_guest/pnlCell");
     tour.stop(pop_xuanjing_guest);

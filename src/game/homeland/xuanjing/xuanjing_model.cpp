@@ -373,6 +373,28 @@ int qualityOfEntry(const M_RoleShop::Entry& entry) {
 
 }  // namespace
 
+XuanJingModel::OpenPreview XuanJingModel::getXjOpenPreview(int roleLevel, int lastLevel) {
+    std::vector<const SystemOpenRow*> listed;
+    for (const SystemOpenRow& row : config<SystemOpenRow>()) {
+        if (row.roleLv && row.openLv) listed.push_back(&row);
+    }
+    std::ranges::stable_sort(
+        listed, {}, [](const SystemOpenRow* row) { return std::pair(*row->openLv, row->functionId.value_or(0)); });
+    OpenPreview preview;
+    std::optional<int> next;
+    for (const SystemOpenRow* row : listed) {
+        const int level = *row->openLv;
+        if (next && level > *next) break;
+        if (!next && roleLevel < level) next = level;
+        preview.rows.push_back(row);
+        if (level == roleLevel || (level <= roleLevel && lastLevel < level)) {
+            preview.fresh.insert(row->functionId.value_or(0));
+            if (!preview.firstFresh) preview.firstFresh = preview.rows.size();
+        }
+    }
+    return preview;
+}
+
 std::vector<M_RoleShop::Entry> XuanJingModel::friendshipExchanges(std::vector<M_RoleShop::Entry> entries, Amount held) {
     std::erase_if(entries, [](const M_RoleShop::Entry& entry) { return !entry.canBuy.orElse(false); });
     // Within reach, then sold out, then too dear; within each the better goods first.

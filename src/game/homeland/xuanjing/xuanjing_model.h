@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/base/goods/bag_const.h"
 #include "game/homeland/xuanjing/homeland_kind.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
+#include "game/stores/open/open_config.h"
 #include "pb/homeland.h"
 #include "pb/roleshop.h"
 #include "pb/transmigrat.h"
@@ -161,6 +163,15 @@ public:
     bool isPlayingDayuEff1() const { return _playingReturn; }
     void setPlayDayuEff2(bool on) { _playingDeparture = on; }
     bool isPlayingDayuEff2() const { return _playingDeparture; }
+
+    // The game's openings by role level, up to the next level at which something opens; the new ones are those of
+    // the role's level and those passed since the player last left the homeland, at `lastLevel`.
+    struct OpenPreview {
+        std::vector<const SystemOpenRow*> rows;
+        std::set<int> fresh;               // by function id
+        std::optional<size_t> firstFresh;  // its place in `rows`, from 1
+    };
+    static OpenPreview getXjOpenPreview(int roleLevel, int lastLevel);
 
     // The friendship shop. The exchanges that may be bought, those within reach of the value held first; and the
     // rewards, those sold out last. Both orders are total: equals go by entry id.

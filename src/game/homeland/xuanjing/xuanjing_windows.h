@@ -50,6 +50,7 @@ inline constexpr Window<StewardArgs> pop_xuanjing_steward{"pop_xuanjing_steward"
 inline constexpr Window<> pop_xuanjing_choose_thief{"pop_xuanjing_choose_thief"};
 inline constexpr Window<> pop_xuanjing_storehouse{"pop_xuanjing_storehouse"};
 inline constexpr Window<> pop_xuanjing_guest{"pop_xuanjing_guest"};
+inline constexpr Window<> pop_xuanjing_open_preview{"pop_xuanjing_open_preview"};
 inline constexpr Window<> pop_xuanjing_qyshop{"pop_xuanjing_qyshop"};
 // Where a resource of the homeland comes from.
 struct QyValueArgs {

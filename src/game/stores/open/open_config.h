@@ -26,6 +26,9 @@ struct SystemOpenRow {
     bool isPreview = false;
     std::string previewDes;
     std::optional<int> vipOenPrivil;
+    // Listed in the homeland's preview of what opens by role level, under this function.
+    std::optional<int> roleLv;
+    std::optional<int> functionId;
 
     void read(RowReader& r) {
         r("systemId", id);
@@ -41,6 +44,8 @@ struct SystemOpenRow {
         r.optional("isPreview", isPreview);
         r.optional("previewDes", previewDes);
         r("vipOenPrivil", vipOenPrivil);
+        r("roleLv", roleLv);
+        r("functionId", functionId);
     }
 };
 

@@ -152,6 +152,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
         onClick("pnlCangKu", [] { viewMgr().showUI(pop_xuanjing_storehouse); });
         onClick("btnJiLu", [] { viewMgr().showUI(pop_xuanjing_guest); });
+        onClick("btnPreview", [] { viewMgr().showUI(pop_xuanjing_open_preview); });
         onClick("pnlDuiHuan", [] {
             if (ctrl<OpenCtrl>().isFuncOpen(systemOf("pnlDuiHuan", pop_xuanjing_qyshop.name))) {
                 viewMgr().showUI(pop_xuanjing_qyshop);
