@@ -193,5 +193,15 @@ TEST(FarmlandJourney, AFarmThatChangedMeanwhileIsReadAgainAndAnInviterNameIsNotM
     EXPECT_TRUE(game.shows("pop_receive_invitation", name + "邀请上仙前往神农田种植"));
 }
 
+TEST(FarmlandJourney, TheStewardHelpsEveryFarmDueForCareInTheFriendsHomelands) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.tap("sys_xuanjing/btnSteward");
+    game.tap("pop_xuanjing_wanfa/pnlTiao1@灵田帮助/btnKey");
+    game.waitFor("pop_xuanjing_steward");
+    EXPECT_LT(model<NumberModel>().getCurCountByType(NumberType::NUM_XJ_ZZ), 10);
+}
+
 }  // namespace
 }  // namespace cloudstep

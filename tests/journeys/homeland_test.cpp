@@ -237,8 +237,8 @@ TEST(HomelandSteward, ARunWithNothingToDoSaysSoAndTheLastQualityStaysChosen) {
     game.enter("veteran");
     openHomeland(game);
     game.tap("sys_xuanjing/btnSteward");
-    game.tap("pop_xuanjing_wanfa/pnlTiao1@帮助灵田/btnKey");
-    game.expectToast("没有可以帮助灵田的好友了");
+    game.tap("pop_xuanjing_wanfa/pnlTiao1@点拨道友/btnKey");
+    game.expectToast("没有可以点拨的好友了");
     EXPECT_FALSE(game.isShown("pop_xuanjing_steward"));
 
     game.tap("pop_xuanjing_wanfa/pnlTiao1@剿灭山贼/btnKey");

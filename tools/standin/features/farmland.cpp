@@ -195,6 +195,23 @@ Plot helpFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
     return plot;
 }
 
+// The steward helps every farm of the friend that is due for care, while the help tries last.
+std::vector<std::vector<Goods>> helpEveryFarm(Player& player, std::int64_t friendId) {
+    std::vector<std::vector<Goods>> helps;
+    M_Homeland::Farmlands* lands = farmlandsOf(friendId);
+    if (!lands) return helps;
+    for (const Plot& farm : std::vector<Plot>(*lands->farms)) {
+        const bool due = *farm.seedId != GoodsId(0) && *farm.matureTime > now() && farm.nextEventTime.has() &&
+                         *farm.nextEventTime <= now();
+        if (!due || triesLeft(player, NumberType::NUM_XJ_ZZ) <= 0) continue;
+        const Plot helped =
+            helpFriendFarm(player, {.seedId = farm.seedId, .idx = farm.idx, .friendId = RoleId(friendId)});
+        (void)helped;
+        helps.push_back({Goods{.goodsId = kFriendship, .count = 10}});
+    }
+    return helps;
+}
+
 Plot pickFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
     require(*ask.idx >= 1 && *ask.idx <= 8, HomelandError::farmNotOpen);
     Plot& farm = friendsPlot(player, ask);
@@ -336,6 +353,7 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(farmland) {
+    service<StewardFarmHelp>().helpAll = helpEveryFarm;
     onLogin(openPlots);
     onVeteran(seedVeteran, kUsualOrder + 1);
     on(M_Homeland::reclaim, reclaim);

@@ -326,7 +326,14 @@ M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& ru
                     thief = home->thieves.erase(thief);
                 }
                 break;
-            default: break;  // Farm help and guidance wait for plots and lotuses that need them.
+            case 1:
+                if (!service<StewardFarmHelp>().helpAll) break;
+                for (const std::vector<Goods>& gained : service<StewardFarmHelp>().helpAll(player, friendId)) {
+                    for (const Goods& goods : gained) reply.list.push_back(goods);
+                    ++reply.count;
+                }
+                break;
+            default: break;  // Guidance waits for the lotuses that need it.
         }
     }
     return reply;

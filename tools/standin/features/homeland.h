@@ -34,4 +34,10 @@ M_Homeland::HomelandData homelandDataOf(Player& viewer, std::int64_t owner);
 // A player's card as homelands show it, with the role id.
 M_Homeland::RoleInfo homelandRoleInfo(std::int64_t roleId);
 
+// The steward's farm help in one friend's homeland: every farm due for care that the tries cover, and the goods
+// that each help gave. The farmland fills it.
+struct StewardFarmHelp {
+    std::function<std::vector<std::vector<Goods>>(Player&, std::int64_t friendId)> helpAll;
+};
+
 }  // namespace cloudstep::standin
