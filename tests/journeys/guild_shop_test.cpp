@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_windows.h"
+#include "game/social/guild_donate/guild_donate_ctrl.h"
 #include "game/social/guild_shop/guild_shop_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
@@ -86,6 +88,31 @@ TEST(GuildShopJourney, AListForALeftAllianceIsDropped) {
     game.awaitReplies();
     EXPECT_FALSE(model<GuildShopModel>().hasShopGoods());
     EXPECT_FALSE(game.isShown("sys_guild_shop"));
+}
+
+// The chief's raised price technology lowers the first page's prices on the screen and at the till.
+TEST(GuildShopJourney, ThePriceTechnologyLowersWhatTheAlliancesGoodsCost) {
+    Game game;
+    game.enter("veteran");
+    ctrl<GuildCtrl>().leaveGuild();
+    game.waitFor("sys_main");
+    ctrl<GuildCtrl>().createGuild({.guildName = "鼎新阁", .declaration = "同心同德", .fastJoin = true, .icon = 1});
+    game.expectToast("创建道盟成功");
+    ctrl<GuildDonateCtrl>().guildContri(1);
+    game.awaitReplies();
+    viewMgr().closePopView();
+    ctrl<GuildCtrl>().reqTechnologyUpLv(GuildConst::SHOPSET);
+    game.expectToast("鼎纹升级成功");
+    ctrl<GuildCtrl>().getTechnologrData();
+    game.awaitReplies();
+    viewMgr().closeUI(sys_guild_info.name);
+    openShop(game);
+    game.expectText("sys_guild_shop/pnlList1/pnlRow@青锋剑/txtPrice", "135");
+    const Amount contribution = model<RoleModel>().getResNum(ResType::GONGXIAN);
+    game.tap("sys_guild_shop/pnlList1/pnlRow@青锋剑/btnConvert");
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::GONGXIAN), contribution - 135);
 }
 
 }  // namespace
