@@ -5,9 +5,6 @@
 
 namespace cloudstep {
 
-// The claim went through: the salary screen shows or hides its claim button again.
-struct FengluReceive {};
-
 inline constexpr Window<> sys_guild_fenglu{"sys_guild_fenglu"};
 inline constexpr Window<> pop_guild_fenglu_receive{"pop_guild_fenglu_receive"};
 

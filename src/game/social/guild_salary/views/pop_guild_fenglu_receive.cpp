@@ -32,7 +32,6 @@ class PopGuildFengluReceive : public View<> {
         onClick("btnGet", [this] {
             if (!_press.take()) return;
             service<TaskRequests>().reqGetSalary(guard([this](const M_Task::SalaryData&) {
-                viewMgr().updateData(sys_guild_fenglu, FengluReceive{});
                 viewMgr().showUI(pop_tips_goods, {.goodsId = ResType::YUANBAO, .amount = _salary});
                 close();
             }));

@@ -59,7 +59,8 @@ class SysGuildFenglu : public View<> {
             _tasks.set(ordered(), true);
             drawTop(false);
         });
-        onUpdate<FengluReceive>([this] { showClaim(); });
+        // A claim that went through shows or hides the claim button again.
+        addModelEvent(tasks.EVENT_SALARY_PAID, [this] { showClaim(); });
         addModelEvent(model<GuildModel>().EVENT_EXIT_VIEW, [this] { close(); });
     }
 
