@@ -2,6 +2,7 @@
 
 #include "game/base/windows/lineup_windows.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "pb/errors/system.h"
 #include "pb/errors/xinfa.h"
 #include "standin/features/lineup.h"
 #include "support/game/game.h"
@@ -78,6 +79,31 @@ TEST(EmbattleJourney, TheOrderIsDraggedAndKept) {
     game.restart();
     game.enter("veteran");
     EXPECT_EQ(gridsOf(order()), arranged);
+}
+
+TEST(EmbattleJourney, ARefusedDropPutsBackTheOrderHeldBeforeIt) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/btnBuZhen");
+    const Numbers grids = gridsOf(order());
+    const Numbers xinfa = xinfaOf(order());
+
+    game.server().refuse(M_Lineup::swapOrder, SystemError::unknown);
+    dragRows(game, "pnlGood", 2, 5);
+    game.expectToast("未知错误");
+    EXPECT_EQ(gridsOf(order()), grids);
+    game.expectText("pop_lineup_embattle/pnlDisciple#2", "祝炎");
+
+    game.wait(2);
+    game.server().refuse(M_Lineup::swapXinFa, SystemError::unknown);
+    dragRows(game, "pnlXinfa", 1, 2);
+    EXPECT_EQ(xinfaOf(order()), xinfa);
+    game.expectText("pop_lineup_embattle/pnlXinfa#1", "不动心");
+
+    // The next drop goes through as usual.
+    dragRows(game, "pnlGood", 2, 5);
+    EXPECT_NE(gridsOf(order()), grids);
 }
 
 TEST(EmbattleJourney, BeforeAFightTheAidCannotPushTheLeaderAside) {

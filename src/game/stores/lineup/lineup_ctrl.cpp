@@ -144,18 +144,30 @@ void LineupCtrl::replaceXinFa(const M_Lineup::XinFaRequest& change, std::string 
     });
 }
 
-void LineupCtrl::swapOrder(const M_Lineup::MoveRequest& move) {
-    request(M_Lineup::swapOrder, move, [this](const M_Lineup::Order& reply) {
-        getModel().setEmbtlOrder(reply);
-        if (!guide().getIsInGuide()) getModel().EVENT_ORDER_SWAPPED.fire();
-    });
+void LineupCtrl::swapOrder(const M_Lineup::MoveRequest& move, Callback<> onRefused) {
+    request(
+        M_Lineup::swapOrder, move,
+        [this](const M_Lineup::Order& reply) {
+            getModel().setEmbtlOrder(reply);
+            if (!guide().getIsInGuide()) getModel().EVENT_ORDER_SWAPPED.fire();
+        },
+        [onRefused](ErrorCode code) {
+            showErrorMsg(code);
+            if (onRefused) onRefused();
+        });
 }
 
-void LineupCtrl::swapXinFa(const M_Lineup::MoveRequest& exchange, bool isSaveResponseData) {
-    request(M_Lineup::swapXinFa, exchange, [this, isSaveResponseData](const M_Lineup::Order& reply) {
-        if (isSaveResponseData) getModel().setSwappedXinFa(reply);
-        getModel().EVENT_UPDATE_EMBTL_ORDER.fire();
-    });
+void LineupCtrl::swapXinFa(const M_Lineup::MoveRequest& exchange, bool isSaveResponseData, Callback<> onRefused) {
+    request(
+        M_Lineup::swapXinFa, exchange,
+        [this, isSaveResponseData](const M_Lineup::Order& reply) {
+            if (isSaveResponseData) getModel().setSwappedXinFa(reply);
+            getModel().EVENT_UPDATE_EMBTL_ORDER.fire();
+        },
+        [onRefused](ErrorCode code) {
+            showErrorMsg(code);
+            if (onRefused) onRefused();
+        });
 }
 
 }  // namespace cloudstep

@@ -25,9 +25,10 @@ public:
 
     // With a `name`, success toasts that it was taken off.
     void replaceXinFa(const M_Lineup::XinFaRequest& change, std::string name = {}, Callback<> onChanged = {});
-    void swapOrder(const M_Lineup::MoveRequest& move);
+    // `onRefused` runs after a refusal has been toasted, so that an editor can put back the order it showed.
+    void swapOrder(const M_Lineup::MoveRequest& move, Callback<> onRefused = {});
     // Without `isSaveResponseData` the record keeps the order that the editor gave it.
-    void swapXinFa(const M_Lineup::MoveRequest& exchange, bool isSaveResponseData = false);
+    void swapXinFa(const M_Lineup::MoveRequest& exchange, bool isSaveResponseData = false, Callback<> onRefused = {});
 
 private:
     void changeGear(Gear gear, const M_Lineup::WearRequest& change);

@@ -6,7 +6,7 @@
 #include "game/base/quality.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/roster/lineup/views/order_editor.h"
+#include "game/roster/lineup/order_editor.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 

@@ -1,6 +1,6 @@
 // The placing of the lineup's companions on the field.
 #include "game/base/windows/lineup_windows.h"
-#include "game/roster/lineup/views/order_editor.h"
+#include "game/roster/lineup/order_editor.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {

@@ -21,6 +21,8 @@ public:
         bool looseXinFaTab = false;
         // The lists leave room for at least so many rows.
         int leastRows = 0;
+        // A xinfa exchange's reply order is stored in the lineup.
+        bool saveXinFaReply = false;
     };
 
     // The host's layout has nodeTitle, the pages pnlBg1 and pnlBg2, and in each a pnlList with its row template.
@@ -43,6 +45,7 @@ private:
     void pickDisciple(BattlePosition touched);
     void dropRow(BattlePosition from, BattlePosition to);
     void dropXinFa(Tab tab, BattlePosition from, BattlePosition to);
+    Callback<> putBackOnRefusal();
     void tip(std::string_view text);
 
     ViewBase& _host;

@@ -1,4 +1,4 @@
-#include "game/roster/lineup/views/order_editor.h"
+#include "game/roster/lineup/order_editor.h"
 
 #include "game/base/quality.h"
 #include "game/base/windows/lineup_windows.h"
@@ -178,8 +178,9 @@ void OrderEditor::pickDisciple(BattlePosition touched) {
 
 void OrderEditor::dropRow(BattlePosition from, BattlePosition to) {
     if (from == to) return;
+    Callback<> putBack = putBackOnRefusal();
     moveEntry(_order, from, to);
-    ctrl<LineupCtrl>().swapOrder({.srcIdx = from, .dstIdx = to});
+    ctrl<LineupCtrl>().swapOrder({.srcIdx = from, .dstIdx = to}, putBack);
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
 }
 
@@ -188,8 +189,21 @@ void OrderEditor::dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
         if (!_lists[tab]->isMove()) viewMgr().showUI(pop_xinfa_select, {.index = from});
         return;
     }
-    for (const M_Lineup::MoveRequest& exchange : moveXinFa(_order, from, to)) ctrl<LineupCtrl>().swapXinFa(exchange);
+    Callback<> putBack = putBackOnRefusal();
+    for (const M_Lineup::MoveRequest& exchange : moveXinFa(_order, from, to)) {
+        ctrl<LineupCtrl>().swapXinFa(exchange, _options.saveXinFaReply, putBack);
+    }
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
+}
+
+// A drop is shown before the server answers; a refused one gives the lineup back the order held before it. The
+// lineup is put right even when the editor has gone meanwhile.
+Callback<> OrderEditor::putBackOnRefusal() {
+    Callback<> reloadHere = guard([this] { reload(); });
+    return model<LineupModel>().guard([held = _order, reloadHere] {
+        model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = held});
+        reloadHere();
+    });
 }
 
 void OrderEditor::tip(std::string_view text) {
