@@ -196,7 +196,11 @@ TEST(Purchases, TriesAreBoughtUpTheLadderAndAShortageSendsNothing) {
     viewMgr().showUI(pop_common_good_buy,
                      {.goodsId = kPotion, .price = yuanbao, .priceId = ResType::SILBER, .cb = note});
     game.tap("pop_common_good_buy/btnSure");
-    EXPECT_EQ(answers, (std::vector{false, true}));
+    // A free offer is no shortage: it is confirmed without the recharge prompt.
+    viewMgr().showUI(pop_common_good_buy, {.goodsId = kPotion, .price = 0, .cb = note});
+    game.tap("pop_common_good_buy/btnSure");
+    EXPECT_FALSE(game.isShown("pop_two_btn"));
+    EXPECT_EQ(answers, (std::vector{false, true, true}));
 
     Amount bought = 0;
     const Callback<BuyChoice> buy = shop.guard([&](const BuyChoice& choice) { bought = choice.buyNum; });

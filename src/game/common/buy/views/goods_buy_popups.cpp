@@ -41,7 +41,8 @@ class PopCommonGoodBuy : public View<GoodBuyArgs> {
     void onMaskClick() override { answer(false); }
 
     void answer(bool confirmed) {
-        if (args().cb && confirmed && args().priceId == ResType::YUANBAO) {
+        // Nothing to pay is no shortage.
+        if (args().cb && confirmed && args().priceId == ResType::YUANBAO && args().price > 0) {
             const Callback<> onLeave = guard([this] {
                 close();
                 args().cb2();
