@@ -7,6 +7,7 @@
 #include "pb/activity.h"
 #include "runtime/server_time.h"
 #include "standin/features/activity.h"
+#include "standin/features/limited.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -619,6 +620,38 @@ TEST(LimitedMonth, TheHalfMonthBuysItsGoodsThroughThePanelAndCountsItsServerDays
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
     game.waitFor(entry("折扣贩售", "imgDoneBuy"));
     EXPECT_FALSE(game.isShown("sys_month_celebration/pnlReward"));
+}
+
+TEST(LimitedDiscount, PurchasesFillTheBarToABonusThatCountsDownAndEndsInTheRewardCentre) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("sys_main/btnXianShZheKou");
+    game.waitFor("sys_limit_discount/pnlGood1/btnBuy");
+    game.expectText("sys_limit_discount/txtProgress", "80/100");
+    // The best goods first, with their discount.
+    game.expectText("sys_limit_discount/pnlGood1/txtName", "极品精炼石");
+    game.expectText("sys_limit_discount/pnlGood1/txtDiscount", "5折");
+    game.tap("sys_limit_discount/btnBonus");
+    game.expectToast("上仙购买进度满时才会获得充值优惠哦！");
+    for (const auto& [goods, reached] : {std::pair("pnlGood1", "90/100"), std::pair("pnlGood2", "100/100")}) {
+        game.tap(fmt::format("sys_limit_discount/{}/btnBuy", goods));
+        game.waitFor("pop_common_good_buy");
+        game.tap("pop_common_good_buy/btnSure", 2);
+        game.waitFor("pop_tips_goods");
+        game.awaitReplies();
+        viewMgr().closePopView();
+        game.expectText("sys_limit_discount/txtProgress", reached);
+    }
+    game.expectText("sys_limit_discount/txtProgress", "100/100");
+    game.tap("sys_limit_discount/btnBonus");
+    game.waitFor("sys_limit_discount/pnlBonus");
+    game.expectText("sys_limit_discount/txtAmount", "98元");
+    game.expectText("sys_limit_discount/txtBonusTime", "11时59分");
+    // The bonus runs out: its yuanbao have gone to the reward centre, and the bar starts again.
+    game.serve([&] { standin::endDiscountBonus(player); });
+    game.expectToast("上仙,已将额外返利的元宝发送到领奖中心");
+    game.expectText("sys_limit_discount/txtProgress", "0/100");
+    game.waitFor("sys_limit_discount/pnlNoBonus");
 }
 
 }  // namespace

@@ -92,6 +92,14 @@ TOUR(activities) {
     tour.stop(sys_month_celebration, "buy");
     tour.tap("sys_month_celebration/btnPanelClose");
     tour.leave(sys_month_celebration);
+    tour.tap("sys_main/btnXianShZheKou");
+    tour.stop(sys_limit_discount);
+    tour.tap("sys_limit_discount/btnHelp");
+    tour.stop(pop_limit_discount_introduce);
+    tour.tap("pop_limit_discount_introduce/btnClose");
+    tour.tap("sys_limit_discount/topBar/imgBtn2");
+    tour.stop(sys_limit_discount, "no_bonus");
+    tour.leave(sys_limit_discount);
     tour.visit(pop_buy_activity_good,
                {.goodsId = GoodsId(109003), .goodMount = 2, .priceList = {50, 80, 120}, .buyedTime = 1});
     tour.visit(pop_buy_activity_good,

@@ -15,8 +15,10 @@
 #include "standin/feature.h"
 #include "standin/features/activity.h"
 #include "standin/features/bag.h"
+#include "standin/features/limited.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
+#include "standin/features/shop.h"
 #include "standin/features/task.h"
 
 namespace cloudstep::standin {
@@ -362,7 +364,32 @@ void seedSeven(Player& player) {
     seedLimited(player, month, now() - kSecondsPerDay, now() + 6 * kSecondsPerDay + 7 * 3600);
 }
 
+constexpr int kDiscount = 10013;
+constexpr int kDiscountShop = 11000;
+constexpr std::int64_t kProgressPerPurchase = 10;
+constexpr std::int64_t kFullProgress = 100;
+constexpr int kDiscountBonusRow = 1002;
+
+// The discount's extra numbers: the progress, when the bonus began, and the row that describes it.
+void discountBought(Player& player, Amount count) {
+    ActivityState& state = dailyStateOf(player, kDiscount);
+    state.extraData.edit().resize(3, 0);
+    std::vector<std::int64_t>& extra = state.extraData.edit();
+    if (extra[0] >= kFullProgress) return;
+    extra[0] = std::min(kFullProgress, extra[0] + kProgressPerPurchase * count);
+    if (extra[0] >= kFullProgress) {
+        extra[1] = now();
+        extra[2] = kDiscountBonusRow;
+    }
+    player.push(M_Activity::synDailyData, state);
+}
+
+void seedDiscount(Player& player) {
+    dailyStateOf(player, kDiscount).extraData = std::vector<std::int64_t>{80, 0, 0};
+}
+
 void seedVeteran(Player& player) {
+    seedDiscount(player);
     seedSeven(player);
     seedDaily(player);
     seedSingle(player);
@@ -390,9 +417,16 @@ void charged(Player& player, std::int64_t productId) {
 
 }  // namespace
 
+void endDiscountBonus(Player& player) {
+    ActivityState& state = dailyStateOf(player, kDiscount);
+    state.extraData = std::vector<std::int64_t>{0, 0, 0};
+    player.push(M_Activity::synDailyData, state);
+}
+
 STANDIN_FEATURE(limited) {
     // After the activities have opened theirs, as the campaign's count is among them.
     onVeteran(seedVeteran, kUsualOrder + 1);
+    setShopRules(kDiscountShop, {.onBought = [](Player& player, int, Amount count) { discountBought(player, count); }});
     onActivityClaim(kPowerRace, claimPower);
     onActivityClaim(kSingleRecharge, claimSingle);
     for (const int actId : kCelebrations) onActivityClaim(actId, claimSeven);

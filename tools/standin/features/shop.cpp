@@ -135,6 +135,7 @@ void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
     bought += purchase.buyCount;
     grant(player, {{row->goodsId, row->count * purchase.buyCount}});
     if (row->shopType == kPenglaiShop) countTask(player, "penglaiBuy");
+    rules.onBought(player, static_cast<int>(row->id), purchase.buyCount);
 }
 
 }  // namespace

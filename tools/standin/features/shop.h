@@ -15,6 +15,8 @@ struct ShopRules {
     // The price in tenths of the table's: 10 is the full price.
     std::function<std::int64_t(Player&)> priceTenths = [](Player&) { return 10; };
     bool weekly = false;
+    // After a purchase has been paid and granted.
+    std::function<void(Player&, int rowId, Amount count)> onBought = [](Player&, int, Amount) {};
 };
 
 void setShopRules(int shopType, ShopRules rules);

@@ -36,6 +36,10 @@ inline constexpr Window<int> unit_limit_xunzong{"unit_limit_xunzong"};
 inline constexpr Window<> sys_sevenday{"sys_sevenday"};
 inline constexpr Window<> sys_month_celebration{"sys_month_celebration"};
 
+// The limited discount, opened from the main screen, and its rules.
+inline constexpr Window<> sys_limit_discount{"sys_limit_discount"};
+inline constexpr Window<> pop_limit_discount_introduce{"pop_limit_discount_introduce"};
+
 // The races: the open-server power race and the ten-formations star race, with their rankings.
 inline constexpr Window<int> unit_limit_openserver{"unit_limit_openserver"};
 inline constexpr Window<int> unit_limit_ten{"unit_limit_ten"};
