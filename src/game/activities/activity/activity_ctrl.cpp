@@ -139,26 +139,31 @@ void ActivityCtrl::getExtraData(int actId, std::optional<std::int64_t> count, st
 void ActivityCtrl::getCSBZSeekingLog() {
     const auto log = std::make_shared<CsbzLog>();
     _csbzLog = log;
-    for (int page = 1; page <= kLogPages; ++page) {
-        for (const int type : {1, 2}) {
-            const auto onPage = [this, log, type](const M_Activity::LogPage& reply) {
-                if (log->complete) return;
-                if (reply.list.empty()) {
-                    log->complete = true;
-                    return getModel().setCSBZLog(log->all, log->own);
-                }
-                auto& into = type == 1 ? log->all : log->own;
-                into.insert(into.end(), reply.list.begin(), reply.list.end());
-            };
-            const auto onRefused = [this, log](ErrorCode) {
-                // A refusal carries no rows, so it ends the log as an empty page does.
-                if (log->complete) return;
-                log->complete = true;
-                getModel().setCSBZLog(log->all, log->own);
-            };
-            requestQuietly(M_Activity::getCSBZSeekingLog, {.page = page, .type = type}, onPage, onRefused);
-        }
-    }
+    fetchLogPage(log, 1, 1);
+    fetchLogPage(log, 2, 1);
+}
+
+// Each list is read page after page, the next asked once the last has come; a list ends at its first empty or
+// refused page, or after the last page, and the log is handed over when both lists have ended.
+void ActivityCtrl::fetchLogPage(const std::shared_ptr<CsbzLog>& log, int type, int page) {
+    const auto ended = [this, log, type] {
+        (type == 1 ? log->allEnded : log->ownEnded) = true;
+        if (log->allEnded && log->ownEnded && _csbzLog == log) getModel().setCSBZLog(log->all, log->own);
+    };
+    const auto onPage = [this, log, type, page, ended](const M_Activity::LogPage& reply) {
+        if (_csbzLog != log) return;
+        if (reply.list.empty()) return ended();
+        auto& into = type == 1 ? log->all : log->own;
+        into.insert(into.end(), reply.list.begin(), reply.list.end());
+        if (page >= kLogPages) return ended();
+        fetchLogPage(log, type, page + 1);
+    };
+    const auto onRefused = [this, log, ended](ErrorCode code) {
+        if (_csbzLog != log) return;
+        showErrorMsg(code);
+        ended();
+    };
+    requestQuietly(M_Activity::getCSBZSeekingLog, {.page = page, .type = type}, onPage, onRefused);
 }
 
 void ActivityCtrl::getResourceRecoverData() {

@@ -48,8 +48,10 @@ private:
     struct CsbzLog {
         std::vector<M_Activity::LogRow> all;
         std::vector<M_Activity::LogRow> own;
-        bool complete = false;
+        bool allEnded = false;
+        bool ownEnded = false;
     };
+    void fetchLogPage(const std::shared_ptr<CsbzLog>& log, int type, int page);
     std::shared_ptr<CsbzLog> _csbzLog;
 };
 
