@@ -489,7 +489,6 @@ STANDIN_FEATURE(activity) {
         requireRunning(player, static_cast<int>(asked.actId));
         return asked.actId == kGroupBuy ? groupBuyData(stateOf(player)) : M_Activity::ExtraData{};
     });
-    on(M_Activity::getCSBZSeekingLog, [](Player&) { return M_Activity::LogPage{}; });
     on(M_ResourceRecover::getData, recoverLists);
     on(M_ResourceRecover::reqRecoverAward, recover);
 }

@@ -1,5 +1,7 @@
 // Rankings of the roles on this server among its made-up players.
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "pb/rank.h"
@@ -7,6 +9,7 @@
 #include "standin/feature.h"
 #include "standin/features/guild.h"
 #include "standin/features/people.h"
+#include "standin/features/rank.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "standin/features/topbattle.h"
@@ -15,6 +18,11 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr size_t kLongestList = 50;
+
+std::map<RankType, std::function<std::int64_t(Player&)>>& ownScores() {
+    static std::map<RankType, std::function<std::int64_t(Player&)>> scores;
+    return scores;
+}
 
 struct Contender {
     PlayerData player;
@@ -57,7 +65,7 @@ std::int64_t scoreOf(const Contender& contender, RankType type) {
         case RankType::DHMB_DAY1:
         case RankType::DHMB_DAY2:
         case RankType::DHMB_DAY3: return 3 * contender.stars;
-        case RankType::CSBZ_TB: return power / 10;
+        case RankType::CSBZ_TB: return 2 * level + contender.stars;
         case RankType::GUARD_CITY_ROLE: return 80 * level;
         case RankType::SZR_SCORE: {
             // A role of this server has a top battle score of its own; the cast is ranked by its level.
@@ -151,15 +159,21 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
         for (const Stranger& stranger : strangers()) {
             contenders.push_back(contenderOf(stranger.player.roleId->value(), stranger.player, stranger.stars));
         }
+        std::map<std::int64_t, std::int64_t> roleScores;
+        const auto kept = ownScores().find(type);
         for (Player* role : players()) {
-            if (role->roleId() != 0) contenders.push_back(contenderOf(*role));
+            if (role->roleId() == 0) continue;
+            contenders.push_back(contenderOf(*role));
+            if (kept != ownScores().end()) roleScores[role->roleId()] = kept->second(*role);
         }
         for (const Contender& contender : contenders) {
-            const std::int64_t score = scoreOf(contender, type);
+            const auto roleScore = roleScores.find(contender.player.roleId->value());
+            const std::int64_t score = roleScore != roleScores.end() ? roleScore->second : scoreOf(contender, type);
             if (contender.player.roleId->value() == player.roleId()) own = score;
             if (score <= 0) continue;
             M_Rank::RankRow row{.roleId = contender.player.roleId, .sortKey = score, .playerData = contender.player};
-            if (type == RankType::DISC_FIGHTPT) row.discipleId = bestDiscipleOf(contender.player.roleId->value());
+            if (type == RankType::DISC_FIGHTPT || type == RankType::CSBZ_TB)
+                row.discipleId = bestDiscipleOf(contender.player.roleId->value());
             rows.push_back(row);
         }
         std::ranges::stable_sort(rows, {}, [](const M_Rank::RankRow& row) { return -row.sortKey; });
@@ -206,6 +220,10 @@ M_ShiJueZhen::ContestRanking contest(Player& player) {
 }
 
 }  // namespace
+
+void onRankScore(RankType type, std::function<std::int64_t(Player&)> score) {
+    ownScores()[type] = std::move(score);
+}
 
 STANDIN_FEATURE(rank) {
     on(M_Rank::getRankList, ranking);
