@@ -3,6 +3,7 @@
 #include "engine/widgets/widget.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/social/rank/rank_ctrl.h"
 #include "pb/activity.h"
 #include "runtime/server_time.h"
@@ -375,6 +376,16 @@ TEST_F(LimitedRecharge, RowsOfEqualDaysAreClaimedByTheirOwnPosition) {
     EXPECT_FALSE(taken(kDaily, 1003));
 }
 
+TEST_F(LimitedRecharge, ARefreshOfTheSoulHallCountsTowardsItsEvent) {
+    constexpr int kSoulHall = 20007;
+    openTab(kSoulHall);
+    const std::string fifteen = fmt::format("sys_limit_main/page{}/pnlTiao2@刷新15次/txtComeToNeed", kSoulHall);
+    game.expectText(fifteen, "12/15");
+    ctrl<XiahunCtrl>().refresh();
+    game.awaitReplies();
+    game.expectText(fifteen, "13/15");
+}
+
 TEST_F(LimitedRecharge, TheVipPageCountsLevelsAndLeadsToTheRoad) {
     constexpr int kVipTotals = 20024;
     openTab(kVipTotals);
@@ -472,6 +483,28 @@ TEST_F(LimitedRace, ThePowerRankingDrawsOnlyThePowerListAndTheRaceCloseItsRowsWh
     game.serve([&] { standin::endLimited(*player, kPowerRace); });
     game.waitFor(page(kPowerRace) + "/txtEnded");
     EXPECT_FALSE(game.isShown(page(kPowerRace) + "/pnlClaimRow"));
+}
+
+TEST_F(LimitedRace, RowsOfTheWrongShapeFromTheServerAreLeftOut) {
+    const std::int64_t now = serverTime().getTime();
+    // A band of one place given as a number, a band the wrong way round, a threshold without its power.
+    game.serve([&] {
+        standin::configure(*player, kPowerRace, now - kSecondsPerDay, now + 3 * kSecondsPerDay,
+                           "return {[-1] = {subId = -1, actType = 2, advanceSend = 24},"
+                           "[1] = {subId = 1, params = 50000, reward1 = 100001, count1 = 5000},"
+                           "[2] = {subId = 2, params = 'much', reward1 = 100001, count1 = 9000},"
+                           "[101] = {subId = 101, params = {1, 1}, reward1 = 100002, count1 = 100},"
+                           "[102] = {subId = 102, params = 2, reward1 = 100002, count1 = 90},"
+                           "[103] = {subId = 103, params = {9, 3}, reward1 = 100002, count1 = 80}}");
+    });
+    openRace(kPowerRace);
+    const std::string shown = game.textOf(page(kPowerRace));
+    EXPECT_TRUE(game.shows(page(kPowerRace), "开服竞赛战力第1名奖励")) << shown;
+    EXPECT_FALSE(game.shows(page(kPowerRace), "第2名")) << shown;
+    EXPECT_FALSE(game.shows(page(kPowerRace), "第9-3名")) << shown;
+    game.tap(page(kPowerRace) + "/btnTab2");
+    game.expectText(page(kPowerRace) + "/pnlClaimRow#1/txtName", "战力达到5万可以领取");
+    EXPECT_FALSE(game.isShown(page(kPowerRace) + "/pnlClaimRow#2"));
 }
 
 TEST_F(LimitedRace, TheStarRaceTakesAMetGoalAsTheTowerStarsComeInAndItsRankingSwitchesLists) {

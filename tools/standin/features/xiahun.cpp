@@ -6,6 +6,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/number.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -48,6 +49,7 @@ M_RefreshShop::SellList refresh(Player& player) {
         spend(player, {cost});
     }
     player.state<SoulShop>().entries.clear();
+    countTask(player, "refreshSoulHall");
     return sellList(player);
 }
 
