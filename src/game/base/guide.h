@@ -60,6 +60,9 @@ public:
     // Passes over the current step, which a window found already done: the guide moves on by one step id without
     // showing its layer, and the layer goes.
     virtual void passGuideStep() = 0;
+    // Ends the current step when its row carries this tag, such as a step about an event that has just ended, and
+    // takes its layer away; answers whether it did.
+    virtual bool endGuideTagged(std::string_view tag) = 0;
 
     // The occasions that start a chain.
     virtual bool checkAppointUiGuide(std::string_view uiName) = 0;

@@ -156,6 +156,13 @@ bool GuideCtrl::skipGuideSteps(int steps) {
     return GuideModel::getGuideConfig(next) != nullptr && getModel().setCurGuideId(next, true);
 }
 
+bool GuideCtrl::endGuideTagged(std::string_view tag) {
+    if (!getModel().curGuideHasTag(tag)) return false;
+    getModel().endGuide();
+    getModel().EVENT_DROP_LAYER.fire();
+    return true;
+}
+
 void GuideCtrl::passGuideStep() {
     const int current = getModel().getCurGuideId();
     if (current == GuideConst::kNoGuide) return;

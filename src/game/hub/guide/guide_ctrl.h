@@ -29,6 +29,7 @@ public:
     void endGuide() { getModel().endGuide(); }
     bool skipGuideSteps(int steps) override;
     void passGuideStep() override;
+    bool endGuideTagged(std::string_view tag) override;
 
     // The occasions that start a chain.
     bool checkAppointUiGuide(std::string_view uiName);

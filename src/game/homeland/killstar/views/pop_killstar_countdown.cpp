@@ -26,6 +26,9 @@ class PopKillstarCountdown : public FloatingCountdown {
         if (viewMgr().findShowUI(sys_main.name) && button().isVisible()) guide().checkAppointUiGuide(getConfName());
     }
 
+    // A guide step about the boss has nothing left to show once it has escaped.
+    void ranOut() override { guide().endGuideTagged("killstar"); }
+
     void tapped() override {
         if (ctrl<BattleCtrl>().isInBattleStar()) {
             viewMgr().showTip("请上仙离开战斗后再查阅信息");
