@@ -14,6 +14,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
+#include "game/inventory/shop/shop_pages.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/task/task_model.h"
@@ -129,12 +130,7 @@ class SysPenglaixianyuShop : public View<> {
         row.get<ItemCell>("pnlIcon").updateData({.goodsId = shopRow.goodsId, .amount = shopRow.count});
         row.text("txtName").setString(goods.name);
         row.text("txtName").setTextColor(getColorByQuality(goods.quality));
-        const bool soul = goods.goodsType == GoodsType::DISCIPLE_SOUL;
-        row.text("txtPian").setVisible(soul);
-        if (soul) {
-            row.text("txtPian").setString(
-                fillText("($1/$2)", model<BagModel>().getGoodsCountById(goods.id), goods.compdNeed));
-        }
+        showSoulCount(row.text("txtPian"), goods.id);
         const Amount price = shopRow.consume.empty() ? 0 : shopRow.consume.front().amount;
         row.image("imgConsum").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::YUELI));
         row.text("txtConsumNum").setString(price);

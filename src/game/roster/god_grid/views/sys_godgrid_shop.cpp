@@ -7,6 +7,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/inventory/shop/shop_model.h"
+#include "game/inventory/shop/shop_pages.h"
 #include "game/roster/god_grid/xianyuan_shop.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
@@ -66,12 +67,7 @@ class SysGodGridShop : public View<> {
         row.get<ItemCell>("pnlIcon").updateData({.goodsId = shopRow.goodsId, .amount = shopRow.count});
         row.text("txtName").setString(goods.name);
         row.text("txtName").setTextColor(getColorByQuality(goods.quality));
-        const bool soul = goods.goodsType == GoodsType::DISCIPLE_SOUL;
-        row.text("txtPian").setVisible(soul);
-        if (soul) {
-            row.text("txtPian").setString(
-                fillText("($1/$2)", model<BagModel>().getGoodsCountById(goods.id), goods.compdNeed));
-        }
+        showSoulCount(row.text("txtPian"), goods.id);
         const GoodsAmount price = shopRow.consume.empty() ? GoodsAmount{} : shopRow.consume.front();
         row.image("imgConsum").loadTexture(iconMgr::getGoodsSmallIconPath(price.goodsId));
         row.text("txtConsumNum").setString(price.amount);
