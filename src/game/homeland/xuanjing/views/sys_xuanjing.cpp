@@ -165,6 +165,8 @@ class SysXuanJing : public View<XuanJingArgs> {
             }
         });
         addCloseHook([] {
+            // The homeland's own music gives way to the usual list again.
+            audio().playMultiMusic({{1002, 32}, {1003, 31.5}});
             variables().setUserVar("enterXjLvLog", model<RoleModel>().getLv());
             ctrl<XuanJingCtrl>().goHome(VisitEnd::screenClosed);
         });
