@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
 
@@ -94,6 +95,14 @@ TEST(HomelandPopups, TheFriendshipShopSpendsFriendshipAndClaimsTheHomelandTasks)
     game.tap("pop_qyvalue_get/pnlCell@灵田/btnGo");
     game.waitFor("sys_xuanjing_farmland");
     EXPECT_FALSE(game.isShown("pop_xuanjing_qyshop"));
+}
+
+TEST(HomelandPopups, WaysToGetCountWhatTheHomelandBagHolds) {
+    Game game;
+    game.enter("veteran");
+    // Seeds are no role resource: the count held is the bag's.
+    viewMgr().showUI(pop_qyvalue_get, {.goodsId = GoodsId(131001)});
+    game.expectText("pop_qyvalue_get/txtHave", "6");
 }
 
 }  // namespace
