@@ -25,6 +25,8 @@ struct BubbleGate {
 // What a tap on a tag's icon opens.
 enum class BubbleList { invitations, redPackets, nothing };
 
+struct BubbleEntry;
+
 struct BubbleTag {
     std::string name;
     int number = 0;
@@ -32,6 +34,8 @@ struct BubbleTag {
     std::string icon;
     std::optional<BubbleGate> gate;
     BubbleList opens = BubbleList::invitations;
+    // For a tag whose own window lists what waits: opens it with the entries, by their keys.
+    std::function<void(const std::vector<BubbleEntry>&)> openList;
 };
 
 // A team row of the invitation list: an alliance or a team that the player is asked into.
@@ -48,6 +52,8 @@ struct BubbleEntry {
     std::string txtDes;  // the row's markup, made safe by whoever raised it
     std::string title;   // the list's title, where a tag's rows set it
     std::optional<TeamInvite> team;
+    // What the tag's own list finds the row's record by.
+    std::string key;
     // What accepting the row does; the list closes after it.
     std::function<void()> accept;
 };

@@ -159,6 +159,7 @@ void BubbleLayer::open(int number) {
         std::exchange(slot.entries, std::make_shared<std::vector<BubbleEntry>>());
     if (Widget* icon = slot.icon.get()) icon->removeFromParent();
     slot.icon.reset();
+    if (slot.tag.openList) return slot.tag.openList(*entries);
     switch (slot.tag.opens) {
         case BubbleList::nothing: return;
         case BubbleList::redPackets: return void(viewMgr().showUI("pop_daomeng_red"));
