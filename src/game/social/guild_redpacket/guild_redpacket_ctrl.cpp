@@ -1,0 +1,73 @@
+#include "game/social/guild_redpacket/guild_redpacket_ctrl.h"
+
+#include "game/common/bubbles/bubbles.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/text_format.h"
+#include "ui/components/peer_text.h"
+
+namespace cloudstep {
+
+void RedPacketCtrl::init() {
+    addEvent(M_RedPacket::onSendRedPacket, [this](const RedPacket& packet) { _onSendRedPacket(packet); });
+}
+
+std::optional<std::int64_t> RedPacketCtrl::guildId() const {
+    return model<RoleModel>().getGuildId();
+}
+
+void RedPacketCtrl::reqGuildRedPackets() {
+    const std::optional<std::int64_t> asked = guildId();
+    if (!asked) return;
+    request(M_RedPacket::reqGuildRedPackets, [this, asked](const M_RedPacket::PacketList& reply) {
+        if (guildId() == asked) getModel().setGuildRedPackets(reply);
+    });
+}
+
+void RedPacketCtrl::reqMyRedPackets() {
+    const std::optional<std::int64_t> asked = guildId();
+    if (!asked) return;
+    request(M_RedPacket::reqMyRedPackets, [this, asked](const M_RedPacket::PacketList& reply) {
+        if (guildId() == asked) getModel().setMyRedPackets(reply);
+    });
+}
+
+void RedPacketCtrl::reqRedPacketTasks() {
+    const std::optional<std::int64_t> asked = guildId();
+    if (!asked) return;
+    request(M_RedPacket::reqRedPacketTasks, [this, asked](const M_RedPacket::PacketTaskList& reply) {
+        if (guildId() == asked) getModel().setRedPacketTasks(reply);
+    });
+}
+
+void RedPacketCtrl::sendRedPacket(const std::string& packetId) {
+    request(M_RedPacket::sendRedPacket, packetId);
+}
+
+void RedPacketCtrl::openRedPacket(const std::string& packetId, Callback<> then) {
+    request(M_RedPacket::openRedPacket, packetId, [this, then](const M_RedPacket::Receipts& reply) {
+        getModel().setOpenRedPacket(reply);
+        if (then) then();
+    });
+}
+
+void RedPacketCtrl::checkPacket(const std::string& packetId, Callback<> then) {
+    request(M_RedPacket::checkPacket, packetId, [this, then](const M_RedPacket::Receipts& reply) {
+        getModel().setCheckPacket(reply);
+        if (then) then();
+    });
+}
+
+// The sender hears of its own packet too, and is known by its nickname; it gets no bubble for it.
+void RedPacketCtrl::_onSendRedPacket(const RedPacket& packet) {
+    if (!packet.packetId.has() || packet.packetId->empty()) return;
+    RedPacketModel& packets = getModel();
+    packets.updateGuildRedPacket(packet);
+    if (*packet.nickname == model<RoleModel>().getName()) return;
+    if (packets.isOpenRedPackPop()) return packets.addPopRedPacket(packet);
+    packets.keepBubbled(packet);
+    const RedPacketRow* row = packetRow(packet.confId);
+    addPao("hongbao", {.txtDes = fillText("$1发了一个红包：$2", escapeText(*packet.nickname), row ? row->text : ""),
+                       .key = *packet.packetId});
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,28 @@
+// The alliance red packets' traffic with the server: the three lists, sending, opening and looking at a packet, and
+// the push of a packet that a member sent. A list reply that comes after the player has left the alliance that asked
+// changes nothing.
+#pragma once
+
+#include "game/base/ctrl_base.h"
+#include "game/social/guild_redpacket/guild_redpacket_model.h"
+
+namespace cloudstep {
+
+class RedPacketCtrl : public Ctrl<RedPacketModel> {
+public:
+    void init();
+
+    void reqGuildRedPackets();
+    void reqMyRedPackets();
+    void reqRedPacketTasks();
+    void sendRedPacket(const std::string& packetId);
+    // `then` runs once the receipts are stored; a refusal is toasted and runs nothing.
+    void openRedPacket(const std::string& packetId, Callback<> then = {});
+    void checkPacket(const std::string& packetId, Callback<> then = {});
+
+private:
+    void _onSendRedPacket(const RedPacket& packet);
+    std::optional<std::int64_t> guildId() const;
+};
+
+}  // namespace cloudstep

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "game/social/guild_redpacket/guild_redpacket_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/redpacket.h"
+#include "pb/redpacket.h"
+#include "runtime/text_format.h"
+#include "standin/feature.h"
+#include "standin/features/guild.h"
+#include "standin/features/guild_redpacket.h"
+#include "standin/features/role.h"
+#include "support/game/game.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+Amount yuanbao() {
+    return model<RoleModel>().getResNum(ResType::YUANBAO);
+}
+
+std::int64_t sends(Game& game, std::int64_t roleId, int confId = 4) {
+    std::int64_t id = 0;
+    game.serve([&] { id = standin::memberSendsRedPacket(standin::allianceOfRole(roleId), confId); });
+    return id;
+}
+
+void openScreen(Game& game) {
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/btn_sys9");
+    game.waitFor("sys_guild_red/pnlGuildRow");
+}
+
+TEST(GuildRedPacketJourney, AMembersPacketDropsABubbleWhoseListTakesItAndGathersWhatComesMeanwhile) {
+    Game game;
+    const std::int64_t me = game.enter("veteran").roleId();
+    ASSERT_NE(sends(game, me), 0);
+    game.waitFor("pop_guild_red_pao/pnlPao1");
+    EXPECT_TRUE(redDots().isLit(RedDotId(3058))) << "the alliance-packet tab is marked at once";
+    const std::string sender = *model<RedPacketModel>().getNewestPacket()->nickname;
+    game.tap("pop_guild_red_pao/pnlPao1");
+    game.expectText("pop_daomeng_red/pnlRow#1/txtName", sender);
+    game.expectText("pop_daomeng_red/pnlRow#1/txtText", "仙缘深厚，广结善缘");
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao1")) << "the tap clears the bubble";
+
+    // While the list is open, packets go straight into it.
+    sends(game, me, 2);
+    sends(game, me, 3);
+    game.waitFor("pop_daomeng_red/pnlRow#3");
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao1"));
+
+    const Amount before = yuanbao();
+    game.server().delay(M_RedPacket::openRedPacket, 2);
+    game.tap("pop_daomeng_red/pnlRow#1/btnGet", 2);
+    game.waitFor("pop_get_redvalue");
+    EXPECT_EQ(game.server().count(M_RedPacket::openRedPacket), 1u) << "the stalled take holds the list";
+    game.expectText("pop_get_redvalue/txtTitle", sender + "的红包");
+    const std::int64_t mine = model<RedPacketModel>().getOpenRedPacket()->receiveList->back().money;
+    game.expectText("pop_get_redvalue/txtMine", fillText("x$1", mine));
+    EXPECT_TRUE(game.textOf("pop_get_redvalue/txtSummary").starts_with("已领取1/8, 共"));
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before + mine);
+    game.tap("pop_get_redvalue/btnClose");
+    EXPECT_FALSE(game.isShown("pop_daomeng_red/pnlRow#3")) << "the taken packet's row goes";
+
+    game.tap("pop_daomeng_red/pnlRow#1/btnGet");
+    game.tap("pop_get_redvalue/btnClose");
+    game.tap("pop_daomeng_red/pnlRow#1/btnGet");
+    game.tap("pop_get_redvalue/btnClose");
+    EXPECT_FALSE(game.isShown("pop_daomeng_red/pnlRow"));
+    EXPECT_TRUE(game.isShown("pop_daomeng_red/txtNull")) << "the emptied list stays open";
+    sends(game, me, 1);
+    game.waitFor("pop_daomeng_red/pnlRow#1");
+    game.tap("pop_daomeng_red/btnClose");
+    EXPECT_FALSE(model<RedPacketModel>().isOpenRedPackPop());
+    sends(game, me, 1);
+    game.waitFor("pop_guild_red_pao/pnlPao1");
+}
+
+TEST(GuildRedPacketJourney, TheScreenTakesTheLastShareLooksAtAClosedPacketAndSendsTheRolesOwn) {
+    Game game;
+    game.enter("veteran");
+    openScreen(game);
+    // A made-up member's packet with one share left: the player's share closes it, and the best luck shows.
+    game.tap("sys_guild_red/pnlGuildRow@征途告捷，同庆同乐/btnGet");
+    game.expectText("pop_guild_open_red/txtText", "征途告捷，同庆同乐");
+    game.tap("pop_guild_open_red/pnlTouch");
+    game.expectText("pop_get_redvalue/txtSummary", "已领取5/5, 共300/300元宝");
+    EXPECT_TRUE(game.isShown("pop_get_redvalue/pnlRow/imgBest"));
+    EXPECT_FALSE(game.isShown("pop_guild_open_red"));
+    game.tap("pop_get_redvalue/btnClose");
+    game.waitFor("sys_guild_red/pnlGuildRow@征途告捷，同庆同乐/btnLook");
+    game.tap("sys_guild_red/pnlGuildRow@捐献三次，聊表心意/btnLook");
+    game.expectText("pop_get_redvalue/txtSummary", "已领取5/5, 共200/200元宝");
+    game.expectText("pop_get_redvalue/txtMine", "x0");
+    game.tap("pop_get_redvalue/btnClose");
+
+    // Three donations complete a task, whose packet the player then sends and opens.
+    game.tap("sys_guild_red/btnClose");
+    for (int donation = 0; donation < 3; ++donation) {
+        game.tap("sys_guild_info/btn_sys4");
+        game.tap("pop_guild_donate/btnUse");
+        game.waitFor("pop_tips_goods_list");
+        viewMgr().closePopView();
+        game.awaitReplies();
+    }
+    game.tap("sys_guild_info/btn_sys9");
+    game.tap("sys_guild_red/imgBtn3");
+    game.waitFor("sys_guild_red/pnlTaskRow@捐献三次，聊表心意/imgDone");
+    EXPECT_TRUE(game.textOf("sys_guild_red/pnlTaskRow@捐献三次，聊表心意/txtTime").starts_with("上次获得时间："));
+    EXPECT_FALSE(game.isShown("sys_guild_red/pnlTaskRow@征途告捷，同庆同乐/txtTime")) << "not a repeating task";
+    game.tap("sys_guild_red/imgBtn2");
+    game.tap("sys_guild_red/pnlMyRow@捐献三次，聊表心意/btnSend");
+    game.expectText("pop_set_red/txtCount", "数量：5");
+    game.expectText("pop_set_red/txtValue", "总值：200");
+    game.tap("pop_set_red/btnSend", 2);
+    game.tap("pop_guild_open_red/pnlTouch");
+    game.waitFor("pop_get_redvalue");
+    EXPECT_EQ(game.server().count(M_RedPacket::sendRedPacket), 1u);
+    game.expectText("pop_get_redvalue/txtTitle", model<RoleModel>().getName() + "的红包");
+    EXPECT_TRUE(game.textOf("pop_get_redvalue/txtSummary").starts_with("已领取1/5, 共"));
+    game.awaitReplies();
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao1")) << "no bubble for the player's own packet";
+    game.tap("pop_get_redvalue/btnClose");
+    EXPECT_FALSE(game.isShown("sys_guild_red/pnlMyRow@捐献三次，聊表心意")) << "an opened packet leaves the tab";
+}
+
+TEST(GuildRedPacketJourney, ARefusedTakeKeepsThePacketAndAHostileListDrawsOnlyKnownRows) {
+    Game game;
+    game.enter("veteran");
+    openScreen(game);
+    game.server().run([] {
+        standin::on(M_RedPacket::openRedPacket, [](standin::Player&, const std::string&) -> M_RedPacket::Receipts {
+            standin::require(false, RedPacketError::noRemainMoney);
+            return {};
+        });
+    });
+    game.tap("sys_guild_red/pnlGuildRow@充值有礼，福泽同盟/btnGet");
+    game.tap("pop_guild_open_red/pnlTouch");
+    game.expectToast("红包已被领取完毕");
+    EXPECT_TRUE(game.isShown("pop_guild_open_red")) << "a refused open leaves the packet open";
+    EXPECT_FALSE(game.isShown("pop_get_redvalue"));
+    game.tap("pop_guild_open_red/btnClose");
+
+    game.server().run([] {
+        standin::on(M_RedPacket::reqGuildRedPackets, [](standin::Player&) {
+            M_RedPacket::PacketList reply;
+            reply.list.push_back({.packetId = "x1", .confId = 99, .nickname = "<img src='../a.png'/>", .status = 1});
+            reply.list.push_back({.packetId = "0031", .confId = 2, .nickname = "<b>夜</b>", .status = 9});
+            return reply;
+        });
+    });
+    game.tap("sys_guild_red/imgBtn2");
+    game.tap("sys_guild_red/imgBtn1");
+    game.waitFor("sys_guild_red/pnlGuildRow/imgStamp");
+    game.expectText("sys_guild_red/pnlGuildRow/txtName", "<b>夜</b>");
+    EXPECT_FALSE(game.isShown("sys_guild_red/pnlGuildRow#2")) << "a packet of no row is left out";
+    EXPECT_FALSE(game.isShown("sys_guild_red/pnlGuildRow/btnGet"));
+}
+
+// The role is expelled while its list is on the way: the push that says so comes before the reply.
+TEST(GuildRedPacketJourney, AListThatComesAfterThePlayerLeftTheAllianceChangesNothing) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.waitFor("sys_guild_info");
+    game.server().run([] {
+        standin::on(M_RedPacket::reqGuildRedPackets, [](standin::Player& player) {
+            standin::changeRole(player, {.guildId = 0});
+            M_RedPacket::PacketList reply;
+            reply.list.push_back({.packetId = "1", .confId = 1, .nickname = "青木", .status = 1});
+            return reply;
+        });
+    });
+    ctrl<RedPacketCtrl>().reqGuildRedPackets();
+    game.waitFor("sys_main");
+    game.awaitReplies();
+    EXPECT_FALSE(model<RoleModel>().getGuildId().has_value());
+    EXPECT_FALSE(model<RedPacketModel>().getGuildRedPackets().has_value());
+}
+
+}  // namespace
+}  // namespace cloudstep
