@@ -11,6 +11,7 @@
 #include "standin/feature.h"
 #include "standin/features/bloody.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 #include "support/game/campaign_steps.h"
 
 namespace cloudstep {
@@ -46,9 +47,12 @@ TEST(BloodyJourney, AWonFightShowsItsStarsAndMovesTheRunToTheNextStage) {
     game.expectText(at(kStage, "pnlLoad/pnlBox2/txtIndex"), "第7关");
     game.expectText(at(kStage, "pnlUp2/pnlItem3/txtDes2"), " 3倍");
 
+    const auto raceStars = [&] { return game.server().run([&] { return standin::counterOf(player, "towerStars"); }); };
+    const std::int64_t starsBefore = raceStars();
     fightCard(game, 3);
     game.waitFor("pop_fuben_win/unit_bloody_win", 10);
     EXPECT_EQ(game.textOf("pop_fuben_win/unit_bloody_win/txtAtlas2"), "3");
+    EXPECT_GT(raceStars(), starsBefore) << "the limited star race counts the stars won";
     tapUntilGone(game, "pop_fuben_win");
     game.waitFor(kStage);
     EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());

@@ -19,6 +19,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/people.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -426,6 +427,8 @@ M_ShiJueZhen::Fight fight(Player& player, std::int64_t index) {
         const std::int64_t won = stars * rates.at(static_cast<std::size_t>(index - 1) % rates.size());
         state.today.totalStars += won;
         state.today.leftStars += won;
+        // The star race of the limited events counts them too.
+        countTask(player, "towerStars", won);
         const GoodsAmounts pass{{ResType::SILBER, 2000 + globalOf(levelId) * 300},
                                 {ResType::JINGJIN, 20 + globalOf(levelId) * 4}};
         reply.rewards = grant(player, pass);
