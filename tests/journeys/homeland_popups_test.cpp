@@ -105,5 +105,30 @@ TEST(HomelandPopups, WaysToGetCountWhatTheHomelandBagHolds) {
     game.expectText("pop_qyvalue_get/txtHave", "6");
 }
 
+TEST(HomelandPopups, TheLevelPopupClaimsTasksAndAnnouncesALevelGainedOnce) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/pnlLevel");
+    game.expectText("pop_xuanjing_lvup/txtLv", "6级");
+    game.expectText("pop_xuanjing_lvup/txtExp", "320/600");
+    game.tap("pop_xuanjing_lvup/pnlTiao@灵田帮手/btnGet", 2);
+    game.waitFor("pop_xuanjing_lvup/pnlTiao@灵田帮手/btnFinish");
+    game.waitFor("pop_tips_goods_list");
+    game.wait(1);
+    game.tapOutside();
+    EXPECT_FALSE(game.isShown("pop_xuanjing_upgrade")) << "opening the popup announces nothing";
+
+    game.serve([&game] {
+        game.server().player("veteran").push(M_Homeland::onSynBasicData, {.level = 7, .exp = 10, .needExp = 900});
+    });
+    game.expectText("pop_xuanjing_upgrade/txtNewLv", "7级");
+    game.expectText("pop_xuanjing_lvup/txtExp", "10/900");
+    game.tap("pop_xuanjing_upgrade/btnOk");
+    game.serve([&game] { game.server().player("veteran").push(M_Homeland::onSynBasicData, {.exp = 20}); });
+    game.expectText("pop_xuanjing_lvup/txtExp", "20/900");
+    EXPECT_FALSE(game.isShown("pop_xuanjing_upgrade")) << "the same level is announced once";
+}
+
 }  // namespace
 }  // namespace cloudstep

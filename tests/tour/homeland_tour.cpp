@@ -58,6 +58,14 @@ TOUR(homeland) {
     tour.stop(pop_qyvalue_get);
     tour.leave(pop_qyvalue_get);
     tour.leave(pop_xuanjing_qyshop);
+    tour.tap("sys_xuanjing/pnlLevel");
+    tour.waitFor("pop_xuanjing_lvup/pnlTiao");
+    tour.stop(pop_xuanjing_lvup);
+    tour.tap("pop_xuanjing_lvup/btnXiaoGuo");
+    tour.stop(pop_xuanjing_lvup, "next level");
+    tour.tap("pop_xuanjing_lvup/pnlEffectBg");
+    tour.visit(pop_xuanjing_upgrade, {.oldLv = 6, .nowLv = 7});
+    tour.leave(pop_xuanjing_lvup);
     tour.tap("sys_xuanjing/btnPreview");
     tour.stop(pop_xuanjing_open_preview, "first");
     tour.leave(pop_xuanjing_open_preview);

@@ -395,6 +395,23 @@ XuanJingModel::OpenPreview XuanJingModel::getXjOpenPreview(int roleLevel, int la
     return preview;
 }
 
+std::vector<XuanJingModel::UpgradeOpening> XuanJingModel::getUpgradeOpen(int level) {
+    constexpr int kMostLevels = 11;
+    constexpr size_t kEnough = 3;
+    std::vector<UpgradeOpening> gathered;
+    for (int step = 0; step < kMostLevels && gathered.size() < kEnough; ++step) {
+        for (const SystemOpenRow& row : config<SystemOpenRow>()) {
+            if (row.isShow && row.homelandLv == level + step) {
+                gathered.push_back({&row, model<OpenModel>().systemIsOpen(row.id)});
+            }
+        }
+    }
+    std::ranges::stable_sort(gathered, [](const UpgradeOpening& a, const UpgradeOpening& b) {
+        return std::pair(!a.open, *a.row->homelandLv) < std::pair(!b.open, *b.row->homelandLv);
+    });
+    return gathered;
+}
+
 std::vector<M_RoleShop::Entry> XuanJingModel::friendshipExchanges(std::vector<M_RoleShop::Entry> entries, Amount held) {
     std::erase_if(entries, [](const M_RoleShop::Entry& entry) { return !entry.canBuy.orElse(false); });
     // Within reach, then sold out, then too dear; within each the better goods first.

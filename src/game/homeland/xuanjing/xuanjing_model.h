@@ -173,6 +173,13 @@ public:
     };
     static OpenPreview getXjOpenPreview(int roleLevel, int lastLevel);
 
+    // What the coming homeland levels open, from `level` on: the rows shown at a level up, those already open first.
+    struct UpgradeOpening {
+        const SystemOpenRow* row = nullptr;
+        bool open = false;
+    };
+    static std::vector<UpgradeOpening> getUpgradeOpen(int level);
+
     // The friendship shop. The exchanges that may be bought, those within reach of the value held first; and the
     // rewards, those sold out last. Both orders are total: equals go by entry id.
     static std::vector<M_RoleShop::Entry> friendshipExchanges(std::vector<M_RoleShop::Entry> entries, Amount held);

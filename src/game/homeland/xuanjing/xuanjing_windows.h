@@ -51,6 +51,12 @@ inline constexpr Window<> pop_xuanjing_choose_thief{"pop_xuanjing_choose_thief"}
 inline constexpr Window<> pop_xuanjing_storehouse{"pop_xuanjing_storehouse"};
 inline constexpr Window<> pop_xuanjing_guest{"pop_xuanjing_guest"};
 inline constexpr Window<> pop_xuanjing_open_preview{"pop_xuanjing_open_preview"};
+inline constexpr Window<> pop_xuanjing_lvup{"pop_xuanjing_lvup"};
+struct HomelandUpgradeArgs {
+    int oldLv = 0;
+    int nowLv = 0;
+};
+inline constexpr Window<HomelandUpgradeArgs> pop_xuanjing_upgrade{"pop_xuanjing_upgrade"};
 inline constexpr Window<> pop_xuanjing_qyshop{"pop_xuanjing_qyshop"};
 // Where a resource of the homeland comes from.
 struct QyValueArgs {

@@ -10,6 +10,7 @@
 #include "game/base/task_const.h"
 #include "game/common/help/help_windows.h"
 #include "game/common/item/item_cell.h"
+#include "game/homeland/xuanjing/views/homeland_task_row.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
@@ -161,32 +162,11 @@ class PopXuanJingQyshop : public View<> {
     }
 
     void fillTask(TableViewCell& row, const TaskRecord& task) {
-        const TaskConditionRow* condition = config<TaskConditionRow>().find(static_cast<int>(*task.condId));
-        if (!condition) return;
-        const HomelandTaskLookRow* look = config<HomelandTaskLookRow>().find(condition->id);
-        row.image("imgIcon").loadTexture(XuanJingConst::IconPath(look ? look->icon : std::string()));
-        row.text("txtTitle").setString(fillText("进度：$1/$2", task.progress->num, condition->param1.value_or(0)));
-        row.text("txtName").setString(condition->title);
-        row.text("txtMiaoShu").setString(condition->desc);
-        const bool rewarded = !condition->reward.empty();
-        row.text("txtNum").setString(rewarded ? numberText(condition->reward.front().amount) : "");
-        Image& reward = row.image("imgRewardIcon");
-        reward.setVisible(rewarded);
-        if (rewarded) reward.loadTexture(iconMgr::getGoodsSmallIconPath(condition->reward.front().goodsId));
-        const bool complete = task.complete.orElse(false);
-        const bool finish = task.finish.orElse(false);
-        Widget& get = row.widget("btnGet");
-        Widget& go = row.widget("btnGo");
-        get.setVisible(complete && !finish);
-        row.widget("btnFinish").setVisible(complete && finish);
-        go.setVisible(!complete && !finish);
-        get.setSwallowTouches(false);
-        go.setSwallowTouches(false);
-        onClick(get, [this, taskId = *task.taskId] {
+        showHomelandTask(row, task);
+        onClick(row.widget("btnGet"), [this, taskId = *task.taskId] {
             service<TaskRequests>().reqTaskReward({.category = TaskType::XUANJING, .taskId = taskId}, getUiName());
         });
-        const FunctionId jump = condition->jumpId;
-        onClick(go, [this, jump] {
+        onClick(row.widget("btnGo"), [this, jump = homelandTaskJump(task)] {
             if (!jump) return;
             ctrl<JumpCtrl>().jumpToFunction(jump);
             close();

@@ -153,6 +153,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         onClick("pnlCangKu", [] { viewMgr().showUI(pop_xuanjing_storehouse); });
         onClick("btnJiLu", [] { viewMgr().showUI(pop_xuanjing_guest); });
         onClick("btnPreview", [] { viewMgr().showUI(pop_xuanjing_open_preview); });
+        onClick("pnlLevel", [] { viewMgr().showUI(pop_xuanjing_lvup); });
         onClick("pnlDuiHuan", [] {
             if (ctrl<OpenCtrl>().isFuncOpen(systemOf("pnlDuiHuan", pop_xuanjing_qyshop.name))) {
                 viewMgr().showUI(pop_xuanjing_qyshop);
