@@ -316,6 +316,8 @@ TEST_F(GroupBuyJourney, AStalledPurchaseLandsOnceARefusedOneChangesNothingAndNon
     game.awaitReplies();
     EXPECT_EQ(yuanbao(), before);
     game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:3");
+    // The refused purchase adds nothing to the tally beside the server's count.
+    game.expectText("sys_yoga_mountain/txtServer", "全服已购买40次");
 }
 
 TEST_F(GroupBuyJourney, AScoreTierThatThePointsReachLightsTheButtonUntilItIsClaimed) {

@@ -129,11 +129,9 @@ void ActivityCtrl::getSevenQuotaConf(int subId) {
             [this, subId](const M_Activity::BuyNum& reply) { getModel().updateSevenQuota(reply, subId); });
 }
 
-void ActivityCtrl::getExtraData(int actId, std::optional<std::int64_t> count, std::optional<int> subId) {
-    request(M_Activity::getExtraData, {.actId = actId}, [this, count, subId](const M_Activity::ExtraData& reply) {
-        if (count) getModel().setYoGaBuyNumber(*count, subId.value_or(0));
-        getModel().setExtraData(reply);
-    });
+void ActivityCtrl::getExtraData(int actId) {
+    request(M_Activity::getExtraData, {.actId = actId},
+            [this](const M_Activity::ExtraData& reply) { getModel().setExtraData(reply); });
 }
 
 void ActivityCtrl::getCSBZSeekingLog() {

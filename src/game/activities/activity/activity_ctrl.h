@@ -32,8 +32,8 @@ public:
     // kind "YBWL" keeps the role's own count, "QMFL" the server's and opens the welfare popup.
     void getActBuyNum(int actId, const std::string& kind);
     void getSevenQuotaConf(int subId);
-    // The bloody tower's buy popup says how many it bought of which row; the group-buy window asks with neither.
-    void getExtraData(int actId, std::optional<std::int64_t> count = {}, std::optional<int> subId = {});
+    // The group buy's server-wide counts.
+    void getExtraData(int actId);
     void getCSBZSeekingLog();
     void getResourceRecoverData();
     void reqRecoverAward(const RecoverClaim& claim);

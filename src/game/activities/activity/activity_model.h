@@ -96,7 +96,7 @@ public:
     Event<M_Activity::BuyNum> EVENT_UPDATE_BUY_NUM;
     Event<int> EVENT_GET_CSBZ_LOG;
     Event<> EVENT_UPDATE_RES_RECOVER;
-    // The group buy's server-wide counts have come.
+    // The group buy's server-wide counts have come, or the player's own tally has grown.
     Event<> EVENT_EXTRA_DATA;
     // A hub that is shown moves to the tab of this activity.
     Event<int> EVENT_CHOOSE_ACTIVITY;
@@ -157,7 +157,11 @@ public:
     const M_Activity::ExtraData& getExtraData() const { return _extraData; }
     void setYoGaBuyData(std::vector<Goods> goods) { _yogaGoods = std::move(goods); }
     const std::vector<Goods>& getYoGaBuyData() const { return _yogaGoods; }
-    void setYoGaBuyNumber(std::int64_t count, int subId) { _yogaTally[subId] += count; }
+    // A purchase of the player's own went through: the group-buy window redraws with it.
+    void setYoGaBuyNumber(std::int64_t count, int subId) {
+        _yogaTally[subId] += count;
+        EVENT_EXTRA_DATA.fire();
+    }
     const std::map<int, std::int64_t>& getYoGaBuyNumber() const { return _yogaTally; }
     void setYoGaBuyNumberNull() { _yogaTally.clear(); }
     const std::map<int, std::map<int, bool>>& getSmsdNewOpenTab() const { return _smsdNew; }

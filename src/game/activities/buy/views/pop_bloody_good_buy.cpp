@@ -86,8 +86,11 @@ class PopBloodyGoodBuy : public View<BloodyGoodBuyArgs> {
         if (_activity) {
             ActivityOperateRequest claim{.actId = _activity->actId, .subId = _activity->subId};
             if (_pressed) claim.extraData = std::vector<std::int64_t>{count};
+            // Only a purchase that went through counts towards the player's own tally.
+            claim.cbk = ctrl<ActivityCtrl>().guard(
+                [count, subId = _activity->subId] { model<ActivityModel>().setYoGaBuyNumber(count, subId); });
             ctrl<ActivityCtrl>().reqOperate(claim);
-            ctrl<ActivityCtrl>().getExtraData(_activity->actId, count, _activity->subId);
+            ctrl<ActivityCtrl>().getExtraData(_activity->actId);
             return;
         }
         const int shopType = std::get<int>(offer.shopId);
