@@ -54,10 +54,10 @@ class PopLimitJRJJ : public View<> {
         _rows = readJrjjRows(conf);
         _expired = !conf.eTime || serverTime().getTime() >= *conf.eTime - kSecondsPerDay;
         drawList();
-        drawExchange();
+        initKeyPnl();
     }
 
-    void drawExchange() {
+    void initKeyPnl() {
         widget("pnlKey").setVisible(_rows.exchange != nullptr);
         if (!_rows.exchange) return;
         const GoodsId item = _rows.exchangeGoods();

@@ -64,7 +64,7 @@ class SysLimitJRJJ : public View<> {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kJrjj);
         _rows = readJrjjRows(conf);
         _end = conf.eTime;
-        setPhase();
+        setViewState();
         drawChests();
         drawLines();
         if (!_figure) {
@@ -75,7 +75,7 @@ class SysLimitJRJJ : public View<> {
         widget("pnlPersonEffect").setVisible(_phase == 1);
     }
 
-    void setPhase() {
+    void setViewState() {
         const std::int64_t now = serverTime().getTime();
         _phase = _end && now < *_end - kSecondsPerDay ? 1 : 2;
         widget("pnlState1").setVisible(_phase == 1);
@@ -97,7 +97,7 @@ class SysLimitJRJJ : public View<> {
         const std::int64_t left = (_phase == 1 ? *_end - kSecondsPerDay : *_end) - serverTime().getTime();
         if (left > 0) return text("txtTime").setString(jrjjClock(left));
         text("txtTime").setString("00:00:00");
-        if (_phase == 1) return setPhase();
+        if (_phase == 1) return setViewState();
         cancelTimer("countdown");
     }
 
