@@ -65,6 +65,7 @@ TOUR(homeland) {
     tour.stop(pop_xuanjing_lvup, "next level");
     tour.tap("pop_xuanjing_lvup/pnlEffectBg");
     tour.visit(pop_xuanjing_upgrade, {.oldLv = 6, .nowLv = 7});
+    tour.visit(pop_xuanjing_relic, {.confId = 1, .goodsList = {{GoodsId(100001), 5000}, {GoodsId(100045), 40}}});
     tour.leave(pop_xuanjing_lvup);
     tour.tap("sys_xuanjing/btnPreview");
     tour.stop(pop_xuanjing_open_preview, "first");

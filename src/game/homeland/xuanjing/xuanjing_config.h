@@ -36,11 +36,15 @@ struct RefreshPosRow {
     int id = 0;
     std::vector<double> thiefPos;
     std::vector<double> relicPos;
+    std::string gaineDesc;  // what a figure says over a relic's finds, as markup of the table's own
+    int gaine = 0;          // that figure's portrait
 
     void read(RowReader& r) {
         r("id", id);
         r("thiefPos", thiefPos);
         r("relicPos", relicPos);
+        r.optional("gaineDesc", gaineDesc);
+        r.optional("gaine", gaine);
     }
 };
 

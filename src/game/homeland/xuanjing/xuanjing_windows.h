@@ -52,6 +52,12 @@ inline constexpr Window<> pop_xuanjing_storehouse{"pop_xuanjing_storehouse"};
 inline constexpr Window<> pop_xuanjing_guest{"pop_xuanjing_guest"};
 inline constexpr Window<> pop_xuanjing_open_preview{"pop_xuanjing_open_preview"};
 inline constexpr Window<> pop_xuanjing_lvup{"pop_xuanjing_lvup"};
+// The goods found at a relic, with a figure's saying.
+struct RelicFindArgs {
+    int confId = 0;
+    GoodsAmounts goodsList;
+};
+inline constexpr Window<RelicFindArgs> pop_xuanjing_relic{"pop_xuanjing_relic"};
 struct HomelandUpgradeArgs {
     int oldLv = 0;
     int nowLv = 0;
