@@ -1,7 +1,9 @@
+#include "game/challenges/penglai/island_paths.h"
 #include "game/challenges/penglai/penglaixianyu_model.h"
 
 #include <gtest/gtest.h>
 
+#include "game/base/res_type.h"
 #include "platform/lifetime.h"
 #include "platform/services.h"
 
@@ -49,6 +51,85 @@ TEST_F(RealmRules, EmptyPalaceDataIsPassedOverAndAPushTellsOnlyThePalace) {
     EXPECT_EQ(gates, 1);
     EXPECT_EQ(realm().getData_biYouGong()->state.orElse(0), 3);
 }
+
+TEST_F(RealmRules, IslandDataIsEmptyUntilItArrivesAndAnEmptyPushChangesNothing) {
+    int announced = 0;
+    Owner listener;
+    realm().EVENT_UPDATE_CURRGATE.subscribe(listener.guard([&] { ++announced; }));
+    EXPECT_FALSE(realm().getDataCurrGateJAD().chapter.has()) << "an empty record, not nothing";
+    realm().onSynInfoJAD({});
+    EXPECT_EQ(announced, 0);
+    realm().onSynInfoJAD({.chapter = 2, .surplusCount = 3});
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(realm().getDataCurrGateJAD().chapter.orElse(0), 2);
+
+    realm().setTongGuanReward(
+        {.evaluateLevel = 4, .evaluateRewards = {Goods{.goodsId = ResType::YUELI, .count = 800}}});
+    ASSERT_TRUE(realm().getTongGuanReward());
+    EXPECT_EQ(realm().getTongGuanReward()->evaluateLevel, 4);
+    realm().clearTongGuanReward();
+    EXPECT_FALSE(realm().getTongGuanReward());
+}
+
+namespace paths {
+
+using island::LitLine;
+using enum PenglaixianyuConst::JinAoDao::Direction;
+
+struct Spot {
+    int number;
+    bool defeated;
+    bool reachable;
+};
+
+std::vector<M_Ebi::Point> pointsOf(std::initializer_list<Spot> spots) {
+    std::vector<M_Ebi::Point> points;
+    for (int number = 1; number <= island::kPoints; ++number) points.push_back({.pointId = number});
+    for (const Spot& spot : spots) {
+        points[static_cast<std::size_t>(spot.number - 1)].isDefeat = spot.defeated;
+        points[static_cast<std::size_t>(spot.number - 1)].canChanenge = spot.reachable;
+    }
+    return points;
+}
+
+bool has(const std::vector<LitLine>& lines, const LitLine& line) {
+    return std::ranges::find(lines, line) != lines.end();
+}
+
+TEST(IslandPaths, TheLitLinesFollowWhatTheChapterHasReached) {
+    const auto reached = pointsOf({{1, true, true}, {4, false, true}});
+    EXPECT_TRUE(has(island::staticLines(island::Points(reached)), {.point = 1, .direction = UP}));
+    const auto notYet = pointsOf({{1, true, true}});
+    EXPECT_TRUE(island::staticLines(island::Points(notYet)).empty());
+
+    const auto backward = pointsOf({{7, true, true}, {4, false, true}});
+    EXPECT_TRUE(has(island::staticLines(island::Points(backward)), {.point = 7, .direction = DOWN}));
+    const auto beatenBelow = pointsOf({{7, true, true}, {4, true, true}});
+    EXPECT_FALSE(has(island::staticLines(island::Points(beatenBelow)), {.point = 7, .direction = DOWN}));
+}
+
+TEST(IslandPaths, TheBossBeatenDrawsItsLinksAndGrowsTheLinesDownToTheOpenCorners) {
+    const island::Points points(pointsOf({{10, true, true}, {7, false, true}, {9, false, true}, {8, true, true}}));
+    const std::vector<LitLine> drawn = island::staticLines(points);
+    for (const LitLine line :
+         {LitLine{.point = 8, .direction = UP}, LitLine{.diagonal = "imgLine_7"}, LitLine{.diagonal = "imgLine_8"}}) {
+        EXPECT_TRUE(has(drawn, line)) << line.point << line.diagonal;
+    }
+    const std::vector<LitLine> growing = island::growingLines(points, 10);
+    EXPECT_TRUE(has(growing, {.diagonal = "imgLine_9"}));
+    EXPECT_TRUE(has(growing, {.diagonal = "imgLine_10"}));
+    EXPECT_TRUE(island::growingLines(points, std::nullopt).empty());
+}
+
+TEST(IslandPaths, APointThatNoRowHasIsLeftOut) {
+    std::vector<M_Ebi::Point> points = pointsOf({});
+    points.push_back({.pointId = 11, .isDefeat = true, .canChanenge = true});
+    const island::Points byNumber(points);
+    EXPECT_EQ(byNumber.at(11), nullptr);
+    EXPECT_FALSE(byNumber.defeated(11));
+}
+
+}  // namespace paths
 
 }  // namespace
 }  // namespace cloudstep

@@ -1,4 +1,4 @@
-// The Penglai realm's tables: the rewards of its score ranking by range of places.
+// The Penglai realm's tables: the rewards of its score ranking by range of places, and the island's robots.
 #pragma once
 
 #include <vector>
@@ -22,6 +22,21 @@ struct PhoenixRankRewardRow {
     }
     bool holds(std::int64_t place) const {
         return rankRange.size() >= 2 && place >= rankRange[0] && place <= rankRange[1];
+    }
+};
+
+// A player that the server makes up to hold an island point.
+struct RobotRow {
+    static constexpr auto table = "robot_conf";
+
+    int id = 0;
+    int level = 1;
+    int leadingId = 0;  // A row of robot_discple_conf.
+
+    void read(RowReader& r) {
+        r("id", id);
+        r.optional("level", level);
+        r.optional("leadingId", leadingId);
     }
 };
 

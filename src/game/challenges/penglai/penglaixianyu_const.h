@@ -18,4 +18,30 @@ inline constexpr std::array<std::string_view, 5> PASS_QUALITY{
     "res/csbimages/common/quality/soushen-0069.png", "res/csbimages/common/quality/soushen-0070.png",
     "res/csbimages/common/quality/soushen-0071.png"};
 
+namespace JinAoDao {
+
+inline constexpr std::string_view brightBg = "res/csbimages/common/tongyong_0043.png";
+inline constexpr std::string_view darkBg = "res/csbimages/common/tongyong_0045.png";
+inline constexpr std::array<std::string_view, 6> iconBg{
+    "res/csbimages/penglaixianyu/jmjad_0010.png", "res/csbimages/penglaixianyu/jmjad_0011.png",
+    "res/csbimages/penglaixianyu/jmjad_0012.png", "res/csbimages/penglaixianyu/jmjad_0013.png",
+    "res/csbimages/penglaixianyu/jmjad_0014.png", "res/csbimages/penglaixianyu/jmjad_0015.png"};
+
+enum Direction { BORDER = 0, UP = 1, DOWN = 2, LEFT = 3, RIGHT = 4 };
+// The layout tags of a point's path lines: grey ones always shown, lit ones grown as the path opens.
+inline constexpr int GRAY_LINE_TAG = 2000;
+inline constexpr int YELLOW_LINE_TAG = 1000;
+
+// The frame of a quality from 1 to 6; the lowest for anything else.
+inline std::string_view iconBgOf(std::int64_t quality) {
+    return iconBg[static_cast<std::size_t>(quality >= 1 && quality <= 6 ? quality - 1 : 0)];
+}
+
+}  // namespace JinAoDao
+
+// The clearance grade's image, 1 to 5; nothing for another grade.
+inline std::string_view passQualityOf(std::int64_t grade) {
+    return grade >= 1 && grade <= 5 ? PASS_QUALITY[static_cast<std::size_t>(grade - 1)] : std::string_view();
+}
+
 }  // namespace cloudstep::PenglaixianyuConst

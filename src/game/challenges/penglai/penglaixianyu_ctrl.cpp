@@ -1,7 +1,11 @@
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 
 #include "game/base/windows/friend_windows.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
+#include "game/battle/settlement.h"
 #include "pb/relation.h"
+#include "runtime/log.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -9,6 +13,57 @@ namespace cloudstep {
 void PenglaixianyuCtrl::init() {
     addEvent(M_QingLongGuan::synData,
              [this](const M_QingLongGuan::PalaceData& data) { getModel().onSynData_biYouGong(data); });
+    addEvent(M_Ebi::synData, [this](const M_Ebi::ChapterData& data) { getModel().onSynInfoJAD(data); });
+    // The island map fetches its chapter again when it shows after the result windows.
+    addSettlement(GAME_TYPED::EBI, {});
+}
+
+void PenglaixianyuCtrl::getCurrGateDataJAD() {
+    request(M_Ebi::getChapterData, [this](const M_Ebi::ChapterData& data) {
+        if (PenglaixianyuModel::isEmpty(data)) return;
+        getModel().setDataCurrGateJAD(data);
+        getModel().EVENT_UPDATE_JINAODAO.fire(data);
+    });
+}
+
+void PenglaixianyuCtrl::challengeJinAoDao(const M_Ebi::Place& place) {
+    BattleCtrl& battle = ctrl<BattleCtrl>();
+    if (battle.getIsInBatter()) return;
+    battle.seInBatter(true);
+    model<ResultModel>().saveOldRoleInfo();
+    const auto play = [this, pointId = place.pointId.orElse(0)](const M_Ebi::Challenge& reply) {
+        if (reply.evaluateRewards.has()) getModel().setTongGuanReward(reply);
+        BattleCtrl& battle = ctrl<BattleCtrl>();
+        if (!reply.report.has()) {
+            // Nothing will end this battle, so nothing else would let the next one start.
+            logw("penglai: an island fight without a report");
+            battle.seInBatter(false);
+            return;
+        }
+        model<ResultModel>().setSaveData({.ret = reply.ret.orElse(0), .payload = reply});
+        battle.startBattle(*reply.report, GAME_TYPED::EBI);
+        getModel().EVENT_CLOSE_POP_JAD.fire();
+        getModel().setCurChallengeId(static_cast<int>(pointId));
+    };
+    request(M_Ebi::chanenge, place, play, [](ErrorCode code) {
+        ctrl<BattleCtrl>().seInBatter(false);
+        showErrorMsg(code);
+    });
+}
+
+void PenglaixianyuCtrl::getRewardJinAoDao(const M_Ebi::Place& place) {
+    request(M_Ebi::getReward, place);
+}
+
+void PenglaixianyuCtrl::challengeContinuousJinAoDao(const M_Ebi::Continuous& series) {
+    request(M_Ebi::continuousChallenge, series, [this](const M_Ebi::Challenge& reply) {
+        if (reply.evaluateLevel.has()) getModel().setTongGuanReward(reply);
+        getCurrGateDataJAD();
+    });
+}
+
+void PenglaixianyuCtrl::reqGetLineupData(const M_Ebi::Place& place, Callback<M_Ebi::Lineup> then) {
+    request(M_Ebi::getLineupData, place, [then](const M_Ebi::Lineup& lineup) { then(lineup); });
 }
 
 void PenglaixianyuCtrl::seqData_baigudong() {

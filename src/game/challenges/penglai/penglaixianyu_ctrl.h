@@ -14,6 +14,15 @@ public:
     void seqData_biYouGong();
     // `then` runs after the reward info has been stored; not on a refusal.
     void seqRewardInfo_biYouGong(Callback<> then = {});
+    // The island's chapter, stored and shown on the island map; an empty reply changes nothing.
+    void getCurrGateDataJAD();
+    // A fight for a point; refused while another battle runs.
+    void challengeJinAoDao(const M_Ebi::Place& place);
+    void getRewardJinAoDao(const M_Ebi::Place& place);
+    // The server plays the series out; the chapter is fetched again.
+    void challengeContinuousJinAoDao(const M_Ebi::Continuous& series);
+    void reqGetLineupData(const M_Ebi::Place& place, Callback<M_Ebi::Lineup> then);
+
     // Another player's lineup, from the realm's ranking.
     void showPlayerLineup(RoleId roleId);
 };

@@ -2,6 +2,7 @@
 
 #include "game/base/enter_game.h"
 #include "game/base/task_const.h"
+#include "game/base/windows/result_windows.h"
 #include "game/challenges/penglai/penglaixianyu_const.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_windows.h"
@@ -26,6 +27,8 @@ void penglaiTaskRd() {
 
 void installPenglai() {
     registerCtrl<PenglaixianyuCtrl>("penglaixianyu");
+    resultUnits().victory.add(GAME_TYPED::EBI, unit_penglaixianyu_win, {.type = PenglaixianyuConst::JMJAD});
+    resultUnits().defeat.add(GAME_TYPED::EBI, unit_penglaixianyu_fail, {.type = PenglaixianyuConst::JMJAD});
     redDotRules().watch([] {
         model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { penglaiTaskRd(); });
         model<TaskModel>().EVENT_TASKS_ANSWERED.subscribe([](const TasksAnswered&) { penglaiTaskRd(); });

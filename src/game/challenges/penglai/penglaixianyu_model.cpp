@@ -14,17 +14,17 @@ bool isEmpty(const M_QingLongGuan::PalaceData& data) {
 }  // namespace
 
 void PenglaixianyuModel::setData_baigudong(const M_BaiGuDong::GridData& data) {
-    if (!isEmpty(data)) _grid = data;
+    if (!cloudstep::isEmpty(data)) _grid = data;
 }
 
 void PenglaixianyuModel::setData_biYouGong(const M_QingLongGuan::PalaceData& data) {
-    if (isEmpty(data)) return;
+    if (cloudstep::isEmpty(data)) return;
     _palace = data;
     EVENT_UPDATE_CURRGATE.fire();
 }
 
 void PenglaixianyuModel::onSynData_biYouGong(const M_QingLongGuan::PalaceData& data) {
-    if (isEmpty(data)) return;
+    if (cloudstep::isEmpty(data)) return;
     _palace = data;
     EVENT_UPDATE_ONSYNCBYG.fire(data);
 }
@@ -33,6 +33,20 @@ void PenglaixianyuModel::setRewardInfo_biYouGong(const M_QingLongGuan::RewardInf
     if (!info.rewardInfo.has() && !info.enemyHPRatio.has()) return;
     _rewards = info;
     EVENT_UPDATE_CURRGATE.fire();
+}
+
+bool PenglaixianyuModel::isEmpty(const M_Ebi::ChapterData& data) {
+    return !data.chapter.has() && !data.teamList.has() && !data.surplusCount.has();
+}
+
+void PenglaixianyuModel::setDataCurrGateJAD(const M_Ebi::ChapterData& data) {
+    if (isEmpty(data)) return;
+    _island = data;
+    EVENT_UPDATE_CURRGATE.fire();
+}
+
+void PenglaixianyuModel::setTongGuanReward(const M_Ebi::Challenge& reply) {
+    _clearance = IslandClearance{.evaluateLevel = *reply.evaluateLevel, .rewards = toAmounts(reply.evaluateRewards)};
 }
 
 std::optional<GoodsAmounts> PenglaixianyuModel::getRewardByRankPosition(std::int64_t place) {

@@ -1,0 +1,99 @@
+// The realm's parts of the shared victory and defeat windows: what a fight for an island point paid, or which of the
+// point's disciples kept their health.
+#include "engine/widgets/loading_bar.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/windows/disciple_windows.h"
+#include "game/base/windows/equip_windows.h"
+#include "game/base/windows/result_windows.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
+#include "game/challenges/penglai/penglaixianyu_ctrl.h"
+#include "game/challenges/penglai/penglaixianyu_windows.h"
+#include "game/common/item/item_cell.h"
+#include "runtime/text_format.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kCellGap = 10;
+
+const IslandChallenge& islandFight() {
+    return ctrl<PenglaixianyuCtrl>().getModel().getCurrChallengeDataJAD();
+}
+
+}  // namespace
+
+class UnitPenglaixianyuWin : public View<PenglaiResultArgs> {
+    void initWidget() override {
+        widget("pnlBiYouGong").setVisible(false);
+        text("txtReward").setString("战斗奖励");
+        if (args().type == PenglaixianyuConst::JMJAD) showIsland();
+    }
+
+    void initEventFunc() override {
+        onClick("btnPlayBack", [] { ctrl<BattleCtrl>().restartBattle(); });
+    }
+
+    void showIsland() {
+        const M_Ebi::Point& point = islandFight().point;
+        text("txtScore").setString(point.score.orElse(0));
+        const Goods& knowledge = point.knowledge.orElse({});
+        const GoodsId goods = knowledge.goodsId.orElse(GoodsId{});
+        text("txtYueliVlaue").setString(knowledge.count.orElse(0));
+        text("lblScoreTips_0").setString(fillText("获得$1:", getGoodsName(goods)));
+        image("imgYueli").loadTexture(iconMgr::getGoodsIconPath(goods));
+    }
+};
+
+class UnitPenglaixianyuFail : public View<PenglaiResultArgs> {
+    void initWidget() override {
+        widget("btnPlayBack").setVisible(false);
+        if (args().type == PenglaixianyuConst::JMJAD) showIsland();
+    }
+
+    // Each way to grow stronger ends the battle on its way out.
+    void initEventFunc() override {
+        const std::array<std::pair<const char*, std::string_view>, 3> ways{{{"btnRecruiting", sys_disciple.name},
+                                                                            {"btnEquip", sys_equip_main.name},
+                                                                            {"btnDevelop", "sys_martial_arts_cheats"}}};
+        for (const auto& [button, screen] : ways) {
+            onClick(button, [screen] {
+                viewMgr().showUI(screen);
+                ctrl<BattleCtrl>().realEndBattle();
+                viewMgr().closeUI(firstInstance(pop_fuben_failure));
+            });
+        }
+    }
+
+    // The point's disciples that kept some health, in the order of the report.
+    void showIsland() {
+        const M_Ebi::Challenge* reply = model<ResultModel>().getSaveData().as<M_Ebi::Challenge>();
+        if (!reply) return;
+        const std::vector<M_Ebi::EnemyDisciple>& enemies = islandFight().discpleInfo;
+        Widget& row = widget("pnlContent");
+        for (const M_Ebi::HpLeft& left : reply->hpList) {
+            const std::int64_t hp = std::clamp<std::int64_t>(left.leftHPRate.orElse(0), 0, 100);
+            const GoodsId confId = left.confId.orElse(GoodsId{});
+            const bool known = std::ranges::any_of(
+                enemies, [&](const M_Ebi::EnemyDisciple& enemy) { return enemy.confId.orElse(GoodsId{}) == confId; });
+            if (hp <= 0 || !known) continue;
+            Widget& cell = widget("pnlItem").cloneInto(row);
+            cell.setVisible(true);
+            widget(cell, "imgIcon").setVisible(false);
+            widget(cell, "imgIconBg").setVisible(false);
+            auto& item = cell.get<ItemCell>("itemNode");
+            item.updateData({.goodsId = confId, .amount = 1});
+            item.setCountVisible(false);
+            item.setTouchEnabled(false);
+            cell.get<LoadingBar>("LoadingBar").setPercent(static_cast<float>(hp));
+        }
+    }
+};
+
+VIEW_CLASS(unit_penglaixianyu_win, UnitPenglaixianyuWin, {.desc = "蓬莱胜利"})
+VIEW_CLASS(unit_penglaixianyu_fail, UnitPenglaixianyuFail, {.desc = "蓬莱失败"})
+
+}  // namespace cloudstep
