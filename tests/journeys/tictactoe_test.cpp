@@ -138,6 +138,15 @@ TEST(TictactoeJourney, ALineOfThreeEndsTheGameWithAWin) {
     game.waitFor("pop_tic_result", 10);
     EXPECT_EQ(game.server().run([&] { return standin::ticWinsOf(player); }), 5);
     game.expectText("pop_tic_result/vwReward1", "铁券");
+    // Playing again clears the board first, then matches.
+    game.tap("pop_tic_result/btnSure");
+    game.waitForGone("pop_tic_result");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Pvp::jzqMatch), 2u);
+    EXPECT_TRUE(game.isShown(at("btnCancel")));
+    EXPECT_FALSE(game.isShown(at("btnMatching")));
+    EXPECT_FALSE(game.isShown(at("pnlCenter")));
+    game.expectText(at("txtMatching"), "匹配中...(5s)");
 }
 
 // The robot, after the player's first piece on 5, takes the first empty cell.

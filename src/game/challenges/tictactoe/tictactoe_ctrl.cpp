@@ -162,6 +162,10 @@ void TictactoeCtrl::getJZQData() {
     requestQuietly(M_Pvp::getJZQData, [this](const M_Pvp::Attainment& reply) { getModel().setAttainmentInfo(reply); });
 }
 
+void TictactoeCtrl::closeResult() {
+    getModel().clearOverData();
+}
+
 namespace {
 
 void showRewards(const GoodsAmounts& shown) {

@@ -22,6 +22,8 @@ public:
     void reqBattle(const M_Pvp::Move& move);
     void giveup();
     void getJZQData();
+    // The player has read the end of the last game.
+    void closeResult();
     void reqReward(const M_Pvp::RewardRequest& body, GoodsAmounts shown);
     void reqAchiveReward(int type, GoodsAmounts shown);
 

@@ -440,6 +440,11 @@ void TictactoeModel::clearData() {
     _battles.clear();
 }
 
+void TictactoeModel::clearOverData() {
+    _over.reset();
+    EVENT_RESULT_READ.fire();
+}
+
 void TictactoeModel::setAttainmentInfo(M_Pvp::Attainment info) {
     _attainment = std::move(info);
     UPDATE_ATTAINMENT.fire();

@@ -122,6 +122,8 @@ public:
     Event<TicHit> EVENT_HIT;
     // The game ended; true while its battle is played, when the board has been put away.
     Event<bool> EVENT_OVER;
+    // The player has read the end of the last game, whose record is gone: the board goes back to matching.
+    Event<> EVENT_RESULT_READ;
     // A battle is about to be played: the board steps aside without asking.
     Event<> EVENT_LEAVE_FOR_BATTLE;
     // Redraw the whole game, as after a reconnect or a quick battle.
@@ -184,6 +186,7 @@ public:
 
     void setOverData(TicOver over) { _over = std::move(over); }
     const std::optional<TicOver>& getOverData() const { return _over; }
+    void clearOverData();
     void clearData();
 
     void setAttainmentInfo(M_Pvp::Attainment info);

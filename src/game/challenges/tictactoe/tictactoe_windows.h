@@ -42,8 +42,7 @@ inline constexpr Window<> pop_tic_buy{"pop_tic_buy"};
 inline constexpr Window<> unit_tic_result{"unit_tic_result"};
 
 // To sys_tictactoe, from the popups that frame a game.
-struct TicRoundRedraw {};  // The spinner or the result popup has gone.
-struct TicClear {};        // Back to the state between games.
+struct TicRoundRedraw {};  // The spinner has gone.
 struct TicMatchAgain {};   // The result popup's confirm.
 
 }  // namespace cloudstep

@@ -20,13 +20,18 @@ constexpr int kFrame = 5387;
 
 class PopTicMatching : public View<> {
     void initWidget() override {
+        _txtTime = text("txtTime");
+        _btnGo = widget("btnGo");
+        _imgItem1 = widget("imgItem1");
+        _imgItem2 = widget("imgItem2");
+        _nodeEffect = widget("nodeEffect");
         const std::int64_t wait = variables().getUserVar("ticMatchingWait").asInt64(0);
         const std::int64_t now = serverTime().getTime();
-        text("txtTime").setVisible(false);
+        _txtTime->setVisible(false);
         if (now >= wait) return;
         _left = wait - now;
         showLeft();
-        text("txtTime").setVisible(true);
+        _txtTime->setVisible(true);
         timerRepeats(1, "count", [this] {
             _left = std::max<std::int64_t>(_left - 1, 0);
             showLeft();
@@ -36,11 +41,10 @@ class PopTicMatching : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnGo", [this] { enter(); });
+        onClick(*_btnGo, [this] { enter(); });
         TictactoeModel& game = model<TictactoeModel>();
-        addModelEvent(game.EVENT_OPPONENT_ENTERED, [this] {
-            playEffect(kEntered, {.parent = &widget("imgItem2"), .loop = true, .animation = "effect_2"});
-        });
+        addModelEvent(game.EVENT_OPPONENT_ENTERED,
+                      [this] { playEffect(kEntered, {.parent = &*_imgItem2, .loop = true, .animation = "effect_2"}); });
         addModelEvent(game.EVENT_ROUND_BEGIN, [this] { close(); });
     }
 
@@ -48,31 +52,34 @@ class PopTicMatching : public View<> {
         guide().checkHasGuide();
         // During a guide only the button enters.
         if (guide().isInGuideInterval()) cancelTimer("count");
-        Node& node = widget("nodeEffect");
-        playEffect(kFrame, {.parent = &node,
+        playEffect(kFrame, {.parent = &*_nodeEffect,
                             .onEnd = guard([this] {
-                                playEffect(kFrame,
-                                           {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_2"});
+                                playEffect(kFrame, {.parent = &*_nodeEffect, .loop = true, .animation = "effect_2"});
                             }),
                             .animation = "effect_1"});
     }
 
     void destroy() override { viewMgr().showUI(pop_tic_random); }
 
-    void showLeft() { text("txtTime").setString(fillText("倒计时  $1秒", _left)); }
+    void showLeft() { _txtTime->setString(fillText("倒计时  $1秒", _left)); }
 
     void enter() {
         if (_entered) return;
         _entered = true;
         cancelTimer("count");
-        text("txtTime").setVisible(false);
-        widget("btnGo").setVisible(false);
-        playEffect(kEntered, {.parent = &widget("imgItem1"), .loop = true, .animation = "effect_2"});
+        _txtTime->setVisible(false);
+        _btnGo->setVisible(false);
+        playEffect(kEntered, {.parent = &*_imgItem1, .loop = true, .animation = "effect_2"});
         ctrl<TictactoeCtrl>().jzqEnter();
     }
 
     std::int64_t _left = 0;
     bool _entered = false;
+    Weak<Text> _txtTime;
+    Weak<Widget> _btnGo;
+    Weak<Widget> _imgItem1;
+    Weak<Widget> _imgItem2;
+    Weak<Widget> _nodeEffect;
 };
 
 VIEW_CLASS(pop_tic_matching, PopTicMatching, {.desc = "匹配成功", .wtype = VC::POPUP})

@@ -9,26 +9,29 @@ namespace cloudstep {
 
 class PopTicRandom : public View<> {
     void initWidget() override {
+        _imgResult = image("imgResult");
+        _imgRotate = image("imgRotate");
+        _layer = widget("Layer");
         _playerFirst = model<TictactoeModel>().getOccupyTheOffensive() == TictactoeConst::Camp::own;
-        image("imgResult").setVisible(false);
+        _imgResult->setVisible(false);
         image("imgState")
             .loadTexture(_playerFirst ? "res/csbimages/tictactoe/syjz_0015.png"
                                       : "res/csbimages/tictactoe/syjz_0016.png");
-        widget("Layer").setVisible(false);
+        _layer->setVisible(false);
     }
 
     void onEnter() override {
         const int angle = _playerFirst ? rng().between(100, 260) : rng().between(-80, 85);
-        Image& pointer = image("imgRotate");
+        Image& pointer = *_imgRotate;
         pointer.setRotation(0);
         pointer.runAction(act::sequence(act::easeSineOut(act::rotateBy(2, static_cast<float>(1440 + angle))),
                                         act::call(guard([this] { reveal(); }))));
     }
 
     void reveal() {
-        image("imgResult").setVisible(true);
+        _imgResult->setVisible(true);
         _shown = true;
-        widget("Layer").setVisible(true);
+        _layer->setVisible(true);
         timerAfter(2, [this] { close(); });
     }
 
@@ -43,6 +46,9 @@ class PopTicRandom : public View<> {
 
     bool _playerFirst = true;
     bool _shown = false;
+    Weak<Image> _imgResult;
+    Weak<Image> _imgRotate;
+    Weak<Widget> _layer;
 };
 
 VIEW_CLASS(pop_tic_random, PopTicRandom, {.desc = "先手", .wtype = VC::POPUP})

@@ -17,12 +17,13 @@ class PopTicTip : public View<TicTipArgs> {
         portrait.loadTexture(iconMgr::getPortraitIconPath(200807));
         portrait.setFlippedX(true);
         const std::int64_t silence = variables().getUserVar("ticTipTime").asInt64(0);
-        widget("imgSelect").setVisible(silence != 0 && serverTime().getTime() < silence);
+        _imgSelect = widget("imgSelect");
+        _imgSelect->setVisible(silence != 0 && serverTime().getTime() < silence);
     }
 
     void initEventFunc() override {
         onClick("btnSelect", [this] {
-            Widget& mark = widget("imgSelect");
+            Widget& mark = *_imgSelect;
             mark.setVisible(!mark.isVisible());
             // Ticked: until the next local midnight; unticked: the silence ends now.
             variables().setUserVar("ticTipTime",
@@ -37,6 +38,8 @@ class PopTicTip : public View<TicTipArgs> {
         addModelEvent(game.EVENT_ROUND_BEGIN, [this] { close(); });
         addModelEvent(game.EVENT_OVER, [this](bool) { close(); });
     }
+
+    Weak<Widget> _imgSelect;
 };
 
 VIEW_CLASS(pop_tic_tip, PopTicTip, {.desc = "抢夺确认", .wtype = VC::POPUP})

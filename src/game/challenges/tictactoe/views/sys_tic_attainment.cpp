@@ -27,7 +27,33 @@ const Color kInk = *Color::parse("#4A3620");
 
 class SysTicAttainment : public View<> {
     void initWidget() override {
-        ctrl<TictactoeCtrl>().getJZQData();
+        _txtRes = text("txtRes");
+        for (int type = 1; type <= 2; ++type) {
+            Widget& weekly = widget(widget("pnl1"), fillText("pnlTiao$1", type));
+            _weekly[static_cast<size_t>(type)] = {.row = weekly,
+                                                  .title = text(weekly, "txtLian"),
+                                                  .stage = text(weekly, "txtStage"),
+                                                  .desc = widget(weekly, "vwTxt"),
+                                                  .cell = child<ItemCell>(weekly, "cell"),
+                                                  .get = widget(weekly, "btnGet"),
+                                                  .reward = widget(weekly, "btnReward")};
+            Widget& career = widget(widget("pnl3"), fillText("pnlTiao$1", type));
+            _career[static_cast<size_t>(type)] = {.row = career,
+                                                  .title = text(career, "txtLian"),
+                                                  .stage = text(career, "txtStage"),
+                                                  .desc = widget(career, "txtDesc"),
+                                                  .done = widget(career, "img_done"),
+                                                  .undone = widget(career, "img_nDone"),
+                                                  .get = widget(career, "btnGet"),
+                                                  .icon = child<ItemCell>(career, "imgIcon")};
+        }
+        Widget& level = widget("pnl2");
+        _loadBar = child<LoadingBar>(level, "loadBar");
+        _txtLoad = text(level, "txtLoad");
+        for (int step = 0; step <= 1; ++step) {
+            Widget& sub = widget(level, fillText("pnlAttainment$1", step + 1));
+            _steps[static_cast<size_t>(step)] = {.lv = text(sub, "txtLv"), .index = text(sub, "txtIndex")};
+        }
         image("imgRes").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::TIEJUAN));
         image("imgRole").loadTexture(ActivityModel::getDiscipleIcon(kPainting));
         image("imgBg2").loadTexture(iconMgr::getBGImage(kBackground));
@@ -42,10 +68,13 @@ class SysTicAttainment : public View<> {
         addModelEvent(model<TictactoeModel>().EVENT_MATCHED, [this] { close(); });
     }
 
-    void onEnter() override { redraw(); }
+    void onEnter() override {
+        ctrl<TictactoeCtrl>().getJZQData();
+        redraw();
+    }
 
     void redraw() override {
-        text("txtRes").setString(model<RoleModel>().getResNum(ResType::TIEJUAN));
+        _txtRes->setString(model<RoleModel>().getResNum(ResType::TIEJUAN));
         const auto& info = model<TictactoeModel>().getAttainmentInfo();
         if (!info) return;
         for (int type = 1; type <= 2; ++type) drawWeekly(*info, type);
@@ -54,69 +83,68 @@ class SysTicAttainment : public View<> {
     }
 
     void drawWeekly(const M_Pvp::Attainment& info, int type) {
-        Widget& row = widget(widget("pnl1"), fillText("pnlTiao$1", type));
+        const WeeklyRow& row = _weekly[static_cast<size_t>(type)];
         const TicAchiveEntry entry = ticAchiveEntry(info, type);
-        row.setVisible(entry.row != nullptr);
+        row.row->setVisible(entry.row != nullptr);
         if (!entry.row) return;
         const std::int64_t level = *info.achiveLevel;
-        text(row, "txtLian").setString(entry.row->title);
-        text(row, "txtStage").setString(fillText("胜利:$1/$2", entry.count, entry.row->para));
-        Widget& desc = widget(row, "vwTxt");
+        row.title->setString(entry.row->title);
+        row.stage->setString(fillText("胜利:$1/$2", entry.count, entry.row->para));
+        Widget& desc = *row.desc;
         desc.removeAllChildren();
         placeLabel(desc, fillText(entry.row->desc, ticCoefficientText(level), entry.count),
                    desc.getContentSize().width);
         const GoodsAmount reward = entry.row->reward.empty() ? GoodsAmount{} : entry.row->reward.front();
         const GoodsAmount scaled{reward.goodsId, ticScaled(reward.amount, level)};
-        child<ItemCell>(row, "cell").updateData({.goodsId = scaled.goodsId, .amount = scaled.amount});
-        widget(row, "btnGet").setVisible(entry.lastWeek);
-        widget(row, "btnReward").setVisible(!entry.lastWeek);
-        onClick(row, "btnGet", [this, type, scaled] {
+        row.cell->updateData({.goodsId = scaled.goodsId, .amount = scaled.amount});
+        row.get->setVisible(entry.lastWeek);
+        row.reward->setVisible(!entry.lastWeek);
+        onClick(*row.get, [this, type, scaled] {
             if (_claimLock.take()) ctrl<TictactoeCtrl>().reqAchiveReward(type, {scaled});
         });
-        onClick(row, "btnReward",
+        onClick(*row.reward,
                 [type, id = entry.row->id] { viewMgr().showUI(pop_tic_reward_detailed, {.index = id, .type = type}); });
     }
 
     void drawLevel(const M_Pvp::Attainment& info) {
-        Widget& panel = widget("pnl2");
         const std::int64_t level = *info.achiveLevel;
-        child<LoadingBar>(panel, "loadBar").setPercent(static_cast<float>(ticLevelPercent(*info.achiveExp, level)));
+        _loadBar->setPercent(static_cast<float>(ticLevelPercent(*info.achiveExp, level)));
         const TictactoeAchiveLvRow* next = config<TictactoeAchiveLvRow>().find(static_cast<int>(level + 1));
-        text(panel, "txtLoad").setString(fillText("$1/$2", *info.achiveExp, next ? next->needExp : 0));
+        _txtLoad->setString(fillText("$1/$2", *info.achiveExp, next ? next->needExp : 0));
         for (int step = 0; step <= 1; ++step) {
-            Widget& sub = widget(panel, fillText("pnlAttainment$1", step + 1));
-            text(sub, "txtLv").setString(fillText("Lv.$1", level + step));
-            text(sub, "txtIndex").setString(ticCoefficientText(level + step));
+            const LevelStep& sub = _steps[static_cast<size_t>(step)];
+            sub.lv->setString(fillText("Lv.$1", level + step));
+            sub.index->setString(ticCoefficientText(level + step));
         }
     }
 
     void drawCareer(const M_Pvp::Attainment& info, int type) {
-        Widget& row = widget(widget("pnl3"), fillText("pnlTiao$1", type));
+        const CareerRow& row = _career[static_cast<size_t>(type)];
         const M_Pvp::Career* career = ticCareerEntry(info, type);
         const TictactoeCareerRow* goal =
             career ? config<TictactoeCareerRow>().find(static_cast<int>(*career->id)) : nullptr;
-        row.setVisible(goal != nullptr);
+        row.row->setVisible(goal != nullptr);
         if (!goal) return;
-        text(row, "txtLian").setString(goal->title);
+        row.title->setString(goal->title);
         const Amount most = goal->para.empty() ? 0 : goal->para.back();
         if (career->days.has() && !goal->para.empty()) {
-            text(row, "txtStage").setString(fillText("$1/$2", *career->days, goal->para.front()));
+            row.stage->setString(fillText("$1/$2", *career->days, goal->para.front()));
         } else {
-            text(row, "txtStage").setString(fillText("$1/$2", *career->num, most));
+            row.stage->setString(fillText("$1/$2", *career->num, most));
         }
-        Widget& desc = widget(row, "txtDesc");
+        Widget& desc = *row.desc;
         desc.removeAllChildren();
         placeLabel(desc, fillText(goal->desc, fillText("($1/$2)", *career->num, most)), kCareerWidth);
         const bool finished = *career->finish;
         const bool got = *career->isGet;
-        widget(row, "img_done").setVisible(finished && got);
-        widget(row, "img_nDone").setVisible(!finished && !got);
-        widget(row, "btnGet").setVisible(finished && !got);
-        onClick(row, "btnGet", [this, id = goal->id, reward = goal->reward] {
+        row.done->setVisible(finished && got);
+        row.undone->setVisible(!finished && !got);
+        row.get->setVisible(finished && !got);
+        onClick(*row.get, [this, id = goal->id, reward = goal->reward] {
             if (_claimLock.take()) ctrl<TictactoeCtrl>().reqReward({.type = 2, .id = id}, reward);
         });
         const GoodsAmount first = goal->reward.empty() ? GoodsAmount{} : goal->reward.front();
-        child<ItemCell>(row, "imgIcon").updateData({.goodsId = first.goodsId, .amount = first.amount});
+        row.icon->updateData({.goodsId = first.goodsId, .amount = first.amount});
     }
 
     // A rich-text line on the pale card, held at the left middle of its panel.
@@ -128,7 +156,37 @@ class SysTicAttainment : public View<> {
         panel.addChild(std::move(label));
     }
 
+    struct WeeklyRow {
+        Weak<Widget> row;
+        Weak<Text> title;
+        Weak<Text> stage;
+        Weak<Widget> desc;
+        Weak<ItemCell> cell;
+        Weak<Widget> get;
+        Weak<Widget> reward;
+    };
+    struct CareerRow {
+        Weak<Widget> row;
+        Weak<Text> title;
+        Weak<Text> stage;
+        Weak<Widget> desc;
+        Weak<Widget> done;
+        Weak<Widget> undone;
+        Weak<Widget> get;
+        Weak<ItemCell> icon;
+    };
+    struct LevelStep {
+        Weak<Text> lv;
+        Weak<Text> index;
+    };
+
     PressLock _claimLock{*this, "claimLock", 0.5};
+    Weak<Text> _txtRes;
+    std::array<WeeklyRow, 3> _weekly;  // By type, from 1.
+    std::array<CareerRow, 3> _career;
+    Weak<LoadingBar> _loadBar;
+    Weak<Text> _txtLoad;
+    std::array<LevelStep, 2> _steps;
 };
 
 VIEW_CLASS(sys_tic_attainment, SysTicAttainment, {.desc = "井字成就", .wtype = VC::SYSTEM, .wneed = VC::TOP})

@@ -49,6 +49,7 @@ std::vector<const LineupGrid*> ordered() {
 class SysTicSelect : public View<TicSelectArgs> {
     void initWidget() override {
         text("txtTitle").setString(args().isBattle ? "出战选择" : "站位选择");
+        _txtTime = text("txtTime");
         _list.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlItem")},
                      [this](TableViewCell& row, const LineupGrid* grid, int) { fillRow(row, *grid); });
     }
@@ -75,7 +76,7 @@ class SysTicSelect : public View<TicSelectArgs> {
 
     void countDown() {
         _left = std::max<std::int64_t>(_left - 1, 0);
-        Text& time = text("txtTime");
+        Text& time = *_txtTime;
         time.setString(countdownText(_left, "%M:%S"));
         time.setTextColor(_left > 10 ? kGreen : kRed);
         if (_left <= 5) time.runAction(act::sequence(act::scaleTo(0.2, 1.2F), act::delay(0.1), act::scaleTo(0.2, 1)));
@@ -117,6 +118,7 @@ class SysTicSelect : public View<TicSelectArgs> {
 
     ListOf<const LineupGrid*> _list;
     std::int64_t _left = 0;
+    Weak<Text> _txtTime;
 };
 
 VIEW_CLASS(sys_tic_select, SysTicSelect, {.desc = "站位选择", .wtype = VC::SYSTEM, .wneed = VC::TOP})

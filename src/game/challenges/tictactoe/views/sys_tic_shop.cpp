@@ -70,12 +70,16 @@ std::vector<TaskRecord> taskLines() {
 
 class SysTicShop : public View<TicShopArgs> {
     void initWidget() override {
-        service<TaskRequests>().reqTaskList(TaskType::TIC, getUiName());
+        _listView = widget("listView");
+        _pnlTask = widget("pnlTask");
+        _page1Chosen = widget(widget("btn_page1"), "img_sel");
+        _page2Chosen = widget(widget("btn_page2"), "img_sel");
+        _lblRes = text(widget("pnl_chat"), "lbl_res");
         _pages.create(
             *this, {kShop}, {.list = "listView", .cell = "pnl_model", .tab = "btn_page$1", .chosen = "img_sel"},
             [](int) { return shopLines(); },
             [this](TableViewCell& row, const ShopLine& line, int) { fillGoods(row, line); });
-        _tasks.create(*this, {.parent = &widget("pnlTask"), .cell = &widget("pnlItem1")},
+        _tasks.create(*this, {.parent = &*_pnlTask, .cell = &widget("pnlItem1")},
                       [this](TableViewCell& row, const TaskRecord& task, int) { fillTask(row, task); });
         image(widget("pnl_chat"), "imgResIcon").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::TIEJUAN));
     }
@@ -92,10 +96,11 @@ class SysTicShop : public View<TicShopArgs> {
     }
 
     void onEnter() override {
+        service<TaskRequests>().reqTaskList(TaskType::TIC, getUiName());
         select(args().index == 2 ? 2 : 1);
         if (guide().getIsInGuide()) {
-            widget("listView").setTouchEnabled(false);
-            widget("pnlTask").setTouchEnabled(false);
+            _listView->setTouchEnabled(false);
+            _pnlTask->setTouchEnabled(false);
         }
         _pages.drawListed();
         drawTop();
@@ -106,14 +111,14 @@ class SysTicShop : public View<TicShopArgs> {
             _pages.select(1);
         } else {
             _pages.list(1).setVisible(false);
-            widget(widget("btn_page1"), "img_sel").setVisible(false);
+            _page1Chosen->setVisible(false);
             drawTasks();
         }
-        widget(widget("btn_page2"), "img_sel").setVisible(page == 2);
-        widget("pnlTask").setVisible(page == 2);
+        _page2Chosen->setVisible(page == 2);
+        _pnlTask->setVisible(page == 2);
     }
 
-    void drawTop() { text(widget("pnl_chat"), "lbl_res").setString(model<RoleModel>().getResNum(ResType::TIEJUAN)); }
+    void drawTop() { _lblRes->setString(model<RoleModel>().getResNum(ResType::TIEJUAN)); }
 
     void drawTasks() { _tasks.set(taskLines(), true); }
 
@@ -175,6 +180,11 @@ class SysTicShop : public View<TicShopArgs> {
     ShopPages _pages;
     ListOf<TaskRecord> _tasks;
     PressLock _buyLock{*this, "buyLock", 0.5};
+    Weak<Widget> _listView;
+    Weak<Widget> _pnlTask;
+    Weak<Widget> _page1Chosen;
+    Weak<Widget> _page2Chosen;
+    Weak<Text> _lblRes;
 };
 
 VIEW_CLASS(sys_tic_shop, SysTicShop, {.desc = "井字商店", .wtype = VC::SYSTEM})

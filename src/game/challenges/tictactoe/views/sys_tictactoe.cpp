@@ -36,6 +36,7 @@ using namespace TictactoeConst;
 
 constexpr SystemId kHelp{1052};
 constexpr int kHeads = 7;
+constexpr int kHops = 8;
 constexpr int kMatchingFrom = 5;
 constexpr int kMatchingAtMost = 20;
 constexpr int kHelpPages = 5;
@@ -85,20 +86,74 @@ bool isOwnSide(std::int64_t occupant) {
 
 class SysTictactoe : public View<> {
     void initWidget() override {
-        ctrl<TictactoeCtrl>().getJZQData();
+        findWidgets();
         // Bound before the usual close, which it replaces: leaving asks first.
         onClick("btnClose", [this] { willClose(guard([this] { close(); })); });
-        widget("pnlReport").setVisible(false);
-        widget("pnlCenter").setVisible(false);
-        widget("pnlHelp").setVisible(false);
-        widget("pnlTips").setVisible(false);
-        widget("pnlReady").setVisible(false);
-        widget("pnlMatchingMask").setVisible(false);
-        widget("btnMatching").setVisible(true);
-        widget("btnCancel").setVisible(false);
-        image("imgBg").loadTexture(kBgIdle);
+        _pnlReport->setVisible(false);
+        _pnlCenter->setVisible(false);
+        _pnlHelp->setVisible(false);
+        _pnlTips->setVisible(false);
+        _pnlReady->setVisible(false);
+        _pnlMatchingMask->setVisible(false);
+        _btnMatching->setVisible(true);
+        _btnCancel->setVisible(false);
+        _imgBg->loadTexture(kBgIdle);
         bindHelp(widget("btnHelp"), kHelp);
         timerRepeats(1, [this] { tick(); });
+    }
+
+    void findWidgets() {
+        _pnlReport = widget("pnlReport");
+        _pnlCenter = widget("pnlCenter");
+        _pnlHelp = widget("pnlHelp");
+        _pnlTips = widget("pnlTips");
+        _pnlReady = widget("pnlReady");
+        _pnlMatchingMask = widget("pnlMatchingMask");
+        _pnlMatching = widget("pnlMatching");
+        _pnlNow = widget("pnlNow");
+        _pnlTop = widget("pnlTop");
+        _pnlTouchEnabled = widget("pnlTouchEnabled");
+        _btnMatching = widget("btnMatching");
+        _btnCancel = widget("btnCancel");
+        _btnHelp2 = widget("btnHelp2");
+        _btnLineup = widget("btnLineup");
+        _imgBg = image("imgBg");
+        _vwHelp = child<PageView>("vwHelp");
+        _txtPers = text("txtPers");
+        _vwTxt = child<ListView>("vwTxt");
+        _txtTimeCount = text("txtTimeCount");
+        _txtWait = widget("txtWait");
+        _txtWaitCount = text(*_txtWait, "txt");
+        _txtMatching = text("txtMatching");
+        _txtDiTime = text("txtDiTime");
+        _txtTitleTime = widget("txtTitleTime");
+        Widget& times = widget("pnlSubTimes");
+        _txtTimesNum = text(times, "txtNum");
+        _imgTimesGoods = image(times, "imgGoods");
+        _txtTimesGoodsNum = text(times, "txtGoodsNum");
+        Widget& attainment = widget("pnlAttainment");
+        _txtAttainmentLv = text(attainment, "txtLv");
+        _txtAttainmentNum = text(attainment, "txtNum");
+        _pnlOwn = widget("pnlOwn");
+        _pnlAnim = widget("pnlAnim");
+        for (const char* side : {"pnlRight", "pnlLeft", "btnLineup", "txtTips"}) _sides.push_back(widget(side));
+        for (int hop = 1; hop <= kHops; ++hop) _hops[static_cast<size_t>(hop)] = image(fillText("imgEff$1", hop));
+        for (int pos = 1; pos <= kCells; ++pos) _cells[static_cast<size_t>(pos)] = widget(fillText("btnCell_$1", pos));
+        for (int head = 1; head <= kHeads; ++head) {
+            Widget& theirs = widget(fillText("pnlHead$1", head));
+            _enemyHeads[static_cast<size_t>(head)] = {
+                .cell = theirs, .badge = image(theirs, "imgColor"), .state = text(theirs, "txtState")};
+            Widget& mine = widget(fillText("pnlHead_$1", head));
+            _ownHeads[static_cast<size_t>(head)] = {.cell = mine,
+                                                    .item = child<ItemCell>(mine, "imgItem"),
+                                                    .power = text(mine, "txtPower"),
+                                                    .lv = text(mine, "txtLv"),
+                                                    .hp = text(mine, "txtHp"),
+                                                    .state = text(mine, "txtState"),
+                                                    .badge = image(mine, "imgColor"),
+                                                    .mask = widget(mine, "pnlMask")};
+        }
+        _enemyPortrait = image(*_enemyHeads[1].cell, "imgItem");
     }
 
     void initEventFunc() override {
@@ -108,30 +163,30 @@ class SysTictactoe : public View<> {
         onClick("btnCancel", [this] { cancelMatching(); });
         onClick("btnAdd", [] { viewMgr().showUI(pop_tic_buy); });
         onClick("btnShop", [this] {
-            if (widget("pnlReport").isVisible()) return viewMgr().showTip("请上仙离开对战后再查看");
+            if (_pnlReport->isVisible()) return viewMgr().showTip("请上仙离开对战后再查看");
             viewMgr().showUI(sys_tic_shop, {});
         });
         onClick("btnQi", [this] {
-            if (widget("pnlReport").isVisible()) return viewMgr().showTip("请上仙离开对战后再查看");
+            if (_pnlReport->isVisible()) return viewMgr().showTip("请上仙离开对战后再查看");
             viewMgr().showUI(sys_tic_attainment);
         });
         onClick("btnLineup", [] { viewMgr().showUI(pop_lineup_embattle); });
         onClick("btnHelp2", [this] {
-            widget("pnlHelp").setVisible(true);
-            widget("btnHelp2").setVisible(false);
+            _pnlHelp->setVisible(true);
+            _btnHelp2->setVisible(false);
         });
         onClick("btnHelpClose", [this] {
-            widget("pnlHelp").setVisible(false);
-            widget("btnHelp2").setVisible(true);
+            _pnlHelp->setVisible(false);
+            _btnHelp2->setVisible(true);
         });
         onClick("btnLeft", [this] { showHelpPage(0); });
         onClick("btnRight", [this] { showHelpPage(kHelpPages - 1); });
         auto& quick = child<CheckBox>("chkCheck");
         quick.setSelected(TictactoeCtrl::quickMode());
         quick.onEvent(guard([](bool ticked) { variables().setUserVar("ticquick", ticked ? 1 : 0); }));
-        child<PageView>("vwHelp").onPageTurned(
-            guard([this](int page) { text("txtPers").setString(fillText("$1/$2", page + 1, kHelpPages)); }));
-        widget("pnlTips").onTouch(guard([this](const TouchEvent& touch) {
+        _vwHelp->onPageTurned(
+            guard([this](int page) { _txtPers->setString(fillText("$1/$2", page + 1, kHelpPages)); }));
+        _pnlTips->onTouch(guard([this](const TouchEvent& touch) {
             if (touch.ended()) closeBanner();
         }));
 
@@ -154,17 +209,24 @@ class SysTictactoe : public View<> {
         addModelEvent(game.EVENT_KEEP_UI, [this] { setKeepUI(); });
         addModelEvent(game.EVENT_OVER, [this](bool playing) {
             if (playing) return close();
+            _resultPending = true;
             showOverEffect();
         });
         addModelEvent(game.EVENT_LEAVE_FOR_BATTLE, [this] { close(); });
         addModelEvent(model<LineupModel>().EVENT_UPDATE_EMBTL_ORDER, [this] { drawMyHeads(); });
         refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED);
+        refreshOn(game.EVENT_RESULT_READ);
         onUpdate<TicRoundRedraw>([this] { roundRedraw(); });
-        onUpdate<TicClear>([this] { clear(); });
-        onUpdate<TicMatchAgain>([this] { startMatching(); });
+        onUpdate<TicMatchAgain>([this] {
+            settleResult();
+            startMatching();
+        });
     }
 
     void onEnter() override {
+        ctrl<TictactoeCtrl>().getJZQData();
+        // A result left unread, as when the game ended during its battle, still holds the board.
+        _resultPending = board().getOverData().has_value();
         drawMyHeads();
         buildCells();
         setKeepUI();
@@ -178,12 +240,23 @@ class SysTictactoe : public View<> {
         drawAttainment();
     }
 
-    void redraw() override { drawTries(); }
+    void redraw() override {
+        drawTries();
+        settleResult();
+    }
+
+    // Once the end of a game has been read, the board goes back to matching.
+    void settleResult() {
+        if (!_resultPending || board().getOverData()) return;
+        _resultPending = false;
+        roundRedraw();
+        clear();
+    }
 
     // Leaving by the close button or the back key asks first; the window's own closes do not.
     void willClose(const Callback<>& proceed) override {
-        const bool matching = widget("btnCancel").isVisible();
-        const bool onBoard = !widget("pnlMatching").isVisible();
+        const bool matching = _btnCancel->isVisible();
+        const bool onBoard = !_pnlMatching->isVisible();
         if (!matching && !board().inGame()) return proceed();
         if (!onBoard && !matching) return proceed();
         const std::string reason = onBoard ? "正在对战中，离开即投降，" : "正在匹配中，";
@@ -202,7 +275,7 @@ class SysTictactoe : public View<> {
     void tick() {
         if (_gameCount) {
             _gameCount = std::max(*_gameCount - 1, 0);
-            text("txtTimeCount").setString(clock(*_gameCount));
+            _txtTimeCount->setString(clock(*_gameCount));
         }
         if (_roundCount) {
             _roundCount = std::max(*_roundCount - 1, 0);
@@ -211,7 +284,7 @@ class SysTictactoe : public View<> {
     }
 
     void showRoundCount() {
-        Text& count = text(widget("txtWait"), "txt");
+        Text& count = *_txtWaitCount;
         count.setString(clock(*_roundCount));
         count.setTextColor(*_roundCount > 10 ? kGreen : kRed);
         if (*_roundCount <= 5) count.runAction(pulse());
@@ -225,8 +298,8 @@ class SysTictactoe : public View<> {
             viewMgr().showUI(pop_tic_buy);
             return;
         }
-        widget("btnMatching").setVisible(false);
-        widget("btnCancel").setVisible(true);
+        _btnMatching->setVisible(false);
+        _btnCancel->setVisible(true);
         ctrl<TictactoeCtrl>().jzqMatch();
         _matchingLeft = kMatchingFrom;
         showMatchingLabel();
@@ -234,27 +307,27 @@ class SysTictactoe : public View<> {
             _matchingLeft = std::max(_matchingLeft - 1, 0);
             showMatchingLabel();
         });
-        widget("pnlMatchingMask").setVisible(true);
+        _pnlMatchingMask->setVisible(true);
         if (!_matchingEffect) {
             _matchingEffect = playEffect(kMatchingEffect, {.loop = true});
         }
-        for (const char* hidden : {"pnlHelp", "btnHelp2", "btnLineup"}) widget(hidden).setVisible(false);
+        for (const Weak<Widget>& hidden : {_pnlHelp, _btnHelp2, _btnLineup}) hidden->setVisible(false);
     }
 
-    void showMatchingLabel() { text("txtMatching").setString(fillText("匹配中...($1s)", _matchingLeft)); }
+    void showMatchingLabel() { _txtMatching->setString(fillText("匹配中...($1s)", _matchingLeft)); }
 
     void stopMatchingEffect() {
         if (Effect* effect = _matchingEffect.get()) effect->removeFromParent();
         _matchingEffect = {};
-        widget("pnlMatchingMask").setVisible(false);
-        widget("btnHelp2").setVisible(true);
-        widget("btnLineup").setVisible(true);
+        _pnlMatchingMask->setVisible(false);
+        _btnHelp2->setVisible(true);
+        _btnLineup->setVisible(true);
     }
 
     void cancelMatching() {
-        if (!widget("pnlMatching").isVisible() || !widget("btnCancel").isVisible()) return;
-        widget("btnMatching").setVisible(true);
-        widget("btnCancel").setVisible(false);
+        if (!_pnlMatching->isVisible() || !_btnCancel->isVisible()) return;
+        _btnMatching->setVisible(true);
+        _btnCancel->setVisible(false);
         cancelTimer("matching");
         ctrl<TictactoeCtrl>().jzqCannelMatch();
         stopMatchingEffect();
@@ -262,33 +335,30 @@ class SysTictactoe : public View<> {
 
     void leaveMatching() {
         cancelTimer("matching");
-        widget("pnlReport").setVisible(true);
-        widget("pnlMatching").setVisible(false);
+        _pnlReport->setVisible(true);
+        _pnlMatching->setVisible(false);
         stopMatchingEffect();
     }
 
     void drawTries() {
         const NumberInfo* tries = model<NumberModel>().getNumberInfoByType(TictactoeModel::getTimesId());
-        Widget& row = widget("pnlSubTimes");
-        text(row, "txtNum").setString(fillText("$1/$2", tries ? *tries->freeNumber : 0, tries ? *tries->maxNumber : 0));
-        image(row, "imgGoods").loadTexture(iconMgr::getGoodsSmallIconPath(kTicTokenGoodsId));
-        text(row, "txtGoodsNum").setString(model<BagModel>().getGoodsCountById(kTicTokenGoodsId));
+        _txtTimesNum->setString(fillText("$1/$2", tries ? *tries->freeNumber : 0, tries ? *tries->maxNumber : 0));
+        _imgTimesGoods->loadTexture(iconMgr::getGoodsSmallIconPath(kTicTokenGoodsId));
+        _txtTimesGoodsNum->setString(model<BagModel>().getGoodsCountById(kTicTokenGoodsId));
     }
 
     void showHelpPage(int page) {
-        auto& pages = child<PageView>("vwHelp");
-        pages.scrollToPage(page, 0);
-        text("txtPers").setString(fillText("$1/$2", page + 1, kHelpPages));
+        _vwHelp->scrollToPage(page, 0);
+        _txtPers->setString(fillText("$1/$2", page + 1, kHelpPages));
     }
 
     void drawAttainment() {
         const auto& info = board().getAttainmentInfo();
         if (!info) return;
-        Widget& panel = widget("pnlAttainment");
-        text(panel, "txtLv").setString(fillText("Lv.$1", *info->achiveLevel));
+        _txtAttainmentLv->setString(fillText("Lv.$1", *info->achiveLevel));
         const TictactoeAchiveLvRow* row = config<TictactoeAchiveLvRow>().find(static_cast<int>(*info->achiveLevel + 1));
         const double coefficient = row ? static_cast<double>(row->para) / 10000 : 1;
-        text(panel, "txtNum").setString("成就系数：" + numberText(coefficient));
+        _txtAttainmentNum->setString("成就系数：" + numberText(coefficient));
     }
 
     // The game frame.
@@ -306,17 +376,17 @@ class SysTictactoe : public View<> {
         drawReport();
         upMyLineup();
         const bool mine = board().getOccupyTheOffensive() == Camp::own;
-        widget("pnlNow").setVisible(mine);
-        widget("txtWait").setVisible(true);
+        _pnlNow->setVisible(mine);
+        _txtWait->setVisible(true);
         const std::int64_t now = serverTime().getTime();
         _gameCount = static_cast<int>(board().getBeginData()->gameEndTime - now);
         _roundCount = static_cast<int>(board().getBeginData()->roundEndTime - now);
-        text("txtTimeCount").setString(clock(*_gameCount));
+        _txtTimeCount->setString(clock(*_gameCount));
         showRoundCount();
         stopEnemyTurn();
         if (!mine) startEnemyTurn();
-        image("imgBg").loadTexture(kBgGame);
-        widget("pnlCenter").setVisible(true);
+        _imgBg->loadTexture(kBgGame);
+        _pnlCenter->setVisible(true);
         showSides(false);
     }
 
@@ -325,12 +395,12 @@ class SysTictactoe : public View<> {
         const std::int64_t now = serverTime().getTime();
         const auto& begin = board().getBeginData();
         _gameCount = static_cast<int>((begin ? begin->gameEndTime : now) - now);
-        text("txtTimeCount").setString(clock(*_gameCount));
+        _txtTimeCount->setString(clock(*_gameCount));
         upLatticeTag();
         upMyLineup();
         const bool mine = board().inGame() && board().getOccupyTheOffensive() == Camp::own;
-        widget("pnlNow").setVisible(mine);
-        widget("txtWait").setVisible(mine);
+        _pnlNow->setVisible(mine);
+        _txtWait->setVisible(mine);
         _roundCount = static_cast<int>((begin ? begin->roundEndTime : now) - now);
         showRoundCount();
         stopEnemyTurn();
@@ -339,7 +409,7 @@ class SysTictactoe : public View<> {
 
     void startEnemyTurn() {
         stopEnemyTurn();
-        widget("pnlReady").setVisible(true);
+        _pnlReady->setVisible(true);
         const auto& begin = board().getBeginData();
         _enemyLeft = static_cast<int>((begin ? begin->roundEndTime : 0) - serverTime().getTime());
         showEnemyLeft();
@@ -350,66 +420,63 @@ class SysTictactoe : public View<> {
         });
         _hop = 0;
         timerRepeats(0.1, "hop", [this] {
-            _hop = _hop % 8 + 1;
-            image(fillText("imgEff$1", _hop))
-                .runAction(act::sequence(act::moveBy(0.12, {0, 20}), act::moveBy(0.12, {0, -20})));
+            _hop = _hop % kHops + 1;
+            _hops[static_cast<size_t>(_hop)]->runAction(
+                act::sequence(act::moveBy(0.12, {0, 20}), act::moveBy(0.12, {0, -20})));
         });
     }
 
-    void showEnemyLeft() { text("txtDiTime").setString(fillText("($1s)", std::max(_enemyLeft, 0))); }
+    void showEnemyLeft() { _txtDiTime->setString(fillText("($1s)", std::max(_enemyLeft, 0))); }
 
     void stopEnemyTurn() {
         cancelTimer("enemyTurn");
         cancelTimer("hop");
-        widget("pnlReady").setVisible(false);
+        _pnlReady->setVisible(false);
     }
 
     void acReady() {
-        widget("pnlTop").setVisible(true);
-        image("imgBg").loadTexture(kBgGame);
-        widget("pnlCenter").setVisible(true);
+        _pnlTop->setVisible(true);
+        _imgBg->loadTexture(kBgGame);
+        _pnlCenter->setVisible(true);
         showSides(false);
         const auto& opponent = board().getEheadInfo();
-        Image& portrait = image(widget("pnlHead1"), "imgItem");
+        Image& portrait = *_enemyPortrait;
         if (opponent && opponent->confId.value() != 0) {
             portrait.loadTexture(getIconById(opponent->confId, MODEL_ICON_TYPE::ICON));
         }
         drawEnemyHeads();
-        widget("txtTitleTime").setVisible(true);
+        _txtTitleTime->setVisible(true);
     }
 
     void drawEnemyHeads() {
         const std::vector<M_Pvp::OtherPiece> states = board().orderedEheadStates();
         for (int head = 1; head <= kHeads; ++head) {
-            Widget& cell = widget(fillText("pnlHead$1", head));
+            const EnemyHead& cell = _enemyHeads[static_cast<size_t>(head)];
             const bool shown = head <= std::ssize(states);
-            cell.setVisible(shown);
+            cell.cell->setVisible(shown);
             if (!shown) continue;
-            Widget& badge = widget(cell, "imgColor");
-            badge.setVisible(head > 1);
+            cell.badge->setVisible(head > 1);
             if (head == 1) continue;
             const std::int64_t status = std::clamp<std::int64_t>(*states[static_cast<size_t>(head - 1)].status, 1, 3);
-            static_cast<Image&>(badge).loadTexture(kStateBadges[static_cast<size_t>(status - 1)]);
-            text(cell, "txtState").setString(std::string(StateName[static_cast<size_t>(status - 1)]));
+            cell.badge->loadTexture(kStateBadges[static_cast<size_t>(status - 1)]);
+            cell.state->setString(std::string(StateName[static_cast<size_t>(status - 1)]));
         }
     }
 
     void drawMyHeads() {
         const Grids disciples = model<LineupModel>().getDiscipleList();
         for (int head = 1; head <= kHeads; ++head) {
-            Widget& cell = widget(fillText("pnlHead_$1", head));
+            const OwnHead& cell = _ownHeads[static_cast<size_t>(head)];
             const bool shown = head <= std::ssize(disciples);
-            cell.setVisible(shown);
+            cell.cell->setVisible(shown);
             if (!shown) continue;
             const LineupGrid& grid = *disciples[static_cast<size_t>(head - 1)];
             const Item* item = model<BagModel>().getGoodsInfoByItemId(*grid.discItemId);
             if (!item) continue;
-            child<ItemCell>(cell, "imgItem")
-                .updateData({.goodsId = *item->goodsId,
-                             .amount = 1,
-                             .quality = static_cast<int>(*item->discipleData->quality)});
-            text(cell, "txtPower").setString(*grid.fightPoint);
-            text(cell, "txtLv").setString(fillText("Lv.$1", *item->discipleData->level));
+            cell.item->updateData(
+                {.goodsId = *item->goodsId, .amount = 1, .quality = static_cast<int>(*item->discipleData->quality)});
+            cell.power->setString(*grid.fightPoint);
+            cell.lv->setString(fillText("Lv.$1", *item->discipleData->level));
         }
         upMyLineup();
     }
@@ -417,10 +484,10 @@ class SysTictactoe : public View<> {
     void upMyLineup() {
         const Grids disciples = model<LineupModel>().getDiscipleList();
         for (int head = 1; head <= std::min<int>(kHeads, static_cast<int>(disciples.size())); ++head) {
-            Widget& cell = widget(fillText("pnlHead_$1", head));
+            const OwnHead& cell = _ownHeads[static_cast<size_t>(head)];
             const TicOwnState* state =
                 board().getMyDiscipleInfoByIndex(*disciples[static_cast<size_t>(head - 1)]->discItemId);
-            Text& hp = text(cell, "txtHp");
+            Text& hp = *cell.hp;
             hp.setTextColor(kGreen);
             int percent = 100;
             LineupType status = LineupType::Standby;
@@ -431,30 +498,29 @@ class SysTictactoe : public View<> {
             }
             hp.setString(fillText("$1%", percent));
             const size_t index = static_cast<size_t>(status) - 1;
-            text(cell, "txtState").setString(std::string(StateName[index]));
-            image(cell, "imgColor").loadTexture(kStateBadges[index]);
-            widget(cell, "pnlMask").setVisible(status != LineupType::Standby);
+            cell.state->setString(std::string(StateName[index]));
+            cell.badge->loadTexture(kStateBadges[index]);
+            cell.mask->setVisible(status != LineupType::Standby);
         }
     }
 
     void showSides(bool shown) {
-        for (const char* side : {"pnlRight", "pnlLeft", "btnLineup", "txtTips"}) widget(side).setVisible(shown);
-        for (int head = 1; head <= kHeads; ++head)
-            text(widget(fillText("pnlHead_$1", head)), "txtLv").setVisible(shown);
+        for (const Weak<Widget>& side : _sides) side->setVisible(shown);
+        for (int head = 1; head <= kHeads; ++head) _ownHeads[static_cast<size_t>(head)].lv->setVisible(shown);
         if (!shown) {
-            widget("pnlHelp").setVisible(false);
+            _pnlHelp->setVisible(false);
             viewMgr().closeUI(pop_lineup_embattle.name);
         }
     }
 
     void clear() {
-        child<ListView>("vwTxt").removeAllItems();
-        widget("pnlMatching").setVisible(true);
-        widget("btnMatching").setVisible(true);
-        for (const char* hidden :
-             {"btnCancel", "txtWait", "pnlReport", "pnlTop", "pnlTips", "txtTitleTime", "pnlCenter"})
-            widget(hidden).setVisible(false);
-        image("imgBg").loadTexture(kBgIdle);
+        _vwTxt->removeAllItems();
+        _pnlMatching->setVisible(true);
+        _btnMatching->setVisible(true);
+        for (const Weak<Widget>& hidden :
+             {_btnCancel, _txtWait, _pnlReport, _pnlTop, _pnlTips, _txtTitleTime, _pnlCenter})
+            hidden->setVisible(false);
+        _imgBg->loadTexture(kBgIdle);
         _gameCount.reset();
         _roundCount.reset();
         stopEnemyTurn();
@@ -464,7 +530,7 @@ class SysTictactoe : public View<> {
     // The report lines.
 
     void drawReport() {
-        auto& list = child<ListView>("vwTxt");
+        ListView& list = *_vwTxt;
         list.removeAllItems();
         const float width = list.getContentSize().width;
         for (const std::string& line : board().getReport()) {
@@ -481,10 +547,10 @@ class SysTictactoe : public View<> {
 
     // The cells.
 
-    Widget& cellOf(int pos) { return widget(fillText("btnCell_$1", pos)); }
+    Widget& cellOf(int pos) { return *_cells[static_cast<size_t>(pos)]; }
 
     void buildCells() {
-        const Widget& piece = widget("pnlOwn");
+        const Widget& piece = *_pnlOwn;
         for (int pos = 1; pos <= kCells; ++pos) {
             Widget& cell = cellOf(pos);
             if (cell.getChildByName("imgAdd")) continue;
@@ -630,11 +696,11 @@ class SysTictactoe : public View<> {
         // The animation's own bars stand in for the piece's while it plays.
         widget(host, "txtHp").setVisible(false);
         widget(host, "imgHp").setVisible(false);
-        Widget& anim = widget("pnlAnim").cloneInto(host);
+        Widget& anim = _pnlAnim->cloneInto(host);
         anim.setName("pnlAnim");
         anim.setVisible(true);
         anim.setPosition(middleOf(host));
-        widget("pnlTouchEnabled").setVisible(true);
+        _pnlTouchEnabled->setVisible(true);
         _anims.push_back(pos);
 
         const std::optional<ItemId> attacker = board().getItemIdBylineupIndex(*battle->occupyData.lineupIndex);
@@ -711,7 +777,7 @@ class SysTictactoe : public View<> {
     }
 
     void showBanner(int id) {
-        Widget& tips = widget("pnlTips");
+        Widget& tips = *_pnlTips;
         tips.stopAllActions();
         tips.runAction(
             act::sequence(act::delay(0.2), act::show(), act::delay(2), act::call(guard([this] { closeBanner(); }))));
@@ -721,7 +787,7 @@ class SysTictactoe : public View<> {
     }
 
     void closeBanner() {
-        Widget& tips = widget("pnlTips");
+        Widget& tips = *_pnlTips;
         tips.stopAllActions();
         tips.setVisible(false);
         const std::vector<TicBattlePtr>& battles = board().getBattleReport();
@@ -739,7 +805,7 @@ class SysTictactoe : public View<> {
                                                         cellOf(pos).getContentSize().height / 2 - 50}});
         }
         _anims.clear();
-        widget("pnlTouchEnabled").setVisible(false);
+        _pnlTouchEnabled->setVisible(false);
         if (!board().inGame() && _overPending) showOverEffect();
     }
 
@@ -761,13 +827,13 @@ class SysTictactoe : public View<> {
 
     // The end of a game.
 
-    bool busy() { return !_anims.empty() || widget("pnlTips").isVisible(); }
+    bool busy() { return !_anims.empty() || _pnlTips->isVisible(); }
 
     void showOverEffect() {
         _overPending = true;
         if (busy()) return;
         _overPending = false;
-        widget("pnlCenter").setVisible(true);
+        _pnlCenter->setVisible(true);
         timerAfter(3, "result", [this] { resultCheck(); });
         // Each full line lights through its middle cell.
         for (const int line : TictactoeModel::completeLines(_posState)) {
@@ -786,7 +852,7 @@ class SysTictactoe : public View<> {
 
     void resultCheck() {
         if (busy()) return;
-        if (!board().inGame() && !viewMgr().findShowUI(pop_tic_result.name) && !widget("pnlMatching").isVisible()) {
+        if (!board().inGame() && !viewMgr().findShowUI(pop_tic_result.name) && !_pnlMatching->isVisible()) {
             viewMgr().showUI(pop_tic_result);
         }
     }
@@ -804,6 +870,61 @@ class SysTictactoe : public View<> {
     std::array<int, kCells + 1> _animStarted{};
     std::vector<int> _anims;
     bool _overPending = false;
+    // The end of a game is on the board until the player has read it.
+    bool _resultPending = false;
+
+    struct EnemyHead {
+        Weak<Widget> cell;
+        Weak<Image> badge;
+        Weak<Text> state;
+    };
+    struct OwnHead {
+        Weak<Widget> cell;
+        Weak<ItemCell> item;
+        Weak<Text> power;
+        Weak<Text> lv;
+        Weak<Text> hp;
+        Weak<Text> state;
+        Weak<Image> badge;
+        Weak<Widget> mask;
+    };
+    Weak<Widget> _pnlReport;
+    Weak<Widget> _pnlCenter;
+    Weak<Widget> _pnlHelp;
+    Weak<Widget> _pnlTips;
+    Weak<Widget> _pnlReady;
+    Weak<Widget> _pnlMatchingMask;
+    Weak<Widget> _pnlMatching;
+    Weak<Widget> _pnlNow;
+    Weak<Widget> _pnlTop;
+    Weak<Widget> _pnlTouchEnabled;
+    Weak<Widget> _btnMatching;
+    Weak<Widget> _btnCancel;
+    Weak<Widget> _btnHelp2;
+    Weak<Widget> _btnLineup;
+    Weak<Image> _imgBg;
+    Weak<PageView> _vwHelp;
+    Weak<Text> _txtPers;
+    Weak<ListView> _vwTxt;
+    Weak<Text> _txtTimeCount;
+    Weak<Widget> _txtWait;
+    Weak<Text> _txtWaitCount;
+    Weak<Text> _txtMatching;
+    Weak<Text> _txtDiTime;
+    Weak<Widget> _txtTitleTime;
+    Weak<Text> _txtTimesNum;
+    Weak<Image> _imgTimesGoods;
+    Weak<Text> _txtTimesGoodsNum;
+    Weak<Text> _txtAttainmentLv;
+    Weak<Text> _txtAttainmentNum;
+    Weak<Widget> _pnlOwn;
+    Weak<Widget> _pnlAnim;
+    Weak<Image> _enemyPortrait;
+    std::vector<Weak<Widget>> _sides;
+    std::array<Weak<Image>, kHops + 1> _hops;
+    std::array<Weak<Widget>, kCells + 1> _cells;
+    std::array<EnemyHead, kHeads + 1> _enemyHeads;
+    std::array<OwnHead, kHeads + 1> _ownHeads;
 };
 
 VIEW_CLASS(sys_tictactoe, SysTictactoe, {.desc = "井字对决", .wtype = VC::SYSTEM, .wneed = VC::TOP, .closeCheck = true})
