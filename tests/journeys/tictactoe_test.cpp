@@ -510,6 +510,74 @@ TEST(TictactoeJourney, TheAttackPromptSilencedForTheDayIsSkippedUntilMidnight) {
     game.expectText("sys_tic_select/txtTitle", "出战选择");
 }
 
+// Reopened, the board shows no found popup for the game that was given up.
+void openBoardAgainWithoutThePopup(Game& game) {
+    game.tap(at("btnClose"));
+    game.waitForGone(kBoard);
+    openBoard(game);
+    game.wait(0.5);
+    EXPECT_FALSE(game.isShown("pop_tic_matching"));
+}
+
+// The found popup has no close button: a game that cannot be entered closes it and leaves the board matching, with
+// no spinner, and what the server sends of that game later changes nothing.
+void expectBackToMatching(Game& game) {
+    EXPECT_FALSE(game.isShown("pop_tic_random"));
+    game.waitFor(at("btnMatching"));
+    EXPECT_FALSE(game.isShown(at("pnlCenter")));
+    EXPECT_FALSE(game.isShown(at("pnlReport")));
+    EXPECT_FALSE(model<TictactoeModel>().inGame());
+    // Past the server's own start of that game and its first turn.
+    game.wait(35);
+    EXPECT_FALSE(game.isShown("pop_tic_matching"));
+    EXPECT_FALSE(game.isShown("pop_tic_random"));
+    EXPECT_FALSE(game.isShown(at("pnlCenter")));
+    EXPECT_FALSE(model<TictactoeModel>().inGame());
+    openBoardAgainWithoutThePopup(game);
+}
+
+TEST(TictactoeJourney, AnEntryTheServerRefusesClosesTheFoundPopupAndTheBoardMatchesAgain) {
+    Game game;
+    game.enter("veteran");
+    openBoard(game);
+    game.server().refuse(M_Pvp::jzqEnter, PvpError::isGameOver);
+    game.tap(at("btnMatching"));
+    game.waitFor("pop_tic_matching", 8);
+    game.tap("pop_tic_matching/btnGo", 2);
+    game.waitForGone("pop_tic_matching", 3);
+    game.expectToast("对局已结束");
+    EXPECT_EQ(game.server().count(M_Pvp::jzqEnter), 1u) << "a double tap enters once";
+    expectBackToMatching(game);
+}
+
+TEST(TictactoeJourney, AFirstRoundThatNeverComesClosesTheFoundPopupAfterItsCountdown) {
+    Game game;
+    game.enter("veteran");
+    openBoard(game);
+    game.server().drop(M_Pvp::onBegin);
+    game.tap(at("btnMatching"));
+    game.waitFor("pop_tic_matching", 8);
+    // The countdown enters by itself; the round it waits for does not come.
+    game.waitUntil([&] { return game.server().count(M_Pvp::jzqEnter) == 1; }, 8);
+    game.wait(5);
+    EXPECT_TRUE(game.isShown("pop_tic_matching")) << "the popup waits a while for the round";
+    game.waitForGone("pop_tic_matching", 8);
+    expectBackToMatching(game);
+}
+
+TEST(TictactoeJourney, AnEntryAnsweredOnlyAfterThePopupGaveUpIsNotShown) {
+    Game game;
+    game.enter("veteran");
+    openBoard(game);
+    game.server().delay(M_Pvp::jzqEnter, 14);
+    game.tap(at("btnMatching"));
+    game.waitFor("pop_tic_matching", 8);
+    game.tap("pop_tic_matching/btnGo");
+    game.waitForGone("pop_tic_matching", 12);
+    game.awaitReplies();
+    expectBackToMatching(game);
+}
+
 TEST(TictactoeJourney, TheBoardReopensTheFoundPopupOnlyWithinItsCountdown) {
     Game game;
     game.enter("veteran");

@@ -1,5 +1,7 @@
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 
+#include <utility>
+
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
@@ -75,7 +77,20 @@ void TictactoeCtrl::jzqCannelMatch() {
 }
 
 void TictactoeCtrl::jzqEnter() {
-    request(M_Pvp::jzqEnter, [this](const M_Pvp::Game& game) { onEnterReply(game, false); });
+    _entering = true;
+    request(
+        M_Pvp::jzqEnter, [this](const M_Pvp::Game& game) { onEnterReply(game, false); },
+        [this](ErrorCode code) {
+            showErrorMsg(code);
+            if (_entering) loseEntry();
+        });
+}
+
+void TictactoeCtrl::loseEntry() {
+    _entering = false;
+    variables().setUserVar("ticMatchingWait", 0);
+    getModel().clearData();
+    getModel().EVENT_ENTRY_LOST.fire();
 }
 
 void TictactoeCtrl::getOffLineInfo() {
@@ -83,6 +98,12 @@ void TictactoeCtrl::getOffLineInfo() {
 }
 
 void TictactoeCtrl::onEnterReply(const M_Pvp::Game& game, bool keep) {
+    if (!keep) {
+        // The entry was given up meanwhile: its game is no longer shown.
+        if (!std::exchange(_entering, false)) return;
+        // An empty reply: the found game is gone from the server.
+        if (game.playerInfo->empty()) return loseEntry();
+    }
     // An empty reply: no game runs on the server.
     if (game.playerInfo->empty()) return;
     getModel().setJzqInfo(game);

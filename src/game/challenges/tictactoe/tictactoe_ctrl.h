@@ -16,6 +16,8 @@ public:
     void jzqMatch();
     void jzqCannelMatch();
     void jzqEnter();
+    // Gives up the found game, whose first round has not come in time; a refused or empty entry does the same.
+    void loseEntry();
     void getOffLineInfo();
     // Puts the chosen disciple on an empty cell once the server agrees.
     void reqOccupy(const M_Pvp::Move& occupyData, const TicDesign& designData);
@@ -38,6 +40,9 @@ private:
     void onOver(const M_Pvp::Over& over);
     void afterBattle();
     void play(const TicBattlePtr& battle);
+
+    // An entry was sent and neither answered nor given up.
+    bool _entering = false;
 };
 
 }  // namespace cloudstep

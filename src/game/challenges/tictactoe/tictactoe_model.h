@@ -113,6 +113,9 @@ public:
     Event<bool> EVENT_READY;
     // A round began: the picker and the attack prompt close.
     Event<> EVENT_ROUND_BEGIN;
+    // The found game could not be entered, or its first round never came: the found popup closes and the board
+    // goes back to matching.
+    Event<> EVENT_ENTRY_LOST;
     // An attack was answered: the picker closes.
     Event<> EVENT_ATTACKED;
     // The player's piece was placed.

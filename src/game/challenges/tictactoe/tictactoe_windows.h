@@ -19,8 +19,8 @@ struct TicTipArgs {
 };
 inline constexpr Window<TicTipArgs> pop_tic_tip{"pop_tic_tip"};
 
-// Each popup acts as it is destroyed: the match-found popup opens the first-move spinner, the result popup brings
-// the board back to matching.
+// Each popup acts as it is destroyed: the match-found popup opens the first-move spinner once the first round has
+// begun, the result popup brings the board back to matching.
 inline constexpr Window<> pop_tic_matching{"pop_tic_matching"};
 inline constexpr Window<> pop_tic_random{"pop_tic_random"};
 inline constexpr Window<> pop_tic_result{"pop_tic_result"};

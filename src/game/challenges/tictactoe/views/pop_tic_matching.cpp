@@ -1,5 +1,6 @@
 // An opponent has been found: five seconds and the game is entered, or at once by the button. Both frames light as
-// each side enters; the first round's start closes it, and the first-move spinner follows.
+// each side enters; the first round's start closes it, and the first-move spinner follows. An entry refused, or a
+// first round that does not come in time, closes it too, and the board goes back to matching.
 #include "game/base/guide.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_windows.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kEntered = 5048;
 constexpr int kFrame = 5387;
+// After entering, the longest wait for the first round.
+constexpr double kRoundWait = 10;
 
 }  // namespace
 
@@ -45,7 +48,11 @@ class PopTicMatching : public View<> {
         TictactoeModel& game = model<TictactoeModel>();
         addModelEvent(game.EVENT_OPPONENT_ENTERED,
                       [this] { playEffect(kEntered, {.parent = &*_imgItem2, .loop = true, .animation = "effect_2"}); });
-        addModelEvent(game.EVENT_ROUND_BEGIN, [this] { close(); });
+        addModelEvent(game.EVENT_ROUND_BEGIN, [this] {
+            _begun = true;
+            close();
+        });
+        addModelEvent(game.EVENT_ENTRY_LOST, [this] { close(); });
     }
 
     void onEnter() override {
@@ -59,7 +66,9 @@ class PopTicMatching : public View<> {
                             .animation = "effect_1"});
     }
 
-    void destroy() override { viewMgr().showUI(pop_tic_random); }
+    void destroy() override {
+        if (_begun) viewMgr().showUI(pop_tic_random);
+    }
 
     void showLeft() { _txtTime->setString(fillText("倒计时  $1秒", _left)); }
 
@@ -71,10 +80,13 @@ class PopTicMatching : public View<> {
         _btnGo->setVisible(false);
         playEffect(kEntered, {.parent = &*_imgItem1, .loop = true, .animation = "effect_2"});
         ctrl<TictactoeCtrl>().jzqEnter();
+        // A server that never begins the game does not hold the player here.
+        timerAfter(kRoundWait, "round", [] { ctrl<TictactoeCtrl>().loseEntry(); });
     }
 
     std::int64_t _left = 0;
     bool _entered = false;
+    bool _begun = false;
     Weak<Text> _txtTime;
     Weak<Widget> _btnGo;
     Weak<Widget> _imgItem1;

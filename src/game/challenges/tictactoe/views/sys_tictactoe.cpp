@@ -215,6 +215,8 @@ class SysTictactoe : public View<> {
         addModelEvent(game.EVENT_LEAVE_FOR_BATTLE, [this] { close(); });
         addModelEvent(model<LineupModel>().EVENT_UPDATE_EMBTL_ORDER, [this] { drawMyHeads(); });
         refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED);
+        // The first entry of a found game that fails leaves it: back to matching.
+        addModelEvent(game.EVENT_ENTRY_LOST, [this] { clear(); });
         refreshOn(game.EVENT_RESULT_READ);
         onUpdate<TicRoundRedraw>([this] { roundRedraw(); });
         onUpdate<TicMatchAgain>([this] {
