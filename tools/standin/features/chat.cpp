@@ -135,8 +135,10 @@ Player* receiverOf(const M_Chat::Line& line) {
 void runCommand(Player& player, const M_Chat::Line& line) {
     const std::vector<std::string> words = splitText(line.content, " ");
     require(words.size() >= 2, SystemError::argument);
-    if (words[0] == "#@charge" || words[0] == "#@testPay")
-        return deliverCharge(player, parseInteger(words[1]).value_or(0));
+    if (words[0] == "#@charge" || words[0] == "#@testPay") {
+        const std::string extension = words[0] == "#@testPay" && words.size() >= 3 ? words[2] : std::string();
+        return deliverCharge(player, parseInteger(words[1]).value_or(0), extension);
+    }
     require(words[0] == "#@additem" && words.size() == 3, SystemError::argument);
     const auto goodsId = parseInteger(words[1]);
     const auto count = parseInteger(words[2]);

@@ -34,6 +34,11 @@ std::map<std::string, std::function<void(Player&, std::int64_t, const M_Charge::
     return hooks;
 }
 
+std::function<void(Player&, const std::string&)>& extensionHook() {
+    static std::function<void(Player&, const std::string&)> hook;
+    return hook;
+}
+
 const ChargeProduct& productOf(std::int64_t productId) {
     require(products().has(productId), ChargeError::invalidChargeId);
     return products().at(productId);
@@ -72,13 +77,14 @@ void payWithCards(Player& player, std::int64_t productId) {
 
 M_Charge::Order placeOrder(Player& player, const M_Charge::OrderRequest& order) {
     const int productId = productOf(order.chargeId).id;
-    player.after(1, [productId](Player& buyer) { deliverCharge(buyer, productId); });
+    const std::string extension = order.extension;
+    player.after(1, [productId, extension](Player& buyer) { deliverCharge(buyer, productId, extension); });
     return {.cpOrderId = fmt::format("{}-{}", player.roleId(), ++player.state<RechargeState>().orders)};
 }
 
 }  // namespace
 
-void deliverCharge(Player& player, std::int64_t productId) {
+void deliverCharge(Player& player, std::int64_t productId, const std::string& extension) {
     const ChargeProduct& product = productOf(productId);
     M_Charge::ChargeRecord& record = player.state<RechargeState>().records[productId];
     record.chargeId = productId;
@@ -92,6 +98,11 @@ void deliverCharge(Player& player, std::int64_t productId) {
     grant(player, goods);
     player.push(M_Charge::onChargeSuccess, record);
     for (const auto& [feature, hook] : chargeHooks()) hook(player, productId, record);
+    if (!extension.empty() && extensionHook()) extensionHook()(player, extension);
+}
+
+void onChargeExtension(std::function<void(Player&, const std::string&)> hook) {
+    extensionHook() = std::move(hook);
 }
 
 const M_Charge::ChargeRecord* chargeRecordOf(Player& player, std::int64_t productId) {
