@@ -59,6 +59,12 @@ TOUR(penglai_island) {
     tour.stop(pop_baigujiguandong_embattle, {}, 1);
     tour.tap("pop_baigujiguandong_embattle/btnSure");
     tour.tap("pop_jinaodao_enemy/btnClose");
+    // The same editor before the aid's place is shown, with an enemy of a single disciple.
+    viewMgr().showUI(
+        pop_baigujiguandong_embattle_noyuan,
+        {.enemyData = {{.confId = GoodsId(350014), .quality = 5, .fightPoint = 98000, .nickname = "白无尘"}}});
+    tour.stop(pop_baigujiguandong_embattle_noyuan, {}, 1);
+    tour.tap("pop_baigujiguandong_embattle_noyuan/btnSure");
 
     tour.tap("sys_jiaomiejinaodao/btnLCH5");
     tour.stop(pop_lianchuang_tips, {}, 0.5);
