@@ -20,8 +20,11 @@ inline constexpr std::array<std::string_view, 5> PASS_QUALITY{
 
 namespace JinAoDao {
 
-inline constexpr std::string_view brightBg = "res/csbimages/common/tongyong_0043.png";
-inline constexpr std::string_view darkBg = "res/csbimages/common/tongyong_0045.png";
+// The gate labels: the current gate's and the others'.
+inline constexpr struct {
+    std::string_view brightBg = "res/csbimages/common/tongyong_0043.png";
+    std::string_view darkBg = "res/csbimages/common/tongyong_0045.png";
+} gateBg;
 inline constexpr std::array<std::string_view, 6> iconBg{
     "res/csbimages/penglaixianyu/jmjad_0010.png", "res/csbimages/penglaixianyu/jmjad_0011.png",
     "res/csbimages/penglaixianyu/jmjad_0012.png", "res/csbimages/penglaixianyu/jmjad_0013.png",

@@ -17,7 +17,8 @@ class PopJinaodaoReward : public View<IslandGateRewardArgs> {
         claim.setTouchEnabled(claimable);
         widget("imgComplete").setVisible(gate.isGetReward);
         widget("btnClose").setVisible(!claimable);
-        text("txtGet").setVisible(gate.isGetReward || claimable);
+        // The claimed stamp says so itself.
+        text("txtGet").setVisible(claimable);
         if (gate.isGetReward) text("txtGet").setString("已领取");
         if (claimable) text("txtGet").setString("领  取");
     }

@@ -94,7 +94,8 @@ class SysJinAoDao : public View<> {
         if (PenglaixianyuModel::isEmpty(data)) return;
         _data = data;
         if (data.isAccess.orElse(false) && !data.isGetReward.orElse(false)) {
-            playWinTopEffect(kGateClearedEffect, false, guard([this] { openGateReward(); }), 0);
+            // Over a clear layer that keeps taps off the map until the popup is up.
+            playWinTopEffect(kGateClearedEffect, true, guard([this] { openGateReward(); }), 0);
         }
         const island::Points points(_data.teamList);
         sizeLines();
@@ -232,7 +233,8 @@ class SysJinAoDao : public View<> {
         const std::int64_t chapter = _data.chapter.orElse(1);
         for (int gate = 1; gate <= kGates; ++gate) {
             const bool current = gate == chapter;
-            image(fmt::format("imgGate{}", gate)).loadTexture(current ? JinAoDao::brightBg : JinAoDao::darkBg);
+            image(fmt::format("imgGate{}", gate))
+                .loadTexture(current ? JinAoDao::gateBg.brightBg : JinAoDao::gateBg.darkBg);
             text(fmt::format("txtGate{}", gate)).setTextColor(current ? kCurrentGate : kOtherGate);
         }
         for (int gate = 1; gate < kGates; ++gate) {
