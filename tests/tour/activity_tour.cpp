@@ -59,6 +59,8 @@ TOUR(activities) {
     tour.tap("pop_ten_rank/btnClose");
     tour.tap("sys_limit_main/model20002");
     tour.stop(sys_limit_main, "daily_recharge");
+    tour.tap("sys_limit_main/model20018");
+    tour.stop(sys_limit_main, "daily_recharge_two");
     tour.tap("sys_limit_main/model20012");
     tour.stop(sys_limit_main, "single_recharge");
     tour.tap("sys_limit_main/model20023");

@@ -252,6 +252,9 @@ void seedDaily(Player& player) {
     ActivityState cac{.actId = 20002, .extraData = std::vector<std::int64_t>{3, 2, 0}};
     cac.subList.edit()[1] = {.subId = 1, .finish = true, .complete = true, .joinTimes = 1};
     seedLimited(player, cac, now() - 2 * kSecondsPerDay, now() + 4 * kSecondsPerDay + 5 * 3600);
+    // The second runs beside it from a day later: the first day reached, six of today's ten yuan paid.
+    ActivityState two{.actId = 20018, .extraData = std::vector<std::int64_t>{2, 1, 6}};
+    seedLimited(player, two, now() - kSecondsPerDay, now() + 5 * kSecondsPerDay + 2 * 3600);
 }
 
 constexpr int kSevenDay = 20003;
