@@ -47,9 +47,11 @@ TEST(PenglaiIslandJourney, APointIsBeatenAlongThePathAndTheMapGrowsFromIt) {
     EXPECT_TRUE(game.isShown(at(kMap, "btnLCH1"))) << "a reachable point offers the series";
     EXPECT_FALSE(game.isShown(at(kMap, "btnLCH4")));
 
-    game.tap(at(kMap, "pnlPoint1"));
+    game.tap(at(kMap, "pnlPoint1"), 2);
     game.waitFor(kEnemy);
+    game.awaitReplies();
     EXPECT_EQ(game.server().count(M_Ebi::getLineupData), 1u);
+    EXPECT_FALSE(game.isShown("pop_jinaodao_enemy2")) << "one popup for a double tap";
     game.expectText(at(kEnemy, "txtScore"), "30");
     game.tap(at(kEnemy, "btnEmbattle"));
     game.waitFor("pop_baigujiguandong_embattle");

@@ -14,6 +14,7 @@
 #include "runtime/text_format.h"
 #include "ui/badges.h"
 #include "ui/icon_mgr.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -216,7 +217,9 @@ class SysJinAoDao : public View<> {
         onClick(cell, [this, number] { askEnemy(number); });
     }
 
+    // A second tap while the holder's lineup is on its way asks nothing more.
     void askEnemy(int number) {
+        if (!_asking.take()) return;
         const island::Points points(_data.teamList);
         const M_Ebi::Point* point = points.at(number);
         if (!point) return;
@@ -278,6 +281,7 @@ class SysJinAoDao : public View<> {
     std::array<Weak<Widget>, island::kPoints + 1> _cells;
     // The points whose reachable effect has played, by gate.
     std::map<std::int64_t, std::set<int>> _effectPlayed;
+    PressLock _asking{*this, "askEnemy", 1};
 };
 
 VIEW_CLASS(sys_jiaomiejinaodao, SysJinAoDao, {.desc = "剿灭金鳌岛", .wtype = VC::SYSTEM})
