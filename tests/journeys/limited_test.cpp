@@ -687,5 +687,89 @@ TEST(LimitedDiscount, PurchasesFillTheBarToABonusThatCountsDownAndEndsInTheRewar
     game.waitFor("sys_limit_discount/pnlNoBonus");
 }
 
+class LimitedGodRoad : public testing::Test {
+protected:
+    void SetUp() override {
+        player = &game.enter("veteran");
+        game.tap("sys_main/btnGengDuo");
+        game.tap("sys_main/btnCelebration2");
+        game.waitFor(task(1, "txtDes"));
+    }
+    static std::string task(int place, std::string_view child) {
+        return fmt::format("sys_new_sever_celebration/pnlModel#{}/{}", place, child);
+    }
+    static std::string road(std::string_view child) { return fmt::format("sys_new_sever_celebration/{}", child); }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(LimitedGodRoad, ATitlesTasksAreClaimedOnceTheBoxesOpenWithTheTitlesPassedAndThePagesTurn) {
+    // The first title still has rewards: the road opens on its page, its claimable tasks first, the taken ones last.
+    game.expectText(road("itemLv_1/txtLv"), "10");
+    game.expectText(task(1, "txtDes"), "斗法挑战10次");
+    game.expectText(task(3, "txtDes"), "斗法挑战5次");
+    EXPECT_TRUE(game.isShown(task(3, "img_done")));
+    EXPECT_FALSE(game.isShown(road("btnLeft/img1")));
+    game.expectText(road("pnlTop/txtPercent"), "11/6");
+
+    game.tap(task(1, "btn_get"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    // The claimed task joins the others at the end, the last claimed first.
+    game.expectText(task(1, "txtDes"), "斗法挑战15次");
+    game.expectText(task(2, "txtDes"), "斗法挑战3次");
+    game.expectText(task(4, "txtDes"), "斗法挑战10次");
+
+    // A box already opened shows its rewards; the next one, passed, is claimed at a tap, once however stalled.
+    game.tap(road("treasure_1"));
+    game.waitFor(road("pnlRewar/img_done"));
+    game.expectText(road("pnlRewar/txtPercent"), "11/3");
+    game.tap(road("pnlRewar/btnClose"));
+    game.server().setSilent(true);
+    game.tap(road("treasure_2"), 2);
+    game.wait(7);
+    game.server().setSilent(false);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
+    game.expectText(road("pnlTop/txtPercent"), "11/9");
+
+    // The last page: the title past the role's level is locked and tells where it opens.
+    game.tap(road("btnRight"));
+    game.expectText(road("itemLv_1/txtLv"), "26");
+    game.tap(road("btnRight"));
+    game.expectText(road("itemLv_6/txtLv"), "55");
+    EXPECT_FALSE(game.isShown(road("btnRight/img1")));
+    game.tap(road("itemLv_6"));
+    game.expectText(road("pnlTips/pnl2/txtLv"), "55级");
+    game.expectText(road("pnlTips/pnl2/txtDesc"), "仙缘阵");
+    // A reached title lists its own tasks.
+    game.tap(road("itemLv_1"));
+    game.expectText(task(1, "txtDes"), "入世修行3次");
+    game.wait(5.5);
+    EXPECT_FALSE(game.isShown(road("pnlTips")));
+}
+
+TEST_F(LimitedGodRoad, TheServersRowsChangeNothingAndAnEndedRoadOffersNothing) {
+    const std::int64_t now = serverTime().getTime();
+    // The road reads its own table only, and a state for a row it does not know is passed over.
+    game.serve([&] {
+        standin::configure(*player, 10017, now - kSecondsPerDay, now + kSecondsPerDay,
+                           "return {[1] = {subId = 1, type = 1, params = 'soon', desc = '假'}}");
+        player->push(M_Activity::synSubData,
+                     {.actId = 10017, .subList = {{777, {.subId = 777, .finish = false, .complete = true}}}});
+    });
+    game.wait(0.5);
+    game.expectText(road("itemLv_1/txtLv"), "10");
+    game.expectText(task(1, "txtDes"), "斗法挑战10次");
+    game.serve([&] { standin::hideDaily(*player, 10017); });
+    game.waitFor(road("txtEnded"), 3);
+    EXPECT_FALSE(game.isShown(road("pnlEvent")));
+}
+
 }  // namespace
 }  // namespace cloudstep

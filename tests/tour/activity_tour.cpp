@@ -102,6 +102,17 @@ TOUR(activities) {
     tour.tap("sys_limit_discount/topBar/imgBtn2");
     tour.stop(sys_limit_discount, "no_bonus");
     tour.leave(sys_limit_discount);
+    tour.tap("sys_main/btnGengDuo");
+    tour.tap("sys_main/btnCelebration2");
+    tour.stop(sys_new_sever_celebration);
+    tour.tap("sys_new_sever_celebration/treasure_4");
+    tour.stop(sys_new_sever_celebration, "box");
+    tour.tap("sys_new_sever_celebration/pnlRewar/btnClose");
+    tour.tap("sys_new_sever_celebration/btnRight");
+    tour.tap("sys_new_sever_celebration/btnRight");
+    tour.tap("sys_new_sever_celebration/itemLv_6");
+    tour.stop(sys_new_sever_celebration, "locked");
+    tour.leave(sys_new_sever_celebration);
     tour.visit(pop_buy_activity_good,
                {.goodsId = GoodsId(109003), .goodMount = 2, .priceList = {50, 80, 120}, .buyedTime = 1});
     tour.visit(pop_buy_activity_good,

@@ -387,6 +387,81 @@ void discountBought(Player& player, Amount count) {
     player.push(M_Activity::synDailyData, state);
 }
 
+// The new god road: titles that open at role levels, each holding tasks counted by their conditions, and boxes
+// for the titles whose tasks are all complete. A box has a state only once it is claimed.
+constexpr int kNewGodRoad = 10017;
+
+struct GodRoadBook {
+    bool running = false;  // The role has the road among its daily activities.
+};
+
+void countGodRoad(Player& player, ActivityState& state, bool push) {
+    ActivityState changed{.actId = kNewGodRoad};
+    for (const auto& [subId, row] : *localActRows(kNewGodRoad)) {
+        if (row.number("type") != 3) continue;
+        const TaskConditionRow* goal = config<TaskConditionRow>().find(static_cast<int>(row.number("extraData")));
+        if (!goal) continue;
+        SubState& sub = state.subList.edit()[subId];
+        const SubState before = sub;
+        const Amount need = goal->param1.value_or(0);
+        sub.subId = subId;
+        sub.progress = M_Activity::Progress{.num = std::min(counterOf(player, goal->counter), need), .targetNum = need};
+        sub.complete = *sub.finish || sub.progress->num >= need;
+        sub.finish = *sub.finish;
+        if (!(sub == before)) changed.subList.edit()[subId] = sub;
+    }
+    if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+std::int64_t passedGodRoad(Player& player, const ActivityState& state) {
+    std::int64_t passed = 0;
+    for (const auto& [subId, row] : *localActRows(kNewGodRoad)) {
+        if (row.number("type") != 1) continue;
+        if (row.number("params") > levelOf(player)) break;
+        const ActValue::Numbers tasks = row["extraData"].numbers();
+        const bool done = std::ranges::all_of(tasks, [&](std::int64_t task) {
+            const auto sub = state.subList->find(task);
+            return sub != state.subList->end() && *sub->second.complete;
+        });
+        if (done) ++passed;
+    }
+    return passed;
+}
+
+M_Activity::OperateReply claimGodRoad(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const SharedActRows rows = localActRows(kNewGodRoad);
+    const int subId = static_cast<int>(claim.subId);
+    const auto found = rows->find(subId);
+    require(claim.subId.has() && found != rows->end(), ActivityError::cantJoin);
+    const ActivityConfRow& row = found->second;
+    const std::int64_t type = row.number("type");
+    require(type == 2 || type == 3, ActivityError::cantJoin);
+    const auto sub = state.subList->find(subId);
+    SubState claimed{.subId = subId, .finish = true, .complete = true};
+    if (type == 3) {
+        require(sub != state.subList->end(), ActivityError::cantJoin);
+        require(!*sub->second.finish, ActivityError::hadFinish);
+        require(*sub->second.complete, ActivityError::notFinish);
+        claimed = sub->second;
+        claimed.finish = true;
+    } else {
+        require(sub == state.subList->end(), ActivityError::hadFinish);
+        require(passedGodRoad(player, state) >= row.number("params"), ActivityError::notFinish);
+    }
+    state.subList.edit()[subId] = claimed;
+    player.push(M_Activity::synSubData, {.actId = kNewGodRoad, .subList = {{subId, claimed}}});
+    return {.goodsList = grant(player, row.rewardColumns(5))};
+}
+
+void seedGodRoad(Player& player) {
+    player.state<GodRoadBook>().running = true;
+    ActivityState& state = dailyStateOf(player, kNewGodRoad);
+    countGodRoad(player, state, false);
+    // Two of the first title's tasks already taken, and the first box.
+    for (const int subId : {11001, 11002}) state.subList.edit()[subId].finish = true;
+    state.subList.edit()[1001] = {.subId = 1001, .finish = true, .complete = true};
+}
+
 void seedDiscount(Player& player) {
     dailyStateOf(player, kDiscount).extraData = std::vector<std::int64_t>{80, 0, 0};
 }
@@ -398,6 +473,7 @@ void seedVeteran(Player& player) {
     seedSingle(player);
     seedRaces(player);
     seedCounts(player);
+    seedGodRoad(player);
     player.state<RechargeTotal>().yuanbao = 980;
     for (const int actId : kRechargeTotals) {
         ActivityState state{.actId = actId};
@@ -432,6 +508,7 @@ STANDIN_FEATURE(limited) {
     setShopRules(kDiscountShop, {.onBought = [](Player& player, int, Amount count) { discountBought(player, count); }});
     onActivityClaim(kPowerRace, claimPower);
     onActivityClaim(kSingleRecharge, claimSingle);
+    onActivityClaim(kNewGodRoad, claimGodRoad);
     for (const int actId : kCelebrations) onActivityClaim(actId, claimSeven);
     on(M_Activity::getAct20003BuyNum, sevenQuota);
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
@@ -442,6 +519,7 @@ STANDIN_FEATURE(limited) {
         for (const int actId : kCelebrations) {
             if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
         }
+        if (player.state<GodRoadBook>().running) countGodRoad(player, dailyStateOf(player, kNewGodRoad), true);
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         charged(player, productId);

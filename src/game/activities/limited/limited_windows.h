@@ -47,6 +47,21 @@ inline constexpr Window<> pop_openserver_rank{"pop_openserver_rank"};
 inline constexpr Window<> pop_ten_rank{"pop_ten_rank"};
 
 // The choice of one reward of a login day, claimed under the activity of the page that asks.
+// The new-server celebration: the seven-day page and the new god road page behind two tabs; it opens on the page
+// asked for, 1 by default.
+inline constexpr Window<int> sys_new_sever_celebration{"sys_new_sever_celebration"};
+// The celebration's rows that a page shows, by sub-id, ascending: its titles or days, and its boxes or chests.
+struct CelebrationPageArgs {
+    std::vector<int> title;
+    std::vector<int> treasure;
+    bool withSevenDay = false;  // The celebration holds the seven-day page, which a tab brings forward.
+};
+inline constexpr Window<CelebrationPageArgs> unit_god_road_new{"unit_god_road_new"};
+// What a page asks of the celebration: to bring a page forward.
+struct CelebrationSelectPage {
+    int page = 1;
+};
+
 struct LoginChoiceArgs {
     ActivityConfRow data;
     int actId = 20021;
