@@ -4,6 +4,7 @@
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/social/friend/friend_ctrl.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/homeland.h"
 #include "pb/errors/relation.h"
@@ -217,6 +218,82 @@ TEST(Homeland, APickedRelicGivesItsGoodsAndAVanishedOneLeaves) {
     ctrl<XuanJingCtrl>().pickupRelic(4);
     game.awaitReplies();
     EXPECT_TRUE(homeland().getRelics().empty());
+}
+
+ItemId someDisciple() {
+    const Items disciples = model<BagModel>().getBagDataByFilter(
+        BagType::DISCIPLE, [](const Item& item, const GoodsRow&) { return item.discipleData.has(); });
+    return disciples.empty() ? ItemId() : *disciples.front()->itemId;
+}
+
+TEST(Homeland, AFairySlotTrainsOneDiscipleAtATimeAndEndsWithItsTip) {
+    Game game;
+    game.enter("veteran");
+    const ItemId disciple = someDisciple();
+    ASSERT_TRUE(disciple);
+    std::vector<FairyNews::Kind> news;
+    Owner owner;
+    homeland().EVENT_FAIRY_UPDATA.subscribe(owner.guard([&news](FairyNews told) { news.push_back(told.kind); }));
+
+    ctrl<XuanJingCtrl>().reqFairyTrain(disciple, 1);
+    game.awaitReplies();
+    ctrl<XuanJingCtrl>().reqHomelandData();
+    game.awaitReplies();
+    EXPECT_TRUE(homeland().isFairyDisciple(disciple));
+    EXPECT_EQ(homeland().gettrainList()->front().discItemId, disciple);
+
+    ctrl<XuanJingCtrl>().reqFairyTrain(disciple, 2);
+    game.expectToast("弟子正在修炼");
+    ctrl<XuanJingCtrl>().reqFairyTrainOver(3);
+    game.expectToast("不在闭关状态");
+
+    ctrl<XuanJingCtrl>().reqFairyTrainOver(1);
+    game.expectToast("上仙，最少需要练功30秒才可以获得经验");
+    ctrl<XuanJingCtrl>().reqHomelandData();
+    game.awaitReplies();
+    EXPECT_FALSE(homeland().isFairyDisciple(disciple)) << "the slot is free again";
+    EXPECT_THAT(news, testing::ElementsAre(FairyNews::trained, FairyNews::over));
+}
+
+TEST(Homeland, AFriendsSlotIsGuidedOnceAtTheFriendsLevel) {
+    Game game;
+    game.enter("veteran");
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendData().has_value(); }));
+    const FriendHomeland friendRecord = homeland().getXjFriendData()->list->front();
+    ctrl<XuanJingCtrl>().reqFriendHomeland(friendRecord, HomelandKind::direct);
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getXjFriendTag(); }));
+    const std::int64_t left = *homeland().getFairyLeftTimes();
+    const TrainExpRow* row = homeland().getDirectDataByLv();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->level, *friendRecord.roleInfo->level) << "a visit reads the friend's level";
+
+    ctrl<XuanJingCtrl>().reqFairyDirect(*friendRecord.roleId, 1);
+    game.awaitReplies();
+    const M_Homeland::TrainSlot slot = homeland().gettrainList()->front();
+    EXPECT_FALSE(slot.canDirect.orElse(true));
+    EXPECT_EQ(*slot.directExp, row->beDirectExp);
+    EXPECT_EQ(*homeland().getFairyLeftTimes(), left - 1);
+    EXPECT_FALSE(homeland().getFairyGoods().empty()) << "the guidance's friendship";
+
+    ctrl<XuanJingCtrl>().reqFairyDirect(*friendRecord.roleId, 1);
+    game.expectToast("不能指点");
+    EXPECT_EQ(*homeland().gettrainList()->front().directExp, row->beDirectExp) << "a refusal changes nothing";
+    ctrl<XuanJingCtrl>().reqFairyDirect(*friendRecord.roleId, 2);
+    game.expectToast("不能指点");
+
+    int told = 0;
+    Owner owner;
+    homeland().EVENT_FAIRY_FRIEND.subscribe(owner.guard([&told] { ++told; }));
+    ctrl<XuanJingCtrl>().helpDirectFriendList();
+    game.awaitReplies();
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(homeland().getDirectFriendList().empty());
+    ctrl<XuanJingCtrl>().reqDirectRecord();
+    game.awaitReplies();
+    ASSERT_TRUE(homeland().getDirectRecord());
+    // Nothing of the player's own trains for a guidance to find.
+    ctrl<XuanJingCtrl>().reqFairyInviteDirect(*friendRecord.roleId);
+    game.expectToast("不能指点");
 }
 
 }  // namespace

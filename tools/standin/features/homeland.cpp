@@ -7,6 +7,7 @@
 #include "game/base/battle_const.h"
 #include "game/base/number_const.h"
 #include "game/base/res_type.h"
+#include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "pb/errors/homeland.h"
 #include "pb/errors/relation.h"
@@ -33,6 +34,17 @@ constexpr GoodsId kSilver{100001};
 constexpr GoodsId kHomelandRes{100045};
 constexpr GoodsId kFriendship{100022};
 
+constexpr int kTrainSlots = 3;
+constexpr std::int64_t kDirectFriendship = 10;
+
+std::vector<M_Homeland::TrainSlot> emptySlots() {
+    std::vector<M_Homeland::TrainSlot> slots;
+    for (int idx = 1; idx <= kTrainSlots; ++idx) {
+        slots.push_back({.idx = idx, .discItemId = ItemId(0), .goodsId = GoodsId(0), .level = 0, .trainTime = 0});
+    }
+    return slots;
+}
+
 struct Homeland {
     M_Homeland::BasicData basic{.level = 1, .exp = 0, .friendshipLv = 1, .friendshipExp = 0, .needExp = 100};
     M_Homeland::Farmlands farmlands;
@@ -41,7 +53,8 @@ struct Homeland {
     std::vector<M_Homeland::Relic> relics;
     std::vector<FriendEvent> events;
     std::vector<M_Homeland::Visitor> visitors;
-    M_Homeland::TrainData train{.leftTimes = 3};
+    M_Homeland::TrainData train{.trainList = emptySlots(), .leftTimes = 3};
+    std::vector<M_Homeland::DirectRecord> directs;
     std::int64_t nextId = 1;
     // Who blessed the pool or visited the hall today, by the day they did.
     std::map<std::int64_t, std::int64_t> blessedBy;
@@ -90,6 +103,18 @@ void seedStranger(Homeland& home, std::int64_t roleId) {
     home.relics = {{.relicId = 3, .confId = 1, .posId = 3}, {.relicId = 4, .confId = 2, .posId = 6}};
     home.nextId = 5;
     home.pool = {.level = 2, .exp = 30, .bless = 4};
+    // One of their disciples trains in the fairy lotus and may be guided.
+    const Stranger* stranger = findStranger(roleId);
+    if (stranger && !stranger->disciples.empty()) {
+        home.train.trainList.edit().front() = {.idx = 1,
+                                               .discItemId = ItemId(900000 + roleId),
+                                               .goodsId = GoodsId(stranger->disciples.back()),
+                                               .level = 20 + roleId % 10,
+                                               .trainTime = now() - 1800,
+                                               .ratio = 10000,
+                                               .canDirect = true,
+                                               .directExp = 0};
+    }
 }
 
 Homeland& ownHomeland(Player& player) {
@@ -339,6 +364,91 @@ M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& ru
     return reply;
 }
 
+M_Homeland::TrainSlot& slotOf(Homeland& home, std::int64_t idx) {
+    auto& slots = home.train.trainList.edit();
+    const auto slot = std::ranges::find_if(slots, [idx](const auto& one) { return one.idx == idx; });
+    require(slot != slots.end(), HomelandError::trainNotOpen);
+    return *slot;
+}
+
+bool occupied(const M_Homeland::TrainSlot& slot) {
+    return static_cast<bool>(*slot.discItemId);
+}
+
+void trainFairy(Player& player, const M_Homeland::FairyTrain& train) {
+    Homeland& home = ownHomeland(player);
+    Item& disciple = itemOf(player, *train.discItemId, &Item::discipleData, HomelandError::discipleNotExist);
+    const auto& slots = *home.train.trainList;
+    require(std::ranges::none_of(slots, [&](const auto& one) { return one.discItemId == train.discItemId; }),
+            HomelandError::trainning);
+    M_Homeland::TrainSlot& slot = slotOf(home, *train.idx);
+    require(!occupied(slot), HomelandError::isTrainning);
+    slot = {.idx = slot.idx,
+            .discItemId = train.discItemId,
+            .goodsId = disciple.goodsId,
+            .level = disciple.discipleData->level,
+            .trainTime = now(),
+            .ratio = 10000,
+            .canDirect = true,
+            .directExp = 0};
+}
+
+void endTraining(Player& player, std::int64_t idx) {
+    M_Homeland::TrainSlot& slot = slotOf(ownHomeland(player), idx);
+    require(occupied(slot), HomelandError::notInTrain);
+    if (Item* disciple = findItem(player, *slot.discItemId); disciple && disciple->discipleData.has()) {
+        const TrainExpRow* row = config<TrainExpRow>().find(levelOf(player));
+        const std::int64_t spans = row && row->expInterval > 0 ? (now() - *slot.trainTime) / row->expInterval : 0;
+        disciple->discipleData.edit().exp += (row ? spans * row->getExp : 0) + *slot.directExp;
+        pushItem(player, *disciple);
+    }
+    slot = {.idx = slot.idx, .discItemId = ItemId(0), .goodsId = GoodsId(0), .level = 0, .trainTime = 0};
+}
+
+M_Homeland::DirectResult guide(Player& player, const M_Homeland::FairyDirect& direct) {
+    const std::int64_t owner = direct.friendId->value();
+    Homeland& home = friendsHomeland(player, owner);
+    M_Homeland::TrainSlot& slot = slotOf(home, *direct.idx);
+    require(occupied(slot) && slot.canDirect.orElse(false), HomelandError::canNotDirect);
+    require(home.train.leftTimes.orElse(0) > 0, HomelandError::notDirctNumber);
+    const TrainExpRow* row = config<TrainExpRow>().find(roleInfoOf(owner).level.orElse(1));
+    const std::int64_t exp = row ? row->beDirectExp : 0;
+    slot.canDirect = false;
+    slot.directExp += exp;
+    --home.train.leftTimes;
+    const M_Homeland::DirectRecord record{.roleId = RoleId(player.roleId()),
+                                          .nickname = roleInfoOf(player.roleId()).nickname,
+                                          .idx = slot.idx,
+                                          .exp = exp,
+                                          .time = now()};
+    home.directs.push_back(record);
+    if (Player* guided = findPlayer(owner)) guided->push(M_Homeland::onDirect, record);
+    M_Homeland::DirectResult reply{.goodsList = grant(player, {{kFriendship, kDirectFriendship}}), .extraExp = 0};
+    return reply;
+}
+
+void inviteGuidance(Player& player, RoleId friendId) {
+    require(areFriends(player, friendId.value()), RelationError::noHasRelation);
+    Homeland& home = ownHomeland(player);
+    require(std::ranges::any_of(*home.train.trainList,
+                                [](const auto& slot) { return occupied(slot) && slot.canDirect.orElse(false); }),
+            HomelandError::canNotDirect);
+    if (Player* invited = findPlayer(friendId.value())) {
+        invited->push(M_Homeland::onInviteDirect,
+                      {.nickname = roleInfoOf(player.roleId()).nickname, .roleId = RoleId(player.roleId())});
+    }
+}
+
+// The friends whose homeland has a slot they may still guide: those who have guidance left to give today.
+M_Homeland::DirectFriends guidanceFriends(Player& player) {
+    M_Homeland::DirectFriends reply;
+    reply.friendList.edit();
+    for (const std::int64_t friendId : friendIdsOf(player)) {
+        reply.friendList.edit().push_back({.roleId = RoleId(friendId), .roleInfo = roleInfoOf(friendId)});
+    }
+    return reply;
+}
+
 void seedVeteran(Player& player) {
     Homeland& home = ownHomeland(player);
     home.basic = {.level = 6, .exp = 320, .friendshipLv = 3, .friendshipExp = 140, .needExp = 600};
@@ -434,6 +544,16 @@ STANDIN_FEATURE(homeland) {
     on(M_Homeland::removeFriendEvent, [](Player& player, std::int64_t eventId) {
         std::erase_if(ownHomeland(player).events,
                       [eventId](const FriendEvent& event) { return event.eventId == eventId; });
+    });
+    on(M_Homeland::train, trainFairy);
+    on(M_Homeland::trainOver, endTraining);
+    on(M_Homeland::direct, guide);
+    on(M_Homeland::inviteDirect, inviteGuidance);
+    on(M_Homeland::helpDirectFriendList, guidanceFriends);
+    on(M_Homeland::reqDirectRecord, [](Player& player) {
+        M_Homeland::DirectRecords records{.list = ownHomeland(player).directs};
+        records.list.edit();
+        return records;
     });
     on(M_Transmigrat::getData, [](Player&) { return M_Transmigrat::Change{}; });
 }

@@ -204,4 +204,21 @@ struct HomelandTaskLookRow {
     }
 };
 
+// Fairy training at one role level: what one guidance adds, and the training's rate (experience per interval).
+struct TrainExpRow {
+    static constexpr auto table = "train_exp";
+
+    int level = 0;
+    std::int64_t beDirectExp = 0;
+    int expInterval = 0;
+    std::int64_t getExp = 0;
+
+    void read(RowReader& r) {
+        r("id", level);
+        r("beDirectExp", beDirectExp);
+        r("expInterval", expInterval);
+        r("getExp", getExp);
+    }
+};
+
 }  // namespace cloudstep

@@ -25,6 +25,8 @@ void XuanJingCtrl::init() {
         addPao("direct", {.txtDes = "上仙, 你有好友邀请点拨",
                           .accept = [inviter = *invite.roleId] { acceptInvitation(HomelandKind::direct, inviter); }});
     });
+    addEvent(M_Homeland::onDirect,
+             [&homeland](const M_Homeland::DirectRecord& record) { homeland.updateFairyData(record); });
     addEvent(M_Transmigrat::onSynData,
              [&homeland](const M_Transmigrat::Change& change) { homeland.setNowChangeData(change); });
 }
@@ -194,6 +196,46 @@ void XuanJingCtrl::reqRemoveFriendEvent(std::int64_t eventId) {
 void XuanJingCtrl::getChangeData() {
     request(M_Transmigrat::getData,
             [this](const M_Transmigrat::Change& change) { getModel().setNowChangeData(change); });
+}
+
+void XuanJingCtrl::reqFairyTrain(const ItemId& discItemId, int idx) {
+    request(M_Homeland::train, {.discItemId = discItemId, .idx = idx},
+            [this, idx] { getModel().EVENT_FAIRY_UPDATA.fire({.kind = FairyNews::trained, .idx = idx}); });
+}
+
+void XuanJingCtrl::reqFairyTrainOver(int idx, std::optional<FairySuccessArgs> result) {
+    request(M_Homeland::trainOver, static_cast<std::int64_t>(idx), [this, idx, result] {
+        getModel().EVENT_FAIRY_UPDATA.fire({.kind = FairyNews::over, .idx = idx});
+        if (result) {
+            viewMgr().showUI(pop_fairy_success, *result);
+        } else {
+            viewMgr().showTip("上仙，最少需要练功30秒才可以获得经验");
+        }
+    });
+}
+
+void XuanJingCtrl::reqFairyDirect(RoleId friendId, int idx) {
+    request(M_Homeland::direct, {.friendId = friendId, .idx = idx}, [this, idx](const M_Homeland::DirectResult& reply) {
+        XuanJingModel& homeland = getModel();
+        homeland.setFairyGoods(toAmounts(*reply.goodsList));
+        homeland.setFairyExtrade(reply.extraExp.orElse(0));
+        homeland.setFairyLeftTimesDown();
+        homeland.setFairyDataState(idx);
+    });
+}
+
+void XuanJingCtrl::reqFairyInviteDirect(RoleId friendId) {
+    request(M_Homeland::inviteDirect, friendId);
+}
+
+void XuanJingCtrl::helpDirectFriendList() {
+    request(M_Homeland::helpDirectFriendList,
+            [this](const M_Homeland::DirectFriends& reply) { getModel().setDirectFriendList(*reply.friendList); });
+}
+
+void XuanJingCtrl::reqDirectRecord() {
+    request(M_Homeland::reqDirectRecord,
+            [this](const M_Homeland::DirectRecords& records) { getModel().setDirectRecord(records); });
 }
 
 }  // namespace cloudstep

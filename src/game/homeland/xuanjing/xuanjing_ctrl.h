@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/base/ctrl_base.h"
+#include "game/homeland/xuanjing/fairy_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 
 namespace cloudstep {
@@ -35,6 +36,15 @@ public:
     void reqFriendEvents();
     void reqRemoveFriendEvent(std::int64_t eventId);
     void getChangeData();
+
+    // Fairy training: a disciple placed in a slot, a slot's training ended (with what it earned, when it trained
+    // long enough to earn anything), a friend's slot guided, a friend asked for guidance.
+    void reqFairyTrain(const ItemId& discItemId, int idx);
+    void reqFairyTrainOver(int idx, std::optional<FairySuccessArgs> result = std::nullopt);
+    void reqFairyDirect(RoleId friendId, int idx);
+    void reqFairyInviteDirect(RoleId friendId);
+    void helpDirectFriendList();
+    void reqDirectRecord();
     // A friend's invitation to the fairy lotus: a bubble whose acceptance goes to that friend's homeland.
     static void acceptInvitation(HomelandKind openType, RoleId inviter);
 

@@ -550,6 +550,48 @@ std::optional<std::int64_t> XuanJingModel::getFairyLeftTimes() const {
     return *_train.leftTimes;
 }
 
+std::optional<std::vector<M_Homeland::TrainSlot>> XuanJingModel::gettrainList() const {
+    if (!_hasTrain || !_train.trainList.has()) return std::nullopt;
+    return *_train.trainList;
+}
+
+void XuanJingModel::setFairyLeftTimesDown() {
+    if (!_hasTrain || !_train.leftTimes.has()) return;
+    --_train.leftTimes;
+}
+
+void XuanJingModel::setFairyDataState(int idx) {
+    const TrainExpRow* row = getDirectDataByLv();
+    for (M_Homeland::TrainSlot& slot : _train.trainList.edit()) {
+        if (slot.idx != idx) continue;
+        slot.canDirect = false;
+        slot.directExp += row ? row->beDirectExp : 0;
+    }
+    EVENT_FAIRY_UPDATA.fire({.kind = FairyNews::guided, .idx = idx});
+}
+
+const TrainExpRow* XuanJingModel::getDirectDataByLv() const {
+    const int level = _friend && _friend->roleInfo.has() && _friend->roleInfo->level.has()
+                          ? static_cast<int>(*_friend->roleInfo->level)
+                          : model<RoleModel>().getLv();
+    return config<TrainExpRow>().find(level);
+}
+
+void XuanJingModel::setDirectFriendList(const std::vector<FriendHomeland>& friends) {
+    _directFriends = friends;
+    EVENT_FAIRY_FRIEND.fire();
+}
+
+void XuanJingModel::updateFairyData(const M_Homeland::DirectRecord& record) {
+    _lastDirect = record;
+    EVENT_FAIRY_UPDATA.fire({.kind = FairyNews::guided, .idx = static_cast<int>(record.idx.orElse(0))});
+}
+
+void XuanJingModel::setDirectRecord(const M_Homeland::DirectRecords& records) {
+    _directRecords = records;
+    EVENT_DIRECT_RECORD.fire();
+}
+
 bool XuanJingModel::isFairyDisciple(const ItemId& itemId) const {
     return std::ranges::any_of(*_train.trainList,
                                [&itemId](const M_Homeland::TrainSlot& slot) { return slot.discItemId == itemId; });

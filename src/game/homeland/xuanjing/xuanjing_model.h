@@ -14,6 +14,7 @@
 #include "game/base/goods.h"
 #include "game/base/goods/bag_const.h"
 #include "game/homeland/xuanjing/homeland_kind.h"
+#include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "game/stores/open/open_config.h"
 #include "pb/homeland.h"
@@ -46,6 +47,12 @@ struct StoreEntry {
     ItemId itemId;
 };
 using StoreRow = std::vector<StoreEntry>;
+
+// What changed in the fairy training.
+struct FairyNews {
+    enum Kind { trained, over, guided } kind = trained;
+    int idx = 0;
+};
 
 // How a visit ends. Only the return button asks for the own homeland itself; any other way leaves it to the
 // controller.
@@ -83,6 +90,12 @@ public:
     Event<HomelandKind> EVENT_INVITATION_ACCEPTED;
     // The homeland screen brings the strongest thief into sight.
     Event<> EVENT_JUMP_THIEF;
+    // The friends who may be asked for guidance arrived.
+    Event<> EVENT_FAIRY_FRIEND;
+    // The fairy training changed: a disciple was placed, a slot's training ended (with that slot), a friend guided.
+    Event<FairyNews> EVENT_FAIRY_UPDATA;
+    // The guidance records arrived.
+    Event<> EVENT_DIRECT_RECORD;
 
     // The record of a homeland, taken apart; fires nothing.
     void setData(const HomelandData& data);
@@ -218,6 +231,25 @@ public:
     // Fairy training.
     const M_Homeland::TrainData& getTrainData() const { return _train; }
     std::optional<std::int64_t> getFairyLeftTimes() const;
+    // The training slots in slot order; none without a list.
+    std::optional<std::vector<M_Homeland::TrainSlot>> gettrainList() const;
+    void setFairyLeftTimesDown();
+    // The slot was guided: no more guidance there, and the experience of one guidance at the shown owner's level.
+    void setFairyDataState(int idx);
+    // The training row of the friend's level on a visit, else of the role's.
+    const TrainExpRow* getDirectDataByLv() const;
+    void setFairyGoods(GoodsAmounts goods) { _fairyGoods = std::move(goods); }
+    const GoodsAmounts& getFairyGoods() const { return _fairyGoods; }
+    void setFairyExtrade(std::int64_t exp) { _fairyExtraExp = exp; }
+    std::int64_t getFairyExtrade() const { return _fairyExtraExp; }
+    void setDirectFriendList(const std::vector<FriendHomeland>& friends);
+    const std::vector<FriendHomeland>& getDirectFriendList() const { return _directFriends; }
+    void setFairyDiscipleIndex(int idx) { _fairySlot = idx; }
+    std::optional<int> getFairyDiscipleIndex() const { return _fairySlot; }
+    // A friend guided one of the own slots; fires EVENT_FAIRY_UPDATA.
+    void updateFairyData(const M_Homeland::DirectRecord& record);
+    void setDirectRecord(const M_Homeland::DirectRecords& records);
+    const std::optional<M_Homeland::DirectRecords>& getDirectRecord() const { return _directRecords; }
     bool isFairyDisciple(const ItemId& itemId) const;
     void setNowFairyTime(std::int64_t seconds) { _fairyTime = seconds; }
     std::optional<std::int64_t> getNowFairyTime() const { return _fairyTime; }
@@ -263,6 +295,12 @@ private:
     std::optional<M_Homeland::Visitors> _visitors;
 
     std::optional<std::int64_t> _fairyTime;
+    GoodsAmounts _fairyGoods;
+    std::int64_t _fairyExtraExp = 0;
+    std::vector<FriendHomeland> _directFriends;
+    std::optional<int> _fairySlot;
+    std::optional<M_Homeland::DirectRecord> _lastDirect;
+    std::optional<M_Homeland::DirectRecords> _directRecords;
     std::optional<M_Transmigrat::Change> _change;
 };
 

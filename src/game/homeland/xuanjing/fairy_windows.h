@@ -1,0 +1,18 @@
+// The fairy lotus's windows that the homeland opens.
+#pragma once
+
+#include <cstdint>
+
+#include "pb/homeland.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+// A slot's training ended: the slot as it was, and the experience earned.
+struct FairySuccessArgs {
+    M_Homeland::TrainSlot idxData;
+    std::int64_t exp = 0;
+};
+inline constexpr Window<FairySuccessArgs> pop_fairy_success{"pop_fairy_success"};
+
+}  // namespace cloudstep
