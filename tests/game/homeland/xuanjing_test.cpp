@@ -11,6 +11,7 @@
 #include "standin/feature.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/window_spy.h"
 
 namespace cloudstep {
 namespace {
@@ -249,10 +250,17 @@ TEST(Homeland, AFairySlotTrainsOneDiscipleAtATimeAndEndsWithItsTip) {
 
     ctrl<XuanJingCtrl>().reqFairyTrainOver(1);
     game.expectToast("上仙，最少需要练功30秒才可以获得经验");
+    const auto& success = spyOn(pop_fairy_success);
+    ctrl<XuanJingCtrl>().reqFairyTrain(disciple, 2);
+    game.awaitReplies();
+    ctrl<XuanJingCtrl>().reqFairyTrainOver(2, FairySuccessArgs{.exp = 90});
+    game.awaitReplies();
+    ASSERT_EQ(success.opened.size(), 1u) << "a training long enough shows what it earned";
+    EXPECT_EQ(success.opened.front().exp, 90);
     ctrl<XuanJingCtrl>().reqHomelandData();
     game.awaitReplies();
     EXPECT_FALSE(homeland().isFairyDisciple(disciple)) << "the slot is free again";
-    EXPECT_THAT(news, testing::ElementsAre(FairyNews::trained, FairyNews::over));
+    EXPECT_THAT(news, testing::ElementsAre(FairyNews::trained, FairyNews::over, FairyNews::trained, FairyNews::over));
 }
 
 TEST(Homeland, AFriendsSlotIsGuidedOnceAtTheFriendsLevel) {
@@ -294,6 +302,55 @@ TEST(Homeland, AFriendsSlotIsGuidedOnceAtTheFriendsLevel) {
     // Nothing of the player's own trains for a guidance to find.
     ctrl<XuanJingCtrl>().reqFairyInviteDirect(*friendRecord.roleId);
     game.expectToast("不能指点");
+}
+
+M_Nelumbo::Breed lotusFound() {
+    return {.seedId = GoodsId(131001), .level = 1, .exp = 800, .breedTime = 0};
+}
+
+TEST(Homeland, RipeLotusesFeedADiscipleOnceAndAFoundOneWaitsOnlyWhereLotusesGrow) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    int told = 0;
+    Owner owner;
+    homeland().EVENT_YUNYU_UPDATA.subscribe(owner.guard([&told] { ++told; }));
+    ctrl<XuanJingCtrl>().getNelumboData();
+    game.awaitReplies();
+    ASSERT_TRUE(homeland().getNelumboList());
+    EXPECT_EQ(homeland().getNelumboList()->nelumboList->size(), 3u);
+    EXPECT_EQ(told, 1);
+
+    const ItemId disciple = someDisciple();
+    ctrl<XuanJingCtrl>().useLotusFlower(disciple, {1, 3}, 6200);
+    game.expectToast("正在培育中");
+    EXPECT_EQ(homeland().getNelumboList()->nelumboList->size(), 3u) << "a lotus still growing feeds nothing";
+    ctrl<XuanJingCtrl>().useLotusFlower(disciple, {}, 0);
+    game.expectToast("不能使用莲花");
+
+    const auto& reward = spyOn(pop_yunyu_reward);
+    ctrl<XuanJingCtrl>().useLotusFlower(disciple, {1, 2}, 3600);
+    game.awaitReplies();
+    ASSERT_EQ(reward.opened.size(), 1u);
+    EXPECT_EQ(reward.opened.front().discItemId, disciple);
+    EXPECT_EQ(reward.opened.front().addExp, 3600);
+    EXPECT_EQ(homeland().getNelumboList()->nelumboList->size(), 1u) << "the lotuses fed are gone";
+    ctrl<XuanJingCtrl>().useLotusFlower(disciple, {1}, 1200);
+    game.expectToast("不能使用莲花");
+
+    game.serve([&player] { player.push(M_Nelumbo::onBreed, lotusFound()); });
+    game.awaitReplies();
+    ASSERT_TRUE(homeland().getSaveFairyData());
+    EXPECT_EQ(homeland().getSaveFairyData()->exp, 800);
+    homeland().setSaveFairyData(std::nullopt);
+    EXPECT_FALSE(homeland().getSaveFairyData());
+}
+
+TEST(Homeland, ALotusFoundBeforeLotusesCanGrowIsDropped) {
+    Game game;
+    standin::Player& player = game.enter("novice");
+    game.serve([&player] { player.push(M_Nelumbo::onBreed, lotusFound()); });
+    game.awaitReplies();
+    EXPECT_FALSE(homeland().getSaveFairyData());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "pb/errors/homeland.h"
 #include "pb/errors/relation.h"
 #include "pb/homeland.h"
+#include "pb/nelumbo.h"
 #include "pb/transmigrat.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
@@ -55,6 +56,7 @@ struct Homeland {
     std::vector<M_Homeland::Visitor> visitors;
     M_Homeland::TrainData train{.trainList = emptySlots(), .leftTimes = 3};
     std::vector<M_Homeland::DirectRecord> directs;
+    std::vector<M_Nelumbo::Nelumbo> lotuses;
     std::int64_t nextId = 1;
     // Who blessed the pool or visited the hall today, by the day they did.
     std::map<std::int64_t, std::int64_t> blessedBy;
@@ -449,6 +451,26 @@ M_Homeland::DirectFriends guidanceFriends(Player& player) {
     return reply;
 }
 
+void feedLotuses(Player& player, const M_Nelumbo::LotusFeed& feed) {
+    require(!feed.useList->empty(), HomelandError::canNotUseLotusFlower);
+    Item& disciple = itemOf(player, *feed.discItemId, &Item::discipleData, HomelandError::discipleNotExist);
+    Homeland& home = ownHomeland(player);
+    require(std::ranges::none_of(*home.train.trainList,
+                                 [&](const auto& slot) { return slot.discItemId == feed.discItemId; }),
+            HomelandError::onHXLTraining);
+    std::int64_t gained = 0;
+    const std::set<std::int64_t> fed(feed.useList->begin(), feed.useList->end());
+    for (const std::int64_t idx : fed) {
+        const auto lotus = std::ranges::find_if(home.lotuses, [idx](const auto& one) { return one.idx == idx; });
+        require(lotus != home.lotuses.end(), HomelandError::canNotUseLotusFlower);
+        require(*lotus->breedTime <= now(), HomelandError::isBreed);
+        gained += *lotus->exp;
+    }
+    std::erase_if(home.lotuses, [&fed](const auto& one) { return fed.contains(*one.idx); });
+    disciple.discipleData.edit().exp += gained;
+    pushItem(player, disciple);
+}
+
 void seedVeteran(Player& player) {
     Homeland& home = ownHomeland(player);
     home.basic = {.level = 6, .exp = 320, .friendshipLv = 3, .friendshipExp = 140, .needExp = 600};
@@ -456,6 +478,9 @@ void seedVeteran(Player& player) {
     home.relics = {{.relicId = 3, .confId = 1, .posId = 2}, {.relicId = 4, .confId = 3, .posId = 5}};
     home.nextId = 5;
     home.pool = {.level = 3, .exp = 60, .bless = 7};
+    home.lotuses = {{.idx = 1, .seedId = GoodsId(131001), .level = 2, .exp = 1200, .breedTime = now() - 600},
+                    {.idx = 2, .seedId = GoodsId(131002), .level = 3, .exp = 2400, .breedTime = now() - 60},
+                    {.idx = 3, .seedId = GoodsId(131003), .level = 4, .exp = 5000, .breedTime = now() + 3 * 3600}};
     grant(player, {{GoodsId(131001), 6},
                    {GoodsId(131003), 1},
                    {GoodsId(132001), 12},
@@ -555,6 +580,12 @@ STANDIN_FEATURE(homeland) {
         records.list.edit();
         return records;
     });
+    on(M_Nelumbo::getNelumboData, [](Player& player) {
+        M_Nelumbo::NelumboData data{.nelumboList = ownHomeland(player).lotuses};
+        data.nelumboList.edit();
+        return data;
+    });
+    on(M_Nelumbo::useLotusFlower, feedLotuses);
     on(M_Transmigrat::getData, [](Player&) { return M_Transmigrat::Change{}; });
 }
 

@@ -15,4 +15,11 @@ struct FairySuccessArgs {
 };
 inline constexpr Window<FairySuccessArgs> pop_fairy_success{"pop_fairy_success"};
 
+// Lotuses were fed to a disciple: which, and the experience they added.
+struct YunyuRewardArgs {
+    ItemId discItemId;
+    std::int64_t addExp = 0;
+};
+inline constexpr Window<YunyuRewardArgs> pop_yunyu_reward{"pop_yunyu_reward"};
+
 }  // namespace cloudstep

@@ -6,6 +6,8 @@
 #include "game/battle/result_model.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/homeland.h"
 #include "runtime/log.h"
@@ -27,6 +29,10 @@ void XuanJingCtrl::init() {
     });
     addEvent(M_Homeland::onDirect,
              [&homeland](const M_Homeland::DirectRecord& record) { homeland.updateFairyData(record); });
+    // A lotus found in battle waits for its popup only where the player can nurture lotuses.
+    addEvent(M_Nelumbo::onBreed, [&homeland](const M_Nelumbo::Breed& found) {
+        if (model<OpenModel>().isVisibleBtn(systemOf("btnYunyu", "sys_fairy_main"))) homeland.setSaveFairyData(found);
+    });
     addEvent(M_Transmigrat::onSynData,
              [&homeland](const M_Transmigrat::Change& change) { homeland.setNowChangeData(change); });
 }
@@ -236,6 +242,20 @@ void XuanJingCtrl::helpDirectFriendList() {
 void XuanJingCtrl::reqDirectRecord() {
     request(M_Homeland::reqDirectRecord,
             [this](const M_Homeland::DirectRecords& records) { getModel().setDirectRecord(records); });
+}
+
+void XuanJingCtrl::getNelumboData() {
+    request(M_Nelumbo::getNelumboData, [this](const M_Nelumbo::NelumboData& data) { getModel().setNelumboList(data); });
+}
+
+void XuanJingCtrl::useLotusFlower(const ItemId& discItemId, const std::vector<int>& useList, std::int64_t addExp) {
+    M_Nelumbo::LotusFeed feed{.discItemId = discItemId};
+    for (const int idx : useList) feed.useList.edit().push_back(idx);
+    request(M_Nelumbo::useLotusFlower, feed, [this, discItemId, addExp] {
+        viewMgr().showUI(pop_yunyu_reward, {.discItemId = discItemId, .addExp = addExp});
+        // The lotuses fed are gone from the pond.
+        getNelumboData();
+    });
 }
 
 }  // namespace cloudstep

@@ -45,6 +45,10 @@ public:
     void reqFairyInviteDirect(RoleId friendId);
     void helpDirectFriendList();
     void reqDirectRecord();
+
+    // The lotus pond: its lotuses, and some fed to a disciple for the experience they add.
+    void getNelumboData();
+    void useLotusFlower(const ItemId& discItemId, const std::vector<int>& useList, std::int64_t addExp);
     // A friend's invitation to the fairy lotus: a bubble whose acceptance goes to that friend's homeland.
     static void acceptInvitation(HomelandKind openType, RoleId inviter);
 

@@ -592,6 +592,11 @@ void XuanJingModel::setDirectRecord(const M_Homeland::DirectRecords& records) {
     EVENT_DIRECT_RECORD.fire();
 }
 
+void XuanJingModel::setNelumboList(const M_Nelumbo::NelumboData& data) {
+    _nelumbo = data;
+    EVENT_YUNYU_UPDATA.fire();
+}
+
 bool XuanJingModel::isFairyDisciple(const ItemId& itemId) const {
     return std::ranges::any_of(*_train.trainList,
                                [&itemId](const M_Homeland::TrainSlot& slot) { return slot.discItemId == itemId; });

@@ -18,6 +18,7 @@
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "game/stores/open/open_config.h"
 #include "pb/homeland.h"
+#include "pb/nelumbo.h"
 #include "pb/roleshop.h"
 #include "pb/transmigrat.h"
 #include "runtime/model_base.h"
@@ -96,6 +97,8 @@ public:
     Event<FairyNews> EVENT_FAIRY_UPDATA;
     // The guidance records arrived.
     Event<> EVENT_DIRECT_RECORD;
+    // The lotus list arrived.
+    Event<> EVENT_YUNYU_UPDATA;
 
     // The record of a homeland, taken apart; fires nothing.
     void setData(const HomelandData& data);
@@ -251,6 +254,13 @@ public:
     void setDirectRecord(const M_Homeland::DirectRecords& records);
     const std::optional<M_Homeland::DirectRecords>& getDirectRecord() const { return _directRecords; }
     bool isFairyDisciple(const ItemId& itemId) const;
+
+    // The lotuses of the pond; fires EVENT_YUNYU_UPDATA.
+    void setNelumboList(const M_Nelumbo::NelumboData& data);
+    const std::optional<M_Nelumbo::NelumboData>& getNelumboList() const { return _nelumbo; }
+    // A lotus found in battle that the lotus-found popup has still to show; none clears it.
+    void setSaveFairyData(std::optional<M_Nelumbo::Breed> found) { _foundLotus = std::move(found); }
+    const std::optional<M_Nelumbo::Breed>& getSaveFairyData() const { return _foundLotus; }
     void setNowFairyTime(std::int64_t seconds) { _fairyTime = seconds; }
     std::optional<std::int64_t> getNowFairyTime() const { return _fairyTime; }
 
@@ -301,6 +311,8 @@ private:
     std::optional<int> _fairySlot;
     std::optional<M_Homeland::DirectRecord> _lastDirect;
     std::optional<M_Homeland::DirectRecords> _directRecords;
+    std::optional<M_Nelumbo::NelumboData> _nelumbo;
+    std::optional<M_Nelumbo::Breed> _foundLotus;
     std::optional<M_Transmigrat::Change> _change;
 };
 
