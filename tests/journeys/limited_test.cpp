@@ -5,6 +5,7 @@
 #include "game/base/windows/reward_windows.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/social/rank/rank_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "pb/activity.h"
 #include "runtime/server_time.h"
 #include "standin/features/activity.h"
@@ -712,6 +713,8 @@ TEST_F(LimitedGodRoad, ATitlesTasksAreClaimedOnceTheBoxesOpenWithTheTitlesPassed
     EXPECT_TRUE(game.isShown(task(3, "img_done")));
     EXPECT_FALSE(game.isShown(road("btnLeft/img1")));
     game.expectText(road("pnlTop/txtPercent"), "11/6");
+    // The main screen's button is lit while rewards wait.
+    EXPECT_TRUE(redDots().isLit(redDots().idOf("sys_main", "btnCelebration2")));
 
     game.tap(task(1, "btn_get"), 2);
     game.waitFor("pop_tips_goods_list");

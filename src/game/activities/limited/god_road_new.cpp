@@ -180,6 +180,14 @@ std::int64_t nextBoxNeed(const std::vector<RoadBox>& boxes, const RoadMarks& mar
     return boxes[static_cast<std::size_t>(std::min<int>(claimed, std::ssize(boxes) - 1))].need;
 }
 
+bool roadHasReward(const std::vector<RoadTitle>& titles, const std::vector<RoadBox>& boxes, std::int64_t level,
+                   const RoadMarks& marks) {
+    if (std::ranges::any_of(titles, [&](const RoadTitle& title) { return titleHasReward(title, level, marks); }))
+        return true;
+    const int passed = passedTitles(titles, level, marks);
+    return std::ranges::any_of(boxes, [&](const RoadBox& box) { return boxClaimable(box, passed, marks); });
+}
+
 int boxLook(int box) {
     if (box <= 2) return 1;
     if (box <= 4) return 2;

@@ -77,6 +77,10 @@ bool boxClaimable(const RoadBox& box, int passed, const RoadMarks& marks);
 int boxPercent(const std::vector<RoadBox>& boxes, int box, int passed, const RoadMarks& marks);
 // The need of the box after the claimed ones, or of the last box when all are claimed.
 std::int64_t nextBoxNeed(const std::vector<RoadBox>& boxes, const RoadMarks& marks);
+// Whether a reached title holds a complete task not claimed, or a box waits to be claimed.
+bool roadHasReward(const std::vector<RoadTitle>& titles, const std::vector<RoadBox>& boxes, std::int64_t level,
+                   const RoadMarks& marks);
+
 // Boxes 1 and 2 look alike, then 3 and 4, then 5, then 6 and after.
 int boxLook(int box);
 

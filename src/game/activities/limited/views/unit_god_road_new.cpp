@@ -11,6 +11,7 @@
 #include "game/common/item/head_cell.h"
 #include "game/common/widgets/reward_row.h"
 #include "game/stores/open/jump_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -122,13 +123,6 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
         _page = roadPageOf(_firstClaimable.value_or(_current));
     }
 
-    bool hasReward() const {
-        for (const RoadTitle& road : _titles) {
-            if (titleHasReward(road, _level, _marks)) return true;
-        }
-        return std::ranges::any_of(_boxes, [this](const RoadBox& box) { return boxClaimable(box, _passed, _marks); });
-    }
-
     // The seven-day page's tab shows only while that event runs and the celebration holds its page.
     void drawTabs() {
         const std::optional<std::int64_t> end = model<ActivityModel>().getActConfigById(kSevenDay).eTime;
@@ -137,7 +131,8 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
         widget(tab, "img2").setVisible(false);
         widget(tab, "img2_1").setVisible(false);
         Widget& own = widget("btnTag2");
-        showRedDian(own, hasReward(), Vec2{own.getContentSize().width, own.getContentSize().height});
+        const RedDot* button = redDots().getRedDotModelByUIName("sys_main", "btnCelebration2");
+        showRedDian(own, button && button->getVisible(), Vec2{own.getContentSize().width, own.getContentSize().height});
     }
 
     void drawRoad() {
