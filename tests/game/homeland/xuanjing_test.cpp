@@ -353,5 +353,48 @@ TEST(Homeland, ALotusFoundBeforeLotusesCanGrowIsDropped) {
     EXPECT_FALSE(homeland().getSaveFairyData());
 }
 
+TEST(Homeland, ATransmigrationRunsItsTimeOrIsHurriedAndEndsInTheTarget) {
+    Game game;
+    game.enter("veteran");
+    const Items disciples = model<BagModel>().getBagDataByFilter(
+        BagType::DISCIPLE, [](const Item& item, const GoodsRow&) { return item.discipleData.has(); });
+    const auto other =
+        std::ranges::find_if(disciples, [&](const Item* one) { return one->goodsId != disciples.front()->goodsId; });
+    ASSERT_NE(other, disciples.end());
+    const ItemId disciple = *disciples.front()->itemId;
+    const GoodsId target = *(*other)->goodsId;
+    ctrl<XuanJingCtrl>().changeStart(disciple, GoodsId(424242));
+    game.expectToast("该弟子不能转世");
+    ctrl<XuanJingCtrl>().changeFinish(target);
+    game.expectToast("不在转世中");
+
+    ctrl<XuanJingCtrl>().changeStart(disciple, target);
+    game.awaitReplies();
+    ASSERT_TRUE(homeland().isInTransmigration(disciple));
+    ctrl<XuanJingCtrl>().changeStart(disciple, target);
+    game.expectToast("正在转世中");
+    // Not before its time.
+    ctrl<XuanJingCtrl>().changeFinish(target);
+    game.expectToast("正在转世中");
+
+    const auto& success = spyOn(pop_god_success);
+    ctrl<XuanJingCtrl>().changeSpeedUp();
+    game.awaitReplies();
+    EXPECT_LE(*homeland().getNowChangeData()->endTime, model<RoleModel>().getServerTime()) << "told by the push";
+    ctrl<XuanJingCtrl>().changeFinish(target);
+    game.awaitReplies();
+    ASSERT_EQ(success.opened.size(), 1u);
+    EXPECT_EQ(success.opened.front().goodsId, target);
+    EXPECT_FALSE(homeland().isInTransmigration(disciple));
+    EXPECT_EQ(*model<BagModel>().getGoodsInfoByItemId(disciple)->goodsId, target);
+
+    const auto& fate = spyOn(pop_nine_success);
+    ctrl<XuanJingCtrl>().upFateLevel(disciple, 0);
+    game.awaitReplies();
+    ASSERT_EQ(fate.opened.size(), 1u);
+    EXPECT_EQ(fate.opened.front().itemId, disciple);
+    EXPECT_EQ(model<BagModel>().getGoodsInfoByItemId(disciple)->discipleData->fateLevel, 1);
+}
+
 }  // namespace
 }  // namespace cloudstep

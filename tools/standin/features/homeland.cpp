@@ -5,12 +5,16 @@
 #include <set>
 
 #include "game/base/battle_const.h"
+#include "game/base/goods/bag_config.h"
 #include "game/base/number_const.h"
 #include "game/base/res_type.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
+#include "pb/disciple.h"
+#include "pb/errors/disciple.h"
 #include "pb/errors/homeland.h"
 #include "pb/errors/relation.h"
+#include "pb/errors/transmigrat.h"
 #include "pb/homeland.h"
 #include "pb/nelumbo.h"
 #include "pb/transmigrat.h"
@@ -65,6 +69,7 @@ struct Homeland {
 
 struct HomelandState {
     Homeland home;
+    M_Transmigrat::Change change;
     bool seeded = false;
 };
 
@@ -471,6 +476,61 @@ void feedLotuses(Player& player, const M_Nelumbo::LotusFeed& feed) {
     pushItem(player, disciple);
 }
 
+constexpr std::int64_t kTransmigrationSeconds = 2 * 3600;
+constexpr std::int64_t kFateLevels = 9;
+
+void tellChange(Player& player) {
+    player.push(M_Transmigrat::onSynData, player.state<HomelandState>().change);
+}
+
+M_Transmigrat::Change startChange(Player& player, const M_Transmigrat::Start& start) {
+    M_Transmigrat::Change& change = player.state<HomelandState>().change;
+    require(!*change.itemId, TransmigratError::transmigrating);
+    Item& disciple = itemOf(player, *start.itemId, &Item::discipleData, TransmigratError::notTransmDisc);
+    const GoodsRow* target = config<GoodsRow>().find(*start.discipleId);
+    require(target && target->goodsType == GoodsType::DISCIPLE && *start.discipleId != *disciple.goodsId,
+            TransmigratError::discCanTransm);
+    require(std::ranges::none_of(*ownHomeland(player).train.trainList,
+                                 [&](const auto& slot) { return slot.discItemId == start.itemId; }),
+            HomelandError::onHXLTraining);
+    change.itemId = start.itemId;
+    change.targetDisc = start.discipleId;
+    change.lastBeginTime = now();
+    change.endTime = now() + kTransmigrationSeconds;
+    change.transCount = change.transCount.orElse(0);
+    return change;
+}
+
+void hurryChange(Player& player) {
+    M_Transmigrat::Change& change = player.state<HomelandState>().change;
+    require(static_cast<bool>(*change.itemId), TransmigratError::noInTransmigrating);
+    require(*change.endTime > now(), TransmigratError::hadFinish);
+    change.endTime = now();
+    tellChange(player);
+}
+
+M_Transmigrat::Finish finishChange(Player& player) {
+    M_Transmigrat::Change& change = player.state<HomelandState>().change;
+    require(static_cast<bool>(*change.itemId), TransmigratError::noInTransmigrating);
+    require(*change.endTime <= now(), TransmigratError::transmigrating);
+    if (Item* disciple = findItem(player, *change.itemId)) {
+        disciple->goodsId = change.targetDisc;
+        pushItem(player, *disciple);
+    }
+    change = {.itemId = ItemId(0), .targetDisc = GoodsId(0), .transCount = change.transCount + 1};
+    tellChange(player);
+    M_Transmigrat::Finish reply;
+    reply.backList.edit();
+    return reply;
+}
+
+void raiseFate(Player& player, const M_Disciple::DiscipleRequest& request) {
+    Item& disciple = itemOf(player, *request.itemId, &Item::discipleData, HomelandError::discipleNotExist);
+    require(disciple.discipleData->fateLevel.orElse(0) < kFateLevels, DiscipleError::levelMax);
+    disciple.discipleData.edit().fateLevel = disciple.discipleData->fateLevel.orElse(0) + 1;
+    pushItem(player, disciple);
+}
+
 void seedVeteran(Player& player) {
     Homeland& home = ownHomeland(player);
     home.basic = {.level = 6, .exp = 320, .friendshipLv = 3, .friendshipExp = 140, .needExp = 600};
@@ -586,7 +646,11 @@ STANDIN_FEATURE(homeland) {
         return data;
     });
     on(M_Nelumbo::useLotusFlower, feedLotuses);
-    on(M_Transmigrat::getData, [](Player&) { return M_Transmigrat::Change{}; });
+    on(M_Transmigrat::getData, [](Player& player) { return player.state<HomelandState>().change; });
+    on(M_Transmigrat::start, startChange);
+    on(M_Transmigrat::speedUp, hurryChange);
+    on(M_Transmigrat::finish, finishChange);
+    on(M_Disciple::upFateLevel, raiseFate);
 }
 
 void addHomelandPart(HomelandPart part) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pb/homeland.h"
+#include "pb/transmigrat.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -21,5 +22,19 @@ struct YunyuRewardArgs {
     std::int64_t addExp = 0;
 };
 inline constexpr Window<YunyuRewardArgs> pop_yunyu_reward{"pop_yunyu_reward"};
+
+// A transmigration finished: what came back, and the goods id the disciple became.
+struct GodSuccessArgs {
+    M_Transmigrat::Finish data;
+    GoodsId goodsId;
+};
+inline constexpr Window<GodSuccessArgs> pop_god_success{"pop_god_success"};
+
+// A divine fate step: the level before it, and the disciple.
+struct NineSuccessArgs {
+    int level = 0;
+    ItemId itemId;
+};
+inline constexpr Window<NineSuccessArgs> pop_nine_success{"pop_nine_success"};
 
 }  // namespace cloudstep

@@ -9,6 +9,7 @@
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/disciple.h"
 #include "pb/errors/homeland.h"
 #include "runtime/log.h"
 #include "ui/view_conf.h"
@@ -256,6 +257,26 @@ void XuanJingCtrl::useLotusFlower(const ItemId& discItemId, const std::vector<in
         // The lotuses fed are gone from the pond.
         getNelumboData();
     });
+}
+
+void XuanJingCtrl::changeStart(const ItemId& itemId, GoodsId discipleId) {
+    request(M_Transmigrat::start, {.itemId = itemId, .discipleId = discipleId},
+            [this](const M_Transmigrat::Change& change) { getModel().setNowChangeData(change); });
+}
+
+void XuanJingCtrl::changeSpeedUp() {
+    request(M_Transmigrat::speedUp);
+}
+
+void XuanJingCtrl::changeFinish(GoodsId target) {
+    request(M_Transmigrat::finish, [target](const M_Transmigrat::Finish& reply) {
+        viewMgr().showUI(pop_god_success, {.data = reply, .goodsId = target});
+    });
+}
+
+void XuanJingCtrl::upFateLevel(const ItemId& itemId, int levelBefore) {
+    request(M_Disciple::upFateLevel, {.itemId = itemId},
+            [itemId, levelBefore] { viewMgr().showUI(pop_nine_success, {.level = levelBefore, .itemId = itemId}); });
 }
 
 }  // namespace cloudstep

@@ -49,6 +49,13 @@ public:
     // The lotus pond: its lotuses, and some fed to a disciple for the experience they add.
     void getNelumboData();
     void useLotusFlower(const ItemId& discItemId, const std::vector<int>& useList, std::int64_t addExp);
+
+    // Transmigration: a disciple begins to change into another, hurries, and is done as `target`.
+    void changeStart(const ItemId& itemId, GoodsId discipleId);
+    void changeSpeedUp();
+    void changeFinish(GoodsId target);
+    // A disciple's divine fate rises one step from `levelBefore`.
+    void upFateLevel(const ItemId& itemId, int levelBefore);
     // A friend's invitation to the fairy lotus: a bubble whose acceptance goes to that friend's homeland.
     static void acceptInvitation(HomelandKind openType, RoleId inviter);
 

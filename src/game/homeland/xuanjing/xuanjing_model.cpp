@@ -607,6 +607,16 @@ void XuanJingModel::setNowChangeData(const M_Transmigrat::Change& change) {
     EVENT_CHANGE_UPDATA.fire();
 }
 
+void XuanJingModel::setGodFirstIndex(std::optional<ChangePick> pick) {
+    _changeSource = pick;
+    EVENT_CHOOSE_END_UPDATA.fire();
+}
+
+void XuanJingModel::setGodTwiceIndex(std::optional<ChangePick> pick) {
+    _changeTarget = pick;
+    EVENT_CHOOSE_END_UPDATA.fire();
+}
+
 bool XuanJingModel::isInTransmigration(const ItemId& itemId) const {
     return _change && _change->itemId.has() && itemId && *_change->itemId == itemId;
 }

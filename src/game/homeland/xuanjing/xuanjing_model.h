@@ -99,6 +99,8 @@ public:
     Event<> EVENT_DIRECT_RECORD;
     // The lotus list arrived.
     Event<> EVENT_YUNYU_UPDATA;
+    // A transmigration's source or target was picked.
+    Event<> EVENT_CHOOSE_END_UPDATA;
 
     // The record of a homeland, taken apart; fires nothing.
     void setData(const HomelandData& data);
@@ -268,6 +270,20 @@ public:
     void setNowChangeData(const M_Transmigrat::Change& change);
     const std::optional<M_Transmigrat::Change>& getNowChangeData() const { return _change; }
     bool isInTransmigration(const ItemId& itemId) const;
+    // The transmigration's picks: the disciple changed and the one it becomes, by goods id and item id.
+    struct ChangePick {
+        GoodsId goodsId;
+        ItemId itemId;
+    };
+    void setGodFirstIndex(std::optional<ChangePick> pick);
+    void setGodTwiceIndex(std::optional<ChangePick> pick);
+    const std::optional<ChangePick>& getGodFirstIndex() const { return _changeSource; }
+    const std::optional<ChangePick>& getGodTwiceIndex() const { return _changeTarget; }
+
+    // A divine fate step's attributes, before and after it.
+    using AttrMap = std::map<int, std::int64_t>;
+    void setJuYuanData(AttrMap before, AttrMap after) { _fate = {std::move(before), std::move(after)}; }
+    const std::pair<AttrMap, AttrMap>& getJuYuanData() const { return _fate; }
 
 private:
     void removeThief(std::int64_t thiefId);
@@ -314,6 +330,9 @@ private:
     std::optional<M_Nelumbo::NelumboData> _nelumbo;
     std::optional<M_Nelumbo::Breed> _foundLotus;
     std::optional<M_Transmigrat::Change> _change;
+    std::optional<ChangePick> _changeSource;
+    std::optional<ChangePick> _changeTarget;
+    std::pair<AttrMap, AttrMap> _fate;
 };
 
 }  // namespace cloudstep
