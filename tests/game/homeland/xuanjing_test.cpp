@@ -396,5 +396,29 @@ TEST(Homeland, ATransmigrationRunsItsTimeOrIsHurriedAndEndsInTheTarget) {
     EXPECT_EQ(model<BagModel>().getGoodsInfoByItemId(disciple)->discipleData->fateLevel, 1);
 }
 
+TEST(Homeland, AThiefShowsItsGroupsMonsterAndARelicGivesTheDropOfTheLevel) {
+    Services services;
+    homeland().setData({.basicData = M_Homeland::BasicData{.level = 1}});
+    ASSERT_NE(homeland().getThiefConf(), nullptr);
+    EXPECT_EQ(homeland().getThiefsShowId(), 400101) << "quality 2 when none is given";
+    EXPECT_EQ(homeland().getThiefsShowId(5), 503601);
+    EXPECT_EQ(homeland().getThiefModelId(5), 503601);
+    EXPECT_FALSE(homeland().getThiefsShowId(9)) << "a quality that no column has";
+    EXPECT_THAT(homeland().getPickReward(1), testing::Contains(GoodsAmount{GoodsId(100001), 3000}));
+    EXPECT_TRUE(homeland().getPickReward(99).empty()) << "a relic that no row has";
+
+    homeland().setData({.basicData = M_Homeland::BasicData{.level = 7}});
+    EXPECT_THAT(homeland().getPickReward(1), testing::Contains(GoodsAmount{GoodsId(100001), 6000}));
+    homeland().setData({.basicData = M_Homeland::BasicData{.level = 99}});
+    EXPECT_FALSE(homeland().getThiefConf()) << "a level without thieves' row";
+    EXPECT_FALSE(homeland().getThiefsShowId());
+    EXPECT_TRUE(homeland().getPickReward(1).empty()) << "past every row's level";
+
+    EXPECT_EQ(XuanJingModel::getGodFarmMaxLevel(), 3u);
+    EXPECT_EQ(XuanJingModel::getNextGodFarmCollect(40).first, 50);
+    EXPECT_FALSE(XuanJingModel::getNextGodFarmCollect(60).first) << "none after the last row";
+    EXPECT_TRUE(XuanJingModel::getNextGodFarmCollect(60).second.empty());
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -95,12 +95,12 @@ void XuanJingCtrl::pickupRelic(std::int64_t relicId) {
     M_Homeland::RelicPick pick{.relicId = relicId};
     if (const auto friendId = visitedFriend()) pick.friendId = *friendId;
     const auto onPicked = [this, relicId](const M_Homeland::GoodsList& reply) {
-        getModel().removeRelic(relicId);
+        getModel().setPickupRelicfSuccess(relicId);
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = toAmounts(*reply.list)});
     };
     request(M_Homeland::pickupRelic, pick, onPicked, [this, relicId](ErrorCode code) {
         showErrorMsg(code);
-        if (code == HomelandError::relicNotExist) getModel().removeRelic(relicId);
+        if (code == HomelandError::relicNotExist) getModel().setPickupRelicfClear(relicId);
     });
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/fuben_config.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/shop/shop_config.h"
+#include "game/base/unit_config.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/stores/bag/bag_model.h"
@@ -170,6 +173,48 @@ GoodsAmounts XuanJingModel::getThiefDrops(int quality) const {
     const ThiefConfRow* row = config<ThiefConfRow>().find(getHomeLv());
     if (!row || quality < 2 || quality > ThiefConfRow::kMostQuality) return {};
     return row->showDrop[static_cast<size_t>(quality)];
+}
+
+const ThiefConfRow* XuanJingModel::getThiefConf() const {
+    return config<ThiefConfRow>().find(getHomeLv());
+}
+
+std::optional<int> XuanJingModel::getThiefsShowId(int quality) const {
+    const ThiefConfRow* row = getThiefConf();
+    if (!row || quality < 0 || quality > ThiefConfRow::kMostQuality) return std::nullopt;
+    const MonsterGroupRow* group = config<MonsterGroupRow>().find(row->monsterGroup[static_cast<size_t>(quality)]);
+    if (!group) return std::nullopt;
+    const MonsterRow* shown = config<MonsterRow>().find(group->showId);
+    if (!shown) {
+        log4net.warn("不存在这个展示怪物id{}", group->showId);
+        return std::nullopt;
+    }
+    return shown->model;
+}
+
+std::optional<int> XuanJingModel::getThiefModelId(int quality) const {
+    const std::optional<int> shown = getThiefsShowId(quality);
+    if (!shown) return std::nullopt;
+    const ModelRow* look = config<ModelRow>().find(*shown);
+    return look ? std::optional(look->model) : std::nullopt;
+}
+
+GoodsAmounts XuanJingModel::getPickReward(int confId) const {
+    const HomelandRelicRow* row = config<HomelandRelicRow>().find(confId);
+    if (!row) return {};
+    for (const auto& pair : row->pickReward) {
+        if (pair.size() >= 2 && pair[0] >= getHomeLv()) return getDropGoods(static_cast<int>(pair[1]));
+    }
+    return {};
+}
+
+std::pair<std::optional<int>, std::vector<std::int64_t>> XuanJingModel::getNextGodFarmCollect(int roleLevel) {
+    GodFarmShare share = getGodFarmCollect(roleLevel);
+    return {share.nextLevel, std::move(share.nextShare)};
+}
+
+size_t XuanJingModel::getGodFarmMaxLevel() {
+    return config<HomelandLevelRow>().size();
 }
 
 std::optional<HomelandThief> XuanJingModel::getJumpThiers() const {

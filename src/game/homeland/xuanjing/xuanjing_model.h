@@ -132,12 +132,21 @@ public:
     static std::optional<int> getThieModel(int quality);
     // What the thieves of the shown homeland's level drop, by quality; nothing for a quality without drops.
     GoodsAmounts getThiefDrops(int quality) const;
+    // The thieves' row of the shown homeland's level; null without one.
+    const ThiefConfRow* getThiefConf() const;
+    // The model of the monster that shows a thief of that quality in the shown homeland, and of its look.
+    std::optional<int> getThiefsShowId(int quality = 2) const;
+    std::optional<int> getThiefModelId(int quality = 2) const;
     // A thief of the highest quality.
     std::optional<HomelandThief> getJumpThiers() const;
 
     const std::vector<HomelandRelic>& getRelics() const { return _relics; }
     // After a pick, or once the server says it is gone.
     void removeRelic(std::int64_t relicId);
+    void setPickupRelicfSuccess(std::int64_t relicId) { removeRelic(relicId); }
+    void setPickupRelicfClear(std::int64_t relicId) { removeRelic(relicId); }
+    // What a relic of that kind gives at the shown homeland's level.
+    GoodsAmounts getPickReward(int confId) const;
     static std::optional<int> getRelicsModelId(int confId);
     static std::optional<Vec2> getRelicsPos(int posId);
 
@@ -148,6 +157,9 @@ public:
     };
     // The god farm's shares at the role's level, and those of the next row.
     static GodFarmShare getGodFarmCollect(int roleLevel);
+    // The next row's level and shares; none after the last row.
+    static std::pair<std::optional<int>, std::vector<std::int64_t>> getNextGodFarmCollect(int roleLevel);
+    static size_t getGodFarmMaxLevel();
     static HomelandGoods getGoodsCfgById(GoodsId goodsId);
     static bool isDanfangtupu(GoodsId goodsId);
 
