@@ -28,10 +28,16 @@ public:
     void advance(double seconds) { _nowMs += seconds * 1000; }
     void setWallMs(std::int64_t ms) { _wallStartMs = ms - static_cast<std::int64_t>(_nowMs); }
     void setZoneOffset(int seconds) { _zoneOffset = seconds; }
+    // The wall clock at that time of the day it starts on, in UTC+8.
+    void setTimeOfDay(int hour, int minute, int second = 0) {
+        setWallMs(kStartWallMs + ((hour - 12) * 3600LL + minute * 60LL + second) * 1000);
+    }
 
 private:
+    static constexpr std::int64_t kStartWallMs = 1'717'387'200'000;
+
     double _nowMs = 0;
-    std::int64_t _wallStartMs = 1'717'387'200'000;
+    std::int64_t _wallStartMs = kStartWallMs;
     int _zoneOffset = 8 * 3600;
 };
 

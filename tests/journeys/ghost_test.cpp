@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/base/battle_guard.h"
 #include "game/homeland/ghost/ghost_ctrl.h"
 #include "game/homeland/ghost/ghost_windows.h"
@@ -16,12 +18,10 @@
 namespace cloudstep {
 namespace {
 
-// The test clock starts at noon of 3 June 2024, Beijing time; the ghosts come out at eight in the evening.
-constexpr std::int64_t kNoonMs = 1'717'387'200'000;
-constexpr std::int64_t kHourMs = 3'600'000;
-
+// The ghosts come out at eight in the evening.
 void at(Game& game, double hour) {
-    game.clock().setWallMs(kNoonMs + static_cast<std::int64_t>((hour - 12) * static_cast<double>(kHourMs)));
+    const auto seconds = static_cast<int>(std::lround(hour * 3600));
+    game.clock().setTimeOfDay(seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 GhostModel& ghosts() {

@@ -13,11 +13,9 @@
 namespace cloudstep {
 namespace {
 
-// The test clock starts at noon of 3 June 2024, Beijing time; the boss comes at seven in the evening.
-constexpr std::int64_t kNoonMs = 1'717'387'200'000;
-
+// The boss comes at seven in the evening.
 void at(Game& game, int hour, int minute) {
-    game.clock().setWallMs(kNoonMs + ((hour - 12) * 60LL + minute) * 60'000);
+    game.clock().setTimeOfDay(hour, minute);
 }
 
 void openBoss(Game& game) {

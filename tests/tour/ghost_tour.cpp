@@ -8,19 +8,8 @@
 #include "tour/tour.h"
 
 namespace cloudstep {
-namespace {
-
-// The test clock's noon, Beijing time; the ghosts are out from eight to nine in the evening.
-constexpr std::int64_t kNoonMs = 1'717'387'200'000;
-
-void eveningAt(Tour& tour, int hour, int minute) {
-    tour.clock().setWallMs(kNoonMs + ((hour - 12) * 60 + minute) * 60'000LL);
-}
-
-}  // namespace
-
 TOUR(ghost) {
-    eveningAt(tour, 20, 5);
+    tour.clock().setTimeOfDay(20, 5);
     tour.enter("veteran");
     tour.waitFor("pop_ghost_countdown/btn");
     tour.stop(sys_main, "ghost countdown");
@@ -61,7 +50,7 @@ TOUR(ghost) {
 }
 
 TOUR(ghost_evening) {
-    eveningAt(tour, 19, 50);
+    tour.clock().setTimeOfDay(19, 50);
     tour.enter("veteran");
     tour.stop(sys_main, "ghost preview");
     tour.tap("sys_main/btnGhost1");

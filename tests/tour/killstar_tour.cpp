@@ -7,19 +7,8 @@
 #include "tour/tour.h"
 
 namespace cloudstep {
-namespace {
-
-// The test clock's noon, Beijing time; the boss comes at seven in the evening.
-constexpr std::int64_t kNoonMs = 1'717'387'200'000;
-
-void eveningAt(Tour& tour, int hour, int minute) {
-    tour.clock().setWallMs(kNoonMs + ((hour - 12) * 60 + minute) * 60'000LL);
-}
-
-}  // namespace
-
 TOUR(killstar) {
-    eveningAt(tour, 19, 5);
+    tour.clock().setTimeOfDay(19, 5);
     tour.enter("veteran");
     tour.waitFor("pop_killstar_countdown/btn");
     tour.stop(sys_main, "killstar countdown");
@@ -52,7 +41,7 @@ TOUR(killstar) {
 }
 
 TOUR(killstar_notice) {
-    eveningAt(tour, 18, 40);
+    tour.clock().setTimeOfDay(18, 40);
     tour.enter("veteran");
     tour.stop(sys_main, "killstar notice");
     tour.tap("sys_main/btnKillstar1");
@@ -61,7 +50,7 @@ TOUR(killstar_notice) {
 }
 
 TOUR(killstar_escape) {
-    eveningAt(tour, 19, 29);
+    tour.clock().setTimeOfDay(19, 29);
     tour.enter("veteran");
     tour.tap("pop_killstar_countdown/btn");
     tour.waitFor("sys_killstar_main/pnlTop");
@@ -72,7 +61,7 @@ TOUR(killstar_escape) {
 }
 
 TOUR(killstar_night) {
-    eveningAt(tour, 21, 10);
+    tour.clock().setTimeOfDay(21, 10);
     tour.enter("veteran");
     tour.tap("sys_main/btnKillstar1");
     tour.stop(sys_killstar_main, "night");
