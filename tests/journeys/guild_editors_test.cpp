@@ -4,22 +4,14 @@
 #include "game/social/guild_donate/guild_donate_ctrl.h"
 #include "pb/guild.h"
 #include "support/game/game.h"
+#include "support/game/guild_steps.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
 
 void foundAndManage(Game& game) {
-    game.tap("sys_main/btnLianMeng");
-    game.tap("sys_guild_info/img_extn1");
-    game.tap("sys_guild_info/btn_extn4");
-    game.tap("sys_guild_part_member/btnQuit");
-    game.waitFor("sys_main");
-    game.tap("sys_main/btnLianMeng");
-    game.tap("sys_guild_apply/btnCreate");
-    game.type("pop_guild_create/inputName", "云中阁");
-    game.tap("pop_guild_create/btnCreate");
-    game.expectToast("创建道盟成功");
+    foundAlliance(game, "云中阁");
     game.tap("sys_guild_info/pnl_info");
     game.waitFor("sys_guild_manage/btnRename");
 }

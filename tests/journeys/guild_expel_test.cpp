@@ -3,22 +3,14 @@
 #include "game/social/guild/guild_ctrl.h"
 #include "pb/guild.h"
 #include "support/game/game.h"
+#include "support/game/guild_steps.h"
 
 namespace cloudstep {
 namespace {
 
 // The veteran leaves, founds an alliance and lets in two of the made-up players who ask a minute later.
 void foundWithTwoMembers(Game& game) {
-    game.tap("sys_main/btnLianMeng");
-    game.tap("sys_guild_info/img_extn1");
-    game.tap("sys_guild_info/btn_extn4");
-    game.tap("sys_guild_part_member/btnQuit");
-    game.waitFor("sys_main");
-    game.tap("sys_main/btnLianMeng");
-    game.tap("sys_guild_apply/btnCreate");
-    game.type("pop_guild_create/inputName", "逐风阁");
-    game.tap("pop_guild_create/btnCreate");
-    game.expectToast("创建道盟成功");
+    foundAlliance(game, "逐风阁");
     game.wait(65);
     game.tap("sys_guild_info/pnl_info");
     game.tap("sys_guild_manage/imgBtn3");

@@ -4,6 +4,7 @@
 #include "game/stores/role/role_model.h"
 #include "pb/guild.h"
 #include "support/game/game.h"
+#include "support/game/guild_steps.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -16,16 +17,7 @@ void openTechnology(Driver& game) {
 }
 
 void leaveAndFound(Driver& game) {
-    game.tap("sys_main/btnLianMeng");
-    game.tap("sys_guild_info/img_extn1");
-    game.tap("sys_guild_info/btn_extn4");
-    game.tap("sys_guild_part_member/btnQuit");
-    game.waitFor("sys_main");
-    game.tap("sys_main/btnLianMeng");
-    game.tap("sys_guild_apply/btnCreate");
-    game.type("pop_guild_create/inputName", "鼎新阁");
-    game.tap("pop_guild_create/btnCreate");
-    game.expectToast("创建道盟成功");
+    foundAlliance(game, "鼎新阁");
     game.waitFor("sys_guild_info");
 }
 

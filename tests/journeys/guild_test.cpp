@@ -7,20 +7,11 @@
 #include "pb/errors/guild.h"
 #include "pb/guild.h"
 #include "standin/features/chat.h"
+#include "support/game/guild_steps.h"
 #include "support/game/two_clients.h"
 
 namespace cloudstep {
 namespace {
-
-// The veteran is an ordinary member who never left: the halls' quit button leaves at once.
-void leaveByTaps(Driver& game) {
-    game.tap("sys_main/btnLianMeng");
-    game.tap("sys_guild_info/img_extn1");
-    game.tap("sys_guild_info/btn_extn4");
-    game.tap("sys_guild_part_member/btnQuit");
-    game.expectToast("已退出道盟");
-    game.waitFor("sys_main");
-}
 
 TEST(GuildJourney, LeaveFoundAnAllianceAndComeBackToTheWait) {
     Game game;
@@ -66,7 +57,7 @@ TEST(GuildJourney, LeaveFoundAnAllianceAndComeBackToTheWait) {
 TEST(GuildJourney, ASecondLeaveAsksAndTheApplicationScreenCountsDownTheRowsWait) {
     Game game;
     game.enter("veteran");
-    leaveByTaps(game);
+    leaveAlliance(game);
     game.tap("sys_main/btnLianMeng");
     game.expectText("sys_guild_apply/pnlRow@听雪楼/txtName", "听雪楼");
     EXPECT_FALSE(game.isShown("sys_guild_apply/txtWait")) << "one leave waits nothing";
@@ -93,7 +84,7 @@ TEST(GuildJourney, ASecondLeaveAsksAndTheApplicationScreenCountsDownTheRowsWait)
 TEST(GuildJourney, ApplyCancelSearchAndAReplyForALeftAllianceChangesNothing) {
     Game game;
     game.enter("veteran");
-    leaveByTaps(game);
+    leaveAlliance(game);
     game.tap("sys_main/btnLianMeng");
     game.tap("sys_guild_apply/pnlRow@太虚观/btnApply");
     game.expectToast("申请成功");
@@ -132,7 +123,7 @@ TEST(GuildJourney, ApplyCancelSearchAndAReplyForALeftAllianceChangesNothing) {
 // The player outside any alliance, and a peer who has just founded 云中阁.
 void founderBesideThePlayer(TwoClients& game) {
     game.enter("veteran");
-    leaveByTaps(game);
+    leaveAlliance(game);
     game.startPeer("veteran2");
     game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
     ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
@@ -175,7 +166,7 @@ TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
 TEST(GuildPeers, AFriendsInvitationWaitsAsABubbleAndJoinsFromTheList) {
     TwoClients game;
     game.enter("veteran");
-    leaveByTaps(game);
+    leaveAlliance(game);
     game.startPeer("veteran2");
     const RoleId me = model<RoleModel>().getRoleId();
     game.onPeer([me] { ctrl<GuildCtrl>().inviteInGuild(me, "邀请已发出"); });
@@ -222,7 +213,7 @@ TEST(GuildBubbles, APrivateLineLeavesABubbleThatAnswersItsSender) {
 TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
     TwoClients game;
     game.enter("veteran");
-    leaveByTaps(game);
+    leaveAlliance(game);
     game.tap("sys_main/btnLianMeng");
     game.tap("sys_guild_apply/btnCreate");
     game.type("pop_guild_create/inputName", "云中阁");
