@@ -32,5 +32,31 @@ TEST(GuildHubJourney, TheDaysEventsAreCountedDownAndTheFigureSpeaksOnTheHorn) {
     game.waitForGone("sys_guild_info/img_chat2");
 }
 
+// A building whose system opens with a higher alliance level says so and opens nothing; an open one opens.
+TEST(GuildHubJourney, ABuildingGatedByTheAlliancesLevelSaysWhenItOpens) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.expectText("sys_guild_info/lbl_level", "Lv.1");
+    game.tap("sys_guild_info/btn_sys7");
+    game.expectToast("道盟2级开启");
+    EXPECT_FALSE(game.isShown("sys_xiqi_main"));
+    game.tap("sys_guild_info/btn_sys6");
+    game.waitFor("sys_guild_task");
+}
+
+TEST(GuildHubJourney, RuneLearningIsNewOnTheHubUntilItIsOpenedFromThere) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/img_extn1");
+    game.waitFor("sys_guild_info/btn_extn1/redDot");
+    game.tap("sys_guild_info/btn_extn1");
+    game.waitFor("sys_runes_learn");
+    game.tap("sys_runes_learn/btnClose");
+    game.waitFor("sys_guild_info/btn_extn1");
+    EXPECT_FALSE(game.isShown("sys_guild_info/btn_extn1/redDot"));
+}
+
 }  // namespace
 }  // namespace cloudstep

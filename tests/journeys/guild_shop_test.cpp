@@ -48,6 +48,23 @@ TEST(GuildShopJourney, TheAlliancesGoodsAreBoughtOneAPressAndTheWeeklyPageShowsW
     game.waitFor("pop_argue_goods_buy");
 }
 
+TEST(GuildShopJourney, TheHubsShopButtonIsNewUntilTheShopFirstOpensAndStaysClearedForTheRun) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.waitFor("sys_guild_info/btn_sys3/redDot");
+    game.tap("sys_guild_info/btn_sys3", 2);
+    game.waitFor("sys_guild_shop/imgPainting");
+    game.tap("sys_guild_shop/btnClose");
+    game.waitFor("sys_guild_info/btn_sys3");
+    EXPECT_FALSE(game.isShown("sys_guild_info/btn_sys3/redDot"));
+    game.tap("sys_guild_info/btn_sys3");
+    game.waitFor("sys_guild_shop/pnlList1/pnlRow@青锋剑");
+    game.tap("sys_guild_shop/btnClose");
+    game.waitFor("sys_guild_info/btn_sys3");
+    EXPECT_FALSE(game.isShown("sys_guild_info/btn_sys3/redDot")) << "cleared for the rest of the run";
+}
+
 TEST(GuildShopJourney, TooFewTokensSayItAndASoldOutGoodsShowsItsMark) {
     Game game;
     game.enter("veteran");

@@ -6,6 +6,8 @@
 #include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_reddots.h"
+#include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 
@@ -13,6 +15,9 @@ namespace cloudstep {
 
 void installGuild() {
     registerCtrl<GuildCtrl>("guild");
+    installGuildRedDots();
+    // Systems that open with the alliance's level read it here.
+    service<OpenFacts>().getGuildLevel = [] { return static_cast<int>(model<GuildModel>().getGuildLevel()); };
     // The top bar over the alliance screens shows its name, level, experience and funds.
     barHooks().guild = []() -> std::optional<GuildSummary> {
         if (!model<RoleModel>().getGuildId()) return std::nullopt;

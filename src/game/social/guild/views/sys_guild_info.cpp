@@ -7,7 +7,10 @@
 #include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_reddots.h"
 #include "game/social/guild/guild_windows.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/peer_text.h"
@@ -21,12 +24,31 @@ constexpr int kAllianceChannel = 4;
 constexpr Color kBeforeStart = Color::hex(0x20A539);
 constexpr Color kRunning = Color::hex(0xF90000);
 
-// The buildings, by number, and the windows of the fold-out panel.
-constexpr std::array<const char*, 9> kBuildings{"sys_puppet_main",  "sys_guild_dongzheng", "sys_guild_shop",
-                                                "pop_guild_donate", "sys_guild_fenglu",    "sys_guild_task",
-                                                "sys_xiqi_main",    "pop_mibao_main",      "sys_guild_red"};
-constexpr std::array<const char*, 5> kPanel{"sys_runes_learn", "sys_guild_token", "sys_guild_dingwen",
-                                            "sys_guild_part_member", "pop_guild_ranking"};
+// The buildings, by number, and the windows of the fold-out panel, each with the button whose system gates it.
+struct HubDoor {
+    const char* window;
+    const char* gate = nullptr;
+};
+
+constexpr std::array<HubDoor, 9> kBuildings{{{"sys_puppet_main"},
+                                             {"sys_guild_dongzheng"},
+                                             {"sys_guild_shop", "btn_act4"},
+                                             {"pop_guild_donate"},
+                                             {"sys_guild_fenglu"},
+                                             {"sys_guild_task", "btn_sys6"},
+                                             {"sys_xiqi_main", "btn_sys3"},
+                                             {"pop_mibao_main"},
+                                             {"sys_guild_red"}}};
+constexpr std::array<HubDoor, 5> kPanel{{{"sys_runes_learn", "btnLearn"},
+                                         {"sys_guild_token", "btn_extn2"},
+                                         {"sys_guild_dingwen"},
+                                         {"sys_guild_part_member"},
+                                         {"pop_guild_ranking"}}};
+
+// A closed gate says why and opens nothing.
+bool passes(const HubDoor& door) {
+    return !door.gate || ctrl<OpenCtrl>().isFuncOpen(systemOf(door.gate, door.window));
+}
 
 class SysGuildInfo : public View<> {
     void initWidget() override {
@@ -61,10 +83,16 @@ class SysGuildInfo : public View<> {
         onClick("pnl_info", [] { viewMgr().showUI(sys_guild_manage, {}); });
         onClick("btn_tips", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId(1016)}); });
         for (size_t n = 0; n < kBuildings.size(); ++n) {
-            onClick("btn_sys" + std::to_string(n + 1), [name = kBuildings[n]] { viewMgr().showUI(name); });
+            onClick("btn_sys" + std::to_string(n + 1), [door = kBuildings[n]] {
+                if (passes(door)) viewMgr().showUI(door.window);
+            });
         }
         for (size_t n = 0; n < kPanel.size(); ++n) {
-            onClick("btn_extn" + std::to_string(n + 1), [name = kPanel[n]] { viewMgr().showUI(name); });
+            onClick("btn_extn" + std::to_string(n + 1), [door = kPanel[n], n] {
+                if (!passes(door)) return;
+                if (n == 0) cleanGuildRunesExtRd();
+                viewMgr().showUI(door.window);
+            });
         }
         onClick(*_extnShut, [this] { foldOut(true); });
         onClick("btn_laba", [this] {
