@@ -189,12 +189,28 @@ M_Lineup::Order replaceXinFa(Player& player, const M_Lineup::XinFaRequest& chang
     return orderAfterChange(player);
 }
 
+// With ignoreLeader the leader keeps its position and the others move around it.
 M_Lineup::Order swapOrder(Player& player, const M_Lineup::MoveRequest& move) {
     std::vector<M_Lineup::OrderEntry> order = lineupOf(player).embtlOrder;
     const M_Lineup::OrderEntry moved = numbered(order, move.srcIdx.value());
     numbered(order, move.dstIdx.value());
-    order.erase(order.begin() + indexOf(*move.srcIdx));
-    order.insert(order.begin() + indexOf(*move.dstIdx), moved);
+    std::size_t from = indexOf(*move.srcIdx);
+    std::size_t to = indexOf(*move.dstIdx);
+    std::optional<std::size_t> leaderAt;
+    M_Lineup::OrderEntry leader;
+    if (move.ignoreLeader.orElse(false)) {
+        const auto found = std::ranges::find(order, LineupConst::kLeaderGrid, &M_Lineup::OrderEntry::idx);
+        require(found != order.end(), SystemError::argument);
+        leaderAt = static_cast<std::size_t>(found - order.begin());
+        require(from != *leaderAt && to != *leaderAt, SystemError::argument);
+        leader = *found;
+        order.erase(found);
+        if (from > *leaderAt) --from;
+        if (to > *leaderAt) --to;
+    }
+    order.erase(order.begin() + static_cast<std::ptrdiff_t>(from));
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(to), moved);
+    if (leaderAt) order.insert(order.begin() + static_cast<std::ptrdiff_t>(*leaderAt), leader);
     require(order.back().idx != LineupConst::kLeaderGrid, LineupError::leadingCantPlaceHelp);
     lineupOf(player).embtlOrder = order;
     return orderAfterChange(player);
