@@ -1,5 +1,5 @@
-// The Penglai realm: each role's grid of enemies, stones and chests, its island of four gates held by the cast and
-// by robots, and its palace run with the boss's health and the damage rewards reached.
+// The Penglai realm: each role's grid of enemies, stones and chests, and its island of four gates held by the cast and
+// by robots. The palace has a file of its own.
 #include <algorithm>
 #include <array>
 
@@ -8,7 +8,6 @@
 #include "pb/baigudong.h"
 #include "pb/ebi.h"
 #include "pb/errors/number.h"
-#include "pb/qinglongguan.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kRows = 6;
-constexpr int kDamageRewards = 5;
 
 constexpr int kGates = 4;
 constexpr int kPoints = 10;
@@ -56,8 +54,6 @@ struct IslandState {
 struct PenglaiState {
     IslandState island;
     M_BaiGuDong::GridData grid;
-    M_QingLongGuan::PalaceData palace;
-    std::vector<M_QingLongGuan::RewardEntry> rewards;
     bool made = false;
 };
 
@@ -99,14 +95,6 @@ PenglaiState& stateOf(Player& player) {
     if (!state.made) {
         state.made = true;
         state.grid = gridFor(player.roleId());
-        const auto& cast = strangers();
-        state.palace = {.state = 1, .evaluat = 0, .enemyHPRatio = 10000};
-        if (!cast.empty()) {
-            state.palace.nickname = *cast.front().player.nickname;
-            state.palace.quality = cast.front().player.quality.orElse(5);
-            if (!cast.front().disciples.empty()) state.palace.discipleId = cast.front().disciples.front();
-        }
-        for (int id = 1; id <= kDamageRewards; ++id) state.rewards.push_back({.id = id, .finish = 0});
     }
     return state;
 }
@@ -315,11 +303,6 @@ void setIslandStrength(Player& player, double strength) {
 STANDIN_FEATURE(penglai) {
     islandHandlers();
     on(M_BaiGuDong::getData, [](Player& player) { return stateOf(player).grid; });
-    on(M_QingLongGuan::getData, [](Player& player) { return stateOf(player).palace; });
-    on(M_QingLongGuan::getRewardInfo, [](Player& player) {
-        const PenglaiState& state = stateOf(player);
-        return M_QingLongGuan::RewardInfo{.rewardInfo = state.rewards, .enemyHPRatio = state.palace.enemyHPRatio};
-    });
 }
 
 }  // namespace cloudstep::standin

@@ -1,4 +1,5 @@
-// The Penglai realm's tables: the rewards of its score ranking by range of places, and the island's robots.
+// The Penglai realm's tables: the rewards of its score ranking by range of places, its modes' counters and the island's
+// robots.
 #pragma once
 
 #include <vector>
@@ -22,6 +23,21 @@ struct PhoenixRankRewardRow {
     }
     bool holds(std::int64_t place) const {
         return rankRange.size() >= 2 && place >= rankRange[0] && place <= rankRange[1];
+    }
+};
+
+// A mode's play counters: row 1 is the palace's, row 3 the grid's.
+struct PhoenixSingRow {
+    static constexpr auto table = "phoenixSing_cfg";
+
+    int id = 0;
+    int timesId = 0;       // The counter of the mode's tries.
+    int freshTimesId = 0;  // The counter of its refreshes, where it has them.
+
+    void read(RowReader& r) {
+        r("id", id);
+        r.optional("timesId", timesId);
+        r.optional("freshTimesId", freshTimesId);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 
 #include "game/base/windows/friend_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
@@ -16,6 +17,7 @@ void PenglaixianyuCtrl::init() {
     addEvent(M_Ebi::synData, [this](const M_Ebi::ChapterData& data) { getModel().onSynInfoJAD(data); });
     // The island map fetches its chapter again when it shows after the result windows.
     addSettlement(GAME_TYPED::EBI, {});
+    addSettlement(GAME_TYPED::PLXY_YCBYG, {.onRealEnd = guard([this] { getModel().updateBattleOver(); })});
 }
 
 void PenglaixianyuCtrl::getCurrGateDataJAD() {
@@ -79,6 +81,34 @@ void PenglaixianyuCtrl::seqRewardInfo_biYouGong(Callback<> then) {
     request(M_QingLongGuan::getRewardInfo, [this, then](const M_QingLongGuan::RewardInfo& info) {
         getModel().setRewardInfo_biYouGong(info);
         if (then) then();
+    });
+}
+
+bool PenglaixianyuCtrl::challenge_biYouGong(Callback<M_QingLongGuan::Challenge, M_QingLongGuan::PalaceData> then,
+                                            M_QingLongGuan::PalaceData last, Callback<> onRefused) {
+    BattleCtrl& battle = ctrl<BattleCtrl>();
+    if (battle.getIsInBatter()) return false;
+    battle.seInBatter(true);
+    model<ResultModel>().saveOldRoleInfo();
+    request(
+        M_QingLongGuan::challenge,
+        [then, last = std::move(last)](const M_QingLongGuan::Challenge& reply) { then(reply, last); },
+        [onRefused](ErrorCode code) {
+            ctrl<BattleCtrl>().seInBatter(false);
+            if (onRefused) onRefused();
+            showErrorMsg(code);
+        });
+    return true;
+}
+
+void PenglaixianyuCtrl::getPlayerDiscInfo_biYouGong(Callback<M_QingLongGuan::PlayerDiscInfo> then) {
+    request(M_QingLongGuan::getPlayerDiscInfo, [then](const M_QingLongGuan::PlayerDiscInfo& info) { then(info); });
+}
+
+void PenglaixianyuCtrl::seqReward_biYouGong(const M_QingLongGuan::Claim& claim, Callback<> then) {
+    request(M_QingLongGuan::reqReward, claim, [this, then](const M_QingLongGuan::Claimed& claimed) {
+        seqRewardInfo_biYouGong(then);
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = claimed.goodsList, .isMergeSameGoods = true});
     });
 }
 

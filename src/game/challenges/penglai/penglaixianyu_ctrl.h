@@ -14,6 +14,13 @@ public:
     void seqData_biYouGong();
     // `then` runs after the reward info has been stored; not on a refusal.
     void seqRewardInfo_biYouGong(Callback<> then = {});
+    // A fight of the palace, whose reply goes to `then` with the palace data it was made from; the caller starts the
+    // battle. False, and nothing sent, while another battle runs.
+    bool challenge_biYouGong(Callback<M_QingLongGuan::Challenge, M_QingLongGuan::PalaceData> then,
+                             M_QingLongGuan::PalaceData last, Callback<> onRefused = {});
+    void getPlayerDiscInfo_biYouGong(Callback<M_QingLongGuan::PlayerDiscInfo> then);
+    // Claims one damage reward or all those reached; `then` runs once the reward info has been fetched again.
+    void seqReward_biYouGong(const M_QingLongGuan::Claim& claim, Callback<> then);
     // The island's chapter, stored and shown on the island map; an empty reply changes nothing.
     void getCurrGateDataJAD();
     // A fight for a point; refused while another battle runs.

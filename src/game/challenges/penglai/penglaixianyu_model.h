@@ -36,6 +36,8 @@ public:
     Event<> EVENT_CLOSE_POP_JAD;
     // A mode's lineup editor has been left: the palace redraws the player's team.
     Event<> EVENT_UPDATE_UPDATEMYTEAM;
+    // The result windows of a palace battle have closed: the palace goes on.
+    Event<> EVENT_UPDATE_BATTLEOVER;
 
     // A reply without data is passed over.
     void setData_baigudong(const M_BaiGuDong::GridData& data);
@@ -64,6 +66,7 @@ public:
     void clearTongGuanReward() { _clearance.reset(); }
 
     void updateUIMyTeam() { EVENT_UPDATE_UPDATEMYTEAM.fire(); }
+    void updateBattleOver() { EVENT_UPDATE_BATTLEOVER.fire(); }
 
     static const Table<PhoenixRankRewardRow>& getRewardConf() { return config<PhoenixRankRewardRow>(); }
     // The rewards of the first row whose range holds the place, or nothing.

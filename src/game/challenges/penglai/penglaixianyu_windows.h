@@ -58,6 +58,16 @@ inline constexpr Window<ModeEmbattleArgs> pop_baigujiguandong_embattle{"pop_baig
 // The same editor while the aid's place is not yet shown.
 inline constexpr Window<ModeEmbattleArgs> pop_baigujiguandong_embattle_noyuan{"pop_baigujiguandong_embattle_noyuan"};
 
+// The grade and rewards of a cleared grid or palace.
+struct LevelPassArgs {
+    enum GameType { grid = 1, palace = 2 };
+    GameType gameType = grid;
+    GoodsAmounts evaluatRewars;
+    std::int64_t evaluat = 0;
+    std::int64_t boxCount = 0;  // Chests opened on the grid, or the palace's fights.
+};
+inline constexpr Window<LevelPassArgs> pop_baigujiguandong_levelpass{"pop_baigujiguandong_levelpass"};
+
 // The realm's parts of the shared result windows.
 struct PenglaiResultArgs {
     PenglaixianyuConst::ChallengeSettlementType type = PenglaixianyuConst::JMJAD;
