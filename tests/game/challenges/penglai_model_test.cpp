@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/base/res_type.h"
+#include "game/battle/result_model.h"
+#include "game/stores/role/role_model.h"
 #include "platform/lifetime.h"
 #include "platform/services.h"
 
@@ -50,6 +52,40 @@ TEST_F(RealmRules, EmptyPalaceDataIsPassedOverAndAPushTellsOnlyThePalace) {
     realm().setData_biYouGong({.state = 3});
     EXPECT_EQ(gates, 1);
     EXPECT_EQ(realm().getData_biYouGong()->state.orElse(0), 3);
+}
+
+TEST_F(RealmRules, AGridChestHoldsTheDropOfTheLevelTheRealmWasMadeAtAndNothingAboveEveryCap) {
+    struct Case {
+        int level;
+        int cellType;
+        std::optional<Amount> experience;
+    };
+    for (const Case& c : {Case{30, 5, 60}, Case{50, 5, 60}, Case{51, 5, 90}, Case{51, 6, 300}, Case{200, 6, 400},
+                          Case{201, 6, std::nullopt}, Case{30, 1, std::nullopt}}) {
+        Services services;
+        model<RoleModel>().setLv(c.level);
+        const std::optional<GoodsAmounts> chest = model<PenglaixianyuModel>().getBoxAward(c.cellType);
+        model<RoleModel>().setLv(1);
+        EXPECT_EQ(model<PenglaixianyuModel>().getBoxAward(c.cellType), chest) << "the level when it was made";
+        ASSERT_EQ(chest.has_value(), c.experience.has_value()) << c.level << " " << c.cellType;
+        if (chest) {
+            EXPECT_EQ(chest->front().goodsId, ResType::YUELI);
+            EXPECT_EQ(chest->front().amount, *c.experience) << c.level << " " << c.cellType;
+        }
+    }
+}
+
+TEST_F(RealmRules, TheGridReplayIsToldTheFightKeptInTheResultSlotAndNothingElse) {
+    std::vector<std::int64_t> told;
+    Owner listener;
+    realm().EVENT_UPDATE_UPDATEBGJGD.subscribe(
+        listener.guard([&](const M_BaiGuDong::Challenge& fight) { told.push_back(fight.boxCount.orElse(0)); }));
+    model<ResultModel>().setSaveData({.ret = 2, .payload = M_Ebi::Challenge{.ret = 2}});
+    realm().updateUIBGJDG();
+    EXPECT_TRUE(told.empty()) << "an island fight in the slot is not the grid's";
+    model<ResultModel>().setSaveData({.ret = 2, .payload = M_BaiGuDong::Challenge{.ret = 2, .boxCount = 3}});
+    realm().updateUIBGJDG();
+    EXPECT_EQ(told, std::vector<std::int64_t>{3});
 }
 
 TEST_F(RealmRules, IslandDataIsEmptyUntilItArrivesAndAnEmptyPushChangesNothing) {

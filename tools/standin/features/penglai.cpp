@@ -1,11 +1,10 @@
-// The Penglai realm: each role's grid of enemies, stones and chests, and its island of four gates held by the cast and
-// by robots. The palace has a file of its own.
+// The Penglai realm: each role's island of four gates held by the cast and by robots. The grid and the palace have
+// files of their own.
 #include <algorithm>
 #include <array>
 
 #include "game/base/battle_const.h"
 #include "game/base/res_type.h"
-#include "pb/baigudong.h"
 #include "pb/ebi.h"
 #include "pb/errors/number.h"
 #include "standin/feature.h"
@@ -17,9 +16,6 @@
 
 namespace cloudstep::standin {
 namespace {
-
-constexpr int kColumns = 4;
-constexpr int kRows = 6;
 
 constexpr int kGates = 4;
 constexpr int kPoints = 10;
@@ -53,51 +49,7 @@ struct IslandState {
 
 struct PenglaiState {
     IslandState island;
-    M_BaiGuDong::GridData grid;
-    bool made = false;
 };
-
-// A grid as a new day lays it out: mostly bronze enemies, a few silver and gold ones, stones, and a chest or two
-// high up, each enemy led by one of the cast's disciples.
-M_BaiGuDong::GridData gridFor(std::int64_t roleId) {
-    const auto& cast = strangers();
-    M_BaiGuDong::GridData grid{.evaluat = 0, .sumScore = 0};
-    for (int column = 1; column <= kColumns; ++column) {
-        M_BaiGuDong::Column cells;
-        for (int row = 1; row <= kRows; ++row) {
-            const std::int64_t seed = roleId + column * 7 + row * 13;
-            int type = 1;
-            if (row == kRows && column % 2 == 0) {
-                type = 5;
-            } else if (seed % 9 == 0) {
-                type = 4;
-            } else if (seed % 7 == 0) {
-                type = 3;
-            } else if (seed % 4 == 0) {
-                type = 2;
-            }
-            M_BaiGuDong::Cube cube{.rowId = row, .type = type};
-            if (type <= 3 && !cast.empty()) {
-                const Stranger& enemy = cast[static_cast<std::size_t>(seed) % cast.size()];
-                cube.leadingId = enemy.disciples.empty() ? 0 : enemy.disciples.front();
-                cube.icon = enemy.player.icon.orElse(0);
-                cube.quality = 1 + type + seed % 3;
-            }
-            cells.dataList.push_back(cube);
-        }
-        grid.placeInfo.push_back(cells);
-    }
-    return grid;
-}
-
-PenglaiState& stateOf(Player& player) {
-    PenglaiState& state = player.state<PenglaiState>();
-    if (!state.made) {
-        state.made = true;
-        state.grid = gridFor(player.roleId());
-    }
-    return state;
-}
 
 M_Ebi::Point islandPoint(int gate, int number) {
     const auto& cast = strangers();
@@ -302,7 +254,6 @@ void setIslandStrength(Player& player, double strength) {
 
 STANDIN_FEATURE(penglai) {
     islandHandlers();
-    on(M_BaiGuDong::getData, [](Player& player) { return stateOf(player).grid; });
 }
 
 }  // namespace cloudstep::standin

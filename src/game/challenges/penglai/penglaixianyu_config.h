@@ -56,4 +56,17 @@ struct RobotRow {
     }
 };
 
+// What a grid chest of a cell type holds: pairs of the highest role level and a goods_drop_conf row, rising.
+struct BgdTypeRow {
+    static constexpr auto table = "bgd_type_config";
+
+    int id = 0;  // The cell type.
+    std::vector<std::vector<std::int64_t>> param1;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("param1", param1);
+    }
+};
+
 }  // namespace cloudstep

@@ -18,6 +18,8 @@ void PenglaixianyuCtrl::init() {
     // The island map fetches its chapter again when it shows after the result windows.
     addSettlement(GAME_TYPED::EBI, {});
     addSettlement(GAME_TYPED::PLXY_YCBYG, {.onRealEnd = guard([this] { getModel().updateBattleOver(); })});
+    // The grid replays the fight once the battle is down and its screen is back.
+    addSettlement(GAME_TYPED::PLXY_BGJGD, {.onRealEnd = guard([this] { getModel().updateUIBGJDG(); })});
 }
 
 void PenglaixianyuCtrl::getCurrGateDataJAD() {
@@ -70,6 +72,39 @@ void PenglaixianyuCtrl::reqGetLineupData(const M_Ebi::Place& place, Callback<M_E
 
 void PenglaixianyuCtrl::seqData_baigudong() {
     request(M_BaiGuDong::getData, [this](const M_BaiGuDong::GridData& data) { getModel().setData_baigudong(data); });
+}
+
+void PenglaixianyuCtrl::refresh_baigudong(Callback<M_BaiGuDong::GridData> then) {
+    request(M_BaiGuDong::refresh, [then](const M_BaiGuDong::GridData& data) { then(data); });
+}
+
+void PenglaixianyuCtrl::getRoleInfo_baigudong(const M_BaiGuDong::Position& position,
+                                              Callback<M_BaiGuDong::RoleInfo> then) {
+    request(M_BaiGuDong::getRoleInfo, position, [then](const M_BaiGuDong::RoleInfo& info) { then(info); });
+}
+
+void PenglaixianyuCtrl::challenge_baigudong(const M_BaiGuDong::Fight& fight) {
+    BattleCtrl& battle = ctrl<BattleCtrl>();
+    if (battle.getIsInBatter()) return;
+    battle.seInBatter(true);
+    model<ResultModel>().saveOldRoleInfo();
+    const auto play = [this,
+                       lineup = std::vector<M_BaiGuDong::Member>(*fight.lineup)](const M_BaiGuDong::Challenge& reply) {
+        BattleCtrl& battle = ctrl<BattleCtrl>();
+        if (!reply.report.has()) {
+            // Nothing will end this battle, so nothing else would let the next one start.
+            logw("penglai: a grid fight without a report");
+            battle.seInBatter(false);
+            return;
+        }
+        model<ResultModel>().setSaveData({.ret = reply.ret.orElse(0), .payload = reply});
+        battle.startBattle(*reply.report, GAME_TYPED::PLXY_BGJGD);
+        getModel().setEnemy_baigudong(lineup);
+    };
+    request(M_BaiGuDong::challenge, fight, play, [](ErrorCode code) {
+        ctrl<BattleCtrl>().seInBatter(false);
+        showErrorMsg(code);
+    });
 }
 
 void PenglaixianyuCtrl::seqData_biYouGong() {

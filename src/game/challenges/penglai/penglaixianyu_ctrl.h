@@ -11,6 +11,11 @@ public:
     void init();
 
     void seqData_baigudong();
+    // The reply goes to the caller only: the model keeps the grid of the last getData.
+    void refresh_baigudong(Callback<M_BaiGuDong::GridData> then);
+    void getRoleInfo_baigudong(const M_BaiGuDong::Position& position, Callback<M_BaiGuDong::RoleInfo> then);
+    // A fight for a cell; refused while another battle runs. The lineup is kept for the defeat page.
+    void challenge_baigudong(const M_BaiGuDong::Fight& fight);
     void seqData_biYouGong();
     // `then` runs after the reward info has been stored; not on a refusal.
     void seqRewardInfo_biYouGong(Callback<> then = {});

@@ -1,5 +1,10 @@
 #include "game/challenges/penglai/penglaixianyu_model.h"
 
+#include "game/base/goods/bag_config.h"
+#include "game/battle/result_model.h"
+#include "game/stores/role/role_model.h"
+#include "runtime/log.h"
+
 namespace cloudstep {
 namespace {
 
@@ -12,6 +17,29 @@ bool isEmpty(const M_QingLongGuan::PalaceData& data) {
 }
 
 }  // namespace
+
+void PenglaixianyuModel::init() {
+    _creationLevel = model<RoleModel>().getLv();
+}
+
+std::optional<GoodsAmounts> PenglaixianyuModel::getBoxAward(int cellType) const {
+    const BgdTypeRow* row = config<BgdTypeRow>().find(cellType);
+    if (!row) return std::nullopt;
+    for (const std::vector<std::int64_t>& step : row->param1) {
+        if (step.size() < 2) {
+            logw("bgd_type_config {}: a step without a level and a drop", cellType);
+            continue;
+        }
+        if (step[0] >= _creationLevel) return getDropGoods(static_cast<int>(step[1]));
+    }
+    return std::nullopt;
+}
+
+void PenglaixianyuModel::updateUIBGJDG() {
+    if (const auto* reply = model<ResultModel>().getSaveData().as<M_BaiGuDong::Challenge>()) {
+        EVENT_UPDATE_UPDATEBGJGD.fire(*reply);
+    }
+}
 
 void PenglaixianyuModel::setData_baigudong(const M_BaiGuDong::GridData& data) {
     if (!cloudstep::isEmpty(data)) _grid = data;

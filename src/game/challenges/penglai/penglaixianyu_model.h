@@ -38,10 +38,22 @@ public:
     Event<> EVENT_UPDATE_UPDATEMYTEAM;
     // The result windows of a palace battle have closed: the palace goes on.
     Event<> EVENT_UPDATE_BATTLEOVER;
+    // The result windows of a grid fight have closed: the grid replays what the fight changed.
+    Event<M_BaiGuDong::Challenge> EVENT_UPDATE_UPDATEBGJGD;
+
+    // The role's level now is the one the grid's chests are shown for.
+    void init();
 
     // A reply without data is passed over.
     void setData_baigudong(const M_BaiGuDong::GridData& data);
     const M_BaiGuDong::GridData& getData_baigudong() const { return _grid; }
+    // The lineup of the grid enemy last fought, for the defeat page.
+    void setEnemy_baigudong(std::vector<M_BaiGuDong::Member> lineup) { _gridEnemy = std::move(lineup); }
+    const std::vector<M_BaiGuDong::Member>& getEnemy_baigudong() const { return _gridEnemy; }
+    // What a grid chest of the cell type holds at the level the model was made at; nothing without a row for it.
+    std::optional<GoodsAmounts> getBoxAward(int cellType) const;
+    // With the fight's reply kept in the battle result slot, if the slot holds one.
+    void updateUIBGJDG();
     void setData_biYouGong(const M_QingLongGuan::PalaceData& data);
     void onSynData_biYouGong(const M_QingLongGuan::PalaceData& data);
     // Nothing before the first palace reply or push.
@@ -74,6 +86,8 @@ public:
 
 private:
     M_BaiGuDong::GridData _grid;
+    std::vector<M_BaiGuDong::Member> _gridEnemy;
+    int _creationLevel = 1;
     std::optional<M_QingLongGuan::PalaceData> _palace;
     std::optional<M_QingLongGuan::RewardInfo> _rewards;
     M_Ebi::ChapterData _island;

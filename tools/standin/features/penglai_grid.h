@@ -1,0 +1,23 @@
+// The Penglai grid of a role, for tests and the tour to lay out a moment of play.
+#pragma once
+
+#include <vector>
+
+#include "game/base/goods.h"
+#include "pb/baigudong.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+using PenglaiChest = GoodsAmounts;
+
+// What a chest of the cell type holds at the role's level.
+PenglaiChest penglaiChestOf(Player& player, int cellType);
+// The columns as the client is told them, bottom first.
+std::vector<std::vector<M_BaiGuDong::Cube>> penglaiGridOf(Player& player);
+// Lays the columns out by cell type, bottom first; enemies get holders as a new grid does.
+void setPenglaiGrid(Player& player, const std::vector<std::vector<int>>& types);
+// Weakens or strengthens the grid's enemies; 1 is as made.
+void setPenglaiGridStrength(Player& player, double strength);
+
+}  // namespace cloudstep::standin
