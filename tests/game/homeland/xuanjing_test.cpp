@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "game/base/battle_guard.h"
+#include "game/base/res_type.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/social/friend/friend_ctrl.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/errors/disciple.h"
 #include "pb/errors/homeland.h"
 #include "pb/errors/relation.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
@@ -353,47 +357,174 @@ TEST(Homeland, ALotusFoundBeforeLotusesCanGrowIsDropped) {
     EXPECT_FALSE(homeland().getSaveFairyData());
 }
 
-TEST(Homeland, ATransmigrationRunsItsTimeOrIsHurriedAndEndsInTheTarget) {
+const Item* heldDisciple(GoodsId goodsId) {
+    const Items found = model<BagModel>().getBagDataByFilter(
+        BagType::DISCIPLE, [goodsId](const Item& item, const GoodsRow&) { return item.goodsId == goodsId; });
+    return found.empty() ? nullptr : found.front();
+}
+
+constexpr GoodsId kRebirthPill{101060};
+constexpr GoodsId kJadeDew{101061};
+constexpr GoodsId kFateStone{101062};
+
+Amount held(GoodsId goodsId) {
+    return model<BagModel>().getGoodsCountById(goodsId);
+}
+
+TEST(Homeland, ATransmigrationIsPaidRunsItsTimeOrIsHurriedForItsDewAndEndsInTheTarget) {
     Game game;
     game.enter("veteran");
-    const Items disciples = model<BagModel>().getBagDataByFilter(
-        BagType::DISCIPLE, [](const Item& item, const GoodsRow&) { return item.discipleData.has(); });
-    const auto other =
-        std::ranges::find_if(disciples, [&](const Item* one) { return one->goodsId != disciples.front()->goodsId; });
-    ASSERT_NE(other, disciples.end());
-    const ItemId disciple = *disciples.front()->itemId;
-    const GoodsId target = *(*other)->goodsId;
-    ctrl<XuanJingCtrl>().changeStart(disciple, GoodsId(424242));
+    const Item* source = heldDisciple(GoodsId(350014));
+    ASSERT_NE(source, nullptr);
+    const ItemId disciple = *source->itemId;
+    const GoodsId target{350001};
+    // Into a disciple of another group.
+    ctrl<XuanJingCtrl>().changeStart(disciple, GoodsId(360001));
     game.expectToast("该弟子不能转世");
     ctrl<XuanJingCtrl>().changeFinish(target);
     game.expectToast("不在转世中");
 
+    const std::optional<TransmigrationCost> cost =
+        XuanJingModel::getChangeCost(GoodsId(350014), static_cast<int>(source->discipleData->breakLv.orElse(0)),
+                                     static_cast<int>(source->discipleData->recastLv.orElse(0)), 0);
+    ASSERT_TRUE(cost);
+    const Amount xiuwei = model<RoleModel>().getResNum(ResType::XIUWEI);
+    const Amount pills = held(kRebirthPill);
     ctrl<XuanJingCtrl>().changeStart(disciple, target);
     game.awaitReplies();
     ASSERT_TRUE(homeland().isInTransmigration(disciple));
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::XIUWEI), xiuwei - cost->first);
+    EXPECT_EQ(held(kRebirthPill), pills - cost->second);
+    EXPECT_EQ(homeland().getNowChangeData()->transCount, 1) << "the first transmigration";
     ctrl<XuanJingCtrl>().changeStart(disciple, target);
     game.expectToast("正在转世中");
     // Not before its time.
     ctrl<XuanJingCtrl>().changeFinish(target);
     game.expectToast("正在转世中");
 
+    const Amount dew = held(kJadeDew);
     const auto& success = spyOn(pop_god_success);
     ctrl<XuanJingCtrl>().changeSpeedUp();
     game.awaitReplies();
     EXPECT_LE(*homeland().getNowChangeData()->endTime, model<RoleModel>().getServerTime()) << "told by the push";
+    EXPECT_EQ(held(kJadeDew), dew - transmigrationHurryCost(1)->amount);
     ctrl<XuanJingCtrl>().changeFinish(target);
     game.awaitReplies();
     ASSERT_EQ(success.opened.size(), 1u);
     EXPECT_EQ(success.opened.front().goodsId, target);
     EXPECT_FALSE(homeland().isInTransmigration(disciple));
     EXPECT_EQ(*model<BagModel>().getGoodsInfoByItemId(disciple)->goodsId, target);
+}
 
+TEST(Homeland, ADivineFateStepIsPaidByItsLevelsRowAndTheLastRowIsTheTop) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const ItemId disciple = someDisciple();
     const auto& fate = spyOn(pop_nine_success);
+    const Amount stones = held(kFateStone);
+    const Amount silver = model<RoleModel>().getResNum(ResType::SILBER);
     ctrl<XuanJingCtrl>().upFateLevel(disciple, 0);
     game.awaitReplies();
     ASSERT_EQ(fate.opened.size(), 1u);
     EXPECT_EQ(fate.opened.front().itemId, disciple);
     EXPECT_EQ(model<BagModel>().getGoodsInfoByItemId(disciple)->discipleData->fateLevel, 1);
+    const HxlFateRow& first = config<HxlFateRow>().at(1);
+    EXPECT_EQ(held(kFateStone), stones - first.itemCost.front().amount);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver - first.resourceCost->amount);
+
+    // One step short of the top, the last step goes; past it none does.
+    const int top = config<HxlFateRow>().at(static_cast<int>(config<HxlFateRow>().size())).fateLV;
+    game.serve([&player, disciple, top] {
+        Item& item = standin::itemOf(player, disciple);
+        item.discipleData.edit().fateLevel = top - 1;
+    });
+    ctrl<XuanJingCtrl>().upFateLevel(disciple, top - 1);
+    game.awaitReplies();
+    EXPECT_EQ(model<BagModel>().getGoodsInfoByItemId(disciple)->discipleData->fateLevel, top);
+    ctrl<XuanJingCtrl>().upFateLevel(disciple, top);
+    game.expectToast(errmsg(DiscipleError::levelMax));
+    EXPECT_EQ(fate.opened.size(), 2u);
+}
+
+TEST(Homeland, TheTransmigrationPriceSumsTheRowsOfTheDisciplesLevelsInItsGroupsColumn) {
+    Services services;
+    struct Case {
+        int goodsId, breakLv, recastLv, meridianLv;
+        Amount first, second;
+    };
+    for (const Case& c : {Case{350014, 0, 0, 0, 5000, 10}, Case{350014, 2, 1, 3, 11400, 21},
+                          Case{360003, 1, 5, 0, 9500, 23}, Case{350025, 9, 9, 9, 5000, 10}}) {
+        SCOPED_TRACE(c.goodsId * 1000 + c.breakLv * 100 + c.recastLv * 10 + c.meridianLv);
+        const auto cost = XuanJingModel::getChangeCost(GoodsId(c.goodsId), c.breakLv, c.recastLv, c.meridianLv);
+        ASSERT_TRUE(cost);
+        EXPECT_EQ(cost->first, c.first);
+        EXPECT_EQ(cost->second, c.second);
+        ASSERT_EQ(cost->goods.size(), 2u) << "the first row's cell names the two goods";
+        EXPECT_EQ(cost->goods[1].goodsId, kRebirthPill);
+    }
+    EXPECT_FALSE(XuanJingModel::getChangeCost(GoodsId(340002), 0, 0, 0)) << "a disciple no group holds";
+
+    EXPECT_TRUE(homeland().getCanChangeDisciple().empty()) << "without a pick";
+    homeland().setGodFirstIndex(XuanJingModel::ChangePick{GoodsId(360003), ItemId(5)});
+    EXPECT_THAT(homeland().getCanChangeDisciple(),
+                testing::ElementsAre(GoodsId(360001), GoodsId(360003), GoodsId(360005), GoodsId(360006)));
+    EXPECT_EQ(transmigrationHurryCost(99)->amount, transmigrationHurryCost(3)->amount) << "past the table, the last";
+}
+
+M_Homeland::TrainSlot slot(int idx, std::int64_t itemId, bool canDirect = false) {
+    return {.idx = idx, .discItemId = ItemId(itemId), .canDirect = canDirect};
+}
+
+TEST(Homeland, TheTrainingSlotsAtAGlance) {
+    Services services;
+    EXPECT_FALSE(homeland().isFairyFinish()) << "before any homeland";
+    const auto summaryOf = [](std::vector<M_Homeland::TrainSlot> slots) {
+        homeland().setData({.trainData = M_Homeland::TrainData{.trainList = std::move(slots), .leftTimes = 1}});
+        return *homeland().isFairyFinish();
+    };
+    XuanJingModel::FairySummary summary = summaryOf({slot(1, 0), slot(2, 7), slot(3, 9, true)});
+    EXPECT_EQ(summary.firstTrained, ItemId(7));
+    EXPECT_EQ(summary.canDirect, true);
+    EXPECT_EQ(summary.hasEmpty, true);
+    summary = summaryOf({slot(1, 7), slot(2, 9)});
+    EXPECT_EQ(summary.canDirect, false) << "slots in training that no friend may guide";
+    EXPECT_FALSE(summary.hasEmpty);
+    summary = summaryOf({slot(1, 0), slot(2, 0)});
+    EXPECT_FALSE(summary.firstTrained);
+    EXPECT_FALSE(summary.canDirect) << "none while none trains";
+    EXPECT_EQ(summary.hasEmpty, true);
+}
+
+TEST(Homeland, ThePickersListTheLineupThenTheFatesThenTheRestAndRememberADiscipleAsItWas) {
+    Game game;
+    game.enter("veteran");
+    const std::vector<const Item*> order = XuanJingModel::getFairyDisciple();
+    const LineupModel& lineup = model<LineupModel>();
+    ASSERT_FALSE(order.empty());
+    EXPECT_TRUE(
+        std::ranges::none_of(order, [&](const Item* item) { return item->itemId == lineup.getLeaderItemId(); }));
+    const Grids grids = lineup.getDiscipleList();
+    size_t at = 0;
+    for (const LineupGrid* grid : grids) {
+        if (grid->discItemId == lineup.getLeaderItemId()) continue;
+        ASSERT_LT(at, order.size());
+        EXPECT_EQ(order[at++]->itemId, grid->discItemId) << "the lineup first, in its order";
+    }
+    bool fates = true;
+    for (size_t next = at; next < order.size(); ++next) {
+        const bool fate = lineup.isYuanFenDisciple(*order[next]->itemId);
+        EXPECT_FALSE(fate && !fates) << "the fate lineup before the rest";
+        fates = fate;
+        if (next > at && fate == lineup.isYuanFenDisciple(*order[next - 1]->itemId)) {
+            EXPECT_GE(*order[next - 1]->goodsId, *order[next]->goodsId) << "by goods id from high to low";
+        }
+    }
+
+    const ItemId disciple = *order.front()->itemId;
+    homeland().saveOldYunYuInfo(disciple);
+    ASSERT_TRUE(homeland().getSaveOldYunYuInfo());
+    EXPECT_EQ(homeland().getSaveOldYunYuInfo()->oldLv, *order.front()->discipleData->level);
+    EXPECT_EQ(homeland().getSaveOldYunYuInfo()->quality, *order.front()->discipleData->quality);
 }
 
 TEST(Homeland, AThiefShowsItsGroupsMonsterAndARelicGivesTheDropOfTheLevel) {

@@ -8,6 +8,7 @@
 #include "game/base/goods/bag_config.h"
 #include "game/base/number_const.h"
 #include "game/base/res_type.h"
+#include "game/homeland/xuanjing/transmigration.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "pb/disciple.h"
@@ -22,6 +23,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/homeland.h"
+#include "standin/features/meridian.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
 #include "standin/features/relation.h"
@@ -477,7 +479,6 @@ void feedLotuses(Player& player, const M_Nelumbo::LotusFeed& feed) {
 }
 
 constexpr std::int64_t kTransmigrationSeconds = 2 * 3600;
-constexpr std::int64_t kFateLevels = 9;
 
 void tellChange(Player& player) {
     player.push(M_Transmigrat::onSynData, player.state<HomelandState>().change);
@@ -487,17 +488,24 @@ M_Transmigrat::Change startChange(Player& player, const M_Transmigrat::Start& st
     M_Transmigrat::Change& change = player.state<HomelandState>().change;
     require(!*change.itemId, TransmigratError::transmigrating);
     Item& disciple = itemOf(player, *start.itemId, &Item::discipleData, TransmigratError::notTransmDisc);
-    const GoodsRow* target = config<GoodsRow>().find(*start.discipleId);
-    require(target && target->goodsType == GoodsType::DISCIPLE && *start.discipleId != *disciple.goodsId,
+    // A disciple becomes another of its own group.
+    const std::vector<GoodsId> targets = transmigrationTargets(*disciple.goodsId);
+    require(*start.discipleId != *disciple.goodsId && std::ranges::find(targets, *start.discipleId) != targets.end(),
             TransmigratError::discCanTransm);
     require(std::ranges::none_of(*ownHomeland(player).train.trainList,
                                  [&](const auto& slot) { return slot.discItemId == start.itemId; }),
             HomelandError::onHXLTraining);
+    const DiscipleData& data = *disciple.discipleData;
+    const std::optional<TransmigrationCost> cost =
+        transmigrationCost(*disciple.goodsId, static_cast<int>(data.breakLv.orElse(0)),
+                           static_cast<int>(data.recastLv.orElse(0)), meridianLevelOf(player, *start.itemId));
+    require(cost.has_value(), TransmigratError::discCanTransm);
+    spend(player, transmigrationPrice(*cost));
     change.itemId = start.itemId;
     change.targetDisc = start.discipleId;
     change.lastBeginTime = now();
     change.endTime = now() + kTransmigrationSeconds;
-    change.transCount = change.transCount.orElse(0);
+    change.transCount = change.transCount.orElse(0) + 1;
     return change;
 }
 
@@ -505,6 +513,7 @@ void hurryChange(Player& player) {
     M_Transmigrat::Change& change = player.state<HomelandState>().change;
     require(static_cast<bool>(*change.itemId), TransmigratError::noInTransmigrating);
     require(*change.endTime > now(), TransmigratError::hadFinish);
+    if (const std::optional<GoodsAmount> cost = transmigrationHurryCost(*change.transCount)) spend(player, {*cost});
     change.endTime = now();
     tellChange(player);
 }
@@ -517,7 +526,7 @@ M_Transmigrat::Finish finishChange(Player& player) {
         disciple->goodsId = change.targetDisc;
         pushItem(player, *disciple);
     }
-    change = {.itemId = ItemId(0), .targetDisc = GoodsId(0), .transCount = change.transCount + 1};
+    change = {.itemId = ItemId(0), .targetDisc = GoodsId(0), .transCount = change.transCount};
     tellChange(player);
     M_Transmigrat::Finish reply;
     reply.backList.edit();
@@ -526,8 +535,14 @@ M_Transmigrat::Finish finishChange(Player& player) {
 
 void raiseFate(Player& player, const M_Disciple::DiscipleRequest& request) {
     Item& disciple = itemOf(player, *request.itemId, &Item::discipleData, HomelandError::discipleNotExist);
-    require(disciple.discipleData->fateLevel.orElse(0) < kFateLevels, DiscipleError::levelMax);
-    disciple.discipleData.edit().fateLevel = disciple.discipleData->fateLevel.orElse(0) + 1;
+    // The step from level L is paid by the row of L, and the last row holds the highest level.
+    const std::int64_t level = disciple.discipleData->fateLevel.orElse(0);
+    const HxlFateRow* from = config<HxlFateRow>().find(static_cast<int>(level + 1));
+    require(from && config<HxlFateRow>().find(static_cast<int>(level + 2)), DiscipleError::levelMax);
+    GoodsAmounts cost = from->itemCost;
+    if (from->resourceCost) cost.push_back(*from->resourceCost);
+    spend(player, cost);
+    disciple.discipleData.edit().fateLevel = level + 1;
     pushItem(player, disciple);
 }
 

@@ -8,6 +8,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
+#include "standin/features/meridian.h"
 #include "standin/features/role.h"
 
 namespace cloudstep::standin {
@@ -132,6 +133,12 @@ void seedVeteran(Player& player) {
 }
 
 }  // namespace
+
+int meridianLevelOf(Player& player, ItemId disciple) {
+    const auto& records = player.state<MeridianState>().records;
+    const auto found = records.find(disciple);
+    return found != records.end() && found->second.node ? static_cast<int>(*found->second.level) : 0;
+}
 
 STANDIN_FEATURE(meridian) {
     onVeteran(seedVeteran);

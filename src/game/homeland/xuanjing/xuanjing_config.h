@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,6 +219,88 @@ struct TrainExpRow {
         r("beDirectExp", beDirectExp);
         r("expInterval", expInterval);
         r("getExp", getExp);
+    }
+};
+
+// A disciple that may be transmigrated, and its group: a disciple becomes another of its own group.
+struct TransmigratDiscipleRow {
+    static constexpr auto table = "transmigrat_disciple";
+
+    GoodsId id;
+    int groupId = 0;
+    GoodsId discipleId;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("groupId", groupId);
+        r("discipleId", discipleId);
+    }
+};
+
+// Which column of the cost table a group pays from.
+struct TransmigratGroupRow {
+    static constexpr auto table = "transmigrat_group";
+
+    int id = 0;
+    std::string costRead;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("costRead", costRead);
+    }
+};
+
+// A part of a transmigration's price, in file order: type 1 always counts, 2 at a break-through level, 3 at a recast
+// level, 4 at a meridian level. Each other column is a group's price: two goods and their amounts.
+struct TransmigratCostRow {
+    static constexpr auto table = "transmigrat_cost";
+
+    int costType = 0;
+    int level = 0;
+    std::map<std::string, GoodsAmounts, std::less<>> costs;
+
+    void read(RowReader& r) {
+        r("costType", costType);
+        r.optional("level", level);
+        for (const Json& cell : r.json()) {
+            if (cell.key() == "costType" || cell.key() == "level") continue;
+            costs[cell.key()] = decode<GoodsAmounts>(cell);
+        }
+    }
+};
+
+// What hurrying the transmigration of that number costs.
+struct TransmigratTimeRow {
+    static constexpr auto table = "transmigrat_time";
+
+    int id = 0;
+    GoodsAmount speedUpCost;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("speedUpCost", speedUpCost);
+    }
+};
+
+// A divine fate level: the bonus it adds to a disciple's active fates, and what the step from it to the next costs.
+// Row n holds level n - 1; the last row's level is the highest.
+struct HxlFateRow {
+    static constexpr auto table = "hxl_fate";
+
+    int id = 0;
+    int fateLV = 0;
+    std::int64_t percentAdd = 0;  // hundredths of a percent, on each active percentage attribute
+    std::int64_t valueAdd = 0;    // ten-thousandths of a flat attribute
+    GoodsAmounts itemCost;
+    std::optional<GoodsAmount> resourceCost;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("fateLV", fateLV);
+        r("percentAdd", percentAdd);
+        r.optional("valueAdd", valueAdd);
+        r("itemCost", itemCost);
+        r("resourceCost", resourceCost);
     }
 };
 

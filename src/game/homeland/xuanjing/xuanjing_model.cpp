@@ -11,6 +11,7 @@
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
@@ -645,6 +646,74 @@ void XuanJingModel::setNelumboList(const M_Nelumbo::NelumboData& data) {
 bool XuanJingModel::isFairyDisciple(const ItemId& itemId) const {
     return std::ranges::any_of(*_train.trainList,
                                [&itemId](const M_Homeland::TrainSlot& slot) { return slot.discItemId == itemId; });
+}
+
+std::optional<XuanJingModel::FairySummary> XuanJingModel::isFairyFinish() const {
+    if (!_hasTrain) return std::nullopt;
+    FairySummary summary;
+    for (const M_Homeland::TrainSlot& slot : *_train.trainList) {
+        if (!*slot.discItemId) {
+            summary.hasEmpty = true;
+            continue;
+        }
+        if (!summary.firstTrained) summary.firstTrained = *slot.discItemId;
+        summary.canDirect = summary.canDirect.value_or(false) || *slot.canDirect;
+    }
+    return summary;
+}
+
+std::vector<const Item*> XuanJingModel::getFairyDisciple() {
+    const LineupModel& lineup = model<LineupModel>();
+    const ItemId leader = lineup.getLeaderItemId();
+    std::vector<const Item*> disciples = model<BagModel>().getBagDataByFilter(
+        BagType::DISCIPLE,
+        [leader](const Item& item, const GoodsRow&) { return item.discipleData.has() && *item.itemId != leader; });
+    const Grids grids = lineup.getDiscipleList();
+    struct Ranked {
+        const Item* item;
+        int rank;
+        size_t place;
+    };
+    std::vector<Ranked> ranked;
+    for (const Item* item : disciples) {
+        const auto grid =
+            std::ranges::find_if(grids, [item](const LineupGrid* one) { return one->discItemId == item->itemId; });
+        if (grid != grids.end()) {
+            ranked.push_back({item, 2, static_cast<size_t>(grid - grids.begin())});
+        } else {
+            ranked.push_back({item, lineup.isYuanFenDisciple(*item->itemId) ? 1 : 0, 0});
+        }
+    }
+    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+        if (a.rank != b.rank) return a.rank > b.rank;
+        if (a.rank == 2) return a.place < b.place;
+        if (a.item->goodsId != b.item->goodsId) return *a.item->goodsId > *b.item->goodsId;
+        return *a.item->itemId < *b.item->itemId;
+    });
+    std::vector<const Item*> order;
+    for (const Ranked& one : ranked) order.push_back(one.item);
+    return order;
+}
+
+void XuanJingModel::saveOldYunYuInfo(const ItemId& itemId) {
+    const Item* item = model<BagModel>().getGoodsInfoByItemId(itemId);
+    if (!item || !item->discipleData.has()) {
+        _savedDisciple.reset();
+        return;
+    }
+    const DiscipleData& disciple = *item->discipleData;
+    _savedDisciple = SavedDisciple{
+        .oldLv = *disciple.level, .oldExp = *disciple.exp, .quality = static_cast<int>(disciple.quality.orElse(1))};
+}
+
+std::vector<GoodsId> XuanJingModel::getCanChangeDisciple() const {
+    if (!_changeSource) return {};
+    return transmigrationTargets(_changeSource->goodsId);
+}
+
+std::optional<TransmigrationCost> XuanJingModel::getChangeCost(GoodsId source, int breakLv, int recastLv,
+                                                               int meridianLv) {
+    return transmigrationCost(source, breakLv, recastLv, meridianLv);
 }
 
 void XuanJingModel::setNowChangeData(const M_Transmigrat::Change& change) {

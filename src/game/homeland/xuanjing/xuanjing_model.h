@@ -14,9 +14,11 @@
 #include "game/base/goods.h"
 #include "game/base/goods/bag_const.h"
 #include "game/homeland/xuanjing/homeland_kind.h"
+#include "game/homeland/xuanjing/transmigration.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "game/stores/open/open_config.h"
+#include "pb/bag.h"
 #include "pb/homeland.h"
 #include "pb/nelumbo.h"
 #include "pb/roleshop.h"
@@ -268,6 +270,26 @@ public:
     void setDirectRecord(const M_Homeland::DirectRecords& records);
     const std::optional<M_Homeland::DirectRecords>& getDirectRecord() const { return _directRecords; }
     bool isFairyDisciple(const ItemId& itemId) const;
+    // The training slots at a glance: the first disciple training, whether a friend may still guide one of those
+    // training (none while none trains), and whether a slot stands empty (none when none does). None at all before a
+    // homeland was shown.
+    struct FairySummary {
+        std::optional<ItemId> firstTrained;
+        std::optional<bool> canDirect;
+        std::optional<bool> hasEmpty;
+    };
+    std::optional<FairySummary> isFairyFinish() const;
+    // The disciples that may be placed, as the pickers list them: those of the lineup in its order, then those of the
+    // fate lineup, then the others, the last two by goods id from high to low. The leader is not among them.
+    static std::vector<const Item*> getFairyDisciple();
+    // A disciple as it was before its training ended or a lotus fed it, for the result to show what it gained.
+    struct SavedDisciple {
+        std::int64_t oldLv = 0;
+        std::int64_t oldExp = 0;
+        int quality = 1;
+    };
+    void saveOldYunYuInfo(const ItemId& itemId);
+    const std::optional<SavedDisciple>& getSaveOldYunYuInfo() const { return _savedDisciple; }
 
     // The lotuses of the pond; fires EVENT_YUNYU_UPDATA.
     void setNelumboList(const M_Nelumbo::NelumboData& data);
@@ -291,6 +313,10 @@ public:
     void setGodTwiceIndex(std::optional<ChangePick> pick);
     const std::optional<ChangePick>& getGodFirstIndex() const { return _changeSource; }
     const std::optional<ChangePick>& getGodTwiceIndex() const { return _changeTarget; }
+    // What the picked disciple may become, itself among them; nothing without a pick.
+    std::vector<GoodsId> getCanChangeDisciple() const;
+    // What changing a disciple of that goods costs at its levels; none for a disciple no group holds.
+    static std::optional<TransmigrationCost> getChangeCost(GoodsId source, int breakLv, int recastLv, int meridianLv);
 
     // A divine fate step's attributes, before and after it.
     using AttrMap = std::map<int, std::int64_t>;
@@ -344,6 +370,7 @@ private:
     std::optional<M_Transmigrat::Change> _change;
     std::optional<ChangePick> _changeSource;
     std::optional<ChangePick> _changeTarget;
+    std::optional<SavedDisciple> _savedDisciple;
     std::pair<AttrMap, AttrMap> _fate;
 };
 
