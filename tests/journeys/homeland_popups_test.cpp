@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/panel.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -43,6 +45,9 @@ TEST(HomelandPopups, AFriendsCardVisitsTheirHomelandAndFoldsTheSidebar) {
     game.wait(1);
     game.tap("sys_xuanjing/pnlTiao@南宫听雪/pnlHead");
     game.expectText("pop_firend_details_catalog/txtName", "南宫听雪");
+    const ViewBase* card = viewMgr().findUI("pop_firend_details_catalog1");
+    ASSERT_TRUE(card && card->getMask());
+    EXPECT_EQ(static_cast<const Panel*>(card->getMask())->getBackGroundColor().a, 0) << "the sidebar stays in sight";
     game.tap("pop_firend_details_catalog/btn1");
     game.waitFor("pop_friend_lineup");
     game.tap("pop_friend_lineup/btnClose");

@@ -273,6 +273,7 @@ TEST(HomelandInvitations, AGuidanceInvitationWaitsAsABubbleAndLeadsToTheFriendsH
                                              {.nickname = *inviter.roleInfo->nickname, .roleId = *inviter.roleId});
     });
     game.tap("pop_guild_red_pao/pnlPao13");
+    game.expectText("pop_receive_invitation/txtUpTitle", "化仙莲邀请");
     game.expectText("pop_receive_invitation/pnlTableView", "上仙, 你有好友邀请点拨");
     game.tap("pop_receive_invitation/pnlTiao2#1/btnYes", 2);
     game.expectText("sys_xuanjing/txtHomeName", *inviter.roleInfo->nickname + "的玄境");

@@ -26,6 +26,7 @@ void XuanJingCtrl::init() {
     addEvent(M_Homeland::onInviteDirect, [](const M_Homeland::InviteDirect& invite) {
         if (!invite.roleId.has()) return;
         addPao("direct", {.txtDes = "上仙, 你有好友邀请点拨",
+                          .title = "化仙莲邀请",
                           .accept = [inviter = *invite.roleId] { acceptInvitation(HomelandKind::direct, inviter); }});
     });
     addEvent(M_Homeland::onDirect,

@@ -18,6 +18,8 @@ class PopFirendDetailsCatalog : public View<FriendCardArgs> {
         if (ViewBase* shown = viewMgr().findShowPopUI("pop_firend_details_catalog1"); shown && shown != this) {
             viewMgr().closeUI(shown->getUiName());
         }
+        // The card stands beside the sidebar's head, which stays in sight.
+        enableMask(true, 0);
         const M_Homeland::RoleInfo& info = *args().friendRecord.roleInfo;
         text("txtLevel").setString(fillText("$1级", *info.level));
         text("txtGuild")
