@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/loading_bar.h"
 #include "engine/widgets/widget.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/base/windows/reward_windows.h"
@@ -692,8 +693,9 @@ class LimitedGodRoad : public testing::Test {
 protected:
     void SetUp() override {
         player = &game.enter("veteran");
-        game.tap("sys_main/btnGengDuo");
-        game.tap("sys_main/btnCelebration2");
+        // While the seven days run the celebration opens on them, and their tab leads to the road.
+        game.tap("sys_main/btnCelebration");
+        game.tap("sys_new_sever_celebration/pnlPage1/btnTag2");
         game.waitFor(task(1, "txtDes"));
     }
     static std::string task(int place, std::string_view child) {
@@ -724,7 +726,9 @@ TEST_F(LimitedGodRoad, ATitlesTasksAreClaimedOnceTheBoxesOpenWithTheTitlesPassed
     // The claimed task joins the others at the end, the last claimed first.
     game.expectText(task(1, "txtDes"), "斗法挑战15次");
     game.expectText(task(2, "txtDes"), "斗法挑战3次");
-    game.expectText(task(4, "txtDes"), "斗法挑战10次");
+    game.drag(road("pnlC"), {0, 300}, 1);
+    game.waitFor(road("pnlModel@斗法挑战10次/img_done"));
+    game.drag(road("pnlC"), {0, -300}, 1);
 
     // A box already opened shows its rewards; the next one, passed, is claimed at a tap, once however stalled.
     game.tap(road("treasure_1"));
@@ -772,6 +776,124 @@ TEST_F(LimitedGodRoad, TheServersRowsChangeNothingAndAnEndedRoadOffersNothing) {
     game.serve([&] { standin::hideDaily(*player, 10017); });
     game.waitFor(road("txtEnded"), 3);
     EXPECT_FALSE(game.isShown(road("pnlEvent")));
+}
+
+class LimitedNewServer : public testing::Test {
+protected:
+    void SetUp() override {
+        player = &game.enter("veteran");
+        game.tap("sys_main/btnCelebration");
+        game.waitFor(row("装备强化到44级", "btnGet"));
+    }
+    static std::string page(std::string_view child) {
+        return fmt::format("sys_new_sever_celebration/pnlPage1/{}", child);
+    }
+    static std::string row(std::string_view desc, std::string_view child) {
+        return page(fmt::format("pnlRow@{}/{}", desc, child));
+    }
+    void takeGoods() {
+        game.waitFor("pop_tips_goods");
+        game.awaitReplies();
+        viewMgr().closePopView();
+    }
+    float bar() { return static_cast<LoadingBar&>(game.waitFor(page("barChest"))).getPercent(); }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(LimitedNewServer, OnDayThreeTheTasksAreTakenPushesMeetTheRestAndTheThirdChestOpens) {
+    // The third day: only today's tab is open, the first two chests are opened and today counts one of six.
+    EXPECT_TRUE(redDots().isLit(redDots().idOf("sys_main", "btnCelebration")));
+    EXPECT_TRUE(game.isShown("sys_new_sever_celebration/pnlPage1"));
+    EXPECT_FALSE(game.isShown("sys_new_sever_celebration/pnlPage2"));
+    game.tap(page("btnDay5"));
+    game.expectToast("活动暂未开启");
+    game.tap(page("btnDay1"));
+    game.expectToast("该日任务已结束");
+    game.expectText(page("btnDay3/txtDesc"), "道法心经");
+    EXPECT_FALSE(game.isShown(page("btnDay5/txtDesc")));
+    EXPECT_TRUE(game.isShown(page("btnDay5/imgLock")));
+    game.expectText(row("通关征途第7章", "txtProgress"), "(122/140)");
+    EXPECT_TRUE(game.isShown(row("通关征途第7章", "btnGo")));
+    EXPECT_FLOAT_EQ(bar(), 27 + 13 * 16 / 100);
+    EXPECT_THAT(game.textOf(page("txtTime")), testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}"));
+
+    // A met task, taken once however fast the taps, goes to the end with its mark.
+    game.tap(row("装备强化到44级", "btnGet"), 2);
+    takeGoods();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(taken(20028, 30105));
+    game.expectText(page("pnlRow#1/txtDesc"), "通关征途第7章");
+    game.drag(page("pnlDayList3"), {0, 300}, 1);
+    game.waitFor(row("装备强化到44级", "imgDone"));
+    game.drag(page("pnlDayList3"), {0, -300}, 1);
+
+    // The next chest is not ready: its panel says how far today is.
+    game.tap(page("btnChest3"));
+    game.expectText(page("txtChestCount"), "1/6");
+    EXPECT_TRUE(game.isShown(page("btnPanelOk")));
+    game.tap(page("btnPanelOk"));
+
+    // The role's counters meet the other tasks; each is taken, and the chest lights and opens at a tap.
+    game.serve([&] {
+        standin::countTask(*player, "clearStage", 18);
+        standin::countTask(*player, "drawDisciple", 6);
+        standin::countTask(*player, "levelUpDisciple", 50);
+        standin::countTask(*player, "argueWin", 18);
+        standin::reachTask(*player, "fightPoint", 300000);
+    });
+    for (const std::string_view desc :
+         {"通关征途第7章", "有1个SSR上阵道友", "战力达到300000", "道友升到50级", "斗法胜利18次"}) {
+        game.wait(0.5);
+        game.tap(row(desc, "btnGet"));
+        takeGoods();
+    }
+    EXPECT_FLOAT_EQ(bar(), 40);
+    game.wait(0.5);
+    game.tap(page("btnChest3"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 7u);
+    EXPECT_TRUE(taken(20028, 1003));
+    EXPECT_FLOAT_EQ(bar(), 54);
+    game.tap(page("btnChest3"));
+    EXPECT_TRUE(game.isShown(page("imgPanelDone")));
+    game.tap(page("btnPanelClose"));
+
+    // The tab of the road leads to it and back.
+    game.tap(page("btnTag2"));
+    EXPECT_TRUE(game.isShown("sys_new_sever_celebration/pnlPage2"));
+    game.tap("sys_new_sever_celebration/pnlPage2/btnTag1");
+    EXPECT_TRUE(game.isShown("sys_new_sever_celebration/pnlPage1"));
+}
+
+TEST_F(LimitedNewServer, TheLastDaysLoginRewardIsChosenOnceAndAnEndedEventOffersNothing) {
+    game.serve([&] { standin::sevenNewDayCome(*player, 7); });
+    // The day changes under the page: the former day stays chosen, now past, until today's tab is tapped.
+    game.wait(0.5);
+    EXPECT_TRUE(game.isShown(page("btnDay3/imgSelect")));
+    EXPECT_FALSE(game.isShown(page("btnDay7/imgLock")));
+    game.tap(page("btnDay7"));
+    game.waitFor(row("服务器7天内登录", "btnGet"));
+    game.expectText(page("pnlRow#1/txtDesc"), "服务器7天内登录");
+    game.tap(row("服务器7天内登录", "btnGet"));
+    // Nothing is chosen yet: the claim waits.
+    game.waitFor(page("pnlChoiceFace"));
+    game.expectText(page("txtChoice1"), "裴无咎");
+    EXPECT_FALSE(static_cast<Widget&>(game.waitFor(page("btnPanelGet"))).isTouchEnabled());
+    game.tap(page("checkBox2"));
+    game.tap(page("btnPanelGet"), 2);
+    takeGoods();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(model<ActivityModel>().getLimitDataById(20028)->subList->contains(70107));
+    game.expectText(page("pnlRow#1/txtDesc"), "通关征途第15章");
+
+    // The end of the event leaves nothing to press.
+    game.serve([&] { standin::endLimited(*player, 20028); });
+    game.waitFor(page("txtEnded"), 3);
+    EXPECT_FALSE(game.isShown(page("pnlEvent")));
 }
 
 }  // namespace

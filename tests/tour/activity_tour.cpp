@@ -2,6 +2,7 @@
 #include "game/activities/limited/limited_windows.h"
 #include "game/base/windows/activity_windows.h"
 #include "standin/features/activity.h"
+#include "standin/features/limited.h"
 #include "standin/features/role.h"
 #include "tour/tour.h"
 
@@ -102,8 +103,22 @@ TOUR(activities) {
     tour.tap("sys_limit_discount/topBar/imgBtn2");
     tour.stop(sys_limit_discount, "no_bonus");
     tour.leave(sys_limit_discount);
-    tour.tap("sys_main/btnGengDuo");
-    tour.tap("sys_main/btnCelebration2");
+    tour.tap("sys_main/btnCelebration");
+    tour.stop(sys_new_sever_celebration, "seven_days");
+    tour.tap("sys_new_sever_celebration/btnChest3");
+    tour.stop(sys_new_sever_celebration, "seven_days_chest");
+    tour.tap("sys_new_sever_celebration/btnPanelClose");
+    tour.tap("sys_new_sever_celebration/btnShowcase");
+    tour.stop(sys_new_sever_celebration, "seven_days_preview");
+    tour.tap("sys_new_sever_celebration/btnPanelClose");
+    tour.serve([&] { standin::sevenNewDayCome(player, 7); });
+    tour.tap("sys_new_sever_celebration/btnDay7");
+    tour.stop(sys_new_sever_celebration, "seven_days_last");
+    tour.tap("sys_new_sever_celebration/pnlRow@服务器7天内登录/btnGet");
+    tour.tap("sys_new_sever_celebration/checkBox2");
+    tour.stop(sys_new_sever_celebration, "seven_days_choice");
+    tour.tap("sys_new_sever_celebration/btnPanelClose");
+    tour.tap("sys_new_sever_celebration/pnlPage1/btnTag2");
     tour.stop(sys_new_sever_celebration);
     tour.tap("sys_new_sever_celebration/treasure_4");
     tour.stop(sys_new_sever_celebration, "box");

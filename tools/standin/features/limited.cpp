@@ -462,6 +462,113 @@ void seedGodRoad(Player& player) {
     state.subList.edit()[1001] = {.subId = 1001, .finish = true, .complete = true};
 }
 
+// The new-server seven days. Extra numbers: the day of the event and the chests opened. Each task of the days come
+// has a state counted by its condition; the login reward and a chest have one only once taken.
+constexpr int kSevenDayNew = 20028;
+constexpr std::int64_t kSevenNewTask = 3;
+constexpr std::int64_t kSevenNewChoice = 4;
+constexpr int kSevenNewFirstChest = 1001;
+
+std::vector<int> sevenNewDay(int day) {
+    const SharedActRows rows = localActRows(kSevenDayNew);
+    const auto found = rows->find(day);
+    std::vector<int> listed;
+    if (found == rows->end() || !found->second["extraData"].isNumbers()) return listed;
+    for (const std::int64_t subId : found->second["extraData"].numbers()) listed.push_back(static_cast<int>(subId));
+    return listed;
+}
+
+void countSevenNew(Player& player, ActivityState& state, bool push) {
+    state.extraData.edit().resize(2, 0);
+    const std::int64_t today = std::clamp<std::int64_t>(state.extraData->at(0), 1, 7);
+    const SharedActRows rows = localActRows(kSevenDayNew);
+    ActivityState changed{.actId = kSevenDayNew};
+    for (std::int64_t day = 1; day <= today; ++day) {
+        for (const int subId : sevenNewDay(static_cast<int>(day))) {
+            const auto row = rows->find(subId);
+            if (row == rows->end() || row->second.number("type") != kSevenNewTask) continue;
+            const TaskConditionRow* goal =
+                config<TaskConditionRow>().find(static_cast<int>(row->second.number("extraData")));
+            const Amount need = goal ? goal->param1.value_or(0) : 0;
+            const Amount done = goal ? std::min(counterOf(player, goal->counter), need) : 0;
+            SubState& sub = state.subList.edit()[subId];
+            const SubState before = sub;
+            sub.subId = subId;
+            sub.progress = M_Activity::Progress{.num = done, .targetNum = need};
+            sub.complete = *sub.finish || (goal && done >= need);
+            sub.finish = *sub.finish;
+            if (!(sub == before)) changed.subList.edit()[subId] = sub;
+        }
+    }
+    if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+// A day is whole when each of its tasks is met; the login reward does not hold it back.
+bool sevenNewDayWhole(const ActivityState& state, int day) {
+    const SharedActRows rows = localActRows(kSevenDayNew);
+    return std::ranges::all_of(sevenNewDay(day), [&](int subId) {
+        const auto row = rows->find(subId);
+        if (row == rows->end() || row->second.number("type") != kSevenNewTask) return true;
+        const auto sub = state.subList->find(subId);
+        return sub != state.subList->end() && *sub->second.complete;
+    });
+}
+
+M_Activity::OperateReply claimSevenNew(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const SharedActRows rows = localActRows(kSevenDayNew);
+    const int subId = static_cast<int>(claim.subId);
+    const auto found = rows->find(subId);
+    require(claim.subId.has() && found != rows->end(), ActivityError::cantJoin);
+    const ActivityConfRow& row = found->second;
+    state.extraData.edit().resize(2, 0);
+    const std::int64_t today = std::clamp<std::int64_t>(state.extraData->at(0), 1, 7);
+    const std::int64_t opened = state.extraData->at(1);
+    const std::int64_t type = row.number("type");
+    const auto sub = state.subList->find(subId);
+    SubState taken{.subId = subId, .finish = true, .complete = true, .joinTimes = 1};
+    GoodsAmounts goods = row.rewardColumns(6);
+    if (type == kSevenNewTask) {
+        require(sub != state.subList->end(), ActivityError::notOpen);
+        require(!*sub->second.finish, ActivityError::hadFinish);
+        require(*sub->second.complete, ActivityError::notFinish);
+        taken = sub->second;
+        taken.finish = true;
+    } else if (type == kSevenNewChoice) {
+        require(sub == state.subList->end(), ActivityError::hadFinish);
+        require(std::ranges::count(sevenNewDay(static_cast<int>(today)), subId) > 0, ActivityError::notOpen);
+        const ActValue::Numbers choices = row["disciples"].numbers();
+        require(claim.extraData.size() == 1 && claim.extraData[0] >= 1 && claim.extraData[0] <= std::ssize(choices),
+                SystemError::argument);
+        goods = {{GoodsId(choices[static_cast<std::size_t>(claim.extraData[0] - 1)]), 1}};
+    } else {
+        // Chests open one after another, each once the day's tasks are all met.
+        require(subId >= kSevenNewFirstChest && sub == state.subList->end(), ActivityError::hadFinish);
+        require(subId == kSevenNewFirstChest + opened, ActivityError::notOpen);
+        require(sevenNewDayWhole(state, static_cast<int>(today)), ActivityError::notFinish);
+        state.extraData.edit()[1] = opened + 1;
+        goods = row.rewardColumns(2);
+    }
+    state.subList.edit()[subId] = taken;
+    player.push(M_Activity::synSubData, {.actId = kSevenDayNew, .subList = {{subId, taken}}});
+    if (type != kSevenNewTask && type != kSevenNewChoice)
+        player.push(M_Activity::synLimitTimeData, {.actId = kSevenDayNew, .extraData = state.extraData});
+    return {.goodsList = grant(player, goods)};
+}
+
+void seedSevenNew(Player& player) {
+    // The third day: the first two days' tasks taken and their chests opened.
+    ActivityState state{.actId = kSevenDayNew, .extraData = std::vector<std::int64_t>{3, 2}};
+    countSevenNew(player, state, false);
+    for (const int day : {1, 2}) {
+        for (const int subId : sevenNewDay(day)) {
+            if (state.subList->contains(subId)) state.subList.edit()[subId].finish = true;
+        }
+    }
+    for (const int chest : {kSevenNewFirstChest, kSevenNewFirstChest + 1})
+        state.subList.edit()[chest] = {.subId = chest, .finish = true, .complete = true, .joinTimes = 1};
+    seedLimited(player, state, now() - 2 * kSecondsPerDay, now() + 4 * kSecondsPerDay + 5 * 3600);
+}
+
 void seedDiscount(Player& player) {
     dailyStateOf(player, kDiscount).extraData = std::vector<std::int64_t>{80, 0, 0};
 }
@@ -474,6 +581,7 @@ void seedVeteran(Player& player) {
     seedRaces(player);
     seedCounts(player);
     seedGodRoad(player);
+    seedSevenNew(player);
     player.state<RechargeTotal>().yuanbao = 980;
     for (const int actId : kRechargeTotals) {
         ActivityState state{.actId = actId};
@@ -502,6 +610,15 @@ void endDiscountBonus(Player& player) {
     player.push(M_Activity::synDailyData, state);
 }
 
+void sevenNewDayCome(Player& player, int day) {
+    ActivityState* state = limitedStateOf(player, kSevenDayNew);
+    if (!state) return;
+    state->extraData.edit().resize(2, 0);
+    state->extraData.edit()[0] = day;
+    player.push(M_Activity::synLimitTimeData, {.actId = kSevenDayNew, .extraData = state->extraData});
+    countSevenNew(player, *state, true);
+}
+
 STANDIN_FEATURE(limited) {
     // After the activities have opened theirs, as the campaign's count is among them.
     onVeteran(seedVeteran, kUsualOrder + 1);
@@ -509,6 +626,7 @@ STANDIN_FEATURE(limited) {
     onActivityClaim(kPowerRace, claimPower);
     onActivityClaim(kSingleRecharge, claimSingle);
     onActivityClaim(kNewGodRoad, claimGodRoad);
+    onActivityClaim(kSevenDayNew, claimSevenNew);
     for (const int actId : kCelebrations) onActivityClaim(actId, claimSeven);
     on(M_Activity::getAct20003BuyNum, sevenQuota);
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
@@ -519,6 +637,7 @@ STANDIN_FEATURE(limited) {
         for (const int actId : kCelebrations) {
             if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
         }
+        if (ActivityState* state = limitedStateOf(player, kSevenDayNew)) countSevenNew(player, *state, true);
         if (player.state<GodRoadBook>().running) countGodRoad(player, dailyStateOf(player, kNewGodRoad), true);
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {

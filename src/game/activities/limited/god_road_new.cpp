@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/activities/limited/limited_kit.h"
 #include "runtime/log.h"
 
 namespace cloudstep {
@@ -24,11 +25,7 @@ bool RoadMarks::claimed(int subId) const {
 }
 
 std::vector<int> roadRowsOfType(std::int64_t type) {
-    std::vector<int> subIds;
-    for (const auto& [subId, row] : *localActRows(kNewGodRoad)) {
-        if (subId > 0 && row["type"].isNumber() && row.number("type") == type) subIds.push_back(subId);
-    }
-    return subIds;  // The table is keyed by sub-id, so they come ascending.
+    return localRowsOfType(kNewGodRoad, type);
 }
 
 std::vector<RoadTitle> roadTitles(const std::vector<int>& subIds) {

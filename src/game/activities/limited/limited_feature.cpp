@@ -1,6 +1,7 @@
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/limited/god_road_new.h"
 #include "game/activities/limited/limited_windows.h"
+#include "game/activities/limited/seven_day_new.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/role/role_model.h"
@@ -8,12 +9,82 @@
 namespace cloudstep {
 namespace {
 
-// The new-server celebration's button is lit while the god road has a reward to claim.
+// The celebration's button: a first-look dot until the celebration is opened in a run, then lit while the seven
+// days have something to take, or while the god road has.
+struct CelebrationDot {
+    enum class Look { unseen, shown, visited };
+    Look look = Look::unseen;
+    bool godRoad = false;  // The god road keeps the button lit.
+};
+
+int celebrationDot() {
+    return redDots().idOf("sys_main", "btnCelebration");
+}
+
+// Whether today's tasks of the seven days hold one to take, or are all met with the next chest waiting.
+bool sevenNewHasReward(const ActivityState& state) {
+    const ActConfView conf = model<ActivityModel>().getActConfigById(kSevenDayNew);
+    const std::vector<std::int64_t>& extra = *state.extraData;
+    const ActivityConfRow* day = conf.row(static_cast<int>(extra.empty() ? 1 : extra[0]));
+    const RoadMarks marks = RoadMarks::of(&state);
+    bool allDone = true;
+    if (day && day->has("extraData")) {
+        const ActValue& listed = (*day)["extraData"];
+        const ActValue::Numbers tasks = listed.isNumbers() ? listed.numbers() : ActValue::Numbers{listed.number()};
+        for (const std::int64_t task : tasks) {
+            const ActivityConfRow* row = conf.row(static_cast<int>(task));
+            const int subId = static_cast<int>(task);
+            if (row && row->number("type") == 4) {
+                if (!marks.stated(subId)) return true;
+                continue;
+            }
+            if (marks.claimable(subId)) return true;
+            allDone = allDone && marks.complete(subId);
+        }
+    }
+    const int nextChest = 1000 + static_cast<int>(extra.size() > 1 ? extra[1] : 0) + 1;
+    return allDone && conf.row(nextChest) && !marks.stated(nextChest);
+}
+
+// A window run comes from the celebration being shown, or from the god road letting the button go.
+void sevenNewRd(bool windowRun) {
+    CelebrationDot& dot = service<CelebrationDot>();
+    const int id = celebrationDot();
+    const bool was = redDots().isLit(id);
+    const auto announce = [&] {
+        if (redDots().isLit(id) != was) redDots().sendUpEvent();
+    };
+    if (dot.look != CelebrationDot::Look::shown && !dot.godRoad) redDots().cleanRedDotId(id);
+    if (dot.look == CelebrationDot::Look::unseen) {
+        dot.look = CelebrationDot::Look::shown;
+        redDots().retainRedDotId(id);
+        return announce();
+    }
+    if (dot.look == CelebrationDot::Look::shown) {
+        if (!windowRun) return;
+        if (!dot.godRoad) redDots().cleanRedDotId(id);
+        dot.look = CelebrationDot::Look::visited;
+    }
+    const ActivityState* state = model<ActivityModel>().getLimitDataById(kSevenDayNew);
+    if (state && !state->extraData->empty() && sevenNewHasReward(*state)) redDots().retainRedDotId(id);
+    announce();
+}
+
+// The new-server celebration's god road button is lit while the god road has a reward to claim, and then lights
+// the celebration's button too.
 void newGodRoadRd() {
     const bool lit =
         roadHasReward(roadTitles(roadRowsOfType(1)), roadBoxes(roadRowsOfType(2)), model<RoleModel>().getLv(),
                       RoadMarks::of(model<ActivityModel>().getDailyDataById(kNewGodRoad)));
     redDots().setRedDot(redDots().idOf("sys_main", "btnCelebration2"), lit);
+    CelebrationDot& dot = service<CelebrationDot>();
+    if (lit) {
+        redDots().retainRedDotId(celebrationDot());
+        dot.godRoad = true;
+    } else if (dot.godRoad) {
+        dot.godRoad = false;
+        sevenNewRd(true);
+    }
     redDots().sendUpEvent();
 }
 
@@ -21,10 +92,17 @@ void newGodRoadRd() {
 
 void installLimited() {
     redDotRules().watch([] {
-        model<ActivityModel>().EVENT_ACT({ActKind::Daily, kNewGodRoad}).subscribe([] { newGodRoadRd(); });
+        ActivityModel& acts = model<ActivityModel>();
+        // Every activity is looked at when the states arrive; the button waits for the seven days themselves.
+        acts.redDotEvent({ActKind::Limit, kSevenDayNew}).subscribe([](const ActivityState&) {
+            if (model<ActivityModel>().getLimitDataById(kSevenDayNew)) sevenNewRd(false);
+        });
+        acts.EVENT_ACT({ActKind::Daily, kNewGodRoad}).subscribe([] { newGodRoadRd(); });
         model<RoleModel>().EVENT_LEVEL_CHANGED.subscribe([] { newGodRoadRd(); });
         newGodRoadRd();
+        if (acts.getLimitDataById(kSevenDayNew)) sevenNewRd(false);
     });
+    redDotRules().onSwitch(sys_new_sever_celebration.name, [] { sevenNewRd(true); });
     for (const int actId : {20001, 20005, 20006, 20007, 20008, 20009, 20020, 20021, 20011, 20024, 20025, 20017, 20016,
                             20022, 20023, 20012, 20002, 20018})
         addActivityPage(ActKind::Limit, actId);

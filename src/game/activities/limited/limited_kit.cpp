@@ -55,6 +55,14 @@ bool limitedEnded(int actId) {
     return conf.eTime && *conf.eTime <= serverTime().getTime();
 }
 
+std::vector<int> localRowsOfType(int actId, std::int64_t type) {
+    std::vector<int> subIds;
+    for (const auto& [subId, row] : *localActRows(actId)) {
+        if (subId > 0 && row["type"].isNumber() && row.number("type") == type) subIds.push_back(subId);
+    }
+    return subIds;  // The table is keyed by sub-id, so they come ascending.
+}
+
 void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed) {
     // Sub-ids are unique in a table, so the key is total and the order never depends on where rows started.
     std::ranges::stable_sort(rows, {}, [claimed](const ActRowView& row) {

@@ -51,6 +51,8 @@ struct ActRowSet {
 // The rows of a limited activity with the role's state; a row that fails the check is logged and left out.
 ActRowSet joinActRows(int actId, const ActRowCheck& check = {});
 bool limitedEnded(int actId);
+// The sub-ids of the rows of one type in an activity's own table, ascending.
+std::vector<int> localRowsOfType(int actId, std::int64_t type);
 
 // Unclaimed rows first, then claimed ones; each part by sub-id, ascending, or the claimed part descending.
 enum class ClaimedOrder { ascending, reversed };

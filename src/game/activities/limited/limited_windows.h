@@ -57,10 +57,13 @@ struct CelebrationPageArgs {
     bool withSevenDay = false;  // The celebration holds the seven-day page, which a tab brings forward.
 };
 inline constexpr Window<CelebrationPageArgs> unit_god_road_new{"unit_god_road_new"};
+inline constexpr Window<CelebrationPageArgs> unit_sevenday_new{"unit_sevenday_new"};
 // What a page asks of the celebration: to bring a page forward.
 struct CelebrationSelectPage {
     int page = 1;
 };
+// What the celebration tells the page it brings forward: to light its tabs' badges again.
+struct CelebrationRedDot {};
 
 struct LoginChoiceArgs {
     ActivityConfRow data;
