@@ -3,6 +3,7 @@
 #include "engine/widgets/panel.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
 #include "ui/view_mgr.h"
@@ -100,6 +101,28 @@ TEST(HomelandPopups, TheFriendshipShopSpendsFriendshipAndClaimsTheHomelandTasks)
     game.tap("pop_qyvalue_get/pnlCell@灵田/btnGo");
     game.waitFor("sys_xuanjing_farmland");
     EXPECT_FALSE(game.isShown("pop_xuanjing_qyshop"));
+}
+
+TEST(HomelandPopups, TheShopsTabsShowWhatIsWithinReachUntilItIsBought) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    RedDotModel& dots = redDots();
+    const int exchanges = dots.idOf("pop_xuanjing_qyshop", "pnlBtn1");
+    const int rewards = dots.idOf("pop_xuanjing_qyshop", "pnlBtn3");
+    game.tap("sys_xuanjing/pnlDuiHuan");
+    ASSERT_TRUE(game.waitUntil([&] { return dots.isLit(exchanges); }));
+    game.tap("pop_xuanjing_qyshop/pnlBtn3");
+    ASSERT_TRUE(game.waitUntil([&] { return dots.isLit(rewards); })) << "a reward of the level reached, within reach";
+    game.tap("pop_xuanjing_qyshop/pnlTiao1@紫芝种子/btnGet");
+    game.waitFor("pop_tips_goods");
+    game.wait(1);
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods");
+    EXPECT_TRUE(dots.isLit(rewards)) << "the next one is within reach too";
+    game.tap("pop_xuanjing_qyshop/pnlTiao1@聚灵丹方/btnGet");
+    ASSERT_TRUE(game.waitUntil([&] { return !dots.isLit(rewards); })) << "what is left waits for a higher level";
+    EXPECT_TRUE(dots.isLit(exchanges));
 }
 
 TEST(HomelandPopups, WaysToGetCountWhatTheHomelandBagHolds) {

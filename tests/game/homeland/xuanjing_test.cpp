@@ -4,6 +4,7 @@
 #include "game/base/res_type.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
+#include "game/homeland/xuanjing/xuanjing_reddots.h"
 #include "game/social/friend/friend_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"
@@ -549,6 +550,64 @@ TEST(Homeland, AThiefShowsItsGroupsMonsterAndARelicGivesTheDropOfTheLevel) {
     EXPECT_EQ(XuanJingModel::getNextGodFarmCollect(40).first, 50);
     EXPECT_FALSE(XuanJingModel::getNextGodFarmCollect(60).first) << "none after the last row";
     EXPECT_TRUE(XuanJingModel::getNextGodFarmCollect(60).second.empty());
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+M_RoleShop::Entry offer(int id, std::optional<std::int64_t> leftCount, bool canBuy = true) {
+    M_RoleShop::Entry entry{.id = id, .canBuy = canBuy};
+    if (leftCount) entry.leftCount = *leftCount;
+    return entry;
+}
+
+TEST(FriendshipShopBadges, TheFirstOfferWithinReachDecides) {
+    Services services;
+    struct Case {
+        const char* what;
+        std::vector<M_RoleShop::Entry> entries;
+        Amount held;
+        bool lit;
+    };
+    for (const Case& c :
+         {Case{"within reach", {offer(300001, 2)}, 50, true},
+          Case{"sold out, it decides", {offer(300003, 1), offer(300001, 0), offer(300002, 1)}, 60, false},
+          Case{"too dear", {offer(300003, 1)}, 10, false}, Case{"not offered", {offer(300001, 2, false)}, 50, false},
+          Case{"without a daily count", {offer(300004, std::nullopt)}, 50, true}}) {
+        EXPECT_EQ(friendshipExchangeBadge(c.entries, c.held), c.lit) << c.what;
+    }
+}
+
+TEST(FriendshipShopBadges, ARewardTheLevelOpensLightsItsTabAndOneTooDearOnlyOnce) {
+    Services services;
+    struct Case {
+        const char* what;
+        std::vector<M_RoleShop::Entry> entries;
+        Amount held;
+        int level;
+        bool mayMark;
+        RewardBadge badge;
+    };
+    for (const Case& c : {
+             Case{"within reach", {offer(400001, 1)}, 800, 3, true, {.lit = true}},
+             Case{"sold out, it decides", {offer(400001, 0), offer(400002, 1)}, 800, 3, true, {}},
+             Case{"too dear without a count, before any",
+                  {offer(400002, std::nullopt), offer(400001, 1)},
+                  100,
+                  3,
+                  true,
+                  {.lit = true, .marks = true}},
+             Case{"once the mark was set", {offer(400002, std::nullopt)}, 100, 3, false, {}},
+             Case{"too dear with a count", {offer(400002, 1)}, 100, 3, true, {}},
+             Case{"the level not reached", {offer(400003, std::nullopt), offer(400001, 1)}, 800, 1, true, {}},
+         }) {
+        const RewardBadge badge = friendshipRewardBadge(c.entries, c.held, c.level, c.mayMark);
+        EXPECT_EQ(badge.lit, c.badge.lit) << c.what;
+        EXPECT_EQ(badge.marks, c.badge.marks) << c.what;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/common/bars/bar_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
+#include "game/homeland/xuanjing/xuanjing_reddots.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/recycle/recycle_model.h"
@@ -14,6 +15,7 @@ namespace cloudstep {
 
 void installXuanJing() {
     registerCtrl<XuanJingCtrl>("xuanjing");
+    installXuanJingRedDots();
     addLoad(LoadStep::homeland, [] { ctrl<XuanJingCtrl>().reqHomelandData(); });
     addLoad(LoadStep::homelandChange, [] { ctrl<XuanJingCtrl>().getChangeData(); });
     mainHooks().reqHomelandData = [] { ctrl<XuanJingCtrl>().reqHomelandData(); };

@@ -13,6 +13,7 @@
 #include "game/homeland/xuanjing/views/homeland_task_row.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/homeland/xuanjing/xuanjing_reddots.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/stores/open/jump_ctrl.h"
@@ -99,6 +100,7 @@ class PopXuanJingQyshop : public View<> {
             buildTasks();
             return;
         }
+        if (tab == Tab::rewards) clearQyRewardRd();
         const int type = shopTypeOf(tab);
         if (model<ShopModel>().getShopInfosByType(type, false).empty()) {
             ctrl<ShopCtrl>().reqShopGoodsJY(type);

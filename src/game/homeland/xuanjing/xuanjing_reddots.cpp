@@ -1,0 +1,123 @@
+#include "game/homeland/xuanjing/xuanjing_reddots.h"
+
+#include <algorithm>
+
+#include "game/base/res_type.h"
+#include "game/base/shop/shop_config.h"
+#include "game/base/shop/shop_const.h"
+#include "game/base/task_const.h"
+#include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/inventory/shop/shop_model.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/role/role_model.h"
+#include "game/stores/task/task_model.h"
+
+namespace cloudstep {
+namespace {
+
+// The rewards tab's first-visit badge: not yet shown, shown until the tab is looked at, or over for the run.
+struct RewardMark {
+    enum State { unset, shown, over } state = unset;
+};
+
+Amount priceOf(const M_RoleShop::Entry& entry) {
+    const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
+    return row && !row->consume.empty() ? row->consume.front().amount : 0;
+}
+
+int levelOf(const M_RoleShop::Entry& entry) {
+    const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
+    return row ? row->friendShipLv.value_or(1) : 1;
+}
+
+bool soldOut(const M_RoleShop::Entry& entry) {
+    return entry.leftCount.has() && *entry.leftCount <= 0;
+}
+
+int badgeOf(std::string_view widget) {
+    return redDots().idOf(pop_xuanjing_qyshop.name, widget);
+}
+
+bool homelandOpen() {
+    return model<OpenModel>().systemIsOpen(systemOf("btnXuanJing", "sys_xuanjing"));
+}
+
+void shopRd() {
+    RedDotModel& dots = redDots();
+    const bool open = homelandOpen();
+    const Amount held = model<RoleModel>().getResNum(ResType::JYVALUE);
+    const ShopModel& shop = model<ShopModel>();
+    const auto exchanges =
+        XuanJingModel::friendshipExchanges(shop.getShopInfosByType(static_cast<int>(ShopTyped::QINGYI), false), held);
+    dots.setRedDot(badgeOf("pnlBtn1"), open && friendshipExchangeBadge(exchanges, held));
+
+    const XuanJingModel& homeland = model<XuanJingModel>();
+    RewardMark& mark = service<RewardMark>();
+    bool rewards = false;
+    if (open && !homeland.getXjFriendTag()) {
+        const auto offered =
+            XuanJingModel::friendshipRewards(shop.getShopInfosByType(static_cast<int>(ShopTyped::QINGYI_AWARD), false));
+        const int level = static_cast<int>(homeland.getData().friendshipLv.orElse(1));
+        const RewardBadge badge = friendshipRewardBadge(offered, held, level, mark.state == RewardMark::unset);
+        if (badge.marks) mark.state = RewardMark::shown;
+        rewards = badge.lit || mark.state == RewardMark::shown;
+    }
+    dots.setRedDot(badgeOf("pnlBtn3"), rewards);
+    dots.sendUpEvent();
+}
+
+void taskRd() {
+    const std::vector<TaskRecord> tasks = model<TaskModel>().getTaskLsByType(TaskType::XUANJING);
+    const bool claimable =
+        std::ranges::any_of(tasks, [](const TaskRecord& task) { return task.complete && !task.finish; });
+    redDots().setRedDot(badgeOf("pnlBtn2"), homelandOpen() && claimable);
+    redDots().sendUpEvent();
+}
+
+}  // namespace
+
+bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held) {
+    for (const M_RoleShop::Entry& entry : entries) {
+        if (!entry.canBuy.orElse(false) || priceOf(entry) > held) continue;
+        return !soldOut(entry);
+    }
+    return false;
+}
+
+RewardBadge friendshipRewardBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held, int level, bool mayMark) {
+    for (const M_RoleShop::Entry& entry : entries) {
+        if (!entry.canBuy.orElse(false) || levelOf(entry) > level) continue;
+        if (priceOf(entry) <= held) return {.lit = !soldOut(entry)};
+        if (mayMark && !entry.leftCount.has()) return {.lit = true, .marks = true};
+    }
+    return {};
+}
+
+void clearQyRewardRd() {
+    RewardMark& mark = service<RewardMark>();
+    if (mark.state != RewardMark::shown) return;
+    mark.state = RewardMark::over;
+    shopRd();
+}
+
+void installXuanJingRedDots() {
+    RedDotRules& rules = redDotRules();
+    rules.startUp.add(StartRule::xuanjingTaskRd, [] {
+        taskRd();
+        shopRd();
+    });
+    rules.taskRefresh.add(TaskRule::xuanjingTaskRd, [] { taskRd(); });
+    rules.watch([] {
+        model<ShopModel>().EVENT_UPDATE_JINGYI.subscribe([] { shopRd(); });
+        model<RoleModel>().EVENT_RES_INFO_CHANGED.subscribe([](const M_Role::SynResInfo&) { shopRd(); });
+        model<XuanJingModel>().EVENT_XAUN_UPDATA.subscribe([] { shopRd(); });
+        model<XuanJingModel>().EVENT_VISIT_CHANGED.subscribe([] { shopRd(); });
+        model<XuanJingModel>().EVENT_HOMELAND_LOADED.subscribe([](HomelandKind) { shopRd(); });
+    });
+}
+
+}  // namespace cloudstep
