@@ -5,6 +5,7 @@
 #include "platform/services.h"
 
 namespace cloudstep {
+void installWish();
 namespace {
 
 using XuanJingConst::RecordType;
@@ -29,6 +30,8 @@ TEST(VisitorRecord, TimesCountWholeHoursThenWholeDays) {
 
 TEST(VisitorRecord, DeedsListWhatWasGainedAndNamesAreNotMarkup) {
     Services services;
+    // The words of a blessing are the wishing pool's.
+    installWish();
     M_Homeland::Visitor bless = visitor(RecordType::BLESS, "<font color=#ff0000>坏</font>");
     bless.blessId = 5;
     bless.goodsList =

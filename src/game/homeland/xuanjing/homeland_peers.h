@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "game/base/goods.h"
 #include "platform/lifetime.h"
@@ -21,6 +22,8 @@ struct HomelandPeers {
     struct Wish {
         // Read the shown homeland's wishing pool again.
         Callback<> reread;
+        // The words of a blessing; nothing for words no row has.
+        std::function<std::string(int blessId)> getBlessDes = [](int) { return std::string(); };
     } wish;
 
     struct Farmland {

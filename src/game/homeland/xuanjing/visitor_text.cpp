@@ -2,6 +2,7 @@
 
 #include "game/base/goods/bag_config.h"
 #include "game/base/quality.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -43,7 +44,7 @@ std::string visitorText(const M_Homeland::Visitor& record) {
             return fillText(
                        "<font color=$1>$2</font><font color=#4f616c>在</font><font color=#c76027>观音殿</font><font "
                        "color=#4f616c>内祝上仙$3,获得了</font>",
-                       tint, name, XuanJingConst::BlessWord(static_cast<int>(record.blessId.orElse(0)))) +
+                       tint, name, homelandPeers().wish.getBlessDes(static_cast<int>(record.blessId.orElse(0)))) +
                    gained;
         case RecordType::HELP_FARM:
             return fillText(
