@@ -104,7 +104,8 @@ bool meetsCondition(Player& player, const ShopGoodsRow& row) {
 }
 
 Amount& boughtOf(Player& player, const ShopGoodsRow& row) {
-    const std::int64_t period = rulesOf(row.shopType).weekly ? today() / (7 * kSecondsPerDay) : today();
+    const ShopRules& rules = rulesOf(row.shopType);
+    const std::int64_t period = rules.forEver ? 0 : rules.weekly ? today() / (7 * kSecondsPerDay) : today();
     return player.state<ShopState>().shops[row.id].in(period);
 }
 
@@ -112,7 +113,9 @@ M_RoleShop::Entries shopGoods(Player& player, std::int64_t shopType) {
     M_RoleShop::Entries reply;
     for (const ShopGoodsRow& row : roleShopRows()) {
         if (row.shopType != shopType) continue;
-        M_RoleShop::Entry entry{.id = row.id, .canBuy = meetsCondition(player, row)};
+        const bool open =
+            meetsCondition(player, row) && rulesOf(row.shopType).rowOpen(player, static_cast<int>(row.id));
+        M_RoleShop::Entry entry{.id = row.id, .canBuy = open};
         if (row.buyCount) entry.leftCount = *row.buyCount - boughtOf(player, row);
         reply.list.push_back(entry);
     }
@@ -125,7 +128,7 @@ void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
     require(row != rows.end() && purchase.buyCount > 0 && purchase.buyCount <= kMostAtOnce, SystemError::argument);
     const ShopRules& rules = rulesOf(row->shopType);
     rules.requireMayBuy(player);
-    require(meetsCondition(player, *row), RoleShopError::cantBuy);
+    require(meetsCondition(player, *row) && rules.rowOpen(player, static_cast<int>(row->id)), RoleShopError::cantBuy);
     Amount& bought = boughtOf(player, *row);
     require(!row->buyCount || bought + purchase.buyCount <= *row->buyCount, RoleShopError::buyCountLimit);
     GoodsAmounts price = timesGoods(row->consume, purchase.buyCount);
@@ -142,6 +145,12 @@ void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
 
 void setShopRules(int shopType, ShopRules rules) {
     service<AllRules>().byType[shopType] = std::move(rules);
+}
+
+void recordPurchases(Player& player, int rowId, Amount count) {
+    for (const ShopGoodsRow& row : roleShopRows()) {
+        if (row.id == rowId) boughtOf(player, row) += count;
+    }
 }
 
 bool mayBuyRow(Player& player, int rowId) {
