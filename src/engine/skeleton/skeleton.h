@@ -33,6 +33,7 @@ public:
     void setTimeScale(float scale) { _timeScale = scale; }
     // Stops the animation's time; unlike pause(), reports still arrive.
     void setFrozen(bool frozen) { _frozen = frozen; }
+    bool isFrozen() const { return _frozen; }
 
     void setToSetupPose();
     void setBonesToSetupPose();

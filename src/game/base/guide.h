@@ -63,6 +63,9 @@ public:
     // Ends the current step when its row carries this tag, such as a step about an event that has just ended, and
     // takes its layer away; answers whether it did.
     virtual bool endGuideTagged(std::string_view tag) = 0;
+    // The tag that the current step's row carries, naming the part of a screen it is about; empty without a step
+    // or a tag.
+    virtual std::string currentStepTag() const = 0;
 
     // The occasions that start a chain.
     virtual bool checkAppointUiGuide(std::string_view uiName) = 0;

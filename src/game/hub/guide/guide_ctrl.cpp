@@ -163,6 +163,11 @@ bool GuideCtrl::endGuideTagged(std::string_view tag) {
     return true;
 }
 
+std::string GuideCtrl::currentStepTag() const {
+    const GuideRow* row = getModel().curGuide();
+    return row ? row->extension2 : std::string();
+}
+
 void GuideCtrl::passGuideStep() {
     const int current = getModel().getCurGuideId();
     if (current == GuideConst::kNoGuide) return;

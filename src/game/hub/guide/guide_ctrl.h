@@ -30,6 +30,7 @@ public:
     bool skipGuideSteps(int steps) override;
     void passGuideStep() override;
     bool endGuideTagged(std::string_view tag) override;
+    std::string currentStepTag() const override;
 
     // The occasions that start a chain.
     bool checkAppointUiGuide(std::string_view uiName);
