@@ -547,6 +547,9 @@ void raiseFate(Player& player, const M_Disciple::DiscipleRequest& request) {
 }
 
 void seedVeteran(Player& player) {
+    // A long-time player has seen what the levels passed opened, and left the homeland at this level before.
+    setUserVar(player, "firstOpenLv", levelOf(player));
+    setUserVar(player, "enterXjLvLog", levelOf(player));
     Homeland& home = ownHomeland(player);
     home.basic = {.level = 6, .exp = 320, .friendshipLv = 3, .friendshipExp = 140, .needExp = 600};
     home.thieves = {{.thiefId = 1, .quality = 3, .posId = 1}, {.thiefId = 2, .quality = 5, .posId = 4}};

@@ -6,6 +6,7 @@
 
 #include "game/base/goods.h"
 #include "pb/role.h"
+#include "platform/json.h"
 #include "standin/player.h"
 
 namespace cloudstep::standin {
@@ -30,6 +31,9 @@ void requireOpen(Player& player, std::string_view btnName, std::string_view view
 // The role's side of `countOf`, `spend` and `grant`; the amounts are signed.
 Amount resourceOf(Player& player, GoodsId resource);
 void changeResources(Player& player, const GoodsAmounts& changes);
+
+// A remembered value of the client's, among those that it keeps on the server under one text key.
+void setUserVar(Player& player, std::string_view key, Json value);
 
 // When the present day began, for what starts afresh each day.
 std::int64_t today();

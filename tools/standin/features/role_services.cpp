@@ -25,6 +25,21 @@ struct ServicesState {
     std::set<std::string> usedCodes;
 };
 
+// The client keeps its values with text keys as one JSON text under this setup key.
+constexpr std::int64_t kTextKeysSetup = 100;
+
+}  // namespace
+
+void setUserVar(Player& player, std::string_view key, Json value) {
+    M_GameSetup::Setup& entry = player.state<ServicesState>().setup[kTextKeysSetup];
+    entry.setupKey = kTextKeysSetup;
+    Json values = entry.stringParam.has() ? Json::parse(*entry.stringParam) : Json::object();
+    values.set(key, std::move(value));
+    entry.stringParam = values.dump();
+}
+
+namespace {
+
 GoodsAmounts renameCost(const M_Role::roleDetailInfo& role) {
     GoodsAmounts cost;
     if (role.freeNameCount > 0) return cost;

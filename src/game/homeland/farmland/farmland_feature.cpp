@@ -14,6 +14,7 @@ void installFarmLand() {
     HomelandPeers::Farmland& peer = homelandPeers().farmland;
     peer.isHaveReclaimAble = [] { return model<FarmLandModel>().isHaveReclaimAble(); };
     peer.isHaveMature = [] { return model<FarmLandModel>().isHaveMature(); };
+    peer.isHaveFarmAble = [] { return model<FarmLandModel>().isHaveFarmAble(); };
     peer.openAfterVisit = [] { viewMgr().showUI(sys_xuanjing_farmland, {.isPlayEffect = true}); };
     service<BubbleTags>().add({.name = "lingtianHelp",
                                .number = 12,

@@ -1,4 +1,5 @@
 #include "game/base/enter_game.h"
+#include "game/base/guide.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/battle/settlement.h"
@@ -10,6 +11,7 @@
 #include "game/roster/disciple/transmigration.h"
 #include "game/roster/recycle/recycle_model.h"
 #include "game/stores/open/open_model.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -29,6 +31,10 @@ void installXuanJing() {
     service<RecycleBusyHooks>().isFairyDisciple = [](ItemId itemId) {
         return model<XuanJingModel>().isFairyDisciple(itemId);
     };
+    service<GuideHosts>().beginGuideEffect = [] {
+        viewMgr().updateData(sys_xuanjing.name, XuanJingGuide::beginGuideEffect);
+    };
+    service<GuideHosts>().xianjingGuide = [] { viewMgr().updateData(sys_xuanjing.name, XuanJingGuide::xianjingGuide); };
     service<BubbleTags>().add({.name = "direct",
                                .number = 13,
                                .title = "化仙莲点拨",

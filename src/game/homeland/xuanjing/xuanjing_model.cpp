@@ -103,7 +103,7 @@ void XuanJingModel::updateData(const M_Homeland::BasicData& changed) {
 
 void XuanJingModel::rereadParts() const {
     homelandPeers().wish.reread();
-    homelandPeers().farmland.reread();
+    homelandPeers().farmland.setFarmData();
 }
 
 void XuanJingModel::replacePlot(const M_Homeland::Plot& plot) {
@@ -502,7 +502,8 @@ std::vector<std::string_view> XuanJingModel::checkCanDoSomething() const {
         if (icon == "pnlIconGuanyin") {
             due = away ? canBless() && tries(NumberType::NUM_XJ_XY) : tries(NumberType::NUM_XJ_XY_FREE);
         } else if (icon == "pnlIconTansuo") {
-            due = !away && (peers.tansuo.hasUnseenEvents() || tries(NumberType::NUM_XJ_TS));
+            due = !away && ((!peers.tansuo.getEventLst().empty() && !peers.tansuo.isEnteredLuyu()) ||
+                            tries(NumberType::NUM_XJ_TS));
         } else if (icon == "pnlIconLingdan") {
             due = !away && (peers.alchemy.isCanExchange() || peers.alchemy.isCanCompose());
         } else if (icon == "pnlIconDadian") {
@@ -513,7 +514,7 @@ std::vector<std::string_view> XuanJingModel::checkCanDoSomething() const {
                 (banquet && model<BagModel>().getGoodsCountById(*banquet) > 0) || peers.brewliquor.getLiquorFeast() > 0;
             due = !away && (feast || (!getLiquorData().empty() && !peers.brewliquor.isEntered()));
         } else if (icon == "pnlIconLingtian") {
-            peers.farmland.reread();
+            peers.farmland.setFarmData();
             due = away ? getIsHaveActionType(5) && tries(NumberType::NUM_XJ_ZHQ)
                        : peers.farmland.isHaveReclaimAble() || peers.farmland.isHaveMature();
         }

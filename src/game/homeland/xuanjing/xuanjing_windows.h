@@ -18,6 +18,9 @@ struct XuanJingArgs {
 inline constexpr Window<XuanJingArgs> sys_xuanjing{"sys_xuanjing"};
 inline constexpr Window<> unit_xuanjing_map{"unit_xuanjing_map"};
 inline constexpr Window<> unit_xuanjing_friend{"unit_xuanjing_friend"};
+// What the guide tells the homeland screen: the next stage of the homeland's opening, its buildings' titles to fade
+// out, or the current step's tag to act on again.
+enum class XuanJingGuide { beginGuideEffect, readyGuideEff, xianjingGuide };
 // Sent by the window that embeds the friend sidebar: it reads its list again and slides in, or out when it is in.
 struct FriendSidebarShow {};
 

@@ -115,6 +115,7 @@ class SysFramLand : public View<FarmlandArgs> {
         addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { drawEventHeads(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const auto&) { readTries(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { drawDispatch(); });
+        addModelEvent(homelandPeers().juxian.EVENT_UPDATA_DISPATCH, [this] { drawDispatch(); });
         onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1011}}); });
         onClick("btnOneKey", [this] { oneKeyHarvest(); });
         onClick("btnGoPlant", [this] { pressGodFarmButton(); });
@@ -540,12 +541,13 @@ class SysFramLand : public View<FarmlandArgs> {
     void drawDispatch() {
         Widget& slot = widget("pnlDispatch");
         const bool open = model<OpenModel>().systemIsOpen(systemOf("btnJuXian1", "sys_juxian_main"));
-        const std::optional<HomelandPeers::DispatchLook> look = homelandPeers().juxian.dispatchOf(1);
-        slot.setVisible(!visiting() && open && look);
-        if (!look) return;
+        const std::optional<HomelandPeers::Dispatch> dispatch = homelandPeers().juxian.getDispatchData(1);
+        slot.setVisible(!visiting() && open && dispatch);
+        if (!dispatch) return;
         image("imgDispatchBg")
-            .loadTexture(look->dispatched ? "res/csbimages/common/jxg_0054.png" : "res/csbimages/common/jxg_0053.png");
-        widget("imgTired").setVisible(look->tired);
+            .loadTexture(dispatch->discItemId ? "res/csbimages/common/jxg_0054.png"
+                                              : "res/csbimages/common/jxg_0053.png");
+        widget("imgTired").setVisible(dispatch->flag == 0);
     }
 
     void startScarecrow() {

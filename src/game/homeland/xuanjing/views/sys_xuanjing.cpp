@@ -14,8 +14,10 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_const.h"
 #include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
@@ -29,8 +31,11 @@ namespace cloudstep {
 namespace {
 
 constexpr int kCloudEffect = 5219;
+constexpr int kGuideLightEffect = 5319;
+constexpr int kFarmlandMist = 5538;
 constexpr int kHomelandMusic = 1003;
 constexpr float kPinnedScale = 0.8F;
+constexpr float kFirstThird = 33.3F;
 constexpr float kSteadyTap = Widget::kDragLimit;
 
 // The building whose gate governs each suggestion icon.
@@ -43,6 +48,8 @@ std::string_view buildingOf(std::string_view icon) {
     return keys.at(icon);
 }
 
+constexpr NumberType kGuidanceTries{317};
+
 bool hasTries(NumberType type) {
     return model<NumberModel>().getCurCountByType(type) > 0;
 }
@@ -53,30 +60,52 @@ struct IconLook {
     std::optional<std::string_view> image;
 };
 
-IconLook lookOf(std::string_view icon) {
+IconLook gated(std::string_view image) {
+    return IconLook{true, image};
+}
+
+IconLook fairyLook(bool away) {
+    const XuanJingModel& homeland = model<XuanJingModel>();
+    const auto slots = homeland.isFairyFinish();
+    if (!slots) return {};
+    const bool guidable = slots->canDirect.value_or(false);
+    if (away) {
+        const std::int64_t left = std::min<std::int64_t>(homeland.getFairyLeftTimes().value_or(0),
+                                                         model<NumberModel>().getCurCountByType(kGuidanceTries));
+        return guidable && left > 0 ? gated("xuanjing_0075") : IconLook{};
+    }
+    if (guidable) return gated("xuanjing_0075");
+    return slots->hasEmpty ? gated("xuanjing_0079") : IconLook{};
+}
+
+IconLook lookAway(std::string_view icon) {
+    const XuanJingModel& homeland = model<XuanJingModel>();
+    if (icon == "pnlIconGuanyin") return {homeland.canBless() && hasTries(NumberType::NUM_XJ_XY)};
+    if (icon == "pnlIconDadian") return {homeland.canVisit() && hasTries(NumberType::NUM_XJ_BF)};
+    if (icon == "pnlIconLingtian") {
+        homelandPeers().farmland.setFarmData();
+        return homeland.getIsHaveActionType(5) ? gated("xuanjing_0067") : IconLook{};
+    }
+    if (icon == "pnlIconHuaxian") return fairyLook(true);
+    if (icon == "pnlIconShier") {
+        return homelandPeers().exchange.checkExchangeFlag() ? gated("xuanjing_0078") : IconLook{};
+    }
+    return {};
+}
+
+IconLook lookAtHome(std::string_view icon) {
     const XuanJingModel& homeland = model<XuanJingModel>();
     const HomelandPeers& peers = homelandPeers();
-    const bool away = homeland.getXjFriendTag();
-    const auto gated = [](std::string_view image) { return IconLook{true, image}; };
-    if (icon == "pnlIconGuanyin") {
-        return {away ? homeland.canBless() && hasTries(NumberType::NUM_XJ_XY) : hasTries(NumberType::NUM_XJ_XY_FREE)};
-    }
-    if (icon == "pnlIconDadian") return {away && homeland.canVisit() && hasTries(NumberType::NUM_XJ_BF)};
-    if (icon == "pnlIconLingtian") {
-        peers.farmland.reread();
-        if (away) return homeland.getIsHaveActionType(5) ? gated("xuanjing_0067") : IconLook{};
-        if (peers.farmland.isHaveMature()) return gated("xuanjing_0066");
-        if (peers.farmland.isHaveReclaimAble()) return gated("xuanjing_0018");
-        return {};
-    }
-    if (away) return {};
+    if (icon == "pnlIconGuanyin") return {hasTries(NumberType::NUM_XJ_XY_FREE)};
     if (icon == "pnlIconTansuo") {
-        if (peers.tansuo.hasUnseenEvents()) return gated("xuanjing_0016");
+        if (!peers.tansuo.getEventLst().empty() && !peers.tansuo.isEnteredLuyu()) return gated("xuanjing_0016");
         return hasTries(NumberType::NUM_XJ_TS) ? gated("xuanjing_0017") : IconLook{};
     }
     if (icon == "pnlIconLingdan") {
         if (peers.alchemy.isCanExchange()) return gated("xuanjing_0011");
-        return peers.alchemy.isCanCompose() ? gated("xuanjing_0009") : IconLook{};
+        if (peers.alchemy.isCanCompose()) return gated("xuanjing_0009");
+        const RedDot* dot = model<RedDotModel>().getRedDotModelByUIName("sys_alchemy", "imgBtn2");
+        return dot && dot->getVisible() ? gated("xuanjing_0011") : IconLook{};
     }
     if (icon == "pnlIconJiuxian") {
         const std::optional<GoodsId> banquet = peers.brewliquor.banquetGoods();
@@ -85,8 +114,24 @@ IconLook lookOf(std::string_view icon) {
         }
         return !homeland.getLiquorData().empty() && !peers.brewliquor.isEntered() ? gated("xuanjing_0013") : IconLook{};
     }
+    if (icon == "pnlIconLingtian") {
+        peers.farmland.setFarmData();
+        if (peers.farmland.isHaveMature()) return gated("xuanjing_0066");
+        if (peers.farmland.isHaveFarmAble()) return gated("xuanjing_0067");
+        if (peers.farmland.isHaveReclaimAble()) return gated("xuanjing_0018");
+        return {};
+    }
+    if (icon == "pnlIconHuaxian") return fairyLook(false);
+    if (icon == "pnlIconShier") {
+        if (peers.exchange.checkPaoshangFlag()) return gated("xuanjing_0086");
+        if (peers.exchange.checkTongShangFlag()) return gated("xuanjing_0089");
+        return peers.exchange.checkExchangeFlag() ? gated("xuanjing_0078") : IconLook{};
+    }
     if (icon == "pnlIconZhaixin") return hasTries(NumberType::NUM_XJ_ZXL) ? gated("xuanjing_0074") : IconLook{};
-    if (icon == "pnlIconDamen") return peers.juxian.hasTired() ? gated("xuanjing_0087") : IconLook{};
+    if (icon == "pnlIconDamen") {
+        if (peers.juxian.isPnlIConFlag()) return gated("xuanjing_0087");
+        return peers.juxian.isPnlIconTask() ? gated("xuanjing_0088") : IconLook{};
+    }
     return {};
 }
 
@@ -137,11 +182,17 @@ class SysXuanJing : public View<XuanJingArgs> {
         addModelEvent(homeland.EVENT_HOMELAND_LOADED, [this](HomelandKind kind) { onLoaded(kind); });
         // The event screens send "init" when they hand the player back to this screen.
         onUpdate<HomelandKind>([this](HomelandKind kind) { onLoaded(kind); });
+        onUpdate<XuanJingGuide>([this](XuanJingGuide kind) {
+            if (kind == XuanJingGuide::beginGuideEffect) nextGuideStage();
+            if (kind == XuanJingGuide::readyGuideEff) hideTitles();
+            if (kind == XuanJingGuide::xianjingGuide) actOnGuideTag();
+        });
         addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] {
             showModePanels();
             updateEventIcons();
         });
         addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { showModePanels(); });
+        addModelEvent(homelandPeers().exchange.EVENT_GET_EXCHANGE_SUC, [this] { updateEventIcons(); });
         // Opened again for the inviter.
         addModelEvent(homeland.EVENT_INVITATION_ACCEPTED, [this](HomelandKind) { close(); });
         addModelEvent(homeland.EVENT_JUMP_THIEF, [this] {
@@ -183,6 +234,7 @@ class SysXuanJing : public View<XuanJingArgs> {
             ctrl<XuanJingCtrl>().reqFriendList([back] { back(); });
         }
         ctrl<XuanJingCtrl>().reqOpenSysData();
+        actOnGuideTag();
         showModePanels();
     }
 
@@ -205,6 +257,9 @@ class SysXuanJing : public View<XuanJingArgs> {
         scene().setTouchEnabled(!guide().getIsInGuide());
         updateEventIcons();
         _map->playThiefEscapeEff();
+        timerAfter(0.1, "bigFish", [this] {
+            if (scene().getScrolledPercent().x <= kFirstThird) _map->setBigFishEff();
+        });
     }
 
     ScrollView& scene() { return *_scene; }
@@ -250,9 +305,9 @@ class SysXuanJing : public View<XuanJingArgs> {
         _map->jumThies();
     }
 
-    // The scene keeps still while the guide is pointing at something on it.
+    // The scene keeps still while the guide is pointing at something on it, or a step is about a part of it.
     bool jumpTo(float percent) {
-        if (guide().getIsInGuide()) return false;
+        if (guide().getIsInGuide() || !guide().currentStepTag().empty()) return false;
         scene().jumpToPercentHorizontal(percent);
         onScrolled();
         return true;
@@ -278,39 +333,154 @@ class SysXuanJing : public View<XuanJingArgs> {
         _imgOwnerHead->updateData({.iconId = *owner.icon, .frameId = *owner.border});
     }
 
+    // The clouds part over the homeland; the first time after something new has opened, the preview follows.
     void playClouds() {
-        playEffect(kCloudEffect, {.parent = &getUiNode(), .position = display().size().at({0.5F, 0.5F})});
+        Widget& layer = model<XuanJingModel>().getXjFriendTag() ? *_pnlFriendUI : *_pnlUI;
+        const Vec2 middle = layer.convertToNodeSpace(display().size().at({0.5F, 0.5F}));
+        playEffect(kCloudEffect, {.parent = &layer,
+                                  .onEnd =
+                                      [] {
+                                          if (shouldOfferPreview()) viewMgr().showUI(pop_xuanjing_open_preview);
+                                      },
+                                  .position = middle});
+    }
+
+    static bool shouldOfferPreview() {
+        const int level = model<RoleModel>().getLv();
+        const auto fresh = XuanJingModel::getXjOpenPreview(level, intVariable("enterXjLvLog")).fresh;
+        return !fresh.empty() && intVariable("firstOpenLv") < level && !guide().isInGuideInterval();
+    }
+
+    static int intVariable(const char* key) {
+        const Json value = variables().getUserVar(key);
+        return value.isNumber() ? value.asInt() : 0;
     }
 
     void onScrolled() {
         const float percent = scene().getScrolledPercent().x;
-        const int group = percent <= 33.3F ? 1 : percent <= 66.7F ? 2 : 3;
-        _map->playBuildEffByGroupId(guide().getIsInGuide() ? 0 : group);
-        pinIcons();
+        const int group = percent <= kFirstThird ? 1 : percent <= 66.7F ? 2 : 3;
+        if (percent <= kFirstThird) _map->setBigFishEff();
+        const bool quiet = guide().getIsInGuide() && guide().currentStepTag() == "xuanJing";
+        _map->playBuildEffByGroupId(quiet ? 0 : group);
+        updateEventIconsTransform();
+    }
+
+    // The guide's current step may be about a part of the homeland: bring it into view.
+    void actOnGuideTag() {
+        const std::string tag = guide().currentStepTag();
+        if (tag.empty()) return;
+        if (tag == "xuanJing") {
+            hideTitles();
+            timerAfter(1, "guideTag", [this] { nextGuideStage(); });
+        } else if (tag == "exchange" || tag == "paoShang" || tag == "xiuXing") {
+            timerAfter(1, "guideTag", [this] { scene().scrollToPercentHorizontal(15, 1); });
+        } else if (tag == "zhaiXing") {
+            timerAfter(1, "guideTag", [this] { scene().scrollToRight(1); });
+        } else {
+            scene().jumpToPercentHorizontal(50);
+            onScrolled();
+        }
+    }
+
+    void hideTitles() {
+        for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
+            if (Widget* container = _map->buildingContainer(building.key)) container->get("imgTitleBG").setOpacity(0);
+        }
+    }
+
+    // The homeland's opening, a stage at each of the guide's steps: the farmland, exploration, the pill pavilion and
+    // the Guanyin hall come to light one after another. Each stage hands back to the guide when it is done.
+    void nextGuideStage() {
+        ++_guideStage;
+        for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
+            _map->setTouchEnabledByBtnName(building.key, _guideStage == 4);
+        }
+        switch (_guideStage) {
+            case 1: return farmlandStage();
+            case 2: return lightBuilding("TanSuo", 20, -50);
+            case 3: return lightBuilding("LianDan", 30, 0);
+            case 4: return guanyinStage();
+            default: return;
+        }
+    }
+
+    void farmlandStage() {
+        for (const int id : XuanJingConst::effNumber) _map->pauseXjEnvEffById(id);
+        Widget* farmland = _map->buildingContainer("LingTian");
+        if (!farmland) return guide().checkHasGuide();
+        Widget& title = farmland->get("imgTitleBG");
+        title.setOpacity(0);
+        scene().scrollToRight(1.5);
+        _map->pauseXjEnvEffById(kFarmlandMist);
+        const Vec2 at = farmland->getParent()->convertToWorldSpace(farmland->getPosition() + Vec2{-70, -100});
+        timerAfter(1.5, "guideStage", [this, at] {
+            playLight(at, [this] {
+                Widget* lit = _map->buildingContainer("LingTian");
+                if (lit) lit->get("imgTitleBG").runAction(act::fadeIn(0.3));
+                _map->resumeXjEnvEffById(kFarmlandMist);
+                timerAfter(0.3, "guideStage", [] { guide().checkHasGuide(); });
+            });
+        });
+    }
+
+    // A building's animation rests while a light falls on it; then its title fades in and it stirs again.
+    void lightBuilding(std::string_view key, float raise, float shift) {
+        const std::string container = "btn" + std::string(key) + "Container";
+        Widget* building = _map->buildingContainer(key);
+        if (!building) return guide().checkHasGuide();
+        scene().scrollToPercentHorizontal(key == "TanSuo" ? 40 : 15, 1.5);
+        if (Effect* effect = _map->buildingEffect(container)) effect->pause();
+        const Vec2 local = building->getPosition() + Vec2{shift, raise - building->getContentSize().height / 2};
+        const Vec2 at = building->getParent()->convertToWorldSpace(local);
+        timerAfter(1.5, "guideStage", [this, key = std::string(key), container, at] {
+            playLight(at, [this, key, container] {
+                if (Widget* lit = _map->buildingContainer(key)) lit->get("imgTitleBG").runAction(act::fadeIn(0.3));
+                if (Effect* effect = _map->buildingEffect(container)) effect->resume();
+                timerAfter(0.3, "guideStage", [] { guide().checkHasGuide(); });
+            });
+        });
+    }
+
+    void guanyinStage() {
+        scene().scrollToPercentHorizontal(15, 1.5);
+        for (const int id : XuanJingConst::effNumber) _map->resumeXjEnvEffById(id);
+        timerAfter(2.5, "guideTitle", [this] {
+            if (Widget* hall = _map->buildingContainer("XuYuan")) {
+                Widget& title = hall->get("imgTitleBG");
+                title.setVisible(true);
+                title.runAction(act::fadeIn(0.3));
+            }
+            if (Effect* effect = _map->buildingEffect("btnXuYuanContainer")) effect->resume();
+        });
+        timerAfter(1.5, "guideStage", [] { guide().checkHasGuide(); });
+    }
+
+    void playLight(Vec2 at, std::function<void()> then) {
+        Effect& light = playWinTopEffect(kGuideLightEffect, false, guard([then] { then(); }));
+        light.setPosition(light.getParent()->convertToNodeSpace(at));
     }
 
     void updateEventIcons() {
-        const bool hidden = guide().isInGuideInterval() || model<XuanJingModel>().getSpecialMode();
-        for (const auto& [name, icon] : _map->getEventIcons()) {
-            if (!icon) continue;
-            if (hidden) {
-                icon->setVisible(false);
-                continue;
-            }
-            const IconLook look = lookOf(name);
-            const std::string key(buildingOf(name));
-            const std::string_view window = XuanJingConst::XuanJingIconMapSys(name);
-            const bool gateOpen = model<OpenModel>().systemIsOpen(systemOf("btn" + key, window));
-            icon->setVisible(look.shown && (!look.image || gateOpen));
-            if (look.image) {
-                icon->get<Image>("imgIcon").loadTexture(fmt::format("res/csbimages/xuanjing/{}.png", *look.image));
-            }
-        }
-        pinIcons();
+        for (const std::string_view name : XuanJingConst::EventTipsIconName) updateEventIconsShowView(name);
+        updateEventIconsTransform();
+    }
+
+    void updateEventIconsShowView(std::string_view name) {
+        const auto found = _map->getEventIcons().find(std::string(name));
+        if (found == _map->getEventIcons().end() || !found->second) return;
+        Widget& icon = *found->second;
+        if (guide().isInGuideInterval() || model<XuanJingModel>().getSpecialMode()) return icon.setVisible(false);
+        const IconLook look = model<XuanJingModel>().getXjFriendTag() ? lookAway(name) : lookAtHome(name);
+        const std::string key(buildingOf(name));
+        const std::string_view window = XuanJingConst::XuanJingIconMapSys(name);
+        const bool gateOpen = model<OpenModel>().systemIsOpen(systemOf("btn" + key, window));
+        icon.setVisible(look.shown && (!look.image || gateOpen));
+        if (look.image)
+            icon.get<Image>("imgIcon").loadTexture(fmt::format("res/csbimages/xuanjing/{}.png", *look.image));
     }
 
     // An icon whose building lies off the screen waits at that edge, smaller and turned towards it.
-    void pinIcons() {
+    void updateEventIconsTransform() {
         if (!_baseIcon) return;
         const float screenWidth = display().width;
         for (const auto& [name, icon] : _map->getEventIcons()) {
@@ -369,6 +539,7 @@ class SysXuanJing : public View<XuanJingArgs> {
 
     UnitXuanJingMap* _map = nullptr;
     bool _thiefAsked = false;
+    int _guideStage = 0;
     std::map<std::string, Vec2> _iconHomes;
     std::optional<Size> _baseIcon;
 

@@ -7,14 +7,17 @@
 #include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_const.h"
 #include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "platform/random.h"
 #include "runtime/log.h"
+#include "ui/components/armature.h"
 #include "ui/components/effect.h"
 #include "ui/icon_mgr.h"
 #include "ui/view_conf.h"
@@ -29,12 +32,29 @@ constexpr int kRelicPauseSeconds = 8;
 constexpr std::string_view kPointer = "res/csbimages/guide/unpack/xinshouyindao_0031.png";
 constexpr std::string_view kHeadFrame = "res/csbimages/xuanjing/xuanjing_0072.png";
 
-// The building animations' groups; the farmland has none.
-int effectGroupOf(std::string_view key) {
-    if (key == "ShiEr" || key == "XiuXing" || key == "XuYuan") return 1;
-    if (key == "NiangJiu" || key == "ZhaiXing") return 3;
-    if (key == "LingTian") return 0;
-    return 2;
+// The buildings' animations and the group of the scene's third in which each plays; the farmland has none.
+struct BuildingLook {
+    std::string_view key;
+    int effect;
+    int group;
+};
+constexpr std::array<BuildingLook, 10> kBuildingLooks{{{"DaDian", 5501, 2},
+                                                       {"Damen", 5509, 2},
+                                                       {"LianDan", 5505, 2},
+                                                       {"MiJing", 5511, 2},
+                                                       {"NiangJiu", 5506, 3},
+                                                       {"ShiEr", 5536, 1},
+                                                       {"TanSuo", 5503, 2},
+                                                       {"XiuXing", 5504, 1},
+                                                       {"XuYuan", 5502, 1},
+                                                       {"ZhaiXing", 5508, 3}}};
+
+// The buildings to which the mercenary hall dispatches, in the order of their specialities from 1.
+constexpr std::array<std::string_view, 6> kDispatchBuildings{"LingTian", "NiangJiu", "LianDan",
+                                                             "XuYuan",   "XiuXing",  "ShiEr"};
+
+SystemId tradeRunSystem() {
+    return systemOf("btnCommon", "unit_paoshang");
 }
 
 bool isFriendInert(std::string_view key) {
@@ -76,10 +96,9 @@ void UnitXuanJingMap::initWidget() {
         // A drag that starts on a building still scrolls the scene.
         button.setSwallowTouches(false);
         button.onTouch(guard([this, key, &container](const TouchEvent& touch) {
-            Widget& look = container.get("imgBtn");
-            if (touch.began()) look.setScale(1.1F);
+            if (touch.began()) pressLook(container, key, 1.1F);
             if (!touch.released()) return;
-            look.setScale(1);
+            pressLook(container, key, 1);
             if (touch.ended() && isSteadyTap(touch)) pressBuilding(key);
         }));
     }
@@ -93,8 +112,137 @@ void UnitXuanJingMap::initWidget() {
         if (viewConf().find(part)) createUnitView(part, widget("pnlEvents"));
     }
     setBtnState();
+    startAmbientEffects();
+    setJuxianDisciple();
     refresh();
     placeFriendHeads();
+    startBuildingEffects();
+    addCloseHook([] {
+        model<XuanJingModel>().setPlayDayuEff1(false);
+        model<XuanJingModel>().setPlayDayuEff2(false);
+    });
+}
+
+// Each building's animation loads, then rests unless its own system is open.
+void UnitXuanJingMap::startBuildingEffects() {
+    for (const BuildingLook& look : kBuildingLooks) {
+        const std::string key(look.key);
+        const auto found = _buildings.find(key);
+        if (found == _buildings.end() || !found->second) continue;
+        const std::string container = "btn" + key + "Container";
+        preloadEffect(
+            look.effect, guard([this, key, container, id = look.effect] {
+                Widget* holder = buildingContainer(key);
+                if (!holder) return;
+                Effect& effect = playEffect(
+                    id, {.parent = &holder->get("nodeEff"), .loop = true, .autoRemove = false, .position = Vec2{}});
+                effect.setName("eff" + key);
+                effect.setCheckOutside(false);
+                effect.pause();
+                _buildingEffects[container] = effect;
+                if (model<OpenModel>().systemIsOpen(systemOf("btn" + key, windowOf(key)))) effect.resume();
+            }));
+    }
+}
+
+// The homeland's ambience: mist, petals, lights and the trade run's fish, each played over the whole map.
+void UnitXuanJingMap::startAmbientEffects() {
+    Widget& layer = widget("pnlXjEff");
+    const bool tradeOpen = model<OpenModel>().systemIsOpen(tradeRunSystem());
+    for (const int id : XuanJingConst::effNumber) {
+        if (id == XuanJingConst::kFishEffect && !tradeOpen) continue;
+        preloadEffect(
+            id, guard([this, &layer, id] {
+                const bool fish = id == XuanJingConst::kFishEffect;
+                Effect& effect = playEffect(
+                    id,
+                    {.parent = &layer, .loop = true, .animation = fish ? "effect_2" : "effect", .autoRemove = false});
+                effect.setName(fmt::format("env{}", id));
+                effect.setCheckOutside(false);
+                // The fish waits at its place, out of sight while a run is away.
+                if (fish) effect.setVisible(!homelandPeers().exchange.isRunCd());
+                _ambient[id] = effect;
+            }));
+    }
+}
+
+void UnitXuanJingMap::pauseXjEnvEffById(int effectId) {
+    const auto found = _ambient.find(effectId);
+    if (found != _ambient.end() && found->second) found->second->pause();
+}
+
+void UnitXuanJingMap::resumeXjEnvEffById(int effectId) {
+    const auto found = _ambient.find(effectId);
+    if (found != _ambient.end() && found->second) found->second->resume();
+}
+
+void UnitXuanJingMap::setBigFishEff() {
+    XuanJingModel& homeland = model<XuanJingModel>();
+    if (homeland.isPlayingDayuEff1() || homeland.isPlayingDayuEff2()) return;
+    if (!model<OpenModel>().systemIsOpen(tradeRunSystem()) || homeland.getXjFriendTag()) return;
+    const auto found = _ambient.find(XuanJingConst::kFishEffect);
+    if (found == _ambient.end() || !found->second) return;
+    Effect& fish = *found->second;
+    const Widget* shop = buildingContainer("ShiEr");
+    const float run = shop ? shop->getPositionX() : 0;
+    const Vec2 middle = widget("pnlXjEff").getContentSize().at({0.5F, 0.5F});
+    const double seconds = run / 100;
+    const HomelandPeers::Trade& trade = homelandPeers().exchange;
+    const HomelandPeers::RunState state = trade.getRunState();
+    fish.stopAllActions();
+    fish.setPosition(middle);
+    fish.setToSetupPose();
+    fish.setVisible(true);
+    if (state == HomelandPeers::RunState::collectable && !homeland.isPlayaedDayuEff1()) {
+        // Back from the run.
+        fish.play("effect_1", true);
+        homeland.setPlayedDayuEff1(true);
+        homeland.setPlayDayuEff1(true);
+        fish.setPosition({middle.x - run, middle.y});
+        fish.runAction(act::sequence(act::moveBy(seconds, {run, 0}),
+                                     act::call([] { model<XuanJingModel>().setPlayDayuEff1(false); })));
+    } else if (state != HomelandPeers::RunState::collectable && homeland.isPlayableDayuEff2()) {
+        // Off on a run.
+        fish.play("effect_2", true);
+        homeland.setPlayableDayuEff2(false);
+        homeland.setPlayDayuEff2(true);
+        fish.runAction(act::sequence(act::moveBy(seconds, {-run, 0}),
+                                     act::call([] { model<XuanJingModel>().setPlayDayuEff2(false); })));
+    } else {
+        fish.play("effect_2", true);
+        fish.setVisible(!trade.isRunCd());
+    }
+}
+
+void UnitXuanJingMap::setJuxianDisciple() {
+    for (const auto& [key, container] : _buildings) {
+        if (container) container->get("rolePosNode").removeAllChildren();
+    }
+    if (model<XuanJingModel>().getXjFriendTag()) return;
+    for (size_t index = 0; index < kDispatchBuildings.size(); ++index) {
+        const int speciality = static_cast<int>(index) + 1;
+        Widget* container = buildingContainer(kDispatchBuildings[index]);
+        if (!container) continue;
+        if (!model<OpenModel>().systemIsOpen(systemOf(fmt::format("btnJuXian{}", speciality), "sys_juxian_main")))
+            continue;
+        const std::optional<HomelandPeers::Dispatch> dispatch = homelandPeers().juxian.getDispatchData(speciality);
+        if (!dispatch || !dispatch->discItemId) continue;
+        const BagModel& bag = model<BagModel>();
+        const GoodsId disciple = bag.getDiscipleGoodsIdByItemId(dispatch->discItemId);
+        auto& figure = container->get("rolePosNode").add<Armature>(SpineId(bag.getGoodsModel(disciple)));
+        figure.setScale(0.5F);
+        figure.play("stand", true);
+    }
+}
+
+Effect* UnitXuanJingMap::buildingEffect(std::string_view container) const {
+    const auto found = _buildingEffects.find(container);
+    return found == _buildingEffects.end() ? nullptr : found->second.get();
+}
+
+Widget* UnitXuanJingMap::buildingContainer(std::string_view key) const {
+    const auto found = _buildings.find(key);
+    return found == _buildings.end() ? nullptr : found->second.get();
 }
 
 void UnitXuanJingMap::initEventFunc() {
@@ -102,6 +250,7 @@ void UnitXuanJingMap::initEventFunc() {
     addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] { refresh(); });
     addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { refresh(); });
     addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { placeFriendHeads(); });
+    addModelEvent(homelandPeers().juxian.EVENT_UPDATA_DISPATCH, [this] { setJuxianDisciple(); });
     addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] {
         placeThieves();
         setBtnState();
@@ -141,14 +290,26 @@ void UnitXuanJingMap::setTouchEnabledByBtnName(std::string_view key, bool enable
     found->second->get("btn" + std::string(key)).setTouchEnabled(enabled);
 }
 
+// A held building swells a little, its animation less.
+void UnitXuanJingMap::pressLook(Widget& container, std::string_view key, float scale) {
+    container.get("imgBtn").setScale(scale);
+    container.get("imgTitleBG").setScale(scale);
+    if (Effect* effect = buildingEffect("btn" + std::string(key) + "Container")) {
+        effect->setScale(scale > 1 ? 1.02F : 1);
+    }
+}
+
 void UnitXuanJingMap::playBuildEffByGroupId(int group) {
-    for (const auto& [key, container] : _buildings) {
-        if (!container) continue;
-        const bool plays = group != 0 && effectGroupOf(key) == group && isBuildingOpen(key);
-        Widget& look = container->get("imgBtn");
-        look.stopAllActions();
-        look.setScale(1);
-        if (plays) look.runAction(act::repeatForever(act::sequence(act::scaleTo(1.2, 1.03F), act::scaleTo(1.2, 1))));
+    for (const BuildingLook& look : kBuildingLooks) {
+        Effect* effect = buildingEffect("btn" + std::string(look.key) + "Container");
+        // The rest is left as it is until every animation has loaded.
+        if (!effect) return;
+        const bool open = model<OpenModel>().systemIsOpen(systemOf("btn" + std::string(look.key), windowOf(look.key)));
+        if (group != 0 && look.group == group && open) {
+            effect->resume();
+        } else {
+            effect->pause();
+        }
     }
 }
 

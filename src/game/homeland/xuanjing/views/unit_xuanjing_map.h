@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "ui/components/effect.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -15,7 +16,19 @@ public:
     const std::map<std::string, Weak<Widget>>& getEventIcons() const { return _icons; }
     void setBtnState();
     void setTouchEnabledByBtnName(std::string_view key, bool enabled);
+    // The open buildings of that group animate, the others rest; group 0 rests them all.
     void playBuildEffByGroupId(int group);
+    // The animation of a building, by its container's name ("btnTanSuoContainer"), once it has loaded.
+    Effect* buildingEffect(std::string_view container) const;
+    // A building's container, by its key.
+    Widget* buildingContainer(std::string_view key) const;
+    // The ambient effects, by id; nothing when that one is not on the map.
+    void pauseXjEnvEffById(int effectId);
+    void resumeXjEnvEffById(int effectId);
+    // The trade run's fish: off on its run, back from it, or waiting.
+    void setBigFishEff();
+    // The disciples that the mercenary hall dispatched to the buildings.
+    void setJuxianDisciple();
     // The map content swells and settles back.
     void palyScaleAnim();
     // A pointer over the strongest thief.
@@ -34,8 +47,14 @@ private:
     void placeFriendHeads();
     void pressBuilding(std::string_view key);
     bool isBuildingOpen(std::string_view key) const;
+    void startBuildingEffects();
+    void startAmbientEffects();
+    void pressLook(Widget& container, std::string_view key, float scale);
 
     std::map<std::string, Weak<Widget>, std::less<>> _buildings;
+    // By container name, once loaded.
+    std::map<std::string, Weak<Effect>, std::less<>> _buildingEffects;
+    std::map<int, Weak<Effect>> _ambient;
     std::map<std::string, Weak<Widget>> _icons;
     std::map<std::int64_t, Vec2> _headSpots;
     Weak<Widget> _all;
