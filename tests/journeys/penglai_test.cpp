@@ -36,7 +36,7 @@ TEST(PenglaiJourney, TheHubFetchesTheModesEachTimeItShowsAndAModeNotYetOpenSaysS
     EXPECT_EQ(game.server().count(M_QingLongGuan::getData), 1u);
     EXPECT_EQ(game.server().count(M_QingLongGuan::getRewardInfo), 1u);
 
-    game.tap(at(kHub, "btnJiGuanDongs"));
+    game.tap(at(kHub, "btnBiYouGong"));
     game.expectToast("暂未开启,敬请期待");
 
     game.tap(at(kHub, "btnYueLi"));

@@ -275,9 +275,9 @@ void fall(Player& player, GridState& grid, std::array<std::vector<bool>, kColumn
     }
 }
 
-// The grade of a cleared grid: fewer fights, a better grade.
+// The grade of a cleared grid, 1 the best: every four fights cost a step.
 std::int64_t gradeOf(const GridState& grid) {
-    return std::clamp<std::int64_t>(6 - (grid.fights + 2) / 4, 1, 5);
+    return std::clamp<std::int64_t>((grid.fights + 3) / 4, 1, 5);
 }
 
 M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuDong::Fight& fight) {
@@ -379,23 +379,28 @@ void setPenglaiGridStrength(Player& player, double strength) {
     gridOf(player).strength = strength;
 }
 
+M_BaiGuDong::RoleInfo penglaiGridCell(Player& player, const M_BaiGuDong::Position& position) {
+    GridState& grid = gridOf(player);
+    const Cell& cell = cellAt(grid, position.colum.orElse(0), position.rowId.orElse(0));
+    const std::int64_t type = cell.cube.type.orElse(0);
+    require(isEnemy(type) || type == STONE, SystemError::illegalOperation);
+    return infoOf(player, cell);
+}
+
+M_BaiGuDong::Challenge penglaiGridFight(Player& player, const M_BaiGuDong::Fight& fight) {
+    return fightCell(player, gridOf(player), fight);
+}
+
 STANDIN_FEATURE(penglai_grid) {
     on(M_BaiGuDong::getData, [](Player& player) { return dataOf(gridOf(player)); });
-    on(M_BaiGuDong::getRoleInfo, [](Player& player, const M_BaiGuDong::Position& position) {
-        GridState& grid = gridOf(player);
-        const Cell& cell = cellAt(grid, position.colum.orElse(0), position.rowId.orElse(0));
-        const std::int64_t type = cell.cube.type.orElse(0);
-        require(isEnemy(type) || type == STONE, SystemError::illegalOperation);
-        return infoOf(player, cell);
-    });
+    on(M_BaiGuDong::getRoleInfo, penglaiGridCell);
     on(M_BaiGuDong::refresh, [](Player& player) {
         GridState& grid = gridOf(player);
         useTries(player, refreshCounter());
         layOut(grid, player.roleId());
         return dataOf(grid);
     });
-    on(M_BaiGuDong::challenge,
-       [](Player& player, const M_BaiGuDong::Fight& fight) { return fightCell(player, gridOf(player), fight); });
+    on(M_BaiGuDong::challenge, penglaiGridFight);
 }
 
 }  // namespace cloudstep::standin

@@ -17,6 +17,9 @@ PenglaiChest penglaiChestOf(Player& player, int cellType);
 std::vector<std::vector<M_BaiGuDong::Cube>> penglaiGridOf(Player& player);
 // Lays the columns out by cell type, bottom first; enemies get holders as a new grid does.
 void setPenglaiGrid(Player& player, const std::vector<std::vector<int>>& types);
+// The handlers of an inquiry and a fight, for a test to wrap.
+M_BaiGuDong::RoleInfo penglaiGridCell(Player& player, const M_BaiGuDong::Position& position);
+M_BaiGuDong::Challenge penglaiGridFight(Player& player, const M_BaiGuDong::Fight& fight);
 // Weakens or strengthens the grid's enemies; 1 is as made.
 void setPenglaiGridStrength(Player& player, double strength);
 

@@ -18,6 +18,16 @@ inline constexpr std::array<std::string_view, 5> PASS_QUALITY{
     "res/csbimages/common/quality/soushen-0069.png", "res/csbimages/common/quality/soushen-0070.png",
     "res/csbimages/common/quality/soushen-0071.png"};
 
+// The grid's enemy frames by cell type 1 to 3 (bronze, silver, gold), its chests by type 5 and 6, and what beating
+// each colour of enemy does.
+inline constexpr std::array<std::string_view, 3> BaiGuDongCubeBorder{"res/csbimages/penglaixianyu/bgjgd_0007.png",
+                                                                     "res/csbimages/penglaixianyu/bgjgd_0006.png",
+                                                                     "res/csbimages/penglaixianyu/bgjgd_0005.png"};
+inline constexpr std::array<std::string_view, 2> BaiGuDongBox{"res/csbimages/common/treasure/baoxiang_0004.png",
+                                                              "res/csbimages/common/treasure/baoxiang_0001.png"};
+inline constexpr std::array<std::string_view, 3> BaiGuDongTips{
+    "战胜铜色敌人，上方的敌人会下落1格", "战胜银色敌人，将有几率炸掉相邻的敌人", "战胜金色敌人，将额外刷出1个大宝箱"};
+
 namespace JinAoDao {
 
 // The gate labels: the current gate's and the others'.

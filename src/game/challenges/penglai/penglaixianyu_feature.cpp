@@ -29,6 +29,8 @@ void installPenglai() {
     registerCtrl<PenglaixianyuCtrl>("penglaixianyu");
     resultUnits().victory.add(GAME_TYPED::EBI, unit_penglaixianyu_win, {.type = PenglaixianyuConst::JMJAD});
     resultUnits().defeat.add(GAME_TYPED::EBI, unit_penglaixianyu_fail, {.type = PenglaixianyuConst::JMJAD});
+    resultUnits().victory.add(GAME_TYPED::PLXY_BGJGD, unit_penglaixianyu_win, {.type = PenglaixianyuConst::JGBGD});
+    resultUnits().defeat.add(GAME_TYPED::PLXY_BGJGD, unit_penglaixianyu_fail, {.type = PenglaixianyuConst::JGBGD});
     redDotRules().watch([] {
         model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { penglaiTaskRd(); });
         model<TaskModel>().EVENT_TASKS_ANSWERED.subscribe([](const TasksAnswered&) { penglaiTaskRd(); });

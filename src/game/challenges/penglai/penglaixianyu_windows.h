@@ -1,9 +1,12 @@
 // The Penglai realm's windows.
 #pragma once
 
+#include <optional>
+
 #include "game/base/goods.h"
 #include "game/challenges/penglai/penglaixianyu_const.h"
 #include "game/challenges/penglai/penglaixianyu_model.h"
+#include "platform/lifetime.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -57,6 +60,34 @@ struct ModeEmbattleArgs {
 inline constexpr Window<ModeEmbattleArgs> pop_baigujiguandong_embattle{"pop_baigujiguandong_embattle"};
 // The same editor while the aid's place is not yet shown.
 inline constexpr Window<ModeEmbattleArgs> pop_baigujiguandong_embattle_noyuan{"pop_baigujiguandong_embattle_noyuan"};
+
+// The grid: four columns of enemies, stones and chests, fought cell by cell.
+inline constexpr Window<> sys_baigujiguandong{"sys_baigujiguandong"};
+
+// A grid enemy, as the screen completed the server's record of it.
+struct GridEnemyArgs {
+    M_BaiGuDong::RoleInfo data;
+    std::int64_t colum = 0;
+    std::int64_t rowId = 0;
+    int model = 0;   // The figure of its lead disciple.
+    int type = 1;    // The colour of its cell, 1 to 3.
+    Callback<> cbk;  // Runs after tries have been bought.
+};
+inline constexpr Window<GridEnemyArgs> pop_baigujiguandong_enemy{"pop_baigujiguandong_enemy"};
+
+struct GridStoneArgs {
+    std::int64_t score = 0;
+};
+inline constexpr Window<GridStoneArgs> pop_baigujiguandong_stone{"pop_baigujiguandong_stone"};
+
+// A chest's goods: a preview of what its type holds, or an opened chest with what it gave.
+struct GridBoxArgs {
+    bool isOpen = false;
+    int type = 5;
+    std::optional<GoodsAmounts> goodsList;
+    Callback<> cbk;  // An opened chest: runs once the reward list that follows it closes.
+};
+inline constexpr Window<GridBoxArgs> pop_baigujiguandong_box{"pop_baigujiguandong_box"};
 
 // The grade and rewards of a cleared grid or palace.
 struct LevelPassArgs {

@@ -1,14 +1,17 @@
-// The realm's parts of the shared victory and defeat windows: what a fight for an island point paid, or which of the
-// point's disciples kept their health.
+// The realm's parts of the shared victory and defeat windows: what a fight for an island point or a grid cell paid, or
+// which of the enemy's disciples kept their health.
 #include "engine/widgets/loading_bar.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
+#include "game/base/unit_config.h"
 #include "game/base/windows/disciple_windows.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
+#include "game/challenges/penglai/grid_board.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_windows.h"
 #include "game/common/item/item_cell.h"
@@ -31,10 +34,19 @@ class UnitPenglaixianyuWin : public View<PenglaiResultArgs> {
         widget("pnlBiYouGong").setVisible(false);
         text("txtReward").setString("战斗奖励");
         if (args().type == PenglaixianyuConst::JMJAD) showIsland();
+        if (args().type == PenglaixianyuConst::JGBGD) showGrid();
     }
 
     void initEventFunc() override {
         onClick("btnPlayBack", [] { ctrl<BattleCtrl>().restartBattle(); });
+    }
+
+    // What the cells that the fight removed were worth.
+    void showGrid() {
+        const auto* reply = model<ResultModel>().getSaveData().as<M_BaiGuDong::Challenge>();
+        text("txtScore").setString(reply ? grid::removedScore(reply->delData) : 0);
+        // The goods line is the row of its label, image and value.
+        widget("lblScoreTips_0").getParent()->setVisible(false);
     }
 
     void showIsland() {
@@ -52,6 +64,7 @@ class UnitPenglaixianyuFail : public View<PenglaiResultArgs> {
     void initWidget() override {
         widget("btnPlayBack").setVisible(false);
         if (args().type == PenglaixianyuConst::JMJAD) showIsland();
+        if (args().type == PenglaixianyuConst::JGBGD) showGrid();
     }
 
     // Each way to grow stronger ends the battle on its way out.
@@ -89,6 +102,32 @@ class UnitPenglaixianyuFail : public View<PenglaiResultArgs> {
             item.setCountVisible(false);
             item.setTouchEnabled(false);
             cell.get<LoadingBar>("LoadingBar").setPercent(static_cast<float>(hp));
+        }
+    }
+    // The grid enemy's disciples, each with the health the fight left it; a robot's by its robot row.
+    void showGrid() {
+        const auto* reply = model<ResultModel>().getSaveData().as<M_BaiGuDong::Challenge>();
+        const std::vector<M_BaiGuDong::HpLeft> hpList = reply ? *reply->hpList : std::vector<M_BaiGuDong::HpLeft>{};
+        Widget& row = widget("pnlContent");
+        for (const M_BaiGuDong::Member& enemy : ctrl<PenglaixianyuCtrl>().getModel().getEnemy_baigudong()) {
+            const GoodsId confId = enemy.confId.orElse({});
+            const bool robot = enemy.robot.orElse(0) != 0;
+            Widget& cell = widget("pnlCell").cloneInto(row);
+            cell.setVisible(true);
+            image(cell, "imgIconBg").loadTexture(getHeadBgQuality(enemy.quality.orElse(1)));
+            image(cell, "imgIcon").loadTexture(getIconById(confId, MODEL_ICON_TYPE::ICON));
+            auto& bar = cell.get<LoadingBar>("loadingBar");
+            bar.setPercent(0);
+            const auto matches = [&](const M_BaiGuDong::HpLeft& left) {
+                const GoodsId leftId = left.confId.orElse({});
+                if (!robot) return leftId == confId;
+                const RobotDiscipleRow* row = config<RobotDiscipleRow>().find(static_cast<int>(leftId.value()));
+                return row && row->discipleId == confId;
+            };
+            const auto found = std::ranges::find_if(hpList, matches);
+            if (found != hpList.end()) {
+                bar.setPercent(static_cast<float>(std::clamp<std::int64_t>(found->leftHPRate.orElse(0), 0, 100)));
+            }
         }
     }
 };

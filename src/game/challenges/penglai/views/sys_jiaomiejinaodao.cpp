@@ -6,6 +6,7 @@
 #include "game/challenges/penglai/island_paths.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_windows.h"
+#include "game/challenges/penglai/shop_badge.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_config.h"
@@ -74,21 +75,7 @@ class SysJinAoDao : public View<> {
         View::active(show);
         if (!show) return;
         ctrl<PenglaixianyuCtrl>().getCurrGateDataJAD();
-        showShopBadge();
-    }
-
-    void showShopBadge() {
-        Widget& shop = widget("btnYueLi");
-        const RedDotRow* row = redDots().getRedDotInfoByKey(sys_penglaixianyu.name, "btnYueLi");
-        const Size size = shop.getContentSize();
-        Vec2 at{size.width, size.height};
-        if (row && row->pos.size() >= 2) {
-            const auto place = [](double value, float side) {
-                return static_cast<float>(value < 1 ? value * side : value);
-            };
-            at = Vec2{place(row->pos[0], size.width), place(row->pos[1], size.height)};
-        }
-        showRedDian(shop, row && redDots().isLit(row->id), at);
+        mirrorShopBadge(widget("btnYueLi"));
     }
 
     void refresh(const M_Ebi::ChapterData& data) {
