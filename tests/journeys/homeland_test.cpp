@@ -242,8 +242,7 @@ TEST(HomelandSteward, ARunWithNothingToDoSaysSoAndTheLastQualityStaysChosen) {
     EXPECT_FALSE(game.isShown("pop_xuanjing_steward"));
 
     game.tap("pop_xuanjing_wanfa/pnlTiao1@剿灭山贼/btnKey");
-    for (int slot = 1; slot <= 4; ++slot)
-        game.tap(fmt::format("pop_xuanjing_choose_thief/pnlQuality{}/btnSelect", slot));
+    for (int slot = 1; slot <= 4; ++slot) game.tap(fmt::format("pop_xuanjing_choose_thief/img_t{}/btn_sel", slot));
     game.expectToast("至少选择一种品质");
     std::vector<std::int64_t> asked;
     game.server().run([&asked] {

@@ -15,12 +15,12 @@ class PopXuanJingChooseThief : public View<> {
     void initWidget() override {
         for (int slot = 1; slot <= kQualities; ++slot) {
             const int quality = kFirstQuality + slot - 1;
-            Widget& panel = widget(fmt::format("pnlQuality{}", slot));
+            Widget& panel = widget(fmt::format("img_t{}", slot));
             if (const auto icon = XuanJingModel::getThieIcon(quality)) {
-                panel.get<Image>("imgHead").loadTexture(fmt::format("res/images/icon/head/{}.png", *icon));
+                panel.get<Image>("img_icon").loadTexture(fmt::format("res/images/icon/head/{}.png", *icon));
             }
             _chosen[slot - 1] = true;
-            auto& box = panel.get<CheckBox>("btnSelect");
+            auto& box = panel.get<CheckBox>("btn_sel");
             _boxes[static_cast<size_t>(slot - 1)] = box;
             box.setSelected(true);
             onClick(box, [this, slot] { press(slot); });
