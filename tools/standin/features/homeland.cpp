@@ -240,8 +240,9 @@ M_Homeland::GoodsList pickRelic(Player& player, const M_Homeland::RelicPick& pic
     require(relic != home.relics.end(), HomelandError::relicNotExist);
     const GoodsAmounts found{{kSilver, 5000}, {kHomelandRes, 30 + 10 * *relic->confId}};
     home.relics.erase(relic);
-    if (away) recordDeed(home, player.roleId(), XuanJingDeed::PICK_RELIC);
-    return {.list = grant(player, found)};
+    const std::vector<Goods> gained = grant(player, found);
+    if (away) recordDeed(home, player.roleId(), XuanJingDeed::PICK_RELIC, 0, gained);
+    return {.list = gained};
 }
 
 M_Homeland::FriendHomelands friendHomelands(Player& player) {
@@ -579,7 +580,7 @@ void seedVeteran(Player& player) {
     recordDeed(home, stranger(4), XuanJingDeed::KILL_THIEF, 0, {goods(100001, 16000), goods(100045, 80)});
     home.events.back().quality = 4;
     home.visitors.back().quality = 4;
-    recordDeed(home, stranger(5), XuanJingDeed::PICK_RELIC);
+    recordDeed(home, stranger(5), XuanJingDeed::PICK_RELIC, 0, {goods(100001, 5000), goods(100045, 40)});
     recordDeed(home, stranger(2), XuanJingDeed::GOD_FARM);
     home.events.back().seedId = GoodsId(131002);
     home.visitors.back().seedId = GoodsId(131002);
