@@ -150,12 +150,17 @@ Seat* seatOf(Alliance& alliance, std::int64_t roleId) {
     return found == alliance.seats.end() ? nullptr : &*found;
 }
 
+std::vector<std::function<void(Player&, M_Guild::GuildDetails&)>>& detailFillers() {
+    return service<std::vector<std::function<void(Player&, M_Guild::GuildDetails&)>>>();
+}
+
 // The details as this role sees them: the counts of the moment and the role's own donations of the day.
 M_Guild::GuildDetails detailsOf(Alliance& alliance, Player* viewer = nullptr) {
     M_Guild::GuildDetails details = alliance.details;
     if (viewer) {
         const Donations& done = viewer->state<Donations>();
         details.contriTimes = done.day == today() ? done.made : 0;
+        for (const auto& fill : detailFillers()) fill(*viewer, details);
     }
     details.memberCount = static_cast<std::int64_t>(alliance.seats.size());
     details.weekActive = 0;
@@ -507,6 +512,10 @@ AllianceSeat seatIn(Player& player) {
 std::int64_t allianceLevelOf(std::int64_t guildId) {
     const Alliance* alliance = findAlliance(guildId);
     return alliance ? *alliance->details.level : 0;
+}
+
+void addAllianceDetails(std::function<void(Player& viewer, M_Guild::GuildDetails& details)> fill) {
+    detailFillers().push_back(std::move(fill));
 }
 
 std::vector<AllianceStanding> allianceStandings() {

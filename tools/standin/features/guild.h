@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "pb/guild.h"
 #include "pb/rank.h"
 #include "standin/player.h"
 
@@ -37,6 +39,9 @@ std::int64_t allianceIdOf(Player& player);
 AllianceSeat seatIn(Player& player);
 std::int64_t allianceLevelOf(std::int64_t guildId);
 std::vector<AllianceSeat> seatsOf(std::int64_t guildId);
+// The alliance's activities fill their own fields of the details that a member is shown.
+void addAllianceDetails(std::function<void(Player& viewer, M_Guild::GuildDetails& details)> fill);
+
 // The player's alliance shop price, in tenths of the table's, by its price technology; refused without an alliance.
 std::int64_t allianceShopTenths(Player& player);
 

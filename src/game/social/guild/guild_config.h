@@ -107,13 +107,15 @@ struct GuildAuthRow {
     int id = 0;  // the position
     std::vector<int> jobOther;
     std::vector<int> jobOwn;
-    int salaryAdd = 0;  // the salary bonus of the position, in percent
+    int salaryAdd = 0;     // the salary bonus of the position, in percent
+    int LingfuSnatch = 0;  // the tokens a member of the position may loot
 
     void read(RowReader& r) {
         r("id", id);
         r("jobOther", jobOther);
         r("jobOwn", jobOwn);
         r.optional("salaryAdd", salaryAdd);
+        r.optional("LingfuSnatch", LingfuSnatch);
     }
 };
 

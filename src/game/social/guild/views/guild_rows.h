@@ -1,6 +1,7 @@
 // An alliance of the application screen's lists, drawn into a row.
 #pragma once
 
+#include "game/social/guild/guild_member_row.h"
 #include "game/social/guild/guild_model.h"
 #include "ui/components/table_view_cell.h"
 
@@ -11,10 +12,6 @@ void fillGuildRow(TableViewCell& row, const GuildEntry& entry);
 }  // namespace cloudstep
 
 namespace cloudstep {
-
-// A member of the alliance drawn into a row: head, god-name badge, name, power, activity, contribution, hall, online
-// text and the badges of the posts held.
-void fillMemberRow(TableViewCell& row, const GuildMember& member, std::int64_t now);
 
 class ViewBase;
 class Text;
