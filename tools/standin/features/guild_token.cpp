@@ -1,0 +1,419 @@
+// The alliance tokens. The server's eight tokens are dealt out once: two to the first other alliance, placed in its
+// first hall and guarded (one protected for a while, one that expires), two to the second (one placed), two to the
+// player's own alliance, one that nobody holds since its first holder lost it, and one never in play. Each alliance
+// has five slots: two in each of its first two halls and one in the third. A loot spends one of the day's loots of the
+// looter's position; a won loot takes the token out of its hall into the looter's alliance, protected for two hours,
+// and tells both alliances in their records. Half a minute after a role first looks at its halls, a made-up member
+// of its alliance takes another alliance's unplaced token, and the role hears of it.
+#include <algorithm>
+#include <map>
+#include <ranges>
+
+#include "game/base/res_type.h"
+#include "game/social/guild/guild_config.h"
+#include "game/social/guild/guild_const.h"
+#include "game/social/guild_token/guild_token_config.h"
+#include "pb/errors/guild.h"
+#include "pb/errors/lingfu.h"
+#include "pb/guild.h"
+#include "pb/lingfu.h"
+#include "runtime/server_time.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/battle.h"
+#include "standin/features/guild.h"
+#include "standin/features/people.h"
+#include "standin/features/role.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr std::int64_t kProtected = 2 * 3600;
+constexpr std::int64_t kHeldFor = 3 * kSecondsPerDay;
+constexpr double kMemberLootsAfter = 30;
+constexpr std::array<int, 3> kSlotsOfHall{2, 2, 1};
+constexpr std::array<int, 3> kGuardMonsters{580101, 580102, 580103};
+
+struct Token {
+    int id = 0;
+    std::int64_t holder = 0;  // an alliance, or 0
+    std::int64_t first = 0;   // the first alliance that held it; 0 while it was never in play
+    std::int64_t protectTime = 0;
+    std::int64_t expireTime = 0;  // 0: it does not expire
+};
+
+struct Slot {
+    int branch = 1;
+    int idx = 1;
+    int lingfuId = 0;
+    std::int64_t defender = 0;
+};
+
+struct Alliance {
+    std::vector<Slot> slots;
+    std::vector<M_Lingfu::Record> records;  // the newest first
+};
+
+struct Tokens {
+    std::map<int, Token> byId;
+    std::map<std::int64_t, Alliance> alliances;
+    bool seeded = false;
+};
+
+struct Loots {
+    std::int64_t day = 0;
+    std::int64_t spent = 0;
+    bool looked = false;
+};
+
+Tokens& tokens() {
+    return service<Tokens>();
+}
+
+std::string nameOf(std::int64_t guildId) {
+    for (const AllianceStanding& standing : allianceStandings()) {
+        if (standing.guildId == guildId) return *standing.guild.guildName;
+    }
+    return {};
+}
+
+std::string nicknameOf(std::int64_t roleId) {
+    const std::optional<PlayerData> who = anyoneById(roleId);
+    return who ? *who->nickname : std::string();
+}
+
+Alliance& allianceOf(std::int64_t guildId) {
+    Alliance& alliance = tokens().alliances[guildId];
+    if (alliance.slots.empty()) {
+        for (size_t hall = 0; hall < kSlotsOfHall.size(); ++hall) {
+            for (int idx = 1; idx <= kSlotsOfHall[hall]; ++idx) {
+                alliance.slots.push_back({.branch = static_cast<int>(hall) + 1, .idx = idx});
+            }
+        }
+    }
+    return alliance;
+}
+
+Slot* slotOf(std::int64_t guildId, int branch, int idx) {
+    for (Slot& slot : allianceOf(guildId).slots) {
+        if (slot.branch == branch && slot.idx == idx) return &slot;
+    }
+    return nullptr;
+}
+
+Slot* slotHolding(std::int64_t guildId, int lingfuId) {
+    for (Slot& slot : allianceOf(guildId).slots) {
+        if (slot.lingfuId == lingfuId) return &slot;
+    }
+    return nullptr;
+}
+
+std::vector<std::int64_t> madeUpMembers(std::int64_t guildId) {
+    std::vector<std::int64_t> members;
+    for (const AllianceSeat& seat : seatsOf(guildId)) {
+        if (!findPlayer(seat.roleId)) members.push_back(seat.roleId);
+    }
+    return members;
+}
+
+void hold(int id, std::int64_t guildId, std::int64_t protectTime = 0, std::int64_t expireTime = 0) {
+    Token& token = tokens().byId[id];
+    token = {.id = id, .holder = guildId, .first = guildId, .protectTime = protectTime, .expireTime = expireTime};
+}
+
+void place(std::int64_t guildId, int id, int branch, int idx, std::int64_t defender) {
+    if (Slot* slot = slotOf(guildId, branch, idx))
+        *slot = {.branch = branch, .idx = idx, .lingfuId = id, .defender = defender};
+}
+
+void record(std::int64_t guildId, M_Lingfu::Record entry) {
+    std::vector<M_Lingfu::Record>& records = allianceOf(guildId).records;
+    records.insert(records.begin(), std::move(entry));
+}
+
+// Dealt relative to the first role that asks: its alliance and the others in the order they were founded.
+void seed(std::int64_t own) {
+    Tokens& all = tokens();
+    if (std::exchange(all.seeded, true)) return;
+    std::vector<std::int64_t> others;
+    for (const AllianceStanding& standing : allianceStandings()) {
+        if (standing.guildId != own && !madeUpMembers(standing.guildId).empty()) others.push_back(standing.guildId);
+    }
+    std::ranges::sort(others);
+    for (const LingfuRow& row : config<LingfuRow>()) all.byId[row.id] = {.id = row.id};
+    if (others.size() < 2) return;
+    const std::int64_t t = now();
+    const std::vector<std::int64_t> first = madeUpMembers(others[0]);
+    const std::vector<std::int64_t> second = madeUpMembers(others[1]);
+    hold(1, others[0], t + 65 * 60);
+    place(others[0], 1, 1, 1, first[0]);
+    hold(2, others[0], 0, t + 26 * 3600 + 5 * 60);
+    place(others[0], 2, 1, 2, first[first.size() > 1 ? 1 : 0]);
+    hold(3, others[1]);
+    place(others[1], 3, 2, 1, second[0]);
+    hold(4, others[1]);
+    hold(7, others[1]);
+    all.byId[7].holder = 0;
+    if (own == 0) return;
+    hold(5, own);
+    hold(6, own, 0, t + 50 * 3600);
+    const std::vector<std::int64_t> mates = madeUpMembers(own);
+    std::int64_t guard = mates.empty() ? 0 : mates[0];
+    for (const AllianceSeat& seat : seatsOf(own)) {
+        if (seat.branch == 2 && findPlayer(seat.roleId)) guard = seat.roleId;
+    }
+    place(own, 5, 2, 1, guard);
+    if (Slot* slot = slotOf(own, 1, 1)) slot->defender = mates.empty() ? 0 : mates[0];
+    record(own, {.recordType = 2,
+                 .roleName = nicknameOf(second[0]),
+                 .guildName = nameOf(others[1]),
+                 .lingfuId = 3,
+                 .time = t - 2 * kSecondsPerDay});
+    if (!mates.empty()) {
+        record(own, {.recordType = 1,
+                     .roleName = nicknameOf(mates[0]),
+                     .guildName = nameOf(others[0]),
+                     .lingfuId = 6,
+                     .time = t - 3 * 3600 - 600});
+    }
+}
+
+// A token whose time has run out leaves its holder and its hall.
+void expire() {
+    for (Token& token : tokens().byId | std::views::values) {
+        if (token.holder == 0 || token.expireTime == 0 || token.expireTime > now()) continue;
+        if (Slot* slot = slotHolding(token.holder, token.id)) slot->lingfuId = 0;
+        token.holder = 0;
+        token.expireTime = 0;
+    }
+}
+
+std::int64_t ownAlliance(Player& player) {
+    const std::int64_t guildId = allianceIdOf(player);
+    seed(guildId);
+    expire();
+    return guildId;
+}
+
+Loots& lootsOf(Player& player) {
+    Loots& loots = player.state<Loots>();
+    if (loots.day != today()) loots = {.day = today(), .looked = loots.looked};
+    return loots;
+}
+
+std::int64_t allowance(const AllianceSeat& seat) {
+    const int row = seat.leader      ? GuildConst::LEADER
+                    : seat.chief     ? GuildConst::CHIEF
+                    : seat.viceChief ? GuildConst::VICE_CHIEF
+                    : seat.captain   ? GuildConst::CAPTION
+                                     : GuildConst::MEMBER;
+    const GuildAuthRow* auth = config<GuildAuthRow>().find(row);
+    return auth ? auth->LingfuSnatch : 0;
+}
+
+void requireArranges(Player& player, int branch) {
+    const AllianceSeat seat = seatIn(player);
+    require(seat.chief || seat.viceChief || (seat.captain && seat.branch == branch), LingfuError::noSetAuth);
+}
+
+std::int64_t guardPower(const Token& token) {
+    if (token.holder == 0) return 0;
+    const Slot* slot = slotHolding(token.holder, token.id);
+    if (!slot || slot->defender == 0) return 0;
+    const std::optional<PlayerData> who = anyoneById(slot->defender);
+    return who ? *who->fightPoint : 0;
+}
+
+M_Lingfu::Token entryOf(const Token& token) {
+    M_Lingfu::Token entry{.lingfuId = token.id, .protectTime = token.protectTime, .fightPoint = guardPower(token)};
+    if (token.first != 0) entry.firstGuildName = nameOf(token.first);
+    if (token.holder == 0) return entry;
+    entry.guildName = nameOf(token.holder);
+    const Slot* slot = slotHolding(token.holder, token.id);
+    entry.branch = slot ? slot->branch : 0;
+    if (token.expireTime != 0) entry.expireTime = token.expireTime;
+    return entry;
+}
+
+M_Lingfu::Info infoOf(std::int64_t guildId) {
+    M_Lingfu::Info info;
+    info.lingfuList.edit();
+    info.loadList.edit();
+    info.roleInfo.edit();
+    for (const Token& token : tokens().byId | std::views::values) {
+        if (token.holder == guildId) info.lingfuList.push_back(token.id);
+    }
+    for (const Slot& slot : allianceOf(guildId).slots) {
+        M_Lingfu::Slot entry{.branch = slot.branch, .idx = slot.idx};
+        if (slot.lingfuId != 0) entry.lingfuId = slot.lingfuId;
+        if (slot.defender != 0) {
+            entry.defender = slot.defender;
+            if (const std::optional<PlayerData> who = anyoneById(slot.defender)) {
+                info.roleInfo.edit()[slot.defender] = {
+                    .roleId = slot.defender, .nickname = *who->nickname, .quality = who->quality.orElse(1)};
+            }
+        }
+        info.loadList.push_back(entry);
+    }
+    return info;
+}
+
+Token& tokenInPlay(std::int64_t id) {
+    const auto found = tokens().byId.find(static_cast<int>(id));
+    require(found != tokens().byId.end() && found->second.first != 0, LingfuError::notHasLingfu);
+    return found->second;
+}
+
+std::int64_t defenderOf(const Token& token) {
+    const Slot* slot = token.holder ? slotHolding(token.holder, token.id) : nullptr;
+    return slot ? slot->defender : 0;
+}
+
+M_Lingfu::Guards guardsOf(const Token& token) {
+    M_Lingfu::Guards guards;
+    guards.list.edit();
+    if (const std::int64_t defender = defenderOf(token)) {
+        guards.isMonster = false;
+        for (const M_Relation::ShowGrid& grid : *lineupShowOf(defender).gridList) {
+            guards.list.push_back({.index = grid.idx,
+                                   .confId = grid.discConfId->value(),
+                                   .quality = grid.quality,
+                                   .fightPoint = grid.fightPoint});
+        }
+        return guards;
+    }
+    guards.isMonster = true;
+    for (size_t at = 0; at < kGuardMonsters.size(); ++at) {
+        guards.list.push_back(
+            {.index = static_cast<std::int64_t>(at) + 1, .confId = kGuardMonsters[at], .monsterLv = 40});
+    }
+    return guards;
+}
+
+// The token passes to the looter's alliance, out of any hall, and both alliances keep the record.
+void takeToken(Token& token, std::int64_t taker, const std::string& takerName) {
+    const std::int64_t loser = token.holder;
+    if (loser != 0) {
+        if (Slot* slot = slotHolding(loser, token.id)) slot->lingfuId = 0;
+        record(
+            loser,
+            {.recordType = 2, .roleName = takerName, .guildName = nameOf(taker), .lingfuId = token.id, .time = now()});
+    }
+    record(taker,
+           {.recordType = 1, .roleName = takerName, .guildName = nameOf(loser), .lingfuId = token.id, .time = now()});
+    token.holder = taker;
+    token.protectTime = now() + kProtected;
+    token.expireTime = now() + kHeldFor;
+}
+
+void tellAlliance(std::int64_t guildId, int lingfuId, std::int64_t except) {
+    for (Player* member : players()) {
+        if (member->roleId() != except && allianceOfRole(member->roleId()) == guildId) {
+            member->push(M_Lingfu::synLingFuBubble, lingfuId);
+        }
+    }
+}
+
+M_Lingfu::Loot loot(Player& player, std::int64_t id) {
+    const std::int64_t own = ownAlliance(player);
+    Token& token = tokenInPlay(id);
+    require(token.holder != own, LingfuError::canLootSameGuild);
+    require(token.protectTime <= now(), LingfuError::inProtectTime);
+    Loots& loots = lootsOf(player);
+    require(loots.spent < allowance(seatIn(player)), LingfuError::noLootTimes);
+    ++loots.spent;
+    player.push(M_Guild::onSynGuildData, M_Guild::GuildDetails{.lootTimes = loots.spent});
+    const std::int64_t defender = defenderOf(token);
+    reportmaker::Outcome outcome;
+    if (defender != 0) {
+        outcome = reportmaker::fight(
+            {.attacker = teamOf(player), .waves = {teamOfAnyone(defender)}, .battleType = BATTLE_TYPE::RELATION});
+    } else {
+        std::vector<reportmaker::Fighter> guards;
+        for (const int monster : kGuardMonsters) guards.push_back(reportmaker::monster(monster, 40));
+        outcome = fightMonsters(player, guards);
+    }
+    M_Lingfu::Loot reply{.ret = retOf(outcome), .report = recordOf(outcome)};
+    reply.rewards = grant(player, {{ResType::GONGXIAN, outcome.won ? 200 : 50}});
+    if (outcome.won) {
+        takeToken(token, own, *roleOf(player).nickname);
+        tellAlliance(own, token.id, player.roleId());
+    }
+    return reply;
+}
+
+// A made-up member takes the first token held by another alliance that no hall guards.
+void memberLoots(std::int64_t guildId) {
+    const std::vector<std::int64_t> mates = madeUpMembers(guildId);
+    if (mates.empty()) return;
+    for (Token& token : tokens().byId | std::views::values) {
+        if (token.holder == 0 || token.holder == guildId || defenderOf(token) != 0 || token.protectTime > now())
+            continue;
+        takeToken(token, guildId, nicknameOf(mates.back()));
+        tellAlliance(guildId, token.id, 0);
+        return;
+    }
+}
+
+}  // namespace
+
+STANDIN_FEATURE(guild_token) {
+    addAllianceDetails(
+        [](Player& viewer, M_Guild::GuildDetails& details) { details.lootTimes = lootsOf(viewer).spent; });
+    on(M_Lingfu::reqGuildLingfuInfo, [](Player& player) {
+        const std::int64_t guildId = ownAlliance(player);
+        Loots& loots = lootsOf(player);
+        if (!std::exchange(loots.looked, true)) {
+            player.after(kMemberLootsAfter, [guildId](Player& later) {
+                if (allianceOfRole(later.roleId()) == guildId) memberLoots(guildId);
+            });
+        }
+        return infoOf(guildId);
+    });
+    on(M_Lingfu::reqAllLingfu, [](Player& player) {
+        ownAlliance(player);
+        M_Lingfu::TokenList reply;
+        reply.list.edit();
+        for (const Token& token : tokens().byId | std::views::values) {
+            if (token.first != 0) reply.list.push_back(entryOf(token));
+        }
+        return reply;
+    });
+    on(M_Lingfu::reqLingfuRecords, [](Player& player) {
+        M_Lingfu::RecordList reply;
+        reply.list = allianceOf(ownAlliance(player)).records;
+        return reply;
+    });
+    on(M_Lingfu::setLingfu, [](Player& player, const M_Lingfu::Placing& placing) {
+        const std::int64_t own = ownAlliance(player);
+        requireArranges(player, static_cast<int>(placing.branch));
+        Slot* slot = slotOf(own, static_cast<int>(placing.branch), static_cast<int>(placing.idx));
+        require(slot != nullptr, SystemError::argument);
+        const Token& token = tokenInPlay(placing.lingfuId);
+        require(token.holder == own, LingfuError::notHasLingfu);
+        if (Slot* old = slotHolding(own, token.id)) old->lingfuId = 0;
+        slot->lingfuId = token.id;
+    });
+    on(M_Lingfu::setLingfuDefender, [](Player& player, const M_Lingfu::Defender& defender) {
+        const std::int64_t own = ownAlliance(player);
+        const int branch = static_cast<int>(defender.branch);
+        requireArranges(player, branch);
+        Slot* slot = slotOf(own, branch, static_cast<int>(defender.idx));
+        require(slot != nullptr, SystemError::argument);
+        const std::vector<AllianceSeat> seats = seatsOf(own);
+        const auto seat = std::ranges::find(seats, *defender.memberId, &AllianceSeat::roleId);
+        require(seat != seats.end(), GuildError::memberNotExists);
+        require(seat->branch == branch, LingfuError::mustSameBranch);
+        for (const Slot& other : allianceOf(own).slots) {
+            require(&other == slot || other.defender != *defender.memberId, LingfuError::defenderOtherLingfu);
+        }
+        slot->defender = defender.memberId;
+    });
+    on(M_Lingfu::reqLootEmBattle, [](Player& player, std::int64_t id) {
+        ownAlliance(player);
+        return guardsOf(tokenInPlay(id));
+    });
+    on(M_Lingfu::lootLingFu, loot);
+}
+
+}  // namespace cloudstep::standin
