@@ -26,12 +26,6 @@ const LineupGrid* fighterAt(const BattleOrder& order, BattlePosition position) {
     return grid && *grid->discItemId ? grid : nullptr;
 }
 
-LineupPlace firstEmptyPlace(const BattleOrder& order, BattlePosition last) {
-    size_t index = 0;
-    while (index < indexOf(last) && fighterAt(order, numberAt<BattlePosition>(index))) ++index;
-    return model<LineupModel>().placeOf(order.at(index).idx);
-}
-
 void moveEntry(BattleOrder& order, BattlePosition from, BattlePosition to) {
     const M_Lineup::OrderEntry moved = order.at(indexOf(from));
     order.erase(order.begin() + indexOf(from));

@@ -14,8 +14,6 @@ int editorRowCount();
 
 // The grid at that position of the order, if a disciple stands in it.
 const LineupGrid* fighterAt(const BattleOrder& order, BattlePosition position);
-// Where the picker should put the next disciple: the first empty position up to `last`.
-LineupPlace firstEmptyPlace(const BattleOrder& order, BattlePosition last);
 
 // Moves an entry with its xinfa; those between close up.
 void moveEntry(BattleOrder& order, BattlePosition from, BattlePosition to);

@@ -22,23 +22,6 @@ constexpr std::string_view kClosedTip = "该位置未开启！";
 constexpr std::array kPages{"pnlBg1", "pnlBg2"};
 constexpr std::array kTemplates{"pnlEmbattle", "pnlXinFaCell"};
 
-bool isAid(int slot) {
-    return BattlePosition(slot) == LineupConst::kAidPosition;
-}
-
-void showRank(TableViewCell& row, int slot) {
-    row.widget("imgRank").setVisible(!isAid(slot));
-    row.widget("imgYuan").setVisible(isAid(slot));
-    if (isAid(slot)) return;
-    const char* folder = slot == 1 ? "common" : "lineup";
-    row.image("imgRank").loadTexture(fmt::format("res/csbimages/{}/lunjian-{:04}.png", folder, 30 + slot));
-}
-
-void showRanks(const std::vector<TableViewCell*>& rows) {
-    int slot = 0;
-    for (TableViewCell* row : rows) showRank(*row, ++slot);
-}
-
 void showIfPresent(TableViewCell& row, std::string_view name, bool visible) {
     if (Widget* part = row.find(name)) part->setVisible(visible);
 }
@@ -50,12 +33,13 @@ OrderEditor::OrderEditor(ViewBase& host, Options options)
       _options(std::move(options)),
       _order(model<LineupModel>().order()),
       _openCount(openPlaceCount()),
-      _rowCount(editorRowCount()),
+      _rowCount(editorRowCount() - (_options.leaveLeaderOut ? 1 : 0)),
       _tipLock(*this, "tip", kTipSeconds) {}
 
 void OrderEditor::start() {
     const float pitch = _host.widget(kTemplates[disciples]).getContentSize().height + kRowGap;
-    _host.widget("pnlBG").setHeight(pitch * static_cast<float>(std::max(_rowCount, _options.leastRows)) - kRowGap);
+    const float rows = pitch * static_cast<float>(std::max(_rowCount, _options.leastRows)) - kRowGap;
+    _host.widget("pnlBG").setHeight(rows + _options.roomBelow);
     _host.child<TabBar>("nodeTitle").setTabs({"道友布阵", "心法布阵"}, guard([this](int tab) {
                                                  showTab(tab == 1 ? disciples : xinfa);
                                              }));
@@ -84,18 +68,56 @@ void OrderEditor::buildList(Tab tab) {
         .cell = &cell,
         .childCell = &widget(cell, "pnlXinfa"),
         .interval = kRowGap,
-        .dataCB = guard([this, tab](TableViewCell& row, int slot) { fillRow(tab, row, BattlePosition(slot)); }),
-        .moveCB = guard(&showRanks),
-        .endedCB = guard([this](int from, int to) { dropRow(BattlePosition(from), BattlePosition(to)); }),
-        .childEndedCB =
-            guard([this, tab](int from, int to) { dropXinFa(tab, BattlePosition(from), BattlePosition(to)); }),
+        .dataCB = guard([this, tab](TableViewCell& row, int number) { fillRow(tab, row, number); }),
+        .moveCB = guard([this](const std::vector<TableViewCell*>& rows) { showRanks(rows); }),
+        .endedCB = guard([this](int from, int to) { dropRow(from, to); }),
+        .childEndedCB = guard([this, tab](int from, int to) { dropXinFa(tab, from, to); }),
     });
 }
 
-void OrderEditor::fillRow(Tab tab, TableViewCell& row, BattlePosition position) {
+BattlePosition OrderEditor::positionOf(int row) const {
+    if (!_options.leaveLeaderOut) return BattlePosition(row);
+    const auto leader = std::ranges::find(_order, LineupConst::kLeaderGrid, &M_Lineup::OrderEntry::idx);
+    const int leaderAt = static_cast<int>(leader - _order.begin()) + 1;
+    return BattlePosition(row < leaderAt ? row : row + 1);
+}
+
+// Each badge stays with its row number while rows are dragged past it.
+void OrderEditor::showRank(TableViewCell& row, int number) const {
+    const bool aid = isAidRow(number);
+    row.widget("imgRank").setVisible(!aid);
+    row.widget("imgYuan").setVisible(aid);
+    if (aid) return;
+    const char* folder = number == 1 ? "common" : "lineup";
+    row.image("imgRank").loadTexture(fmt::format("res/csbimages/{}/lunjian-{:04}.png", folder, 30 + number));
+}
+
+void OrderEditor::showRanks(const std::vector<TableViewCell*>& rows) const {
+    int number = 0;
+    for (TableViewCell* row : rows) showRank(*row, ++number);
+}
+
+BattleOrder OrderEditor::rowsOf(const BattleOrder& order) const {
+    BattleOrder rows = order;
+    if (_options.leaveLeaderOut)
+        std::erase_if(rows, [](const auto& entry) { return entry.idx == LineupConst::kLeaderGrid; });
+    return rows;
+}
+
+BattleOrder OrderEditor::withLeader(BattleOrder rows) const {
+    if (!_options.leaveLeaderOut) return rows;
+    const auto leader = std::ranges::find(_order, LineupConst::kLeaderGrid, &M_Lineup::OrderEntry::idx);
+    if (leader == _order.end()) return rows;
+    const auto at = std::min<std::ptrdiff_t>(leader - _order.begin(), std::ssize(rows));
+    rows.insert(rows.begin() + at, *leader);
+    return rows;
+}
+
+void OrderEditor::fillRow(Tab tab, TableViewCell& row, int number) {
+    const BattlePosition position = positionOf(number);
     const LineupGrid* grid = fighterAt(_order, position);
     const bool isOpen = grid || position.value() <= _openCount;
-    showRank(row, position.value());
+    showRank(row, number);
     row.widget("pnlDisciple").setVisible(tab == xinfa ? isOpen : grid != nullptr);
     row.widget("itemNode").setVisible(grid);
     showIfPresent(row, "pnlAdd", isOpen && !grid);
@@ -119,6 +141,7 @@ void OrderEditor::fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& gr
     cell.showGoods(disciple.goodsId);
     cell.setTouchEnabled(tab == xinfa && _options.looseXinFaTab);
     if (tab == xinfa) return;
+    if (!_options.caption) return cell.setLv(disciple.discipleData.level);
     row.text("txtName").setString(DiscipleModel::getDiscipleName(disciple.goodsId));
     row.text("txtName").setTextColor(getColorByQuality(disciple.discipleData.quality));
     row.image("ImgQuality").loadTexture(ImgQualityTagNotBlank(model<BagModel>().getGoodsQuality(disciple.goodsId)));
@@ -140,12 +163,12 @@ void OrderEditor::letDrag(Tab tab, TableViewCell& row, GridId gridId) {
     row.rowView().attachment<GridId>() = gridId;
     dragRules(row.widget("pnlXinfa")) = {};
     const bool aidMoves = tab == xinfa && _options.looseXinFaTab;
-    row.lock = [aidMoves](std::optional<LockQuery> query) {
-        return query && query->isBeganTouch && isAid(query->myIndex) && !aidMoves;
+    row.lock = [this, aidMoves](std::optional<LockQuery> query) {
+        return query && query->isBeganTouch && isAidRow(query->myIndex) && !aidMoves;
     };
     row.condition = [this, &row](Widget& dragged) {
-        const auto putsLeaderAside = [](Widget& mover, const Widget& onto) {
-            return mover.attachment<GridId>() == LineupConst::kLeaderGrid && isAid(onto.getTag());
+        const auto putsLeaderAside = [this](Widget& mover, const Widget& onto) {
+            return mover.attachment<GridId>() == LineupConst::kLeaderGrid && isAidRow(onto.getTag());
         };
         if (!putsLeaderAside(dragged, row.rowView()) && !putsLeaderAside(row.rowView(), dragged)) return true;
         tip("上仙不可以移动到援助的位置");
@@ -157,7 +180,7 @@ void OrderEditor::refuseDrag(Tab tab, TableViewCell& row, bool isOpen) {
     row.condition = nullptr;
     row.lock = [this, tab, isOpen](std::optional<LockQuery> query) {
         if (isOpen && tab == disciples && query && query->isBeganTouch) {
-            pickDisciple(BattlePosition(query->myIndex));
+            pickDisciple(query->myIndex);
         } else {
             tip(isOpen ? "该位置没有道友,不能移动！" : kClosedTip);
         }
@@ -169,28 +192,44 @@ void OrderEditor::refuseDrag(Tab tab, TableViewCell& row, bool isOpen) {
     };
 }
 
-void OrderEditor::pickDisciple(BattlePosition touched) {
-    ViewBase* picker = viewMgr().showUI(pop_lineup_add, {.index = firstEmptyPlace(_order, touched)});
+// Rows fill from the top: the first empty one up to the touched row takes the disciple.
+void OrderEditor::pickDisciple(int touched) {
+    int number = 1;
+    while (number < touched && fighterAt(_order, positionOf(number))) ++number;
+    const LineupPlace place = model<LineupModel>().placeOf(_order.at(indexOf(positionOf(number))).idx);
+    ViewBase* picker = viewMgr().showUI(pop_lineup_add, {.index = place});
     if (!picker) return;
     _host.setVisible(false);
     picker->addCloseHook(guard([this] { _host.setVisible(true); }));
 }
 
-void OrderEditor::dropRow(BattlePosition from, BattlePosition to) {
+void OrderEditor::dropRow(int from, int to) {
     if (from == to) return;
+    M_Lineup::MoveRequest move{.srcIdx = positionOf(from), .dstIdx = positionOf(to)};
+    if (_options.leaveLeaderOut) move.ignoreLeader = true;
     Callback<> putBack = putBackOnRefusal();
-    moveEntry(_order, from, to);
-    ctrl<LineupCtrl>().swapOrder({.srcIdx = from, .dstIdx = to}, putBack);
+    BattleOrder rows = rowsOf(_order);
+    moveEntry(rows, BattlePosition(from), BattlePosition(to));
+    _order = withLeader(std::move(rows));
+    ctrl<LineupCtrl>().swapOrder(move, putBack);
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
 }
 
-void OrderEditor::dropXinFa(Tab tab, BattlePosition from, BattlePosition to) {
+void OrderEditor::dropXinFa(Tab tab, int from, int to) {
     if (from == to) {
-        if (!_lists[tab]->isMove()) viewMgr().showUI(pop_xinfa_select, {.index = from});
+        if (!_lists[tab]->isMove()) viewMgr().showUI(pop_xinfa_select, {.index = positionOf(from)});
         return;
     }
     Callback<> putBack = putBackOnRefusal();
-    for (const M_Lineup::MoveRequest& exchange : moveXinFa(_order, from, to)) {
+    BattleOrder rows = rowsOf(_order);
+    std::vector<M_Lineup::MoveRequest> exchanges = moveXinFa(rows, BattlePosition(from), BattlePosition(to));
+    for (M_Lineup::MoveRequest& exchange : exchanges) {
+        exchange.srcIdx = positionOf(exchange.srcIdx->value());
+        exchange.dstIdx = positionOf(exchange.dstIdx->value());
+        if (_options.leaveLeaderOut) exchange.ignoreLeader = true;
+    }
+    _order = withLeader(std::move(rows));
+    for (const M_Lineup::MoveRequest& exchange : exchanges) {
         ctrl<LineupCtrl>().swapXinFa(exchange, _options.saveXinFaReply, putBack);
     }
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});

@@ -23,6 +23,11 @@ public:
         int leastRows = 0;
         // A xinfa exchange's reply order is stored in the lineup.
         bool saveXinFaReply = false;
+        // The leader keeps its position and has no row; the rows stand for the other positions in their order, and
+        // the moves that they send say so. Without a caption a disciple shows its level on its cell alone.
+        bool leaveLeaderOut = false;
+        // Height that the host's page keeps below the rows.
+        float roomBelow = 0;
     };
 
     // The host's layout has nodeTitle, the pages pnlBg1 and pnlBg2, and in each a pnlList with its row template.
@@ -37,14 +42,22 @@ private:
 
     void showTab(Tab tab);
     void buildList(Tab tab);
-    void fillRow(Tab tab, TableViewCell& row, BattlePosition position);
+    // The battle position that a row stands for.
+    BattlePosition positionOf(int row) const;
+    bool isAidRow(int row) const { return positionOf(row) == LineupConst::kAidPosition; }
+    void showRank(TableViewCell& row, int number) const;
+    void showRanks(const std::vector<TableViewCell*>& rows) const;
+    // The order as the rows list it, and back.
+    BattleOrder rowsOf(const BattleOrder& order) const;
+    BattleOrder withLeader(BattleOrder rows) const;
+    void fillRow(Tab tab, TableViewCell& row, int number);
     void fillDisciple(Tab tab, TableViewCell& row, const LineupGrid& grid);
     void fillXinFa(TableViewCell& row, const XinFaRow* running);
     void letDrag(Tab tab, TableViewCell& row, GridId gridId);
     void refuseDrag(Tab tab, TableViewCell& row, bool isOpen);
-    void pickDisciple(BattlePosition touched);
-    void dropRow(BattlePosition from, BattlePosition to);
-    void dropXinFa(Tab tab, BattlePosition from, BattlePosition to);
+    void pickDisciple(int touched);
+    void dropRow(int from, int to);
+    void dropXinFa(Tab tab, int from, int to);
     Callback<> putBackOnRefusal();
     void tip(std::string_view text);
 
