@@ -31,6 +31,8 @@ void installPenglai() {
     resultUnits().defeat.add(GAME_TYPED::EBI, unit_penglaixianyu_fail, {.type = PenglaixianyuConst::JMJAD});
     resultUnits().victory.add(GAME_TYPED::PLXY_BGJGD, unit_penglaixianyu_win, {.type = PenglaixianyuConst::JGBGD});
     resultUnits().defeat.add(GAME_TYPED::PLXY_BGJGD, unit_penglaixianyu_fail, {.type = PenglaixianyuConst::JGBGD});
+    // A palace defeat shows the campaign's unit.
+    resultUnits().victory.add(GAME_TYPED::PLXY_YCBYG, unit_penglaixianyu_win, {.type = PenglaixianyuConst::YCBYG});
     redDotRules().watch([] {
         model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { penglaiTaskRd(); });
         model<TaskModel>().EVENT_TASKS_ANSWERED.subscribe([](const TasksAnswered&) { penglaiTaskRd(); });

@@ -1,5 +1,5 @@
-// The realm's parts of the shared victory and defeat windows: what a fight for an island point or a grid cell paid, or
-// which of the enemy's disciples kept their health.
+// The realm's parts of the shared victory and defeat windows: what a fight for an island point, a grid cell or the
+// palace paid, how much of the palace boss's health it took, or which of the enemy's disciples kept their health.
 #include "engine/widgets/loading_bar.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/goods_icons.h"
@@ -12,6 +12,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/challenges/penglai/grid_board.h"
+#include "game/challenges/penglai/palace_rules.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_windows.h"
 #include "game/common/item/item_cell.h"
@@ -35,6 +36,7 @@ class UnitPenglaixianyuWin : public View<PenglaiResultArgs> {
         text("txtReward").setString("战斗奖励");
         if (args().type == PenglaixianyuConst::JMJAD) showIsland();
         if (args().type == PenglaixianyuConst::JGBGD) showGrid();
+        if (args().type == PenglaixianyuConst::YCBYG) showPalace();
     }
 
     void initEventFunc() override {
@@ -47,6 +49,34 @@ class UnitPenglaixianyuWin : public View<PenglaiResultArgs> {
         text("txtScore").setString(reply ? grid::removedScore(reply->delData) : 0);
         // The goods line is the row of its label, image and value.
         widget("lblScoreTips_0").getParent()->setVisible(false);
+    }
+
+    // The first opponent pays goods; a boss fight tells how much of the boss's health it took.
+    void showPalace() {
+        widget("lblScoreTips").setVisible(false);
+        const palace::PalaceFight* fight = model<ResultModel>().getSaveData().as<palace::PalaceFight>();
+        if (!fight) return;
+        const M_QingLongGuan::Challenge& reply = fight->reply;
+        if (fight->state == 1) {
+            const Size frame = widget("Panel_1").getContentSize();
+            widget("pnlGoodsLine").setPosition(frame.width * 0.49F, frame.height * 0.82F);
+            widget("btnPlayBack").setVisible(false);
+            if (reply.rewards->empty()) return;
+            const Goods& first = reply.rewards->front();
+            const GoodsId goods = first.goodsId.orElse(GoodsId{});
+            text("lblScoreTips_0").setString(fillText("获得$1:", getGoodsName(goods)));
+            text("txtYueliVlaue").setString(first.count.orElse(0));
+            image("imgYueli").loadTexture(iconMgr::getGoodsIconPath(goods));
+        } else if (fight->state == 2) {
+            widget("pnlGoodsLine").setVisible(false);
+            widget("pnlBiYouGong").setVisible(true);
+            text("lblNumber").setString(reply.curDamage.orElse(0));
+            text(widget("lblBossPersents1"), "lbl").setString(palace::percentText(reply.curHPRatio.orElse(0)));
+            text(widget("lblBossPersents2"), "lbl").setString(palace::percentText(reply.maxHPRatio.orElse(0)));
+            text(widget("lblMaxACT"), "lbl").setString(reply.maxDamage.orElse(0));
+            text(widget("lblTodayScore"), "lbl").setString(reply.score.orElse(0));
+            text("txtReward").setString("本次伤害");
+        }
     }
 
     void showIsland() {
