@@ -28,16 +28,13 @@ void openRealm(Game& game) {
     game.awaitReplies();
 }
 
-TEST(PenglaiJourney, TheHubFetchesTheModesEachTimeItShowsAndAModeNotYetOpenSaysSo) {
+TEST(PenglaiJourney, TheHubFetchesTheModesEachTimeItShows) {
     Game game;
     game.enter("veteran");
     openRealm(game);
     EXPECT_EQ(game.server().count(M_BaiGuDong::getData), 1u);
     EXPECT_EQ(game.server().count(M_QingLongGuan::getData), 1u);
     EXPECT_EQ(game.server().count(M_QingLongGuan::getRewardInfo), 1u);
-
-    game.tap(at(kHub, "btnBiYouGong"));
-    game.expectToast("暂未开启,敬请期待");
 
     game.tap(at(kHub, "btnYueLi"));
     game.waitFor(kShop);

@@ -13,17 +13,15 @@
 #include "game/challenges/penglai/palace_rules.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_windows.h"
+#include "game/challenges/penglai/shop_badge.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/bag/disciple_goods.h"
 #include "game/stores/number/number_model.h"
-#include "game/stores/reddot/reddot_config.h"
-#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "platform/task.h"
 #include "runtime/log.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
-#include "ui/badges.h"
 #include "ui/components/armature.h"
 #include "ui/components/effect.h"
 #include "ui/view.h"
@@ -106,7 +104,7 @@ class SysYongchuangbiyougong : public View<> {
         View::active(show);
         if (!show) return;
         if (_data && stateOf() == 1) guide().checkAppointUiGuide(fmt::format("{}1", sys_yongchuangbiyougong.name));
-        showShopBadge();
+        mirrorShopBadge(widget("btnYueLi"));
     }
 
     std::int64_t stateOf() const { return _data ? _data->state.orElse(1) : 0; }
@@ -448,21 +446,6 @@ class SysYongchuangbiyougong : public View<> {
         }
         const std::string name = fmt::format("{}{}", sys_yongchuangbiyougong.name, stateOf());
         if (!guide().checkAppointUiGuide(name)) guide().checkAppointUiGuide("sys_yongchuangbiyougong3");
-    }
-
-    // The hub's badge on its shop button shows here too.
-    void showShopBadge() {
-        Widget& shop = widget("btnYueLi");
-        const RedDotRow* row = redDots().getRedDotInfoByKey(sys_penglaixianyu.name, "btnYueLi");
-        const Size size = shop.getContentSize();
-        Vec2 at{size.width, size.height};
-        if (row && row->pos.size() >= 2) {
-            const auto place = [](double value, float side) {
-                return static_cast<float>(value < 1 ? value * side : value);
-            };
-            at = Vec2{place(row->pos[0], size.width), place(row->pos[1], size.height)};
-        }
-        showRedDian(shop, row && redDots().isLit(row->id), at);
     }
 
     std::optional<M_QingLongGuan::PalaceData> _data;
