@@ -105,8 +105,9 @@ TEST(PenglaiGridJourney, ABronzeEnemyBeatenLetsTheChestAboveFallOpenAndTheCleare
     tapUntilGone(game, "pop_fuben_win");
 
     // The enemy bursts, the chest falls onto the bottom row and opens, and its goods wait for the player.
+    EXPECT_FALSE(game.canTap(at(kGrid, "btnRefresh"))) << "taps stay off the grid while it plays";
     game.waitFor(kBox, 5);
-    EXPECT_TRUE(game.isShown(at(kGrid, "pnlSwallow"))) << "taps stay off the grid while it plays";
+    EXPECT_TRUE(game.isShown(at(kGrid, "pnlSwallow")));
     game.expectText(at(kGrid, "lblScore"), "10");
     game.expectText(at(kGrid, "lblChallengeNumber"), "9");
     EXPECT_FALSE(game.isShown(at(kBox, "btnClose")));
@@ -162,6 +163,29 @@ TEST(PenglaiGridJourney, ASilverEnemyBlastsItsNeighboursAndAGoldOneDropsABigChes
     takeRewards(game);
     game.waitFor(kPass, 5);
     game.expectText(at(kPass, "lblAppraise"), "获得1个箱子，通关评价:");
+}
+
+TEST(PenglaiGridJourney, TwoChestsLandingTogetherOpenBothAndTheGradeWaitsForBothRewardLists) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] {
+        standin::setPenglaiGrid(player, {{SILVER, CHEST}, {BRONZE, CHEST}, {}, {}});
+        standin::setPenglaiGridStrength(player, 0.05);
+    });
+    openGrid(game);
+    fightFrom(game, 1, 1, "pop_fuben_win");
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor("pop_baigujiguandong_box2", 5);
+    EXPECT_TRUE(game.isShown(kBox));
+    game.tap("pop_baigujiguandong_box2/btnGet");
+    takeRewards(game);
+    game.wait(1);
+    EXPECT_FALSE(game.isShown(kPass)) << "the other chest's goods still wait";
+    EXPECT_TRUE(game.isShown(at(kGrid, "pnlSwallow")));
+    game.tap(at(kBox, "btnGet"));
+    takeRewards(game);
+    game.waitFor(kPass, 5);
+    game.expectText(at(kPass, "lblAppraise"), "获得2个箱子，通关评价:");
 }
 
 TEST(PenglaiGridJourney, ALostFightKeepsTheGridAndTheDefeatShowsWhatTheEnemyKept) {
@@ -221,7 +245,7 @@ TEST(PenglaiGridJourney, HostileRepliesAndAStalledFightLeaveTheGridPlayable) {
     Game game;
     standin::Player& player = game.enter("veteran");
     game.serve([&] {
-        standin::setPenglaiGrid(player, {{BRONZE, BRONZE}, {}, {}, {}});
+        standin::setPenglaiGrid(player, {{BRONZE, BRONZE}, {BRONZE}, {}, {}});
         standin::setPenglaiGridStrength(player, 0.05);
     });
     openGrid(game);
@@ -246,6 +270,22 @@ TEST(PenglaiGridJourney, HostileRepliesAndAStalledFightLeaveTheGridPlayable) {
     game.expectToast("未知错误");
     EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
 
+    // A stalled fight: the popup goes at once, and taps meanwhile send no second fight.
+    game.wait(1.1);
+    game.server().delay(M_BaiGuDong::challenge, 3);
+    game.tap(cell(1, 1));
+    game.waitFor(kEnemy);
+    game.tap(at(kEnemy, "btnChallenge"));
+    game.waitForGone(kEnemy);
+    game.tapAt(game.find(at(kGrid, "lblRefresh"))->getWorldBox().center(), 3);
+    game.waitFor("sys_battle", 10);
+    EXPECT_EQ(game.server().count(M_BaiGuDong::challenge), 2u) << "the refused one and the stalled one";
+    skipBattle(game);
+    game.waitFor("pop_fuben_win", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitForGone(at(kGrid, "pnlSwallow"), 5);
+    game.expectText(at(kGrid, "lblScore"), "10");
+
     // A reply that names cells the grid has not, and bouts out of order, still plays to its end.
     game.serve([] {
         standin::on(M_BaiGuDong::challenge, [](standin::Player& player, const M_BaiGuDong::Fight& fight) {
@@ -261,9 +301,8 @@ TEST(PenglaiGridJourney, HostileRepliesAndAStalledFightLeaveTheGridPlayable) {
     fightFrom(game, 1, 1, "pop_fuben_win");
     tapUntilGone(game, "pop_fuben_win");
     game.waitForGone(at(kGrid, "pnlSwallow"), 5);
-    EXPECT_TRUE(game.isShown(cell(1, 1))) << "the enemy above fell";
-    EXPECT_FALSE(game.isShown(cell(1, 2)));
-    game.expectText(at(kGrid, "lblScore"), "10");
+    EXPECT_FALSE(game.isShown(cell(1, 1)));
+    game.expectText(at(kGrid, "lblScore"), "20");
 }
 
 TEST(PenglaiGridJourney, ClosingTheGridDuringItsReplayEndsItAndTheNextVisitStartsFromTheServer) {

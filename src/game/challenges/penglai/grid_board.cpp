@@ -31,6 +31,20 @@ std::string blastAnimation(const M_BaiGuDong::Removal& silver, const M_BaiGuDong
     return {};
 }
 
+std::optional<std::int64_t> hpLeftOf(const M_BaiGuDong::Member& enemy, const std::vector<M_BaiGuDong::HpLeft>& hpList) {
+    const GoodsId confId = enemy.confId.orElse({});
+    const bool robot = enemy.robot.orElse(0) != 0;
+    const auto matches = [&](const M_BaiGuDong::HpLeft& left) {
+        const GoodsId leftId = left.confId.orElse({});
+        if (!robot) return leftId == confId;
+        const RobotDiscipleRow* row = config<RobotDiscipleRow>().find(static_cast<int>(leftId.value()));
+        return row && row->discipleId == confId;
+    };
+    const auto found = std::ranges::find_if(hpList, matches);
+    if (found == hpList.end()) return std::nullopt;
+    return std::clamp<std::int64_t>(found->leftHPRate.orElse(0), 0, 100);
+}
+
 std::int64_t removedScore(const std::vector<M_BaiGuDong::Bout>& bouts) {
     std::int64_t score = 0;
     for (const M_BaiGuDong::Bout& bout : bouts) {

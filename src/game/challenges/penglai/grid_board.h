@@ -33,6 +33,10 @@ std::vector<M_BaiGuDong::Bout> sortedBouts(const std::vector<M_BaiGuDong::Bout>&
 // The animation of the blast that the silver enemy's removal sends to the entry before it bursts, or empty for none.
 std::string blastAnimation(const M_BaiGuDong::Removal& silver, const M_BaiGuDong::Removal& entry);
 
+// The health the fight left an enemy disciple: the first entry of the same disciple, a robot's entry named by its
+// robot row; nothing when none is.
+std::optional<std::int64_t> hpLeftOf(const M_BaiGuDong::Member& enemy, const std::vector<M_BaiGuDong::HpLeft>& hpList);
+
 // The score of every removed cell.
 std::int64_t removedScore(const std::vector<M_BaiGuDong::Bout>& bouts);
 

@@ -141,23 +141,12 @@ class UnitPenglaixianyuFail : public View<PenglaiResultArgs> {
         Widget& row = widget("pnlContent");
         for (const M_BaiGuDong::Member& enemy : ctrl<PenglaixianyuCtrl>().getModel().getEnemy_baigudong()) {
             const GoodsId confId = enemy.confId.orElse({});
-            const bool robot = enemy.robot.orElse(0) != 0;
             Widget& cell = widget("pnlCell").cloneInto(row);
             cell.setVisible(true);
             image(cell, "imgIconBg").loadTexture(getHeadBgQuality(enemy.quality.orElse(1)));
             image(cell, "imgIcon").loadTexture(getIconById(confId, MODEL_ICON_TYPE::ICON));
             auto& bar = cell.get<LoadingBar>("loadingBar");
-            bar.setPercent(0);
-            const auto matches = [&](const M_BaiGuDong::HpLeft& left) {
-                const GoodsId leftId = left.confId.orElse({});
-                if (!robot) return leftId == confId;
-                const RobotDiscipleRow* row = config<RobotDiscipleRow>().find(static_cast<int>(leftId.value()));
-                return row && row->discipleId == confId;
-            };
-            const auto found = std::ranges::find_if(hpList, matches);
-            if (found != hpList.end()) {
-                bar.setPercent(static_cast<float>(std::clamp<std::int64_t>(found->leftHPRate.orElse(0), 0, 100)));
-            }
+            bar.setPercent(static_cast<float>(grid::hpLeftOf(enemy, hpList).value_or(0)));
         }
     }
 };
