@@ -294,13 +294,13 @@ M_Homeland::HallLineup hallOf(Player& player, RoleId roleId) {
     int idx = 1;
     if (stranger) {
         for (const int disciple : stranger->disciples) {
-            hall.lineup.push_back(
-                {.idx = idx++, .goodsId = GoodsId(disciple), .level = *stranger->player.level, .quality = 4});
+            hall.list.push_back(
+                {.idx = idx++, .confId = GoodsId(disciple), .level = *stranger->player.level, .quality = 4});
         }
     }
     // One of the friend's disciples, not the friend, waits to be visited.
-    if (!didToday(home.visitedBy, player.roleId()) && hall.lineup->size() > 1) {
-        hall.canVisitDisc = *hall.lineup.edit()[1].goodsId;
+    if (!didToday(home.visitedBy, player.roleId()) && hall.list->size() > 1) {
+        hall.canVisitDisc = *hall.list.edit()[1].confId;
     }
     return hall;
 }

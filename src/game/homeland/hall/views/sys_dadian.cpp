@@ -115,13 +115,15 @@ class SysDadian : public View<> {
             hall->canVisitDisc.has() ? std::optional(*hall->canVisitDisc) : std::nullopt;
         for (int place = 1; place <= kFigures; ++place) {
             const auto entry = std::ranges::find_if(
-                *hall->lineup, [place](const M_Homeland::HallGrid& grid) { return grid.idx == place; });
-            if (entry == hall->lineup->end()) {
+                *hall->list, [place](const M_Homeland::HallGrid& grid) { return grid.idx == place; });
+            if (entry == hall->list->end()) {
                 show(place, false);
                 continue;
             }
             ++_inUse;
-            fill(place, *entry->goodsId, visitable);
+            // The friend's leader wears the look of the friend's unique skill.
+            const int wgid = place == 1 ? static_cast<int>(hall->xianFaId.orElse(0)) : 0;
+            fill(place, *entry->confId, visitable, wgid);
         }
         setTop();
     }
@@ -130,13 +132,14 @@ class SysDadian : public View<> {
         if (Widget* node = _figures[static_cast<size_t>(place - 1)].node.get()) node->setVisible(shown);
     }
 
-    void fill(int place, GoodsId goodsId, std::optional<GoodsId> visitable) {
+    void fill(int place, GoodsId goodsId, std::optional<GoodsId> visitable, int friendWgid = 0) {
         Figure& figure = _figures[static_cast<size_t>(place - 1)];
         Widget& node = *figure.node;
         node.setVisible(true);
         if (!figure.model) {
             figure.goodsId = goodsId;
-            auto& shown = node.get("nodeModel").add<Armature>(SpineId(getModelIdByGoodsId(goodsId)));
+            const int look = friendWgid ? getModelIdByGoodsId(goodsId, true, friendWgid) : getModelIdByGoodsId(goodsId);
+            auto& shown = node.get("nodeModel").add<Armature>(SpineId(look));
             shown.setPositionY(10);
             shown.setScale(1.3F);
             shown.setFlip(place % 2 == 1);
