@@ -79,7 +79,7 @@ TEST_F(RealmRules, TheGridReplayIsToldTheFightKeptInTheResultSlotAndNothingElse)
     std::vector<std::int64_t> told;
     Owner listener;
     realm().EVENT_UPDATE_UPDATEBGJGD.subscribe(
-        listener.guard([&](const M_BaiGuDong::Challenge& fight) { told.push_back(fight.boxCount.orElse(0)); }));
+        listener.guard([&](const GridFightOver& fight) { told.push_back(fight.fubenData.boxCount.orElse(0)); }));
     model<ResultModel>().setSaveData({.ret = 2, .payload = M_Ebi::Challenge{.ret = 2}});
     realm().updateUIBGJDG();
     EXPECT_TRUE(told.empty()) << "an island fight in the slot is not the grid's";

@@ -37,7 +37,7 @@ std::optional<GoodsAmounts> PenglaixianyuModel::getBoxAward(int cellType) const 
 
 void PenglaixianyuModel::updateUIBGJDG() {
     if (const auto* reply = model<ResultModel>().getSaveData().as<M_BaiGuDong::Challenge>()) {
-        EVENT_UPDATE_UPDATEBGJGD.fire(*reply);
+        EVENT_UPDATE_UPDATEBGJGD.fire({.fubenData = *reply});
     }
 }
 

@@ -19,6 +19,11 @@ struct IslandChallenge {
     std::vector<M_Ebi::EnemyDisciple> discpleInfo;
 };
 
+// A grid fight's reply, as the battle result slot keeps it.
+struct GridFightOver {
+    M_BaiGuDong::Challenge fubenData;
+};
+
 // What the island's day paid at its end, kept until the island map has shown it.
 struct IslandClearance {
     std::int64_t evaluateLevel = 0;
@@ -39,7 +44,7 @@ public:
     // The result windows of a palace battle have closed: the palace goes on.
     Event<> EVENT_UPDATE_BATTLEOVER;
     // The result windows of a grid fight have closed: the grid replays what the fight changed.
-    Event<M_BaiGuDong::Challenge> EVENT_UPDATE_UPDATEBGJGD;
+    Event<GridFightOver> EVENT_UPDATE_UPDATEBGJGD;
 
     // The role's level now is the one the grid's chests are shown for.
     void init();

@@ -69,7 +69,7 @@ class SysBaigujiguandong : public View<> {
         showCounters();
         guide().checkAppointUiGuide(sys_baigujiguandong.name);
         addModelEvent(realm().getModel().EVENT_UPDATE_UPDATEBGJGD,
-                      [this](const M_BaiGuDong::Challenge& fight) { _tasks.start(replay(fight)); });
+                      [this](const GridFightOver& fight) { _tasks.start(replay(fight.fubenData)); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const NumberInfo&) { showCounters(); });
     }
 
@@ -264,7 +264,7 @@ class SysBaigujiguandong : public View<> {
                         continue;
                     }
                     const std::string blast = silver ? grid::blastAnimation(*silver, entry) : std::string();
-                    burst(cell->key, entry, blast, join.add());
+                    boxBombEffect(cell->key, entry, blast, join.add());
                 }
                 co_await join;
             }
@@ -291,7 +291,8 @@ class SysBaigujiguandong : public View<> {
     }
 
     // The entry's cell bursts, after the silver enemy's blast reaches it when there is one.
-    void burst(Board::Key key, const M_BaiGuDong::Removal& entry, const std::string& blast, Callback<> removed) {
+    void boxBombEffect(Board::Key key, const M_BaiGuDong::Removal& entry, const std::string& blast,
+                       Callback<> removed) {
         Widget& background = widget("pnlGrid");
         Widget* cell = cellOf(key);
         const Vec2 place = background.convertToNodeSpace(cell->getWorldPosition());
@@ -318,11 +319,11 @@ class SysBaigujiguandong : public View<> {
     // Fall passes, one after another while the last one opened a chest.
     Task falls() {
         do {
-            co_await fallPass();
+            co_await moveItem();
         } while (_openedChest);
     }
 
-    Task fallPass() {
+    Task moveItem() {
         _openedChest = false;
         Join join;
         for (const Board::Cell& cell : _board.fall()) {
