@@ -162,6 +162,9 @@ TEST(PenglaiPalaceJourney, TheBlowThatFellsTheBossClearsThePalaceOnceTheBattleIs
     EXPECT_EQ(ctrl<PenglaixianyuCtrl>().getModel().getData_biYouGong()->state.orElse(0), 3)
         << "pushed before the reply";
     tapUntilGone(game, "pop_fuben_win");
+    game.waitFor("pop_baigujiguandong_levelpass", 5);
+    game.expectText("pop_baigujiguandong_levelpass/lblAppraise", "攻击1次击败通天教主，通关评价:");
+    EXPECT_TRUE(game.isShown("pop_baigujiguandong_levelpass/nodeItem1")) << "what the last fight paid";
     game.waitFor(at("lblAppraise"));
     EXPECT_FALSE(game.isShown(at("btnFight")));
     EXPECT_FALSE(game.isShown(at("pnlBattle")));

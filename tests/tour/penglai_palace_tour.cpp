@@ -57,6 +57,8 @@ TOUR(penglai_palace) {
     skipBattle(tour);
     tour.waitFor("pop_fuben_win", 10);
     tapUntilGone(tour, "pop_fuben_win");
+    tour.tap("pop_baigujiguandong_levelpass/btnGet");
+    tapUntilGone(tour, "pop_tips_goods_list");
     tour.waitFor("sys_yongchuangbiyougong/lblAppraise", 5);
     tour.stop(sys_yongchuangbiyougong, "cleared", 1);
 }

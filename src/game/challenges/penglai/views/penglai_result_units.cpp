@@ -58,8 +58,7 @@ class UnitPenglaixianyuWin : public View<PenglaiResultArgs> {
         if (!fight) return;
         const M_QingLongGuan::Challenge& reply = fight->reply;
         if (fight->state == 1) {
-            const Size frame = widget("Panel_1").getContentSize();
-            widget("pnlGoodsLine").setPosition(frame.width * 0.49F, frame.height * 0.82F);
+            // The goods line keeps its place under the heading.
             widget("btnPlayBack").setVisible(false);
             if (reply.rewards->empty()) return;
             const Goods& first = reply.rewards->front();

@@ -51,6 +51,6 @@ class PopYongchuangbiyougongSituation : public View<PalaceSituationArgs> {
 };
 
 VIEW_CLASS(pop_yongchuangbiyougong_situation, PopYongchuangbiyougongSituation,
-           {.desc = "碧游宫阵线", .wtype = VC::POPUP})
+           {.desc = "碧游宫阵线", .file = "penglai/pop_yongchuangbiyougong_situation", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

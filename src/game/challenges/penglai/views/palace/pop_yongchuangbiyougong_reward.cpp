@@ -59,6 +59,7 @@ class PopYongchuangbiyougongReward : public View<> {
     PressLock _claiming{*this, "claim", 1};
 };
 
-VIEW_CLASS(pop_yongchuangbiyougong_reward, PopYongchuangbiyougongReward, {.desc = "碧游宫伤害奖励", .wtype = VC::POPUP})
+VIEW_CLASS(pop_yongchuangbiyougong_reward, PopYongchuangbiyougongReward,
+           {.desc = "碧游宫伤害奖励", .file = "penglai/pop_yongchuangbiyougong_reward", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

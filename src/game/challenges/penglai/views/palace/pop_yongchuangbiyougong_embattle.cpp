@@ -95,6 +95,7 @@ class PopYongchuangbiyougongEmbattle : public View<PalaceEmbattleArgs> {
     ListOf<PalaceLine> _lines;
 };
 
-VIEW_CLASS(pop_yongchuangbiyougong_embattle, PopYongchuangbiyougongEmbattle, {.desc = "碧游宫布阵", .wtype = VC::POPUP})
+VIEW_CLASS(pop_yongchuangbiyougong_embattle, PopYongchuangbiyougongEmbattle,
+           {.desc = "碧游宫布阵", .file = "penglai/pop_yongchuangbiyougong_embattle", .wtype = VC::POPUP})
 
 }  // namespace cloudstep

@@ -460,6 +460,7 @@ class SysYongchuangbiyougong : public View<> {
     Tasks _play{*this};
 };
 
-VIEW_CLASS(sys_yongchuangbiyougong, SysYongchuangbiyougong, {.desc = "勇闯碧游宫", .wtype = VC::SYSTEM})
+VIEW_CLASS(sys_yongchuangbiyougong, SysYongchuangbiyougong,
+           {.desc = "勇闯碧游宫", .file = "penglai/sys_yongchuangbiyougong", .wtype = VC::SYSTEM})
 
 }  // namespace cloudstep
