@@ -112,7 +112,9 @@ TEST(HomelandMap, AmbienceRestsAndTheBuildingsComeToLightStageByStageOfTheOpenin
     EXPECT_TRUE(effectOn(game, "env5518").getSkeleton().isFrozen());
     EXPECT_TRUE(mist.getSkeleton().isFrozen());
     EXPECT_FALSE(touchable(game, "btnDaDian")) << "the buildings wait until the opening is over";
-    game.wait(4);
+    game.wait(1.7);
+    EXPECT_EQ(farmland.get("imgTitleBG").getOpacity(), 0) << "a light falls on the farmland first";
+    game.wait(2.3);
     EXPECT_FALSE(mist.getSkeleton().isFrozen());
     EXPECT_EQ(farmland.get("imgTitleBG").getOpacity(), 255);
     EXPECT_TRUE(effectOn(game, "env5518").getSkeleton().isFrozen())

@@ -1,7 +1,9 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/base/windows/result_windows.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "runtime/variable.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 
@@ -97,6 +99,23 @@ TOUR(homeland) {
     tour.waitFor("pop_tips_goods_list", 10);
     tour.leave("pop_tips_goods_list");
     tour.leave(pop_xuanjing_wanfa);
+    tour.leave(sys_xuanjing);
+}
+
+// What the homeland plays by itself: the preview after the clouds, and a trade run's fish leaving.
+TOUR(homeland_opening) {
+    tour.enter("veteran");
+    variables().setUserVar("firstOpenLv", 30);
+    variables().setUserVar("enterXjLvLog", 30);
+    model<XuanJingModel>().setPlayableDayuEff2(true);
+    homelandPeers().exchange.getRunState = [] { return HomelandPeers::RunState::running; };
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("pop_xuanjing_open_preview", 5);
+    tour.stop(pop_xuanjing_open_preview, "by itself");
+    tour.leave(pop_xuanjing_open_preview);
+    tour.drag("sys_xuanjing/vwScene", {400, 0});
+    tour.wait(5);
+    tour.stop(sys_xuanjing, "the fish leaves");
     tour.leave(sys_xuanjing);
 }
 

@@ -166,8 +166,6 @@ class SysXuanJing : public View<XuanJingArgs> {
         _txtHomeName = text("txtHomeName");
         _imgOwnerHead = child<HeadCell>("imgOwnerHead");
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
-        widget("pnlDuiHuan")
-            .setVisible(model<OpenModel>().isVisibleBtn(systemOf("pnlDuiHuan", pop_xuanjing_qyshop.name)));
         Widget& node = widget("pnlNode");
         const float tall = node.getContentSize().height;
         const float scale = tall > display().height ? display().height / tall - 0.09F : 1;
@@ -193,6 +191,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         });
         addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { showModePanels(); });
         addModelEvent(homelandPeers().exchange.EVENT_GET_EXCHANGE_SUC, [this] { updateEventIcons(); });
+        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { judgeShopButton(); });
         // Opened again for the inviter.
         addModelEvent(homeland.EVENT_INVITATION_ACCEPTED, [this](HomelandKind) { close(); });
         addModelEvent(homeland.EVENT_JUMP_THIEF, [this] {
@@ -234,8 +233,14 @@ class SysXuanJing : public View<XuanJingArgs> {
             ctrl<XuanJingCtrl>().reqFriendList([back] { back(); });
         }
         ctrl<XuanJingCtrl>().reqOpenSysData();
+        judgeShopButton();
         actOnGuideTag();
         showModePanels();
+    }
+
+    void judgeShopButton() {
+        widget("pnlDuiHuan")
+            .setVisible(model<OpenModel>().isVisibleBtn(systemOf("pnlDuiHuan", pop_xuanjing_qyshop.name)));
     }
 
     // The friend who invited the player is looked up in the fresh friend list; without them the own homeland stays.
