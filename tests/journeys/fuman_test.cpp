@@ -122,7 +122,7 @@ TEST_F(FumanJourney, ExchangesAskHowManyUnlessUntickedAndTheChoiceIsKept) {
     EXPECT_EQ(silver(), held - 40);
     // Used up, it goes below the rows that can be exchanged.
     game.expectText(at("pnlExchangeRow#4/txtTimes"), "兑换次数:0/5");
-    EXPECT_FALSE(game.canTap(at("pnlExchangeRow#4/btnExchange")));
+    EXPECT_FALSE(game.waitFor(at("pnlExchangeRow#4/btnExchange")).isTouchEnabled());
 
     // Unticked, a row buys one at once.
     game.expectText(at("pnlExchangeRow#1/txtTimes"), "兑换次数:5/5");

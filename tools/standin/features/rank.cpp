@@ -62,9 +62,10 @@ std::int64_t scoreOf(const Contender& contender, RankType type) {
         case RankType::SJZ_TODAY:
         case RankType::SJZ_YESTERDAY: return contender.stars / 2;
         case RankType::PLXY_SCORE: return 35 * level + contender.stars;
-        case RankType::DHMB_DAY1:
-        case RankType::DHMB_DAY2:
-        case RankType::DHMB_DAY3: return 3 * contender.stars;
+        // Clues: the keenest clear the day's line of 30 000 and the total's of 100 000, the rest fall short.
+        case RankType::DHMB_DAY1: return 28000 + 900 * contender.stars;
+        case RankType::DHMB_DAY2: return 24000 + 800 * contender.stars;
+        case RankType::DHMB_DAY3: return 60000 + 2300 * contender.stars;
         case RankType::CSBZ_TB: return 2 * level + contender.stars;
         case RankType::GUARD_CITY_ROLE: return 80 * level;
         case RankType::SZR_SCORE: {

@@ -282,7 +282,6 @@ class SysLimitFuMan : public View<> {
                          *sold->selfTimes);
         }
         row.text("txtTimes").setString(times);
-        enable(row.button("btnExchange"), fumanCanExchange(side));
         row.onClick("btnTick", [this, subId = conf.id] {
             if (_ended) return viewMgr().showTip(kEnded);
             setFumanReminder(subId, !fumanReminder(subId));
@@ -296,6 +295,8 @@ class SysLimitFuMan : public View<> {
             if (fumanReminder(subId)) return openPurchase(*exchange, "道具兑换", "sys_limit_fuman2");
             ctrl<FumanCtrl>().buy(static_cast<int>(exchange->number("params")), 1);
         });
+        // After the handler, which would make it touchable again.
+        enable(row.button("btnExchange"), fumanCanExchange(side));
     }
 
     void fillGoal(TableViewCell& row, const ActivityConfRow& conf) {
@@ -344,11 +345,11 @@ class SysLimitFuMan : public View<> {
         row.widget("imgEnded").setVisible(entry && !playing());
         row.widget("imgSoldOut").setVisible(entry && playing() && soldOut);
         row.widget("btnBuy").setVisible(entry && playing() && !soldOut);
-        enable(row.button("btnBuy"), entry && entry->canBuy);
         row.onClick("btnBuy", [this, subId = conf.id] {
             if (!playing()) return viewMgr().showTip(kEnded);
             if (const ActivityConfRow* discount = _conf.row(subId)) openPurchase(*discount, "道具购买", "");
         });
+        enable(row.button("btnBuy"), entry && entry->canBuy);
     }
 
     // The popup's confirmation buys through the controller, whether or not this window is still there.
