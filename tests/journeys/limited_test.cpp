@@ -896,5 +896,90 @@ TEST_F(LimitedNewServer, TheLastDaysLoginRewardIsChosenOnceAndAnEndedEventOffers
     EXPECT_FALSE(game.isShown(page("pnlEvent")));
 }
 
+class LimitedDailyGodRoad : public testing::Test {
+protected:
+    void SetUp() override {
+        player = &game.enter("veteran");
+        game.tap("sys_main/btnRiCang");
+        game.tap("sys_daily_main/model10010");
+        game.waitFor(row(1, "pnlName"));
+    }
+    static std::string page(std::string_view child) { return fmt::format("sys_daily_main/page10010/{}", child); }
+    static std::string row(int place, std::string_view child) {
+        return page(fmt::format("pnlTiao#{}/{}", place, child));
+    }
+    bool touchable(std::string_view target) { return static_cast<Widget&>(game.waitFor(target)).isTouchEnabled(); }
+
+    Game game;
+    standin::Player* player = nullptr;
+};
+
+TEST_F(LimitedDailyGodRoad, ThePageOfTheRolesLevelListsItsTasksFirstClaimsThemOnceAndSellsItsGoods) {
+    // The last page the role has reached, its met tasks first, then the one under way, then the goods.
+    game.expectText(page("pnl_view/pnlTiao#1/pnlName"), "活动期间征途次数达到20次(20/20)");
+    game.expectText(row(3, "pnlName"), "活动期间征途次数达到180次(122/180)");
+    EXPECT_TRUE(game.isShown(row(3, "btn_go")));
+    game.expectText(row(4, "pnlName"), "银两");
+    game.expectText(row(4, "lblSaleOff"), "3折");
+    game.expectText(row(4, "lblPrice"), "60");
+    EXPECT_TRUE(touchable(page("btnRight")));
+    EXPECT_TRUE(touchable(page("pnlLeft")));
+    // An earlier page still holds a task to claim: the left arrow says so.
+    EXPECT_TRUE(redDots().isLit(subDotId(2025, 1)));
+    EXPECT_TRUE(game.isShown(page("btnLeft/redDot")));
+    EXPECT_FALSE(game.isShown(page("btnRight/redDot")));
+
+    game.tap(row(1, "btn_get"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    // The claimed task goes below the goods, with its mark.
+    game.expectText(row(1, "pnlName"), "活动期间征途次数达到40次(40/40)");
+    game.expectText(row(4, "lblUsed"), "已领取");
+
+    // The goods are bought through their popup, once however fast the taps.
+    game.tap(row(3, "btn_Buy"));
+    game.waitFor("pop_godroad_confirm");
+    game.expectText("pop_godroad_confirm/lblPrice", "60");
+    game.tap("pop_godroad_confirm/btnSure", 2);
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
+    game.expectText(row(4, "lblUsed"), "已购买");
+    EXPECT_TRUE(game.isShown(row(4, "imageUsed")));
+
+    // The next card is a page still locked: it says when it opens, and the road ends there.
+    game.tap(page("btnRight"));
+    game.waitFor(page("pnl_di"));
+    game.expectText(page("lblSysName"), "仙缘阵");
+    game.expectText(page("lblTip"), "达到55级将开启");
+    game.wait(0.5);
+    EXPECT_FALSE(touchable(page("btnRight")));
+    EXPECT_FALSE(touchable(page("pnlRight")));
+    EXPECT_TRUE(touchable(page("btnLeft")));
+    // Back past the role's page, the one before counts down its own hours.
+    game.tap(page("btnLeft"));
+    game.wait(0.5);
+    game.tap(page("btnLeft"));
+    game.wait(0.5);
+    game.expectText(page("pnlTiao#1/pnlName"), "活动期间征途次数达到40次(40/40)");
+    EXPECT_THAT(game.textOf(page("pnlItem#2/lblT")), testing::StartsWith("49:0"));
+}
+
+TEST_F(LimitedDailyGodRoad, GoodsBeyondTheRolesYuanbaoAskForARechargeAndSendNothing) {
+    game.serve([&] { standin::changeResources(*player, {{GoodsId(100002), -19990}}); });
+    game.tap(page("btnLeft"));
+    game.wait(0.5);
+    game.tap(page("pnlTiao@极品精炼石/btn_Buy"));
+    game.waitFor("pop_godroad_confirm");
+    game.expectText("pop_godroad_confirm/lblPrice", "980");
+    game.tap("pop_godroad_confirm/btnSure");
+    game.waitFor("pop_two_btn");
+    EXPECT_TRUE(game.isShown("pop_godroad_confirm"));
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
+}
+
 }  // namespace
 }  // namespace cloudstep

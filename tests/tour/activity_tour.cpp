@@ -12,6 +12,13 @@ TOUR(activities) {
     standin::Player& player = tour.enter("veteran");
     tour.tap("sys_main/btnRiCang");
     tour.stop(sys_daily_main);
+    tour.tap("sys_daily_main/model10010");
+    tour.stop(sys_daily_main, "god_road");
+    tour.tap("sys_daily_main/page10010/pnlTiao#4/btn_Buy");
+    tour.stop(pop_godroad_confirm);
+    tour.tap("pop_godroad_confirm/btnClose");
+    tour.tap("sys_daily_main/page10010/btnRight");
+    tour.stop(sys_daily_main, "god_road_locked");
     tour.tap("sys_daily_main/model10014");
     tour.stop(sys_daily_main, "recovery");
     tour.tap("sys_daily_main/page10014/btnItem2");

@@ -569,6 +569,116 @@ void seedSevenNew(Player& player) {
     seedLimited(player, state, now() - 2 * kSecondsPerDay, now() + 4 * kSecondsPerDay + 5 * 3600);
 }
 
+// The daily god road: each page opens when the role reaches its level and stays open for its hours; its tasks are
+// counted by their conditions, its goods sold once for yuanbao. A page's state holds its end.
+constexpr int kDailyGodRoad = 10010;
+constexpr std::int64_t kRoadTask = 1;
+constexpr std::int64_t kRoadSale = 2;
+constexpr std::int64_t kRoadPage = 3;
+
+struct DailyGodRoadBook {
+    bool running = false;
+};
+
+std::vector<int> roadPageRows(const ActivityConfRow& page) {
+    std::vector<int> listed;
+    if (page["params2"].isNumbers()) {
+        for (const std::int64_t subId : page["params2"].numbers()) listed.push_back(static_cast<int>(subId));
+    }
+    return listed;
+}
+
+void countDailyGodRoad(Player& player, bool push) {
+    if (!player.state<DailyGodRoadBook>().running) return;
+    ActivityState& state = dailyStateOf(player, kDailyGodRoad);
+    const SharedActRows rows = localActRows(kDailyGodRoad);
+    ActivityState changed{.actId = kDailyGodRoad};
+    const auto put = [&](int subId, const SubState& sub) {
+        SubState& stored = state.subList.edit()[subId];
+        if (stored == sub) return;
+        stored = sub;
+        changed.subList.edit()[subId] = sub;
+    };
+    for (const auto& [pageId, page] : *rows) {
+        if (page.number("type") != kRoadPage || page.number("levelLimit") > levelOf(player)) continue;
+        if (!state.subList->contains(pageId)) {
+            put(pageId,
+                {.subId = pageId, .extraData = std::vector<std::int64_t>{now() + page.number("params") * 3600}});
+        }
+        for (const int subId : roadPageRows(page)) {
+            const auto row = rows->find(subId);
+            if (row == rows->end()) continue;
+            SubState sub = state.subList->contains(subId) ? state.subList->at(subId) : SubState{.subId = subId};
+            sub.finish = *sub.finish;
+            if (row->second.number("type") == kRoadTask) {
+                const TaskConditionRow* goal =
+                    config<TaskConditionRow>().find(static_cast<int>(row->second.number("extraData")));
+                const Amount need = goal ? goal->param1.value_or(0) : 0;
+                sub.progress = M_Activity::Progress{.num = goal ? std::min(counterOf(player, goal->counter), need) : 0,
+                                                    .targetNum = need};
+                sub.complete = *sub.finish || (goal && sub.progress->num >= need);
+            }
+            put(subId, sub);
+        }
+    }
+    if (push && changed.subList.has()) player.push(M_Activity::synSubData, changed);
+}
+
+// The page that lists a row, while it is open.
+bool roadRowOpen(const ActivityState& state, int subId) {
+    for (const auto& [pageId, page] : *localActRows(kDailyGodRoad)) {
+        if (page.number("type") != kRoadPage || std::ranges::count(roadPageRows(page), subId) == 0) continue;
+        const auto sub = state.subList->find(pageId);
+        return sub != state.subList->end() && !sub->second.extraData->empty() && now() < sub->second.extraData->at(0);
+    }
+    return false;
+}
+
+M_Activity::OperateReply claimDailyGodRoad(Player& player, ActivityState& state,
+                                           const M_Activity::OperateRequest& claim) {
+    const SharedActRows rows = localActRows(kDailyGodRoad);
+    const int subId = static_cast<int>(claim.subId);
+    const auto found = rows->find(subId);
+    require(claim.subId.has() && found != rows->end() && state.subList->contains(subId), ActivityError::cantJoin);
+    require(roadRowOpen(state, subId), ActivityError::notOpen);
+    SubState sub = state.subList->at(subId);
+    GoodsAmounts goods;
+    if (found->second.number("type") == kRoadSale) {
+        require(!*sub.finish, ActivityError::hadBuy);
+        const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(found->second.number("extraData")));
+        require(sold != nullptr, ActivityError::cantJoin);
+        const GoodsAmounts price{{sold->moneyId, sold->nowPrice.value_or(0)}};
+        requireGoods(player, price);
+        spend(player, price);
+        goods = {{sold->item, sold->num}};
+    } else {
+        require(found->second.number("type") == kRoadTask, ActivityError::cantJoin);
+        require(!*sub.finish, ActivityError::hadFinish);
+        require(*sub.complete, ActivityError::notFinish);
+        goods = found->second.rewardColumns(4);
+    }
+    sub.finish = true;
+    state.subList.edit()[subId] = sub;
+    player.push(M_Activity::synSubData, {.actId = kDailyGodRoad, .subList = {{subId, sub}}});
+    return {.goodsList = grant(player, goods)};
+}
+
+void seedDailyGodRoad(Player& player) {
+    player.state<DailyGodRoadBook>().running = true;
+    countDailyGodRoad(player, false);
+    // The early pages are over; the last three still run, the middle one for 49 hours and 5 minutes more.
+    ActivityState& state = dailyStateOf(player, kDailyGodRoad);
+    const std::map<int, std::int64_t> ends{
+        {15, now() + 10 * 3600}, {16, now() + 49 * 3600 + 5 * 60}, {17, now() + 2 * kSecondsPerDay + 3 * 3600}};
+    for (const auto& [pageId, page] : *localActRows(kDailyGodRoad)) {
+        if (!state.subList->contains(pageId) || page.number("type") != kRoadPage) continue;
+        const auto end = ends.find(pageId);
+        state.subList.edit()[pageId].extraData =
+            std::vector<std::int64_t>{end == ends.end() ? now() - kSecondsPerDay : end->second};
+    }
+    for (const int subId : {14001, 15001}) state.subList.edit()[subId].finish = true;
+}
+
 void seedDiscount(Player& player) {
     dailyStateOf(player, kDiscount).extraData = std::vector<std::int64_t>{80, 0, 0};
 }
@@ -582,6 +692,7 @@ void seedVeteran(Player& player) {
     seedCounts(player);
     seedGodRoad(player);
     seedSevenNew(player);
+    seedDailyGodRoad(player);
     player.state<RechargeTotal>().yuanbao = 980;
     for (const int actId : kRechargeTotals) {
         ActivityState state{.actId = actId};
@@ -627,6 +738,7 @@ STANDIN_FEATURE(limited) {
     onActivityClaim(kSingleRecharge, claimSingle);
     onActivityClaim(kNewGodRoad, claimGodRoad);
     onActivityClaim(kSevenDayNew, claimSevenNew);
+    onActivityClaim(kDailyGodRoad, claimDailyGodRoad);
     for (const int actId : kCelebrations) onActivityClaim(actId, claimSeven);
     on(M_Activity::getAct20003BuyNum, sevenQuota);
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
@@ -638,6 +750,7 @@ STANDIN_FEATURE(limited) {
             if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
         }
         if (ActivityState* state = limitedStateOf(player, kSevenDayNew)) countSevenNew(player, *state, true);
+        countDailyGodRoad(player, true);
         if (player.state<GodRoadBook>().running) countGodRoad(player, dailyStateOf(player, kNewGodRoad), true);
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {

@@ -1,4 +1,5 @@
 #include "game/activities/activity/activity_pages.h"
+#include "game/activities/limited/god_road.h"
 #include "game/activities/limited/god_road_new.h"
 #include "game/activities/limited/limited_windows.h"
 #include "game/activities/limited/seven_day_new.h"
@@ -98,10 +99,19 @@ void installLimited() {
             if (model<ActivityModel>().getLimitDataById(kSevenDayNew)) sevenNewRd(false);
         });
         acts.EVENT_ACT({ActKind::Daily, kNewGodRoad}).subscribe([] { newGodRoadRd(); });
-        model<RoleModel>().EVENT_LEVEL_CHANGED.subscribe([] { newGodRoadRd(); });
+        acts.redDotEvent({ActKind::Daily, kGodRoad}).subscribe([](const ActivityState&) { godRoadRd(); });
+        acts.EVENT_RED_ACTS_CONF.subscribe([](int actId) {
+            if (actId == kGodRoad) godRoadRd();
+        });
+        model<RoleModel>().EVENT_LEVEL_CHANGED.subscribe([] {
+            newGodRoadRd();
+            godRoadRd();
+        });
         newGodRoadRd();
+        godRoadRd();
         if (acts.getLimitDataById(kSevenDayNew)) sevenNewRd(false);
     });
+    addActivityPage(ActKind::Daily, kGodRoad);
     redDotRules().onSwitch(sys_new_sever_celebration.name, [] { sevenNewRd(true); });
     for (const int actId : {20001, 20005, 20006, 20007, 20008, 20009, 20020, 20021, 20011, 20024, 20025, 20017, 20016,
                             20022, 20023, 20012, 20002, 20018})

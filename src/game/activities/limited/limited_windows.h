@@ -65,6 +65,15 @@ struct CelebrationSelectPage {
 // What the celebration tells the page it brings forward: to light its tabs' badges again.
 struct CelebrationRedDot {};
 
+// The daily hub's god road: a card for each page that the role's level opens, with its tasks and discounted goods.
+inline constexpr Window<> unit_daily_god_road{"unit_daily_god_road"};
+// The purchase of a god road page's goods: its act_shop_conf row and the page's row that sells it.
+struct GodRoadConfirmArgs {
+    int shopId = 0;
+    int subId = 0;
+};
+inline constexpr Window<GodRoadConfirmArgs> pop_godroad_confirm{"pop_godroad_confirm"};
+
 struct LoginChoiceArgs {
     ActivityConfRow data;
     int actId = 20021;
