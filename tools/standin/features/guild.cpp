@@ -568,6 +568,14 @@ std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
     return seats;
 }
 
+std::vector<M_Guild::Member> membersOf(std::int64_t guildId) {
+    std::vector<M_Guild::Member> members;
+    if (Alliance* alliance = findAlliance(guildId)) {
+        for (const Seat& seat : alliance->seats) members.push_back(memberOf(*alliance, seat));
+    }
+    return members;
+}
+
 STANDIN_FEATURE(guild) {
     on(M_Guild::guildContri, donate);
     on(M_Guild::changeGuildName, rename);

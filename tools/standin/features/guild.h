@@ -39,6 +39,8 @@ std::int64_t allianceIdOf(Player& player);
 AllianceSeat seatIn(Player& player);
 std::int64_t allianceLevelOf(std::int64_t guildId);
 std::vector<AllianceSeat> seatsOf(std::int64_t guildId);
+// The alliance's members as its member list shows them.
+std::vector<M_Guild::Member> membersOf(std::int64_t guildId);
 // The alliance's activities fill their own fields of the details that a member is shown.
 void addAllianceDetails(std::function<void(Player& viewer, M_Guild::GuildDetails& details)> fill);
 

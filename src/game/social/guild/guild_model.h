@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/base/goods.h"
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_const.h"
 #include "pb/guild.h"
@@ -33,13 +34,17 @@ struct EventWindow {
 
 // What the alliance activities register: each hook unset is a feature not in this build, which then hears nothing.
 struct GuildHooks {
-    // The hub counts down to the two timed events of the day: the defence of Xiqi, then the boss campaign.
+    // The hub counts down to the two timed events of the day: the evil invasion, then the boss campaign.
     std::function<std::optional<EventWindow>()> evilInvasionToday;
     std::function<std::optional<EventWindow>()> bossCampaignToday;
     // The first alliance details of the run have come: the city defence loads its state.
     std::function<void()> onFirstDetail;
     // The hub opened: the alliance's parts ask for what their buttons show.
     std::vector<std::function<void()>> onHubOpened;
+    // The auction house's lots of a kind of spoils: asked for, then read as goods summed by goods id once
+    // EVENT_AUCTION_GOODS fires.
+    std::function<void(int kind)> askAuctionGoods;
+    std::function<GoodsAmounts(int kind)> auctionGoods;
 };
 
 class GuildModel : public ModelBase {
@@ -58,6 +63,8 @@ public:
     Event<> EVENT_DINGWEN;
     // The alliance log came.
     Event<> EVENT_DTS_CHANGED;
+    // The auction house's lots came (GuildHooks::auctionGoods).
+    Event<> EVENT_AUCTION_GOODS;
 
     const GuildDetails& getGuildDetails() const { return _details; }
     std::optional<std::string> getGuildName() const;
