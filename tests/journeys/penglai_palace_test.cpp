@@ -2,6 +2,7 @@
 
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
+#include "game/campaign/fuben/fuben_model.h"
 #include "game/challenges/penglai/palace_rules.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/stores/bag/bag_model.h"
@@ -132,8 +133,11 @@ TEST(PenglaiPalaceJourney, ATryPlaysTheDuelsThenTheBossAndItsDamageRewardsAreCla
     EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
 
     // The first rewards are reached; one is claimed by itself, the rest all at once.
-    game.tap(at("btnReward"));
+    game.server().delay(M_QingLongGuan::getRewardInfo, 1.5);
+    game.tap(at("btnReward"), 2);
     game.waitFor("pop_yongchuangbiyougong_reward");
+    game.awaitReplies();
+    EXPECT_FALSE(game.isShown("pop_yongchuangbiyougong_reward2")) << "one popup for a double tap on a slow server";
     game.expectText("pop_yongchuangbiyougong_reward/pnlCell#1/lblPercent", "10%");
     EXPECT_TRUE(game.isShown("pop_yongchuangbiyougong_reward/btnAutoGet"));
     game.tap("pop_yongchuangbiyougong_reward/pnlCell#1/btnGet", 2);
@@ -200,6 +204,56 @@ TEST(PenglaiPalaceJourney, ARefusedStalledOrEmptyFightLeavesThePalaceFree) {
     game.tap(at("btnFight"));
     game.waitFor("pop_challenge_buy");
     EXPECT_EQ(game.server().count(M_QingLongGuan::challenge), sent);
+    game.tap("pop_challenge_buy/btnSure");
+    game.waitForGone("pop_challenge_buy");
+    game.expectText(at("lblChallengeNum"), "硬闯:1/6");
+}
+
+// Lines, columns and duels that no palace has are left out; a fight that empties the boss without clearing the
+// palace frees the screen once its battle is over.
+TEST(PenglaiPalaceJourney, AHostileReplyDrawsWhatItCanAndFreesThePalace) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] {
+        standin::enterPalaceLines(player, 10000);
+        standin::palaceOf(player).playerInfo.edit().push_back(
+            {.roleId = RoleId(900001), .colum = 9, .lineup = {{.row = 0}, {.row = 2}}});
+        standin::on(M_QingLongGuan::challenge, [&](standin::Player& who) {
+            M_QingLongGuan::Challenge reply = standin::fightPalaceBoss(who);
+            reply.enemyHPRatio = -5;
+            reply.boutData = std::vector<M_QingLongGuan::Bout>(7, {.ret = 3, .bout = 99});
+            return reply;
+        });
+    });
+    openPalace(game);
+    waitForEnemies(game);
+    game.tap(at("btnFight"));
+    game.waitFor("sys_battle", 15);
+    skipBattle(game);
+    game.waitFor("pop_fuben_win", 10);
+    tapUntilGone(game, "pop_fuben_win");
+    game.waitFor(at("pnlBattle"));
+    EXPECT_FALSE(game.isShown(at("pnlSwallow")));
+    EXPECT_FALSE(model<FubenModel>().getIsNoEnableMinBtn()) << "the bottom bar answers again";
+    game.expectText(at("imgLoadingBar/lbl"), "0%");
+}
+
+// The lines asked for twice while the server stalls are drawn once, from the latest answer.
+TEST(PenglaiPalaceJourney, StalledLineRepliesDrawTheLinesOnce) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::enterPalaceLines(player, 10000); });
+    game.tap("sys_main/btnPengLai");
+    game.waitFor("sys_penglaixianyu");
+    game.awaitReplies();
+    game.server().delay(M_QingLongGuan::getPlayerDiscInfo, 2);
+    game.tap("sys_penglaixianyu/btnBiYouGong");
+    game.waitFor(kPalace);
+    game.serve([&] { player.push(M_QingLongGuan::synData, standin::palaceOf(player)); });
+    game.wait(5);
+    EXPECT_EQ(game.server().count(M_QingLongGuan::getPlayerDiscInfo), 2u);
+    EXPECT_EQ(figuresOn(game, "nodeEnemy11"), 1);
+    EXPECT_EQ(figuresOn(game, "nodeMy1"), 1);
 }
 
 // A push of the lines while the duels play redraws the palace; the battle still starts and frees the taps.

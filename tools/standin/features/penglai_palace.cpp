@@ -241,6 +241,10 @@ void enterPalaceLines(Player& player, std::int64_t enemyHPRatio) {
     toLines(stateOf(player), enemyHPRatio);
 }
 
+M_QingLongGuan::Challenge fightPalaceBoss(Player& player) {
+    return fightBoss(player, stateOf(player));
+}
+
 void setPalaceBlow(Player& player, std::int64_t least) {
     stateOf(player).leastBlow = least;
 }

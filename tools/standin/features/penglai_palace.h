@@ -10,6 +10,8 @@ namespace cloudstep::standin {
 M_QingLongGuan::PalaceData& palaceOf(Player& player);
 // Takes the run to the palace lines at once, the boss's health left as given.
 void enterPalaceLines(Player& player, std::int64_t enemyHPRatio = 10000);
+// A boss fight of the palace lines as the server plays it, for a test to change its reply.
+M_QingLongGuan::Challenge fightPalaceBoss(Player& player);
 // How much of the boss's health, in ten-thousandths, a boss fight takes at least.
 void setPalaceBlow(Player& player, std::int64_t least);
 

@@ -33,6 +33,7 @@ constexpr int kFightSound = 6012;
 constexpr int kGaugeEffect = 5231;
 constexpr int kBossBlowEffect = 5068;
 constexpr double kReloadDelay = 1;
+constexpr std::string_view kReloadTimer = "reload";
 constexpr float kLineScale = 0.8F;
 constexpr float kLeaderScale = 1.5F;
 constexpr float kBossScale = 1.2F;
@@ -85,8 +86,12 @@ class SysYongchuangbiyougong : public View<> {
             viewMgr().showUI(pop_yongchuangbiyougong_embattle, args);
         });
         onClick("btnReward", [this] {
-            ctrl<PenglaixianyuCtrl>().seqRewardInfo_biYouGong(
-                guard([] { viewMgr().showUI(pop_yongchuangbiyougong_reward); }));
+            // However often it is tapped while the server is slow, one popup opens.
+            ctrl<PenglaixianyuCtrl>().seqRewardInfo_biYouGong(guard([] {
+                if (!viewMgr().findShowPopUI(pop_yongchuangbiyougong_reward.name)) {
+                    viewMgr().showUI(pop_yongchuangbiyougong_reward);
+                }
+            }));
         });
         onClick("btnYueLi", [] { viewMgr().showUI(sys_penglaixianyu_shop); });
         for (int line = 1; line <= palace::kLines; ++line) {
@@ -335,7 +340,7 @@ class SysYongchuangbiyougong : public View<> {
         log4ui.info("战斗开始~！！！！");
         startBattle(reply, 2);
         if (!bossDied) {
-            timerAfter(kReloadDelay, [this] {
+            timerAfter(kReloadDelay, kReloadTimer, [this] {
                 reset();
                 drawTeam();
                 drawEnemies();
@@ -443,6 +448,11 @@ class SysYongchuangbiyougong : public View<> {
                                                              .evaluat = _data ? _data->evaluat.orElse(0) : 0,
                                                              .boxCount = 1});
             return;
+        }
+        // A fight that took the boss's last health without the palace being cleared leaves nothing to wait for.
+        if (widget("pnlSwallow").isVisible() && _play.isIdle() && !hasTimer(kReloadTimer)) {
+            reset();
+            setUp();
         }
         const std::string name = fmt::format("{}{}", sys_yongchuangbiyougong.name, stateOf());
         if (!guide().checkAppointUiGuide(name)) guide().checkAppointUiGuide("sys_yongchuangbiyougong3");
