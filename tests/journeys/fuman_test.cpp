@@ -186,6 +186,34 @@ TEST_F(FumanJourney, DiscountsCloseADayBeforeTheEndWhileExchangesStayOpen) {
     game.waitFor("pop_tips_goods");
 }
 
+TEST_F(FumanJourney, RowsOfTheWrongShapeFromTheServerAreLeftOutOrOfferNothing) {
+    game.tap(at("btnClose"));
+    const std::int64_t start = serverTime().getDayTime(0, 0, 0, serverTime().getTime() - kSecondsPerDay) + 36000;
+    // A gift in the goals' tab, a make-up priced by a bare number, an exchange of a shop row that is not there.
+    game.serve([&] {
+        standin::configure(*player, kFuman, start, start + 6 * kSecondsPerDay,
+                           "return {[-1] = {subId = -1, actType = 2},"
+                           "[1] = {subId = 1, actType = 1, label = 3, params = 30, times = 1},"
+                           "[2] = {subId = 2, actType = 1, label = 1, order = 1, params = 98, times = 2,"
+                           " reward1 = 103002, count1 = 10},"
+                           "[101] = {subId = 101, actType = 2, label = 1, order = 2, params = 1, price = 500,"
+                           " reward1 = 103003, count1 = 5},"
+                           "[301] = {subId = 301, actType = 4, label = 2, order = 1, params = 9999},"
+                           "[302] = {subId = 302, actType = 4, label = 2, order = 2, params = 8102}}");
+    });
+    game.tap("sys_main/btnFuMan");
+    game.expectText(at("pnlGiftRow#1/txtDesc"), "活动期间单笔充值98元可领取");
+    game.expectText(at("pnlGiftRow#2/txtClaim"), "补  签");
+    EXPECT_FALSE(game.waitFor(at("pnlGiftRow#2/btnClaim")).isTouchEnabled());
+    EXPECT_FALSE(game.isShown(at("pnlGiftRow#3")));
+    game.tap(at("btnItem2"));
+    game.expectText(at("pnlExchangeRow#1/txtTimes"), "兑换次数:5/5");
+    EXPECT_FALSE(game.isShown(at("pnlExchangeRow#2/itemGive")));
+    EXPECT_FALSE(game.waitFor(at("pnlExchangeRow#2/btnExchange")).isTouchEnabled());
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
+}
+
 TEST_F(FumanJourney, AStalledClaimLandsOnceAndTheEndOfTheEventStopsEveryButton) {
     game.tap(at("btnItem3"));
     game.expectText(at("pnlTaskRow#1/txtDesc"), "(20/20)");

@@ -3,6 +3,7 @@
 #include "pb/activity.h"
 #include "pb/errors/activity.h"
 #include "pb/rank.h"
+#include "runtime/server_time.h"
 #include "standin/features/activity.h"
 #include "standin/features/sea.h"
 #include "standin/features/task.h"
@@ -105,6 +106,15 @@ TEST_F(SeaJourney, AStalledRankingLandsAndTheEndOfTheEventStopsEveryButton) {
     game.wait(2);
     game.server().setSilent(false);
     game.expectText(at("txtMyRank"), "11");
+
+    // The last day takes no more clues; everything still opens.
+    const std::int64_t now = serverTime().getTime();
+    game.serve([&] { standin::configure(*player, kSea, now - 3 * kSecondsPerDay, now + 3600); });
+    game.waitFor(at("txtCollectOver"));
+    EXPECT_FALSE(game.isShown(at("txtCollectTime")));
+    game.tap(at("btnClueReward"));
+    game.waitFor("pop_track_reward/pnlClueRow#1");
+    game.tap("pop_track_reward/btnClose");
 
     game.serve([&] { standin::endLimited(*player, kSea); });
     game.expectText(at("txtEndTime"), "活动已结束");

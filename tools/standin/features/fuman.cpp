@@ -87,6 +87,7 @@ M_Activity::OperateReply claimDated(Player& player, ActivityState& state, const 
     if (day == DatedDay::after) {
         require(playing(player), ActivityError::invalidTime);
         const GoodsAmounts price = row["price"].goods();
+        require(!price.empty() || !row.has("price"), ActivityError::cantJoin);
         requireGoods(player, price);
         spend(player, price);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/base/shop/shop_config.h"
 #include "runtime/log.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -50,6 +51,13 @@ FumanTabs groupFumanRows(const ActConfView& conf) {
         if ((shopRow || *kind == FumanKind::condition || *kind == FumanKind::dated) && !row["params"].isNumber()) {
             logw("fuman: row {} has no number in params", subId);
             continue;
+        }
+        // Kept, with their control disabled.
+        if (shopRow && !config<ActShopRow>().find(static_cast<int>(row.number("params")))) {
+            logw("fuman: row {} names no shop row", subId);
+        }
+        if (*kind == FumanKind::dated && row.has("price") && row["price"].goods().empty()) {
+            logw("fuman: row {} has a price of the wrong shape", subId);
         }
         tabs[static_cast<std::size_t>(label - 1)].push_back(&row);
     }

@@ -227,6 +227,9 @@ class SysLimitFuMan : public View<> {
         row.onClick("btnClaim", [this, subId = conf.id, dated = !single, day, price = conf["price"].goods()] {
             pressClaim(subId, dated, day, price);
         });
+        // A make-up whose price cannot be read is not offered, rather than bought without being asked.
+        const bool badPrice = look.action == FumanAction::makeUp && conf.has("price") && conf["price"].goods().empty();
+        enable(row.button("btnClaim"), !badPrice);
     }
 
     void pressClaim(int subId, bool dated, std::int64_t day, const GoodsAmounts& price) {
@@ -262,8 +265,9 @@ class SysLimitFuMan : public View<> {
 
     void fillExchange(TableViewCell& row, const ActivityConfRow& conf) {
         const ActShopRow* sold = soldBy(conf);
-        if (!sold) logw("fuman: exchange row {} names no shop row", conf.id);
         const FumanShopSide side = shopSide(conf);
+        row.widget("itemGive").setVisible(sold != nullptr);
+        row.widget("itemGain").setVisible(sold != nullptr);
         if (sold) {
             ItemCell& give = child<ItemCell>(row, "itemGive");
             give.show({sold->moneyId, sold->nowPrice.value_or(0)});
@@ -323,8 +327,11 @@ class SysLimitFuMan : public View<> {
 
     void fillDiscount(TableViewCell& row, const ActivityConfRow& conf) {
         const ActShopRow* sold = soldBy(conf);
-        if (!sold) logw("fuman: discount row {} names no shop row", conf.id);
         const FumanShopSide side = shopSide(conf);
+        row.widget("item").setVisible(sold != nullptr);
+        row.widget("txtName").setVisible(sold != nullptr);
+        row.widget("imgPrice").setVisible(sold != nullptr);
+        row.widget("txtPrice").setVisible(sold != nullptr);
         if (sold) {
             child<ItemCell>(row, "item").show({sold->item, sold->num});
             row.text("txtName").setString(getGoodsName(sold->item));

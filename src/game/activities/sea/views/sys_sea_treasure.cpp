@@ -167,6 +167,9 @@ class SysSeaTreasure : public View<> {
             _ended = true;
             cancelTimer("countdown");
             for (const char* name : {"txtCollectTime", "txtEndTime"}) text(name).setString("活动已结束");
+            widget("txtCollectCaption").setVisible(true);
+            widget("txtCollectTime").setVisible(true);
+            widget("txtCollectOver").setVisible(false);
             return;
         }
         const std::int64_t now = serverTime().getTime();
