@@ -30,10 +30,11 @@ std::string at(std::string_view path) {
     return std::string(kPalace) + "/" + std::string(path);
 }
 
-void openPalace(Game& game) {
+void openPalace(Game& game, bool badged = false) {
     game.tap("sys_main/btnPengLai");
     game.waitFor("sys_penglaixianyu");
     game.awaitReplies();
+    if (badged) game.waitFor("sys_penglaixianyu/btnBiYouGong/redDot");
     game.tap("sys_penglaixianyu/btnBiYouGong");
     game.waitFor(kPalace);
     game.awaitReplies();
@@ -61,7 +62,8 @@ void waitForEnemies(Game& game) {
 TEST(PenglaiPalaceJourney, TheFirstOpponentFallsAndThePalaceLinesOpen) {
     Game game;
     game.enter("veteran");
-    openPalace(game);
+    // Tries at hand light the hub's button.
+    openPalace(game, true);
     game.expectText(at("lblFirstEnemyName"), "太虚子");
     EXPECT_FALSE(game.isShown(at("pnlBattle")));
     EXPECT_FALSE(game.isShown(at("btnReward")));
@@ -140,6 +142,7 @@ TEST(PenglaiPalaceJourney, ATryPlaysTheDuelsThenTheBossAndItsDamageRewardsAreCla
     EXPECT_FALSE(game.isShown("pop_yongchuangbiyougong_reward2")) << "one popup for a double tap on a slow server";
     game.expectText("pop_yongchuangbiyougong_reward/pnlCell#1/lblPercent", "10%");
     EXPECT_TRUE(game.isShown("pop_yongchuangbiyougong_reward/btnAutoGet"));
+    EXPECT_TRUE(game.isShown(at("btnReward/redDot"))) << "a reached reward lights its button";
     game.tap("pop_yongchuangbiyougong_reward/pnlCell#1/btnGet", 2);
     game.waitFor("pop_tips_goods_list");
     EXPECT_EQ(game.server().count(M_QingLongGuan::reqReward), 1u);
@@ -151,6 +154,8 @@ TEST(PenglaiPalaceJourney, ATryPlaysTheDuelsThenTheBossAndItsDamageRewardsAreCla
     game.tap("pop_yongchuangbiyougong_reward/btnAutoGet");
     game.waitForGone("pop_yongchuangbiyougong_reward");
     tapUntilGone(game, "pop_tips_goods_list");
+    game.awaitReplies();
+    EXPECT_FALSE(game.isShown(at("btnReward/redDot")));
 }
 
 TEST(PenglaiPalaceJourney, TheBlowThatFellsTheBossClearsThePalaceOnceTheBattleIsOver) {

@@ -31,9 +31,13 @@ void openRealm(Game& game) {
 TEST(PenglaiJourney, TheHubFetchesTheModesEachTimeItShows) {
     Game game;
     game.enter("veteran");
+    game.awaitReplies();
+    // The palace's badge asks for its data once as play begins.
+    const std::size_t palaceAsked = game.server().count(M_QingLongGuan::getData);
+    EXPECT_EQ(palaceAsked, 1u);
     openRealm(game);
     EXPECT_EQ(game.server().count(M_BaiGuDong::getData), 1u);
-    EXPECT_EQ(game.server().count(M_QingLongGuan::getData), 1u);
+    EXPECT_EQ(game.server().count(M_QingLongGuan::getData), palaceAsked + 1);
     EXPECT_EQ(game.server().count(M_QingLongGuan::getRewardInfo), 1u);
 
     game.tap(at(kHub, "btnYueLi"));
