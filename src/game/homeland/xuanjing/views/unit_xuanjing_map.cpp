@@ -30,6 +30,7 @@ constexpr size_t kMostHeads = 6;
 constexpr int kEscapeEffect = 5087;
 constexpr int kRelicPauseSeconds = 8;
 constexpr std::string_view kPointer = "res/csbimages/guide/unpack/xinshouyindao_0031.png";
+constexpr Vec2 kThiefGuideSpot{1287, 821};
 constexpr std::string_view kHeadFrame = "res/csbimages/xuanjing/xuanjing_0072.png";
 
 // The buildings' animations and the group of the scene's third in which each plays; the farmland has none.
@@ -341,7 +342,7 @@ void UnitXuanJingMap::refresh() {
 void UnitXuanJingMap::placeThieves() {
     Widget& layer = *_thiefLayer;
     for (Node* head : layer.getChildren()) {
-        if (head->getName().starts_with("thiefHead")) head->removeFromParent();
+        if (head->getName().starts_with("thiefHead") || head->getName() == "thiefGuideBtn") head->removeFromParent();
     }
     const XuanJingModel& homeland = model<XuanJingModel>();
     if (homeland.getSpecialMode() || !model<OpenModel>().systemIsOpen(systemOf("wantedItem", "pop_wanted"))) return;
@@ -356,19 +357,26 @@ void UnitXuanJingMap::placeThieves() {
         head.setName(fmt::format("thiefHead{}", *thief.thiefId));
         head.setVisible(true);
         head.setPosition(*place);
+        // A guide step about thieves points at one head, standing where the step expects it.
+        const bool guided = guide().isInGuideInterval() && guide().currentStepTag() == "thief";
+        if (guided) {
+            head.setName("thiefGuideBtn");
+            head.setPosition(kThiefGuideSpot);
+        }
         Widget& face = head.get("imgHeadBg");
         face.add<Sprite>(fmt::format("res/images/icon/head/{}.png", *icon))
             .setPosition(face.getContentSize().at({0.5F, 0.5F}));
         head.get<Text>("txtName").setTextColor(getColorByQuality(*thief.quality));
         const std::int64_t thiefId = *thief.thiefId;
         const int quality = static_cast<int>(*thief.quality);
-        head.onTouch(guard([this, thiefId, quality, at = *place](const TouchEvent& touch) {
+        head.onTouch(guard([this, thiefId, quality, at = head.getPosition()](const TouchEvent& touch) {
             if (_pointer) _pointer->removeFromParent();
             if (!touch.ended()) return;
             if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("wantedItem", "pop_wanted"))) return;
             const Callback<> fled = guard([this, at] { _escapeAt = at; });
             viewMgr().showUI(pop_wanted, {.thiefId = thiefId, .quality = quality, .cbk = [fled] { fled(); }});
         }));
+        if (guided) return;
     }
 }
 
