@@ -134,7 +134,9 @@ TEST(Gating, ConditionsHideButtonsAndTheRowClosesUp) {
     EXPECT_THAT(gating().getShownMainBtns(3), Contains("ZhuangBei2"));
 
     for (const std::string_view key : {"PaiMai", "PaiMai2", "ChongZhi"}) report(gating().getMainBtnSystemId(key));
-    EXPECT_THAT(gating().getShownMainBtns(0), Not(Contains("PaiMai2"))) << "nobody has said that an auction runs";
+    EXPECT_THAT(gating().getShownMainBtns(0), Contains("PaiMai2")) << "the stand-in's auction is on show";
+    gating().facts.getIsAction = [] { return false; };
+    EXPECT_THAT(gating().getShownMainBtns(0), Not(Contains("PaiMai2")));
     gating().facts.getIsAction = [] { return true; };
     EXPECT_THAT(gating().getShownMainBtns(0), Contains("PaiMai2"));
     EXPECT_THAT(gating().getShownMainBtns(2), Not(Contains("PaiMai")));

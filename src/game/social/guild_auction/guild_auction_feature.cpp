@@ -1,0 +1,13 @@
+#include "game/base/enter_game.h"
+#include "game/social/guild_auction/guild_auction_ctrl.h"
+#include "game/stores/open/open_model.h"
+
+namespace cloudstep {
+
+void installGuildAuction() {
+    registerCtrl<AuctionCtrl>("auction");
+    addLoad(LoadStep::auction, [] { ctrl<AuctionCtrl>().getShow(); });
+    service<OpenFacts>().getIsAction = [] { return model<AuctionModel>().getIsAction(); };
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "game/social/guild_auction/guild_auction_ctrl.h"
+#include "game/stores/role/role_model.h"
+#include "pb/auction.h"
+#include "pb/errors/auction.h"
+#include "standin/feature.h"
+#include "support/game/game.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+Amount yuanbao() {
+    return model<RoleModel>().getResNum(ResType::YUANBAO);
+}
+
+bool showsLot(Game& game, std::string_view goods) {
+    return game.isShown(fmt::format("sys_auction/pnlCell1@{}", goods)) ||
+           game.isShown(fmt::format("sys_auction/pnlCell2@{}", goods));
+}
+
+// A lot's cell, in either column of its row; rows out of sight do not exist, so the list is swiped to it.
+std::string lot(Game& game, std::string_view goods, std::string_view part = {}) {
+    game.waitUntil([&] { return showsLot(game, goods); }, 2);
+    for (int swipe = 0; swipe < 12 && !showsLot(game, goods); ++swipe) {
+        game.drag("sys_auction/pnlList", {0, swipe < 4 ? 200.F : -200.F}, 0.5);
+        game.wait(0.5);
+    }
+    const int column = game.isShown(fmt::format("sys_auction/pnlCell1@{}", goods)) ? 1 : 2;
+    return part.empty() ? fmt::format("sys_auction/pnlCell{}@{}", column, goods)
+                        : fmt::format("sys_auction/pnlCell{}@{}/{}", column, goods, part);
+}
+
+size_t lots(Game& game) {
+    return game.findAll("sys_auction/pnlCell1").size() + game.findAll("sys_auction/pnlCell2").size();
+}
+
+void openHouse(Game& game) {
+    game.tap("sys_main/btnPaiMai2");
+    lot(game, "瑶光元君魂魄");
+}
+
+TEST(GuildAuctionJourney, ABidIsToppedByAnotherMemberAndALotBoughtOutrightWhileTheTabsAndFiltersChooseTheLots) {
+    Game game;
+    game.enter("veteran");
+    openHouse(game);
+    game.expectText(lot(game, "凌霜华魂魄", "txtWait"), "待  拍");
+    game.expectText(lot(game, "沧海心经", "txtWait"), "溢价待拍");
+    EXPECT_TRUE(game.isShown(lot(game, "沧海心经", "txtYiJia")));
+    EXPECT_TRUE(game.textOf(lot(game, "太虚剑典", "txtOverTime")).starts_with("26:0"));
+    game.expectText(lot(game, "太虚剑典", "txtAuctionTitle"), "竞拍中");
+    EXPECT_TRUE(game.isShown(lot(game, "紫电刃", "imageOver")));
+    EXPECT_TRUE(game.textOf("sys_auction/txtRecord1").starts_with("征讨魔教的殷红绡魂魄被一口价以360元宝拍走"));
+
+    const Amount before = yuanbao();
+    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
+    game.expectText("pop_two_btn/txtDesc", "上仙是否要出价400元宝竞价瑶光元君魂魄");
+    game.tap("pop_two_btn/btnRight");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "已竞拍");
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before - 400);
+    game.expectText(lot(game, "瑶光元君魂魄", "txtNowPrice"), "400");
+
+    // Another member bids over the player, whose yuanbao come back.
+    game.wait(21);
+    game.waitFor("pop_auction_out_tips");
+    EXPECT_TRUE(game.textOf("pop_auction_out_tips/txtDesc").find("瑶光元君魂魄") != std::string::npos);
+    game.tap("pop_auction_out_tips/btnCancel");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "竞拍中");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtNowPrice"), "440");
+    EXPECT_EQ(yuanbao(), before);
+    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
+    game.expectText("pop_two_btn/txtDesc", "当前物品已做竞拍，是否将竞拍价格提升到484元宝");
+    game.tap("pop_two_btn/btnLeft");
+
+    game.tap(lot(game, "极品锋纹", "btnBuy"));
+    game.expectText("pop_two_btn/txtDesc", "是否要花费1500元宝一口价购买极品锋纹");
+    game.tap("pop_two_btn/btnRight");
+    game.waitFor("pop_tips_goods");
+    game.tapOutside();
+    game.waitFor(lot(game, "极品锋纹", "imageOver"));
+    EXPECT_FALSE(game.isShown(lot(game, "极品锋纹", "btnBuy")));
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before - 1500);
+
+    game.tap("sys_auction/btnAllType");
+    game.tap("pop_auction_choice/btnDaoFa");
+    game.waitUntil([&] { return !showsLot(game, "瑶光元君魂魄"); });
+    EXPECT_EQ(lots(game), 2u) << "the two daofa";
+    game.tap("sys_auction/btnMyOrAll");
+    game.waitUntil([&] { return lots(game) == 1; });
+    EXPECT_TRUE(showsLot(game, "极品锋纹")) << "the player's own: the lot it bought";
+    game.tap("sys_auction/tab3");
+    lot(game, "仙名令");
+    EXPECT_EQ(model<AuctionModel>().getNowGoodsType(), 5) << "a new tab leaves the player's own bids";
+    game.tap("sys_auction/btnAllType");
+    game.tap("pop_auction_choice/btnEquip");
+    game.expectToast("当前分类没有拍卖物品");
+    EXPECT_EQ(lots(game), 0u);
+    game.tap("sys_auction/tab4");
+    lot(game, "沧海心经");
+    EXPECT_FALSE(game.isShown("sys_auction/txtYuGu")) << "the server-wide sale has no share";
+
+    game.tap("sys_auction/btnRiZhi");
+    game.waitFor("pop_auction_log/pnlRow");
+    EXPECT_TRUE(game.textOf("pop_auction_log/pnlRow#1/txtDesc").find("邪灵入侵拍卖的极品锋纹被竞价以230元宝拍走") !=
+                std::string::npos);
+    game.tap("pop_auction_log/btnItem1");
+    game.waitFor("pop_auction_log/pnlRow#3");
+    EXPECT_TRUE(game.textOf("pop_auction_log/pnlRow#1/txtDesc").find("东征朝歌拍卖的极品锋纹被一口价以1500元宝拍走") !=
+                std::string::npos);
+}
+
+// A lot whose time has run out asks for the list again, but never while a list is on its way.
+TEST(GuildAuctionJourney, AnEndedCountdownAsksForTheListOnceAtATimeAndRefusalsAreToldWithTheirText) {
+    Game game;
+    game.enter("veteran");
+    openHouse(game);
+    game.server().refuse(M_AuctionHouse::reqAuction, AuctionError::priceEnough);
+    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
+    game.tap("pop_two_btn/btnRight");
+    game.expectToast("出价不足");
+    EXPECT_FALSE(game.isShown(lot(game, "瑶光元君魂魄", "txtAuctionTitle")));
+
+    game.server().run([] {
+        standin::on(M_AuctionHouse::getAuctionInfo, [](standin::Player&, std::int64_t) {
+            M_AuctionHouse::Info reply;
+            reply.itemList.push_back({.flagId = 7, .confId = 8, .count = 1, .price = 240, .time = 1, .state = 5});
+            reply.itemList.push_back({.flagId = 9, .confId = 999, .count = 1, .price = 1, .time = 1, .state = 2});
+            reply.itemList.push_back({.flagId = 1,
+                                      .confId = 1,
+                                      .count = 1,
+                                      .price = 400,
+                                      .time = standin::now() + 600,
+                                      .state = 2,
+                                      .form = 1});
+            return reply;
+        });
+    });
+    game.tap("sys_auction/tab3");
+    game.expectText(lot(game, "紫电刃", "txtOverTime"), "00:00:00后结束");
+    EXPECT_EQ(lots(game), 2u) << "the lot of no row is left out";
+    game.wait(1.5);
+    EXPECT_GT(game.server().count(M_AuctionHouse::getAuctionInfo), 2u) << "an ended countdown asks again";
+    game.server().delay(M_AuctionHouse::getAuctionInfo, 4);
+    game.wait(1.2);
+    const size_t asked = game.server().count(M_AuctionHouse::getAuctionInfo);
+    game.wait(2.5);
+    EXPECT_EQ(game.server().count(M_AuctionHouse::getAuctionInfo), asked) << "the stalled list is not asked again";
+
+    game.serve([] {
+        for (standin::Player* player : standin::players()) player->push(M_AuctionHouse::synItemInfo, {});
+    });
+    game.wait(1);
+    EXPECT_TRUE(showsLot(game, "紫电刃")) << "a change of no lot changes nothing";
+}
+
+TEST(GuildAuctionJourney, TheShowFlagTurnsTheMainScreenButtonOffAndOn) {
+    Game game;
+    const std::int64_t me = game.enter("veteran").roleId();
+    game.waitFor("sys_main/btnPaiMai2");
+    game.serve([&] { standin::findPlayer(me)->push(M_AuctionHouse::onShow, 0); });
+    game.waitForGone("sys_main/btnPaiMai2");
+    EXPECT_FALSE(model<AuctionModel>().getIsAction());
+    game.serve([&] { standin::findPlayer(me)->push(M_AuctionHouse::onShow, 2); });
+    game.waitFor("sys_main/btnPaiMai2");
+}
+
+}  // namespace
+}  // namespace cloudstep
