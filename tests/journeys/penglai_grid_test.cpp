@@ -241,6 +241,19 @@ TEST(PenglaiGridJourney, WithoutTriesTheFightIsBoughtFirstAndARefreshLaysOutANew
     EXPECT_TRUE(game.isShown(cell(3, 1)));
 }
 
+TEST(PenglaiGridJourney, TheHubBadgesTheGridWhileFreeFightsRemain) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("sys_main/btnPengLai");
+    game.waitFor("sys_penglaixianyu");
+    game.awaitReplies();
+    EXPECT_TRUE(game.isShown("sys_penglaixianyu/btnJiGuanDongs/redDot"));
+    game.serve([&] { standin::useTries(player, kFights, standin::triesLeft(player, kFights)); });
+    game.awaitReplies();
+    game.wait(0.2);
+    EXPECT_FALSE(game.isShown("sys_penglaixianyu/btnJiGuanDongs/redDot"));
+}
+
 TEST(PenglaiGridJourney, HostileRepliesAndAStalledFightLeaveTheGridPlayable) {
     Game game;
     standin::Player& player = game.enter("veteran");

@@ -3,6 +3,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/task_const.h"
 #include "game/base/windows/result_windows.h"
+#include "game/challenges/penglai/grid_reddot.h"
 #include "game/challenges/penglai/palace_reddot.h"
 #include "game/challenges/penglai/penglaixianyu_const.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
@@ -35,6 +36,7 @@ void installPenglai() {
     // A palace defeat shows the campaign's unit.
     resultUnits().victory.add(GAME_TYPED::PLXY_YCBYG, unit_penglaixianyu_win, {.type = PenglaixianyuConst::YCBYG});
     watchPalaceBadges();
+    watchGridBadge();
     redDotRules().watch([] {
         model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { penglaiTaskRd(); });
         model<TaskModel>().EVENT_TASKS_ANSWERED.subscribe([](const TasksAnswered&) { penglaiTaskRd(); });

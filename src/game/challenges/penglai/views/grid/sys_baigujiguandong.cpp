@@ -259,8 +259,7 @@ class SysBaigujiguandong : public View<> {
                     if (entry.type.orElse(0) == grid::SILVER) silver = entry;
                     const Board::Cell* cell = _board.at(static_cast<int>(entry.colum.orElse(0)), entry.rowId.orElse(0));
                     if (!cell || !cellOf(cell->key)) {
-                        logw("找不到要删除的数据：col {} row {} of {} bouts", *entry.colum, *entry.rowId,
-                             fight.delData->size());
+                        logw("找不到要删除的数据：{}", describe(bout.dataInfo));
                         continue;
                     }
                     const std::string blast = silver ? grid::blastAnimation(*silver, entry) : std::string();
@@ -288,6 +287,14 @@ class SysBaigujiguandong : public View<> {
             }
         }
         widget("pnlSwallow").setVisible(false);
+    }
+
+    static std::string describe(const std::vector<M_BaiGuDong::Removal>& removals) {
+        std::string text;
+        for (const M_BaiGuDong::Removal& removal : removals) {
+            text += fmt::format("[{},{} type {}]", *removal.colum, *removal.rowId, *removal.type);
+        }
+        return text;
     }
 
     // The entry's cell bursts, after the silver enemy's blast reaches it when there is one.
