@@ -3,6 +3,7 @@
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_model.h"
+#include "game/common/item/item_cell.h"
 #include "game/stores/role/role_model.h"
 #include "pb/baigudong.h"
 #include "pb/errors/system.h"
@@ -239,6 +240,28 @@ TEST(PenglaiGridJourney, WithoutTriesTheFightIsBoughtFirstAndARefreshLaysOutANew
     game.tap(at(kGrid, "btnRefresh"));
     game.expectToast("次数不足");
     EXPECT_TRUE(game.isShown(cell(3, 1)));
+}
+
+TEST(PenglaiGridJourney, ARobotsCellAndLineupShowTheDisciplesOfItsRobotRows) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] {
+        standin::setPenglaiGrid(player, {{BRONZE}, {}, {}, {}});
+        standin::setPenglaiGridRobot(player, 1, 1, 920003);
+    });
+    openGrid(game);
+    const auto* head = dynamic_cast<const ItemCell*>(game.find(cell(1, 1) + "/itemNode"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->data().goodsId, GoodsId(330002)) << "the robot row's disciple";
+    EXPECT_EQ(head->data().quality, 5);
+    game.tap(cell(1, 1));
+    game.waitFor(kEnemy);
+    game.expectText(at(kEnemy, "lblName"), "白骨将军");
+    for (int slot = 1; slot <= 4; ++slot) {
+        const auto* member = dynamic_cast<const ItemCell*>(game.find(at(kEnemy, fmt::format("nodeItem{}", slot))));
+        ASSERT_NE(member, nullptr) << slot;
+        EXPECT_LT(member->data().goodsId.value(), 900000) << "a disciple, not a robot row: " << slot;
+    }
 }
 
 TEST(PenglaiGridJourney, TheHubBadgesTheGridWhileFreeFightsRemain) {

@@ -375,6 +375,15 @@ void setPenglaiGrid(Player& player, const std::vector<std::vector<int>>& types) 
     grid.fights = 0;
 }
 
+void setPenglaiGridRobot(Player& player, int column, int row, std::int64_t robotDisciple) {
+    Cell& cell = cellAt(gridOf(player), column, row);
+    const auto which = std::ranges::find(kRobotDisciples, robotDisciple);
+    cell.cube.robot = 1;
+    cell.cube.leadingId = robotDisciple;
+    cell.cube.quality.unset();
+    cell.holder = -static_cast<std::int64_t>(which - kRobotDisciples.begin()) - 1;
+}
+
 void setPenglaiGridStrength(Player& player, double strength) {
     gridOf(player).strength = strength;
 }

@@ -20,6 +20,8 @@ void setPenglaiGrid(Player& player, const std::vector<std::vector<int>>& types);
 // The handlers of an inquiry and a fight, for a test to wrap.
 M_BaiGuDong::RoleInfo penglaiGridCell(Player& player, const M_BaiGuDong::Position& position);
 M_BaiGuDong::Challenge penglaiGridFight(Player& player, const M_BaiGuDong::Fight& fight);
+// Hands the enemy of a cell to a robot of robot_discple_conf.
+void setPenglaiGridRobot(Player& player, int column, int row, std::int64_t robotDisciple);
 // Weakens or strengthens the grid's enemies; 1 is as made.
 void setPenglaiGridStrength(Player& player, double strength);
 
