@@ -242,5 +242,14 @@ TEST_F(FumanJourney, AStalledClaimLandsOnceAndTheEndOfTheEventStopsEveryButton) 
     EXPECT_EQ(game.server().received(M_Activity::reqOperate).size(), 1u);
 }
 
+TEST_F(FumanJourney, AnUnfinishedGoalLeadsToItsPlay) {
+    game.tap(at("btnItem3"));
+    game.tap(at("pnlTaskRow#1/btnClaim"));
+    game.waitFor("pop_tips_goods");
+    dismissGoods();
+    game.tap(at("pnlTaskRow#1/btnGo"));
+    game.waitFor("sys_fuben");
+}
+
 }  // namespace
 }  // namespace cloudstep
