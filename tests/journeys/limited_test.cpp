@@ -182,7 +182,7 @@ TEST_F(LimitedRecharge, AVisitToTheStoreFromARowStillSlidingInLeavesTheListWhere
     game.tap(fmt::format("sys_limit_main/model{}", kRechargeTotal));
     game.tap(row(kRechargeTotal, 3, "btnGo"));
     game.waitFor("sys_recharge");
-    game.tap("sys_recharge/pnlRow#3/pnlCell2");
+    game.tap("sys_recharge/pnlCell2@1280元宝");
     game.awaitReplies();
     game.tap("sys_recharge/btnClose");
     game.waitForGone("sys_recharge");
@@ -979,6 +979,77 @@ TEST_F(LimitedDailyGodRoad, GoodsBeyondTheRolesYuanbaoAskForARechargeAndSendNoth
     game.waitFor("pop_two_btn");
     EXPECT_TRUE(game.isShown("pop_godroad_confirm"));
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
+}
+
+TEST(LimitedBigPacks, ACumulativeTierShowsWhatIsMissingIsEarnedByARechargeAndIsClaimedOnce) {
+    Game game;
+    game.enter("veteran");
+    // New in this run: the button is lit before anything can be claimed.
+    EXPECT_TRUE(redDots().isLit(redDots().idOf("sys_main", "btnEquipLB")));
+    game.tap("sys_main/btnEquipLB");
+    game.waitFor("sys_equip_bigpacks/btnJump");
+    EXPECT_FALSE(redDots().isLit(redDots().idOf("sys_main", "btnEquipLB")));
+    game.expectText("sys_equip_bigpacks/lblAt", "198");
+    game.expectText("sys_equip_bigpacks/lblRecharge", "当前充值: 0/198");
+    game.expectText("sys_equip_bigpacks/lblMoney", "198元");
+    EXPECT_FALSE(game.isShown("sys_equip_bigpacks/btnCharge"));
+    EXPECT_THAT(game.textOf("sys_equip_bigpacks/lblTime"), testing::StartsWith("活动截止时间: 03天 04:0"));
+
+    game.tap("sys_equip_bigpacks/btnJump");
+    game.waitFor("sys_recharge");
+    // Two recharges of 128 yuan pass the tier's 198.
+    for (int paid = 0; paid < 2; ++paid) {
+        game.tap("sys_recharge/pnlCell2@1280元宝");
+        game.awaitReplies();
+        game.wait(1);
+    }
+    game.tap("sys_recharge/btnClose");
+    game.waitForGone("sys_recharge");
+    game.waitFor("sys_equip_bigpacks/btnGet");
+    EXPECT_TRUE(redDots().isLit(redDots().idOf("sys_main", "btnEquipLB")));
+    game.tap("sys_equip_bigpacks/btnGet", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    game.waitFor("sys_equip_bigpacks/imgComplete");
+    EXPECT_TRUE(taken(20027, 1));
+    // The top tier is still far.
+    game.tap("sys_equip_bigpacks/btn3");
+    game.expectText("sys_equip_bigpacks/lblMoney", "648元");
+    game.expectText("sys_equip_bigpacks/lblAt", "392");
+}
+
+TEST(LimitedBigPacks, ASingleTierIsBoughtByItsOwnProductAndTheArrowsStopAtTheEnds) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("sys_main/btnDaoFaLB");
+    // The first tier was bought: it waits to be claimed.
+    game.waitFor("sys_daofa_bigpacks/btnGet");
+    EXPECT_TRUE(game.isShown("sys_daofa_bigpacks/btn1/redDot"));
+    game.tap("sys_daofa_bigpacks/btnLeft");
+    game.expectText("sys_daofa_bigpacks/lblMoney", "198元");
+    game.tap("sys_daofa_bigpacks/btnRight");
+    game.expectText("sys_daofa_bigpacks/lblNumber", "328元");
+    EXPECT_FALSE(game.isShown("sys_daofa_bigpacks/btnJump"));
+    game.tap("sys_daofa_bigpacks/btnCharge");
+    game.awaitReplies();
+    game.waitFor("sys_daofa_bigpacks/btnGet");
+    game.tap("sys_daofa_bigpacks/btnGet");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(taken(20029, 2));
+    game.tap("sys_daofa_bigpacks/btnRight");
+    game.tap("sys_daofa_bigpacks/btnRight");
+    game.expectText("sys_daofa_bigpacks/lblMoney", "648元");
+
+    // Once the event is over the tiers no longer change.
+    game.serve([&] { standin::endLimited(player, 20029); });
+    game.expectText("sys_daofa_bigpacks/lblTime", "活动截止时间: 活动已结束");
+    game.tap("sys_daofa_bigpacks/btnLeft");
+    game.expectToast("活动已结束");
+    game.expectText("sys_daofa_bigpacks/lblMoney", "648元");
 }
 
 }  // namespace

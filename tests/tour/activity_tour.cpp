@@ -122,7 +122,7 @@ TOUR(activities) {
     tour.tap("sys_new_sever_celebration/btnDay7");
     tour.stop(sys_new_sever_celebration, "seven_days_last");
     tour.tap("sys_new_sever_celebration/pnlRow@服务器7天内登录/btnGet");
-    tour.tap("sys_new_sever_celebration/checkBox2");
+    tour.tap("sys_new_sever_celebration/checkBox3");
     tour.stop(sys_new_sever_celebration, "seven_days_choice");
     tour.tap("sys_new_sever_celebration/btnPanelClose");
     tour.tap("sys_new_sever_celebration/pnlPage1/btnTag2");
@@ -135,6 +135,22 @@ TOUR(activities) {
     tour.tap("sys_new_sever_celebration/itemLv_6");
     tour.stop(sys_new_sever_celebration, "locked");
     tour.leave(sys_new_sever_celebration);
+    tour.tap("sys_main/btnDaoFaLB");
+    tour.stop(sys_daofa_bigpacks);
+    tour.tap("sys_daofa_bigpacks/btn2");
+    tour.stop(sys_daofa_bigpacks, "on_sale");
+    tour.leave(sys_daofa_bigpacks);
+    tour.tap("sys_main/btnFuWenLB");
+    tour.stop(sys_runes_bigpacks);
+    tour.leave(sys_runes_bigpacks);
+    tour.tap("sys_main/btnDiscipleLB");
+    tour.stop(sys_disciple_bigpacks);
+    tour.tap("sys_disciple_bigpacks/btn3");
+    tour.stop(sys_disciple_bigpacks, "below_amount");
+    tour.leave(sys_disciple_bigpacks);
+    tour.tap("sys_main/btnEquipLB");
+    tour.stop(sys_equip_bigpacks);
+    tour.leave(sys_equip_bigpacks);
     tour.visit(pop_buy_activity_good,
                {.goodsId = GoodsId(109003), .goodMount = 2, .priceList = {50, 80, 120}, .buyedTime = 1});
     tour.visit(pop_buy_activity_good,

@@ -679,6 +679,72 @@ void seedDailyGodRoad(Player& player) {
     for (const int subId : {14001, 15001}) state.subList.edit()[subId].finish = true;
 }
 
+// The big packs: a single-recharge pack's tier is met when its own product is bought; a cumulative pack counts the
+// yuan recharged since it began, its first extra number, and a tier is met once that reaches its amount.
+constexpr std::array kSinglePacks{20029, 20030};
+constexpr std::array kCumulativePacks{20026, 20027};
+
+bool isCumulativePack(int actId) {
+    return std::ranges::count(kCumulativePacks, actId) > 0;
+}
+
+void packCharged(Player& player, const ChargeProduct& product) {
+    for (const int actId : kSinglePacks) {
+        ActivityState* state = limitedStateOf(player, actId);
+        if (!state) continue;
+        for (const auto& [subId, row] : *localActRows(actId)) {
+            if (subId <= 0 || row.number("chargeId") != product.id) continue;
+            SubState& sub = state->subList.edit()[subId];
+            if (*sub.complete) continue;
+            sub.subId = subId;
+            sub.complete = true;
+            sub.finish = *sub.finish;
+            player.push(M_Activity::synSubData, {.actId = actId, .subList = {{subId, sub}}});
+        }
+    }
+    for (const int actId : kCumulativePacks) {
+        ActivityState* state = limitedStateOf(player, actId);
+        if (!state) continue;
+        state->extraData.edit().resize(1, 0);
+        state->extraData.edit()[0] += static_cast<std::int64_t>(product.money);
+        player.push(M_Activity::synLimitTimeData, {.actId = actId, .extraData = state->extraData});
+    }
+}
+
+M_Activity::OperateReply claimPack(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+    const int actId = static_cast<int>(state.actId);
+    const SharedActRows rows = localActRows(actId);
+    const int subId = static_cast<int>(claim.subId);
+    const auto found = rows->find(subId);
+    require(claim.subId.has() && subId > 0 && found != rows->end(), ActivityError::cantJoin);
+    SubState sub = state.subList->contains(subId) ? state.subList->at(subId) : SubState{.subId = subId};
+    require(!*sub.finish, ActivityError::hadFinish);
+    if (isCumulativePack(actId)) {
+        const std::int64_t total = state.extraData->empty() ? 0 : state.extraData->at(0);
+        require(total >= found->second.number("params"), ActivityError::notFinish);
+    } else {
+        require(*sub.complete, ActivityError::notFinish);
+    }
+    sub.complete = true;
+    sub.finish = true;
+    state.subList.edit()[subId] = sub;
+    player.push(M_Activity::synSubData, {.actId = actId, .subList = {{subId, sub}}});
+    return {.goodsList = grant(player, found->second.rewardColumns(4))};
+}
+
+void seedPacks(Player& player) {
+    const std::int64_t begun = now() - kSecondsPerDay;
+    const std::int64_t ends = now() + 3 * kSecondsPerDay + 4 * 3600 + 5 * 60 + 6;
+    // The daofa pack's first tier bought and not yet claimed; the runes pack's claimed.
+    ActivityState daofa{.actId = 20029, .subList = {{1, {.subId = 1, .finish = false, .complete = true}}}};
+    seedLimited(player, daofa, begun, ends);
+    ActivityState runes{.actId = 20030, .subList = {{1, {.subId = 1, .finish = true, .complete = true}}}};
+    seedLimited(player, runes, begun, ends);
+    // 200 yuan recharged: the disciple pack's first tier is earned; the equipment pack has seen none yet.
+    seedLimited(player, {.actId = 20026, .extraData = std::vector<std::int64_t>{200}}, begun, ends);
+    seedLimited(player, {.actId = 20027, .extraData = std::vector<std::int64_t>{0}}, begun, ends);
+}
+
 void seedDiscount(Player& player) {
     dailyStateOf(player, kDiscount).extraData = std::vector<std::int64_t>{80, 0, 0};
 }
@@ -693,6 +759,7 @@ void seedVeteran(Player& player) {
     seedGodRoad(player);
     seedSevenNew(player);
     seedDailyGodRoad(player);
+    seedPacks(player);
     player.state<RechargeTotal>().yuanbao = 980;
     for (const int actId : kRechargeTotals) {
         ActivityState state{.actId = actId};
@@ -706,6 +773,7 @@ void charged(Player& player, std::int64_t productId) {
     const ChargeProduct* product = config<ChargeProduct>("charge_products").find(static_cast<int>(productId));
     if (!product) return;
     player.state<RechargeTotal>().yuanbao += product->diamon;
+    packCharged(player, *product);
     countSingle(player, *product);
     countDaily(player, *product);
     for (const int actId : kRechargeTotals) {
@@ -739,6 +807,8 @@ STANDIN_FEATURE(limited) {
     onActivityClaim(kNewGodRoad, claimGodRoad);
     onActivityClaim(kSevenDayNew, claimSevenNew);
     onActivityClaim(kDailyGodRoad, claimDailyGodRoad);
+    for (const int actId : kSinglePacks) onActivityClaim(actId, claimPack);
+    for (const int actId : kCumulativePacks) onActivityClaim(actId, claimPack);
     for (const int actId : kCelebrations) onActivityClaim(actId, claimSeven);
     on(M_Activity::getAct20003BuyNum, sevenQuota);
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);

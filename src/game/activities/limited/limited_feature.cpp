@@ -1,4 +1,5 @@
 #include "game/activities/activity/activity_pages.h"
+#include "game/activities/limited/big_packs.h"
 #include "game/activities/limited/god_road.h"
 #include "game/activities/limited/god_road_new.h"
 #include "game/activities/limited/limited_windows.h"
@@ -107,11 +108,22 @@ void installLimited() {
             newGodRoadRd();
             godRoadRd();
         });
+        for (const BigPack& pack : kBigPacks) {
+            acts.redDotEvent({ActKind::Limit, pack.actId}).subscribe([](const ActivityState& pushed) {
+                const int id = static_cast<int>(pushed.actId);
+                if (model<ActivityModel>().getLimitDataById(id)) bigPackRd(id, false);
+            });
+            if (acts.getLimitDataById(pack.actId)) bigPackRd(pack.actId, false);
+        }
         newGodRoadRd();
         godRoadRd();
         if (acts.getLimitDataById(kSevenDayNew)) sevenNewRd(false);
     });
     addActivityPage(ActKind::Daily, kGodRoad);
+    redDotRules().onSwitch(sys_daofa_bigpacks.name, [] { bigPackRd(20029, true); });
+    redDotRules().onSwitch(sys_runes_bigpacks.name, [] { bigPackRd(20030, true); });
+    redDotRules().onSwitch(sys_disciple_bigpacks.name, [] { bigPackRd(20026, true); });
+    redDotRules().onSwitch(sys_equip_bigpacks.name, [] { bigPackRd(20027, true); });
     redDotRules().onSwitch(sys_new_sever_celebration.name, [] { sevenNewRd(true); });
     for (const int actId : {20001, 20005, 20006, 20007, 20008, 20009, 20020, 20021, 20011, 20024, 20025, 20017, 20016,
                             20022, 20023, 20012, 20002, 20018})

@@ -36,6 +36,12 @@ inline constexpr Window<int> unit_limit_xunzong{"unit_limit_xunzong"};
 inline constexpr Window<> sys_sevenday{"sys_sevenday"};
 inline constexpr Window<> sys_month_celebration{"sys_month_celebration"};
 
+// The four big packs, each opened from its own main-screen button.
+inline constexpr Window<> sys_daofa_bigpacks{"sys_daofa_bigpacks"};
+inline constexpr Window<> sys_runes_bigpacks{"sys_runes_bigpacks"};
+inline constexpr Window<> sys_disciple_bigpacks{"sys_disciple_bigpacks"};
+inline constexpr Window<> sys_equip_bigpacks{"sys_equip_bigpacks"};
+
 // The limited discount, opened from the main screen, and its rules.
 inline constexpr Window<> sys_limit_discount{"sys_limit_discount"};
 inline constexpr Window<> pop_limit_discount_introduce{"pop_limit_discount_introduce"};

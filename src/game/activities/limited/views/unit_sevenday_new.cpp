@@ -216,7 +216,10 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
             progress = fmt::format("({}/{})", *sub->second.progress->num, *sub->second.progress->targetNum);
         cell.widget("txtProgress").setVisible(!progress.empty());
         cell.text("txtProgress").setString(progress);
-        const GoodsAmounts goods = choice ? row["disciples"].goods() : row.rewardColumns(8);
+        GoodsAmounts goods = choice ? GoodsAmounts{} : row.rewardColumns(8);
+        if (choice) {
+            for (const std::int64_t disciple : row["disciples"].numbers()) goods.push_back({GoodsId(disciple), 1});
+        }
         cell.get<RewardRow>("rewards").setGoods(goods);
         ScrollView& strip = cell.get<ScrollView>("svRewards");
         strip.setScrollEnabled(std::ssize(goods) > kStripCells);
