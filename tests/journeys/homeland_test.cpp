@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/homeland/xuanjing/homeland_peers.h"
+
+#include "game/stores/reddot/reddot_model.h"
+
 #include "engine/widgets/scroll_view.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
@@ -329,6 +333,34 @@ TEST(HomelandStorehouse, TheTabsSortTheHomelandBagAndAnEmptyOneSaysSo) {
     game.expectText("pop_xuanjing_storehouse/pnlContent", "紫芝种子");
     EXPECT_FALSE(game.shows("pop_xuanjing_storehouse/pnlContent", "朱果")) << "the seeds' tab holds only seeds";
     EXPECT_FALSE(game.isShown("pop_xuanjing_storehouse/pnlBgTips"));
+}
+
+// The storehouse button's dot lists the recipe books whose clues are all held: each of them wears its own dot, and a
+// recipe composed meanwhile brings the storehouse back to its first tab.
+TEST(HomelandStorehouse, ABookTheDotListsWearsItsOwnDotAndAComposedRecipeShowsTheFirstTabAgain) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/pnlCangKu");
+    const std::string row = "pop_xuanjing_storehouse/pnlContent/pnlCell@聚灵丹图谱";
+    game.waitFor(row);
+    RedDot& store = redDots().node(RedDotId(4724));
+    store.subMap = {136001};
+    redDots().EVENT_UPDATE_REDDOT.fire();
+    int dotted = 0;
+    for (int place = 1; place <= 4; ++place) {
+        const std::string goods = fmt::format("{}/pnlGoods{}", row, place);
+        if (!game.isShown(goods)) continue;
+        const bool book = game.textOf(goods + "/lblName") == "聚灵丹图谱";
+        EXPECT_EQ(game.isShown(goods + "/pnlGoodsItem/redDot"), book) << game.textOf(goods + "/lblName");
+        dotted += book ? 1 : 0;
+    }
+    EXPECT_EQ(dotted, 1);
+    game.tap("pop_xuanjing_storehouse/pnlBtn4");
+    game.expectText("pop_xuanjing_storehouse/pnlContent", "紫芝种子");
+    homelandPeers().alchemy.EVENT_COMPOSE_DANFANG.fire();
+    game.expectText("pop_xuanjing_storehouse/pnlContent", "聚灵丹图谱");
+    store.subMap.clear();
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ struct HomelandPeers {
     struct Alchemy {
         std::function<bool()> isCanExchange = [] { return false; };
         std::function<bool()> isCanCompose = [] { return false; };
+        // A pill recipe was composed from its clues.
+        Event<> EVENT_COMPOSE_DANFANG;
     } alchemy;
 
     struct Brewery {

@@ -21,6 +21,9 @@ public:
     // A number climbs to the parent that its row names; a text only to `parent`.
     std::optional<RedDotId> redId;
     std::optional<int> parent;
+    // The entries behind the node that have something to take, which the windows it leads to badge one by one: a
+    // rule empties and fills it as it lights the node.
+    std::set<std::int64_t> subMap;
 
     bool getVisible() const { return _count > 0; }
     int count() const { return _count; }

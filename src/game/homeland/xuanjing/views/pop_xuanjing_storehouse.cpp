@@ -1,11 +1,14 @@
 // The homeland bag, on four tabs, four goods to a row; an empty tab points to where its goods are gained.
 #include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "ui/badges.h"
 #include "ui/components/list_of.h"
 #include "ui/view.h"
 #include "ui/view_conf.h"
@@ -44,6 +47,8 @@ class PopXuanJingStorehouse : public View<> {
     void initEventFunc() override {
         onClick("btnGo", [this] { goGain(); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { choose(_tab); });
+        addModelEvent(redDots().EVENT_UPDATE_REDDOT, [this] { choose(_tab); });
+        addModelEvent(homelandPeers().alchemy.EVENT_COMPOSE_DANFANG, [this] { choose(1); });
     }
 
     void choose(int tab) {
@@ -73,6 +78,9 @@ class PopXuanJingStorehouse : public View<> {
             cell.setPosition(holder.getContentSize().at({0.5F, 0.5F}));
             cell.show({entry.goodsId, entry.count});
             const HomelandGoods goods = XuanJingModel::getGoodsCfgById(entry.goodsId);
+            // A recipe book whose clues are all held wears its own dot.
+            const RedDot* store = redDots().getRedDotModelByUIName(sys_xuanjing.name, "pnlCangKu");
+            showRedDian(holder, store && store->subMap.contains(entry.goodsId.value()));
             Text& name = slot.get<Text>("lblName");
             name.setString(goods.name);
             name.setTextColor(getColorByQuality(goods.quality));
