@@ -95,7 +95,8 @@ TEST_F(Tables, EveryGoodsAndSystemHasItsOwnIcon) {
         EXPECT_TRUE(path.ends_with(fmt::format("/{}.png", getGoodsIcon(row.id)))) << row.name << " shows " << path;
     }
     for (const SystemOpenRow& row : config<SystemOpenRow>()) {
-        EXPECT_TRUE(!row.showIcon || images().exists(fmt::format("res/csbimages/main_icon/{}.png", row.showIcon)));
+        EXPECT_TRUE(!row.showIcon || images().exists(fmt::format("res/csbimages/main_icon/{}.png", row.showIcon)))
+            << row.name;
     }
 }
 
