@@ -7,6 +7,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/item/reward_cells.h"
 #include "game/social/rank/rank_ctrl.h"
 #include "game/stores/role/role_config.h"
 #include "runtime/text_format.h"
@@ -108,15 +109,7 @@ class PopCaishenRanking : public View<> {
         if (medal) row.image("imgPlace").loadTexture(fillText("res/csbimages/common/lunjian-00$1.png", 26 + index));
         row.text("txtPlaces").setVisible(!medal);
         row.text("txtPlaces").setString(caishenPlaces(places[0], places[1]));
-        const GoodsAmounts rewards = band.rewardColumns(6);
-        for (int slot = 1; slot <= 4; ++slot) {
-            Widget& cell = row.widget(fmt::format("pnlReward{}", slot));
-            cell.setVisible(slot <= std::ssize(rewards));
-            if (slot > std::ssize(rewards)) continue;
-            const GoodsAmount& goods = rewards[static_cast<std::size_t>(slot - 1)];
-            child<ItemCell>(cell, "item").show(goods);
-            text(cell, "txtName").setString(getGoodsName(goods.goodsId));
-        }
+        showRewardCells(row, band.rewardColumns(6), 4);
     }
 
     CaishenRows _rows;

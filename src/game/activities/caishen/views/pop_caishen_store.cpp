@@ -12,6 +12,7 @@
 #include "game/base/windows/recharge_windows.h"
 #include "game/common/buy/buy_hooks.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/item/reward_cells.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"
@@ -145,16 +146,7 @@ class PopCaishenStore : public View<> {
 
     void fillCharge(TableViewCell& row, const ChargeOffer& offer) {
         const ActivityConfRow& conf = *offer.row;
-        const GoodsAmounts rewards = conf.rewardColumns(6);
-        for (int slot = 1; slot <= 3; ++slot) {
-            Widget& cell = row.widget(fmt::format("pnlReward{}", slot));
-            const bool shown = slot <= std::ssize(rewards);
-            cell.setVisible(shown);
-            if (!shown) continue;
-            const GoodsAmount& goods = rewards[static_cast<std::size_t>(slot - 1)];
-            child<ItemCell>(cell, "item").show(goods);
-            text(cell, "txtName").setString(getGoodsName(goods.goodsId));
-        }
+        showRewardCells(row, conf.rewardColumns(6), 3);
         row.text("txtDesc").setString(conf.text("desc"));
         const std::int64_t times = conf.number("times");
         row.text("txtTimes").setString(fmt::format("{}/{}", std::max<std::int64_t>(0, times - offer.claims), times));

@@ -10,6 +10,7 @@
 #include "game/base/windows/recharge_windows.h"
 #include "game/common/buy/buy_hooks.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/item/reward_cells.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
@@ -117,15 +118,7 @@ class PopLimitJRJJ : public View<> {
         const ActivityConfRow& conf = *offer.row;
         row.text("txtTimes").setString(fillText("剩余次数:$1/$2", offer.count, conf.number("times")));
         row.text("txtDesc").setString(conf.text("desc"));
-        const GoodsAmounts rewards = conf.rewardColumns(4);
-        for (int slot = 1; slot <= 4; ++slot) {
-            Widget& cell = row.widget(fmt::format("pnlReward{}", slot));
-            cell.setVisible(slot <= std::ssize(rewards));
-            if (slot > std::ssize(rewards)) continue;
-            const GoodsAmount& goods = rewards[static_cast<std::size_t>(slot - 1)];
-            child<ItemCell>(cell, "item").show(goods);
-            text(cell, "txtName").setString(getGoodsName(goods.goodsId));
-        }
+        showRewardCells(row, conf.rewardColumns(4), 4);
         row.widget("btnCharge").setVisible(!_expired && offer.status == RowStatus::pending);
         row.widget("btnPick").setVisible(_expired || offer.status == RowStatus::claimable);
         row.widget("imgPicked").setVisible(!_expired && offer.status == RowStatus::claimed);

@@ -5,6 +5,7 @@
 #include "game/activities/sea/sea_windows.h"
 #include "game/common/item/head_cell.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/item/reward_cells.h"
 #include "game/common/number_texts.h"
 #include "game/social/rank/rank_ctrl.h"
 #include "game/social/rank/rank_model.h"
@@ -87,17 +88,7 @@ class PopSeaRank : public View<SeaRankArgs> {
             if (found != type->second.end()) band = found->second;
         }
         row.widget("pnlRewards").setVisible(band != nullptr);
-        const GoodsAmounts rewards = band ? band->rewardColumns(4) : GoodsAmounts{};
-        for (int slot = 1; slot <= 4; ++slot) {
-            Widget& cell = row.widget(fmt::format("pnlReward{}", slot));
-            cell.setVisible(slot <= std::ssize(rewards));
-            if (slot > std::ssize(rewards)) continue;
-            const GoodsAmount& goods = rewards[static_cast<std::size_t>(slot - 1)];
-            ItemCell& item = child<ItemCell>(cell, "item");
-            item.showGoods(goods.goodsId);
-            item.setNumberString(std::string());
-            text(cell, "txtCount").setString("x" + countText(goods.amount));
-        }
+        showRewardCells(row, band ? band->rewardColumns(4) : GoodsAmounts{}, 4, RewardCaption::count);
     }
 
     SeaRows _rows;

@@ -4,6 +4,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/item/reward_cells.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/list_of.h"
@@ -37,16 +38,7 @@ class PopTrackRank : public View<TrackRankArgs> {
         if (medal) row.image("imgMedal").loadTexture(fillText("res/csbimages/common/lunjian-00$1.png", 26 + index));
         row.text("txtPlaces").setVisible(!medal);
         row.text("txtPlaces").setString(band.text("desc"));
-        const GoodsAmounts rewards = band.rewardColumns(4);
-        for (int slot = 1; slot <= 4; ++slot) {
-            Widget& cell = row.widget(fmt::format("pnlReward{}", slot));
-            cell.setVisible(slot <= std::ssize(rewards));
-            if (slot > std::ssize(rewards)) continue;
-            const GoodsAmount& goods = rewards[static_cast<std::size_t>(slot - 1)];
-            child<ItemCell>(cell, "item").show(goods);
-            text(cell, "txtName").setString(getGoodsName(goods.goodsId));
-            text(cell, "txtName").setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(goods.goodsId)));
-        }
+        showRewardCells(row, band.rewardColumns(4), 4, RewardCaption::qualityName);
     }
 
     SeaRows _rows;

@@ -5,6 +5,7 @@
 #include "game/activities/sea/sea_windows.h"
 #include "game/common/help/help_windows.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/item/reward_cells.h"
 #include "game/common/number_texts.h"
 #include "game/common/widgets/disciple_figure.h"
 #include "game/social/rank/rank_ctrl.h"
@@ -23,22 +24,6 @@ constexpr int kFigureEffect = 5250;
 constexpr SystemId kHelp{1045};
 constexpr std::size_t kShownRows = 7;
 constexpr std::string_view kEnded = "东海秘宝活动已结束";
-
-// The rewards of one rank, each with its count beside its cell.
-void fillRankRewards(TableViewCell& row, const ActivityConfRow* ranked) {
-    const GoodsAmounts rewards = ranked ? ranked->rewardColumns(4) : GoodsAmounts{};
-    for (int slot = 1; slot <= 4; ++slot) {
-        Widget& cell = row.widget(fmt::format("pnlReward{}", slot));
-        const bool shown = slot <= std::ssize(rewards);
-        cell.setVisible(shown);
-        if (!shown) continue;
-        const GoodsAmount& goods = rewards[static_cast<std::size_t>(slot - 1)];
-        ItemCell& item = child<ItemCell>(cell, "item");
-        item.showGoods(goods.goodsId);
-        item.setNumberString(std::string());
-        text(cell, "txtCount").setString("x" + countText(goods.amount));
-    }
-}
 
 class SysSeaTreasure : public View<> {
     void initWidget() override {
@@ -158,7 +143,8 @@ class SysSeaTreasure : public View<> {
         row.text("txtClue").setString(*entry.sortKey);
         const auto& ranks = _rows.rankMap[_type];
         const auto found = ranks.find(rank);
-        fillRankRewards(row, found == ranks.end() ? nullptr : found->second);
+        const ActivityConfRow* ranked = found == ranks.end() ? nullptr : found->second;
+        showRewardCells(row, ranked ? ranked->rewardColumns(4) : GoodsAmounts{}, 4, RewardCaption::count);
     }
 
     void tick() {

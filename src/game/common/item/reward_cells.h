@@ -1,0 +1,22 @@
+// The reward cells of a row, `pnlReward1`, `pnlReward2` and on: an "item" cell each with the goods beneath it, and
+// the cells past the last goods hidden.
+#pragma once
+
+#include "game/base/goods.h"
+
+namespace cloudstep {
+
+class Node;
+
+enum class RewardCaption {
+    // The goods' name in "txtName", the count on the cell.
+    name,
+    // The same, the name in the colour of the goods' quality.
+    qualityName,
+    // The count in "txtCount" in place of the one on the cell.
+    count
+};
+
+void showRewardCells(Node& row, const GoodsAmounts& rewards, int cells, RewardCaption caption = RewardCaption::name);
+
+}  // namespace cloudstep
