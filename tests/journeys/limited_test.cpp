@@ -579,6 +579,11 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     game.expectToast("活动暂未开启");
     game.expectText("sys_sevenday/txtDayDesc", "装备养成");
     game.expectText("sys_sevenday/txtScore", "20/100");
+    // Today's reward and its discount wait: their pages and the day say so.
+    EXPECT_TRUE(game.isShown("sys_sevenday/btn1/redDot"));
+    EXPECT_TRUE(game.isShown("sys_sevenday/btn4/redDot"));
+    EXPECT_TRUE(game.isShown("sys_sevenday/btnSelect3/redDot"));
+    EXPECT_FALSE(redDots().isLit(redDots().idOf("sys_main", "btnQiTian")));
 
     // The day's reward, taken once however fast the taps: the score rises and the second chest is ready.
     game.tap(entry("第3天登录可领取", "btnGet"), 2);
@@ -588,6 +593,7 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
     game.expectText("sys_sevenday/txtScore", "30/100");
     game.waitFor(entry("第3天登录可领取", "imgDone"));
+    game.waitForGone("sys_sevenday/btn1/redDot");
 
     // A task of the second tab is short, until the campaign's count comes in.
     game.tap("sys_sevenday/btn2");
@@ -599,6 +605,7 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     game.awaitReplies();
     viewMgr().closePopView();
     game.expectText("sys_sevenday/txtScore", "40/100");
+    EXPECT_TRUE(redDots().isLit(redDots().idOf("sys_main", "btnQiTian")));
     // The chest of 40 opens from its panel.
     game.tap("sys_sevenday/btnChest2");
     game.expectText("sys_sevenday/txtChestScore", "40/40");
@@ -607,9 +614,11 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     game.awaitReplies();
     viewMgr().closePopView();
     EXPECT_FALSE(game.isShown("sys_sevenday/pnlReward"));
+    EXPECT_FALSE(redDots().isLit(redDots().idOf("sys_main", "btnQiTian")));
 
-    // The day's discount: asked first, then bought once; the quota left falls with it.
+    // The day's discount: asked first, then bought once; the quota left falls with it. Looked at, its dot goes out.
     game.tap("sys_sevenday/btn4");
+    game.waitForGone("sys_sevenday/btn4/redDot");
     game.expectText("sys_sevenday/txtQuota", "(剩余");
     const std::string before = game.textOf("sys_sevenday/txtQuota");
     game.tap("sys_sevenday/btnBuy");
@@ -634,6 +643,8 @@ TEST(LimitedMonth, TheHalfMonthBuysItsGoodsThroughThePanelAndCountsItsServerDays
     };
     // Day 2 of the second week: the day's login reward counts server days, 9 of 9.
     game.expectText(entry("第2天登录可领取", "txtProgress"), "(9/9)");
+    EXPECT_TRUE(game.isShown("sys_month_celebration/btn1/redDot"));
+    EXPECT_TRUE(game.isShown("sys_month_celebration/btnSelect2/redDot"));
     game.tap("sys_month_celebration/btnSelect3");
     game.expectToast("活动暂未开启");
     game.tap(entry("第2天登录可领取", "btnGet"), 2);
@@ -642,6 +653,7 @@ TEST(LimitedMonth, TheHalfMonthBuysItsGoodsThroughThePanelAndCountsItsServerDays
     viewMgr().closePopView();
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
     game.expectText("sys_month_celebration/txtScore", "20/100");
+    game.waitForGone("sys_month_celebration/btn1/redDot");
     // The goods of the fourth tab: their price, then the panel that buys them.
     game.tap("sys_month_celebration/btn4");
     game.expectText(entry("折扣贩售", "txtDiscountTag"), "4折");

@@ -1,5 +1,6 @@
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/limited/big_packs.h"
+#include "game/activities/limited/celebration_dots.h"
 #include "game/activities/limited/god_road.h"
 #include "game/activities/limited/god_road_new.h"
 #include "game/activities/limited/limited_windows.h"
@@ -93,6 +94,8 @@ void newGodRoadRd() {
 }  // namespace
 
 void installLimited() {
+    redDotRules().startUp.add(StartRule::sevenExtraRd, [] { celebrationExtraRd(kSevenDayDots); });
+    redDotRules().startUp.add(StartRule::monthExtraRd, [] { celebrationExtraRd(kMonthDots); });
     redDotRules().watch([] {
         ActivityModel& acts = model<ActivityModel>();
         // Every activity is looked at when the states arrive; the button waits for the seven days themselves.
@@ -115,6 +118,14 @@ void installLimited() {
             });
             if (acts.getLimitDataById(pack.actId)) bigPackRd(pack.actId, false);
         }
+        acts.redDotEvent({ActKind::Limit, kSevenDayDots.actId}).subscribe([](const ActivityState&) {
+            celebrationRd(kSevenDayDots);
+        });
+        acts.redDotEvent({ActKind::Limit, kMonthDots.actId}).subscribe([](const ActivityState&) {
+            celebrationRd(kMonthDots);
+        });
+        celebrationRd(kSevenDayDots);
+        celebrationRd(kMonthDots);
         newGodRoadRd();
         godRoadRd();
         if (acts.getLimitDataById(kSevenDayNew)) sevenNewRd(false);

@@ -3,6 +3,7 @@
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/activities/activity/activity_ctrl.h"
+#include "game/activities/limited/celebration_dots.h"
 #include "game/activities/limited/limited_kit.h"
 #include "game/activities/limited/limited_windows.h"
 #include "game/activities/recharge/recharge_ctrl.h"
@@ -47,14 +48,23 @@ struct Celebration {
     bool closesEmpty;                       // Without the event's state the window closes at once.
     GoodsId painting;                       // In the reward panel, or else in the window.
     bool loginRows;                         // Rows of the fifth kind count server days.
+    const CelebrationDots* dots;
 };
 
-constexpr Celebration kSevenDayLook{20003,           "七天乐", "sys_sevenday",           true,
-                                    {1, 1, 2, 3, 4}, true,     {"effect_1", "effect_2"}, true,
-                                    GoodsId(350008), false};
-constexpr Celebration kMonthLook{20004,           "半月庆典", "sys_month_celebration",  false,
-                                 {1, 2, 2, 2, 4}, false,      {"effect_4", "effect_5"}, false,
-                                 GoodsId(350032), true};
+constexpr Celebration kSevenDayLook{
+    20003, "七天乐",        "sys_sevenday", true,          {1, 1, 2, 3, 4}, true, {"effect_1", "effect_2"},
+    true,  GoodsId(350008), false,          &kSevenDayDots};
+constexpr Celebration kMonthLook{20004,
+                                 "半月庆典",
+                                 "sys_month_celebration",
+                                 false,
+                                 {1, 2, 2, 2, 4},
+                                 false,
+                                 {"effect_4", "effect_5"},
+                                 false,
+                                 GoodsId(350032),
+                                 true,
+                                 &kMonthDots};
 
 enum class Face { chest, choice, showcase, buy };
 
@@ -124,6 +134,25 @@ private:
         widget("pnlEvent").setVisible(true);
         load();
         drawAll();
+        celebrationRd(*_look.dots);
+        updateRedDot();
+    }
+
+    // The page buttons follow the dots of the chosen day's pages.
+    void bindTabDots() {
+        for (int tab = 1; tab <= kTabs; ++tab) {
+            Button& button = get<Button>(fmt::format("btn{}", tab));
+            if (_look.discountPage) button.attachment<BadgeOptions>().redPos = Vec2{0.95f, 0.95f};
+            addRedDot(button, celebrationPageDot(*_look.dots, _selected, tab));
+        }
+        updateRedDot();
+    }
+
+    // Looking at a day's discount puts its dot out for the run.
+    void lookAtDiscount() {
+        if (!clearCelebrationDiscountDot(*_look.dots, _selected)) return;
+        if (_look.discountPage) celebrationRd(*_look.dots);
+        updateRedDot();
     }
 
     void drawAll() {
@@ -186,6 +215,7 @@ private:
             get<Button>(fmt::format("btn{}", tab)).setTitleText(row ? row->text("desc") : std::string());
         }
         drawTabs();
+        bindTabDots();
     }
 
     void chooseDay(int day) {
@@ -198,6 +228,7 @@ private:
     void chooseTab(int tab) {
         _tab = tab;
         drawTabs();
+        if (tab == kDiscountTab) lookAtDiscount();
     }
 
     void drawTabs() {
@@ -233,7 +264,11 @@ private:
     }
 
     void buildPage(int tab) {
-        if (tab == kDiscountTab && _look.discountPage) return drawDiscount();
+        if (tab == kDiscountTab && _look.discountPage) {
+            drawDiscount();
+            if (_tab == kDiscountTab) lookAtDiscount();
+            return;
+        }
         _lists[tab - 1].set(entriesOf(_selected, tab), true);
     }
 
