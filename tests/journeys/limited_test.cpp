@@ -370,6 +370,9 @@ TEST_F(LimitedRecharge, RowsOfEqualDaysAreClaimedByTheirOwnPosition) {
     const std::string page = fmt::format("sys_limit_main/page{}", kDaily);
     game.tap(fmt::format("sys_limit_main/model{}", kDaily));
     game.waitFor(page + "/pnlItem#2/txtDayDes");
+    // The description names the days in its own colour and the goods the row gives.
+    game.expectText(fmt::format("{}/pnlItem@{}/pnlDes", page, "极品精炼石"),
+                    "累计激活每日充值达到 2天, 极品精炼石等你来领");
     game.tap(fmt::format("{}/pnlItem@{}/btn_get", page, "极品精炼石"));
     game.waitFor("pop_tips_goods");
     game.awaitReplies();

@@ -10,12 +10,22 @@
 #include "game/common/widgets/reward_row.h"
 #include "platform/utf8.h"
 #include "runtime/server_time.h"
+#include "runtime/text_format.h"
+#include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
+#include "ui/components/peer_text.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
+
+constexpr std::string_view kChoiceDesc =
+    "<font color=#ff7612 >累计激活每日充值达到</font><font color=#ff3737 size=22> $1天</font><font color=#ff7612 >, "
+    "绝世武将三选一</font> ";
+constexpr std::string_view kRewardDesc =
+    "<font color=#ff7612 >累计激活每日充值达到</font><font color=#ff3737 size=22> $1天</font><font color=#ff7612 >, "
+    "$2等你来领</font> ";
 
 constexpr int kDays = 7;
 constexpr int kTodayEffect = 5393;
@@ -158,8 +168,9 @@ private:
         }
         cell.get<RewardRow>("listView").setGoods(goods);
         const std::string last = goods.empty() ? std::string() : getGoodsName(goods.back().goodsId);
-        cell.text("txtDesc").setString(choice ? fmt::format("累计激活每日充值达到{}天, 绝世武将三选一", need)
-                                              : fmt::format("累计激活每日充值达到{}天, {}等你来领", need, last));
+        // The markup is the page's own; only the goods' name comes from a table, and it goes in as text.
+        cell.get<HTMLLabel>("pnlDes").setString(choice ? fillText(kChoiceDesc, need)
+                                                       : fillText(kRewardDesc, need, escapeText(last)));
         const bool reached = _daysReached >= need;
         cell.widget("img_done").setVisible(reached && row.claimed);
         Button& claim = cell.get<Button>("btn_get");
