@@ -243,6 +243,32 @@ TEST(PenglaiPalaceJourney, AHostileReplyDrawsWhatItCanAndFreesThePalace) {
     game.expectText(at("imgLoadingBar/lbl"), "0%");
 }
 
+// The duels keep taps off and the back key asks whether to leave the game; closed while they play all the same, the
+// palace takes them with it and lets the next fight start.
+TEST(PenglaiPalaceJourney, APalaceClosedDuringItsDuelsLetsTheNextFightStart) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::enterPalaceLines(player, 10000); });
+    openPalace(game);
+    waitForEnemies(game);
+    game.tap(at("btnFight"));
+    game.wait(1);
+    game.pressBack();
+    game.waitFor("pop_detainment_main");
+    game.tap("pop_detainment_main/btnClose");
+    viewMgr().closeUI(kPalace);
+    game.waitForGone(kPalace);
+    game.wait(6);
+    EXPECT_FALSE(game.isShown("sys_battle"));
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
+    EXPECT_FALSE(model<FubenModel>().getIsNoEnableMinBtn()) << "the bottom bar answers again";
+
+    game.tap("sys_penglaixianyu/btnBiYouGong");
+    waitForEnemies(game);
+    game.tap(at("btnFight"));
+    game.waitFor("sys_battle", 15);
+}
+
 // The lines asked for twice while the server stalls are drawn once, from the latest answer.
 TEST(PenglaiPalaceJourney, StalledLineRepliesDrawTheLinesOnce) {
     Game game;

@@ -105,6 +105,13 @@ class SysYongchuangbiyougong : public View<> {
         }
     }
 
+    // Left while a try's duels play, the screen takes its battle with it: the next fight may start, and the bottom
+    // bar answers again.
+    void destroy() override {
+        if (_tryUnderWay) ctrl<BattleCtrl>().seInBatter(false);
+        if (widget("pnlSwallow").isVisible()) model<FubenModel>().setFubenEnableBtn(false);
+    }
+
     void active(bool show) override {
         View::active(show);
         if (!show) return;
@@ -307,6 +314,7 @@ class SysYongchuangbiyougong : public View<> {
         }
         audio().playSound(kFightSound);
         const bool bossDied = palace::healthLeft(_data->enemyHPRatio) <= 0;
+        _tryUnderWay = true;
         _play.start(playTry(reply, bossDied));
     }
 
@@ -338,6 +346,7 @@ class SysYongchuangbiyougong : public View<> {
         co_await bossSpeaks();
         if (_data) showBossHealth();
         log4ui.info("战斗开始~！！！！");
+        _tryUnderWay = false;
         startBattle(reply, 2);
         if (!bossDied) {
             timerAfter(kReloadDelay, kReloadTimer, [this] {
@@ -461,6 +470,8 @@ class SysYongchuangbiyougong : public View<> {
     std::optional<M_QingLongGuan::PalaceData> _data;
     int _level = 1;
     bool _pendingPass = false;
+    // A try's reply has come and its battle is still to start.
+    bool _tryUnderWay = false;
     int _enemyRequests = 0;
     GoodsAmounts _rewards;
     std::array<std::optional<PalaceLine>, palace::kLines> _lines;
