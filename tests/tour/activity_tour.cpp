@@ -49,6 +49,10 @@ TOUR(activities) {
     tour.stop(sys_limit_main, "recharge_vip");
     tour.tap("sys_limit_main/model20025");
     tour.stop(sys_limit_main, "recharge_equipment");
+    tour.tap("sys_limit_main/model20017");
+    tour.stop(sys_limit_main, "recharge_daofa");
+    tour.tap("sys_limit_main/model20016");
+    tour.stop(sys_limit_main, "recharge_exclusive");
     tour.tap("sys_limit_main/model20001");
     tour.stop(sys_limit_main, "power_race");
     tour.tap("sys_limit_main/page20001/btnTab2");

@@ -24,6 +24,18 @@ RedDotId celebrationPageDot(const CelebrationDots& dots, int day, int page);
 void celebrationExtraRd(const CelebrationDots& dots);
 // The main-screen button, the open days and their pages 1 to 3, from the state of the activity.
 void celebrationRd(const CelebrationDots& dots);
+inline void sevenRd() {
+    celebrationRd(kSevenDayDots);
+}
+inline void monthRd() {
+    celebrationRd(kMonthDots);
+}
+inline void sevenExtraRd() {
+    celebrationExtraRd(kSevenDayDots);
+}
+inline void monthExtraRd() {
+    celebrationExtraRd(kMonthDots);
+}
 // The day's discount page has been looked at: its dot goes out for the run. True when it was lit.
 bool clearCelebrationDiscountDot(const CelebrationDots& dots, int day);
 

@@ -94,8 +94,8 @@ void newGodRoadRd() {
 }  // namespace
 
 void installLimited() {
-    redDotRules().startUp.add(StartRule::sevenExtraRd, [] { celebrationExtraRd(kSevenDayDots); });
-    redDotRules().startUp.add(StartRule::monthExtraRd, [] { celebrationExtraRd(kMonthDots); });
+    redDotRules().startUp.add(StartRule::sevenExtraRd, [] { sevenExtraRd(); });
+    redDotRules().startUp.add(StartRule::monthExtraRd, [] { monthExtraRd(); });
     redDotRules().watch([] {
         ActivityModel& acts = model<ActivityModel>();
         // Every activity is looked at when the states arrive; the button waits for the seven days themselves.
@@ -118,14 +118,10 @@ void installLimited() {
             });
             if (acts.getLimitDataById(pack.actId)) bigPackRd(pack.actId, false);
         }
-        acts.redDotEvent({ActKind::Limit, kSevenDayDots.actId}).subscribe([](const ActivityState&) {
-            celebrationRd(kSevenDayDots);
-        });
-        acts.redDotEvent({ActKind::Limit, kMonthDots.actId}).subscribe([](const ActivityState&) {
-            celebrationRd(kMonthDots);
-        });
-        celebrationRd(kSevenDayDots);
-        celebrationRd(kMonthDots);
+        acts.redDotEvent({ActKind::Limit, kSevenDayDots.actId}).subscribe([](const ActivityState&) { sevenRd(); });
+        acts.redDotEvent({ActKind::Limit, kMonthDots.actId}).subscribe([](const ActivityState&) { monthRd(); });
+        sevenRd();
+        monthRd();
         newGodRoadRd();
         godRoadRd();
         if (acts.getLimitDataById(kSevenDayNew)) sevenNewRd(false);

@@ -45,8 +45,14 @@ constexpr TotalsPage kLcfl24{20024,
                              true};
 constexpr TotalsPage kLcfl25{20025, "活动期间，累计充值达到指定金额，可豪取红色极品装备，助上仙征途无忧", std::nullopt,
                              6012};
-constexpr TotalsPage kLcflDaofa{20017, "累计充值一定金额可获得道法装备豪礼", std::nullopt, 6013};
-constexpr TotalsPage kLcflZhuanShu{20016, "累计充值一定金额可获得专属装备豪礼", std::nullopt, 6014};
+constexpr TotalsPage kLcflDaofa{.actId = 20017,
+                                .desc = "累计充值一定金额可获得道法装备豪礼",
+                                .background = 6013,
+                                .title = "res/csbimages/activity/lcfl_daofa_title.png"};
+constexpr TotalsPage kLcflZhuanShu{.actId = 20016,
+                                   .desc = "累计充值一定金额可获得专属装备豪礼",
+                                   .background = 6014,
+                                   .title = "res/csbimages/activity/lcfl_zhuanshu_title.png"};
 
 constexpr TotalsPage kRebate{0, "上仙,活动期间,累计充值达到指定额度即可领取丰厚元宝", std::nullopt, std::nullopt};
 
@@ -89,8 +95,8 @@ private:
         widget("imgPerson").setVisible(_page.painting || _page.disciple);
         if (_page.painting) image("imgPerson").loadTexture(iconMgr::getPaintingIconPath(*_page.painting));
         if (_page.disciple) image("imgPerson").loadTexture(ActivityModel::getDiscipleIcon(*_page.disciple));
-        widget("imgTitle").setVisible(!_page.title.empty());
-        if (!_page.title.empty()) image("imgTitle").loadTexture(std::string(_page.title));
+        widget("imageType").setVisible(!_page.title.empty());
+        if (!_page.title.empty()) image("imageType").loadTexture(std::string(_page.title));
         widget("imageBg").setVisible(_page.background.has_value());
         if (_page.background) image("imageBg").loadTexture(iconMgr::getBGImage(*_page.background));
         text("txtDesc").setString(std::string(_page.desc));
