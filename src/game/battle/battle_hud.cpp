@@ -1,11 +1,13 @@
 #include "game/battle/battle_hud.h"
 
 #include "game/battle/battle_updates.h"
+#include "game/battle/settlement.h"
 #include "platform/services.h"
 
 namespace cloudstep {
 
 SkipSystems getSkipSystemId(GAME_TYPED gameType) {
+    if (const Settlement* mode = settlements().find(gameType); mode && mode->skip) return *mode->skip;
     const auto pairFrom = [](int first) { return SkipSystems{SystemId(first), SystemId(first + 1)}; };
     switch (gameType) {
         case GAME_TYPED::WXSL: return pairFrom(1217);

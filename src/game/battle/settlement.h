@@ -8,8 +8,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "game/base/battle_const.h"
+#include "game/battle/battle_hud.h"
 #include "platform/lifetime.h"
 
 namespace cloudstep {
@@ -28,6 +30,10 @@ struct Settlement {
     bool showsLevelUp = false;
     // While this answers true, the main music is not brought back.
     std::function<bool()> keepsMusic;
+    // Plays the battle's music; left empty, the music of its kind of battle plays.
+    Callback<> playMusic;
+    // The systems that let it be skipped; left empty, the usual ones.
+    std::optional<SkipSystems> skip;
 };
 
 class Settlements {
