@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/result_model.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/challenges/penglai/palace_rules.h"
@@ -74,6 +75,9 @@ TEST(PenglaiPalaceJourney, TheFirstOpponentFallsAndThePalaceLinesOpen) {
     game.tap(at("btnFight"), 2);
     game.waitFor("sys_battle", 10);
     EXPECT_EQ(game.server().count(M_QingLongGuan::challenge), 1u);
+    // The palace's battles are skipped by the systems it registered.
+    EXPECT_EQ(getSkipSystemId(GAME_TYPED::PLXY_YCBYG).delayed, SystemId(1231));
+    EXPECT_EQ(getSkipSystemId(GAME_TYPED::PLXY_YCBYG).instant, SystemId(1232));
     skipBattle(game);
     game.waitFor("pop_fuben_win/unit_penglaixianyu_win", 10);
     EXPECT_FALSE(game.isShown("pop_fuben_win/unit_penglaixianyu_win/lblScoreTips"));

@@ -32,7 +32,7 @@ bool isOneOf(GAME_TYPED gameType, std::initializer_list<GAME_TYPED> types) {
 void playBattleMusic(GAME_TYPED gameType) {
     using enum GAME_TYPED;
     if (const Settlement* mode = settlements().find(gameType); mode && mode->playMusic) return mode->playMusic();
-    if (isOneOf(gameType, {DUOCANZHANG, ARGUE, BLOODY, PLXY_BGJGD, PLXY_YCBYG, EBI, CHENGXIAN, TANSU_ROBBERS, THIEF})) {
+    if (isOneOf(gameType, {DUOCANZHANG, ARGUE, BLOODY, PLXY_BGJGD, EBI, CHENGXIAN, TANSU_ROBBERS, THIEF})) {
         audio().playMultiMusic({{1006, 30, true}, {1007, 30, true}});
     } else if (isOneOf(gameType, {FUBEN, LEGEND, WXSL, XIUXING, EVIL})) {
         audio().playMultiMusic({{1004, 36, true}, {1005, 36, true}});

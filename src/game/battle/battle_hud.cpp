@@ -16,8 +16,7 @@ SkipSystems getSkipSystemId(GAME_TYPED gameType) {
         case GAME_TYPED::ARGUE: return pairFrom(1225);
         case GAME_TYPED::DUOCANZHANG: return pairFrom(1227);
         case GAME_TYPED::BLOODY: return pairFrom(1229);
-        case GAME_TYPED::PLXY_BGJGD:
-        case GAME_TYPED::PLXY_YCBYG: return pairFrom(1231);
+        case GAME_TYPED::PLXY_BGJGD: return pairFrom(1231);
         case GAME_TYPED::TANSU_ROBBERS: return pairFrom(1245);
         case GAME_TYPED::ZIWEI: return pairFrom(1253);
         default: return pairFrom(1215);

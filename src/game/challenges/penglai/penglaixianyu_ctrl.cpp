@@ -7,6 +7,7 @@
 #include "game/battle/settlement.h"
 #include "pb/relation.h"
 #include "runtime/log.h"
+#include "ui/audio.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -17,7 +18,12 @@ void PenglaixianyuCtrl::init() {
     addEvent(M_Ebi::synData, [this](const M_Ebi::ChapterData& data) { getModel().onSynInfoJAD(data); });
     // The island map fetches its chapter again when it shows after the result windows.
     addSettlement(GAME_TYPED::EBI, {});
-    addSettlement(GAME_TYPED::PLXY_YCBYG, {.onRealEnd = guard([this] { getModel().updateBattleOver(); })});
+    addSettlement(GAME_TYPED::PLXY_YCBYG, {.onRealEnd = guard([this] { getModel().updateBattleOver(); }),
+                                           .playMusic =
+                                               [] {
+                                                   audio().playMultiMusic({{1006, 30, true}, {1007, 30, true}});
+                                               },
+                                           .skip = SkipSystems{.delayed = SystemId(1231), .instant = SystemId(1232)}});
     // The grid replays the fight once the battle is down and its screen is back.
     addSettlement(GAME_TYPED::PLXY_BGJGD, {.onRealEnd = guard([this] { getModel().updateUIBGJDG(); })});
 }
