@@ -105,6 +105,23 @@ TEST(PenglaiPalaceJourney, TheFirstOpponentFallsAndThePalaceLinesOpen) {
     EXPECT_EQ(game.server().count(M_Relation::reqPlayerLineupShow), 1u);
 }
 
+TEST(PenglaiPalaceJourney, ALostFirstFightEndsInTheCampaignsDefeatAndThePalaceStaysAsItWas) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setPalaceOpponentStrength(player, 60); });
+    openPalace(game);
+    game.tap(at("btnFight"));
+    game.waitFor("sys_battle", 10);
+    skipBattle(game);
+    game.waitFor("pop_fuben_failure/unit_fuben_failure", 10);
+    tapUntilGone(game, "pop_fuben_failure");
+    game.waitFor(at("pnlFirstMy"));
+    EXPECT_FALSE(game.isShown(at("pnlBattle")));
+    EXPECT_FALSE(game.isShown(at("pnlSwallow")));
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kTries), 5) << "a lost fight spends its try";
+    EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
+}
+
 TEST(PenglaiPalaceJourney, ATryPlaysTheDuelsThenTheBossAndItsDamageRewardsAreClaimed) {
     Game game;
     standin::Player& player = game.enter("veteran");

@@ -14,6 +14,17 @@ TOUR(penglai_palace) {
     tour.waitFor("sys_yongchuangbiyougong/pnlFirstMy");
     tour.stop(sys_yongchuangbiyougong, "first", 1);
 
+    // A first opponent too strong, then one that falls.
+    tour.serve([&] { standin::setPalaceOpponentStrength(player, 60); });
+    tour.tap("sys_yongchuangbiyougong/btnFight");
+    tour.waitFor("sys_battle", 10);
+    skipBattle(tour);
+    tour.waitFor("pop_fuben_failure/unit_fuben_failure", 10);
+    tour.stop(pop_fuben_failure, "palace", 1.5);
+    tapUntilGone(tour, "pop_fuben_failure");
+    tour.waitFor("sys_yongchuangbiyougong/pnlFirstMy");
+    tour.serve([&] { standin::setPalaceOpponentStrength(player, 1); });
+
     tour.tap("sys_yongchuangbiyougong/btnFight");
     tour.waitFor("sys_battle", 10);
     skipBattle(tour);

@@ -43,6 +43,7 @@ struct PalaceState {
     std::int64_t maxDamage = 0;
     std::int64_t score = 0;
     std::int64_t leastBlow = 1500;
+    double opponentStrength = 1;
 };
 
 M_QingLongGuan::PalaceData firstOpponent() {
@@ -58,7 +59,10 @@ M_QingLongGuan::PalaceData firstOpponent() {
 PalaceState& stateOf(Player& player) {
     PalaceState& state = player.state<PalaceState>();
     if (state.day != today()) {
-        state = {.palace = firstOpponent(), .day = today(), .leastBlow = state.leastBlow};
+        state = {.palace = firstOpponent(),
+                 .day = today(),
+                 .leastBlow = state.leastBlow,
+                 .opponentStrength = state.opponentStrength};
     }
     return state;
 }
@@ -134,7 +138,11 @@ M_QingLongGuan::Challenge fightOpponent(Player& player, PalaceState& state) {
     const auto& cast = strangers();
     require(!cast.empty(), SystemError::db);
     reportmaker::Team enemy = teamOfAnyone(cast.front().player.roleId->value());
-    for (reportmaker::Fighter& fighter : enemy.members) fighter.hp = std::max<std::int64_t>(1, fighter.hp / 3);
+    for (reportmaker::Fighter& fighter : enemy.members) {
+        fighter.hp = std::max<std::int64_t>(
+            1, static_cast<std::int64_t>(static_cast<double>(fighter.hp / 3) * state.opponentStrength));
+        fighter.attack = static_cast<std::int64_t>(static_cast<double>(fighter.attack) * state.opponentStrength);
+    }
     const auto outcome = reportmaker::fight(
         {.attacker = teamOf(player), .waves = {enemy}, .sceneId = 3018, .battleType = BATTLE_TYPE::RANKED_GAME});
     M_QingLongGuan::Challenge reply{.ret = retOf(outcome), .report = recordOf(outcome)};
@@ -243,6 +251,10 @@ void enterPalaceLines(Player& player, std::int64_t enemyHPRatio) {
 
 M_QingLongGuan::Challenge fightPalaceBoss(Player& player) {
     return fightBoss(player, stateOf(player));
+}
+
+void setPalaceOpponentStrength(Player& player, double strength) {
+    stateOf(player).opponentStrength = strength;
 }
 
 void setPalaceBlow(Player& player, std::int64_t least) {

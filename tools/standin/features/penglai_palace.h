@@ -12,6 +12,8 @@ M_QingLongGuan::PalaceData& palaceOf(Player& player);
 void enterPalaceLines(Player& player, std::int64_t enemyHPRatio = 10000);
 // A boss fight of the palace lines as the server plays it, for a test to change its reply.
 M_QingLongGuan::Challenge fightPalaceBoss(Player& player);
+// Weakens or strengthens the first opponent; 1 is as made.
+void setPalaceOpponentStrength(Player& player, double strength);
 // How much of the boss's health, in ten-thousandths, a boss fight takes at least.
 void setPalaceBlow(Player& player, std::int64_t least);
 
