@@ -343,8 +343,8 @@ Numbers gridsOf(const BattleOrder& order) {
     return grids;
 }
 
-void dragRows(Game& game, int from, int to) {
-    game.drag(fmt::format("{}/pnlGood#{}", kEditor, from), {0, static_cast<float>(from - to) * 108}, 0.6);
+void dragRows(Game& game, int from, int to, std::string_view part = "pnlGood") {
+    game.drag(fmt::format("{}/{}#{}", kEditor, part, from), {0, static_cast<float>(from - to) * 108}, 0.6);
     game.awaitReplies();
 }
 
@@ -378,6 +378,15 @@ TEST(PenglaiPalaceJourney, TheEditorLeavesTheLeaderInItsPlaceAndThePalaceRedraws
     const Numbers moved{2, 4, 1, 3, 5, 6, 7};
     EXPECT_EQ(gridsOf(model<LineupModel>().order()), moved);
     EXPECT_EQ(gridsOf(standin::lineupOf(player).embtlOrder), moved);
+
+    // A xinfa moved past the leader is exchanged between the positions its rows stand for.
+    game.wait(2);
+    dragRows(game, 2, 3, "pnlXinfa");
+    const auto exchanges = game.server().received(M_Lineup::swapXinFa);
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0].srcIdx.orElse(BattlePosition{}).value(), 2);
+    EXPECT_EQ(exchanges[0].dstIdx.orElse(BattlePosition{}).value(), 4);
+    EXPECT_TRUE(exchanges[0].ignoreLeader.orElse(false));
 
     // A refused drop gives the order back.
     game.wait(2);
