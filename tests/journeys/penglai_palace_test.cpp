@@ -395,6 +395,14 @@ TEST(PenglaiPalaceJourney, TheEditorLeavesTheLeaderInItsPlaceAndThePalaceRedraws
     game.expectToast("未知错误");
     EXPECT_EQ(gridsOf(model<LineupModel>().order()), moved);
 
+    // The empty aid row, the sixth, stands for position 7: the picker fills the grid that position names.
+    ASSERT_FALSE(*model<LineupModel>().gridAt(LineupPlace(7))->discItemId);
+    game.tap(fmt::format("{}/pnlAdd", kEditor));
+    game.waitFor("pop_lineup_add");
+    game.tap("pop_lineup_add/imgBG@铁罗汉/btnAdd");
+    game.waitFor(fmt::format("{}/pnlEmbattle#6/itemNode", kEditor));
+    EXPECT_TRUE(*model<LineupModel>().gridAt(LineupPlace(7))->discItemId);
+
     // An enemy of a line, tapped, shows its strength.
     game.tap(fmt::format("{}/pnlGoodsItem1#1", kEditor));
     game.waitFor(fmt::format("{}/pnlEnemyDetailed", kEditor));
