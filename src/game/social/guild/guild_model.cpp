@@ -389,4 +389,10 @@ std::string countdownText(const EventCountdown& countdown, std::int64_t now) {
                        countdown.beforeStart ? "后开启" : "后结束");
 }
 
+std::int64_t serverDay(std::int64_t now, std::int64_t openedAt) {
+    const std::int64_t passed = now - openedAt;
+    const std::int64_t day = passed <= 0 ? 0 : (passed + kSecondsPerDay - 1) / kSecondsPerDay;
+    return std::max<std::int64_t>(day, 1);
+}
+
 }  // namespace cloudstep

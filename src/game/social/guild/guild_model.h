@@ -191,6 +191,10 @@ std::optional<EventCountdown> countdownOf(const EventWindow& window, std::int64_
 // "02:05:00后开启": the hours count the days in.
 std::string countdownText(const EventCountdown& countdown, std::int64_t now);
 
+// The server's day, from 1: the time since it opened in days, rounded up; a day below 1 counts 1. The alliance's
+// events show their rewards by it.
+std::int64_t serverDay(std::int64_t now, std::int64_t openedAt);
+
 // The share of a level's experience, 0 to 1; a level without a need reads as full, a zero need as empty.
 double expRatio(std::int64_t exp, std::optional<std::int64_t> needExp);
 

@@ -64,12 +64,6 @@ DzzgClock dzzgClockAt(int hour, int minute) {
     return {.open = false, .opensToday = !tomorrow};
 }
 
-std::int64_t serverDay(std::int64_t now, std::int64_t openedAt) {
-    const std::int64_t passed = now - openedAt;
-    const std::int64_t day = passed <= 0 ? 0 : (passed + kSecondsPerDay - 1) / kSecondsPerDay;
-    return std::max<std::int64_t>(day, 1);
-}
-
 std::vector<const DzzgMonsterRow*> stageMonsterRows(std::int64_t levelId) {
     return config<DzzgMonsterRow>().where([levelId](const DzzgMonsterRow& row) { return row.monsterID == levelId; });
 }

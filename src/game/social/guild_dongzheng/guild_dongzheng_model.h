@@ -56,9 +56,6 @@ struct DzzgClock {
 };
 DzzgClock dzzgClockAt(int hour, int minute);
 
-// The server's day, from 1: ceil of the time since it opened, in days; a day below 1 counts 1.
-std::int64_t serverDay(std::int64_t now, std::int64_t openedAt);
-
 // The buff ids a monster shows, in order: those of the stage's entries that hold for it, then its rows' own.
 std::vector<int> monsterBuffs(const DzzgStage& stage, std::int64_t mid, bool standing,
                               const std::set<std::int64_t>& living);

@@ -12,6 +12,7 @@ namespace {
 
 class PopDongzhengAttr : public View<> {
     void initWidget() override {
+        _pnlModelTemplate = widget("pnlModel");
         const DzzgRecord record = model<DongzhengModel>().getDzzgData().value_or(DzzgRecord{});
         auto& list = child<ListView>("vmDesc");
         list.removeAllItems();
@@ -30,13 +31,15 @@ class PopDongzhengAttr : public View<> {
     }
 
     void addRow(ListView& list, const std::string& picture, int count, const std::string& words) {
-        Widget& row = list.pushBackClone(widget("pnlModel"));
+        Widget& row = list.pushBackClone(*_pnlModelTemplate);
         row.setVisible(true);
         image(row, "imgIcon").loadTexture(picture);
         text(row, "txtNum").setString(numberText(count));
         text(row, "txtAttr").setString(words);
         text(row, "txtDesc").setString("每章击败指定关卡加给全盟成员");
     }
+    // Found before any copy is made: the copies bear its name.
+    Weak<Widget> _pnlModelTemplate;
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr float kLineGap = 10;
 
 class PopDongzhengDesc : public View<DzzgDescArgs> {
     void initWidget() override {
+        _pnlLineTemplate = widget("pnlLine");
+        _pnlBlockTemplate = widget("pnlBlock");
         const DzzgDescArgs& shown = args();
         text("txtTitle").setString(shown.title);
         widget("pnlAddBuff").setVisible(shown.mids.has_value());
@@ -39,7 +41,7 @@ class PopDongzhengDesc : public View<DzzgDescArgs> {
         holder.removeAllChildren();
         float top = holder.getContentSize().height;
         for (const DzzgMonsterBuffs& monster : monsters) {
-            Widget& block = widget("pnlBlock").cloneInto(holder);
+            Widget& block = _pnlBlockTemplate->cloneInto(holder);
             block.setVisible(true);
             text(block, "txtName").setString(monster.name);
             std::vector<const DzzgBuffRow*> buffs;
@@ -55,7 +57,7 @@ class PopDongzhengDesc : public View<DzzgDescArgs> {
             name.setPosition(name.getPositionX(), size.height - 24);
             for (size_t at = 0; at < buffs.size(); ++at) {
                 const DzzgBuffRow& buff = *buffs[at];
-                Widget& line = widget("pnlLine").cloneInto(block);
+                Widget& line = _pnlLineTemplate->cloneInto(block);
                 line.setVisible(true);
                 image(line, "imgIcon").loadTexture(buffPicture(buff.icon));
                 text(line, "txtLine").setString(buff.type && buff.attribute.size() > 1 ? buffLine(buff) : buff.desc);
@@ -64,6 +66,9 @@ class PopDongzhengDesc : public View<DzzgDescArgs> {
             }
         }
     }
+    // Found before any copy is made: the copies bear their names.
+    Weak<Widget> _pnlBlockTemplate;
+    Weak<Widget> _pnlLineTemplate;
 };
 
 }  // namespace

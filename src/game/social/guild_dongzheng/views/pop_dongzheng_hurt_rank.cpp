@@ -25,6 +25,7 @@ void showPlace(TableViewCell& row, int rank) {
 
 class PopDongzhengHurtRank : public View<DzzgRankArgs> {
     void initWidget() override {
+        _cellRewardTemplate = widget("cellReward");
         _rows.create(
             *this, {.parent = &widget("pnlList1"), .cell = &widget("pnlTiao"), .interval = 10},
             [this](TableViewCell& row, const DzzgHurtEntry& entry, int index) { fillEntry(row, entry, index); });
@@ -86,7 +87,7 @@ class PopDongzhengHurtRank : public View<DzzgRankArgs> {
         Widget& cells = row.widget("vwReward");
         cells.removeAllChildren();
         for (const GoodsAmount& item : goods) {
-            auto& cell = static_cast<ItemCell&>(widget("cellReward").cloneInto(cells));
+            auto& cell = static_cast<ItemCell&>(_cellRewardTemplate->cloneInto(cells));
             cell.setVisible(true);
             cell.show(item);
         }
@@ -95,6 +96,8 @@ class PopDongzhengHurtRank : public View<DzzgRankArgs> {
     bool _ranking = true;
     ListOf<DzzgHurtEntry> _rows;
     ListOf<GoodsAmounts> _rewards;
+    // Found before any copy is made: the copies bear its name.
+    Weak<Widget> _cellRewardTemplate;
 };
 
 }  // namespace

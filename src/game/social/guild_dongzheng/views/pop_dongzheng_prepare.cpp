@@ -27,6 +27,8 @@ struct MonsterCell {
 
 class PopDongzhengPrepare : public View<DzzgPrepareArgs> {
     void initWidget() override {
+        _pnlBuffLineTemplate = widget("pnlBuffLine");
+        _imgBuffTemplate = widget("imgBuff");
         const DzzgStage& stage = args().stage;
         const std::vector<const DzzgMonsterRow*> rows = stageMonsterRows(stage.levelId);
         for (const DzzgMonster& monster : stage.monsters) _living.insert(monster.mid);
@@ -94,7 +96,7 @@ class PopDongzhengPrepare : public View<DzzgPrepareArgs> {
         for (const int buffId : shown) {
             const DzzgBuffRow* buff = buffRow(buffId);
             if (!buff) continue;
-            Widget& icon = widget("imgBuff").cloneInto(icons);
+            Widget& icon = _imgBuffTemplate->cloneInto(icons);
             icon.setVisible(true);
             static_cast<Image&>(icon).loadTexture(buffPicture(buff->icon));
         }
@@ -130,7 +132,7 @@ class PopDongzhengPrepare : public View<DzzgPrepareArgs> {
     }
 
     void addLine(Widget& lines, int line, const std::string& words, const std::string& icon) {
-        Widget& copy = widget("pnlBuffLine").cloneInto(lines);
+        Widget& copy = _pnlBuffLineTemplate->cloneInto(lines);
         copy.setVisible(true);
         text(copy, "txtBuffDesc").setString(words);
         image(copy, "pnlBuffIcon").loadTexture(buffPicture(icon));
@@ -143,6 +145,9 @@ class PopDongzhengPrepare : public View<DzzgPrepareArgs> {
     std::vector<DzzgMonsterBuffs> _details;
     ListOf<MonsterCell> _cells;
     PressLock _challengeLock{*this, "challenge", 1};
+    // Found before any copy is made: the copies bear their names.
+    Weak<Widget> _imgBuffTemplate;
+    Weak<Widget> _pnlBuffLineTemplate;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 class PopDongzhengWin : public View<DzzgRecordArgs> {
     void initWidget() override {
+        _cellGoodsTemplate = widget("cellGoods");
         playThenLoop(widget("nodeEffect"), 5010);
         const std::optional<DzzgCleared>& cleared = model<DongzhengModel>().getDzzgRet();
         const DzzgMonsterRow* monster = cleared ? monsterRowOf(cleared->mid) : nullptr;
@@ -22,7 +23,7 @@ class PopDongzhengWin : public View<DzzgRecordArgs> {
         if (monster) {
             for (const std::vector<std::int64_t>* pair : {&monster->alliancefunds, &monster->allianceExp}) {
                 if (pair->size() < 2) continue;
-                auto& cell = static_cast<ItemCell&>(widget("cellGoods").cloneInto(goods));
+                auto& cell = static_cast<ItemCell&>(_cellGoodsTemplate->cloneInto(goods));
                 cell.setVisible(true);
                 cell.show({GoodsId((*pair)[0]), (*pair)[1]});
             }
@@ -38,6 +39,8 @@ class PopDongzhengWin : public View<DzzgRecordArgs> {
             .setString(
                 fillText("第$1章$2%", chapterNumeral(args().record.chapterId), numberText(*args().record.progress)));
     }
+    // Found before any copy is made: the copies bear its name.
+    Weak<Widget> _cellGoodsTemplate;
 };
 
 }  // namespace

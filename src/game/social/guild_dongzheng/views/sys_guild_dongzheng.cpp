@@ -20,6 +20,7 @@ constexpr SystemId kHelp{1023};
 
 class SysGuildDongzheng : public View<> {
     void initWidget() override {
+        _pnlBuffIconTemplate = widget("pnlBuffIcon");
         ctrl<GuildCtrl>().getTechnologrData();
         _pnlMap = widget("pnlMap");
         _txtState = text("txtState");
@@ -128,7 +129,7 @@ class SysGuildDongzheng : public View<> {
             for (const auto& [buffId, layers] : counted) {
                 const DzzgBuffRow* buff = buffRow(buffId);
                 if (!buff) continue;
-                Widget& icon = widget("pnlBuffIcon").cloneInto(*_vwBuffs);
+                Widget& icon = _pnlBuffIconTemplate->cloneInto(*_vwBuffs);
                 icon.setVisible(true);
                 image(icon, "imgIcon").loadTexture(buffPicture(buff->icon));
                 text(icon, "txtNum").setString(numberText(layers));
@@ -165,6 +166,8 @@ class SysGuildDongzheng : public View<> {
     bool _open = false;
     bool _opensToday = false;
     bool _mapShown = false;
+    // Found before any copy is made: the copies bear its name.
+    Weak<Widget> _pnlBuffIconTemplate;
 };
 
 }  // namespace

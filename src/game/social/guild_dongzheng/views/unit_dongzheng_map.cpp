@@ -30,6 +30,7 @@ int stageQuality(std::int64_t levelId) {
 
 class UnitDongzhengMap : public View<DzzgMapArgs> {
     void initWidget() override {
+        _pnlStageTemplate = widget("pnlStage");
         Widget& ground = widget("pnlStages");
         const Size size = ground.getContentSize();
         for (const DzzgStage& stage : args().list) {
@@ -38,7 +39,7 @@ class UnitDongzhengMap : public View<DzzgMapArgs> {
                 log4misc.warn("stage {} is not in dzzg_level_conf", *stage.levelId);
                 continue;
             }
-            Widget& node = widget("pnlStage").cloneInto(ground);
+            Widget& node = _pnlStageTemplate->cloneInto(ground);
             node.setVisible(true);
             const float x = level->levelPos.empty() ? kGroundWidth / 2 : level->levelPos[0];
             const float y = level->levelPos.size() < 2 ? kGroundHeight / 2 : level->levelPos[1];
@@ -71,6 +72,8 @@ class UnitDongzhengMap : public View<DzzgMapArgs> {
         }
         onClick(node, "pnlGood", [stage] { viewMgr().showUI(pop_dongzheng_prepare, {.stage = stage}); });
     }
+    // Found before any copy is made: the copies bear its name.
+    Weak<Widget> _pnlStageTemplate;
 };
 
 }  // namespace

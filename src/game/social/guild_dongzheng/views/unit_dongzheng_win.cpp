@@ -13,6 +13,7 @@ constexpr float kPitch = 120;
 
 class UnitDongzhengWin : public View<> {
     void onEnter() override {
+        _cellRewardTemplate = widget("cellReward");
         const auto* fight = model<ResultModel>().getSaveData().as<DzzgFight>();
         const DzzgFight shown = fight ? *fight : DzzgFight{};
         Widget& row = widget("pnlReward");
@@ -20,7 +21,7 @@ class UnitDongzhengWin : public View<> {
         const GoodsAmounts rewards = toAmounts(*shown.reply.rewards);
         const float first = row.getContentSize().width / 2 - kPitch * static_cast<float>(rewards.size() - 1) / 2;
         for (size_t at = 0; at < rewards.size(); ++at) {
-            auto& cell = static_cast<ItemCell&>(widget("cellReward").cloneInto(row));
+            auto& cell = static_cast<ItemCell&>(_cellRewardTemplate->cloneInto(row));
             cell.setVisible(true);
             cell.show(rewards[at]);
             cell.setPosition(first + kPitch * static_cast<float>(at), row.getContentSize().height / 2 + 16);
@@ -28,6 +29,8 @@ class UnitDongzhengWin : public View<> {
         text("txtNum").setString(numberText(shown.reply.hurtValue.orElse(0)));
         text("txt1").setString(fillText("$1%", hpPercent(shown.reply.leftHp.orElse(0), shown.hp)));
     }
+    // Found before any copy is made: the copies bear its name.
+    Weak<Widget> _cellRewardTemplate;
 };
 
 }  // namespace
