@@ -1,0 +1,48 @@
+#include "game/base/enter_game.h"
+#include "game/base/windows/result_windows.h"
+#include "game/battle/settlement.h"
+#include "game/common/bubbles/bubbles.h"
+#include "game/social/guild_puppet/guild_puppet_ctrl.h"
+#include "game/social/guild_puppet/guild_puppet_windows.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+// The claim button is lit while the finished event's rewards wait.
+void puppetRd() {
+    const std::optional<PuppetData>& data = model<PuppetModel>().getPuppetData();
+    const bool waits = data && data->rewards.has() && !data->getFlag;
+    redDots().setRedDot(redDots().idOf(sys_puppet_main, "btn_award"), waits);
+    redDots().sendUpEvent();
+}
+
+}  // namespace
+
+void installGuildPuppet() {
+    registerCtrl<PuppetCtrl>("puppet");
+    addLoad(LoadStep::puppet, [] { ctrl<PuppetCtrl>().reqClientData(); });
+    // A fight with the boss always ends in the victory window; one with a player by its points.
+    addSettlement(GAME_TYPED::PUPPET, {.onPlaybackEnd = [] { viewMgr().showUI(pop_fuben_win); }});
+    addSettlement(GAME_TYPED::PUPPET_GAME, {});
+    resultUnits().victory.add(GAME_TYPED::PUPPET, unit_puppet_win);
+    resultUnits().victory.add(GAME_TYPED::PUPPET_GAME, unit_puppet_game_win);
+    resultUnits().defeat.add(GAME_TYPED::PUPPET_GAME, unit_puppet_fail);
+    service<OpenFacts>().isHaveKuiLei = [] { return model<PuppetModel>().isHaveKuiLei(); };
+    service<GuildHooks>().evilInvasionToday = [] { return std::optional(PuppetModel::isGuildShowTime()); };
+    service<BubbleTags>().add({.name = "kuileishanzhang",
+                               .number = 10,
+                               .title = "邪灵入侵",
+                               .icon = "res/csbimages/main_icon/6522.png",
+                               .gate = BubbleGate{"btnKuiLei", "sys_puppet_main"}});
+    redDotRules().watch([] {
+        PuppetModel& puppet = model<PuppetModel>();
+        puppet.EVENT_UPDATE_DATA.subscribe([] { puppetRd(); });
+        puppet.EVENT_UPDATA_REWARD.subscribe([] { puppetRd(); });
+    });
+}
+
+}  // namespace cloudstep

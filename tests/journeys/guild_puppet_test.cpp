@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "game/social/guild_puppet/guild_puppet_ctrl.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/game.h"
+#include "pb/errors/klsz.h"
+#include "pb/klsz.h"
+#include "standin/feature.h"
+#include "standin/features/role.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+// The event runs from 16:00 for 720 s.
+void openScreen(Game& game) {
+    game.tap("sys_main/btnKuiLei");
+    game.waitFor("sys_puppet_main/btn_help");
+}
+
+TEST(GuildPuppetJourney, ThePushsBubbleLeadsToTheRunningEventWhoseBossIsFoughtOnceAndThenCoolsDown) {
+    Game game;
+    game.clock().setTimeOfDay(15, 59, 50);
+    game.enter("veteran");
+    game.waitFor("pop_guild_red_pao/pnlPao10", 20);
+    game.tap("pop_guild_red_pao/pnlPao10");
+    game.expectText("pop_receive_invitation/pnlTableView", "上仙，邪灵入侵玩法已开启，快去参与吧");
+    game.tap("pop_receive_invitation/@前  往");
+    game.waitFor("sys_puppet_main/btn_chlng");
+    EXPECT_TRUE(game.shows("sys_puppet_main/lbl_resTime", ":"));
+    EXPECT_FALSE(game.isShown("sys_puppet_main/lbl_openTip"));
+
+    game.tap("sys_puppet_main/btn_chlng");
+    game.waitFor("pop_argue_embattle/btnSure");
+    game.tap("pop_argue_embattle/btnSure", 2);
+    game.waitFor("sys_battle");
+    EXPECT_EQ(game.server().count(M_KLSZ::challenge), 1u) << "a double tap fights once";
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/lbl_fight", 10);
+    const PuppetResult result = *model<PuppetModel>().getResultData();
+    game.expectText("pop_fuben_win/lbl_int", std::to_string(result.point));
+    tapAway(game, "pop_fuben_win");
+    game.waitFor("sys_puppet_main/lbl_time");
+    EXPECT_TRUE(game.isShown("sys_puppet_main/lbl_chlng2"));
+    game.tap("sys_puppet_main/btn_chlng");
+    game.expectToast("冷却期间不能发起挑战");
+    EXPECT_FALSE(game.isShown("pop_argue_embattle"));
+    EXPECT_TRUE(game.shows("sys_puppet_main/lbl_myInt", std::to_string(result.point)));
+}
+
+// Another alliance's player: the own row is not listed, the own alliance's offers no fight, a protected one waits.
+TEST(GuildPuppetJourney, PlayersOfTheOwnAllianceOfferNoFightAndAPlayerUnderChallengeIsToldAndListedAgain) {
+    Game game;
+    game.clock().setTimeOfDay(16, 2);
+    const std::int64_t me = game.enter("veteran").roleId();
+    openScreen(game);
+    game.tap("sys_puppet_main/btn_loot");
+    game.waitFor("pop_puppet_gamer/pnl_model");
+    for (const PuppetGamer& gamer : *model<PuppetModel>().getLootGamers()->list) EXPECT_NE(gamer.roleId, RoleId(me));
+    EXPECT_TRUE(game.isShown("pop_puppet_gamer/pnl_model@青云盟/img_same") ||
+                game.isShown("pop_puppet_gamer/pnl_model@太虚观/img_same"));
+    game.server().refuse(M_KLSZ::chalPlayer, GameError::isInCoolDown);
+    const size_t asked = game.server().count(M_KLSZ::reqChallengePlayers);
+    game.tap("pop_puppet_gamer/btn_fight");
+    game.tap("pop_argue_embattle/btnSure");
+    game.expectToast("该玩家正在挑战中");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_KLSZ::reqChallengePlayers), asked + 1);
+    EXPECT_TRUE(game.isShown("pop_puppet_gamer"));
+
+    game.tap("pop_puppet_gamer/btn_fight");
+    game.tap("pop_argue_embattle/btnSure");
+    game.waitFor("sys_battle");
+    EXPECT_FALSE(game.isShown("pop_puppet_gamer"));
+    skipBattle(game);
+    const bool won = model<PuppetModel>().getResultData()->point > 0;
+    game.waitFor(won ? "pop_fuben_win/lbl_int" : "pop_fuben_failure/btnEquip", 10);
+    tapAway(game, won ? "pop_fuben_win" : "pop_fuben_failure");
+    game.waitFor("sys_puppet_main/lbl_PlayTime");
+    game.clock().advance(25);
+    game.waitFor("sys_puppet_main/lbl_PlayDes2", 3);
+    game.tap("sys_puppet_main/btn_loot");
+    game.waitFor("pop_puppet_gamer/img_time");
+    EXPECT_TRUE(game.shows("pop_puppet_gamer/img_time/lbl_time", ":")) << "the player fought is protected";
+}
+
+// The stages run out while the screen is open: it ends at none left, asks once more, and the claim is taken once.
+TEST(GuildPuppetJourney, TheEventEndsWhenItsTimeRunsOutAndItsRewardsAreClaimedOnce) {
+    Game game;
+    game.clock().setTimeOfDay(16, 11, 50);
+    game.enter("veteran");
+    openScreen(game);
+    game.tap("sys_puppet_main/btn_chlng");
+    game.tap("pop_argue_embattle/btnSure");
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/lbl_fight", 10);
+    tapAway(game, "pop_fuben_win");
+    game.waitFor("sys_puppet_main/lbl_resTime");
+    game.waitUntil([&] { return game.shows("sys_puppet_main/lbl_resTime", "活动结束"); }, 20);
+    game.waitFor("sys_puppet_main/btn_award", 5);
+    EXPECT_TRUE(game.isShown("sys_puppet_main/img_killed"));
+    EXPECT_FALSE(game.isShown("sys_puppet_main/btn_chlng"));
+    game.tap("sys_puppet_main/btn_award");
+    game.waitFor("pop_puppet_award/btn_get");
+    EXPECT_FALSE(game.isShown("pop_puppet_award/btn_toward")) << "no spoils in the auction house";
+    game.tap("pop_puppet_award/btn_get", 2);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_KLSZ::reqRoleRewards), 1u);
+    game.wait(1);
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods_list");
+    EXPECT_FALSE(game.canTap("pop_puppet_award/btn_get"));
+    EXPECT_TRUE(model<PuppetModel>().getPuppetData()->getFlag);
+}
+
+// Past the event's end a refused claim says where the rewards went.
+TEST(GuildPuppetJourney, AClaimRefusedAfterTheEndSaysTheRewardsWereSentAndALogOfMarkupReadsAsText) {
+    Game game;
+    game.clock().setTimeOfDay(16, 29, 50);
+    game.enter("veteran");
+    game.server().run([] {
+        standin::on(M_KLSZ::reqClientData, [](standin::Player&) {
+            M_KLSZ::ClientData data{.myRank = 3, .myPoint = 900, .myGuildRank = 7};
+            data.records.push_back({.data = {"<font color=#FF0000>狂徒</font>", "9", "邪灵", "6", "300"}});
+            data.rewards.push_back({.goodsId = GoodsId(100002), .count = 50});
+            return data;
+        });
+    });
+    openScreen(game);
+    game.waitFor("sys_puppet_main/btn_award");
+    game.tap("sys_puppet_main/btn_type3");
+    EXPECT_TRUE(game.shows("sys_puppet_main/ScrollView_3", "<font color=#FF0000>狂徒</font>"));
+    game.server().refuse(M_KLSZ::reqRoleRewards, SystemError::illegalOperation);
+    game.clock().advance(15);
+    game.tap("sys_puppet_main/btn_award");
+    game.tap("pop_puppet_award/btn_get");
+    game.expectToast("奖励已通过领奖中心发放");
+    game.expectText("pop_puppet_award/lbl_gInt", "0");
+}
+
+// A list that comes late, after its popup has closed or after the player has left the alliance, changes nothing.
+TEST(GuildPuppetJourney, LateRepliesFindTheirPopupGoneOrThePlayerOutOfTheAlliance) {
+    Game game;
+    game.clock().setTimeOfDay(16, 2);
+    game.enter("veteran");
+    openScreen(game);
+    game.server().delay(M_KLSZ::reqChallengePlayers, 3);
+    game.tap("sys_puppet_main/btn_loot");
+    game.tap("pop_puppet_gamer/btnClose");
+    game.wait(4);
+    game.awaitReplies();
+    EXPECT_FALSE(game.isShown("pop_puppet_gamer"));
+    game.tap("sys_puppet_main/btn_loot");
+    game.waitFor("pop_puppet_gamer/pnl_model");
+    game.tap("pop_puppet_gamer/btnClose");
+
+    game.tap("sys_puppet_main/btnMember");
+    game.waitFor("pop_puppet_member/pnl_model");
+    const size_t members = model<GuildModel>().getGMembers().size();
+    game.server().run([] {
+        standin::on(M_KLSZ::reqGuildMembers, [](standin::Player& player) {
+            standin::changeRole(player, {.guildId = 0});
+            M_Guild::MemberList reply;
+            reply.list.push_back({.roleId = RoleId(1), .joinAct = true});
+            return reply;
+        });
+    });
+    ctrl<PuppetCtrl>().reqGuildMembers();
+    game.awaitReplies();
+    game.waitForGone("pop_puppet_member");
+    EXPECT_EQ(model<GuildModel>().getGMembers().size(), members);
+    EXPECT_FALSE(game.isShown("sys_puppet_main/btnMember"));
+}
+
+}  // namespace
+}  // namespace cloudstep
