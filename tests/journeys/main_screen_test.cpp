@@ -2,6 +2,7 @@
 
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
+#include "game/stores/open/open_const.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
@@ -56,6 +57,20 @@ TEST_F(MainScreen, ButtonsCloseUpWithoutGapsAndAClosedOneGivesItsToast) {
     game.tap("sys_main/btnGengDuo");
     game.waitFor("sys_main/btnXiaoShi2");
     game.waitForGone("sys_main/pnlYangcheng");
+}
+
+// With every event of a busy week running, the activity strip closes up around the resting chat button.
+TEST_F(MainScreen, EveryActivityButtonOfACrowdedStripCanBeTappedBesideTheChatButton) {
+    game.enter("veteran");
+    game.waitFor("chat_btn_layer/pnlChat");
+    int shown = 0;
+    for (const std::string_view key : OpenConst::UpBtnPos(0)) {
+        const std::string button = "sys_main/btn" + std::string(key);
+        if (!game.isShown(button)) continue;
+        ++shown;
+        EXPECT_TRUE(game.canTap(button)) << button;
+    }
+    EXPECT_GT(shown, 21) << "more than three rows of events";
 }
 
 TEST_F(MainScreen, TheSceneTurnsToNightAtSixInTheEvening) {

@@ -52,6 +52,12 @@ inline constexpr Window<ChatFontFaceArgs> pop_chat_font_face{"pop_chat_font_face
 inline constexpr Window<M_Chat::Line> pop_chat_player{"pop_chat_player"};
 // The floating button that opens the chat, on every screen but a few.
 inline constexpr Window<> chat_btn_layer{"chat_btn_layer"};
+// Where that button rests on the main screen, which lays its buttons out around it: the x of its centre and its
+// height as a share of the screen's, and its size.
+inline constexpr float kChatRestXOnMain = 45;
+inline constexpr float kChatRestHeightShare = 0.55F;
+inline constexpr float kChatButtonWidth = 120;
+inline constexpr float kChatButtonHeight = 140;
 inline constexpr Window<ChatManageArgs> pop_chat_manage{"pop_chat_manage"};
 // The chat's settings, six choices kept only while it is open.
 inline constexpr Window<> pop_chat_set{"pop_chat_set"};

@@ -3,6 +3,7 @@
 
 #include "game/base/battle_guard.h"
 #include "game/base/windows/bag_windows.h"
+#include "game/base/windows/chat_windows.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
 #include "game/common/bars/bar_windows.h"
@@ -65,6 +66,32 @@ Drawer closedDrawer(Widget& panel, Vec2 closedOffset) {
 float heightForButtons(size_t count) {
     if (count <= 5) return 130;
     return count <= 10 ? 245 : 360;
+}
+
+// The activity strip's slots less those that the resting chat button covers, on a screen of any shape; the strip
+// goes on downward in rows of its own spacing so that every button keeps a slot.
+std::vector<Vec2> clearOfChat(const Node& strip, Size button, const std::vector<Vec2>& slots) {
+    const Rect chat(kChatRestXOnMain - kChatButtonWidth / 2,
+                    kChatRestHeightShare * display().size().height - kChatButtonHeight / 2, kChatButtonWidth,
+                    kChatButtonHeight);
+    const auto clear = [&](Vec2 slot) {
+        const Vec2 centre = strip.convertToWorldSpace(slot);
+        return !Rect(centre.x - button.width / 2, centre.y - button.height / 2, button.width, button.height)
+                    .intersects(chat);
+    };
+    std::vector<Vec2> kept;
+    std::ranges::copy_if(slots, std::back_inserter(kept), clear);
+    const auto rowEnd = std::ranges::find_if(slots, [&](Vec2 slot) { return slot.y != slots.front().y; });
+    if (rowEnd == slots.end()) return kept;
+    const std::vector<Vec2> columns(slots.begin(), rowEnd);
+    const float step = slots.front().y - rowEnd->y;
+    if (step <= 0) return kept;
+    for (float y = slots.back().y - step; kept.size() < slots.size(); y -= step) {
+        for (const Vec2 column : columns) {
+            if (kept.size() < slots.size() && clear({column.x, y})) kept.push_back({column.x, y});
+        }
+    }
+    return kept;
 }
 
 // These are where a full bag gets emptied, so they do not warn of it.
@@ -185,6 +212,8 @@ class SysMain : public View<> {
         for (size_t row = 0; row < slots.size(); ++row) {
             for (const auto key : OpenConst::UpBtnPos(row)) slots[row].push_back(_buttons.at(key)->getPosition());
         }
+        const Widget& first = *_buttons.at(OpenConst::UpBtnPos(kActivityRow).front());
+        slots[kActivityRow] = clearOfChat(*first.getParent(), first.getContentSize(), slots[kActivityRow]);
         model<OpenModel>().setMainBtnPos(std::move(slots));
     }
 

@@ -43,8 +43,8 @@ class ChatBtnLayer : public View<> {
         Widget& button = widget("pnlChat");
         _onMain = windowShown("sys_main");
         const bool hall = windowShown("sys_guild_info");
-        _restX = _onMain ? 45.f : hall ? 52.f : -10.f;
-        _closedX = _onMain ? 45.f : hall ? 52.f : -20.f;
+        _restX = _onMain ? kChatRestXOnMain : hall ? 52.f : -10.f;
+        _closedX = _onMain ? kChatRestXOnMain : hall ? 52.f : -20.f;
         const bool away = windowShown("sys_login") || windowShown("sys_update") || windowShown("sys_unpack") ||
                           guide().getIsInGuide() || (windowShown("sys_fuben") && model<RoleModel>().getLv() < 3);
         button.setVisible(!away);
@@ -52,7 +52,7 @@ class ChatBtnLayer : public View<> {
             button.setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnChat", "sys_battle")));
         }
         button.stopAllActions();
-        button.setPosition(_restX, hall ? height() - 315 : 0.55f * height());
+        button.setPosition(_restX, hall ? height() - 315 : kChatRestHeightShare * height());
     }
 
     void touched(const TouchEvent& touch) {
