@@ -182,8 +182,12 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
     rows.resize(std::min(rows.size(), kLongestList));
 
     M_Rank::RankList reply{.rankList = rows};
+    const std::string& ownAlliance = *roleOf(player).guildName;
     for (size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].roleId.value() == player.roleId()) reply.myRank = static_cast<std::int64_t>(index) + 1;
+        // On an alliance ranking the player's place is that of the alliance.
+        const bool own = ranksAlliances(type) ? !ownAlliance.empty() && rows[index].guildData->guildName == ownAlliance
+                                              : rows[index].roleId.value() == player.roleId();
+        if (own) reply.myRank = static_cast<std::int64_t>(index) + 1;
     }
     if (own && (type == RankType::PLXY_SCORE || type == RankType::GUARD_CITY_ROLE)) {
         reply.data = std::vector<std::int64_t>{*own};
@@ -221,6 +225,11 @@ M_ShiJueZhen::ContestRanking contest(Player& player) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> rankPlaceOf(Player& player, RankType type) {
+    const M_Rank::RankList list = ranking(player, {.rankType = type});
+    return list.myRank.has() ? std::optional(*list.myRank) : std::nullopt;
+}
 
 void onRankScore(RankType type, std::function<std::int64_t(Player&)> score) {
     ownScores()[type] = std::move(score);
