@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "game/social/guild_xiqi/guild_xiqi_ctrl.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/guardcity.h"
+#include "pb/guardcity.h"
+#include "runtime/text_format.h"
+#include "standin/feature.h"
+#include "standin/features/role.h"
+#include "support/game/campaign_steps.h"
+#include "support/game/game.h"
+#include "support/game/guild_steps.h"
+
+namespace cloudstep {
+namespace {
+
+// The veteran's own alliance is too young for the city; the one its quick join finds is old enough.
+void joinOlderAlliance(Game& game) {
+    leaveAlliance(game);
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_apply/btnQuick");
+    game.expectToast("直接加入成功");
+    game.expectText("sys_guild_info/lbl_name", "听雪楼");
+}
+
+void openCity(Game& game) {
+    joinOlderAlliance(game);
+    game.tap("sys_guild_info/btn_sys7");
+    game.waitFor("sys_xiqi_main/pnlDown/pnlItem1");
+}
+
+const GuardMonster& firstMonster() {
+    return model<XiQiModel>().getMonsterList()->front();
+}
+
+// A normal challenge wears the shared HP down; a full one of the worn monster drives it out and tells what that gave.
+TEST(GuildXiqiJourney, ChallengesWearAMonsterDownUntilOneRepelsItAndTheYieldFollowsTheWinWindow) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.expectText("sys_xiqi_main/txtNumber", "行道次数:10/10(每小时增加一次)");
+    EXPECT_TRUE(game.shows("sys_xiqi_main/txtMorals", "无排名"));
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/btnExpand1")) << "five monsters, one beyond the city's four spots";
+    EXPECT_FALSE(game.isShown("sys_xiqi_main/pnlTip"));
+    const std::int64_t id = firstMonster().id;
+    const Field<std::string> before = firstMonster().curHp;
+
+    game.tap("sys_xiqi_main/pnlDown/pnlItem1#1/pnlGood");
+    game.expectText("pop_xiqi_challenge/txtNumber", "10/10");
+    EXPECT_TRUE(game.shows("pop_xiqi_challenge/txtLevelName", "赤焰狐妖"));
+    game.server().delay(M_GuardCity::chalGuardMonster, 1.5);
+    game.tap("pop_xiqi_challenge/btnCommon", 2);
+    game.waitFor("sys_battle", 5);
+    EXPECT_EQ(game.server().count(M_GuardCity::chalGuardMonster), 1u) << "a double tap on a stalled server fights once";
+    EXPECT_FALSE(game.isShown("pop_xiqi_challenge"));
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/unit_xiqi_win/txtNewRank", 10);
+    EXPECT_TRUE(game.shows("pop_fuben_win/unit_xiqi_win/pnlGood", "道义"));
+    tapAway(game, "pop_fuben_win");
+    game.waitFor("sys_xiqi_main");
+    EXPECT_FALSE(game.isShown("pop_xiqi_yield")) << "the monster still stands";
+    ASSERT_NE(model<XiQiModel>().findMonster(id), nullptr);
+    EXPECT_LT(*hpOf(model<XiQiModel>().findMonster(id)->curHp), *hpOf(before));
+    game.expectText("sys_xiqi_main/txtNumber", "行道次数:9/10(每小时增加一次)");
+
+    // Full challenges until it falls.
+    for (int fight = 0; fight < 3 && model<XiQiModel>().findMonster(id); ++fight) {
+        game.tap("sys_xiqi_main/pnlDown/pnlItem1#1/pnlGood");
+        game.waitFor("pop_xiqi_challenge/btnGo");
+        game.tap("pop_xiqi_challenge/btnGo");
+        skipBattle(game);
+        tapAway(game, "pop_fuben_win");
+        game.waitUntil([&] { return game.isShown("pop_xiqi_yield") || game.isShown("sys_xiqi_main/pnlDown"); });
+        if (game.isShown("pop_xiqi_yield")) break;
+    }
+    game.waitFor("pop_xiqi_yield/pnlGood");
+    EXPECT_TRUE(game.shows("pop_xiqi_yield/pnlDes", "赤焰狐妖"));
+    EXPECT_TRUE(game.shows("pop_xiqi_yield/pnlGood", "声望"));
+    game.tap("pop_xiqi_yield/btnClose");
+    EXPECT_EQ(model<XiQiModel>().findMonster(id), nullptr);
+    EXPECT_FALSE(game.shows("sys_xiqi_main/pnlDown", "赤焰狐妖"));
+}
+
+// A refusal leaves the popup open; a list that replaces the monster's own while the popup is open keeps it on its
+// monster, and a monster gone from the server leaves the list.
+TEST(GuildXiqiJourney, TheChallengeKeepsItsMonsterWhateverTheListAndARefusalKeepsItOpen) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    const std::int64_t second = (*model<XiQiModel>().getMonsterList())[1].id;
+    game.tap("sys_xiqi_main/pnlDown/pnlItem1#2/pnlGood");
+    game.waitFor("pop_xiqi_challenge/txtLevelName");
+    EXPECT_TRUE(game.shows("pop_xiqi_challenge/txtLevelName", "黑风熊精"));
+    // Another member repelled the first monster: the next list starts at the second.
+    game.server().run([] {
+        standin::on(M_GuardCity::reqGuardMonsters, [](standin::Player&) {
+            M_GuardCity::MonsterList reply;
+            reply.list.push_back({.id = 777,
+                                  .mgId = 21003,
+                                  .branch = 3,
+                                  .level = 9,
+                                  .curHp = "5",
+                                  .totalHp = "10",
+                                  .findTime = standin::now(),
+                                  .findRoleName = "路人",
+                                  .findRoleQuality = 2});
+            return reply;
+        });
+    });
+    ctrl<XiQiCtrl>().reqChapters();
+    game.awaitReplies();
+    game.wait(0.2);
+    EXPECT_TRUE(game.shows("pop_xiqi_challenge/txtLevelName", "黑风熊精")) << "the popup keeps its monster by id";
+    game.server().refuse(M_GuardCity::chalGuardMonster, GuardCityError::monsterNotExist);
+    game.tap("pop_xiqi_challenge/btnCommon");
+    game.expectToast("此精怪已被击败");
+    game.wait(1.2);
+    EXPECT_TRUE(game.isShown("pop_xiqi_challenge"));
+    EXPECT_EQ(game.server().count(M_GuardCity::chalGuardMonster), 1u);
+    EXPECT_EQ(model<XiQiModel>().findMonster(second), nullptr);
+}
+
+// Claims by target: one claimed alone goes to the end of the list, one-key claims the rest, and then refuses.
+TEST(GuildXiqiJourney, ATargetClaimedMovesToTheEndAndOneKeyThenRefusesWithNothingLeft) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/btnReward/redDot"));
+    game.tap("sys_xiqi_main/btnReward");
+    game.waitFor("pop_xiqi_reward/pnl_model");
+    game.expectText("pop_xiqi_reward/pnl_model#1/txtSumValue", "道盟总道义值达到1000可领取");
+    EXPECT_TRUE(game.canTap("pop_xiqi_reward/pnl_model#1/btnGetR1"));
+    game.tap("pop_xiqi_reward/pnl_model#1/btnGetR1", 2);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_GuardCity::reqMoralReward), 1u) << "a double tap claims once";
+    tapUntilGone(game, "pop_tips_goods_list");
+    game.waitFor("pop_xiqi_reward/pnl_model@银两/imgGone");
+    EXPECT_FALSE(game.isShown("pop_xiqi_reward/pnl_model#1/imgGone")) << "the claimed target went to the end";
+    game.tap("pop_xiqi_reward/btnOneKey");
+    game.waitFor("pop_tips_goods_list");
+    tapUntilGone(game, "pop_tips_goods_list");
+    game.tap("pop_xiqi_reward/btnOneKey");
+    game.expectToast("上仙，道义值不足，不能领取奖励");
+    EXPECT_EQ(game.server().count(M_GuardCity::oneKeyMoralReward), 1u);
+    game.tap("pop_xiqi_reward/btnCancel");
+    game.waitForGone("sys_xiqi_main/btnReward/redDot");
+}
+
+// The record and the rankings: the members by moral value, the two rankings with their medals and rewards.
+TEST(GuildXiqiJourney, TheRecordListsTheMembersAndTheRankingsShowTheirRewardRanges) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.tap("sys_xiqi_main/btnLog");
+    game.waitFor("pop_xiqi_log/pnlItem");
+    game.expectText("pop_xiqi_log/pnlItem#1/txtNum", "1");
+    game.expectText("pop_xiqi_log/pnlItem#1/txtValue", "2400");
+    game.tap("pop_xiqi_log/btnClose");
+    game.tap("sys_xiqi_main/btnRank");
+    game.waitFor("pop_xiqi_rank/pnlItem2");
+    game.expectText("pop_xiqi_rank/lblTile", "道义排名");
+    game.expectText("pop_xiqi_rank/txtTopDes2", "道盟信息");
+    game.tap("pop_xiqi_rank/btnItem2");
+    game.expectText("pop_xiqi_rank/txtTopDes2", "掌门信息");
+    EXPECT_TRUE(game.isShown("pop_xiqi_rank/pnlItem2#1/imgIcon"));
+    game.tap("pop_xiqi_rank/btnReward");
+    game.expectText("pop_xiqi_rank/lblTile", "查看奖励");
+    game.expectText("pop_xiqi_rank/pnlItem1#4/txtIndex", "4-10");
+    game.expectText("pop_xiqi_rank/pnlItem1#5/txtIndex", "11-之后");
+}
+
+// A find while a campaign fight plays is told once the fight's windows are done; go takes the player to the city.
+TEST(GuildXiqiJourney, AMonsterFoundDuringACampaignFightIsAnnouncedAfterItAndLeadsToTheCity) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.tap("sys_xiqi_main/btnGo");
+    waitPastStories(game, "sys_fuben");
+    openChapter(game, 1);
+    openLevel(game, 1);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    waitPastStories(game, "pop_xiqi_invade/btnGo");
+    EXPECT_TRUE(game.shows("pop_xiqi_invade/pnlDes", "九头雉鸡"));
+    EXPECT_FALSE(model<XiQiModel>().hasPending()) << "the find is told once";
+    game.tap("pop_xiqi_invade/btnGo");
+    game.waitFor("sys_xiqi_main/pnlDown/pnlItem1");
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/btnExpand1"));
+    game.tap("sys_xiqi_main/btnExpand1");
+    game.waitFor("sys_xiqi_main/listView/pnlItem2");
+    EXPECT_TRUE(game.shows("sys_xiqi_main/listView", "九头雉鸡"));
+}
+
+// Unknown groups and halls are left out, a monster without a full HP reads 0 %, a finder's markup is only text.
+TEST(GuildXiqiJourney, AHostileListDrawsOnlyKnownRowsAndAZeroFullHpReadsZero) {
+    Game game;
+    game.enter("veteran");
+    joinOlderAlliance(game);
+    game.server().run([] {
+        standin::on(M_GuardCity::reqGuardMonsters, [](standin::Player&) {
+            const std::int64_t now = standin::now();
+            M_GuardCity::MonsterList reply;
+            reply.list.push_back({.id = 1,
+                                  .mgId = 99999,
+                                  .branch = 1,
+                                  .level = 3,
+                                  .curHp = "5",
+                                  .totalHp = "10",
+                                  .findTime = now,
+                                  .findRoleName = "无名",
+                                  .findRoleQuality = 2});
+            reply.list.push_back({.id = 2,
+                                  .mgId = 21002,
+                                  .branch = 9,
+                                  .level = 3,
+                                  .curHp = "5",
+                                  .totalHp = "10",
+                                  .findTime = now,
+                                  .findRoleName = "无堂",
+                                  .findRoleQuality = 2});
+            reply.list.push_back({.id = 3,
+                                  .mgId = 21004,
+                                  .branch = 2,
+                                  .level = 7,
+                                  .curHp = "12",
+                                  .totalHp = "0",
+                                  .findTime = now,
+                                  .findRoleName = "<font color=#FF0000>伪</font>",
+                                  .findRoleQuality = 3});
+            return reply;
+        });
+        standin::on(M_GuardCity::reqMonsterInfo,
+                    [](standin::Player&, std::int64_t) { return M_GuardCity::Monster{.curHp = "abc"}; });
+    });
+    game.tap("sys_guild_info/btn_sys7");
+    game.waitFor("sys_xiqi_main/pnlDown/pnlItem1");
+    ASSERT_EQ(model<XiQiModel>().getMonsterList()->size(), 1u);
+    EXPECT_FALSE(game.isShown("sys_xiqi_main/pnlDown/pnlItem1#2"));
+    game.expectText("sys_xiqi_main/pnlDown/pnlItem1/txtName1", "<font color=#FF0000>伪</font>");
+    game.tap("sys_xiqi_main/pnlDown/pnlItem1/pnlGood");
+    game.waitFor("pop_xiqi_challenge/txtLoad");
+    game.expectText("pop_xiqi_challenge/txtLoad", "生命值：0/0");
+}
+
+// Without the alliance the answers change nothing, and the city closes.
+TEST(GuildXiqiJourney, AListThatComesAfterThePlayerLeftTheAllianceChangesNothing) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    const size_t shown = model<XiQiModel>().getMonsterList()->size();
+    game.server().run([] {
+        standin::on(M_GuardCity::reqGuardMonsters, [](standin::Player& player) {
+            standin::changeRole(player, {.guildId = 0});
+            return M_GuardCity::MonsterList{};
+        });
+    });
+    ctrl<XiQiCtrl>().reqChapters();
+    game.awaitReplies();
+    EXPECT_EQ(model<XiQiModel>().getMonsterList()->size(), shown);
+}
+
+}  // namespace
+}  // namespace cloudstep

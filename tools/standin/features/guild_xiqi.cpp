@@ -1,0 +1,303 @@
+// The city defence. Each alliance's city holds the monsters its members found, whose HP the whole alliance wears
+// down: made-up members found five and have fought some of them already, and a role that has looked at the city finds
+// another on its next campaign win, pushed while that fight plays. A challenge takes one try, a full one three; the
+// damage is the alliance's, the moral value the member's and its hall's. The alliance claims targets that its moral
+// values reach, once each.
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <set>
+
+#include "game/base/number_const.h"
+#include "game/social/guild/guild_const.h"
+#include "game/social/guild_xiqi/guild_xiqi_config.h"
+#include "pb/errors/guardcity.h"
+#include "pb/guardcity.h"
+#include "pb/levelgame.h"
+#include "runtime/config.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/battle.h"
+#include "standin/features/campaign.h"
+#include "standin/features/guild.h"
+#include "standin/features/number.h"
+#include "standin/features/people.h"
+#include "standin/features/rank.h"
+#include "standin/features/role.h"
+#include "standin/features/task.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr std::int64_t kUnitHp = 400000;
+constexpr std::int64_t kFullTries = 3;
+constexpr std::int64_t kMoralOfChallenge = 150;
+
+struct CityMonster {
+    std::int64_t id = 0;
+    std::int64_t mgId = 0;
+    int branch = 1;
+    std::int64_t level = 1;
+    std::int64_t curHp = 0;
+    std::int64_t totalHp = 0;
+    std::int64_t findTime = 0;
+    std::string finder;
+    std::int64_t finderQuality = 1;
+};
+
+struct Moral {
+    std::int64_t value = 0;
+    std::int64_t times = 0;
+};
+
+struct City {
+    std::vector<CityMonster> monsters;
+    std::map<std::int64_t, Moral> morals;  // by role
+    std::set<int> claimed;
+};
+
+struct Cities {
+    std::map<std::int64_t, City> byAlliance;
+    std::int64_t nextId = 1;
+};
+
+// Whether the role has looked at the city since its last find, and the campaign wins it has had.
+struct CityFinds {
+    bool looked = false;
+    std::int64_t winsSeen = -1;
+};
+
+Cities& cities() {
+    return service<Cities>();
+}
+
+std::int64_t lastTimeOf(std::int64_t quality) {
+    const GuardCityRow* row = config<GuardCityRow>().find(static_cast<int>(quality));
+    return row ? row->lastTime : 0;
+}
+
+CityMonster& addMonster(City& city, std::int64_t mgId, int branch, std::int64_t level, const PlayerData& finder,
+                        std::int64_t foundAgo) {
+    const std::int64_t hp = kUnitHp * (1 + mgId % 10);
+    city.monsters.push_back({.id = cities().nextId++,
+                             .mgId = mgId,
+                             .branch = branch,
+                             .level = level,
+                             .curHp = hp,
+                             .totalHp = hp,
+                             .findTime = now() - foundAgo,
+                             .finder = *finder.nickname,
+                             .finderQuality = finder.quality.orElse(1)});
+    return city.monsters.back();
+}
+
+int hallOf(std::int64_t guildId, std::int64_t roleId) {
+    for (const AllianceSeat& seat : seatsOf(guildId)) {
+        if (seat.roleId == roleId) return seat.branch;
+    }
+    return 1;
+}
+
+// The made-up members' finds and fights before the player came: five monsters, the first, third and fifth worn.
+void seed(std::int64_t guildId, City& city) {
+    std::vector<std::pair<AllianceSeat, PlayerData>> members;
+    for (const AllianceSeat& seat : seatsOf(guildId)) {
+        if (findPlayer(seat.roleId)) continue;
+        if (const std::optional<PlayerData> who = anyoneById(seat.roleId)) members.emplace_back(seat, *who);
+    }
+    if (members.empty()) return;
+    for (size_t place = 0; place < members.size(); ++place) {
+        const auto step = static_cast<std::int64_t>(place);
+        city.morals[members[place].first.roleId] = {.value = 2400 - 380 * step, .times = 16 - 2 * step};
+    }
+    for (int place = 0; place < 5; ++place) {
+        const auto& [seat, who] = members[static_cast<size_t>(place) % members.size()];
+        CityMonster& found = addMonster(city, 21001 + place, seat.branch, 40 + 5 * place, who, 600 * (place + 1));
+        if (place % 2 == 0) found.curHp = found.totalHp * (7 - place) / 10;
+    }
+}
+
+City& cityOf(std::int64_t guildId) {
+    auto [found, made] = cities().byAlliance.try_emplace(guildId);
+    if (made) seed(guildId, found->second);
+    City& city = found->second;
+    std::erase_if(city.monsters,
+                  [](const CityMonster& m) { return m.findTime + lastTimeOf(m.finderQuality) <= now(); });
+    return city;
+}
+
+M_GuardCity::Monster recordOf(const CityMonster& m) {
+    return {.id = m.id,
+            .mgId = m.mgId,
+            .branch = m.branch,
+            .level = m.level,
+            .curHp = std::to_string(m.curHp),
+            .totalHp = std::to_string(m.totalHp),
+            .findTime = m.findTime,
+            .findRoleName = m.finder,
+            .findRoleQuality = m.finderQuality};
+}
+
+std::array<std::int64_t, 4> hallMorals(std::int64_t guildId, const City& city) {
+    std::array<std::int64_t, 4> halls{};
+    for (const auto& [roleId, moral] : city.morals) {
+        const int hall = hallOf(guildId, roleId);
+        if (hall >= 1 && hall <= 4) halls[static_cast<size_t>(hall - 1)] += moral.value;
+    }
+    return halls;
+}
+
+bool reached(const GuardCityRewardRow& row, const std::array<std::int64_t, 4>& halls) {
+    std::int64_t total = 0;
+    for (const std::int64_t hall : halls) total += hall;
+    return (row.type == 1 ? total : *std::ranges::min_element(halls)) >= row.moralVal;
+}
+
+M_GuardCity::Fight challenge(Player& player, const M_GuardCity::Challenge& asked) {
+    const std::int64_t guildId = allianceIdOf(player);
+    City& city = cityOf(guildId);
+    const auto target = std::ranges::find(city.monsters, asked.mId.orElse(0), &CityMonster::id);
+    require(target != city.monsters.end(), GuardCityError::monsterNotExist);
+    const bool full = asked.chalType == 2;
+    useTries(player, NumberType::NUM_SHXQ, full ? kFullTries : 1);
+    const reportmaker::Outcome outcome = fightGroup(player, static_cast<int>(target->mgId), 40, 0.6, 5005);
+    // A fight takes a share of the monster's full HP, so that a few members bring it down.
+    const std::int64_t hurt =
+        std::min(target->curHp, std::max(target->totalHp / (full ? 3 : 9), outcome.damageDealt * 20));
+    target->curHp -= hurt;
+    const std::optional<std::int64_t> oldRank = rankPlaceOf(player, RankType::GUARD_CITY_ROLE);
+    Moral& moral = city.morals[player.roleId()];
+    const std::int64_t gained = kMoralOfChallenge * (full ? kFullTries : 1);
+    moral.value += gained;
+    ++moral.times;
+    const GuardCityRow* row = config<GuardCityRow>().find(static_cast<int>(target->finderQuality));
+    GoodsAmounts paid = row ? (full ? row->fullChallengeReward : row->normalChallengeReward) : GoodsAmounts{};
+    const bool repelled = target->curHp <= 0;
+    if (repelled && row) {
+        for (const GoodsAmounts* part : {&row->defeatRewardPrestige, &row->defeatRewardEXP}) {
+            paid.insert(paid.end(), part->begin(), part->end());
+        }
+        if (hallOf(guildId, player.roleId()) == target->branch) {
+            paid.insert(paid.end(), row->sameAsFindReward.begin(), row->sameAsFindReward.end());
+        }
+    }
+    grant(player, mergeGoods(paid));
+    M_GuardCity::Fight reply{.report = standin::recordOf(outcome),
+                             .ret = repelled ? 2 : 3,
+                             .leftHp = std::to_string(target->curHp),
+                             .moralVal = gained};
+    if (oldRank) reply.oldRank = *oldRank;
+    if (const std::optional<std::int64_t> newRank = rankPlaceOf(player, RankType::GUARD_CITY_ROLE)) {
+        reply.newRank = *newRank;
+    }
+    if (repelled) city.monsters.erase(target);
+    return reply;
+}
+
+void claim(Player& player, int id) {
+    const std::int64_t guildId = allianceIdOf(player);
+    City& city = cityOf(guildId);
+    const GuardCityRewardRow* row = config<GuardCityRewardRow>().find(id);
+    require(row != nullptr, SystemError::argument);
+    require(!city.claimed.contains(id) && reached(*row, hallMorals(guildId, city)), GuardCityError::condNotEnough);
+    city.claimed.insert(id);
+    grant(player, {{row->goodsId, row->count}});
+}
+
+M_GuardCity::Claimed claimAll(Player& player) {
+    const std::int64_t guildId = allianceIdOf(player);
+    City& city = cityOf(guildId);
+    const std::array<std::int64_t, 4> halls = hallMorals(guildId, city);
+    GoodsAmounts paid;
+    for (const GuardCityRewardRow& row : config<GuardCityRewardRow>()) {
+        if (row.isActOpen || city.claimed.contains(row.id) || !reached(row, halls)) continue;
+        city.claimed.insert(row.id);
+        paid.push_back({row.goodsId, row.count});
+    }
+    require(!paid.empty(), GuardCityError::condNotEnough);
+    return {.list = grant(player, mergeGoods(paid))};
+}
+
+// A role that has looked at the city finds a monster on its next campaign win; it hears of it while the fight plays.
+void maybeFind(Player& player) {
+    const std::int64_t guildId = allianceOfRole(player.roleId());
+    const std::int64_t wins = counterOf(player, "clearStage");
+    CityFinds& finds = player.state<CityFinds>();
+    const bool won = finds.winsSeen >= 0 && wins > finds.winsSeen;
+    finds.winsSeen = wins;
+    if (!won || !finds.looked || guildId == 0) return;
+    finds.looked = false;
+    player.after(0.3, [guildId](Player& finder) {
+        if (allianceOfRole(finder.roleId()) != guildId) return;
+        City& city = cityOf(guildId);
+        const CityMonster& found =
+            addMonster(city, 21006, hallOf(guildId, finder.roleId()), 55, playerDataOf(finder), 0);
+        finder.push(M_GuardCity::onFindMonster, recordOf(found));
+    });
+}
+
+}  // namespace
+
+STANDIN_FEATURE(guild_xiqi) {
+    onLogin([](Player& player) { player.state<CityFinds>().winsSeen = counterOf(player, "clearStage"); });
+    afterAccepted(M_LevelGame::startBattle, maybeFind);
+    onUseGoods(GoodsId(101057), [](Player& player, Amount count) { addTries(player, NumberType::NUM_SHXQ, count); });
+    onRankScore(RankType::GUARD_CITY_ROLE, [](Player& player) {
+        const std::int64_t guildId = allianceOfRole(player.roleId());
+        if (guildId == 0) return std::int64_t{0};
+        const City& city = cityOf(guildId);
+        const auto own = city.morals.find(player.roleId());
+        return own == city.morals.end() ? std::int64_t{0} : own->second.value;
+    });
+    on(M_GuardCity::reqGuardMonsters, [](Player& player) {
+        const std::int64_t guildId = allianceIdOf(player);
+        City& city = cityOf(guildId);
+        player.state<CityFinds>().looked = true;
+        M_GuardCity::MonsterList reply{.moralVal = city.morals[player.roleId()].value};
+        reply.list.edit();
+        for (const CityMonster& monster : city.monsters) reply.list.push_back(recordOf(monster));
+        return reply;
+    });
+    on(M_GuardCity::reqMonsterInfo, [](Player& player, std::int64_t id) {
+        City& city = cityOf(allianceIdOf(player));
+        const auto found = std::ranges::find(city.monsters, id, &CityMonster::id);
+        return found == city.monsters.end() ? M_GuardCity::Monster{}
+                                            : M_GuardCity::Monster{.curHp = std::to_string(found->curHp)};
+    });
+    on(M_GuardCity::chalGuardMonster, challenge);
+    on(M_GuardCity::reqMoralReward, [](Player& player, std::int64_t id) { claim(player, static_cast<int>(id)); });
+    on(M_GuardCity::oneKeyMoralReward, claimAll);
+    on(M_GuardCity::reqMoralRewardInfo, [](Player& player) {
+        const std::int64_t guildId = allianceIdOf(player);
+        City& city = cityOf(guildId);
+        M_GuardCity::RewardInfo reply;
+        reply.gotList.edit();
+        for (const int id : city.claimed) reply.gotList.push_back(id);
+        const std::array<std::int64_t, 4> halls = hallMorals(guildId, city);
+        reply.branchMorals.edit();
+        for (int hall = 1; hall <= 4; ++hall) {
+            if (halls[static_cast<size_t>(hall - 1)] > 0) {
+                reply.branchMorals.edit()[hall] = {.branch = hall, .moralVal = halls[static_cast<size_t>(hall - 1)]};
+            }
+        }
+        return reply;
+    });
+    on(M_GuardCity::reqMoralRecord, [](Player& player) {
+        const std::int64_t guildId = allianceIdOf(player);
+        City& city = cityOf(guildId);
+        M_GuardCity::RecordList reply;
+        reply.list.edit();
+        for (const auto& [roleId, moral] : city.morals) {
+            const std::optional<PlayerData> who = anyoneById(roleId);
+            if (!who) continue;
+            reply.list.push_back({.nickname = *who->nickname,
+                                  .quality = who->quality,
+                                  .branch = hallOf(guildId, roleId),
+                                  .moralVal = moral.value,
+                                  .moralTime = moral.times});
+        }
+        return reply;
+    });
+}
+
+}  // namespace cloudstep::standin
