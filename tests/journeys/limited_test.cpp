@@ -865,8 +865,13 @@ TEST_F(LimitedNewServer, OnDayThreeTheTasksAreTakenPushesMeetTheRestAndTheThirdC
         takeGoods();
     }
     EXPECT_FLOAT_EQ(bar(), 40);
+    EXPECT_TRUE(game.isShown(page("btnChest3/redDot")));
+    // However long the server takes, the chest is asked for once.
     game.wait(0.5);
+    game.server().setSilent(true);
     game.tap(page("btnChest3"), 2);
+    game.wait(4);
+    game.server().setSilent(false);
     game.waitFor("pop_tips_goods_list");
     game.awaitReplies();
     viewMgr().closePopView();
@@ -904,6 +909,19 @@ TEST_F(LimitedNewServer, TheLastDaysLoginRewardIsChosenOnceAndAnEndedEventOffers
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
     EXPECT_TRUE(model<ActivityModel>().getLimitDataById(20028)->subList->contains(70107));
     game.expectText(page("pnlRow#1/txtDesc"), "通关征途第15章");
+
+    // Numbers out of their range are held within it: the last day, every chest opened.
+    game.serve([&] {
+        player->push(M_Activity::synLimitTimeData, {.actId = 20028, .extraData = std::vector<std::int64_t>{99, -3}});
+    });
+    game.wait(0.5);
+    EXPECT_FALSE(game.isShown(page("btnDay7/imgLock")));
+    EXPECT_LT(bar(), 13);
+    game.serve([&] {
+        player->push(M_Activity::synLimitTimeData, {.actId = 20028, .extraData = std::vector<std::int64_t>{7, 40}});
+    });
+    game.wait(0.5);
+    EXPECT_FLOAT_EQ(bar(), 95);
 
     // The end of the event leaves nothing to press.
     game.serve([&] { standin::endLimited(*player, 20028); });
