@@ -63,7 +63,8 @@ struct Tokens {
 struct Loots {
     std::int64_t day = 0;
     std::int64_t spent = 0;
-    bool looked = false;
+    // The hall's info asked for: once as the game loads, then each time the hall is opened.
+    int looks = 0;
 };
 
 Tokens& tokens() {
@@ -197,7 +198,7 @@ std::int64_t ownAlliance(Player& player) {
 
 Loots& lootsOf(Player& player) {
     Loots& loots = player.state<Loots>();
-    if (loots.day != today()) loots = {.day = today(), .looked = loots.looked};
+    if (loots.day != today()) loots = {.day = today(), .looks = loots.looks};
     return loots;
 }
 
@@ -363,7 +364,8 @@ STANDIN_FEATURE(guild_token) {
     on(M_Lingfu::reqGuildLingfuInfo, [](Player& player) {
         const std::int64_t guildId = ownAlliance(player);
         Loots& loots = lootsOf(player);
-        if (!std::exchange(loots.looked, true)) {
+        // A member loots a while after the player first opens the hall, not after the load that every game makes.
+        if (++loots.looks == 2) {
             player.after(kMemberLootsAfter, [guildId](Player& later) {
                 if (allianceOfRole(later.roleId()) == guildId) memberLoots(guildId);
             });
