@@ -613,6 +613,23 @@ M_Homeland::Thief addThief(Player& player) {
     return thief;
 }
 
+M_Homeland::WishingPool* wishingPoolOf(std::int64_t roleId) {
+    Homeland* home = homelandOf(roleId);
+    return home ? &home->pool : nullptr;
+}
+
+bool blessedToday(Player& player, std::int64_t owner) {
+    Homeland* home = homelandOf(owner);
+    return home && didToday(home->blessedBy, player.roleId());
+}
+
+void recordBlessing(Player& player, std::int64_t owner, std::int64_t blessId) {
+    Homeland* home = homelandOf(owner);
+    if (!home) return;
+    home->blessedBy[player.roleId()] = today();
+    recordDeed(*home, player.roleId(), XuanJingDeed::BLESS, blessId);
+}
+
 void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingDeed type, GoodsId seedId,
                       const std::vector<Goods>& gained) {
     Homeland* home = homelandOf(owner);

@@ -23,6 +23,12 @@ M_Homeland::Thief addThief(Player& player);
 void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingConst::RecordType type, GoodsId seedId = {},
                       const std::vector<Goods>& gained = {});
 
+// A role's or a made-up player's wishing pool; null for an id that no one has.
+M_Homeland::WishingPool* wishingPoolOf(std::int64_t roleId);
+// Whether the player blessed that homeland's pool today; recording a blessing tells the owner of it.
+bool blessedToday(Player& player, std::int64_t owner);
+void recordBlessing(Player& player, std::int64_t owner, std::int64_t blessId);
+
 // Puts an event's part into the data of `owner`'s homeland as `viewer` sees it, and answers whether the event stands
 // there now. A homeland where an event stands may be visited by anyone, friend or not.
 using HomelandPart = std::function<bool(Player& viewer, std::int64_t owner, M_Homeland::HomelandData& data)>;

@@ -1,14 +1,16 @@
-#include "game/homeland/wish/wish_config.h"
+#include "game/base/enter_game.h"
+#include "game/homeland/wish/wish_ctrl.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 
 namespace cloudstep {
 
 void installWish() {
+    registerCtrl<WishCtrl>("wish");
+    addLoad(LoadStep::wish, [] { ctrl<WishCtrl>().reqBlessRecord(); });
+    HomelandPeers::Wish& peer = homelandPeers().wish;
+    peer.reread = [] { model<WishModel>().setWishData(); };
     // The homeland's visitor record tells which words a friend blessed with.
-    homelandPeers().wish.getBlessDes = [](int blessId) {
-        const BlessConfRow* row = config<BlessConfRow>().find(blessId);
-        return row ? row->name : std::string();
-    };
+    peer.getBlessDes = [](int blessId) { return WishModel::getBlessDes(blessId); };
 }
 
 }  // namespace cloudstep

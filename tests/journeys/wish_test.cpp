@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "game/homeland/wish/wish_model.h"
+#include "game/stores/number/number_model.h"
+#include "pb/errors/homeland.h"
+#include "standin/feature.h"
+#include "standin/features/homeland.h"
+#include "support/game/game.h"
+#include "support/game/rewards.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr std::string_view kWell = "sys_god_main/unit_wish_well";
+
+std::string well(std::string_view widget) {
+    return fmt::format("{}/{}", kWell, widget);
+}
+
+void openHall(Game& game) {
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnXuYuan");
+    game.waitFor(well("btnWish"));
+}
+
+void visitFriendsHall(Game& game) {
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+    game.waitFor("sys_xuanjing/pnlFriendUI");
+    game.wait(1);
+    game.tap("sys_xuanjing/btnXuYuan");
+    game.waitFor(well("btnWish"));
+}
+
+TEST(WishJourney, AFreeWishNamesADiscipleDrawsOnceAndTheBlessingMovesOnThePush) {
+    Game game;
+    game.enter("veteran");
+    openHall(game);
+    game.expectText(well("txtLv"), "观音殿3级");
+    game.expectText(well("txtWishValue"), "祝福值:(7/10)");
+    EXPECT_TRUE(game.shows(well("pnlConsum"), "免费次数1/1"));
+
+    // No disciple yet: the wish opens the picker, whose choice comes back to the well.
+    game.tap(well("btnWish"));
+    game.waitFor("sys_wish_disciple/btnAdd1");
+    game.tap("sys_wish_disciple/btnAdd1");
+    game.waitFor(well("imgAddBg"));
+    EXPECT_FALSE(game.isShown(well("imgAddBg2")));
+
+    game.tap(well("btnWish"), 2);
+    game.waitFor(well("pnlAction"));
+    EXPECT_EQ(game.server().count(M_Homeland::wishing), 1u) << "a double tap wishes once";
+    game.expectText(well("txtWishValue"), "祝福值:(8/10)");
+    // A tap while the draw plays wishes nothing more.
+    game.tap(well("btnWish"));
+    game.waitFor("pop_tips_goods_list", 5);
+    EXPECT_EQ(game.server().count(M_Homeland::wishing), 1u);
+    EXPECT_TRUE(game.isShown(well("pnlAItem0")));
+    EXPECT_FALSE(game.isShown(well("pnlAction")));
+    dismissRewards(game, "pop_tips_goods_list");
+    // The free wish is spent: a charm pays the next.
+    EXPECT_TRUE(game.shows(well("pnlConsum"), "许愿符"));
+
+    game.tap(well("btnLog"));
+    game.waitFor("pop_wish_log");
+    EXPECT_TRUE(game.shows("pop_wish_log", "你在观音殿下请愿，增加了自己的祝福值"));
+}
+
+TEST(WishJourney, AFullBlessingAsksFirstAndTheBagIsClaimedOncePerDay) {
+    Game game;
+    game.enter("veteran");
+    game.serve([&game] { standin::wishingPoolOf(game.server().player("veteran").roleId())->bless = 10; });
+    openHall(game);
+    game.expectText(well("txtWishValue"), "祝福值:(10/10)");
+    // Full and unclaimed: every tap only tells so.
+    for (int tap = 0; tap < 2; ++tap) {
+        game.tap(well("btnWish"));
+        game.waitFor("pop_one_btn");
+        EXPECT_TRUE(game.shows("pop_one_btn", "领取福袋奖励可继续请愿"));
+        game.tap("pop_one_btn/btnMiddle");
+        game.waitForGone("pop_one_btn");
+    }
+    game.tap(well("btnWishBag"), 2);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_Homeland::reqGetFudai), 1u);
+    dismissRewards(game, "pop_tips_goods_list");
+    game.expectText(well("txtWishValue"), "祝福值:(0/10)");
+    // Below full the bag shows what it holds; the claim a second time is refused with the server's words.
+    game.tap(well("btnWishBag"));
+    game.waitFor("pop_wish_reward/btnSure");
+    EXPECT_FALSE(game.isShown("pop_wish_reward/btnGet"));
+    game.tap("pop_wish_reward/btnSure");
+    game.serve([&game] {
+        standin::Player& player = game.server().player("veteran");
+        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.roleId());
+        pool.bless = 10;
+        player.push(M_Homeland::onSynWishingPool, pool);
+    });
+    game.expectText(well("txtWishValue"), "祝福值:(10/10)");
+    game.tap(well("btnWishBag"));
+    game.expectToast("福袋每天只能打开一次哦, 明天再来吧");
+}
+
+TEST(WishJourney, AVisitorBlessesOnceAndASecondBlessingIsRefusedAsTheServerSays) {
+    Game game;
+    game.enter("veteran");
+    visitFriendsHall(game);
+    game.expectText(well("txtWish"), "祝  福");
+    EXPECT_FALSE(game.isShown(well("btnLog")));
+    EXPECT_FALSE(game.isShown(well("pnlDispatch")));
+    game.tap(well("btnWish"));
+    game.waitFor("pop_wish_bless/pnlItem1");
+    game.tap("pop_wish_bless/pnlItem1", 2);
+    game.waitForGone("pop_wish_bless");
+    game.waitFor(well("txtWishAdd"));
+    EXPECT_EQ(game.server().count(M_Homeland::blessFriend), 1u) << "a double tap blesses once";
+    game.expectText(well("txtWishAdd"), "祝福值+1");
+    game.wait(2.5);
+    game.expectText(well("txtWishValue"), "祝福值:(5/10)");
+
+    game.tap(well("btnWish"));
+    game.waitFor("pop_wish_bless/pnlItem2");
+    game.tap("pop_wish_bless/pnlItem2");
+    game.expectToast("您今天已经祝福过这个好友了,单个好友每天只能祝福一次哦");
+    EXPECT_FALSE(game.isShown("pop_wish_bless"));
+}
+
+TEST(WishJourney, AHostileDrawAndNameAreShownSafelyAndAStalledWishLandsOnce) {
+    Game game;
+    game.enter("veteran");
+    game.serve([] {
+        standin::on(M_Homeland::reqBlessRecord, [](standin::Player&) {
+            return M_Homeland::BlessRecords{.list = std::vector<M_Homeland::BlessRecord>{
+                                                {.recordType = 2, .nickname = "<img path='../x.png'/>$1"}}};
+        });
+        standin::on(M_Homeland::wishing, [](standin::Player&, GoodsId) {
+            return M_Homeland::WishResult{.level = 3,
+                                          .exp = 80,
+                                          .bless = 8,
+                                          .goodsList = std::vector<Goods>{{.goodsId = GoodsId(100001), .count = 500},
+                                                                          {.goodsId = GoodsId(100022), .count = 9}},
+                                          .targetIdx = 7};
+        });
+    });
+    openHall(game);
+    game.tap(well("btnLog"));
+    game.waitFor("pop_wish_log");
+    game.awaitReplies();
+    EXPECT_TRUE(game.shows("pop_wish_log", "<img path='../x.png'/>$1")) << "the name is written out, not drawn";
+    game.tapOutside();
+    game.waitForGone("pop_wish_log");
+
+    game.tap(well("btnAddPerson"));
+    game.waitFor("sys_wish_disciple/btnAdd1");
+    game.tap("sys_wish_disciple/btnAdd1");
+    game.waitFor(well("imgAddBg"));
+    game.server().setSilent(true);
+    game.tap(well("btnWish"), 2);
+    game.wait(2);
+    game.server().setSilent(false);
+    game.waitFor(well("pnlAction"));
+    EXPECT_EQ(game.server().count(M_Homeland::wishing), 1u);
+    // Two goods and a place outside them: the two cells, nothing won, no popup.
+    EXPECT_TRUE(game.isShown(well("pnlAItem1")));
+    game.wait(3.5);
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+    EXPECT_FALSE(game.isShown(well("pnlAction")));
+}
+
+}  // namespace
+}  // namespace cloudstep
