@@ -4,6 +4,7 @@
 
 #include "game/social/guild/guild_config.h"
 #include "runtime/log.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
 
@@ -55,8 +56,7 @@ bool mayArrangeHall(const std::optional<GuildMember>& self, std::int64_t branch)
 }
 
 std::string tokenClock(std::int64_t seconds) {
-    seconds = std::max<std::int64_t>(seconds, 0);
-    return fillText("$1:$2:$3", twoDigits(seconds / 3600), twoDigits(seconds / 60 % 60), twoDigits(seconds % 60));
+    return countdownText(seconds);
 }
 
 std::string cooldownLabel(std::int64_t seconds) {
