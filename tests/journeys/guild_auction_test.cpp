@@ -54,8 +54,10 @@ TEST(GuildAuctionJourney, ABidIsToppedByAnotherMemberAndALotBoughtOutrightWhileT
     EXPECT_TRUE(game.textOf("sys_auction/txtRecord1").starts_with("征讨魔教的殷红绡魂魄被一口价以360元宝拍走"));
 
     const Amount before = yuanbao();
-    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
+    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"), 2);
     game.expectText("pop_two_btn/txtDesc", "上仙是否要出价400元宝竞价瑶光元君魂魄");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_AuctionHouse::getAuctionPrice), 1u) << "a double tap asks the price once";
     game.tap("pop_two_btn/btnRight");
     game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "已竞拍");
     game.awaitReplies();

@@ -146,7 +146,7 @@ TEST(GuildTokenJourney, TheRecordsTellLootsBothWaysAndAMembersLootDropsTheTokenB
     game.waitFor("sys_guild_token_rob");
     EXPECT_FALSE(game.isShown("pop_token_records"));
 
-    game.wait(91);
+    game.wait(31);
     game.waitFor("pop_guild_red_pao/pnlPao5");
     game.tap("pop_guild_red_pao/pnlPao5");
     EXPECT_TRUE(game.textOf("pop_receive_invitation/pnlTableView").find("玄武令") != std::string::npos);

@@ -110,7 +110,7 @@ void TokenCtrl::lootLingFu(std::int64_t lingfuId, const LingfuToken& record) {
         }
         model<ResultModel>().setSaveData({.ret = *reply.ret, .payload = loot});
         ctrl<BattleCtrl>().startBattle(*reply.report, GAME_TYPED::LINGFU);
-        reqAllLingfu();
+        // The looting screen asks for the tokens again; a details popup still open leaves.
         getModel().EVENT_LOOT_STARTED.fire();
     };
     request(M_Lingfu::lootLingFu, lingfuId, onLoot, [](ErrorCode code) {

@@ -14,6 +14,7 @@
 #include "runtime/text_format.h"
 #include "ui/components/list_of.h"
 #include "ui/components/table_view_more.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
 
@@ -229,7 +230,10 @@ class SysAuction : public View<> {
 
         const AuctionItem shown = lot;
         onClick(buy, [this, shown] { buyOutright(shown); });
-        onClick(bid, [this, shown] { placeBid(shown); });
+        // A second tap while the price is on its way would ask twice.
+        onClick(bid, [this, shown] {
+            if (_press.take()) placeBid(shown);
+        });
     }
 
     struct CellClock {
@@ -285,6 +289,7 @@ class SysAuction : public View<> {
 
     static std::int64_t me() { return model<RoleModel>().getRoleId().value(); }
 
+    PressLock _press{*this, "price", 3};
     std::optional<Tab> _tab;
     bool _mine = false;
     ListOf<AuctionItem> _lots;
