@@ -5,6 +5,7 @@
 #include "pb/auction.h"
 #include "pb/errors/auction.h"
 #include "standin/feature.h"
+#include "standin/features/guild_auction.h"
 #include "support/game/game.h"
 #include "ui/view_mgr.h"
 
@@ -158,15 +159,18 @@ TEST(GuildAuctionJourney, AnEndedCountdownAsksForTheListOnceAtATimeAndRefusalsAr
     EXPECT_TRUE(showsLot(game, "紫电刃")) << "a change of no lot changes nothing";
 }
 
-TEST(GuildAuctionJourney, TheShowFlagTurnsTheMainScreenButtonOffAndOn) {
+TEST(GuildAuctionJourney, TheShowFlagTakesTheMainScreensButtonAwayAndBringsItBackOnItsTab) {
     Game game;
-    const std::int64_t me = game.enter("veteran").roleId();
+    game.enter("veteran");
     game.waitFor("sys_main/btnPaiMai2");
-    game.serve([&] { standin::findPlayer(me)->push(M_AuctionHouse::onShow, 0); });
+    game.serve([] { standin::showAuction(0); });
     game.waitForGone("sys_main/btnPaiMai2");
     EXPECT_FALSE(model<AuctionModel>().getIsAction());
-    game.serve([&] { standin::findPlayer(me)->push(M_AuctionHouse::onShow, 2); });
-    game.waitFor("sys_main/btnPaiMai2");
+    game.serve([] { standin::showAuction(2); });
+    game.tap("sys_main/btnPaiMai2");
+    lot(game, "仙名令");
+    game.awaitReplies();
+    EXPECT_EQ(model<AuctionModel>().getAuctionKind(), 2) << "the evil invasion's auction opens first";
 }
 
 }  // namespace

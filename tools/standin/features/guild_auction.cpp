@@ -16,6 +16,7 @@
 #include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/guild_auction.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 
@@ -34,6 +35,7 @@ struct Lot {
 };
 
 struct House {
+    std::int64_t show = kShowFlag;
     std::map<std::int64_t, Lot> lots;
     std::map<int, std::vector<M_AuctionHouse::Sale>> sales;  // the newest first
     bool seeded = false;
@@ -180,8 +182,13 @@ M_AuctionHouse::Won bid(Player& player, const M_AuctionHouse::Bid& offer) {
 
 }  // namespace
 
+void showAuction(std::int64_t flag) {
+    house().show = flag;
+    for (Player* player : players()) player->push(M_AuctionHouse::onShow, flag);
+}
+
 STANDIN_FEATURE(guild_auction) {
-    on(M_AuctionHouse::getShow, [](Player&) { return kShowFlag; });
+    on(M_AuctionHouse::getShow, [](Player&) { return house().show; });
     on(M_AuctionHouse::getAuctionInfo, [](Player&, std::int64_t kind) {
         moveOn();
         M_AuctionHouse::Info reply{.bidRate = kind == 4 ? 0 : 120};
