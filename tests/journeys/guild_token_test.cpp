@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "game/base/battle_guard.h"
+#include "game/social/guild/guild_windows.h"
 #include "game/social/guild_token/guild_token_ctrl.h"
 #include "game/social/guild_token/guild_token_windows.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/lingfu.h"
 #include "pb/lingfu.h"
 #include "standin/feature.h"
+#include "standin/features/battle.h"
 #include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
@@ -49,6 +52,7 @@ TEST(GuildTokenJourney, AnotherAlliancesTokenIsLootedAndTheWinNamesItWhileProtec
     game.expectText("sys_guild_token/pnlHall2/pnlSlot1/txtDefender", model<RoleModel>().getName());
     EXPECT_FALSE(game.isShown("sys_guild_token/pnlHall4")) << "the alliance has three halls of slots";
     EXPECT_TRUE(game.isShown("sys_guild_token/imgRobDot")) << "a loot is left";
+    EXPECT_TRUE(redDots().isLit(redDots().idOf(sys_guild_info, "btn_extn2"))) << "and the hub's token button says so";
     game.tap("sys_guild_token/pnlHall1/pnlSlot2/btnAdd");
     game.expectToast("上仙，你没有设置守卫的权限");
 
@@ -186,6 +190,28 @@ TEST(GuildTokenJourney, ARefusedOrStalledLootLeavesOneBattleAtMostAndHostileRepl
     game.waitFor("sys_guild_token_rob/pnlToken@白虎令");
     game.expectText("sys_guild_token_rob/pnlToken@白虎令/txtGuild", "道盟:<img src='../x.png'/>");
     EXPECT_EQ(game.findAll("sys_guild_token_rob/pnlToken").size(), 8u) << "the unknown token is left out";
+}
+
+// A lost loot names no token, asks for nothing, and shows the contribution of a reply without rewards as 0.
+TEST(GuildTokenJourney, ALostLootWithoutRewardsShowsNoTokenAndNoContribution) {
+    Game game;
+    game.enter("veteran");
+    openLooting(game);
+    game.awaitReplies();
+    game.server().run([] {
+        standin::on(M_Lingfu::lootLingFu, [](standin::Player& player, std::int64_t) {
+            const auto outcome = standin::fightMonsters(player, {standin::monster(580103, 90, 1000)});
+            return M_Lingfu::Loot{.ret = standin::retOf(outcome), .report = standin::recordOf(outcome)};
+        });
+    });
+    const size_t asked = game.server().count(M_Lingfu::reqGuildLingfuInfo);
+    rob(game, "玄武令");
+    game.waitFor("pop_fuben_failure/pnlDown/txtGong");
+    game.expectText("pop_fuben_failure/pnlDown/txtGong", "0");
+    EXPECT_FALSE(game.isShown("pop_fuben_failure/pnlDown/txtGoodsName"));
+    EXPECT_FALSE(game.isShown("pop_fuben_failure/pnlDown/imgReward"));
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Lingfu::reqGuildLingfuInfo), asked);
 }
 
 // The role is expelled while its halls are on the way: the push that says so comes before the reply.
