@@ -1,6 +1,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/guild_config.h"
 #include "game/base/relations.h"
+#include "game/base/windows/main_windows.h"
 #include "game/common/bars/bar_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/chat/chat_model.h"
@@ -32,6 +33,12 @@ void installGuild() {
                             .funds = details.funds};
     };
 
+    // The main screen asks for the alliance as it is created; the first detail of the run also loads the activities
+    // that wait for it.
+    mainHooks().reqGuildDetail = [](std::int64_t guildId) {
+        ctrl<GuildCtrl>().reqGuildDetail(guildId);
+        ctrl<GuildCtrl>().getTechnologrData();
+    };
     service<BubbleTags>().add({.name = "yaoqingDM",
                                .number = 2,
                                .title = "加入道盟",
