@@ -164,6 +164,9 @@ TEST(GuildXiqiJourney, TheRecordListsTheMembersAndTheRankingsShowTheirRewardRang
     game.tap("pop_xiqi_rank/btnItem2");
     game.expectText("pop_xiqi_rank/txtTopDes2", "掌门信息");
     EXPECT_TRUE(game.isShown("pop_xiqi_rank/pnlItem2#1/imgIcon"));
+    game.tap("pop_xiqi_rank/pnlItem2#1/pnlGood");
+    game.waitFor("pop_friend_msg");
+    game.tap("pop_friend_msg/btnClose");
     game.tap("pop_xiqi_rank/btnReward");
     game.expectText("pop_xiqi_rank/lblTile", "查看奖励");
     game.expectText("pop_xiqi_rank/pnlItem1#4/txtIndex", "4-10");
@@ -259,6 +262,114 @@ TEST(GuildXiqiJourney, AListThatComesAfterThePlayerLeftTheAllianceChangesNothing
     ctrl<XiQiCtrl>().reqChapters();
     game.awaitReplies();
     EXPECT_EQ(model<XiQiModel>().getMonsterList()->size(), shown);
+}
+
+// Monsters already in the city when the game is entered are told once by a bubble that leads there.
+TEST(GuildXiqiJourney, MonstersInTheCityWhenTheGameIsEnteredRaiseOneBubbleThatLeadsToIt) {
+    Game game;
+    game.enter("veteran");
+    joinOlderAlliance(game);
+    game.restart();
+    game.enter("veteran");
+    game.waitFor("pop_guild_red_pao/pnlPao4");
+    game.tap("pop_guild_red_pao/pnlPao4");
+    game.expectText("pop_receive_invitation/pnlTableView", "有邪魂正在入侵西岐，是否立即前往守卫西岐？");
+    game.tap("pop_receive_invitation/@前  往");
+    game.waitFor("sys_xiqi_main/pnlDown/pnlItem1");
+    EXPECT_FALSE(game.isShown("pop_receive_invitation"));
+    game.tap("sys_xiqi_main/btnClose");
+    ctrl<XiQiCtrl>().reqChapters();
+    game.awaitReplies();
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao4")) << "once a run";
+}
+
+// Taps as people tap: a double tap on a monster opens one challenge, a press dragged off opens none and lets go of the
+// cell, and the panel of further monsters folds back while it is still sliding open.
+TEST(GuildXiqiJourney, DoubleTapsDragsAndTapsDuringTheSlideLeaveOnePopupAndATidyPanel) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.drag("sys_xiqi_main/pnlDown/pnlItem1#1/pnlGood", {120, 0});
+    game.wait(0.3);
+    EXPECT_FALSE(game.isShown("pop_xiqi_challenge"));
+    EXPECT_FLOAT_EQ(game.find("sys_xiqi_main/pnlDown/pnlItem1#1/pnlGood")->getScale(), 1);
+    game.tap("sys_xiqi_main/pnlDown/pnlItem1#1/pnlGood", 2);
+    game.waitFor("pop_xiqi_challenge");
+    game.wait(0.5);
+    EXPECT_FALSE(game.isShown("pop_xiqi_challenge2")) << "one popup for a double tap";
+    game.tap("pop_xiqi_challenge/btnClose");
+    game.tap("sys_xiqi_main/btnExpand1");
+    game.wait(0.1);
+    game.tap("sys_xiqi_main/btnExpand2");
+    game.wait(0.6);
+    EXPECT_FALSE(game.isShown("sys_xiqi_main/pnlMiddle"));
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/btnExpand1"));
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/imgDes1"));
+}
+
+// With nine monsters the right arrow starts bright; the left one at the start only dims itself. A monster whose time
+// runs out leaves within a second, and the screen stops asking every 20 seconds.
+TEST(GuildXiqiJourney, ArrowsOfNineMonstersAndAMonsterWhoseTimeRunsOutLeavesAndStopsTheRefresh) {
+    Game game;
+    game.enter("veteran");
+    joinOlderAlliance(game);
+    game.server().run([] {
+        standin::on(M_GuardCity::reqGuardMonsters, [](standin::Player&) {
+            M_GuardCity::MonsterList reply;
+            for (int n = 1; n <= 9; ++n) {
+                // Quality 1 stays 7200 s: the first has 2 s left.
+                reply.list.push_back({.id = n,
+                                      .mgId = 21000 + (n - 1) % 6 + 1,
+                                      .branch = 1 + n % 4,
+                                      .level = 30 + n,
+                                      .curHp = "600",
+                                      .totalHp = "1000",
+                                      .findTime = standin::now() - (n == 1 ? 7198 : 60),
+                                      .findRoleName = "巡城客",
+                                      .findRoleQuality = n == 1 ? 1 : 4});
+            }
+            return reply;
+        });
+    });
+    game.tap("sys_guild_info/btn_sys7");
+    game.waitFor("sys_xiqi_main/pnlDown/pnlItem1");
+    const auto bright = [&](std::string_view arrow) {
+        return static_cast<Widget&>(game.waitFor(fillText("sys_xiqi_main/$1", arrow))).isBright();
+    };
+    game.tap("sys_xiqi_main/btnExpand1");
+    game.wait(0.5);
+    EXPECT_TRUE(bright("btnRight"));
+    EXPECT_FALSE(bright("btnLeft"));
+    game.tap("sys_xiqi_main/btnLeft");
+    EXPECT_FALSE(bright("btnLeft"));
+    EXPECT_TRUE(bright("btnRight")) << "the left arrow at the start only dims itself";
+    ASSERT_NE(model<XiQiModel>().findMonster(1), nullptr);
+    game.wait(3);
+    EXPECT_EQ(model<XiQiModel>().findMonster(1), nullptr);
+    const size_t asked = game.server().count(M_GuardCity::reqGuardMonsters);
+    game.wait(45);
+    EXPECT_EQ(game.server().count(M_GuardCity::reqGuardMonsters), asked) << "no refresh after an expiry";
+}
+
+// Tries: the goods held are used from the bag; a purchase in the mall closes both popups.
+TEST(GuildXiqiJourney, TriesAreUsedFromTheBagAndBoughtInTheMall) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.tap("sys_xiqi_main/pnlDown/pnlItem1#1/pnlGood");
+    game.tap("pop_xiqi_challenge/btnAdd");
+    game.expectText("pop_xiqi_good_buy/txtCanBuyNum", "还可以购买：10次");
+    game.expectText("pop_xiqi_good_buy/lblUseTip2", "200");
+    game.tap("pop_xiqi_good_buy/btnUse");
+    game.tap("pop_bag_item_use/btnSure");
+    game.expectText("pop_xiqi_challenge/txtNumber", "11/10");
+    game.expectText("pop_xiqi_good_buy/lblUseTip2", "199");
+    game.tap("pop_xiqi_good_buy/btnBuy");
+    game.tap("pop_good_buy/btnSure");
+    game.waitForGone("pop_xiqi_good_buy");
+    EXPECT_FALSE(game.isShown("pop_xiqi_challenge"));
+    game.expectText("sys_xiqi_main/txtNumber", "行道次数:11/10(每小时增加一次)");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void installGuildXiqi() {
     campaignHooks().EVENT_ANNOUNCE_FINDS.subscribe([] { ctrl<XiQiCtrl>().setPapPao(); });
     campaignHooks().EVENT_FORGET_FINDS.subscribe([] {
         model<XiQiModel>().setOnsynData(std::nullopt);
-        viewMgr().closeUI(pop_xiqi_invade);
+        viewMgr().closeUI("pop_xiqi_invade1");
     });
     redDotRules().startUp.add(StartRule::guildXiQiRd, [] { guildXiQiRd(); });
     redDotRules().watch([] {

@@ -74,8 +74,8 @@ bool inRange(const std::vector<std::int64_t>& range, std::int64_t rank) {
 }
 
 std::optional<MonsterLook> monsterLookOf(std::int64_t groupId) {
-    const MonsterGroupRow* group = config<MonsterGroupRow>().find(static_cast<int>(groupId));
-    const MonsterRow* shown = group ? config<MonsterRow>().find(group->showId) : nullptr;
+    const int showId = XiQiModel::getMonsterShowId(groupId);
+    const MonsterRow* shown = showId ? config<MonsterRow>().find(showId) : nullptr;
     if (!shown) {
         log4misc.warn("monster group {} of the city defence has no monster to show", groupId);
         return std::nullopt;
@@ -283,6 +283,11 @@ std::vector<GuardRankReward> XiQiModel::getRankRewardConf(bool isGuild) {
             {.rankRange = range, .rankReward = knownGoods(isGuild ? row->rankReward : row->selfRankReward)});
     }
     return shown;
+}
+
+int XiQiModel::getMonsterShowId(std::int64_t groupId) {
+    const MonsterGroupRow* group = config<MonsterGroupRow>().find(static_cast<int>(groupId));
+    return group ? group->showId : 0;
 }
 
 std::int64_t XiQiModel::getLastTime(int quality) {

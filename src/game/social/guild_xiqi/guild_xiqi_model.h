@@ -111,6 +111,8 @@ public:
     static std::optional<GoodsAmounts> getRankReward(std::int64_t rank, bool isGuild);
     static std::vector<GuardRankReward> getRankRewardConf(bool isGuild);
 
+    // The monster_conf row that stands for a monster group; 0 without such a group.
+    static int getMonsterShowId(std::int64_t groupId);
     static std::int64_t getLastTime(int quality);
     static GoodsId getGuardGoodId();
     static GoodsId getMoralValGoodId();

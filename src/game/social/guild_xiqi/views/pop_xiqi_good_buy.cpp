@@ -24,8 +24,8 @@ class PopXiQiGoodBuy : public View<> {
             const GoodsId goods = XiQiModel::getGuardGoodId();
             if (!model<ShopModel>().isCanBuyShop(goods).canBuy) return viewMgr().showTip("今日已达可购买上限");
             viewMgr().showUI(pop_good_buy, {.goodsId = goods, .fromUI = "pop_xiqi_good_buy", .callfunc = [] {
-                                                viewMgr().closeUI(pop_xiqi_good_buy);
-                                                viewMgr().closeUI(pop_xiqi_challenge);
+                                                viewMgr().closeUI("pop_xiqi_good_buy1");
+                                                viewMgr().closeUI("pop_xiqi_challenge1");
                                             }});
         });
         onClick("btnUse", [] {
