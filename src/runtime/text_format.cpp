@@ -53,6 +53,22 @@ std::string fillMarkers(std::string_view text, std::initializer_list<TextArg> va
     return fillMarkers(text, texts);
 }
 
+std::string fillStringSlots(std::string_view text, const std::vector<std::string>& values) {
+    std::string filled;
+    filled.reserve(text.size());
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 1 < text.size() && text[at + 1] == 's') {
+            if (next < values.size()) filled += values[next];
+            ++next;
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
+
 std::optional<double> parseNumber(std::string_view text) {
     const auto value = parseWhole<double>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;

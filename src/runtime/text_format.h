@@ -58,6 +58,15 @@ std::string fillText(std::string_view text, const Values&... values) {
     return fillMarkers(text, std::initializer_list<TextArg>{TextArg(values)...});
 }
 
+// Puts the values in place of the "%s" markers of a table's template, in order and in one pass: a marker without a
+// value gives nothing, any other "%" stays as it is, and what is put in is never read again.
+std::string fillStringSlots(std::string_view text, const std::vector<std::string>& values);
+
+template <class... Values>
+std::string fillSlots(std::string_view text, const Values&... values) {
+    return fillStringSlots(text, std::vector<std::string>{TextArg(values).text()...});
+}
+
 // Nothing unless the whole text, blanks around it aside, is such a number.
 std::optional<double> parseNumber(std::string_view text);
 std::optional<std::int64_t> parseInteger(std::string_view text);

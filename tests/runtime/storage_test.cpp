@@ -167,5 +167,22 @@ TEST(TextFormat, FillsMarkersInOrderWithShortNumbers) {
     EXPECT_EQ(numberText(-0.0), "0");
 }
 
+TEST(TextFormat, TemplateSlotsTakeTheirValuesInOrderAndNothingElse) {
+    struct Case {
+        std::string_view text;
+        std::vector<std::string> values;
+        std::string_view filled;
+    };
+    const std::vector<Case> cases{
+        {"灵田产量提升%s", {"12.5%"}, "灵田产量提升12.5%"},
+        {"%s与%s", {"甲"}, "甲与"},
+        {"100%d%n%%s", {"x"}, "100%d%n%x"},
+        {"%s%s", {"%s", "$1"}, "%s$1"},
+        {"末尾%", {}, "末尾%"},
+    };
+    for (const Case& one : cases) EXPECT_EQ(fillStringSlots(one.text, one.values), one.filled) << one.text;
+    EXPECT_EQ(fillSlots("第%s名，%s%", 3, 2.5), "第3名，2.5%");
+}
+
 }  // namespace
 }  // namespace cloudstep
