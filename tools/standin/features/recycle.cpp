@@ -12,6 +12,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
 #include "standin/features/lineup.h"
+#include "standin/features/recycle.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -31,9 +32,16 @@ GoodsType goodsTypeOf(std::int64_t kind) {
     }
 }
 
+std::vector<std::function<void(Player&, ItemId)>>& recycleChecks() {
+    return service<std::vector<std::function<void(Player&, ItemId)>>>();
+}
+
 Item& freeItem(Player& player, ItemId itemId, std::int64_t kind) {
     Item& item = itemOf(player, itemId);
     require(rowOf(item.goodsId).goodsType == goodsTypeOf(kind), SystemError::argument);
+    if (kind == RecycleConst::disciple) {
+        for (const auto& check : recycleChecks()) check(player, itemId);
+    }
     if (!isInLineup(player, itemId)) return item;
     if (kind == RecycleConst::disciple) refuse(RecycleError::isDiscInLineup);
     refuse(kind == RecycleConst::rune ? RecycleError::isLineupRune : BagError::targetCanNotUse);
@@ -147,6 +155,10 @@ M_Recycle::Refund selling(Player& player, const M_Recycle::Sale& sale) {
 }
 
 }  // namespace
+
+void onRecycleCheck(std::function<void(Player&, ItemId)> check) {
+    recycleChecks().push_back(std::move(check));
+}
 
 STANDIN_FEATURE(recycle) {
     on(M_Recycle::recycle, recycle);
