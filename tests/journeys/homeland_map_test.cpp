@@ -156,6 +156,8 @@ TEST(HomelandMap, TheSuggestionIconsTakeWhatTheHomelandsNeighboursSay) {
     HomelandPeers& peers = homelandPeers();
     bool taskDone = false;
     peers.juxian.isPnlIconTask = [&taskDone] { return taskDone; };
+    // No building of the hall is tired here.
+    peers.juxian.isPnlIConFlag = [] { return false; };
     peers.exchange.checkPaoshangFlag = [] { return true; };
     openHomeland(game);
     const auto imageOf = [&game](std::string_view icon) {

@@ -6,11 +6,11 @@
 #include "game/base/goods/bag_config.h"
 #include "game/base/quality.h"
 #include "game/base/windows/dialog_windows.h"
+#include "game/base/windows/juxian_windows.h"
 #include "game/common/help/help_windows.h"
 #include "game/common/item/head_cell.h"
 #include "game/homeland/farmland/farmland_ctrl.h"
 #include "game/homeland/farmland/farmland_windows.h"
-#include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/number/number_model.h"
@@ -90,7 +90,7 @@ class SysFramLand : public View<FarmlandArgs> {
         timerRepeats(1, "countdown", [this] { tick(false); });
         readTries();
         if (args().isPlayEffect) playEffect(kCloudEffect, {.parent = &getUiNode()});
-        drawDispatch();
+        createUnitView(unit_juxian_dispatch, widget("nodeDispatch"), {.speciality = 1});
         drawEventHeads();
         // Harvests that a closing screen will never send leave the run, which shows what it gained so far.
         FarmLandCtr& farmland = ctrl<FarmLandCtr>();
@@ -114,12 +114,9 @@ class SysFramLand : public View<FarmlandArgs> {
         });
         addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { drawEventHeads(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const auto&) { readTries(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { drawDispatch(); });
-        addModelEvent(homelandPeers().juxian.EVENT_UPDATA_DISPATCH, [this] { drawDispatch(); });
         onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1011}}); });
         onClick("btnOneKey", [this] { oneKeyHarvest(); });
         onClick("btnGoPlant", [this] { pressGodFarmButton(); });
-        onClick("pnlDispatch", [] { homelandPeers().juxian.tapDispatch(1); });
     }
 
     static bool visiting() { return model<XuanJingModel>().getXjFriendTag(); }
@@ -536,18 +533,6 @@ class SysFramLand : public View<FarmlandArgs> {
                 if (touch.ended()) viewMgr().showUI(pop_friend_event, event);
             }));
         }
-    }
-
-    void drawDispatch() {
-        Widget& slot = widget("pnlDispatch");
-        const bool open = model<OpenModel>().systemIsOpen(systemOf("btnJuXian1", "sys_juxian_main"));
-        const std::optional<HomelandPeers::Dispatch> dispatch = homelandPeers().juxian.getDispatchData(1);
-        slot.setVisible(!visiting() && open && dispatch);
-        if (!dispatch) return;
-        image("imgDispatchBg")
-            .loadTexture(dispatch->discItemId ? "res/csbimages/common/jxg_0054.png"
-                                              : "res/csbimages/common/jxg_0053.png");
-        widget("imgTired").setVisible(dispatch->flag == 0);
     }
 
     void startScarecrow() {

@@ -1,0 +1,35 @@
+// The mercenary hall's traffic with the server: its data, dispatching and removing disciples, refining and adopting
+// manor skills, clearing fatigue, the hall tasks and the saved dispatch plan, and the push of a task's progress.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/base/ctrl_base.h"
+#include "game/homeland/juxian/juxian_model.h"
+
+namespace cloudstep {
+
+// The class name is spelled so: the registry knows it as "juxian".
+class JuXiaCtrl : public Ctrl<JuXianModel> {
+public:
+    void init();
+
+    void getMercenaryData();
+    void dispath(const std::vector<JuXianPlan>& dispathList);
+    void changeDisc(ItemId discItemId, int speciality);
+    void succinct(ItemId discItemId);
+    void changeSkillId(ItemId discItemId);
+    // Nothing clears every building.
+    void clearTired(std::optional<int> speciality);
+    void refreshTask();
+    void acceptTask(std::int64_t taskId);
+    void giveupTask(std::int64_t taskId);
+    void reqReward(std::int64_t taskId);
+    void saveDispath(const std::vector<JuXianPlan>& dispathList);
+
+    // The prompt that clears one building's fatigue, as the building screens ask it.
+    void onSetFlag(int speciality);
+};
+
+}  // namespace cloudstep
