@@ -2,6 +2,9 @@
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/social/guild_puppet/guild_puppet_windows.h"
+#include "pb/klsz.h"
+#include "standin/feature.h"
+#include "standin/features/battle.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 
@@ -63,6 +66,38 @@ TOUR(guild_puppet_waiting) {
     tour.tap("sys_puppet_main/btnClose");
     tour.waitFor("pop_guild_red_pao/pnlPao10", 20);
     tour.stop(sys_main, "invasion bubble");
+}
+
+}  // namespace cloudstep
+
+namespace cloudstep {
+
+// A player too strong brings no points: the defeat window with its ways to grow.
+TOUR(guild_puppet_defeat) {
+    tour.clock().setTimeOfDay(16, 3);
+    tour.enter("veteran");
+    tour.server().run([] {
+        standin::on(M_KLSZ::chalPlayer, [](standin::Player& player, std::int64_t) {
+            const auto outcome = standin::fightMonsters(player, {standin::monster(300011, 90, 6)});
+            return M_KLSZ::Challenge{
+                .ret = 3, .damage = outcome.damageDealt, .point = 0, .report = standin::recordOf(outcome)};
+        });
+    });
+    tour.tap("sys_main/btnKuiLei");
+    tour.waitFor("sys_puppet_main/btn_chlng");
+    tour.tap("sys_puppet_main/btn_chlng");
+    tour.tap("pop_argue_embattle/btnSure");
+    tour.waitFor("sys_battle");
+    skipBattle(tour);
+    tapAway(tour, pop_fuben_win);
+    tour.tap("sys_puppet_main/btn_loot");
+    tour.waitFor("pop_puppet_gamer/btn_revenge");
+    tour.tap("pop_puppet_gamer/btn_revenge");
+    tour.tap("pop_argue_embattle/btnSure");
+    tour.waitFor("sys_battle");
+    skipBattle(tour);
+    tour.waitFor("pop_fuben_failure/btnEquip", 10);
+    tour.stop(pop_fuben_failure, "puppet player", 3);
 }
 
 }  // namespace cloudstep

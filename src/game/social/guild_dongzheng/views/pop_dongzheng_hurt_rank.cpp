@@ -1,6 +1,7 @@
 // The damage ranking of the boss campaign, today's while it runs and yesterday's otherwise, the player's own place,
 // and on the other pane what each place is paid.
 #include "engine/widgets/image.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/text.h"
 #include "game/base/quality.h"
 #include "game/common/item/head_cell.h"
@@ -84,8 +85,9 @@ class PopDongzhengHurtRank : public View<DzzgRankArgs> {
 
     void fillReward(TableViewCell& row, const GoodsAmounts& goods, int index) {
         showPlace(row, index + 1);
-        Widget& cells = row.widget("vwReward");
-        cells.removeAllChildren();
+        auto& cells = row.get<ListView>("vwReward");
+        cells.removeAllItems();
+        cells.setScrollEnabled(goods.size() > 3);
         for (const GoodsAmount& item : goods) {
             auto& cell = static_cast<ItemCell&>(_cellRewardTemplate->cloneInto(cells));
             cell.setVisible(true);

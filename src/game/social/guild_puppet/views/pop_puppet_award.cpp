@@ -61,6 +61,7 @@ class PopPuppetAward : public View<PuppetAwardArgs> {
         const GoodsAmounts spoils = hooks.auctionGoods ? hooks.auctionGoods(kSpoils) : GoodsAmounts{};
         fillList(child<ListView>(panel, "ListView_2"), spoils);
         widget("btn_toward").setVisible(!spoils.empty());
+        widget("txtSpoilsNull").setVisible(spoils.empty());
         Widget& get = widget("btn_get");
         get.setEnabled(!data.getFlag);
         get.setBright(!data.getFlag);
