@@ -103,7 +103,8 @@ TEST(GuildPuppetJourney, TheEventEndsWhenItsTimeRunsOutAndItsRewardsAreClaimedOn
     EXPECT_FALSE(game.isShown("sys_puppet_main/btn_chlng"));
     game.tap("sys_puppet_main/btn_award");
     game.waitFor("pop_puppet_award/btn_get");
-    EXPECT_FALSE(game.isShown("pop_puppet_award/btn_toward")) << "no spoils in the auction house";
+    game.waitFor("pop_puppet_award/btn_toward");
+    EXPECT_FALSE(game.isShown("pop_puppet_award/txtSpoilsNull")) << "the alliance's spoils are on auction";
     game.tap("pop_puppet_award/btn_get", 2);
     game.waitFor("pop_tips_goods_list");
     EXPECT_EQ(game.server().count(M_KLSZ::reqRoleRewards), 1u);
@@ -112,6 +113,9 @@ TEST(GuildPuppetJourney, TheEventEndsWhenItsTimeRunsOutAndItsRewardsAreClaimedOn
     game.waitForGone("pop_tips_goods_list");
     EXPECT_FALSE(game.canTap("pop_puppet_award/btn_get"));
     EXPECT_TRUE(model<PuppetModel>().getPuppetData()->getFlag);
+    game.tap("pop_puppet_award/btn_toward");
+    game.waitFor("sys_auction");
+    EXPECT_FALSE(game.isShown("pop_puppet_award"));
 }
 
 // Past the event's end a refused claim says where the rewards went.

@@ -41,10 +41,6 @@ struct GuildHooks {
     std::function<void()> onFirstDetail;
     // The hub opened: the alliance's parts ask for what their buttons show.
     std::vector<std::function<void()>> onHubOpened;
-    // The auction house's lots of a kind of spoils: asked for, then read as goods summed by goods id once
-    // EVENT_AUCTION_GOODS fires.
-    std::function<void(int kind)> askAuctionGoods;
-    std::function<GoodsAmounts(int kind)> auctionGoods;
 };
 
 class GuildModel : public ModelBase {
@@ -63,8 +59,6 @@ public:
     Event<> EVENT_DINGWEN;
     // The alliance log came.
     Event<> EVENT_DTS_CHANGED;
-    // The auction house's lots came (GuildHooks::auctionGoods).
-    Event<> EVENT_AUCTION_GOODS;
 
     const GuildDetails& getGuildDetails() const { return _details; }
     std::optional<std::string> getGuildName() const;

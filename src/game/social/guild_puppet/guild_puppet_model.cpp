@@ -7,6 +7,7 @@
 
 #include "game/base/monster_seats.h"
 #include "game/base/quality.h"
+#include "game/social/guild_auction/guild_auction_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -83,6 +84,17 @@ std::string logLine(const PuppetLog& record) {
                     getQuality16Color(logQuality(field(1))), escapeText(field(0)),
                     getQuality16Color(logQuality(field(3))), escapeText(field(2)),
                     escapeText(data.empty() ? std::string() : data.back()));
+}
+
+GoodsAmounts puppetSpoils() {
+    const AuctionModel& auction = model<AuctionModel>();
+    const auto& lots = auction.getAuctionData();
+    if (!lots || auction.getAuctionKind() != AuctionConst::Typed2) return {};
+    GoodsAmounts spoils;
+    for (const AuctionItem& lot : *lots) {
+        if (const AuctionItemRow* row = auctionRow(lot.confId)) spoils.push_back({row->item, *lot.count * row->num});
+    }
+    return mergeGoods(spoils);
 }
 
 void PuppetModel::updatePuppetData(const PuppetData& data) {

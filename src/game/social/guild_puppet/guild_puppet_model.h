@@ -60,6 +60,10 @@ std::string logLine(const PuppetLog& record);
 // The quality of a log's field, as text or number; 1 when it reads as neither.
 int logQuality(const std::string& field);
 
+// The alliance's spoils in the auction house, summed by goods: each lot of the event's kind gives its units times the
+// goods of a unit. None before the auction's list of that kind.
+GoodsAmounts puppetSpoils();
+
 // Hour and minute of a time of day, from its first "digits:digits".
 std::pair<int, int> hourMinuteOf(std::string_view text);
 

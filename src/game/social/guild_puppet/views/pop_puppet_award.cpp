@@ -3,7 +3,8 @@
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/text.h"
 #include "game/common/item/item_cell.h"
-#include "game/social/guild/guild_model.h"
+#include "game/social/guild_auction/guild_auction_ctrl.h"
+#include "game/social/guild_auction/guild_auction_windows.h"
 #include "game/social/guild_puppet/guild_puppet_ctrl.h"
 #include "game/social/guild_puppet/guild_puppet_windows.h"
 #include "runtime/text_format.h"
@@ -14,16 +15,13 @@
 namespace cloudstep {
 namespace {
 
-// The auction house's kind of this event's spoils.
-constexpr int kSpoils = 2;
 constexpr float kPitch = 130;
 
 class PopPuppetAward : public View<PuppetAwardArgs> {
     void initWidget() override {
         _pnlModelTemplate = widget("pnl_model");
         _cellGoodsTemplate = widget("cellGoods");
-        const GuildHooks& hooks = service<GuildHooks>();
-        if (hooks.askAuctionGoods) hooks.askAuctionGoods(kSpoils);
+        ctrl<AuctionCtrl>().getAuctionInfo(AuctionConst::Typed2);
         const bool claim = args().mode == 2;
         widget("pnl_preview").setVisible(!claim);
         widget("txtTitle1").setVisible(!claim);
@@ -45,20 +43,19 @@ class PopPuppetAward : public View<PuppetAwardArgs> {
             if (_claimLock.take()) ctrl<PuppetCtrl>().reqRoleRewards();
         });
         onClick("btn_toward", [this] {
-            viewMgr().showUI("sys_auction");
+            viewMgr().showUI(sys_auction);
             close();
         });
         if (args().mode != 2) return;
         addModelEvent(model<PuppetModel>().EVENT_UPDATA_REWARD, [this] { showClaim(); });
-        addModelEvent(model<GuildModel>().EVENT_AUCTION_GOODS, [this] { showClaim(); });
+        addModelEvent(model<AuctionModel>().EVENT_AUCTION_GET, [this] { showClaim(); });
     }
 
     void showClaim() {
         const PuppetData data = model<PuppetModel>().getPuppetData().value_or(PuppetData{});
         Widget& panel = widget("pnl_award");
         showRow(widget(panel, "pnl_up"), toAmounts(*data.rewards));
-        const GuildHooks& hooks = service<GuildHooks>();
-        const GoodsAmounts spoils = hooks.auctionGoods ? hooks.auctionGoods(kSpoils) : GoodsAmounts{};
+        const GoodsAmounts spoils = puppetSpoils();
         fillList(child<ListView>(panel, "ListView_2"), spoils);
         widget("btn_toward").setVisible(!spoils.empty());
         widget("txtSpoilsNull").setVisible(spoils.empty());
