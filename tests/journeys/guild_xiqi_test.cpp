@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/campaign/fuben/fuben_model.h"
+#include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild_xiqi/guild_xiqi_ctrl.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
@@ -370,6 +372,49 @@ TEST(GuildXiqiJourney, TriesAreUsedFromTheBagAndBoughtInTheMall) {
     game.waitForGone("pop_xiqi_good_buy");
     EXPECT_FALSE(game.isShown("pop_xiqi_challenge"));
     game.expectText("sys_xiqi_main/txtNumber", "行道次数:11/10(每小时增加一次)");
+}
+
+// The guide's clean-up forgets what the campaign found: the alert and the treasure's tips that show close, and a find
+// heard before the next fight's start is dropped by it.
+TEST(GuildXiqiJourney, TheCampaignForgettingItsFindsClosesTheAlertAndAFindBeforeAFightIsDropped) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.tap("sys_xiqi_main/btnClose");
+    game.tap("sys_guild_info/btn_sys8");
+    game.waitFor("pop_mibao_main/pnlSlot1");
+    game.tap("pop_mibao_main/btnClose");
+    game.tap("sys_guild_info/btnClose");
+    openChapter(game, 1);
+    openLevel(game, 1);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    waitPastStories(game, "pop_xiqi_invade/btnGo");
+    game.waitFor("pop_find_mibao_tips");
+    FubenModel::setClosSpecialView();
+    game.waitForGone("pop_xiqi_invade");
+    game.waitForGone("pop_find_mibao_tips");
+
+    model<XiQiModel>().setOnsynData(GuardMonster{.mgId = 21001, .level = 3});
+    openLevel(game, 1);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    // The alert that opened the city looked at it again, so this fight finds a monster of its own.
+    waitPastStories(game, "pop_xiqi_invade/pnlDes");
+    EXPECT_TRUE(game.shows("pop_xiqi_invade/pnlDes", "九头雉鸡"));
+    EXPECT_FALSE(game.shows("pop_xiqi_invade/pnlDes", "赤焰狐妖"))
+        << "the fight's start dropped the find heard before it";
+}
+
+// The city closes when the player leaves the alliance.
+TEST(GuildXiqiJourney, TheCityClosesWhenThePlayerLeavesTheAlliance) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    ctrl<GuildCtrl>().leaveGuild();
+    game.waitForGone("sys_xiqi_main");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void installGuildTreasure() {
     campaignHooks().EVENT_ANNOUNCE_FINDS.subscribe([] { getNewMibaoEvent(); });
     campaignHooks().EVENT_FORGET_FINDS.subscribe([] {
         model<TreasureModel>().setNewMibaoEvent(false);
-        viewMgr().closeUI(pop_find_mibao_tips);
+        viewMgr().closeUI("pop_find_mibao_tips1");
     });
 }
 
