@@ -133,14 +133,27 @@ TEST(GuildXiqiJourney, ATargetClaimedMovesToTheEndAndOneKeyThenRefusesWithNothin
     game.waitFor("pop_xiqi_reward/pnl_model");
     game.expectText("pop_xiqi_reward/pnl_model#1/txtSumValue", "道盟总道义值达到1000可领取");
     EXPECT_TRUE(game.canTap("pop_xiqi_reward/pnl_model#1/btnGetR1"));
+    game.server().refuse(M_GuardCity::reqMoralReward, GuardCityError::condNotEnough);
+    game.tap("pop_xiqi_reward/pnl_model#1/btnGetR1");
+    game.expectToast("道义值不足");
+    EXPECT_TRUE(game.canTap("pop_xiqi_reward/pnl_model#1/btnGetR1")) << "a refused claim keeps the row claimable";
+    game.wait(1.2);
     game.tap("pop_xiqi_reward/pnl_model#1/btnGetR1", 2);
     game.waitFor("pop_tips_goods_list");
-    EXPECT_EQ(game.server().count(M_GuardCity::reqMoralReward), 1u) << "a double tap claims once";
+    EXPECT_EQ(game.server().count(M_GuardCity::reqMoralReward), 2u) << "a double tap claims once";
     tapUntilGone(game, "pop_tips_goods_list");
     game.waitFor("pop_xiqi_reward/pnl_model@银两/imgGone");
     EXPECT_FALSE(game.isShown("pop_xiqi_reward/pnl_model#1/imgGone")) << "the claimed target went to the end";
+    game.server().run([] {
+        standin::on(M_GuardCity::oneKeyMoralReward, [](standin::Player&) {
+            return M_GuardCity::Claimed{
+                .list = {{.goodsId = GoodsId(100020), .count = 120}, {.goodsId = GoodsId(424242), .count = 1}}};
+        });
+    });
     game.tap("pop_xiqi_reward/btnOneKey");
     game.waitFor("pop_tips_goods_list");
+    EXPECT_TRUE(game.shows("pop_tips_goods_list", "贡献"));
+    EXPECT_FALSE(game.shows("pop_tips_goods_list", "424242")) << "goods no row has are left out";
     tapUntilGone(game, "pop_tips_goods_list");
     game.tap("pop_xiqi_reward/btnOneKey");
     game.expectToast("上仙，道义值不足，不能领取奖励");

@@ -1,6 +1,7 @@
 #include "game/social/guild_xiqi/guild_xiqi_ctrl.h"
 
 #include "game/base/battle_guard.h"
+#include "game/base/goods/bag_config.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
@@ -11,6 +12,7 @@
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/log.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -93,7 +95,15 @@ void XiQiCtrl::oneKeyMoralReward() {
     const std::optional<std::int64_t> asked = roleGuildId();
     request(M_GuardCity::oneKeyMoralReward, [this, asked](const M_GuardCity::Claimed& reply) {
         if (!answersFor(asked)) return;
-        if (!reply.list->empty()) viewMgr().showUI(pop_tips_goods_list, {.goodsList = RewardList(*reply.list)});
+        GoodsAmounts claimed;
+        for (const GoodsAmount& goods : toAmounts(*reply.list)) {
+            if (config<GoodsRow>().find(goods.goodsId)) {
+                claimed.push_back(goods);
+            } else {
+                log4misc.warn("the city defence's claim gave goods {} that no row has", goods.goodsId.value());
+            }
+        }
+        if (!claimed.empty()) viewMgr().showUI(pop_tips_goods_list, {.goodsList = RewardList(claimed)});
         getModel().setOneKeyMoralReward();
     });
 }
