@@ -1,0 +1,58 @@
+#include "game/homeland/exchange/exchange_ctrl.h"
+
+#include "game/base/windows/reward_windows.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+void ExchangeCtrl::init() {
+    addEvent(M_HomelandTrade::onNewLog, [this](const TradeLog& entry) { getModel().addNewLog(entry); });
+}
+
+void ExchangeCtrl::getTradeInfo(RoleId owner) {
+    request(M_HomelandTrade::getTradeInfo, owner, [this](const TradeInfo& info) { getModel().setExchangeInfo(info); });
+}
+
+void ExchangeCtrl::putaway(const TradeOrder& order) {
+    request(M_HomelandTrade::putaway, order, [this](const StallSlot& slot) { getModel().putawaySuc(slot); });
+}
+
+void ExchangeCtrl::wantBuy(const TradeOrder& order) {
+    request(M_HomelandTrade::wantBuy, order, [this](const StallSlot& slot) { getModel().wantBuySuc(slot); });
+}
+
+void ExchangeCtrl::buyGoods(const TradeOrder& order) {
+    const RoleId owner = *order.friendId;
+    request(
+        M_HomelandTrade::buyGoods, order,
+        [this, order](const StallSlot& slot) {
+            getModel().buyGoodsSuc(slot);
+            viewMgr().showUI(pop_tips_goods, {.goodsId = *order.goodsId, .amount = *order.count});
+        },
+        [this, owner](ErrorCode code) {
+            showErrorMsg(code);
+            getTradeInfo(owner);
+        });
+}
+
+void ExchangeCtrl::sellGoods(const TradeOrder& order, Amount tax) {
+    const RoleId owner = *order.friendId;
+    request(
+        M_HomelandTrade::sellGoods, order,
+        [this, order, tax](const StallSlot& slot) {
+            getModel().sellGoodsSuc(slot);
+            const TradePriceRow* row = ExchangeModel::getSortConfById(*order.goodsId);
+            if (!row) return;
+            viewMgr().showUI(pop_tips_goods, {.goodsId = row->resourceId, .amount = row->price * *order.count - tax});
+        },
+        [this, owner](ErrorCode code) {
+            showErrorMsg(code);
+            getTradeInfo(owner);
+        });
+}
+
+void ExchangeCtrl::reqTradeReport() {
+    request(M_HomelandTrade::reqTradeReport, [this](const TradeReport& report) { getModel().reqTradeReport(report); });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,23 @@
+// The stall's traffic with the server: the stall of the homeland shown, the own listings and orders, the trades with a
+// friend's slots, the offline trade report and the push of a new trade.
+#pragma once
+
+#include "game/base/ctrl_base.h"
+#include "game/homeland/exchange/exchange_model.h"
+
+namespace cloudstep {
+
+class ExchangeCtrl : public Ctrl<ExchangeModel> {
+public:
+    void init();
+
+    void getTradeInfo(RoleId owner);
+    void putaway(const TradeOrder& order);
+    void wantBuy(const TradeOrder& order);
+    // A refusal (a slot sold out meanwhile) is toasted and the friend's stall read again.
+    void buyGoods(const TradeOrder& order);
+    void sellGoods(const TradeOrder& order, Amount tax);
+    void reqTradeReport();
+};
+
+}  // namespace cloudstep

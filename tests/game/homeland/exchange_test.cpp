@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "game/homeland/exchange/exchange_model.h"
+#include "game/homeland/exchange/views/stall_look.h"
+#include "runtime/server_time.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+ExchangeModel& stall() {
+    return model<ExchangeModel>();
+}
+
+StallSlot slot(int index, std::int64_t goodsId, Amount count) {
+    return {.index = index, .goodsId = GoodsId(goodsId), .count = count, .expireTime = 100};
+}
+
+TEST(ExchangeModel, ATaxRoundsUpAndTheOfflineEarningsCountEverySoldGoods) {
+    Services services;
+    EXPECT_EQ(tradeTax(101, 5), 6);
+    EXPECT_EQ(tradeTax(100, 5), 5);
+    EXPECT_EQ(tradeTax(0, 5), 0);
+    EXPECT_EQ(tradeTax(90, 0), 0);
+    // Five entries, one without goods and one without a row: the four with goods and a row, not the first three.
+    const std::vector<Goods> sold{{.goodsId = GoodsId(132001), .count = 4}, {.count = 9},
+                                  {.goodsId = GoodsId(132002), .count = 2}, {.goodsId = GoodsId(134001), .count = 1},
+                                  {.goodsId = GoodsId(132003), .count = 3}, {.goodsId = GoodsId(999999), .count = 5}};
+    EXPECT_EQ(reportEarned(sold), 4 * 5 + 2 * 12 + 20 + 3 * 30);
+}
+
+TEST(ExchangeModel, ALogEntryTakesFromTheLowerSlotOfItsShelfOnlyAndAnUnknownOneChangesNoSlot) {
+    Services services;
+    stall().addNewLog({.type = 2, .goodsId = GoodsId(132001), .count = 1});
+    EXPECT_TRUE(stall().getExchangeLog().empty()) << "without a stall the entry is dropped";
+
+    stall().setExchangeInfo({.sellList = std::vector<StallSlot>{slot(3, 132001, 5), slot(2, 132001, 5)},
+                             .wantBuyList = std::vector<StallSlot>{slot(1, 132001, 7)},
+                             .rewardFlag = false});
+    std::vector<TradeLogApplied> heard;
+    Owner listener;
+    stall().EVENT_ADD_NEW_LOG.subscribe(
+        listener.guard([&heard](const TradeLogApplied& applied) { heard.push_back(applied); }));
+    stall().addNewLog({.type = 2, .goodsId = GoodsId(132001), .count = 2});
+    EXPECT_EQ(stall().slotAt(Shelf::sell, 2).count.orElse(0), 3);
+    EXPECT_EQ(stall().slotAt(Shelf::sell, 3).count.orElse(0), 5);
+    EXPECT_EQ(stall().slotAt(Shelf::buy, 1).count.orElse(0), 7) << "a sale touches the sell shelf";
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].shopGoode->index.orElse(0), 2);
+    EXPECT_TRUE(stall().checkExchangeFlag()) << "at home the new trade lights the icon";
+
+    stall().addNewLog({.type = 1, .goodsId = GoodsId(134002), .count = 1});
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(heard[1].shopGoode.has_value());
+    EXPECT_EQ(stall().getExchangeLog().size(), 2u);
+    stall().getOfflineReport();
+    EXPECT_FALSE(stall().checkExchangeFlag()) << "reading the report marks the trades seen";
+}
+
+TEST(ExchangeModel, SlotsOffTheShelfOrWithoutARowAreLeftOutAndAnEmptyReportKeepsTheLastOne) {
+    Services services;
+    stall().setExchangeInfo(
+        {.sellList = std::vector<StallSlot>{slot(9, 132001, 5), slot(1, 999999, 5), slot(2, 132002, 0)}});
+    EXPECT_FALSE(stall().slotAt(Shelf::sell, 1).goodsId.has());
+    EXPECT_EQ(stall().slotAt(Shelf::sell, 2).goodsId->value(), 132002);
+    EXPECT_TRUE(stall().checkShelf(GoodsId(132002), Shelf::sell));
+    EXPECT_FALSE(stall().checkShelf(GoodsId(132002), Shelf::buy));
+
+    int reports = 0;
+    Owner listener;
+    stall().EVENT_OFFLINE_REPORT.subscribe(listener.guard([&reports] { ++reports; }));
+    stall().reqTradeReport({.sellList = std::vector<Goods>{{.goodsId = GoodsId(132001), .count = 1}}});
+    stall().reqTradeReport({});
+    EXPECT_EQ(reports, 1);
+    ASSERT_TRUE(stall().getOfflineReport().has_value());
+    EXPECT_EQ(stall().getOfflineReport()->sellList->size(), 1u);
+    EXPECT_EQ(*ExchangeModel::constPrice(GoodsId(132003)), (GoodsAmount{GoodsId(100045), 30}));
+    EXPECT_EQ(ExchangeModel::constPrice(GoodsId(132003), 4)->amount, 120);
+}
+
+TEST(ExchangeModel, AnotherPlayersNameInALogLineStaysText) {
+    Services services;
+    serverTime().setSystemTime(1'800'000'000'000);
+    const std::string line = ExchangeModel::createLogText({.type = 2,
+                                                           .goodsId = GoodsId(132001),
+                                                           .count = 2,
+                                                           .time = 1'800'000'000,
+                                                           .resId = GoodsId(100045),
+                                                           .resCount = 10,
+                                                           .nickname = "<img path=../x.png />$1",
+                                                           .quality = 3,
+                                                           .godNameLv = 99},
+                                                          "#53eae8");
+    EXPECT_EQ(line.find("<img"), std::string::npos) << line;
+    EXPECT_NE(line.find("出售的2个"), std::string::npos) << line;
+    EXPECT_NE(line.find("获得10玄晶收入"), std::string::npos) << line;
+    EXPECT_NE(line.find(tradeLogTime(1'800'000'000)), std::string::npos);
+    const std::string bought = ExchangeModel::createLogText(
+        {.type = 1, .goodsId = GoodsId(134002), .count = 1, .resId = GoodsId(100045), .resCount = 45, .godNameLv = 1},
+        "#000000");
+    EXPECT_NE(bought.find("成功花45玄晶从"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("<img scale=0.8 path="), std::string::npos) << "a god name with an icon wears its badge";
+}
+
+TEST(ExchangeModel, ThePickersListTheirTabsInTheGoodsOrder) {
+    Services services;
+    std::vector<std::int64_t> ids;
+    for (const TradePriceRow* row : ExchangeModel::getSortConfByType(4)) ids.push_back(row->id.value());
+    // Goods type up, then quality down.
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{132003, 132002, 132001, 134002, 134001}));
+    EXPECT_TRUE(ExchangeModel::getExchangeGoode(4).empty()) << "an empty bag offers nothing for sale";
+}
+
+TEST(StallLook, AmountsStayInRangeAndLongDescriptionsAreCut) {
+    EXPECT_EQ(stallAmount(4, -10, 10), 1);
+    EXPECT_EQ(stallAmount(1, 10, 3), 3);
+    EXPECT_EQ(stallAmount(1, 10, 20), 11);
+    EXPECT_EQ(stallAmount(0, 0, 0), 1);
+    std::string chinese;
+    for (int i = 0; i < 43; ++i) chinese += "字";
+    EXPECT_EQ(shortDescription(chinese.substr(0, 42 * 3)), chinese.substr(0, 42 * 3));
+    EXPECT_EQ(shortDescription(chinese), chinese.substr(0, 41 * 3) + "...");
+    EXPECT_EQ(countdownText(30 * 3600), "30:00:00");
+    EXPECT_EQ(countdownText(-5), "00:00:00");
+}
+
+}  // namespace
+}  // namespace cloudstep

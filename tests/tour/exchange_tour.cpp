@@ -1,0 +1,68 @@
+#include "game/homeland/exchange/exchange_windows.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOUR(exchange) {
+    tour.enter("veteran");
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/pnlUI");
+    tour.tap("sys_xuanjing/btnShiEr");
+    tour.waitFor("pop_story_view/btnSkipStory");
+    tour.tap("pop_story_view/btnSkipStory");
+    tour.waitFor("pop_offline_report");
+    tour.wait(0.5);
+    tour.stop(pop_offline_report.name);
+    tour.tapOutside();
+    tour.waitFor("pop_story_view/btnSkipStory");
+    tour.tap("pop_story_view/btnSkipStory");
+    tour.waitForGone("pop_story_view");
+    tour.wait(0.5);
+    tour.stop(sys_exchange_main.name, "own");
+    tour.tap("sys_exchange_main/unit_exchange/listLog");
+    tour.wait(0.5);
+    tour.stop(pop_exchange_log.name);
+    tour.leave(pop_exchange_log);
+    tour.tap("sys_exchange_main/unit_exchange/pnlSellCell2");
+    tour.waitFor("sys_exchange_main/unit_goods_select/btnType4");
+    tour.tap("sys_exchange_main/unit_goods_select/btnType4");
+    tour.wait(0.3);
+    tour.stop(sys_exchange_main.name, "picker");
+    tour.tap("sys_exchange_main/unit_goods_select/pnlItem1@紫芝/pnlTap");
+    tour.waitFor("pop_exchange_shelf/btnDefinite");
+    tour.stop(pop_exchange_shelf.name);
+    tour.tap("pop_exchange_shelf/btnDefinite");
+    tour.waitFor("pop_exchange_tip/btnDefinite");
+    tour.stop(pop_exchange_tip.name, "sale");
+    tour.tap("pop_exchange_tip/btnCancel");
+    tour.leave(pop_exchange_shelf);
+    tour.tap("sys_exchange_main/btnClose");
+    tour.waitForGone("sys_exchange_main/unit_goods_select");
+    tour.leave(sys_exchange_main);
+    tour.tap("sys_xuanjing/btnHaoYou");
+    tour.wait(1);
+    tour.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+    tour.waitFor("sys_xuanjing/pnlFriendUI");
+    tour.wait(1);
+    tour.tap("sys_xuanjing/btnShiEr");
+    tour.waitFor("sys_exchange_main/unit_exchange/pnlSellCell1/pnlGoods");
+    tour.wait(0.5);
+    tour.stop(sys_exchange_main.name, "friend");
+    tour.tap("sys_exchange_main/unit_exchange/pnlBuyingCell1/pnlGoods");
+    tour.waitFor("pop_exchange_goods/btnDefinite");
+    tour.stop(pop_exchange_goods.name, "sell");
+    tour.tap("pop_exchange_goods/btnDefinite");
+    tour.waitFor("pop_exchange_tip/btnDefinite");
+    tour.stop(pop_exchange_tip.name, "friend");
+    tour.tap("pop_exchange_tip/btnCancel");
+    tour.leave(pop_exchange_goods);
+    tour.tap("sys_exchange_main/unit_exchange/pnlSellCell1/pnlGoods");
+    tour.waitFor("pop_exchange_goods/btnDefinite");
+    tour.stop(pop_exchange_goods.name, "buy");
+    tour.leave(pop_exchange_goods);
+    tour.leave(sys_exchange_main);
+    tour.leave(sys_xuanjing);
+}
+
+}  // namespace cloudstep
