@@ -6,6 +6,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/unit_config.h"
+#include "game/inventory/shop/token_buy_popup.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
@@ -70,11 +71,7 @@ int ticLevelPercent(Amount exp, std::int64_t level) {
 }
 
 Amount ticTokenPrice(const MallRow& row, Amount bought) {
-    const Amount daily = row.buyCount.value_or(0);
-    for (const PriceTier& tier : row.discount) {
-        if (bought < tier.bound + daily) return tier.price;
-    }
-    return row.consume.amount;
+    return tokenPriceAt(row, bought);
 }
 
 TicAchiveEntry ticAchiveEntry(const M_Pvp::Attainment& info, int type) {

@@ -6,6 +6,14 @@
 
 namespace cloudstep {
 
+Amount tokenPriceAt(const MallRow& row, Amount bought) {
+    const Amount daily = row.buyCount.value_or(0);
+    for (const PriceTier& tier : row.discount) {
+        if (bought < tier.bound + daily) return tier.price;
+    }
+    return row.consume.amount;
+}
+
 void TokenBuyPopup::initWidget() {
     _imgItem = &widget("imgItem");
     _btnUse = &widget("btnUse");

@@ -5,9 +5,14 @@
 #pragma once
 
 #include "game/base/ids.h"
+#include "game/base/shop/shop_config.h"
 #include "ui/view.h"
 
 namespace cloudstep {
+
+// A token's price after `bought` purchases today: the first tier of `discount` whose limit, counted on top of the
+// day's `buyCount`, lies above them, else the base price.
+Amount tokenPriceAt(const MallRow& row, Amount bought);
 
 // Draw again.
 struct TokenBuyRefresh {};

@@ -7,6 +7,7 @@
 #include "game/stores/role/role_model.h"
 #include "runtime/config.h"
 #include "runtime/text_format.h"
+#include "runtime/text_slots.h"
 #include "ui/components/peer_text.h"
 
 namespace cloudstep::ChatViewUtil {
@@ -71,17 +72,7 @@ int senderQuality(const ChatMsg& msg) {
 }
 
 std::string fillSlots(std::string_view text, const std::vector<std::string>& values) {
-    std::string out;
-    size_t next = 0;
-    for (size_t at = 0; at < text.size();) {
-        if (text.substr(at, 2) == "%s" && next < values.size()) {
-            out += values[next++];
-            at += 2;
-        } else {
-            out += text[at++];
-        }
-    }
-    return out;
+    return fillPercentSlots(text, values);
 }
 
 std::string marqueeText(const MarqueeEntry& entry, NameRun run, bool swapsForTemplate3) {

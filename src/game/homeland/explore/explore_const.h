@@ -1,0 +1,64 @@
+// The nine kinds of exploration event, their images and panels, and the drinking game's hand images.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cloudstep::TanSuoConst {
+
+struct Incident {
+    int eventType = 0;
+    std::string_view key;
+    std::string_view title;  // What the log calls the kind.
+    std::string_view btnPath;
+    std::string_view titlePath;
+    std::string_view tuBiaoPath;
+    std::string_view unitView;
+    std::string_view imgBottom;
+};
+
+inline constexpr std::array<Incident, 9> IncidentType{{
+    {1, "daozeilanlu", "盗贼拦路", "tansuo_0026", "tansuo_0035", "7027", "unit_tansuo_robbers", "huodong_0007"},
+    {2, "sanjiezoushang", "西域商人", "tansuo_0028", "tansuo_0037", "7029", "unit_tansuo_pedlar", "huodong_0008"},
+    {3, "mumingerlai", "慕名而来", "tansuo_0029", "tansuo_0038", "7030", "unit_mumingerlai", "huodong_0009"},
+    {4, "tongxiaosanjie", "百晓江湖", "tansuo_0025", "tansuo_0034", "7026", "unit_tongxiaosanjie", "huodong_0010"},
+    {5, "jichangbugua", "三光赌坊", "tansuo_0031", "tansuo_0040", "7031", "unit_jichangbugua", "huodong_0011"},
+    {6, "gaoyizhidi", "膏腴之地", "tansuo_0023", "tansuo_0032", "7024", "unit_tansuo_harvest", "huodong_0012"},
+    {7, "shenquanshenshui", "神泉神水", "tansuo_0024", "tansuo_0033", "7025", "unit_tansuo_water", "huodong_0013"},
+    {8, "jiufengzhiji", "酒逢知己", "tansuo_0030", "tansuo_0039", "7032", "unit_jiufengzhiji", "huodong_0007"},
+    {9, "fenghuozhujian", "焚火铸剑", "tansuo_0027", "tansuo_0036", "7028", "unit_fenghuozhujian", "huodong_0008"},
+}};
+
+// The kind of an event type; null outside 1 to 9.
+inline const Incident* incidentOf(std::int64_t eventType) {
+    if (eventType < 1 || eventType > static_cast<std::int64_t>(IncidentType.size())) return nullptr;
+    return &IncidentType[static_cast<std::size_t>(eventType - 1)];
+}
+
+// "res/csbimages/tansuo/<name>.png".
+std::string imagePath(std::string_view name);
+std::string bottomPath(const Incident& kind);
+
+// The drinking game's hands, 1 rock, 2 scissors, 3 cloth: hand images, captions and verdict images.
+inline constexpr std::array<std::string_view, 3> ImgCaiquanPath{"tansuo_0069", "tansuo_0070", "tansuo_0071"};
+inline constexpr std::array<std::string_view, 3> ImgTxtCaiquanPath{"tansuo_0072", "tansuo_0073", "tansuo_0074"};
+inline constexpr std::array<std::string_view, 3> ImgResultPath{"tansuo_0091", "tansuo_0075", "tansuo_0092"};
+
+// Kinds of the mini-game requests.
+enum Kind : int {
+    robbers = 1,
+    merchant = 2,
+    visitor = 3,
+    guess = 4,
+    divination = 5,
+    fertileLand = 6,
+    holySpring = 7,
+    drinking = 8,
+    swordForging = 9,
+};
+
+inline constexpr int kWinRet = 2;
+
+}  // namespace cloudstep::TanSuoConst

@@ -1,0 +1,193 @@
+// The homeland exploration: each throw takes an attempt and finds, in turn, an event, ordinary goods with a thief
+// following them home, or a rare find; a one-key exploration spends every attempt at once. Events last two hours and
+// each is played to its end: the merchant's goods sell out, the land and the spring run dry, a robber beaten is gone.
+// Today's gains and a log of what was found are kept.
+#include <algorithm>
+#include <map>
+
+#include "game/base/number_const.h"
+#include "game/base/res_type.h"
+#include "game/homeland/explore/explore_config.h"
+#include "pb/errors/homeland.h"
+#include "pb/errors/number.h"
+#include "pb/errors/system.h"
+#include "pb/explore.h"
+#include "runtime/config.h"
+#include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/homeland.h"
+#include "standin/features/number.h"
+
+namespace cloudstep::standin {
+namespace {
+
+constexpr GoodsId kToken{101016};
+constexpr std::int64_t kLasts = 7200;
+constexpr int kNormalLog = 1;
+constexpr int kEventLog = 3;
+
+// The kinds that throws meet, in turn.
+constexpr std::array kMetKinds{2, 6};
+
+struct Exploration {
+    std::vector<M_Explore::Event> events;
+    std::int64_t nextId = 1;
+    int throws = 0;
+    GoodsAmounts gains;
+    std::vector<M_Explore::LogEntry> logs;
+};
+
+Exploration& explorationOf(Player& player) {
+    return player.state<Exploration>();
+}
+
+void addGain(Exploration& state, const GoodsAmount& pair) {
+    const auto held = std::ranges::find(state.gains, pair.goodsId, &GoodsAmount::goodsId);
+    if (held != state.gains.end()) {
+        held->amount += pair.amount;
+    } else {
+        state.gains.push_back(pair);
+    }
+}
+
+M_Explore::Event makeEvent(Exploration& state, int kind) {
+    M_Explore::Event event{
+        .eventId = state.nextId++, .eventType = kind, .expireTime = now() + kLasts, .count = 0, .confId = 0};
+    if (kind == 2) {
+        event.sellGoodsList = std::vector<M_Explore::SellGoods>{
+            {.goodsId = GoodsId(131002), .count = 5, .price = 80, .discount = 8, .canBuyCount = 1},
+            {.goodsId = GoodsId(100045), .count = 20, .price = 120, .discount = 10, .canBuyCount = 2},
+            {.goodsId = kToken, .count = 1, .price = 30, .discount = 5, .canBuyCount = 1},
+        };
+    }
+    return event;
+}
+
+// One throw's find: the throws cycle through an event, ordinary goods that a thief follows, and a rare find.
+M_Explore::Outcome throwOnce(Player& player, Exploration& state, bool& thief) {
+    const int turn = state.throws++ % 3;
+    M_Explore::Outcome outcome;
+    outcome.normalReward.edit();
+    outcome.specialReward.edit();
+    if (turn == 0) {
+        const int kind = kMetKinds[static_cast<std::size_t>(state.throws / 3) % kMetKinds.size()];
+        M_Explore::Event event = makeEvent(state, kind);
+        state.events.push_back(event);
+        outcome.newEvent = event;
+        state.logs.push_back({.time = now(), .type = kEventLog, .param = kind});
+        return outcome;
+    }
+    GoodsAmounts found;
+    if (turn == 1) {
+        found = {{GoodsId(100001), 1500}, {GoodsId(132001), 3}};
+        thief = true;
+        outcome.normalReward = grant(player, found);
+        state.logs.push_back({.time = now(), .type = kNormalLog, .goods = toGoods(found)});
+    } else {
+        found = {{GoodsId(100045), 5}};
+        outcome.specialReward = grant(player, found);
+        state.logs.push_back({.time = now(), .type = kNormalLog, .goods = toGoods(found)});
+    }
+    for (const GoodsAmount& pair : found) addGain(state, pair);
+    return outcome;
+}
+
+M_Explore::Explored explore(Player& player, const M_Explore::Start& start) {
+    Exploration& state = explorationOf(player);
+    const Amount attempts = triesLeft(player, NumberType::NUM_XJ_TS);
+    require(attempts > 0, NumberError::noFreeNumber);
+    const Amount throws = start.oneKey.orElse(false) ? attempts : 1;
+    useTries(player, NumberType::NUM_XJ_TS, throws);
+    M_Explore::Explored reply;
+    reply.list.edit();
+    reply.thiefs.edit();
+    bool thief = false;
+    for (Amount k = 0; k < throws; ++k) reply.list.edit().push_back(throwOnce(player, state, thief));
+    if (thief) reply.thiefs.edit().push_back(addThief(player));
+    return reply;
+}
+
+M_Explore::Info infoOf(Player& player) {
+    Exploration& state = explorationOf(player);
+    std::erase_if(state.events, [](const M_Explore::Event& event) { return *event.expireTime <= now(); });
+    M_Explore::Info info{.meetEvents = state.events, .presentGains = toGoods(state.gains)};
+    info.thiefs.edit();
+    return info;
+}
+
+M_Explore::Event& eventOf(Exploration& state, std::int64_t eventId) {
+    const auto found = std::ranges::find_if(
+        state.events, [eventId](const auto& event) { return *event.eventId == eventId && *event.expireTime > now(); });
+    require(found != state.events.end(), HomelandError::exploreEventNotExist);
+    return *found;
+}
+
+// The event is played out: it leaves, and the client hears so.
+void finish(Player& player, Exploration& state, std::int64_t eventId) {
+    std::erase_if(state.events, [eventId](const auto& event) { return *event.eventId == eventId; });
+    player.push(M_Explore::onRemoveEvent, eventId);
+}
+
+std::int64_t paramOf(const M_Explore::Operate& request, std::size_t index = 0) {
+    return index < request.params->size() ? (*request.params)[index] : 0;
+}
+
+M_Explore::Operated buyFromMerchant(Player& player, Exploration& state, M_Explore::Event& event,
+                                    const M_Explore::Operate& request) {
+    std::vector<M_Explore::SellGoods>& goods = event.sellGoodsList.edit();
+    const std::int64_t position = paramOf(request);
+    require(position >= 1 && position <= static_cast<std::int64_t>(goods.size()), SystemError::argument);
+    M_Explore::SellGoods& offer = goods[static_cast<std::size_t>(position - 1)];
+    require(offer.canBuyCount.orElse(0) > 0, SystemError::illegalOperation);
+    spend(player, {{ResType::YUANBAO, *offer.price}});
+    offer.canBuyCount = *offer.canBuyCount - 1;
+    const GoodsAmounts bought{{*offer.goodsId, *offer.count}};
+    M_Explore::Operated reply{.eventId = *event.eventId, .ret = 2, .rewardList = grant(player, bought)};
+    const bool soldOut = std::ranges::all_of(goods, [](const auto& one) { return one.canBuyCount.orElse(0) == 0; });
+    if (soldOut) finish(player, state, *event.eventId);
+    return reply;
+}
+
+M_Explore::Operated harvest(Player& player, Exploration& state, M_Explore::Event& event) {
+    const auto all = static_cast<std::int64_t>(config<ExploreEvent6Row>().size());
+    require(event.count.orElse(0) < all, SystemError::illegalOperation);
+    event.count = event.count.orElse(0) + 1;
+    const GoodsAmounts reaped{{GoodsId(132001), 4 * *event.count}, {GoodsId(100001), 800}};
+    M_Explore::Operated reply{.eventId = *event.eventId, .ret = 2, .rewardList = grant(player, reaped)};
+    for (const GoodsAmount& pair : reaped) addGain(state, pair);
+    if (*event.count >= all) finish(player, state, *event.eventId);
+    return reply;
+}
+
+M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
+    Exploration& state = explorationOf(player);
+    M_Explore::Event& event = eventOf(state, *request.eventId);
+    switch (*event.eventType) {
+        case 2: return buyFromMerchant(player, state, event, request);
+        case 6: return harvest(player, state, event);
+        default: refuse(SystemError::notImplement);
+    }
+}
+
+}  // namespace
+
+STANDIN_FEATURE(explore) {
+    onUseGoods(kToken, [](Player& player, Amount count) { addTries(player, NumberType::NUM_XJ_TS, count); });
+    onVeteran([](Player& player) {
+        Exploration& state = explorationOf(player);
+        state.events.push_back(makeEvent(state, 2));
+        state.events.push_back(makeEvent(state, 6));
+        grant(player, {{kToken, 3}});
+    });
+    on(M_Explore::startExplore, explore);
+    on(M_Explore::reqExploreInfo, infoOf);
+    on(M_Explore::reqOperate, operate);
+    on(M_Explore::reqLogs, [](Player& player) { return M_Explore::Logs{.list = explorationOf(player).logs}; });
+    on(M_Explore::buyExploreGoods, [](Player& player, std::int64_t times) {
+        require(times >= 1 && times <= 99, SystemError::argument);
+        spend(player, {{ResType::YUANBAO, 20 * times}});
+        grant(player, {{kToken, times}});
+    });
+}
+
+}  // namespace cloudstep::standin
