@@ -275,7 +275,8 @@ M_Lingfu::Guards guardsOf(const Token& token) {
     guards.list.edit();
     if (const std::int64_t defender = defenderOf(token)) {
         guards.isMonster = false;
-        for (const M_Relation::ShowGrid& grid : *lineupShowOf(defender).gridList) {
+        const M_Relation::LineupShow lineup = lineupShowOf(defender);
+        for (const M_Relation::ShowGrid& grid : *lineup.gridList) {
             guards.list.push_back({.index = grid.idx,
                                    .confId = grid.discConfId->value(),
                                    .quality = grid.quality,
