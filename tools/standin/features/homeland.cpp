@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "game/base/battle_const.h"
+#include "game/base/disciple/disciple_config.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/number_const.h"
 #include "game/base/res_type.h"
 #include "game/homeland/xuanjing/transmigration.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
+#include "game/roster/disciple/disciple_model.h"
 #include "pb/disciple.h"
 #include "pb/errors/disciple.h"
 #include "pb/errors/homeland.h"
@@ -22,6 +25,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
+#include "standin/features/growth.h"
 #include "standin/features/homeland.h"
 #include "standin/features/meridian.h"
 #include "standin/features/number.h"
@@ -73,6 +77,8 @@ struct HomelandState {
     Homeland home;
     M_Transmigrat::Change change;
     bool seeded = false;
+    // The friends asked for guidance.
+    std::set<std::int64_t> askedForGuidance;
 };
 
 // The made-up players keep their homelands here, made as they are first visited.
@@ -403,14 +409,35 @@ void trainFairy(Player& player, const M_Homeland::FairyTrain& train) {
             .directExp = 0};
 }
 
+// Experience raises the disciple's level as far as the role's own, as feeding it would.
+void gainExp(Player& player, Item& disciple, Amount gained) {
+    DiscipleData& data = disciple.discipleData.edit();
+    Amount exp = data.exp.orElse(0) + gained;
+    std::int64_t level = data.level.orElse(1);
+    const int top = std::min(levelOf(player), config<DiscipleExpRow>().back().id);
+    for (Amount need = DiscipleModel::getDisCipleNeedExp(level, data.quality.orElse(1));
+         level < top && need > 0 && exp >= need;
+         need = DiscipleModel::getDisCipleNeedExp(level, data.quality.orElse(1))) {
+        exp -= need;
+        ++level;
+    }
+    data.level = level;
+    data.exp = exp;
+    discipleChanged(player, disciple);
+    pushItem(player, disciple);
+}
+
 void endTraining(Player& player, std::int64_t idx) {
     M_Homeland::TrainSlot& slot = slotOf(ownHomeland(player), idx);
     require(occupied(slot), HomelandError::notInTrain);
     if (Item* disciple = findItem(player, *slot.discItemId); disciple && disciple->discipleData.has()) {
         const TrainExpRow* row = config<TrainExpRow>().find(levelOf(player));
-        const std::int64_t spans = row && row->expInterval > 0 ? (now() - *slot.trainTime) / row->expInterval : 0;
-        disciple->discipleData.edit().exp += (row ? spans * row->getExp : 0) + *slot.directExp;
-        pushItem(player, *disciple);
+        // A day of training at most.
+        const std::int64_t trained = std::min<std::int64_t>(now() - *slot.trainTime, 86400);
+        const std::int64_t spans = row && row->expInterval > 0 ? trained / row->expInterval : 0;
+        // The bonus rate raises what the day earned; guidance comes on top.
+        const Amount earned = row ? spans * row->getExp * (10000 + slot.ratio.orElse(0)) / 10000 : 0;
+        gainExp(player, *disciple, earned + slot.directExp.orElse(0));
     }
     slot = {.idx = slot.idx, .discItemId = ItemId(0), .goodsId = GoodsId(0), .level = 0, .trainTime = 0};
 }
@@ -426,11 +453,14 @@ M_Homeland::DirectResult guide(Player& player, const M_Homeland::FairyDirect& di
     slot.canDirect = false;
     slot.directExp += exp;
     --home.train.leftTimes;
+    const M_Homeland::RoleInfo guideInfo = roleInfoOf(player.roleId());
     const M_Homeland::DirectRecord record{.roleId = RoleId(player.roleId()),
-                                          .nickname = roleInfoOf(player.roleId()).nickname,
+                                          .nickname = guideInfo.nickname,
                                           .idx = slot.idx,
                                           .exp = exp,
-                                          .time = now()};
+                                          .time = now(),
+                                          .discGoodsId = slot.goodsId,
+                                          .directQuality = guideInfo.quality};
     home.directs.push_back(record);
     if (Player* guided = findPlayer(owner)) guided->push(M_Homeland::onDirect, record);
     M_Homeland::DirectResult reply{.goodsList = grant(player, {{kFriendship, kDirectFriendship}}), .extraExp = 0};
@@ -443,6 +473,7 @@ void inviteGuidance(Player& player, RoleId friendId) {
     require(std::ranges::any_of(*home.train.trainList,
                                 [](const auto& slot) { return occupied(slot) && slot.canDirect.orElse(false); }),
             HomelandError::canNotDirect);
+    player.state<HomelandState>().askedForGuidance.insert(friendId.value());
     if (Player* invited = findPlayer(friendId.value())) {
         invited->push(M_Homeland::onInviteDirect,
                       {.nickname = roleInfoOf(player.roleId()).nickname, .roleId = RoleId(player.roleId())});
@@ -454,7 +485,13 @@ M_Homeland::DirectFriends guidanceFriends(Player& player) {
     M_Homeland::DirectFriends reply;
     reply.friendList.edit();
     for (const std::int64_t friendId : friendIdsOf(player)) {
-        reply.friendList.edit().push_back({.roleId = RoleId(friendId), .roleInfo = roleInfoOf(friendId)});
+        const Stranger* stranger = findStranger(friendId);
+        const bool online = stranger ? stranger->online : findPlayer(friendId) != nullptr;
+        reply.friendList.edit().push_back(
+            {.roleId = RoleId(friendId),
+             .roleInfo = roleInfoOf(friendId),
+             .onlineStatus = online ? 1 : 2,
+             .invited = player.state<HomelandState>().askedForGuidance.contains(friendId)});
     }
     return reply;
 }
@@ -475,8 +512,7 @@ void feedLotuses(Player& player, const M_Nelumbo::LotusFeed& feed) {
         gained += *lotus->exp;
     }
     std::erase_if(home.lotuses, [&fed](const auto& one) { return fed.contains(*one.idx); });
-    disciple.discipleData.edit().exp += gained;
-    pushItem(player, disciple);
+    gainExp(player, disciple, gained);
 }
 
 constexpr std::int64_t kTransmigrationSeconds = 2 * 3600;
@@ -584,6 +620,17 @@ void seedVeteran(Player& player) {
     recordDeed(home, stranger(2), XuanJingDeed::GOD_FARM);
     home.events.back().seedId = GoodsId(131002);
     home.visitors.back().seedId = GoodsId(131002);
+    // Two friends guided the disciples training here.
+    for (const auto& [place, ago, exp] : {std::tuple{2U, 5400, 300}, std::tuple{4U, 90000, 330}}) {
+        const M_Homeland::RoleInfo guide = roleInfoOf(stranger(place));
+        home.directs.push_back({.roleId = RoleId(stranger(place)),
+                                .nickname = guide.nickname,
+                                .idx = 1,
+                                .exp = exp,
+                                .time = now() - ago,
+                                .discGoodsId = GoodsId(strangers().at(place).disciples.back()),
+                                .directQuality = guide.quality});
+    }
     // The deeds were done over the last days, the latest last.
     for (size_t place = 0; place < home.visitors.size(); ++place) {
         home.visitors[place].time = now() - 3600 * static_cast<std::int64_t>(30 - 5 * place);

@@ -12,7 +12,7 @@ namespace cloudstep {
 // A slot's training ended: the slot as it was, and the experience earned.
 struct FairySuccessArgs {
     M_Homeland::TrainSlot idxData;
-    std::int64_t exp = 0;
+    double exp = 0;  // As the lotus reckoned it, not rounded.
 };
 inline constexpr Window<FairySuccessArgs> pop_fairy_success{"pop_fairy_success"};
 

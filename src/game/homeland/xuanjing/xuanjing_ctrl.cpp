@@ -226,7 +226,7 @@ void XuanJingCtrl::reqFairyDirect(RoleId friendId, int idx) {
     request(M_Homeland::direct, {.friendId = friendId, .idx = idx}, [this, idx](const M_Homeland::DirectResult& reply) {
         XuanJingModel& homeland = getModel();
         homeland.setFairyGoods(toAmounts(*reply.goodsList));
-        homeland.setFairyExtrade(reply.extraExp.orElse(0));
+        homeland.setFairyExtrade(reply.extraExp.has() ? std::optional(*reply.extraExp) : std::nullopt);
         homeland.setFairyLeftTimesDown();
         homeland.setFairyDataState(idx);
     });

@@ -259,8 +259,9 @@ public:
     const TrainExpRow* getDirectDataByLv() const;
     void setFairyGoods(GoodsAmounts goods) { _fairyGoods = std::move(goods); }
     const GoodsAmounts& getFairyGoods() const { return _fairyGoods; }
-    void setFairyExtrade(std::int64_t exp) { _fairyExtraExp = exp; }
-    std::int64_t getFairyExtrade() const { return _fairyExtraExp; }
+    // None when the reply named no extra experience.
+    void setFairyExtrade(std::optional<std::int64_t> exp) { _fairyExtraExp = exp; }
+    std::optional<std::int64_t> getFairyExtrade() const { return _fairyExtraExp; }
     void setDirectFriendList(const std::vector<FriendHomeland>& friends);
     const std::vector<FriendHomeland>& getDirectFriendList() const { return _directFriends; }
     void setFairyDiscipleIndex(int idx) { _fairySlot = idx; }
@@ -360,7 +361,7 @@ private:
 
     std::optional<std::int64_t> _fairyTime;
     GoodsAmounts _fairyGoods;
-    std::int64_t _fairyExtraExp = 0;
+    std::optional<std::int64_t> _fairyExtraExp;
     std::vector<FriendHomeland> _directFriends;
     std::optional<int> _fairySlot;
     std::optional<M_Homeland::DirectRecord> _lastDirect;

@@ -1,0 +1,41 @@
+// The fairy lotus's own windows; those the homeland opens are in the homeland's fairy_windows.h.
+#pragma once
+
+#include "game/base/goods.h"
+#include "pb/homeland.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+// The tab shown first: 1 training, 2 lotus nurture, 3 divine fate (of `itemId`, when given).
+struct FairyMainArgs {
+    int index = 1;
+    ItemId itemId;
+};
+inline constexpr Window<FairyMainArgs> sys_fairy_main{"sys_fairy_main"};
+inline constexpr Window<> unit_fairy_xiulian{"unit_fairy_xiulian"};
+inline constexpr Window<> unit_fairy_yunyu{"unit_fairy_yunyu"};
+struct FairyNineArgs {
+    ItemId itemId;
+};
+inline constexpr Window<FairyNineArgs> unit_fairy_nine{"unit_fairy_nine"};
+// Sent to the fairy lotus, which hands it to its tab: the slots are to be read again.
+struct FairySlotsChanged {};
+
+struct FairyDiscipleArgs {
+    int index = 1;
+};
+inline constexpr Window<FairyDiscipleArgs> sys_fairy_disciple{"sys_fairy_disciple"};
+
+inline constexpr Window<> pop_fairy_dianbo{"pop_fairy_dianbo"};
+inline constexpr Window<> pop_fairy_invite{"pop_fairy_invite"};
+
+// A guidance given in a friend's lotus: the slot guided, the friend, and the goods it brought.
+struct FairyPointArgs {
+    M_Homeland::TrainSlot idxData;
+    M_Homeland::FriendHomeland friendData;
+    GoodsAmounts info;
+};
+inline constexpr Window<FairyPointArgs> pop_fairy_point{"pop_fairy_point"};
+
+}  // namespace cloudstep

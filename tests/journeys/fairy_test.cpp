@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "game/homeland/xuanjing/xuanjing_model.h"
+#include "standin/feature.h"
+#include "support/game/game.h"
+#include "support/game/rewards.h"
+
+namespace cloudstep {
+namespace {
+
+std::string training(std::string_view widget) {
+    return fmt::format("sys_fairy_main/unit_fairy_xiulian/{}", widget);
+}
+
+void openLotus(Game& game) {
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnXiuXing");
+    game.waitFor(training("pnlSlot1"));
+}
+
+TEST(FairyJourney, PlaceADiscipleTrainAWhileStopAndSeeTheBarCountUp) {
+    Game game;
+    game.enter("veteran");
+    openLotus(game);
+    EXPECT_TRUE(game.isShown(training("pnlSlot1/pnlEmpty")));
+    game.tap(training("pnlSlot1"));
+    game.waitFor("sys_fairy_disciple/btnAdd");
+    game.tap("sys_fairy_disciple/btnAdd", 2);
+    game.waitForGone("sys_fairy_disciple");
+    EXPECT_EQ(game.server().count(M_Homeland::train), 1u) << "a double tap places once";
+    game.waitFor(training("pnlSlot1/pnlFull"));
+    game.expectText(training("pnlSlot1/txtRewardTime"), "24:00:00后");
+    EXPECT_TRUE(game.isShown(training("pnlSlot1/imageChoose")));
+
+    // Stopped before half a minute: nothing is asked, and nothing earned.
+    game.wait(2);
+    game.tap(training("pnlSlot1/btnBreak"));
+    game.expectToast("上仙，最少需要练功30秒才可以获得经验");
+    game.waitFor(training("pnlSlot1/pnlEmpty"));
+
+    // Trained two hours, stopped and confirmed: the result counts the bar up.
+    game.tap(training("pnlSlot1"));
+    game.waitFor("sys_fairy_disciple/btnAdd");
+    game.tap("sys_fairy_disciple/btnAdd");
+    game.waitFor(training("pnlSlot1/pnlFull"));
+    game.clock().advance(2 * 3600);
+    game.wait(1.5);
+    EXPECT_TRUE(game.shows(training("pnlSlot1/txtSumExp"), "累积经验:"));
+    game.tap(training("pnlSlot1/btnBreak"));
+    game.waitFor("pop_two_btn");
+    game.tap("pop_two_btn/btnRight", 2);
+    game.waitFor("pop_fairy_success");
+    EXPECT_EQ(game.server().count(M_Homeland::trainOver), 2u) << "one stop for each training";
+    game.expectText("pop_fairy_success/txtDJNum", "2时0分");
+    game.wait(2);
+    game.tap("pop_fairy_success/btnSure");
+    game.waitForGone("pop_fairy_success");
+    game.waitFor(training("pnlSlot1/pnlEmpty"));
+}
+
+TEST(FairyJourney, AVisitorGuidesAFriendsSlotOnceAndSeesWhatItGave) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+    game.waitFor("sys_xuanjing/pnlFriendUI");
+    game.wait(1);
+    game.tap("sys_xuanjing/btnXiuXing");
+    game.waitFor(training("btnDianBo"));
+    EXPECT_TRUE(game.isShown(training("pnlFropiendTop")));
+    EXPECT_FALSE(game.isShown(training("btnRecord")));
+    EXPECT_FALSE(game.isShown(training("pnlSlot1/btnBreak")));
+    game.tap(training("btnDianBo"), 2);
+    game.waitFor("pop_fairy_point", 10);
+    EXPECT_EQ(game.server().count(M_Homeland::direct), 1u) << "a double tap guides once";
+    EXPECT_TRUE(game.shows("pop_fairy_point", "经过指点后功力大增"));
+    game.tap("pop_fairy_point/btnSure");
+    game.waitForGone("pop_fairy_point");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown(training("btnDianBo"))) << "a slot guided once is not offered again";
+}
+
+TEST(FairyJourney, TheRecordsOfGuidanceAndTheFriendsWhoMayBeAsked) {
+    Game game;
+    game.enter("veteran");
+    openLotus(game);
+    game.tap(training("btnRecord"));
+    game.waitFor("pop_fairy_dianbo/pnlItem");
+    EXPECT_TRUE(game.shows("pop_fairy_dianbo", "获得经验"));
+    game.tapOutside();
+    game.waitForGone("pop_fairy_dianbo");
+
+    // A training slot that may be guided offers the invitation.
+    game.tap(training("pnlSlot2"));
+    game.waitFor("sys_fairy_disciple/btnAdd");
+    game.tap("sys_fairy_disciple/btnAdd");
+    game.waitFor(training("pnlIconHuaxian"));
+    game.tap(training("pnlIconHuaxian"));
+    game.waitFor("pop_fairy_invite/btnInvite");
+    game.tap("pop_fairy_invite/btnInvite");
+    game.waitFor("pop_fairy_invite/imageYet");
+    EXPECT_EQ(game.server().count(M_Homeland::inviteDirect), 1u);
+}
+
+}  // namespace
+}  // namespace cloudstep

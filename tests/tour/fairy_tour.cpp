@@ -1,0 +1,56 @@
+#include "game/homeland/fairy/fairy_lotus_windows.h"
+#include "game/homeland/xuanjing/fairy_windows.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOUR(fairy) {
+    const std::string training = "sys_fairy_main/unit_fairy_xiulian/";
+    tour.enter("veteran");
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/pnlUI");
+    tour.tap("sys_xuanjing/btnXiuXing");
+    tour.waitFor(training + "pnlSlot1");
+    tour.stop(sys_fairy_main.name, "empty");
+    tour.tap(training + "pnlSlot1");
+    tour.waitFor("sys_fairy_disciple/btnAdd");
+    tour.stop(sys_fairy_disciple.name);
+    tour.tap("sys_fairy_disciple/btnAdd");
+    tour.waitFor(training + "pnlSlot1/pnlFull");
+    tour.clock().advance(3 * 3600 + 1234);
+    tour.wait(1.5);
+    tour.stop(sys_fairy_main.name, "training");
+    tour.tap(training + "btnRecord");
+    tour.waitFor("pop_fairy_dianbo/pnlItem");
+    tour.stop(pop_fairy_dianbo.name);
+    tour.leave(pop_fairy_dianbo.name);
+    tour.tap(training + "pnlIconHuaxian");
+    tour.waitFor("pop_fairy_invite/btnInvite");
+    tour.stop(pop_fairy_invite.name);
+    tour.leave(pop_fairy_invite.name);
+    tour.tap(training + "pnlSlot1/btnBreak");
+    tour.waitFor("pop_two_btn");
+    tour.tap("pop_two_btn/btnRight");
+    tour.waitFor("pop_fairy_success");
+    tour.wait(1.5);
+    tour.stop(pop_fairy_success.name);
+    tour.leave(pop_fairy_success.name);
+    tour.leave(sys_fairy_main.name);
+    tour.tap("sys_xuanjing/btnHaoYou");
+    tour.wait(1);
+    tour.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+    tour.waitFor("sys_xuanjing/pnlFriendUI");
+    tour.wait(1);
+    tour.tap("sys_xuanjing/btnXiuXing");
+    tour.waitFor(training + "btnDianBo");
+    tour.stop(sys_fairy_main.name, "friend");
+    tour.tap(training + "btnDianBo");
+    tour.waitFor("pop_fairy_point", 10);
+    tour.stop(pop_fairy_point.name);
+    tour.leave(pop_fairy_point.name);
+    tour.leave(sys_fairy_main.name);
+    tour.leave(sys_xuanjing.name);
+}
+
+}  // namespace cloudstep
