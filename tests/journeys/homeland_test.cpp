@@ -279,6 +279,9 @@ TEST(HomelandInvitations, AGuidanceInvitationWaitsAsABubbleAndLeadsToTheFriendsH
     game.expectText("pop_receive_invitation/txtUpTitle", "化仙莲邀请");
     game.expectText("pop_receive_invitation/pnlTableView", "上仙, 你有好友邀请点拨");
     game.tap("pop_receive_invitation/pnlTiao2#1/btnYes", 2);
+    // The road ends at the inviter's fairy lotus, over the inviter's homeland.
+    game.expectText("sys_fairy_main/unit_fairy_xiulian/txtRoleName", *inviter.roleInfo->nickname);
+    game.tap("sys_fairy_main/btnClose");
     game.expectText("sys_xuanjing/txtHomeName", *inviter.roleInfo->nickname + "的玄境");
     EXPECT_TRUE(homeland().getXjFriendTag());
     EXPECT_EQ(homeland().getShownRoleId(), inviter.roleId);
@@ -292,6 +295,8 @@ TEST(HomelandInvitations, AnInvitationAcceptedAtHomeOpensTheHomelandAgainForTheI
     const Weak<ViewBase> before = *viewMgr().findUI(sys_xuanjing.name);
     const FriendHomeland inviter = homeland().getXjFriendData()->list->front();
     XuanJingCtrl::acceptInvitation(HomelandKind::direct, *inviter.roleId);
+    game.expectText("sys_fairy_main/unit_fairy_xiulian/txtRoleName", *inviter.roleInfo->nickname);
+    game.tap("sys_fairy_main/btnClose");
     game.expectText("sys_xuanjing/txtHomeName", *inviter.roleInfo->nickname + "的玄境");
     EXPECT_FALSE(before) << "a new screen, opened for the inviter";
     EXPECT_EQ(homeland().getShownRoleId(), inviter.roleId);
