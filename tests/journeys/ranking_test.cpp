@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/social/rank/rank_ctrl.h"
+#include "game/social/rank/rank_model.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -25,6 +26,23 @@ TEST(Ranking, EveryTabFillsAndAHeadOpensTheLineup) {
     game.tap("sys_ranking/btnBangTo1");
     game.tap("sys_ranking/pnlRow@太虚子/pnlHeadCol");
     game.expectText("pop_friend_lineup/txtName", "太虚子");
+}
+
+// The evil invasion's tabs show the player's and the alliance's points as the event keeps them, not a list row.
+TEST(Ranking, TheInvasionsTabsShowThePointsTheEventKeeps) {
+    Game game;
+    game.enter("veteran");
+    auto& owned = service<RankHooks>().ownScore;
+    ASSERT_TRUE(owned.contains(RankType::KLSZ_ROLE) && owned.contains(RankType::KLSZ_GUILD));
+    owned[RankType::KLSZ_ROLE] = [] { return std::int64_t{4321}; };
+    owned[RankType::KLSZ_GUILD] = [] { return std::int64_t{98765}; };
+    game.tap("sys_main/btnFengShen");
+    game.tap("sys_ranking/btnBangTo3");
+    game.tap("sys_ranking/btnItem4");
+    game.expectText("sys_ranking/txtMyValue", "4321");
+    game.tap("sys_ranking/btnBangTo4");
+    game.tap("sys_ranking/btnItem4");
+    game.expectText("sys_ranking/txtMyValue", "98765");
 }
 
 // A reply that comes late, after the player moved on, is not drawn under the newer tab; the newer tab's own is.

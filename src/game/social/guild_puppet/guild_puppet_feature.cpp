@@ -4,6 +4,7 @@
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/guild_puppet/guild_puppet_ctrl.h"
 #include "game/social/guild_puppet/guild_puppet_windows.h"
+#include "game/social/rank/rank_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -24,6 +25,9 @@ void puppetRd() {
 
 void installGuildPuppet() {
     registerCtrl<PuppetCtrl>("puppet");
+    // The ranking board shows the player's and the alliance's invasion points as the event keeps them.
+    service<RankHooks>().ownScore[RankType::KLSZ_ROLE] = [] { return model<PuppetModel>().getMySor(); };
+    service<RankHooks>().ownScore[RankType::KLSZ_GUILD] = [] { return model<PuppetModel>().getGuildRank(); };
     addLoad(LoadStep::puppet, [] { ctrl<PuppetCtrl>().reqClientData(); });
     // A fight with the boss always ends in the victory window; one with a player by its points.
     addSettlement(GAME_TYPED::PUPPET, {.onPlaybackEnd = [] { viewMgr().showUI(pop_fuben_win); }});

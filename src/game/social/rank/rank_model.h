@@ -1,6 +1,7 @@
 // The rankings last fetched, by type. Without a type, the getters answer from the latest reply of any.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -16,6 +17,11 @@ using RankRow = M_Rank::RankRow;
 struct OwnRankRow {
     RankRow row;
     int sortPos = 0;  // Counted from 1.
+};
+
+// The player's own figure on a ranking whose event keeps it itself, by the ranking's type: the event fills it in.
+struct RankHooks {
+    std::map<RankType, std::function<std::int64_t()>> ownScore;
 };
 
 class RankModel : public ModelBase {

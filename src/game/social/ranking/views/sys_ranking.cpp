@@ -178,11 +178,15 @@ class SysRanking : public View<> {
             }
             case 11: return numberText(ranks.getNeedInfo(RankType::GUARD_CITY_ROLE));
             case 15: return numberText(ranks.getNeedInfo(RankType::GUARD_CITY_GUILD));
-            default: return ownSortKey();
+            default: {
+                const auto& owned = service<RankHooks>().ownScore;
+                const auto found = owned.find(rankTab(_tab).type);
+                return found != owned.end() ? numberText(found->second()) : ownSortKey();
+            }
         }
     }
 
-    // The evil invasion's own scores and the alliance's figures: the player's row, when it is on the list.
+    // The alliance's figures: the player's row, when it is on the list.
     std::string ownSortKey() const {
         const RankModel& ranks = model<RankModel>();
         const std::optional<int> place = ranks.getMyRank();
