@@ -55,6 +55,10 @@ struct Relations {
     std::function<void(RoleId)> refuseApplication = [](RoleId) {};
     // Fires when the applications waiting change; none while nothing keeps them.
     std::function<Event<>*()> applicationsChanged = [] { return static_cast<Event<>*>(nullptr); };
+
+    // Asks for the friend list, whose arrival fires the event; none while nothing keeps the friends.
+    std::function<void()> getFriendList = [] {};
+    std::function<Event<>*()> friendListArrived = [] { return static_cast<Event<>*>(nullptr); };
 };
 
 }  // namespace cloudstep

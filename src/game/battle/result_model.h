@@ -20,6 +20,7 @@ struct BattleResult {
     std::int64_t point = 0;  // PUPPET_GAME is won by this instead.
     std::int64_t stars = 0;
     GoodsAmounts rewards = {};        // The victory window reveals these.
+    bool doubled = false;             // The rewards came doubled.
     GoodsAmounts normalRewards = {};  // What every win of a stage pays.
     std::int64_t enemyHPRatio = 0;    // The percent that the enemy kept.
     GoodsAmounts goodsList = {};      // For modes without a result window.

@@ -77,8 +77,10 @@ void XuanJingCtrl::killThief(std::int64_t thiefId, std::function<void()> onWon) 
             battleGuard().seInBatter(false);
             return;
         }
-        model<ResultModel>().setSaveData(
-            {.ret = *reply.ret, .rewards = toAmounts(*reply.rewardList), .payload = reply});
+        model<ResultModel>().setSaveData({.ret = *reply.ret,
+                                          .rewards = toAmounts(*reply.rewardList),
+                                          .doubled = reply.double_.orElse(false),
+                                          .payload = reply});
         ctrl<BattleCtrl>().startBattle(*reply.report, GAME_TYPED::THIEF);
         if (reply.ret == 2) {
             getModel().setKillThiefSuccess(thiefId);

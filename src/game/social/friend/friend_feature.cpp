@@ -57,6 +57,8 @@ void installFriend() {
     relations.agreeApplication = [](RoleId roleId) { ctrl<FriendCtrl>().agreeApplicationFriend(roleId); };
     relations.refuseApplication = [](RoleId roleId) { ctrl<FriendCtrl>().refusedFriend(roleId); };
     relations.applicationsChanged = [] { return &model<FriendModel>().EVENT_APPLY_LST; };
+    relations.getFriendList = [] { ctrl<FriendCtrl>().getFriendList(); };
+    relations.friendListArrived = [] { return &model<FriendModel>().EVENT_FRIEND_LST; };
     installFriendRedDots();
     addLoad(LoadStep::friends, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();

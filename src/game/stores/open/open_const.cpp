@@ -84,6 +84,7 @@ constexpr KeyedButton kMainButtons[]{
     {"ZhuanShu2", "sys_exclusive_equip"},
     {"ZhuangBei", "sys_equip_main"},
     {"ZhuangBei2", "sys_equip_main"},
+    {"ZiWei", "sys_ziwei_main"},
 };
 
 constexpr std::string_view kActivityStrip[]{
@@ -96,9 +97,9 @@ constexpr std::string_view kFeatureColumn[]{"BaoGuo",    "JueJi",      "ZhuangBe
                                             "ShenJiang", "YangCheng",  "LianMeng",  "WeiMing", "ZhuanShu",
                                             "ZhenYuan",  "FengShen",   "HaoJie",    "DouFa",   "CanZhang",
                                             "DianFeng",  "ShiJueZhen", "JingZiQi",  "PengLai"};
-constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",    "ChuanShu",
-                                        "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",     "HaoJie2",
-                                        "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2"};
+constexpr std::string_view kMorePanel[]{"LiaoTian", "DianShen",  "ChuanYin", "TongJian",     "ChuanShu",
+                                        "HaoYou",   "ChengHao",  "PaiMai",   "KuiLei2",      "HaoJie2",
+                                        "XiaoShi2", "Killstar2", "Ghost2",   "Celebration2", "ZiWei"};
 constexpr std::string_view kCultivationPanel[]{"ZhuangBei2", "JueJi2", "ZhuanShu2", "ZhenYuan2"};
 
 constexpr KeyedButton kBottomButtons[]{

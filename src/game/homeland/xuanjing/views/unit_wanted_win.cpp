@@ -1,4 +1,5 @@
-// The thief fight's part of the victory window: the rewards, each with the double mark when they were doubled.
+// The part of the victory window for a thief fight or a palace hunt: the rewards, each with the double mark when they
+// were doubled.
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/common/item/item_cell.h"
@@ -12,13 +13,12 @@ class UnitWantedWin : public View<> {
     void initWidget() override {
         Widget& row = widget("pnlReward");
         row.removeAllChildren();
-        const auto* fight = model<ResultModel>().getSaveData().as<M_Homeland::ThiefFight>();
-        if (!fight) return;
-        for (const Goods& reward : *fight->rewardList) {
+        const BattleResult& result = model<ResultModel>().getSaveData();
+        for (const GoodsAmount& reward : result.rewards) {
             Widget& slot = widget("pnlGoodsItem").cloneInto(row);
             slot.setVisible(true);
-            slot.get<ItemCell>("cell").show({*reward.goodsId, *reward.count});
-            slot.get("imgDouble").setVisible(fight->double_.orElse(false));
+            slot.get<ItemCell>("cell").show({reward.goodsId, reward.amount});
+            slot.get("imgDouble").setVisible(result.doubled);
         }
     }
 

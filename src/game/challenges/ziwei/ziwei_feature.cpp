@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "game/base/enter_game.h"
+#include "game/base/task_const.h"
+#include "game/base/windows/result_windows.h"
+#include "game/battle/result_model.h"
+#include "game/battle/settlement.h"
+#include "game/challenges/ziwei/ziwei_ctrl.h"
+#include "game/challenges/ziwei/ziwei_windows.h"
+#include "game/common/bubbles/bubbles.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/social/chat/chat_model.h"
+#include "game/stores/number/number_config.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/task/task_model.h"
+#include "runtime/text_format.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+// The shop's task tab is lit while a palace task's reward waits.
+void ziweiRd() {
+    const M_Task::TaskList* tasks = model<TaskModel>().getTsDataGroup(TaskType::ZIWEI);
+    const bool waiting = tasks && std::ranges::any_of(*tasks->list, [](const TaskRecord& task) {
+                             return task.complete.orElse(false) && !task.finish.orElse(false);
+                         });
+    redDots().setRedDot(redDots().idOf(sys_ziwei_shop.name, "btnItem3"), waiting);
+    redDots().sendUpEvent();
+}
+
+// A player for whom the palace is shut fights only in others' teams: they are told how many team tries are used.
+void afterHunt() {
+    if (!model<ResultModel>().isWon()) return;
+    if (model<OpenModel>().systemIsOpen(systemOf("btnLilian5", sys_ziwei_main.name))) return;
+    const NumberType team = ZiweiModel::getZwgBaseConfig().teamTimesID;
+    const NumberRow* row = config<NumberRow>().find(team);
+    const Amount most = row ? row->resetNumber : 0;
+    const NumberInfo* info = model<NumberModel>().getNumberInfoById(team);
+    const Amount free = info ? info->freeNumber.orElse(0) : 0;
+    viewMgr().showTip(fillText("已完成$1/$2", std::max<Amount>(0, most - free), most));
+}
+
+}  // namespace
+
+void installZiwei() {
+    registerCtrl<ZiweiCtrl>("ziwei");
+    resultUnits().victory.add(GAME_TYPED::ZIWEI, unit_wanted_win);
+    // A lost hunt shows the campaign's unit.
+    addSettlement(GAME_TYPED::ZIWEI, {.onRealEnd = [] { afterHunt(); }});
+    service<ChatLinks>().joinTeam = [](const std::string& teamUid) {
+        ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid}, true);
+    };
+    service<BubbleTags>().add({.name = "ziweigong",
+                               .number = 14,
+                               .title = "邀请好友",
+                               .icon = "res/csbimages/main_icon/6525.png",
+                               .gate = BubbleGate{"btnLilian5", std::string(sys_ziwei_main.name)}});
+    RedDotRules& rules = redDotRules();
+    rules.taskRefresh.add(TaskRule::ziweiRd, [] { ziweiRd(); });
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,19 @@
+// The Ziwei palace on the stand-in: what a test needs to set a role's palace up the way it wants it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/base/goods.h"
+#include "standin/player.h"
+
+namespace cloudstep::standin {
+
+// Puts these tokens on the role's board, from its first place.
+void setZwgBoard(Player& player, const std::vector<GoodsId>& tokens);
+// The server's own refresh of the role's slots, pushed.
+void zwgRefreshDue(Player& player);
+// The role's team, empty for none.
+std::string zwgTeamOf(Player& player);
+
+}  // namespace cloudstep::standin
