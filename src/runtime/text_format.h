@@ -63,7 +63,7 @@ std::string fillText(std::string_view text, const Values&... values) {
 std::string fillStringSlots(std::string_view text, const std::vector<std::string>& values);
 
 template <class... Values>
-std::string fillSlots(std::string_view text, const Values&... values) {
+std::string fillTemplate(std::string_view text, const Values&... values) {
     return fillStringSlots(text, std::vector<std::string>{TextArg(values).text()...});
 }
 

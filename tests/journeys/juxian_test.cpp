@@ -2,11 +2,19 @@
 
 #include "engine/widgets/image.h"
 #include "game/base/res_type.h"
+#include "game/base/task_config.h"
+#include "game/homeland/juxian/juxian_ctrl.h"
 #include "game/homeland/juxian/juxian_model.h"
+#include "game/homeland/juxian/juxian_windows.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/errors/homeland.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/juxian.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -147,6 +155,187 @@ TEST(JuXianJourney, ADispatchedDiscipleIsRefusedByTheRecyclingHubAndByTheServer)
     ctrl<RecycleCtrl>().recycle(asked);
     game.expectToast("该弟子已派为佣兵");
     EXPECT_TRUE(model<BagModel>().ifExist(farmer));
+}
+
+void openHall(Game& game) {
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.drag("sys_xuanjing/vwScene", {200, -200});
+    game.wait(1);
+    game.tap("sys_xuanjing/btnDamen");
+    game.waitFor("sys_juxian_main/btnJuXian1");
+}
+
+TEST(JuXianJourney, TheHallGreetsOnceStationsADiscipleAndClearsFatigue) {
+    Game game;
+    game.enter("veteran");
+    openHall(game);
+    game.expectText("pop_tips_goods_list", "燕归迟");
+    game.expectText("pop_tips_goods_list", "陆惊鸿");
+    tapAway(game, "pop_tips_goods_list");
+    game.tap("sys_juxian_main/btnClose");
+    game.waitForGone("sys_juxian_main");
+    game.tap("sys_xuanjing/btnDamen");
+    game.waitFor("sys_juxian_main/btnJuXian1");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list")) << "the greeting comes once";
+
+    // The empty pill pavilion opens the picker at once; the disciple stationed there shows its skill in the list.
+    game.tap("sys_juxian_main/btnJuXian2");
+    game.tap("pop_juxian_disciple/pnlRow@殷红绡/btnAdd", 2);
+    ASSERT_TRUE(game.waitUntil([] { return static_cast<bool>(stationed(3)); }));
+    EXPECT_EQ(game.server().count(M_Mercenary::dispath), 1U);
+    game.expectText("sys_juxian_main/pnlList", "炼丹获得的丹药提升10%");
+    EXPECT_TRUE(game.isShown("sys_juxian_main/btnJuXian2/imgRole"));
+
+    // A tired building asks first; the hall's button clears the rest, and then has nothing to clear.
+    const Amount brews = held(ResType::XIANNIANG);
+    game.tap("sys_juxian_main/btnJuXian1");
+    game.expectText("pop_two_btn", "清除灵田的疲劳度");
+    game.tap("pop_two_btn/btnRight", 2);
+    ASSERT_TRUE(game.waitUntil([] { return hall().getFlag(1) == 1; }));
+    game.waitForGone("sys_juxian_main/btnJuXian1/imgTired");
+    game.tap("sys_juxian_main/btnElimanate");
+    game.expectText("pop_two_btn", "清除所有建筑的疲劳度");
+    game.tap("pop_two_btn/btnRight");
+    ASSERT_TRUE(game.waitUntil([] { return !hall().isPnlIConFlag(); }));
+    EXPECT_EQ(held(ResType::XIANNIANG), brews - 2);
+    game.wait(1);
+    game.tap("sys_juxian_main/btnElimanate");
+    game.expectToast("当前无需要清除疲劳的建筑");
+    EXPECT_EQ(game.server().count(M_Mercenary::clearTired), 2U);
+
+    // The server's own word: a disciple of another speciality does not go in.
+    ctrl<JuXiaCtrl>().dispath({{.speciality = 5, .discItemId = stationed(1)}});
+    game.expectToast("特产不匹配");
+    EXPECT_FALSE(stationed(5));
+}
+
+TEST(JuXianJourney, TheCatalogueRefinesASkillAndTheOfferIsAdopted) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const ItemId farmer = stationed(1);
+    // The next refining offers the strongest skill of the kind.
+    game.serve([&] { standin::offerNextRefine(player, 10024); });
+    openHall(game);
+    tapAway(game, "pop_tips_goods_list");
+    game.tap("sys_juxian_main/btnSkill");
+    game.expectText("pop_juxian_illustarted/pnlSkill", "催生诀");
+    game.expectText("pop_juxian_illustarted/pnlCard", "雷千霆");
+    game.tap("pop_juxian_illustarted/btnSkill");
+    game.waitFor("pop_juxian_skill/pnlSkill1");
+    EXPECT_FALSE(game.isShown("pop_juxian_skill/pnlSkill2"));
+    EXPECT_FALSE(game.isShown("pop_juxian_skill/imgArrow"));
+    game.tap("pop_juxian_skill/btnReplace");
+    game.expectToast("请先洗练技能");
+
+    const Amount stones = held(ResType::XILIAN);
+    game.tap("pop_juxian_skill/btnRefine", 2);
+    game.waitFor("pop_juxian_skill/pnlSkill2");
+    game.expectText("pop_juxian_skill/pnlSkill2", "Lv.4");
+    EXPECT_EQ(game.server().count(M_Mercenary::succinct), 1U) << "a double tap refines once";
+    EXPECT_EQ(held(ResType::XILIAN), stones - 2);
+
+    // A stronger offer is not thrown away without a question.
+    game.tap("pop_juxian_skill/btnRefine");
+    game.expectText("pop_two_btn", "新技能高于当前技能等级");
+    game.tap("pop_two_btn/btnLeft");
+    EXPECT_EQ(game.server().count(M_Mercenary::succinct), 1U);
+
+    game.tap("pop_juxian_skill/btnReplace");
+    game.expectText("pop_juxian_replace/txtName", "Lv.4");
+    game.tap("pop_juxian_replace/btnSure", 2);
+    game.waitForGone("pop_juxian_replace");
+    game.waitForGone("pop_juxian_skill/pnlSkill2");
+    game.expectText("pop_juxian_skill/pnlSkill1", "Lv.4");
+    EXPECT_EQ(game.server().count(M_Mercenary::changeSkillId), 1U);
+    EXPECT_EQ(*hall().getDispatchData(1)->skillId, 10024) << "the farmland's disciple carries it at once";
+    game.tap("pop_juxian_skill/btnClose");
+    game.expectText("pop_juxian_illustarted/pnlSkill", "Lv.4");
+
+    // Without stones the refining leads to where they come from.
+    game.serve([&] { standin::spend(player, {{ResType::XILIAN, standin::countOf(player, ResType::XILIAN)}}); });
+    game.tap("pop_juxian_illustarted/btnSkill");
+    game.tap("pop_juxian_skill/btnRefine");
+    game.waitFor("pop_item_approach");
+    EXPECT_EQ(game.server().count(M_Mercenary::succinct), 1U);
+    EXPECT_FALSE(hall().isCanResycle(farmer));
+}
+
+// The accepted task moves with the hall's own deeds; this does one of them.
+void doDeed(const std::string& counter, ItemId farmer) {
+    if (counter == "juxianSuccinct") {
+        ctrl<JuXiaCtrl>().succinct(farmer);
+    } else if (counter == "juxianChange") {
+        ctrl<JuXiaCtrl>().changeDisc(ItemId{}, 1);
+        ctrl<JuXiaCtrl>().dispath({{.speciality = 1, .discItemId = farmer}});
+    } else {
+        ctrl<JuXiaCtrl>().changeDisc(ItemId{}, 1);
+        ctrl<JuXiaCtrl>().dispath({{.speciality = 1, .discItemId = farmer}});
+    }
+}
+
+TEST(JuXianJourney, TasksAreAcceptedGivenUpClaimedAndRefreshed) {
+    Game game;
+    game.enter("veteran");
+    const ItemId farmer = stationed(1);
+    openHall(game);
+    tapAway(game, "pop_tips_goods_list");
+    game.tap("sys_juxian_main/btnClose");
+    game.waitForGone("sys_juxian_main");
+    viewMgr().showUI(sys_juxian_main, {.jump = "task"});
+    game.waitFor("pop_juxian_task/pnlList");
+    game.expectText("pop_juxian_task/txtCount", "剩余接受任务次数5/5");
+    const auto descOf = [](std::int64_t taskId) {
+        return config<TaskConditionRow>().at(static_cast<int>(taskId)).desc;
+    };
+    std::vector<JuXianTask> tasks = hall().getTaskList();
+    ASSERT_EQ(tasks.size(), 4U);
+    const auto workable = std::ranges::find_if(tasks, [](const JuXianTask& task) {
+        return config<TaskConditionRow>().at(static_cast<int>(*task.taskId)).counter != "juxianClearTired";
+    });
+    ASSERT_NE(workable, tasks.end());
+    const std::int64_t kept = *workable->taskId;
+    const std::int64_t dropped =
+        *std::ranges::find_if(tasks, [kept](const auto& t) { return *t.taskId != kept; })->taskId;
+
+    game.tap("pop_juxian_task/pnlRow@" + descOf(dropped) + "/btnAccept", 2);
+    game.expectText("pop_juxian_task/txtCount", "剩余接受任务次数4/5");
+    EXPECT_EQ(game.server().count(M_Mercenary::acceptTask), 1U);
+    game.tap("pop_juxian_task/pnlRow@" + descOf(dropped) + "/btnGiveUp");
+    game.expectText("pop_two_btn", "放弃该任务后将清空此任务进度");
+    game.tap("pop_two_btn/btnRight");
+    game.expectText("pop_juxian_task/pnlRow@" + descOf(dropped), "已放弃");
+
+    game.tap("pop_juxian_task/pnlRow@" + descOf(kept) + "/btnAccept");
+    game.expectText("pop_juxian_task/pnlRow@" + descOf(kept), "0/");
+    const TaskConditionRow& row = config<TaskConditionRow>().at(static_cast<int>(kept));
+    for (std::int64_t step = 0; step < row.param1.value_or(1); ++step) {
+        doDeed(row.counter, farmer);
+        game.awaitReplies();
+    }
+    game.tap("pop_juxian_task/pnlRow@" + descOf(kept) + "/btnClaim", 2);
+    if (!row.reward.empty()) tapAway(game, "pop_tips_goods_list");
+    game.expectText("pop_juxian_task/pnlRow@" + descOf(kept), "已领取");
+    EXPECT_EQ(game.server().count(M_Mercenary::reqReward), 1U) << "a double tap claims once";
+    EXPECT_EQ(*hall().getTaskList().back().taskId, dropped) << "the given-up task sinks to the bottom";
+
+    // A stalled refresh is sent once however often it is tapped, and costs its price.
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.server().delay(M_Mercenary::refreshTask, 3);
+    game.tap("pop_juxian_task/btnRefresh", 2);
+    game.wait(4);
+    EXPECT_EQ(game.server().count(M_Mercenary::refreshTask), 1U);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 20);
+    EXPECT_FALSE(game.isShown("pop_juxian_task/pnlRow@已领取"));
+
+    // A hostile push of a state no task has: the row shows it as gone, and nothing breaks.
+    const std::int64_t any = *hall().getTaskList().front().taskId;
+    game.serve([any] {
+        for (standin::Player* player : standin::players())
+            player->push(M_Mercenary::onTaskStep, {.taskId = any, .status = 7, .awardStatus = -1, .step = -5});
+    });
+    game.expectText("pop_juxian_task/pnlRow@" + descOf(any), "已放弃");
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST(TextFormat, TemplateSlotsTakeTheirValuesInOrderAndNothingElse) {
         {"末尾%", {}, "末尾%"},
     };
     for (const Case& one : cases) EXPECT_EQ(fillStringSlots(one.text, one.values), one.filled) << one.text;
-    EXPECT_EQ(fillSlots("第%s名，%s%", 3, 2.5), "第3名，2.5%");
+    EXPECT_EQ(fillTemplate("第%s名，%s%", 3, 2.5), "第3名，2.5%");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/juxian.h"
 #include "standin/features/number.h"
 #include "standin/features/recycle.h"
 
@@ -44,6 +45,7 @@ struct Hall {
     std::vector<M_Mercenary::Task> tasks;
     std::vector<M_Mercenary::Dispatch> plan;
     std::int64_t lastReset = 0;
+    std::int64_t nextRefine = 0;
 };
 
 const MercenaryConfRow* confOf(GoodsId discipleId) {
@@ -147,10 +149,11 @@ void station(Player& player, Hall& hall, int speciality, ItemId copy) {
     if (!hall.skills.contains(copy)) hall.skills[copy] = {};
 }
 
-std::int64_t refineOnce(const MercenaryConfRow& row) {
+// Another skill of the disciple's building than the one it has.
+std::int64_t refineOnce(const MercenaryConfRow& row, std::int64_t current) {
     std::vector<std::int64_t> offers;
     for (const MercenarySkillRow& skill : config<MercenarySkillRow>()) {
-        if (skill.speciality == row.speciality) offers.push_back(skill.id);
+        if (skill.speciality == row.speciality && skill.id != current) offers.push_back(skill.id);
     }
     require(!offers.empty(), SystemError::argument);
     return rng().pick(offers);
@@ -161,6 +164,10 @@ GoodsAmount costOf(std::string_view key) {
 }
 
 }  // namespace
+
+void offerNextRefine(Player& player, std::int64_t skillId) {
+    player.state<Hall>().nextRefine = skillId;
+}
 
 STANDIN_FEATURE(juxian) {
     on(M_Mercenary::getMercenaryData, [](Player& player) { return dataOf(hallOf(player)); });
@@ -196,7 +203,8 @@ STANDIN_FEATURE(juxian) {
         require(row != nullptr, HomelandError::specialtyNotMatch);
         spend(player, {costOf("succinctCost")});
         Skill& skill = hall.skills[copy];
-        skill.newSkillId = refineOnce(*row);
+        skill.newSkillId = std::exchange(hall.nextRefine, 0);
+        if (!skill.newSkillId) skill.newSkillId = refineOnce(*row, skill.skillId ? skill.skillId : row->manorSkill);
         ++skill.succinctTimes;
         count(player, "juxianSuccinct");
         return skill.newSkillId;

@@ -1,6 +1,7 @@
 #include "game/homeland/juxian/juxian_ctrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/base/goods/goods_icons.h"
 #include "game/base/windows/dialog_windows.h"
@@ -62,9 +63,18 @@ void JuXiaCtrl::clearTired(std::optional<int> speciality) {
 }
 
 void JuXiaCtrl::refreshTask() {
-    request(M_Mercenary::refreshTask, [this](const M_Mercenary::TaskList& reply) {
-        getModel().setUpDataTask(reply.taskList.has() ? *reply.taskList : std::vector<JuXianTask>());
-    });
+    // A refresh costs yuanbao: a second press while the first is unanswered would pay twice.
+    if (std::exchange(_refreshing, true)) return;
+    request(
+        M_Mercenary::refreshTask,
+        [this](const M_Mercenary::TaskList& reply) {
+            _refreshing = false;
+            getModel().setUpDataTask(reply.taskList.has() ? *reply.taskList : std::vector<JuXianTask>());
+        },
+        [this](ErrorCode code) {
+            _refreshing = false;
+            showErrorMsg(code);
+        });
 }
 
 void JuXiaCtrl::acceptTask(std::int64_t taskId) {
@@ -94,12 +104,20 @@ void JuXiaCtrl::saveDispath(const std::vector<JuXianPlan>& dispathList) {
 
 void JuXiaCtrl::onSetFlag(int speciality) {
     if (!JuXianConst::isSpeciality(speciality)) return;
+    askClearTired("您是否要花费<img scale=0.5 path='$1'/> <font color=$2 >x$3 </font>清除$4建筑的疲劳度吗？",
+                  speciality, 1);
+}
+
+void JuXiaCtrl::askClearTired(std::string_view wording, std::optional<int> speciality, int buildings) {
     const GoodsAmount cost = JuXianModel::getTiredCost();
-    const bool short_ = model<BagModel>().getGoodsCountById(cost.goodsId) < cost.amount;
+    const Amount need = cost.amount * buildings;
+    // As counted when the prompt opens.
+    const bool short_ = model<BagModel>().getGoodsCountById(cost.goodsId) < need;
+    const std::string_view building = speciality && JuXianConst::isSpeciality(*speciality)
+                                          ? JuXianConst::SPECIALITYNAME[static_cast<size_t>(*speciality)]
+                                          : std::string_view();
     const std::string desc =
-        fillText("您是否要花费<img scale=0.5 path='$1'/> <font color=$2 >x$3 </font>清除$4建筑的疲劳度吗？",
-                 iconMgr::getGoodsIconPath(cost.goodsId), short_ ? "#f90000" : "#211d29", cost.amount,
-                 JuXianConst::SPECIALITYNAME[static_cast<size_t>(speciality)]);
+        fillText(wording, iconMgr::getGoodsIconPath(cost.goodsId), short_ ? "#f90000" : "#211d29", need, building);
     const auto confirm = [this, goodsId = cost.goodsId, short_, speciality] {
         if (short_) {
             viewMgr().showUI(pop_item_approach, {.goodsId = goodsId});

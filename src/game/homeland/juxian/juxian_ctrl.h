@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/base/ctrl_base.h"
@@ -30,6 +31,12 @@ public:
 
     // The prompt that clears one building's fatigue, as the building screens ask it.
     void onSetFlag(int speciality);
+    // The prompt to clear the fatigue of one building, or of `buildings` of them when none is named: the wording takes
+    // the cost's icon ($1), its colour ($2), the count ($3) and the building's name ($4).
+    void askClearTired(std::string_view wording, std::optional<int> speciality, int buildings);
+
+private:
+    bool _refreshing = false;
 };
 
 }  // namespace cloudstep

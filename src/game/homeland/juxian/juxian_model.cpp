@@ -55,7 +55,7 @@ bool pickerBefore(const JuXianEntry& a, const JuXianEntry& b) {
 }
 
 std::string skillBonusText(const MercenarySkillRow& skill) {
-    return fillSlots(skill.desc, numberText(static_cast<double>(skill.param1) / 100) + "%");
+    return fillTemplate(skill.desc, numberText(static_cast<double>(skill.param1) / 100) + "%");
 }
 
 double fatigueDayLeft(std::optional<std::int64_t> lastResetTime, std::int64_t now, std::int64_t midnight) {

@@ -26,18 +26,22 @@ std::string skillBadgePath(const MercenarySkillRow& skill) {
 }
 
 std::string skillHeaderMarkup(const MercenarySkillRow& skill) {
-    return fillSlots(
+    return fillTemplate(
         "<font color=%s outline=#211d29,2 size=22>%s:</font><font color=#fff177 outline=#211d29,2 "
         "size=22> LV%s</font> <img scale=1 path='%s'/>",
         skillColor(skill), skill.name, skill.level, skillIconPath(skill));
 }
 
 std::string skillEffectMarkup(const MercenarySkillRow& skill) {
-    return fillSlots("<font color=#fff177 size=24>效果:</font><font color=%s size=22>%s</font>", skillColor(skill),
-                     skillBonusText(skill));
+    return fillTemplate("<font color=#fff177 size=24>效果:</font><font color=%s size=22>%s</font>", skillColor(skill),
+                        skillBonusText(skill));
 }
 
-void showManorSkill(Widget& panel, const MercenarySkillRow* skill, bool coloured) {
+Color qualityOnLight(int quality) {
+    return quality <= 1 ? Color::hex(0x4A3620) : QualityNoOutlineColor(quality);
+}
+
+void showManorSkill(Widget& panel, const MercenarySkillRow* skill, bool coloured, bool onLight) {
     const auto each = [&panel](std::string_view name, auto fill) {
         if (Widget* found = panel.find(name)) {
             found->setVisible(true);
@@ -48,7 +52,10 @@ void showManorSkill(Widget& panel, const MercenarySkillRow* skill, bool coloured
         if (Widget* found = panel.find(name)) found->setVisible(skill != nullptr);
     }
     if (!skill) return;
-    const Color colour = coloured ? getColorByQuality(skill->quality) : Color::hex(0xF3EAD3);
+    const Color plain = onLight ? Color::hex(0x8C7A5B) : Color::hex(0xF3EAD3);
+    const Color colour = !coloured ? plain
+                         : onLight ? qualityOnLight(skill->quality)
+                                   : getColorByQuality(skill->quality);
     each("txtSkillName", [&](Widget& w) {
         auto& name = dynamic_cast<Text&>(w);
         name.setString(skill->name);
@@ -57,8 +64,8 @@ void showManorSkill(Widget& panel, const MercenarySkillRow* skill, bool coloured
     each("txtSkillLv", [&](Widget& w) { dynamic_cast<Text&>(w).setString(fillText("Lv.$1", skill->level)); });
     each("txtSkillDesc", [&](Widget& w) {
         if (auto* rich = dynamic_cast<HTMLLabel*>(&w)) {
-            rich->setString(fillSlots("<font color=%s>%s</font>", coloured ? skillColor(*skill) : "#F3EAD3",
-                                      skillBonusText(*skill)));
+            rich->setString(fillTemplate("<font color=%s>%s</font>", coloured ? skillColor(*skill) : "#F3EAD3",
+                                         skillBonusText(*skill)));
         } else {
             auto& desc = dynamic_cast<Text&>(w);
             desc.setString(skillBonusText(*skill));

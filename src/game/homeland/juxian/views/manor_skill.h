@@ -16,8 +16,12 @@ std::string skillBadgePath(const MercenarySkillRow& skill);
 std::string skillHeaderMarkup(const MercenarySkillRow& skill);
 std::string skillEffectMarkup(const MercenarySkillRow& skill);
 
+// A quality's colour for plain text on parchment, where the white of the lowest quality would not read.
+Color qualityOnLight(int quality);
+
 // Fills the widgets of a skill panel that it has: txtSkillName, txtSkillLv, txtSkillDesc, imgSpeciality, imgSkillIcon.
-// `coloured` false draws the name and the bonus in the plain colour, as for a disciple not owned.
-void showManorSkill(Widget& panel, const MercenarySkillRow* skill, bool coloured = true);
+// `coloured` false draws the name and the bonus in the plain colour, as for a disciple not owned; `onLight` colours
+// them for parchment rather than for a dark panel.
+void showManorSkill(Widget& panel, const MercenarySkillRow* skill, bool coloured = true, bool onLight = false);
 
 }  // namespace cloudstep
