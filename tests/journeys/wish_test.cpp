@@ -3,6 +3,7 @@
 #include "game/homeland/wish/wish_model.h"
 #include "game/stores/number/number_model.h"
 #include "pb/errors/homeland.h"
+#include "pb/transmigrat.h"
 #include "standin/feature.h"
 #include "standin/features/homeland.h"
 #include "support/game/game.h"
@@ -169,6 +170,59 @@ TEST(WishJourney, AHostileDrawAndNameAreShownSafelyAndAStalledWishLandsOnce) {
     game.wait(3.5);
     EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
     EXPECT_FALSE(game.isShown(well("pnlAction")));
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+std::string change(std::string_view widget) {
+    return fmt::format("sys_god_main/unit_god_change/{}", widget);
+}
+
+TEST(TransmigrationJourney, ChooseTwoDisciplesConfirmHurryAndFinish) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnXuYuan");
+    game.waitFor("sys_god_main/nodeTopBar_list/imgBtn2");
+    game.tap("sys_god_main/nodeTopBar_list/imgBtn2");
+    game.waitFor(change("btnAddLeft"));
+    game.tap(change("btnAddRight"));
+    game.expectToast("请选择转生前道友");
+    game.tap(change("btnChange"));
+    game.expectToast("请选择转生道友");
+
+    game.tap(change("btnAddLeft"));
+    game.waitFor("sys_god_disciple/btnAdd");
+    game.tap("sys_god_disciple/btnAdd");
+    game.waitFor(change("imgYYLeft"));
+    game.tap(change("btnAddRight"));
+    game.waitFor("sys_god_disciple/btnAdd");
+    game.tap("sys_god_disciple/btnAdd");
+    game.waitFor(change("imgExpend"));
+    EXPECT_TRUE(game.shows(change("imgExpend"), "拥有"));
+
+    game.tap(change("btnChange"));
+    game.waitFor("pop_god_preview/btnSure");
+    game.tap("pop_god_preview/btnSure", 2);
+    game.waitFor(change("pnlState2"));
+    EXPECT_EQ(game.server().count(M_Transmigrat::start), 1u) << "a double tap starts once";
+    EXPECT_TRUE(game.shows(change("txtLeftTime"), "剩余时间  1"));
+    game.tap(change("btnSpeedUp"));
+    game.waitFor("pop_two_btn");
+    game.tap("pop_two_btn/btnRight");
+    game.waitFor(change("pnlState3"));
+    game.tap(change("btnOver"), 2);
+    game.waitFor("pop_god_success");
+    EXPECT_EQ(game.server().count(M_Transmigrat::finish), 1u);
+    game.tapOutside();
+    game.waitForGone("pop_god_success");
+    game.waitFor(change("pnlState1"));
+    EXPECT_FALSE(game.isShown(change("imgYYLeft"))) << "the choices are cleared after a finish";
 }
 
 }  // namespace

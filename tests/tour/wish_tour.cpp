@@ -1,4 +1,5 @@
 #include "game/homeland/wish/wish_windows.h"
+#include "game/homeland/xuanjing/fairy_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "tour/tour.h"
 
@@ -36,6 +37,35 @@ TOUR(wish) {
     tour.stop(pop_wish_upgrade_preview.name);
     tour.leave(pop_wish_upgrade_preview);
     tour.visit(pop_wish_upgrade, {.level = 2});
+    const std::string change = "sys_god_main/unit_god_change/";
+    tour.tap("sys_god_main/nodeTopBar_list/imgBtn2");
+    tour.waitFor(change + "btnAddLeft");
+    tour.stop(sys_god_main.name, "change");
+    tour.tap(change + "btnAddLeft");
+    tour.waitFor("sys_god_disciple/btnAdd");
+    tour.stop(sys_god_disciple.name, "before");
+    tour.tap("sys_god_disciple/btnAdd");
+    tour.tap(change + "btnAddRight");
+    tour.waitFor("sys_god_disciple/btnAdd");
+    tour.stop(sys_god_disciple.name, "after");
+    tour.tap("sys_god_disciple/btnAdd");
+    tour.waitFor(change + "imgExpend");
+    tour.stop(sys_god_main.name, "change chosen");
+    tour.tap(change + "btnChange");
+    tour.stop(pop_god_preview.name);
+    tour.tap("pop_god_preview/btnSure");
+    tour.waitFor(change + "pnlState2");
+    tour.wait(1.5);
+    tour.stop(sys_god_main.name, "changing");
+    tour.tap(change + "btnSpeedUp");
+    tour.waitFor("pop_two_btn");
+    tour.tap("pop_two_btn/btnRight");
+    tour.waitFor(change + "btnOver");
+    tour.tap(change + "btnOver");
+    tour.waitFor("pop_god_success");
+    tour.wait(1);
+    tour.stop(pop_god_success.name);
+    tour.leave(pop_god_success.name);
     tour.leave(sys_god_main);
     tour.tap("sys_xuanjing/btnHaoYou");
     tour.wait(1);

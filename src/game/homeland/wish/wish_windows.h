@@ -28,4 +28,18 @@ inline constexpr Window<WishUpgradeArgs> pop_wish_upgrade{"pop_wish_upgrade"};
 inline constexpr Window<> pop_wish_upgrade_preview{"pop_wish_upgrade_preview"};
 inline constexpr Window<> sys_wish_disciple{"sys_wish_disciple"};
 
+// Transmigration: the tab, its picker of the disciple before (1) or after (2), and the preview of the two.
+inline constexpr Window<> unit_god_change{"unit_god_change"};
+struct GodDiscipleArgs {
+    int index = 1;
+};
+inline constexpr Window<GodDiscipleArgs> sys_god_disciple{"sys_god_disciple"};
+struct GodPreviewArgs {
+    GoodsId leftIndex;
+    ItemId leftItemId;
+    GoodsId rightIndex;
+    ItemId rightItemId;
+};
+inline constexpr Window<GodPreviewArgs> pop_god_preview{"pop_god_preview"};
+
 }  // namespace cloudstep
