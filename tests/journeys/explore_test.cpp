@@ -1,15 +1,19 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/base/res_type.h"
+#include "game/homeland/explore/explore_const.h"
 #include "game/homeland/explore/explore_ctrl.h"
 #include "game/homeland/explore/explore_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/errors/homeland.h"
 #include "pb/errors/number.h"
 #include "pb/explore.h"
 #include "runtime/variable.h"
 #include "standin/feature.h"
+#include "standin/features/explore.h"
 #include "standin/features/number.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
@@ -156,6 +160,110 @@ TEST(ExploreJourney, HostileRepliesLeaveOutEventsOfNoKindAndMerchantsWithoutGood
     // An ended event keeps the layout's text.
     game.expectText("sys_tansuo_incident/page43/pnlPageTime/txtTime", "00:00:00");
     EXPECT_TRUE(game.isShown("sys_tansuo_incident/page43/txtOver")) << "more harvests taken than there are";
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+// The role meets an event of that kind; the board opens and its strip leads to the event's page.
+std::int64_t meetAndOpen(Game& game, standin::Player& player, int kind) {
+    const std::int64_t id =
+        game.server().run([&player, kind] { return *standin::meetExploreEvent(player, kind).eventId; });
+    ctrl<TanSuoCtrl>().reqExploreInfo();
+    openBoard(game);
+    game.tap("sys_tansuo/pnlChooseBtn#1");
+    game.waitFor(fmt::format("sys_tansuo_incident/page{}", id));
+    game.wait(0.1);
+    EXPECT_EQ(tansuo().getChooseEventId(), id) << "the newest event leads the strip";
+    return id;
+}
+
+TEST(ExploreEvents, ARobberIsFoughtBeatenAndNamedInTheVictoryWithWhatWasTakenBack) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 1);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    game.tap(page + "/btnChallenge", 2);
+    game.waitFor("sys_battle");
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/lblTips2", 60);
+    game.expectText("pop_fuben_win/lblTips2", tansuo().getRobbersRewardListData().monsterName);
+    EXPECT_FALSE(tansuo().getRobbersRewardListData().rewardList.empty());
+    EXPECT_EQ(game.server().received(M_Explore::reqOperate).size(), 1U) << "one fight for a double tap";
+    tapAway(game, "pop_fuben_win");
+    game.waitFor(page + "/imgChallenged", 30);
+    game.expectText(page + "/lblChatContent", "可恶，我还会再回来的！");
+    EXPECT_FALSE(game.isShown(page + "/btnChallenge"));
+}
+
+TEST(ExploreEvents, TheSpringsFirstDrawIsFreeAndTheNextIsConfirmedAtItsPrice) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 7);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    game.expectText(page + "/txtTimes", "(5/5)");
+    EXPECT_FALSE(game.isShown(page + "/imgPriceBg")) << "the first draw shows no price";
+    game.tap(page + "/btnSao");
+    game.waitFor("pop_tips_goods");
+    tapAway(game, "pop_tips_goods");
+    game.expectText(page + "/txtTimes", "(4/5)");
+    game.expectText(page + "/imgPriceBg/txtPrice", "20");
+    const Amount before = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.tap(page + "/btnSao");
+    game.expectText("pop_quanshui_consume_tips/txtPrice", "20");
+    game.tap("pop_quanshui_consume_tips/btnSure");
+    game.waitFor("pop_tips_goods");
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), before - 20);
+}
+
+TEST(ExploreEvents, AVisitingDiscipleIsTakenInAndARefusalLeavesTheOffer) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 3);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    game.expectText(page + "/pnlDown1/txtName", "花解语");
+    game.expectText(page + "/pnlDown1/txtPrice", "680");
+    game.server().refuse(M_Explore::reqOperate, HomelandError::exploreEventNotExist);
+    game.tap(page + "/btnSure");
+    game.tap("pop_common_good_buy/btnSure");
+    game.expectToast("探索事件不存在");
+    EXPECT_TRUE(game.isShown(page + "/pnlDown1"));
+    game.tap(page + "/btnSure");
+    game.tap("pop_common_good_buy/btnSure");
+    game.waitFor(page + "/pnlDown2");
+    game.waitFor("pop_tips_goods");
+}
+
+TEST(ExploreEvents, ADrinkingBoutFlipsSixTimesToTheVerdictAndCountsTheBoutsDown) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 8);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    game.expectText(page + "/txtNum", "(3/3)");
+    game.tap(page + "/btnHuaQuan");
+    game.tap("pop_jiu_caiquan/pnl2/btn");
+    game.waitForGone("pop_jiu_caiquan", 10);
+    game.expectText(page + "/txtNum", "(2/3)");
+    // A second bout skipped before its verdict came still plays it and closes.
+    game.tap(page + "/btnHuaQuan");
+    game.server().delay(M_Explore::reqOperate, 1);
+    game.tap("pop_jiu_caiquan/pnl1/btn");
+    game.tapAt(game.waitFor("pop_jiu_caiquan/pnlTouchSmall").getWorldBox().center());
+    game.waitForGone("pop_jiu_caiquan", 10);
+    game.expectText(page + "/txtNum", "(1/3)");
+}
+
+TEST(ExploreRules2, TheStrangersHandAnswersTheVerdictAndTheFlipsStartAfterThePlayers) {
+    EXPECT_EQ(TanSuoConst::strangerHand(2, 2), 3);
+    EXPECT_EQ(TanSuoConst::strangerHand(1, 2), 2);
+    EXPECT_EQ(TanSuoConst::strangerHand(3, 1), 3);
+    EXPECT_EQ(TanSuoConst::strangerHand(3, 3), 2);
+    std::vector<int> flips;
+    for (int c = 1; c <= 5; ++c) flips.push_back(TanSuoConst::flipHand(c, 2));
+    EXPECT_EQ(flips, (std::vector<int>{3, 1, 2, 3, 1}));
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "game/base/windows/result_windows.h"
+#include "game/homeland/explore/explore_ctrl.h"
 #include "game/homeland/explore/explore_windows.h"
+#include "standin/features/explore.h"
+#include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -34,6 +38,49 @@ TOUR(explore) {
     tour.waitFor("pop_tansuo_award/btnQueDing", 20);
     tour.stop(pop_tansuo_award, {}, 1);
     tour.leave(pop_tansuo_award);
+}
+
+}  // namespace cloudstep
+
+namespace cloudstep {
+
+// Each kind's page, met at once, and the robbers fight's victory.
+TOUR(explore_events) {
+    standin::Player& player = tour.enter("veteran");
+    for (const int kind : {8, 3, 7, 1}) tour.server().run([&player, kind] { standin::meetExploreEvent(player, kind); });
+    ctrl<TanSuoCtrl>().reqExploreInfo();
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/btnTanSuo");
+    tour.wait(1.5);
+    tour.tap("sys_xuanjing/btnTanSuo");
+    tour.tap("sys_tansuo/pnlChooseBtn#1");
+    tour.stop(sys_tansuo_incident, "robbers", 1);
+    tour.tap("sys_tansuo_incident/pnlChooseBtn#2");
+    tour.stop(sys_tansuo_incident, "spring", 1);
+    tour.tap("sys_tansuo_incident/btnSao");
+    tour.waitFor("pop_tips_goods");
+    tapAway(tour, "pop_tips_goods");
+    tour.tap("sys_tansuo_incident/btnSao");
+    tour.stop(pop_quanshui_consume_tips, {}, 1);
+    tour.leave(pop_quanshui_consume_tips);
+    tour.tap("sys_tansuo_incident/pnlChooseBtn#3");
+    tour.stop(sys_tansuo_incident, "visitor", 1);
+    tour.tap("sys_tansuo_incident/pnlChooseBtn#4");
+    tour.stop(sys_tansuo_incident, "drinking", 1);
+    tour.tap("sys_tansuo_incident/btnHuaQuan");
+    tour.stop(pop_jiu_caiquan, {}, 1);
+    tour.tap("pop_jiu_caiquan/pnl3/btn");
+    tour.wait(0.45);
+    tour.stop(pop_jiu_caiquan, "flipping", 0);
+    tour.waitForGone("pop_jiu_caiquan", 10);
+    tour.tap("sys_tansuo_incident/pnlChooseBtn#1");
+    tour.wait(0.6);
+    tour.tap("sys_tansuo_incident/btnChallenge");
+    tour.waitFor("sys_battle");
+    skipBattle(tour);
+    tour.waitFor("pop_fuben_win/lblTips2", 60);
+    tour.stop(pop_fuben_win, "robbers", 4);
+    tapAway(tour, pop_fuben_win);
 }
 
 }  // namespace cloudstep

@@ -12,9 +12,12 @@
 #include "pb/errors/number.h"
 #include "pb/errors/system.h"
 #include "pb/explore.h"
+#include "platform/random.h"
 #include "runtime/config.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/battle.h"
+#include "standin/features/explore.h"
 #include "standin/features/homeland.h"
 #include "standin/features/number.h"
 
@@ -27,7 +30,7 @@ constexpr int kNormalLog = 1;
 constexpr int kEventLog = 3;
 
 // The kinds that throws meet, in turn.
-constexpr std::array kMetKinds{2, 6};
+constexpr std::array kMetKinds{2, 1, 7, 3, 8, 6};
 
 struct Exploration {
     std::vector<M_Explore::Event> events;
@@ -53,6 +56,9 @@ void addGain(Exploration& state, const GoodsAmount& pair) {
 M_Explore::Event makeEvent(Exploration& state, int kind) {
     M_Explore::Event event{
         .eventId = state.nextId++, .eventType = kind, .expireTime = now() + kLasts, .count = 0, .confId = 0};
+    if (kind == 1) event.count = 1 + state.nextId % 3;
+    if (kind == 3) event.confId = 340012;
+    if (kind == 8) event.count = 3;
     if (kind == 2) {
         event.sellGoodsList = std::vector<M_Explore::SellGoods>{
             {.goodsId = GoodsId(131002), .count = 5, .price = 80, .discount = 8, .canBuyCount = 1},
@@ -159,17 +165,88 @@ M_Explore::Operated harvest(Player& player, Exploration& state, M_Explore::Event
     return reply;
 }
 
+// The robber of the event's number, at the player's homeland level; a win drives it off.
+M_Explore::Operated fightRobber(Player& player, Exploration& state, M_Explore::Event& event) {
+    const int level = std::clamp(homelandLevelOf(player), 1, 10);
+    const ExploreEvent1Row& row = config<ExploreEvent1Row>().at(level);
+    const ExploreRobber* robber = row.robber(event.count.orElse(1));
+    require(robber != nullptr, HomelandError::exploreEventNotExist);
+    const reportmaker::Outcome outcome =
+        fightMonsters(player, {monster(100005, 8 * *event.count), monster(100006, 8 * *event.count)});
+    M_Explore::Operated reply{.eventId = *event.eventId, .ret = retOf(outcome), .report = recordOf(outcome)};
+    reply.rewardList.edit();
+    if (outcome.won) {
+        reply.rewardList = grant(player, robber->showDrop);
+        for (const GoodsAmount& pair : robber->showDrop) addGain(state, pair);
+        finish(player, state, *event.eventId);
+    }
+    return reply;
+}
+
+// The spring's next draw: the first is free, the others cost their row's price.
+M_Explore::Operated drawWater(Player& player, Exploration& state, M_Explore::Event& event) {
+    const std::int64_t taken = event.count.orElse(0);
+    const auto all = static_cast<std::int64_t>(config<ExploreEvent7Row>().size());
+    require(taken < all, SystemError::illegalOperation);
+    const ExploreEvent7Row& row = config<ExploreEvent7Row>().at(static_cast<int>(taken + 1));
+    if (row.needResource) spend(player, {*row.needResource});
+    event.count = taken + 1;
+    const GoodsAmounts water{{GoodsId(100045), 2 + taken}};
+    M_Explore::Operated reply{.eventId = *event.eventId, .ret = 2, .rewardList = grant(player, water)};
+    for (const GoodsAmount& pair : water) addGain(state, pair);
+    if (*event.count >= all) finish(player, state, *event.eventId);
+    return reply;
+}
+
+M_Explore::Operated takeInDisciple(Player& player, Exploration& state, M_Explore::Event& event) {
+    const ExploreEvent3Row* row = config<ExploreEvent3Row>().find(static_cast<int>(event.confId.orElse(0)));
+    require(row != nullptr, HomelandError::exploreEventNotExist);
+    spend(player, {row->needSource.value_or(GoodsAmount{ResType::YUANBAO, 1980})});
+    grantItem(player, GoodsId(row->id));
+    const std::int64_t eventId = *event.eventId;
+    finish(player, state, eventId);
+    return {.eventId = eventId, .ret = 2};
+}
+
+// A bout of finger-guessing: the stranger throws at random; a win pays more than a loss, a draw nothing.
+M_Explore::Operated drinkBout(Player& player, Exploration& state, M_Explore::Event& event, std::int64_t hand) {
+    require(hand >= 1 && hand <= 3, SystemError::argument);
+    require(event.count.orElse(0) > 0, SystemError::illegalOperation);
+    const int outcome = rng().between(1, 3);
+    event.count = *event.count - 1;
+    M_Explore::Operated reply{.eventId = *event.eventId, .ret = outcome, .params = std::vector{*event.count}};
+    reply.rewardList.edit();
+    if (outcome != 1) {
+        const GoodsAmounts won{{GoodsId(100001), outcome == 2 ? 3000 : 1000}};
+        reply.rewardList = grant(player, won);
+        for (const GoodsAmount& pair : won) addGain(state, pair);
+    }
+    if (*event.count == 0) finish(player, state, *event.eventId);
+    return reply;
+}
+
 M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
     Exploration& state = explorationOf(player);
     M_Explore::Event& event = eventOf(state, *request.eventId);
     switch (*event.eventType) {
         case 2: return buyFromMerchant(player, state, event, request);
         case 6: return harvest(player, state, event);
+        case 1: return fightRobber(player, state, event);
+        case 7: return drawWater(player, state, event);
+        case 3: return takeInDisciple(player, state, event);
+        case 8: return drinkBout(player, state, event, paramOf(request));
         default: refuse(SystemError::notImplement);
     }
 }
 
 }  // namespace
+
+M_Explore::Event meetExploreEvent(Player& player, int kind) {
+    Exploration& state = explorationOf(player);
+    M_Explore::Event event = makeEvent(state, kind);
+    state.events.push_back(event);
+    return event;
+}
 
 STANDIN_FEATURE(explore) {
     onUseGoods(kToken, [](Player& player, Amount count) { addTries(player, NumberType::NUM_XJ_TS, count); });

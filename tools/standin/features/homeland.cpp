@@ -644,6 +644,10 @@ M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId) {
     return home ? &home->farmlands : nullptr;
 }
 
+int homelandLevelOf(Player& player) {
+    return static_cast<int>(ownHomeland(player).basic.level.orElse(1));
+}
+
 int friendshipLevelOf(Player& player) {
     return static_cast<int>(ownHomeland(player).basic.friendshipLv.orElse(1));
 }

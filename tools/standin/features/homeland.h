@@ -15,6 +15,8 @@ namespace cloudstep::standin {
 
 // A role's or a made-up player's farmlands; null for an id that no one has.
 M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId);
+// The level of the role's own homeland.
+int homelandLevelOf(Player& player);
 // The friendship level of the role's homeland, which opens the friendship shop's rewards.
 int friendshipLevelOf(Player& player);
 // A thief that follows the harvest into the player's own homeland.

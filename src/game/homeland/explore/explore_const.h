@@ -61,4 +61,15 @@ enum Kind : int {
 
 inline constexpr int kWinRet = 2;
 
+// The drinking game: the stranger's hand that gives the outcome (1 a draw, 2 a win, 3 a loss) against the player's
+// hand (1 rock, 2 scissors, 3 cloth); and the hand that flip c (1 to 5) shows, starting after the player's.
+inline int strangerHand(int outcome, int hand) {
+    const int shift = outcome == 2 ? 1 : outcome == 3 ? 2 : 0;
+    return (hand - 1 + shift) % 3 + 1;
+}
+inline int flipHand(int flip, int hand) {
+    const int shown = (flip + hand) % 3;
+    return shown == 0 ? 3 : shown;
+}
+
 }  // namespace cloudstep::TanSuoConst

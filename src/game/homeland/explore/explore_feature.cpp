@@ -1,4 +1,6 @@
 #include "game/base/enter_game.h"
+#include "game/base/windows/result_windows.h"
+#include "game/battle/settlement.h"
 #include "game/homeland/explore/explore_const.h"
 #include "game/homeland/explore/explore_ctrl.h"
 #include "game/homeland/explore/explore_panels.h"
@@ -19,6 +21,13 @@ void installExplore() {
     ExplorePanels& panels = explorePanels();
     panels.add(TanSuoConst::merchant, {.unitView = std::string(unit_tansuo_pedlar.name), .showsTime = true});
     panels.add(TanSuoConst::fertileLand, {.unitView = std::string(unit_tansuo_harvest.name)});
+    panels.add(TanSuoConst::robbers, {.unitView = std::string(unit_tansuo_robbers.name)});
+    panels.add(TanSuoConst::holySpring, {.unitView = std::string(unit_tansuo_water.name)});
+    panels.add(TanSuoConst::visitor, {.unitView = std::string(unit_mumingerlai.name)});
+    panels.add(TanSuoConst::drinking, {.unitView = std::string(unit_jiufengzhiji.name)});
+    // A robbers fight ends in the shared result windows; the victory shows the robber and what was taken back.
+    addSettlement(GAME_TYPED::TANSU_ROBBERS, {});
+    resultUnits().victory.add(GAME_TYPED::TANSU_ROBBERS, unit_tansuo_robbers_result);
     peer.isEnteredLuyu = [] { return model<TanSuoModel>().isEnteredLuyu(); };
 }
 
