@@ -50,9 +50,11 @@ constexpr std::array<BuildingLook, 10> kBuildingLooks{{{"DaDian", 5501, 2},
                                                        {"XuYuan", 5502, 1},
                                                        {"ZhaiXing", 5508, 3}}};
 
-// The buildings to which the mercenary hall dispatches, in the order of their specialities from 1.
+// The buildings to which the mercenary hall dispatches, in the order of their specialities from 1, and the place of
+// each in the hall, whose button gates dispatching there.
 constexpr std::array<std::string_view, 6> kDispatchBuildings{"LingTian", "NiangJiu", "LianDan",
                                                              "XuYuan",   "XiuXing",  "ShiEr"};
+constexpr std::array<int, 6> kHallPlaces{1, 5, 2, 3, 6, 4};
 
 SystemId tradeRunSystem() {
     return systemOf("btnCommon", "unit_paoshang");
@@ -224,7 +226,8 @@ void UnitXuanJingMap::setJuxianDisciple() {
         const int speciality = static_cast<int>(index) + 1;
         Widget* container = buildingContainer(kDispatchBuildings[index]);
         if (!container) continue;
-        if (!model<OpenModel>().systemIsOpen(systemOf(fmt::format("btnJuXian{}", speciality), "sys_juxian_main")))
+        if (!model<OpenModel>().systemIsOpen(
+                systemOf(fmt::format("btnJuXian{}", kHallPlaces[index]), "sys_juxian_main")))
             continue;
         const std::optional<HomelandPeers::Dispatch> dispatch = homelandPeers().juxian.getDispatchData(speciality);
         if (!dispatch || !dispatch->discItemId) continue;
