@@ -101,7 +101,7 @@ TEST(JuXianJourney, ARefusalAStalledReplyAndHostilePushesLeaveTheBuildingTrue) {
     game.server().refuse(M_Mercenary::clearTired, HomelandError::hasDispath);
     game.tap("sys_xuanjing_farmland/pnlDispatch");
     game.tap("pop_two_btn/btnRight");
-    game.expectToast("已经派遣过了");
+    game.expectToast("道友已派遣");
     EXPECT_EQ(hall().getFlag(1), 0);
     EXPECT_TRUE(game.isShown("sys_xuanjing_farmland/imgTired"));
 
@@ -153,7 +153,7 @@ TEST(JuXianJourney, ADispatchedDiscipleIsRefusedByTheRecyclingHubAndByTheServer)
     asked.order.type = RecycleConst::disciple;
     asked.order.itemIdList = std::vector{farmer};
     ctrl<RecycleCtrl>().recycle(asked);
-    game.expectToast("该弟子已派为佣兵");
+    game.expectToast("道友在聚仙阁派遣中，不可以进行回收");
     EXPECT_TRUE(model<BagModel>().ifExist(farmer));
 }
 
@@ -207,7 +207,7 @@ TEST(JuXianJourney, TheHallGreetsOnceStationsADiscipleAndClearsFatigue) {
 
     // The server's own word: a disciple of another speciality does not go in.
     ctrl<JuXiaCtrl>().dispath({{.speciality = 5, .discItemId = stationed(1)}});
-    game.expectToast("特产不匹配");
+    game.expectToast("道友专长不匹配");
     EXPECT_FALSE(stationed(5));
 }
 
@@ -260,6 +260,37 @@ TEST(JuXianJourney, TheCatalogueRefinesASkillAndTheOfferIsAdopted) {
     game.waitFor("pop_item_approach");
     EXPECT_EQ(game.server().count(M_Mercenary::succinct), 1U);
     EXPECT_FALSE(hall().isCanResycle(farmer));
+}
+
+TEST(JuXianJourney, APlanIsSavedBeforeItDispatchesEveryBuildingAtOnce) {
+    Game game;
+    game.enter("veteran");
+    openHall(game);
+    tapAway(game, "pop_tips_goods_list");
+    viewMgr().showUI(pop_juxian_onekey_dispatch);
+    game.waitFor("pop_juxian_onekey_dispatch/btnSure");
+    game.wait(1);
+    game.tap("pop_juxian_onekey_dispatch/btnSure");
+    game.expectToast("请先保存方案");
+
+    // The pill pavilion's row takes a disciple from the picker, which then leaves it out of the next row's choice.
+    game.tap("pop_juxian_onekey_dispatch/pnlPlan2/pnlSelect");
+    game.tap("pop_juxian_disciple/pnlRow@殷红绡/btnAdd");
+    game.waitForGone("pop_juxian_disciple");
+    game.expectText("pop_juxian_onekey_dispatch/pnlPlan2", "丹心诀");
+    game.tap("pop_juxian_onekey_dispatch/pnlPlan2/pnlSelect");
+    EXPECT_FALSE(game.isShown("pop_juxian_disciple/pnlRow@殷红绡/btnAdd"));
+    game.tap("pop_juxian_disciple/btnClose");
+    game.waitForGone("pop_juxian_disciple");
+    game.tap("pop_juxian_onekey_dispatch/btnSure");
+    game.expectToast("请先保存方案");
+    game.tap("pop_juxian_onekey_dispatch/btnSave");
+    game.expectToast("保存成功");
+    game.tap("pop_juxian_onekey_dispatch/btnSure", 2);
+    game.waitForGone("pop_juxian_onekey_dispatch");
+    ASSERT_TRUE(game.waitUntil([] { return static_cast<bool>(stationed(3)); }));
+    EXPECT_EQ(model<BagModel>().getDiscipleGoodsIdByItemId(stationed(3)), GoodsId(350013));
+    EXPECT_EQ(game.server().count(M_Mercenary::dispath), 1U);
 }
 
 // The accepted task moves with the hall's own deeds; this does one of them.

@@ -2,6 +2,7 @@
 #include "game/homeland/juxian/juxian_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "tour/tour.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -73,6 +74,16 @@ TOUR(juxian_hall) {
     tour.wait(1);
     tour.stop(pop_juxian_illustarted, "adopted");
     tour.leave(pop_juxian_illustarted);
+
+    // The plan of all buildings, which only a table opens by its name.
+    viewMgr().showUI(pop_juxian_onekey_dispatch);
+    tour.waitFor("pop_juxian_onekey_dispatch/btnSure");
+    tour.wait(1);
+    tour.tap("pop_juxian_onekey_dispatch/pnlPlan2/pnlSelect");
+    tour.tap("pop_juxian_disciple/pnlRow@殷红绡/btnAdd");
+    tour.waitForGone("pop_juxian_disciple");
+    tour.stop(pop_juxian_onekey_dispatch);
+    tour.leave(pop_juxian_onekey_dispatch);
 
     tour.tap("sys_juxian_main/btnTask");
     tour.stop(pop_juxian_task);
