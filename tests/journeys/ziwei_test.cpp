@@ -2,8 +2,11 @@
 
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/ziwei/ziwei_ctrl.h"
+#include "game/social/chat/chat_const.h"
+#include "game/social/chat/chat_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/chat.h"
 #include "pb/zwg.h"
 #include "standin/features/zwg.h"
 #include "support/game/campaign_steps.h"
@@ -120,6 +123,145 @@ TEST(ZiweiJourney, ARefreshAsksOnceThenGoesStraightOnWhenSilenced) {
     game.tap("pop_ziwei_refresh_tips/pnl_rfs/btn_close");
     game.awaitReplies();
     EXPECT_EQ(game.server().received(M_ZWG::refresh).size(), sent);
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+std::int64_t roleOf(TwoClients& game, bool peer) {
+    if (peer) return game.onPeer([] { return model<RoleModel>().getRoleId().value(); });
+    return model<RoleModel>().getRoleId().value();
+}
+
+std::size_t peerMembers(TwoClients& game) {
+    return game.onPeer([] {
+        const M_ZWG::Team* team = model<ZiweiModel>().teamSummary();
+        return team ? team->members->size() : 0;
+    });
+}
+
+// The leader recruits in chat and sets a room code by taps; the other joins by the chat's link, is kicked, comes back
+// with the code, and both fight their share of the monster.
+TEST(ZiweiPeers, TheLeaderRecruitsInChatSetsACodeKicksAndBothHunt) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    openPalace(game);
+    game.tap(at("node_monster1/btn_fight"));
+    game.waitFor("pop_ziwei_team/pnl_member1");
+    game.awaitReplies();
+    const std::string teamUid = *palace().getZwgTeamData()->teamUid;
+    // The notice tells of the new team, the leader's name shown as text.
+    game.expectText(at("pnl_roll"), "创建了");
+    game.wait(0.6);
+    game.tap("pop_ziwei_team/btn_chat");
+    game.waitFor("pop_chat/editText");
+    game.tap("pop_chat/btnSend");
+    ASSERT_TRUE(game.waitUntil([&] { return !game.server().received(M_Chat::sendMessage).empty(); }));
+    const M_Chat::Line sent = game.server().received(M_Chat::sendMessage).back();
+    EXPECT_EQ(*sent.content, "紫薇宫天罡力士大家来加入吧！[加入队伍](1/3)");
+    EXPECT_EQ(*sent.teamInfo->extraData, teamUid);
+    game.tap("pop_chat/btnClose");
+
+    // The other player follows the link as a tap on it does.
+    game.onPeer([teamUid] { service<ChatLinks>().joinTeam(teamUid); });
+    game.waitFor("pop_ziwei_team/pnl_member2");
+    ASSERT_TRUE(game.waitUntil([&] { return peerMembers(game) == 2; }));
+    EXPECT_TRUE(game.onPeer([] { return viewMgr().findShowUI("pop_ziwei_team1") != nullptr; }));
+
+    // The leader sets the code 042 on the keypad: its zero stays.
+    game.tap("pop_ziwei_team/btn_pwd");
+    for (const char* key : {"btn_0", "btn_4", "btn_2", "btn_7"}) game.tap(std::string("pop_ziwei_password/") + key);
+    game.expectText("pop_ziwei_password/lbl_num3", "2");
+    game.tap("pop_ziwei_password/btn_confirm");
+    game.expectToast("设置密码成功");
+    EXPECT_EQ(*palace().getZwgTeamData()->pwd, "042");
+
+    game.tap("pop_ziwei_team/pnl_member2/btn_kick", 2);
+    game.waitForGone("pop_ziwei_team/pnl_member2");
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([] { return model<ZiweiModel>().teamSummary() == nullptr; }); }));
+    EXPECT_FALSE(game.onPeer([] { return viewMgr().findShowUI("pop_ziwei_team1") != nullptr; }));
+    EXPECT_EQ(game.server().count(M_ZWG::kickTeamMember), 1u);
+
+    // From the link again the code is asked for; a wrong one joins nothing.
+    game.onPeer([teamUid] { ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid, .pwd = "999"}); });
+    game.awaitReplies();
+    EXPECT_EQ(peerMembers(game), 0u);
+    game.onPeer([teamUid] { ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid, .pwd = "042"}); });
+    game.waitFor("pop_ziwei_team/pnl_member2");
+
+    game.wait(0.6);
+    game.tap("pop_ziwei_team/btn_fight");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.waitFor(at("pnl_cell1/cell"), 30);
+    // The other member fights too, and hears that the leader is done.
+    EXPECT_TRUE(game.onPeer([] { return model<ZiweiModel>().teamSummary()->members->front().finish.orElse(false); }));
+    game.onPeer([] { ctrl<ZiweiCtrl>().challenge(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<ZiweiModel>().board().tokens() == 1; }); }));
+    game.onPeer([] { ctrl<BattleCtrl>().skipBattle(); });
+}
+
+// The other player taps a recruiting line in chat, types a room code after a wrong one, and later accepts an
+// invitation from a bubble.
+TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubble) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const std::int64_t me = roleOf(game, false);
+    game.onPeer([] {
+        ctrl<ZiweiCtrl>().reqZwgData();
+        ctrl<ZiweiCtrl>().createTeam(1);
+    });
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([] { return model<ZiweiModel>().getZwgTeamData() != nullptr; }); }));
+    const std::string teamUid = game.onPeer([] { return *model<ZiweiModel>().getZwgTeamData()->teamUid; });
+    game.onPeer([] { ctrl<ZiweiCtrl>().changePwd("042"); });
+    game.onPeer([teamUid] {
+        model<ChatModel>().sendChatMsg(
+            ChatConst::Channel::WORLD, "紫薇宫天罡力士大家来加入吧！[加入队伍](1/3)",
+            M_Chat::TeamInfo{.title = "紫薇宫<font color=#FF0000>天罡力士</font>大家来加入吧！", .extraData = teamUid});
+    });
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.expectText("pop_chat/unitChat", "大家来加入吧");
+    game.tap("pop_chat/unitChat/pnlItem_2@大家来加入吧/btnChat");
+    game.waitFor("pop_ziwei_password");
+    for (const char* key : {"btn_9", "btn_9", "btn_9", "btn_confirm"})
+        game.tap(std::string("pop_ziwei_password/") + key);
+    game.expectToast("密码错误,无法加入队伍");
+    EXPECT_FALSE(game.isShown("pop_ziwei_team"));
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/unitChat/pnlItem_2@大家来加入吧/btnChat");
+    for (const char* key : {"btn_0", "btn_4", "btn_2", "btn_confirm"})
+        game.tap(std::string("pop_ziwei_password/") + key);
+    game.expectToast("加入成功");
+    game.waitFor("pop_ziwei_team/pnl_member2");
+    EXPECT_TRUE(game.isShown(kPalace)) << "the palace opens beneath the team";
+    ASSERT_TRUE(game.waitUntil([&] { return peerMembers(game) == 2; }));
+
+    // The leader leaves; the player leaves too, and is invited into a new team.
+    game.wait(0.6);
+    game.tap("pop_ziwei_team/btn_leave");
+    game.expectToast("离开队伍成功");
+    game.waitForGone("pop_ziwei_team");
+    game.onPeer([] { ctrl<ZiweiCtrl>().createTeam(2); });
+    game.awaitReplies();
+    game.onPeer([me] { ctrl<ZiweiCtrl>().inviteFriend(me); });
+    game.waitFor("pop_guild_red_pao/pnlPao3");
+    game.tap("pop_guild_red_pao/pnlPao3");
+    game.expectText("pop_receive_invitation/txtUpTitle", "邀请好友");
+    game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnYes", 2);
+    game.expectToast("加入成功");
+    game.waitFor("pop_ziwei_team/pnl_member2");
+    EXPECT_EQ(game.server().count(M_ZWG::joinTeam), 5u)
+        << "two from the link, two from the keypad, one from the bubble";
+    EXPECT_TRUE(game.onPeer([me] { return model<ZiweiModel>().getInvitetimes().contains(me); }));
 }
 
 }  // namespace

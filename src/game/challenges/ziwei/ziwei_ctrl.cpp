@@ -63,7 +63,6 @@ void ZiweiCtrl::onInvited(const M_ZWG::Invitation& invitation) {
                            .count = fillText("$1/3", invitation.memberCount.orElse(1))},
         .key = *invitation.teamUid,
         .accept = [teamUid = *invitation.teamUid] { ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid}); }};
-    viewMgr().showUI(pop_guild_red_pao);
     addPao("ziweigong", std::move(entry));
 }
 

@@ -56,7 +56,7 @@ void installZiwei() {
         ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid}, true);
     };
     service<BubbleTags>().add({.name = "ziweigong",
-                               .number = 14,
+                               .number = 3,
                                .title = "邀请好友",
                                .icon = "res/csbimages/main_icon/6525.png",
                                .gate = BubbleGate{"btnLilian5", std::string(sys_ziwei_main.name)}});
