@@ -256,6 +256,28 @@ TEST(ExploreEvents, ADrinkingBoutFlipsSixTimesToTheVerdictAndCountsTheBoutsDown)
     game.expectText(page + "/txtNum", "(1/3)");
 }
 
+TEST(ExploreEvents, AGuessIsConfirmedAndTheFigureShowsWithTheVerdict) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 4);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    const ExploreEvent4Row& row = *TanSuoModel::getEventConfInfo(tansuo().getEventFromId(id)->confId.orElse(0));
+    game.tap(page + "/@" + row.name1);
+    game.tap("pop_cairen_sure/btnSure");
+    game.waitFor(page + "/txtName");
+    EXPECT_FALSE(game.isShown(page + "/btnChoose1"));
+    game.expectText(page + "/txtDesc", "上仙真是慧眼如炬，那人正是" + row.name);
+    game.wait(2.3);
+    game.waitFor("pop_tips_goods_list");
+}
+
+TEST(ExploreRules2, GuessOrdersPutTwoFirstOnlyBeforeOneAndThree) {
+    EXPECT_EQ(TanSuoConst::guessOrder(2, true), (std::array<int, 3>{2, 1, 3}));
+    EXPECT_EQ(TanSuoConst::guessOrder(1, true), (std::array<int, 3>{1, 3, 2}));
+    EXPECT_EQ(TanSuoConst::guessOrder(3, false), (std::array<int, 3>{3, 1, 2}));
+    EXPECT_EQ(TanSuoConst::guessOrder(3, true), (std::array<int, 3>{3, 2, 1}));
+}
+
 TEST(ExploreRules2, TheStrangersHandAnswersTheVerdictAndTheFlipsStartAfterThePlayers) {
     EXPECT_EQ(TanSuoConst::strangerHand(2, 2), 3);
     EXPECT_EQ(TanSuoConst::strangerHand(1, 2), 2);

@@ -47,7 +47,8 @@ namespace cloudstep {
 // Each kind's page, met at once, and the robbers fight's victory.
 TOUR(explore_events) {
     standin::Player& player = tour.enter("veteran");
-    for (const int kind : {8, 3, 7, 1}) tour.server().run([&player, kind] { standin::meetExploreEvent(player, kind); });
+    for (const int kind : {4, 8, 3, 7, 1})
+        tour.server().run([&player, kind] { standin::meetExploreEvent(player, kind); });
     ctrl<TanSuoCtrl>().reqExploreInfo();
     tour.tap("win_botton/btnXuanJing");
     tour.waitFor("sys_xuanjing/btnTanSuo");
@@ -67,6 +68,16 @@ TOUR(explore_events) {
     tour.stop(sys_tansuo_incident, "visitor", 1);
     tour.tap("sys_tansuo_incident/pnlChooseBtn#4");
     tour.stop(sys_tansuo_incident, "drinking", 1);
+    tour.tap("sys_tansuo_incident/pnlChooseBtn#5");
+    tour.stop(sys_tansuo_incident, "guess", 1);
+    tour.tap("sys_tansuo_incident/btnChoose2");
+    tour.stop(pop_cairen_sure, {}, 1);
+    tour.tap("pop_cairen_sure/btnSure");
+    tour.wait(1.6);
+    tour.stop(sys_tansuo_incident, "guessed", 0);
+    tour.wait(1);
+    tapAway(tour, "pop_tips_goods_list");
+    tour.tap("sys_tansuo_incident/pnlChooseBtn#4");
     tour.tap("sys_tansuo_incident/btnHuaQuan");
     tour.stop(pop_jiu_caiquan, {}, 1);
     tour.tap("pop_jiu_caiquan/pnl3/btn");

@@ -30,7 +30,7 @@ constexpr int kNormalLog = 1;
 constexpr int kEventLog = 3;
 
 // The kinds that throws meet, in turn.
-constexpr std::array kMetKinds{2, 1, 7, 3, 8, 6};
+constexpr std::array kMetKinds{2, 1, 7, 3, 8, 4, 6};
 
 struct Exploration {
     std::vector<M_Explore::Event> events;
@@ -59,6 +59,7 @@ M_Explore::Event makeEvent(Exploration& state, int kind) {
     if (kind == 1) event.count = 1 + state.nextId % 3;
     if (kind == 3) event.confId = 340012;
     if (kind == 8) event.count = 3;
+    if (kind == 4) event.confId = state.nextId % 2 == 0 ? 350008 : 340011;
     if (kind == 2) {
         event.sellGoodsList = std::vector<M_Explore::SellGoods>{
             {.goodsId = GoodsId(131002), .count = 5, .price = 80, .discount = 8, .canBuyCount = 1},
@@ -225,6 +226,22 @@ M_Explore::Operated drinkBout(Player& player, Exploration& state, M_Explore::Eve
     return reply;
 }
 
+// A guess of who the figure is: right or wrong, the event is over; a right guess pays.
+M_Explore::Operated guessPerson(Player& player, Exploration& state, M_Explore::Event& event, std::int64_t guessed) {
+    const ExploreEvent4Row* row = config<ExploreEvent4Row>().find(static_cast<int>(event.confId.orElse(0)));
+    require(row != nullptr, HomelandError::exploreEventNotExist);
+    const bool right = guessed == row->id;
+    M_Explore::Operated reply{.eventId = *event.eventId, .ret = right ? 2 : 3};
+    reply.rewardList.edit();
+    if (right) {
+        const GoodsAmounts won{{GoodsId(100045), 10}, {GoodsId(100001), 5000}};
+        reply.rewardList = grant(player, won);
+        for (const GoodsAmount& pair : won) addGain(state, pair);
+    }
+    finish(player, state, *event.eventId);
+    return reply;
+}
+
 M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
     Exploration& state = explorationOf(player);
     M_Explore::Event& event = eventOf(state, *request.eventId);
@@ -235,6 +252,7 @@ M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
         case 7: return drawWater(player, state, event);
         case 3: return takeInDisciple(player, state, event);
         case 8: return drinkBout(player, state, event, paramOf(request));
+        case 4: return guessPerson(player, state, event, paramOf(request));
         default: refuse(SystemError::notImplement);
     }
 }

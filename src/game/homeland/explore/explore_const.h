@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cloudstep::TanSuoConst {
 
@@ -66,6 +67,14 @@ inline constexpr int kWinRet = 2;
 inline int strangerHand(int outcome, int hand) {
     const int shift = outcome == 2 ? 1 : outcome == 3 ? 2 : 0;
     return (hand - 1 + shift) % 3 + 1;
+}
+// The candidates of guess-the-person in their three slots, from the first slot's draw (1 to 3) and whether the other
+// two are swapped: after 1 they are 2 and 3, after 3 they are 1 and 2, either way round; after 2 always 1 then 3.
+inline std::array<int, 3> guessOrder(int first, bool swapRest) {
+    if (first == 2) return {2, 1, 3};
+    std::array<int, 3> order = first == 1 ? std::array<int, 3>{1, 2, 3} : std::array<int, 3>{3, 1, 2};
+    if (swapRest) std::swap(order[1], order[2]);
+    return order;
 }
 inline int flipHand(int flip, int hand) {
     const int shown = (flip + hand) % 3;
