@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/campaign/campaign_hooks.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "pb/nelumbo.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
@@ -104,6 +106,65 @@ TEST(FairyJourney, TheRecordsOfGuidanceAndTheFriendsWhoMayBeAsked) {
     game.tap("pop_fairy_invite/btnInvite");
     game.waitFor("pop_fairy_invite/imageYet");
     EXPECT_EQ(game.server().count(M_Homeland::inviteDirect), 1u);
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+std::string nurture(std::string_view widget) {
+    return fmt::format("sys_fairy_main/unit_fairy_yunyu/{}", widget);
+}
+
+TEST(LotusJourney, FeedTheRipeLotusesToADiscipleAndSeeItsBarCountUp) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnXiuXing");
+    game.waitFor("sys_fairy_main/nodeTopBar_list/imgBtn2");
+    game.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
+    game.expectText(nurture("txtYet"), "2");
+    game.tap(nurture("btnOnceUse"));
+    game.waitFor("sys_fairy_uselian/btnSure");
+    game.tap("sys_fairy_uselian/btnSure");
+    game.expectToast("上仙还没选择");
+    game.tap("sys_fairy_uselian/btnSortCell");
+    game.expectText("sys_fairy_uselian/lblNumber", "2");
+    game.tap("sys_fairy_uselian/btnSure");
+    game.waitFor("sys_fairy_choose/btn_get");
+    game.expectText("sys_fairy_choose/txtCanGet", "3600");
+    game.tap("sys_fairy_choose/btn_get", 2);
+    game.waitFor("pop_yunyu_reward");
+    EXPECT_EQ(game.server().count(M_Nelumbo::useLotusFlower), 1u) << "a double tap feeds once";
+    EXPECT_FALSE(game.isShown("sys_fairy_uselian"));
+    game.expectText("pop_yunyu_reward/txtExp", "3600");
+    game.wait(1);
+    game.tapOutside();
+    game.waitForGone("pop_yunyu_reward");
+    game.expectText(nurture("txtYet"), "0");
+    game.tap(nurture("btnOnceUse"));
+    game.expectToast("无可服用的神莲");
+}
+
+TEST(LotusJourney, ALotusFoundInBattleIsAnnouncedAndLeadsToTheNurture) {
+    Game game;
+    game.enter("veteran");
+    game.awaitReplies();
+    game.serve([&game] {
+        game.server().player("veteran").push(
+            M_Nelumbo::onBreed,
+            {.seedId = GoodsId(131002), .level = 2, .exp = 1800, .breedTime = standin::now() + 3600});
+    });
+    ASSERT_TRUE(game.waitUntil([] { return model<XuanJingModel>().getSaveFairyData().has_value(); }));
+    campaignHooks().EVENT_ANNOUNCE_FINDS.fire();
+    game.waitFor("pop_fairy_into");
+    game.expectText("pop_fairy_into/txtTime", "01:00:00");
+    game.tap("pop_fairy_into/btnGo");
+    game.waitFor(nurture("txtYet"));
+    EXPECT_FALSE(model<XuanJingModel>().getSaveFairyData()) << "shown once";
 }
 
 }  // namespace

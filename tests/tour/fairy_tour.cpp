@@ -1,6 +1,7 @@
 #include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/xuanjing/fairy_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "runtime/server_time.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -36,6 +37,26 @@ TOUR(fairy) {
     tour.wait(1.5);
     tour.stop(pop_fairy_success.name);
     tour.leave(pop_fairy_success.name);
+    const std::string nurture = "sys_fairy_main/unit_fairy_yunyu/";
+    tour.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
+    tour.waitFor(nurture + "txtYet");
+    tour.wait(1);
+    tour.stop(sys_fairy_main.name, "nurture");
+    tour.tap(nurture + "btnOnceUse");
+    tour.waitFor("sys_fairy_uselian/btnSortCell");
+    tour.tap("sys_fairy_uselian/btnSortCell");
+    tour.stop(sys_fairy_uselian.name);
+    tour.tap("sys_fairy_uselian/btnSure");
+    tour.waitFor("sys_fairy_choose/btn_get");
+    tour.stop(sys_fairy_choose.name);
+    tour.tap("sys_fairy_choose/btn_get");
+    tour.waitFor("pop_yunyu_reward");
+    tour.wait(1);
+    tour.stop(pop_yunyu_reward.name);
+    tour.leave(pop_yunyu_reward.name);
+    tour.visit(pop_fairy_into,
+               {.data = M_Nelumbo::Breed{
+                    .seedId = GoodsId(131002), .level = 2, .exp = 1800, .breedTime = serverTime().getTime() + 5400}});
     tour.leave(sys_fairy_main.name);
     tour.tap("sys_xuanjing/btnHaoYou");
     tour.wait(1);

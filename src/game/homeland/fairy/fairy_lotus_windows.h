@@ -1,8 +1,12 @@
 // The fairy lotus's own windows; those the homeland opens are in the homeland's fairy_windows.h.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/base/goods.h"
 #include "pb/homeland.h"
+#include "pb/nelumbo.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -19,6 +23,20 @@ struct FairyNineArgs {
     ItemId itemId;
 };
 inline constexpr Window<FairyNineArgs> unit_fairy_nine{"unit_fairy_nine"};
+// Lotus nurture: the ripe lotuses to choose among, the lotuses (by `idx`) a disciple is to eat, and a lotus found in
+// battle when none waits to be shown.
+struct FairyUseLianArgs {
+    std::vector<M_Nelumbo::Nelumbo> data;
+};
+inline constexpr Window<FairyUseLianArgs> sys_fairy_uselian{"sys_fairy_uselian"};
+struct FairyChooseArgs {
+    std::vector<std::int64_t> data;
+};
+inline constexpr Window<FairyChooseArgs> sys_fairy_choose{"sys_fairy_choose"};
+struct FairyIntoArgs {
+    std::optional<M_Nelumbo::Breed> data;
+};
+inline constexpr Window<FairyIntoArgs> pop_fairy_into{"pop_fairy_into"};
 // Sent to the fairy lotus, which hands it to its tab: the slots are to be read again.
 struct FairySlotsChanged {};
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/base/quality.h"
+#include "game/homeland/xuanjing/xuanjing_model.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/peer_text.h"
 
@@ -33,6 +35,15 @@ double withRatio(double exp, std::int64_t ratio) {
 
 std::int64_t shownTotal(std::int64_t directExp, double accrued, std::int64_t ratio) {
     return directExp + static_cast<std::int64_t>(std::floor(withRatio(accrued, ratio)));
+}
+
+std::string lotusCountdown(std::int64_t seconds) {
+    const DaySplit split = secToDay(std::max<std::int64_t>(0, seconds));
+    return fmt::format("{:02}:{:02}:{:02}", split.hour, split.min, split.sec);
+}
+
+std::string lotusTitle(GoodsId seedId, std::int64_t level) {
+    return fillText("$1  $2级", XuanJingModel::getGoodsCfgById(seedId).name, level);
 }
 
 std::string timeAgoText(std::int64_t seconds) {

@@ -31,6 +31,11 @@ double accruedExp(std::int64_t secondsLeft, std::int64_t stepsBefore, std::int64
 double withRatio(double exp, std::int64_t ratio);
 std::int64_t shownTotal(std::int64_t directExp, double accrued, std::int64_t ratio);
 
+// "HH:MM:SS" of a lotus's time to ripen, the hours those within the day.
+std::string lotusCountdown(std::int64_t seconds);
+// A lotus's name and level, "名  3级".
+std::string lotusTitle(GoodsId seedId, std::int64_t level);
+
 // "59秒", "59分", "1时", "1天": how long ago.
 std::string timeAgoText(std::int64_t seconds);
 // "30时5分": hours not capped at a day.
