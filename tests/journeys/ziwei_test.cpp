@@ -39,6 +39,8 @@ void huntAlone(Game& game, int slot = 1) {
     game.waitFor("pop_ziwei_team/pnl_member1");
     game.awaitReplies();
     EXPECT_TRUE(game.isShown("pop_ziwei_team/btn_add2")) << "the team has room for two more";
+    // The window lets the tap that opened it settle first.
+    game.wait(0.6);
     game.tap("pop_ziwei_team/btn_fight", 2);
     skipBattle(game);
     game.waitFor("pop_fuben_win/unit_wanted_win", 30);
@@ -71,6 +73,10 @@ TEST(ZiweiJourney, TheNinthTokenOpensTheBoardWhichCombinesIntoRewards) {
     game.tap(at("pnl_items"));
     game.waitFor("pop_ziwei_compound");
     EXPECT_FALSE(game.isShown("pop_ziwei_compound/btn_compound")) << "eight tokens cannot be combined";
+    game.tap("pop_ziwei_compound/pnl_cell1/cell");
+    game.expectText("pop_ziwei_compound/pnl_detail/lbl_name", "天罡信物");
+    game.tap("pop_ziwei_compound/pnl_detail");
+    game.waitForGone("pop_ziwei_compound/pnl_detail");
     game.tap("pop_ziwei_compound/btnClose");
     game.waitForGone("pop_ziwei_compound");
     huntAlone(game, 2);

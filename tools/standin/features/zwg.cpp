@@ -348,6 +348,20 @@ M_ZWG::Candidates candidatesOf(Player& player) {
         if (data.guildName.has()) candidate.guildname = *data.guildName;
         reply.list.edit().push_back(candidate);
     }
+    for (const Stranger& stranger : strangers()) {
+        if (!stranger.online) continue;
+        const PlayerData& data = stranger.player;
+        M_ZWG::Candidate candidate{.roleId = data.roleId->value(),
+                                   .nickname = *data.nickname,
+                                   .quality = *data.quality,
+                                   .level = *data.level,
+                                   .fightPoint = *data.fightPoint,
+                                   .godNameLv = *data.godNameLv,
+                                   .icon = *data.icon,
+                                   .border = *data.border};
+        if (data.guildName.has()) candidate.guildname = *data.guildName;
+        reply.list.edit().push_back(candidate);
+    }
     return reply;
 }
 
@@ -389,6 +403,27 @@ void zwgRefreshDue(Player& player) {
     for (Slot& slot : state.slots) slot = newMonster(player, false);
     state.lastRefTime = now();
     player.push(M_ZWG::onAutoRefresh, {.monsterList = monstersOf(state), .lastRefTime = state.lastRefTime});
+}
+
+void zwgAddMember(Player& leader, std::int64_t roleId) {
+    Team* team = palaceTeamOf(leader);
+    if (!team || team->members.size() >= kMostMembers) return;
+    team->members.push_back(roleId);
+    leader.push(M_ZWG::onOtherJoinTeam, teamRecord(*team));
+}
+
+void zwgOpenTeams(int count) {
+    const std::vector<Stranger>& cast = strangers();
+    for (int made = 0; made < count && !cast.empty(); ++made) {
+        Team team{.uid = fmt::format("zwg{}", ++teams().next),
+                  .monsterId = made % 2 == 0 ? kPlain[made % 3] : kOrange[made % 3],
+                  .leader = cast[static_cast<std::size_t>(made) % cast.size()].player.roleId->value()};
+        team.members.push_back(team.leader);
+        if (made % 3 == 1)
+            team.members.push_back(cast[static_cast<std::size_t>(made + 1) % cast.size()].player.roleId->value());
+        if (made % 4 == 2) team.pwd = "123";
+        teams().byUid[team.uid] = team;
+    }
 }
 
 std::string zwgTeamOf(Player& player) {

@@ -13,6 +13,10 @@ namespace cloudstep::standin {
 void setZwgBoard(Player& player, const std::vector<GoodsId>& tokens);
 // The server's own refresh of the role's slots, pushed.
 void zwgRefreshDue(Player& player);
+// Another player, of the cast or a role, joins the role's team; the role hears of it.
+void zwgAddMember(Player& leader, std::int64_t roleId);
+// Teams of the cast that the list of open teams shows.
+void zwgOpenTeams(int count);
 // The role's team, empty for none.
 std::string zwgTeamOf(Player& player);
 

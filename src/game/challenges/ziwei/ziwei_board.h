@@ -27,7 +27,7 @@ public:
     explicit TokenBoard(const std::vector<M_ZWG::Xinwu>& list);
 
     // Place 1 to 9.
-    const BoardPlace& at(int place) const { return _places.at(static_cast<std::size_t>(place - 1)); }
+    BoardPlace at(int place) const { return _places.at(static_cast<std::size_t>(place - 1)); }
     // Every entry of the list, free ones and those past nine included.
     int entries() const { return _entries; }
     int tokens() const;

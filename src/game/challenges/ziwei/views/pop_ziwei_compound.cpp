@@ -58,7 +58,7 @@ class PopZiweiCompound : public View<> {
         const TokenBoard board = model<ZiweiModel>().board();
         for (int place = 1; place <= TokenBoard::kPlaces; ++place) {
             Widget& cell = widget(fillText("pnl_cell$1", place));
-            const BoardPlace& token = board.at(place);
+            const BoardPlace token = board.at(place);
             cell.get("cell").setVisible(token.hasToken());
             cell.get("btn_del").setVisible(token.hasToken() && token.canDel);
             if (token.hasToken()) cell.get<ItemCell>("cell").updateData({.goodsId = token.goodsId, .amount = 0});
@@ -67,7 +67,7 @@ class PopZiweiCompound : public View<> {
     }
 
     void showDetail(int place) {
-        const BoardPlace& token = model<ZiweiModel>().board().at(place);
+        const BoardPlace token = model<ZiweiModel>().board().at(place);
         if (!token.hasToken()) return;
         const GoodsRow* goods = config<GoodsRow>().find(token.goodsId);
         Widget& detail = widget("pnl_detail");

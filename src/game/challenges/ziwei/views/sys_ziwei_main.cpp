@@ -137,7 +137,7 @@ class SysZiweiMain : public View<> {
         const TokenBoard board = model<ZiweiModel>().board();
         for (int place = 1; place <= TokenBoard::kPlaces; ++place) {
             Widget& cell = widget(fillText("pnl_cell$1", place));
-            const BoardPlace& token = board.at(place);
+            const BoardPlace token = board.at(place);
             cell.setVisible(token.hasToken());
             if (token.hasToken()) cell.get<ItemCell>("cell").updateData({.goodsId = token.goodsId, .amount = 0});
         }
