@@ -271,6 +271,43 @@ TEST(ExploreEvents, AGuessIsConfirmedAndTheFigureShowsWithTheVerdict) {
     game.waitFor("pop_tips_goods_list");
 }
 
+TEST(ExploreEvents, CoinsAgreeWithTheVerdictUntilTheStakeIsTakenAndThePageIsDone) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 5);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    EXPECT_FALSE(game.isShown(page + "/btnSatisfy")) << "nothing to take at a stake of 0";
+    for (int cast = 0; cast < 8 && !game.isShown(page + "/btnSatisfy"); ++cast) {
+        if (cast > 0) game.wait(0.3);
+        game.tap(page + "/btnYang");
+        if (game.isShown("pop_bugua_reward")) game.tap("pop_bugua_reward/btnSure");
+        game.waitFor("pop_bugua_result/txtTip2");
+        const bool right = tansuo().getCaiQuanData()->ret.orElse(0) == 2;
+        game.expectText("pop_bugua_result/txtTip2", right ? "本次卜卦结果是阳" : "本次卜卦结果是阴");
+        game.expectText("pop_bugua_result/txtTip3", "阳");
+        tapAway(game, "pop_bugua_result");
+        game.waitForGone("pop_bugua_result");
+    }
+    ASSERT_TRUE(game.isShown(page + "/btnSatisfy"));
+    const std::int64_t stake = tansuo().getEventFromId(id)->count.orElse(0);
+    game.tap(page + "/btnSatisfy");
+    EXPECT_TRUE(game.isShown("pop_bugua_reward/txtCancel"));
+    game.tap("pop_bugua_reward/btnSure");
+    game.waitFor("pop_tips_goods");
+    game.expectText(page + "/txtNow", "您已完成所有卜卦");
+    EXPECT_FALSE(game.isShown(page + "/btnYang"));
+    EXPECT_GT(stake, 0);
+}
+
+TEST(ExploreRules2, CoinPatternsShowTheirSide) {
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        const std::array<int, 3> yang = TanSuoConst::coinPattern(2, pattern);
+        EXPECT_GE(std::count(yang.begin(), yang.end(), 1), 2) << pattern;
+        const std::array<int, 3> yin = TanSuoConst::coinPattern(1, pattern);
+        EXPECT_GE(std::count(yin.begin(), yin.end(), 2), 2) << pattern;
+    }
+}
+
 TEST(ExploreRules2, GuessOrdersPutTwoFirstOnlyBeforeOneAndThree) {
     EXPECT_EQ(TanSuoConst::guessOrder(2, true), (std::array<int, 3>{2, 1, 3}));
     EXPECT_EQ(TanSuoConst::guessOrder(1, true), (std::array<int, 3>{1, 3, 2}));

@@ -94,4 +94,32 @@ TOUR(explore_events) {
     tapAway(tour, pop_fuben_win);
 }
 
+TOUR(explore_divination) {
+    standin::Player& player = tour.enter("veteran");
+    tour.server().run([&player] { standin::meetExploreEvent(player, 5); });
+    ctrl<TanSuoCtrl>().reqExploreInfo();
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/btnTanSuo");
+    tour.wait(1.5);
+    tour.tap("sys_xuanjing/btnTanSuo");
+    tour.tap("sys_tansuo/pnlChooseBtn#1");
+    tour.stop(sys_tansuo_incident, "divination", 1);
+    tour.tap("sys_tansuo_incident/btnYang");
+    tour.waitFor("pop_bugua_result/txtTip2");
+    tour.stop(pop_bugua_result, {}, 1);
+    tapAway(tour, "pop_bugua_result");
+    tour.waitForGone("pop_bugua_result");
+    tour.wait(0.5);
+    tour.tap("sys_tansuo_incident/btnYing");
+    if (tour.isShown("pop_bugua_reward")) {
+        tour.stop(pop_bugua_reward, "stake", 1);
+        tour.leave(pop_bugua_reward);
+    }
+    if (tour.isShown("sys_tansuo_incident/btnSatisfy")) {
+        tour.tap("sys_tansuo_incident/btnSatisfy");
+        tour.stop(pop_bugua_reward, "stop", 1);
+        tour.leave(pop_bugua_reward);
+    }
+}
+
 }  // namespace cloudstep

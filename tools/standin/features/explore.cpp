@@ -30,7 +30,7 @@ constexpr int kNormalLog = 1;
 constexpr int kEventLog = 3;
 
 // The kinds that throws meet, in turn.
-constexpr std::array kMetKinds{2, 1, 7, 3, 8, 4, 6};
+constexpr std::array kMetKinds{2, 1, 7, 3, 8, 4, 5, 6};
 
 struct Exploration {
     std::vector<M_Explore::Event> events;
@@ -242,6 +242,25 @@ M_Explore::Operated guessPerson(Player& player, Exploration& state, M_Explore::E
     return reply;
 }
 
+// A cast of the coins: a right guess doubles the stake (the first makes it the table's), a wrong one halves it; a
+// stop pays it out and ends the event.
+M_Explore::Operated divine(Player& player, Exploration& state, M_Explore::Event& event, std::int64_t choice) {
+    require(choice >= 1 && choice <= 3, SystemError::argument);
+    const GoodsAmount base = config<ExploreEvent5Row>().at(1).winReward;
+    const std::int64_t stake = event.count.orElse(0);
+    if (choice == 3) {
+        require(stake > 0, SystemError::illegalOperation);
+        const GoodsAmounts won{{base.goodsId, stake}};
+        M_Explore::Operated reply{.eventId = *event.eventId, .ret = 3, .rewardList = grant(player, won)};
+        for (const GoodsAmount& pair : won) addGain(state, pair);
+        finish(player, state, *event.eventId);
+        return reply;
+    }
+    const bool right = rng().between(0, 1) == 1;
+    event.count = right ? (stake == 0 ? base.amount : 2 * stake) : stake / 2;
+    return {.eventId = *event.eventId, .ret = right ? 2 : 1, .params = std::vector{*event.count}};
+}
+
 M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
     Exploration& state = explorationOf(player);
     M_Explore::Event& event = eventOf(state, *request.eventId);
@@ -253,6 +272,7 @@ M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
         case 3: return takeInDisciple(player, state, event);
         case 8: return drinkBout(player, state, event, paramOf(request));
         case 4: return guessPerson(player, state, event, paramOf(request));
+        case 5: return divine(player, state, event, paramOf(request));
         default: refuse(SystemError::notImplement);
     }
 }

@@ -76,6 +76,13 @@ inline std::array<int, 3> guessOrder(int first, bool swapRest) {
     if (swapRest) std::swap(order[1], order[2]);
     return order;
 }
+// The divination's coins (1 or 2 each) of a side, 1 yin or 2 yang, by one of its four patterns (0 to 3).
+inline std::array<int, 3> coinPattern(int side, int pattern) {
+    static constexpr std::array<std::array<int, 3>, 4> yang{{{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {2, 1, 1}}};
+    static constexpr std::array<std::array<int, 3>, 4> yin{{{2, 2, 2}, {2, 2, 1}, {2, 1, 2}, {1, 2, 2}}};
+    const auto at = static_cast<std::size_t>(pattern & 3);
+    return side == 2 ? yang[at] : yin[at];
+}
 inline int flipHand(int flip, int hand) {
     const int shown = (flip + hand) % 3;
     return shown == 0 ? 3 : shown;
