@@ -169,6 +169,19 @@ void offerNextRefine(Player& player, std::int64_t skillId) {
     player.state<Hall>().nextRefine = skillId;
 }
 
+bool isAtWork(Player& player, int speciality) {
+    Hall& hall = hallOf(player);
+    return hall.stationed.contains(speciality) && !hall.tired[speciality];
+}
+
+bool stationCopy(Player& player, int speciality, GoodsId discipleId) {
+    Hall& hall = hallOf(player);
+    const ItemId copy = freeCopyOf(player, hall, discipleId);
+    if (!copy) return false;
+    station(player, hall, speciality, copy);
+    return true;
+}
+
 STANDIN_FEATURE(juxian) {
     on(M_Mercenary::getMercenaryData, [](Player& player) { return dataOf(hallOf(player)); });
     on(M_Mercenary::dispath, [](Player& player, const M_Mercenary::DispatchList& sent) {
