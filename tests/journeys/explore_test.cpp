@@ -299,6 +299,41 @@ TEST(ExploreEvents, CoinsAgreeWithTheVerdictUntilTheStakeIsTakenAndThePageIsDone
     EXPECT_GT(stake, 0);
 }
 
+TEST(ExploreEvents, ForgingTriesRaiseOrLowerTheSwordAndATryIsBoughtOnceTheyAreSpent) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 9);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    game.expectText(page + "/txtNum", "(4/4)");
+    for (int tries = 4; tries > 0 && tansuo().getEventFromId(id); --tries) {
+        game.tap(page + "/btnZhuZao");
+        game.waitFor("pop_tips_goods", 5);
+        tapAway(game, "pop_tips_goods");
+        game.wait(0.6);
+        const ExploreEvent* record = tansuo().getEventFromId(id);
+        if (!record) break;
+        game.expectText(page + "/txtNum", fmt::format("({}/4)", tries - 1));
+        const std::int64_t stage = record->confId.orElse(0);
+        for (int level = 1; level <= 4; ++level) {
+            EXPECT_EQ(game.isShown(fmt::format("{}/imageLv{}", page, level)), level <= stage) << level;
+        }
+    }
+    if (!tansuo().getEventFromId(id)) {
+        game.expectText(page + "/txtDesc", "神器已成，多谢上仙相助!");
+        return;
+    }
+    game.tap(page + "/btnZhuZao");
+    game.expectText("pop_zhuzao_need/txtHaveTrue", "20");
+    game.tap("pop_zhuzao_need/btnCancel");
+    game.waitFor(page + "/btnZhuZao");
+    EXPECT_FALSE(game.isShown("sys_tansuo_incident/pnlTouch")) << "the pages take touches again";
+    const Amount before = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.tap(page + "/btnZhuZao");
+    game.tap("pop_zhuzao_need/btnSure");
+    game.waitFor("pop_tips_goods", 5);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), before - 20);
+}
+
 TEST(ExploreRules2, CoinPatternsShowTheirSide) {
     for (int pattern = 0; pattern < 4; ++pattern) {
         const std::array<int, 3> yang = TanSuoConst::coinPattern(2, pattern);

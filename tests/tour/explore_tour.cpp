@@ -123,3 +123,24 @@ TOUR(explore_divination) {
 }
 
 }  // namespace cloudstep
+
+namespace cloudstep {
+
+TOUR(explore_forging) {
+    standin::Player& player = tour.enter("veteran");
+    const std::int64_t id = tour.server().run([&player] { return *standin::meetExploreEvent(player, 9).eventId; });
+    ctrl<TanSuoCtrl>().reqExploreInfo();
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/btnTanSuo");
+    tour.wait(1.5);
+    tour.tap("sys_xuanjing/btnTanSuo");
+    tour.tap("sys_tansuo/pnlChooseBtn#1");
+    tour.stop(sys_tansuo_incident, "forging", 1);
+    tour.tap("sys_tansuo_incident/btnZhuZao");
+    tour.waitFor("pop_tips_goods", 5);
+    tapAway(tour, "pop_tips_goods");
+    tour.stop(sys_tansuo_incident, "forged", 1);
+    tour.visit(pop_zhuzao_need, {.id = id}, "price");
+}
+
+}  // namespace cloudstep

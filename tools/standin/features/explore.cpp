@@ -30,7 +30,7 @@ constexpr int kNormalLog = 1;
 constexpr int kEventLog = 3;
 
 // The kinds that throws meet, in turn.
-constexpr std::array kMetKinds{2, 1, 7, 3, 8, 4, 5, 6};
+constexpr std::array kMetKinds{2, 1, 7, 3, 8, 4, 5, 9, 6};
 
 struct Exploration {
     std::vector<M_Explore::Event> events;
@@ -59,6 +59,10 @@ M_Explore::Event makeEvent(Exploration& state, int kind) {
     if (kind == 1) event.count = 1 + state.nextId % 3;
     if (kind == 3) event.confId = 340012;
     if (kind == 8) event.count = 3;
+    if (kind == 9) {
+        event.count = 4;
+        event.buyNum = 1;
+    }
     if (kind == 4) event.confId = state.nextId % 2 == 0 ? 350008 : 340011;
     if (kind == 2) {
         event.sellGoodsList = std::vector<M_Explore::SellGoods>{
@@ -261,6 +265,33 @@ M_Explore::Operated divine(Player& player, Exploration& state, M_Explore::Event&
     return {.eventId = *event.eventId, .ret = right ? 2 : 1, .params = std::vector{*event.count}};
 }
 
+// A forging try: free while tries are left, else bought at the next price. A success lights the next level, a
+// failure takes the highest away; the fourth level finishes the sword and the event.
+M_Explore::Operated forge(Player& player, Exploration& state, M_Explore::Event& event) {
+    const std::int64_t stage = event.confId.orElse(0);
+    require(stage < 4, SystemError::illegalOperation);
+    if (event.count.orElse(0) > 0) {
+        event.count = *event.count - 1;
+    } else {
+        const std::int64_t purchase = event.buyNum.orElse(1);
+        const auto prices = decode<GoodsAmounts>(configValue("common_config", "forgebuyCost"));
+        require(!prices.empty(), SystemError::illegalOperation);
+        const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(purchase), prices.size()) - 1;
+        spend(player, {{ResType::YUANBAO, prices[at].amount}});
+        event.buyNum = purchase + 1;
+    }
+    const bool won = rng().between(0, 2) > 0;
+    event.confId = won ? stage + 1 : std::max<std::int64_t>(stage - 1, 0);
+    const GoodsAmounts sparks{{GoodsId(100001), won ? 2000 : 500}};
+    M_Explore::Operated reply{.eventId = *event.eventId, .ret = won ? 2 : 1, .rewardList = grant(player, sparks)};
+    for (const GoodsAmount& pair : sparks) addGain(state, pair);
+    if (*event.confId >= 4) {
+        reply.params = std::vector<std::int64_t>{1};
+        finish(player, state, *event.eventId);
+    }
+    return reply;
+}
+
 M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
     Exploration& state = explorationOf(player);
     M_Explore::Event& event = eventOf(state, *request.eventId);
@@ -273,6 +304,7 @@ M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
         case 8: return drinkBout(player, state, event, paramOf(request));
         case 4: return guessPerson(player, state, event, paramOf(request));
         case 5: return divine(player, state, event, paramOf(request));
+        case 9: return forge(player, state, event);
         default: refuse(SystemError::notImplement);
     }
 }

@@ -26,6 +26,7 @@ void installExplore() {
     panels.add(TanSuoConst::visitor, {.unitView = std::string(unit_mumingerlai.name)});
     panels.add(TanSuoConst::drinking, {.unitView = std::string(unit_jiufengzhiji.name)});
     panels.add(TanSuoConst::divination, {.unitView = std::string(unit_jichangbugua.name)});
+    panels.add(TanSuoConst::swordForging, {.unitView = std::string(unit_fenghuozhujian.name)});
     panels.add(TanSuoConst::guess, {.unitView = std::string(unit_tongxiaosanjie.name)});
     // A robbers fight ends in the shared result windows; the victory shows the robber and what was taken back.
     addSettlement(GAME_TYPED::TANSU_ROBBERS, {});

@@ -45,6 +45,14 @@ GoodsAmounts sortDayGains(GoodsAmounts gains, const std::map<GoodsId, GoodsAmoun
     return gains;
 }
 
+Amount forgingPrice(std::int64_t number) {
+    const auto prices = decode<GoodsAmounts>(configValue("common_config", "forgebuyCost"));
+    if (prices.empty()) return 0;
+    const auto at =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(number, 1, static_cast<std::int64_t>(prices.size())));
+    return prices[at - 1].amount;
+}
+
 void ExploreEvent1Row::read(RowReader& r) {
     r("id", id);
     for (int number = 1; number <= kMostRobbers; ++number) {

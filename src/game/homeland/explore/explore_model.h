@@ -57,6 +57,9 @@ OneKeySummary summarise(const M_Explore::Explored& reply);
 // Today's gains as the day popup lists them: goods of the new goods map first, then by count, larger first.
 GoodsAmounts sortDayGains(GoodsAmounts gains, const std::map<GoodsId, GoodsAmount>& fresh);
 
+// The yuanbao that the forging try bought as purchase `number` (from 1) costs; past the list, its last price.
+Amount forgingPrice(std::int64_t number);
+
 // Merges a pair into a list of one entry per goods id, in order of first gain.
 void addGoods(GoodsAmounts& list, const GoodsAmount& pair);
 
