@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/homeland/exchange/exchange_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "pb/errors/homelandtrade.h"
+#include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/exchange.h"
 #include "support/game/game.h"
@@ -26,6 +28,8 @@ void openHomeStall(Game& game) {
     game.tap("win_botton/btnXuanJing");
     game.waitFor("sys_xuanjing/pnlUI");
     game.tap("sys_xuanjing/btnShiEr");
+    game.waitFor("sys_exchange_main/unit_paoshang/btnLog");
+    game.tap("sys_exchange_main/nodeTopBar/imgBtn2");
     game.waitFor(stallAt("listLog"));
 }
 
@@ -62,9 +66,10 @@ TEST(ExchangeJourney, TheReportCountsEverySaleAnEmptySlotIsFilledWithTaxShownAnd
     game.tap("sys_exchange_main/unit_goods_select/btnType4");
     game.tap("sys_exchange_main/unit_goods_select/pnlItem1@紫芝/pnlTap");
     game.waitFor("pop_exchange_shelf/btnAdd10");
-    // Six held, ten at most: +10 stops at six, -10 at one.
+    // At most what is held, and ten a listing: +10 stops there, -10 at one.
+    const Amount held = model<BagModel>().getGoodsCountById(GoodsId(132003));
     game.tap("pop_exchange_shelf/btnAdd10");
-    game.expectText("pop_exchange_shelf/lblNum", "6");
+    game.expectText("pop_exchange_shelf/lblNum", numberText(std::min<Amount>(held, 10)));
     game.tap("pop_exchange_shelf/btnMinus10");
     game.expectText("pop_exchange_shelf/lblNum", "1");
     game.tap("pop_exchange_shelf/btnAdd", 2);

@@ -68,7 +68,7 @@ class SysGhostMain : public View<GhostMainArgs> {
     void redraw() override {
         showState();
         writeTries();
-        fillSlots();
+        fillTemplate();
         showBuff();
     }
 
@@ -117,7 +117,7 @@ class SysGhostMain : public View<GhostMainArgs> {
         text("txtNumber").setString(triesText(model<NumberModel>().getMaxCountByType(counter)));
     }
 
-    void fillSlots() {
+    void fillTemplate() {
         for (int slot = 1; slot <= kSlots; ++slot) {
             Widget& item = widget(fmt::format("pnlItem{}", slot));
             const std::optional<GhostRecord> ghost = model<GhostModel>().getGhostIdData(slot);
