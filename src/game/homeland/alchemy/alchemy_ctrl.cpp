@@ -26,7 +26,7 @@ void AlchemyCtrl::reqAlchemy(const AlchemyAsk& ask, Callback<> onFail) {
         });
 }
 
-void AlchemyCtrl::seqCombineDrugs(GoodsId id, std::function<void(const std::vector<Goods>&)> done) {
+void AlchemyCtrl::seqCombineDrugs(GoodsId id, Callback<const std::vector<Goods>&> done) {
     request(M_Homeland::combineDrugs, {.id = id}, [this, done](const M_Homeland::Composed& reply) {
         if (done) done(*reply.goodsList);
         getModel().updateChoosedPill();

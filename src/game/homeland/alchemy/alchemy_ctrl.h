@@ -2,8 +2,6 @@
 // bowls read at login and the exchange of a full bowl.
 #pragma once
 
-#include <functional>
-
 #include "game/base/ctrl_base.h"
 #include "game/homeland/alchemy/alchemy_model.h"
 
@@ -17,7 +15,7 @@ public:
     // onFail runs before the refusal's toast: the window that asked releases its touch block with it.
     void reqAlchemy(const AlchemyAsk& ask, Callback<> onFail = {});
     // A pill recipe or a recipe atlas; `done` hears the goods gained.
-    void seqCombineDrugs(GoodsId id, std::function<void(const std::vector<Goods>&)> done = {});
+    void seqCombineDrugs(GoodsId id, Callback<const std::vector<Goods>&> done = {});
     void reqGetSlogInfo();
     void reqGetSlogDrow(int bowl);
 };
