@@ -110,11 +110,14 @@ TEST(ExploreJourney, AStalledThrowStillWalksAndFreesTheBoardAndARefusedOneSaysWh
     EXPECT_FALSE(game.isShown("sys_tansuo_incident")) << "nothing came back to show";
     game.server().forgetMishaps();
     game.wait(30);
+    EXPECT_TRUE(tansuo().getRoadEventState().event) << "the late reply met an event, which no walk showed";
+    EXPECT_FALSE(tansuo().getEventLst().empty());
     game.server().refuse(M_Explore::startExplore, NumberError::noFreeNumber);
     game.tap("sys_tansuo/btnTanSuo");
     game.expectToast("次数不足");
     waitForWalk(game);
-    EXPECT_FALSE(game.isShown("sys_tansuo_incident"));
+    EXPECT_FALSE(game.isShown("sys_tansuo_incident")) << "the late find is not carried into this walk";
+    EXPECT_FALSE(game.isShown("sys_tansuo/imageEvent"));
 }
 
 TEST(ExploreJourney, WithoutAttemptsTheThrowOffersTokensWhichAreBoughtAndUsed) {

@@ -297,6 +297,13 @@ class SysTanSuo : public View<> {
         }
         _busy = true;
         setButtonsTouch(false);
+        // A find whose reply came after its walk had read the flags is not carried into this walk: its event waits in
+        // the strip, its goods in the day's gains.
+        TanSuoModel& tansuo = model<TanSuoModel>();
+        tansuo.setEventState();
+        tansuo.setSpecialReward();
+        tansuo.setHaveThief();
+        tansuo.setNormalReward();
         const int steps = guide().getIsInGuide() ? 3 : static_cast<int>(rng().between(2, 6));
         _walk.start(throwDie(steps, oneKey), guard([this] { walkEnded(); }));
     }
@@ -362,7 +369,7 @@ class SysTanSuo : public View<> {
         } else {
             left.loadTexture(kVisited);
         }
-        const Vec2 from = _walker->convertToWorldSpace({0, 0});
+        const Vec2 from = _walker->getParent()->convertToWorldSpace(_walker->getPosition());
         placeWalker(_page, _cell);
         _walker->setVisible(false);
         timerAfter(0.15, [] { audio().playSound(kStepSound); });
@@ -386,15 +393,10 @@ class SysTanSuo : public View<> {
         if (i == n) clearFinding();
         showBubble();
         if (_cell != 5 && i != n - 1) co_await scrollBoard();
-        (void)fromPage;
     }
 
     // The page after the walker's is made afresh, all unvisited, above it.
-    void rebuildAhead() {
-        const int ahead = nextPage(_page);
-        Widget& built = buildPage(ahead, 1);
-        (void)built;
-    }
+    void rebuildAhead() { buildPage(nextPage(_page), 1); }
 
     BoardPlace targetAfter() const {
         if (_cell == kPageCells) return {nextPage(_page), 1};
