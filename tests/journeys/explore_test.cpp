@@ -250,6 +250,8 @@ TEST(ExploreEvents, ADrinkingBoutFlipsSixTimesToTheVerdictAndCountsTheBoutsDown)
     game.tap("pop_jiu_caiquan/pnl2/btn");
     game.waitForGone("pop_jiu_caiquan", 10);
     game.expectText(page + "/txtNum", "(2/3)");
+    // A win or a loss shows what it paid; a draw nothing.
+    if (tansuo().getCaiQuanData()->ret.orElse(1) != 1) tapAway(game, "pop_tips_goods");
     // A second bout skipped before its verdict came still plays it and closes.
     game.tap(page + "/btnHuaQuan");
     game.server().delay(M_Explore::reqOperate, 1);
