@@ -84,6 +84,8 @@ TOUR(explore_events) {
     tour.wait(0.45);
     tour.stop(pop_jiu_caiquan, "flipping", 0);
     tour.waitForGone("pop_jiu_caiquan", 10);
+    // A win or a loss shows what it paid.
+    if (tour.isShown("pop_tips_goods")) tapAway(tour, "pop_tips_goods");
     tour.tap("sys_tansuo_incident/pnlChooseBtn#1");
     tour.wait(0.6);
     tour.tap("sys_tansuo_incident/btnChallenge");
