@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/campaign/campaign_hooks.h"
+#include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "pb/disciple.h"
 #include "pb/nelumbo.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
@@ -165,6 +167,42 @@ TEST(LotusJourney, ALotusFoundInBattleIsAnnouncedAndLeadsToTheNurture) {
     game.tap("pop_fairy_into/btnGo");
     game.waitFor(nurture("txtYet"));
     EXPECT_FALSE(model<XuanJingModel>().getSaveFairyData()) << "shown once";
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+std::string fate(std::string_view widget) {
+    return fmt::format("sys_fairy_main/unit_fairy_nine/{}", widget);
+}
+
+TEST(FateJourney, TheLineupsPagesShowTheBonusAndAStepIsAskedOnce) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    viewMgr().showUI(sys_fairy_main, {.index = 3});
+    game.waitFor(fate("lblBeforeTitle"));
+    EXPECT_FALSE(game.isShown(fate("btn_sLeft"))) << "the first page has no way back";
+    game.expectText(fate("lblBeforeTitle"), "神缘零阶");
+    game.expectText(fate("lblAfterTitle"), "神缘一阶");
+    game.tap(fate("btnYuanFen"));
+    game.waitFor("pop_nine_fate");
+    game.tapOutside();
+    game.waitForGone("pop_nine_fate");
+    game.tap(fate("btnTupo"), 2);
+    game.awaitReplies();
+    const size_t asked = game.server().count(M_Disciple::upFateLevel);
+    EXPECT_LE(asked, 1u) << "a double tap asks once, or not at all without an active fate";
+    if (asked == 1) {
+        game.waitFor("pop_nine_success");
+        game.expectText("pop_nine_success/lblAfterTitle", "神缘一阶");
+    } else {
+        game.expectToast("尚未激活任何缘分");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/xuanjing/fairy_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "runtime/server_time.h"
 #include "tour/tour.h"
 
@@ -57,6 +58,14 @@ TOUR(fairy) {
     tour.visit(pop_fairy_into,
                {.data = M_Nelumbo::Breed{
                     .seedId = GoodsId(131002), .level = 2, .exp = 1800, .breedTime = serverTime().getTime() + 5400}});
+    tour.leave(sys_fairy_main.name);
+    viewMgr().showUI(sys_fairy_main, {.index = 3});
+    tour.waitFor("sys_fairy_main/unit_fairy_nine/lblBeforeTitle");
+    tour.stop(sys_fairy_main.name, "fate");
+    tour.tap("sys_fairy_main/unit_fairy_nine/btnYuanFen");
+    tour.stop(pop_nine_fate.name);
+    tour.leave(pop_nine_fate.name);
+    tour.visit(pop_nine_success, {.level = 0, .itemId = model<LineupModel>().getLeaderItemId()});
     tour.leave(sys_fairy_main.name);
     tour.tap("sys_xuanjing/btnHaoYou");
     tour.wait(1);

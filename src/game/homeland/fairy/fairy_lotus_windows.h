@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/roster/yuanfen/yuanfen_model.h"
 #include "pb/homeland.h"
 #include "pb/nelumbo.h"
 #include "ui/window.h"
@@ -23,6 +24,13 @@ struct FairyNineArgs {
     ItemId itemId;
 };
 inline constexpr Window<FairyNineArgs> unit_fairy_nine{"unit_fairy_nine"};
+// The fates of a disciple at its divine fate level.
+struct NineFateArgs {
+    std::vector<ListedFate> data;
+    std::int64_t level = 0;
+    ItemId itemId;
+};
+inline constexpr Window<NineFateArgs> pop_nine_fate{"pop_nine_fate"};
 // Lotus nurture: the ripe lotuses to choose among, the lotuses (by `idx`) a disciple is to eat, and a lotus found in
 // battle when none waits to be shown.
 struct FairyUseLianArgs {

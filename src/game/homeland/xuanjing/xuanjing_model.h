@@ -57,6 +57,16 @@ struct FairyNews {
     int idx = 0;
 };
 
+// A divine fate level's bonus on a disciple's active fates: in per cent its total, attack, HP and defence, and a flat
+// attribute's name and value where the fates have one.
+struct FateBonus {
+    double total = 0;
+    double attack = 0;
+    double hp = 0;
+    double defence = 0;
+    std::optional<std::pair<std::string, double>> extra;
+};
+
 // How a visit ends. Only the return button asks for the own homeland itself; any other way leaves it to the
 // controller.
 enum class VisitEnd { returnButton, bottomBar, screenClosed };
@@ -319,10 +329,9 @@ public:
     // What changing a disciple of that goods costs at its levels; none for a disciple no group holds.
     static std::optional<TransmigrationCost> getChangeCost(GoodsId source, int breakLv, int recastLv, int meridianLv);
 
-    // A divine fate step's attributes, before and after it.
-    using AttrMap = std::map<int, std::int64_t>;
-    void setJuYuanData(AttrMap before, AttrMap after) { _fate = {std::move(before), std::move(after)}; }
-    const std::pair<AttrMap, AttrMap>& getJuYuanData() const { return _fate; }
+    // A divine fate step's bonus, before and after it.
+    void setJuYuanData(FateBonus before, FateBonus after) { _fate = {std::move(before), std::move(after)}; }
+    const std::pair<FateBonus, FateBonus>& getJuYuanData() const { return _fate; }
 
 private:
     void removeThief(std::int64_t thiefId);
@@ -372,7 +381,7 @@ private:
     std::optional<ChangePick> _changeSource;
     std::optional<ChangePick> _changeTarget;
     std::optional<SavedDisciple> _savedDisciple;
-    std::pair<AttrMap, AttrMap> _fate;
+    std::pair<FateBonus, FateBonus> _fate;
 };
 
 }  // namespace cloudstep
