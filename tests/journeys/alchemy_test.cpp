@@ -5,6 +5,7 @@
 #include "pb/alchemy.h"
 #include "pb/errors/homeland.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "standin/features/juxian.h"
 #include "support/game/game.h"
 
@@ -180,6 +181,59 @@ TEST(AlchemyJourney, ARefusalOrAStallReleasesTheFurnaceInTimeAndAHostileReplySho
     game.waitFor("sys_alchemy/btnLianDan");
     EXPECT_FALSE(game.isShown("sys_alchemy/pnlSwallow"));
     EXPECT_EQ(game.textOf("sys_alchemy/btnBowl1/txtPercent"), bowl1);
+}
+
+// One clue of the three that the atlas needs makes no recipe: the atlas refuses at once and asks nothing of the
+// server; with all three held it composes, and the storehouse hears of it.
+TEST(AlchemyJourney, TheAtlasComposesOnlyWithEveryClueHeldInFull) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.tap("sys_xuanjing/pnlCangKu");
+    game.tap("pop_xuanjing_storehouse/pnlContent/pnlGoods1@聚灵丹图谱/pnlGoodsItem");
+    game.waitFor("pop_danfang_compose");
+    EXPECT_EQ(game.textOf("pop_danfang_compose/pnlClue1/txtCount"), "1/3");
+    game.tap("pop_danfang_compose/btnPick", 2);
+    game.expectToast("丹方线索不足以合成丹方，请继续收集线索");
+    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 0u);
+
+    game.serve([&game] { standin::grant(game.server().player("veteran"), {{GoodsId(135001), 2}}); });
+    game.expectText("pop_danfang_compose/pnlClue1/txtCount", "3/3");
+    game.tap("pop_danfang_compose/btnPick", 2);
+    waitForRewards(game);
+    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 1u);
+    EXPECT_TRUE(game.shows("pop_tips_goods_list", "聚灵丹丹方"));
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods_list");
+    game.expectText("pop_danfang_compose/pnlClue1/txtCount", "0/3");
+}
+
+TEST(AlchemyJourney, ARecipeIsComposedFromTheListAndAShortOneIsRefused) {
+    Game game;
+    game.enter("veteran");
+    openPavilion(game);
+    EXPECT_EQ(game.textOf("sys_alchemy/txtDanfangNum"), "3");
+    game.tap("sys_alchemy/btnDanfang");
+    game.waitFor("pop_alchemy_danfang");
+    // The lingzhi recipe has all it needs and stands first.
+    EXPECT_TRUE(game.shows("pop_alchemy_danfang/pnlCell#1", "聚灵丹丹方"));
+    game.tap("pop_alchemy_danfang/pnlCell#1/btnCompose", 2);
+    waitForRewards(game);
+    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 1u);
+    EXPECT_TRUE(game.shows("pop_tips_goods_list", "聚灵丹"));
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods_list");
+    game.expectText("sys_alchemy/txtDanfangNum", "2");
+    EXPECT_FALSE(game.shows("pop_alchemy_danfang", "聚灵丹丹方"));
+
+    // The other recipe is short of grass: the server refuses and nothing changes.
+    game.serve([&game] {
+        standin::Player& player = game.server().player("veteran");
+        standin::spend(player, {{GoodsId(123104), standin::countOf(player, GoodsId(123104))}});
+    });
+    game.tap("pop_alchemy_danfang/pnlCell#1/btnCompose");
+    game.expectToast("材料不足");
+    EXPECT_TRUE(game.isShown("pop_alchemy_danfang"));
 }
 
 }  // namespace

@@ -52,4 +52,19 @@ TOUR(alchemy) {
     tour.leave(sys_xuanjing);
 }
 
+// The recipe atlas and a clue, from the homeland's storehouse.
+TOUR(alchemy_atlas) {
+    tour.enter("veteran");
+    tour.tap("win_botton/btnXuanJing");
+    tour.tap("sys_xuanjing/pnlCangKu");
+    tour.tap("pop_xuanjing_storehouse/pnlContent/pnlGoods1@聚灵丹图谱/pnlGoodsItem");
+    tour.stop(pop_danfang_compose, "one clue of three");
+    tour.leave(pop_danfang_compose);
+    tour.tap("pop_xuanjing_storehouse/pnlContent/pnlGoods2@聚灵丹方/pnlGoodsItem");
+    tour.stop(pop_danfang_track_des);
+    tour.leave(pop_danfang_track_des);
+    tour.leave(pop_xuanjing_storehouse);
+    tour.leave(sys_xuanjing);
+}
+
 }  // namespace cloudstep

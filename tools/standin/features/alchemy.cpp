@@ -113,9 +113,9 @@ M_Homeland::AlchemyResult brew(Player& player, const M_Homeland::AlchemyAsk& ask
 M_Homeland::Composed compose(Player& player, const M_Homeland::ComposeAsk& ask) {
     const AlchemyCompoundRow* row = config<AlchemyCompoundRow>().find(*ask.id);
     require(row != nullptr && row->param2, SystemError::argument);
-    require(countOf(player, *ask.id) >= 1, HomelandError::mateialsNot);
-    GoodsAmounts cost = row->param1.empty() ? row->param3 : row->param1;
-    if (!row->param1.empty()) cost.push_back({*ask.id, 1});
+    // A recipe is spent with its materials; an atlas is only the shape its clues make, and spends the clues alone.
+    const GoodsAmounts& cost = row->param1.empty() ? row->param3 : row->param1;
+    require(!cost.empty(), SystemError::argument);
     for (const GoodsAmount& need : mergeGoods(cost)) {
         require(countOf(player, need.goodsId) >= need.amount, HomelandError::mateialsNot);
     }
@@ -133,7 +133,7 @@ M_Homeland::SlagReward exchange(Player& player, std::int64_t bowl) {
     return {.liquorList = grant(player, getDropGoods(row->rewardDrop))};
 }
 
-// Herbs of every kind, two recipes with the materials of one, a clue of the three its atlas needs, and a full bowl.
+// Herbs of every kind, two recipes with the materials of one, and a full bowl.
 void seedVeteran(Player& player) {
     grant(player, {{GoodsId(132001), 12},
                    {GoodsId(132002), 6},
@@ -142,8 +142,7 @@ void seedVeteran(Player& player) {
                    {GoodsId(123105), 2},
                    {GoodsId(123106), 1},
                    {GoodsId(121001), 2},
-                   {GoodsId(121002), 1},
-                   {GoodsId(135001), 1}});
+                   {GoodsId(121002), 1}});
     pavilionOf(player).slag = {40, 130, 75};
 }
 

@@ -1,6 +1,10 @@
 #include "game/base/enter_game.h"
+#include "game/base/goods/bag_config.h"
+#include "game/common/item/item_taps.h"
 #include "game/homeland/alchemy/alchemy_ctrl.h"
+#include "game/homeland/alchemy/alchemy_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -10,6 +14,12 @@ void installAlchemy() {
     HomelandPeers::Alchemy& peer = homelandPeers().alchemy;
     peer.isCanExchange = [] { return model<AlchemyModel>().isCanExchange(); };
     peer.isCanCompose = [] { return model<AlchemyModel>().isCanCompose(); };
+    addItemTap(
+        GoodsType::ZHOUFANG, [](GoodsId id) { viewMgr().showUI(pop_danfang_compose, {.goodsId = id}); },
+        [](const GoodsRow& row) { return row.subType == 3; });
+    addItemTap(
+        GoodsType::PILLDETAILS, [](GoodsId id) { viewMgr().showUI(pop_danfang_track_des, {.goodsId = id}); },
+        [](const GoodsRow& row) { return row.subType == 2; });
 }
 
 }  // namespace cloudstep
