@@ -6,6 +6,7 @@
 #include "pb/transmigrat.h"
 #include "standin/feature.h"
 #include "standin/features/homeland.h"
+#include "standin/features/juxian.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
 
@@ -69,6 +70,22 @@ TEST(WishJourney, AFreeWishNamesADiscipleDrawsOnceAndTheBlessingMovesOnThePush) 
     game.tap(well("btnLog"));
     game.waitFor("pop_wish_log");
     EXPECT_TRUE(game.shows("pop_wish_log", "你在观音殿下请愿，增加了自己的祝福值"));
+}
+
+TEST(WishJourney, ADiscipleAtWorkInTheHallAddsItsBonusBesideTheGoodsWon) {
+    Game game;
+    game.enter("veteran");
+    bool stationed = false;
+    game.serve([&] { stationed = standin::stationCopy(game.server().player("veteran"), 4, GoodsId(350002)); });
+    ASSERT_TRUE(stationed);
+    openHall(game);
+    game.tap(well("btnWish"));
+    game.tap("sys_wish_disciple/btnAdd1");
+    game.waitFor(well("imgAddBg"));
+    game.tap(well("btnWish"));
+    game.waitFor("pop_tips_goods_list", 5);
+    // The two parts of the bonus are one entry.
+    EXPECT_TRUE(game.shows("pop_tips_goods_list", "x15"));
 }
 
 TEST(WishJourney, AFullBlessingAsksFirstAndTheBagIsClaimedOncePerDay) {

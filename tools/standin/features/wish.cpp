@@ -14,6 +14,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/homeland.h"
+#include "standin/features/juxian.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
 #include "standin/features/relation.h"
@@ -26,6 +27,7 @@ constexpr std::int64_t kFullBless = 10;
 constexpr std::int64_t kWishExp = 20;
 constexpr GoodsId kFriendship{100022};
 constexpr GoodsId kCharm{101063};
+constexpr int kHallSpeciality = 4;
 
 // What a wish may draw.
 const GoodsAmounts kDrawPool{{GoodsId(100001), 20000}, {GoodsId(100001), 50000}, {kFriendship, 30},
@@ -72,6 +74,11 @@ M_Homeland::WishResult wish(Player& player, GoodsId discipleId) {
     if (pool.lastFudaiTime.has()) reply.lastFudaiTime = *pool.lastFudaiTime;
     reply.goodsList = toGoods(drawn);
     reply.extraGoods.edit();
+    // A disciple at work in the hall brings friendship besides, told in two parts.
+    if (isAtWork(player, kHallSpeciality)) {
+        for (const Goods& bonus : grant(player, {{kFriendship, 10}, {kFriendship, 5}}))
+            reply.extraGoods.push_back(bonus);
+    }
     return reply;
 }
 
