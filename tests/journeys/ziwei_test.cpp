@@ -7,6 +7,8 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
+#include "pb/roleshop.h"
+#include "pb/task.h"
 #include "pb/zwg.h"
 #include "standin/features/zwg.h"
 #include "support/game/campaign_steps.h"
@@ -268,6 +270,58 @@ TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubb
     EXPECT_EQ(game.server().count(M_ZWG::joinTeam), 5u)
         << "two from the link, two from the keypad, one from the bubble";
     EXPECT_TRUE(game.onPeer([me] { return model<ZiweiModel>().getInvitetimes().contains(me); }));
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+// The shop from the palace: a limited chip at its tier price, an exchange that the purple sand pays, the palace
+// tasks with a claim.
+TEST(ZiweiShop, ALimitedChipAndAnExchangeAreBoughtAndAHuntsTaskIsClaimed) {
+    Game game;
+    game.enter("veteran");
+    openPalace(game);
+    huntAlone(game);
+    game.tap(at("btn_exchange"));
+    game.waitFor("sys_ziwei_shop/pnlGoods#1");
+    game.awaitReplies();
+    game.expectText("sys_ziwei_shop/pnlGoods#1/txtLimit", "今日可购买");
+    game.expectText("sys_ziwei_shop/pnlGoods#1/txtDiscount", "5折");
+    game.expectText("sys_ziwei_shop/pnlGoods#1/pnlCost1/txtCost", "30");
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.wait(1);
+    game.tap("sys_ziwei_shop/pnlGoods#1/btnBuy");
+    game.tap("pop_good_buy/btnSure");
+    game.awaitReplies();
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 30);
+    // The second one today costs the next tier's price.
+    game.expectText("sys_ziwei_shop/pnlGoods#1/pnlCost1/txtCost", "60");
+
+    tapAway(game, "pop_tips_goods");
+    // The sword takes nearly all the purple sand; then the chips' exchange is refused here, before asking.
+    game.tap("sys_ziwei_shop/pnlGoods@3000/btnBuy");
+    game.tap("pop_bloody_good_buy/btnSure", 2);
+    game.awaitReplies();
+    tapAway(game, "pop_tips_goods");
+    EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 2u);
+    EXPECT_LT(model<BagModel>().getGoodsCountById(ResType::XINGHE_ZISHA), 200);
+    game.tap("sys_ziwei_shop/pnlGoods@50000/btnBuy");
+    game.expectToast("星河紫砂不足");
+    EXPECT_FALSE(game.isShown("pop_bloody_good_buy"));
+
+    game.tap("sys_ziwei_shop/btnItem3");
+    game.waitFor("sys_ziwei_shop/pnlTask#1/btnClaim");
+    game.expectText("sys_ziwei_shop/pnlTask#1/txtName", "在紫微宫战胜妖兽1次");
+    const Amount sand = model<BagModel>().getGoodsCountById(ResType::XINGHE_ZISHA);
+    game.tap("sys_ziwei_shop/pnlTask#1/btnClaim", 2);
+    game.awaitReplies();
+    tapAway(game, "pop_tips_goods_list");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(ResType::XINGHE_ZISHA), sand + 100);
+    game.waitFor("sys_ziwei_shop/pnlTask#1/imgClaimed");
+    EXPECT_EQ(game.server().count(M_Task::reqTaskReward), 1u) << "a double tap claims once";
 }
 
 }  // namespace

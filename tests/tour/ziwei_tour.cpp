@@ -72,6 +72,10 @@ TOUR(ziwei) {
     tapAway(tour, "pop_fuben_win");
     tour.waitFor("sys_ziwei_main", 30);
     tour.stop(sys_ziwei_main, "after a hunt", 2);
+    tour.tap("sys_ziwei_main/btn_exchange");
+    tour.stop(sys_ziwei_shop, {}, 2);
+    tour.tap("sys_ziwei_shop/btnItem3");
+    tour.stop(sys_ziwei_shop, "tasks", 2);
 }
 
 }  // namespace cloudstep

@@ -103,6 +103,12 @@ bool meetsCondition(Player& player, const ShopGoodsRow& row) {
            (!row.friendShipLv || friendshipLevelOf(player) >= *row.friendShipLv);
 }
 
+// A row limited by VIP buys as many a day as the role's VIP level gives.
+std::optional<Amount> dailyLimitOf(Player& player, const ShopGoodsRow& row) {
+    if (row.buyLimitVipPri) return config<VipRow>().at(vipLevelOf(player)).privilege(*row.buyLimitVipPri);
+    return row.buyCount;
+}
+
 Amount& boughtOf(Player& player, const ShopGoodsRow& row) {
     const ShopRules& rules = rulesOf(row.shopType);
     const std::int64_t period = rules.forEver ? 0 : rules.weekly ? today() / (7 * kSecondsPerDay) : today();
@@ -116,7 +122,8 @@ M_RoleShop::Entries shopGoods(Player& player, std::int64_t shopType) {
         const bool open =
             meetsCondition(player, row) && rulesOf(row.shopType).rowOpen(player, static_cast<int>(row.id));
         M_RoleShop::Entry entry{.id = row.id, .canBuy = open};
-        if (row.buyCount) entry.leftCount = *row.buyCount - boughtOf(player, row);
+        if (const std::optional<Amount> limit = dailyLimitOf(player, row))
+            entry.leftCount = *limit - boughtOf(player, row);
         reply.list.push_back(entry);
     }
     return reply;
@@ -130,8 +137,15 @@ void buyInShop(Player& player, const M_RoleShop::Purchase& purchase) {
     rules.requireMayBuy(player);
     require(meetsCondition(player, *row) && rules.rowOpen(player, static_cast<int>(row->id)), RoleShopError::cantBuy);
     Amount& bought = boughtOf(player, *row);
-    require(!row->buyCount || bought + purchase.buyCount <= *row->buyCount, RoleShopError::buyCountLimit);
+    const std::optional<Amount> limit = dailyLimitOf(player, *row);
+    require(!limit || bought + purchase.buyCount <= *limit, RoleShopError::buyCountLimit);
     GoodsAmounts price = timesGoods(row->consume, purchase.buyCount);
+    if (row->discountconsume) {
+        // Each purchase of a tiered row at the price of its tier.
+        Amount total = 0;
+        for (Amount next = 0; next < purchase.buyCount; ++next) total += row->unitPriceAt(bought + next);
+        price = {{row->discountconsume->goodsId, total}};
+    }
     const std::int64_t tenths = rules.priceTenths(player);
     for (GoodsAmount& cost : price) cost.amount = cost.amount * tenths / 10;
     spend(player, price);
@@ -160,8 +174,9 @@ bool mayBuyRow(Player& player, int rowId) {
 
 std::optional<std::int64_t> leftOfRow(Player& player, int rowId) {
     const ShopGoodsRow* row = config<ShopGoodsRow>().find(rowId);
-    if (!row || !row->buyCount) return std::nullopt;
-    return *row->buyCount - boughtOf(player, *row);
+    const std::optional<Amount> limit = row ? dailyLimitOf(player, *row) : std::nullopt;
+    if (!limit) return std::nullopt;
+    return *limit - boughtOf(player, *row);
 }
 
 STANDIN_FEATURE(shop) {

@@ -17,6 +17,7 @@
 #include "standin/features/battle.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -207,6 +208,7 @@ M_ZWG::ChallengeReply challenge(Player& player) {
         reply.refData =
             M_ZWG::Replacement{.index = team->slot, .monsterId = next.monsterId, .refreshId = next.refreshId};
     }
+    countTask(player, "zwgHunt");
     team->finished.push_back(player.roleId());
     toOthers(*team, player.roleId(), [&](Player& other) { other.push(M_ZWG::onMemberFinish, player.roleId()); });
     stateOf(player).teamUid.clear();
@@ -307,6 +309,7 @@ M_ZWG::GoodsList combine(Player& player) {
     ZwgState& state = stateOf(player);
     require(tokensOf(state.board) == kPlaces, ZWGError::xinwuNotEnough);
     state.board.clear();
+    countTask(player, "zwgCombine");
     return {.list = grant(player, {{ResType::XINGHE_ZISHA, 500}, {ResType::YUANBAO, 100}})};
 }
 

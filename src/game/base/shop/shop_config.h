@@ -87,6 +87,11 @@ struct ShopGoodsRow {
     std::optional<int> needSJZLvId;          // A ten-formations tower stage that must have been passed.
     std::optional<int> passLvIn2Days;        // One that must have been passed on two days in a row.
     std::optional<int> friendShipLv;         // The homeland friendship level that opens a friendship reward.
+    // A row limited by VIP: the column of vip_info that gives its purchases a day, its price tiers by the purchases
+    // made today, and the currency with the price beyond the tiers.
+    std::optional<std::int64_t> buyLimitVipPri;
+    std::vector<PriceTier> discount;
+    std::optional<GoodsAmount> discountconsume;
 
     void read(RowReader& r) {
         r("id", id);
@@ -101,6 +106,16 @@ struct ShopGoodsRow {
         r("needSJZLvId", needSJZLvId);
         r("passLvIn2Days", passLvIn2Days);
         r("friendShipLv", friendShipLv);
+        r("buyLimitVipPri", buyLimitVipPri);
+        r.optional("discount", discount);
+        r("discountconsume", discountconsume);
+    }
+    // The unit price after `bought` purchases today: the first tier above that count, else the plain price.
+    Amount unitPriceAt(Amount bought) const {
+        for (const PriceTier& tier : discount) {
+            if (tier.bound > bought) return tier.price;
+        }
+        return discountconsume ? discountconsume->amount : 0;
     }
 };
 
