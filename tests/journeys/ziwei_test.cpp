@@ -258,6 +258,12 @@ TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubb
     game.tap("pop_ziwei_team/btn_leave");
     game.expectToast("离开队伍成功");
     game.waitForGone("pop_ziwei_team");
+    // A reply for the team just left changes nothing that the player sees.
+    const M_ZWG::Team* left = palace().getZwgTeamData();
+    ctrl<ZiweiCtrl>().reqTeamData(teamUid);
+    game.awaitReplies();
+    EXPECT_EQ(palace().getZwgTeamData(), left);
+    EXPECT_FALSE(game.isShown("pop_ziwei_team"));
     game.onPeer([] { ctrl<ZiweiCtrl>().createTeam(2); });
     game.awaitReplies();
     game.onPeer([me] { ctrl<ZiweiCtrl>().inviteFriend(me); });
