@@ -85,6 +85,21 @@ class SysAlchemy : public View<> {
         updateBadge();
         setupButtons();
         addCloseHook([] { model<AlchemyModel>().removeAllChoosedPill(); });
+        // A guide step that leads on to the card forge switches tabs once the screen stands.
+        if (guide().getIsInGuide()) {
+            const std::optional<GuideStepData> step = guide().checkAppointUiGuideData("sys_alchemy");
+            if (step && step->extension == 2) {
+                timerAfter(0.1, [this] {
+                    guide().checkHasGuide();
+                    openCardTab();
+                });
+            }
+        }
+    }
+
+    void openCardTab() {
+        viewMgr().showUI("sys_card_main");
+        close();
     }
 
     void initEventFunc() override {
@@ -97,10 +112,7 @@ class SysAlchemy : public View<> {
             updateBadge();
         });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { setupButtons(); });
-        onClick("imgBtn2", [this] {
-            viewMgr().showUI("sys_card_main");
-            close();
-        });
+        onClick("imgBtn2", [this] { openCardTab(); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1043}}); });
         onClick("btnUse", [] { viewMgr().showUI("sys_disciple"); });
         onClick("btnDanfang",
@@ -127,6 +139,8 @@ class SysAlchemy : public View<> {
     // Controls
 
     void setupButtons() {
+        // Tab 1 is this screen.
+        widget("imgBtn1").setTouchEnabled(false);
         widget("imgBtn2").setVisible(model<OpenModel>().isVisibleBtn(SystemId{kCardSystem}));
         const bool oneKey = model<OpenModel>().isVisibleBtn(oneKeySystem());
         Widget& row = widget("pnlButtons");
