@@ -53,13 +53,17 @@ std::string fillMarkers(std::string_view text, std::initializer_list<TextArg> va
     return fillMarkers(text, texts);
 }
 
-std::string fillStringSlots(std::string_view text, const std::vector<std::string>& values) {
+std::string fillStringSlots(std::string_view text, const std::vector<std::string>& values, UnfilledSlot unfilled) {
     std::string filled;
     filled.reserve(text.size());
     std::size_t next = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '%' && at + 1 < text.size() && text[at + 1] == 's') {
-            if (next < values.size()) filled += values[next];
+            if (next < values.size()) {
+                filled += values[next];
+            } else if (unfilled == UnfilledSlot::kept) {
+                filled += "%s";
+            }
             ++next;
             ++at;
         } else {

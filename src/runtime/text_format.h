@@ -58,9 +58,13 @@ std::string fillText(std::string_view text, const Values&... values) {
     return fillMarkers(text, std::initializer_list<TextArg>{TextArg(values)...});
 }
 
-// Puts the values in place of the "%s" markers of a table's template, in order and in one pass: a marker without a
-// value gives nothing, any other "%" stays as it is, and what is put in is never read again.
-std::string fillStringSlots(std::string_view text, const std::vector<std::string>& values);
+// What a "%s" marker without a value gives: nothing, or the marker itself (the chat's lines keep theirs).
+enum class UnfilledSlot { empty, kept };
+
+// Puts the values in place of the "%s" markers of a table's template, in order and in one pass: any other "%" stays
+// as it is, and what is put in is never read again.
+std::string fillStringSlots(std::string_view text, const std::vector<std::string>& values,
+                            UnfilledSlot unfilled = UnfilledSlot::empty);
 
 template <class... Values>
 std::string fillTemplate(std::string_view text, const Values&... values) {

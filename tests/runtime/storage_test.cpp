@@ -182,6 +182,8 @@ TEST(TextFormat, TemplateSlotsTakeTheirValuesInOrderAndNothingElse) {
     };
     for (const Case& one : cases) EXPECT_EQ(fillStringSlots(one.text, one.values), one.filled) << one.text;
     EXPECT_EQ(fillTemplate("第%s名，%s%", 3, 2.5), "第3名，2.5%");
+    EXPECT_EQ(fillStringSlots("%s与%s", {"甲"}, UnfilledSlot::kept), "甲与%s")
+        << "the chat keeps a marker it cannot fill";
 }
 
 }  // namespace

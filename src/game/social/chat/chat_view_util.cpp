@@ -7,7 +7,6 @@
 #include "game/stores/role/role_model.h"
 #include "runtime/config.h"
 #include "runtime/text_format.h"
-#include "runtime/text_slots.h"
 #include "ui/components/peer_text.h"
 
 namespace cloudstep::ChatViewUtil {
@@ -72,7 +71,7 @@ int senderQuality(const ChatMsg& msg) {
 }
 
 std::string fillTemplate(std::string_view text, const std::vector<std::string>& values) {
-    return fillPercentSlots(text, values);
+    return fillStringSlots(text, values, UnfilledSlot::kept);
 }
 
 std::string marqueeText(const MarqueeEntry& entry, NameRun run, bool swapsForTemplate3) {

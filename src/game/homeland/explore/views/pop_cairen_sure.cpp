@@ -4,7 +4,7 @@
 #include "game/homeland/explore/explore_ctrl.h"
 #include "game/homeland/explore/explore_windows.h"
 #include "game/stores/bag/bag_model.h"
-#include "runtime/text_slots.h"
+#include "runtime/text_format.h"
 #include "ui/components/html_label.h"
 #include "ui/components/peer_text.h"
 #include "ui/view.h"
@@ -18,8 +18,8 @@ class PopCaiRenSure : public View<CaiRenSureArgs> {
     void ask() {
         const std::string colour(getQuality16Color(model<BagModel>().getGoodsQuality(args().roleId)));
         child<HTMLLabel>("pnlDesc/txtDesc")
-            .setString(fillPercentSlots("<font color=#423730>您是否确定这位正神是</font><font color=%s>%s</font>",
-                                        {colour, escapeText(args().name)}));
+            .setString(fillStringSlots("<font color=#423730>您是否确定这位正神是</font><font color=%s>%s</font>",
+                                       {colour, escapeText(args().name)}));
     }
 
     void initEventFunc() override {

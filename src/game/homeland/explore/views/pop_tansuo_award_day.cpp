@@ -12,7 +12,6 @@
 #include "game/stores/bag/bag_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
-#include "runtime/text_slots.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
 
@@ -100,7 +99,7 @@ class PopTanSuoAwardDay : public View<> {
             }
             default: slots.push_back("悬赏通告");
         }
-        return row ? fillPercentSlots(row->text, slots) : std::string();
+        return row ? fillStringSlots(row->text, slots) : std::string();
     }
 
     void showLogs(std::vector<M_Explore::LogEntry> logs) {
