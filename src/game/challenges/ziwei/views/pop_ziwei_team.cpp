@@ -101,8 +101,15 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
         for (int cell = 1; cell <= kPerPage; ++cell) {
             onClick(fillText("pnl_cell$1", cell), [this, cell] { pickTeam(cell); });
         }
-        onClick("btn_left", [this] { turnPage(-1); });
-        onClick("btn_right", [this] { turnPage(1); });
+        // The page buttons grow while held and turn the page when let go.
+        for (const auto& [name, step] : {std::pair{"btn_left", -1}, std::pair{"btn_right", 1}}) {
+            button(name).onTouch(guard([this, step](const TouchEvent& touch) {
+                                     if (touch.began()) touch.target->setScale(1.1F);
+                                     if (touch.released()) touch.target->setScale(1);
+                                     if (touch.ended()) turnPage(step);
+                                 }),
+                                 true);
+        }
     }
 
     void selectTab(int tab) {

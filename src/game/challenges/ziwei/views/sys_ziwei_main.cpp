@@ -30,6 +30,9 @@
 namespace cloudstep {
 namespace {
 
+// The board grows from 0.4 to 0.41 of its size while pressed.
+constexpr float kBoardPressed = 0.41F / 0.4F;
+
 constexpr int kSearchEffect = 5230;
 constexpr std::array<std::string_view, 3> kOptionVars{"", "10001", "10002"};
 constexpr int kOrange = 1;
@@ -69,7 +72,15 @@ class SysZiweiMain : public View<> {
         onClick("btn_do", [this] {
             if (_pressing.take()) pressSearch();
         });
-        onClick("pnl_items", [] { viewMgr().showUI(pop_ziwei_compound); });
+        // The board swells a little while pressed and opens when let go over it.
+        widget("pnl_items")
+            .onTouch(guard([this](const TouchEvent& touch) {
+                         Widget& board = widget("img_nine");
+                         if (touch.began()) board.setScale(kBoardPressed);
+                         if (touch.released()) board.setScale(1);
+                         if (touch.ended()) viewMgr().showUI(pop_ziwei_compound);
+                     }),
+                     true);
         onClick("btn_team", [] {
             if (const M_ZWG::Team* team = model<ZiweiModel>().teamSummary()) {
                 const std::string teamUid = *team->teamUid;
@@ -111,7 +122,7 @@ class SysZiweiMain : public View<> {
         const std::int64_t oneKey = ZiweiModel::oneKeyPrice(model<ZiweiModel>().board(), left);
         text("lbl_cost3").setString(oneKey);
         text("lbl_cost3").setVisible(oneKey > 0);
-        showSearchPrice(ZiweiModel::getZwgSearchCost(palace->searchCount.orElse(0)));
+        if (palace->searchCount.has()) showSearchPrice(ZiweiModel::getZwgSearchCost(*palace->searchCount));
         text("lbl_times1").setString(fillText("团队挑战：$1/$2", freeOf(base.teamTimesID), resetOf(base.teamTimesID)));
     }
 
