@@ -183,6 +183,30 @@ TEST(AlchemyJourney, ARefusalOrAStallReleasesTheFurnaceInTimeAndAHostileReplySho
     EXPECT_EQ(game.textOf("sys_alchemy/btnBowl1/txtPercent"), bowl1);
 }
 
+TEST(AlchemyJourney, ARefusedRunEndsOnATapWithWhatItGatheredAndTheNextBrewIsASingleOne) {
+    Game game;
+    game.enter("veteran");
+    openPavilion(game);
+    choose(game, 1, "灵谷");
+    choose(game, 2, "朱果");
+    choose(game, 3, "紫芝");
+    game.tap("sys_alchemy/btnYiJianLianDan");
+    ASSERT_TRUE(game.waitUntil([&game] { return game.server().count(M_Homeland::reqAlchemy) >= 1; }));
+    game.server().refuse(M_Homeland::reqAlchemy, HomelandError::alchemyItemNot);
+    game.expectToast("炼丹所需道具不足", 40);
+    EXPECT_TRUE(game.isShown("sys_alchemy/pnlAutoLianDanSwallow")) << "a refusal leaves the run up";
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+    game.tap("sys_alchemy/pnlAutoLianDanSwallow");
+    waitForRewards(game);
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods_list");
+    game.tap("sys_alchemy/btnLianDan");
+    waitForRewards(game);
+    const auto sent = game.server().received(M_Homeland::reqAlchemy);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(*sent[2].times, 1) << "the brew after the run is no quick finish";
+}
+
 // One clue of the three that the atlas needs makes no recipe: the atlas refuses at once and asks nothing of the
 // server; with all three held it composes, and the storehouse hears of it.
 TEST(AlchemyJourney, TheAtlasComposesOnlyWithEveryClueHeldInFull) {

@@ -221,10 +221,16 @@ class SysAlchemy : public View<> {
         setupButtons();
     }
 
+    // The cycle in progress is cut at its next cut point. With none in progress (its request was refused) the run
+    // simply ends, showing what it gathered.
     void quickFinish() {
         if (!_auto) return;
-        _quick = true;
         endAutoRun();
+        if (!_blocked) {
+            showGathered({}, false);
+            return;
+        }
+        _quick = true;
     }
 
     // The herb slots
