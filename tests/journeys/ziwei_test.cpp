@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/bag_config.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/ziwei/ziwei_ctrl.h"
 #include "game/social/chat/chat_const.h"
@@ -10,6 +12,7 @@
 #include "pb/roleshop.h"
 #include "pb/task.h"
 #include "pb/zwg.h"
+#include "standin/features/people.h"
 #include "standin/features/zwg.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/two_clients.h"
@@ -328,6 +331,27 @@ TEST(ZiweiShop, ALimitedChipAndAnExchangeAreBoughtAndAHuntsTaskIsClaimed) {
     EXPECT_EQ(model<BagModel>().getGoodsCountById(ResType::XINGHE_ZISHA), sand + 100);
     game.waitFor("sys_ziwei_shop/pnlTask#1/imgClaimed");
     EXPECT_EQ(game.server().count(M_Task::reqTaskReward), 1u) << "a double tap claims once";
+}
+
+// A member who has taken up a unique skill is painted in its look, moved by the skill's order; the player, who has
+// not, shows the disciple.
+TEST(ZiweiJourney, AMemberWithAUniqueSkillIsPaintedInItsLook) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openPalace(game);
+    game.tap(at("node_monster1/btn_fight"));
+    game.waitFor("pop_ziwei_team/pnl_member1");
+    const std::int64_t mate = standin::strangers().at(0).player.roleId->value();
+    game.serve([&] { standin::zwgAddMember(player, mate); });
+    game.waitFor("pop_ziwei_team/pnl_member2");
+    const auto paintingOf = [&](int place) {
+        return dynamic_cast<Image&>(game.waitFor(fmt::format("pop_ziwei_team/pnl_member{}/img_portrait", place)))
+            .getTexturePath();
+    };
+    const int sex = config<GoodsRow>().at(GoodsId(321001)).sex;
+    const int skill = static_cast<int>(101 + mate % 3);
+    EXPECT_EQ(paintingOf(2), getIconByModelId(RoleModel::getChengxianModelId(sex, skill), MODEL_ICON_TYPE::PAINTING));
+    EXPECT_EQ(paintingOf(1), getIconById(GoodsId(321001), MODEL_ICON_TYPE::PAINTING));
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ M_ZWG::Team teamRecord(const Team& team) {
                              .fightPoint = *data->fightPoint,
                              .finish = std::ranges::find(team.finished, roleId) != team.finished.end(),
                              .discipleId = GoodsId(321001)};
+        // The cast's players have taken up a unique skill of their own; a client's player shows its disciple.
+        const bool client =
+            std::ranges::any_of(players(), [roleId](Player* other) { return other->roleId() == roleId; });
+        if (!client) member.xianFaId = 101 + roleId % 3;
         record.members.edit().push_back(member);
     }
     if (!team.pwd.empty()) record.pwd = team.pwd;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/account/login/login_model.h"
+#include "game/base/chengxian_config.h"
 #include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/bag_config.h"
 #include "game/base/quality.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/challenges/ziwei/ziwei_ctrl.h"
@@ -13,6 +15,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/config.h"
 #include "runtime/text_format.h"
 #include "ui/components/peer_text.h"
 #include "ui/icon_mgr.h"
@@ -151,10 +154,35 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
             row.get<Text>("lbl_fight").setString(member.fightPoint.orElse(0));
             row.get("img_finish").setVisible(member.finish.orElse(false));
             row.get("btn_kick").setVisible(leading && member.roleId != me && !member.finish.orElse(false));
-            if (member.discipleId.has()) {
-                row.get<Image>("img_portrait").loadTexture(getIconById(*member.discipleId, MODEL_ICON_TYPE::PAINTING));
-            }
+            showPortrait(row.get<Image>("img_portrait"), member, place);
         }
+    }
+
+    // A member with an active unique skill shows its look for the sex of the member's disciple, moved from the
+    // portrait's place by the offset that the skill's order gives; any other shows the disciple.
+    void showPortrait(Image& portrait, const M_ZWG::Member& member, int place) {
+        Vec2& home = _portraitHomes[static_cast<std::size_t>(place - 1)];
+        if (!_portraitsPlaced[static_cast<std::size_t>(place - 1)]) {
+            home = portrait.getPosition();
+            _portraitsPlaced[static_cast<std::size_t>(place - 1)] = true;
+        }
+        portrait.setPosition(home);
+        if (!member.discipleId.has()) return;
+        if (!member.xianFaId.has()) {
+            portrait.loadTexture(getIconById(*member.discipleId, MODEL_ICON_TYPE::PAINTING));
+            return;
+        }
+        const GoodsRow* goods = config<GoodsRow>().find(*member.discipleId);
+        const int sex = goods && goods->sex > 0 ? goods->sex : 1;
+        const auto skill = static_cast<int>(*member.xianFaId);
+        portrait.loadTexture(getIconByModelId(RoleModel::getChengxianModelId(sex, skill), MODEL_ICON_TYPE::PAINTING));
+        const UniqueSkillRow* row = config<UniqueSkillRow>().find(skill);
+        if (!row || row->order < 1) return;
+        const auto offsets = commonConfig<std::vector<std::vector<std::vector<float>>>>("ziweiTeamPos", {});
+        const auto bySex = static_cast<std::size_t>(sex - 1);
+        const auto byOrder = static_cast<std::size_t>(row->order - 1);
+        if (bySex >= offsets.size() || byOrder >= offsets[bySex].size() || offsets[bySex][byOrder].size() < 2) return;
+        portrait.setPosition(home + Vec2(offsets[bySex][byOrder][0], offsets[bySex][byOrder][1]));
     }
 
     void drawList() {
@@ -240,6 +268,9 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
     int _tab = 1;
     int _page = 1;
     std::vector<M_ZWG::ListEntry> _shown;
+    // Where each member place's portrait stands in the layout.
+    std::array<Vec2, 3> _portraitHomes{};
+    std::array<bool, 3> _portraitsPlaced{};
     PressLock _pressing{*this, "press", 0.5};
 };
 
