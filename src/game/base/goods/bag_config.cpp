@@ -33,6 +33,7 @@ void readUse(RowReader& r, GoodsRow& row) {
     } else {
         r.optional("param2", row.param2);
     }
+    r.optional("param3", row.param3);
 }
 
 void readTrade(RowReader& r, GoodsRow& row) {

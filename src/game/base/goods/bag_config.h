@@ -45,6 +45,7 @@ struct GoodsRow {
     // The column `param2` is a number, a price, or the options of a choice box.
     std::int64_t param2 = 0;
     GoodsAmounts param2Goods;
+    std::int64_t param3 = 0;
 
     // Selling, composing and recycling.
     GoodsAmount sellPrice;
