@@ -1,0 +1,20 @@
+#include "game/base/enter_game.h"
+#include "game/homeland/brewery/brewliquor_ctrl.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
+
+namespace cloudstep {
+
+void installBrewliquor() {
+    registerCtrl<BrewliquorCtrl>("brewliquor");
+    addLoad(LoadStep::brewliquor, [] { ctrl<BrewliquorCtrl>().reqGetFeastInfo(); });
+    HomelandPeers::Brewery& peer = homelandPeers().brewliquor;
+    peer.getLiquorFeast = [] { return model<BrewliquorModel>().getLiquorFeast(); };
+    peer.isEntered = [] { return model<BrewliquorModel>().isEntered(); };
+    peer.banquetGoods = []() -> std::optional<GoodsId> {
+        const std::optional<GoodsAmount> need = BrewliquorModel::banquetNeed();
+        if (!need) return std::nullopt;
+        return need->goodsId;
+    };
+}
+
+}  // namespace cloudstep
