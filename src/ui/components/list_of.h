@@ -36,8 +36,8 @@ public:
                               FillSlot fill) {
         params.dataCB = owner.guard(
             [this, prefix = std::string(prefix), perRow, fill = std::move(fill)](TableViewCell& row, int index) {
-                row.fillTemplate(prefix, perRow, index, _items.size(),
-                                 [&](Widget& slot, int item) { fill(slot, _items[item], item); });
+                row.fillSlots(prefix, perRow, index, _items.size(),
+                              [&](Widget& slot, int item) { fill(slot, _items[item], item); });
             });
         return adopt(std::move(params), perRow);
     }

@@ -72,7 +72,7 @@ public:
     // For a grid: calls `fill(slot, itemIndex)` for the row's slots, named `prefix` + 1 to `perRow`, and hides those
     // beyond the items.
     template <class Fill>
-    void fillTemplate(std::string_view prefix, int perRow, int row, size_t itemCount, Fill fill) {
+    void fillSlots(std::string_view prefix, int perRow, int row, size_t itemCount, Fill fill) {
         for (int column = 0; column < perRow; ++column) {
             Widget& slot = widget(std::string(prefix) + std::to_string(column + 1));
             const int item = row * perRow + column;

@@ -333,7 +333,7 @@ TEST(ChatText, MarqueesFillTheirSlotsOnce) {
         "恭喜[#03beed|徒]被[#5fcd0e|师]拜入门下！");
     EXPECT_EQ(ChatViewUtil::marqueeText({.infoConf = &pupil, .sendRoleInfo = {"师", 2}}, run),
               "恭喜[#5fcd0e|师]被%s拜入门下！");
-    EXPECT_EQ(ChatViewUtil::fillTemplate("%s%s", {"a", "b", "c"}), "ab");
+    EXPECT_EQ(ChatViewUtil::fillSlots("%s%s", {"a", "b", "c"}), "ab");
 
     const std::pair<int, float> widths[] = {{0, 100}, {3, 100}, {9, 180}, {18, 300}, {60, 300}};
     for (const auto& [seconds, width] : widths) EXPECT_FLOAT_EQ(ChatViewUtil::voiceWidth(seconds), width);

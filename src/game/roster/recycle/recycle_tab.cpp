@@ -60,7 +60,7 @@ void showRefund(TableViewCell& cell, const GoodsAmounts& refund) {
     constexpr size_t onUpperLine = 3;
     cell.widget("txtSL").setVisible(!refund.empty());
     cell.widget("pnlLowerLine").setVisible(refund.size() > onUpperLine);
-    cell.fillTemplate("pnlItem", slots, 0, refund.size(), [&refund](Widget& slot, int index) {
+    cell.fillSlots("pnlItem", slots, 0, refund.size(), [&refund](Widget& slot, int index) {
         slot.get<ItemCell>("pnl").showGoods(refund[index].goodsId);
         slot.get<Text>("lblNumber").setString(refundText(refund[index].amount));
     });

@@ -70,7 +70,7 @@ int senderQuality(const ChatMsg& msg) {
     return quality.has() ? static_cast<int>(*quality) : 1;
 }
 
-std::string fillTemplate(std::string_view text, const std::vector<std::string>& values) {
+std::string fillSlots(std::string_view text, const std::vector<std::string>& values) {
     return fillStringSlots(text, values, UnfilledSlot::kept);
 }
 
@@ -88,7 +88,7 @@ std::string marqueeText(const MarqueeEntry& entry, NameRun run, bool swapsForTem
         slots.push_back(nameOf(colour, slot.desc));
     }
     if (swapsForTemplate3 && entry.infoConf->id == 3 && slots.size() > 1) std::swap(slots[0], slots[1]);
-    return formatEmotionText(fillTemplate(entry.infoConf->content, slots));
+    return formatEmotionText(fillSlots(entry.infoConf->content, slots));
 }
 
 MarqueeEntry marqueeEntryOf(const ChatMsg& msg) {

@@ -46,7 +46,7 @@ std::string senderName(const ChatMsg& msg);
 int senderQuality(const ChatMsg& msg);
 
 // Puts the values in place of the text's "%s" in one pass; a "%s" without a value stays, values without one go.
-std::string fillTemplate(std::string_view text, const std::vector<std::string>& values);
+std::string fillSlots(std::string_view text, const std::vector<std::string>& values);
 
 // A marquee's line: its template with the names in their colours, each in the run that `nameRun` makes of a colour
 // and an escaped text.

@@ -29,7 +29,7 @@ class PopDetainmentTask : public View<M_WanLiuYe::DetainData> {
         const ChoreRow& about = config<ChoreRow>().at(*chore.id);
         row.text("txtTitle").setString(about.title);
         child<RichText>(row, "txtDesc").setString(about.desc);
-        row.fillTemplate("pnlGoods", kGoodsPerRow, 0, chore.list.size(), [&](Widget& slot, int index) {
+        row.fillSlots("pnlGoods", kGoodsPerRow, 0, chore.list.size(), [&](Widget& slot, int index) {
             child<ItemCell>(slot, "cell").showGoods(chore.list[index].goodsId);
             text(slot, "txtCount").setString(fmt::format("x{}", *chore.list[index].count));
         });

@@ -68,7 +68,7 @@ class SysGhostMain : public View<GhostMainArgs> {
     void redraw() override {
         showState();
         writeTries();
-        fillTemplate();
+        fillSlots();
         showBuff();
     }
 
@@ -117,7 +117,7 @@ class SysGhostMain : public View<GhostMainArgs> {
         text("txtNumber").setString(triesText(model<NumberModel>().getMaxCountByType(counter)));
     }
 
-    void fillTemplate() {
+    void fillSlots() {
         for (int slot = 1; slot <= kSlots; ++slot) {
             Widget& item = widget(fmt::format("pnlItem{}", slot));
             const std::optional<GhostRecord> ghost = model<GhostModel>().getGhostIdData(slot);

@@ -41,14 +41,14 @@ class UnitGhostTarget : public View<> {
         widget("pnlMain").setVisible(catching && visiting);
         widget("btnBack").setVisible(model<XuanJingModel>().getSpecialMode() && viewMgr().findUI(sys_ghost_main.name));
         if (!catching && !visiting) return;
-        fillTemplate();
+        fillSlots();
         fillTotals();
         writeTries();
         timerRepeats(
             1, "countdown", [this] { tick(); }, 0, true);
     }
 
-    void fillTemplate() {
+    void fillSlots() {
         for (int slot = 1; slot <= kSlots; ++slot) {
             const std::optional<GhostRecord> ghost = model<GhostModel>().getGhostIdData(slot);
             if (!ghost) break;

@@ -35,7 +35,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
 
     void initEventFunc() override {
         for (size_t index = 0; index < kQuenchSlots; ++index) onClick(slot(index), [this, index] { tapSlot(index); });
-        onClick("btnAuto", [this] { fillTemplate(); });
+        onClick("btnAuto", [this] { fillSlots(); });
         onClick("btnCl", [this] { quench(); });
         onClick("btn_one", [this] {
             if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
@@ -110,7 +110,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
         showBottom();
     }
 
-    void fillTemplate() {
+    void fillSlots() {
         const Stones left = stonesLeft();
         left.empty() ? showStoneSources() : addStones(left);
     }

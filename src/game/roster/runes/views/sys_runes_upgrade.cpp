@@ -119,7 +119,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
 
     // The first entry is rune experience.
     void fillRow(TableViewCell& row, int index) {
-        row.fillTemplate("pnl", kPerRow, index, _feeding.candidates().size() + 1, [this](Widget& slot, int entry) {
+        row.fillSlots("pnl", kPerRow, index, _feeding.candidates().size() + 1, [this](Widget& slot, int entry) {
             auto& cell = slot.get<RuneCell>("cell");
             cell.setVisibleName(true);
             slot.get("lblNumber").setVisible(entry == 0);

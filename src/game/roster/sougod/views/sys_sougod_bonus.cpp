@@ -66,7 +66,7 @@ class SysSougodBonus : public View<SougodBonusArgs> {
     }
 
     void fillRow(TableViewCell& row, int tab, int index) {
-        row.fillTemplate("pnlSlot", kPerRow, index, _entries.size(), [this](Widget& slot, int entry) {
+        row.fillSlots("pnlSlot", kPerRow, index, _entries.size(), [this](Widget& slot, int entry) {
             ItemCell& cell = slot.get<ItemCell>("itemView");
             cell.showGoods(_entries[entry]->id);
             Widget& frame = slot.get("imgSelect");

@@ -28,7 +28,7 @@ class PopChatFontFace : public View<ChatFontFaceArgs> {
         const std::string name = model<RoleModel>().getName();
         std::string phrase;
         if (args().emotionTyped == 1) phrase = name + row.des2;
-        if (args().emotionTyped == 2) phrase = ChatViewUtil::fillTemplate(row.hornDes, {name, args().sendName});
+        if (args().emotionTyped == 2) phrase = ChatViewUtil::fillSlots(row.hornDes, {name, args().sendName});
         model<ChatModel>().setInputFontFace(
             {.emotionTyped = static_cast<ChatConst::EmotitonType>(args().emotionTyped), .content = phrase});
         close();
