@@ -122,6 +122,12 @@ TOUR(explore_divination) {
         tour.stop(pop_bugua_reward, "stop", 1);
         tour.leave(pop_bugua_reward);
     }
+    // The coins fall as the server says: whatever they said above, the stake's confirmation is seen.
+    if (!tour.isShown("sys_tansuo_incident")) return;
+    if (tour.isShown("pop_bugua_result")) tapAway(tour, "pop_bugua_result");
+    tour.waitForGone("pop_bugua_result");
+    tour.visit(pop_bugua_reward, {.btnType = 3, .count = 2, .id = 5, .func = [] {}}, "confirmation");
+    tour.leave(pop_bugua_reward);
 }
 
 }  // namespace cloudstep
