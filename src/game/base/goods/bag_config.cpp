@@ -16,6 +16,8 @@ void readLook(RowReader& r, GoodsRow& row) {
     r.optional("biconEffect", row.biconEffect);
     r.optional("isEffect", row.isEffect);
     r.optional("isDisciple", row.isDisciple);
+    r.optional("subLabel", row.subLabel);
+    r.optional("id", row.cardSet);
     if (row.quality == 0) row.quality = 1;
 }
 

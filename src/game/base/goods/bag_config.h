@@ -33,6 +33,10 @@ struct GoodsRow {
     int biconEffect = 0;
     bool isEffect = false;
     bool isDisciple = false;  // A card that shows a disciple's head.
+    // Of a card: its class (1 disciples, 2 recipes, 3 special, 4 other), and the product of the set it belongs to,
+    // none for a loose card.
+    int subLabel = 0;
+    GoodsId cardSet;
 
     // In the bag.
     int sort = 0;

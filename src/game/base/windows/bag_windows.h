@@ -22,6 +22,9 @@ struct BagFullArgs {
 inline constexpr Window<BagFullArgs> pop_bag_full_tip{"pop_bag_full_tip"};
 
 // The ways to get more of a resource that ran short.
-inline constexpr Window<GoodsAmount> pop_qyvalue_get{"pop_qyvalue_get"};
+struct QyValueArgs {
+    GoodsId goodsId;
+};
+inline constexpr Window<QyValueArgs> pop_qyvalue_get{"pop_qyvalue_get"};
 
 }  // namespace cloudstep

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/base/goods.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/homeland/xuanjing/homeland_kind.h"
 #include "pb/homeland.h"
 #include "ui/window.h"
@@ -67,11 +68,6 @@ struct HomelandUpgradeArgs {
 };
 inline constexpr Window<HomelandUpgradeArgs> pop_xuanjing_upgrade{"pop_xuanjing_upgrade"};
 inline constexpr Window<> pop_xuanjing_qyshop{"pop_xuanjing_qyshop"};
-// Where a resource of the homeland comes from.
-struct QyValueArgs {
-    GoodsId goodsId;
-};
-inline constexpr Window<QyValueArgs> pop_qyvalue_get{"pop_qyvalue_get"};
 // A thief came with the harvest: go and fight it.
 inline constexpr Window<> pop_xuanjing_daozei_tips{"pop_xuanjing_daozei_tips"};
 

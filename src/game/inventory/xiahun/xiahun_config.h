@@ -17,8 +17,9 @@ struct GoodsSellRow {
 
     void read(RowReader& r) {
         r("goodsId", id);
-        r("sellType1", sellType1);
-        r("sellType2", sellType2);
+        // The card shop's goods are priced in its own columns.
+        r.optional("sellType1", sellType1);
+        r.optional("sellType2", sellType2);
     }
 };
 
