@@ -1,0 +1,38 @@
+// The card forge's windows.
+#pragma once
+
+#include <vector>
+
+#include "game/base/goods.h"
+#include "ui/window.h"
+
+namespace cloudstep {
+
+inline constexpr Window<> sys_card_main{"sys_card_main"};
+
+struct CardDrawArgs {
+    std::vector<GoodsAmount> goodsList;  // in the draw's order, one per card
+};
+inline constexpr Window<CardDrawArgs> pop_card_draw{"pop_card_draw"};
+
+inline constexpr Window<> pop_card_preview{"pop_card_preview"};
+
+inline constexpr Window<> sys_card_composite{"sys_card_composite"};
+
+// The pieces of a card set's product chosen to compound; the chooser hands them to the compound screen.
+struct CompoundChoice {
+    GoodsId compoundId;
+    Amount count = 0;
+};
+// A card set, by the goods id of its product.
+struct CardSetArgs {
+    GoodsId setId;
+};
+inline constexpr Window<CardSetArgs> pop_card_upamount_2{"pop_card_upamount_2"};
+inline constexpr Window<CardSetArgs> pop_card_group{"pop_card_group"};
+inline constexpr Window<GoodsAmount> pop_card_shou_get{"pop_card_shou_get"};
+
+inline constexpr Window<> pop_card_warehouse{"pop_card_warehouse"};
+inline constexpr Window<> pop_card_shop{"pop_card_shop"};
+
+}  // namespace cloudstep

@@ -1,0 +1,74 @@
+// What a collected compound made: the product card turns two full turns, shines, and shows how many were made.
+#include "engine/scene/action.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/base/goods/bag_config.h"
+#include "game/base/goods/goods_icons.h"
+#include "game/homeland/card/card_cell.h"
+#include "game/homeland/card/card_windows.h"
+#include "runtime/config.h"
+#include "ui/components/effect.h"
+#include "ui/press_lock.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kGlowEffect = 5358;
+constexpr int kShineEffect = 5359;
+
+class PopCardShouGet : public View<GoodsAmount> {
+    void initWidget() override {
+        Widget& holder = widget("pnlCard");
+        auto& card = holder.add<UnitCardCell>();
+        card.setName("card");
+        card.setAnchorPoint(anchor::center);
+        card.setPosition(holder.getContentSize().at(anchor::center));
+        card.updateGoods(args().goodsId);
+        Widget& glow = widget("pnlEffect");
+        glow.setScale(1.3F, 1.1F);
+        playEffect(kGlowEffect, {.parent = &glow, .loop = true});
+        Text& amount = text("txtAmount");
+        amount.setVisible(false);
+        card.cardPanel().runAction(
+            act::sequence(act::flip(0.5, 0, 720), act::delay(0.2), act::call(guard([this] { shine(); }))));
+    }
+
+    void initEventFunc() override {
+        // The tap that collected may come twice: the second does not close what it brought.
+        _openLock.hold();
+        onClick("btnClose", [this] {
+            if (!_openLock.held()) close();
+        });
+        onClick("pnlMask", [this] {
+            if (!_openLock.held()) close();
+        });
+    }
+
+    void shine() {
+        _burst = &playEffect(kShineEffect, {.parent = &widget("pnlCard"),
+                                            .onEnd = guard([this] {
+                                                if (_bursting) {
+                                                    _bursting = false;
+                                                    if (Effect* burst = _burst.get()) burst->play("effect_2", true);
+                                                }
+                                            }),
+                                            .animation = "effect_1",
+                                            .autoRemove = false});
+        _bursting = true;
+        Text& amount = text("txtAmount");
+        amount.setString("x" + std::to_string(args().amount));
+        amount.setVisible(true);
+        amount.setScale(1.7F);
+        amount.runAction(act::scaleTo(0.1, 1));
+    }
+
+    Weak<Effect> _burst;
+    PressLock _openLock{*this, "openLock", 0.4};
+    bool _bursting = false;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_card_shou_get, PopCardShouGet, {.desc = "合成获得", .wtype = VC::POPUP})
+
+}  // namespace cloudstep

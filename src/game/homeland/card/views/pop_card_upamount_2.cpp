@@ -1,0 +1,61 @@
+// How many pieces of a card set's product to compound: at most what the cards held make, with the time and the cost.
+#include "game/base/goods/goods_icons.h"
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
+#include "game/common/item/item_cell.h"
+#include "game/homeland/card/card_ctrl.h"
+#include "game/homeland/card/card_windows.h"
+#include "game/stores/bag/bag_model.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+class PopCardUpamount2 : public View<CardSetArgs> {
+    void initWidget() override {
+        _bound = model<CardModel>().countCanConsumeNum(args().setId);
+        const GoodsId product = args().setId;
+        child<ItemCell>("cell").updateData({.goodsId = product, .amount = 0});
+        Text& name = text("txtName");
+        name.setString(getGoodsName(product));
+        name.setTextColor(QualityNoOutlineColor(model<BagModel>().getGoodsQuality(product)));
+        show();
+    }
+
+    void initEventFunc() override {
+        onClick("btnMinus10", [this] { change(-10); });
+        onClick("btnMinus", [this] { change(-1); });
+        onClick("btnAdd10", [this] { change(10); });
+        onClick("btnAdd", [this] { change(1); });
+        onClick("btnCancel", [this] { close(); });
+        onClick("btnDefinite", [this] {
+            if (_bound > 0) model<CardModel>().EVENT_CHOSEN.fire({.compoundId = args().setId, .count = _amount});
+            close();
+        });
+    }
+
+    void change(Amount by) {
+        _amount += by;
+        if (_amount > _bound) _amount = _bound;
+        if (_amount <= 0) _amount = 1;
+        show();
+    }
+
+    void show() {
+        text("txtNum").setString(std::to_string(_amount));
+        const CardCompoundRow* set = config<CardCompoundRow>().find(args().setId);
+        text("txtTime").setString("合成时间 " + hoursClock(set ? set->time * _amount : 0));
+        const GoodsAmount cost = CardModel::countCompoundConsume(args().setId, _amount);
+        image("imgConsume").loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
+        text("txtConsume").setString(std::to_string(cost.amount));
+    }
+
+    Amount _bound = 0;
+    Amount _amount = 1;
+};
+
+}  // namespace
+
+VIEW_CLASS(pop_card_upamount_2, PopCardUpamount2, {.desc = "合成数量", .wtype = VC::POPUP})
+
+}  // namespace cloudstep

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/homeland/card/card_cell.h"
+#include "game/homeland/card/card_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "pb/card.h"
+#include "pb/errors/game.h"
+#include "standin/feature.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr GoodsId kXuanjing{100045};
+
+void openForge(Game& game) {
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.wait(1.5);
+    // The pill pavilion stands behind the storehouse button until the map is moved a little.
+    for (int drags = 0; drags < 4 && !game.canTap("sys_xuanjing/btnLianDan"); ++drags)
+        game.drag("sys_xuanjing/pnlAll", {-150, 0});
+    game.tap("sys_xuanjing/btnLianDan");
+    game.tap("sys_alchemy/imgBtn2");
+    game.waitFor("sys_card_main/btnMakeCard5");
+}
+
+int faceUp(Game& game) {
+    int up = 0;
+    for (Node* card : game.findAll("pop_card_draw/card")) up += static_cast<UnitCardCell*>(card)->isFaceUp() ? 1 : 0;
+    return up;
+}
+
+int cardRecords() {
+    return static_cast<int>(model<BagModel>().getBagDataByBagType(BagType::CARD).size());
+}
+
+TEST(CardJourney, DrawFiveTheCardsFlyOutAndTurnTogetherThenCloseAtTheSecondTap) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    game.expectText("sys_card_main/txtCost1", "10");
+    game.expectText("sys_card_main/txtCost5", "45");
+    const Amount xuanjing = model<BagModel>().getGoodsCountById(kXuanjing);
+
+    game.tap("sys_card_main/btnMakeCard5", 2);
+    game.waitFor("pop_card_draw/card");
+    EXPECT_EQ(game.server().count(M_Card::searchCard), 1u) << "a double tap draws once";
+    EXPECT_EQ(game.findAll("pop_card_draw/card").size(), 5u);
+    EXPECT_EQ(faceUp(game), 0) << "the cards come out backs up";
+    game.wait(1.5);
+    EXPECT_EQ(faceUp(game), 0) << "none turns before the last has landed";
+    game.wait(2);
+    EXPECT_EQ(faceUp(game), 5) << "all five turn together";
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kXuanjing), xuanjing - 45);
+
+    // The cards lie left to right in the draw's order: set cards first, then by quality.
+    std::vector<GoodsId> shown;
+    for (Node* card : game.findAll("pop_card_draw/card")) shown.push_back(static_cast<UnitCardCell*>(card)->goodsId());
+    std::vector<GoodsId> sorted = shown;
+    std::ranges::stable_sort(sorted, cardBefore);
+    EXPECT_EQ(shown, sorted);
+    std::vector<float> xs;
+    for (Node* card : game.findAll("pop_card_draw/card")) xs.push_back(card->getPositionX());
+    EXPECT_TRUE(std::ranges::is_sorted(xs));
+
+    game.tap("pop_card_draw/btnClose");
+    game.waitForGone("pop_card_draw");
+    EXPECT_TRUE(game.isShown("sys_card_main/btnMakeCard"));
+}
+
+TEST(CardJourney, ATapDuringTheShowLaysTheCardsFaceUpAndTheNextCloses) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    game.tap("sys_card_main/btnMakeCard5");
+    game.waitFor("pop_card_draw/card");
+    game.wait(0.8);
+    game.tap("pop_card_draw/pnlMask");
+    EXPECT_EQ(faceUp(game), 5) << "the show ends at once";
+    EXPECT_TRUE(game.isShown("pop_card_draw")) << "the first tap only ends the show";
+    game.wait(3);
+    EXPECT_EQ(faceUp(game), 5) << "no card turns back over";
+    game.tap("pop_card_draw/pnlMask");
+    game.waitForGone("pop_card_draw");
+
+    // One card waits at the centre, turns after half a second and is face up a second later.
+    game.tap("sys_card_main/btnMakeCard");
+    game.waitFor("pop_card_draw/card");
+    EXPECT_EQ(game.findAll("pop_card_draw/card").size(), 1u);
+    game.wait(1.7);
+    EXPECT_EQ(faceUp(game), 1);
+}
+
+TEST(CardJourney, AStalledDrawIsSentOnceAndARefusalOrAHostileReplyShowsNoWrongCard) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    const int before = cardRecords();
+
+    // A stalled draw: the forge waits behind the request spinner, and nothing more is asked.
+    game.server().delay(M_Card::searchCard, 4);
+    game.tap("sys_card_main/btnMakeCard");
+    game.wait(1.5);
+    EXPECT_FALSE(game.isShown("pop_card_draw"));
+    game.waitFor("pop_card_draw/card");
+    EXPECT_EQ(game.server().count(M_Card::searchCard), 1u) << "nothing more is asked while the answer is awaited";
+    game.wait(0.5);
+    game.tap("pop_card_draw/pnlMask");
+    game.wait(0.5);
+    game.tap("pop_card_draw/pnlMask");
+    game.waitForGone("pop_card_draw");
+    ASSERT_TRUE(game.waitUntil([&] { return cardRecords() >= before; }));
+
+    // Too little xuanjing: the ways to get it, and no draw.
+    game.server().refuse(M_Card::searchCard, GameError::goodsNotEnough);
+    game.tap("sys_card_main/btnMakeCard5");
+    game.waitFor("pop_qyvalue_get");
+    EXPECT_FALSE(game.isShown("pop_card_draw"));
+    game.tap("pop_qyvalue_get/btnClose");
+    game.waitForGone("pop_qyvalue_get");
+
+    // A reply that names cards no row has shows only the cards there are, and one that names none of them nothing.
+    game.serve([] {
+        standin::on(M_Card::searchCard, [calls = std::make_shared<int>(0)](standin::Player&, std::int64_t) {
+            M_Card::DrawResult reply;
+            if (++*calls == 1) {
+                reply.goodsList = std::vector<Goods>{{.goodsId = GoodsId{999999}, .count = 1},
+                                                     {.goodsId = GoodsId{129401}, .count = 1},
+                                                     {.goodsId = GoodsId{888888}, .count = 1}};
+            } else {
+                reply.goodsList = std::vector<Goods>{{.goodsId = GoodsId{999999}, .count = 1}};
+            }
+            return reply;
+        });
+    });
+    game.tap("sys_card_main/btnMakeCard5");
+    game.waitFor("pop_card_draw/card");
+    EXPECT_EQ(game.findAll("pop_card_draw/card").size(), 1u);
+    game.wait(0.5);
+    game.tap("pop_card_draw/pnlMask");
+    game.wait(0.5);
+    game.tap("pop_card_draw/pnlMask");
+    game.waitForGone("pop_card_draw");
+
+    game.tap("sys_card_main/btnMakeCard");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_card_draw")) << "nothing to show, and no empty popup: " << game.describeScreen();
+    game.tap("sys_card_main/btnMakeCard");
+    EXPECT_EQ(game.server().count(M_Card::searchCard), 5u) << "the forge takes presses again after each answer";
+}
+
+TEST(CardJourney, CompoundASetWatchItsTimeFromTheClockSpeedItUpAndCollect) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    game.tap("sys_card_main/btnComposite");
+    game.waitFor("sys_card_composite/btnComposite");
+    game.expectText("sys_card_composite/txtAmount", "???");
+    const std::string set = "sys_card_composite/pnlSet1@陆惊鸿";
+    game.tap(set + "/pnlCell");
+    game.waitFor("pop_card_upamount_2/btnAdd10");
+    game.tap("pop_card_upamount_2/btnAdd10");
+    game.expectText("pop_card_upamount_2/txtNum", "2");
+    game.expectText("pop_card_upamount_2/txtConsume", "40");
+    game.tap("pop_card_upamount_2/btnDefinite");
+    game.waitForGone("pop_card_upamount_2");
+    game.expectText("sys_card_composite/txtAmount", "2");
+    game.expectText("sys_card_composite/txtTime", "02:00:00");
+    game.tap("sys_card_composite/btnComposite", 2);
+    game.waitFor("sys_card_composite/btnSpeedUp");
+    EXPECT_EQ(game.server().count(M_Card::compound), 1u) << "a double tap compounds once";
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId{129101}, BagType::CARD), 0);
+
+    // The time left is read from the job's end each second: a clock that jumps an hour shows an hour less at once.
+    game.wait(1.2);
+    EXPECT_TRUE(game.shows("sys_card_composite/txtCountdown", "01:59:5"));
+    game.clock().advance(3600);
+    game.wait(1.2);
+    EXPECT_TRUE(game.shows("sys_card_composite/txtCountdown", "00:59:5"))
+        << game.textOf("sys_card_composite/txtCountdown");
+
+    // With a job under way a tap on its set opens the set, and its mark says why.
+    game.tap(set + "/imgSelect");
+    game.expectToast("上仙，所选择的卡片正在合成中哦！");
+
+    const Amount yuanbao = model<BagModel>().getGoodsCountById(GoodsId{100002});
+    game.tap("sys_card_composite/btnSpeedUp");
+    game.waitFor("pop_two_btn");
+    game.tap("pop_two_btn/btnRight", 2);
+    game.waitFor("sys_card_composite/btnGetCard");
+    EXPECT_EQ(game.server().count(M_Card::compoundSpeed), 1u);
+    EXPECT_TRUE(game.isShown("sys_card_composite/imgCompositeSuc"));
+    EXPECT_FALSE(game.isShown("sys_card_composite/btnSpeedUp"));
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId{100002}), yuanbao - 6)
+        << "an hour at one yuanbao a ten minutes";
+
+    const Amount disciples = model<BagModel>().getGoodsCountById(GoodsId{340002});
+    game.tap("sys_card_composite/btnGetCard", 2);
+    game.waitFor("pop_card_shou_get/card");
+    EXPECT_EQ(game.server().count(M_Card::getCard), 1u);
+    game.expectText("pop_card_shou_get/txtAmount", "x2");
+    ASSERT_TRUE(game.waitUntil([&] { return model<BagModel>().getGoodsCountById(GoodsId{340002}) > disciples; }));
+    game.wait(0.5);
+    game.tap("pop_card_shou_get/btnClose");
+    game.waitForGone("pop_card_shou_get");
+    game.waitFor("sys_card_composite/btnComposite");
+    game.expectText("sys_card_composite/txtAmount", "???");
+}
+
+TEST(CardJourney, ASetThatCannotBeMadeOpensItsCardsAndARefusedCompoundKeepsTheSlotFree) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    game.tap("sys_card_main/btnComposite");
+    game.waitFor("sys_card_composite/btnComposite");
+    game.tap("sys_card_composite/pnlSet2@裴无咎/pnlCell");
+    game.waitFor("pop_card_group/card");
+    EXPECT_EQ(game.findAll("pop_card_group/card").size(), 4u);
+    game.tap("pop_card_group/btnClose2");
+    game.waitForGone("pop_card_group");
+
+    // The recipe set is held once: one tap selects it.
+    game.tap("sys_card_composite/imgBtn2");
+    game.tap("sys_card_composite/pnlSet1@聚灵丹方/pnlCell");
+    game.expectText("sys_card_composite/txtAmount", "1");
+    game.server().refuse(M_Card::compound, GameError::goodsNotEnough);
+    game.tap("sys_card_composite/btnComposite");
+    game.expectToast("道具数量不足");
+    EXPECT_TRUE(game.isShown("sys_card_composite/btnComposite"));
+    EXPECT_FALSE(model<CardModel>().getJob());
+    // A tap on the mark clears the choice.
+    game.tap("sys_card_composite/pnlSet1@聚灵丹方/imgSelect");
+    game.expectText("sys_card_composite/txtAmount", "???");
+}
+
+TEST(CardJourney, TheCardBoxListsTheNewCardsFirstAndTheShopSellsUntilSoldOut) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    game.tap("sys_card_main/btnMakeCard5");
+    game.waitFor("pop_card_draw/card");
+    game.wait(3.5);
+    game.tap("pop_card_draw/btnClose");
+    game.waitForGone("pop_card_draw");
+
+    game.tap("sys_card_main/btnCardBox");
+    game.waitFor("pop_card_warehouse/pnlCard1");
+    game.tap("pop_card_warehouse/imgBtn4");
+    EXPECT_FALSE(game.isShown("pop_card_warehouse/imgNew")) << "one list after a draw clears every mark";
+    std::string slip;
+    for (int slot = 1; slot <= 4 && slip.empty(); ++slot) {
+        const std::string name = fmt::format("pop_card_warehouse/pnlCard{}@竹简/cell", slot);
+        if (game.isShown(name)) slip = name;
+    }
+    ASSERT_FALSE(slip.empty()) << game.describeScreen();
+    game.tap(slip);
+    game.waitFor("pop_item_des_tip");
+    game.tapOutside();
+    game.waitForGone("pop_item_des_tip");
+    game.tap("pop_card_warehouse/btnClose");
+    game.waitForGone("pop_card_warehouse");
+
+    game.tap("sys_card_main/btnCardShop", 2);
+    game.waitFor("pop_card_shop/btnBuy");
+    EXPECT_EQ(game.server().count(M_Card::getSellGoodsList), 1u);
+    // The last purchase of the recipe card: the stamp, no button, and the entry moves behind the buyable ones.
+    const std::string row = "pop_card_shop/pnlRow@聚灵·下篇";
+    game.expectText(row + "/txtPrice", "80");
+    game.tap(row + "/btnBuy");
+    game.waitFor("pop_common_good_buy");
+    game.tap("pop_common_good_buy/btnSure");
+    game.waitFor("pop_tips_goods");
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods");
+    EXPECT_TRUE(game.shows(row + "/txtTimes", "可买1次"));
+
+    // Too little yuanhuo for the orange card: the way to melting, and nothing bought.
+    game.tap("pop_card_shop/pnlRow@无咎·四/btnBuy");
+    game.waitFor("pop_two_btn");
+    EXPECT_TRUE(game.shows("pop_two_btn", "当前原火不足"));
+    game.tap("pop_two_btn/btnLeft");
+    EXPECT_EQ(game.server().count(M_Card::buyGoods), 1u);
+}
+
+}  // namespace
+}  // namespace cloudstep

@@ -1,0 +1,69 @@
+#include "game/homeland/card/card_windows.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOUR(card) {
+    tour.enter("veteran");
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/pnlUI");
+    tour.wait(1.5);
+    // The pill pavilion stands behind the storehouse button until the map is moved a little.
+    for (int drags = 0; drags < 4 && !tour.canTap("sys_xuanjing/btnLianDan"); ++drags)
+        tour.drag("sys_xuanjing/pnlAll", {-150, 0});
+    tour.tap("sys_xuanjing/btnLianDan");
+    tour.tap("sys_alchemy/imgBtn2");
+    tour.waitFor("sys_card_main/btnMakeCard5");
+    tour.stop(sys_card_main.name);
+    tour.tap("sys_card_main/btnMakeCard5");
+    tour.waitFor("pop_card_draw/card");
+    tour.wait(1.2);
+    tour.stop(pop_card_draw.name, "flying");
+    tour.wait(3);
+    tour.stop(pop_card_draw.name, "five");
+    tour.tap("pop_card_draw/btnClose");
+    tour.waitForGone(pop_card_draw.name);
+    tour.tap("sys_card_main/btnComposite");
+    tour.waitFor("sys_card_composite/btnComposite");
+    tour.stop(sys_card_composite.name, "empty");
+    tour.tap("sys_card_composite/pnlSet2@裴无咎/pnlCell");
+    tour.waitFor("pop_card_group/card");
+    tour.stop(pop_card_group.name);
+    tour.leave(pop_card_group.name);
+    tour.tap("sys_card_composite/pnlSet1@陆惊鸿/pnlCell");
+    tour.waitFor("pop_card_upamount_2/btnAdd");
+    tour.tap("pop_card_upamount_2/btnAdd");
+    tour.stop(pop_card_upamount_2.name);
+    tour.tap("pop_card_upamount_2/btnDefinite");
+    tour.waitForGone(pop_card_upamount_2.name);
+    tour.stop(sys_card_composite.name, "chosen");
+    tour.tap("sys_card_composite/btnComposite");
+    tour.waitFor("sys_card_composite/btnSpeedUp");
+    tour.clock().advance(1234);
+    tour.wait(1.2);
+    tour.stop(sys_card_composite.name, "working");
+    tour.tap("sys_card_composite/btnSpeedUp");
+    tour.waitFor("pop_two_btn");
+    tour.tap("pop_two_btn/btnRight");
+    tour.waitFor("sys_card_composite/btnGetCard");
+    tour.stop(sys_card_composite.name, "done");
+    tour.tap("sys_card_composite/btnGetCard");
+    tour.waitFor("pop_card_shou_get/card");
+    tour.wait(1);
+    tour.stop(pop_card_shou_get.name);
+    tour.leave(pop_card_shou_get.name);
+    tour.leave(sys_card_composite.name);
+    tour.tap("sys_card_main/btnCardBox");
+    tour.waitFor("pop_card_warehouse/pnlCard1");
+    tour.stop(pop_card_warehouse.name);
+    tour.leave(pop_card_warehouse.name);
+    tour.tap("sys_card_main/btnCardShop");
+    tour.waitFor("pop_card_shop/btnBuy");
+    tour.stop(pop_card_shop.name);
+    tour.leave(pop_card_shop.name);
+    tour.leave(sys_card_main.name);
+    tour.leave(sys_xuanjing.name);
+}
+
+}  // namespace cloudstep
