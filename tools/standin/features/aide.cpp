@@ -1,0 +1,117 @@
+// The one-key assistant: the records of its plays and the runs of a tab, each play run by its own feature.
+#include "standin/features/aide.h"
+
+#include <map>
+
+#include "pb/errors/system.h"
+#include "runtime/config.h"
+#include "runtime/log.h"
+#include "standin/features/role.h"
+#include "standin/registry.h"
+
+namespace cloudstep::standin {
+namespace {
+
+struct AideState {
+    std::map<int, M_Role::Scheme> records;
+};
+
+struct AidePlays {
+    std::map<int, AidePlayRun> runs;
+    std::map<int, std::function<GoodsAmounts(Player&)>> pending;
+};
+
+AidePlays& plays() {
+    return service<AidePlays>();
+}
+
+bool playOpen(Player& player, const AideRow& row) {
+    return isOpen(player, row.systemType);
+}
+
+M_Role::SchemeData schemesOf(Player& player) {
+    M_Role::SchemeData reply;
+    reply.list.edit();
+    std::map<int, M_Role::Scheme> shown = player.state<AideState>().records;
+    for (const auto& [id, pending] : plays().pending) {
+        const GoodsAmounts goods = pending(player);
+        if (goods.empty()) continue;
+        M_Role::Scheme& record = shown[id];
+        record.id = id;
+        record.goodsList = toGoods(goods);
+    }
+    for (const auto& [id, record] : shown) reply.list.push_back(record);
+    return reply;
+}
+
+void saveSchemes(Player& player, const M_Role::SchemeData& data) {
+    for (const M_Role::Scheme& record : data.list) {
+        require(config<AideRow>().has(*record.id), SystemError::argument);
+        require(*record.times >= 0, SystemError::argument);
+    }
+    for (M_Role::Scheme record : data.list) {
+        record.complete = {};
+        record.goodsList = {};
+        player.state<AideState>().records[*record.id] = record;
+    }
+}
+
+// Whether the run of its tab takes the play: a play with a switch only while its record is on.
+bool takesPart(const AideRow& row, const M_Role::Scheme* record) {
+    if (!row.isOpen) return true;
+    return record && *record->open;
+}
+
+M_Role::XZSData execute(Player& player, std::int64_t tab) {
+    require(tab >= AideTab::Claim && tab <= AideTab::Shop, SystemError::argument);
+    M_Role::XZSData reply;
+    reply.list.edit();
+    AideState& state = player.state<AideState>();
+    for (const AideRow& row : config<AideRow>()) {
+        if (row.type != tab) continue;
+        const auto stored = state.records.find(row.id);
+        const M_Role::Scheme* record = stored == state.records.end() ? nullptr : &stored->second;
+        if (!takesPart(row, record)) continue;
+        if (!playOpen(player, row)) {
+            log4misc.info("aide: play {} is not open to the role, skipped", row.id);
+            continue;
+        }
+        const auto run = plays().runs.find(row.id);
+        if (run == plays().runs.end()) {
+            log4misc.info("aide: no feature runs play {}, skipped", row.id);
+            continue;
+        }
+        const M_Role::Scheme given = record ? *record : M_Role::Scheme{.id = row.id, .times = 1};
+        try {
+            for (M_Role::XZSRow& done : run->second(player, given)) reply.list.push_back(std::move(done));
+        } catch (const Refusal& refusal) {
+            reply.list.push_back({.id = row.id, .errorCode = refusal.code, .succeedTimes = 0});
+        }
+    }
+    return reply;
+}
+
+}  // namespace
+
+void addAidePlay(AideType play, AidePlayRun run) {
+    plays().runs[aideId(play)] = std::move(run);
+}
+
+void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending) {
+    plays().pending[aideId(play)] = std::move(pending);
+}
+
+std::vector<M_Role::XZSRow> aideRows(AideType play, Amount times, const GoodsAmounts& goods, int sudId) {
+    M_Role::XZSRow row{.id = aideId(play), .succeedTimes = times};
+    if (sudId) row.sudId = sudId;
+    if (!goods.empty()) row.goodsList = toGoods(mergeGoods(goods));
+    return {row};
+}
+
+STANDIN_FEATURE(aide) {
+    on(M_Role::getSchemeData, schemesOf);
+    on(M_Role::setScheme, saveSchemes);
+    on(M_Role::executeScheme, execute);
+}
+
+}  // namespace cloudstep::standin

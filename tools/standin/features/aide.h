@@ -1,0 +1,30 @@
+// The one-key assistant on the stand-in runs each play through the feature that owns it. A feature registers its
+// play from its STANDIN_FEATURE: the play runs as that feature's own handler would, spends and refuses alike, and
+// tells what it did:
+//
+//     addAidePlay(AideType::Zhengtu, [](Player& player, const M_Role::Scheme& record) {
+//         return aideRows(AideType::Zhengtu, swept, goods);
+//     });
+//
+// A refusal ends that play alone: its row carries the code and the run goes on with the next play.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/aide/plays/aide_config.h"
+#include "game/base/goods.h"
+#include "pb/role.h"
+#include "standin/feature.h"
+
+namespace cloudstep::standin {
+
+using AidePlayRun = std::function<std::vector<M_Role::XZSRow>(Player&, const M_Role::Scheme& record)>;
+void addAidePlay(AideType play, AidePlayRun run);
+// What a claim play has waiting, shown on its record (the alliance task and city-defence rewards).
+void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending);
+
+// The one row of a play that ran `times` times and gained those goods.
+std::vector<M_Role::XZSRow> aideRows(AideType play, Amount times, const GoodsAmounts& goods, int sudId = 0);
+
+}  // namespace cloudstep::standin
