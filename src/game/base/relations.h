@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/base/ids.h"
+#include "pb/relation.h"
 #include "runtime/event.h"
 
 namespace cloudstep {
@@ -59,6 +61,8 @@ struct Relations {
     // Asks for the friend list, whose arrival fires the event; none while nothing keeps the friends.
     std::function<void()> getFriendList = [] {};
     std::function<Event<>*()> friendListArrived = [] { return static_cast<Event<>*>(nullptr); };
+    // The friends as the server last listed them; none while nothing keeps the friends.
+    std::function<std::vector<M_Relation::Friend>()> friendList = [] { return std::vector<M_Relation::Friend>(); };
 };
 
 }  // namespace cloudstep

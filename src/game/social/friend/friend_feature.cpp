@@ -59,6 +59,7 @@ void installFriend() {
     relations.applicationsChanged = [] { return &model<FriendModel>().EVENT_APPLY_LST; };
     relations.getFriendList = [] { ctrl<FriendCtrl>().getFriendList(); };
     relations.friendListArrived = [] { return &model<FriendModel>().EVENT_FRIEND_LST; };
+    relations.friendList = [] { return model<FriendModel>().getFriendLst(); };
     installFriendRedDots();
     addLoad(LoadStep::friends, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();
