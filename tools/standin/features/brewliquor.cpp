@@ -1,6 +1,6 @@
 // The brewery: brewing two of a material and one of a water into a liquor of the material's grade and a category at
 // random, the well water free, a rested disciple of the mercenary hall adding a liquor to every brew; combining
-// liquors into the next better one; and the banquet invitations that wait for the player.
+// liquors into the next better one.
 #include <algorithm>
 #include <map>
 
@@ -22,10 +22,6 @@ constexpr std::array<GoodsId, 3> kMaterials{GoodsId{123111}, GoodsId{123110}, Go
 constexpr std::array<GoodsId, 3> kWaters{GoodsId{123112}, GoodsId{123108}, GoodsId{123107}};
 constexpr int kBreweryDispatch = 2;
 constexpr int kMostBrews = 999;
-
-struct Brewery {
-    Amount feasts = 0;
-};
 
 // The liquors of one category and quality, as the goods table has them.
 std::vector<GoodsId> liquorsOf(int category, int quality) {
@@ -99,7 +95,6 @@ STANDIN_FEATURE(brewliquor) {
         grant(player, {{row->upGoodsId, times}});
         return M_BrewLiquor::LiquorList{.liquorList = listOf({{row->upGoodsId, times}})};
     });
-    on(M_BrewLiquor::getFeastInfo, [](Player& player) { return player.state<Brewery>().feasts; });
     // The veteran keeps a cellar: materials of every grade, the two bought waters and a few liquors.
     onVeteran([](Player& player) {
         grant(player, {{kMaterials[0], 40},

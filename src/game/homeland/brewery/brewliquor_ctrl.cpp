@@ -38,6 +38,65 @@ void BrewliquorCtrl::reqGetFeastInfo() {
         M_BrewLiquor::getFeastInfo, [this](std::int64_t number) { getModel().setLiquorFeast(number); }, ignore);
 }
 
+void BrewliquorCtrl::getDrinksInfo(GoodsId goodsId) {
+    request(
+        M_BrewLiquor::getDrinksInfo, goodsId,
+        [this, goodsId](const M_BrewLiquor::LiquorList& reply) {
+            getModel().EVENT_DRINKS_INFO.fire({.goodsId = goodsId, .liquors = liquorAmounts(*reply.liquorList)});
+        },
+        ignore);
+}
+
+void BrewliquorCtrl::reqDrinkBrewReset(GoodsId discipleId) {
+    request(M_BrewLiquor::drinkingLiquorReset, discipleId, [this, discipleId](const M_BrewLiquor::LiquorList& reply) {
+        showRewar(liquorAmounts(*reply.liquorList));
+        BrewliquorModel& brewery = getModel();
+        brewery.updateAffinity(discipleId, {});
+        brewery.updateLiquorCapacity(discipleId, {});
+        brewery.EVENT_DRINK_RESET.fire(discipleId);
+    });
+}
+
+void BrewliquorCtrl::reqDrinkingLiquorSwop(GoodsId discipleId, GoodsId swopDiscipleId) {
+    request(M_BrewLiquor::drinkingLiquorSwop, {.discipleId = discipleId, .swopDiscipleId = swopDiscipleId}, [this] {
+        viewMgr().showTip("弟子喝酒进度互换成功");
+        getModel().EVENT_SWOPPED.fire();
+    });
+}
+
+void BrewliquorCtrl::reqGetAffinityList() {
+    // A reply without a list is a cellar where no one has drunk yet.
+    request(
+        M_BrewLiquor::getAffinityList,
+        [this](const M_BrewLiquor::AffinityList& reply) { getModel().setAffinityLevelList(*reply.affinityLevelList); },
+        ignore);
+}
+
+void BrewliquorCtrl::reqGetEntertainRole() {
+    request(
+        M_BrewLiquor::getEntertainRole,
+        [this](const M_BrewLiquor::EntertainRoles& reply) {
+            if (reply.roleIdList.has()) getModel().setEntertainRole(*reply.roleIdList);
+        },
+        ignore);
+}
+
+void BrewliquorCtrl::reqLiquorSwop(RoleId roleId) {
+    request(M_BrewLiquor::liquorFeast, roleId, [this](const M_BrewLiquor::LiquorList& reply) {
+        getModel().EVENT_FEAST_HELD.fire(liquorAmounts(*reply.liquorList));
+    });
+}
+
+void BrewliquorCtrl::reqPartygoing() {
+    request(
+        M_BrewLiquor::partygoing,
+        [this](const M_BrewLiquor::Party& reply) {
+            if (!reply.roleId.has()) return;
+            getModel().EVENT_PARTY_JOINED.fire({.roleId = *reply.roleId, .liquors = liquorAmounts(*reply.liquorList)});
+        },
+        ignore);
+}
+
 void BrewliquorCtrl::showRewar(const GoodsAmounts& goods) {
     if (goods.empty()) return;
     if (goods.size() == 1) {

@@ -22,6 +22,17 @@ public:
     void reqCombineLiquor(GoodsId liquorId, int times);
     void reqGetFeastInfo();
 
+    // What a disciple has drunk, which a reset gives back; and the reset itself.
+    void getDrinksInfo(GoodsId goodsId);
+    void reqDrinkBrewReset(GoodsId discipleId);
+    void reqDrinkingLiquorSwop(GoodsId discipleId, GoodsId swopDiscipleId);
+    void reqGetAffinityList();
+
+    // The friends entertained already, a banquet held for a friend, and a feast attended.
+    void reqGetEntertainRole();
+    void reqLiquorSwop(RoleId roleId);
+    void reqPartygoing();
+
     // What a reply gave: nothing for none, one goods in the single popup, several in the list.
     static void showRewar(const GoodsAmounts& goods);
 };

@@ -44,6 +44,18 @@ struct AffinityLevelEntry {
     int capacityLevel = 0;
 };
 
+// The liquors that a disciple has drunk, which a reset of that disciple gives back.
+struct DrinksInfo {
+    GoodsId goodsId;
+    GoodsAmounts liquors;
+};
+
+// A feast attended: the friend who held it and what the guest was given.
+struct PartyJoined {
+    RoleId roleId;
+    GoodsAmounts liquors;
+};
+
 // The most attributes that affinity adds to one disciple.
 inline constexpr size_t kMostAffinityAttrs = 3;
 
@@ -76,6 +88,13 @@ public:
     Event<> EVENT_BREWED;
     // A combine was answered.
     Event<> EVENT_COMBINED;
+    Event<DrinksInfo> EVENT_DRINKS_INFO;
+    // Two disciples' drinking was swapped, or one's was reset: what shows their progress reads it again.
+    Event<> EVENT_SWOPPED;
+    Event<GoodsId> EVENT_DRINK_RESET;
+    // A banquet was held, and the host's rewards are these.
+    Event<GoodsAmounts> EVENT_FEAST_HELD;
+    Event<PartyJoined> EVENT_PARTY_JOINED;
 
     std::optional<AffinityRecord> getAffinityInfoById(GoodsId goodsId) const;
     const std::map<GoodsId, AffinityRecord>& getAllAffinity() const { return _affinity; }
