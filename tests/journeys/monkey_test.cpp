@@ -65,7 +65,7 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
     SCOPED_TRACE(replay);
 
     ExpectedFaults faults;
-    Game game({.device = deviceFor(seed), .settings = settings});
+    Game game({.device = deviceFor(seed), .settings = settings, .keepsRequests = false});
     Monkey monkey(game, account, seed);
     monkey.setVerbose(verbose);
     std::set<std::string> reported;

@@ -30,7 +30,10 @@ void copyToolTables(Services&) {
 
 Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
            const std::vector<std::string>& settings)
-    : Game({.device = device, .settings = settings, .prepare = settings.empty() ? nullptr : copyToolTables}),
+    : Game({.device = device,
+            .settings = settings,
+            .prepare = settings.empty() ? nullptr : copyToolTables,
+            .keepsRequests = false}),
       _pictureFolder(std::move(pictureFolder)),
       _pictureScale(pictureScale) {}
 

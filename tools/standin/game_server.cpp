@@ -45,7 +45,8 @@ std::string newSecret() {
 
 }  // namespace
 
-GameServer::GameServer(int port) : _listener(port), _secret(newSecret()) {}
+GameServer::GameServer(int port, bool keepsRequests)
+    : _listener(port), _secret(newSecret()), _keepsRequests(keepsRequests) {}
 
 void GameServer::poll() {
     while (std::optional<TcpSocket> socket = _listener.accept()) _connections.push_back({std::move(*socket)});
@@ -164,7 +165,7 @@ Outgoing GameServer::replyTo(Connection& connection, const Packet& request) {
     try {
         const std::optional<std::string> body = request.unpackBody();
         require(body.has_value(), SystemError::serialize);
-        _received[id].push_back(*body);
+        if (_keepsRequests) _received[id].push_back(*body);
         if (const std::optional<Mishap> refusal = takeMishap(id, Mishap::Refuse)) refuse(refusal->code);
         if (!contain("stand-in", [&] { reply = handle(connection, id, *body); })) refuse(SystemError::unknown);
     } catch (const Refusal& refusal) {

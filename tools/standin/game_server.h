@@ -29,7 +29,7 @@ struct Mishap {
 
 class GameServer : public Timed<Owner> {
 public:
-    explicit GameServer(int port);
+    GameServer(int port, bool keepsRequests);
 
     int port() const { return _listener.port(); }
     void poll();
@@ -48,7 +48,7 @@ public:
     void setSilent(bool silent) { _silent = silent; }
     void sendRaw(const std::string& bytes);
     static void setLastPushId(Player& player, int pushId) { player._mailbox->lastPushId = pushId; }
-    // The bodies of that message's requests; one that was sent again counts once.
+    // The bodies of that message's requests, if they are kept; one that was sent again counts once.
     const std::vector<std::string>& received(MessageId id) { return _received[id]; }
 
 private:
@@ -87,6 +87,7 @@ private:
     std::deque<Player> _players;
     std::multimap<MessageId, Mishap> _mishaps;
     double _latencyMs = 0;
+    bool _keepsRequests;
     std::map<MessageId, std::vector<std::string>> _received;
     std::int64_t _lastRoleId = 10000;
     bool _silent = false;

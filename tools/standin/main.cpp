@@ -12,7 +12,7 @@
 using namespace cloudstep;
 
 int main(int argc, char** argv) {
-    standin::Options options{.httpPort = 8080};
+    standin::Options options{.httpPort = 8080, .keepsRequests = false};
     CLI::App commandLine("A local stand-in for the game's servers. Run it from the project's folder.");
     commandLine.add_option("--game-port", options.gamePort, "TCP port of the game server (default: any)");
     commandLine.add_option("--http-port", options.httpPort, "port of the HTTP services (default: 8080; 0 takes any)");

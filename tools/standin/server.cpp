@@ -14,7 +14,7 @@ Server::Server(Options options) {
     const Services::Use inside(_services);
     if (options.apiKey.empty()) options.apiKey = globalSettings().API_KEY;
     _services.provide<Options>(options);
-    _game = &_services.provide<GameServer>(options.gamePort);
+    _game = &_services.provide<GameServer>(options.gamePort, options.keepsRequests);
     _http = &_services.provide<HttpServer>(options.httpPort);
     service<Registry>().installFeatures();
 }

@@ -19,6 +19,9 @@ struct Options {
     int gamePort = 0;  // 0 takes any free port.
     int httpPort = 0;
     std::string apiKey;  // The signing key; by default the client's setting.
+    // Keeps the body of every request, for a test to read with received(). A long run leaves it off, or the
+    // server would grow with every request.
+    bool keepsRequests = true;
 };
 
 class Server {
