@@ -1,6 +1,8 @@
 #include "game/homeland/brewery/brewliquor_ctrl.h"
 
 #include "game/base/windows/reward_windows.h"
+#include "game/common/tips/tips_ctrl.h"
+#include "game/homeland/brewery/brewery_tips.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -93,6 +95,86 @@ void BrewliquorCtrl::reqPartygoing() {
         [this](const M_BrewLiquor::Party& reply) {
             if (!reply.roleId.has()) return;
             getModel().EVENT_PARTY_JOINED.fire({.roleId = *reply.roleId, .liquors = liquorAmounts(*reply.liquorList)});
+        },
+        ignore);
+}
+
+void BrewliquorCtrl::reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused) {
+    request(
+        M_BrewLiquor::reqDrinkingLiquor, {.discipleId = order.discipleId, .liquorId = order.liquorId},
+        [this, order, posList](const M_BrewLiquor::Affinity& reply) {
+            const int drink = ++_drink;
+            _stage = DrinkStage::drinking;
+            const DrinkAnswer answer{.discipleId = order.discipleId, .liquorId = order.liquorId, .reply = reply};
+            drinkTips1(order.liquorId, reply.dubleFlag.orElse(false),
+                       guard([this, drink, answer, point = posList[1]] { afterDrinkTips(drink, answer, point); }),
+                       posList[0]);
+            BrewliquorModel& brewery = getModel();
+            brewery.updateAffinity(order.discipleId, reply);
+            brewery.updateLiquorCapacity(order.discipleId, reply);
+            brewery.EVENT_DRANK.fire(answer);
+        },
+        [onRefused](ErrorCode code) {
+            showErrorMsg(code);
+            if (onRefused) onRefused();
+        });
+}
+
+void BrewliquorCtrl::afterDrinkTips(int drink, const DrinkAnswer& answer, Vec2 levelPoint) {
+    if (drink != _drink || _stage != DrinkStage::drinking) return;
+    const M_BrewLiquor::Affinity& reply = answer.reply;
+    if (!reply.addAttrs.has() || reply.addAttrs->empty() || reply.affinityLevel.orElse(0) <= 0) {
+        closeDrinkTips(drink, true);
+        return;
+    }
+    _stage = DrinkStage::levelShown;
+    std::vector<Attr>& changes = ctrl<TipsCtrl>().pending().changeAttrs.edit();
+    changes.clear();
+    for (const M_BrewLiquor::Attr& attr : *reply.addAttrs) {
+        changes.push_back({.attrType = *attr.attrType, .attrValue = *attr.attrValue});
+    }
+    drinkTips2(static_cast<int>(*reply.affinityLevel), guard([this, drink] { closeDrinkTips(drink, false); }),
+               levelPoint);
+    getModel().EVENT_LEVEL_UP_SHOWN.fire();
+}
+
+void BrewliquorCtrl::closeDrinkTips(int drink, bool withoutLevelUp) {
+    if (drink != _drink || _stage == DrinkStage::closed) return;
+    _stage = DrinkStage::closed;
+    getModel().EVENT_DRINK_TIPS_CLOSED.fire(withoutLevelUp);
+}
+
+void BrewliquorCtrl::reqLiquorCapacityLvUp(GoodsId goodsId) {
+    request(M_BrewLiquor::liquorCapacityLvUp, goodsId, [this, goodsId](const M_BrewLiquor::Capacity& reply) {
+        BrewliquorModel& brewery = getModel();
+        const int before = brewery.getLiquorCapacityInfo(goodsId).capacityLevel;
+        brewery.updataAffinityInfo(goodsId, attrsOf(*reply.addAttrs));
+        if (reply.capacityLevel.has()) brewery.setLiquorCapacityInfo(goodsId, reply);
+        brewery.EVENT_CAPACITY_RAISED.fire({.goodsId = goodsId, .levelBefore = before});
+        brewery.EVENT_AFFINITY_INFO.fire(goodsId);
+    });
+}
+
+void BrewliquorCtrl::reqGetLiquorCapacity(GoodsId goodsId) {
+    request(
+        M_BrewLiquor::getLiquorCapacity, goodsId,
+        [this, goodsId](const M_BrewLiquor::Capacity& reply) {
+            getModel().setLiquorCapacityInfo(goodsId, reply);
+            getModel().EVENT_CAPACITY_INFO.fire(goodsId);
+        },
+        ignore);
+}
+
+void BrewliquorCtrl::reqGetAffinityInfo(GoodsId goodsId, Callback<> callback) {
+    request(
+        M_BrewLiquor::getAffinityInfo, goodsId,
+        [this, goodsId, callback](const M_BrewLiquor::Affinity& reply) {
+            getModel().setAffinityInfo(goodsId, reply);
+            if (callback) {
+                callback();
+            } else {
+                getModel().EVENT_AFFINITY_INFO.fire(goodsId);
+            }
         },
         ignore);
 }

@@ -3,6 +3,9 @@
 // banquet invitations waiting.
 #pragma once
 
+#include <array>
+
+#include "engine/scene/geometry.h"
 #include "game/base/ctrl_base.h"
 #include "game/homeland/brewery/brewliquor_model.h"
 
@@ -13,6 +16,13 @@ struct BrewOrder {
     GoodsId mateialsId;
     GoodsId waterId;
 };
+
+struct DrinkOrder {
+    GoodsId discipleId;
+    GoodsId liquorId;
+};
+// Where the drink floaters stand: the liquor's, then the level-up's.
+using DrinkTipPoints = std::array<Vec2, 2>;
 
 class BrewliquorCtrl : public Ctrl<BrewliquorModel> {
 public:
@@ -33,8 +43,24 @@ public:
     void reqLiquorSwop(RoleId roleId);
     void reqPartygoing();
 
+    // A refusal is toasted and then told to `onRefused`, so that the screen that waits on the floaters goes on.
+    void reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused = {});
+    void reqLiquorCapacityLvUp(GoodsId goodsId);
+    void reqGetLiquorCapacity(GoodsId goodsId);
+    // With a callback the record is told to it alone.
+    void reqGetAffinityInfo(GoodsId goodsId, Callback<> callback = {});
+
     // What a reply gave: nothing for none, one goods in the single popup, several in the list.
     static void showRewar(const GoodsAmounts& goods);
+
+private:
+    void afterDrinkTips(int drink, const DrinkAnswer& answer, Vec2 levelPoint);
+    void closeDrinkTips(int drink, bool withoutLevelUp);
+
+    // The drink whose floaters run; an earlier one's steps go quiet. Each step runs once, though a floater may call
+    // back both when another window hides it and when it closes.
+    int _drink = 0;
+    enum class DrinkStage { drinking, levelShown, closed } _stage = DrinkStage::closed;
 };
 
 }  // namespace cloudstep

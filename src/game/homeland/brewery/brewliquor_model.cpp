@@ -75,6 +75,22 @@ std::string capacityBonusText(std::int64_t addAttr) {
     return text + "%";
 }
 
+std::int64_t capacityBarNeed(int level) {
+    for (const int at : {level, level - 1}) {
+        const VintageCapacityRow* row = config<VintageCapacityRow>().find(at);
+        if (row && row->needExp) return *row->needExp;
+    }
+    return 0;
+}
+
+int tipsyState(std::int64_t tipsy) {
+    int state = 1;
+    for (const TipsyConfigRow& row : config<TipsyConfigRow>()) {
+        if (row.needExp < tipsy) state = row.id;
+    }
+    return state;
+}
+
 std::optional<AffinityRecord> BrewliquorModel::getAffinityInfoById(GoodsId goodsId) const {
     const auto found = _affinity.find(goodsId);
     if (found == _affinity.end()) return std::nullopt;
@@ -130,6 +146,11 @@ void BrewliquorModel::updateLiquorCapacity(GoodsId goodsId, const M_BrewLiquor::
 std::optional<std::int64_t> BrewliquorModel::getAffinityNeed(int level) {
     const VintageAffinityRow* row = config<VintageAffinityRow>().find(level);
     return row ? row->needExp : std::nullopt;
+}
+
+std::int64_t BrewliquorModel::affinityBarNeed(int level) {
+    if (const std::optional<std::int64_t> need = getAffinityNeed(level)) return *need;
+    return getAffinityNeed(level - 1).value_or(0);
 }
 
 std::optional<std::string> BrewliquorModel::getAttrNameById(int attrType) {

@@ -38,6 +38,19 @@ struct CapacityRecord {
     std::int64_t liquorCapacityExp = 0;
 };
 
+// A drink answered: who drank which liquor, and what the server made of it.
+struct DrinkAnswer {
+    GoodsId discipleId;
+    GoodsId liquorId;
+    M_BrewLiquor::Affinity reply;
+};
+
+// A disciple's liquor capacity raised, from the level it had.
+struct CapacityRaised {
+    GoodsId goodsId;
+    int levelBefore = 0;
+};
+
 struct AffinityLevelEntry {
     GoodsId discipleId;
     int affinityLevel = 0;
@@ -68,6 +81,10 @@ RewardList mercenaryGoods(const std::vector<M_BrewLiquor::Liquor>& extraList);
 GoodsAmounts liquorAmounts(const std::vector<M_BrewLiquor::Liquor>& list);
 // "5%", "2.5%": a bonus in hundredths of a percent.
 std::string capacityBonusText(std::int64_t addAttr);
+// The experience that scales a capacity level's bar: at the top, where a level has none, the one below it.
+std::int64_t capacityBarNeed(int level);
+// The state of the tipsy picture, 1 to 3: the last threshold that the value passes, 1 when it passes none.
+int tipsyState(std::int64_t tipsy);
 
 class BrewliquorModel : public ModelBase {
 public:
@@ -95,6 +112,16 @@ public:
     // A banquet was held, and the host's rewards are these.
     Event<GoodsAmounts> EVENT_FEAST_HELD;
     Event<PartyJoined> EVENT_PARTY_JOINED;
+    // A disciple's affinity record came or changed.
+    Event<GoodsId> EVENT_AFFINITY_INFO;
+    // A disciple's capacity record came.
+    Event<GoodsId> EVENT_CAPACITY_INFO;
+    Event<CapacityRaised> EVENT_CAPACITY_RAISED;
+    // The drink floaters, in order: a drink answered and its floater shown; the level-up floater shown; both gone,
+    // `true` when no level-up floater came. A drink answered later silences the earlier one's steps.
+    Event<DrinkAnswer> EVENT_DRANK;
+    Event<> EVENT_LEVEL_UP_SHOWN;
+    Event<bool> EVENT_DRINK_TIPS_CLOSED;
 
     std::optional<AffinityRecord> getAffinityInfoById(GoodsId goodsId) const;
     const std::map<GoodsId, AffinityRecord>& getAllAffinity() const { return _affinity; }
@@ -109,9 +136,12 @@ public:
     void setLiquorCapacityInfo(GoodsId goodsId, const M_BrewLiquor::Capacity& data);
     // An empty record for a disciple never asked for.
     CapacityRecord getLiquorCapacityInfo(GoodsId goodsId) const;
+    bool hasLiquorCapacityInfo(GoodsId goodsId) const { return _capacity.contains(goodsId); }
     void updateLiquorCapacity(GoodsId goodsId, const M_BrewLiquor::Affinity& data);
 
     static std::optional<std::int64_t> getAffinityNeed(int level);
+    // The need that scales a level's bar: at the top, where a level has none, the one below it.
+    static std::int64_t affinityBarNeed(int level);
     static std::optional<std::string> getAttrNameById(int attrType);
 
     // The liquors of the homeland bag in the storehouse's order; one that no goods row has is left out.

@@ -22,6 +22,12 @@ struct MakeUseArgs {
 };
 inline constexpr Window<MakeUseArgs> pop_make_use{"pop_make_use"};
 
+// A disciple's liquor capacity, by the disciple's goods id.
+struct CapacityArgs {
+    GoodsId goodsId;
+};
+inline constexpr Window<CapacityArgs> pop_niangjiu_capacity{"pop_niangjiu_capacity"};
+
 // The banquets: one held for a friend, and the feasts that friends invite the player to.
 inline constexpr Window<> sys_niangjiu_banquet{"sys_niangjiu_banquet"};
 
