@@ -285,5 +285,135 @@ TEST(CardJourney, TheCardBoxListsTheNewCardsFirstAndTheShopSellsUntilSoldOut) {
     EXPECT_EQ(game.server().count(M_Card::buyGoods), 1u);
 }
 
+constexpr GoodsId kYuanhuo{100046};
+constexpr GoodsId kSilver{100001};
+
+// The list card of the melting screen that shows this name.
+std::string meltCard(Game& game, std::string_view name) {
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::string target = fmt::format("sys_card_melting/pnlItem{}@{}/pnlCell", slot, name);
+        if (game.isShown(target)) return target;
+    }
+    ADD_FAILURE() << name << " is not listed: " << game.describeScreen();
+    return std::string("sys_card_melting/") + std::string(name);
+}
+
+Amount held(GoodsId goodsId) {
+    return model<BagModel>().getGoodsCountById(goodsId);
+}
+
+void openMelting(Game& game) {
+    openForge(game);
+    game.tap("sys_card_main/btnMelting");
+    game.waitFor("sys_card_melting/btnBatchSele");
+}
+
+TEST(CardJourney, MeltCardsChosenByAmountAndTheRewardShowsWhatTheyMade) {
+    Game game;
+    game.enter("veteran");
+    openMelting(game);
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (0/99)");
+    game.tap("sys_card_melting/imgBtn4");
+    game.tap(meltCard(game, "竹简"));
+    game.waitFor("pop_card_upamount_1/btnAdd10");
+    game.tap("pop_card_upamount_1/btnAdd10");
+    game.tap("pop_card_upamount_1/btnAdd10");
+    game.expectText("pop_card_upamount_1/txtNum", "21");
+    game.tap("pop_card_upamount_1/btnDefinite");
+    game.waitForGone("pop_card_upamount_1");
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (21/99)");
+    game.expectText("sys_card_melting/txtConsume", "10500");
+
+    // No more than are held.
+    game.tap(meltCard(game, "灵墨"));
+    game.waitFor("pop_card_upamount_1/btnAdd10");
+    game.tap("pop_card_upamount_1/btnAdd10");
+    game.expectText("pop_card_upamount_1/txtNum", "7");
+    game.tap("pop_card_upamount_1/btnDefinite");
+    game.waitForGone("pop_card_upamount_1");
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (28/99)");
+
+    // A slot reopens with its amount, which can be lowered.
+    game.tap("sys_card_melting/pnlCard1/card");
+    game.waitFor("pop_card_upamount_1/btnMinus10");
+    game.expectText("pop_card_upamount_1/txtNum", "21");
+    game.tap("pop_card_upamount_1/btnAdd");
+    game.expectText("pop_card_upamount_1/txtNum", "21");
+    game.tap("pop_card_upamount_1/btnMinus10");
+    game.tap("pop_card_upamount_1/btnDefinite");
+    game.waitForGone("pop_card_upamount_1");
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (18/99)");
+
+    const Amount slips = held(GoodsId{129401});
+    const Amount yuanhuo = held(kYuanhuo);
+    const Amount silver = held(kSilver);
+    game.tap("sys_card_melting/btnMelting", 2);
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_Card::refine), 1u) << "a double tap melts once";
+    EXPECT_TRUE(game.shows("pop_tips_goods_list", "元火")) << game.describeScreen();
+    EXPECT_TRUE(game.shows("pop_tips_goods_list", "炉鼎石")) << "ten cards and more bring a stone besides";
+    EXPECT_EQ(held(GoodsId{129401}), slips - 11);
+    EXPECT_EQ(held(GoodsId{129402}), 0);
+    EXPECT_EQ(held(kYuanhuo), yuanhuo + 11 + 2 * 7);
+    EXPECT_EQ(held(kSilver), silver - 500 * 18);
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods_list");
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (0/99)");
+    EXPECT_FALSE(game.isShown("sys_card_melting/pnlItem1@灵墨")) << "the list is read again";
+    game.tap("sys_card_melting/btnMelting");
+    EXPECT_EQ(game.server().count(M_Card::refine), 1u) << "empty slots melt nothing";
+}
+
+TEST(CardJourney, ABatchFillsTheSlotsAndARefusedStalledOrHostileMeltLeavesThingsTrue) {
+    Game game;
+    game.enter("veteran");
+    openMelting(game);
+    // From the end of the list up: the two loose cards, then the disciple set's cards; five kinds, 23 cards.
+    game.tap("sys_card_melting/btnBatchSele");
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (23/99)");
+    game.tap(meltCard(game, "无咎·一"));
+    game.expectToast("一次最多熔炼五种碎片");
+    game.tap("sys_card_melting/btnBatchSele");
+    game.expectToast("一次最多熔炼五种碎片");
+
+    game.server().refuse(M_Card::refine, GameError::goodsNotEnough);
+    game.tap("sys_card_melting/btnMelting");
+    game.expectToast("道具数量不足");
+
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (23/99)");
+
+    // While the server is slow the slots stay as they were sent, behind the request spinner.
+    game.server().delay(M_Card::refine, 3);
+    game.tap("sys_card_melting/btnMelting", 2);
+    game.wait(1);
+    EXPECT_TRUE(game.shows("sys_card_melting/txtLimit", "熔炼上限 (23/99)"));
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().count(M_Card::refine), 2u);
+    EXPECT_EQ(held(GoodsId{129101}), 0) << "the set's cards are melted";
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods_list");
+
+    // A reply of goods that no row has opens nothing, and the slots are free again.
+    game.serve([] {
+        standin::on(M_Card::refine, [](standin::Player&, const M_Card::Refine&) {
+            M_Card::RefineResult reply;
+            reply.goodsList = std::vector<Goods>{{.goodsId = GoodsId{999999}, .count = 5}};
+            reply.extraList = std::vector<Goods>{{.goodsId = GoodsId{888888}, .count = 1}};
+            return reply;
+        });
+    });
+    game.tap("sys_card_melting/imgBtn4");
+    game.tap(meltCard(game, "灵墨"));
+    game.waitFor("pop_card_upamount_1/btnDefinite");
+    game.tap("pop_card_upamount_1/btnDefinite");
+    game.waitForGone("pop_card_upamount_1");
+    game.tap("sys_card_melting/btnMelting");
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (0/99)");
+    game.wait(1.5);
+    EXPECT_FALSE(game.isShown("pop_tips_goods")) << game.describeScreen();
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -62,6 +62,23 @@ TOUR(card) {
     tour.waitFor("pop_card_shop/btnBuy");
     tour.stop(pop_card_shop.name);
     tour.leave(pop_card_shop.name);
+
+    tour.tap("sys_card_main/btnMelting");
+    tour.waitFor("sys_card_melting/btnBatchSele");
+    tour.tap("sys_card_melting/btnBatchSele");
+    tour.stop(sys_card_melting.name, "filled");
+    tour.tap("sys_card_melting/btnAllCancel");
+    tour.tap("sys_card_melting/imgBtn4");
+    tour.tap("sys_card_melting/pnlItem2@竹简/pnlCell");
+    tour.waitFor("pop_card_upamount_1/btnAdd10");
+    tour.tap("pop_card_upamount_1/btnAdd10");
+    tour.stop(pop_card_upamount_1.name);
+    tour.tap("pop_card_upamount_1/btnDefinite");
+    tour.waitForGone(pop_card_upamount_1.name);
+    tour.tap("sys_card_melting/btnMelting");
+    tour.waitFor("pop_tips_goods_list");
+    tour.leave("pop_tips_goods_list");
+    tour.leave(sys_card_melting.name);
     tour.leave(sys_card_main.name);
     tour.leave(sys_xuanjing.name);
 }

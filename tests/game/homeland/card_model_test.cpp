@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/homeland/card/card_model.h"
+#include "game/homeland/card/melt_bench.h"
 #include "game/stores/bag/bag_model.h"
 
 namespace cloudstep {
@@ -112,6 +113,103 @@ TEST_F(CardRules, TheSlotIsWorkingUntilItsEndAndDoneFromThenAndTimesCountWholeHo
     EXPECT_EQ(forge().compoundSuc(), (GoodsAmount{GoodsId{340002}, 1}));
     EXPECT_FALSE(forge().getJob()) << "a collect empties the slot";
     EXPECT_FALSE(forge().compoundSuc());
+}
+
+// A loose card of the list, its record numbered after its place.
+MeltCard loose(int record, Amount count) {
+    return {.goodsId = kLooseWhite, .itemId = ItemId(record), .count = count};
+}
+
+TEST_F(CardRules, TheMeltSlotsHoldFiveKindsAndNinetyNineCardsAndSayWhichLimitRefuses) {
+    using Tap = MeltBench::Tap;
+    MeltBench bench;
+    for (int record = 1; record <= 4; ++record) {
+        const MeltBench::TapResult tap = bench.tapCard(loose(record, 30));
+        ASSERT_EQ(tap.what, Tap::choose) << "a card held more than once opens the chooser";
+        EXPECT_EQ(tap.pick.index, record - 1) << "for the first empty slot";
+        bench.place({kLooseWhite, ItemId(record), record == 4 ? 0 : 25}, tap.pick.index);
+    }
+    EXPECT_EQ(bench.filled(), 3) << "an amount of 0 is ignored";
+    bench.place({kLooseWhite, ItemId(4), 15}, 3);
+    EXPECT_EQ(bench.total(), 90);
+
+    const MeltBench::TapResult more = bench.tapCard(loose(5, 20));
+    ASSERT_EQ(more.what, Tap::choose);
+    EXPECT_EQ(more.pick.index, 4);
+    EXPECT_EQ(more.pick.canAdd, 9);
+    bench.place({kLooseWhite, ItemId(5), 9}, more.pick.index);
+    EXPECT_EQ(bench.total(), 99);
+    EXPECT_EQ(bench.tapCard(loose(6, 1)).what, Tap::tooManyKinds) << "the kinds are asked first on a tap";
+    EXPECT_EQ(bench.batch({loose(6, 3)}), MeltBench::Batch::full) << "and the count first on a batch";
+
+    bench.tapCard(loose(5, 20));
+    bench.place({kLooseWhite, ItemId(1), 34}, 0);
+    EXPECT_EQ(bench.total(), 99);
+    EXPECT_EQ(bench.tapCard(loose(6, 1)).what, Tap::full) << "four kinds and 99 cards: the count refuses";
+}
+
+TEST_F(CardRules, AFilledSlotReopensWithItsAmountAndTheSlotsStayWhereTheyAre) {
+    MeltBench bench;
+    bench.place(loose(1, 10), 0);
+    bench.place(loose(2, 1), 1);
+    bench.place(loose(3, 40), 2);
+    bench.place(loose(4, 5), 3);
+    bench.place(loose(5, 5), 4);
+    EXPECT_EQ(bench.tapCard(loose(6, 1)).what, MeltBench::Tap::tooManyKinds);
+    EXPECT_EQ(bench.batch({loose(6, 3)}), MeltBench::Batch::tooManyKinds);
+    const std::optional<MeltPick> slot = bench.tapSlot(2);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->amount, 40);
+    EXPECT_EQ(slot->info.count, 40) << "a slot's amount can only be lowered";
+    EXPECT_EQ(slot->canAdd, 99 - 61 + 40);
+    EXPECT_FALSE(bench.tapSlot(7));
+
+    bench.tapCard(loose(2, 1));
+    EXPECT_FALSE(bench.slot(1)) << "the card left its slot";
+    EXPECT_TRUE(bench.slot(2)) << "the others keep their places";
+    EXPECT_FALSE(bench.tapSlot(1)) << "an empty slot opens nothing";
+    EXPECT_EQ(bench.tapCard(loose(2, 1)).what, MeltBench::Tap::placed);
+    EXPECT_EQ(bench.slot(1)->count, 1) << "a single card goes into the first empty slot at once";
+
+    // A card chosen again for another slot leaves its first one; the total never passes 99.
+    bench.place(loose(3, 60), 0);
+    EXPECT_FALSE(bench.slot(2));
+    EXPECT_EQ(bench.slot(0)->count, 60);
+    bench.place(loose(9, 80), 2);
+    EXPECT_EQ(bench.total(), 99);
+    const std::vector<M_Card::MeltEntry> sent = bench.entries();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(*sent[0].itemId, ItemId(3)) << "in slot order";
+}
+
+TEST_F(CardRules, ABatchTakesFromTheEndOfTheListAndLeavesTheTopSetCards) {
+    MeltBench bench;
+    std::vector<MeltCard> seven;
+    for (int record = 1; record <= 7; ++record) seven.push_back(loose(record, 30));
+    EXPECT_EQ(bench.batch(seven), MeltBench::Batch::taken);
+    std::vector<std::pair<ItemId, Amount>> slots;
+    for (int index = 0; index < MeltBench::kSlots; ++index) {
+        if (bench.slot(index)) slots.emplace_back(bench.slot(index)->itemId, bench.slot(index)->count);
+    }
+    EXPECT_EQ(slots, (std::vector<std::pair<ItemId, Amount>>{
+                         {ItemId(7), 30}, {ItemId(6), 30}, {ItemId(5), 30}, {ItemId(4), 9}}));
+
+    MeltBench sets;
+    const std::vector<MeltCard> top{{kSetOrange, ItemId(1), 4}, {kSetOrange, ItemId(2), 1}};
+    EXPECT_EQ(sets.batch(top), MeltBench::Batch::nothing);
+    EXPECT_EQ(sets.batch({{kSetOrange, ItemId(1), 4}, {kSetPurple, ItemId(2), 2}, {GoodsId{999}, ItemId(3), 2}}),
+              MeltBench::Batch::taken);
+    EXPECT_EQ(sets.filled(), 1) << "a purple set card is taken, an unknown card never";
+}
+
+TEST_F(CardRules, AMeltResultListsByGoodsTypeThenQualityAndLeavesOutUnknownGoods) {
+    std::vector<Goods> gained{{.goodsId = kLooseWhite, .count = 1},
+                              {.goodsId = GoodsId{100046}, .count = 9},
+                              {.goodsId = GoodsId{999}, .count = 1},
+                              {.goodsId = GoodsId{127000}, .count = 2},
+                              {.goodsId = kSetOrange, .count = 1}};
+    sortMeltResult(gained);
+    EXPECT_EQ(idsOf(gained), (std::vector{GoodsId{100046}, GoodsId{127000}, kSetOrange, kLooseWhite}));
 }
 
 }  // namespace

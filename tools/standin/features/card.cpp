@@ -2,6 +2,7 @@
 // with its timer, its speed-up for yuanbao and its collect, the stove levels, and the card shop with its purchases
 // left per entry.
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "game/homeland/card/card_config.h"
@@ -79,7 +80,10 @@ M_Card::RefineResult melt(Player& player, const std::vector<M_Card::MeltEntry>& 
     require(!entries.empty() && entries.size() <= kMeltSlots, SystemError::argument);
     Amount total = 0;
     Amount yuanhuo = 0;
+    std::set<ItemId> named;
     for (const M_Card::MeltEntry& entry : entries) {
+        // Each record once: two entries of one record would each pass the count check.
+        require(named.insert(entry.itemId.orElse(ItemId{})).second, SystemError::argument);
         const Amount count = entry.count.orElse(0);
         require(count > 0, SystemError::argument);
         Item& item = itemOf(player, entry.itemId.orElse(ItemId{}));

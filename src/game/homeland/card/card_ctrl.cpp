@@ -33,10 +33,19 @@ void CardCtrl::searchCard(int count, Callback<> settled) {
         });
 }
 
-void CardCtrl::refine(const std::vector<M_Card::MeltEntry>& refineList) {
+void CardCtrl::refine(const std::vector<M_Card::MeltEntry>& refineList, Callback<> settled) {
     M_Card::Refine body;
     body.refineList = refineList;
-    request(M_Card::refine, body, [this](const M_Card::RefineResult& reply) { getModel().onRefined(reply); });
+    request(
+        M_Card::refine, body,
+        [this, settled](const M_Card::RefineResult& reply) {
+            if (settled) settled();
+            getModel().onRefined(reply);
+        },
+        [settled](ErrorCode code) {
+            if (settled) settled();
+            showErrorMsg(code);
+        });
 }
 
 void CardCtrl::compound(GoodsId compoundId, Amount count) {
@@ -56,7 +65,10 @@ void CardCtrl::getCard(std::int64_t idx) {
 }
 
 void CardCtrl::stoveLvUp() {
-    request(M_Card::stoveLvUp, [this] { getModel().stoveLvUp(); });
+    request(M_Card::stoveLvUp, [this] {
+        getModel().stoveLvUp();
+        viewMgr().showUI(pop_card_stoveup_tip);
+    });
 }
 
 void CardCtrl::getSellGoodsList() {

@@ -14,7 +14,8 @@ public:
     void getCompoundData();
     // One card or five; `settled` runs once the server has answered, either way.
     void searchCard(int count, Callback<> settled = {});
-    void refine(const std::vector<M_Card::MeltEntry>& refineList);
+    // `settled` runs once the server has answered, either way.
+    void refine(const std::vector<M_Card::MeltEntry>& refineList, Callback<> settled = {});
     void compound(GoodsId compoundId, Amount count);
     void compoundSpeed(std::int64_t idx);
     void getCard(std::int64_t idx);

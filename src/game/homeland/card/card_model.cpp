@@ -130,6 +130,15 @@ void CardModel::onRefined(M_Card::RefineResult reply) {
     std::vector<Goods> gained = reply.goodsList.orElse({});
     sortMeltResult(gained);
     reply.goodsList = gained;
+    // The extras keep the server's order; goods that no row has are left out of them too.
+    std::vector<Goods> extra = reply.extraList.orElse({});
+    std::erase_if(extra, [](const Goods& goods) {
+        const GoodsId goodsId = goods.goodsId.orElse(GoodsId{});
+        if (rowOf(goodsId)) return false;
+        log4ui.warn("熔炼结果中的物品不存在:{}", goodsId);
+        return true;
+    });
+    reply.extraList = extra;
     EVENT_REFINED.fire(reply);
 }
 

@@ -59,6 +59,8 @@ public:
     Event<M_Card::RefineResult> EVENT_REFINED;
     // The chooser picked the pieces to compound.
     Event<CompoundChoice> EVENT_CHOSEN;
+    // The melt chooser picked how many of a card go into a slot.
+    Event<MeltChoice> EVENT_MELT_CHOSEN;
     // The draw popup began to show a draw (true) or was closed (false).
     Event<bool> EVENT_DRAWING;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/homeland/card/melt_bench.h"
 #include "ui/window.h"
 
 namespace cloudstep {
@@ -31,6 +32,17 @@ struct CardSetArgs {
 inline constexpr Window<CardSetArgs> pop_card_upamount_2{"pop_card_upamount_2"};
 inline constexpr Window<CardSetArgs> pop_card_group{"pop_card_group"};
 inline constexpr Window<GoodsAmount> pop_card_shou_get{"pop_card_shou_get"};
+
+inline constexpr Window<> pop_card_furnace_upgrade{"pop_card_furnace_upgrade"};
+inline constexpr Window<> pop_card_stoveup_tip{"pop_card_stoveup_tip"};
+
+inline constexpr Window<> sys_card_melting{"sys_card_melting"};
+inline constexpr Window<MeltPick> pop_card_upamount_1{"pop_card_upamount_1"};
+// The chooser's answer to the melting screen: the card and amount for a slot.
+struct MeltChoice {
+    MeltCard card;
+    int index = 0;
+};
 
 inline constexpr Window<> pop_card_warehouse{"pop_card_warehouse"};
 inline constexpr Window<> pop_card_shop{"pop_card_shop"};

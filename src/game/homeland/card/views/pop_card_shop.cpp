@@ -81,8 +81,7 @@ class PopCardShop : public View<> {
                                            .title = "购买提示",
                                            .btnStr = {"再想想", "去熔炼"},
                                            .cb2 = guard([this] {
-                                               if (viewConf().find("sys_card_melting"))
-                                                   viewMgr().showUI("sys_card_melting");
+                                               viewMgr().showUI(sys_card_melting);
                                                close();
                                            }),
                                            .textWidth = 400});

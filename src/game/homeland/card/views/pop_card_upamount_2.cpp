@@ -2,7 +2,9 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
+#include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
+#include "game/common/widgets/stepper.h"
 #include "game/homeland/card/card_ctrl.h"
 #include "game/homeland/card/card_windows.h"
 #include "game/stores/bag/bag_model.h"
@@ -16,17 +18,14 @@ class PopCardUpamount2 : public View<CardSetArgs> {
         _bound = model<CardModel>().countCanConsumeNum(args().setId);
         const GoodsId product = args().setId;
         child<ItemCell>("cell").updateData({.goodsId = product, .amount = 0});
-        Text& name = text("txtName");
-        name.setString(getGoodsName(product));
-        name.setTextColor(QualityNoOutlineColor(model<BagModel>().getGoodsQuality(product)));
-        show();
+        showGoodsName(text("txtName"), product);
+        child<Stepper>("stepper").start(1, _bound, guard([this](Amount amount) {
+                                            _amount = amount;
+                                            show();
+                                        }));
     }
 
     void initEventFunc() override {
-        onClick("btnMinus10", [this] { change(-10); });
-        onClick("btnMinus", [this] { change(-1); });
-        onClick("btnAdd10", [this] { change(10); });
-        onClick("btnAdd", [this] { change(1); });
         onClick("btnCancel", [this] { close(); });
         onClick("btnDefinite", [this] {
             if (_bound > 0) model<CardModel>().EVENT_CHOSEN.fire({.compoundId = args().setId, .count = _amount});
@@ -34,15 +33,7 @@ class PopCardUpamount2 : public View<CardSetArgs> {
         });
     }
 
-    void change(Amount by) {
-        _amount += by;
-        if (_amount > _bound) _amount = _bound;
-        if (_amount <= 0) _amount = 1;
-        show();
-    }
-
     void show() {
-        text("txtNum").setString(std::to_string(_amount));
         const CardCompoundRow* set = config<CardCompoundRow>().find(args().setId);
         text("txtTime").setString("合成时间 " + hoursClock(set ? set->time * _amount : 0));
         const GoodsAmount cost = CardModel::countCompoundConsume(args().setId, _amount);

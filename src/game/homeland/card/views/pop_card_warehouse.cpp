@@ -10,7 +10,6 @@
 #include "game/stores/bag/bag_model.h"
 #include "ui/components/list_of.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -24,12 +23,11 @@ class PopCardWarehouse : public View<> {
                           kPerRow, [this](Widget& slot, const CardRecord& record, int) { fillCard(slot, record); });
         std::vector<std::string> captions(CardConst::BtnList.begin(), CardConst::BtnList.end());
         child<TabBar>("nodeTopBar").setTabs(captions, guard([this](int tab) { chooseClass(tab); }), 1);
-        widget("btnMelting").setVisible(viewConf().find("sys_card_melting") != nullptr);
     }
 
     void initEventFunc() override {
         onClick("btnMelting", [this] {
-            viewMgr().showUI("sys_card_melting");
+            viewMgr().showUI(sys_card_melting);
             close();
         });
         onClick("btnComposite", [this] {

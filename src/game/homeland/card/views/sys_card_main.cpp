@@ -20,7 +20,6 @@ constexpr int kForgeEffect = 5354;
 constexpr SystemId kForgeHelp{1058};
 constexpr std::string_view kAlchemy = "sys_alchemy";
 constexpr std::string_view kComposite = "sys_card_composite";
-constexpr std::string_view kMelting = "sys_card_melting";
 constexpr std::string_view kWarehouse = "pop_card_warehouse";
 
 class SysCardMain : public View<> {
@@ -38,7 +37,6 @@ class SysCardMain : public View<> {
         }
         // A way whose window is not in the game yet is not offered.
         widget("btnComposite").setVisible(viewConf().find(kComposite) != nullptr);
-        widget("btnMelting").setVisible(viewConf().find(kMelting) != nullptr);
         widget("btnCardBox").setVisible(viewConf().find(kWarehouse) != nullptr);
         widget("btnCardShop").setVisible(viewConf().find("pop_card_shop") != nullptr);
         widget("btnPreview").setVisible(viewConf().find(pop_card_preview.name) != nullptr);
@@ -47,7 +45,7 @@ class SysCardMain : public View<> {
     void initEventFunc() override {
         onClick("btnMakeCard", [this] { draw(1); });
         onClick("btnMakeCard5", [this] { draw(5); });
-        onClick("btnMelting", [] { viewMgr().showUI(kMelting); });
+        onClick("btnMelting", [] { viewMgr().showUI(sys_card_melting); });
         onClick("btnComposite", [] { viewMgr().showUI(kComposite); });
         onClick("btnCardBox", [] { viewMgr().showUI(kWarehouse); });
         onClick("btnCardShop", [this] {
@@ -79,7 +77,7 @@ class SysCardMain : public View<> {
                                            .title = "提示",
                                            .btnStr = {"去合成", "去熔炼"},
                                            .cb1 = [] { viewMgr().showUI(kComposite); },
-                                           .cb2 = [] { viewMgr().showUI(kMelting); },
+                                           .cb2 = [] { viewMgr().showUI(sys_card_melting); },
                                            .isMask = true,
                                            .textWidth = 400});
             return;
