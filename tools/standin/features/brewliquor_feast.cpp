@@ -20,7 +20,6 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr double kCastInvitesAfter = 5;
-constexpr Amount kVeteranWine = 3;
 
 struct Feasts {
     std::deque<std::int64_t> invitations;  // The hosts, the oldest first.
@@ -105,9 +104,6 @@ STANDIN_FEATURE(brewliquor_feast) {
         feasts.invitations.pop_front();
         player.push(M_BrewLiquor::onSynLiquorFeast, static_cast<std::int64_t>(feasts.invitations.size()));
         return M_BrewLiquor::Party{.roleId = RoleId(host), .liquorList = feastGifts(player, false)};
-    });
-    onVeteran([](Player& player) {
-        for (const GoodsAmount& wine : banquetWine()) grant(player, {{wine.goodsId, kVeteranWine}});
     });
 }
 

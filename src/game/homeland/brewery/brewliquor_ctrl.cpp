@@ -83,20 +83,29 @@ void BrewliquorCtrl::reqGetEntertainRole() {
         ignore);
 }
 
-void BrewliquorCtrl::reqLiquorSwop(RoleId roleId) {
-    request(M_BrewLiquor::liquorFeast, roleId, [this](const M_BrewLiquor::LiquorList& reply) {
-        getModel().EVENT_FEAST_HELD.fire(liquorAmounts(*reply.liquorList));
-    });
+void BrewliquorCtrl::reqLiquorSwop(RoleId roleId, Callback<> onRefused) {
+    request(
+        M_BrewLiquor::liquorFeast, roleId,
+        [this](const M_BrewLiquor::LiquorList& reply) {
+            getModel().EVENT_FEAST_HELD.fire(liquorAmounts(*reply.liquorList));
+        },
+        [onRefused](ErrorCode code) {
+            showErrorMsg(code);
+            if (onRefused) onRefused();
+        });
 }
 
-void BrewliquorCtrl::reqPartygoing() {
+void BrewliquorCtrl::reqPartygoing(Callback<> onRefused) {
+    // A refusal says nothing.
     request(
         M_BrewLiquor::partygoing,
         [this](const M_BrewLiquor::Party& reply) {
             if (!reply.roleId.has()) return;
             getModel().EVENT_PARTY_JOINED.fire({.roleId = *reply.roleId, .liquors = liquorAmounts(*reply.liquorList)});
         },
-        ignore);
+        [onRefused](ErrorCode) {
+            if (onRefused) onRefused();
+        });
 }
 
 void BrewliquorCtrl::reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused) {

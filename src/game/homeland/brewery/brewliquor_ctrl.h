@@ -40,8 +40,9 @@ public:
 
     // The friends entertained already, a banquet held for a friend, and a feast attended.
     void reqGetEntertainRole();
-    void reqLiquorSwop(RoleId roleId);
-    void reqPartygoing();
+    // `onRefused` runs after a refusal has been told.
+    void reqLiquorSwop(RoleId roleId, Callback<> onRefused = {});
+    void reqPartygoing(Callback<> onRefused = {});
 
     // A refusal is toasted and then told to `onRefused`, so that the screen that waits on the floaters goes on.
     void reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused = {});

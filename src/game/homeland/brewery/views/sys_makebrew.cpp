@@ -25,7 +25,6 @@ namespace {
 constexpr int kYardEffect = 5277;
 constexpr int kBrewEffect = 5104;
 constexpr int kBreweryDispatch = 2;
-constexpr std::string_view kBanquet = "sys_niangjiu_banquet";
 
 std::string goodsName(GoodsId goodsId) {
     const GoodsRow* row = config<GoodsRow>().find(goodsId);
@@ -52,7 +51,7 @@ class SysMakebrew : public View<> {
         }
         onClick("btnMake", [this] { make(); });
         onClick("btnDrink", [] { viewMgr().showUI(sys_niangjiu_drink); });
-        onClick("btnBanquet", [] { viewMgr().showUI(kBanquet); });
+        onClick("btnBanquet", [] { viewMgr().showUI(sys_niangjiu_banquet); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1013}}); });
         addModelEvent(model<BrewliquorModel>().EVENT_BREWED, [this] { buildCells(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showWays(); });
@@ -70,7 +69,7 @@ class SysMakebrew : public View<> {
             return viewConf().find(window) && model<OpenModel>().systemIsOpen(systemOf(button, window));
         };
         widget("btnDrink").setVisible(way("btnDrink", sys_niangjiu_drink.name));
-        widget("btnBanquet").setVisible(way("btnBanquet", kBanquet));
+        widget("btnBanquet").setVisible(way("btnBanquet", sys_niangjiu_banquet.name));
     }
 
     void buildCells() {
