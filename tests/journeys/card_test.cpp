@@ -8,6 +8,7 @@
 #include "pb/card.h"
 #include "pb/errors/game.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -413,6 +414,67 @@ TEST(CardJourney, ABatchFillsTheSlotsAndARefusedStalledOrHostileMeltLeavesThings
     game.wait(1.5);
     EXPECT_FALSE(game.isShown("pop_tips_goods")) << game.describeScreen();
     EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+}
+
+TEST(CardJourney, RaiseTheStoveUntilItsTopAndAShortCostLeadsToWhereItComesFrom) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    game.tap("sys_card_main/btnComposite");
+    game.waitFor("sys_card_composite/btnUpgrade");
+    game.expectText("sys_card_composite/txtStove", "熔炉 Lv:0");
+    game.tap("sys_card_composite/btnUpgrade");
+    game.waitFor("pop_card_furnace_upgrade/btnUpgrade");
+    game.expectText("pop_card_furnace_upgrade/txtCurLv", "当前等级: Lv0");
+    game.expectText("pop_card_furnace_upgrade/txtNextLv", "下一等级: Lv1");
+    game.expectText("pop_card_furnace_upgrade/txtNextEffect", "合成时间缩短10%");
+    game.expectText("pop_card_furnace_upgrade/txtNeed1", "5");
+    game.expectText("pop_card_furnace_upgrade/txtNeed2", "50");
+    const Amount stones = held(GoodsId{127000});
+    game.tap("pop_card_furnace_upgrade/btnUpgrade", 2);
+    game.waitFor("pop_card_stoveup_tip/txtLvAfter");
+    EXPECT_EQ(game.server().count(M_Card::stoveLvUp), 1u) << "a double tap rises once";
+    game.expectText("pop_card_stoveup_tip/txtLvBefore", "炼炉 Lv0");
+    game.expectText("pop_card_stoveup_tip/txtLvAfter", "炼炉 Lv1");
+    EXPECT_TRUE(game.shows("pop_card_stoveup_tip/txtEffect", "合成时间缩短10%"));
+    EXPECT_EQ(held(GoodsId{127000}), stones - 5);
+    game.wait(0.5);
+    game.tap("pop_card_stoveup_tip/pnlMask");
+    game.waitForGone("pop_card_stoveup_tip");
+    game.expectText("sys_card_composite/txtStove", "熔炉 Lv:1");
+    game.expectText("sys_card_composite/txtEffect", "合成时间缩短10%");
+
+    // Ten stones for the next level and three held: the ways to get them, and nothing sent.
+    game.tap("sys_card_composite/btnUpgrade");
+    game.waitFor("pop_card_furnace_upgrade/btnUpgrade");
+    game.tap("pop_card_furnace_upgrade/btnUpgrade");
+    game.waitFor("pop_qyvalue_get");
+    EXPECT_FALSE(game.isShown("pop_card_furnace_upgrade"));
+    EXPECT_EQ(game.server().count(M_Card::stoveLvUp), 1u);
+    game.tap("pop_qyvalue_get/btnClose");
+    game.waitForGone("pop_qyvalue_get");
+
+    game.serve([&game] { standin::grant(game.server().player("veteran"), {{GoodsId{127000}, 30}, {kXuanjing, 300}}); });
+    for (int level = 2; level <= 3; ++level) {
+        game.tap("sys_card_composite/btnUpgrade");
+        game.waitFor("pop_card_furnace_upgrade/btnUpgrade");
+        game.tap("pop_card_furnace_upgrade/btnUpgrade");
+        game.waitFor("pop_card_stoveup_tip/txtLvAfter");
+        game.wait(0.5);
+        game.tap("pop_card_stoveup_tip/pnlMask");
+        game.waitForGone("pop_card_stoveup_tip");
+    }
+    game.expectText("sys_card_composite/txtStove", "熔炉 Lv:3");
+    // At the top there is no next level and no cost; the server says why a press does nothing.
+    game.tap("sys_card_composite/btnUpgrade");
+    game.waitFor("pop_card_furnace_upgrade/btnUpgrade");
+    game.expectText("pop_card_furnace_upgrade/txtNextLv", "当前炼炉已达到最高级别");
+    EXPECT_FALSE(game.isShown("pop_card_furnace_upgrade/lblText2"));
+    game.expectText("pop_card_furnace_upgrade/txtNeed1", "0");
+    game.tap("pop_card_furnace_upgrade/btnUpgrade");
+    game.expectToast("炉鼎已达最高等级");
+    EXPECT_FALSE(game.isShown("pop_card_stoveup_tip"));
+    game.expectText("sys_card_composite/txtStove", "熔炉 Lv:3");
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ TOUR(card) {
     tour.wait(1);
     tour.stop(pop_card_shou_get.name);
     tour.leave(pop_card_shou_get.name);
+    tour.tap("sys_card_composite/btnUpgrade");
+    tour.waitFor("pop_card_furnace_upgrade/btnUpgrade");
+    tour.stop(pop_card_furnace_upgrade.name);
+    tour.tap("pop_card_furnace_upgrade/btnUpgrade");
+    tour.waitFor("pop_card_stoveup_tip/txtLvAfter");
+    tour.wait(0.5);
+    tour.stop(pop_card_stoveup_tip.name);
+    tour.leave(pop_card_stoveup_tip.name);
     tour.leave(sys_card_composite.name);
     tour.tap("sys_card_main/btnCardBox");
     tour.waitFor("pop_card_warehouse/pnlCard1");

@@ -17,7 +17,6 @@
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -62,9 +61,7 @@ class SysCardComposite : public View<> {
         onClick("btnGetCard", [this] {
             if (_job && _pressLock.take()) ctrl<CardCtrl>().getCard(_job->idx.orElse(0));
         });
-        onClick("btnUpgrade", [] { viewMgr().showUI("pop_card_furnace_upgrade"); });
-        // The stove's level-up is offered once its window is in the game.
-        widget("btnUpgrade").setVisible(viewConf().find("pop_card_furnace_upgrade") != nullptr);
+        onClick("btnUpgrade", [] { viewMgr().showUI(pop_card_furnace_upgrade); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kCompoundHelp}); });
         CardModel& forge = model<CardModel>();
         addModelEvent(forge.EVENT_JOB, [this] { jobChanged(); });
@@ -195,8 +192,7 @@ class SysCardComposite : public View<> {
     void refreshPanel() {
         const int level = model<CardModel>().getStoveLv();
         text("txtStove").setString(fmt::format("熔炉 Lv:{}", level));
-        const StoveLevelRow* row =
-            config<StoveLevelRow>().findIf([level](const StoveLevelRow& r) { return r.level == level; });
+        const StoveLevelRow* row = stoveLevelRow(level);
         text("txtEffect").setString(row ? row->desc : std::string());
 
         const CardCompoundRow* set = _selection ? config<CardCompoundRow>().find(_selection->compoundId) : nullptr;
