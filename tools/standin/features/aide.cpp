@@ -34,7 +34,8 @@ M_Role::SchemeData schemesOf(Player& player) {
     reply.list.edit();
     std::map<int, M_Role::Scheme> shown = player.state<AideState>().records;
     for (const auto& [id, pending] : plays().pending) {
-        const GoodsAmounts goods = pending(player);
+        GoodsAmounts goods;
+        if (!wouldAccept([&] { goods = pending(player); })) continue;
         if (goods.empty()) continue;
         M_Role::Scheme& record = shown[id];
         record.id = id;
@@ -99,6 +100,15 @@ void addAidePlay(AideType play, AidePlayRun run) {
 
 void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending) {
     plays().pending[aideId(play)] = std::move(pending);
+}
+
+bool wouldAccept(const std::function<void()>& check) {
+    try {
+        check();
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    }
 }
 
 std::vector<M_Role::XZSRow> aideRows(AideType play, Amount times, const GoodsAmounts& goods, int sudId) {

@@ -24,6 +24,9 @@ void addAidePlay(AideType play, AidePlayRun run);
 // What a claim play has waiting, shown on its record (the alliance task and city-defence rewards).
 void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending);
 
+// Whether the check passes, rather than refuses: for what a record shows as waiting.
+bool wouldAccept(const std::function<void()>& check);
+
 // The one row of a play that ran `times` times and gained those goods.
 std::vector<M_Role::XZSRow> aideRows(AideType play, Amount times, const GoodsAmounts& goods, int sudId = 0);
 

@@ -5,10 +5,13 @@
 
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/fuben_config.h"
+#include "pb/errors/game.h"
 #include "pb/errors/levelgame.h"
+#include "pb/errors/yjzs.h"
 #include "pb/levelgame.h"
 #include "platform/random.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/growth.h"
@@ -225,6 +228,59 @@ M_LevelGame::SweepReply sweep(Player& player, const M_LevelGame::SweepRequest& o
     return reply;
 }
 
+// What the stamina item gives, for a sweep that may refill.
+constexpr GoodsId kStaminaFood{113001};
+
+// Eats stamina food, while there is some, until that much stamina is there.
+void refillStamina(Player& player, Amount needed) {
+    const GoodsRow& food = config<GoodsRow>().at(kStaminaFood);
+    while (resourceOf(player, ResType::PHYSIC) < needed && countOf(player, kStaminaFood) > 0 && food.param2 > 0) {
+        spend(player, {{kStaminaFood, 1}});
+        changeResources(player, {{ResType::PHYSIC, food.param2}});
+    }
+}
+
+// The assistant's sweep: the final level of each cleared chapter, the highest chapter first, the record's count of
+// times each while tries and stamina last.
+std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
+    requireOpen(player, "btnManyQuick", "pop_fuben_checkpoint");
+    const Amount wanted = std::max<Amount>(record.times, 1);
+    Amount swept = 0;
+    bool cleared = false;
+    bool tired = false;
+    GoodsAmounts gained;
+    std::vector<const ChapterRow*> chapters;
+    for (const ChapterRow& row : config<ChapterRow>()) chapters.push_back(&row);
+    for (auto chapter = chapters.rbegin(); chapter != chapters.rend() && !tired; ++chapter) {
+        const std::vector<const LevelRow*> levels = getChapterLevelConf((*chapter)->id);
+        if (levels.empty()) continue;
+        const LevelRow& last = *levels.back();
+        const auto reached = stateOf(player).levels.find(last.id);
+        if (reached == stateOf(player).levels.end() || reached->second.count <= 0) continue;
+        cleared = true;
+        Amount times = std::min(wanted, triesLeft(player, last.numberId));
+        if (times <= 0) continue;
+        if (record.flag) refillStamina(player, last.vitality * times);
+        if (last.vitality > 0) times = std::min(times, resourceOf(player, ResType::PHYSIC) / last.vitality);
+        if (times <= 0) {
+            tired = true;
+            continue;
+        }
+        const M_LevelGame::SweepReply reply = sweep(player, {.levelId = last.id, .times = times});
+        for (const GoodsAmount& goods : toAmounts(*reply.extraRewards)) gained.push_back(goods);
+        for (const auto& run : *reply.rewardList) {
+            for (const GoodsAmount& goods : toAmounts(*run.dropRewards)) gained.push_back(goods);
+        }
+        for (const GoodsAmount& goods : timesGoods(getPassReward(last.id, levelOf(player)), times)) {
+            if (goods.goodsId != ResType::DIZIEXP) gained.push_back(goods);
+        }
+        swept += times;
+    }
+    require(cleared, YJZSError::notLevelSweep);
+    if (swept == 0) refuse(tired ? GameError::energyNotEnough : YJZSError::notLevelSweep);
+    return aideRows(AideType::Zhengtu, swept, gained);
+}
+
 void takeStarBox(Player& player, const M_LevelGame::StarBoxRequest& claim) {
     const ChapterRow* chapter = config<ChapterRow>().find(*claim.chapterId);
     require(chapter, LevelGameError::chapterNonentity);
@@ -314,6 +370,7 @@ STANDIN_FEATURE(campaign) {
     });
     on(M_LevelGame::startBattle, fightLevel);
     on(M_LevelGame::sweep, sweep);
+    addAidePlay(AideType::Zhengtu, aideSweep);
     on(M_LevelGame::takeChapterReward, takeStarBox);
     on(M_LevelGame::takeLevelTreasure, takeTreasure);
     on(M_LevelGame::reqXiaoWuTai, playStep);

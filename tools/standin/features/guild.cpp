@@ -13,9 +13,11 @@
 #include "game/social/guild/guild_const.h"
 #include "game/stores/role/role_config.h"
 #include "pb/errors/guild.h"
+#include "pb/errors/number.h"
 #include "pb/guild.h"
 #include "platform/utf8.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/guild.h"
@@ -578,6 +580,17 @@ std::vector<M_Guild::Member> membersOf(std::int64_t guildId) {
 
 STANDIN_FEATURE(guild) {
     on(M_Guild::guildContri, donate);
+    // The assistant donates as many times as its record asks, as far as the day allows.
+    addAidePlay(AideType::DMJuanxian, [](Player& player, const M_Role::Scheme& record) {
+        ownAlliance(player);
+        Donations& done = player.state<Donations>();
+        if (done.day != today()) done = {.day = today()};
+        const VipRow* vip = config<VipRow>().find(vipLevelOf(player));
+        const std::int64_t left = (vip ? vip->privilege(22) : 0) - done.made;
+        require(left > 0, NumberError::noFreeNumber);
+        const std::int64_t count = std::min<std::int64_t>(std::max<Amount>(record.times, 1), left);
+        return aideRows(AideType::DMJuanxian, count, toAmounts(*donate(player, count).list));
+    });
     on(M_Guild::changeGuildName, rename);
     on(M_Guild::changeGuildIcon, [](Player& player, std::int64_t iconId) {
         Alliance& alliance = ownAlliance(player);

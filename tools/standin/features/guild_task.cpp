@@ -11,6 +11,7 @@
 #include "pb/errors/yjzs.h"
 #include "pb/guild_task.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
 #include "standin/features/people.h"
@@ -73,7 +74,8 @@ M_Guild::GuildTasks tasksOf(Player& player) {
     return reply;
 }
 
-void claim(Player& player, std::int64_t box) {
+// What the box pays; refuses as its claim does.
+const GoodsAmounts& boxReward(Player& player, std::int64_t box) {
     const std::int64_t guildId = allianceIdOf(player);
     const AllianceSeat own = seatIn(player);
     require(box >= 1 && box <= kTaskBoxes, SystemError::argument);
@@ -88,8 +90,36 @@ void claim(Player& player, std::int64_t box) {
             YJZSError::notGuildTaskReward);
     const GuildTaskRewardRow* rewards = config<GuildTaskRewardRow>().find(static_cast<int>(allianceLevelOf(guildId)));
     require(rewards != nullptr, SystemError::argument);
-    claimed.insert(static_cast<int>(box));
-    grant(player, rewards->taskReward[static_cast<size_t>(box - 1)]);
+    return rewards->taskReward[static_cast<size_t>(box - 1)];
+}
+
+void claim(Player& player, std::int64_t box) {
+    const GoodsAmounts& reward = boxReward(player, box);
+    player.state<Claims>().boxes[allianceIdOf(player)].insert(static_cast<int>(box));
+    grant(player, reward);
+}
+
+// The boxes that a claim would pay now, with what they pay.
+std::vector<std::pair<std::int64_t, GoodsAmounts>> waitingBoxes(Player& player) {
+    std::vector<std::pair<std::int64_t, GoodsAmounts>> waiting;
+    for (std::int64_t box = 1; box <= kTaskBoxes; ++box) {
+        GoodsAmounts reward;
+        if (wouldAccept([&] { reward = boxReward(player, box); })) waiting.emplace_back(box, reward);
+    }
+    return waiting;
+}
+
+// The assistant claims every box that waits.
+std::vector<M_Role::XZSRow> aideClaimBoxes(Player& player, const M_Role::Scheme&) {
+    allianceIdOf(player);
+    const auto waiting = waitingBoxes(player);
+    require(!waiting.empty(), YJZSError::notGuildTaskReward);
+    GoodsAmounts gained;
+    for (const auto& [box, reward] : waiting) {
+        claim(player, box);
+        gained.insert(gained.end(), reward.begin(), reward.end());
+    }
+    return aideRows(AideType::DMRenwu, std::ssize(waiting), gained);
 }
 
 }  // namespace
@@ -109,6 +139,13 @@ STANDIN_FEATURE(guild_task) {
         return reply;
     });
     on(M_Guild::reqTaskReward, claim);
+    addAidePlay(AideType::DMRenwu, aideClaimBoxes);
+    addAidePending(AideType::DMRenwu, [](Player& player) {
+        GoodsAmounts waiting;
+        for (const auto& [box, reward] : waitingBoxes(player))
+            waiting.insert(waiting.end(), reward.begin(), reward.end());
+        return waiting;
+    });
 }
 
 }  // namespace cloudstep::standin

@@ -16,6 +16,7 @@
 #include "pb/levelgame.h"
 #include "runtime/config.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/campaign.h"
@@ -204,18 +205,30 @@ void claim(Player& player, int id) {
     grant(player, {{row->goodsId, row->count}});
 }
 
-M_GuardCity::Claimed claimAll(Player& player) {
+// The rewards that the alliance's moral value has reached and the player has not claimed.
+std::vector<const GuardCityRewardRow*> waitingRewards(Player& player) {
     const std::int64_t guildId = allianceIdOf(player);
     City& city = cityOf(guildId);
     const std::array<std::int64_t, 4> halls = hallMorals(guildId, city);
-    GoodsAmounts paid;
+    std::vector<const GuardCityRewardRow*> waiting;
     for (const GuardCityRewardRow& row : config<GuardCityRewardRow>()) {
-        if (row.isActOpen || city.claimed.contains(row.id) || !reached(row, halls)) continue;
-        city.claimed.insert(row.id);
-        paid.push_back({row.goodsId, row.count});
+        if (!row.isActOpen && !city.claimed.contains(row.id) && reached(row, halls)) waiting.push_back(&row);
     }
-    require(!paid.empty(), GuardCityError::condNotEnough);
-    return {.list = grant(player, mergeGoods(paid))};
+    return waiting;
+}
+
+GoodsAmounts paidBy(const std::vector<const GuardCityRewardRow*>& rewards) {
+    GoodsAmounts paid;
+    for (const GuardCityRewardRow* row : rewards) paid.push_back({row->goodsId, row->count});
+    return mergeGoods(paid);
+}
+
+M_GuardCity::Claimed claimAll(Player& player) {
+    const std::vector<const GuardCityRewardRow*> waiting = waitingRewards(player);
+    require(!waiting.empty(), GuardCityError::condNotEnough);
+    City& city = cityOf(allianceIdOf(player));
+    for (const GuardCityRewardRow* row : waiting) city.claimed.insert(row->id);
+    return {.list = grant(player, paidBy(waiting))};
 }
 
 // A role that has looked at the city finds a monster on its next campaign win; it hears of it while the fight plays.
@@ -267,6 +280,11 @@ STANDIN_FEATURE(guild_xiqi) {
     on(M_GuardCity::chalGuardMonster, challenge);
     on(M_GuardCity::reqMoralReward, [](Player& player, std::int64_t id) { claim(player, static_cast<int>(id)); });
     on(M_GuardCity::oneKeyMoralReward, claimAll);
+    addAidePlay(AideType::Shouhu, [](Player& player, const M_Role::Scheme&) {
+        const Amount claims = std::ssize(waitingRewards(player));
+        return aideRows(AideType::Shouhu, claims, toAmounts(*claimAll(player).list));
+    });
+    addAidePending(AideType::Shouhu, [](Player& player) { return paidBy(waitingRewards(player)); });
     on(M_GuardCity::reqMoralRewardInfo, [](Player& player) {
         const std::int64_t guildId = allianceIdOf(player);
         City& city = cityOf(guildId);

@@ -7,7 +7,10 @@
 #include "game/social/friend/friend_const.h"
 #include "pb/errors/number.h"
 #include "pb/errors/relation.h"
+#include "pb/errors/yjzs.h"
+#include "runtime/config.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/number.h"
@@ -160,10 +163,41 @@ void give(Player& player, std::int64_t target) {
     }
 }
 
-void take(Player& player, std::int64_t giver) {
+// A friend's lingqi, taken, pays the gift of the day.
+GoodsAmounts take(Player& player, std::int64_t giver) {
     useTries(player, kLingqiReceipts);
     drop(stateOf(player).givers, giver);
     ++stateOf(player).stage.recvCount;
+    const GoodsAmounts gift{commonConfig<GoodsAmount>("friendGift")};
+    grant(player, gift);
+    return gift;
+}
+
+// The assistant takes what waits, as far as the day's receipts go.
+std::vector<M_Role::XZSRow> aideTakeLingqi(Player& player, const M_Role::Scheme&) {
+    const std::vector<std::int64_t> givers = stateOf(player).givers;
+    require(!givers.empty(), YJZSError::notLingQiReward);
+    const Amount tries = triesLeft(player, kLingqiReceipts);
+    require(tries > 0, NumberError::noFreeNumber);
+    GoodsAmounts gained;
+    const size_t taken = std::min(givers.size(), static_cast<size_t>(tries));
+    for (size_t n = 0; n < taken; ++n) {
+        const GoodsAmounts gift = take(player, givers[n]);
+        gained.insert(gained.end(), gift.begin(), gift.end());
+    }
+    return aideRows(AideType::Zengsong, static_cast<Amount>(taken), gained);
+}
+
+// The assistant gives every friend not yet given today.
+std::vector<M_Role::XZSRow> aideGiveLingqi(Player& player, const M_Role::Scheme&) {
+    RelationState& state = stateOf(player);
+    std::vector<std::int64_t> waiting;
+    for (const std::int64_t id : state.friends) {
+        if (!state.given.contains(id)) waiting.push_back(id);
+    }
+    require(!waiting.empty(), RelationError::hadSendAll);
+    for (const std::int64_t id : waiting) give(player, id);
+    return aideRows(AideType::LQzengsong, std::ssize(waiting), {});
 }
 
 M_Relation::Recommended recommend(Player& player) {
@@ -218,6 +252,8 @@ bool areFriends(Player& player, std::int64_t other) {
 
 STANDIN_FEATURE(relation) {
     onVeteran(seedVeteran);
+    addAidePlay(AideType::Zengsong, aideTakeLingqi);
+    addAidePlay(AideType::LQzengsong, aideGiveLingqi);
     on(M_Relation::getFriendList, friendsOf);
     on(M_Relation::getEnemyList, [](Player& player) { return listOf(stateOf(player).black); });
     on(M_Relation::getApplicationList, [](Player& player) { return listOf(stateOf(player).applicants); });

@@ -7,11 +7,13 @@
 #include "game/homeland/wish/wish_config.h"
 #include "pb/errors/game.h"
 #include "pb/errors/homeland.h"
+#include "pb/errors/number.h"
 #include "pb/errors/relation.h"
 #include "pb/homeland.h"
 #include "platform/random.h"
 #include "runtime/config.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/homeland.h"
 #include "standin/features/juxian.h"
@@ -129,6 +131,23 @@ M_Homeland::WishingPool blessFriend(Player& player, const M_Homeland::BlessFrien
     return *pool;
 }
 
+// The assistant's wishes: the free ones of the day, as many as its record asks, for the disciple it names.
+std::vector<M_Role::XZSRow> aideWish(Player& player, const M_Role::Scheme& record) {
+    const Item* disciple = findItem(player, record.itemId);
+    require(disciple != nullptr, HomelandError::discipleNotExist);
+    const Amount free = triesLeft(player, NumberType::NUM_XJ_XY_FREE);
+    require(free > 0, NumberError::noFreeNumber);
+    const Amount times = std::min(std::max<Amount>(record.times, 1), free);
+    GoodsAmounts won;
+    for (Amount n = 0; n < times; ++n) {
+        const M_Homeland::WishResult result = wish(player, disciple->goodsId);
+        const size_t place = static_cast<size_t>(*result.targetIdx - 1);
+        if (place < result.goodsList->size()) won.push_back(toAmounts(*result.goodsList)[place]);
+        for (const GoodsAmount& bonus : toAmounts(*result.extraGoods)) won.push_back(bonus);
+    }
+    return aideRows(AideType::XJQingyuan, times, won);
+}
+
 void seedVeteran(Player& player) {
     grant(player, {{kCharm, 3}});
     auto& records = player.state<WishState>().records;
@@ -153,6 +172,10 @@ STANDIN_FEATURE(wish) {
     on(M_Homeland::reqGetFudai, openBag);
     on(M_Homeland::wishingPoolLevelUp, levelUp);
     on(M_Homeland::blessFriend, blessFriend);
+    addAidePlay(AideType::XJQingyuan, aideWish);
+    addAidePlay(AideType::XJFudai, [](Player& player, const M_Role::Scheme&) {
+        return aideRows(AideType::XJFudai, 1, toAmounts(*openBag(player).goodsList));
+    });
 }
 
 }  // namespace cloudstep::standin

@@ -1,3 +1,4 @@
+#include "game/aide/plays/aide_plays.h"
 #include "game/base/enter_game.h"
 #include "game/base/windows/result_windows.h"
 #include "game/campaign/campaign_hooks.h"
@@ -36,6 +37,9 @@ void installLegend() {
     resultUnits().victory.add(GAME_TYPED::LEGEND, unit_legend_win);
     resultUnits().defeat.add(GAME_TYPED::LEGEND, unit_legend_fail);
     campaignHooks().legendRd = [] { legendRd(); };
+    // A legend sweep run by the one-key assistant changes the chapters' tries and stars.
+    aidePlays().add(AideType::Liezhuan,
+                    {.afterRun = [](const M_Role::XZSRow&) { ctrl<LegendCtrl>().getChaptersInfo(); }});
     model<LegendModel>().EVENT_UPDATE_LEGEND.subscribe([](const LegendUpdate&) {
         legendRd();
         redDots().sendUpEvent();

@@ -1,3 +1,4 @@
+#include "game/aide/plays/aide_plays.h"
 #include "game/base/enter_game.h"
 #include "game/base/windows/result_windows.h"
 #include "game/battle/settlement.h"
@@ -32,6 +33,10 @@ void installExplore() {
     addSettlement(GAME_TYPED::TANSU_ROBBERS, {});
     resultUnits().victory.add(GAME_TYPED::TANSU_ROBBERS, unit_tansuo_robbers_result);
     peer.isEnteredLuyu = [] { return model<TanSuoModel>().isEnteredLuyu(); };
+    // An exploration run by the one-key assistant that met events leaves a new board.
+    aidePlays().add(AideType::XJTansuo, {.afterRun = [](const M_Role::XZSRow& row) {
+                        if (row.sudId == 3) ctrl<TanSuoCtrl>().reqExploreInfo();
+                    }});
 }
 
 }  // namespace cloudstep

@@ -4,8 +4,11 @@
 
 namespace cloudstep {
 
+void addWishAidePlays();
+
 void installWish() {
     registerCtrl<WishCtrl>("wish");
+    addWishAidePlays();
     addLoad(LoadStep::wish, [] { ctrl<WishCtrl>().reqBlessRecord(); });
     HomelandPeers::Wish& peer = homelandPeers().wish;
     peer.reread = [] { model<WishModel>().setWishData(); };

@@ -6,6 +6,8 @@
 
 namespace cloudstep {
 
+void addFriendAidePlays();
+
 PlayerCard PlayerCard::of(const M_Relation::Friend& entry) {
     return {.roleId = entry.roleId,
             .nickname = entry.nickname,
@@ -61,6 +63,7 @@ void installFriend() {
     relations.friendListArrived = [] { return &model<FriendModel>().EVENT_FRIEND_LST; };
     relations.friendList = [] { return model<FriendModel>().getFriendLst(); };
     installFriendRedDots();
+    addFriendAidePlays();
     addLoad(LoadStep::friends, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();
         friends.getFriendList();

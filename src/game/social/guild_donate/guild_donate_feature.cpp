@@ -3,8 +3,11 @@
 
 namespace cloudstep {
 
+void addGuildDonateAidePlays();
+
 void installGuildDonate() {
     registerCtrl<GuildDonateCtrl>("guildDonate");
+    addGuildDonateAidePlays();
 }
 
 }  // namespace cloudstep

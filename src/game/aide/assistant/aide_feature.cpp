@@ -1,0 +1,101 @@
+#include "game/aide/assistant/aide_const.h"
+#include "game/aide/assistant/aide_ctrl.h"
+#include "game/aide/assistant/aide_windows.h"
+#include "game/base/enter_game.h"
+#include "game/base/task_config.h"
+#include "game/base/windows/main_windows.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/reddot/reddot_rules.h"
+#include "game/stores/role/role_model.h"
+#include "game/stores/task/task_model.h"
+
+namespace cloudstep {
+namespace {
+
+// The free rune drawings of the day.
+constexpr NumberType kFreeRuneDrawings{208};
+
+// Whether the assistant was shown in this run: its button is new until then.
+struct AideSeen {
+    bool seen = false;
+};
+
+void aideRd() {
+    if (service<AideSeen>().seen || !RedDotModel::openVisible("btnAide", sys_aide_main.name)) return;
+    redDots().setRedDot(redDots().idOf(sys_main, "btnAide"), true);
+    redDots().sendUpEvent();
+}
+
+void cleanAideRd() {
+    service<AideSeen>().seen = true;
+    redDots().setRedDot(redDots().idOf(sys_main, "btnAide"), false);
+    redDots().sendUpEvent();
+}
+
+// The rewards that a claim play's record carries, waiting.
+AidePreview pendingOnRecord(const AideScheme& record) {
+    if (record.goodsList->empty()) return {};
+    return {.status = AidePreview::Ready, .awards = toAmounts(*record.goodsList)};
+}
+
+AidePreview treasureHunt(const AideScheme&) {
+    AidePreview preview;
+    for (const TaskRecord& task : model<TaskModel>().getTaskLsByType(TaskType::ExpeditionTreasure)) {
+        if (!task.complete || task.finish) continue;
+        preview.status = AidePreview::Ready;
+        if (const TaskConditionRow* condition = config<TaskConditionRow>().find(*task.condId)) {
+            preview.awards.insert(preview.awards.end(), condition->reward.begin(), condition->reward.end());
+        }
+    }
+    return preview;
+}
+
+AidePreview runeDrawing(const AideScheme&) {
+    if (!model<RoleModel>().getGuildId()) return {};
+    const bool free = model<NumberModel>().getCurCountByType(kFreeRuneDrawings) > 0;
+    return {.status = free ? AidePreview::Ready : AidePreview::Done, .tip = "获得随机符纹"};
+}
+
+// A daily-task play: done once its record is complete, ready while its tick is set, with the tasks' rewards.
+AidePreview dailyTaskPlay(int playId, const AideScheme& record) {
+    const AideConst::PlayTexts* texts = AideConst::textsOf(playId);
+    AidePreview preview;
+    for (const TaskRecord& task : model<TaskModel>().getTaskLsByType(TaskType::MRRW)) {
+        if (!texts || std::ranges::find(texts->taskIds, static_cast<int>(*task.condId)) == texts->taskIds.end())
+            continue;
+        if (record.complete) {
+            preview.status = AidePreview::Done;
+        } else if (record.flag) {
+            preview.status = AidePreview::Ready;
+            if (const TaskConditionRow* condition = config<TaskConditionRow>().find(*task.condId)) {
+                preview.awards.insert(preview.awards.end(), condition->reward.begin(), condition->reward.end());
+            }
+        }
+    }
+    return preview;
+}
+
+void addOwnPlays() {
+    AidePlays& plays = aidePlays();
+    plays.add(AideType::DMRenwu, {.preview = pendingOnRecord});
+    plays.add(AideType::Shouhu, {.preview = pendingOnRecord});
+    plays.add(AideType::Tanbao, {.preview = treasureHunt});
+    plays.add(AideType::DMHuiwen, {.preview = runeDrawing});
+    for (AideType play :
+         {AideType::ZBJinglian, AideType::ZBCuilian, AideType::ZBQianghua, AideType::Dunwu, AideType::Peiyang}) {
+        plays.add(play, {.preview = [play](const AideScheme& record) { return dailyTaskPlay(aideId(play), record); }});
+    }
+    plays.travelPlanSaved = [](const std::vector<M_Role::TravelPlan>& plan) { model<AideModel>().setXiuxing(plan); };
+}
+
+}  // namespace
+
+void installAide() {
+    registerCtrl<AideCtrl>("aide");
+    addOwnPlays();
+    redDotRules().startUp.add(StartRule::aideRd, [] { aideRd(); });
+    redDotRules().onSwitch(sys_aide_main, [] { cleanAideRd(); });
+}
+
+}  // namespace cloudstep

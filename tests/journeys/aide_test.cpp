@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "game/aide/assistant/aide_ctrl.h"
+#include "game/base/res_type.h"
+#include "game/stores/role/role_model.h"
+#include "pb/errors/system.h"
+#include "pb/role.h"
+#include "standin/feature.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+void openAide(Game& game) {
+    game.tap("sys_main/btnAide");
+    game.waitFor("sys_aide_main/pnlCell");
+}
+
+void openTab(Game& game, int tab) {
+    game.tap(fmt::format("sys_aide_main/imgBtn{}", tab));
+    game.wait(0.3);
+}
+
+// The claims say what waits; a run asked twice on a slow server runs once, and its lines come one by one.
+TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
+    Game game;
+    game.enter("veteran");
+    EXPECT_TRUE(game.isShown("sys_main/btnAide/redDot"));
+    game.server().delay(M_Role::getSchemeData, 3);
+    game.tap("sys_main/btnAide");
+    game.wait(0.5);
+    EXPECT_FALSE(game.isShown("sys_aide_main/pnlCell")) << "the list waits for the records";
+    game.waitFor("sys_aide_main/pnlCell");
+    EXPECT_TRUE(game.isShown("sys_aide_main/pnlCell@领取好友灵气/listItems"));
+    EXPECT_TRUE(game.shows("sys_aide_main/pnlCell@赠送好友灵气/lblTip", "赠送好友灵气"));
+    game.expectText("sys_aide_main/pnlCell@玄境请愿福袋(随机获得)/lblTip", "暂无奖励");
+    EXPECT_FALSE(game.isShown("sys_aide_main/btnSet")) << "the claim tab has no settings";
+    EXPECT_FALSE(game.isShown("sys_aide_main/pnlCell/btnOpen")) << "claims have no switch";
+
+    game.server().delay(M_Role::executeScheme, 1.5);
+    game.tap("sys_aide_main/btnExecute", 2);
+    game.waitFor("pop_aide_log/pnlItem2", 5);
+    EXPECT_EQ(game.server().count(M_Role::executeScheme), 1u) << "a double tap runs once";
+    EXPECT_TRUE(game.shows("pop_aide_log", "1、执行道盟任务奖励1次"));
+    EXPECT_FALSE(game.shows("pop_aide_log", "上仙，今日赠送好友灵气已完成")) << "the lines come one by one";
+    game.expectText("pop_aide_log", "上仙，今日赠送好友灵气已完成", 5);
+    EXPECT_TRUE(game.shows("pop_aide_log", "2、执行领取道义值奖励3次"));
+    EXPECT_TRUE(game.shows("pop_aide_log", "(守护西岐)"));
+    game.tap("pop_aide_log/btnClose");
+    game.waitForGone("pop_aide_log");
+    EXPECT_FALSE(game.isShown("sys_aide_main/pnlCell@领取好友灵气/listItems")) << "nothing waits any more";
+
+    // A second run finds nothing left; the log of the tab keeps the first run's lines and adds the refusals.
+    game.tap("sys_aide_main/btnExecute");
+    game.waitFor("pop_aide_log");
+    game.expectText("pop_aide_log", "上仙,当前没有灵气可以领取", 5);
+    EXPECT_TRUE(game.shows("pop_aide_log", "1、执行道盟任务奖励1次"));
+    game.tap("pop_aide_log/btnClose");
+    game.tap("sys_aide_main/btnClose");
+    game.waitForGone("sys_main/btnAide/redDot");
+}
+
+// A run whose tab has nothing to do says so and opens no log.
+TEST(AideJourney, AShopTabRunsNothingAndAnEmptyRunSaysSo) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    openTab(game, 4);
+    EXPECT_FALSE(game.isShown("sys_aide_main/btnExecute"));
+    EXPECT_FALSE(game.isShown("sys_aide_main/btnLog"));
+    EXPECT_TRUE(game.isShown("sys_aide_main/lblEmpty"));
+    openTab(game, 2);
+    game.tap("sys_aide_main/btnLog");
+    game.waitFor("pop_aide_log/pnlAideTip");
+    game.tap("pop_aide_log/btnClose");
+    game.tap("sys_aide_main/btnExecute");
+    game.expectToast("上仙，当前无可执行玩法");
+    EXPECT_FALSE(game.isShown("pop_aide_log"));
+}
+
+// The campaign sweep set to two runs with the refill, turned on by the save, confirmed, and its goods merged.
+TEST(AideJourney, TheCampaignSweepSetOnTheSecondTabRunsAfterItsConfirmation) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    openTab(game, 2);
+    EXPECT_FALSE(game.isShown("sys_aide_main/pnlCell@征途扫荡/imgOpen"));
+    game.tap("sys_aide_main/pnlCell@征途扫荡/btnItemSet");
+    game.waitFor("pop_aide_sweep_set/btnSkeepSet");
+    game.expectText("pop_aide_sweep_set/lblTitle", "征途关卡扫荡");
+    game.expectText("pop_aide_sweep_set/lblComplementTip", "自动消耗醉仙鸡补充体力");
+    game.tap("pop_aide_sweep_set/btnMinus10");
+    game.expectText("pop_aide_sweep_set/lblSweepNum", "1");
+    game.tap("pop_aide_sweep_set/btnAdd");
+    game.tap("pop_aide_sweep_set/btnFlag");
+    game.tap("pop_aide_sweep_set/btnSkeepSet");
+    game.waitFor("sys_aide_main/pnlCell@征途扫荡/imgOpen");
+    const M_Role::Scheme saved = model<AideModel>().getScheme(1);
+    EXPECT_EQ(*saved.times, 2);
+    EXPECT_TRUE(saved.flag);
+
+    game.tap("sys_aide_main/btnSet");
+    game.expectText("pop_aide_play_set/pnlItem@征途扫荡/lblTaskValue", "2");
+    game.expectText("pop_aide_play_set/pnlItem@征途扫荡/lblConsumeTip", "消耗醉仙鸡");
+    game.tap("pop_aide_play_set/btnClose");
+
+    const Amount stamina = model<RoleModel>().getResNum(ResType::PHYSIC);
+    game.tap("sys_aide_main/btnExecute");
+    game.waitFor("pop_aide_execute/btnDefine");
+    game.expectText("pop_aide_execute/pnlItem2@征途扫荡/lblConsumeNum1", "2");
+    game.expectText("pop_aide_execute/pnlItem2@征途扫荡/lblTaskDesc", "从最高通关章节向前扫荡终篇敌人");
+    game.server().delay(M_Role::executeScheme, 1);
+    game.tap("pop_aide_execute/btnDefine", 2);
+    game.waitFor("pop_aide_log/pnlItem2", 5);
+    EXPECT_EQ(game.server().count(M_Role::executeScheme), 1u);
+    EXPECT_TRUE(game.shows("pop_aide_log", "1、执行征途扫荡"));
+    EXPECT_TRUE(game.isShown("pop_aide_log/pnlItem2/pnlAwards"));
+    const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(2);
+    ASSERT_EQ(log.size(), 1u);
+    std::set<GoodsId> kinds;
+    for (const GoodsAmount& goods : log.front().goods) EXPECT_TRUE(kinds.insert(goods.goodsId).second) << "merged";
+    EXPECT_GT(log.front().succeedTimes.value_or(0), 0);
+    EXPECT_LT(model<RoleModel>().getResNum(ResType::PHYSIC), stamina) << "the sweeps spent stamina";
+}
+
+// The wish play names a disciple chosen on its page, and runs with the free wish of the day.
+TEST(AideJourney, TheWishOfTheThirdTabNamesADiscipleAndWishesWithTheFreeTry) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    openTab(game, 3);
+    game.tap("sys_aide_main/btnSet");
+    game.waitFor("pop_aide_other_set/pnlItem");
+    game.expectText("pop_aide_other_set/pnlItem@玄境请愿/lblTaskText", "暂未设置");
+    game.tap("pop_aide_other_set/pnlItem@玄境请愿/btnSet");
+    game.waitFor("pop_aide_wish/btnSkeepSet");
+    EXPECT_FALSE(game.isShown("pop_aide_other_set"));
+    EXPECT_FALSE(game.isShown("pop_aide_wish/pnlItem"));
+    game.tap("pop_aide_wish/pnlChoose");
+    game.waitFor("sys_aide_disciple/pnlTiao");
+    const std::string name = game.textOf("sys_aide_disciple/pnlTiao#1/txtName1");
+    game.tap("sys_aide_disciple/pnlTiao#1/btnAdd");
+    game.waitFor("pop_aide_wish/pnlItem");
+    EXPECT_FALSE(game.isShown("sys_aide_disciple"));
+    EXPECT_EQ(game.server().count(M_Role::setScheme), 0u) << "nothing is saved before the confirmation";
+    game.tap("pop_aide_wish/btnSkeepSet");
+    game.waitFor("sys_aide_main/pnlCell@玄境请愿/imgOpen");
+    game.tap("sys_aide_main/btnSet");
+    game.expectText("pop_aide_other_set/pnlItem@玄境请愿/lblTaskText", "许愿道友:");
+    game.expectText("pop_aide_other_set/pnlItem@玄境请愿/lblTaskValue", name);
+    game.tap("pop_aide_other_set/btnClose");
+
+    game.tap("sys_aide_main/btnExecute");
+    game.waitFor("pop_aide_execute/pnlItem1@玄境请愿");
+    game.expectText("pop_aide_execute/pnlItem1@玄境请愿/lblHasExecute", "今日已执行次数: 0/1");
+    game.tap("pop_aide_execute/btnDefine");
+    game.expectText("pop_aide_log", "1、执行玄境请愿1次", 5);
+    game.tap("pop_aide_log/btnClose");
+    // The free wish is spent: the next run asks nothing and the server says no wishes are left.
+    game.tap("sys_aide_main/btnExecute");
+    game.expectText("pop_aide_log", "上仙，玄境请愿次数不足，该任务执行失败", 5);
+}
+
+// A save that the server refuses leaves the stored record as it was: the switch and the run's test still see it off.
+TEST(AideJourney, ARefusedSwitchKeepsTheSettingThatTheServerHolds) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    openTab(game, 2);
+    game.server().refuse(M_Role::setScheme, SystemError::argument);
+    game.tap("sys_aide_main/pnlCell@征途扫荡/btnOpen");
+    game.awaitReplies();
+    game.wait(0.6);
+    EXPECT_FALSE(game.isShown("sys_aide_main/pnlCell@征途扫荡/imgOpen"));
+    EXPECT_FALSE(model<AideModel>().hasScheme(1));
+    EXPECT_FALSE(model<AideModel>().checkExecute(2));
+
+    game.tap("sys_aide_main/pnlCell@征途扫荡/btnOpen");
+    game.waitFor("sys_aide_main/pnlCell@征途扫荡/imgOpen");
+    EXPECT_TRUE(model<AideModel>().checkExecute(2));
+    game.wait(0.6);
+    game.server().refuse(M_Role::setScheme, SystemError::argument);
+    game.tap("sys_aide_main/pnlCell@征途扫荡/btnOpen");
+    game.awaitReplies();
+    game.wait(0.6);
+    EXPECT_TRUE(game.isShown("sys_aide_main/pnlCell@征途扫荡/imgOpen")) << "the refused switch-off leaves it on";
+    EXPECT_TRUE(*model<AideModel>().getScheme(1).open);
+    EXPECT_TRUE(model<AideModel>().checkExecute(2));
+    game.tap("sys_aide_main/btnExecute");
+    game.waitFor("pop_aide_execute/btnDefine");
+}
+
+// A play that no row has is dropped from the log; the elements-trial rows become one; events keep their entries.
+TEST(AideJourney, AHostileRunLogsOnlyThePlaysThatRowsHave) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    game.server().run([] {
+        standin::on(M_Role::executeScheme, [](standin::Player&, std::int64_t) {
+            M_Role::XZSData reply;
+            const auto goods = [](int id, Amount count) { return Goods{.goodsId = GoodsId(id), .count = count}; };
+            reply.list.push_back({.id = 99, .succeedTimes = 1});
+            reply.list.push_back({.id = 5, .succeedTimes = 2, .goodsList = std::vector{goods(100001, 10)}});
+            reply.list.push_back(
+                {.id = 1, .sudId = 2, .succeedTimes = 1, .goodsList = std::vector{goods(1, 2), goods(1, 1)}});
+            reply.list.push_back({.id = 5, .succeedTimes = 1, .goodsList = std::vector{goods(100001, 5)}});
+            reply.list.push_back({.id = 10, .errorCode = 0});
+            reply.list.push_back({.id = 5, .succeedTimes = 3});
+            reply.list.push_back({.id = 1,
+                                  .errorCode = 177,
+                                  .succeedTimes = 0,
+                                  .goodsList = std::vector{goods(100001, 3), goods(100001, 4)}});
+            return reply;
+        });
+    });
+    game.tap("sys_aide_main/btnExecute");
+    game.waitFor("pop_aide_log");
+    const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(1);
+    ASSERT_EQ(log.size(), 4u) << "play 99 is dropped and the trial rows are one";
+    EXPECT_EQ(log[0].id, 5);
+    EXPECT_EQ(log[0].succeedTimes, 6);
+    EXPECT_EQ(log[0].goods, (GoodsAmounts{{GoodsId(100001), 15}}));
+    EXPECT_EQ(log[1].goods, (GoodsAmounts{{GoodsId(1), 2}, {GoodsId(1), 1}})) << "events stay as sent";
+    EXPECT_EQ(log[2].errorCode, 14081) << "an alliance task row without goods";
+    EXPECT_EQ(log[3].errorCode, 14102);
+    EXPECT_EQ(log[3].goods, (GoodsAmounts{{GoodsId(100001), 7}}));
+    game.expectText("pop_aide_log", "上仙，当前体力不足无法继续进行征途关卡扫荡", 6);
+    EXPECT_TRUE(game.shows("pop_aide_log", "征途扫荡触发事件"));
+}
+
+// The stand-in runs the plays that are open and passes over one whose system the role has not opened.
+TEST(AideJourney, AClosedPlayInTheSchemeIsSkippedAndTheOthersRun) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    M_Role::SchemeData data;
+    data.list.push_back({.id = 4, .open = true, .times = 1, .flag = false, .extraData = 0});
+    data.list.push_back({.id = 1, .open = true, .times = 1, .flag = false, .extraData = 0});
+    ctrl<AideCtrl>().setScheme(data);
+    game.awaitReplies();
+    ctrl<AideCtrl>().executeScheme(2);
+    game.awaitReplies();
+    const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(2);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.front().id, 1);
+    EXPECT_EQ(log.front().errorCode, 0);
+}
+
+}  // namespace
+}  // namespace cloudstep

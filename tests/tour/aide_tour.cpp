@@ -1,0 +1,58 @@
+#include "game/aide/assistant/aide_windows.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+TOUR(aide) {
+    tour.enter("veteran");
+    tour.tap("sys_main/btnAide");
+    tour.waitFor("sys_aide_main/pnlCell");
+    tour.stop(sys_aide_main, "claim");
+    tour.tap("sys_aide_main/btnExecute");
+    tour.waitFor("pop_aide_log/pnlItem2");
+    tour.stop(pop_aide_log, "claim", 3);
+    tour.leave(pop_aide_log);
+    tour.tap("sys_aide_main/imgBtn2");
+    tour.waitFor("sys_aide_main/pnlCell@征途扫荡");
+    tour.stop(sys_aide_main, "plays");
+    tour.tap("sys_aide_main/pnlCell@征途扫荡/btnItemSet");
+    tour.waitFor("pop_aide_sweep_set/btnSkeepSet");
+    tour.stop(pop_aide_sweep_set, "campaign");
+    tour.tap("pop_aide_sweep_set/btnAdd");
+    tour.tap("pop_aide_sweep_set/btnFlag");
+    tour.tap("pop_aide_sweep_set/btnSkeepSet");
+    tour.tap("sys_aide_main/btnSet");
+    tour.waitFor("pop_aide_play_set/pnlItem");
+    tour.stop(pop_aide_play_set);
+    tour.leave(pop_aide_play_set);
+    tour.tap("sys_aide_main/btnExecute");
+    tour.waitFor("pop_aide_execute/btnDefine");
+    tour.stop(pop_aide_execute, "plays");
+    tour.tap("pop_aide_execute/btnDefine");
+    tour.waitFor("pop_aide_log/pnlItem2");
+    tour.stop(pop_aide_log, "plays", 2);
+    tour.leave(pop_aide_log);
+    tour.tap("sys_aide_main/imgBtn3");
+    tour.waitFor("sys_aide_main/pnlCell@玄境请愿");
+    tour.stop(sys_aide_main, "other");
+    tour.tap("sys_aide_main/btnSet");
+    tour.waitFor("pop_aide_other_set/pnlItem");
+    tour.stop(pop_aide_other_set);
+    tour.tap("pop_aide_other_set/pnlItem@玄境请愿/btnSet");
+    tour.waitFor("pop_aide_wish/btnSkeepSet");
+    tour.tap("pop_aide_wish/pnlChoose");
+    tour.waitFor("sys_aide_disciple/pnlTiao");
+    tour.stop(sys_aide_disciple);
+    tour.tap("sys_aide_disciple/pnlTiao#1/btnAdd");
+    tour.waitFor("pop_aide_wish/pnlItem");
+    tour.stop(pop_aide_wish);
+    tour.tap("pop_aide_wish/btnSkeepSet");
+    tour.tap("sys_aide_main/btnExecute");
+    tour.waitFor("pop_aide_execute/btnDefine");
+    tour.stop(pop_aide_execute, "other");
+    tour.leave(pop_aide_execute);
+    tour.tap("sys_aide_main/imgBtn4");
+    tour.stop(sys_aide_main, "shop");
+}
+
+}  // namespace cloudstep
