@@ -1,0 +1,53 @@
+#include "game/challenges/xiuxing/views/xiuxing_widgets.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/action.h"
+#include "engine/widgets/image.h"
+#include "game/base/disciple/disciple_pictures.h"
+#include "game/campaign/campaign_widgets.h"
+#include "runtime/server_time.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr float kWalkStart = 70;
+constexpr float kWalkEnd = 679;
+constexpr float kWalkSpan = 609;
+constexpr float kHeadScale = 0.67F;
+
+}  // namespace
+
+std::string travelCountdown(std::int64_t seconds) {
+    const DaySplit split = secToDay(std::max<std::int64_t>(seconds, 0));
+    return fmt::format("{:02}:{:02}:{:02}", split.day * 24 + split.hour, split.min, split.sec);
+}
+
+void walkOneSecond(Widget& figure, std::int64_t remaining, bool& placed) {
+    figure.setVisible(true);
+    if (figure.getPositionX() >= kWalkEnd) figure.setPositionX(kWalkStart);
+    if (!placed) {
+        placed = true;
+        const auto second = static_cast<float>(secToDay(std::max<std::int64_t>(remaining, 0)).sec);
+        const float progress = 1 - second / 60;
+        figure.setPositionX(kWalkStart + kWalkSpan * (progress - 1.0F / 60));
+    }
+    figure.stopAllActions();
+    figure.runAction(act::moveTo(1, {figure.getPositionX() + kWalkSpan / 100, figure.getPositionY()}));
+}
+
+void loopAfresh(Node& node, int effectId, std::string_view animation) {
+    node.removeAllChildren();
+    playLoop(node, effectId, animation);
+}
+
+void showTravellerHead(Widget& head, GoodsId goodsId) {
+    head.removeAllChildren();
+    head.setVisible(static_cast<bool>(goodsId));
+    if (!goodsId) return;
+    auto& icon = head.add<Image>(getIconById(goodsId, MODEL_ICON_TYPE::ICON));
+    icon.setScale(kHeadScale);
+    icon.setPosition(head.getContentSize().at({0.58F, 0.5F}));
+}
+
+}  // namespace cloudstep

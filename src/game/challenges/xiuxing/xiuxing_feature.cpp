@@ -1,0 +1,16 @@
+#include "game/base/enter_game.h"
+#include "game/base/windows/result_windows.h"
+#include "game/battle/settlement.h"
+#include "game/challenges/xiuxing/xiuxing_ctrl.h"
+#include "game/challenges/xiuxing/xiuxing_windows.h"
+
+namespace cloudstep {
+
+void installXiuXing() {
+    registerCtrl<XiuXingCtrl>("xiuxing");
+    addLoad(LoadStep::xiuxing, [] { ctrl<XiuXingCtrl>().getTravelInfo(); });
+    addSettlement(GAME_TYPED::XIUXING, {});
+    resultUnits().victory.add(GAME_TYPED::XIUXING, unit_xiuxing_win);
+}
+
+}  // namespace cloudstep
