@@ -477,5 +477,25 @@ TEST(CardJourney, RaiseTheStoveUntilItsTopAndAShortCostLeadsToWhereItComesFrom) 
     game.expectText("sys_card_composite/txtStove", "熔炉 Lv:3");
 }
 
+TEST(CardJourney, TheCatalogueListsEveryCardOfAClassSetCardsFirstAndTellsWhatOneIs) {
+    Game game;
+    game.enter("veteran");
+    openForge(game);
+    game.tap("sys_card_main/btnPreview");
+    game.waitFor("pop_card_preview/pnlCard1");
+    // The top-quality set card first, the loose cards last, whether held or not.
+    EXPECT_TRUE(game.shows("pop_card_preview/pnlCard1", "无咎·四"));
+    std::vector<std::string> names;
+    for (Node* name : game.findAll("pop_card_preview/txtName")) names.push_back(static_cast<Text*>(name)->getString());
+    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.back(), "山野散修");
+    game.tap("pop_card_preview/imgBtn4");
+    game.tap("pop_card_preview/imgBtn4");
+    EXPECT_EQ(game.findAll("pop_card_preview/txtName").size(), 2u);
+    game.tap("pop_card_preview/pnlCard1/cell");
+    game.waitFor("pop_item_des_tip");
+    EXPECT_TRUE(game.shows("pop_item_des_tip", "灵墨"));
+}
+
 }  // namespace
 }  // namespace cloudstep

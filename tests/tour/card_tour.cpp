@@ -71,6 +71,13 @@ TOUR(card) {
     tour.stop(pop_card_shop.name);
     tour.leave(pop_card_shop.name);
 
+    tour.tap("sys_card_main/btnPreview");
+    tour.waitFor("pop_card_preview/pnlCard1");
+    tour.stop(pop_card_preview.name);
+    tour.tap("pop_card_preview/imgBtn4");
+    tour.stop(pop_card_preview.name, "other");
+    tour.leave(pop_card_preview.name);
+
     tour.tap("sys_card_main/btnMelting");
     tour.waitFor("sys_card_melting/btnBatchSele");
     tour.tap("sys_card_melting/btnBatchSele");

@@ -10,6 +10,7 @@
 #include "game/base/goods/goods_icons.h"
 #include "game/homeland/card/card_config.h"
 #include "game/homeland/card/card_const.h"
+#include "platform/utf8.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
@@ -31,6 +32,11 @@ std::string cardIndexImage(GoodsId goodsId) {
     const auto found = std::ranges::find(set->items, goodsId);
     if (found == set->items.end()) return {};
     return std::string(CardConst::CardIndex.at(static_cast<size_t>(found - set->items.begin())));
+}
+
+void fitCardName(Text& name) {
+    const auto lines = static_cast<float>((utf8::length(name.getString()) + 4) / 5);
+    name.setContentSize({95, lines * 18 + 8});
 }
 
 UnitCardCell::UnitCardCell() {

@@ -62,6 +62,9 @@ private:
     Callback<> _handler;
 };
 
+// A name under a card in the box and the catalogue: 95 wide, with a line of 18 for each five characters.
+void fitCardName(Text& name);
+
 // The image of a card's place in its set, or nothing for a loose card or a set that does not list it.
 std::string cardIndexImage(GoodsId goodsId);
 

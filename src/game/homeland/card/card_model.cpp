@@ -74,6 +74,24 @@ std::optional<GoodsAmount> cardShopPrice(const CardShopEntry& entry) {
     return GoodsAmount{piece.goodsId, piece.amount * entry.count.orElse(1)};
 }
 
+std::vector<GoodsCardRow> cardCatalogue(int cardClass) {
+    std::vector<GoodsCardRow> cards;
+    for (const GoodsCardRow& row : config<GoodsCardRow>()) {
+        if (row.subLabel != cardClass) continue;
+        if (!rowOf(row.id)) {
+            log4ui.warn("卡片图鉴中的卡片不存在:{}", row.id);
+            continue;
+        }
+        cards.push_back(row);
+    }
+    std::ranges::stable_sort(cards, [](const GoodsCardRow& a, const GoodsCardRow& b) {
+        if (static_cast<bool>(a.cardSet) != static_cast<bool>(b.cardSet)) return static_cast<bool>(a.cardSet);
+        if (a.quality != b.quality) return a.quality > b.quality;
+        return a.id < b.id;
+    });
+    return cards;
+}
+
 const StoveLevelRow* stoveLevelRow(int level) {
     return config<StoveLevelRow>().findIf([level](const StoveLevelRow& row) { return row.level == level; });
 }

@@ -43,6 +43,9 @@ void sortMeltResult(std::vector<Goods>& goodsList);
 CardConst::STATUS compoundStatus(const CardJob* job, std::int64_t now);
 // The price of a shop entry: one piece by the column of its sell type, times its pieces; none without a price.
 std::optional<GoodsAmount> cardShopPrice(const CardShopEntry& entry);
+// Every card there is of a class: set cards first, then higher quality, then lower goods id; a card no goods row
+// has is left out.
+std::vector<GoodsCardRow> cardCatalogue(int cardClass);
 // The stove level's row, or null past the top level.
 const StoveLevelRow* stoveLevelRow(int level);
 // Whole hours, not limited to a day, then minutes and seconds: 90061 is "25:01:01".

@@ -3,8 +3,10 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/common/bars/tab_bar.h"
+#include "game/common/item/goods_name.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/item_windows.h"
+#include "game/homeland/card/card_cell.h"
 #include "game/homeland/card/card_ctrl.h"
 #include "game/homeland/card/card_windows.h"
 #include "game/stores/bag/bag_model.h"
@@ -56,8 +58,8 @@ class PopCardWarehouse : public View<> {
             }
         }));
         auto& name = slot.get<Text>("txtName");
-        name.setString(getGoodsName(goodsId));
-        name.setTextColor(QualityNoOutlineColor(model<BagModel>().getGoodsQuality(goodsId)));
+        showGoodsName(name, goodsId);
+        fitCardName(name);
         slot.get("imgNew").setVisible(record.newCard);
     }
 

@@ -39,7 +39,6 @@ class SysCardMain : public View<> {
         widget("btnComposite").setVisible(viewConf().find(kComposite) != nullptr);
         widget("btnCardBox").setVisible(viewConf().find(kWarehouse) != nullptr);
         widget("btnCardShop").setVisible(viewConf().find("pop_card_shop") != nullptr);
-        widget("btnPreview").setVisible(viewConf().find(pop_card_preview.name) != nullptr);
     }
 
     void initEventFunc() override {
