@@ -66,6 +66,8 @@ public:
     // The tag that the current step's row carries, naming the part of a screen it is about; empty without a step
     // or a tag.
     virtual std::string currentStepTag() const = 0;
+    // The name of the widget that the current step points at; empty without a step or a widget.
+    virtual std::string currentClickWidget() const = 0;
 
     // The occasions that start a chain.
     virtual bool checkAppointUiGuide(std::string_view uiName) = 0;

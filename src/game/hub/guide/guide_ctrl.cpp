@@ -168,6 +168,11 @@ std::string GuideCtrl::currentStepTag() const {
     return row ? row->extension2 : std::string();
 }
 
+std::string GuideCtrl::currentClickWidget() const {
+    const GuideRow* row = getModel().curGuide();
+    return row && row->click ? row->click->widget : std::string();
+}
+
 void GuideCtrl::passGuideStep() {
     const int current = getModel().getCurGuideId();
     if (current == GuideConst::kNoGuide) return;

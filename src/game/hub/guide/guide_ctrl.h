@@ -31,6 +31,7 @@ public:
     void passGuideStep() override;
     bool endGuideTagged(std::string_view tag) override;
     std::string currentStepTag() const override;
+    std::string currentClickWidget() const override;
 
     // The occasions that start a chain.
     bool checkAppointUiGuide(std::string_view uiName);

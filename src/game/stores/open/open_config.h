@@ -29,6 +29,7 @@ struct SystemOpenRow {
     // Listed in the homeland's preview of what opens by role level, under this function.
     std::optional<int> roleLv;
     std::optional<int> functionId;
+    int order = 0;  // Where the trials hub lists the mode that this system opens.
 
     void read(RowReader& r) {
         r("systemId", id);
@@ -46,6 +47,7 @@ struct SystemOpenRow {
         r("vipOenPrivil", vipOenPrivil);
         r("roleLv", roleLv);
         r("functionId", functionId);
+        r.optional("order", order);
     }
 };
 
