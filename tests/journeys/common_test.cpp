@@ -11,6 +11,8 @@
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "standin/features/bag.h"
+#include "standin/features/role.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/game.h"
 
@@ -56,7 +58,8 @@ TEST(Bars, TheBottomBarSwitchesScreensUnlessLockedOrClosed) {
     EXPECT_FALSE(game.canTap("win_botton/btnShouYe"));
     showGallery();
     game.tap("win_botton/btnLiLian");
-    EXPECT_NE(game.toasts(), "");
+    game.waitFor("sys_lilian");
+    showGallery();
 
     model<FubenModel>().setFubenEnableBtn(true);
     game.tap("win_botton/btnShouYe");
@@ -70,17 +73,15 @@ TEST(Bars, TheBottomBarSwitchesScreensUnlessLockedOrClosed) {
     EXPECT_FALSE(game.isShown("sys_gallery"));
 }
 
-TEST(Bars, AScreenThatTheServerOpensButThisClientLacksLeavesThePlayerInPlace) {
+TEST(Bars, AScreenNotYetOpenLeavesThePlayerInPlace) {
     Game game;
-    game.enter("veteran");
-    const M_SystemOpen::System trials{.systemId = systemOf("btnLiLian", "sys_lilian"), .openFlag = 1};
-    M_SystemOpen::SystemInfo opened;
-    opened.SystemList.edit().push_back(trials);
-    model<OpenModel>().onSysOpen(opened);
-    game.tap("win_botton/btnZhenRong");
+    standin::Player& player = game.enter("barnovice");
+    game.serve([&player] { standin::raiseLevelTo(player, 10); });
+    tapUntilGone(game, "pop_system_open");
     game.tap("win_botton/btnLiLian");
-    game.expectToast("暂未开启,敬请期待");
-    EXPECT_TRUE(game.isShown("sys_lineup"));
+    game.expectToast("14级开启");
+    EXPECT_FALSE(game.isShown("sys_lilian"));
+    EXPECT_TRUE(game.isShown("sys_fuben"));
 }
 
 TEST(Bars, AHandShowsABeginnerTheWayBackToTheCampaign) {

@@ -7,6 +7,7 @@
 #include "game/base/windows/result_windows.h"
 #include "game/challenges/bloody/bloody_ctrl.h"
 #include "game/challenges/bloody/bloody_windows.h"
+#include "game/challenges/lilian/lilian_rows.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -28,6 +29,13 @@ void shopRewardRd(int shopType) {
 }  // namespace
 
 void installBloody() {
+    trialsHubRows().add({.number = 3,
+                         .window = std::string(sys_bloody_main.name),
+                         .desc = "闯十绝阵，合成稀有装备",
+                         .title = "lunjian-0075",
+                         .label = "lunjian-0041",
+                         .background = "6537",
+                         .effect = 5166});
     registerCtrl<BloodyCtrl>("bloody");
     addLoad(LoadStep::bloody, [] { ctrl<BloodyCtrl>().getData(); });
     resultUnits().victory.add(GAME_TYPED::BLOODY, unit_bloody_win);

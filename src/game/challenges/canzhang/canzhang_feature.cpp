@@ -3,11 +3,19 @@
 #include "game/challenges/canzhang/canzhang_ctrl.h"
 #include "game/challenges/canzhang/canzhang_reddots.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
+#include "game/challenges/lilian/lilian_rows.h"
 #include "game/common/item/item_taps.h"
 
 namespace cloudstep {
 
 void installCanZhang() {
+    trialsHubRows().add({.number = 2,
+                         .window = std::string(sys_canzhang.name),
+                         .desc = "夺取残篇，合成稀有道法",
+                         .title = "lunjian-0074",
+                         .label = "lunjian-0042",
+                         .background = "6536",
+                         .effect = 5165});
     registerCtrl<CanZhangCtrl>("canzhang");
     installCanZhangRedDots();
     addLoad(LoadStep::canzhang, [] { ctrl<CanZhangCtrl>().getLackChapterInfo(); });

@@ -3,6 +3,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/task_const.h"
 #include "game/base/windows/result_windows.h"
+#include "game/challenges/lilian/lilian_rows.h"
 #include "game/challenges/penglai/grid_reddot.h"
 #include "game/challenges/penglai/palace_reddot.h"
 #include "game/challenges/penglai/penglaixianyu_const.h"
@@ -28,6 +29,13 @@ void penglaiTaskRd() {
 }  // namespace
 
 void installPenglai() {
+    trialsHubRows().add({.number = 4,
+                         .window = std::string(sys_penglaixianyu.name),
+                         .desc = "勇闯三关，赢取极品道友和炼魂丹",
+                         .title = "lunjian-0001",
+                         .label = "lunjian-0043",
+                         .background = "6538",
+                         .effect = 5220});
     registerCtrl<PenglaixianyuCtrl>("penglaixianyu");
     resultUnits().victory.add(GAME_TYPED::EBI, unit_penglaixianyu_win, {.type = PenglaixianyuConst::JMJAD});
     resultUnits().defeat.add(GAME_TYPED::EBI, unit_penglaixianyu_fail, {.type = PenglaixianyuConst::JMJAD});

@@ -1,5 +1,6 @@
 #include "game/base/enter_game.h"
 #include "game/base/windows/result_windows.h"
+#include "game/challenges/lilian/lilian_rows.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_reddots.h"
 #include "game/challenges/tictactoe/tictactoe_windows.h"
@@ -8,6 +9,12 @@
 namespace cloudstep {
 
 void installTictactoe() {
+    trialsHubRows().add({.number = 6,
+                         .window = std::string(sys_tictactoe.name),
+                         .title = "lunjian-0077",
+                         .label = "lunjian-0097",
+                         .background = "6774",
+                         .effect = 5376});
     registerCtrl<TictactoeCtrl>("tictactoe");
     installTictactoeRedDots();
     resultUnits().victory.add(GAME_TYPED::TIC, unit_tic_result);

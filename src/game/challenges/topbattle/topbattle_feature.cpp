@@ -1,5 +1,6 @@
 #include "game/base/enter_game.h"
 #include "game/base/windows/result_windows.h"
+#include "game/challenges/lilian/lilian_rows.h"
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
 #include "game/challenges/topbattle/sanzhenrong_windows.h"
 #include "game/challenges/topbattle/topbattle_reddots.h"
@@ -8,6 +9,12 @@
 namespace cloudstep {
 
 void installTopBattle() {
+    trialsHubRows().add({.number = 7,
+                         .window = std::string(sys_top_battle.name),
+                         .title = "lunjian-0001",
+                         .label = "lunjian-0045",
+                         .background = "6775",
+                         .effect = 5377});
     installTopBattleRedDots();
     registerCtrl<SanzhenrongCtrl>("sanzhenrong");
     resultUnits().victory.add(GAME_TYPED::SANZHENRONG, unit_sanzhenrong_win);

@@ -5,6 +5,7 @@
 #include "game/base/windows/result_windows.h"
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
+#include "game/challenges/lilian/lilian_rows.h"
 #include "game/challenges/ziwei/ziwei_ctrl.h"
 #include "game/challenges/ziwei/ziwei_windows.h"
 #include "game/common/bubbles/bubbles.h"
@@ -48,6 +49,13 @@ void afterHunt() {
 }  // namespace
 
 void installZiwei() {
+    trialsHubRows().add({.number = 5,
+                         .window = std::string(sys_ziwei_main.name),
+                         .desc = "组队挑战，闯关得专属装备",
+                         .title = "lunjian-0076",
+                         .label = "lunjian-0044",
+                         .background = "6539",
+                         .effect = 5167});
     registerCtrl<ZiweiCtrl>("ziwei");
     resultUnits().victory.add(GAME_TYPED::ZIWEI, unit_wanted_win);
     // A lost hunt shows the campaign's unit.

@@ -1,0 +1,11 @@
+#include "game/base/enter_game.h"
+#include "game/challenges/lundao/lundao_ctrl.h"
+
+namespace cloudstep {
+
+void installLunDao() {
+    registerCtrl<LunDaoCtrl>("lundao");
+    addLoad(LoadStep::lundao, [] { ctrl<LunDaoCtrl>().getData(); });
+}
+
+}  // namespace cloudstep
