@@ -79,6 +79,41 @@ void sortStandings(std::vector<AffinityStanding>& standings) {
     std::ranges::stable_sort(standings, [&key](const auto& a, const auto& b) { return key(a) < key(b); });
 }
 
+std::vector<StoreEntry> combineOrder(std::vector<StoreEntry> liquors) {
+    std::vector<StoreEntry> tail;
+    for (size_t at = liquors.size(); at-- > 0;) {
+        const VintageUpQualityRow* row = config<VintageUpQualityRow>().find(liquors[at].goodsId);
+        if (!row || liquors[at].count >= row->needNum) continue;
+        tail.push_back(liquors[at]);
+        liquors.erase(liquors.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    std::ranges::reverse(tail);
+    std::ranges::stable_sort(tail, [](const StoreEntry& a, const StoreEntry& b) {
+        return std::tuple(qualityOf(a.goodsId), a.goodsId.value()) <
+               std::tuple(qualityOf(b.goodsId), b.goodsId.value());
+    });
+    liquors.insert(liquors.end(), tail.begin(), tail.end());
+    return liquors;
+}
+
+CombineState combineState(const std::vector<StoreEntry>& ordered) {
+    if (ordered.empty()) return CombineState::none;
+    const VintageUpQualityRow* row = config<VintageUpQualityRow>().find(ordered.front().goodsId);
+    if (!row) return CombineState::none;
+    return ordered.front().count >= row->needNum ? CombineState::ready : CombineState::short_;
+}
+
+int combineTab(const std::array<CombineState, 3>& states, int given) {
+    const int first = std::clamp(given, 1, 3);
+    for (const CombineState wanted : {CombineState::ready, CombineState::short_}) {
+        for (int step = 0; step < 3; ++step) {
+            const int tab = (first - 1 + step) % 3 + 1;
+            if (states[static_cast<size_t>(tab - 1)] == wanted) return tab;
+        }
+    }
+    return first;
+}
+
 Amount resetPrice(int affinityLevel) {
     const VintageResetRow* row = config<VintageResetRow>().find(affinityLevel + 1);
     return row ? row->affinityNeed + row->vintageNeed : 0;

@@ -2,6 +2,7 @@
 // offers, the catalogue's and the reset list's orders, and the price of a reset.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -38,6 +39,15 @@ struct AffinityStanding {
 };
 // In the lineup, owned, with progress (the higher level first), else the higher quality; then by goods id.
 void sortStandings(std::vector<AffinityStanding>& standings);
+
+// A combine tab's liquors: quality ascending, those with too few to combine once moved behind by quality.
+std::vector<StoreEntry> combineOrder(std::vector<StoreEntry> liquors);
+// What the first liquor of a category's order allows.
+enum class CombineState { none, short_, ready };
+CombineState combineState(const std::vector<StoreEntry>& ordered);
+// The tab a combine opens on, from the states of the three categories: from the given one onwards, the first that
+// can combine, else the first that is short, else the given one.
+int combineTab(const std::array<CombineState, 3>& states, int given);
 
 // The yuanbao a reset of a disciple at that affinity level costs; 0 beyond the table.
 Amount resetPrice(int affinityLevel);

@@ -26,12 +26,17 @@ void BrewliquorCtrl::reqMakeBrew(const BrewOrder& order) {
             });
 }
 
-void BrewliquorCtrl::reqCombineLiquor(GoodsId liquorId, int times) {
-    request(M_BrewLiquor::combineLiquor, {.liquorId = liquorId, .times = times},
-            [this](const M_BrewLiquor::LiquorList& reply) {
-                getModel().EVENT_COMBINED.fire();
-                showRewar(liquorAmounts(*reply.liquorList));
-            });
+void BrewliquorCtrl::reqCombineLiquor(GoodsId liquorId, int times, Callback<> onRefused) {
+    request(
+        M_BrewLiquor::combineLiquor, {.liquorId = liquorId, .times = times},
+        [this](const M_BrewLiquor::LiquorList& reply) {
+            getModel().EVENT_COMBINED.fire();
+            showRewar(liquorAmounts(*reply.liquorList));
+        },
+        [onRefused](ErrorCode code) {
+            showErrorMsg(code);
+            if (onRefused) onRefused();
+        });
 }
 
 void BrewliquorCtrl::reqGetFeastInfo() {
@@ -59,11 +64,17 @@ void BrewliquorCtrl::reqDrinkBrewReset(GoodsId discipleId) {
     });
 }
 
-void BrewliquorCtrl::reqDrinkingLiquorSwop(GoodsId discipleId, GoodsId swopDiscipleId) {
-    request(M_BrewLiquor::drinkingLiquorSwop, {.discipleId = discipleId, .swopDiscipleId = swopDiscipleId}, [this] {
-        viewMgr().showTip("弟子喝酒进度互换成功");
-        getModel().EVENT_SWOPPED.fire();
-    });
+void BrewliquorCtrl::reqDrinkingLiquorSwop(GoodsId discipleId, GoodsId swopDiscipleId, Callback<> onRefused) {
+    request(
+        M_BrewLiquor::drinkingLiquorSwop, {.discipleId = discipleId, .swopDiscipleId = swopDiscipleId},
+        [this] {
+            viewMgr().showTip("弟子喝酒进度互换成功");
+            getModel().EVENT_SWOPPED.fire();
+        },
+        [onRefused](ErrorCode code) {
+            showErrorMsg(code);
+            if (onRefused) onRefused();
+        });
 }
 
 void BrewliquorCtrl::reqGetAffinityList() {

@@ -29,13 +29,13 @@ public:
     void init();
 
     void reqMakeBrew(const BrewOrder& order);
-    void reqCombineLiquor(GoodsId liquorId, int times);
+    void reqCombineLiquor(GoodsId liquorId, int times, Callback<> onRefused = {});
     void reqGetFeastInfo();
 
     // What a disciple has drunk, which a reset gives back; and the reset itself.
     void getDrinksInfo(GoodsId goodsId);
     void reqDrinkBrewReset(GoodsId discipleId);
-    void reqDrinkingLiquorSwop(GoodsId discipleId, GoodsId swopDiscipleId);
+    void reqDrinkingLiquorSwop(GoodsId discipleId, GoodsId swopDiscipleId, Callback<> onRefused = {});
     void reqGetAffinityList();
 
     // The friends entertained already, a banquet held for a friend, and a feast attended.

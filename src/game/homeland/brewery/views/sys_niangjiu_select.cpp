@@ -59,7 +59,7 @@ private:
         row.text("txtGLNum").setString(*entry.fightPoint);
         Text& name = row.text("txt_Name");
         name.setString(*entry.nickname);
-        name.setTextColor(getColorByQuality(entry.quality.orElse(1)));
+        name.setTextColor(QualityNoOutlineColor(entry.quality.orElse(1)));
         row.text("txtLMNum").setString(entry.guildName.has() ? *entry.guildName : std::string("无"));
         Image& badge = row.image("imgXian");
         const std::optional<std::string> icon = godNameIcon(entry.godNameLv);
@@ -76,7 +76,7 @@ private:
         const GoodsRow* goods = config<GoodsRow>().find(entry.goodsId);
         Text& name = row.text("txtName");
         name.setString(goods ? goods->name : std::string());
-        name.setTextColor(getColorByQuality(goods ? goods->quality : 1));
+        name.setTextColor(QualityNoOutlineColor(goods ? goods->quality : 1));
         row.widget("imgCzBg").setVisible(entry.isLineup);
         row.text("txtCz").setString(entry.isYz ? "援助" : "出战");
         row.widget("imgYF").setVisible(entry.isYF);

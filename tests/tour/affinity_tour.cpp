@@ -1,0 +1,51 @@
+#include "game/homeland/brewery/brewliquor_windows.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "tour/tour.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+// The veteran's drinking: a swap with its picker, a reset with its refund, the catalogue of both tabs, and a combine.
+TOUR(affinity) {
+    tour.enter("veteran");
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/pnlUI");
+    tour.tap("sys_xuanjing/btnNiangJiu");
+    tour.waitFor("sys_makebrew/btnMake");
+
+    viewMgr().showUI(pop_niangjiu_liquorswop);
+    tour.stop(pop_niangjiu_liquorswop, "nothing chosen");
+    tour.tap("pop_niangjiu_liquorswop/btnItem1");
+    tour.stop(sys_niangjiu_select, "disciples");
+    tour.tap("sys_niangjiu_select/pnlTiao1#1/btnAdd");
+    tour.tap("pop_niangjiu_liquorswop/btnItem2");
+    tour.tap("sys_niangjiu_select/pnlTiao1#2/btnAdd");
+    tour.stop(pop_niangjiu_liquorswop, "two chosen");
+    tour.tap("pop_niangjiu_liquorswop/btnClose");
+    tour.waitForGone("pop_niangjiu_liquorswop");
+
+    viewMgr().showUI(pop_niangjiu_reset);
+    tour.waitFor("pop_niangjiu_reset/pnlCell1");
+    tour.stop(pop_niangjiu_reset, "who has drunk");
+    tour.tap("pop_niangjiu_reset/pnlCell1");
+    tour.waitFor("pop_niangjiu_reset/pnlRefund/cell");
+    tour.stop(pop_niangjiu_reset, "the refund of a reset");
+    tour.tap("pop_niangjiu_reset/btnClose");
+    tour.waitForGone("pop_niangjiu_reset");
+
+    viewMgr().showUI(pop_niangjiu_god_list);
+    tour.stop(pop_niangjiu_god_list, "the immortal rank");
+    tour.tap("pop_niangjiu_god_list/btn2");
+    tour.stop(pop_niangjiu_god_list, "the purple rank");
+    tour.tap("pop_niangjiu_god_list/btnClose");
+    tour.waitForGone("pop_niangjiu_god_list");
+
+    viewMgr().showUI(pop_make_use, {.isCompound = true});
+    tour.stop(pop_make_use, "a combine");
+    tour.tap("pop_make_use/btnClose");
+    tour.waitForGone("pop_make_use");
+    tour.leave(sys_makebrew);
+    tour.leave(sys_xuanjing);
+}
+
+}  // namespace cloudstep
