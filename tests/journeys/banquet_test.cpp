@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "game/homeland/brewery/brewliquor_ctrl.h"
 #include "game/homeland/brewery/brewliquor_model.h"
+#include "game/social/friend/friend_ctrl.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/errors/relation.h"
 #include "pb/relation.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
+#include "support/game/two_clients.h"
 
 namespace cloudstep {
 namespace {
@@ -179,6 +183,38 @@ TEST(BanquetJourney, AFriendsNameWithMarkupIsShownAsWrittenAndAStrangerHostShows
     EXPECT_EQ(game.server().count(M_BrewLiquor::partygoing), 1U);
     game.wait(0.5);
     EXPECT_FALSE(game.isShown(at(kBanquet, "pnlJoin")));
+}
+
+// Two players of the server befriend each other; one feasts the other, whose brewery hears of it by push and who
+// attends that feast by taps.
+TEST(BanquetPeers, AFriendsBanquetReachesThePlayerAsAnInvitationToAttend) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const RoleId own = model<RoleModel>().getRoleId();
+    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+    game.onPeer([own] { ctrl<FriendCtrl>().applicationFriend(own); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return session().pendingCount() == 0; }); }));
+    ctrl<FriendCtrl>().agreeApplicationFriend(peer);
+    game.awaitReplies();
+    openBanquet(game);
+    EXPECT_FALSE(game.isShown(at(kBanquet, "pnlPost")));
+
+    game.onPeer([own] { ctrl<BrewliquorCtrl>().reqLiquorSwop(own); });
+    game.waitFor(at(kBanquet, "pnlPost"));
+    game.expectText(at(kBanquet, "txtNum"), "1");
+    game.tap(at(kBanquet, "btnPost"));
+    game.waitFor(at(kBanquet, "pnlJoin"));
+    game.expectText(at(kBanquet, "txtJoinName"), peerName);
+    game.waitForGone(at(kBanquet, "pnlPost"));
+    // The host leads the picker, marked as one who feasted the player.
+    game.tap(at(kBanquet, "pnlJoin"));
+    dismissRewards(game, "pop_tips_goods_list");
+    game.tap(at(kBanquet, "btnItem2"));
+    game.waitFor(at(kPicker, "pnlList"));
+    game.expectText(at(kPicker, "pnlTiao2#1/txt_Name"), peerName);
+    EXPECT_TRUE(game.isShown(at(kPicker, "pnlTiao2#1/imgInviteMy")));
 }
 
 }  // namespace
