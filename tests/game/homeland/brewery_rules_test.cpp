@@ -4,6 +4,7 @@
 
 #include "game/homeland/brewery/brewery_rules.h"
 #include "platform/services.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
@@ -76,6 +77,16 @@ TEST_F(BreweryRules, ACombineListsWhatItCanCombineFirstAndOpensWhereSomethingCan
     EXPECT_EQ(combineTab({ready, short_, ready}, 2), 3) << "from the given tab onwards";
     EXPECT_EQ(combineTab({none, short_, none}, 1), 2);
     EXPECT_EQ(combineTab({none, none, none}, 2), 2);
+}
+
+TEST_F(BreweryRules, AnAffinityLevelOfADiscipleNoRowHasIsLoggedAndLeftOut) {
+    const ExpectedFaults faults;
+    BrewliquorModel& brewery = model<BrewliquorModel>();
+    brewery.setAffinityLevelList({{.discipleId = GoodsId{9}, .affinityLevel = 4},
+                                  {.discipleId = GoodsId{350025}, .affinityLevel = 3, .capacityLevel = 2}});
+    ASSERT_EQ(brewery.getAffinityLevelList().size(), 1U);
+    EXPECT_EQ(brewery.getAffinityLevelList()[0].discipleId, GoodsId{350025});
+    EXPECT_TRUE(faults.mention("没有道友9"));
 }
 
 }  // namespace

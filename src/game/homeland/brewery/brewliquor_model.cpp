@@ -203,6 +203,11 @@ void BrewliquorModel::setEntertainRole(const std::vector<RoleId>& list) {
 void BrewliquorModel::setAffinityLevelList(const std::vector<M_BrewLiquor::AffinityLevel>& list) {
     _levels.clear();
     for (const M_BrewLiquor::AffinityLevel& entry : list) {
+        // A disciple that no row has is left out.
+        if (!config<GoodsRow>().find(entry.discipleId.orElse(GoodsId{}))) {
+            log4misc.error("酒仙坊: 没有道友{}的物品配置", entry.discipleId.orElse(GoodsId{}));
+            continue;
+        }
         _levels.push_back({.discipleId = *entry.discipleId,
                            .affinityLevel = static_cast<int>(entry.affinityLevel.orElse(0)),
                            .capacityLevel = static_cast<int>(entry.capacityLevel.orElse(0))});
