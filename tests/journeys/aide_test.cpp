@@ -32,6 +32,8 @@ TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
     EXPECT_FALSE(game.isShown("sys_aide_main/pnlCell")) << "the list waits for the records";
     game.waitFor("sys_aide_main/pnlCell");
     EXPECT_TRUE(game.isShown("sys_aide_main/pnlCell@领取好友灵气/listItems"));
+    EXPECT_TRUE(game.isShown("sys_aide_main/pnlCell@入世修行奖励/listItems")) << "a travel came back";
+    game.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 400});
     EXPECT_TRUE(game.shows("sys_aide_main/pnlCell@赠送好友灵气/lblTip", "赠送好友灵气"));
     game.expectText("sys_aide_main/pnlCell@玄境请愿福袋(随机获得)/lblTip", "暂无奖励");
     EXPECT_FALSE(game.isShown("sys_aide_main/btnSet")) << "the claim tab has no settings";
@@ -234,7 +236,7 @@ TEST(AideJourney, AClosedPlayInTheSchemeIsSkippedAndTheOthersRun) {
     game.enter("veteran");
     openAide(game);
     M_Role::SchemeData data;
-    data.list.push_back({.id = 4, .open = true, .times = 1, .flag = false, .extraData = 0});
+    data.list.push_back({.id = 5, .open = true, .times = 1, .flag = false, .extraData = 0});
     data.list.push_back({.id = 1, .open = true, .times = 1, .flag = false, .extraData = 0});
     ctrl<AideCtrl>().setScheme(data);
     game.awaitReplies();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/aide/assistant/aide_model.h"
 #include "game/base/res_type.h"
 #include "game/challenges/xiuxing/xiuxing_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/role.h"
 #include "pb/travel.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
@@ -195,6 +197,44 @@ TEST_F(TravelJourney, AStalledFightIsAskedOnceAndRepliesNamingChaptersOrLinesNoR
         << "a line without goods, or of a text that no row has, shows nothing";
     game.tap("sys_xiuxing_info/btnClose");
     game.waitFor("sys_xiuxing_main");
+}
+
+// The assistant claims what returned chapters brought, and plans and sends travels through travel's own popup.
+TEST_F(TravelJourney, TheAssistantClaimsTheTravelGoodsAndRunsThePlanSavedInTravelsPopup) {
+    player = &game.enter("veteran");
+    game.tap("sys_main/btnAide");
+    game.waitFor("sys_aide_main/pnlCell@入世修行奖励/listItems");
+    game.tap("sys_aide_main/btnExecute");
+    game.expectText("pop_aide_log", "执行入世修行奖励1次", 6);
+    ASSERT_TRUE(game.waitUntil([] { return model<XiuXingModel>().getState(1) == XiuXingConst::Stated3; }));
+    game.tap("pop_aide_log/btnClose");
+    game.waitForGone("pop_aide_log");
+
+    game.tap("sys_aide_main/imgBtn2");
+    game.tap("sys_aide_main/pnlCell@入世修行/btnItemSet");
+    game.waitFor("pop_one_key_xiu/listView/pnlRow1");
+    game.tap("pop_one_key_xiu/listView/pnlRow1/pnlSelect");
+    game.tap("pop_xiuxing_disciple/pnlTiao#1/btnAdd");
+    game.waitForGone("pop_xiuxing_disciple");
+    game.tap("pop_one_key_xiu/btnSave");
+    game.expectToast("保存成功");
+    game.tap("pop_one_key_xiu/btnClose");
+    game.waitForGone("pop_one_key_xiu");
+
+    // The saved plan is the travel play's: its switch may be turned on, and a run of the tab sends the disciple.
+    game.tap("sys_aide_main/pnlCell@入世修行/btnOpen");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Role::setScheme), 1u);
+    setEnergy(100);
+    game.tap("sys_aide_main/btnExecute");
+    // Its cost is confirmed first.
+    game.waitFor("pop_aide_execute");
+    EXPECT_TRUE(game.shows("pop_aide_execute", "入世修行"));
+    game.tap("pop_aide_execute/btnDefine");
+    game.expectText("pop_aide_log", "道友已开始入世修行", 6);
+    ASSERT_TRUE(game.waitUntil([] { return model<XiuXingModel>().getState(1) == XiuXingConst::Stated4; }));
+    EXPECT_EQ(model<XiuXingModel>().getState(3), XiuXingConst::Stated4) << "the veteran's plan had the third chapter";
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::JINGLI), 60);
 }
 
 }  // namespace

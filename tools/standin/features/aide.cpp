@@ -19,6 +19,7 @@ struct AideState {
 struct AidePlays {
     std::map<int, AidePlayRun> runs;
     std::map<int, std::function<GoodsAmounts(Player&)>> pending;
+    std::map<int, std::function<bool(Player&, M_Role::Scheme&)>> fills;
 };
 
 AidePlays& plays() {
@@ -40,6 +41,11 @@ M_Role::SchemeData schemesOf(Player& player) {
         M_Role::Scheme& record = shown[id];
         record.id = id;
         record.goodsList = toGoods(goods);
+    }
+    for (const auto& [id, fill] : plays().fills) {
+        const auto stored = shown.find(id);
+        M_Role::Scheme record = stored == shown.end() ? M_Role::Scheme{.id = id} : stored->second;
+        if (fill(player, record) || stored != shown.end()) shown[id] = record;
     }
     for (const auto& [id, record] : shown) reply.list.push_back(record);
     return reply;
@@ -96,6 +102,10 @@ M_Role::XZSData execute(Player& player, std::int64_t tab) {
 
 void addAidePlay(AideType play, AidePlayRun run) {
     plays().runs[aideId(play)] = std::move(run);
+}
+
+void addAideRecordFill(AideType play, std::function<bool(Player&, M_Role::Scheme& record)> fill) {
+    plays().fills[aideId(play)] = std::move(fill);
 }
 
 void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending) {

@@ -24,6 +24,10 @@ void addAidePlay(AideType play, AidePlayRun run);
 // What a claim play has waiting, shown on its record (the alliance task and city-defence rewards).
 void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending);
 
+// Fills in what a play's record shows of what its feature keeps (the travel play's plan). Answers whether there is
+// any; a play without a record gets one only then.
+void addAideRecordFill(AideType play, std::function<bool(Player&, M_Role::Scheme& record)> fill);
+
 // Whether the check passes, rather than refuses: for what a record shows as waiting.
 bool wouldAccept(const std::function<void()>& check);
 

@@ -15,6 +15,7 @@
 #include "pb/travel.h"
 #include "runtime/config.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/role.h"
@@ -277,8 +278,8 @@ M_Travel::Plan planOf(Player& player) {
     return plan;
 }
 
-// Every planned chapter that is free sends its disciple; the whole cost is asked for first.
-void sendPlan(Player& player) {
+// Every planned chapter that is free sends its disciple; the whole cost is asked for first. Gives how many went.
+Amount sendPlan(Player& player) {
     TravelState& state = stateOf(player);
     require(!state.plan.empty(), TraveError::notUseSchene);
     std::vector<const M_Travel::PlanEntry*> ready;
@@ -298,6 +299,7 @@ void sendPlan(Player& player) {
         sent.push_back(chapterId);
     }
     pushChapters(player, sent);
+    return std::ssize(sent);
 }
 
 // A veteran has a chapter back with its goods, one on the road, one free, one half fought and one still locked.
@@ -333,6 +335,11 @@ void seedVeteran(Player& player) {
     for (M_Travel::LogLine& line : second.lines) line.time = *line.time - shift;
     const std::int64_t endTime = second.endTime;
     player.after(static_cast<double>(endTime - now()), [endTime](Player& owner) { comeBack(owner, 2, endTime); });
+    // A plan that sends a third disciple along the free chapter.
+    if (disciples.size() < 3) return;
+    const Item& planned = *disciples[2];
+    state.plan.push_back(
+        {.chapterId = 3, .itemId = *planned.itemId, .time = 4, .travelLv = 1, .goodsId = *planned.goodsId});
 }
 
 }  // namespace
@@ -346,7 +353,24 @@ STANDIN_FEATURE(travel) {
     on(M_Travel::getSchene, planOf);
     on(M_Travel::setSchene, savePlan);
     on(M_Travel::allReward, claimAll);
-    on(M_Travel::allTravel, sendPlan);
+    on(M_Travel::allTravel, [](Player& player) { sendPlan(player); });
+    addAidePlay(AideType::RSShezhi, [](Player& player, const M_Role::Scheme&) {
+        return aideRows(AideType::RSShezhi, sendPlan(player), {});
+    });
+    addAideRecordFill(AideType::RSShezhi, [](Player& player, M_Role::Scheme& record) {
+        std::vector<M_Role::TravelPlan> plan;
+        for (const M_Travel::PlanEntry& entry : stateOf(player).plan)
+            plan.push_back({.chapterId = entry.chapterId,
+                            .itemId = *entry.itemId,
+                            .time = entry.time,
+                            .travelLv = entry.travelLv});
+        record.travelList = plan;
+        return !plan.empty();
+    });
+    addAidePlay(AideType::RSJiangli, [](Player& player, const M_Role::Scheme&) {
+        const M_Travel::Claimed claimed = claimAll(player);
+        return aideRows(AideType::RSJiangli, 1, toAmounts(*claimed.goodsList));
+    });
     onVeteran(seedVeteran, kUsualOrder + 10);
 }
 

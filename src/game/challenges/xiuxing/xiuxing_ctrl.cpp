@@ -1,8 +1,10 @@
 #include "game/challenges/xiuxing/xiuxing_ctrl.h"
 
+#include "game/aide/plays/aide_plays.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
+#include "game/challenges/xiuxing/xiuxing_aide.h"
 #include "game/challenges/xiuxing/xiuxing_windows.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/log.h"
@@ -84,7 +86,10 @@ void XiuXingCtrl::getSchene() {
 }
 
 void XiuXingCtrl::setSchene(const M_Travel::Plan& plan) {
-    request(M_Travel::setSchene, plan, [] { viewMgr().showTip("保存成功"); });
+    request(M_Travel::setSchene, plan, [plan] {
+        viewMgr().showTip("保存成功");
+        aidePlays().travelPlanSaved(toAidePlan(*plan.travelList));
+    });
 }
 
 void XiuXingCtrl::allReward() {

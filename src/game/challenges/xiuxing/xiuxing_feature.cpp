@@ -1,6 +1,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/windows/result_windows.h"
 #include "game/battle/settlement.h"
+#include "game/challenges/xiuxing/xiuxing_aide.h"
 #include "game/challenges/xiuxing/xiuxing_ctrl.h"
 #include "game/challenges/xiuxing/xiuxing_windows.h"
 
@@ -11,6 +12,7 @@ void installXiuXing() {
     addLoad(LoadStep::xiuxing, [] { ctrl<XiuXingCtrl>().getTravelInfo(); });
     addSettlement(GAME_TYPED::XIUXING, {});
     resultUnits().victory.add(GAME_TYPED::XIUXING, unit_xiuxing_win);
+    addXiuXingAidePlays();
 }
 
 }  // namespace cloudstep
