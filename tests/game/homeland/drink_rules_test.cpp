@@ -69,6 +69,18 @@ TEST_F(DrinkRules, ABarRunningTwoLevelsPassesZeroTwiceAndCountsEachLevelsNeed) {
     const std::vector<BarFrame> top = barRun(9, 3000, 10, 0);
     ASSERT_FALSE(top.empty());
     EXPECT_EQ(top.back(), (BarFrame{.percent = 0, .level = 10, .exp = 0, .need = 3300}));
+
+    // A level beyond every row, as a hostile reply might claim, does not run for a minute.
+    EXPECT_EQ(barRun(3, 100, 99, 5).size(), 1U);
+}
+
+TEST_F(DrinkRules, TheRolesOwnNameStaysTextInTheDeadDrunkNotice) {
+    // The markup reader resolves no entities, so a name is kept as text by the chat's own escaping.
+    const std::string notice = deadDrunkNotice(GoodsId{321001}, 5, "<img src=x/>醉&lt;仙</font>");
+    EXPECT_EQ(notice.find("<img"), std::string::npos);
+    EXPECT_EQ(notice.find("</font></font>"), std::string::npos);
+    EXPECT_NE(notice.find("已经酩酊大醉"), std::string::npos);
+    EXPECT_EQ(deadDrunkNotice(GoodsId{350013}, 5, "x"), "道友<font color=#FE863E>殷红绡</font>已经酩酊大醉");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/base/windows/reward_windows.h"
 #include "game/common/tips/tips_ctrl.h"
 #include "game/homeland/brewery/brewery_tips.h"
+#include "runtime/log.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -151,6 +152,11 @@ void BrewliquorCtrl::afterDrinkTips(int drink, const DrinkAnswer& answer, Vec2 l
     std::vector<Attr>& changes = ctrl<TipsCtrl>().pending().changeAttrs.edit();
     changes.clear();
     for (const M_BrewLiquor::Attr& attr : *reply.addAttrs) {
+        // An attribute that no row names is logged and left out.
+        if (!BrewliquorModel::getAttrNameById(static_cast<int>(*attr.attrType))) {
+            log4misc.error("酒仙坊: 没有属性{}的配置", *attr.attrType);
+            continue;
+        }
         changes.push_back({.attrType = *attr.attrType, .attrValue = *attr.attrValue});
     }
     drinkTips2(static_cast<int>(*reply.affinityLevel), guard([this, drink] { closeDrinkTips(drink, false); }),

@@ -143,8 +143,14 @@ void BrewliquorModel::updateLiquorCapacity(GoodsId goodsId, const M_BrewLiquor::
     _capacity[goodsId].liquorCapacityExp = data.liquorCapacityExp.orElse(0);
 }
 
-std::optional<std::int64_t> BrewliquorModel::getAffinityNeed(int level) {
+std::optional<VintageAffinityRow> BrewliquorModel::getAffinityLvByLevel(int level) {
     const VintageAffinityRow* row = config<VintageAffinityRow>().find(level);
+    if (!row) return std::nullopt;
+    return *row;
+}
+
+std::optional<std::int64_t> BrewliquorModel::getAffinityNeed(int level) {
+    const std::optional<VintageAffinityRow> row = getAffinityLvByLevel(level);
     return row ? row->needExp : std::nullopt;
 }
 

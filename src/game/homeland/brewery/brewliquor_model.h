@@ -11,6 +11,7 @@
 
 #include "game/base/goods.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/homeland/brewery/brewery_config.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "pb/brewliquor.h"
 #include "runtime/model_base.h"
@@ -139,6 +140,8 @@ public:
     bool hasLiquorCapacityInfo(GoodsId goodsId) const { return _capacity.contains(goodsId); }
     void updateLiquorCapacity(GoodsId goodsId, const M_BrewLiquor::Affinity& data);
 
+    // A copy of the level's row, or nothing.
+    static std::optional<VintageAffinityRow> getAffinityLvByLevel(int level);
     static std::optional<std::int64_t> getAffinityNeed(int level);
     // The need that scales a level's bar: at the top, where a level has none, the one below it.
     static std::int64_t affinityBarNeed(int level);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/base/goods/goods_info.h"
+#include "game/base/quality.h"
 #include "game/homeland/brewery/brewliquor_model.h"
+#include "runtime/text_format.h"
+#include "ui/components/peer_text.h"
 
 namespace cloudstep {
 
@@ -43,6 +47,9 @@ std::vector<BarFrame> barRun(int level, std::int64_t exp, int level2, std::int64
     const auto steps = static_cast<int>(std::ceil((static_cast<float>(level2 - level) * 100 + to - from) / 2));
     std::vector<BarFrame> frames;
     if (steps <= 0) return frames;
+    // A level that no row measures is shown at once, however far off it claims to be.
+    if (needOf(level2) <= 0 || needOf(level) <= 0)
+        return {{.percent = to, .level = level2, .exp = exp2, .need = needOf(level2)}};
     float bar = from;
     int shownLevel = level;
     for (int step = 1; step < steps; ++step) {
@@ -59,6 +66,12 @@ std::vector<BarFrame> barRun(int level, std::int64_t exp, int level2, std::int64
     }
     frames.push_back({.percent = to, .level = level2, .exp = exp2, .need = needOf(level2)});
     return frames;
+}
+
+std::string deadDrunkNotice(GoodsId goodsId, int quality, std::string_view roleName) {
+    constexpr GoodsId kOwnFigure{321001};
+    const std::string name = goodsId == kOwnFigure ? std::string(roleName) : getGoodsName(goodsId);
+    return fillText("道友<font color=$1>$2</font>已经酩酊大醉", getQuality16Color(quality), escapeText(name));
 }
 
 }  // namespace cloudstep

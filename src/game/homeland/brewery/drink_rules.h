@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "game/base/ids.h"
 
 namespace cloudstep {
 
@@ -29,7 +33,11 @@ struct BarFrame {
     bool operator==(const BarFrame&) const = default;
 };
 // The frames, one each 0.01 s, from level `level` with `exp` to `level2` with `exp2`; the last one stands exactly at
-// the end. None when the bar would not move forward.
+// the end. None when the bar would not move forward, and only the last for a level that no row measures.
 std::vector<BarFrame> barRun(int level, std::int64_t exp, int level2, std::int64_t exp2);
+
+// The notice of a disciple dead drunk, in rich text: the disciple's name in its quality's colour, or for the player's
+// own figure the role's name, which is the player's writing and is kept as text.
+std::string deadDrunkNotice(GoodsId goodsId, int quality, std::string_view roleName);
 
 }  // namespace cloudstep

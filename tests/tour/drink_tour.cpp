@@ -1,0 +1,40 @@
+#include "game/base/windows/brewery_windows.h"
+#include "game/homeland/brewery/brewliquor_windows.h"
+#include "tour/tour.h"
+
+namespace cloudstep {
+
+// The drinking, reached from a disciple's details in the lineup: a drink and its floater, a level gained, and the
+// capacity that the drinks gathered, raised.
+TOUR(drink) {
+    tour.enter("veteran");
+    tour.tap("win_botton/btnZhenRong");
+    tour.tap("sys_lineup/imgRW5");
+    tour.tap("sys_lineup/pnlClick");
+    tour.tap("pop_lineup_details/btnDrink");
+    tour.waitFor("sys_niangjiu_drink/pvDisciple");
+    tour.stop(sys_niangjiu_drink, "a disciple who has hardly drunk");
+    tour.tap("sys_niangjiu_drink/pnlLiquor@松醪/cellGoods");
+    tour.stop(sys_niangjiu_drink, "a drink and its floater", 0.3);
+    tour.wait(6);
+    tour.tap("sys_niangjiu_drink/pnlLiquor@桃花酿/cellGoods");
+    tour.expectText("*", "亲密度升级");
+    tour.stop(sys_niangjiu_drink, "the affinity's level gained", 0.3);
+    tour.wait(6);
+    for (int drink = 0; drink < 2; ++drink) {
+        tour.tap("sys_niangjiu_drink/pnlLiquor@菊花酒/cellGoods");
+        tour.wait(6);
+    }
+    tour.stop(sys_niangjiu_drink, "level 1 with its attributes");
+    tour.tap("sys_niangjiu_drink/btnCapacity");
+    tour.stop(pop_niangjiu_capacity, "enough gathered for the next rank");
+    tour.tap("pop_niangjiu_capacity/btnSure");
+    tour.waitFor("pop_niangjiu_capacity/pnlUp");
+    tour.stop(pop_niangjiu_capacity, "the rank raised");
+    tour.wait(0.5);
+    tour.tap("pop_niangjiu_capacity/pnlUp");
+    tour.waitForGone("pop_niangjiu_capacity");
+    tour.leave(sys_niangjiu_drink);
+}
+
+}  // namespace cloudstep
