@@ -7,6 +7,12 @@
 
 namespace cloudstep {
 
+// The bag screen, or with `Card` only the card boxes that the card forge's shop leads to.
+struct BagViewArgs {
+    bool Card = false;
+};
+inline constexpr Window<BagViewArgs> sys_bag_view{"sys_bag_view"};
+
 enum class UseType { Use = 1, Sale = 2 };
 
 struct ItemUseArgs {

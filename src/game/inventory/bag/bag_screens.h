@@ -3,15 +3,11 @@
 
 #include "game/base/goods.h"
 #include "game/base/goods/bag_const.h"
+#include "game/base/windows/bag_windows.h"
 #include "runtime/event.h"
 #include "ui/window.h"
 
 namespace cloudstep {
-
-struct BagViewArgs {
-    bool Card = false;  // Only the card boxes.
-};
-inline constexpr Window<BagViewArgs> sys_bag_view{"sys_bag_view"};
 
 // A level-up item, and for the popup the target chosen for it.
 struct FastUseArgs {
