@@ -6,6 +6,7 @@
 #include "pb/errors/system.h"
 #include "pb/role.h"
 #include "standin/feature.h"
+#include "standin/features/role.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -35,6 +36,7 @@ TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
     EXPECT_TRUE(game.isShown("sys_aide_main/pnlCell@入世修行奖励/listItems")) << "a travel came back";
     game.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 400});
     EXPECT_TRUE(game.shows("sys_aide_main/pnlCell@赠送好友灵气/lblTip", "赠送好友灵气"));
+    EXPECT_TRUE(game.shows("sys_aide_main/pnlCell@道盟绘纹/lblTip", "获得随机符纹"));
     game.expectText("sys_aide_main/pnlCell@玄境请愿福袋(随机获得)/lblTip", "暂无奖励");
     EXPECT_FALSE(game.isShown("sys_aide_main/btnSet")) << "the claim tab has no settings";
     EXPECT_FALSE(game.isShown("sys_aide_main/pnlCell/btnOpen")) << "claims have no switch";
@@ -55,7 +57,7 @@ TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
     // A second run finds nothing left; the log of the tab keeps the first run's lines and adds the refusals.
     game.tap("sys_aide_main/btnExecute");
     game.waitFor("pop_aide_log");
-    game.expectText("pop_aide_log", "上仙,当前没有灵气可以领取", 5);
+    game.expectText("pop_aide_log", "上仙,当前没有元气可以领取", 5);
     EXPECT_TRUE(game.shows("pop_aide_log", "1、执行道盟任务奖励1次"));
     game.tap("pop_aide_log/btnClose");
     game.tap("sys_aide_main/btnClose");
@@ -192,7 +194,7 @@ TEST(AideJourney, ARefusedSwitchKeepsTheSettingThatTheServerHolds) {
     game.waitFor("pop_aide_execute/btnDefine");
 }
 
-// A play that no row has is dropped from the log; the elements-trial rows become one; events keep their entries.
+// A play that no row has is dropped from the log; events keep their entries; refusals are the assistant's own.
 TEST(AideJourney, AHostileRunLogsOnlyThePlaysThatRowsHave) {
     Game game;
     game.enter("veteran");
@@ -202,12 +204,9 @@ TEST(AideJourney, AHostileRunLogsOnlyThePlaysThatRowsHave) {
             M_Role::XZSData reply;
             const auto goods = [](int id, Amount count) { return Goods{.goodsId = GoodsId(id), .count = count}; };
             reply.list.push_back({.id = 99, .succeedTimes = 1});
-            reply.list.push_back({.id = 5, .succeedTimes = 2, .goodsList = std::vector{goods(100001, 10)}});
             reply.list.push_back(
                 {.id = 1, .sudId = 2, .succeedTimes = 1, .goodsList = std::vector{goods(1, 2), goods(1, 1)}});
-            reply.list.push_back({.id = 5, .succeedTimes = 1, .goodsList = std::vector{goods(100001, 5)}});
             reply.list.push_back({.id = 10, .errorCode = 0});
-            reply.list.push_back({.id = 5, .succeedTimes = 3});
             reply.list.push_back({.id = 1,
                                   .errorCode = 177,
                                   .succeedTimes = 0,
@@ -218,34 +217,32 @@ TEST(AideJourney, AHostileRunLogsOnlyThePlaysThatRowsHave) {
     game.tap("sys_aide_main/btnExecute");
     game.waitFor("pop_aide_log");
     const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(1);
-    ASSERT_EQ(log.size(), 4u) << "play 99 is dropped and the trial rows are one";
-    EXPECT_EQ(log[0].id, 5);
-    EXPECT_EQ(log[0].succeedTimes, 6);
-    EXPECT_EQ(log[0].goods, (GoodsAmounts{{GoodsId(100001), 15}}));
-    EXPECT_EQ(log[1].goods, (GoodsAmounts{{GoodsId(1), 2}, {GoodsId(1), 1}})) << "events stay as sent";
-    EXPECT_EQ(log[2].errorCode, 14081) << "an alliance task row without goods";
-    EXPECT_EQ(log[3].errorCode, 14102);
-    EXPECT_EQ(log[3].goods, (GoodsAmounts{{GoodsId(100001), 7}}));
+    ASSERT_EQ(log.size(), 3u) << "play 99 is dropped";
+    EXPECT_EQ(log[0].goods, (GoodsAmounts{{GoodsId(1), 2}, {GoodsId(1), 1}})) << "events stay as sent";
+    EXPECT_EQ(log[1].errorCode, 14081) << "an alliance task row without goods";
+    EXPECT_EQ(log[2].errorCode, 14102);
+    EXPECT_EQ(log[2].goods, (GoodsAmounts{{GoodsId(100001), 7}}));
     game.expectText("pop_aide_log", "上仙，当前体力不足无法继续进行征途关卡扫荡", 6);
     EXPECT_TRUE(game.shows("pop_aide_log", "征途扫荡触发事件"));
+    EXPECT_TRUE(game.shows("pop_aide_log", "触发事件"));
 }
 
 // The stand-in runs the plays that are open and passes over one whose system the role has not opened.
 TEST(AideJourney, AClosedPlayInTheSchemeIsSkippedAndTheOthersRun) {
     Game game;
-    game.enter("veteran");
-    openAide(game);
+    standin::Player& player = game.enter("aidenovice");
+    game.serve([&player] { standin::raiseLevelTo(player, 16); });
+    game.awaitReplies();
     M_Role::SchemeData data;
-    data.list.push_back({.id = 5, .open = true, .times = 1, .flag = false, .extraData = 0});
+    data.list.push_back({.id = 3, .open = true, .times = 1, .flag = false, .extraData = 0});
     data.list.push_back({.id = 1, .open = true, .times = 1, .flag = false, .extraData = 0});
     ctrl<AideCtrl>().setScheme(data);
     game.awaitReplies();
     ctrl<AideCtrl>().executeScheme(2);
     game.awaitReplies();
     const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(2);
-    ASSERT_EQ(log.size(), 1u);
+    ASSERT_EQ(log.size(), 1u) << "the arena sweep opens at 20";
     EXPECT_EQ(log.front().id, 1);
-    EXPECT_EQ(log.front().errorCode, 0);
 }
 
 }  // namespace

@@ -47,10 +47,21 @@ TOUR(aide) {
     tour.waitFor("pop_aide_wish/pnlItem");
     tour.stop(pop_aide_wish);
     tour.tap("pop_aide_wish/btnSkeepSet");
+    tour.tap("sys_aide_main/pnlCell@道盟捐献/btnItemSet");
+    tour.waitFor("pop_aide_sweep_set/btnSkeepSet");
+    tour.stop(pop_aide_sweep_set, "donation");
+    tour.tap("pop_aide_sweep_set/btnAdd");
+    tour.tap("pop_aide_sweep_set/btnSkeepSet");
+    tour.waitFor("sys_aide_main/pnlCell@道盟捐献/imgOpen");
+    tour.tap("sys_aide_main/pnlCell@玄境探索/btnOpen");
+    tour.waitFor("sys_aide_main/pnlCell@玄境探索/imgOpen");
     tour.tap("sys_aide_main/btnExecute");
     tour.waitFor("pop_aide_execute/btnDefine");
     tour.stop(pop_aide_execute, "other");
-    tour.leave(pop_aide_execute);
+    tour.tap("pop_aide_execute/btnDefine");
+    tour.waitFor("pop_aide_log/pnlItem2");
+    tour.stop(pop_aide_log, "other", 4);
+    tour.leave(pop_aide_log);
     tour.tap("sys_aide_main/imgBtn4");
     tour.stop(sys_aide_main, "shop");
 }

@@ -8,9 +8,11 @@
 
 #include "game/base/goods/bag_config.h"
 #include "game/base/res_type.h"
+#include "pb/errors/game.h"
 #include "pb/errors/rankedgame.h"
 #include "pb/rankedgame.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/mail.h"
@@ -220,6 +222,39 @@ M_RankedGame::SweepReply sweep(Player& player, const M_RankedGame::Target& targe
     return reply;
 }
 
+// What a spirit pill gives, for sweeps that may refill.
+constexpr GoodsId kSpiritPill{113002};
+
+// The assistant sweeps the opponent just below the player, as many times as its record asks and the spirit allows.
+std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
+    const std::int64_t below = placeOf(player) + 1;
+    const Seat seat = ladder().at(below);
+    M_RankedGame::Target target{.crank = below};
+    if (seat.roleId) {
+        target.roleId = RoleId(seat.roleId);
+    } else {
+        target.robotId = seat.robotId;
+    }
+    const Amount cost = kFightEnergy * kSweeps;
+    const GoodsRow& pill = config<GoodsRow>().at(kSpiritPill);
+    Amount done = 0;
+    GoodsAmounts gained;
+    for (; done < std::max<Amount>(record.times, 1); ++done) {
+        while (record.flag && resourceOf(player, ResType::JINGLI) < cost && countOf(player, kSpiritPill) > 0) {
+            spend(player, {{kSpiritPill, 1}});
+            changeResources(player, {{ResType::JINGLI, pill.param2}});
+        }
+        if (resourceOf(player, ResType::JINGLI) < cost) break;
+        const M_RankedGame::SweepReply reply = sweep(player, target);
+        for (const auto& fight : *reply.list) {
+            for (const GoodsAmount& goods : toAmounts(*fight.chalRewars)) gained.push_back(goods);
+            for (const GoodsAmount& goods : toAmounts(*fight.dropRewards)) gained.push_back(goods);
+        }
+    }
+    require(done > 0, GameError::resourceNotEnough);
+    return aideRows(AideType::Doufa, done, gained);
+}
+
 M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& target) {
     const Seat seat = requireTarget(player, target);
     M_RankedGame::EnemyLineup lineup;
@@ -272,6 +307,7 @@ STANDIN_FEATURE(arena) {
     on(M_RankedGame::reqChallengeList, challengeList);
     on(M_RankedGame::challenge, challenge);
     on(M_RankedGame::fastChallenge, sweep);
+    addAidePlay(AideType::Doufa, aideSweep);
     on(M_RankedGame::getEmBattle, lineupOf);
     on(M_RankedGame::getRankList, leaders);
     onVeteran([](Player& player) {

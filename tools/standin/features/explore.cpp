@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "runtime/config.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/explore.h"
@@ -116,6 +117,29 @@ M_Explore::Explored explore(Player& player, const M_Explore::Start& start) {
     for (Amount k = 0; k < throws; ++k) reply.list.edit().push_back(throwOnce(player, state, thief));
     if (thief) reply.thiefs.edit().push_back(addThief(player));
     return reply;
+}
+
+// The assistant throws every attempt of the day: what the throws found, what they met by chance, and the events met,
+// each kind with its count.
+std::vector<M_Role::XZSRow> aideExplore(Player& player, const M_Role::Scheme&) {
+    const M_Explore::Explored explored = explore(player, {.oneKey = true});
+    GoodsAmounts found;
+    GoodsAmounts rare;
+    std::map<std::int64_t, Amount> events;
+    for (const M_Explore::Outcome& outcome : *explored.list) {
+        for (const GoodsAmount& goods : toAmounts(*outcome.normalReward)) found.push_back(goods);
+        for (const GoodsAmount& goods : toAmounts(*outcome.specialReward)) rare.push_back(goods);
+        if (outcome.newEvent.has()) ++events[*outcome.newEvent->eventType];
+    }
+    const Amount throws = std::ssize(*explored.list);
+    std::vector<M_Role::XZSRow> rows = aideRows(AideType::XJTansuo, throws, found, 1);
+    if (!rare.empty()) rows.push_back(aideRows(AideType::XJTansuo, throws, rare, 2).front());
+    if (!events.empty()) {
+        M_Role::XZSRow met{.id = aideId(AideType::XJTansuo), .sudId = 3, .succeedTimes = throws};
+        for (const auto& [kind, count] : events) met.goodsList.push_back({.goodsId = GoodsId(kind), .count = count});
+        rows.push_back(met);
+    }
+    return rows;
 }
 
 M_Explore::Info infoOf(Player& player) {
@@ -327,6 +351,7 @@ STANDIN_FEATURE(explore) {
         grant(player, {{kToken, 3}});
     });
     on(M_Explore::startExplore, explore);
+    addAidePlay(AideType::XJTansuo, aideExplore);
     on(M_Explore::reqExploreInfo, infoOf);
     on(M_Explore::reqOperate, operate);
     on(M_Explore::reqLogs, [](Player& player) { return M_Explore::Logs{.list = explorationOf(player).logs}; });

@@ -10,9 +10,12 @@
 #include "game/campaign/legend/legend_config.h"
 #include "game/stores/role/role_config.h"
 #include "pb/errors/game.h"
+#include "pb/errors/number.h"
 #include "pb/errors/system.h"
+#include "pb/errors/yjzs.h"
 #include "pb/uprightgod.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/number.h"
@@ -137,6 +140,30 @@ M_UprightGod::BattleReply startBattle(Player& player, std::int64_t index) {
     return reply;
 }
 
+// The assistant sweeps every level already won, in order, while the tries and the stamina last; a sweep pays what a win
+// pays but the first win's drop.
+std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme&) {
+    const std::set<int> won = player.state<LegendState>().won;
+    require(triesLeft(player, kTries) > 0, NumberError::noFreeNumber);
+    Amount swept = 0;
+    GoodsAmounts gained;
+    for (const int levelId : won) {
+        const GodLevelRow& level = config<GodLevelRow>().at(levelId);
+        if (triesLeft(player, kTries) <= 0 || resourceOf(player, ResType::PHYSIC) < level.vitality) break;
+        useTries(player, kTries);
+        changeResources(player, {{ResType::PHYSIC, -level.vitality}});
+        GoodsAmounts paid{{ResType::EXP, levelOf(player) * level.expFactor},
+                          {ResType::SILBER, 1000 * level.moneyFactor}};
+        const GoodsAmounts drops = getDropGoods(level.levelDrops);
+        paid.insert(paid.end(), drops.begin(), drops.end());
+        grant(player, paid);
+        gained.insert(gained.end(), paid.begin(), paid.end());
+        ++swept;
+    }
+    require(swept > 0, won.empty() ? YJZSError::notLevelSweep : GameError::energyNotEnough);
+    return aideRows(AideType::Liezhuan, swept, gained);
+}
+
 }  // namespace
 
 STANDIN_FEATURE(legend) {
@@ -144,6 +171,7 @@ STANDIN_FEATURE(legend) {
     on(M_UprightGod::reqLevelByChapter, levels);
     on(M_UprightGod::takeLevelTreasure, takeTreasure);
     on(M_UprightGod::startBattle, startBattle);
+    addAidePlay(AideType::Liezhuan, aideSweep);
     // The veteran has passed the first chapter and stands before the second.
     onVeteran([](Player& player) {
         LegendState& state = player.state<LegendState>();

@@ -4,10 +4,12 @@
 
 #include "game/roster/runes/runes_model.h"
 #include "game/roster/runes/runes_rules.h"
+#include "pb/errors/number.h"
 #include "pb/errors/recycle.h"
 #include "pb/errors/rune.h"
 #include "platform/random.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "standin/features/number.h"
@@ -59,6 +61,20 @@ M_Rune::DrawReply drawRune(Player& player, std::int64_t kind) {
     }
     reply.fund = state.price();
     return reply;
+}
+
+// The assistant draws with the day's free drawings, one at a time.
+std::vector<M_Role::XZSRow> aideDraw(Player& player, const M_Role::Scheme&) {
+    require(roleOf(player).guildId != 0, RuneError::notGuild);
+    require(triesLeft(player, kFreeRuneDraws) > 0, NumberError::noFreeNumber);
+    Amount drawn = 0;
+    GoodsAmounts gained;
+    while (triesLeft(player, kFreeRuneDraws) > 0) {
+        const M_Rune::DrawReply reply = drawRune(player, 1);
+        for (const Item& rune : *reply.rewards) gained.push_back({rune.goodsId, 1});
+        ++drawn;
+    }
+    return aideRows(AideType::DMHuiwen, drawn, gained);
 }
 
 // The level is what the rune's whole experience pays for.
@@ -115,6 +131,7 @@ STANDIN_FEATURE(runes) {
         return M_Rune::DrawLevel{.level = state.level, .fund = state.price()};
     });
     on(M_Rune::drawRune, drawRune);
+    addAidePlay(AideType::DMHuiwen, aideDraw);
     on(M_Rune::levelUp, levelUp);
     on(M_Rune::qualityUp, qualityUp);
 }

@@ -1,5 +1,6 @@
-// What the one-key assistant asks of the features whose plays it runs: `aidePlays()`. Each feature fills in its own
-// play from its install(); the assistant, which stands above them all, only reads what they registered:
+// What the one-key assistant asks of the features whose plays it runs: `aidePlays()`. Each feature gives its play a
+// row in its own file of res/config/yjzs_config/ and fills in the play from its install(); the assistant, which
+// stands above them all, only reads what they registered:
 //
 //     aidePlays().add(AideType::Zengsong, {.preview = [](const M_Role::Scheme&) { ... },
 //                                          .afterRun = [](const M_Role::XZSRow&) { ctrl<FriendCtrl>().reqReceiveList();
