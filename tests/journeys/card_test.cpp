@@ -34,6 +34,10 @@ int faceUp(Game& game) {
     return up;
 }
 
+Amount held(GoodsId goodsId) {
+    return model<BagModel>().getGoodsCountById(goodsId);
+}
+
 int cardRecords() {
     return static_cast<int>(model<BagModel>().getBagDataByBagType(BagType::CARD).size());
 }
@@ -284,6 +288,19 @@ TEST(CardJourney, TheCardBoxListsTheNewCardsFirstAndTheShopSellsUntilSoldOut) {
     EXPECT_TRUE(game.shows("pop_two_btn", "当前原火不足"));
     game.tap("pop_two_btn/btnLeft");
     EXPECT_EQ(game.server().count(M_Card::buyGoods), 1u);
+
+    // The bag on the card packs alone: one opened gives its cards.
+    game.tap("pop_card_shop/btnBag");
+    game.waitFor("sys_bag_view/pnlCell@杂卡包");
+    EXPECT_FALSE(game.isShown("pop_card_shop"));
+    EXPECT_TRUE(game.isShown("sys_bag_view/pnlCell@道友卡包"));
+    EXPECT_FALSE(game.isShown("sys_bag_view/pnlCell@修行宝箱")) << "no other goods";
+    const Amount slips = held(GoodsId{129401}) + held(GoodsId{129402});
+    game.tap("sys_bag_view/pnlCell@杂卡包/btnCell");
+    game.waitFor("pop_bag_item_use/btnSure");
+    game.tap("pop_bag_item_use/btnSure");
+    ASSERT_TRUE(game.waitUntil([&] { return held(GoodsId{129401}) + held(GoodsId{129402}) > slips; }));
+    game.expectText("sys_bag_view/pnlCell@杂卡包", "2");
 }
 
 constexpr GoodsId kYuanhuo{100046};
@@ -297,10 +314,6 @@ std::string meltCard(Game& game, std::string_view name) {
     }
     ADD_FAILURE() << name << " is not listed: " << game.describeScreen();
     return std::string("sys_card_melting/") + std::string(name);
-}
-
-Amount held(GoodsId goodsId) {
-    return model<BagModel>().getGoodsCountById(goodsId);
 }
 
 void openMelting(Game& game) {

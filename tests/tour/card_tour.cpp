@@ -69,7 +69,10 @@ TOUR(card) {
     tour.tap("sys_card_main/btnCardShop");
     tour.waitFor("pop_card_shop/btnBuy");
     tour.stop(pop_card_shop.name);
-    tour.leave(pop_card_shop.name);
+    tour.tap("pop_card_shop/btnBag");
+    tour.waitFor("sys_bag_view/pnlCell@杂卡包");
+    tour.stop("sys_bag_view", "cards");
+    tour.leave("sys_bag_view");
 
     tour.tap("sys_card_main/btnPreview");
     tour.waitFor("pop_card_preview/pnlCard1");

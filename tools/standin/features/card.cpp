@@ -37,6 +37,7 @@ Forge& forgeOf(Player& player) {
     if (!forge.stocked) {
         forge.stocked = true;
         forge.shop = {{.goodsId = kStoveStone, .count = 5, .sellType = 3, .canBuyCount = 3},
+                      {.goodsId = GoodsId{127001}, .count = 1, .sellType = 3, .canBuyCount = 2},
                       {.goodsId = GoodsId{129114}, .count = 1, .sellType = 4, .canBuyCount = 1},
                       {.goodsId = GoodsId{129203}, .count = 1, .sellType = 4, .canBuyCount = 2},
                       {.goodsId = GoodsId{100045}, .count = 10, .sellType = 1, .canBuyCount = 5}};
@@ -181,8 +182,8 @@ STANDIN_FEATURE(card) {
         entry.canBuyCount = *entry.canBuyCount - 1;
         grant(player, {{*entry.goodsId, entry.count.orElse(1)}});
     });
-    // The veteran holds two whole sets of one disciple, part of another, some loose cards, and what draws and the
-    // stove cost.
+    // The veteran holds two whole sets of one disciple, part of another, some loose cards, a few card packs, and what
+    // draws and the stove cost.
     onVeteran([](Player& player) {
         grant(player, {{GoodsId{129101}, 2},
                        {GoodsId{129102}, 3},
@@ -199,6 +200,9 @@ STANDIN_FEATURE(card) {
                        {GoodsId{129402}, 7},
                        {GoodsId{100045}, 300},
                        {kYuanhuo, 150},
+                       {GoodsId{127001}, 2},
+                       {GoodsId{127002}, 1},
+                       {GoodsId{127004}, 3},
                        {kStoveStone, 8}});
     });
 }

@@ -4,6 +4,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/res_type.h"
+#include "game/base/windows/bag_windows.h"
 #include "game/base/windows/buy_windows.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/common/buy/buy_hooks.h"
@@ -14,7 +15,6 @@
 #include "runtime/text_format.h"
 #include "ui/components/list_of.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -31,7 +31,7 @@ class PopCardShop : public View<> {
 
     void initEventFunc() override {
         onClick("btnBag", [this] {
-            viewMgr().showUI("sys_bag_view");
+            viewMgr().showUI(sys_bag_view, {.Card = true});
             close();
         });
         addModelEvent(model<CardModel>().EVENT_SHOP,
