@@ -11,7 +11,6 @@
 #include "support/game/game.h"
 #include "support/game/rewards.h"
 #include "support/unit/faults.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -37,18 +36,20 @@ Amount held(GoodsId goodsId) {
     return model<BagModel>().getGoodsCountById(goodsId);
 }
 
-// The drinking screen opens these; the brewery stands behind them here.
-void openBrewery(Game& game) {
+// The brewery's drinking screen, whose buttons open the catalogue, the swap, the reset and the combine.
+void openDrinking(Game& game) {
     game.tap("win_botton/btnXuanJing");
     game.waitFor("sys_xuanjing/pnlUI");
     game.tap("sys_xuanjing/btnNiangJiu");
-    game.waitFor("sys_makebrew/btnMake");
+    game.tap("sys_makebrew/btnDrink");
+    game.waitFor("sys_niangjiu_drink/pvDisciple");
+    game.awaitReplies();
 }
 
-template <class Args>
-void open(Game& game, const Window<Args>& window, const ArgsOf<Args>& args = {}) {
-    viewMgr().showUI(window, args);
-    game.waitFor(window.name);
+void open(Game& game, std::string_view button, std::string_view window) {
+    game.tap(fmt::format("sys_niangjiu_drink/{}", button), 2);
+    game.waitFor(window);
+    EXPECT_EQ(game.findAll(window).size(), 1U) << "a double tap opens one " << window;
     game.awaitReplies();
 }
 
@@ -64,9 +65,9 @@ void choose(Game& game, std::string_view slot, std::string_view name) {
 TEST(AffinityJourney, ASwapTakesTwoDisciplesFromThePickerPaysAndEmptiesItsSlots) {
     Game game;
     standin::Player& player = game.enter("veteran");
-    openBrewery(game);
+    openDrinking(game);
     game.server().delay(M_BrewLiquor::getAffinityList, 2);
-    viewMgr().showUI(pop_niangjiu_liquorswop);
+    game.tap("sys_niangjiu_drink/btnExchange");
     game.waitFor(kSwop);
     EXPECT_FALSE(game.canTap(at(kSwop, "btnItem1"))) << "the slots wait for the affinity levels";
     game.awaitReplies();
@@ -123,8 +124,8 @@ TEST(AffinityJourney, ASwapTakesTwoDisciplesFromThePickerPaysAndEmptiesItsSlots)
 TEST(AffinityJourney, AResetShowsItsPriceAndRefundThenGivesTheLiquorsBack) {
     Game game;
     standin::Player& player = game.enter("veteran");
-    openBrewery(game);
-    open(game, pop_niangjiu_reset);
+    openDrinking(game);
+    open(game, "btnReset", kReset);
     game.waitFor(at(kReset, "pnlCell1"));
     game.expectText(at(kReset, "pnlCell1/txtName"), "凌霜华");
     game.expectText(at(kReset, "pnlCell1/txtLv"), "3级");
@@ -169,7 +170,7 @@ TEST(AffinityJourney, AResetShowsItsPriceAndRefundThenGivesTheLiquorsBack) {
                                                                                   {.goodsId = kPeachWine, .count = 2}}};
         });
     });
-    open(game, pop_niangjiu_reset);
+    open(game, "btnReset", kReset);
     game.waitFor(at(kReset, "pnlCell1"));
     EXPECT_FALSE(game.shows(kReset, "凌霜华"));
     game.tap(at(kReset, "pnlCell1"));
@@ -183,11 +184,8 @@ TEST(AffinityJourney, AResetShowsItsPriceAndRefundThenGivesTheLiquorsBack) {
 TEST(AffinityJourney, TheCatalogueShowsBothRanksAndSendsOnlyAnOwnedDiscipleToDrink) {
     Game game;
     game.enter("veteran");
-    openBrewery(game);
-    // The levels come with the swap's or the reset's opening.
-    open(game, pop_niangjiu_reset);
-    game.tap(at(kReset, "btnClose"));
-    open(game, pop_niangjiu_god_list);
+    openDrinking(game);
+    open(game, "btnCatalog", kCatalogue);
     game.expectText(at(kCatalogue, "pnlList1/pnlCell1/txtName"), "凌霜华");
     game.expectText(at(kCatalogue, "pnlList1/pnlCell1/txtLv"), "3级");
     EXPECT_TRUE(game.isShown(at(kCatalogue, "pnlList1/pnlCell1/imgBattle")));
@@ -200,15 +198,17 @@ TEST(AffinityJourney, TheCatalogueShowsBothRanksAndSendsOnlyAnOwnedDiscipleToDri
     game.tap(at(kCatalogue, "pnlList1/pnlCell4@太初道人"));
     game.expectToast("您尚未招募过该道友");
     EXPECT_TRUE(game.isShown(kCatalogue));
+    // One outside the lineup gets a page of the drinking screen.
     game.tap(at(kCatalogue, "pnlList1/pnlCell1@姬扶摇"));
     game.waitForGone(kCatalogue);
+    game.waitFor("sys_niangjiu_drink/pnlPage@姬扶摇");
 }
 
 TEST(AffinityJourney, ACombineKeepsItsCountWithinTheStockAndReadsTheTabAgainAfterwards) {
     Game game;
     game.enter("veteran");
-    openBrewery(game);
-    open(game, pop_make_use, {.isCompound = true});
+    openDrinking(game);
+    open(game, "btnMake", "pop_make_use");
     // The veteran's 7 rice wines combine by threes.
     game.expectText("pop_make_use/txtTitle", "合  成");
     game.expectText("pop_make_use/pnlLeft/txtName", "米酒");

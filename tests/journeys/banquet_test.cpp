@@ -58,8 +58,9 @@ TEST(BanquetJourney, HoldABanquetForAFriendThenJoinTheFeastTheCastInvitesTo) {
     game.expectToast("请选择一位需要宴请的好友");
 
     // The picker: online friends by role id, then the offline; closed without a choice, the seat stays empty.
-    game.tap(at(kBanquet, "btnItem2"));
+    game.tap(at(kBanquet, "btnItem2"), 2);
     game.waitFor(at(kPicker, "pnlList"));
+    EXPECT_EQ(game.findAll(kPicker).size(), 1U) << "a double tap opens one picker";
     game.expectText(at(kPicker, "txtTitle"), "邀请好友");
     game.expectText(at(kPicker, "pnlTiao2#1/txt_Name"), "太虚子");
     game.expectText(at(kPicker, "pnlTiao2#2/txt_Name"), "南宫听雪");

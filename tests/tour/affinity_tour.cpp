@@ -1,7 +1,6 @@
 #include "game/homeland/brewery/brewliquor_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "tour/tour.h"
-#include "ui/view_mgr.h"
 
 namespace cloudstep {
 
@@ -11,9 +10,10 @@ TOUR(affinity) {
     tour.tap("win_botton/btnXuanJing");
     tour.waitFor("sys_xuanjing/pnlUI");
     tour.tap("sys_xuanjing/btnNiangJiu");
-    tour.waitFor("sys_makebrew/btnMake");
+    tour.tap("sys_makebrew/btnDrink");
+    tour.waitFor("sys_niangjiu_drink/pvDisciple");
 
-    viewMgr().showUI(pop_niangjiu_liquorswop);
+    tour.tap("sys_niangjiu_drink/btnExchange");
     tour.stop(pop_niangjiu_liquorswop, "nothing chosen");
     tour.tap("pop_niangjiu_liquorswop/btnItem1");
     tour.stop(sys_niangjiu_select, "disciples");
@@ -24,7 +24,7 @@ TOUR(affinity) {
     tour.tap("pop_niangjiu_liquorswop/btnClose");
     tour.waitForGone("pop_niangjiu_liquorswop");
 
-    viewMgr().showUI(pop_niangjiu_reset);
+    tour.tap("sys_niangjiu_drink/btnReset");
     tour.waitFor("pop_niangjiu_reset/pnlCell1");
     tour.stop(pop_niangjiu_reset, "who has drunk");
     tour.tap("pop_niangjiu_reset/pnlCell1");
@@ -33,17 +33,18 @@ TOUR(affinity) {
     tour.tap("pop_niangjiu_reset/btnClose");
     tour.waitForGone("pop_niangjiu_reset");
 
-    viewMgr().showUI(pop_niangjiu_god_list);
+    tour.tap("sys_niangjiu_drink/btnCatalog");
     tour.stop(pop_niangjiu_god_list, "the immortal rank");
     tour.tap("pop_niangjiu_god_list/btn2");
     tour.stop(pop_niangjiu_god_list, "the purple rank");
     tour.tap("pop_niangjiu_god_list/btnClose");
     tour.waitForGone("pop_niangjiu_god_list");
 
-    viewMgr().showUI(pop_make_use, {.isCompound = true});
+    tour.tap("sys_niangjiu_drink/btnMake");
     tour.stop(pop_make_use, "a combine");
     tour.tap("pop_make_use/btnClose");
     tour.waitForGone("pop_make_use");
+    tour.leave("sys_niangjiu_drink");
     tour.leave(sys_makebrew);
     tour.leave(sys_xuanjing);
 }
