@@ -5,6 +5,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "pb/errors/homeland.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
 
@@ -187,6 +188,71 @@ TEST(DrinkJourney, TheBreweryLeadsHereAndTheListFollowsItsCategoryAndOrder) {
 
     game.tap("sys_niangjiu_drink/btnClose");
     game.waitFor("sys_makebrew/btnMake");
+}
+
+TEST(DrinkJourney, ASwipeTurnsThePageAndTheCatalogueAddsADiscipleFromOutsideTheLineupLast) {
+    Game game;
+    game.enter("veteran");
+    openDrinking(game, 2);
+    game.expectText("sys_niangjiu_drink/txtExp", "40/550");
+    // A swipe turns to the next disciple, the second of the lineup's drinkers, who has not drunk yet.
+    game.drag("sys_niangjiu_drink/pvDisciple", {-260, 0});
+    game.expectText("sys_niangjiu_drink/txtExp", "0/100");
+    EXPECT_TRUE(game.isShown("sys_niangjiu_drink/btnGoL"));
+
+    // One from outside the lineup gets a page of its own, last; a second takes that page's place.
+    const size_t pages = game.findAll("sys_niangjiu_drink/pvDisciple/pnlPage").size();
+    game.tap("sys_niangjiu_drink/btnCatalog");
+    game.tap("pop_niangjiu_god_list/pnlList1/pnlCell1@姬扶摇");
+    game.waitForGone("pop_niangjiu_god_list");
+    game.waitUntil([&] { return !game.isShown("sys_niangjiu_drink/btnGoR"); });
+    EXPECT_FALSE(game.isShown("sys_niangjiu_drink/btnGoR")) << "the added page is the last";
+    EXPECT_EQ(game.findAll("sys_niangjiu_drink/pvDisciple/pnlPage").size(), pages + 1);
+    game.expectText("sys_niangjiu_drink/pvDisciple", "姬扶摇");
+    game.expectText("sys_niangjiu_drink/txtLevel", "0级");
+    // It drinks like the others.
+    game.tap(cellOf("米酒"));
+    game.expectText("sys_niangjiu_drink/txtExp", "10/100");
+
+    // A lineup disciple chosen in the catalogue only turns to its page.
+    game.wait(6);
+    game.tap("sys_niangjiu_drink/btnCatalog");
+    game.tap("pop_niangjiu_god_list/pnlList1/pnlCell1@凌霜华");
+    game.waitForGone("pop_niangjiu_god_list");
+    game.expectText("sys_niangjiu_drink/txtExp", "40/550");
+    EXPECT_EQ(game.findAll("sys_niangjiu_drink/pvDisciple/pnlPage").size(), pages + 1);
+}
+
+TEST(DrinkJourney, TheCombineOpensOnlyWhenACategoryLeadsWithALiquorThatCombines) {
+    Game game;
+    game.enter("veteran");
+    openDrinking(game, 2);
+    game.tap("sys_niangjiu_drink/btnMake", 2);
+    game.waitFor("pop_make_use");
+    EXPECT_EQ(game.findAll("pop_make_use").size(), 1U);
+    game.tap("pop_make_use/btnClose");
+    game.waitForGone("pop_make_use");
+
+    // With the cellar empty there is nothing to combine and nothing to list.
+    game.serve([] {
+        for (standin::Player* player : standin::players()) {
+            for (const GoodsRow& row : config<GoodsRow>()) {
+                if (row.goodsType != GoodsType::WINE) continue;
+                if (const Amount count = standin::countOf(*player, row.id); count > 0)
+                    standin::spend(*player, {{row.id, count}});
+            }
+        }
+    });
+    ASSERT_TRUE(game.waitUntil([] { return BrewliquorModel::homelandLiquors().empty(); }));
+    game.tap("sys_niangjiu_drink/btnMake");
+    game.expectToast("上仙，你没有美酒可以合成");
+    EXPECT_FALSE(game.isShown("pop_make_use"));
+    // Listed anew, the empty cellar leads to the brewery instead.
+    game.tap("sys_niangjiu_drink/btnAll");
+    game.tap("sys_niangjiu_drink/btnSelest1");
+    game.tap("sys_niangjiu_drink/btnHuoQu");
+    game.waitFor("sys_makebrew/btnMake");
+    game.waitForGone("sys_niangjiu_drink");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace cloudstep {
 
 // The drinking, reached from a disciple's details in the lineup: a drink and its floater, a level gained, and the
-// capacity that the drinks gathered, raised.
+// capacity that the drinks gathered, raised; then tipsy, and dead drunk.
 TOUR(drink) {
     tour.enter("veteran");
     tour.tap("win_botton/btnZhenRong");
@@ -34,6 +34,16 @@ TOUR(drink) {
     tour.wait(0.5);
     tour.tap("pop_niangjiu_capacity/pnlUp");
     tour.waitForGone("pop_niangjiu_capacity");
+    // Three more and the fourth takes her past the last tipsy threshold: dead drunk.
+    for (int drink = 0; drink < 3; ++drink) {
+        tour.tap("sys_niangjiu_drink/pnlLiquor@桃花酿/cellGoods");
+        tour.wait(6);
+    }
+    tour.stop(sys_niangjiu_drink, "tipsy");
+    tour.tap("sys_niangjiu_drink/pnlLiquor@桃花酿/cellGoods");
+    tour.expectText("sys_niangjiu_drink/pnlToast", "已经酩酊大醉");
+    tour.stop(sys_niangjiu_drink, "dead drunk", 0.3);
+    tour.wait(4);
     tour.leave(sys_niangjiu_drink);
 }
 
