@@ -28,6 +28,8 @@ void openHomeStall(Game& game) {
     game.tap("win_botton/btnXuanJing");
     game.waitFor("sys_xuanjing/pnlUI");
     game.tap("sys_xuanjing/btnShiEr");
+    game.waitFor("sys_exchange_main/unit_paoshang/btnLog");
+    game.tap("sys_exchange_main/nodeTopBar/imgBtn2");
     game.waitFor(stallAt("listLog"));
 }
 

@@ -9,6 +9,16 @@ TOUR(exchange) {
     tour.tap("win_botton/btnXuanJing");
     tour.waitFor("sys_xuanjing/pnlUI");
     tour.tap("sys_xuanjing/btnShiEr");
+    tour.waitFor("sys_exchange_main/unit_paoshang/btnLog");
+    tour.wait(1);
+    tour.stop(sys_exchange_main.name, "run");
+    tour.tap("sys_exchange_main/unit_paoshang/btnLog");
+    tour.wait(0.5);
+    tour.stop(pop_paoshang_log.name);
+    tour.leave(pop_paoshang_log);
+    tour.visit(pop_paoshang_good, {.id = 2, .goodsId = GoodsId(101070)});
+    tour.leave(pop_paoshang_good);
+    tour.tap("sys_exchange_main/nodeTopBar/imgBtn2");
     tour.waitFor("pop_story_view/btnSkipStory");
     tour.tap("pop_story_view/btnSkipStory");
     tour.waitFor("pop_offline_report");

@@ -3,6 +3,7 @@
 #include "game/homeland/exchange/exchange_model.h"
 #include "game/homeland/exchange/views/stall_look.h"
 #include "runtime/server_time.h"
+#include "runtime/variable.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -122,6 +123,78 @@ TEST(StallLook, AmountsStayInRangeAndLongDescriptionsAreCut) {
     EXPECT_EQ(shortDescription(chinese), chinese.substr(0, 41 * 3) + "...");
     EXPECT_EQ(countdownText(30 * 3600), "30:00:00");
     EXPECT_EQ(countdownText(-5), "00:00:00");
+}
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+RunText event(std::int64_t time, std::int64_t goodsId, Amount count, std::vector<Goods> extra = {}) {
+    return {.time = time,
+            .textId = 1,
+            .goodsList = std::vector<Goods>{{.goodsId = GoodsId(goodsId), .count = count}},
+            .extraGoods = extra};
+}
+
+TEST(TradeRun, ALateTickCountsEveryEntryItPassedNotOnlyOneOnItsSecond) {
+    const std::vector<std::int64_t> times{10, 20, 20, 35};
+    EXPECT_EQ(dueEntries(times, 9), 0u);
+    EXPECT_EQ(dueEntries(times, 20), 3u) << "an entry on the very second is due";
+    // A tick that skipped from 19 to 36 still sees all four.
+    EXPECT_EQ(dueEntries(times, 36), 4u);
+}
+
+TEST(TradeRun, TheStateTurnsAtTheEndAndAStartOrPushClipsTheTimeline) {
+    Services services;
+    variables().setUserStoreKey("7_1");
+    serverTime().setSystemTime(kNow * 1000);
+    ExchangeModel& run = stall();
+    EXPECT_EQ(run.getRunState(), ExchangeConst::State::NoExchange);
+    EXPECT_TRUE(run.checkPaoshangFlag());
+    run.setStarMobilesShopData(
+        {.textList = std::vector<RunText>{event(kNow + 90, 132001, 1), event(kNow + 10, 132002, 1)},
+         .endTime = kNow + 60});
+    EXPECT_EQ(run.getRunPaoTime(), (std::vector<std::int64_t>{kNow + 10, kNow + 60})) << "sorted, the late one clipped";
+    EXPECT_EQ(run.getRunShoptimes(), 2);
+    serverTime().setSystemTime((kNow + 60) * 1000);
+    EXPECT_EQ(run.getRunState(), ExchangeConst::State::Exchanging) << "still under way on the very second";
+    EXPECT_FALSE(run.isRunCd());
+    EXPECT_FALSE(run.checkPaoshangFlag());
+    run.setOnMobileShopTime(kNow + 5);
+    EXPECT_EQ(run.getRunPaoTime(), (std::vector<std::int64_t>{kNow + 5, kNow + 5}));
+    EXPECT_EQ(run.getRunState(), ExchangeConst::State::Pickable);
+
+    const RunHaul haul = run.setGetMobileShopReward();
+    EXPECT_EQ(haul.goods.size(), 2u);
+    EXPECT_EQ(run.getRunState(), ExchangeConst::State::NoExchange);
+    EXPECT_EQ(run.setGetMobileShopReward().goods.size(), 0u) << "an empty timeline brings nothing";
+}
+
+TEST(TradeRun, TheHaulPutsTheEndItemFirstAndMergesTheMercenarysGoods) {
+    Services services;
+    const std::vector<Goods> bonus{{.goodsId = GoodsId(100045), .count = 4}};
+    const RunHaul haul =
+        collectHaul({event(1, 132001, 2, bonus), event(2, 101071, 1), event(3, 132001, -1, bonus)}, GoodsId(101071));
+    ASSERT_EQ(haul.goods.size(), 2u);
+    EXPECT_EQ(haul.goods[0].goodsId, GoodsId(101071));
+    EXPECT_EQ(haul.goods[1].amount, 1) << "signed counts are summed as they come";
+    ASSERT_EQ(haul.mercenary.size(), 1u);
+    EXPECT_EQ(haul.mercenary[0].amount, 8);
+    EXPECT_TRUE(haul.mercenary[0].mercenary);
+    EXPECT_TRUE(haul.endItem);
+}
+
+TEST(TradeRun, TheNextRunCostsByTheDaysCountAndOldLogEntriesTellTheirDays) {
+    Services services;
+    variables().setUserStoreKey("7_1");
+    serverTime().setSystemTime(kNow * 1000);
+    ExchangeModel& run = stall();
+    EXPECT_EQ(*run.getRunCost(1), (GoodsAmount{GoodsId(100001), 20000}));
+    for (int start = 0; start < 4; ++start) run.setStarMobilesShopData({});
+    EXPECT_EQ(*run.getRunCost(1), (GoodsAmount{GoodsId(100002), 50})) << "the last entry serves every later run";
+    EXPECT_EQ(ExchangeModel::getItemTB(2), GoodsId(101070));
+    EXPECT_FALSE(ExchangeModel::getItemTB(1).has_value());
+    EXPECT_EQ(daysAgoText(kNow - 3 * 86400, kNow), "3天前 ");
+    EXPECT_EQ(daysAgoText(kNow - 20 * 86400, kNow), "7天前 ");
+    EXPECT_EQ(daysAgoText(serverTime().getDayTime(0, 0, 1, kNow), kNow), "");
 }
 
 }  // namespace

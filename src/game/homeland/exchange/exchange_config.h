@@ -1,5 +1,10 @@
-// The stall's table: the goods that a homeland's stall may list, with their picker tab, unit price and most units.
+// The exchange's tables: the goods that a homeland's stall may list, with their picker tab, unit price and most units;
+// the two kinds of trade run with their costs and items; and the templates of a run's events.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/base/goods.h"
 #include "runtime/config.h"
@@ -22,6 +27,43 @@ struct TradePriceRow {
         r("price", price);
         r("resourceId", resourceId);
         r("maxNum", maxNum);
+    }
+};
+
+// A kind of trade run: 1 ordinary, 2 treasure.
+struct RunshopRow {
+    static constexpr auto table = "runshop_config";
+
+    int id = 0;
+    // By the run's number in the day, [n, resource, amount]; the last serves every later run.
+    std::vector<std::vector<std::int64_t>> cost;
+    // The item that a run of this kind uses.
+    std::optional<GoodsId> itemTB;
+    std::vector<GoodsId> showItem;
+    // Of the treasure run: the goods that leads to the expedition treasure.
+    std::optional<GoodsId> itemEnd;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("cost", cost);
+        r("itemTB", itemTB);
+        r.optional("showItem", showItem);
+        r("itemEnd", itemEnd);
+    }
+};
+
+// The template of a run's event, with "%s" markers; `isFirst` 2 also names the treasure run's item.
+struct RunshopTextRow {
+    static constexpr auto table = "runshop_text";
+
+    int id = 0;
+    std::string textId;
+    int isFirst = 1;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("textId", textId);
+        r.optional("isFirst", isFirst);
     }
 };
 

@@ -1,12 +1,14 @@
 #include "game/homeland/exchange/exchange_ctrl.h"
 
 #include "game/base/windows/reward_windows.h"
+#include "game/homeland/exchange/exchange_windows.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 
 void ExchangeCtrl::init() {
     addEvent(M_HomelandTrade::onNewLog, [this](const TradeLog& entry) { getModel().addNewLog(entry); });
+    addEvent(M_Homeland::onMobileShopTime, [this](std::int64_t endTime) { getModel().setOnMobileShopTime(endTime); });
 }
 
 void ExchangeCtrl::getTradeInfo(RoleId owner) {
@@ -53,6 +55,24 @@ void ExchangeCtrl::sellGoods(const TradeOrder& order, Amount tax) {
 
 void ExchangeCtrl::reqTradeReport() {
     request(M_HomelandTrade::reqTradeReport, [this](const TradeReport& report) { getModel().reqTradeReport(report); });
+}
+
+void ExchangeCtrl::getMobileShopData(bool islog) {
+    request(M_Homeland::getMobileShopData,
+            [this, islog](const MobileShop& record) { getModel().setMobilesShopData(record, islog); });
+}
+
+void ExchangeCtrl::startExecute(int id, Amount num) {
+    request(M_Homeland::startExecute, M_Homeland::RunStart{.id = id, .num = num},
+            [this](const MobileShop& record) { getModel().setStarMobilesShopData(record); });
+}
+
+void ExchangeCtrl::getMobileShopReward() {
+    request(M_Homeland::getMobileShopReward, [this] {
+        const RunHaul haul = getModel().setGetMobileShopReward();
+        if (haul.goods.empty() && haul.mercenary.empty()) return;
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = haul.goods, .extraGoods = haul.mercenary});
+    });
 }
 
 }  // namespace cloudstep

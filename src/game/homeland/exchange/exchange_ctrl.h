@@ -18,6 +18,12 @@ public:
     void buyGoods(const TradeOrder& order);
     void sellGoods(const TradeOrder& order, Amount tax);
     void reqTradeReport();
+
+    // The trade run: `islog` for the run log, whose popup alone hears of it.
+    void getMobileShopData(bool islog = false);
+    void startExecute(int id, Amount num);
+    // Shows what the run brought; with the end item the exchange gives way to the expedition treasure.
+    void getMobileShopReward();
 };
 
 }  // namespace cloudstep

@@ -9,7 +9,11 @@ void installExchange() {
     registerCtrl<ExchangeCtrl>("exchange");
     // No homeland is shown while entering: the own stall.
     addLoad(LoadStep::trade, [] { ctrl<ExchangeCtrl>().getTradeInfo(model<RoleModel>().getRoleId()); });
+    addLoad(LoadStep::mobileShop, [] { ctrl<ExchangeCtrl>().getMobileShopData(); });
     HomelandPeers::Trade& peer = homelandPeers().exchange;
+    peer.getRunState = [] { return static_cast<HomelandPeers::RunState>(model<ExchangeModel>().getRunState()); };
+    peer.isRunCd = [] { return model<ExchangeModel>().isRunCd(); };
+    peer.checkPaoshangFlag = [] { return model<ExchangeModel>().checkPaoshangFlag(); };
     peer.getTradeInfo = [](RoleId owner) { ctrl<ExchangeCtrl>().getTradeInfo(owner); };
     peer.checkExchangeFlag = [] { return model<ExchangeModel>().checkExchangeFlag(); };
     peer.checkTongShangFlag = [] { return model<ExchangeModel>().checkTongShangFlag(); };

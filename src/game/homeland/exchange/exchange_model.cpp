@@ -37,6 +37,53 @@ void sortByGoods(std::vector<GoodsId>& ids) {
 
 }  // namespace
 
+size_t dueEntries(const std::vector<std::int64_t>& times, std::int64_t now) {
+    return static_cast<size_t>(std::ranges::count_if(times, [now](std::int64_t time) { return time <= now; }));
+}
+
+GoodsAmounts mergeGoods(const std::vector<Goods>& goods) {
+    GoodsAmounts merged;
+    for (const Goods& one : goods) {
+        if (!one.goodsId.has()) continue;
+        const auto same = std::ranges::find(merged, *one.goodsId, &GoodsAmount::goodsId);
+        if (same != merged.end()) {
+            same->amount += one.count.orElse(0);
+        } else {
+            merged.push_back({*one.goodsId, one.count.orElse(0)});
+        }
+    }
+    return merged;
+}
+
+RunHaul collectHaul(const std::vector<RunText>& timeline, GoodsId endItem) {
+    std::vector<Goods> gained;
+    std::vector<Goods> extra;
+    for (const RunText& entry : timeline) {
+        gained.insert(gained.end(), entry.goodsList->begin(), entry.goodsList->end());
+        extra.insert(extra.end(), entry.extraGoods->begin(), entry.extraGoods->end());
+    }
+    RunHaul haul;
+    for (const GoodsAmount& goods : mergeGoods(gained)) {
+        const RewardEntry entry{.goodsId = goods.goodsId, .amount = goods.amount};
+        if (goods.goodsId == endItem) {
+            haul.endItem = true;
+            haul.goods.insert(haul.goods.begin(), entry);
+        } else {
+            haul.goods.push_back(entry);
+        }
+    }
+    for (const GoodsAmount& goods : mergeGoods(extra)) {
+        haul.mercenary.push_back({.goodsId = goods.goodsId, .amount = goods.amount, .mercenary = true});
+    }
+    return haul;
+}
+
+std::string daysAgoText(std::int64_t entryTime, std::int64_t now) {
+    if (entryTime >= serverTime().getDayTime(0, 0, 0, now)) return {};
+    const std::int64_t days = std::min<std::int64_t>(7, (now - entryTime + 86399) / 86400);
+    return fillTemplate("%s天前 ", days);
+}
+
 Amount tradeTax(Amount total, Amount percent) {
     if (total <= 0 || percent <= 0) return 0;
     return (total * percent + 99) / 100;
@@ -259,6 +306,105 @@ bool ExchangeModel::checkTongShangFlag() const {
     const std::vector<TaskRecord> tasks = model<TaskModel>().getTaskLsByType(TaskType::ExpeditionTreasure);
     return std::ranges::any_of(
         tasks, [](const TaskRecord& task) { return task.complete.orElse(false) && !task.finish.orElse(false); });
+}
+
+void ExchangeModel::sortTimeline(std::optional<std::int64_t> clipTo) {
+    if (clipTo) {
+        for (RunText& entry : _timeline) {
+            if (entry.time.orElse(0) > *clipTo) entry.time = *clipTo;
+        }
+    }
+    std::ranges::stable_sort(_timeline, {}, [](const RunText& entry) { return entry.time.orElse(0); });
+    _entryTimes.clear();
+    for (const RunText& entry : _timeline) _entryTimes.push_back(entry.time.orElse(0));
+}
+
+void ExchangeModel::setMobilesShopData(const MobileShop& record, bool islog) {
+    _run = record;
+    _timeline = *record.textList;
+    _times = record.times.orElse(0);
+    _cdTime = record.cdTime.has() ? std::optional(*record.cdTime) : std::nullopt;
+    _records = *record.records;
+    _daily = mergeGoods(*record.dailyReward);
+    sortTimeline(std::nullopt);
+    (islog ? EVENT_RRUN_LOG : EVENT_RUNSHOP_DATA).fire();
+}
+
+void ExchangeModel::setStarMobilesShopData(const MobileShop& record) {
+    ++_times;
+    _run = record;
+    _timeline = *record.textList;
+    _cdTime = record.cdTime.has() ? std::optional(*record.cdTime) : std::nullopt;
+    _daily.clear();
+    sortTimeline(getEndTime());
+    // The caravan leaves the homeland's map once more, and has not come back yet.
+    XuanJingModel& homeland = model<XuanJingModel>();
+    homeland.setPlayableDayuEff2(true);
+    homeland.setPlayedDayuEff1(false);
+    EVENT_RUNSHOP_DATA.fire();
+}
+
+void ExchangeModel::setOnMobileShopTime(std::optional<std::int64_t> endTime) {
+    if (endTime && _run) {
+        _run->endTime = *endTime;
+        if (!_timeline.empty()) sortTimeline(endTime);
+    }
+    EVENT_UPDATA_RUN_STATE.fire();
+}
+
+RunHaul ExchangeModel::setGetMobileShopReward() {
+    RunHaul haul = collectHaul(_timeline, getTBGoodId());
+    _daily.clear();
+    _timeline.clear();
+    _entryTimes.clear();
+    if (_run) _run->endTime.unset();
+    if (!haul.goods.empty() || !haul.mercenary.empty()) EVENT_UPDATA_REWARD.fire(haul);
+    EVENT_RUNSHOP_DATA.fire();
+    return haul;
+}
+
+std::optional<std::int64_t> ExchangeModel::getEndTime() const {
+    if (!_run || !_run->endTime.has()) return std::nullopt;
+    return *_run->endTime;
+}
+
+ExchangeConst::State ExchangeModel::getRunState() const {
+    const std::optional<std::int64_t> end = getEndTime();
+    if (!end) return ExchangeConst::State::NoExchange;
+    return serverTime().getTime() <= *end ? ExchangeConst::State::Exchanging : ExchangeConst::State::Pickable;
+}
+
+bool ExchangeModel::isRunCd() const {
+    const std::optional<std::int64_t> end = getEndTime();
+    return end && *end > serverTime().getTime();
+}
+
+std::optional<GoodsAmount> ExchangeModel::getRunCost(int id) const {
+    const RunshopRow* row = config<RunshopRow>().find(id);
+    if (!row || row->cost.empty()) return std::nullopt;
+    const size_t at = std::min<size_t>(static_cast<size_t>(_times), row->cost.size() - 1);
+    const std::vector<std::int64_t>& triple = row->cost[at];
+    if (triple.size() < 3) return std::nullopt;
+    return GoodsAmount{GoodsId(triple[1]), triple[2]};
+}
+
+GoodsId ExchangeModel::getTBGoodId() {
+    const RunshopRow* row = config<RunshopRow>().find(2);
+    return row && row->itemEnd ? *row->itemEnd : GoodsId{};
+}
+
+std::optional<GoodsId> ExchangeModel::getItemTB(int id) {
+    const RunshopRow* row = config<RunshopRow>().find(id);
+    return row ? row->itemTB : std::nullopt;
+}
+
+std::vector<GoodsId> ExchangeModel::getRunShowItem(int id) {
+    const RunshopRow* row = config<RunshopRow>().find(id);
+    return row ? row->showItem : std::vector<GoodsId>{};
+}
+
+const RunshopTextRow* ExchangeModel::getRunTextConf(int id) {
+    return config<RunshopTextRow>().find(id);
 }
 
 }  // namespace cloudstep

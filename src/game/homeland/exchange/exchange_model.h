@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/homeland/exchange/exchange_config.h"
 #include "game/homeland/exchange/exchange_const.h"
+#include "pb/homeland.h"
 #include "pb/homelandtrade.h"
 #include "runtime/model_base.h"
 
@@ -40,8 +42,32 @@ std::vector<StallSlot> shelfSlots(const std::vector<StallSlot>& list);
 // The earnings of an offline report: every sold goods that has a goodsId and a row, at its row's price.
 Amount reportEarned(const std::vector<Goods>& sold);
 
+using MobileShop = M_Homeland::MobileShop;
+using RunText = M_Homeland::RunText;
+using RunRecord = M_Homeland::RunRecord;
+
+// How many of the entry times, sorted, are due at `now`: a tick that comes late still counts what it passed.
+size_t dueEntries(const std::vector<std::int64_t>& times, std::int64_t now);
+// One entry a goods id, counts summed, in the order first met.
+GoodsAmounts mergeGoods(const std::vector<Goods>& goods);
+// What a collected run brings: the summed goods with the end item first, and what the dispatched disciple added.
+struct RunHaul {
+    RewardList goods;
+    RewardList mercenary;
+    bool endItem = false;
+};
+RunHaul collectHaul(const std::vector<RunText>& timeline, GoodsId endItem);
+// The run log's "N天前 " for an entry before today, N at most 7; nothing for one of today.
+std::string daysAgoText(std::int64_t entryTime, std::int64_t now);
+
 class ExchangeModel : public ModelBase {
 public:
+    // The trade run was fetched, started or collected; fetched for the run log; its end time moved.
+    Event<> EVENT_RUNSHOP_DATA;
+    Event<> EVENT_RRUN_LOG;
+    Event<> EVENT_UPDATA_RUN_STATE;
+    // A run was collected: the exchange gives way to the expedition treasure when it brought the end item.
+    Event<RunHaul> EVENT_UPDATA_REWARD;
     // The stall was loaded (no slot) or one slot was replaced.
     Event<std::optional<StallSlot>> EVENT_GET_EXCHANGE_SUC;
     // The stall was loaded, or an own listing or order was posted: the exchange screen goes back to the stall.
@@ -81,13 +107,46 @@ public:
     bool checkExchangeFlag() const;
     bool checkTongShangFlag() const;
 
+    // The trade run.
+    void setMobilesShopData(const MobileShop& record, bool islog);
+    void setStarMobilesShopData(const MobileShop& record);
+    void setOnMobileShopTime(std::optional<std::int64_t> endTime);
+    // Empties the run and gives what the collected timeline brought.
+    RunHaul setGetMobileShopReward();
+    const std::optional<MobileShop>& getMobilieShopData() const { return _run; }
+    const std::vector<RunText>& getTextList() const { return _timeline; }
+    const std::vector<std::int64_t>& getRunPaoTime() const { return _entryTimes; }
+    const GoodsAmounts& getDailyReward() const { return _daily; }
+    std::optional<std::int64_t> getRunCdTime() const { return _cdTime; }
+    const std::vector<RunRecord>& getMobilesRecords() const { return _records; }
+    std::optional<std::int64_t> getEndTime() const;
+    ExchangeConst::State getRunState() const;
+    bool isRunCd() const;
+    bool checkPaoshangFlag() const { return getRunState() != ExchangeConst::State::Exchanging; }
+    // The resource and amount of the next run of that kind; nothing without a cost row.
+    std::optional<GoodsAmount> getRunCost(int id) const;
+    std::int64_t getRunShoptimes() const { return _times + 1; }
+    static GoodsId getTBGoodId();
+    static std::optional<GoodsId> getItemTB(int id);
+    static std::vector<GoodsId> getRunShowItem(int id);
+    static const RunshopTextRow* getRunTextConf(int id);
+
 private:
+    void sortTimeline(std::optional<std::int64_t> clipTo);
     void postOwn(Shelf shelf, const StallSlot& slot);
     void replace(Shelf shelf, const StallSlot& slot);
     std::vector<StallSlot>& shelfOf(Shelf shelf);
 
     std::optional<TradeInfo> _info;
     std::optional<TradeReport> _report;
+
+    std::optional<MobileShop> _run;
+    std::vector<RunText> _timeline;
+    std::vector<std::int64_t> _entryTimes;
+    GoodsAmounts _daily;
+    std::int64_t _times = 0;
+    std::optional<std::int64_t> _cdTime;
+    std::vector<RunRecord> _records;
 };
 
 }  // namespace cloudstep

@@ -16,6 +16,16 @@ struct ExchangeMainArgs {
 };
 inline constexpr Window<ExchangeMainArgs> sys_exchange_main{"sys_exchange_main"};
 inline constexpr Window<> unit_exchange{"unit_exchange"};
+inline constexpr Window<> unit_paoshang{"unit_paoshang"};
+// The expedition treasure's board, which a collected end item leads to where it is built.
+inline constexpr Window<> sys_expedition_treasure_main{"sys_expedition_treasure_main"};
+inline constexpr Window<> pop_expedition_treasure_sign{"pop_expedition_treasure_sign"};
+struct PaoshangGoodArgs {
+    int id = 2;
+    GoodsId goodsId;
+};
+inline constexpr Window<PaoshangGoodArgs> pop_paoshang_good{"pop_paoshang_good"};
+inline constexpr Window<> pop_paoshang_log{"pop_paoshang_log"};
 // The picker of the goods for an own slot; sent to the screen to show it, and to the picker to point it elsewhere.
 struct GoodsSele {
     Shelf type = Shelf::sell;

@@ -1,5 +1,6 @@
 // The stall's whole trade log, the latest trade first, built ten lines at a time.
 #include "engine/widgets/list_view.h"
+#include "game/homeland/exchange/exchange_ctrl.h"
 #include "game/homeland/exchange/exchange_windows.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
@@ -14,6 +15,8 @@ class PopExchangeLog : public View<> {
     void initWidget() override {
         _template = &widget("pnlLogItem");
         _template->setVisible(false);
+        // The trade run is read again with the log, as the caravan's goods may have come meanwhile.
+        ctrl<ExchangeCtrl>().getMobileShopData();
         _entries = model<ExchangeModel>().getExchangeLog();
         widget("txtEmpty").setVisible(_entries.empty());
         timerRepeats(0.01, "fill", [this] { fillStep(); });

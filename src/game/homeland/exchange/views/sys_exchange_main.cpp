@@ -5,6 +5,7 @@
 #include "game/common/help/help_windows.h"
 #include "game/homeland/exchange/exchange_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "ui/view.h"
@@ -36,6 +37,11 @@ class SysExchangeMain : public View<ExchangeMainArgs> {
         addModelEvent(model<ExchangeModel>().EVENT_SHELF_POSTED, [this] { showStall(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { drawTabs(_tab); });
         addModelEvent(model<XuanJingModel>().EVENT_VISIT_COMING, [this] { View::close(); });
+        addModelEvent(model<ExchangeModel>().EVENT_UPDATA_REWARD, [this](const RunHaul& haul) {
+            if (!haul.endItem || !viewConf().find(sys_expedition_treasure_main.name)) return;
+            View::close();
+            viewMgr().showUI(sys_expedition_treasure_main);
+        });
     }
 
     void onEnter() override {
@@ -51,7 +57,7 @@ class SysExchangeMain : public View<ExchangeMainArgs> {
         std::vector<std::string> captions;
         _tabKinds.clear();
         if (_runTab) {
-            captions.emplace_back("跑  商");
+            captions.emplace_back(treasureHeld() ? "珍宝阁" : "跑  商");
             _tabKinds.push_back(kRunPanel);
         }
         if (stallOpen() || !_runTab) {
@@ -64,9 +70,23 @@ class SysExchangeMain : public View<ExchangeMainArgs> {
         child<TabBar>("nodeTopBar").setTabs(captions, guard([this](int tab) { choose(tab); }), first);
     }
 
+    // While the end item is held at home, the first tab is the expedition treasure, where it is built.
+    bool treasureHeld() const {
+        const GoodsId end = ExchangeModel::getTBGoodId();
+        return viewConf().find(sys_expedition_treasure_main.name) && end != GoodsId{} &&
+               model<BagModel>().getGoodsCountById(end) > 0;
+    }
+
     void choose(int tab) {
         _tab = tab;
         const std::string_view kind = _tabKinds.at(static_cast<size_t>(tab - 1));
+        if (kind == kRunPanel && !_run.get() && treasureHeld()) {
+            timerAfter(0.01, "treasure", [this] {
+                viewMgr().showUI(sys_expedition_treasure_main);
+                View::close();
+            });
+            return;
+        }
         Weak<ViewBase>& panel = kind == kRunPanel ? _run : _stall;
         if (!panel.get()) panel = &createUnitView(kind, widget("pnlDown"));
         if (ViewBase* run = _run.get()) run->setVisible(kind == kRunPanel);
