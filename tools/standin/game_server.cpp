@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/md5.h"
+#include "platform/random.h"
 #include "runtime/server_time.h"
 #include "standin/registry.h"
 #include "standin/server.h"
@@ -35,6 +36,19 @@ void runHooks(const std::multimap<int, Registry::Hook>& hooks, Player& player) {
         }
     }
 }
+
+// Seeds draw their chances from a stream of their own, begun afresh for each role: what one feature gives a new role
+// never shifts the chances of the fights and draws that the role plays afterwards.
+class SeedingChances {
+public:
+    explicit SeedingChances(std::int64_t roleId) : _play(rng()) { rng().seed(static_cast<std::uint64_t>(roleId)); }
+    ~SeedingChances() { rng() = _play; }
+    SeedingChances(const SeedingChances&) = delete;
+    SeedingChances& operator=(const SeedingChances&) = delete;
+
+private:
+    const Random _play;
+};
 
 std::string newSecret() {
     std::random_device source;
@@ -109,6 +123,7 @@ void GameServer::makeRole(Player& player, std::int64_t gender) {
     player.summary.lastLoginTime = now();
     // The client loads all of it afterwards, so it is told nothing now.
     const std::string token = std::exchange(player._mailbox->token, {});
+    const SeedingChances seeding(player._roleId);
     runHooks(service<Registry>().newRoleSeeds, player);
     if (player.isVeteran()) runHooks(service<Registry>().veteranSeeds, player);
     player._mailbox->token = token;
