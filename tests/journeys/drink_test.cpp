@@ -110,7 +110,7 @@ TEST(DrinkJourney, AStalledDrinkLandsOnceARefusalSaysWhyAndAHostileReplyShowsOnl
     // A stalled drink: the pages hold still until it lands, and it lands once.
     const Amount rice = held(kRice);
     game.server().delay(M_BrewLiquor::reqDrinkingLiquor, 4);
-    game.tap(cellOf("米酒"));
+    game.tap(cellOf("米酒"), 2);
     EXPECT_FALSE(game.canTap("sys_niangjiu_drink/btnGoL")) << "the pages wait for the drink";
     game.expectText("sys_niangjiu_drink/txtExp", "30/100");
     game.expectText("sys_niangjiu_drink/pnlPage@殷红绡", "殷红绡");
@@ -253,6 +253,24 @@ TEST(DrinkJourney, TheCombineOpensOnlyWhenACategoryLeadsWithALiquorThatCombines)
     game.tap("sys_niangjiu_drink/btnHuoQu");
     game.waitFor("sys_makebrew/btnMake");
     game.waitForGone("sys_niangjiu_drink");
+}
+
+TEST(DrinkJourney, AtTheTopRankTheCapacityPopupOffersNoRaiseAndMeasuresByTheRankBelow) {
+    Game game;
+    game.enter("veteran");
+    game.serve([] {
+        standin::on(M_BrewLiquor::getLiquorCapacity, [](standin::Player&, GoodsId) {
+            return M_BrewLiquor::Capacity{.capacityLevel = 7, .capacityExp = 300};
+        });
+    });
+    openDrinking(game, 2);
+    game.tap("sys_niangjiu_drink/btnCapacity");
+    game.expectText("pop_niangjiu_capacity/txtDesc1", "酒中仙");
+    game.expectText("pop_niangjiu_capacity/txtValue1", "20%");
+    game.expectText("pop_niangjiu_capacity/txtDesc2", "酒量已达上限");
+    game.expectText("pop_niangjiu_capacity/txtPercent", "300/950");
+    EXPECT_FALSE(game.isShown("pop_niangjiu_capacity/btnSure"));
+    EXPECT_FALSE(game.isShown("pop_niangjiu_capacity/txtValue2"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ui/components/html_label.h"
 #include "ui/components/peer_text.h"
 #include "ui/display.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
 
@@ -343,7 +344,8 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
 
     void drink(GoodsId liquorId, Widget& cell) {
         audio().playSound(kDrinkSound);
-        if (!_drinker) return;
+        // A second liquor may follow while the floaters run, but not the second tap of a double tap.
+        if (!_drinker || !_drinkLock.take()) return;
         const DrinkTipPoints points{tipPoint("imgTipsBg1"), tipPoint("imgTipsBg2")};
         ctrl<BrewliquorCtrl>().reqDrinkingLiquor({.discipleId = *_drinker, .liquorId = liquorId}, points,
                                                  guard([this] { lock(false); }));
@@ -637,6 +639,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
     bool _locked = false;
     bool _drank = false;
     float _listPercent = 0;
+    PressLock _drinkLock{*this, "drink", 0.3};
 };
 
 }  // namespace
