@@ -221,11 +221,71 @@ bool XiuXingModel::isPassLevelId(int chapterId, int levelId) const {
     return record && std::ranges::count(*record->gameLevel, levelId) > 0;
 }
 
-std::vector<GoodsId> XiuXingModel::getDropsGood(int chapterId) {
+namespace {
+
+template <class Field>
+Field ofChapter(int chapterId, Field TravelChapterRow::*field) {
     const TravelChapterRow* row = config<TravelChapterRow>().find(chapterId);
-    if (!row) return {};
-    std::vector<GoodsId> goods = row->souldisciple;
-    goods.insert(goods.end(), row->soulgoods.begin(), row->soulgoods.end());
+    return row ? row->*field : Field{};
+}
+
+template <class Field>
+Field ofLevel(int levelId, Field TravelLevelRow::*field) {
+    const TravelLevelRow* row = config<TravelLevelRow>().find(levelId);
+    return row ? row->*field : Field{};
+}
+
+}  // namespace
+
+int XiuXingModel::getNameId(int chapterId) {
+    return ofChapter(chapterId, &TravelChapterRow::nameId);
+}
+
+int XiuXingModel::getChapterIcon(int chapterId) {
+    return ofChapter(chapterId, &TravelChapterRow::chapterIcon);
+}
+
+std::string XiuXingModel::getChapterName(int chapterId) {
+    return ofChapter(chapterId, &TravelChapterRow::name);
+}
+
+std::string XiuXingModel::getChapterDes(int chapterId) {
+    return ofChapter(chapterId, &TravelChapterRow::des);
+}
+
+std::vector<GoodsId> XiuXingModel::getSouldisciple(int chapterId) {
+    return ofChapter(chapterId, &TravelChapterRow::souldisciple);
+}
+
+std::vector<GoodsId> XiuXingModel::getSoulgoods(int chapterId) {
+    return ofChapter(chapterId, &TravelChapterRow::soulgoods);
+}
+
+int XiuXingModel::getDropsId(int levelId) {
+    return ofLevel(levelId, &TravelLevelRow::drops);
+}
+
+std::string XiuXingModel::getLevelDes(int levelId) {
+    return ofLevel(levelId, &TravelLevelRow::levelDes);
+}
+
+int XiuXingModel::getGain(int levelId) {
+    return ofLevel(levelId, &TravelLevelRow::gaine);
+}
+
+int XiuXingModel::getLevelIcon(int levelId) {
+    return ofLevel(levelId, &TravelLevelRow::icon);
+}
+
+int XiuXingModel::getLevelQuality(int levelId) {
+    const TravelLevelRow* row = config<TravelLevelRow>().find(levelId);
+    return row ? row->quality : 1;
+}
+
+std::vector<GoodsId> XiuXingModel::getDropsGood(int chapterId) {
+    std::vector<GoodsId> goods = getSouldisciple(chapterId);
+    const std::vector<GoodsId> others = getSoulgoods(chapterId);
+    goods.insert(goods.end(), others.begin(), others.end());
     return goods;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/base/goods.h"
@@ -76,7 +77,20 @@ public:
     // The chapter's guard level to fight next.
     std::optional<int> getLevelId(int chapterId) const;
     bool isPassLevelId(int chapterId, int levelId) const;
+    // Of the chapter's row; nothing, 0 or empty without one.
+    static int getNameId(int chapterId);
+    static int getChapterIcon(int chapterId);
+    static std::string getChapterName(int chapterId);
+    static std::string getChapterDes(int chapterId);
+    static std::vector<GoodsId> getSouldisciple(int chapterId);
+    static std::vector<GoodsId> getSoulgoods(int chapterId);
     static std::vector<GoodsId> getDropsGood(int chapterId);
+    // Of the guard level's row; 0 or empty without one.
+    static int getDropsId(int levelId);
+    static std::string getLevelDes(int levelId);
+    static int getGain(int levelId);
+    static int getLevelIcon(int levelId);
+    static int getLevelQuality(int levelId);
     static GoodsAmount getConsum(int way);
     static VipGate getVipOpenDes(int way);
 

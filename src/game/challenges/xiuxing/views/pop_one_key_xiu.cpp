@@ -47,8 +47,8 @@ class PopOneKeyXiu : public View<> {
         }
         // Fewer than three rows: the popup shrinks by the rows it lacks.
         const int shown = std::min<int>(kRowsShown, static_cast<int>(_chapters.size()));
-        list.setContentSize(
-            {list.getContentSize().width, _pnlRow->getContentSize().height * static_cast<float>(shown)});
+        const float step = _pnlRow->getContentSize().height + list.getItemsMargin();
+        list.setContentSize({list.getContentSize().width, step * static_cast<float>(shown)});
         refresh();
         ctrl<XiuXingCtrl>().getSchene();
     }

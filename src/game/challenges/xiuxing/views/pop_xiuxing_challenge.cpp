@@ -17,18 +17,18 @@ constexpr float kDropStep = 130;
 
 class PopXiuXingChallenge : public View<XiuXingLevelArgs> {
     void initWidget() override {
-        const TravelLevelRow* level = XiuXingModel::levelConf(args().levelId);
-        if (!level) return;
-        showDrops(getDropGoods(level->drops));
+        const int levelId = args().levelId;
+        if (!XiuXingModel::levelConf(levelId)) return;
+        showDrops(getDropGoods(XiuXingModel::getDropsId(levelId)));
         Widget& tale = widget("pnlDes");
-        auto& label = tale.add<HTMLLabel>(RichTextParams{.text = fillMarkup(level->levelDes),
+        auto& label = tale.add<HTMLLabel>(RichTextParams{.text = fillMarkup(XiuXingModel::getLevelDes(levelId)),
                                                          .textWidth = tale.getContentSize().width + 50,
                                                          .fontSize = 22,
                                                          .space = 5});
         label.setAnchorPoint({0, 1});
         label.setPosition({0, tale.getContentSize().height});
         Widget& holder = widget("pnlPerson");
-        auto& portrait = holder.add<Image>(iconMgr::getPortraitIconPath(level->gaine));
+        auto& portrait = holder.add<Image>(iconMgr::getPortraitIconPath(XiuXingModel::getGain(levelId)));
         portrait.setFlippedX(true);
         const Size room = holder.getContentSize();
         const Size drawn = portrait.getContentSize();

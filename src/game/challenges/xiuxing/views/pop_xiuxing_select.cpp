@@ -1,5 +1,6 @@
 // The choice of a travel's way, and of its hours: for the travel being set up, or for a chapter of the plan. A way
 // may wait for a VIP level.
+#include "game/base/goods/goods_info.h"
 #include "game/challenges/xiuxing/xiuxing_model.h"
 #include "game/challenges/xiuxing/xiuxing_windows.h"
 #include "runtime/text_format.h"
@@ -38,7 +39,8 @@ class PopXiuXingSelect : public ThreeChoices {
             label.setVisible(!gate.open);
             if (!gate.open) label.setString(fillText("vip$1开启", gate.vipLevel.value_or(1)));
             const GoodsAmount cost = XiuXingModel::getConsum(way);
-            text("txtCost" + std::to_string(way)).setString(fillText("每小时$1", cost.amount));
+            text("txtCost" + std::to_string(way))
+                .setString(fillText("每小时消耗$1$2", cost.amount, getGoodsName(cost.goodsId)));
         }
     }
 

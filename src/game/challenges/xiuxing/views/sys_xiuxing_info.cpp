@@ -82,11 +82,8 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
     void drawUpper() {
         XiuXingModel& chapters = travel();
         const int chapterId = args().chapterId;
-        const TravelChapterRow* chapter = config<TravelChapterRow>().find(chapterId);
-        if (chapter) {
-            image("imgTitle").loadTexture(iconMgr::getXiuXingIcon(chapter->nameId));
-            image("imgChapterBg").loadTexture(iconMgr::getXiuXingIcon(chapter->chapterIcon));
-        }
+        image("imgTitle").loadTexture(iconMgr::getXiuXingIcon(XiuXingModel::getNameId(chapterId)));
+        image("imgChapterBg").loadTexture(iconMgr::getXiuXingIcon(XiuXingModel::getChapterIcon(chapterId)));
         _txtTime->setVisible(false);
         _pnlSelect->setVisible(true);
         _imgHead->setVisible(false);

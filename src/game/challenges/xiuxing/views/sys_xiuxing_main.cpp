@@ -140,7 +140,6 @@ class SysXiuXingMain : public View<> {
         const bool inGuide = guide().getIsInGuide();
         for (size_t place = 0; place < chapter.levelId.size(); ++place) {
             const int levelId = chapter.levelId[place];
-            const TravelLevelRow* row = XiuXingModel::levelConf(levelId);
             Widget& item = cell.widget("pnlItem2").cloneInto(strip);
             item.setVisible(true);
             item.setName("pnlLevel" + std::to_string(levelId));
@@ -149,10 +148,10 @@ class SysXiuXingMain : public View<> {
             if (inGuide && place == 0) level.setName("btnLevel1");
             Widget& head = item.get("pnlHead");
             head.removeAllChildren();
-            auto& face = head.add<Image>(iconMgr::getHeadIconPath(row ? row->icon : 0));
+            auto& face = head.add<Image>(iconMgr::getHeadIconPath(XiuXingModel::getLevelIcon(levelId)));
             face.setPosition(head.getContentSize().at({0.5F, 0.5F}));
             playLoop(head, kGuardEffect);
-            const std::string frame = LevelBg2(row ? row->quality : 1);
+            const std::string frame = LevelBg2(XiuXingModel::getLevelQuality(levelId));
             level.loadTextures(frame, frame);
             if (current == levelId) playLoop(item.get("pnlCurrent"), kCurrentEffect, "effect_2");
             const bool beaten = travel().isPassLevelId(chapter.id, levelId);

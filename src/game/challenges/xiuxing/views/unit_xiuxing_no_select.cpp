@@ -25,19 +25,15 @@ void showGoodsRow(Widget& holder, const std::vector<GoodsId>& goods) {
 }
 
 class UnitXiuXingNoSelect : public View<XiuXingInfoArgs> {
-    void initWidget() override {
-        const TravelChapterRow* chapter = config<TravelChapterRow>().find(args().chapterId);
-        text("txtDes").setString(chapter ? chapter->name : std::string());
-    }
+    void initWidget() override { text("txtDes").setString(XiuXingModel::getChapterName(args().chapterId)); }
 
     void onEnter() override {
-        const TravelChapterRow* chapter = config<TravelChapterRow>().find(args().chapterId);
-        if (!chapter) return;
-        showGoodsRow(widget("pnlGood1"), chapter->souldisciple);
-        showGoodsRow(widget("pnlGood2"), chapter->soulgoods);
+        const int chapterId = args().chapterId;
+        showGoodsRow(widget("pnlGood1"), XiuXingModel::getSouldisciple(chapterId));
+        showGoodsRow(widget("pnlGood2"), XiuXingModel::getSoulgoods(chapterId));
         Widget& holder = widget("pnlDes");
         holder.removeAllChildren();
-        auto& tale = holder.add<HTMLLabel>(RichTextParams{.text = chapter->des,
+        auto& tale = holder.add<HTMLLabel>(RichTextParams{.text = XiuXingModel::getChapterDes(chapterId),
                                                           .textWidth = holder.getContentSize().width,
                                                           .fontSize = 24,
                                                           .color = colorToRGB("#4f616c"),
