@@ -47,7 +47,12 @@ TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
     EXPECT_EQ(game.server().count(M_Role::executeScheme), 1u) << "a double tap runs once";
     EXPECT_TRUE(game.shows("pop_aide_log", "1、执行道盟任务奖励1次"));
     EXPECT_FALSE(game.shows("pop_aide_log", "上仙，今日赠送好友灵气已完成")) << "the lines come one by one";
-    game.expectText("pop_aide_log", "上仙，今日赠送好友灵气已完成", 5);
+    // Closed while its lines still come, the log shows them all at once when it opens again.
+    game.tap("pop_aide_log/btnClose");
+    game.waitForGone("pop_aide_log");
+    game.tap("sys_aide_main/btnLog");
+    game.waitFor("pop_aide_log/pnlItem2");
+    EXPECT_TRUE(game.shows("pop_aide_log", "上仙，今日赠送好友灵气已完成"));
     EXPECT_TRUE(game.shows("pop_aide_log", "2、执行领取道义值奖励3次"));
     EXPECT_TRUE(game.shows("pop_aide_log", "(守护西岐)"));
     game.tap("pop_aide_log/btnClose");

@@ -48,6 +48,8 @@ class PopAidePlaySet : public View<AideTabArgs> {
         text(row, "lblConsumeTip").setString(fillText("$1$2", record.flag ? "消耗" : "不消耗", item));
         const bool travel = play.id == aideId(AideType::RSShezhi);
         const auto& plan = *record.travelList;
+        // A plan shows in its pieces, and the texts above move up.
+        widget(row, "pnlTask").setVisible(!travel || plan.empty());
         if (travel && !plan.empty()) {
             text(row, "lblTaskText").setString("");
             text(row, "lblTaskValue").setString("");

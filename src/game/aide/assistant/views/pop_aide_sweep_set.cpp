@@ -18,6 +18,7 @@ class PopAideSweepSet : public View<AidePlayArgs> {
         const AideScheme record = model<AideModel>().getScheme(play);
         text("lblTitle").setString(std::string(texts ? texts->title : ""));
         text("lblTip").setString(std::string(texts ? texts->desc : ""));
+        widget("lblTip").setVisible(texts && !texts->desc.empty());
         Text& refill = text("lblComplementTip");
         refill.setVisible(texts && texts->consume);
         if (texts && texts->consume)
