@@ -208,7 +208,11 @@ TEST(CardJourney, CompoundASetWatchItsTimeFromTheClockSpeedItUpAndCollect) {
     EXPECT_EQ(game.server().count(M_Card::getCard), 1u);
     game.expectText("pop_card_shou_get/txtAmount", "x2");
     ASSERT_TRUE(game.waitUntil([&] { return model<BagModel>().getGoodsCountById(GoodsId{340002}) > disciples; }));
+    // A disciple of purple and above is shown in full as it joins.
+    game.waitFor("pop_sougod_person/pnlClose");
     game.wait(0.5);
+    game.tap("pop_sougod_person/pnlClose");
+    game.waitForGone("pop_sougod_person");
     game.tap("pop_card_shou_get/btnClose");
     game.waitForGone("pop_card_shou_get");
     game.waitFor("sys_card_composite/btnComposite");

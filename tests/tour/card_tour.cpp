@@ -50,7 +50,11 @@ TOUR(card) {
     tour.stop(sys_card_composite.name, "done");
     tour.tap("sys_card_composite/btnGetCard");
     tour.waitFor("pop_card_shou_get/card");
-    tour.wait(1);
+    // The disciple it made is shown in full first.
+    tour.waitFor("pop_sougod_person/pnlClose");
+    tour.wait(0.5);
+    tour.tap("pop_sougod_person/pnlClose");
+    tour.waitForGone("pop_sougod_person");
     tour.stop(pop_card_shou_get.name);
     tour.leave(pop_card_shou_get.name);
     tour.tap("sys_card_composite/btnUpgrade");

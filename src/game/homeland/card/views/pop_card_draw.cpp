@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/action.h"
+#include "game/base/guide.h"
 #include "game/homeland/card/card_cell.h"
 #include "game/homeland/card/card_ctrl.h"
 #include "game/homeland/card/card_windows.h"
@@ -39,6 +40,8 @@ class PopCardDraw : public View<CardDrawArgs> {
         model<CardModel>().EVENT_DRAWING.fire(true);
         play();
     }
+
+    void destroy() override { guide().checkHasGuide(); }
 
     void initEventFunc() override {
         onClick("pnlMask", [this] { closeRequest(); });

@@ -3,12 +3,15 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/guide.h"
+#include "game/base/windows/sougod_windows.h"
 #include "game/homeland/card/card_cell.h"
 #include "game/homeland/card/card_windows.h"
 #include "runtime/config.h"
 #include "ui/components/effect.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -33,6 +36,8 @@ class PopCardShouGet : public View<GoodsAmount> {
             act::sequence(act::flip(0.5, 0, 720), act::delay(0.2), act::call(guard([this] { shine(); }))));
     }
 
+    void destroy() override { guide().checkHasGuide(); }
+
     void initEventFunc() override {
         // The tap that collected may come twice: the second does not close what it brought.
         _openLock.hold();
@@ -55,6 +60,10 @@ class PopCardShouGet : public View<GoodsAmount> {
                                             .animation = "effect_1",
                                             .autoRemove = false});
         _bursting = true;
+        // A fine disciple is shown in full as it joins.
+        const GoodsRow* row = config<GoodsRow>().find(args().goodsId);
+        if (row && row->quality > 3 && row->storePlace == BagType::DISCIPLE)
+            viewMgr().showUI(pop_sougod_person, {.goodsId = args().goodsId, .isTenActon = true});
         Text& amount = text("txtAmount");
         amount.setString("x" + std::to_string(args().amount));
         amount.setVisible(true);

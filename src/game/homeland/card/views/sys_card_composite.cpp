@@ -37,6 +37,7 @@ std::int64_t serverNow() {
 
 class SysCardComposite : public View<> {
     void initWidget() override {
+        guide().checkAppointUiGuide(sys_card_composite.name);
         _inGuide = guide().isInGuideInterval();
         readJob();
         std::vector<std::string> captions(CardConst::BtnList.begin(), CardConst::BtnList.end());
@@ -112,10 +113,18 @@ class SysCardComposite : public View<> {
         refreshPanel();
     }
 
+    // A guide that came here leaves by the forge's screen.
+    void close() override {
+        if (_inGuide && !viewMgr().findShowUI(sys_card_main.name)) viewMgr().showUI(sys_card_main);
+        View::close();
+    }
+
     void chooseClass(int cardClass) {
         _class = cardClass;
         std::vector<CardSetEntry> sets = model<CardModel>().getCompoundConfByTypr(cardClass);
         widget("txtEmpty").setVisible(sets.empty());
+        // A step that points into an empty class has nothing to point at.
+        if (_listBuilt && sets.empty() && guide().getIsInGuide()) guide().endGuide();
         _sets.set(std::move(sets), _listBuilt);
         _listBuilt = true;
     }

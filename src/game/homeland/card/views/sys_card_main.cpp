@@ -7,6 +7,8 @@
 #include "game/homeland/card/card_ctrl.h"
 #include "game/homeland/card/card_windows.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_const.h"
+#include "ui/badges.h"
 #include "ui/components/effect.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
@@ -28,6 +30,9 @@ class SysCardMain : public View<> {
         std::vector<std::string> captions{"灵丹阁", "炼卡"};
         auto& tabs = child<TabBar>("nodeTopBar");
         tabs.setTabs(captions, guard([this](int tab) { chooseTab(tab); }), 2);
+        for (int tab = 1; tab <= 2; ++tab)
+            addRedDot(tabs.tab(tab), RedDotId(DanDotCfg.at(static_cast<size_t>(tab - 1))));
+        updateRedDot();
         _effect =
             &playEffect(kForgeEffect,
                         {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_1", .autoRemove = false});
