@@ -199,6 +199,18 @@ TEST_F(TravelJourney, AStalledFightIsAskedOnceAndRepliesNamingChaptersOrLinesNoR
     game.waitFor("sys_xiuxing_main");
 }
 
+// Travel is asked again when the role reaches the level that opens it: its first chapter is then to be fought.
+TEST_F(TravelJourney, ReachingTravelsLevelFetchesTheChaptersAgain) {
+    player = &game.enter("travelnovice");
+    game.serve([&] { standin::raiseLevelTo(*player, 19); });
+    game.awaitReplies();
+    const size_t asked = game.server().count(M_Travel::getTravelInfo);
+    EXPECT_EQ(model<XiuXingModel>().getState(1).value_or(XiuXingConst::Stated1), XiuXingConst::Stated1);
+    game.serve([&] { standin::raiseLevelTo(*player, 20); });
+    ASSERT_TRUE(game.waitUntil([] { return model<XiuXingModel>().getState(1) == XiuXingConst::Stated2; }));
+    EXPECT_EQ(game.server().count(M_Travel::getTravelInfo), asked + 1);
+}
+
 // The assistant claims what returned chapters brought, and plans and sends travels through travel's own popup.
 TEST_F(TravelJourney, TheAssistantClaimsTheTravelGoodsAndRunsThePlanSavedInTravelsPopup) {
     player = &game.enter("veteran");
