@@ -9,7 +9,6 @@
 #include "pb/errors/cdkey.h"
 #include "pb/errors/role.h"
 #include "pb/gamesetup.h"
-#include "pb/wxsl.h"
 #include "platform/random.h"
 #include "platform/utf8.h"
 #include "standin/feature.h"
@@ -108,9 +107,6 @@ STANDIN_FEATURE(role_services) {
         require(entry.setupKey.has(), GameError::invalidGameSetupData);
         player.state<ServicesState>().setup[entry.setupKey] = entry;
     });
-
-    // No role has cleared a level of the elements trial.
-    on(M_WXSL::reqLevelList, [](Player&) { return M_WXSL::LevelList{.openTime = today()}; });
 }
 
 }  // namespace cloudstep::standin
