@@ -7,6 +7,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "pb/card.h"
 #include "pb/errors/game.h"
+#include "pb/errors/shop.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
@@ -512,6 +513,122 @@ TEST(CardJourney, TheCatalogueListsEveryCardOfAClassSetCardsFirstAndTellsWhatOne
     game.tap("pop_card_preview/pnlCard1/cell");
     game.waitFor("pop_item_des_tip");
     EXPECT_TRUE(game.shows("pop_item_des_tip", "灵墨"));
+}
+
+// The forge as a player goes through it, tapping twice where people do: five cards drawn, the new ones first in the
+// box, a set compounded, hurried and collected while the server is slow, cards melted, a purchase refused and made.
+TEST(CardJourney, DrawFiveSeeThemFirstInTheBoxCompoundHurryCollectMeltAndBuy) {
+    Game game;
+    game.enter("veteran");
+    const std::vector<GoodsId> five{GoodsId{129402}, GoodsId{129122}, GoodsId{129321}, GoodsId{129112},
+                                    GoodsId{129221}};
+    game.serve([five] {
+        standin::on(M_Card::searchCard, [five](standin::Player& player, std::int64_t) {
+            M_Card::DrawResult reply;
+            std::vector<Goods> drawn;
+            for (const GoodsId card : five) {
+                standin::grant(player, {{card, 1}});
+                drawn.push_back({.goodsId = card, .count = 1});
+            }
+            reply.goodsList = drawn;
+            return reply;
+        });
+    });
+    openForge(game);
+    game.tap("sys_card_main/btnMakeCard5", 2);
+    game.waitFor("pop_card_draw/card");
+    EXPECT_FALSE(game.isShown("pop_card_draw/btnClose")) << "no way out before the show has ended";
+    game.wait(2);
+    EXPECT_EQ(faceUp(game), 0);
+    game.wait(1.5);
+    EXPECT_EQ(faceUp(game), 5) << "they turn together";
+    EXPECT_EQ(game.server().count(M_Card::searchCard), 1u);
+    game.tap("pop_card_draw/btnClose", 2);
+    game.waitForGone("pop_card_draw");
+    EXPECT_TRUE(game.isShown("sys_card_main")) << "the second tap of the close does not go through to the screen";
+
+    // The two disciple cards just drawn come first in the box, with their mark.
+    game.tap("sys_card_main/btnCardBox");
+    game.waitFor("pop_card_warehouse/pnlCard1");
+    EXPECT_TRUE(game.shows("pop_card_warehouse/pnlCard1", "无咎·二"));
+    EXPECT_TRUE(game.shows("pop_card_warehouse/pnlCard2", "云游道人"));
+    EXPECT_EQ(game.findAll("pop_card_warehouse/imgNew").size(), 2u);
+    game.tap("pop_card_warehouse/btnComposite");
+    game.waitFor("sys_card_composite/btnComposite");
+    EXPECT_FALSE(game.isShown("pop_card_warehouse"));
+
+    // Compound two pieces, hurry them with yuanbao and collect while the server is slow.
+    game.tap("sys_card_composite/pnlSet1@陆惊鸿/pnlCell");
+    game.waitFor("pop_card_upamount_2/btnAdd");
+    game.tap("pop_card_upamount_2/btnAdd");
+    game.tap("pop_card_upamount_2/btnDefinite");
+    game.waitForGone("pop_card_upamount_2");
+    game.server().delay(M_Card::compound, 2);
+    game.tap("sys_card_composite/btnComposite", 2);
+    game.waitFor("sys_card_composite/btnSpeedUp");
+    EXPECT_EQ(game.server().count(M_Card::compound), 1u);
+    game.tap("sys_card_composite/btnSpeedUp");
+    game.waitFor("pop_two_btn/btnRight");
+    game.tap("pop_two_btn/btnRight", 2);
+    game.waitFor("sys_card_composite/btnGetCard");
+    game.server().delay(M_Card::getCard, 3);
+    game.tap("sys_card_composite/btnGetCard", 2);
+    game.waitFor("pop_card_shou_get/card", 8);
+    EXPECT_EQ(game.server().count(M_Card::getCard), 1u);
+    game.waitFor("pop_sougod_person/pnlClose");
+    game.wait(0.5);
+    game.tap("pop_sougod_person/pnlClose");
+    game.waitForGone("pop_sougod_person");
+    game.tap("pop_card_shou_get/btnClose");
+    game.waitForGone("pop_card_shou_get");
+    game.tap("sys_card_composite/btnClose");
+    game.waitForGone("sys_card_composite");
+
+    // Melt the drawn recipe page and the star sand.
+    game.tap("sys_card_main/btnMelting");
+    game.waitFor("sys_card_melting/btnBatchSele");
+    game.tap("sys_card_melting/imgBtn2");
+    game.tap(meltCard(game, "残缺丹经"));
+    game.waitFor("pop_card_upamount_1/btnAdd10");
+    game.tap("pop_card_upamount_1/btnAdd10");
+    game.tap("pop_card_upamount_1/btnDefinite");
+    game.waitForGone("pop_card_upamount_1");
+    game.tap("sys_card_melting/imgBtn3");
+    game.tap(meltCard(game, "星砂"));
+    game.waitFor("pop_card_upamount_1/btnDefinite");
+    game.tap("pop_card_upamount_1/btnDefinite");
+    game.waitForGone("pop_card_upamount_1");
+    game.expectText("sys_card_melting/txtLimit", "熔炼上限 (8/99)");
+    const Amount yuanhuo = held(kYuanhuo);
+    game.tap("sys_card_melting/btnMelting", 2);
+    game.waitFor("pop_tips_goods");
+    EXPECT_EQ(held(kYuanhuo), yuanhuo + 7 * 2 + 3);
+    EXPECT_EQ(held(GoodsId{129221}), 0);
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods");
+    game.tap("sys_card_melting/btnClose");
+    game.waitForGone("sys_card_melting");
+
+    // A purchase the server refuses changes nothing; the next one goes through.
+    game.tap("sys_card_main/btnCardShop");
+    const std::string stones = "pop_card_shop/pnlRow@炉鼎石";
+    game.waitFor(stones + "/btnBuy");
+    game.server().refuse(M_Card::buyGoods, ShopError::todayCantBuy);
+    game.tap(stones + "/btnBuy");
+    game.waitFor("pop_common_good_buy/btnSure");
+    game.tap("pop_common_good_buy/btnSure");
+    game.expectToast("今日不能再购买");
+    EXPECT_TRUE(game.shows(stones + "/txtTimes", "可买3次"));
+    const Amount before = held(GoodsId{127000});
+    game.tap(stones + "/btnBuy");
+    game.waitFor("pop_common_good_buy/btnSure");
+    game.tap("pop_common_good_buy/btnSure", 2);
+    game.waitFor("pop_tips_goods");
+    EXPECT_EQ(held(GoodsId{127000}), before + 5);
+    EXPECT_EQ(game.server().count(M_Card::buyGoods), 2u);
+    game.tapOutside();
+    game.waitForGone("pop_tips_goods");
+    EXPECT_TRUE(game.shows(stones + "/txtTimes", "可买2次"));
 }
 
 }  // namespace

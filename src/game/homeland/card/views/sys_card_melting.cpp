@@ -122,7 +122,7 @@ class SysCardMelting : public View<> {
         }
         refresh();
         // The batch takes from the end of the list: show it.
-        if (_cards.size() > static_cast<size_t>(kPerRow)) _cards->scrollToBottom(false, 0.1);
+        if (_cards.size() > static_cast<size_t>(kPerRow)) _cards->scrollToBottom(true, 0.1);
     }
 
     void melt() {
