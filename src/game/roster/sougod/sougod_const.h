@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/base/sougod_cards.h"
 #include "game/base/sougod_kind.h"
 
 namespace cloudstep::SougodConst {
@@ -17,27 +18,6 @@ inline constexpr int kRareQuality = 4;
 inline constexpr int kHexagrams = 8;
 inline constexpr int kPicks = 3;
 
-inline std::string imagePath(std::string_view name) {
-    return "res/csbimages/sougod/" + std::string(name) + ".png";
-}
-
-// Images by a quality or a hexagram, both of which count from 1.
-template <size_t count>
-struct ImageList {
-    std::array<std::string_view, count> names;
-
-    std::string operator()(int number) const {
-        return imagePath(names[std::clamp(number, 1, static_cast<int>(count)) - 1]);
-    }
-};
-
-// A card's ground, the banner behind a rare one's name, and its grade tag.
-inline constexpr ImageList<6> ITEMBG1{
-    {"soushen-0064", "soushen-0064", "soushen-0061", "soushen-0058", "soushen-0055", "soushen-0052"}};
-inline constexpr ImageList<6> ITEMBG2{
-    {"soushen-0059", "soushen-0059", "soushen-0059", "soushen-0059", "soushen-0056", "soushen-0053"}};
-inline constexpr ImageList<6> ITEMBG3{
-    {"soushen-0066", "soushen-0066", "soushen-0063", "soushen-0060", "soushen-0057", "soushen-0054"}};
 inline constexpr ImageList<6> ImgQualityTag = ITEMBG3;
 
 inline constexpr std::array<std::string_view, kHexagrams> DIVINADES{"坤卦 东北", "震卦 东北", "离卦 东南", "兑卦 东南",
