@@ -106,6 +106,19 @@ TEST(BanquetJourney, HoldABanquetForAFriendThenJoinTheFeastTheCastInvitesTo) {
     dismissRewards(game, "pop_tips_goods_list");
 }
 
+TEST(BanquetJourney, TheMainHallsBanquetButtonLeadsToTheBanquetToo) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnDaDian");
+    game.tap("sys_dadian/btnJiuYan", 2);
+    game.waitFor(at(kBanquet, "btnSure"));
+    EXPECT_EQ(game.findAll(kBanquet).size(), 1U);
+    game.tap(at(kBanquet, "btnClose"));
+    game.waitFor("sys_dadian/btnJiuYan");
+}
+
 TEST(BanquetJourney, ARefusalAStalledBanquetAndNoWineLeaveTheScreenTrue) {
     Game game;
     standin::Player& player = game.enter("veteran");

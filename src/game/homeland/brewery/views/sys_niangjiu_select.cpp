@@ -31,6 +31,11 @@ public:
     }
 
 private:
+    // Closed along with others, the caller still hears of it.
+    void destroy() override {
+        if (!_answered) answer(std::nullopt);
+    }
+
     void initWidget() override {
         const bool disciples = args().isLiquorSwop;
         text("txtTitle").setString(disciples ? "请选择要互换的道友" : "邀请好友");
