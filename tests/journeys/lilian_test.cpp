@@ -154,6 +154,32 @@ TEST(TrialsHubJourney, TheDebatesRowJoinsACampThroughItsDialogAndLeadsToItsTasks
     EXPECT_NE(game.toasts(), "");
 }
 
+TEST(TrialsHubJourney, AStalledOrHostileDebateLeavesTheRowsAsTheyAre) {
+    Game game;
+    game.enter("veteran");
+    // A day whose picture and tasks no table has, sent slowly.
+    game.serve([] {
+        standin::on(M_TXLD::getData, [](standin::Player&) {
+            return M_TXLD::DayData{.leftRatio = 123456,
+                                   .TaskList = std::vector<M_TXLD::Task>{{.taskId = 77, .condId = 1}},
+                                   .leftTaskIds = {{77}},
+                                   .imageId = 99};
+        });
+    });
+    game.server().delay(M_TXLD::getData, 2);
+    game.tap("win_botton/btnLiLian");
+    game.waitFor("sys_lilian/btnLilian8");
+    game.tap("sys_lilian/btnLilian1", 2);
+    game.waitFor("sys_argue_main");
+    game.tap("sys_argue_main/btnClose");
+    game.awaitReplies();
+    game.waitFor("sys_lilian/btnLilian8");
+    EXPECT_FALSE(game.isShown("sys_lilian/btnLilian8/imgPerson1"));
+    EXPECT_FALSE(game.isShown("sys_lilian/btnLilian8/pnlReward1"));
+    game.tap("sys_lilian/btnLilian8/btnAdd1");
+    EXPECT_FALSE(game.isShown("pop_two_btn")) << "no camp to join without its disciple";
+}
+
 TEST(TrialsHubJourney, TheDebateWindowClosesWhenTheDebateHasEnded) {
     Game game;
     game.enter("veteran");
