@@ -262,7 +262,8 @@ TEST_F(Widgets, PagesAreMadeOnceAndAClosedSystemKeepsItsPageShut) {
     auto& pages = gallery.child<TabPages>("pages");
     pages.addPage("甲", unit_mask_text);
     pages.addPage("乙", unit_mask_text);
-    pages.addPage("丙", unit_mask_text).system = SystemId{2176};
+    // A system that opens at a level above the veteran's.
+    pages.addPage("丙", unit_mask_text).system = SystemId{2171};
     pages.attach(gallery.child<TabBar>("tabs"));
     ViewBase* first = pages.page(1);
     EXPECT_EQ(pages.page(2), nullptr);
