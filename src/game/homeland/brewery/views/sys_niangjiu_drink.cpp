@@ -385,6 +385,9 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
             if (left <= 0) greyRow(*row);
         }
         redrawPages();
+        // A drink that brings no level has no end of floaters to wait for: its tipsy picture changes now that the
+        // page has prepared it.
+        if (answer.reply.affinityLevel.orElse(0) <= 0 && !answer.reply.dubleFlag.orElse(false)) playTipsyChanges();
     }
 
     void showTips2Bg() {
