@@ -156,7 +156,9 @@ class PopAideLog : public View<AideTabArgs> {
                 image(cell, "img_bg").loadTexture(TanSuoConst::bottomPath(*kind));
             }
         } else {
-            image(cell, "imgIcon").loadTexture(sweepEventIcon(event.goodsId.value()));
+            const std::string icon = sweepEventIcon(event.goodsId.value());
+            widget(cell, "imgIcon").setVisible(!icon.empty());
+            if (!icon.empty()) image(cell, "imgIcon").loadTexture(icon);
             widget(cell, "imgTubiao").setVisible(false);
             widget(cell, "img_bg").setVisible(false);
         }
