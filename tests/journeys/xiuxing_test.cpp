@@ -199,6 +199,32 @@ TEST_F(TravelJourney, AStalledFightIsAskedOnceAndRepliesNamingChaptersOrLinesNoR
     game.waitFor("sys_xiuxing_main");
 }
 
+// A way paid in yuanbao that the role cannot pay leads to the recharge prompt, and sends nothing.
+TEST_F(TravelJourney, AYuanbaoWayThatCannotBePaidAsksForARecharge) {
+    player = &game.enter("veteran");
+    openTravel();
+    game.tap("sys_xiuxing_main/pnlChapter3/btnXiuXing");
+    game.tap("sys_xiuxing_info/pnlSelect");
+    game.tap("pop_xiuxing_disciple/pnlTiao#1/btnAdd");
+    game.tap("sys_xiuxing_info/btnXiu");
+    game.tap("pop_xiuxing_select/pnlBtn3");
+    game.waitForGone("pop_xiuxing_select");
+    game.expectText("sys_xiuxing_info/txtConsum", "12");
+    game.serve([&] {
+        standin::changeResources(*player, {{ResType::YUANBAO, 11 - standin::resourceOf(*player, ResType::YUANBAO)}});
+    });
+    game.awaitReplies();
+    game.tap("sys_xiuxing_info/btnStar");
+    game.waitFor("pop_two_btn");
+    game.tap("pop_two_btn/btnRight");
+    game.expectToast("元宝不足");
+    game.expectText("pop_two_btn", "是否进行充值");
+    EXPECT_EQ(game.server().count(M_Travel::travel), 0u);
+    game.tap("pop_two_btn/btnLeft");
+    game.waitForGone("pop_two_btn");
+    EXPECT_TRUE(game.isShown("sys_xiuxing_info/btnStar"));
+}
+
 // Travel is asked again when the role reaches the level that opens it: its first chapter is then to be fought.
 TEST_F(TravelJourney, ReachingTravelsLevelFetchesTheChaptersAgain) {
     player = &game.enter("travelnovice");
