@@ -80,12 +80,12 @@ M_Role::XZSData execute(Player& player, std::int64_t tab) {
         const M_Role::Scheme* record = stored == state.records.end() ? nullptr : &stored->second;
         if (!takesPart(row, record)) continue;
         if (!playOpen(player, row)) {
-            log4misc.info("aide: play {} is not open to the role, skipped", row.id);
+            log4misc.warn("aide: play {} is not open to the role, skipped", row.id);
             continue;
         }
         const auto run = plays().runs.find(row.id);
         if (run == plays().runs.end()) {
-            log4misc.info("aide: no feature runs play {}, skipped", row.id);
+            log4misc.warn("aide: no feature runs play {}, skipped", row.id);
             continue;
         }
         const M_Role::Scheme given = record ? *record : M_Role::Scheme{.id = row.id, .times = 1};
