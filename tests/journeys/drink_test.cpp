@@ -6,6 +6,8 @@
 #include "pb/errors/homeland.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/role.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
 
@@ -271,6 +273,31 @@ TEST(DrinkJourney, AtTheTopRankTheCapacityPopupOffersNoRaiseAndMeasuresByTheRank
     game.expectText("pop_niangjiu_capacity/txtPercent", "300/950");
     EXPECT_FALSE(game.isShown("pop_niangjiu_capacity/btnSure"));
     EXPECT_FALSE(game.isShown("pop_niangjiu_capacity/txtValue2"));
+}
+
+TEST(DrinkJourney, ALineupWithoutADrinkerShowsTheNoticeAndATapOnALiquorSendsNothing) {
+    Game game;
+    standin::Player& player = game.enter("sober");
+    game.serve([&player] {
+        standin::raiseLevelTo(player, 30);
+        standin::grant(player, {{kRice, 2}});
+    });
+    game.awaitReplies();
+    tapUntilGone(game, "pop_system_open");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    tapUntilGone(game, "pop_xuanjing_open_preview");
+    game.tap("sys_xuanjing/btnNiangJiu");
+    game.waitFor("sys_makebrew/btnMake");
+    game.wait(0.5);
+    tapUntilGone(game, "pop_xuanjing_open_preview");
+    game.tap("sys_makebrew/btnDrink");
+    game.waitFor("sys_niangjiu_drink/pnlNull");
+    EXPECT_FALSE(game.isShown("sys_niangjiu_drink/pnlCenter"));
+    EXPECT_FALSE(game.isShown("sys_niangjiu_drink/btnCapacity"));
+    EXPECT_FALSE(game.isShown("sys_niangjiu_drink/btnCatalog"));
+    game.tap(cellOf("米酒"));
+    EXPECT_EQ(game.server().count(M_BrewLiquor::reqDrinkingLiquor), 0U);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/base/windows/brewery_windows.h"
 #include "game/homeland/brewery/brewliquor_windows.h"
+#include "standin/features/bag.h"
+#include "standin/features/role.h"
+#include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -44,6 +47,27 @@ TOUR(drink) {
     tour.expectText("sys_niangjiu_drink/pnlToast", "已经酩酊大醉");
     tour.stop(sys_niangjiu_drink, "dead drunk", 0.3);
     tour.wait(4);
+    tour.leave(sys_niangjiu_drink);
+}
+
+// A new hand whose lineup has no one to drink with yet, and two rice wines in the cellar.
+TOUR(drink_sober) {
+    standin::Player& player = tour.enter("sober");
+    tour.serve([&player] {
+        standin::raiseLevelTo(player, 30);
+        standin::grant(player, {{GoodsId{134003}, 2}});
+    });
+    tour.awaitReplies();
+    tapUntilGone(tour, "pop_system_open");
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/pnlUI");
+    tapUntilGone(tour, "pop_xuanjing_open_preview");
+    tour.tap("sys_xuanjing/btnNiangJiu");
+    tour.waitFor("sys_makebrew/btnMake");
+    tour.wait(0.5);
+    tapUntilGone(tour, "pop_xuanjing_open_preview");
+    tour.tap("sys_makebrew/btnDrink");
+    tour.stop(sys_niangjiu_drink, "no disciple to drink with");
     tour.leave(sys_niangjiu_drink);
 }
 
