@@ -43,6 +43,7 @@ struct EffectOptions {
     std::string animation = "effect";  // Empty leaves it to the caller to start.
     bool autoRemove = true;
     std::optional<Vec2> position;  // The middle of the parent by default.
+    float speed = 1;               // How much faster than written the animation plays.
 };
 
 struct UnitOptions {

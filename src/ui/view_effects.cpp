@@ -35,6 +35,7 @@ Effect& ViewBase::playEffect(int effectId, const EffectOptions& options) {
     Node& parent = options.parent ? *options.parent : getUiNode();
     Effect& effect = parent.add<Effect>(effectId, options.autoRemove, options.onEnd);
     effect.setPosition(options.position.value_or(parent.getContentSize().center()));
+    if (options.speed != 1) effect.setTimeScale(options.speed);
     if (!options.animation.empty()) effect.play(options.animation, options.loop);
     if (options.loop) {
         std::erase_if(_effPlaying, [](const LoopingEffect& playing) { return !playing.effect; });
