@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/action.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/widgets/list_view.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
@@ -48,9 +49,17 @@ constexpr std::string_view kUnvisited = "res/csbimages/tansuo/tsdfw_0004.png";
 constexpr std::string_view kSpecialMarker = "res/csbimages/tansuo/tsdfw_0010.png";
 constexpr std::string_view kNormalMarker = "res/csbimages/tansuo/tsdfw_0009.png";
 constexpr double kMarkAt = 0.42;
+constexpr float kWalkPace = 1.3F;
 
 std::string dieFace(int face) {
     return fmt::format("res/csbimages/tansuo/tsdfw_00{}.png", 15 + face);
+}
+
+// How long the effect takes over that animation at its pace; the figure glides from cell to cell as long.
+double playingTime(Effect& effect, std::string_view animation) {
+    const SkeletonRef& data = effect.getSkeleton().getData();
+    const SkeletonData::Animation* found = data ? data->findAnimation(animation) : nullptr;
+    return found ? found->duration / kWalkPace : 0;
 }
 
 bool mirrored(int cell) {
@@ -376,12 +385,13 @@ class SysTanSuo : public View<> {
         {
             Join join;
             Widget& built = *_built.at(_page);
+            const std::string walk = fmt::format("walk_{}", _cell);
             Effect& walking = playEffect(walkerEffect(), {.parent = &built,
                                                           .onEnd = join.add(),
-                                                          .animation = fmt::format("walk_{}", _cell),
-                                                          .position = built.convertToNodeSpace(from)});
-            walking.runAction(act::moveTo(0.5, cellCentre(_page, _cell)));
-            timerAfter(0.5, join.add());
+                                                          .animation = walk,
+                                                          .position = built.convertToNodeSpace(from),
+                                                          .speed = kWalkPace});
+            walking.runAction(act::moveTo(playingTime(walking, walk), cellCentre(_page, _cell)));
             co_await join;
         }
         _walker->setVisible(true);
