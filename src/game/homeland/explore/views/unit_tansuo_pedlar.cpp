@@ -1,7 +1,6 @@
 // The merchant's page: the goods on sale with their prices and discounts, each bought until it is sold out.
 #include <fmt/format.h>
 
-#include "engine/widgets/list_view.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/goods/goods_info.h"
@@ -13,6 +12,7 @@
 #include "game/homeland/explore/explore_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "ui/components/html_label.h"
+#include "ui/components/list_of.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -23,7 +23,9 @@ constexpr GoodsId kPortrait{350011};
 class UnitTanSuoPedlar : public View<TanSuoPanelArgs> {
     void initWidget() override {
         image("imgPortrait").loadTexture(ActivityModel::getDiscipleIcon(kPortrait));
-        _list = &child<ListView>("pnlContent");
+        _goods.create(
+            *this, {.parent = &widget("pnlContent"), .cell = &widget("pnlItem"), .interval = 16, .hollow = 200},
+            [this](TableViewCell& row, const M_Explore::SellGoods& offer, int index) { fill(row, offer, index + 1); });
     }
 
     void initEventFunc() override {
@@ -48,15 +50,11 @@ class UnitTanSuoPedlar : public View<TanSuoPanelArgs> {
     void refresh() {
         const ExploreEvent* record = model<TanSuoModel>().getEventFromId(args().eventId);
         if (!record) return soldOut();
-        const std::vector<M_Explore::SellGoods>& goods = *record->sellGoodsList;
-        _list->removeAllItems();
-        int position = 0;
-        for (const M_Explore::SellGoods& offer : goods) addRow(offer, ++position);
+        _goods.set(*record->sellGoodsList, true);
     }
 
-    void addRow(const M_Explore::SellGoods& offer, int position) {
-        Widget& row = _list->pushBackClone(widget("pnlItem"));
-        row.setVisible(true);
+    // Position counts from 1, as the server names the goods bought.
+    void fill(TableViewCell& row, const M_Explore::SellGoods& offer, int position) {
         const GoodsId goodsId = *offer.goodsId;
         const GoodsRow* goods = config<GoodsRow>().find(goodsId);
         child<ItemCell>(row, "cell").show({goodsId, *offer.count});
@@ -78,7 +76,7 @@ class UnitTanSuoPedlar : public View<TanSuoPanelArgs> {
             grows.setTextColor(QualityNoOutlineColor(quality));
         }
         Button& buy = button(row, "btnBuy");
-        const bool open = offer.canBuyCount.orElse(1) != 0;
+        const bool open = !_soldOut && offer.canBuyCount.orElse(1) != 0;
         buy.setEnabled(open);
         buy.setTitleText(open ? "购  买" : "已 售 完");
         onClick(buy, [this, goodsId, price = *offer.price, position] {
@@ -93,15 +91,14 @@ class UnitTanSuoPedlar : public View<TanSuoPanelArgs> {
         });
     }
 
+    // The event has gone: whatever rows it had stay, none can be bought.
     void soldOut() {
-        for (Widget* row : _list->getItems()) {
-            Button& buy = button(*row, "btnBuy");
-            buy.setEnabled(false);
-            buy.setTitleText("已 售 完");
-        }
+        _soldOut = true;
+        _goods.refresh();
     }
 
-    ListView* _list = nullptr;
+    ListOf<M_Explore::SellGoods> _goods;
+    bool _soldOut = false;
 };
 
 }  // namespace
