@@ -76,6 +76,8 @@ TEST(FairyJourney, AVisitorGuidesAFriendsSlotOnceAndSeesWhatItGave) {
     game.tap("sys_xuanjing/btnXiuXing");
     game.waitFor(training("btnDianBo"));
     EXPECT_TRUE(game.isShown(training("pnlFropiendTop")));
+    game.expectText(training("txtRoleName"), "太虚子");
+    EXPECT_TRUE(game.isShown(training("pnlIcon/visitedHead")));
     EXPECT_FALSE(game.isShown(training("btnRecord")));
     EXPECT_FALSE(game.isShown(training("pnlSlot1/btnBreak")));
     game.tap(training("btnDianBo"), 2);

@@ -128,6 +128,8 @@ TEST(WishJourney, AVisitorBlessesOnceAndASecondBlessingIsRefusedAsTheServerSays)
     game.enter("veteran");
     visitFriendsHall(game);
     game.expectText(well("txtWish"), "祝  福");
+    game.expectText(well("txtRoleName"), "太虚子");
+    EXPECT_TRUE(game.isShown(well("pnlIcon/visitedHead")));
     EXPECT_FALSE(game.isShown(well("btnLog")));
     EXPECT_FALSE(game.isShown(well("pnlDispatch")));
     game.tap(well("btnWish"));

@@ -13,6 +13,7 @@
 #include "game/common/item/head_cell.h"
 #include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/fairy/fairy_rules.h"
+#include "game/homeland/xuanjing/visited_friend.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/bag/disciple_goods.h"
@@ -114,19 +115,7 @@ class UnitFairyXiuLian : public View<> {
         const bool visiting = away();
         widget("pnlFropiendTop").setVisible(visiting);
         widget("btnRecord").setVisible(!visiting);
-        const auto& shown = model<XuanJingModel>().getFriendData();
-        if (!visiting || !shown) return;
-        const M_Homeland::RoleInfo& info = *shown->roleInfo;
-        Text& name = text("txtRoleName");
-        name.setString(info.nickname.orElse(""));
-        name.setTextColor(getColorByQuality(info.quality.orElse(1)));
-        if (!_head) {
-            Widget& holder = widget("pnlIcon");
-            _head = holder.add<HeadCell>();
-            _head->setScale(0.8F);
-            _head->setPosition(holder.getContentSize().at({0.5F, 0.5F}));
-        }
-        _head->updateData({.iconId = info.icon.orElse(0), .quality = info.quality.orElse(1)});
+        if (visiting) drawVisitedFriend(*this);
     }
 
     void buildSlots() {
@@ -477,7 +466,6 @@ class UnitFairyXiuLian : public View<> {
     std::int64_t _guidanceCount = 0;
     GoodsId _figureGoods;
     Weak<Armature> _figure;
-    Weak<HeadCell> _head;
     PressLock _endLock{*this, "endLock", 1};
 };
 

@@ -15,6 +15,7 @@
 #include "game/homeland/wish/wish_ctrl.h"
 #include "game/homeland/wish/wish_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/homeland/xuanjing/visited_friend.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/inventory/shop/shop_model.h"
@@ -136,7 +137,6 @@ class UnitWishWell : public View<> {
     }
 
     void drawButtons() {
-        const XuanJingModel& homeland = model<XuanJingModel>();
         text("txtWish").setString(_away ? "祝  福" : "请  愿");
         for (const char* own : {"pnlPersonSpot", "btnLog", "btnWishTip", "pnlBoxEffect", "btnWishBag"}) {
             widget(own).setVisible(!_away);
@@ -149,19 +149,7 @@ class UnitWishWell : public View<> {
         widget("imgNoticeBg").setVisible(!_away && !model<WishModel>().getFriendLog().empty());
         drawBox();
         widget("pnlFropiendTop").setVisible(_away);
-        const auto& shown = homeland.getFriendData();
-        if (!_away || !shown) return;
-        const M_Homeland::RoleInfo& info = *shown->roleInfo;
-        Text& name = text("txtRoleName");
-        name.setString(info.nickname.orElse(""));
-        name.setTextColor(getColorByQuality(info.quality.orElse(1)));
-        if (!_head) {
-            Widget& holder = widget("pnlIcon");
-            _head = holder.add<HeadCell>();
-            _head->setScale(0.8F);
-            _head->setPosition(holder.getContentSize().at({0.5F, 0.5F}));
-        }
-        _head->updateData({.iconId = info.icon.orElse(0), .quality = info.quality.orElse(1)});
+        if (_away) drawVisitedFriend(*this);
     }
 
     void drawBox() {
@@ -450,7 +438,6 @@ class UnitWishWell : public View<> {
     int _noticeRun = 0;
     std::optional<Vec2> _floatHome;
     Weak<Effect> _glow;
-    Weak<HeadCell> _head;
     PressLock _wishLock{*this, "wishLock", 3};
     PressLock _bagLock{*this, "bagLock", 1};
 };
