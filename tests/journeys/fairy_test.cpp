@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/campaign/campaign_hooks.h"
 #include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "pb/disciple.h"
+#include "pb/levelgame.h"
 #include "pb/nelumbo.h"
 #include "standin/feature.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
 
@@ -153,22 +154,100 @@ TEST(LotusJourney, FeedTheRipeLotusesToADiscipleAndSeeItsBarCountUp) {
     game.expectToast("无可服用的神莲");
 }
 
-TEST(LotusJourney, ALotusFoundInBattleIsAnnouncedAndLeadsToTheNurture) {
+// The nurture tab, where a role that has looked finds a lotus on its next campaign win or sweep.
+void lookAtTheLotuses(Game& game) {
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnXiuXing");
+    game.waitFor("sys_fairy_main/nodeTopBar_list/imgBtn2");
+    game.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
+    game.expectText(nurture("txtYet"), "2");
+}
+
+void leaveForTheCampaign(Game& game) {
+    game.tap("sys_fairy_main/btnClose");
+    game.waitForGone("sys_fairy_main");
+    game.tap("win_botton/btnJiangHu");
+    waitPastStories(game, "sys_fuben");
+}
+
+size_t lotusesHeld() {
+    const auto& held = model<XuanJingModel>().getNelumboList();
+    return held ? held->nelumboList->size() : 0;
+}
+
+TEST(LotusJourney, ALotusFoundInACampaignWinIsAnnouncedOnceItsWindowsAreDoneAndLeadsToTheNurture) {
     Game game;
     game.enter("veteran");
+    lookAtTheLotuses(game);
+    const size_t before = lotusesHeld();
+    leaveForTheCampaign(game);
+    openChapter(game, 1);
+    openLevel(game, 1);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    skipBattle(game);
+    waitPastStories(game, "pop_fuben_win");
+    EXPECT_FALSE(game.isShown("pop_fairy_into")) << "not over the win window";
+    tapUntilGone(game, "pop_fuben_win");
+    waitPastStories(game, "pop_fairy_into/btnGo");
+    EXPECT_TRUE(game.shows("pop_fairy_into/txtTime", "00:59:")) << "ripening from the find, during the fight";
+    game.expectText("pop_fairy_into/txtName", "金光神莲  1级");
+    game.tap("pop_fairy_into/btnGo", 2);
+    game.waitFor(nurture("txtYet"));
+    EXPECT_FALSE(game.isShown("pop_fairy_into"));
+    EXPECT_FALSE(model<XuanJingModel>().getSaveFairyData()) << "shown once";
     game.awaitReplies();
-    game.serve([&game] {
-        game.server().player("veteran").push(
-            M_Nelumbo::onBreed,
-            {.seedId = GoodsId(131002), .level = 2, .exp = 1800, .breedTime = standin::now() + 3600});
+    EXPECT_EQ(lotusesHeld(), before + 1) << "the lotus found ripens in the nurture";
+    game.expectText(nurture("txtYet"), "2");
+}
+
+TEST(LotusJourney, ALotusFoundInASweepIsAnnouncedWhenItsResultsClose) {
+    Game game;
+    game.enter("veteran");
+    lookAtTheLotuses(game);
+    leaveForTheCampaign(game);
+    openChapter(game, 1);
+    openLevel(game, 6);
+    game.tap("pop_fuben_checkpoint/@连闯5次");
+    game.expectText("pop_fuben_quick", "第1次");
+    EXPECT_FALSE(game.isShown("pop_fairy_into")) << "not over the sweep's results";
+    game.tap("pop_fuben_quick/pnlTouch");
+    game.tap("pop_fuben_quick/pnlTouch");
+    game.tap("pop_fuben_quick/btnClose1");
+    waitPastStories(game, "pop_fairy_into/btnCancel");
+    game.tap("pop_fairy_into/btnCancel");
+    game.waitForGone("pop_fairy_into");
+    EXPECT_FALSE(model<XuanJingModel>().getSaveFairyData());
+
+    // One look, one find: without another look at the lotuses the next win finds none.
+    tapUntilGone(game, "pop_fuben_checkpoint");
+    winLevel(game, 5);
+    EXPECT_FALSE(game.isShown("pop_fairy_into"));
+}
+
+// A lotus already ripe reads as done; one whose seed no row has still shows, under no name.
+TEST(LotusJourney, ARipeOrUnknownFindShowsDoneAndAStalledWinStillAnnouncesIt) {
+    Game game;
+    game.enter("veteran");
+    lookAtTheLotuses(game);
+    game.server().run([] {
+        standin::afterAccepted(M_LevelGame::startBattle, [](standin::Player& player) {
+            player.push(M_Nelumbo::onBreed,
+                        {.seedId = GoodsId(999999), .level = -3, .exp = -1, .breedTime = standin::now() - 5});
+        });
     });
-    ASSERT_TRUE(game.waitUntil([] { return model<XuanJingModel>().getSaveFairyData().has_value(); }));
-    campaignHooks().EVENT_ANNOUNCE_FINDS.fire();
-    game.waitFor("pop_fairy_into");
-    game.expectText("pop_fairy_into/txtTime", "01:00:00");
+    leaveForTheCampaign(game);
+    openChapter(game, 1);
+    openLevel(game, 1);
+    game.server().delay(M_LevelGame::startBattle, 4);
+    game.tap("pop_fuben_checkpoint/btnGo", 2);
+    skipBattle(game);
+    EXPECT_EQ(game.server().count(M_LevelGame::startBattle), 1u) << "a double tap on a stalled server fights once";
+    tapAway(game, "pop_fuben_win");
+    waitPastStories(game, "pop_fairy_into/btnGo");
+    game.expectText("pop_fairy_into/txtTime", "孕育完成");
     game.tap("pop_fairy_into/btnGo");
     game.waitFor(nurture("txtYet"));
-    EXPECT_FALSE(model<XuanJingModel>().getSaveFairyData()) << "shown once";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TOUR(fairy) {
     tour.leave(pop_yunyu_reward.name);
     tour.visit(pop_fairy_into,
                {.data = M_Nelumbo::Breed{
-                    .seedId = GoodsId(131002), .level = 2, .exp = 1800, .breedTime = serverTime().getTime() + 5400}});
+                    .seedId = GoodsId(123704), .level = 2, .exp = 1800, .breedTime = serverTime().getTime() + 5400}});
     tour.leave(sys_fairy_main.name);
     viewMgr().showUI(sys_fairy_main, {.index = 3});
     tour.waitFor("sys_fairy_main/unit_fairy_nine/lblBeforeTitle");

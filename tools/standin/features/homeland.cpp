@@ -20,6 +20,7 @@
 #include "pb/errors/relation.h"
 #include "pb/errors/transmigrat.h"
 #include "pb/homeland.h"
+#include "pb/levelgame.h"
 #include "pb/nelumbo.h"
 #include "pb/transmigrat.h"
 #include "standin/feature.h"
@@ -515,6 +516,41 @@ void feedLotuses(Player& player, const M_Nelumbo::LotusFeed& feed) {
     gainExp(player, disciple, gained);
 }
 
+// A role that has looked at its lotuses finds one on its next campaign win or sweep, and hears of it before the reply.
+struct LotusFinds {
+    bool looked = false;
+    std::int64_t winsSeen = -1;
+};
+
+constexpr std::int64_t kFirstLotusSeed = 123701;
+constexpr std::int64_t kLotusSeeds = 6;
+constexpr std::int64_t kLotusRipening = 3600;
+
+void findLotus(Player& player) {
+    Homeland& home = ownHomeland(player);
+    std::int64_t idx = 1;
+    for (const M_Nelumbo::Nelumbo& lotus : home.lotuses) idx = std::max(idx, *lotus.idx + 1);
+    const std::int64_t level = 1 + (idx - 1) % 3;
+    const M_Nelumbo::Nelumbo lotus{.idx = idx,
+                                   .seedId = GoodsId(kFirstLotusSeed + (idx - 1) % kLotusSeeds),
+                                   .level = level,
+                                   .exp = 600 * level,
+                                   .breedTime = now() + kLotusRipening};
+    home.lotuses.push_back(lotus);
+    player.push(M_Nelumbo::onBreed,
+                {.seedId = lotus.seedId, .level = lotus.level, .exp = lotus.exp, .breedTime = lotus.breedTime});
+}
+
+void maybeFindLotus(Player& player) {
+    LotusFinds& finds = player.state<LotusFinds>();
+    const std::int64_t wins = counterOf(player, "clearStage");
+    const bool won = finds.winsSeen >= 0 && wins > finds.winsSeen;
+    finds.winsSeen = wins;
+    if (!won || !finds.looked) return;
+    finds.looked = false;
+    findLotus(player);
+}
+
 constexpr std::int64_t kTransmigrationSeconds = 2 * 3600;
 
 void tellChange(Player& player) {
@@ -593,9 +629,9 @@ void seedVeteran(Player& player) {
     home.relics = {{.relicId = 3, .confId = 1, .posId = 2}, {.relicId = 4, .confId = 3, .posId = 5}};
     home.nextId = 5;
     home.pool = {.level = 3, .exp = 60, .bless = 7};
-    home.lotuses = {{.idx = 1, .seedId = GoodsId(131001), .level = 2, .exp = 1200, .breedTime = now() - 600},
-                    {.idx = 2, .seedId = GoodsId(131002), .level = 3, .exp = 2400, .breedTime = now() - 60},
-                    {.idx = 3, .seedId = GoodsId(131003), .level = 4, .exp = 5000, .breedTime = now() + 3 * 3600}};
+    home.lotuses = {{.idx = 1, .seedId = GoodsId(123701), .level = 2, .exp = 1200, .breedTime = now() - 600},
+                    {.idx = 2, .seedId = GoodsId(123702), .level = 3, .exp = 2400, .breedTime = now() - 60},
+                    {.idx = 3, .seedId = GoodsId(123703), .level = 4, .exp = 5000, .breedTime = now() + 3 * 3600}};
     grant(player, {{GoodsId(131001), 6},
                    {GoodsId(131003), 1},
                    {GoodsId(132001), 12},
@@ -727,7 +763,11 @@ STANDIN_FEATURE(homeland) {
         records.list.edit();
         return records;
     });
+    onLogin([](Player& player) { player.state<LotusFinds>().winsSeen = counterOf(player, "clearStage"); });
+    afterAccepted(M_LevelGame::startBattle, maybeFindLotus);
+    afterAccepted(M_LevelGame::sweep, maybeFindLotus);
     on(M_Nelumbo::getNelumboData, [](Player& player) {
+        player.state<LotusFinds>().looked = true;
         M_Nelumbo::NelumboData data{.nelumboList = ownHomeland(player).lotuses};
         data.nelumboList.edit();
         return data;
