@@ -2,6 +2,7 @@
 
 #include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/stores/open/jump_ctrl.h"
 #include "pb/disciple.h"
 #include "pb/levelgame.h"
 #include "pb/nelumbo.h"
@@ -284,6 +285,19 @@ TEST(FateJourney, TheLineupsPagesShowTheBonusAndAStepIsAskedOnce) {
     } else {
         game.expectToast("尚未激活任何缘分");
     }
+}
+
+// Divine fate has no tab of its own: a jump opens the lotus on it, above the homeland it belongs to.
+TEST(FateJourney, JumpsOpenTheLotusOnTheTabTheyNameAboveTheHomeland) {
+    Game game;
+    game.enter("veteran");
+    ctrl<JumpCtrl>().jumpToFunction(FunctionId(760));
+    game.waitFor(fate("lblBeforeTitle"));
+    EXPECT_TRUE(viewMgr().findUI("sys_xuanjing")) << "the homeland beneath";
+    game.tap("sys_fairy_main/btnClose");
+    game.waitForGone("sys_fairy_main");
+    ctrl<JumpCtrl>().jumpToFunction(FunctionId(729));
+    game.waitFor(nurture("txtYet"));
 }
 
 }  // namespace
