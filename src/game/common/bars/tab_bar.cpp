@@ -105,8 +105,12 @@ void TabBar::clickBtn(std::string_view name) {
 
 void TabBar::exitPractice(int position) {
     if (tab(position).isGray()) return;
-    paint(std::exchange(_selected, position));
+    if (const int was = std::exchange(_selected, position); was != 0) paint(was);
     paint(position);
+}
+
+void TabBar::unselect() {
+    if (const int was = std::exchange(_selected, 0); was != 0) paint(was);
 }
 
 void TabBar::setBtnGrays(bool gray, int position) {

@@ -34,6 +34,8 @@ public:
     void clickBtn(std::string_view name);
     // Only marks the tab as selected.
     void exitPractice(int position);
+    // Marks none, for a page that has no tab of its own; every tab can then be chosen.
+    void unselect();
     int selected() const { return _selected; }
     Button& tab(int position) const;
 
