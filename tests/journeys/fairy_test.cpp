@@ -294,6 +294,9 @@ TEST(FateJourney, JumpsOpenTheLotusOnTheTabTheyNameAboveTheHomeland) {
     ctrl<JumpCtrl>().jumpToFunction(FunctionId(760));
     game.waitFor(fate("lblBeforeTitle"));
     EXPECT_TRUE(viewMgr().findUI("sys_xuanjing")) << "the homeland beneath";
+    EXPECT_FALSE(game.isShown(training("pnlSlot1"))) << "training is not built beneath";
+    game.tap("sys_fairy_main/nodeTopBar_list/imgBtn1");
+    game.waitFor(training("pnlSlot1"));
     game.tap("sys_fairy_main/btnClose");
     game.waitForGone("sys_fairy_main");
     ctrl<JumpCtrl>().jumpToFunction(FunctionId(729));

@@ -35,10 +35,16 @@ class SysFairyMain : public View<FairyMainArgs> {
         int first = std::clamp(args().index, kTrainTab, kFateTab);
         if (!panelExists(first)) first = kTrainTab;
         auto& tabs = child<TabBar>("nodeTopBar_list");
-        // Divine fate has no tab of its own: it is opened with its disciple.
-        tabs.setTabs(captions, guard([this](int tab) { choose(tab); }),
-                     first == kFateTab ? kTrainTab : std::min<int>(first, static_cast<int>(captions.size())));
-        if (first == kFateTab) choose(kFateTab);
+        // Divine fate has no tab of its own: it is opened with its disciple, and no tab is marked.
+        if (first == kFateTab) {
+            tabs.setBtnStr(captions);
+            tabs.setBtnCB(guard([this](int tab) { choose(tab); }));
+            tabs.unselect();
+            choose(kFateTab);
+        } else {
+            tabs.setTabs(captions, guard([this](int tab) { choose(tab); }),
+                         std::min<int>(first, static_cast<int>(captions.size())));
+        }
         ctrl<XuanJingCtrl>().reqFriendList();
     }
 
