@@ -222,6 +222,28 @@ TEST(ExploreEvents, TheSpringsFirstDrawIsFreeAndTheNextIsConfirmedAtItsPrice) {
     EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), before - 20);
 }
 
+// The land is reaped once its effect has played; the button stays gone until the pages are opened again.
+TEST(ExploreEvents, TheFertileLandIsReapedOnceForADoubleTapOnAStalledServerAndCountsItsHarvestsDown) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t id = meetAndOpen(game, player, 6);
+    const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
+    game.expectText(page + "/txtTimes", "(5/5)");
+    game.server().delay(M_Explore::reqOperate, 3);
+    game.tap(page + "/btnShou", 2);
+    EXPECT_FALSE(game.isShown(page + "/btnShou"));
+    game.waitFor("pop_tips_goods_list", 10);
+    EXPECT_EQ(game.server().received(M_Explore::reqOperate).size(), 1U) << "one harvest for a double tap";
+    tapAway(game, "pop_tips_goods_list");
+    game.expectText(page + "/txtTimes", "(4/5)");
+    EXPECT_FALSE(game.isShown(page + "/btnShou"));
+    game.tap(page + "/btnBack");
+    game.waitForGone("sys_tansuo_incident");
+    viewMgr().showUI(sys_tansuo_incident, {.chooseIndex = id});
+    game.waitFor(page + "/btnShou");
+    game.expectText(page + "/txtTimes", "(4/5)");
+}
+
 TEST(ExploreEvents, AVisitingDiscipleIsTakenInAndARefusalLeavesTheOffer) {
     Game game;
     standin::Player& player = game.enter("veteran");
