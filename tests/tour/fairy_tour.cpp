@@ -65,7 +65,12 @@ TOUR(fairy) {
     tour.tap("sys_fairy_main/unit_fairy_nine/btnYuanFen");
     tour.stop(pop_nine_fate.name);
     tour.leave(pop_nine_fate.name);
-    tour.visit(pop_nine_success, {.level = 0, .itemId = model<LineupModel>().getLeaderItemId()});
+    // A step asked for as a player asks it, so that the popup shows the bonus before and after it.
+    tour.tap("sys_fairy_main/unit_fairy_nine/btnTupo");
+    tour.waitFor("pop_nine_success");
+    tour.wait(1);
+    tour.stop(pop_nine_success.name);
+    tour.leave(pop_nine_success.name);
     tour.leave(sys_fairy_main.name);
     tour.tap("sys_xuanjing/btnHaoYou");
     tour.wait(1);
