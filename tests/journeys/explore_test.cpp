@@ -228,20 +228,20 @@ TEST(ExploreEvents, TheFertileLandIsReapedOnceForADoubleTapOnAStalledServerAndCo
     standin::Player& player = game.enter("veteran");
     const std::int64_t id = meetAndOpen(game, player, 6);
     const std::string page = fmt::format("sys_tansuo_incident/page{}", id);
-    game.expectText(page + "/txtTimes", "(5/5)");
+    game.expectText(page + "/txtTimes", "(3/3)");
     game.server().delay(M_Explore::reqOperate, 3);
     game.tap(page + "/btnShou", 2);
     EXPECT_FALSE(game.isShown(page + "/btnShou"));
     game.waitFor("pop_tips_goods_list", 10);
     EXPECT_EQ(game.server().received(M_Explore::reqOperate).size(), 1U) << "one harvest for a double tap";
     tapAway(game, "pop_tips_goods_list");
-    game.expectText(page + "/txtTimes", "(4/5)");
+    game.expectText(page + "/txtTimes", "(2/3)");
     EXPECT_FALSE(game.isShown(page + "/btnShou"));
     game.tap(page + "/btnBack");
     game.waitForGone("sys_tansuo_incident");
     viewMgr().showUI(sys_tansuo_incident, {.chooseIndex = id});
     game.waitFor(page + "/btnShou");
-    game.expectText(page + "/txtTimes", "(4/5)");
+    game.expectText(page + "/txtTimes", "(2/3)");
 }
 
 TEST(ExploreEvents, AVisitingDiscipleIsTakenInAndARefusalLeavesTheOffer) {
