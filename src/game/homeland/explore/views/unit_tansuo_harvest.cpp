@@ -28,6 +28,8 @@ class UnitTanSuoHarvest : public View<TanSuoPanelArgs> {
             if (*reply.eventId != args().eventId) return;
             ++_taken;
             show();
+            // The event's record is read again, so that the page opened anew counts what the server has.
+            ctrl<TanSuoCtrl>().reqExploreInfo();
         });
     }
 
