@@ -23,7 +23,6 @@
 #include "ui/badges.h"
 #include "ui/components/effect.h"
 #include "ui/components/html_label.h"
-#include "ui/components/peer_text.h"
 #include "ui/display.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
@@ -44,7 +43,6 @@ constexpr double kAttrWriteDelay = 3.6;
 constexpr double kBarDelay = 1.5;
 constexpr double kBarStep = 0.01;
 constexpr double kNoticeSeconds = 3;
-constexpr float kNameStripExtra = 71;
 constexpr Color kGreyRow{75, 75, 75};
 constexpr Color kHighlight{0xE1, 0x35, 0x13};
 constexpr Color kPlain{0xFB, 0xF4, 0xB4};
@@ -206,11 +204,9 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
             page->get<Image>("imgTipsy").loadTexture(entry.tipsyShown);
         }
         page->get<Image>("imgQuality").loadTexture(ImgQualityTagNotBlank(entry.quality));
-        auto& name = page->get<HTMLLabel>("txtName");
-        name.setString(fmt::format("<font color={}>{}</font>", pageNameColour(entry.quality),
-                                   escapeText(getGoodsName(entry.goodsId))));
-        Widget& strip = page->get("pnlName");
-        strip.setContentSize({name.getContentSize().width + kNameStripExtra, strip.getContentSize().height});
+        Text& name = page->get<Text>("txtName");
+        name.setString(getGoodsName(entry.goodsId));
+        name.setTextColor(Color::parse(pageNameColour(entry.quality)).value_or(Color::white));
     }
 
     static std::string_view pageNameColour(int quality) {
