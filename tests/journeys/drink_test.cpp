@@ -83,6 +83,8 @@ TEST(DrinkJourney, DrinkToALevelSeeTheFloatersAndRaiseTheCapacityThatTheDrinksGa
     game.expectText("pop_niangjiu_capacity/txtDesc1", "滴酒不沾");
     game.expectText("pop_niangjiu_capacity/txtDesc2", "浅尝辄止");
     game.expectText("pop_niangjiu_capacity/txtPercent", "66/60");
+    // A double tap on a stalled server: one raise.
+    game.server().delay(M_BrewLiquor::liquorCapacityLvUp, 3);
     game.tap("pop_niangjiu_capacity/btnSure", 2);
     game.waitFor("pop_niangjiu_capacity/pnlUp");
     EXPECT_EQ(game.server().count(M_BrewLiquor::liquorCapacityLvUp), 1U) << "a double tap raises once";
@@ -90,6 +92,7 @@ TEST(DrinkJourney, DrinkToALevelSeeTheFloatersAndRaiseTheCapacityThatTheDrinksGa
     game.expectText("pop_niangjiu_capacity/txtState2", "浅尝辄止");
     game.expectText("pop_niangjiu_capacity/txtNum2", "1%");
     EXPECT_FALSE(game.isShown("pop_niangjiu_capacity/pnlContent"));
+    game.wait(0.5);
     game.tap("pop_niangjiu_capacity/pnlUp");
     game.waitForGone("pop_niangjiu_capacity");
     // The raise added its bonus to the affinity's attributes.
@@ -101,6 +104,10 @@ TEST(DrinkJourney, DrinkToALevelSeeTheFloatersAndRaiseTheCapacityThatTheDrinksGa
     game.tap("pop_niangjiu_capacity/btnSure");
     game.expectToast("酒量经验不足，无法提升");
     EXPECT_TRUE(game.isShown("pop_niangjiu_capacity/pnlContent"));
+    // The refusal frees the button for another try.
+    game.wait(2);
+    game.tap("pop_niangjiu_capacity/btnSure");
+    EXPECT_EQ(game.server().count(M_BrewLiquor::liquorCapacityLvUp), 3U);
 }
 
 TEST(DrinkJourney, AStalledDrinkLandsOnceARefusalSaysWhyAndAHostileReplyShowsOnlyWhatIsTrue) {

@@ -170,15 +170,21 @@ void BrewliquorCtrl::closeDrinkTips(int drink, bool withoutLevelUp) {
     getModel().EVENT_DRINK_TIPS_CLOSED.fire(withoutLevelUp);
 }
 
-void BrewliquorCtrl::reqLiquorCapacityLvUp(GoodsId goodsId) {
-    request(M_BrewLiquor::liquorCapacityLvUp, goodsId, [this, goodsId](const M_BrewLiquor::Capacity& reply) {
-        BrewliquorModel& brewery = getModel();
-        const int before = brewery.getLiquorCapacityInfo(goodsId).capacityLevel;
-        brewery.updataAffinityInfo(goodsId, attrsOf(*reply.addAttrs));
-        if (reply.capacityLevel.has()) brewery.setLiquorCapacityInfo(goodsId, reply);
-        brewery.EVENT_CAPACITY_RAISED.fire({.goodsId = goodsId, .levelBefore = before});
-        brewery.EVENT_AFFINITY_INFO.fire(goodsId);
-    });
+void BrewliquorCtrl::reqLiquorCapacityLvUp(GoodsId goodsId, Callback<> onRefused) {
+    request(
+        M_BrewLiquor::liquorCapacityLvUp, goodsId,
+        [this, goodsId](const M_BrewLiquor::Capacity& reply) {
+            BrewliquorModel& brewery = getModel();
+            const int before = brewery.getLiquorCapacityInfo(goodsId).capacityLevel;
+            brewery.updataAffinityInfo(goodsId, attrsOf(*reply.addAttrs));
+            if (reply.capacityLevel.has()) brewery.setLiquorCapacityInfo(goodsId, reply);
+            brewery.EVENT_CAPACITY_RAISED.fire({.goodsId = goodsId, .levelBefore = before});
+            brewery.EVENT_AFFINITY_INFO.fire(goodsId);
+        },
+        [onRefused](ErrorCode code) {
+            showErrorMsg(code);
+            if (onRefused) onRefused();
+        });
 }
 
 void BrewliquorCtrl::reqGetLiquorCapacity(GoodsId goodsId) {

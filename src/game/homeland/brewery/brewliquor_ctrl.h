@@ -46,7 +46,7 @@ public:
 
     // A refusal is toasted and then told to `onRefused`, so that the screen that waits on the floaters goes on.
     void reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused = {});
-    void reqLiquorCapacityLvUp(GoodsId goodsId);
+    void reqLiquorCapacityLvUp(GoodsId goodsId, Callback<> onRefused = {});
     void reqGetLiquorCapacity(GoodsId goodsId);
     // With a callback the record is told to it alone.
     void reqGetAffinityInfo(GoodsId goodsId, Callback<> callback = {});

@@ -28,8 +28,10 @@ class PopNiangjiuCapacity : public View<CapacityArgs> {
     void initEventFunc() override {
         BrewliquorModel& brewery = model<BrewliquorModel>();
         onClick("btnSure", [this] {
-            if (_raised || !_lock.take()) return;
-            ctrl<BrewliquorCtrl>().reqLiquorCapacityLvUp(args().goodsId);
+            // One raise at a time, however long the server takes.
+            if (_raised || _raising) return;
+            _raising = true;
+            ctrl<BrewliquorCtrl>().reqLiquorCapacityLvUp(args().goodsId, guard([this] { _raising = false; }));
         });
         onClick("pnlUp", [this] {
             if (_closeLock.take()) close();
@@ -85,9 +87,9 @@ class PopNiangjiuCapacity : public View<CapacityArgs> {
                                    .animation = "effect_1"});
     }
 
-    PressLock _lock{*this, "raise", 0.5};
     PressLock _closeLock{*this, "close", 0.4};
     bool _raised = false;
+    bool _raising = false;
 };
 
 }  // namespace
