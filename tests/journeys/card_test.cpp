@@ -229,6 +229,12 @@ TEST(CardJourney, ASetThatCannotBeMadeOpensItsCardsAndARefusedCompoundKeepsTheSl
     game.tap("sys_card_composite/pnlSet2@裴无咎/pnlCell");
     game.waitFor("pop_card_group/card");
     EXPECT_EQ(game.findAll("pop_card_group/card").size(), 4u);
+    // The disciple the set makes tells about itself.
+    game.tap("pop_card_group/product");
+    game.waitFor("pop_soul_details");
+    EXPECT_TRUE(game.shows("pop_soul_details", "裴无咎")) << game.describeScreen();
+    game.tap("pop_soul_details/btnClose");
+    game.waitForGone("pop_soul_details");
     game.tap("pop_card_group/btnClose2");
     game.waitForGone("pop_card_group");
 

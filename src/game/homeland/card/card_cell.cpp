@@ -8,10 +8,14 @@
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/bag_config.h"
 #include "game/base/goods/goods_icons.h"
+#include "game/base/sougod_cards.h"
+#include "game/base/windows/disciple_windows.h"
+#include "game/common/item/item_windows.h"
 #include "game/homeland/card/card_config.h"
 #include "game/homeland/card/card_const.h"
 #include "platform/utf8.h"
 #include "runtime/config.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -32,6 +36,51 @@ std::string cardIndexImage(GoodsId goodsId) {
     const auto found = std::ranges::find(set->items, goodsId);
     if (found == set->items.end()) return {};
     return std::string(CardConst::CardIndex.at(static_cast<size_t>(found - set->items.begin())));
+}
+
+// Shows a picture at its own size or smaller, never larger, within a card's face.
+void fitIcon(Image& icon) {
+    const Size natural = icon.getTextureSize();
+    icon.setContentSize(natural);
+    float scale = 1;
+    if (natural.width > 0 && natural.height > 0) {
+        scale = natural.width > natural.height ? UnitCardCell::width / natural.width
+                                               : UnitCardCell::height / natural.height;
+    }
+    icon.setScale(std::min(scale, 1.0F));
+}
+
+CardProduct::CardProduct(GoodsId product) {
+    std::unique_ptr<Widget> body = layouts().load("card/unit_card_product");
+    Widget& face = *body;
+    face.setAnchorPoint(anchor::center);
+    face.setPosition({UnitCardCell::width / 2, UnitCardCell::height / 2});
+    adoptPart(std::move(body));
+    setContentSize({UnitCardCell::width, UnitCardCell::height});
+    const GoodsRow* row = config<GoodsRow>().find(product);
+    const int quality = row ? row->quality : 1;
+    face.get<Image>("imgBg").loadTexture(SougodConst::ITEMBG1(quality));
+    face.get<Image>("imgTitle").loadTexture(SougodConst::ITEMBG2(quality));
+    face.get("imgTitle").setVisible(quality > 3);
+    face.get<Image>("imgTag").loadTexture(SougodConst::ITEMBG3(quality));
+    // A disciple, and a product without an icon of its own, is shown by its half-body picture: the icon of a
+    // disciple's row is its head.
+    const bool disciple = row && row->goodsType == GoodsType::DISCIPLE;
+    Image& icon = face.get<Image>("imgIcon");
+    icon.loadTexture(row && (disciple || !row->icon) ? getIconById(product, MODEL_ICON_TYPE::HALFBODY)
+                                                     : iconMgr::getGoodsIconPath(product));
+    fitIcon(icon);
+    face.setClickFunc(guard([product, disciple] {
+        if (disciple) {
+            viewMgr().showUI(pop_soul_details, {.goodsId = product, .selectType = DiscipleConst::SelectType::disciple});
+        } else {
+            viewMgr().showUI(pop_item_des_tip, {.goodsId = product});
+        }
+    }));
+}
+
+Size CardProduct::measure(const Constraint& /*constraint*/) {
+    return {UnitCardCell::width, UnitCardCell::height};
 }
 
 void fitCardName(Text& name) {
@@ -83,14 +132,7 @@ void UnitCardCell::updateGoods(GoodsId goodsId) {
         icon.loadTexture(iconMgr::getGoodsIconPath(goodsId));
     }
     icon.setVisible(true);
-    // Fitted into the face, never enlarged.
-    const Size natural = icon.getTextureSize();
-    icon.setContentSize(natural);
-    float scale = 1;
-    if (natural.width > 0 && natural.height > 0) {
-        scale = natural.width > natural.height ? width / natural.width : height / natural.height;
-    }
-    icon.setScale(std::min(scale, 1.0F));
+    fitIcon(icon);
     setCardGray(_gray);
 }
 

@@ -62,6 +62,15 @@ private:
     Callback<> _handler;
 };
 
+// What a card set makes, as a drawn disciple's card of its quality; a tap tells what it is.
+class CardProduct : public Widget {
+public:
+    explicit CardProduct(GoodsId product);
+
+protected:
+    Size measure(const Constraint& constraint) override;
+};
+
 // A name under a card in the box and the catalogue: 95 wide, with a line of 18 for each five characters.
 void fitCardName(Text& name);
 

@@ -60,7 +60,8 @@ class PopCardDraw : public View<CardDrawArgs> {
         for (size_t i = 0; i < count; ++i) {
             UnitCardCell* card = _cards[i].get();
             if (!card) continue;
-            playEffect(kGlowEffect, {.parent = &card->cardPanel(), .loop = true});
+            // The glow stands behind the card, which it would otherwise wash out.
+            playEffect(kGlowEffect, {.parent = card, .loop = true}).setLocalZOrder(-1);
             if (count == 1) {
                 card->runAction(act::sequence(act::delay(kUnit), act::call(guard([this, i] { turn(i); }))), kShowTag);
                 continue;

@@ -1,7 +1,6 @@
 // A card set: its product, the set's cards greyed where none is held, and how long one piece takes to compound.
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
-#include "game/common/item/item_cell.h"
 #include "game/homeland/card/card_cell.h"
 #include "game/homeland/card/card_config.h"
 #include "game/homeland/card/card_model.h"
@@ -25,9 +24,11 @@ class PopCardGroup : public View<CardSetArgs> {
         Text& name = text("txtName");
         name.setString(getGoodsName(product));
         name.setTextColor(QualityNoOutlineColor(quality));
-        auto& shown = widget("pnlProduct").add<ItemCell>(ItemCellData{.goodsId = product, .amount = 0});
-        shown.setContentSize({115, 115});
-        shown.setPosition({0, 25});
+        Widget& holder = widget("pnlProduct");
+        auto& shown = holder.add<CardProduct>(product);
+        shown.setName("product");
+        shown.setAnchorPoint(anchor::center);
+        shown.setPosition(holder.getContentSize().at(anchor::center));
         const CardCompoundRow* set = config<CardCompoundRow>().find(product);
         if (!set) return;
         for (const GoodsId card : set->items) {

@@ -22,18 +22,16 @@ constexpr int kShineEffect = 5359;
 class PopCardShouGet : public View<GoodsAmount> {
     void initWidget() override {
         Widget& holder = widget("pnlCard");
-        auto& card = holder.add<UnitCardCell>();
+        auto& card = holder.add<CardProduct>(args().goodsId);
         card.setName("card");
         card.setAnchorPoint(anchor::center);
         card.setPosition(holder.getContentSize().at(anchor::center));
-        card.updateGoods(args().goodsId);
         Widget& glow = widget("pnlEffect");
         glow.setScale(1.3F, 1.1F);
         playEffect(kGlowEffect, {.parent = &glow, .loop = true});
         Text& amount = text("txtAmount");
         amount.setVisible(false);
-        card.cardPanel().runAction(
-            act::sequence(act::flip(0.5, 0, 720), act::delay(0.2), act::call(guard([this] { shine(); }))));
+        card.runAction(act::sequence(act::flip(0.5, 0, 720), act::delay(0.2), act::call(guard([this] { shine(); }))));
     }
 
     void destroy() override { guide().checkHasGuide(); }
