@@ -21,6 +21,8 @@ protected:
             reply.dailyActs.edit()[actId] = {.actId = actId};
         }
         model<ActivityModel>().updateActsData(reply);
+        // The veteran has resources left to buy back; these cases start from a hub without badges.
+        redDots().setRedDot(RedDotIdCfg::ZYZH, false);
     }
 
     ActivityHub& open() {

@@ -245,3 +245,53 @@ TEST(RedDots, ARuleThatFailsKeepsNoneOfTheOthersFromRunning) {
 
 }  // namespace
 }  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+// Which activity rules ran, in order.
+std::vector<int>& activityRuns() {
+    static std::vector<int> runs;
+    return runs;
+}
+
+TEST(RedDots, ActivityChangesReachTheRuleOfTheirIdAndDailyOnesWaitForTheMonitor) {
+    Game game;
+    game.enter("veteran");
+    game.wait(1);
+    activityRuns().clear();
+    redDotRules().onDaily(10004, [] { activityRuns().push_back(10004); });
+    redDotRules().onDaily(10011, [] { activityRuns().push_back(10011); });
+    redDotRules().onLimit(20009, [] { activityRuns().push_back(20009); });
+    RedDotModel& dots = redDots();
+
+    // Both dispatchers are offered every id; each knows only its own, and an unknown id runs nothing.
+    for (const int actId : {10004, 20009, 99999, 10006}) {
+        dots.activityEvent(actId);
+        dots.limitEvent(actId);
+    }
+    EXPECT_EQ(activityRuns(), (std::vector{10004, 20009}));
+
+    // While the monitor is off the daily rules wait, however often their activity changes, and run once each after.
+    activityRuns().clear();
+    dots.stopMonitor();
+    for (int i = 0; i < 5; ++i) {
+        dots.activityEvent(10011);
+        dots.activityEvent(10004);
+        dots.limitEvent(20009);
+    }
+    EXPECT_EQ(activityRuns(), (std::vector{20009, 20009, 20009, 20009, 20009}));
+    activityRuns().clear();
+    dots.startMonitor();
+    game.wait(0.5);
+    EXPECT_TRUE(activityRuns().empty());
+    game.wait(0.7);
+    EXPECT_EQ(activityRuns(), (std::vector{10004, 10011}));
+    activityRuns().clear();
+    dots.startMonitor();
+    game.wait(1.2);
+    EXPECT_TRUE(activityRuns().empty());
+}
+
+}  // namespace
+}  // namespace cloudstep

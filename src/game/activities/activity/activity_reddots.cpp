@@ -29,6 +29,8 @@ bool hasLeft(const std::vector<M_ResourceRecover::RecoverRow>& rows) {
     return std::ranges::any_of(rows, [](const auto& row) { return row.times != row.costTimes; });
 }
 
+constexpr int kRecoverAct = 10014;
+
 // Worked out once a run, at start-up.
 struct RecoverDot {
     bool ybRedVisible = false;
@@ -63,15 +65,32 @@ bool acZYZHBeforeVisible() {
 void installActivityRedDots() {
     redDotRules().startUp.add(StartRule::acZYZHRd, [] { acZYZHRd(); });
     redDotRules().watch([] {
-        ActivityModel& acts = model<ActivityModel>();
+        // A hub tab whose activity has no rule of its own is lit while one of its rows waits to be claimed.
         for (const auto& [actId, dot] : ActivityRedDotCfg) {
             const std::optional<ActKind> kind = ActivityConst::kindOf(actId);
-            if (dot == kNoRedDot || !kind) continue;
-            acts.redDotEvent({*kind, actId}).subscribe([](const ActivityState& pushed) {
-                tabRd(static_cast<int>(pushed.actId));
-            });
-            tabRd(actId);
+            // The recovery tab is worked out once, at start-up (acZYZHRd).
+            if (dot == kNoRedDot || !kind || actId == kRecoverAct || redDotRules().hasActivityRule(actId)) continue;
+            const auto rule = redDots().guard([id = actId] { tabRd(id); });
+            *kind == ActKind::Daily ? redDotRules().onDaily(actId, rule) : redDotRules().onLimit(actId, rule);
         }
+        // Every change of an activity's state or configuration reaches the dispatch of its kind.
+        ActivityModel& acts = model<ActivityModel>();
+        for (const ActivityConst::ActCode& entry : ActivityConst::DailyIds) {
+            acts.redDotEvent({ActKind::Daily, entry.actId}).subscribe(redDots().guard([id = entry.actId] {
+                redDots().activityEvent(id);
+            }));
+            redDots().activityEvent(entry.actId);
+        }
+        for (const ActivityConst::ActCode& entry : ActivityConst::LimitIds) {
+            acts.redDotEvent({ActKind::Limit, entry.actId}).subscribe(redDots().guard([id = entry.actId] {
+                redDots().limitEvent(id);
+            }));
+            redDots().limitEvent(entry.actId);
+        }
+        acts.EVENT_RED_ACTS_CONF.subscribe([](int actId) {
+            redDots().activityEvent(actId);
+            redDots().limitEvent(actId);
+        });
     });
 }
 

@@ -63,10 +63,8 @@ void installFuMan() {
         redDots().setRedDot(kDiscountDot, playing);
         redDots().sendUpEvent();
     });
+    redDotRules().onLimit(kFuman, [] { fuManExtRd(); });
     redDotRules().watch([] {
-        model<ActivityModel>().redDotEvent({ActKind::Limit, kFuman}).subscribe([](const ActivityState&) {
-            fuManExtRd();
-        });
         model<ShopModel>().EVENT_UPDATE_LUNJIAN.subscribe([](int shopType) {
             if (shopType == kFumanShop) fuManExtRd();
         });

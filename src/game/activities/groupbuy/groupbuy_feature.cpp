@@ -26,12 +26,7 @@ void acLuojiaRd() {
 }  // namespace
 
 void installGroupBuy() {
-    redDotRules().watch([] {
-        model<ActivityModel>().redDotEvent({ActKind::Limit, kGroupBuy}).subscribe([](const ActivityState&) {
-            acLuojiaRd();
-        });
-        acLuojiaRd();
-    });
+    redDotRules().onLimit(kGroupBuy, [] { acLuojiaRd(); });
 }
 
 }  // namespace cloudstep

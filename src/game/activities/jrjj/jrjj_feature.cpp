@@ -11,7 +11,7 @@ namespace {
 // The reward button while a recharge reward is there to claim.
 constexpr int kRewardDot = 2804;
 
-void jrjjRd() {
+void acLimitJRJJRd() {
     const ActivityModel& acts = model<ActivityModel>();
     bool claimable = false;
     for (const ActivityConfRow* row : readJrjjRows(acts.getActConfigById(kJrjj)).charges) {
@@ -25,10 +25,7 @@ void jrjjRd() {
 
 void installJrjj() {
     registerCtrl<JrjjCtrl>("jrjj");
-    redDotRules().watch([] {
-        model<ActivityModel>().redDotEvent({ActKind::Limit, kJrjj}).subscribe([](const ActivityState&) { jrjjRd(); });
-        jrjjRd();
-    });
+    redDotRules().onLimit(kJrjj, [] { acLimitJRJJRd(); });
 }
 
 }  // namespace cloudstep

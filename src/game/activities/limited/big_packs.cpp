@@ -87,4 +87,14 @@ void bigPackRd(int actId, bool windowRun) {
     if (dots.isLit(id) != was) dots.sendUpEvent();
 }
 
+void acLimitOneRechargeRd(int actId, bool windowRun) {
+    const BigPack* pack = bigPackOf(actId);
+    if (pack && pack->kind == BigPackKind::single) bigPackRd(actId, windowRun);
+}
+
+void acLimitCumulativeRd(int actId, bool windowRun) {
+    const BigPack* pack = bigPackOf(actId);
+    if (pack && pack->kind == BigPackKind::cumulative) bigPackRd(actId, windowRun);
+}
+
 }  // namespace cloudstep

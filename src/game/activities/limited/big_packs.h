@@ -40,5 +40,8 @@ const BigPackTiers& subMap(int actId);
 // The rule of a pack's main-screen button: lit as new the first time it runs in a run, then while a tier can be
 // claimed. A window run, when the pack's window is shown, ends the first look.
 void bigPackRd(int actId, bool windowRun);
+// The same for the single-recharge packs and for the cumulative ones: an id of the other kind changes nothing.
+void acLimitOneRechargeRd(int actId, bool windowRun = false);
+void acLimitCumulativeRd(int actId, bool windowRun = false);
 
 }  // namespace cloudstep

@@ -88,7 +88,7 @@ bool godRoadPageTouched(const ActivityConfRow& page, const std::map<int, Activit
     });
 }
 
-void godRoadRd() {
+void acDailyGodRd() {
     const ActivityModel& acts = model<ActivityModel>();
     const GodRoadData road = acts.getGodRoadData();
     const ActConfView conf = acts.getActConfigById(kGodRoad);
@@ -118,7 +118,7 @@ void acDailyGodClearRd() {
     GodRoadFirstLook& look = service<GodRoadFirstLook>();
     if (!look.shown || look.looked) return;
     look.looked = true;
-    godRoadRd();
+    acDailyGodRd();
 }
 
 }  // namespace cloudstep

@@ -37,7 +37,7 @@ bool godRoadPageTouched(const ActivityConfRow& page, const std::map<int, Activit
 
 // The cards' red dots, keyed 2025_<card>: a task to claim, or a page that opened at the role's level and has not
 // been looked at. Reruns whenever the road, its configuration or the role's level change.
-void godRoadRd();
+void acDailyGodRd();
 // The page of the role's own level has been looked at: its first-look dot goes out.
 void acDailyGodClearRd();
 

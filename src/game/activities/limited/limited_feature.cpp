@@ -50,7 +50,7 @@ bool sevenNewHasReward(const ActivityState& state) {
 }
 
 // A window run comes from the celebration being shown, or from the god road letting the button go.
-void sevenNewRd(bool windowRun) {
+void acLimitSevendayRd(bool windowRun) {
     CelebrationDot& dot = service<CelebrationDot>();
     const int id = celebrationDot();
     const bool was = redDots().isLit(id);
@@ -75,7 +75,7 @@ void sevenNewRd(bool windowRun) {
 
 // The new-server celebration's god road button is lit while the god road has a reward to claim, and then lights
 // the celebration's button too.
-void newGodRoadRd() {
+void acDailyGodRoadRd() {
     const bool lit =
         roadHasReward(roadTitles(roadRowsOfType(1)), roadBoxes(roadRowsOfType(2)), model<RoleModel>().getLv(),
                       RoadMarks::of(model<ActivityModel>().getDailyDataById(kNewGodRoad)));
@@ -86,9 +86,16 @@ void newGodRoadRd() {
         dot.godRoad = true;
     } else if (dot.godRoad) {
         dot.godRoad = false;
-        sevenNewRd(true);
+        acLimitSevendayRd(true);
     }
     redDots().sendUpEvent();
+}
+
+// A pack's button waits for the pack to run before it shows its first-look dot.
+void packDispatch(int actId) {
+    if (!model<ActivityModel>().getLimitDataById(actId)) return;
+    acLimitOneRechargeRd(actId);
+    acLimitCumulativeRd(actId);
 }
 
 }  // namespace
@@ -96,42 +103,31 @@ void newGodRoadRd() {
 void installLimited() {
     redDotRules().startUp.add(StartRule::sevenExtraRd, [] { sevenExtraRd(); });
     redDotRules().startUp.add(StartRule::monthExtraRd, [] { monthExtraRd(); });
-    redDotRules().watch([] {
-        ActivityModel& acts = model<ActivityModel>();
-        // Every activity is looked at when the states arrive; the button waits for the seven days themselves.
-        acts.redDotEvent({ActKind::Limit, kSevenDayNew}).subscribe([](const ActivityState&) {
-            if (model<ActivityModel>().getLimitDataById(kSevenDayNew)) sevenNewRd(false);
-        });
-        acts.EVENT_ACT({ActKind::Daily, kNewGodRoad}).subscribe([] { newGodRoadRd(); });
-        acts.redDotEvent({ActKind::Daily, kGodRoad}).subscribe([](const ActivityState&) { godRoadRd(); });
-        acts.EVENT_RED_ACTS_CONF.subscribe([](int actId) {
-            if (actId == kGodRoad) godRoadRd();
-        });
+    RedDotRules& rules = redDotRules();
+    // The seven days' button waits for the seven days themselves.
+    rules.onLimit(kSevenDayNew, [] {
+        if (model<ActivityModel>().getLimitDataById(kSevenDayNew)) acLimitSevendayRd(false);
+    });
+    rules.onDaily(kNewGodRoad, [] { acDailyGodRoadRd(); });
+    rules.onDaily(kGodRoad, [] { acDailyGodRd(); });
+    rules.onLimit(20029, [] { packDispatch(20029); });
+    rules.onLimit(20030, [] { packDispatch(20030); });
+    rules.onLimit(20026, [] { packDispatch(20026); });
+    rules.onLimit(20027, [] { packDispatch(20027); });
+    rules.onLimit(kSevenDayDots.actId, [] { sevenRd(); });
+    rules.onLimit(kMonthDots.actId, [] { monthRd(); });
+    rules.watch([] {
         model<RoleModel>().EVENT_LEVEL_CHANGED.subscribe([] {
-            newGodRoadRd();
-            godRoadRd();
+            acDailyGodRoadRd();
+            acDailyGodRd();
         });
-        for (const BigPack& pack : kBigPacks) {
-            acts.redDotEvent({ActKind::Limit, pack.actId}).subscribe([](const ActivityState& pushed) {
-                const int id = static_cast<int>(pushed.actId);
-                if (model<ActivityModel>().getLimitDataById(id)) bigPackRd(id, false);
-            });
-            if (acts.getLimitDataById(pack.actId)) bigPackRd(pack.actId, false);
-        }
-        acts.redDotEvent({ActKind::Limit, kSevenDayDots.actId}).subscribe([](const ActivityState&) { sevenRd(); });
-        acts.redDotEvent({ActKind::Limit, kMonthDots.actId}).subscribe([](const ActivityState&) { monthRd(); });
-        sevenRd();
-        monthRd();
-        newGodRoadRd();
-        godRoadRd();
-        if (acts.getLimitDataById(kSevenDayNew)) sevenNewRd(false);
     });
     addActivityPage(ActKind::Daily, kGodRoad);
-    redDotRules().onSwitch(sys_daofa_bigpacks.name, [] { bigPackRd(20029, true); });
-    redDotRules().onSwitch(sys_runes_bigpacks.name, [] { bigPackRd(20030, true); });
-    redDotRules().onSwitch(sys_disciple_bigpacks.name, [] { bigPackRd(20026, true); });
-    redDotRules().onSwitch(sys_equip_bigpacks.name, [] { bigPackRd(20027, true); });
-    redDotRules().onSwitch(sys_new_sever_celebration.name, [] { sevenNewRd(true); });
+    redDotRules().onSwitch(sys_daofa_bigpacks.name, [] { acLimitOneRechargeRd(20029, true); });
+    redDotRules().onSwitch(sys_runes_bigpacks.name, [] { acLimitOneRechargeRd(20030, true); });
+    redDotRules().onSwitch(sys_disciple_bigpacks.name, [] { acLimitCumulativeRd(20026, true); });
+    redDotRules().onSwitch(sys_equip_bigpacks.name, [] { acLimitCumulativeRd(20027, true); });
+    redDotRules().onSwitch(sys_new_sever_celebration.name, [] { acLimitSevendayRd(true); });
     for (const int actId : {20001, 20005, 20006, 20007, 20008, 20009, 20020, 20021, 20011, 20024, 20025, 20017, 20016,
                             20022, 20023, 20012, 20002, 20018})
         addActivityPage(ActKind::Limit, actId);

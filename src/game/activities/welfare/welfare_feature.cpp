@@ -29,27 +29,34 @@ void weekGiftRd() {
     redDots().sendUpEvent();
 }
 
-// The first recharge's button is badged while a disciple waits to be chosen (its "_1" node, on the pack's and the
-// showcases' tabs) or a day reward waits to be claimed ("_2", on the days' tab); the second's while its disciple waits.
-void flushRd() {
+// A recharge's button is badged while a disciple waits to be chosen (its "_1" node, on the pack's and the showcases'
+// tabs) or a day reward waits to be claimed ("_2", on the days' tab). Without the activity's state it stays dark.
+// Whether the button changed.
+bool flushRd(int actId, std::string_view button) {
     RedDotModel& dots = redDots();
-    const auto light = [&](int actId, std::string_view button, bool hasDays) {
-        const int id = dots.idOf(sys_main.name, button);
-        const ActivityState* state = model<ActivityModel>().getDailyDataById(actId);
-        const bool choosing = flushStage(state) == 1;
-        bool claimable = false;
-        if (hasDays && state) {
-            const auto days = flushDays(model<ActivityModel>().getActConfigById(actId), state);
-            claimable = std::ranges::any_of(days, [](const FlushDay& day) { return day.claimable && !day.claimed; });
-        }
-        for (const int tab : {1, 2}) dots.node(subDotId(id, tab));
-        dots.setRedDot(subDotId(id, 1), choosing);
-        dots.setRedDot(subDotId(id, 2), claimable);
-        dots.setRedDot(id, choosing || claimable);
-    };
-    light(kFirstFlushAct, "btnShouChong", true);
-    light(kSecondFlushAct, "btnErCi", false);
-    dots.sendUpEvent();
+    const int id = dots.idOf(sys_main.name, button);
+    const bool was = dots.isLit(id);
+    dots.cleanRedDotId(id);
+    const ActivityState* state = model<ActivityModel>().getDailyDataById(actId);
+    dots.createStartTable(subDotId(id, 1));
+    dots.createStartTable(subDotId(id, 2));
+    if (!state) return was;
+    const bool choosing = flushStage(state) == 1;
+    const auto days = flushDays(model<ActivityModel>().getActConfigById(actId), state);
+    const bool claimable = std::ranges::any_of(days, [](const FlushDay& day) { return day.claimable && !day.claimed; });
+    if (choosing) dots.retainRedDotId(subDotId(id, 1));
+    if (claimable) dots.retainRedDotId(subDotId(id, 2));
+    if (choosing || claimable) dots.retainRedDotId(id);
+    return dots.isLit(id) != was;
+}
+
+void acFirstFlushRd() {
+    if (flushRd(kFirstFlushAct, "btnShouChong")) redDots().sendUpEvent();
+}
+
+void acTwoFlushRd() {
+    flushRd(kSecondFlushAct, "btnErCi");
+    redDots().sendUpEvent();
 }
 
 // The cards' tab is badged while an active card's daily reward or purchase reward waits.
@@ -76,7 +83,10 @@ void cleanWeekGiftRd() {
 
 void installWelfare() {
     redDotRules().startUp.add(StartRule::weekGiftRd, [] { weekGiftRd(); });
-    redDotRules().startUp.add(StartRule::firstFlushRd, [] { flushRd(); });
+    redDotRules().startUp.add(StartRule::firstFlushRd, [] {
+        acFirstFlushRd();
+        acTwoFlushRd();
+    });
     redDotRules().startUp.add(StartRule::cardRd, [] { cardRd(); });
     model<ActivityModel>().EVENT_ACT({ActKind::Daily, kCardAct}).subscribe([](const ActivityState&) { cardRd(); });
     addActivityPage(ActKind::Daily, kSignInAct);
@@ -95,9 +105,10 @@ void installWelfare() {
     for (const int actId : {kFirstFlushAct, kSecondFlushAct}) {
         model<ActivityModel>().EVENT_ACT({ActKind::Daily, actId}).subscribe([](const ActivityState&) {
             model<OpenModel>().onSystemChange();
-            flushRd();
         });
     }
+    redDotRules().onDaily(kFirstFlushAct, [] { acFirstFlushRd(); });
+    redDotRules().onDaily(kSecondFlushAct, [] { acTwoFlushRd(); });
 }
 
 }  // namespace cloudstep

@@ -186,11 +186,33 @@ void RedDotModel::updateDataAllTask() {
     if (_monitoring) redDotRules().taskRefresh.run();
 }
 
+void RedDotModel::activityEvent(std::optional<int> actId) {
+    if (!_monitoring) {
+        _notActivityUp = true;
+        if (actId) _pausedActivities.insert(*actId);
+        return;
+    }
+    _notActivityUp = false;
+    const auto runRule = [](int id) {
+        const auto& rules = redDotRules()._dailyRules;
+        if (const auto rule = rules.find(id); rule != rules.end()) contain("red-dot rule", rule->second);
+    };
+    if (actId) return runRule(*actId);
+    // Rerun, once each, what changed while the monitor was off, so that no badge stays as it was before the pause.
+    for (const int id : std::exchange(_pausedActivities, {})) runRule(id);
+}
+
+void RedDotModel::limitEvent(int actId) {
+    const auto& rules = redDotRules()._limitRules;
+    if (const auto rule = rules.find(actId); rule != rules.end()) contain("red-dot rule", rule->second);
+}
+
 void RedDotModel::startMonitor() {
     _monitoring = true;
     timerAfter(1, [this] {
         redDotRules().reset.run();
         if (_notTaskUp) updateDataAllTask();
+        if (_notActivityUp) activityEvent();
     });
 }
 

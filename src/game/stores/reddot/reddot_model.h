@@ -83,6 +83,11 @@ public:
 
     void initAll();
     void updateDataAllTask();
+    // A daily activity changed: its rule runs, or, while the monitor is off, waits until it starts again. Without an
+    // id it reruns the rules of the activities that changed while it was off.
+    void activityEvent(std::optional<int> actId = {});
+    // A limited activity changed: its rule runs at once, monitor or not.
+    void limitEvent(int actId);
     // A page that changes the bag many times a second stops the monitor while it is shown.
     void stopMonitor() { _monitoring = false; }
     void startMonitor();
@@ -101,6 +106,8 @@ private:
     bool _started = false;
     bool _monitoring = true;
     bool _notTaskUp = false;
+    bool _notActivityUp = false;
+    std::set<int> _pausedActivities;
     bool _traceBegun = false;
 };
 

@@ -101,6 +101,12 @@ public:
 
     // When that window is shown, in place of the plain update event.
     void onSwitch(std::string_view confName, Callback<> rule) { _switchRules.emplace(confName, std::move(rule)); }
+    // The rule of one daily or limited activity: it reruns whenever that activity's state or configuration changes
+    // (see RedDotModel::activityEvent and limitEvent). One rule an id; an id without one lights nothing.
+    void onDaily(int actId, Callback<> rule) { _dailyRules[actId] = std::move(rule); }
+    void onLimit(int actId, Callback<> rule) { _limitRules[actId] = std::move(rule); }
+    bool hasActivityRule(int actId) const { return _dailyRules.contains(actId) || _limitRules.contains(actId); }
+
     // When the server lights that id, in place of lighting it.
     void onTrackPoint(int id, Callback<> rule) { _pointRules[id] = std::move(rule); }
     void afterTrackPoints(Callback<> rule) { _afterPoints.push_back(std::move(rule)); }
@@ -113,9 +119,12 @@ public:
 
 private:
     friend class RedDotCtrl;
+    friend class RedDotModel;
 
     std::map<std::string, Callback<>, std::less<>> _switchRules;
     std::map<int, Callback<>> _pointRules;
+    std::map<int, Callback<>> _dailyRules;
+    std::map<int, Callback<>> _limitRules;
     std::vector<Callback<>> _afterPoints;
     std::vector<Callback<>> _watches;
 };
