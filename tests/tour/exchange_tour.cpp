@@ -1,5 +1,7 @@
 #include "game/homeland/exchange/exchange_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "standin/features/bag.h"
+#include "support/game/rewards.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -18,6 +20,9 @@ TOUR(exchange) {
     tour.leave(pop_paoshang_log);
     tour.visit(pop_paoshang_good, {.id = 2, .goodsId = GoodsId(101070)});
     tour.leave(pop_paoshang_good);
+    tour.tap("sys_exchange_main/unit_paoshang/btnSearch");
+    tour.stop(pop_expedition_treasure_sign.name);
+    tour.leave(pop_expedition_treasure_sign);
     tour.tap("sys_exchange_main/nodeTopBar/imgBtn2");
     tour.waitFor("pop_story_view/btnSkipStory");
     tour.tap("pop_story_view/btnSkipStory");
@@ -73,6 +78,30 @@ TOUR(exchange) {
     tour.leave(pop_exchange_goods);
     tour.leave(sys_exchange_main);
     tour.leave(sys_xuanjing);
+}
+
+TOUR(treasure) {
+    standin::Player& player = tour.enter("veteran");
+    tour.serve([&] { standin::grant(player, {{GoodsId(101071), 1}}); });
+    tour.tap("win_botton/btnXuanJing");
+    tour.waitFor("sys_xuanjing/pnlUI");
+    tour.tap("sys_xuanjing/btnShiEr");
+    tour.waitFor("sys_expedition_treasure_main/pnlCell1/pnlItem");
+    tour.wait(1);
+    tour.stop(sys_expedition_treasure_main.name);
+    tour.tap("sys_expedition_treasure_main/pnlCell13/pnlItem");
+    tour.wait(0.6);
+    tour.stop(sys_expedition_treasure_main.name, "strip");
+    tour.tap("sys_expedition_treasure_main/btnPerview");
+    tour.stop(pop_expedition_treasure_boxpreview.name, {}, 0.5);
+    tour.leave(pop_expedition_treasure_boxpreview);
+    tour.tap("sys_expedition_treasure_main/btnTanbao");
+    tour.waitFor("pop_tips_goods_list", 5);
+    dismissRewards(tour, "pop_tips_goods_list");
+    tour.tap("sys_expedition_treasure_main/btnToday");
+    tour.stop(pop_expedition_treasure_boxpreview.name, "today", 0.5);
+    tour.leave(pop_expedition_treasure_boxpreview);
+    tour.leave(sys_expedition_treasure_main);
 }
 
 }  // namespace cloudstep

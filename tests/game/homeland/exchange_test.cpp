@@ -197,5 +197,45 @@ TEST(TradeRun, TheNextRunCostsByTheDaysCountAndOldLogEntriesTellTheirDays) {
     EXPECT_EQ(daysAgoText(serverTime().getDayTime(0, 0, 1, kNow), kNow), "");
 }
 
+TEST(Treasure, AWalkComesRoundToTheFirstCellAsTheNineteenth) {
+    EXPECT_EQ(treasureWalk(16, 1).target, 19);
+    EXPECT_EQ(treasureWalk(16, 1).steps, 3);
+    EXPECT_EQ(treasureWalk(5, 9).steps, 4);
+    EXPECT_EQ(treasureCellOf(19), 1);
+    EXPECT_EQ(treasureCellOf(17), 17);
+}
+
+TEST(Treasure, APurchasePricesByItsNumberInTheDayAndTheLabelStopsAtTheLimit) {
+    Services services;
+    TreasureTaskRow row{.costNum = {{5, 10}, {10, 20}}};
+    EXPECT_EQ(treasurePriceNow(row, 0), 10);
+    EXPECT_EQ(treasurePriceNow(row, 7), 20);
+    EXPECT_EQ(treasurePriceNow(row, 12), 20) << "beyond the last bound the last price";
+    EXPECT_EQ(treasurePriceShown(row, 7, 15), 20);
+    EXPECT_EQ(treasurePriceShown(row, 12, 15), 20);
+    EXPECT_EQ(treasurePriceShown(row, 4, 4), 10) << "at the limit the price at the limit";
+    EXPECT_EQ(treasurePriceList(row).size(), 10u);
+    const TreasureTaskRow& keys = config<TreasureTaskRow>().at(1);
+    EXPECT_GT(treasureDailyLimit(keys, 6), treasureDailyLimit(keys, 0)) << "a higher VIP level buys more";
+}
+
+TEST(Treasure, MergedListsSumEachGoodsAndTheDaysNewGainsComeFirst) {
+    const std::vector<TreasureGoods> gains{{GoodsId(100001), 8000, false},
+                                           {GoodsId(132001), 3, false},
+                                           {GoodsId(100045), 30, true},
+                                           {GoodsId(100001), 8000, true},
+                                           {GoodsId(101062), 1, true}};
+    const std::vector<TreasureGoods> today = mergeTreasureGoods(gains, true);
+    ASSERT_EQ(today.size(), 4u);
+    EXPECT_EQ(today[0].goodsId, GoodsId(101062)) << "each new one in front of those before it";
+    EXPECT_EQ(today[1].goodsId, GoodsId(100045));
+    EXPECT_EQ(today[2].goodsId, GoodsId(100001));
+    EXPECT_EQ(today[2].count, 16000);
+    EXPECT_FALSE(today[2].isNew) << "a goods gained in the morning too is not new";
+    const std::vector<TreasureGoods> preview = mergeTreasureGoods(gains, false);
+    EXPECT_EQ(preview[0].goodsId, GoodsId(100001)) << "the preview keeps the board's order";
+    EXPECT_EQ(gains[3].count, 8000) << "the held entries stay as they were";
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -14,6 +14,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -71,6 +72,11 @@ std::vector<M_Homeland::RunText> planRun(int kind, std::int64_t start) {
             textId = 3;
             goods = {GoodsId(100001), -5000};
         }
+        // A treasure run always comes home with the map to the expedition treasure.
+        if (kind == 2 && event == kEvents - 1) {
+            textId = 4;
+            goods = {GoodsId(101071), 1};
+        }
         timeline.push_back({.time = start + kEventGap * (event + 1),
                             .textId = textId,
                             .goodsList = std::vector<Goods>{{.goodsId = goods.goodsId, .count = goods.amount}}});
@@ -92,6 +98,8 @@ M_Homeland::MobileShop start(Player& player, const M_Homeland::RunStart& order) 
         price.push_back({*row->itemTB, items});
     }
     spend(player, price);
+    countTask(player, "tradeRun");
+    if (row->id == 2) countTask(player, "treasureRun");
     ++run.times;
     run.kind = row->id;
     run.timeline = planRun(row->id, now());

@@ -1,5 +1,6 @@
 // The exchange's tables: the goods that a homeland's stall may list, with their picker tab, unit price and most units;
-// the two kinds of trade run with their costs and items; and the templates of a run's events.
+// the two kinds of trade run with their costs and items; the templates of a run's events; the treasure board's special
+// cells and its purchase rows.
 #pragma once
 
 #include <optional>
@@ -64,6 +65,44 @@ struct RunshopTextRow {
         r("id", id);
         r("textId", textId);
         r.optional("isFirst", isFirst);
+    }
+};
+
+// A cell of the treasure board; one with `showItem` is a special cell, which shows its goods.
+struct TreasureCellRow {
+    static constexpr auto table = "treasure_config";
+
+    int id = 0;
+    std::vector<GoodsId> showItem;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r.optional("showItem", showItem);
+    }
+};
+
+// A purchase row of the expedition treasure: its goods for a currency, as many a day as the role's VIP level's column
+// `viplId` allows, each purchase priced by the bounds of `costNum`.
+struct TreasureTaskRow {
+    static constexpr auto table = "treasure_task";
+
+    int id = 0;
+    std::string name;
+    std::string desc;
+    GoodsAmounts reward;
+    std::int64_t viplId = 0;
+    GoodsId recId;
+    // [bound, price] in ascending bounds: purchases from the previous bound + 1 up to this one cost the price.
+    std::vector<std::vector<Amount>> costNum;
+
+    void read(RowReader& r) {
+        r("id", id);
+        r("name", name);
+        r.optional("desc", desc);
+        r("reward", reward);
+        r("viplId", viplId);
+        r("recId", recId);
+        r("costNum", costNum);
     }
 };
 

@@ -75,4 +75,24 @@ void ExchangeCtrl::getMobileShopReward() {
     });
 }
 
+void ExchangeCtrl::reqGetTBData(Callback<TreasureBoard> onBoard) {
+    request(M_Homeland::getTBData, [onBoard](const TreasureBoard& board) { onBoard(board); });
+}
+
+void ExchangeCtrl::reqTanbao(bool oneKey, Callback<TreasureThrow> onThrown, Callback<> onRefused) {
+    request(
+        M_Homeland::tanbao, oneKey, [onThrown](const TreasureThrow& thrown) { onThrown(thrown); },
+        [onRefused](ErrorCode code) {
+            onRefused();
+            showErrorMsg(code);
+        });
+}
+
+void ExchangeCtrl::reqTBConversion(const TreasureBuy& purchase, Callback<TreasureBought> onBought) {
+    request(M_Homeland::TBConversion, purchase, [onBought](const TreasureBought& bought) {
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = RewardList(*bought.list)});
+        onBought(bought);
+    });
+}
+
 }  // namespace cloudstep

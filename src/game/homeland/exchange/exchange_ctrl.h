@@ -1,5 +1,5 @@
-// The stall's traffic with the server: the stall of the homeland shown, the own listings and orders, the trades with a
-// friend's slots, the offline trade report and the push of a new trade.
+// The exchange's traffic with the server: the stall of the homeland shown, the own listings and orders, the trades with
+// a friend's slots, the offline trade report and the push of a new trade; the trade run and the expedition treasure.
 #pragma once
 
 #include "game/base/ctrl_base.h"
@@ -24,6 +24,13 @@ public:
     void startExecute(int id, Amount num);
     // Shows what the run brought; with the end item the exchange gives way to the expedition treasure.
     void getMobileShopReward();
+
+    // The expedition treasure, whose windows hold what these bring. A refused throw runs `onRefused` (which frees the
+    // board for taps) before the error shows.
+    void reqGetTBData(Callback<TreasureBoard> onBoard);
+    void reqTanbao(bool oneKey, Callback<TreasureThrow> onThrown, Callback<> onRefused);
+    // Shows what was bought, then tells `onBought`.
+    void reqTBConversion(const TreasureBuy& purchase, Callback<TreasureBought> onBought);
 };
 
 }  // namespace cloudstep

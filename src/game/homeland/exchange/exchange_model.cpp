@@ -6,6 +6,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/task_const.h"
+#include "game/base/vip_config.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/bag/bag_model.h"
@@ -82,6 +83,65 @@ std::string daysAgoText(std::int64_t entryTime, std::int64_t now) {
     if (entryTime >= serverTime().getDayTime(0, 0, 0, now)) return {};
     const std::int64_t days = std::min<std::int64_t>(7, (now - entryTime + 86399) / 86400);
     return fillTemplate("%s天前 ", days);
+}
+
+TreasureWalk treasureWalk(int from, int landing) {
+    const int target = landing == 1 ? kTreasureCells + 1 : landing;
+    return {target, target - from};
+}
+
+std::vector<TreasureGoods> mergeTreasureGoods(const std::vector<TreasureGoods>& entries, bool newFirst) {
+    std::vector<TreasureGoods> merged;
+    for (const TreasureGoods& entry : entries) {
+        const auto same = std::ranges::find(merged, entry.goodsId, &TreasureGoods::goodsId);
+        if (same != merged.end()) {
+            same->count += entry.count;
+        } else {
+            merged.push_back(entry);
+        }
+    }
+    if (!newFirst) return merged;
+    std::vector<TreasureGoods> ordered;
+    for (const TreasureGoods& element : merged) {
+        if (element.isNew) {
+            ordered.insert(ordered.begin(), element);
+        }
+    }
+    for (const TreasureGoods& element : merged) {
+        if (!element.isNew) ordered.push_back(element);
+    }
+    return ordered;
+}
+
+Amount treasureDailyLimit(const TreasureTaskRow& row, int vipLevel) {
+    const VipRow* vip = config<VipRow>().find(vipLevel);
+    return vip ? vip->privilege(row.viplId) : 0;
+}
+
+std::vector<Amount> treasurePriceList(const TreasureTaskRow& row) {
+    std::vector<Amount> prices;
+    for (const std::vector<Amount>& step : row.costNum) {
+        if (step.size() < 2) continue;
+        while (std::ssize(prices) < step[0]) prices.push_back(step[1]);
+    }
+    return prices;
+}
+
+Amount treasurePriceNow(const TreasureTaskRow& row, Amount bought) {
+    const std::vector<Amount> prices = treasurePriceList(row);
+    if (prices.empty()) return 0;
+    return bought < std::ssize(prices) ? prices[static_cast<size_t>(bought)] : prices.back();
+}
+
+Amount treasurePriceShown(const TreasureTaskRow& row, Amount bought, Amount limit) {
+    const Amount purchase = std::min(bought + 1, limit);
+    Amount last = 0;
+    for (const std::vector<Amount>& step : row.costNum) {
+        if (step.size() < 2) continue;
+        if (step[0] >= purchase) return step[1];
+        last = step[1];
+    }
+    return last;
 }
 
 Amount tradeTax(Amount total, Amount percent) {
@@ -405,6 +465,14 @@ std::vector<GoodsId> ExchangeModel::getRunShowItem(int id) {
 
 const RunshopTextRow* ExchangeModel::getRunTextConf(int id) {
     return config<RunshopTextRow>().find(id);
+}
+
+TreasureTasks ExchangeModel::getTreasureTask() {
+    TreasureTasks list;
+    for (const TreasureTaskRow& row : config<TreasureTaskRow>()) list.rows.push_back(&row);
+    std::ranges::stable_sort(list.rows, {}, &TreasureTaskRow::id);
+    list.tasks = model<TaskModel>().getTaskLsByType(TaskType::ExpeditionTreasure);
+    return list;
 }
 
 }  // namespace cloudstep

@@ -13,6 +13,7 @@
 #include "game/homeland/exchange/exchange_const.h"
 #include "pb/homeland.h"
 #include "pb/homelandtrade.h"
+#include "pb/task.h"
 #include "runtime/model_base.h"
 
 namespace cloudstep {
@@ -59,6 +60,52 @@ struct RunHaul {
 RunHaul collectHaul(const std::vector<RunText>& timeline, GoodsId endItem);
 // The run log's "N天前 " for an entry before today, N at most 7; nothing for one of today.
 std::string daysAgoText(std::int64_t entryTime, std::int64_t now);
+
+using TreasureBoard = M_Homeland::TreasureBoard;
+using TreasureCell = M_Homeland::TreasureCell;
+using TreasureThrow = M_Homeland::TreasureThrow;
+using TreasureBuy = M_Homeland::TreasureBuy;
+using TreasureBought = M_Homeland::TreasureBought;
+
+inline constexpr int kTreasureCells = 18;
+// The expedition treasure's box key, one of which each throw spends.
+inline constexpr GoodsId kTreasureKey{100044};
+
+// Where a throw from `from` lands and how many cells it walks: cell 1 counts as 19, as the walk comes round to it.
+struct TreasureWalk {
+    int target = 1;
+    int steps = 0;
+};
+TreasureWalk treasureWalk(int from, int landing);
+// The cell a walk position stands for: 19 is cell 1.
+inline int treasureCellOf(int position) {
+    return (position - 1) % kTreasureCells + 1;
+}
+
+// A goods of a treasure list; `isNew` marks what the board gave since the window opened.
+struct TreasureGoods {
+    GoodsId goodsId;
+    Amount count = 0;
+    bool isNew = false;
+};
+// One element a goods, its count the sum of all its entries; the first entry gives the rest. With `newFirst`, an
+// element whose first entry is new goes to the front, each in front of those put there before.
+std::vector<TreasureGoods> mergeTreasureGoods(const std::vector<TreasureGoods>& entries, bool newFirst);
+
+// A purchase row's day: its limit at the VIP level, the price of each purchase and what the label shows.
+Amount treasureDailyLimit(const TreasureTaskRow& row, int vipLevel);
+// The price of each purchase of the day in order, up to the last bound; later ones cost the last price.
+std::vector<Amount> treasurePriceList(const TreasureTaskRow& row);
+// The price of the next purchase after `bought` of the day.
+Amount treasurePriceNow(const TreasureTaskRow& row, Amount bought);
+// What the row's price label shows: the price at min(bought + 1, limit).
+Amount treasurePriceShown(const TreasureTaskRow& row, Amount bought, Amount limit);
+
+// The treasure popup's list: the purchase rows by id, then the expedition treasure's tasks in the task list's order.
+struct TreasureTasks {
+    std::vector<const TreasureTaskRow*> rows;
+    std::vector<M_Task::TaskRecord> tasks;
+};
 
 class ExchangeModel : public ModelBase {
 public:
@@ -130,6 +177,7 @@ public:
     static std::optional<GoodsId> getItemTB(int id);
     static std::vector<GoodsId> getRunShowItem(int id);
     static const RunshopTextRow* getRunTextConf(int id);
+    static TreasureTasks getTreasureTask();
 
 private:
     void sortTimeline(std::optional<std::int64_t> clipTo);

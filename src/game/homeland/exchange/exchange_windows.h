@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/base/goods.h"
 #include "game/homeland/exchange/exchange_model.h"
@@ -13,13 +14,23 @@ namespace cloudstep {
 // The tab shown first; at home 1 is the trade run and 2 the stall, while visiting the stall is the only tab.
 struct ExchangeMainArgs {
     int index = 1;
+    // The trade run even while the treasure map is held, as the treasure board sends a player without keys there.
+    bool toRun = false;
 };
 inline constexpr Window<ExchangeMainArgs> sys_exchange_main{"sys_exchange_main"};
 inline constexpr Window<> unit_exchange{"unit_exchange"};
 inline constexpr Window<> unit_paoshang{"unit_paoshang"};
-// The expedition treasure's board, which a collected end item leads to where it is built.
+// The expedition treasure's board, which a collected end item leads to; its purchase rows and tasks; a goods list.
 inline constexpr Window<> sys_expedition_treasure_main{"sys_expedition_treasure_main"};
 inline constexpr Window<> pop_expedition_treasure_sign{"pop_expedition_treasure_sign"};
+struct TreasurePreviewArgs {
+    std::vector<TreasureGoods> goodsList;
+    std::string titleStr;
+    std::string tipsStr;
+};
+inline constexpr Window<TreasurePreviewArgs> pop_expedition_treasure_boxpreview{"pop_expedition_treasure_boxpreview"};
+// Sent to the purchase popup after a purchase or a claim: it reads everything again.
+struct TreasureSignRefresh {};
 struct PaoshangGoodArgs {
     int id = 2;
     GoodsId goodsId;

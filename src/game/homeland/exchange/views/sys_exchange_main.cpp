@@ -57,7 +57,7 @@ class SysExchangeMain : public View<ExchangeMainArgs> {
         std::vector<std::string> captions;
         _tabKinds.clear();
         if (_runTab) {
-            captions.emplace_back(treasureHeld() ? "珍宝阁" : "跑  商");
+            captions.emplace_back(treasureTab() ? "珍宝阁" : "跑  商");
             _tabKinds.push_back(kRunPanel);
         }
         if (stallOpen() || !_runTab) {
@@ -77,10 +77,12 @@ class SysExchangeMain : public View<ExchangeMainArgs> {
                model<BagModel>().getGoodsCountById(end) > 0;
     }
 
+    bool treasureTab() const { return !args().toRun && treasureHeld(); }
+
     void choose(int tab) {
         _tab = tab;
         const std::string_view kind = _tabKinds.at(static_cast<size_t>(tab - 1));
-        if (kind == kRunPanel && !_run.get() && treasureHeld()) {
+        if (kind == kRunPanel && !_run.get() && treasureTab()) {
             timerAfter(0.01, "treasure", [this] {
                 viewMgr().showUI(sys_expedition_treasure_main);
                 View::close();

@@ -93,8 +93,12 @@ class UnitPaoshang : public View<> {
         }
         const bool signBuilt = viewConf().find(pop_expedition_treasure_sign.name) != nullptr;
         widget("btnSearch").setVisible(signBuilt);
+        // The caravan's fish is drawn where the homeland map's water lies, this far below and left of its point.
+        Widget& road = widget("nodeCaravan");
+        const Vec2 middle{road.getContentSize().width / 2, road.getContentSize().height / 2};
         _caravan =
-            &playEffect(kCaravanEffect, {.parent = &widget("nodeCaravan"), .loop = true, .animation = "effect_4"});
+            &playEffect(kCaravanEffect,
+                        {.parent = &road, .loop = true, .animation = "effect_4", .position = middle + Vec2{80, 480}});
         playEffect(kRunningEffect, {.parent = &widget("nodeRunning"), .loop = true});
         child<ListView>("listView1").onScroll(guard([this](const auto&) { drawArrows(); }));
         gate();
