@@ -36,6 +36,13 @@ void openBoard(Game& game) {
     game.awaitReplies();
 }
 
+int cellsWithItems(const Game& game) {
+    int shown = 0;
+    for (int cell = 1; cell <= kTreasureCells; ++cell)
+        shown += game.isShown(fmt::format("{}/pnlCell{}/pnlItem", kBoard, cell));
+    return shown;
+}
+
 Amount keys() {
     return model<BagModel>().getGoodsCountById(kTreasureKey);
 }
@@ -66,6 +73,7 @@ TEST(TreasureJourney, AThrowWalksToItsCellAndGivesWhatItHoldsOnceHoweverItIsTapp
     EXPECT_FALSE(game.isShown(at(kBoard, "pnlCell5/pnlItem"))) << "the walker stands on the fifth cell";
     EXPECT_TRUE(game.isShown(at(kBoard, "pnlCell1/pnlItem")));
     const Amount before = keys();
+    const int boxes = cellsWithItems(game);
     game.server().setSilent(true);
     game.tap(at(kBoard, "btnTanbao"), 2);
     game.wait(2);
@@ -73,8 +81,7 @@ TEST(TreasureJourney, AThrowWalksToItsCellAndGivesWhatItHoldsOnceHoweverItIsTapp
     game.waitFor("pop_tips_goods_list", 6);
     EXPECT_EQ(game.server().count(M_Homeland::tanbao), 1u) << "the board takes no taps while a throw is out";
     EXPECT_EQ(keys(), before - 1);
-    const auto thrown = game.server().received(M_Homeland::tanbao);
-    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_EQ(cellsWithItems(game), boxes - 1) << "the cell landed on is opened";
     dismissRewards(game, "pop_tips_goods_list");
     // The gains of the day list the new pick-up first, badged.
     game.tap(at(kBoard, "btnToday"));

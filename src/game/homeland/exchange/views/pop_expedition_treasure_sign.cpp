@@ -139,7 +139,10 @@ class PopExpeditionTreasureSign : public View<> {
         const Amount bought = boughtOf(*row);
         const Amount priceNow = treasurePriceNow(*row, bought);
         if (row->recId == ResType::YUANBAO) {
-            if (service<BuyHooks>().isShowChargeTip(priceNow, std::string(kName), guard([this] { close(); }))) return;
+            // A free purchase asks for no recharge.
+            if (priceNow > 0 &&
+                service<BuyHooks>().isShowChargeTip(priceNow, std::string(kName), guard([this] { close(); })))
+                return;
         } else if (row->recId == ResType::SILBER && model<RoleModel>().getResNum(ResType::SILBER) < priceNow) {
             viewMgr().showTip(getGoodsName(ResType::SILBER) + "不足！");
             return;
