@@ -96,6 +96,7 @@ TOUR(treasure) {
     tour.stop(pop_expedition_treasure_boxpreview.name, {}, 0.5);
     tour.leave(pop_expedition_treasure_boxpreview);
     tour.tap("sys_expedition_treasure_main/btnTanbao");
+    tour.stop(sys_expedition_treasure_main.name, "throw", 0.5);
     tour.waitFor("pop_tips_goods_list", 5);
     dismissRewards(tour, "pop_tips_goods_list");
     tour.tap("sys_expedition_treasure_main/btnToday");
