@@ -2,6 +2,7 @@
 
 #include "game/social/guild_dongzheng/guild_dongzheng_model.h"
 #include "platform/services.h"
+#include "runtime/config.h"
 
 namespace cloudstep {
 namespace {
@@ -25,6 +26,27 @@ TEST_F(Dzzg, IsOpenFromTheOpeningMinuteThroughTheClosingMinuteAndNamesTheDayItOp
                                            {22, 31, false, false},
                                            {23, 5, false, false},
                                            {0, 10, false, true}}) {
+        const DzzgClock clock = dzzgClockAt(c.hour, c.minute);
+        EXPECT_EQ(clock.open, c.open) << c.hour << ":" << c.minute;
+        EXPECT_EQ(clock.opensToday, c.opensToday) << c.hour << ":" << c.minute;
+    }
+}
+
+// Within one hour the window ends at its closing minute, not at the end of the hour it opened in.
+TEST(DzzgHours, AWindowWithinOneHourClosesAtItsClosingMinute) {
+    Services services;
+    dbMgr().replaceTable("dzzg_time_set", R"([{"id": -1, "openTime": "20:00", "closeTime": "20:30", "timesId": 304}])");
+    struct Case {
+        int hour;
+        int minute;
+        bool open;
+        bool opensToday;
+    };
+    for (const Case& c : std::vector<Case>{{19, 59, false, true},
+                                           {20, 0, true, false},
+                                           {20, 30, true, false},
+                                           {20, 45, false, false},
+                                           {21, 10, false, false}}) {
         const DzzgClock clock = dzzgClockAt(c.hour, c.minute);
         EXPECT_EQ(clock.open, c.open) << c.hour << ":" << c.minute;
         EXPECT_EQ(clock.opensToday, c.opensToday) << c.hour << ":" << c.minute;

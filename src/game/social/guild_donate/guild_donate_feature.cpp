@@ -4,10 +4,12 @@
 namespace cloudstep {
 
 void addGuildDonateAidePlays();
+void addGuildDonateRedDots();
 
 void installGuildDonate() {
     registerCtrl<GuildDonateCtrl>("guildDonate");
     addGuildDonateAidePlays();
+    addGuildDonateRedDots();
 }
 
 }  // namespace cloudstep

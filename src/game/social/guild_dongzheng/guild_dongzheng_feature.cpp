@@ -1,6 +1,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/windows/result_windows.h"
 #include "game/battle/settlement.h"
+#include "game/social/guild/guild_reddots.h"
 #include "game/social/guild_dongzheng/guild_dongzheng_ctrl.h"
 #include "game/social/guild_dongzheng/guild_dongzheng_windows.h"
 #include "game/stores/number/number_model.h"
@@ -16,8 +17,7 @@ namespace {
 
 // The campaign's way in is lit inside its hours while a whole day's tries are still at hand.
 void guildDongZhengRd() {
-    const bool inAlliance = model<RoleModel>().getGuildId().has_value();
-    if (!inAlliance || !model<OpenModel>().systemIsOpen(systemOf("btnLianMeng", "sys_guild_main"))) return;
+    if (!guildBadgesShown()) return;
     const Date now = serverTime().getTimeDate();
     const NumberType tries{dzzgTimes().timesId};
     const bool lit = dzzgClockAt(now.hour, now.min).open &&

@@ -57,11 +57,12 @@ DzzgClock dzzgClockAt(int hour, int minute) {
     const DzzgTimeRow& times = dzzgTimes();
     const auto [openH, openM] = hourMinute(times.openTime);
     const auto [closeH, closeM] = hourMinute(times.closeTime);
-    const bool open =
-        (hour > openH && hour < closeH) || (hour == openH && minute >= openM) || (hour == closeH && minute <= closeM);
-    if (open) return {.open = true};
-    const bool tomorrow = hour > closeH || (hour == closeH && minute > closeM);
-    return {.open = false, .opensToday = !tomorrow};
+    // By minutes of the day, so that a campaign that opens and closes within one hour ends at its closing minute.
+    const int now = hour * 60 + minute;
+    const int opens = openH * 60 + openM;
+    const int closes = closeH * 60 + closeM;
+    if (opens <= now && now <= closes) return {.open = true};
+    return {.open = false, .opensToday = now < opens};
 }
 
 std::vector<const DzzgMonsterRow*> stageMonsterRows(std::int64_t levelId) {

@@ -2,8 +2,6 @@
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/guild_redpacket/guild_redpacket_ctrl.h"
 #include "game/social/guild_redpacket/guild_redpacket_windows.h"
-#include "game/stores/reddot/reddot_model.h"
-#include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/role/role_model.h"
 #include "ui/view_mgr.h"
 
@@ -25,6 +23,8 @@ std::string senderOf(const RedPacket& packet) {
     return packet.nickname.has() ? *packet.nickname : model<RoleModel>().getName();
 }
 
+void addGuildRedPacketRedDots();
+
 void installGuildRedPacket() {
     registerCtrl<RedPacketCtrl>("redPacket");
     service<BubbleTags>().add({.name = "hongbao",
@@ -38,14 +38,7 @@ void installGuildRedPacket() {
                                        pop_daomeng_red,
                                        {.redData = model<RedPacketModel>().takeBubbled(ids), .typeName = "hongbao"});
                                }});
-    // A member's packet lights the alliance-packet tab at once, whether or not a bubble drops for it.
-    redDotRules().watch([] {
-        model<RedPacketModel>().EVENT_UPDATE_NEWRED.subscribe([](const std::optional<RedPacket>& appended) {
-            if (appended) return;
-            redDots().setRedDot(redDots().idOf(sys_guild_red, "imgBtn1"), true);
-            redDots().sendUpEvent();
-        });
-    });
+    addGuildRedPacketRedDots();
 }
 
 }  // namespace cloudstep

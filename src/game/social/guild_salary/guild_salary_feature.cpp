@@ -1,4 +1,5 @@
 #include "game/base/enter_game.h"
+#include "game/social/guild/guild_reddots.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/social/guild_salary/guild_salary_windows.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -8,22 +9,55 @@
 namespace cloudstep {
 namespace {
 
-// The hub's salary button and the screen's claim button are lit while the salary data says a salary waits.
-void guildFenLuRd() {
+// The salary screen's claim button is lit while the salary data says a salary waits; without salary data it stays
+// as it was.
+void guildFengluRd() {
     const M_Task::TaskList* salary = model<TaskModel>().getTsDataGroup(TaskType::DMFL);
-    const bool waits = salary && salary->salaryData.has() && salary->salaryData->canGet.has();
-    redDots().setRedDot(redDots().idOf(sys_guild_fenglu, "btnGetFeng"), waits);
-    redDots().sendUpEvent();
+    if (!salary || !salary->salaryData.has()) return;
+    RedDotModel& dots = redDots();
+    const int claim = dots.idOf(sys_guild_fenglu, "btnGetFeng");
+    dots.cleanRedDotId(claim);
+    if (guildBadgesShown() && salary->salaryData->canGet.has()) dots.retainRedDotId(claim);
+    dots.sendUpEvent();
+}
+
+// The hub's salary button is new in each run: its first run lights it, the next (the first visit of the salary
+// screen) clears it, and it stays dark after.
+constexpr std::string_view kTemp = "temp";
+
+void guildFenLuRd() {
+    if (!guildSystemOpen()) return;
+    RedDotModel& dots = redDots();
+    const int hub = dots.idOf(sys_guild_info, "btn_sys5");
+    std::map<std::string, int, std::less<>>& marks = dots.node(hub).marks;
+    const auto temp = marks.find(kTemp);
+    if (temp == marks.end()) {
+        marks.emplace(kTemp, 1);
+        dots.retainRedDotId(hub);
+    } else if (temp->second == 1) {
+        temp->second = 2;
+        dots.cleanRedDotId(hub);
+    } else {
+        return;
+    }
+    dots.sendUpEvent();
 }
 
 }  // namespace
 
 void installGuildSalary() {
-    redDotRules().startUp.add(StartRule::guildFenLuRd, [] { guildFenLuRd(); });
-    redDotRules().watch([] {
+    addGuildRdPart(GuildRdPart::salary, [] { guildFengluRd(); });
+    RedDotRules& rules = redDotRules();
+    rules.startUp.add(StartRule::guildFenLuRd, [] { guildFenLuRd(); });
+    rules.onSwitch(sys_guild_fenglu, [] {
+        guildFenLuRd();
+        if (redDots().isAutoUpWin(sys_guild_fenglu.name)) redDots().sendUpEvent();
+    });
+    rules.watch([] {
         TaskModel& tasks = model<TaskModel>();
-        tasks.EVENT_SALARY_DATA.subscribe([] { guildFenLuRd(); });
-        tasks.EVENT_DAILY_TASK_REDDOT.subscribe([] { guildFenLuRd(); });
+        tasks.EVENT_SALARY_DATA.subscribe([] { guildFengluRd(); });
+        tasks.EVENT_SALARY_PAID.subscribe([] { guildFengluRd(); });
+        tasks.EVENT_DAILY_TASK_REDDOT.subscribe([] { guildFengluRd(); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "game/base/enter_game.h"
 #include "game/social/guild/guild_model.h"
+#include "game/social/guild/guild_reddots.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/social/guild_task/guild_task_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -20,7 +21,11 @@ void installGuildTask() {
     registerCtrl<GuildTaskCtrl>("guildTask");
     service<GuildHooks>().onHubOpened.push_back([] { ctrl<GuildTaskCtrl>().reqGuildTasks(); });
     redDotRules().watch([] {
-        model<GuildTaskModel>().EVENT_GUILD_TASK.subscribe([] { guildTaskRd(); });
+        GuildTaskModel& tasks = model<GuildTaskModel>();
+        tasks.EVENT_GUILD_TASK.subscribe([] { guildTaskRd(); });
+        // A task's box or a new task list may bring the alliance's contribution and salary along.
+        tasks.EVENT_GUILD_TASK.subscribe([] { guildRd(); });
+        tasks.EVENT_TASK_REWARD.subscribe([](int) { guildRd(); });
         ctrl<GuildTaskCtrl>().reqGuildTasks();
     });
 }

@@ -3,6 +3,7 @@
 #include "game/battle/settlement.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_reddots.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/social/guild_token/guild_token_ctrl.h"
 #include "game/social/guild_token/guild_token_windows.h"
@@ -13,12 +14,8 @@
 namespace cloudstep {
 namespace {
 
-bool allianceOpen() {
-    return redDots().openVisible("btnLianMeng", "sys_guild_main") && model<RoleModel>().getGuildId();
-}
-
 bool tokensOpen() {
-    return allianceOpen() && redDots().openVisible("btn_extn2", sys_guild_token.name);
+    return guildBadgesShown() && redDots().openVisible("btn_extn2", sys_guild_token.name);
 }
 
 // The hub's token button: a slot to fill, or loots left.
@@ -50,8 +47,11 @@ void guildTokenRd(LingfuChange change) {
     GuildModel& guild = model<GuildModel>();
     const std::optional<GuildMember> self = guild.getGuildSelfInfo();
     if (!self) {
-        ctrl<GuildCtrl>().reqGuildMembers();
-        ctrl<TokenCtrl>().reqAllLingfu();
+        // Asked once a run: a reply that still has no record of the role leaves the slots dark.
+        if (dots.node(wantsDefender).marks.emplace("requested", 1).second) {
+            ctrl<GuildCtrl>().reqGuildMembers();
+            ctrl<TokenCtrl>().reqAllLingfu();
+        }
         return;
     }
     bool spare = false;
@@ -87,9 +87,9 @@ void installGuildToken() {
     addSettlement(GAME_TYPED::LINGFU, {});
     resultUnits().victory.add(GAME_TYPED::LINGFU, unit_lingfu_win);
     resultUnits().defeat.add(GAME_TYPED::LINGFU, unit_lingfu_win);
+    addGuildRdPart(GuildRdPart::tokens, [] { guildLingfuRd(); });
     redDotRules().watch([] {
         model<TokenModel>().EVENT_UPDATE_LINGFU.subscribe([](LingfuChange change) { guildTokenRd(change); });
-        model<GuildModel>().EVENT_UPDATE_GUILD.subscribe([] { guildLingfuRd(); });
         ctrl<TokenCtrl>().refreshAll();
     });
 }

@@ -19,8 +19,11 @@ void getNewMibaoEvent() {
 
 }  // namespace
 
+void addGuildTreasureRedDots();
+
 void installGuildTreasure() {
     registerCtrl<TreasureCtrl>("godTreasure");
+    addGuildTreasureRedDots();
     for (const auto& [name, number] : {std::pair<const char*, int>{"xwmbInvition", 8}, {"xwmbOpen", 9}}) {
         service<BubbleTags>().add({.name = name,
                                    .number = number,

@@ -5,6 +5,7 @@
 #include "game/common/bubbles/bubbles.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_model.h"
+#include "game/social/guild/guild_reddots.h"
 #include "game/social/guild_xiqi/guild_xiqi_ctrl.h"
 #include "game/social/guild_xiqi/guild_xiqi_windows.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -15,11 +16,13 @@
 namespace cloudstep {
 namespace {
 
-// The reward button is lit while a target is claimable.
+// The reward button is lit while the defence is open and a target is claimable.
 void guildXiQiRd() {
+    if (!guildBadgesShown()) return;
     RedDotModel& dots = redDots();
     const RedDotId id = dots.idOf(sys_xiqi_main, "btnReward");
-    const bool lit = model<RoleModel>().getGuildId() && model<XiQiModel>().isCanOneKey();
+    // Below the alliance level that opens the defence its button stays dark.
+    const bool lit = RedDotModel::openVisible("btn_sys3", sys_xiqi_main.name) && model<XiQiModel>().isCanOneKey();
     if (!lit && !dots.isLit(id)) return;
     dots.setRedDot(id, lit);
     dots.sendUpEvent();

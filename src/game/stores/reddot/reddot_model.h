@@ -24,6 +24,8 @@ public:
     // The entries behind the node that have something to take, which the windows it leads to badge one by one: a
     // rule empties and fills it as it lights the node.
     std::set<std::int64_t> subMap;
+    // What a rule remembers of the node for the rest of the run, by name: a first-visit state, that a timer is set.
+    std::map<std::string, int, std::less<>> marks;
 
     bool getVisible() const { return _count > 0; }
     int count() const { return _count; }
