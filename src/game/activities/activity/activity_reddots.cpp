@@ -30,6 +30,12 @@ bool hasLeft(const std::vector<M_ResourceRecover::RecoverRow>& rows) {
 }
 
 constexpr int kRecoverAct = 10014;
+constexpr int kShareAct = 10012;
+
+// The share tab's first-look dot: 1 while it shows, 2 once spent, for the run.
+struct ShareDot {
+    int enterCount = 0;
+};
 
 // Worked out once a run, at start-up.
 struct RecoverDot {
@@ -38,7 +44,33 @@ struct RecoverDot {
 
 }  // namespace
 
+void acShareRd() {
+    const ActivityModel& acts = model<ActivityModel>();
+    const std::vector<int> listed = acts.getDailyActLs();
+    if (std::ranges::find(listed, kShareAct) == listed.end()) return;
+    RedDotModel& dots = redDots();
+    dots.cleanRedDotId(RedDotIdCfg::FXYL);
+    const ActivityState* state = acts.getDailyDataById(kShareAct);
+    if (state && state->subList.has() && std::ranges::any_of(*state->subList, [](const auto& entry) {
+            const ActivitySubState& sub = entry.second;
+            return sub.complete && !sub.finish && sub.isShare;
+        })) {
+        dots.retainRedDotId(RedDotIdCfg::FXYL);
+    }
+    int& enterCount = service<ShareDot>().enterCount;
+    if (!dots.isLit(RedDotIdCfg::FXYL) && enterCount == 0) {
+        enterCount = 1;
+        dots.retainRedDotId(RedDotIdCfg::FXYL);
+    } else if (dots.isLit(RedDotIdCfg::FXYL)) {
+        enterCount = 2;
+    }
+    dots.sendUpEvent();
+}
+
 void cleanAcShareRd() {
+    int& enterCount = service<ShareDot>().enterCount;
+    if (enterCount != 1) return;
+    enterCount = 2;
     redDots().cleanRedDotId(RedDotIdCfg::FXYL, true);
 }
 
@@ -64,6 +96,7 @@ bool acZYZHBeforeVisible() {
 
 void installActivityRedDots() {
     redDotRules().startUp.add(StartRule::acZYZHRd, [] { acZYZHRd(); });
+    redDotRules().onDaily(kShareAct, [] { acShareRd(); });
     redDotRules().watch([] {
         // A hub tab whose activity has no rule of its own is lit while one of its rows waits to be claimed.
         for (const auto& [actId, dot] : ActivityRedDotCfg) {

@@ -5,7 +5,9 @@ namespace cloudstep {
 
 void installActivityRedDots();
 
-// The share tab's dot, cleared once the player has chosen the tab.
+// The share tab (listed on iOS only): lit while a shared task's reward waits, and once a run as new until the player
+// chooses the tab, which spends that first look.
+void acShareRd();
 void cleanAcShareRd();
 // The recovery tab's dot, lit at start-up while either day has a row left to buy back. Choosing the tab clears it
 // unless the day before still has such a row; the page's button of the day before clears it with `isBefore`.

@@ -2,6 +2,7 @@
 
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/recharge/recharge_model.h"
+#include "game/activities/welfare/daily_dots.h"
 #include "game/activities/welfare/share_rules.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
@@ -107,6 +108,7 @@ void installWelfare() {
             model<OpenModel>().onSystemChange();
         });
     }
+    installDailyDots();
     redDotRules().onDaily(kFirstFlushAct, [] { acFirstFlushRd(); });
     redDotRules().onDaily(kSecondFlushAct, [] { acTwoFlushRd(); });
 }

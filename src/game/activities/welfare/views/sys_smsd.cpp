@@ -1,6 +1,7 @@
 // The mysterious shop: goods that unlock by level, login day or task, each on sale until its own end at a discount.
 #include "game/activities/activity/activity_ctrl.h"
 #include "game/activities/recharge/recharge_ctrl.h"
+#include "game/activities/welfare/daily_dots.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
 #include "game/base/goods/bag_config.h"
@@ -42,14 +43,6 @@ struct ShopTab {
 };
 constexpr std::array<ShopTab, 3> kShopTabs{
     {{20031, "smsd_0027", "smsd_0023"}, {20032, "smsd_0028", "smsd_0024"}, {20033, "smsd_0013", "smsd_0009"}}};
-
-// The badge of a shop's tab goes once it is looked at.
-void cleanDailyMysteriousRd(int actId) {
-    const int dot = actId == 20031   ? RedDotIdCfg::SMSD_YB
-                    : actId == 20032 ? RedDotIdCfg::SMSD_TB
-                                     : RedDotIdCfg::SMSD_XS;
-    redDots().cleanRedDotId(dot, true);
-}
 
 class SysSmsd : public View<> {
     void initWidget() override {

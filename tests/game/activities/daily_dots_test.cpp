@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "game/activities/activity/activity_model.h"
+#include "game/activities/activity/activity_reddots.h"
+#include "game/activities/welfare/daily_dots.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+namespace {
+
+using SubStates = std::map<std::int64_t, ActivitySubState>;
+
+class DailyDots : public testing::Test {
+protected:
+    void SetUp() override {
+        game.enter("veteran");
+        game.wait(1);
+    }
+
+    // Replaces the role's whole state of a daily activity, as the server's push does, and runs its rule.
+    void push(int actId, SubStates subs, std::vector<std::int64_t> extra = {}) {
+        model<ActivityModel>().cleardAilyData(actId);
+        ActivityState state{.actId = actId, .subList = std::move(subs)};
+        if (!extra.empty()) state.extraData = std::move(extra);
+        model<ActivityModel>().updateDailyData(state);
+    }
+
+    Game game;
+};
+
+TEST_F(DailyDots, ALevelGiftLightsOnceTheRolesLevelReachesItUntilItIsTaken) {
+    const int level = model<RoleModel>().getLv();
+    const ActConfView conf = model<ActivityModel>().getActConfigById(10004);
+    int highest = 0;
+    SubStates taken;
+    for (const auto& [subId, row] : conf.rows()) {
+        if (subId <= 0) continue;
+        if (row.number("params") <= level) {
+            taken[subId] = {.subId = subId, .finish = true};
+            highest = subId;
+        }
+    }
+    ASSERT_NE(highest, 0);
+    // Rows above the role's level wait dark.
+    push(10004, taken);
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::LVREWARD));
+    taken[highest].finish = false;  // A false mark is no mark.
+    push(10004, taken);
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::LVREWARD));
+    taken.erase(highest);
+    push(10004, taken);
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::LVREWARD));
+}
+
+TEST_F(DailyDots, TheBanquetFollowsTheHourOfTheDeviceAndTheMealsTaken) {
+    // The game's clock starts at noon; each case moves it on by so many minutes.
+    struct Case {
+        int minutesOn;
+        std::vector<std::int64_t> meals;  // noon, -, evening
+        bool lit;
+        std::string_view at;
+    };
+    const Case cases[]{
+        {0, {0, 0, 0}, true, "12:00"},    {119, {0, 0, 0}, true, "13:59"},       {61, {0, 0, 0}, true, "15:00"},
+        {0, {1, 0, 0}, false, "15:00"},   {240, {1, 0, 0}, true, "19:00"},       {120, {1, 0, 1}, false, "21:00"},
+        {899, {0, 0, 0}, false, "11:59"}, {1, {1, 0, 0}, false, "12:00, taken"},
+    };
+    for (const Case& c : cases) {
+        game.clock().advance(c.minutesOn * 60.0);
+        push(10011, {}, c.meals);
+        EXPECT_EQ(redDots().isLit(RedDotIdCfg::YX), c.lit) << c.at;
+    }
+    // Without the meals' marks nothing is known yet.
+    push(10011, {});
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::YX));
+}
+
+TEST_F(DailyDots, ALoginRowLightsOnceTheDaysReachItUntilItIsTaken) {
+    push(10003, {{1, {.subId = 1, .finish = true}}}, {1});
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::LJDLJL));
+    push(10003, {{1, {.subId = 1, .finish = true}}}, {2});
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::LJDLJL));
+    model<ActivityModel>().cleardAilyData(10003);
+    redDots().activityEvent(10003);
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::LJDLJL));
+}
+
+TEST_F(DailyDots, TheShareTabGivesOneFirstLookAndThenFollowsItsSharedTasks) {
+    model<ActivityModel>().listing.isIos = [] { return true; };
+    push(10012, {{1, {.subId = 1, .finish = false, .complete = false}}});
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::FXYL));
+    cleanAcShareRd();
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::FXYL));
+    push(10012, {{1, {.subId = 1, .finish = false, .complete = false}}});
+    EXPECT_FALSE(redDots().isLit(RedDotIdCfg::FXYL));
+    push(10012, {{1, {.subId = 1, .finish = false, .complete = true, .isShare = true}}});
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::FXYL));
+    cleanAcShareRd();
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::FXYL));
+
+    // Elsewhere than on iOS the page is not listed and the rule changes nothing.
+    model<ActivityModel>().listing.isIos = [] { return false; };
+    push(10012, {});
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::FXYL));
+}
+
+}  // namespace
+}  // namespace cloudstep
