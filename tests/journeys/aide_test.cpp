@@ -2,10 +2,12 @@
 
 #include "game/aide/assistant/aide_ctrl.h"
 #include "game/base/res_type.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/system.h"
 #include "pb/role.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
 
@@ -248,6 +250,113 @@ TEST(AideJourney, AClosedPlayInTheSchemeIsSkippedAndTheOthersRun) {
     const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(2);
     ASSERT_EQ(log.size(), 1u) << "the arena sweep opens at 20";
     EXPECT_EQ(log.front().id, 1);
+}
+
+// A daily task that the assistant does: its reward shown first, the refine done once on a slow server, the task
+// claimed with its goods merged, and the task window showing it claimed.
+TEST(AideJourney, ADailyTaskPlayRefinesOnceAndClaimsTheTaskItShowed) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    const std::string row = "sys_aide_main/pnlCell@装备精炼1次（日常）";
+    const auto scrollDown = [&game] { game.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 700}); };
+    scrollDown();
+    EXPECT_EQ(model<AideModel>().getAwardExecution(29).status, AidePreview::Ready);
+    EXPECT_EQ(game.textOf(row + "/listItems"), "x2\nx2万") << "two stones and the silver";
+    const Amount stones = model<BagModel>().getGoodsCountById(GoodsId(111001));
+    const Amount rewardStones = model<BagModel>().getGoodsCountById(GoodsId(111003));
+    ASSERT_GT(stones, 0);
+
+    game.server().delay(M_Role::executeScheme, 1);
+    game.tap("sys_aide_main/btnExecute", 2);
+    game.waitFor("pop_aide_log/pnlItem2", 5);
+    EXPECT_EQ(game.server().count(M_Role::executeScheme), 1u);
+    game.expectText("pop_aide_log", "执行装备精炼1次（日常）1次", 10);
+    const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(1);
+    const auto refined = std::ranges::find(log, 29, &AideLogRow::id);
+    ASSERT_NE(refined, log.end());
+    EXPECT_EQ(refined->errorCode, 0);
+    EXPECT_EQ(refined->goods, (GoodsAmounts{{GoodsId(111003), 2}, {GoodsId(100001), 20000}})) << "by quality";
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(111001)), stones - 1) << "one stone fed to the piece";
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(111003)), rewardStones + 2);
+    game.tap("pop_aide_log/btnClose");
+    game.waitForGone("pop_aide_log");
+    EXPECT_EQ(model<AideModel>().getAwardExecution(29).status, AidePreview::Done);
+    if (!game.isShown(row)) scrollDown();
+    game.expectText(row + "/lblTip", "暂无奖励");
+
+    game.tap("sys_aide_main/btnClose");
+    game.tap("sys_main/btnRenWu");
+    game.waitFor("sys_task_main/pnl_model");
+    game.drag("sys_task_main/pnl_model@登录游戏", {0, 1200});
+    game.waitFor("sys_task_main/pnl_model@装备精炼1次/img_done");
+    EXPECT_FALSE(game.isShown("sys_task_main/pnl_model@装备精炼1次/btn_get"));
+}
+
+// Without a refining stone the refine play refuses with its own text and the task stays to be done.
+TEST(AideJourney, ARefinePlayWithoutStonesRefusesAndLeavesTheTask) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&player] {
+        for (const int stone : {111001, 111002, 111003, 111004}) {
+            standin::spend(player, {{GoodsId(stone), standin::countOf(player, GoodsId(stone))}});
+        }
+    });
+    openAide(game);
+    EXPECT_EQ(model<AideModel>().getAwardExecution(29).status, AidePreview::Unavailable);
+    EXPECT_EQ(model<AideModel>().getAwardExecution(30).status, AidePreview::Ready) << "the others still can";
+    game.tap("sys_aide_main/btnExecute");
+    game.expectText("pop_aide_log", "执行专属装备淬炼1次（日常）1次", 12);
+    EXPECT_TRUE(game.shows("pop_aide_log", "上仙,未达到装备一键精炼条件"));
+    EXPECT_EQ(model<AideModel>().getAwardExecution(29).status, AidePreview::Unavailable);
+    game.tap("pop_aide_log/btnClose");
+    game.tap("sys_aide_main/btnClose");
+    game.tap("sys_main/btnRenWu");
+    game.drag("sys_task_main/pnl_model@登录游戏", {0, 600});
+    game.waitFor("sys_task_main/pnl_model@装备精炼1次/btn_goto");
+    game.drag("sys_task_main/pnl_model@装备精炼1次", {0, 1200});
+    game.waitFor("sys_task_main/pnl_model@专属装备淬炼1次/img_done");
+}
+
+// A server that sends odd records and rows: the daily plays read their tasks, not a record's goods, and only a run
+// that succeeded marks a play done.
+TEST(AideJourney, HostileRecordsAndRowsOfTheDailyPlays) {
+    Game game;
+    game.enter("veteran");
+    game.server().run([] {
+        standin::on(M_Role::getSchemeData, [](standin::Player&) {
+            M_Role::SchemeData data;
+            const std::vector junk{Goods{.goodsId = GoodsId(100002), .count = 99999}};
+            data.list.push_back({.id = 29, .flag = true, .goodsList = junk});
+            data.list.push_back({.id = 30, .flag = false, .complete = false});
+            data.list.push_back({.id = 77, .open = true});
+            return data;
+        });
+        standin::on(M_Role::executeScheme, [](standin::Player&, std::int64_t) {
+            M_Role::XZSData reply;
+            const auto silver = [](Amount count) { return Goods{.goodsId = GoodsId(100001), .count = count}; };
+            reply.list.push_back({.id = 29, .errorCode = 14087});
+            reply.list.push_back({.id = 31, .succeedTimes = 1, .goodsList = std::vector{silver(3), silver(4)}});
+            reply.list.push_back({.id = 33, .errorCode = 31337, .succeedTimes = 0});
+            return reply;
+        });
+    });
+    openAide(game);
+    const AidePreview refine = model<AideModel>().getAwardExecution(29);
+    EXPECT_EQ(refine.status, AidePreview::Ready);
+    EXPECT_EQ(refine.awards, (GoodsAmounts{{GoodsId(111003), 2}, {GoodsId(100001), 20000}}))
+        << "the task's, not the record's";
+    EXPECT_EQ(model<AideModel>().getAwardExecution(30).status, AidePreview::Unavailable);
+
+    game.tap("sys_aide_main/btnExecute");
+    game.expectText("pop_aide_log", "31337", 6);
+    EXPECT_TRUE(game.shows("pop_aide_log", "上仙,未达到装备一键精炼条件"));
+    const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(1);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].goods, (GoodsAmounts{{GoodsId(100001), 7}}));
+    EXPECT_EQ(model<AideModel>().getAwardExecution(29).status, AidePreview::Ready) << "a refusal is not done";
+    EXPECT_EQ(model<AideModel>().getAwardExecution(31).status, AidePreview::Done);
+    EXPECT_NE(model<AideModel>().getAwardExecution(33).status, AidePreview::Done);
 }
 
 }  // namespace

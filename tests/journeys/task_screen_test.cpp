@@ -40,7 +40,8 @@ TEST(TaskScreen, GoOpensTheTargetAndClaimsRaiseThePointsToABox) {
               "res/csbimages/common/treasure/baoxiang_0011.png");
 
     game.tap("sys_task_main/btnOneKey");
-    game.expectText("sys_task_main/lbl_inter", "55");
+    // The seeded strengthenings have done the day's single strengthening too.
+    game.expectText("sys_task_main/lbl_inter", "65");
     for (int again = 0; again < 2; ++again) {
         viewMgr().closePopView();
         game.tap("sys_task_main/btnOneKey");

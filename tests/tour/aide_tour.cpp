@@ -8,10 +8,18 @@ TOUR(aide) {
     tour.tap("sys_main/btnAide");
     tour.waitFor("sys_aide_main/pnlCell");
     tour.stop(sys_aide_main, "claim");
+    tour.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 700});
+    tour.stop(sys_aide_main, "daily");
     tour.tap("sys_aide_main/btnExecute");
     tour.waitFor("pop_aide_log/pnlItem2");
     tour.stop(pop_aide_log, "claim", 3);
+    tour.wait(6);
+    tour.stop(pop_aide_log, "daily");
     tour.leave(pop_aide_log);
+    if (!tour.isShown("sys_aide_main/pnlCell@装备精炼1次（日常）")) {
+        tour.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 700});
+    }
+    tour.stop(sys_aide_main, "claimed");
     tour.tap("sys_aide_main/imgBtn2");
     tour.waitFor("sys_aide_main/pnlCell@征途扫荡");
     tour.stop(sys_aide_main, "plays");

@@ -20,6 +20,8 @@ struct TaskRow {
     int after = 0;        // The task that must be claimed before this one is offered.
     int icon = 0;         // res/csbimages/main_icon/<icon>.png; 0 for none
     int guildlv = 0;      // the alliance level a salary task needs to show
+    int minLv = 0;        // For the stand-in: the role levels a daily task is offered at, 0 for no bound.
+    int maxLv = 0;
 
     void read(RowReader& r) {
         r("id", id);
@@ -28,6 +30,8 @@ struct TaskRow {
         r.optional("after", after);
         r.optional("icon", icon);
         r.optional("guildlv", guildlv);
+        r.optional("minLv", minLv);
+        r.optional("maxLv", maxLv);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "runtime/config.h"
 #include "runtime/log.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 #include "standin/registry.h"
 
 namespace cloudstep::standin {
@@ -110,6 +111,29 @@ void addAideRecordFill(AideType play, std::function<bool(Player&, M_Role::Scheme
 
 void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending) {
     plays().pending[aideId(play)] = std::move(pending);
+}
+
+void addAideDailyTask(AideType play, AideDailyTask task) {
+    addAidePlay(play, [play, task](Player& player, const M_Role::Scheme&) {
+        const TaskRow* daily = dailyTaskOf(player, task.condIds);
+        require(daily, task.notMet);
+        if (*taskRecordOf(player, *daily).finish) return aideRows(play, 0, {});
+        if (!*taskRecordOf(player, *daily).complete) {
+            require(task.canAct(player), task.notMet);
+            task.act(player);
+        }
+        if (!*taskRecordOf(player, *daily).complete) return aideRows(play, 1, {});
+        return aideRows(play, 1, claimForRole(player, *daily));
+    });
+    // The record tells the list what a run would do: ready while the task waits and can be done, done once claimed.
+    addAideRecordFill(play, [task](Player& player, M_Role::Scheme& record) {
+        const TaskRow* daily = dailyTaskOf(player, task.condIds);
+        if (!daily) return false;
+        const M_Task::TaskRecord state = taskRecordOf(player, *daily);
+        record.complete = *state.finish;
+        record.flag = !*state.finish && (*state.complete || task.canAct(player));
+        return true;
+    });
 }
 
 bool wouldAccept(const std::function<void()>& check) {

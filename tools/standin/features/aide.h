@@ -28,6 +28,17 @@ void addAidePending(AideType play, std::function<GoodsAmounts(Player&)> pending)
 // any; a play without a record gets one only then.
 void addAideRecordFill(AideType play, std::function<bool(Player&, M_Role::Scheme& record)> fill);
 
+// A daily-task play: the role's daily task of one of those conditions is done by the feature's own handler (`act`)
+// and claimed, its reward the play's goods. `canAct` tells whether the role holds what `act` needs; when it does not,
+// the play refuses with `notMet`. A task claimed already today is reported done without acting.
+struct AideDailyTask {
+    std::vector<int> condIds;
+    ErrorCode notMet;
+    std::function<bool(Player&)> canAct;
+    std::function<void(Player&)> act;
+};
+void addAideDailyTask(AideType play, AideDailyTask task);
+
 // Whether the check passes, rather than refuses: for what a record shows as waiting.
 bool wouldAccept(const std::function<void()>& check);
 

@@ -5,7 +5,9 @@
 #include "game/inventory/daofa/daofa_model.h"
 #include "game/inventory/daofa/daofa_rules.h"
 #include "pb/errors/daofa.h"
+#include "pb/errors/yjzs.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
 #include "standin/features/lineup.h"
@@ -103,9 +105,28 @@ DaofaData daoFaRefine(Player& player, ItemId itemId) {
     return {.refineLv = data.refineLv, .refineAttrs = data.refineAttrs};
 }
 
+// The poorest material held, fed to the first worn daofa still short of its top dunwu level, when the silver pays.
+std::optional<M_DaoFa::ItemsRequest> toDunwu(Player& player) {
+    std::vector<Item*> held = itemsIn(player, BagType::DAOFA);
+    std::ranges::stable_sort(held, {}, [](const Item* item) { return DaofaModel::materialExp(*item); });
+    for (const Item* daofa : held) {
+        if (!isInLineup(player, daofa->itemId) || isDunwuComplete(*daofa)) continue;
+        for (const Item* material : held) {
+            if (!isFood(player, *material, *daofa)) continue;
+            if (DaofaModel::materialExp(*material) > countOf(player, ResType::SILBER)) break;
+            return M_DaoFa::ItemsRequest{.itemId = daofa->itemId, .deductList = std::vector<ItemId>{*material->itemId}};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 STANDIN_FEATURE(daofa) {
+    addAideDailyTask(AideType::Dunwu, {.condIds = {409001, 409002},
+                                       .notMet = YJZSError::notdaofaTask,
+                                       .canAct = [](Player& player) { return toDunwu(player).has_value(); },
+                                       .act = [](Player& player) { reqItemsStre(player, *toDunwu(player)); }});
     on(M_DaoFa::getStreInfo, [](Player& player, const M_DaoFa::OneKeyRequest& asked) {
         // The first question names no number; with `flag` the player has lowered it to none.
         return quote(daofaOf(player, asked.itemId), asked.times == 0 && !asked.flag.has() ? 1 : *asked.times);

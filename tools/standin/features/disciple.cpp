@@ -8,8 +8,10 @@
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/pill_model.h"
 #include "pb/errors/disciple.h"
+#include "pb/errors/yjzs.h"
 #include "platform/random.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
 #include "standin/features/lineup.h"
@@ -205,9 +207,36 @@ void takePills(Player& player, const M_Disciple::DrugRequest& taking) {
     applyGrowth(player, disciple, {});
 }
 
+// The assistant's daily trainings: two ordinary ones, each kept. A training raises a potential by at most three.
+constexpr int kAideTrainings = 2;
+constexpr int kMostRiseOfTraining = 3;
+
+// The first disciple of the lineup with potential enough for both trainings, when the pills pay for them.
+Item* toTrain(Player& player) {
+    if (!wouldAccept([&] { requireGoods(player, costOfTraining(player, 1, kAideTrainings)); })) return nullptr;
+    for (const LineupGrid* grid : fightersOf(player)) {
+        Item* disciple = findItem(player, grid->discItemId);
+        if (!disciple || !disciple->discipleData.lastTrainRet.empty()) continue;
+        if (disciple->discipleData.potenPoint >= kAideTrainings * kMostRiseOfTraining) return disciple;
+    }
+    return nullptr;
+}
+
+void aideTrain(Player& player) {
+    const ItemId itemId = toTrain(player)->itemId;
+    for (int done = 0; done < kAideTrainings; ++done) {
+        trainOnce(player, {.itemId = itemId, .trainType = 1, .times = 1});
+        answerTraining(player, {.itemId = itemId, .accept = true});
+    }
+}
+
 }  // namespace
 
 STANDIN_FEATURE(disciple) {
+    addAideDailyTask(AideType::Peiyang, {.condIds = {402001, 402002},
+                                         .notMet = YJZSError::notTrainingTask,
+                                         .canAct = [](Player& player) { return toTrain(player) != nullptr; },
+                                         .act = aideTrain});
     on(M_Disciple::levelUp, levelUp);
     on(M_Disciple::trainning, trainOnce);
     on(M_Disciple::replyTrain, answerTraining);

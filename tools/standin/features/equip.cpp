@@ -5,10 +5,13 @@
 #include "game/inventory/equip/equip_rules.h"
 #include "pb/equip.h"
 #include "pb/errors/equip.h"
+#include "pb/errors/yjzs.h"
 #include "platform/random.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
+#include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 
@@ -75,6 +78,7 @@ EquipData refine(Player& player, const M_Equip::RefineRequest& feeding) {
         ++data.refineLv;
     }
     equipChanged(player, piece);
+    countTask(player, "refineEquip");
     return {.refineLv = data.refineLv, .refineExp = data.refineExp, .refineAttrs = data.refineAttrs};
 }
 
@@ -97,9 +101,56 @@ EquipData upStar(Player& player, const M_Equip::UpStarRequest& order) {
     return {.starLv = piece.equipData.starLv, .starAttrs = piece.equipData.starAttrs};
 }
 
+// The pieces that the assistant may work on, those worn first.
+std::vector<Item*> piecesOf(Player& player) {
+    std::vector<Item*> pieces = itemsIn(player, BagType::EQUIP);
+    std::ranges::stable_partition(pieces, [&](const Item* piece) { return isInLineup(player, piece->itemId); });
+    return pieces;
+}
+
+// The first piece below the cap whose next level the silver pays for.
+Item* toStrengthen(Player& player) {
+    const std::int64_t cap = strengthenCap(levelOf(player));
+    for (Item* piece : piecesOf(player)) {
+        const EquipData& data = piece->equipData;
+        if (data.level < cap &&
+            EquipModel::getEquipStreCostOnce(data.quality, data.level) <= countOf(player, ResType::SILBER)) {
+            return piece;
+        }
+    }
+    return nullptr;
+}
+
+// One of the cheapest refining material held, for the first piece that can still be refined.
+std::optional<M_Equip::RefineRequest> toRefine(Player& player) {
+    const std::vector<GoodsId> materials = EquipModel::getRefineMaterials();
+    const auto material = std::ranges::find_if(materials, [&](GoodsId kind) { return countOf(player, kind) > 0; });
+    if (material == materials.end()) return std::nullopt;
+    for (Item* piece : piecesOf(player)) {
+        if (piece->equipData.refineLv < EquipConst::REFINE_MAX_LEVEL) {
+            return M_Equip::RefineRequest{.itemId = piece->itemId, .goodsList = toGoods({{*material, 1}})};
+        }
+    }
+    return std::nullopt;
+}
+
+void addAidePlays() {
+    addAideDailyTask(
+        AideType::ZBQianghua,
+        {.condIds = {405001, 405002},
+         .notMet = YJZSError::notEquipQiangHua,
+         .canAct = [](Player& player) { return toStrengthen(player) != nullptr; },
+         .act = [](Player& player) { strengthen(player, {.itemId = toStrengthen(player)->itemId, .times = 1}); }});
+    addAideDailyTask(AideType::ZBJinglian, {.condIds = {415001, 415002},
+                                            .notMet = YJZSError::notEquipRefin,
+                                            .canAct = [](Player& player) { return toRefine(player).has_value(); },
+                                            .act = [](Player& player) { refine(player, *toRefine(player)); }});
+}
+
 }  // namespace
 
 STANDIN_FEATURE(equip) {
+    addAidePlays();
     on(M_Equip::strengthen, strengthen);
     on(M_Equip::refine, refine);
     on(M_Equip::upStar, upStar);

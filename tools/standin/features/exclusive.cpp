@@ -4,10 +4,14 @@
 #include "game/roster/exclusive/exclusive_rules.h"
 #include "game/roster/exclusive/quench_rules.h"
 #include "pb/errors/disciple.h"
+#include "pb/errors/yjzs.h"
 #include "pb/qiling.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
+#include "standin/features/lineup.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -61,6 +65,7 @@ void carryOut(Player& player, Item& disciple, const Quench& quench) {
         config<ExclusiveProficRow>().where([&](const auto& row) { return row.needQuenchLv <= quench.quenchLv; });
     change(player, disciple,
            {.quenchLv = quench.quenchLv, .quenchExp = quench.quenchExp, .proficLv = std::ssize(gained)});
+    countTask(player, "quenchExclusive");
 }
 
 // The smallest stones first. Empty when all that are held give too little.
@@ -123,9 +128,29 @@ void recast(Player& player, const M_Disciple::DiscipleRequest& asked) {
     change(player, disciple, {.recastLv = data.recastLv + 1});
 }
 
+// One of the smallest stones held, fed to the first disciple in the lineup whose piece it can quench and pay for.
+std::optional<M_Disciple::QuenchRequest> toQuench(Player& player) {
+    const Stones kinds = getQuenchStoneKinds();
+    const auto stone = std::ranges::find_if(kinds, [&](GoodsId kind) { return countOf(player, kind) > 0; });
+    if (stone == kinds.end()) return std::nullopt;
+    std::vector<Item*> disciples = itemsIn(player, BagType::DISCIPLE);
+    std::ranges::stable_partition(disciples, [&](const Item* one) { return isInLineup(player, one->itemId); });
+    for (Item* disciple : disciples) {
+        const bool payable = wouldAccept([&] {
+            requireGoods(player, quenchWith(quenchable(player, disciple->itemId), {{*stone, 1}}).cost);
+        });
+        if (payable) return M_Disciple::QuenchRequest{.itemId = disciple->itemId, .goodsList = toGoods({{*stone, 1}})};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 STANDIN_FEATURE(exclusive) {
+    addAideDailyTask(AideType::ZBCuilian, {.condIds = {419001, 419002},
+                                           .notMet = YJZSError::notExclusiveQuenchTask,
+                                           .canAct = [](Player& player) { return toQuench(player).has_value(); },
+                                           .act = [](Player& player) { feed(player, *toQuench(player)); }});
     on(M_Disciple::exclusiveQuench, feed);
     on(M_Disciple::exclusiveRecast, recast);
     on(M_Disciple::getOneKeyQuenchInfo, [](Player& player, const auto& asked) {

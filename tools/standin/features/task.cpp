@@ -77,8 +77,14 @@ const TaskRow* successorOf(const TaskRow& task) {
     return config<TaskRow>().findIf([&task](const TaskRow& other) { return other.after == task.id; });
 }
 
-// Of a chain, only the link that the role has come to.
+bool inLevels(Player& player, const TaskRow& task) {
+    const int level = levelOf(player);
+    return level >= task.minLv && (!task.maxLv || level <= task.maxLv);
+}
+
+// Of a chain, only the link that the role has come to; of a daily task, only at its levels.
 bool isOffered(Player& player, const TaskRow& task) {
+    if (!inLevels(player, task)) return false;
     const std::set<int>& claimed = progressOf(player, task).claimed;
     if (task.after && !claimed.contains(task.after)) return false;
     return !claimed.contains(task.id) || !successorOf(task);
@@ -196,6 +202,24 @@ void reachTask(Player& player, const std::string& counter, std::int64_t value) {
     if (value <= highest) return;
     highest = value;
     announce(player, counter);
+}
+
+const TaskRow* dailyTaskOf(Player& player, const std::vector<int>& condIds) {
+    return config<TaskRow>().findIf([&](const TaskRow& task) {
+        return task.category == TaskType::MRRW && std::ranges::count(condIds, task.condId) > 0 &&
+               isOffered(player, task);
+    });
+}
+
+M_Task::TaskRecord taskRecordOf(Player& player, const TaskRow& task) {
+    return recordOf(player, task);
+}
+
+GoodsAmounts claimForRole(Player& player, const TaskRow& task) {
+    require(isClaimable(player, task), TaskError::notComplete);
+    const M_Task::RewardReply reply = claim(player, {&task});
+    player.push(M_Task::onSynTasks, {.category = task.category, .list = reply.list});
+    return toAmounts(reply.goodsList);
 }
 
 std::int64_t counterOf(Player& player, const std::string& counter) {

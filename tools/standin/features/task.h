@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "game/base/task_const.h"
+#include "game/base/goods.h"
+#include "game/base/task_config.h"
 #include "pb/task.h"
 #include "standin/player.h"
 
@@ -18,6 +20,11 @@ void reachTask(Player& player, const std::string& counter, std::int64_t value);
 
 std::int64_t counterOf(Player& player, const std::string& counter);
 bool isTaskComplete(Player& player, int taskId);
+// The daily task of one of those conditions that the role is offered today, or nothing.
+const TaskRow* dailyTaskOf(Player& player, const std::vector<int>& condIds);
+M_Task::TaskRecord taskRecordOf(Player& player, const TaskRow& task);
+// Claims a complete task as its claim button would and pushes its new record, for a claim made on the role's behalf.
+GoodsAmounts claimForRole(Player& player, const TaskRow& task);
 // Runs after any counter rose.
 void onCounted(std::function<void(Player&)> hook);
 // Adds to each list of that type as it goes out.
