@@ -21,16 +21,15 @@ struct AideSeen {
     bool seen = false;
 };
 
+// New in every run until the assistant is first shown, whatever it has to do.
 void aideRd() {
     if (service<AideSeen>().seen || !RedDotModel::openVisible("btnAide", sys_aide_main.name)) return;
-    redDots().setRedDot(redDots().idOf(sys_main, "btnAide"), true);
-    redDots().sendUpEvent();
+    redDots().retainRedDotId(redDots().idOf(sys_main, "btnAide"));
 }
 
-void cleanAideRd() {
+void clearAideRd() {
     service<AideSeen>().seen = true;
-    redDots().setRedDot(redDots().idOf(sys_main, "btnAide"), false);
-    redDots().sendUpEvent();
+    redDots().cleanRedDotId(redDots().idOf(sys_main, "btnAide"), true);
 }
 
 // The rewards that a claim play's record carries, waiting.
@@ -95,7 +94,7 @@ void installAide() {
     registerCtrl<AideCtrl>("aide");
     addOwnPlays();
     redDotRules().startUp.add(StartRule::aideRd, [] { aideRd(); });
-    redDotRules().onSwitch(sys_aide_main, [] { cleanAideRd(); });
+    redDotRules().onSwitch(sys_aide_main, [] { clearAideRd(); });
 }
 
 }  // namespace cloudstep

@@ -1,4 +1,5 @@
 #include "game/base/enter_game.h"
+#include "game/homeland/brewery/brewery_reddots.h"
 #include "game/homeland/brewery/brewliquor_ctrl.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 
@@ -7,6 +8,7 @@ namespace cloudstep {
 void installBrewliquor() {
     registerCtrl<BrewliquorCtrl>("brewliquor");
     addLoad(LoadStep::brewliquor, [] { ctrl<BrewliquorCtrl>().reqGetFeastInfo(); });
+    installBreweryRedDots();
     HomelandPeers::Brewery& peer = homelandPeers().brewliquor;
     peer.getLiquorFeast = [] { return model<BrewliquorModel>().getLiquorFeast(); };
     peer.isEntered = [] { return model<BrewliquorModel>().isEntered(); };

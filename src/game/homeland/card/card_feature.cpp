@@ -4,12 +4,14 @@
 #include "game/common/item/item_taps.h"
 #include "game/homeland/card/card_cell.h"
 #include "game/homeland/card/card_ctrl.h"
+#include "game/homeland/card/card_reddots.h"
 
 namespace cloudstep {
 
 void installCard() {
     registerCtrl<CardCtrl>("card");
     addLoad(LoadStep::card, [] { ctrl<CardCtrl>().getCompoundData(); });
+    installCardRedDots();
     // The reward popups show the card bag's goods as whole cards.
     CardLooks& looks = service<CardLooks>();
     looks.indexImage = [](GoodsId goodsId) { return cardIndexImage(goodsId); };

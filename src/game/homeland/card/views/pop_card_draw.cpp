@@ -6,6 +6,7 @@
 #include "game/base/guide.h"
 #include "game/homeland/card/card_cell.h"
 #include "game/homeland/card/card_ctrl.h"
+#include "game/homeland/card/card_reddots.h"
 #include "game/homeland/card/card_windows.h"
 #include "ui/components/effect.h"
 #include "ui/press_lock.h"
@@ -38,6 +39,8 @@ class PopCardDraw : public View<CardDrawArgs> {
         // The tap that asked for the draw may come twice: the second does not cut the show short.
         _openLock.hold();
         model<CardModel>().EVENT_DRAWING.fire(true);
+        // The cards drawn may complete a set.
+        cardComposeRd();
         play();
     }
 

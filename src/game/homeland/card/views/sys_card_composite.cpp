@@ -10,9 +10,12 @@
 #include "game/common/help/help_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/homeland/card/card_ctrl.h"
+#include "game/homeland/card/card_reddots.h"
 #include "game/homeland/card/card_windows.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_const.h"
 #include "game/stores/role/role_model.h"
+#include "ui/badges.h"
 #include "ui/components/effect.h"
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
@@ -43,11 +46,15 @@ class SysCardComposite : public View<> {
         std::vector<std::string> captions(CardConst::BtnList.begin(), CardConst::BtnList.end());
         _sets.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 10}, "pnlSet",
                          kPerRow, [this](Widget& slot, const CardSetEntry& entry, int) { fillSet(slot, entry); });
-        child<TabBar>("nodeTopBar").setTabs(captions, guard([this](int tab) { chooseClass(tab); }), 1);
+        auto& tabs = child<TabBar>("nodeTopBar");
+        tabs.setTabs(captions, guard([this](int tab) { chooseClass(tab); }), 1);
+        for (int tab = 1; tab <= static_cast<int>(CompositeRedDotCfg.size()); ++tab)
+            addRedDot(tabs.tab(tab), RedDotId(CompositeRedDotCfg.at(static_cast<size_t>(tab - 1))));
         playEffect(kBackEffect, {.parent = &widget("nodeSelect"), .loop = true, .animation = "effect_1"});
         _work = &playEffect(
             kWorkEffect, {.parent = &widget("nodeWork"), .loop = true, .animation = "effect_1", .autoRemove = false});
         readTime();
+        cardComposeTimeLogic(_job ? _job->endTime.orElse(0) - serverNow() : -1);
         showCountdown();
         timerRepeats(1, "countdown", [this] { showCountdown(); });
         refreshPanel();
