@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/aide/plays/aide_plays.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/task/task_model.h"
 #include "platform/services.h"
 #include "runtime/config.h"
 
@@ -123,6 +125,36 @@ TEST(AideLog, TheElementsTrialRowsOfARunBecomeOne) {
     EXPECT_EQ(log[1].goods, (GoodsAmounts{{GoodsId(100001), 15}}));
     EXPECT_EQ(log[2].id, 10);
     EXPECT_EQ(log[3].id, 1);
+}
+
+// A daily-task play reads the day's tasks of its conditions: its record's mark says done, its tick ready with the
+// tasks' rewards; without such a task it is not available whatever the record says.
+TEST_F(AideRules, ADailyTaskPlayPreviewsTheRewardsOfItsTasks) {
+    M_Task::TaskList daily{.category = TaskType::MRRW};
+    daily.list.push_back({.taskId = 4013, .condId = 415002, .complete = false, .finish = false});
+    daily.list.push_back({.taskId = 4001, .condId = 100001, .complete = true, .finish = false});
+    model<TaskModel>().setTaskList(TaskType::MRRW, daily);
+    const AidePlay refine = dailyTaskPlay({415001, 415002});
+    const AidePlay elsewhere = dailyTaskPlay({999001});
+    struct Case {
+        M_Role::Scheme record;
+        const AidePlay* play;
+        int status;
+        GoodsAmounts awards;
+    };
+    const GoodsAmounts reward{{GoodsId(111003), 2}, {GoodsId(100001), 20000}};
+    const std::vector<Case> cases{
+        {{.flag = true}, &refine, AidePreview::Ready, reward},
+        {{.flag = true, .complete = true}, &refine, AidePreview::Done, {}},
+        {{.flag = false}, &refine, AidePreview::Unavailable, {}},
+        {{}, &refine, AidePreview::Unavailable, {}},
+        {{.flag = true}, &elsewhere, AidePreview::Unavailable, {}},
+    };
+    for (const Case& c : cases) {
+        const AidePreview preview = c.play->preview(c.record);
+        EXPECT_EQ(preview.status, c.status) << *c.record.flag << *c.record.complete;
+        EXPECT_EQ(preview.awards, c.awards);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "game/aide/plays/aide_config.h"
 
@@ -19,8 +18,7 @@ struct PlayTexts {
     std::string_view title;  // The caption of the play's settings.
     std::string_view desc;   // Its hint, and the hint of the confirmation.
     std::optional<Consume> consume;
-    std::vector<int> taskIds;  // The daily-task conditions that the play fulfils.
-    bool showAward = false;    // The list shows its status and what it would bring.
+    bool showAward = false;  // The list shows its status and what it would bring.
 };
 
 // Nothing for a play that has none of these.

@@ -56,35 +56,12 @@ AidePreview runeDrawing(const AideScheme&) {
     return {.status = free ? AidePreview::Ready : AidePreview::Done, .tip = "获得随机符纹"};
 }
 
-// A daily-task play: done once its record is complete, ready while its tick is set, with the tasks' rewards.
-AidePreview dailyTaskPlay(int playId, const AideScheme& record) {
-    const AideConst::PlayTexts* texts = AideConst::textsOf(playId);
-    AidePreview preview;
-    for (const TaskRecord& task : model<TaskModel>().getTaskLsByType(TaskType::MRRW)) {
-        if (!texts || std::ranges::find(texts->taskIds, static_cast<int>(*task.condId)) == texts->taskIds.end())
-            continue;
-        if (record.complete) {
-            preview.status = AidePreview::Done;
-        } else if (record.flag) {
-            preview.status = AidePreview::Ready;
-            if (const TaskConditionRow* condition = config<TaskConditionRow>().find(*task.condId)) {
-                preview.awards.insert(preview.awards.end(), condition->reward.begin(), condition->reward.end());
-            }
-        }
-    }
-    return preview;
-}
-
 void addOwnPlays() {
     AidePlays& plays = aidePlays();
     plays.add(AideType::DMRenwu, {.preview = pendingOnRecord});
     plays.add(AideType::Shouhu, {.preview = pendingOnRecord});
     plays.add(AideType::Tanbao, {.preview = treasureHunt});
     plays.add(AideType::DMHuiwen, {.preview = runeDrawing});
-    for (AideType play :
-         {AideType::ZBJinglian, AideType::ZBCuilian, AideType::ZBQianghua, AideType::Dunwu, AideType::Peiyang}) {
-        plays.add(play, {.preview = [play](const AideScheme& record) { return dailyTaskPlay(aideId(play), record); }});
-    }
     plays.travelPlanSaved = [](const std::vector<M_Role::TravelPlan>& plan) { model<AideModel>().setXiuxing(plan); };
 }
 

@@ -74,4 +74,9 @@ private:
 
 AidePlays& aidePlays();
 
+// A daily-task play, for the feature whose deed the tasks of those conditions count: for each daily task of one of
+// them that the role has, the play is done once its record is complete, else ready while the record's tick is set
+// (with that task's rewards), else not available.
+AidePlay dailyTaskPlay(std::vector<int> condIds);
+
 }  // namespace cloudstep

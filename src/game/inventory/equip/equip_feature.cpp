@@ -1,3 +1,4 @@
+#include "game/aide/plays/aide_plays.h"
 #include "game/base/enter_game.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/common/item/item_taps.h"
@@ -7,6 +8,8 @@
 
 namespace cloudstep {
 void installEquip() {
+    aidePlays().add(AideType::ZBJinglian, dailyTaskPlay({415001, 415002}));
+    aidePlays().add(AideType::ZBQianghua, dailyTaskPlay({405001, 405002}));
     EquipModel::relayBagChanges();
     registerCtrl<EquipCtrl>("equip");
     registerCtrl("equipTips", [] { watchEquipTips(); });

@@ -1,3 +1,4 @@
+#include "game/aide/plays/aide_plays.h"
 #include "game/base/enter_game.h"
 #include "game/common/item/item_taps.h"
 #include "game/roster/disciple/disciple_ctrl.h"
@@ -6,6 +7,7 @@
 
 namespace cloudstep {
 void installDisciple() {
+    aidePlays().add(AideType::Peiyang, dailyTaskPlay({402001, 402002}));
     DiscipleModel::relayBagChanges();
     registerCtrl<DiscipleCtrl>("disciple");
     addItemTap(GoodsType::DISCIPLE_SOUL, [](GoodsId id) { viewMgr().showUI(pop_soul_details, {.goodsId = id}); });

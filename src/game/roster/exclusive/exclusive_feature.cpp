@@ -1,3 +1,4 @@
+#include "game/aide/plays/aide_plays.h"
 #include "game/base/enter_game.h"
 #include "game/roster/exclusive/exclusive_tips.h"
 #include "game/roster/exclusive/exclusive_windows.h"
@@ -7,6 +8,7 @@
 namespace cloudstep {
 
 void installExclusive() {
+    aidePlays().add(AideType::ZBCuilian, dailyTaskPlay({419001, 419002}));
     registerCtrl("exclusiveTips", [] { watchExclusiveTips(); });
 
     ctrl<JumpCtrl>().addJumpTarget(sys_exclusive_forge, [](const JumpParam& param) {
