@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/page_view.h"
 #include "game/base/windows/brewery_windows.h"
 #include "game/homeland/brewery/brewliquor_model.h"
 #include "game/stores/bag/bag_model.h"
@@ -204,10 +205,18 @@ TEST(DrinkJourney, ASwipeTurnsThePageAndTheCatalogueAddsADiscipleFromOutsideTheL
     game.enter("veteran");
     openDrinking(game, 2);
     game.expectText("sys_niangjiu_drink/txtExp", "40/550");
-    // A swipe turns to the next disciple, the second of the lineup's drinkers, who has not drunk yet.
+    // A swipe turns to the next disciple, the second of the lineup's drinkers, who has not drunk yet: the panel
+    // shows them at once, while the page takes half a second to slide in, starting a moment after the release.
+    auto& view = dynamic_cast<PageView&>(game.waitFor("sys_niangjiu_drink/pvDisciple"));
     game.drag("sys_niangjiu_drink/pvDisciple", {-260, 0});
-    game.expectText("sys_niangjiu_drink/txtExp", "0/100");
+    game.expectText("sys_niangjiu_drink/txtExp", "0/100", 0);
     EXPECT_TRUE(game.isShown("sys_niangjiu_drink/btnGoL"));
+    ASSERT_TRUE(view.isAutoScrolling()) << "a quarter of a second after the release the page still slides";
+    int frames = 0;
+    for (; view.isAutoScrolling() && frames < 60; ++frames) game.step();
+    EXPECT_NEAR(frames * TestDriver::kFrameSeconds, 0.27, 0.07) << "it comes to rest 0.52 s after the release";
+    EXPECT_EQ(view.getCurrentPageIndex(), 1);
+    EXPECT_NEAR(view.getContentOffset().x, -view.getContentSize().width, 1);
 
     // One from outside the lineup gets a page of its own, last; a second takes that page's place.
     const size_t pages = game.findAll("sys_niangjiu_drink/pvDisciple/pnlPage").size();

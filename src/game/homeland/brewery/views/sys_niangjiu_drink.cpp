@@ -2,6 +2,7 @@
 // making the shown disciple drink it; the floaters, the bar's run and the level that follows are played here.
 #include <algorithm>
 
+#include "engine/scene/sprite.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/page_view.h"
@@ -9,18 +10,20 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/windows/brewery_windows.h"
+#include "game/battle/battle_model.h"
 #include "game/common/help/help_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/common/widgets/disciple_figure.h"
 #include "game/homeland/brewery/brewery_config.h"
 #include "game/homeland/brewery/brewliquor_ctrl.h"
 #include "game/homeland/brewery/brewliquor_windows.h"
 #include "game/homeland/brewery/drink_rules.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/bag/disciple_goods.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "ui/audio.h"
 #include "ui/badges.h"
+#include "ui/components/armature.h"
 #include "ui/components/effect.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
@@ -48,6 +51,16 @@ constexpr Color kHighlight{0xE1, 0x35, 0x13};
 constexpr Color kPlain{0xFB, 0xF4, 0xB4};
 constexpr int kPulseTag = 11;
 constexpr int kBarTag = 12;
+// The model stands in for the painting, larger than in battle, facing left, its feet this far below the painting's
+// place.
+constexpr float kModelScale = 1.4F;
+constexpr float kModelDrop = 145;
+constexpr std::string_view kShadowImage = "res/images/battle/shadow.png";
+constexpr std::string_view kShadowBone = "bone";
+// A swipe longer than this turns to the neighbouring page, a moment after the finger has left, and slowly.
+constexpr float kSwipeTravel = 25;
+constexpr double kSwipeDelay = 0.02;
+constexpr double kSwipeSeconds = 0.5;
 
 std::string tipsyImage(int state) {
     return fmt::format("res/csbimages/niangjiu/niangjiufang_00{}.png", 30 + std::min(state, 3));
@@ -129,6 +142,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         });
         onClick("btnGoR", [this] { turnTo(_shown + 1, true); });
         onClick("btnGoL", [this] { turnTo(_shown - 1, true); });
+        _pages->onTouch(guard([this](const TouchEvent& touch) { swipe(touch); }), false, false);
         _pages->onPageTurned(guard([this](int page) { turnTo(page, false); }));
         onClick("btnCapacity", [this] {
             if (_drinker) viewMgr().showUI(pop_niangjiu_capacity, {.goodsId = *_drinker});
@@ -182,8 +196,24 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
     void makePage(DrinkPage& entry) {
         Widget& page = _pages->pushBackClone(widget("pnlPage"));
         page.setVisible(true);
-        page.get<DiscipleFigure>("imgHero").showItem(entry.itemId);
+        Image& painting = page.get<Image>("imgHero");
+        painting.loadTexture(getDisciplePainting(entry.goodsId));
+        const std::optional<UnitConf> unit =
+            BattleModel::getArmatureIdByConfId(static_cast<int>(entry.goodsId.value()));
+        painting.setVisible(!unit);
+        if (unit) standModel(page, painting, unit->model);
         entry.widget = page;
+    }
+
+    // The disciple's battle model where its painting would be, with the battle's shadow under its body.
+    static void standModel(Widget& page, const Widget& painting, int modelId) {
+        auto& figure = page.addChild(std::make_unique<Armature>(modelId), painting.getLocalZOrder());
+        figure.setScale(figure.getScale() * kModelScale);
+        figure.setFlip(true);
+        figure.setPosition(painting.getPosition() - Vec2(0, kModelDrop));
+        figure.play("stand", true);
+        auto& shadow = figure.addChild(std::make_unique<Sprite>(kShadowImage), -1);
+        if (figure.hasBone(kShadowBone)) shadow.setPositionX(figure.getBoneInfo(kShadowBone)->worldX);
     }
 
     void redrawPages() {
@@ -304,6 +334,15 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         const int last = static_cast<int>(_entries.size()) - 1;
         widget("btnGoR").setVisible(_shown < last);
         widget("btnGoL").setVisible(_shown > 0 && last >= 0);
+    }
+
+    // The page view turns by itself too; a longer swipe's own turn, begun a moment later, takes its place.
+    void swipe(const TouchEvent& touch) {
+        if (!touch.released() || std::abs(touch.travel().x) <= kSwipeTravel) return;
+        const int target = _shown + (touch.travel().x < 0 ? 1 : -1);
+        if (target < 0 || target >= static_cast<int>(_entries.size())) return;
+        turnTo(target, false);
+        timerAfter(kSwipeDelay, "swipe", [this, target] { _pages->scrollToPage(target, kSwipeSeconds); });
     }
 
     // A step of the arrows or a swipe, to a page within the ends.
