@@ -3,6 +3,7 @@
 #include "game/aide/assistant/aide_ctrl.h"
 #include "game/base/res_type.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/system.h"
 #include "pb/role.h"
@@ -357,6 +358,58 @@ TEST(AideJourney, HostileRecordsAndRowsOfTheDailyPlays) {
     EXPECT_EQ(model<AideModel>().getAwardExecution(29).status, AidePreview::Ready) << "a refusal is not done";
     EXPECT_EQ(model<AideModel>().getAwardExecution(31).status, AidePreview::Done);
     EXPECT_NE(model<AideModel>().getAwardExecution(33).status, AidePreview::Done);
+}
+
+// The elements trial swept on a Monday at the highest difficulty cleared, once a run as its record asks, until the
+// tries of the day are gone. On a Tuesday neither open pavilion has a cleared difficulty, and the refusal names the
+// first.
+TEST(AideJourney, TheElementsTrialSweepUsesTheTriesOfTheDayAndSaysWhyNothingIsLeft) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    openTab(game, 2);
+    game.tap("sys_aide_main/pnlCell@四方星官扫荡/btnOpen");
+    game.waitFor("sys_aide_main/pnlCell@四方星官扫荡/imgOpen");
+    const NumberType qinglong{321};
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(qinglong), 2);
+    const Amount silver = model<RoleModel>().getResNum(ResType::SILBER);
+    game.tap("sys_aide_main/btnExecute");
+    game.waitFor("pop_aide_execute/pnlItem2@四方星官扫荡");
+    game.expectText("pop_aide_execute/pnlItem2@四方星官扫荡/lblConsumeNum1", "1");
+    game.tap("pop_aide_execute/btnDefine");
+    game.expectText("pop_aide_log", "执行四方星官扫荡1次", 5);
+    const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(2);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].goods, (GoodsAmounts{{GoodsId(101001), 6}, {GoodsId(100001), 12000}})) << "the best of 102";
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(qinglong), 1);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 12000);
+    game.tap("pop_aide_log/btnClose");
+    for (int run = 0; run < 2; ++run) {
+        game.tap("sys_aide_main/btnExecute");
+        game.tap("pop_aide_execute/btnDefine");
+        game.waitFor("pop_aide_log");
+        game.awaitReplies();
+        game.tap("pop_aide_log/btnClose");
+        game.waitForGone("pop_aide_log");
+    }
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(qinglong), 0);
+    game.tap("sys_aide_main/btnLog");
+    game.expectText("pop_aide_log", "上仙,当前没有可以挑战的四方星宫", 5);
+    EXPECT_FALSE(game.shows("pop_aide_log", "玄武阁")) << "the Xuanwu pavilion's want of a clear is not the reason";
+}
+
+TEST(AideJourney, OnATuesdayTheElementsTrialSweepNamesThePavilionWithoutAClear) {
+    Game game;
+    game.clock().setWallMs(game.clock().wallMs() + 86'400'000LL);
+    game.enter("veteran");
+    openAide(game);
+    openTab(game, 2);
+    game.tap("sys_aide_main/pnlCell@四方星官扫荡/btnOpen");
+    game.waitFor("sys_aide_main/pnlCell@四方星官扫荡/imgOpen");
+    game.tap("sys_aide_main/btnExecute");
+    game.tap("pop_aide_execute/btnDefine");
+    game.expectText("pop_aide_log", "上仙，四方星官-白虎阁暂未有通过的难度关卡", 5);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(NumberType{322}), 2) << "no try spent";
 }
 
 }  // namespace

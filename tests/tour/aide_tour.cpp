@@ -29,6 +29,8 @@ TOUR(aide) {
     tour.tap("pop_aide_sweep_set/btnAdd");
     tour.tap("pop_aide_sweep_set/btnFlag");
     tour.tap("pop_aide_sweep_set/btnSkeepSet");
+    tour.tap("sys_aide_main/pnlCell@四方星官扫荡/btnOpen");
+    tour.waitFor("sys_aide_main/pnlCell@四方星官扫荡/imgOpen");
     tour.tap("sys_aide_main/btnSet");
     tour.waitFor("pop_aide_play_set/pnlItem");
     tour.stop(pop_aide_play_set);

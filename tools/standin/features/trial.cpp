@@ -2,6 +2,9 @@
 // trial opened for the role and on Sundays), a fight that spends a try unless it is a first clear, and the first-clear
 // reward that waits for its claim.
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
 
 #include "game/base/fuben_config.h"
 #include "game/base/trial_config.h"
@@ -14,6 +17,7 @@
 #include "runtime/config.h"
 #include "runtime/server_time.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/number.h"
@@ -87,9 +91,50 @@ void claimFirst(Player& player) {
     trials.notGetLevelId = 0;
 }
 
+// Of the trials 1 to 4, none of whose difficulties is cleared.
+constexpr std::array kNotPassed{YJZSError::wxslLevelNotPass1, YJZSError::wxslLevelNotPass2,
+                                YJZSError::wxslLevelNotPass3, YJZSError::wxslLevelNotPass4};
+
+// The assistant sweeps the trials open today at their highest cleared difficulty, for that difficulty's best score:
+// as many sweeps as the record asks, each taking a try of its trial. One row a trial swept; with none swept, the
+// refusal says that no trial has tries left, or else which trial has no cleared difficulty.
+std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
+    const Trials& trials = trialsOf(player);
+    Amount wanted = std::max<Amount>(*record.times, 1);
+    const TrialDayMode today = trialDayModeAt(now(), trials.openTime);
+    std::vector<M_Role::XZSRow> rows;
+    std::optional<ErrorCode> notPassed;
+    bool anyCleared = false;
+    for (const ElementsTrialRow& trial : config<ElementsTrialRow>()) {
+        if (!isTrialOpenOn(today, trial.id)) continue;
+        const ElementsLevelRow* level = trialLevel(trial.id, clearedOf(trials.cleared, trial.id));
+        if (!level) {
+            const size_t index = static_cast<size_t>(trial.id - 1);
+            if (!notPassed && index < kNotPassed.size()) notPassed = kNotPassed[index];
+            continue;
+        }
+        anyCleared = true;
+        const NumberType tries = static_cast<NumberType>(trial.numberId);
+        const Amount times = std::min(wanted, triesLeft(player, tries));
+        if (times <= 0) continue;
+        wanted -= times;
+        useTries(player, tries, times);
+        const bool byRounds = trial.typeShow == ElementsTrialRow::kByRounds;
+        const GoodsAmounts best =
+            trialScoreReward(*level, byRounds, byRounds ? kMaxRounds : std::numeric_limits<std::int64_t>::max());
+        GoodsAmounts won;
+        for (Amount done = 0; done < times; ++done) won.insert(won.end(), best.begin(), best.end());
+        grant(player, mergeGoods(won));
+        for (M_Role::XZSRow& row : aideRows(AideType::Xinggong, times, won)) rows.push_back(std::move(row));
+    }
+    if (rows.empty()) refuse(anyCleared ? YJZSError::notWXSLBattle : notPassed.value_or(YJZSError::notWXSLBattle));
+    return rows;
+}
+
 }  // namespace
 
 STANDIN_FEATURE(trial) {
+    addAidePlay(AideType::Xinggong, aideSweep);
     onLevelUp([](Player& player) {
         Trials& trials = trialsOf(player);
         if (trials.openTime == 0 && levelOf(player) >= kOpenLevel) trials.openTime = now();
