@@ -3,6 +3,7 @@
 #include "game/activities/limited/celebration_dots.h"
 #include "game/activities/limited/god_road.h"
 #include "game/activities/limited/god_road_new.h"
+#include "game/activities/limited/limited_dots.h"
 #include "game/activities/limited/limited_windows.h"
 #include "game/activities/limited/seven_day_new.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -103,6 +104,7 @@ void packDispatch(int actId) {
 void installLimited() {
     redDotRules().startUp.add(StartRule::sevenExtraRd, [] { sevenExtraRd(); });
     redDotRules().startUp.add(StartRule::monthExtraRd, [] { monthExtraRd(); });
+    installLimitedDots();
     RedDotRules& rules = redDotRules();
     // The seven days' button waits for the seven days themselves.
     rules.onLimit(kSevenDayNew, [] {

@@ -1,3 +1,4 @@
+#include "game/activities/nwjs/nwjs_dots.h"
 #include "game/activities/nwjs/nwjs_rules.h"
 #include "runtime/config.h"
 
@@ -5,6 +6,7 @@ namespace cloudstep {
 
 void installNwjs() {
     config<ChargeDiscountRow>();
+    installNwjsDots();
 }
 
 }  // namespace cloudstep

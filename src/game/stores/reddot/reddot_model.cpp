@@ -166,6 +166,21 @@ void RedDotModel::setRedDot(const RedDotId& id, bool lit) {
     if (lit) retainRedDotId(id);
 }
 
+bool RedDotModel::firstLook(const RedDotId& id, FirstLook& look, bool windowRun) {
+    if (look != FirstLook::shown) cleanRedDotId(id);
+    if (look == FirstLook::unseen) {
+        look = FirstLook::shown;
+        retainRedDotId(id);
+        return false;
+    }
+    if (look == FirstLook::shown) {
+        if (!windowRun) return false;
+        cleanRedDotId(id);
+        look = FirstLook::visited;
+    }
+    return true;
+}
+
 void RedDotModel::sendUpEvent() {
     if (_started) EVENT_UPDATE_REDDOT.fire();
 }

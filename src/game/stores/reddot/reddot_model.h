@@ -50,6 +50,9 @@ private:
 // The key of one of several sub-nodes of a dot: "2007_3".
 RedDotId subDotId(int id, std::int64_t index);
 
+// A first-look dot: shown from the first run of a rule in a run of the game until the rule's window is shown.
+enum class FirstLook { unseen, shown, visited };
+
 class RedDotModel final : public ModelBase, public BadgeSource {
 public:
     void init();
@@ -75,6 +78,10 @@ public:
     // These two make a node either lit or dark, and pass over an id without a node.
     void retainRedDotId(const RedDotId& id);
     void cleanRedDotId(const RedDotId& id, bool isup = false);
+    // The first-look steps of a rule on its node: a first run lights it as new; later runs leave it so until a
+    // window run (from the rule's window being shown), which clears it and ends the first look. True when the rule
+    // goes on to light the node by its own conditions.
+    bool firstLook(const RedDotId& id, FirstLook& look, bool windowRun);
     // Clears the node, then lights it when `lit`.
     void setRedDot(const RedDotId& id, bool lit);
 
