@@ -564,7 +564,7 @@ M_RoleShop::Entry offer(int id, std::optional<std::int64_t> leftCount, bool canB
     return entry;
 }
 
-TEST(FriendshipShopBadges, TheFirstOfferWithinReachDecides) {
+TEST(FriendshipShopBadges, AnOfferWithinReachAndInStockLightsTheTab) {
     Services services;
     struct Case {
         const char* what;
@@ -574,7 +574,8 @@ TEST(FriendshipShopBadges, TheFirstOfferWithinReachDecides) {
     };
     for (const Case& c :
          {Case{"within reach", {offer(300001, 2)}, 50, true},
-          Case{"sold out, it decides", {offer(300003, 1), offer(300001, 0), offer(300002, 1)}, 60, false},
+          Case{"sold out, the next in stock lights", {offer(300003, 1), offer(300001, 0), offer(300002, 1)}, 60, true},
+          Case{"sold out and nothing else", {offer(300003, 1), offer(300001, 0)}, 60, false},
           Case{"too dear", {offer(300003, 1)}, 10, false}, Case{"not offered", {offer(300001, 2, false)}, 50, false},
           Case{"without a daily count", {offer(300004, std::nullopt)}, 50, true}}) {
         EXPECT_EQ(friendshipExchangeBadge(c.entries, c.held), c.lit) << c.what;
@@ -593,7 +594,13 @@ TEST(FriendshipShopBadges, ARewardTheLevelOpensLightsItsTabAndOneTooDearOnlyOnce
     };
     for (const Case& c : {
              Case{"within reach", {offer(400001, 1)}, 800, 3, true, {.lit = true}},
-             Case{"sold out, it decides", {offer(400001, 0), offer(400002, 1)}, 800, 3, true, {}},
+             Case{"sold out, the next in stock lights",
+                  {offer(400001, 0), offer(400002, 1)},
+                  800,
+                  3,
+                  true,
+                  {.lit = true}},
+             Case{"sold out and nothing else", {offer(400001, 0)}, 800, 3, false, {}},
              Case{"too dear without a count, before any",
                   {offer(400002, std::nullopt), offer(400001, 1)},
                   100,
@@ -608,6 +615,27 @@ TEST(FriendshipShopBadges, ARewardTheLevelOpensLightsItsTabAndOneTooDearOnlyOnce
         EXPECT_EQ(badge.lit, c.badge.lit) << c.what;
         EXPECT_EQ(badge.marks, c.badge.marks) << c.what;
     }
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+// A recipe book that needs three of one clue is made once for every whole three held: one clue of three is not
+// enough, so it does not badge the storehouse.
+TEST(StorehouseBadges, ABookComposesOnceForEachWholeSetOfItsClues) {
+    Services services;
+    for (const BagType bag : BagConst::kLoadedBags) model<BagModel>().setBagInfo({.bagType = bag});
+    constexpr GoodsId kBook{136001};
+    constexpr GoodsId kClue{135001};
+    for (const auto& [held, books] : {std::pair<Amount, Amount>{0, 0}, {1, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}}) {
+        model<BagModel>().updateBagInfo(
+            {.itemList = std::vector{Item{.itemId = ItemId(1), .goodsId = kClue, .count = held}}});
+        EXPECT_EQ(composableBooks(kBook), books) << held << " clues held";
+    }
+    EXPECT_EQ(composableBooks(kClue), 0) << "a clue is no book";
 }
 
 }  // namespace

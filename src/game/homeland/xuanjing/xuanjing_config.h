@@ -148,15 +148,17 @@ struct HomelandGoodsRow {
     }
 };
 
-// A recipe that composes the pill recipe named in `param2`.
+// A recipe book that composes the pill recipe named in `param2` from the clues of `param1`.
 struct CompoundRow {
     static constexpr auto table = "compound_config";
 
     int id = 0;
+    std::vector<GoodsAmount> param1;
     GoodsId param2;
 
     void read(RowReader& r) {
         r("id", id);
+        r.optional("param1", param1);
         r.optional("param2", param2);
     }
 };

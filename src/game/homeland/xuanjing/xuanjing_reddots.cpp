@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "game/base/goods/bag_config.h"
 #include "game/base/res_type.h"
 #include "game/base/shop/shop_config.h"
 #include "game/base/shop/shop_const.h"
 #include "game/base/task_const.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/inventory/shop/shop_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -18,6 +22,10 @@
 
 namespace cloudstep {
 namespace {
+
+constexpr int kRecipeBook = 3;
+// A book whose row names no clue.
+constexpr Amount kUnlimitedBooks = 99999;
 
 // The rewards tab's first-visit badge: not yet shown, shown until the tab is looked at, or over for the run.
 struct RewardMark {
@@ -78,12 +86,44 @@ void taskRd() {
     redDots().sendUpEvent();
 }
 
+// The storehouse's button, and each recipe book in it whose clues are all held, by its goods id.
+void xuanjingWarehouseDanRd() {
+    RedDotModel& dots = redDots();
+    const int dot = dots.idOf(sys_xuanjing.name, "pnlCangKu");
+    RedDot& store = dots.node(dot);
+    const bool wasLit = store.getVisible();
+    dots.cleanRedDotId(dot);
+    store.subMap.clear();
+    for (const StoreRow& row : model<XuanJingModel>().getStoreHouseData()) {
+        for (const StoreEntry& entry : row) {
+            if (composableBooks(entry.goodsId) < 1) continue;
+            store.subMap.insert(entry.goodsId.value());
+            dots.retainRedDotId(dot);
+        }
+    }
+    if (wasLit != store.getVisible()) dots.sendUpEvent();
+}
+
 }  // namespace
+
+Amount composableBooks(GoodsId goodsId) {
+    const GoodsRow* goods = config<GoodsRow>().find(goodsId);
+    if (!goods || goods->goodsType != GoodsType::ZHOUFANG || goods->subType != kRecipeBook) return 0;
+    const CompoundRow* recipe = config<CompoundRow>().find(static_cast<int>(goodsId.value()));
+    if (!recipe) return 0;
+    std::optional<Amount> least;
+    for (const GoodsAmount& clue : recipe->param1) {
+        // A clue needed 0 times cannot be counted on.
+        const Amount books = clue.amount > 0 ? model<BagModel>().getGoodsCountById(clue.goodsId) / clue.amount : 0;
+        least = least ? std::min(*least, books) : books;
+    }
+    return least.value_or(kUnlimitedBooks);
+}
 
 bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held) {
     for (const M_RoleShop::Entry& entry : entries) {
-        if (!entry.canBuy.orElse(false) || priceOf(entry) > held) continue;
-        return !soldOut(entry);
+        // A sold-out offer hides none behind it that is still in stock.
+        if (entry.canBuy.orElse(false) && priceOf(entry) <= held && !soldOut(entry)) return true;
     }
     return false;
 }
@@ -91,7 +131,10 @@ bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amou
 RewardBadge friendshipRewardBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held, int level, bool mayMark) {
     for (const M_RoleShop::Entry& entry : entries) {
         if (!entry.canBuy.orElse(false) || levelOf(entry) > level) continue;
-        if (priceOf(entry) <= held) return {.lit = !soldOut(entry)};
+        if (priceOf(entry) <= held) {
+            if (soldOut(entry)) continue;
+            return {.lit = true};
+        }
         if (mayMark && !entry.leftCount.has()) return {.lit = true, .marks = true};
     }
     return {};
@@ -111,12 +154,15 @@ void installXuanJingRedDots() {
         shopRd();
     });
     rules.taskRefresh.add(TaskRule::xuanjingTaskRd, [] { taskRd(); });
+    rules.startUp.add(StartRule::xuanjingWarehouseDanRd, [] { xuanjingWarehouseDanRd(); });
+    rules.goods.add(GoodsRule::xuanjingWarehouseDanRd, [] { xuanjingWarehouseDanRd(); });
     rules.watch([] {
         model<ShopModel>().EVENT_UPDATE_JINGYI.subscribe([] { shopRd(); });
         model<RoleModel>().EVENT_RES_INFO_CHANGED.subscribe([](const M_Role::SynResInfo&) { shopRd(); });
         model<XuanJingModel>().EVENT_XAUN_UPDATA.subscribe([] { shopRd(); });
         model<XuanJingModel>().EVENT_VISIT_CHANGED.subscribe([] { shopRd(); });
         model<XuanJingModel>().EVENT_HOMELAND_LOADED.subscribe([](HomelandKind) { shopRd(); });
+        homelandPeers().alchemy.EVENT_COMPOSE_DANFANG.subscribe([] { xuanjingWarehouseDanRd(); });
     });
 }
 

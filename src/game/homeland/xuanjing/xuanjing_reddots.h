@@ -10,15 +10,17 @@
 namespace cloudstep {
 
 void installXuanJingRedDots();
+// How many times the clues held compose that recipe book: each clue's count held, in whole multiples of what the book
+// needs, the least of them; 0 for goods that are no recipe book or have no recipe.
+Amount composableBooks(GoodsId goodsId);
 // The rewards tab has been seen: its first-visit badge stays off for the rest of the run.
 void clearQyRewardRd();
 
-// Of the offered exchanges in the order shown, the first within reach decides: lit unless it is sold out.
+// Lit by an offered exchange within reach that is not sold out.
 bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held);
 
-// Of the offered rewards in the order shown, the first within reach at the friendship level decides, as above. One
-// met before it that the level opens, too dear and without a daily count, lights the badge at once when `mayMark`:
-// then `marks` says so.
+// Lit by an offered reward within reach at the friendship level that is not sold out. One met before it that the level
+// opens, too dear and without a daily count, lights the badge at once when `mayMark`: then `marks` says so.
 struct RewardBadge {
     bool lit = false;
     bool marks = false;
