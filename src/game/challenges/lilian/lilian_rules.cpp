@@ -9,6 +9,7 @@
 #include "game/stores/open/open_config.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/log.h"
+#include "runtime/text_format.h"
 
 namespace cloudstep {
 
@@ -67,6 +68,10 @@ DebateBalance debateBalance(std::optional<int> camp, int leftPercent) {
     if (leftPercent < 45) return {behind, ahead, 250};
     if (leftPercent <= 55) return {even, even, 360};
     return {ahead, behind, 485};
+}
+
+std::string debateBalanceImage(std::string_view name) {
+    return fillText("res/csbimages/unpack/common/$1.png", name);
 }
 
 std::optional<float> guideScrollPercent(std::string_view clickWidget, const std::vector<HubEntry>& entries) {

@@ -40,6 +40,9 @@ struct DebateBalance {
     float iconX = 0;
 };
 DebateBalance debateBalance(std::optional<int> camp, int leftPercent);
+// The path of a side picture. Its alpha marks the right camp's part of the row, and the left picture turned end over
+// end the left camp's.
+std::string debateBalanceImage(std::string_view name);
 
 // The share of the list's height that a guide's step at that widget scrolls to; none leaves the list at its top.
 std::optional<float> guideScrollPercent(std::string_view clickWidget, const std::vector<HubEntry>& entries);

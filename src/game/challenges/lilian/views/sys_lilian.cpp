@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/action.h"
+#include "engine/scene/clipping_node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
@@ -36,15 +37,12 @@ using namespace LilianConst;
 constexpr int kRewardGlow = 5055;
 constexpr int kDebateDot = 2206;
 constexpr float kRowWidth = 720;
+constexpr std::string_view kRightGroundMask = "maskSide2";
 const Color kOpenDesc = *HTMLLabel::toRGB("#FFF177");
 const Color kClosedDesc = *HTMLLabel::toRGB("#454545");
 
 std::string hubImage(std::string_view name) {
     return fillText("res/csbimages/lilian/$1.png", name);
-}
-
-std::string balanceImage(std::string_view name) {
-    return fillText("res/csbimages/unpack/common/$1.png", name);
 }
 
 std::optional<int> redDotOf(const TrialsHubRow& row) {
@@ -180,20 +178,14 @@ class SysLiLian : public View<> {
         widget(load, "imgNew2").setVisible(camp == 2);
 
         const DebateBalance balance = debateBalance(camp, left);
-        image(item, "imgSide1").loadTexture(balanceImage(balance.left));
-        image(item, "imgSide2").loadTexture(balanceImage(balance.right));
+        child<MaskNode>(item, kRightGroundMask).getMask().setTexture(debateBalanceImage(balance.right));
+        // The own side lights up: the left one is the left picture turned end over end.
         Image& mask = image(item, "imgMask");
         mask.setVisible(camp.has_value());
-        if (camp == 1) {
-            mask.loadTexture(balanceImage(balance.left));
-            mask.setFlippedX(true);
-            mask.setFlippedY(true);
-            mask.setPosition(widget(item, "imgSide1").getPosition());
-        } else if (camp == 2) {
-            mask.loadTexture(balanceImage(balance.right));
-            mask.setFlippedX(false);
-            mask.setFlippedY(false);
-            mask.setPosition(widget(item, "imgSide2").getPosition());
+        if (camp) {
+            mask.loadTexture(debateBalanceImage(camp == 1 ? balance.left : balance.right));
+            mask.setFlippedX(camp == 1);
+            mask.setFlippedY(camp == 1);
         }
         Widget& icon = widget(item, "imgIcon");
         icon.setPositionX(balance.iconX * item.getContentSize().width / kRowWidth);
@@ -238,7 +230,19 @@ class SysLiLian : public View<> {
         text(holder, "txtNum").setString(fillText("x$1", reward.front().amount));
     }
 
+    // The right camp's ground shows only where the right-side picture is opaque.
+    void maskRightGround(Widget& item) {
+        Widget& holder = widget(item, "pnlSide2");
+        Image& ground = image(holder, "imgSide2");
+        auto& mask = holder.add<MaskNode>(debateBalanceImage(debateBalance(std::nullopt, 0).right));
+        mask.setName(std::string(kRightGroundMask));
+        mask.setAnchorPoint({0, 0});
+        ground.reparent(mask);
+        ground.setPosition(mask.getContentSize().at(ground.getAnchorPoint()));
+    }
+
     void bindDebate(Widget& item) {
+        maskRightGround(item);
         for (const int side : {1, 2}) {
             onClick(item, fillText("btnAdd$1", side), [this, side] { askToJoin(side); });
             Widget& task = widget(item, fillText("btnTask$1", side));
