@@ -93,8 +93,13 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
             Widget& entry = lines.pushBackClone(*_pnlItem);
             entry.setVisible(true);
             const float width = entry.getContentSize().width;
-            auto& label = entry.add<HTMLLabel>(RichTextParams{
-                .text = text, .textWidth = width, .fontSize = 24, .color = colorToRGB("#545454"), .space = 8});
+            // Wrapped as prose, so that a count is never cut at the line's end.
+            auto& label = entry.add<HTMLLabel>(RichTextParams{.text = text,
+                                                              .textWidth = width,
+                                                              .fontSize = 24,
+                                                              .color = colorToRGB("#545454"),
+                                                              .space = 8,
+                                                              .wrapsToParent = true});
             label.setAnchorPoint({0, 1});
             label.setPosition({0, entry.getContentSize().height - kLineTop});
         }
