@@ -3,6 +3,7 @@
 #include "game/base/windows/main_windows.h"
 #include "game/challenges/arena/argue_model.h"
 #include "game/challenges/arena/argue_windows.h"
+#include "game/challenges/lilian/lilian_reddots.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/social/mail/mail_model.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -11,13 +12,23 @@
 namespace cloudstep {
 namespace {
 
-// A reward target that can be claimed, and a rank reward that can be exchanged.
+constexpr int kTrialsHubPlace = 1;
+// Set once the arena was first opened in this run.
+constexpr std::string_view kEnterCount = "enterCount";
+
+bool arenaOpen() {
+    return lilianModeOpen(kTrialsHubPlace, sys_argue_main.name);
+}
+
+// A reward target that can be claimed, and a rank reward that can be exchanged. The hub's entry shows either, and is
+// new in each run until the arena is first opened.
 void argueRd() {
     RedDotModel& dots = redDots();
     const int receive = dots.idOf(sys_argue_main.name, "btn_receive");
     const int ranks = dots.idOf(sys_argue_shop.name, "btn_page2");
     const int entry = dots.idOf(sys_main.name, "btnDouFa");
-    const bool before = dots.isLit(entry) || dots.isLit(ranks);
+    const int hubEntry = lilianEntryDot(kTrialsHubPlace);
+    const bool before = dots.isLit(entry) || dots.isLit(ranks) || dots.isLit(hubEntry);
     bool claimable = false;
     for (const PrestigeTarget& target : model<ArgueModel>().getPrestigeParam()) claimable = claimable || target.status;
     bool exchangeable = false;
@@ -27,7 +38,17 @@ void argueRd() {
     dots.setRedDot(receive, claimable);
     dots.setRedDot(ranks, exchangeable);
     dots.setRedDot(entry, claimable);
-    if (before != (dots.isLit(entry) || dots.isLit(ranks))) dots.sendUpEvent();
+    const bool firstVisit = !entryMark(kTrialsHubPlace, kEnterCount);
+    dots.setRedDot(hubEntry, arenaOpen() && (firstVisit || claimable || exchangeable));
+    if (before != (dots.isLit(entry) || dots.isLit(ranks) || dots.isLit(hubEntry))) dots.sendUpEvent();
+}
+
+// The first opening of the arena in a run takes the first-visit badge from the hub's entry.
+void cleanArgueTempRd() {
+    if (!arenaOpen() || entryMark(kTrialsHubPlace, kEnterCount)) return;
+    setEntryMark(kTrialsHubPlace, kEnterCount, 1);
+    redDots().cleanRedDotId(lilianEntryDot(kTrialsHubPlace));
+    argueRd();
 }
 
 }  // namespace
@@ -35,6 +56,11 @@ void argueRd() {
 void installArenaRedDots() {
     RedDotRules& rules = redDotRules();
     rules.startUp.add(StartRule::argueTempRd, [] { argueRd(); });
+    rules.onSwitch(sys_argue_main.name, [] {
+        cleanArgueTempRd();
+        redDots().sendUpEvent();
+    });
+    addLilianRd(kTrialsHubPlace, [] { return arenaOpen() && redDots().isLit(lilianEntryDot(kTrialsHubPlace)); });
     rules.watch([] {
         model<ShopModel>().EVENT_UPDATE_LUNJIAN.subscribe([](int) { argueRd(); });
         model<MailModel>().EVENT_ADD_MAIL.subscribe([](const Mail&) { argueRd(); });

@@ -3,6 +3,7 @@
 #include "game/base/windows/main_windows.h"
 #include "game/challenges/canzhang/canzhang_model.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
+#include "game/challenges/lilian/lilian_reddots.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/task/task_model.h"
@@ -19,7 +20,7 @@ RedDotId daofaDot(GoodsId daofa) {
     return subDotId(redDots().idOf(sys_canzhang.name, "pnlItem"), daofa.value());
 }
 
-void duoCanZangRd(bool announce) {
+bool duoCanZangRd(bool announce) {
     RedDotModel& dots = redDots();
     const int entry = dots.idOf(sys_main.name, "btnCanZhang");
     const int compose = dots.idOf(sys_canzhang.name, "btnGet");
@@ -41,7 +42,16 @@ void duoCanZangRd(bool announce) {
     dots.setRedDot(compose, full);
     dots.setRedDot(award, claimable);
     dots.setRedDot(entry, full || claimable);
-    if (announce && before != dots.isLit(entry)) dots.sendUpEvent();
+    // The hub's entry: new in each run until the raids are opened, then while something can be claimed.
+    const int hubEntry = lilianEntryDot(kTrialsHubPlace);
+    const bool hubBefore = dots.isLit(hubEntry);
+    const bool lit =
+        lilianModeOpen(kTrialsHubPlace, sys_canzhang.name) &&
+        (!entryMark(kTrialsHubPlace, "temp") || entryMark(kTrialsHubPlace, "temp") == 1 || full || claimable);
+    if (lit && !entryMark(kTrialsHubPlace, "temp")) setEntryMark(kTrialsHubPlace, "temp", 1);
+    dots.setRedDot(hubEntry, lit);
+    if (announce && (before != dots.isLit(entry) || hubBefore != lit)) dots.sendUpEvent();
+    return lit;
 }
 
 void installCanZhangRedDots() {
@@ -51,6 +61,7 @@ void installCanZhangRedDots() {
         redDotRules().cleanLilianExRed(kTrialsHubPlace);
         if (redDots().isAutoUpWin(sys_canzhang.name)) redDots().sendUpEvent();
     });
+    addLilianRd(kTrialsHubPlace, [] { return duoCanZangRd(false); });
     rules.goods.add(GoodsRule::duoCanZangRd, [] { duoCanZangRd(true); });
     rules.afterTrackPoints([] { duoCanZangRd(true); });
     rules.watch([] {

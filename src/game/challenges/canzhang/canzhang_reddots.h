@@ -10,7 +10,8 @@ namespace cloudstep {
 RedDotId daofaDot(GoodsId daofa);
 
 void installCanZhangRedDots();
-// Runs the rule now; `announce` sends the badges' update event when they changed.
-void duoCanZangRd(bool announce);
+// Runs the rule now; `announce` sends the badges' update event when they changed. Answers whether the raids' entry in
+// the trials hub is lit.
+bool duoCanZangRd(bool announce);
 
 }  // namespace cloudstep

@@ -1,3 +1,4 @@
+#include "game/challenges/lilian/lilian_reddots.h"
 #include "game/challenges/lilian/lilian_windows.h"
 #include "game/common/countdown/floating_countdown.h"
 
@@ -7,6 +8,7 @@ namespace cloudstep {
 void installLilian() {
     // The homeland events' floating countdowns keep off the hub, as they keep off the modes it lists.
     floatingCountdownCovers().add(sys_lilian.name);
+    installLilianRedDots();
 }
 
 }  // namespace cloudstep

@@ -1,11 +1,13 @@
 #include "game/base/enter_game.h"
 #include "game/challenges/lundao/lundao_ctrl.h"
+#include "game/challenges/lundao/lundao_reddots.h"
 
 namespace cloudstep {
 
 void installLunDao() {
     registerCtrl<LunDaoCtrl>("lundao");
     addLoad(LoadStep::lundao, [] { ctrl<LunDaoCtrl>().getData(); });
+    installLunDaoRedDots();
 }
 
 }  // namespace cloudstep

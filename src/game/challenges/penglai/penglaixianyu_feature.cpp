@@ -6,6 +6,7 @@
 #include "game/challenges/lilian/lilian_rows.h"
 #include "game/challenges/penglai/grid_reddot.h"
 #include "game/challenges/penglai/palace_reddot.h"
+#include "game/challenges/penglai/penglai_reddots.h"
 #include "game/challenges/penglai/penglaixianyu_const.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_windows.h"
@@ -23,6 +24,7 @@ void penglaiTaskRd() {
                              return task.complete.orElse(false) && !task.finish.orElse(false);
                          });
     redDots().setRedDot(redDots().idOf(sys_penglaixianyu_shop, "btnItem2"), waiting);
+    penglaiRd(true);
     redDots().sendUpEvent();
 }
 
@@ -45,6 +47,7 @@ void installPenglai() {
     resultUnits().victory.add(GAME_TYPED::PLXY_YCBYG, unit_penglaixianyu_win, {.type = PenglaixianyuConst::YCBYG});
     watchPalaceBadges();
     watchGridBadge();
+    installPenglaiRedDots();
     redDotRules().watch([] {
         model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { penglaiTaskRd(); });
         model<TaskModel>().EVENT_TASKS_ANSWERED.subscribe([](const TasksAnswered&) { penglaiTaskRd(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/base/windows/main_windows.h"
+#include "game/challenges/lilian/lilian_reddots.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_windows.h"
 #include "game/stores/number/number_model.h"
@@ -27,10 +28,15 @@ bool taskWaits() {
            std::ranges::any_of(*group->list, [](const TaskRecord& task) { return *task.complete && !*task.finish; });
 }
 
-void ticRd() {
+constexpr int kTrialsHubPlace = 6;
+
+// The hub's entry is lit while tries are at hand; the board's own button also for an award or a task reward.
+bool ticRd() {
+    if (!lilianModeOpen(kTrialsHubPlace, sys_tictactoe.name)) return false;
     RedDotModel& dots = redDots();
     const int entry = dots.idOf(sys_main.name, "btnJingZiQi");
-    const bool before = dots.isLit(entry);
+    const int hubEntry = lilianEntryDot(kTrialsHubPlace);
+    const bool before[]{dots.isLit(entry), dots.isLit(hubEntry)};
     const bool award = attainmentWaits();
     const bool task = taskWaits();
     const bool tries = model<NumberModel>().getCurCountByType(TictactoeModel::getTimesId()) > 0;
@@ -38,12 +44,15 @@ void ticRd() {
     dots.setRedDot(dots.idOf(sys_tic_shop.name, "btn_page2"), task);
     dots.setRedDot(dots.idOf(sys_tictactoe.name, "btnShop"), task);
     dots.setRedDot(entry, tries || award || task);
-    if (before != dots.isLit(entry)) dots.sendUpEvent();
+    dots.setRedDot(hubEntry, tries);
+    if (before[0] != dots.isLit(entry) || before[1] != dots.isLit(hubEntry)) dots.sendUpEvent();
+    return dots.isLit(hubEntry);
 }
 
 }  // namespace
 
 void installTictactoeRedDots() {
+    addLilianRd(kTrialsHubPlace, [] { return ticRd(); });
     RedDotRules& rules = redDotRules();
     rules.taskRefresh.add(TaskRule::ticRd, [] { ticRd(); });
     rules.watch([] {

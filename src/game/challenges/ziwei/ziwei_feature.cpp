@@ -5,6 +5,7 @@
 #include "game/base/windows/result_windows.h"
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
+#include "game/challenges/lilian/lilian_reddots.h"
 #include "game/challenges/lilian/lilian_rows.h"
 #include "game/challenges/ziwei/ziwei_ctrl.h"
 #include "game/challenges/ziwei/ziwei_windows.h"
@@ -24,14 +25,35 @@
 namespace cloudstep {
 namespace {
 
-// The shop's task tab is lit while a palace task's reward waits.
-void ziweiRd() {
+constexpr int kTrialsHubPlace = 5;
+constexpr std::string_view kTemp = "temp";
+
+bool freeTriesLeft() {
+    const NumberInfo* info = model<NumberModel>().getNumberInfoById(ZiweiModel::getZwgBaseConfig().timesID);
+    return info && info->freeNumber.orElse(0) > 0;
+}
+
+// The hub's entry is lit while free tries are left, and is new in each run until the palace is opened; the shop's
+// task tab is lit while a palace task's reward waits. The hub's question only adds the free tries to the entry.
+bool ziweiRd(bool full) {
+    if (!lilianModeOpen(kTrialsHubPlace, sys_ziwei_main.name)) return false;
+    RedDotModel& dots = redDots();
+    const int entry = lilianEntryDot(kTrialsHubPlace);
+    if (!full) {
+        if (freeTriesLeft()) dots.retainRedDotId(entry);
+        return dots.isLit(entry);
+    }
+    const int tab = dots.idOf(sys_ziwei_shop.name, "btnItem3");
+    const bool before[]{dots.isLit(entry), dots.isLit(tab)};
+    if (!entryMark(kTrialsHubPlace, kTemp)) setEntryMark(kTrialsHubPlace, kTemp, 1);
+    dots.setRedDot(entry, freeTriesLeft() || entryMark(kTrialsHubPlace, kTemp) == 1);
     const M_Task::TaskList* tasks = model<TaskModel>().getTsDataGroup(TaskType::ZIWEI);
     const bool waiting = tasks && std::ranges::any_of(*tasks->list, [](const TaskRecord& task) {
                              return task.complete.orElse(false) && !task.finish.orElse(false);
                          });
-    redDots().setRedDot(redDots().idOf(sys_ziwei_shop.name, "btnItem3"), waiting);
-    redDots().sendUpEvent();
+    dots.setRedDot(tab, waiting);
+    if (before[0] != dots.isLit(entry) || before[1] != dots.isLit(tab)) dots.sendUpEvent();
+    return dots.isLit(entry);
 }
 
 // A player for whom the palace is shut fights only in others' teams: they are told how many team tries are used.
@@ -69,7 +91,19 @@ void installZiwei() {
                                .icon = "res/csbimages/main_icon/6525.png",
                                .gate = BubbleGate{"btnLilian5", std::string(sys_ziwei_main.name)}});
     RedDotRules& rules = redDotRules();
-    rules.taskRefresh.add(TaskRule::ziweiRd, [] { ziweiRd(); });
+    rules.taskRefresh.add(TaskRule::ziweiRd, [] { ziweiRd(true); });
+    rules.startUp.add(StartRule::ziweiRd, [] { ziweiRd(true); });
+    rules.onSwitch(sys_ziwei_main.name, [] {
+        redDotRules().cleanLilianExRed(kTrialsHubPlace);
+        if (redDots().isAutoUpWin(sys_ziwei_main.name)) redDots().sendUpEvent();
+    });
+    addLilianRd(kTrialsHubPlace, [] { return ziweiRd(false); });
+    // Tries spent take the entry's badge at once, not at the next task refresh.
+    rules.watch([] {
+        model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {
+            if (info.numberType == ZiweiModel::getZwgBaseConfig().timesID) ziweiRd(true);
+        });
+    });
 }
 
 }  // namespace cloudstep

@@ -3,8 +3,11 @@
 
 namespace cloudstep {
 
+void addElitesRedDots();
+
 void installElites() {
     registerCtrl<ElitesCtrl>("elites");
+    addElitesRedDots();
     addLoad(LoadStep::elites, [] { ctrl<ElitesCtrl>().getCombineInfo(); });
 }
 

@@ -32,6 +32,8 @@ public:
     void retain();
     // Without `clear`, a node with children only recounts them.
     void relese(bool clear = false);
+    // Sets the count alone, passing nothing to the parents: a server's dot shown where its way is not open yet.
+    void setCountAlone(int count) { _count = count; }
     const RedDotRow* getRedDotConf() const;
     std::optional<int> parentId() const;
 
