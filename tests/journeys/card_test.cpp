@@ -125,6 +125,9 @@ TEST(CardJourney, AStalledDrawIsSentOnceAndARefusalOrAHostileReplyShowsNoWrongCa
     game.tap("sys_card_main/btnMakeCard5");
     game.waitFor("pop_qyvalue_get");
     EXPECT_FALSE(game.isShown("pop_card_draw"));
+    game.expectText("pop_qyvalue_get/txtName", "玄晶");
+    for (const char* way : {"集市", "探索", "卡片商店"})
+        game.waitFor(fmt::format("pop_qyvalue_get/pnlCell@{}/btnGo", way));
     game.tap("pop_qyvalue_get/btnClose");
     game.waitForGone("pop_qyvalue_get");
 
@@ -475,8 +478,25 @@ TEST(CardJourney, RaiseTheStoveUntilItsTopAndAShortCostLeadsToWhereItComesFrom) 
     game.waitFor("pop_qyvalue_get");
     EXPECT_FALSE(game.isShown("pop_card_furnace_upgrade"));
     EXPECT_EQ(game.server().count(M_Card::stoveLvUp), 1u);
-    game.tap("pop_qyvalue_get/btnClose");
-    game.waitForGone("pop_qyvalue_get");
+    game.expectText("pop_qyvalue_get/txtName", "炉鼎石");
+    EXPECT_FALSE(game.isShown("pop_qyvalue_get/txtNoPath"));
+    game.expectText("pop_qyvalue_get/pnlCell@熔炼/lbl_pathDes", "熔炼多余的卡片，可得元火与炉鼎石");
+    // The card shop's row leads back to the forge and opens its shop.
+    game.tap("pop_qyvalue_get/pnlCell@卡片商店/btnGo", 2);
+    game.waitFor("pop_card_shop/btnBuy");
+    EXPECT_FALSE(game.isShown("pop_qyvalue_get"));
+    EXPECT_EQ(game.server().count(M_Card::getSellGoodsList), 1u) << "a double tap asks for the shop once";
+    game.tap("pop_card_shop/btnClose");
+    game.waitForGone("pop_card_shop");
+    // Melting's row leads there.
+    game.tap("sys_card_main/btnComposite");
+    game.tap("sys_card_composite/btnUpgrade");
+    game.waitFor("pop_card_furnace_upgrade/btnUpgrade");
+    game.tap("pop_card_furnace_upgrade/btnUpgrade");
+    game.tap("pop_qyvalue_get/pnlCell@熔炼/btnGo");
+    game.waitFor("sys_card_melting/btnMelting");
+    game.tap("sys_card_melting/btnClose");
+    game.waitForGone("sys_card_melting");
 
     game.serve([&game] { standin::grant(game.server().player("veteran"), {{GoodsId{127000}, 30}, {kXuanjing, 300}}); });
     for (int level = 2; level <= 3; ++level) {

@@ -65,6 +65,14 @@ TOUR(card) {
     tour.wait(0.5);
     tour.stop(pop_card_stoveup_tip.name);
     tour.leave(pop_card_stoveup_tip.name);
+    // The next level wants more stove stones than are left: where they come from.
+    tour.tap("sys_card_composite/btnUpgrade");
+    tour.waitFor("pop_card_furnace_upgrade/btnUpgrade");
+    tour.tap("pop_card_furnace_upgrade/btnUpgrade");
+    tour.waitFor("pop_qyvalue_get/pnlCell@熔炼");
+    tour.wait(0.5);
+    tour.stop(pop_qyvalue_get.name, "stove stones");
+    tour.leave(pop_qyvalue_get.name);
     tour.leave(sys_card_composite.name);
     tour.tap("sys_card_main/btnCardBox");
     tour.waitFor("pop_card_warehouse/pnlCard1");

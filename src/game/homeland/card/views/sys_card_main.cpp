@@ -1,5 +1,5 @@
 // The card forge, the pill pavilion's second tab: the two draws with their costs, and the ways to melting,
-// compounding, the card box, the card shop and the card catalogue.
+// compounding, the card box, the card shop and the card catalogue; a jump to the card shop opens it from here.
 #include "game/base/goods/goods_icons.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/common/bars/tab_bar.h"
@@ -7,6 +7,7 @@
 #include "game/homeland/card/card_ctrl.h"
 #include "game/homeland/card/card_windows.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/open/jump_model.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "ui/badges.h"
 #include "ui/components/effect.h"
@@ -52,14 +53,21 @@ class SysCardMain : public View<> {
         onClick("btnMelting", [] { viewMgr().showUI(sys_card_melting); });
         onClick("btnComposite", [] { viewMgr().showUI(kComposite); });
         onClick("btnCardBox", [] { viewMgr().showUI(kWarehouse); });
-        onClick("btnCardShop", [this] {
-            if (_shopLock.take()) ctrl<CardCtrl>().getSellGoodsList();
-        });
+        onClick("btnCardShop", [this] { openShop(); });
         onClick("btnPreview", [] { viewMgr().showUI(pop_card_preview); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kForgeHelp}); });
+        // A ways-to-get row of the card shop lands here and goes on to the shop.
+        addModelEvent(model<JumpModel>().EVENT_JUMP_SECOND, [this](const SecondJump& jump) {
+            if (!JumpModel::ifMineJunpEvent(jump.functionId, getUiName())) return;
+            if (JumpModel::getBtnName(jump.functionId) == "btnCardShop") openShop();
+        });
         addModelEvent(model<CardModel>().EVENT_DRAWING, [this](bool drawing) {
             if (Effect* effect = _effect.get()) effect->play(drawing ? "effect_2" : "effect_1", !drawing);
         });
+    }
+
+    void openShop() {
+        if (_shopLock.take()) ctrl<CardCtrl>().getSellGoodsList();
     }
 
     void chooseTab(int tab) {
