@@ -4,6 +4,8 @@
 #include "game/homeland/alchemy/alchemy_ctrl.h"
 #include "game/homeland/alchemy/alchemy_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/homeland/xuanjing/xuanjing_reddots.h"
+#include "game/stores/reddot/reddot_rules.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -14,6 +16,8 @@ void installAlchemy() {
     HomelandPeers::Alchemy& peer = homelandPeers().alchemy;
     peer.isCanExchange = [] { return model<AlchemyModel>().isCanExchange(); };
     peer.isCanCompose = [] { return model<AlchemyModel>().isCanCompose(); };
+    // What the pavilion can do decides what the homeland map suggests.
+    redDotRules().watch([] { model<AlchemyModel>().UPDATE_SET_SLAG.subscribe([] { xuanjingCanDoSomethingRd(); }); });
     addItemTap(
         GoodsType::ZHOUFANG, [](GoodsId id) { viewMgr().showUI(pop_danfang_compose, {.goodsId = id}); },
         [](const GoodsRow& row) { return row.subType == 3; });

@@ -7,6 +7,8 @@
 #include "game/homeland/explore/explore_panels.h"
 #include "game/homeland/explore/explore_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/homeland/xuanjing/xuanjing_reddots.h"
+#include "game/stores/reddot/reddot_rules.h"
 
 namespace cloudstep {
 
@@ -33,6 +35,12 @@ void installExplore() {
     addSettlement(GAME_TYPED::TANSU_ROBBERS, {});
     resultUnits().victory.add(GAME_TYPED::TANSU_ROBBERS, unit_tansuo_robbers_result);
     peer.isEnteredLuyu = [] { return model<TanSuoModel>().isEnteredLuyu(); };
+    // The board's events decide what the homeland map suggests.
+    redDotRules().watch([] {
+        TanSuoModel& board = model<TanSuoModel>();
+        board.EVENT_NUM_INFO_CHANGED.subscribe([](std::int64_t) { xuanjingCanDoSomethingRd(); });
+        board.EVENT_LUYU_ADD.subscribe([] { xuanjingCanDoSomethingRd(); });
+    });
     // An exploration run by the one-key assistant that met events leaves a new board.
     aidePlays().add(AideType::XJTansuo, {.afterRun = [](const M_Role::XZSRow& row) {
                         if (row.sudId == 3) ctrl<TanSuoCtrl>().reqExploreInfo();

@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include "game/base/goods/bag_config.h"
+#include "game/base/number_const.h"
 #include "game/base/res_type.h"
 #include "game/base/shop/shop_config.h"
 #include "game/base/shop/shop_const.h"
 #include "game/base/task_const.h"
+#include "game/base/windows/main_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -104,7 +107,58 @@ void xuanjingWarehouseDanRd() {
     if (wasLit != store.getVisible()) dots.sendUpEvent();
 }
 
+// The homeland map's suggestions that can be acted on now, as the last look found them.
+struct CanDoList {
+    std::vector<std::string_view> icons;
+};
+
+bool canDo(std::string_view icon) {
+    return std::ranges::find(service<CanDoList>().icons, icon) != service<CanDoList>().icons.end();
+}
+
+// The plays whose tries decide what the homeland map suggests.
+bool suggestsByTries(NumberType type) {
+    using enum NumberType;
+    return type == NUM_XJ_TS || type == NUM_XJ_ZHQ || type == NUM_XJ_XY || type == NUM_XJ_BF || type == NUM_XJ_XY_FREE;
+}
+
+// The main screen's stand-in for a homeland building, shown until the homeland opens.
+void mainIconRd(std::string_view widget, bool lit) {
+    RedDotModel& dots = redDots();
+    const int dot = dots.idOf(sys_main.name, widget);
+    const bool wasLit = dots.isLit(dot);
+    dots.setRedDot(dot, lit);
+    if (wasLit != dots.isLit(dot)) dots.sendUpEvent();
+}
+
 }  // namespace
+
+void tansuoMainRd() {
+    mainIconRd("btnTanSuo2", canDo("pnlIconTansuo"));
+}
+
+void farmlandMainRd(bool isRed) {
+    mainIconRd("btnLingTian2", isRed || canDo("pnlIconLingtian"));
+}
+
+void danMainRd() {
+    mainIconRd("btnLianDan2", canDo("pnlIconLingdan"));
+}
+
+void xuanjingCanDoSomethingRd() {
+    service<CanDoList>().icons = model<XuanJingModel>().checkCanDoSomething();
+    if (!homelandOpen()) {
+        tansuoMainRd();
+        farmlandMainRd(false);
+        danMainRd();
+        return;
+    }
+    RedDotModel& dots = redDots();
+    const int dot = dots.idOf(sys_xuanjing.name, "event");
+    const bool wasLit = dots.isLit(dot);
+    dots.setRedDot(dot, !service<CanDoList>().icons.empty());
+    if (wasLit != dots.isLit(dot)) dots.sendUpEvent();
+}
 
 Amount composableBooks(GoodsId goodsId) {
     const GoodsRow* goods = config<GoodsRow>().find(goodsId);
@@ -156,12 +210,23 @@ void installXuanJingRedDots() {
     rules.taskRefresh.add(TaskRule::xuanjingTaskRd, [] { taskRd(); });
     rules.startUp.add(StartRule::xuanjingWarehouseDanRd, [] { xuanjingWarehouseDanRd(); });
     rules.goods.add(GoodsRule::xuanjingWarehouseDanRd, [] { xuanjingWarehouseDanRd(); });
+    rules.startUp.add(StartRule::xuanjingCanDoSomethingRd, [] { xuanjingCanDoSomethingRd(); });
+    rules.startUp.add(StartRule::tansuoMainRd, [] { tansuoMainRd(); });
+    rules.goods.add(GoodsRule::xuanjingCanDoSomethingRd, [] { xuanjingCanDoSomethingRd(); });
     rules.watch([] {
+        model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {
+            if (!info.numberType.has()) return;
+            if (suggestsByTries(*info.numberType)) xuanjingCanDoSomethingRd();
+            if (*info.numberType == NumberType::NUM_XJ_TS) tansuoMainRd();
+        });
         model<ShopModel>().EVENT_UPDATE_JINGYI.subscribe([] { shopRd(); });
         model<RoleModel>().EVENT_RES_INFO_CHANGED.subscribe([](const M_Role::SynResInfo&) { shopRd(); });
         model<XuanJingModel>().EVENT_XAUN_UPDATA.subscribe([] { shopRd(); });
         model<XuanJingModel>().EVENT_VISIT_CHANGED.subscribe([] { shopRd(); });
-        model<XuanJingModel>().EVENT_HOMELAND_LOADED.subscribe([](HomelandKind) { shopRd(); });
+        model<XuanJingModel>().EVENT_HOMELAND_LOADED.subscribe([](HomelandKind) {
+            shopRd();
+            xuanjingCanDoSomethingRd();
+        });
         homelandPeers().alchemy.EVENT_COMPOSE_DANFANG.subscribe([] { xuanjingWarehouseDanRd(); });
     });
 }

@@ -2,6 +2,7 @@
 // friendship level opens, which also shows once for a reward still too dear until the player has looked at it.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/base/goods.h"
@@ -10,6 +11,14 @@
 namespace cloudstep {
 
 void installXuanJingRedDots();
+// Looks again at what the homeland map suggests: with the homeland open it badges the homeland button, before that
+// the main screen's stand-ins for exploration, the farmland and the pill pavilion. The features that change what can
+// be done call it on their own events.
+void xuanjingCanDoSomethingRd();
+// Each stand-in badged as the last look found; the farmland's also for a friend's ripe god field when `isRed`.
+void tansuoMainRd();
+void farmlandMainRd(bool isRed);
+void danMainRd();
 // How many times the clues held compose that recipe book: each clue's count held, in whole multiples of what the book
 // needs, the least of them; 0 for goods that are no recipe book or have no recipe.
 Amount composableBooks(GoodsId goodsId);
