@@ -3,6 +3,7 @@
 #include "game/base/battle_guard.h"
 #include "game/social/friend/friend_ctrl.h"
 #include "game/social/friend/friend_windows.h"
+#include "game/stores/number/number_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "pb/errors/relation.h"
 #include "runtime/server_time.h"
@@ -242,7 +243,11 @@ TEST(Friends, TheBadgesFollowTheLists) {
     ctrl<FriendCtrl>().recvAllLingQi();
     game.awaitReplies();
     EXPECT_FALSE(lit(2703));
-    EXPECT_FALSE(lit(2704));
+    EXPECT_TRUE(friends().getLingQiLst().empty());
+    const std::vector<StageRewardRow> receiving = friends().getRecvStageInfo();
+    const bool boxWaits =
+        std::ranges::any_of(receiving, [](const StageRewardRow& row) { return row.state == StageState::CLAIMABLE; });
+    EXPECT_EQ(lit(2704), boxWaits) << "with the gifts taken only a receiving box keeps the tab lit";
     EXPECT_TRUE(lit(2701)) << "the second box of giving is still to claim";
 }
 
@@ -266,6 +271,26 @@ TEST(Friends, ReferralsCoolDownForTenSeconds) {
     game.expectToast("申请发送成功");
     game.tap("pop_friend_referrals/btnUpdate");
     EXPECT_EQ(game.server().count(M_Relation::getRecommendedFriend), 2u);
+}
+
+// The receiving tab: gifts waiting with no receiving try left stay dark unless a receiving box can be claimed; with no
+// stage data the boxes light nothing.
+TEST(Friends, TheReceivingTabNeedsATryLeftOrAReceivingBoxToClaim) {
+    Game game;
+    game.enter("veteran");
+    game.awaitReplies();
+    const int tab = redDots().idOf(sys_friend.name, "imgBtn3");
+    M_Number::NumberInfo none;
+    none.numberType = kLingqiReceipts;
+    none.freeNumber = 0;
+    none.buyNumber = 0;
+    model<NumberModel>().changeNumberData(none);
+    friends().setSelfStageData({.recvCount = 0});
+    friends().EVENT_STAGE_DATA.fire();
+    EXPECT_FALSE(redDots().isLit(tab));
+    friends().setSelfStageData({.recvCount = 1000});
+    friends().EVENT_STAGE_DATA.fire();
+    EXPECT_TRUE(redDots().isLit(tab)) << "a receiving box is claimable";
 }
 
 }  // namespace

@@ -18,24 +18,33 @@ constexpr int kGiveDot = 2702;
 constexpr int kApplyDot = 2703;
 constexpr int kLingqiDot = 2704;
 
-bool canGive(const FriendModel& friends) {
-    if (std::ranges::any_of(friends.getFriendLst(), [](const Friend& entry) { return entry.canSend.orElse(false); })) {
-        return true;
-    }
+bool stageClaimable(const FriendModel& friends, LingqiTrack track) {
     if (!friends.getSelfStageData()) return false;
-    return std::ranges::any_of(friends.getSendStageInfo(),
-                               [](const StageRewardRow& row) { return row.state == StageState::CLAIMABLE; });
+    const std::vector<StageRewardRow> rows =
+        track == LingqiTrack::SEND ? friends.getSendStageInfo() : friends.getRecvStageInfo();
+    return std::ranges::any_of(rows, [](const StageRewardRow& row) { return row.state == StageState::CLAIMABLE; });
+}
+
+bool canGive(const FriendModel& friends) {
+    return std::ranges::any_of(friends.getFriendLst(),
+                               [](const Friend& entry) { return entry.canSend.orElse(false); }) ||
+           stageClaimable(friends, LingqiTrack::SEND);
+}
+
+// Gifts to take while receiving tries are left, or a receiving box to claim.
+bool canReceive(const FriendModel& friends) {
+    return (!friends.getLingQiLst().empty() && model<NumberModel>().getCurCountByType(kLingqiReceipts) > 0) ||
+           stageClaimable(friends, LingqiTrack::RECV);
 }
 
 }  // namespace
 
 void friendRd() {
-    if (!model<OpenModel>().isVisibleBtn(systemOf("btnHaoYou", sys_friend))) return;
+    if (!RedDotModel::openVisible("btnHaoYou", sys_friend.name)) return;
     const FriendModel& friends = model<FriendModel>();
     redDots().setRedDot(kGiveDot, canGive(friends));
     redDots().setRedDot(kApplyDot, !friends.getApplyLst().empty());
-    redDots().setRedDot(kLingqiDot,
-                        !friends.getLingQiLst().empty() && model<NumberModel>().getCurCountByType(kLingqiReceipts) > 0);
+    redDots().setRedDot(kLingqiDot, canReceive(friends));
     redDots().sendUpEvent();
 }
 
