@@ -53,7 +53,8 @@ class SysNiangjiuBanquet : public View<> {
         onClick("btnPost", [this] {
             if (_joinLock.take()) ctrl<BrewliquorCtrl>().reqPartygoing(guard([this] { _joinLock.release(); }));
         });
-        onClick("pnlJoin", [this] { takeRewards(); });
+        // The dark ground around the card only keeps taps from the screen beneath.
+        onClick("pnlJoinCard", [this] { takeRewards(); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1015}}); });
         BrewliquorModel& brewery = model<BrewliquorModel>();
         addModelEvent(brewery.EVENT_FEAST_INFO, [this](Amount waiting) {
