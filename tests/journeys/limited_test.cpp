@@ -586,7 +586,16 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     EXPECT_TRUE(game.isShown("sys_sevenday/btn1/redDot"));
     EXPECT_TRUE(game.isShown("sys_sevenday/btn4/redDot"));
     EXPECT_TRUE(game.isShown("sys_sevenday/btnSelect3/redDot"));
-    EXPECT_FALSE(redDots().isLit(redDots().idOf("sys_main", "btnQiTian")));
+    // The main screen's button holds no chest yet, only the days that lead to it.
+    const RedDot& button = redDots().node(redDots().idOf("sys_main", "btnQiTian"));
+    const auto litDays = [] {
+        int lit = 0;
+        // What the days gave it, counted as the tree counts.
+        for (int day = 1; day <= 7; ++day)
+            lit += redDots().node(redDots().idOf("sys_sevenday", fmt::format("btnSelect{}", day))).count();
+        return lit;
+    };
+    EXPECT_EQ(button.count(), litDays());
 
     // The day's reward, taken once however fast the taps: the score rises and the second chest is ready.
     game.tap(entry("第3天登录可领取", "btnGet"), 2);
@@ -617,7 +626,7 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     game.awaitReplies();
     viewMgr().closePopView();
     EXPECT_FALSE(game.isShown("sys_sevenday/pnlReward"));
-    EXPECT_FALSE(redDots().isLit(redDots().idOf("sys_main", "btnQiTian")));
+    EXPECT_EQ(button.count(), litDays()) << "the chest taken, only the days are left";
 
     // The day's discount: asked first, then bought once; the quota left falls with it. Looked at, its dot goes out.
     game.tap("sys_sevenday/btn4");

@@ -16,13 +16,18 @@ constexpr int kFreeDigDot = 2801;
 constexpr int kGoldKeyDot = 2802;
 constexpr int kFindDragonDot = 2803;
 
-void caishenRd() {
+void limitCaiShenRd() {
     const ActivityModel& acts = model<ActivityModel>();
     const ActivityState* state = acts.getLimitDataById(kCaishen);
+    if (!state || state->subList->empty()) {
+        // Ended, or not yet known: nothing is to be had.
+        for (const int dot : {kFreeDigDot, kGoldKeyDot, kFindDragonDot}) redDots().cleanRedDotId(dot, true);
+        return;
+    }
     const CaishenRows rows = readCaishenRows(acts.getActConfigById(kCaishen));
     bool charge = false;
     bool exchange = false;
-    if (state) {
+    {
         for (const ActivityConfRow* row : rows.charges) {
             const ActivitySubState* sub = acts.setSubData(kCaishen, row->id);
             const std::int64_t claims = sub ? *sub->joinTimes : 0;
@@ -36,7 +41,7 @@ void caishenRd() {
             exchange = exchange || (left && caishenTreasure(state) >= row->number("lvLimit"));
         }
     }
-    redDots().setRedDot(kFreeDigDot, state && rows.freeTimes > caishenFreeUsed(state));
+    redDots().setRedDot(kFreeDigDot, rows.freeTimes > caishenFreeUsed(state));
     redDots().setRedDot(kGoldKeyDot, charge);
     redDots().setRedDot(kFindDragonDot, exchange);
     redDots().sendUpEvent();
@@ -46,12 +51,9 @@ void caishenRd() {
 
 void installCaiShen() {
     registerCtrl<CaishenCtrl>("caishen");
-    redDotRules().watch([] {
-        model<ActivityModel>().redDotEvent({ActKind::Limit, kCaishen}).subscribe([](const ActivityState&) {
-            caishenRd();
-        });
-        caishenRd();
-    });
+    redDotRules().onLimit(kCaishen, [] { limitCaiShenRd(); });
+    // An event's end comes as a change of the running list, not of the event.
+    redDotRules().watch([] { model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { limitCaiShenRd(); }); });
 }
 
 }  // namespace cloudstep

@@ -1,6 +1,7 @@
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/limited/big_packs.h"
 #include "game/activities/limited/celebration_dots.h"
+#include "game/activities/limited/discount_dots.h"
 #include "game/activities/limited/god_road.h"
 #include "game/activities/limited/god_road_new.h"
 #include "game/activities/limited/limited_dots.h"
@@ -105,6 +106,7 @@ void installLimited() {
     redDotRules().startUp.add(StartRule::sevenExtraRd, [] { sevenExtraRd(); });
     redDotRules().startUp.add(StartRule::monthExtraRd, [] { monthExtraRd(); });
     installLimitedDots();
+    installDiscountDots();
     RedDotRules& rules = redDotRules();
     // The seven days' button waits for the seven days themselves.
     rules.onLimit(kSevenDayNew, [] {

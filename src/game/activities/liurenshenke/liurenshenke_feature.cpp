@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/liurenshenke/liurenshenke_ctrl.h"
 #include "game/activities/liurenshenke/liurenshenke_rules.h"
@@ -10,41 +12,82 @@ namespace {
 
 constexpr int kTaskDot = 2805;
 constexpr int kPoolDot = 2806;
+// The chests whose points light the main screen's button.
+constexpr std::size_t kBadgedChests = 4;
 
-bool& poolSeen() {
-    static bool seen = false;
-    return seen;
+// Whether the rewards left in the current draw were looked at in this run.
+struct PoolSeen {
+    bool seen = false;
+};
+
+int mainDot() {
+    return redDots().idOf("sys_main", "btnLiurenshenke");
 }
 
-void liurenRd() {
+// The tasks' button while a task waits to be claimed, and the main screen's while one of the first chests is reached.
+void liurenTaskRewardRd() {
+    RedDotModel& dots = redDots();
+    const bool taskWas = dots.isLit(kTaskDot);
+    const bool mainWas = dots.isLit(mainDot());
+    dots.cleanRedDotId(kTaskDot);
     const ActivityModel& acts = model<ActivityModel>();
     const ActivityState* state = acts.getLimitDataById(kLiuren);
-    bool task = false;
-    for (const ActivityConfRow* row : readLiurenRows(acts.getActConfigById(kLiuren)).tasks) {
-        const ActivitySubState* sub = acts.setSubData(kLiuren, row->id);
-        task = task || (sub && sub->complete && !sub->finish);
+    if (state) {
+        const LiurenRows rows = readLiurenRows(acts.getActConfigById(kLiuren));
+        dots.cleanRedDotId(mainDot());
+        // The pool's badge is carried into the button again.
+        if (dots.isLit(kPoolDot)) {
+            dots.cleanRedDotId(kPoolDot);
+            dots.retainRedDotId(kPoolDot);
+        }
+        const std::int64_t points = state->extraData->empty() ? 0 : state->extraData->front();
+        for (std::size_t at = 0; at < std::min(kBadgedChests, rows.chests.size()); ++at) {
+            const ActivitySubState* sub = acts.setSubData(kLiuren, rows.chests[at]->id);
+            if (!sub || sub->finish || !sub->progress.has() || !sub->progress->targetNum.has()) continue;
+            if (*sub->progress->targetNum > points) continue;
+            dots.retainRedDotId(mainDot());
+            break;
+        }
+        for (const ActivityConfRow* row : rows.tasks) {
+            const ActivitySubState* sub = acts.setSubData(kLiuren, row->id);
+            if (!sub || !sub->complete || sub->finish) continue;
+            dots.retainRedDotId(kTaskDot);
+            break;
+        }
+    } else {
+        dots.cleanRedDotId(mainDot());
     }
-    redDots().setRedDot(kTaskDot, state && task);
-    redDots().setRedDot(kPoolDot, state && !poolSeen());
+    if (taskWas != dots.isLit(kTaskDot) || mainWas != dots.isLit(mainDot())) dots.sendUpEvent();
+}
+
+// New in every run while the event is on, until the player looks at what the current draw has left.
+void liurenNowRewardRd() {
+    const bool on = model<ActivityModel>().getLimitDataById(kLiuren) && !service<PoolSeen>().seen;
+    if (on == redDots().isLit(kPoolDot)) return;
+    redDots().setRedDot(kPoolDot, on);
     redDots().sendUpEvent();
 }
 
 }  // namespace
 
 void clearLiurenNowRewardRd() {
-    poolSeen() = true;
-    liurenRd();
+    service<PoolSeen>().seen = true;
+    redDots().cleanRedDotId(kPoolDot, true);
 }
 
 void installLiurenshenke() {
     registerCtrl<LiurenCtrl>("liurenshenke");
+    redDotRules().startUp.add(StartRule::liurenNowRewardRd, [] { liurenNowRewardRd(); });
+    redDotRules().onLimit(kLiuren, [] {
+        liurenTaskRewardRd();
+        liurenNowRewardRd();
+    });
+    // An event's end comes as a change of the running list, not of the event.
     redDotRules().watch([] {
-        // A new login lights the pool's badge again.
-        poolSeen() = false;
-        model<ActivityModel>().redDotEvent({ActKind::Limit, kLiuren}).subscribe([](const ActivityState&) {
-            liurenRd();
+        model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] {
+            liurenTaskRewardRd();
+            liurenNowRewardRd();
         });
-        liurenRd();
     });
 }
 

@@ -8,19 +8,22 @@ namespace {
 
 constexpr int kClueDot = 2815;
 
-// The clue rewards' button while one of them is reached and not yet taken.
+// The clue rewards' button, and the main screen's way to it, while a reward the clues reach is not yet taken.
 void seaRd() {
     const ActivityModel& acts = model<ActivityModel>();
     const int actId = chooseSeaActivity(acts);
     const ActivityState* state = acts.getLimitDataById(actId);
-    bool lit = false;
-    if (state) {
-        for (const ActivityConfRow* row : readSeaRows(actId).clueRows) {
-            lit = lit || (!state->subList->contains(row->id) && row->number("params") <= seaClues(state));
-        }
+    RedDotModel& dots = redDots();
+    // An ended event keeps no badge.
+    if (!state) return dots.cleanRedDotId(kClueDot, true);
+    dots.cleanRedDotId(dots.idOf("sys_main", "btnDongHai"));
+    dots.cleanRedDotId(kClueDot);
+    for (const ActivityConfRow* row : readSeaRows(actId).clueRows) {
+        if (state->subList->contains(row->id) || row->number("params") > seaClues(state)) continue;
+        dots.retainRedDotId(kClueDot);
+        break;
     }
-    redDots().setRedDot(kClueDot, lit);
-    redDots().sendUpEvent();
+    dots.sendUpEvent();
 }
 
 }  // namespace
@@ -28,14 +31,9 @@ void seaRd() {
 void installSea() {
     config<SeaClueRow>("dhmb_clue_config");
     config<SeaClueRow>("xkfdhmb_clue_config");
-    redDotRules().watch([] {
-        for (const int actId : {kSea, kSeaTwo}) {
-            model<ActivityModel>().redDotEvent({ActKind::Limit, actId}).subscribe([](const ActivityState&) {
-                seaRd();
-            });
-        }
-        seaRd();
-    });
+    for (const int actId : {kSea, kSeaTwo}) redDotRules().onLimit(actId, [] { seaRd(); });
+    // An event's end comes as a change of the running list, not of the event.
+    redDotRules().watch([] { model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { seaRd(); }); });
 }
 
 }  // namespace cloudstep

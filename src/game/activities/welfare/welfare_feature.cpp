@@ -11,6 +11,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/settlement.h"
 #include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_const.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "runtime/server_time.h"
@@ -60,20 +61,24 @@ void acTwoFlushRd() {
     redDots().sendUpEvent();
 }
 
-// The cards' tab is badged while an active card's daily reward or purchase reward waits.
-void cardRd() {
+// The cards' tab is badged while an active card's daily reward or purchase reward waits; a card with less than a
+// day left is over.
+void cardRewardRd() {
     const ActivityState* state = model<ActivityModel>().getDailyDataById(kCardAct);
+    if (!state) return;
+    RedDotModel& dots = redDots();
+    const int dot = RedDotIdCfg::YKZK;
+    const bool was = dots.isLit(dot);
     bool waits = false;
     for (const int card : {kWeekCard, kMonthCard}) {
-        const auto sub =
-            state ? state->subList->find(card) : std::map<std::int64_t, ActivitySubState>::const_iterator{};
-        if (!state || sub == state->subList->end()) continue;
+        const auto sub = state->subList->find(card);
+        if (sub == state->subList->end()) continue;
         const CardView view =
             cardView(&sub->second, model<RechargeModel>().getMonthCardRestDay(card), serverTime().getTime());
         waits = waits || (view.active && (!view.takenToday || !view.rewardTaken));
     }
-    redDots().setRedDot(redDots().idOf(sys_daily_main.name, "model10006"), waits);
-    redDots().sendUpEvent();
+    dots.setRedDot(dot, waits);
+    if (was != dots.isLit(dot)) dots.sendUpEvent();
 }
 
 }  // namespace
@@ -88,8 +93,6 @@ void installWelfare() {
         acFirstFlushRd();
         acTwoFlushRd();
     });
-    redDotRules().startUp.add(StartRule::cardRd, [] { cardRd(); });
-    model<ActivityModel>().EVENT_ACT({ActKind::Daily, kCardAct}).subscribe([](const ActivityState&) { cardRd(); });
     addActivityPage(ActKind::Daily, kSignInAct);
     addActivityPage(ActKind::Daily, kLoginDaysAct);
     addActivityPage(ActKind::Daily, 10004);
@@ -109,6 +112,7 @@ void installWelfare() {
         });
     }
     installDailyDots();
+    redDotRules().onDaily(kCardAct, [] { cardRewardRd(); });
     redDotRules().onDaily(kFirstFlushAct, [] { acFirstFlushRd(); });
     redDotRules().onDaily(kSecondFlushAct, [] { acTwoFlushRd(); });
 }

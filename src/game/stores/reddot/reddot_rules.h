@@ -29,7 +29,6 @@ enum class StartRule {
     xinfaRd,
     weekGiftRd,
     firstFlushRd,
-    cardRd,
     banquetRd,
     guildMibaoExtRd,
     guildDongZhengRd,

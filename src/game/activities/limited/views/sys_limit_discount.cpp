@@ -13,8 +13,10 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_ctrl.h"
+#include "game/stores/reddot/reddot_const.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
+#include "ui/badges.h"
 #include "ui/icon_mgr.h"
 #include "ui/view.h"
 
@@ -31,7 +33,9 @@ class SysLimitDiscount : public View<> {
     void initWidget() override {
         image("imgPerson").loadTexture(iconMgr::getPaintingIconPath(301705));
         text("txtSpeech").setString("上仙，充值优惠可获得额外赠送的元宝，赶快行动吧！");
-        child<TabBar>("topBar").setTabs({"折扣道具", "充值优惠"}, guard([this](int page) { choose(page); }));
+        auto& tabs = child<TabBar>("topBar");
+        tabs.setTabs({"折扣道具", "充值优惠"}, guard([this](int page) { choose(page); }));
+        addRedDot(tabs.tab(2), RedDotId(DiscountRedDotCfg[1]));
         refresh();
     }
 
