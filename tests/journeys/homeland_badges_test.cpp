@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/homeland/farmland/farmland_model.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "standin/feature.h"
@@ -43,16 +44,73 @@ TEST(HomelandBadges, BeforeTheHomelandOpensItsSuggestionsBadgeTheMainScreensStan
     EXPECT_FALSE(lit("sys_xuanjing", "event"));
 }
 
-// With the homeland open, what it suggests badges the bottom bar's homeland button; the farmland's and the pill
-// pavilion's stand-ins, hidden now, are left dark.
+// With the homeland open, what it suggests badges the bottom bar's homeland button; the main screen's stand-ins are
+// hidden.
 TEST(HomelandBadges, AnOpenHomelandsSuggestionsBadgeItsButton) {
     Game game;
     game.enter("veteran");
     game.waitFor("win_botton/btnXuanJing/redDot");
     ASSERT_FALSE(model<XuanJingModel>().checkCanDoSomething().empty());
     EXPECT_TRUE(lit("sys_xuanjing", "event"));
-    for (const std::string_view standIn : {"btnLingTian2", "btnLianDan2"})
-        EXPECT_FALSE(lit("sys_main", standIn)) << standIn;
+    for (const std::string_view standIn : {"btnTanSuo2", "btnLingTian2", "btnLianDan2"})
+        EXPECT_FALSE(game.isShown("sys_main/" + std::string(standIn))) << standIn;
+}
+
+// A seed in a friend's god field badges the way to it once the field is ripe: the homeland button, the farmland on the
+// map and its planting button. The harvest puts them out.
+TEST(HomelandBadges, AFriendsGodFieldBadgesTheFarmlandOnceRipeUntilItIsHarvested) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+    game.waitFor("sys_xuanjing/pnlFriendUI");
+    game.wait(1);
+    game.drag("sys_xuanjing/vwScene", {300, 0});
+    game.tap("sys_xuanjing/btnLingTian");
+    game.wait(1.5);
+    game.tap("sys_xuanjing_farmland/btnCircle9");
+    game.tap("sys_farmland_seed/pnlCell@紫芝种子(45分钟)/btnGoPlant");
+    game.expectToast("种植成功");
+    game.waitForGone("sys_farmland_seed");
+    game.tap("sys_xuanjing_farmland/btnClose");
+    game.tap("sys_xuanjing/btnMyself");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.awaitReplies();
+    game.wait(1.5);
+    game.awaitReplies();
+    ASSERT_TRUE(model<FarmLandModel>().getSeededGodFarm().has_value());
+    EXPECT_FALSE(lit("sys_xuanjing_farmland", "btnGoPlant")) << "45 minutes to go";
+    const std::size_t asked = game.server().count(M_Homeland::reqFriendGodFarm);
+
+    // The field ripens: the rule looks again a second later and lights the way to it.
+    game.clock().advance(45 * 60);
+    game.wait(1.5);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Homeland::reqFriendGodFarm), asked + 1) << "one look, not a loop";
+    EXPECT_TRUE(lit("sys_xuanjing_farmland", "btnGoPlant"));
+    game.waitFor("sys_xuanjing/btnLingTianContainer/redDot");
+    game.tap("sys_xuanjing/btnLingTian");
+    game.waitFor("sys_xuanjing_farmland/btnGoPlant/redDot");
+    game.tap("sys_xuanjing_farmland/btnClose");
+    game.tap("win_botton/btnShouYe");
+    game.waitFor("win_botton/btnXuanJing/redDot");
+
+    // The player goes to the field and takes the crop.
+    game.tap("win_botton/btnXuanJing");
+    game.tap("sys_xuanjing/btnLingTian");
+    game.tap("sys_xuanjing_farmland/btnGoPlant");
+    game.waitFor("pop_farmland_shennong_plant/btnGo");
+    game.tap("pop_farmland_shennong_plant/btnGo");
+    game.expectText("sys_xuanjing_farmland/txtFriendName", "太虚子");
+    game.wait(1.5);
+    game.tap("sys_xuanjing_farmland/btnCircle9");
+    game.awaitReplies();
+    ASSERT_TRUE(game.waitUntil([] { return !model<FarmLandModel>().getSelfSeededGodFarm(); }));
+    game.wait(0.5);
+    EXPECT_FALSE(lit("sys_xuanjing_farmland", "btnGoPlant"));
+    EXPECT_FALSE(lit("unit_xuanjing_map", "btnLingTianContainer"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/base/enter_game.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/homeland/farmland/farmland_ctrl.h"
+#include "game/homeland/farmland/farmland_reddots.h"
 #include "game/homeland/farmland/farmland_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "ui/view_mgr.h"
@@ -9,6 +10,7 @@ namespace cloudstep {
 
 void installFarmLand() {
     registerCtrl<FarmLandCtr>("farmland");
+    installFarmLandRedDots();
     addEnterHook(EnterStep::farmland, [] { ctrl<FarmLandCtr>().onEnterGame(); });
     // The farmland reads the homeland's own record of the plots, so there is nothing of its own to read again.
     HomelandPeers::Farmland& peer = homelandPeers().farmland;
