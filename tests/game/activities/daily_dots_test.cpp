@@ -2,6 +2,7 @@
 
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/activity/activity_reddots.h"
+#include "game/activities/limited/god_road.h"
 #include "game/activities/welfare/daily_dots.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
@@ -104,6 +105,27 @@ TEST_F(DailyDots, TheShareTabGivesOneFirstLookAndThenFollowsItsSharedTasks) {
     model<ActivityModel>().listing.isIos = [] { return false; };
     push(10012, {});
     EXPECT_TRUE(redDots().isLit(RedDotIdCfg::FXYL));
+}
+
+}  // namespace
+}  // namespace cloudstep
+
+namespace cloudstep {
+namespace {
+
+TEST_F(DailyDots, TheGodRoadTabFollowsItsCardsAndSignalsThePageOfTheRolesLevelOnceALevel) {
+    const auto cardLit = [](int card) { return redDots().isLit(subDotId(kGodRoadDot, card)); };
+    acDailyGodRd(true);
+    bool anyCard = false;
+    for (int card = 1; card <= 20; ++card) anyCard = anyCard || cardLit(card);
+    // The tab is lit exactly while a card is.
+    EXPECT_EQ(redDots().isLit(kGodRoadDot), anyCard);
+    // Looking at the page of the role's level spends its signal; only claimable cards keep their badges, and a
+    // rerun at the same level does not bring it back.
+    acDailyGodClearRd();
+    const bool afterLook = redDots().isLit(kGodRoadDot);
+    acDailyGodRd();
+    EXPECT_EQ(redDots().isLit(kGodRoadDot), afterLook);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ bool isKind(const ActivityConfRow* row, Kind kind) {
 }
 
 // The page that opened at the role's level lights its card until it is looked at, once a run.
+// 1 once the page of the role's own level has been signalled as new; a level-up lets it come again.
 struct GodRoadFirstLook {
-    bool shown = false;
-    bool looked = false;
+    int temp = 0;
 };
 
 }  // namespace
@@ -88,37 +88,52 @@ bool godRoadPageTouched(const ActivityConfRow& page, const std::map<int, Activit
     });
 }
 
-void acDailyGodRd() {
+void acDailyGodRd(bool levelUp) {
+    GodRoadFirstLook& look = service<GodRoadFirstLook>();
+    if (levelUp) look.temp = 0;
     const ActivityModel& acts = model<ActivityModel>();
     const GodRoadData road = acts.getGodRoadData();
     const ActConfView conf = acts.getActConfigById(kGodRoad);
     const std::int64_t level = model<RoleModel>().getLv();
-    GodRoadFirstLook& look = service<GodRoadFirstLook>();
     RedDotModel& dots = redDots();
+    const bool was = dots.isLit(kGodRoadDot);
+    dots.cleanRedDotId(kGodRoadDot);
+    const auto light = [&](const RedDotId& card) {
+        dots.retainRedDotId(kGodRoadDot);
+        dots.retainRedDotId(card);
+    };
     for (int card = 1; card <= std::ssize(road.pages); ++card) {
         const RedDotId key = subDotId(kGodRoadDot, card);
-        dots.node(key);
-        dots.cleanRedDotId(key);
         const ActivityConfRow* page = conf.row(static_cast<int>(*road.pages[static_cast<std::size_t>(card - 1)].subId));
         if (!page) continue;
-        bool lit = page->number("levelLimit") <= level && godRoadPageClaimable(*page, road.others);
-        if (!look.looked && page->number("levelLimit") == level && !godRoadPageTouched(*page, road.others)) {
-            look.shown = true;
-            lit = true;
+        bool finished = false;
+        for (const int subId : godRoadPageRows(*page)) {
+            const auto state = road.others.find(subId);
+            const ActivityConfRow* row = conf.row(subId);
+            if (state == road.others.end() || !row ||
+                row->number("type") != static_cast<int>(ActivityConst::FSZL_SUB_TYPE::TASK))
+                continue;
+            dots.node(key);
+            dots.cleanRedDotId(key);
+            if (state->second.complete && !state->second.finish) {
+                light(key);
+                break;
+            }
+            finished = finished || state->second.finish;
         }
-        if (lit) dots.retainRedDotId(key);
+        if (!finished && page->number("levelLimit") == level && look.temp == 0 && !dots.isLit(kGodRoadDot)) {
+            look.temp = 1;
+            dots.node(key);
+            dots.cleanRedDotId(key);
+            light(key);
+            break;
+        }
     }
-    // Cards the list no longer holds go dark.
-    for (int card = static_cast<int>(road.pages.size()) + 1; dots.getRedDotModel(subDotId(kGodRoadDot, card)); ++card)
-        dots.cleanRedDotId(subDotId(kGodRoadDot, card));
-    dots.sendUpEvent();
+    if (dots.isLit(kGodRoadDot) != was) dots.sendUpEvent();
 }
 
 void acDailyGodClearRd() {
-    GodRoadFirstLook& look = service<GodRoadFirstLook>();
-    if (!look.shown || look.looked) return;
-    look.looked = true;
-    acDailyGodRd();
+    if (service<GodRoadFirstLook>().temp == 1) acDailyGodRd();
 }
 
 }  // namespace cloudstep

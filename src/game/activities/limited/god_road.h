@@ -35,9 +35,10 @@ GodRoadArrows godRoadArrows(int card, int cards);
 bool godRoadPageClaimable(const ActivityConfRow& page, const std::map<int, ActivitySubState>& states);
 bool godRoadPageTouched(const ActivityConfRow& page, const std::map<int, ActivitySubState>& states);
 
-// The cards' red dots, keyed 2025_<card>: a task to claim, or a page that opened at the role's level and has not
-// been looked at. Reruns whenever the road, its configuration or the role's level change.
-void acDailyGodRd();
+// The hub tab and the cards' red dots, keyed 2025_<card>: a task to claim, or the page of the role's own level
+// signalled once as new. Reruns whenever the road or its configuration change, and at a level-up, which lets the
+// page of the new level be signalled again.
+void acDailyGodRd(bool levelUp = false);
 // The page of the role's own level has been looked at: its first-look dot goes out.
 void acDailyGodClearRd();
 

@@ -123,7 +123,7 @@ void installLimited() {
     rules.watch([] {
         model<RoleModel>().EVENT_LEVEL_CHANGED.subscribe([] {
             acDailyGodRoadRd();
-            acDailyGodRd();
+            acDailyGodRd(true);
         });
     });
     addActivityPage(ActKind::Daily, kGodRoad);
