@@ -1,5 +1,6 @@
 #include "game/base/enter_game.h"
 #include "game/homeland/exchange/exchange_ctrl.h"
+#include "game/homeland/exchange/exchange_reddots.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/stores/role/role_model.h"
 
@@ -7,6 +8,7 @@ namespace cloudstep {
 
 void installExchange() {
     registerCtrl<ExchangeCtrl>("exchange");
+    installExchangeRedDots();
     // No homeland is shown while entering: the own stall.
     addLoad(LoadStep::trade, [] { ctrl<ExchangeCtrl>().getTradeInfo(model<RoleModel>().getRoleId()); });
     addLoad(LoadStep::mobileShop, [] { ctrl<ExchangeCtrl>().getMobileShopData(); });
