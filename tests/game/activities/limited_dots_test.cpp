@@ -72,6 +72,19 @@ TEST_F(LimitedDots, TheDailyRechargeIsLitByTodaysAmountOrByTheDaysRecharged) {
     EXPECT_FALSE(lights(20002, RedDotIdCfg::CAC, {{8, met(8, true)}}));
 }
 
+TEST_F(LimitedDots, ASingleRechargeCountsTheTimesEarnedOnlyUpToItsLimit) {
+    const auto earned = [](std::int64_t times, std::int64_t taken) {
+        return ActivitySubState{.subId = 1, .joinTimes = taken, .extraData = std::vector<std::int64_t>{times}};
+    };
+    model<ActivityModel>().updateActsConf(
+        {{20012, {.bTime = 1, .eTime = 2, .data = "return {[1] = {subId = 1, limitTimes = 2, recharge = 6}}"}}});
+    EXPECT_TRUE(lights(20012, RedDotIdCfg::DCFL, {{1, earned(3, 1)}}, {0}));
+    // The state as the server sent it is left as it was.
+    EXPECT_EQ(model<ActivityModel>().getLimitDataById(20012)->subList->at(1).extraData[0], 3);
+    EXPECT_FALSE(lights(20012, RedDotIdCfg::DCFL, {{1, earned(3, 2)}}, {0}));
+    EXPECT_FALSE(lights(20012, RedDotIdCfg::DCFL, {{1, earned(1, 1)}}, {0}));
+}
+
 TEST_F(LimitedDots, AnIdThatNoRuleKnowsLightsNothing) {
     std::map<std::string, int> before;
     for (const auto& [key, dot] : redDots().getRedDotLst()) before[key] = dot->count();
