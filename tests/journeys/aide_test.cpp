@@ -5,11 +5,13 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/task/task_model.h"
 #include "pb/errors/system.h"
 #include "pb/role.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -410,6 +412,34 @@ TEST(AideJourney, OnATuesdayTheElementsTrialSweepNamesThePavilionWithoutAClear) 
     game.tap("pop_aide_execute/btnDefine");
     game.expectText("pop_aide_log", "上仙，四方星官-白虎阁暂未有通过的难度关卡", 5);
     EXPECT_EQ(model<NumberModel>().getCurCountByType(NumberType{322}), 2) << "no try spent";
+}
+
+// The treasure hunt claims the expedition-treasure tasks that are done, both at once with their goods merged; with
+// none left it says so.
+TEST(AideJourney, TheTreasureHuntClaimsTheDoneExpeditionTasks) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&player] {
+        standin::countTask(player, "tradeRun");
+        standin::countTask(player, "tanbao", 3);
+    });
+    openAide(game);
+    const AidePreview waiting = model<AideModel>().getAwardExecution(12);
+    EXPECT_EQ(waiting.status, AidePreview::Ready);
+    EXPECT_EQ(waiting.awards, (GoodsAmounts{{GoodsId(100044), 3}}));
+    EXPECT_EQ(game.textOf("sys_aide_main/pnlCell@龙脉探宝/listItems"), "x3");
+    const Amount held = model<BagModel>().getGoodsCountById(GoodsId(100044));
+    game.tap("sys_aide_main/btnExecute");
+    game.expectText("pop_aide_log", "执行龙脉探宝2次", 6);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(100044)), held + 3);
+    EXPECT_TRUE(model<TaskModel>().isFinish(90001));
+    EXPECT_TRUE(model<TaskModel>().isFinish(90002));
+    EXPECT_FALSE(model<TaskModel>().isComplete(90003));
+    EXPECT_EQ(model<AideModel>().getAwardExecution(12).status, AidePreview::Unavailable);
+    game.tap("pop_aide_log/btnClose");
+    game.waitForGone("pop_aide_log");
+    game.tap("sys_aide_main/btnExecute");
+    game.expectText("pop_aide_log", "上仙，暂无探宝奖励可以领取", 6);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "game/aide/assistant/aide_windows.h"
+#include "standin/features/task.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
 
 TOUR(aide) {
-    tour.enter("veteran");
+    standin::Player& player = tour.enter("veteran");
+    // A trade run came home today: the treasure hunt has its task to claim.
+    tour.serve([&player] { standin::countTask(player, "tradeRun"); });
     tour.tap("sys_main/btnAide");
     tour.waitFor("sys_aide_main/pnlCell");
     tour.stop(sys_aide_main, "claim");

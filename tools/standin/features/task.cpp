@@ -215,6 +215,10 @@ M_Task::TaskRecord taskRecordOf(Player& player, const TaskRow& task) {
     return recordOf(player, task);
 }
 
+bool canClaim(Player& player, const TaskRow& task) {
+    return isClaimable(player, task);
+}
+
 GoodsAmounts claimForRole(Player& player, const TaskRow& task) {
     require(isClaimable(player, task), TaskError::notComplete);
     const M_Task::RewardReply reply = claim(player, {&task});

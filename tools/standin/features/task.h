@@ -23,6 +23,8 @@ bool isTaskComplete(Player& player, int taskId);
 // The daily task of one of those conditions that the role is offered today, or nothing.
 const TaskRow* dailyTaskOf(Player& player, const std::vector<int>& condIds);
 M_Task::TaskRecord taskRecordOf(Player& player, const TaskRow& task);
+// Whether the role is offered the task, has completed it and not yet claimed it.
+bool canClaim(Player& player, const TaskRow& task);
 // Claims a complete task as its claim button would and pushes its new record, for a claim made on the role's behalf.
 GoodsAmounts claimForRole(Player& player, const TaskRow& task);
 // Runs after any counter rose.

@@ -9,10 +9,12 @@
 #include "game/homeland/exchange/exchange_model.h"
 #include "pb/errors/game.h"
 #include "pb/errors/shop.h"
+#include "pb/errors/yjzs.h"
 #include "pb/homeland.h"
 #include "platform/random.h"
 #include "runtime/config.h"
 #include "standin/feature.h"
+#include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -134,9 +136,24 @@ void seedVeteran(Player& player) {
     state.daily = {{GoodsId(100001), 8000}, {GoodsId(132001), 3}};
 }
 
+// The assistant's treasure hunt claims every expedition-treasure task that is done and waits.
+std::vector<M_Role::XZSRow> aideClaimTasks(Player& player, const M_Role::Scheme&) {
+    GoodsAmounts won;
+    Amount claimed = 0;
+    for (const TaskRow& task : config<TaskRow>()) {
+        if (task.category != TaskType::ExpeditionTreasure || !canClaim(player, task)) continue;
+        const GoodsAmounts goods = claimForRole(player, task);
+        won.insert(won.end(), goods.begin(), goods.end());
+        ++claimed;
+    }
+    require(claimed > 0, YJZSError::tanBaoCantGetReward);
+    return aideRows(AideType::Tanbao, claimed, won);
+}
+
 }  // namespace
 
 STANDIN_FEATURE(treasure) {
+    addAidePlay(AideType::Tanbao, aideClaimTasks);
     onVeteran(seedVeteran, kUsualOrder + 1);
     on(M_Homeland::getTBData, boardOf);
     on(M_Homeland::tanbao, tanbao);

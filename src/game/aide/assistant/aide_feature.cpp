@@ -2,13 +2,11 @@
 #include "game/aide/assistant/aide_ctrl.h"
 #include "game/aide/assistant/aide_windows.h"
 #include "game/base/enter_game.h"
-#include "game/base/task_config.h"
 #include "game/base/windows/main_windows.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/role/role_model.h"
-#include "game/stores/task/task_model.h"
 
 namespace cloudstep {
 namespace {
@@ -38,18 +36,6 @@ AidePreview pendingOnRecord(const AideScheme& record) {
     return {.status = AidePreview::Ready, .awards = toAmounts(*record.goodsList)};
 }
 
-AidePreview treasureHunt(const AideScheme&) {
-    AidePreview preview;
-    for (const TaskRecord& task : model<TaskModel>().getTaskLsByType(TaskType::ExpeditionTreasure)) {
-        if (!task.complete || task.finish) continue;
-        preview.status = AidePreview::Ready;
-        if (const TaskConditionRow* condition = config<TaskConditionRow>().find(*task.condId)) {
-            preview.awards.insert(preview.awards.end(), condition->reward.begin(), condition->reward.end());
-        }
-    }
-    return preview;
-}
-
 AidePreview runeDrawing(const AideScheme&) {
     if (!model<RoleModel>().getGuildId()) return {};
     const bool free = model<NumberModel>().getCurCountByType(kFreeRuneDrawings) > 0;
@@ -60,7 +46,6 @@ void addOwnPlays() {
     AidePlays& plays = aidePlays();
     plays.add(AideType::DMRenwu, {.preview = pendingOnRecord});
     plays.add(AideType::Shouhu, {.preview = pendingOnRecord});
-    plays.add(AideType::Tanbao, {.preview = treasureHunt});
     plays.add(AideType::DMHuiwen, {.preview = runeDrawing});
     plays.travelPlanSaved = [](const std::vector<M_Role::TravelPlan>& plan) { model<AideModel>().setXiuxing(plan); };
 }
