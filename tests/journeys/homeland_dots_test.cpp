@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/homeland/exchange/exchange_reddots.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "standin/features/task.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
@@ -31,6 +32,24 @@ TEST(HomelandDots, ADoneTreasureTaskIsBadgedOnTheMapAndTheRunUntilClaimed) {
     dismissRewards(game, "pop_tips_goods_list");
     game.waitForGone(std::string(kSearch) + "/redDot");
     EXPECT_FALSE(isTongShangRed());
+}
+
+// Ripe lotuses light the nurture tab, the fairy lotus on the map and the homeland button; opening the tab puts the
+// badge out for the run, even when the pool is asked for again.
+TEST(HomelandDots, RipeLotusesAreBadgedUntilTheNurtureTabIsOpened) {
+    Game game;
+    game.enter("veteran");
+    game.waitFor("win_botton/btnXuanJing/redDot");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/btnXiuXingContainer/redDot");
+    game.tap("sys_xuanjing/btnXiuXing");
+    game.waitFor("sys_fairy_main/nodeTopBar_list/imgBtn2/redDot");
+    game.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
+    game.waitForGone("sys_fairy_main/nodeTopBar_list/imgBtn2/redDot");
+    game.awaitReplies();
+    game.wait(0.6);
+    EXPECT_FALSE(game.isShown("sys_fairy_main/nodeTopBar_list/imgBtn2/redDot"));
+    EXPECT_FALSE(redDots().isLit(redDots().idOf("unit_xuanjing_map", "btnXiuXingContainer")));
 }
 
 }  // namespace

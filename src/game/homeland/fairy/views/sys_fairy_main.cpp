@@ -3,11 +3,14 @@
 #include "game/common/bars/tab_bar.h"
 #include "game/common/help/help_windows.h"
 #include "game/homeland/fairy/fairy_lotus_windows.h"
+#include "game/homeland/fairy/fairy_reddots.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
+#include "game/stores/reddot/reddot_model.h"
+#include "ui/badges.h"
 #include "ui/view.h"
 #include "ui/view_conf.h"
 
@@ -45,6 +48,7 @@ class SysFairyMain : public View<FairyMainArgs> {
             tabs.setTabs(captions, guard([this](int tab) { choose(tab); }),
                          std::min<int>(first, static_cast<int>(captions.size())));
         }
+        if (nurture) addRedDot(tabs.tab(kNurtureTab), RedDotId(redDots().idOf(getConfName(), "imgBtn2")));
         ctrl<XuanJingCtrl>().reqFriendList();
     }
 
@@ -64,6 +68,7 @@ class SysFairyMain : public View<FairyMainArgs> {
     }
 
     void choose(int tab) {
+        if (tab == kNurtureTab) clearYunyuRd();
         if (ViewBase* previous = _panel.get()) removeUnitView(previous);
         widget("pnlBottomBig").removeAllChildren();
         _tab = tab;
