@@ -57,28 +57,36 @@ bool homelandOpen() {
     return model<OpenModel>().systemIsOpen(systemOf("btnXuanJing", "sys_xuanjing"));
 }
 
-void shopRd() {
-    RedDotModel& dots = redDots();
+void qyExchangeRd() {
     const bool open = homelandOpen();
     const Amount held = model<RoleModel>().getResNum(ResType::JYVALUE);
-    const ShopModel& shop = model<ShopModel>();
-    const auto exchanges =
-        XuanJingModel::friendshipExchanges(shop.getShopInfosByType(static_cast<int>(ShopTyped::QINGYI), false), held);
-    dots.setRedDot(badgeOf("pnlBtn1"), open && friendshipExchangeBadge(exchanges, held));
+    const auto exchanges = XuanJingModel::friendshipExchanges(
+        model<ShopModel>().getShopInfosByType(static_cast<int>(ShopTyped::QINGYI), false), held);
+    redDots().setRedDot(badgeOf("pnlBtn1"), open && friendshipExchangeBadge(exchanges, held));
+    redDots().sendUpEvent();
+}
 
+void qyRewardRd() {
     const XuanJingModel& homeland = model<XuanJingModel>();
     RewardMark& mark = service<RewardMark>();
     bool rewards = false;
-    if (open && !homeland.getXjFriendTag()) {
-        const auto offered =
-            XuanJingModel::friendshipRewards(shop.getShopInfosByType(static_cast<int>(ShopTyped::QINGYI_AWARD), false));
+    if (homelandOpen() && !homeland.getXjFriendTag()) {
+        const Amount held = model<RoleModel>().getResNum(ResType::JYVALUE);
+        const auto offered = XuanJingModel::friendshipRewards(
+            model<ShopModel>().getShopInfosByType(static_cast<int>(ShopTyped::QINGYI_AWARD), false));
         const int level = static_cast<int>(homeland.getData().friendshipLv.orElse(1));
         const RewardBadge badge = friendshipRewardBadge(offered, held, level, mark.state == RewardMark::unset);
         if (badge.marks) mark.state = RewardMark::shown;
         rewards = badge.lit || mark.state == RewardMark::shown;
     }
-    dots.setRedDot(badgeOf("pnlBtn3"), rewards);
-    dots.sendUpEvent();
+    redDots().setRedDot(badgeOf("pnlBtn3"), rewards);
+    redDots().sendUpEvent();
+}
+
+// The friendship shop's two tabs, as the watcher runs them.
+void shopRd() {
+    qyRewardRd();
+    qyExchangeRd();
 }
 
 void taskRd() {
