@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/homeland/brewery/brewliquor_model.h"
 #include "game/homeland/card/card_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "pb/card.h"
+#include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "ui/view_mgr.h"
 
@@ -74,6 +77,28 @@ TEST(CraftBadges, TheForgeIsBadgedAlongItsWayUntilTheShopIsSeenAndTheCompoundCol
     EXPECT_EQ(redDots().isLit(CompositeRedDotCfg[0]),
               std::ranges::any_of(sets, [](const CardSetEntry& set) { return set.consumeNum > 0; }));
     EXPECT_EQ(compound.count(), childReasons());
+}
+
+// The banquet wine held lights the main hall's banquet button and the hall on the map; with the wine gone and no feast
+// waiting they go dark.
+TEST(CraftBadges, TheBanquetButtonsAreLitWhileTheWineIsHeld) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::optional<GoodsAmount> wine = BrewliquorModel::banquetNeed();
+    ASSERT_TRUE(wine);
+    ASSERT_GT(model<BagModel>().getGoodsCountById(wine->goodsId), 0);
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/btnDaDianContainer/redDot");
+    game.tap("sys_xuanjing/btnDaDian");
+    game.waitFor("sys_dadian/btnJiuYan/redDot");
+
+    game.serve([&] {
+        const Amount held = standin::countOf(player, wine->goodsId);
+        standin::spend(player, {{wine->goodsId, held}});
+    });
+    if (model<BrewliquorModel>().getLiquorFeast() > 0) GTEST_SKIP() << "a feast still waits";
+    game.waitForGone("sys_dadian/btnJiuYan/redDot");
+    EXPECT_FALSE(redDots().isLit(redDots().idOf("sys_makebrew", "btnBanquet")));
 }
 
 }  // namespace

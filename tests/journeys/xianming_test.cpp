@@ -32,5 +32,19 @@ TEST(XianmingJourney, TheGodNameIsPromotedUntilThePowerFallsShort) {
     EXPECT_EQ(model<RoleModel>().getDetailInfo().godNameLv, 3);
 }
 
+// The main screen's god-name button is badged while the power reaches the next rank and its price is held; once
+// promoted beyond the power, it goes dark.
+TEST(XianmingJourney, TheGodNameButtonIsBadgedWhileAPromotionIsWithinReach) {
+    Game game;
+    game.enter("veteran");
+    game.waitFor("sys_main/btnWeiMing/redDot");
+    game.tap("sys_main/btnWeiMing");
+    game.tap("sys_xianming/btnTiShen");
+    game.waitFor("pop_xianming_success/btnClose");
+    game.tap("pop_xianming_success/btnClose");
+    game.tap("sys_xianming/btnClose");
+    game.waitForGone("sys_main/btnWeiMing/redDot");
+}
+
 }  // namespace
 }  // namespace cloudstep
