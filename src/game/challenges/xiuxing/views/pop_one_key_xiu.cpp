@@ -9,11 +9,10 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/res_type.h"
+#include "game/challenges/xiuxing/views/xiuxing_widgets.h"
 #include "game/challenges/xiuxing/xiuxing_ctrl.h"
 #include "game/challenges/xiuxing/xiuxing_windows.h"
-#include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/bag_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
@@ -142,12 +141,7 @@ class PopOneKeyXiu : public View<> {
         const RoleModel& role = model<RoleModel>();
         if (role.getResNum(ResType::JINGLI) < _energy) {
             viewMgr().showTip(fillText("$1不足", getGoodsName(ResType::JINGLI)));
-            BagModel& bag = model<BagModel>();
-            if (const GoodsId restorative = bag.findYuanqiGoodsIdInBag()) {
-                ctrl<BagCtrl>().useBatchItems(restorative);
-            } else {
-                viewMgr().showUI(pop_item_approach, {.goodsId = bag.getYuanqiBuyGoodsId()});
-            }
+            offerEnergy();
             return;
         }
         if (role.getResNum(ResType::YUANBAO) < _yuanbao) {

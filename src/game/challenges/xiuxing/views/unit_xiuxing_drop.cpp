@@ -7,11 +7,10 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/res_type.h"
 #include "game/base/windows/dialog_windows.h"
+#include "game/challenges/xiuxing/views/xiuxing_widgets.h"
 #include "game/challenges/xiuxing/xiuxing_ctrl.h"
 #include "game/challenges/xiuxing/xiuxing_windows.h"
-#include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/inventory/bag/bag_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
@@ -107,12 +106,7 @@ class UnitXiuXingDrop : public View<XiuXingDropArgs> {
                 ctrl<RechargeCtrl>().isShowChargeTip(total, fillText("unit_xiuxing_drop$1", _way));
                 return;
             }
-            BagModel& bag = model<BagModel>();
-            if (const GoodsId restorative = bag.findYuanqiGoodsIdInBag()) {
-                ctrl<BagCtrl>().useBatchItems(restorative);
-            } else {
-                viewMgr().showUI(pop_item_approach, {.goodsId = bag.getYuanqiBuyGoodsId()});
-            }
+            offerEnergy();
             return;
         }
         if (!_startLock.take()) return;

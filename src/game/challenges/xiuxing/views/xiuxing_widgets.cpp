@@ -6,7 +6,11 @@
 #include "engine/widgets/image.h"
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/campaign/campaign_widgets.h"
+#include "game/common/approach/approach_windows.h"
+#include "game/inventory/bag/bag_ctrl.h"
+#include "game/stores/bag/bag_model.h"
 #include "runtime/server_time.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -48,6 +52,15 @@ void showTravellerHead(Widget& head, GoodsId goodsId) {
     auto& icon = head.add<Image>(getIconById(goodsId, MODEL_ICON_TYPE::ICON));
     icon.setScale(kHeadScale);
     icon.setPosition(head.getContentSize().at({0.58F, 0.5F}));
+}
+
+void offerEnergy() {
+    BagModel& bag = model<BagModel>();
+    if (const GoodsId restorative = bag.findYuanqiGoodsIdInBag()) {
+        ctrl<BagCtrl>().useBatchItems(restorative);
+    } else {
+        viewMgr().showUI(pop_item_approach, {.goodsId = bag.getYuanqiBuyGoodsId()});
+    }
 }
 
 }  // namespace cloudstep

@@ -23,4 +23,7 @@ void loopAfresh(Node& node, int effectId, std::string_view animation = "effect")
 // Draws the disciple's head into `head`, replacing what it showed; hides it when there is no disciple.
 void showTravellerHead(Widget& head, GoodsId goodsId);
 
+// Short of energy: uses a restorative from the bag, or else shows where one is got.
+void offerEnergy();
+
 }  // namespace cloudstep
