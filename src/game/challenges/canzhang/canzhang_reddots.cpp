@@ -14,6 +14,12 @@ namespace {
 // The raids' place among the modes of the trials hub.
 constexpr int kTrialsHubPlace = 2;
 
+// Opening the raids takes the first-visit badge from their entry in the trials hub.
+void cleanCanzhangExRed() {
+    redDotRules().cleanLilianExRed(kTrialsHubPlace);
+    if (redDots().isAutoUpWin(sys_canzhang.name)) redDots().sendUpEvent();
+}
+
 }  // namespace
 
 RedDotId daofaDot(GoodsId daofa) {
@@ -56,11 +62,7 @@ bool duoCanZangRd(bool announce) {
 
 void installCanZhangRedDots() {
     RedDotRules& rules = redDotRules();
-    // Opening the raids takes the first-visit badge from their entry in the trials hub.
-    rules.onSwitch(sys_canzhang.name, [] {
-        redDotRules().cleanLilianExRed(kTrialsHubPlace);
-        if (redDots().isAutoUpWin(sys_canzhang.name)) redDots().sendUpEvent();
-    });
+    rules.onSwitch(sys_canzhang.name, [] { cleanCanzhangExRed(); });
     addLilianRd(kTrialsHubPlace, [] { return duoCanZangRd(false); });
     rules.goods.add(GoodsRule::duoCanZangRd, [] { duoCanZangRd(true); });
     rules.afterTrackPoints([] { duoCanZangRd(true); });
