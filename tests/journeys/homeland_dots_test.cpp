@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/homeland/exchange/exchange_reddots.h"
+#include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "standin/features/task.h"
 #include "support/game/game.h"
@@ -40,6 +41,11 @@ TEST(HomelandDots, RipeLotusesAreBadgedUntilTheNurtureTabIsOpened) {
     Game game;
     game.enter("veteran");
     game.waitFor("win_botton/btnXuanJing/redDot");
+    // The pool is read where the lotuses are shown; until then nothing is known of them.
+    game.wait(0.6);
+    EXPECT_FALSE(redDots().isLit(redDots().idOf("sys_fairy_main", "imgBtn2")));
+    ctrl<XuanJingCtrl>().getNelumboData();
+    game.awaitReplies();
     game.tap("win_botton/btnXuanJing");
     game.waitFor("sys_xuanjing/btnXiuXingContainer/redDot");
     game.tap("sys_xuanjing/btnXiuXing");
