@@ -39,7 +39,7 @@ TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
     game.waitFor("sys_aide_main/pnlCell");
     EXPECT_TRUE(game.isShown("sys_aide_main/pnlCell@领取好友灵气/listItems"));
     EXPECT_TRUE(game.isShown("sys_aide_main/pnlCell@入世修行奖励/listItems")) << "a travel came back";
-    game.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 400});
+    game.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 600});
     EXPECT_TRUE(game.shows("sys_aide_main/pnlCell@赠送好友灵气/lblTip", "赠送好友灵气"));
     EXPECT_TRUE(game.shows("sys_aide_main/pnlCell@道盟绘纹/lblTip", "获得随机符纹"));
     game.expectText("sys_aide_main/pnlCell@玄境请愿福袋(随机获得)/lblTip", "暂无奖励");
@@ -265,7 +265,7 @@ TEST(AideJourney, ADailyTaskPlayRefinesOnceAndClaimsTheTaskItShowed) {
     const auto scrollDown = [&game] { game.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 700}); };
     scrollDown();
     EXPECT_EQ(model<AideModel>().getAwardExecution(29).status, AidePreview::Ready);
-    EXPECT_EQ(game.textOf(row + "/listItems"), "x2\nx2万") << "two stones and the silver";
+    EXPECT_EQ(game.textOf(row + "/listItems"), "x2\n高级精炼石\nx2万\n银两") << "two stones and the silver, named";
     const Amount stones = model<BagModel>().getGoodsCountById(GoodsId(111001));
     const Amount rewardStones = model<BagModel>().getGoodsCountById(GoodsId(111003));
     ASSERT_GT(stones, 0);
@@ -427,7 +427,7 @@ TEST(AideJourney, TheTreasureHuntClaimsTheDoneExpeditionTasks) {
     const AidePreview waiting = model<AideModel>().getAwardExecution(12);
     EXPECT_EQ(waiting.status, AidePreview::Ready);
     EXPECT_EQ(waiting.awards, (GoodsAmounts{{GoodsId(100044), 3}}));
-    EXPECT_EQ(game.textOf("sys_aide_main/pnlCell@龙脉探宝/listItems"), "x3");
+    EXPECT_EQ(game.textOf("sys_aide_main/pnlCell@龙脉探宝/listItems"), "x3\n商匣钥匙");
     const Amount held = model<BagModel>().getGoodsCountById(GoodsId(100044));
     game.tap("sys_aide_main/btnExecute");
     game.expectText("pop_aide_log", "执行龙脉探宝2次", 6);
