@@ -1,7 +1,6 @@
 // The settings of the other tab: the alliance donation's count and the homeland wish's disciple.
-#include "engine/widgets/list_view.h"
 #include "game/aide/assistant/aide_ctrl.h"
-#include "game/aide/assistant/aide_windows.h"
+#include "game/aide/assistant/views/aide_set_popup.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/stores/bag/bag_model.h"
@@ -12,29 +11,14 @@
 namespace cloudstep {
 namespace {
 
-class PopAideOtherSet : public View<AideTabArgs> {
-    void initWidget() override {
-        auto& list = child<ListView>("listItems");
-        for (const AideRow* play : AideModel::getConfs(AideTab::Other)) {
-            if (!play->isSet) continue;
-            Widget& row = list.pushBackClone(widget("pnlItem"));
-            _rows.emplace_back(play, row);
-            onClick(row, "btnSet", [this, id = play->id] { openSettings(id); });
-        }
-        fillRows();
-    }
+class PopAideOtherSet : public AideSetPopup {
+public:
+    PopAideOtherSet()
+        : AideSetPopup(AideTab::Other, "listItems", aideId(AideType::XJQingyuan),
+                       [] { viewMgr().showUI(pop_aide_wish, {.id = aideId(AideType::XJQingyuan)}); }) {}
 
-    void initEventFunc() override {
-        addModelEvent(model<AideModel>().EVENT_UPDATE_SCHEME, [this] { fillRows(); });
-    }
-
-    void fillRows() {
-        for (const auto& [play, row] : _rows) {
-            if (Widget* shown = row.get()) fill(*shown, *play);
-        }
-    }
-
-    void fill(Widget& row, const AideRow& play) {
+private:
+    void fill(Widget& row, const AideRow& play) override {
         const AideScheme record = model<AideModel>().getScheme(play.id);
         text(row, "lblItenTitle").setString(play.desc);
         Text& caption = text(row, "lblTaskText");
@@ -58,15 +42,6 @@ class PopAideOtherSet : public View<AideTabArgs> {
         value.setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(disciple->goodsId)));
     }
 
-    void openSettings(int playId) {
-        if (playId == aideId(AideType::XJQingyuan)) {
-            viewMgr().showUI(pop_aide_wish, {.id = playId});
-            return close();
-        }
-        viewMgr().showUI(pop_aide_sweep_set, {.id = playId});
-    }
-
-    std::vector<std::pair<const AideRow*, Weak<Widget>>> _rows;
     Color _captionColor = Color::hex(0x4A3620);
 };
 

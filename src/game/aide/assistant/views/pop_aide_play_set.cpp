@@ -1,8 +1,7 @@
 // The settings of the play tab: a row for each settable play with its count and refill, the travel play with its plan.
-#include "engine/widgets/list_view.h"
 #include "game/aide/assistant/aide_const.h"
 #include "game/aide/assistant/aide_ctrl.h"
-#include "game/aide/assistant/aide_windows.h"
+#include "game/aide/assistant/views/aide_set_popup.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/stores/bag/bag_model.h"
@@ -15,29 +14,14 @@ namespace {
 
 constexpr int kPieces = 5;
 
-class PopAidePlaySet : public View<AideTabArgs> {
-    void initWidget() override {
-        auto& list = child<ListView>("pnlItemList");
-        for (const AideRow* play : AideModel::getConfs(AideTab::Play)) {
-            if (!play->isSet) continue;
-            Widget& row = list.pushBackClone(widget("pnlItem"));
-            _rows.emplace_back(play, row);
-            onClick(row, "btnSet", [this, id = play->id] { openSettings(id); });
-        }
-        fillRows();
-    }
+class PopAidePlaySet : public AideSetPopup {
+public:
+    PopAidePlaySet()
+        : AideSetPopup(AideTab::Play, "pnlItemList", aideId(AideType::RSShezhi),
+                       [] { viewMgr().showUI(pop_one_key_xiu); }) {}
 
-    void initEventFunc() override {
-        addModelEvent(model<AideModel>().EVENT_UPDATE_SCHEME, [this] { fillRows(); });
-    }
-
-    void fillRows() {
-        for (const auto& [play, row] : _rows) {
-            if (Widget* shown = row.get()) fill(*shown, *play);
-        }
-    }
-
-    void fill(Widget& row, const AideRow& play) {
+private:
+    void fill(Widget& row, const AideRow& play) override {
         const AideScheme record = model<AideModel>().getScheme(play.id);
         text(row, "lblItenTitle").setString(play.desc);
         const bool timed = record.times.has();
@@ -73,16 +57,6 @@ class PopAidePlaySet : public View<AideTabArgs> {
         text(piece, "lblTime").setString(fillText("$1小时", *entry.time));
         text(piece, "lblLevel").setString(travel.wayName(static_cast<int>(*entry.travelLv)));
     }
-
-    void openSettings(int playId) {
-        if (playId == aideId(AideType::RSShezhi)) {
-            viewMgr().showUI(pop_one_key_xiu);
-            return close();
-        }
-        viewMgr().showUI(pop_aide_sweep_set, {.id = playId});
-    }
-
-    std::vector<std::pair<const AideRow*, Weak<Widget>>> _rows;
 };
 
 }  // namespace
