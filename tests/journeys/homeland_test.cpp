@@ -236,15 +236,48 @@ TEST(HomelandSteward, TheOneKeyBlessVisitsEveryFriendAndThenHasNoMoreToDo) {
     game.waitFor("pop_xuanjing_wanfa/pnlTiao1@祝福好友/img_done");
 }
 
-TEST(HomelandSteward, ARunWithNothingToDoSaysSoAndTheLastQualityStaysChosen) {
+// Four friends have a disciple waiting in their fairy lotus; a fifth was guided already and a sixth trains no one.
+TEST(HomelandSteward, TheOneKeyGuidanceGuidesTheWaitingDisciplesAndThenFindsNoneLeft) {
     Game game;
     game.enter("veteran");
     openHomeland(game);
     game.tap("sys_xuanjing/btnSteward");
-    game.tap("pop_xuanjing_wanfa/pnlTiao1@点拨道友/btnKey");
+    const std::string row = "pop_xuanjing_wanfa/pnlTiao1@点拨道友/";
+    game.expectText(row + "txtTitle", "点拨：5");
+    game.server().delay(M_Homeland::oneKeyOperate, 1.5);
+    game.tap(row + "btnKey", 2);
+    game.waitFor("pop_xuanjing_steward");
+    EXPECT_EQ(game.server().count(M_Homeland::oneKeyOperate), 1u) << "a double tap runs the steward once";
+    game.waitFor("pop_tips_goods_list", 10);
+    game.expectText("pop_tips_goods_list", "x40");
+    tapAway(game, "pop_tips_goods_list");
+    game.expectText(row + "txtTitle", "点拨：1");
+
+    // The try left finds no one: the guided ones wait for no more guidance today.
+    game.tap(row + "btnKey");
     game.expectToast("没有可以点拨的好友了");
     EXPECT_FALSE(game.isShown("pop_xuanjing_steward"));
+    game.expectText(row + "txtTitle", "点拨：1");
 
+    // In a guided friend's fairy lotus there is nothing left to guide.
+    game.tap("pop_xuanjing_wanfa/btnClose");
+    game.waitForGone("pop_xuanjing_wanfa");
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+    game.waitFor("sys_xuanjing/pnlFriendUI");
+    game.wait(1);
+    game.tap("sys_xuanjing/btnXiuXing");
+    game.waitFor("sys_fairy_main/unit_fairy_xiulian/pnlSlot1/pnlFull");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("sys_fairy_main/unit_fairy_xiulian/btnDianBo"));
+}
+
+TEST(HomelandSteward, TheLastThiefQualityStaysChosenAndARunWithNothingToDoSaysSo) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/btnSteward");
     game.tap("pop_xuanjing_wanfa/pnlTiao1@剿灭山贼/btnKey");
     for (int slot = 1; slot <= 4; ++slot) game.tap(fmt::format("pop_xuanjing_choose_thief/img_t{}/btn_sel", slot));
     game.expectToast("至少选择一种品质");

@@ -48,6 +48,8 @@ constexpr GoodsId kFriendship{100022};
 
 constexpr int kTrainSlots = 3;
 constexpr std::int64_t kDirectFriendship = 10;
+// The play counter of the guidance the player gives in friends' fairy lotuses.
+constexpr NumberType kGuidanceTries{317};
 
 std::vector<M_Homeland::TrainSlot> emptySlots() {
     std::vector<M_Homeland::TrainSlot> slots;
@@ -119,17 +121,19 @@ void seedStranger(Homeland& home, std::int64_t roleId) {
     home.relics = {{.relicId = 3, .confId = 1, .posId = 3}, {.relicId = 4, .confId = 2, .posId = 6}};
     home.nextId = 5;
     home.pool = {.level = 2, .exp = 30, .bless = 4};
-    // One of their disciples trains in the fairy lotus and may be guided.
+    // Most of them have a disciple training in the fairy lotus, waiting for a guide; some were guided already
+    // today, and some train no one.
     const Stranger* stranger = findStranger(roleId);
-    if (stranger && !stranger->disciples.empty()) {
+    if (stranger && !stranger->disciples.empty() && roleId % 3 != 0) {
+        const bool guided = roleId % 4 == 0;
         home.train.trainList.edit().front() = {.idx = 1,
                                                .discItemId = ItemId(900000 + roleId),
                                                .goodsId = GoodsId(stranger->disciples.back()),
                                                .level = 20 + roleId % 10,
                                                .trainTime = now() - 1800,
                                                .ratio = 10000,
-                                               .canDirect = true,
-                                               .directExp = 0};
+                                               .canDirect = !guided,
+                                               .directExp = guided ? 300 : 0};
     }
 }
 
@@ -325,62 +329,6 @@ M_Homeland::DiscVisitResult visitDisciple(Player& player, const M_Homeland::Disc
     return {.right = right, .list = gained};
 }
 
-// The steward's run: each friend's homeland in turn while the play's uses last.
-M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& run) {
-    M_Homeland::OneKeyResult reply;
-    reply.list.edit();
-    const auto spendOne = [&player](NumberType type) {
-        if (triesLeft(player, type) <= 0) return false;
-        useTries(player, type);
-        return true;
-    };
-    const auto give = [&](const GoodsAmounts& goods) {
-        for (const Goods& gained : grant(player, goods)) reply.list.push_back(gained);
-        ++reply.count;
-    };
-    for (const std::int64_t friendId : friendIdsOf(player)) {
-        Homeland* home = homelandOf(friendId);
-        if (!home) continue;
-        switch (*run.type) {
-            case 2:
-                if (didToday(home->blessedBy, player.roleId()) || !spendOne(NumberType::NUM_XJ_XY)) break;
-                home->blessedBy[player.roleId()] = today();
-                home->pool.bless = std::min<std::int64_t>(10, *home->pool.bless + 1);
-                recordDeed(*home, player.roleId(), XuanJingDeed::BLESS, 1 + friendId % 6);
-                give({{kFriendship, 10}});
-                break;
-            case 3:
-                while (!home->relics.empty() && spendOne(NumberType{104})) {
-                    home->relics.erase(home->relics.begin());
-                    recordDeed(*home, player.roleId(), XuanJingDeed::PICK_RELIC);
-                    give({{kSilver, 5000}, {kHomelandRes, 30}});
-                }
-                break;
-            case 4:
-                for (auto thief = home->thieves.begin(); thief != home->thieves.end();) {
-                    const bool chosen = std::ranges::count(*run.thiefQs, *thief->quality) > 0;
-                    if (!chosen || !spendOne(NumberType::NUM_XJ_JMPJ)) {
-                        ++thief;
-                        continue;
-                    }
-                    give({{kSilver, 2000 * *thief->quality}, {kHomelandRes, 20 * *thief->quality}});
-                    recordDeed(*home, player.roleId(), XuanJingDeed::KILL_THIEF);
-                    thief = home->thieves.erase(thief);
-                }
-                break;
-            case 1:
-                if (!service<StewardFarmHelp>().helpAll) break;
-                for (const std::vector<Goods>& gained : service<StewardFarmHelp>().helpAll(player, friendId)) {
-                    for (const Goods& goods : gained) reply.list.push_back(goods);
-                    ++reply.count;
-                }
-                break;
-            default: break;  // Guidance waits for the lotuses that need it.
-        }
-    }
-    return reply;
-}
-
 M_Homeland::TrainSlot& slotOf(Homeland& home, std::int64_t idx) {
     auto& slots = home.train.trainList.edit();
     const auto slot = std::ranges::find_if(slots, [idx](const auto& one) { return one.idx == idx; });
@@ -443,12 +391,16 @@ void endTraining(Player& player, std::int64_t idx) {
     slot = {.idx = slot.idx, .discItemId = ItemId(0), .goodsId = GoodsId(0), .level = 0, .trainTime = 0};
 }
 
-M_Homeland::DirectResult guide(Player& player, const M_Homeland::FairyDirect& direct) {
-    const std::int64_t owner = direct.friendId->value();
-    Homeland& home = friendsHomeland(player, owner);
-    M_Homeland::TrainSlot& slot = slotOf(home, *direct.idx);
-    require(occupied(slot) && slot.canDirect.orElse(false), HomelandError::canNotDirect);
-    require(home.train.leftTimes.orElse(0) > 0, HomelandError::notDirctNumber);
+// A slot of a friend's fairy lotus that may be guided now: a disciple trains there that no one guided yet, and the
+// lotus still takes guidance today.
+bool guidable(const Homeland& home, const M_Homeland::TrainSlot& slot) {
+    return occupied(slot) && slot.canDirect.orElse(false) && home.train.leftTimes.orElse(0) > 0;
+}
+
+// Guides the slot for one of the player's guidance tries: the disciple gains what the owner's level gives, the
+// owner hears who guided it, and the player earns friendship.
+std::vector<Goods> guideSlot(Player& player, std::int64_t owner, Homeland& home, M_Homeland::TrainSlot& slot) {
+    useTries(player, kGuidanceTries);
     const TrainExpRow* row = config<TrainExpRow>().find(roleInfoOf(owner).level.orElse(1));
     const std::int64_t exp = row ? row->beDirectExp : 0;
     slot.canDirect = false;
@@ -464,7 +416,78 @@ M_Homeland::DirectResult guide(Player& player, const M_Homeland::FairyDirect& di
                                           .directQuality = guideInfo.quality};
     home.directs.push_back(record);
     if (Player* guided = findPlayer(owner)) guided->push(M_Homeland::onDirect, record);
-    M_Homeland::DirectResult reply{.goodsList = grant(player, {{kFriendship, kDirectFriendship}}), .extraExp = 0};
+    return grant(player, {{kFriendship, kDirectFriendship}});
+}
+
+M_Homeland::DirectResult guide(Player& player, const M_Homeland::FairyDirect& direct) {
+    const std::int64_t owner = direct.friendId->value();
+    Homeland& home = friendsHomeland(player, owner);
+    M_Homeland::TrainSlot& slot = slotOf(home, *direct.idx);
+    require(occupied(slot) && slot.canDirect.orElse(false), HomelandError::canNotDirect);
+    require(home.train.leftTimes.orElse(0) > 0 && triesLeft(player, kGuidanceTries) > 0, HomelandError::notDirctNumber);
+    return {.goodsList = guideSlot(player, owner, home, slot), .extraExp = 0};
+}
+
+// The steward's run: each friend's homeland in turn while the play's uses last.
+M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& run) {
+    M_Homeland::OneKeyResult reply;
+    reply.list.edit();
+    const auto spendOne = [&player](NumberType type) {
+        if (triesLeft(player, type) <= 0) return false;
+        useTries(player, type);
+        return true;
+    };
+    const auto give = [&](const GoodsAmounts& goods) {
+        for (const Goods& gained : grant(player, goods)) reply.list.push_back(gained);
+        ++reply.count;
+    };
+    for (const std::int64_t friendId : friendIdsOf(player)) {
+        Homeland* home = homelandOf(friendId);
+        if (!home) continue;
+        switch (*run.type) {
+            case 2:
+                if (didToday(home->blessedBy, player.roleId()) || !spendOne(NumberType::NUM_XJ_XY)) break;
+                home->blessedBy[player.roleId()] = today();
+                home->pool.bless = std::min<std::int64_t>(10, *home->pool.bless + 1);
+                recordDeed(*home, player.roleId(), XuanJingDeed::BLESS, 1 + friendId % 6);
+                give({{kFriendship, 10}});
+                break;
+            case 3:
+                while (!home->relics.empty() && spendOne(NumberType{104})) {
+                    home->relics.erase(home->relics.begin());
+                    recordDeed(*home, player.roleId(), XuanJingDeed::PICK_RELIC);
+                    give({{kSilver, 5000}, {kHomelandRes, 30}});
+                }
+                break;
+            case 4:
+                for (auto thief = home->thieves.begin(); thief != home->thieves.end();) {
+                    const bool chosen = std::ranges::count(*run.thiefQs, *thief->quality) > 0;
+                    if (!chosen || !spendOne(NumberType::NUM_XJ_JMPJ)) {
+                        ++thief;
+                        continue;
+                    }
+                    give({{kSilver, 2000 * *thief->quality}, {kHomelandRes, 20 * *thief->quality}});
+                    recordDeed(*home, player.roleId(), XuanJingDeed::KILL_THIEF);
+                    thief = home->thieves.erase(thief);
+                }
+                break;
+            case 1:
+                if (!service<StewardFarmHelp>().helpAll) break;
+                for (const std::vector<Goods>& gained : service<StewardFarmHelp>().helpAll(player, friendId)) {
+                    for (const Goods& goods : gained) reply.list.push_back(goods);
+                    ++reply.count;
+                }
+                break;
+            case 5:
+                for (M_Homeland::TrainSlot& slot : home->train.trainList.edit()) {
+                    if (!guidable(*home, slot) || triesLeft(player, kGuidanceTries) <= 0) continue;
+                    for (const Goods& goods : guideSlot(player, friendId, *home, slot)) reply.list.push_back(goods);
+                    ++reply.count;
+                }
+                break;
+            default: break;
+        }
+    }
     return reply;
 }
 
