@@ -63,6 +63,8 @@ struct Relations {
     std::function<Event<>*()> friendListArrived = [] { return static_cast<Event<>*>(nullptr); };
     // The friends as the server last listed them; none while nothing keeps the friends.
     std::function<std::vector<M_Relation::Friend>()> friendList = [] { return std::vector<M_Relation::Friend>(); };
+    // Someone left the player's friends: the player removed or blacklisted them, or they removed the player.
+    Event<RoleId> friendRemoved;
 };
 
 }  // namespace cloudstep

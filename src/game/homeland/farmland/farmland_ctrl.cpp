@@ -1,5 +1,6 @@
 #include "game/homeland/farmland/farmland_ctrl.h"
 
+#include "game/base/relations.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
@@ -42,6 +43,7 @@ void FarmLandCtr::init() {
                 }});
     });
     model<OpenModel>().EVENT_OPEN_PUSHED.subscribe(guard([&farmland] { farmland.setOpenLand(); }));
+    service<Relations>().friendRemoved.subscribe(guard([this](RoleId) { setRemoveFreind(); }));
 }
 
 void FarmLandCtr::reclaim(int idx) {

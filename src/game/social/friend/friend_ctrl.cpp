@@ -1,6 +1,7 @@
 #include "game/social/friend/friend_ctrl.h"
 
 #include "game/base/battle_guard.h"
+#include "game/base/relations.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
@@ -22,6 +23,7 @@ void FriendCtrl::init() {
         if (!roleId) return;
         friends.removeRoleToLst(FriendList::friends, roleId);
         friends.EVENT_DELETED_BY.fire(roleId);
+        service<Relations>().friendRemoved.fire(roleId);
     });
     addEvent(M_Relation::onDelEnemy, [&friends](RoleId roleId) {
         if (roleId) friends.removeRoleToLst(FriendList::black, roleId);
@@ -82,15 +84,18 @@ void FriendCtrl::delFriend(RoleId roleId) {
         viewMgr().showTip("删除好友操作成功");
         getModel().removeRoleToLst(FriendList::friends, roleId);
         getModel().EVENT_LEFT_FRIENDS.fire(roleId);
+        service<Relations>().friendRemoved.fire(roleId);
     });
 }
 
 void FriendCtrl::addEnemy(RoleId roleId, std::function<void()> onAdded) {
     request(M_Relation::addEnemy, roleId, [this, roleId, onAdded](const Friend& entry) {
+        const bool wasFriend = getModel().isFriend(roleId);
         getModel().removeRoleToLst(FriendList::friends, roleId);
         getModel().addRoleToLst(FriendList::black, entry);
         if (onAdded) onAdded();
         getModel().EVENT_LEFT_FRIENDS.fire(roleId);
+        if (wasFriend) service<Relations>().friendRemoved.fire(roleId);
     });
 }
 

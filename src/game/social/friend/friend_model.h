@@ -33,7 +33,7 @@ public:
     Event<RoleId> EVENT_APPLIED;
     // The player deleted or blacklisted that player: their card closes.
     Event<RoleId> EVENT_LEFT_FRIENDS;
-    // That friend deleted the player; the homeland's helpers hear of it here.
+    // That friend deleted the player.
     Event<RoleId> EVENT_DELETED_BY;
     // New referrals have arrived.
     Event<> EVENT_TUIJIAN;
