@@ -188,8 +188,8 @@ std::vector<M_Role::XZSRow> aideTakeLingqi(Player& player, const M_Role::Scheme&
     return aideRows(AideType::Zengsong, static_cast<Amount>(taken), gained);
 }
 
-// The assistant gives every friend not yet given today.
-std::vector<M_Role::XZSRow> aideGiveLingqi(Player& player, const M_Role::Scheme&) {
+// Gives every friend not yet given today; how many that was.
+std::ptrdiff_t giveAll(Player& player) {
     RelationState& state = stateOf(player);
     std::vector<std::int64_t> waiting;
     for (const std::int64_t id : state.friends) {
@@ -197,7 +197,12 @@ std::vector<M_Role::XZSRow> aideGiveLingqi(Player& player, const M_Role::Scheme&
     }
     require(!waiting.empty(), RelationError::hadSendAll);
     for (const std::int64_t id : waiting) give(player, id);
-    return aideRows(AideType::LQzengsong, std::ssize(waiting), {});
+    return std::ssize(waiting);
+}
+
+// The assistant gives every friend not yet given today.
+std::vector<M_Role::XZSRow> aideGiveLingqi(Player& player, const M_Role::Scheme&) {
+    return aideRows(AideType::LQzengsong, giveAll(player), {});
 }
 
 M_Relation::Recommended recommend(Player& player) {
@@ -291,15 +296,7 @@ STANDIN_FEATURE(relation) {
         require(!state.given.contains(roleId.value()), RelationError::hadSendLingQi);
         give(player, roleId.value());
     });
-    on(M_Relation::sendAllLingQi, [](Player& player) {
-        RelationState& state = stateOf(player);
-        std::vector<std::int64_t> waiting;
-        for (const std::int64_t id : state.friends) {
-            if (!state.given.contains(id)) waiting.push_back(id);
-        }
-        require(!waiting.empty(), RelationError::hadSendAll);
-        for (const std::int64_t id : waiting) give(player, id);
-    });
+    on(M_Relation::sendAllLingQi, [](Player& player) { giveAll(player); });
     on(M_Relation::recvLingQi, [](Player& player, RoleId roleId) {
         require(has(stateOf(player).givers, roleId.value()), RelationError::dataChange);
         take(player, roleId.value());
