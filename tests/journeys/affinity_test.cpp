@@ -9,6 +9,7 @@
 #include "standin/feature.h"
 #include "standin/features/brewliquor.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 #include "support/unit/faults.h"
 
@@ -38,9 +39,7 @@ Amount held(GoodsId goodsId) {
 
 // The brewery's drinking screen, whose buttons open the catalogue, the swap, the reset and the combine.
 void openDrinking(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.tap("sys_xuanjing/btnNiangJiu");
+    openBrewery(game);
     game.tap("sys_makebrew/btnDrink");
     game.waitFor("sys_niangjiu_drink/pvDisciple");
     game.awaitReplies();

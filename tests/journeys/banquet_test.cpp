@@ -10,6 +10,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 #include "support/game/two_clients.h"
 
@@ -29,9 +30,7 @@ Amount wine() {
 }
 
 void openBanquet(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.tap("sys_xuanjing/btnNiangJiu");
+    openBrewery(game);
     game.tap("sys_makebrew/btnBanquet", 2);
     game.waitFor(at(kBanquet, "btnSure"));
     game.awaitReplies();

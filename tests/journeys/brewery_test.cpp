@@ -5,6 +5,7 @@
 #include "pb/errors/homeland.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 #include "support/unit/faults.h"
 
@@ -24,13 +25,6 @@ Amount liquorsHeld() {
     Amount count = 0;
     for (const StoreEntry& entry : BrewliquorModel::homelandLiquors()) count += entry.count;
     return count;
-}
-
-void openBrewery(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.tap("sys_xuanjing/btnNiangJiu");
-    game.waitFor("sys_makebrew/btnMake");
 }
 
 TEST(BreweryJourney, ChooseAMaterialAndAWaterBrewThreeAndSeeTheLiquors) {

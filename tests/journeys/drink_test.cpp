@@ -10,6 +10,7 @@
 #include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "support/unit/faults.h"
 
 namespace cloudstep {
@@ -171,9 +172,7 @@ TEST(DrinkJourney, AStalledDrinkLandsOnceARefusalSaysWhyAndAHostileReplyShowsOnl
 TEST(DrinkJourney, TheBreweryLeadsHereAndTheListFollowsItsCategoryAndOrder) {
     Game game;
     game.enter("veteran");
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.tap("sys_xuanjing/btnNiangJiu");
+    openBrewery(game);
     game.tap("sys_makebrew/btnDrink");
     game.waitFor("sys_niangjiu_drink/pvDisciple");
     // Without a disciple named, the first page of the lineup.

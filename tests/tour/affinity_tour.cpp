@@ -1,5 +1,6 @@
 #include "game/homeland/brewery/brewliquor_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "support/game/homeland_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -7,9 +8,7 @@ namespace cloudstep {
 // The veteran's drinking: a swap with its picker, a reset with its refund, the catalogue of both tabs, and a combine.
 TOUR(affinity) {
     tour.enter("veteran");
-    tour.tap("win_botton/btnXuanJing");
-    tour.waitFor("sys_xuanjing/pnlUI");
-    tour.tap("sys_xuanjing/btnNiangJiu");
+    openBrewery(tour);
     tour.tap("sys_makebrew/btnDrink");
     tour.waitFor("sys_niangjiu_drink/pvDisciple");
 

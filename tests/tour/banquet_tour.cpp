@@ -1,5 +1,6 @@
 #include "game/homeland/brewery/brewliquor_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "support/game/homeland_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -7,10 +8,7 @@ namespace cloudstep {
 // The banquet with the veteran's wine and friends: the picker, a guest chosen, a banquet held and a feast attended.
 TOUR(banquet) {
     tour.enter("veteran");
-    tour.tap("win_botton/btnXuanJing");
-    tour.waitFor("sys_xuanjing/pnlUI");
-    tour.tap("sys_xuanjing/btnNiangJiu");
-    tour.waitFor("sys_makebrew/btnBanquet");
+    openBrewery(tour);
     tour.tap("sys_makebrew/btnBanquet");
     tour.stop(sys_niangjiu_banquet, "no guest yet");
     tour.tap("sys_niangjiu_banquet/btnItem2");

@@ -1,5 +1,6 @@
 #include "game/homeland/brewery/brewliquor_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "support/game/homeland_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -7,10 +8,7 @@ namespace cloudstep {
 // The brewery with the veteran's cellar, and a brew of three.
 TOUR(brewery) {
     tour.enter("veteran");
-    tour.tap("win_botton/btnXuanJing");
-    tour.waitFor("sys_xuanjing/pnlUI");
-    tour.tap("sys_xuanjing/btnNiangJiu");
-    tour.waitFor("sys_makebrew/btnMake");
+    openBrewery(tour);
     tour.tap("sys_makebrew/pnlGood1_2");
     tour.tap("sys_makebrew/pnlGood2_2");
     tour.stop(sys_makebrew, "peach yeast and spring water");
