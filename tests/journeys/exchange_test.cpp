@@ -7,6 +7,7 @@
 #include "standin/feature.h"
 #include "standin/features/exchange.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 
 namespace cloudstep {
@@ -25,8 +26,7 @@ void skipStory(Game& game) {
 }
 
 void openHomeStall(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnShiEr");
     game.waitFor("sys_exchange_main/unit_paoshang/btnLog");
     game.tap("sys_exchange_main/nodeTopBar/imgBtn2");
@@ -34,13 +34,7 @@ void openHomeStall(Game& game) {
 }
 
 void openFriendsStall(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.tap("sys_xuanjing/btnHaoYou");
-    game.wait(1);
-    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    game.waitFor("sys_xuanjing/pnlFriendUI");
-    game.wait(1);
+    visitFriendsHomeland(game, "太虚子");
     game.tap("sys_xuanjing/btnShiEr");
     game.waitFor(stallAt("pnlSellCell1/pnlGoods"));
 }

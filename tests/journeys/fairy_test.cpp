@@ -9,6 +9,7 @@
 #include "standin/feature.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 
 namespace cloudstep {
@@ -19,8 +20,7 @@ std::string training(std::string_view widget) {
 }
 
 void openLotus(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnXiuXing");
     game.waitFor(training("pnlSlot1"));
 }
@@ -68,13 +68,7 @@ TEST(FairyJourney, PlaceADiscipleTrainAWhileStopAndSeeTheBarCountUp) {
 TEST(FairyJourney, AVisitorGuidesAFriendsSlotOnceAndSeesWhatItGave) {
     Game game;
     game.enter("veteran");
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.tap("sys_xuanjing/btnHaoYou");
-    game.wait(1);
-    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    game.waitFor("sys_xuanjing/pnlFriendUI");
-    game.wait(1);
+    visitFriendsHomeland(game, "太虚子");
     game.tap("sys_xuanjing/btnXiuXing");
     game.waitFor(training("btnDianBo"));
     EXPECT_TRUE(game.isShown(training("pnlFropiendTop")));
@@ -127,8 +121,7 @@ std::string nurture(std::string_view widget) {
 TEST(LotusJourney, FeedTheRipeLotusesToADiscipleAndSeeItsBarCountUp) {
     Game game;
     game.enter("veteran");
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnXiuXing");
     game.waitFor("sys_fairy_main/nodeTopBar_list/imgBtn2");
     game.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
@@ -157,8 +150,7 @@ TEST(LotusJourney, FeedTheRipeLotusesToADiscipleAndSeeItsBarCountUp) {
 
 // The nurture tab, where a role that has looked finds a lotus on its next campaign win or sweep.
 void lookAtTheLotuses(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnXiuXing");
     game.waitFor("sys_fairy_main/nodeTopBar_list/imgBtn2");
     game.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
@@ -264,8 +256,7 @@ std::string fate(std::string_view widget) {
 TEST(FateJourney, TheLineupsPagesShowTheBonusAndAStepIsAskedOnce) {
     Game game;
     game.enter("veteran");
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
+    enterHomeland(game);
     viewMgr().showUI(sys_fairy_main, {.index = 3});
     game.waitFor(fate("lblBeforeTitle"));
     EXPECT_FALSE(game.isShown(fate("btn_sLeft"))) << "the first page has no way back";

@@ -8,6 +8,7 @@
 #include "standin/features/homeland.h"
 #include "standin/features/juxian.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 
 namespace cloudstep {
@@ -20,20 +21,13 @@ std::string well(std::string_view widget) {
 }
 
 void openHall(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnXuYuan");
     game.waitFor(well("btnWish"));
 }
 
 void visitFriendsHall(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.tap("sys_xuanjing/btnHaoYou");
-    game.wait(1);
-    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    game.waitFor("sys_xuanjing/pnlFriendUI");
-    game.wait(1);
+    visitFriendsHomeland(game, "太虚子");
     game.tap("sys_xuanjing/btnXuYuan");
     game.waitFor(well("btnWish"));
 }
@@ -204,8 +198,7 @@ std::string change(std::string_view widget) {
 TEST(TransmigrationJourney, ChooseTwoDisciplesConfirmHurryAndFinish) {
     Game game;
     game.enter("veteran");
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnXuYuan");
     game.waitFor("sys_god_main/nodeTopBar_list/imgBtn2");
     game.tap("sys_god_main/nodeTopBar_list/imgBtn2");

@@ -1,10 +1,25 @@
 #include "support/game/homeland_steps.h"
 
+#include <fmt/format.h>
+
 namespace cloudstep {
 
-void openBrewery(Driver& game) {
+void enterHomeland(Driver& game) {
     game.tap("win_botton/btnXuanJing");
     game.waitFor("sys_xuanjing/pnlUI");
+}
+
+void visitFriendsHomeland(Driver& game, std::string_view friendName) {
+    enterHomeland(game);
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap(fmt::format("sys_xuanjing/pnlTiao@{}/btn_see", friendName));
+    game.waitFor("sys_xuanjing/pnlFriendUI");
+    game.wait(1);
+}
+
+void openBrewery(Driver& game) {
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnNiangJiu");
     game.waitFor("sys_makebrew/btnMake");
 }
