@@ -10,6 +10,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kCaishen = 20014;
+constexpr int kSea = 20015;
 
 void dismissGoods(Game& game) {
     for (const char* popup : {"pop_tips_goods_list", "pop_tips_goods"}) {
@@ -64,10 +65,17 @@ TEST_F(EventBadges, TheSeaTreasuresReachedClueRewardsAreBadgedUntilTaken) {
 
 // An event that has ended lights nothing, whatever its state last said.
 TEST_F(EventBadges, AnEventThatEndsLeavesItsButtonsDark) {
-    game.waitFor("sys_main/btnCaiShen/redDot");
-    game.serve([&] { standin::endLimited(*player, kCaishen); });
-    game.awaitReplies();
-    ASSERT_TRUE(game.waitUntil([] { return !redDots().isLit(redDots().idOf("sys_main", "btnCaiShen")); }));
+    const struct {
+        int actId;
+        std::string_view button;
+    } events[] = {{kCaishen, "btnCaiShen"}, {kSea, "btnDongHai"}};
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.button);
+        game.waitFor(fmt::format("sys_main/{}/redDot", event.button));
+        game.serve([&] { standin::endLimited(*player, event.actId); });
+        game.awaitReplies();
+        EXPECT_TRUE(game.waitUntil([&] { return !redDots().isLit(redDots().idOf("sys_main", event.button)); }));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/activities/activity/activity_model.h"
 #include "game/roster/lineup/lineup_reddots.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "pb/trackpoint.h"
+#include "standin/features/activity.h"
 #include "standin/features/bag.h"
 #include "standin/features/trackpoint.h"
 #include "support/game/game.h"
@@ -291,6 +293,39 @@ TEST(RedDots, ActivityChangesReachTheRuleOfTheirIdAndDailyOnesWaitForTheMonitor)
     dots.startMonitor();
     game.wait(1.2);
     EXPECT_TRUE(activityRuns().empty());
+}
+
+// The dispatch hears of an event's end, and of a daily state that leaves the store, as of any other change, so that
+// its rule can put its badges out; a begin reruns the rule too.
+TEST(RedDots, AnEventThatBeginsOrEndsOrLeavesTheStoreRerunsTheRuleOfItsId) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.wait(1);
+    activityRuns().clear();
+    for (const int actId : {20014, 20015, 20019}) {
+        redDotRules().onLimit(actId, redDots().guard([actId] { activityRuns().push_back(actId); }));
+    }
+    redDotRules().onDaily(10001, [] { activityRuns().push_back(10001); });
+
+    game.serve([&] {
+        for (const int actId : {20014, 20015, 20019}) standin::endLimited(player, actId);
+    });
+    game.awaitReplies();
+    EXPECT_EQ(activityRuns(), (std::vector{20014, 20015, 20019}));
+    EXPECT_FALSE(model<ActivityModel>().getLimitDataById(20014));
+
+    activityRuns().clear();
+    game.serve([&] { standin::beginLimited(player, 20014, 3); });
+    game.awaitReplies();
+    EXPECT_FALSE(activityRuns().empty());
+    EXPECT_TRUE(std::ranges::all_of(activityRuns(), [](int actId) { return actId == 20014; }));
+
+    // Taking the last of the first recharge drops its state: its rule looks once, and not again for a state gone.
+    activityRuns().clear();
+    ASSERT_TRUE(model<ActivityModel>().getDailyDataById(10001));
+    model<ActivityModel>().cleardAilyData(10001);
+    model<ActivityModel>().cleardAilyData(10001);
+    EXPECT_EQ(activityRuns(), (std::vector{10001}));
 }
 
 }  // namespace

@@ -128,6 +128,13 @@ void ActivityModel::updateLimitState(std::int64_t flag, const std::map<std::int6
             if (const auto record = _conf.find(id); record != _conf.end()) record->second.eTime.reset();
         }
     }
+    // An event that begins or ends reruns its red-dot rule, which then lights or puts out its badges.
+    if (flag == 1 || flag == 2) {
+        for (const auto& entry : list) {
+            const int id = static_cast<int>(entry.first);
+            if (const std::optional<ActKind> kind = kindOf(id)) fireAct({*kind, id}, {.actId = id}, false);
+        }
+    }
     EVENT_LIMIT_MAIN.fire();
 }
 
@@ -160,7 +167,8 @@ void ActivityModel::clearActivity(int actId) {
 }
 
 void ActivityModel::cleardAilyData(int actId) {
-    _daily.erase(actId);
+    const bool held = _daily.erase(actId) > 0;
+    if (held && kindOf(actId) == ActKind::Daily) fireAct({ActKind::Daily, actId}, {.actId = actId}, false);
     EVENT_SHOUCHONG_CLEAR.fire();
 }
 

@@ -52,8 +52,6 @@ void limitCaiShenRd() {
 void installCaiShen() {
     registerCtrl<CaishenCtrl>("caishen");
     redDotRules().onLimit(kCaishen, [] { limitCaiShenRd(); });
-    // An event's end comes as a change of the running list, not of the event.
-    redDotRules().watch([] { model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { limitCaiShenRd(); }); });
 }
 
 }  // namespace cloudstep

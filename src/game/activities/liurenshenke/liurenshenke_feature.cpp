@@ -82,13 +82,6 @@ void installLiurenshenke() {
         liurenTaskRewardRd();
         liurenNowRewardRd();
     });
-    // An event's end comes as a change of the running list, not of the event.
-    redDotRules().watch([] {
-        model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] {
-            liurenTaskRewardRd();
-            liurenNowRewardRd();
-        });
-    });
 }
 
 }  // namespace cloudstep

@@ -32,8 +32,6 @@ void installSea() {
     config<SeaClueRow>("dhmb_clue_config");
     config<SeaClueRow>("xkfdhmb_clue_config");
     for (const int actId : {kSea, kSeaTwo}) redDotRules().onLimit(actId, [] { seaRd(); });
-    // An event's end comes as a change of the running list, not of the event.
-    redDotRules().watch([] { model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { seaRd(); }); });
 }
 
 }  // namespace cloudstep
