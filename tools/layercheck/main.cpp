@@ -1,13 +1,14 @@
-// Checks that the game's areas include only those below them, as src/game/layers.txt orders them, and that a change
-// reaches a window one way: no controller or model (a `*_ctrl.*` or `*_model.*` file) hands a window an update or
-// closes one (`updateData`, `closeUI`, `closePermanentView`, or `close` on a window it found), and no model includes
-// the window manager. The build runs it before it compiles the game, so that either fails the build with its file and
-// line. The few calls that stay on purpose are listed in the layers file, a file and a call a line ("allow FILE CALL"),
-// with the reason.
+// Checks that the game's areas include only those below them, as src/game/layers.txt orders them; that no feature
+// includes another's windows (a header in its `views/` folder, a `*_view.h`, or one that declares a window class);
+// and that a change reaches a window one way: no controller or model (a `*_ctrl.*` or `*_model.*` file) hands a window
+// an update or closes one (`updateData`, `closeUI`, `closePermanentView`, or `close` on a window it found), and no
+// model includes the window manager. The build runs it before it compiles the game, so that any of them fails the
+// build with its file and line. What stays on purpose is listed in the layers file, a file and a call or header a line
+// ("allow FILE CALL", "allow FILE HEADER"), with the reason.
 //
 //     layercheck SOURCE_ROOT LAYERS [STAMP]    check, and touch STAMP when all is well
-//     layercheck --count SOURCE_ROOT LAYERS    print every include that runs up and every call to a window, and their
-//                                              numbers
+//     layercheck --count SOURCE_ROOT LAYERS    print every include that runs up, of another's window and every call to
+//                                              a window, and their numbers
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,17 @@ namespace {
 struct Layers {
     std::map<std::string, int> rank;
     int unlisted = -1;
-    // The calls to windows that a controller or model may make all the same: file, call.
+    // The calls to windows that a controller or model may make, and the windows of other features that a file may
+    // include, all the same: file, call or header.
     std::set<std::pair<std::string, std::string>> allowed;
+    // The allowances that were needed; the others fail the check.
+    mutable std::set<std::pair<std::string, std::string>> used;
+
+    bool allows(const std::string& file, const std::string& what) const {
+        if (!allowed.contains({file, what})) return false;
+        used.emplace(file, what);
+        return true;
+    }
 };
 
 std::string trimmed(const std::string& line) {
@@ -50,7 +60,9 @@ Layers readLayers(const fs::path& file) {
         if (trimmed(line).starts_with("allow ")) {
             std::string keyword, caller, call;
             words >> keyword >> caller >> call;
-            if (call.empty()) throw std::runtime_error(file.string() + ": an allowance names a file and a call");
+            if (call.empty()) {
+                throw std::runtime_error(file.string() + ": an allowance names a file and a call or header");
+            }
             layers.allowed.emplace(caller, call);
             continue;
         }
@@ -102,6 +114,21 @@ int rankOf(const std::string& area, const Layers& layers) {
     return found == layers.rank.end() ? layers.unlisted : found->second;
 }
 
+std::vector<fs::path> sourcesOf(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string textOf(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 struct Include {
     std::string file;  // Relative to the game's folder.
     int line;
@@ -111,14 +138,8 @@ struct Include {
 
 std::vector<Include> upwardIncludes(const fs::path& root, const Layers& layers) {
     static const std::regex include(R"re(^\s*#\s*include\s+"((game|app)/[^"]+)")re");
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
     std::vector<Include> found;
-    for (const fs::path& path : files) {
+    for (const fs::path& path : sourcesOf(root)) {
         const std::string file = fs::relative(path, root).generic_string();
         const std::string area = areaOf(file, layers, root);
         std::ifstream in(path);
@@ -209,28 +230,17 @@ std::vector<WindowCall> windowCalls(const fs::path& root, const Layers& layers) 
     static const std::regex updating(
         R"((viewMgr\(\)|\b(findUI|findShowUI|findShowPopUI|findPermanentUI|getUnitView)\s*\([^;{}]*\))\s*(\.|->)\s*(updateData|close)\s*\()");
     static const std::regex manager(R"re(^\s*#\s*include\s+"(ui/view_mgr\.h|ui/view\.h)")re");
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
     std::vector<WindowCall> found;
-    std::set<std::pair<std::string, std::string>> used;
-    for (const fs::path& path : files) {
+    for (const fs::path& path : sourcesOf(root)) {
         const std::string file = fs::relative(path, root).generic_string();
         if (!isControllerOrModel(file)) continue;
-        std::ifstream in(path);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = textOf(path);
         const std::string code = codeOf(text);
         const auto lineAt = [&code](std::ptrdiff_t offset) {
             return 1 + static_cast<int>(std::count(code.begin(), code.begin() + offset, '\n'));
         };
         const auto note = [&](std::ptrdiff_t offset, const std::string& call, const std::string& what) {
-            if (layers.allowed.contains({file, call})) {
-                used.emplace(file, call);
-                return;
-            }
+            if (layers.allows(file, call)) return;
             found.push_back({file, lineAt(offset), call, what});
         };
         for (auto match = std::sregex_iterator(code.begin(), code.end(), closing); match != std::sregex_iterator();
@@ -254,8 +264,70 @@ std::vector<WindowCall> windowCalls(const fs::path& root, const Layers& layers) 
                              "a model includes the window manager: it fires events and opens nothing"});
         }
     }
+    return found;
+}
+
+// The headers that hold a window: those of a `views/` folder, a `*_view.h`, and those that declare a class of window,
+// one drawn from `View` or `ViewBase` or from such a class of another header.
+std::set<std::string> windowHeaders(const fs::path& root) {
+    static const std::regex derived(R"(\b(class|struct)\s+(\w+)\s*(final\s*)?:\s*(public\s+|protected\s+)?(\w+))");
+    std::map<std::string, std::string> codes;
+    for (const fs::path& path : sourcesOf(root)) {
+        if (path.extension() == ".h") codes[fs::relative(path, root).generic_string()] = codeOf(textOf(path));
+    }
+    std::set<std::string> headers;
+    for (const auto& [header, code] : codes) {
+        const std::string name = fs::path(header).filename().string();
+        if (header.find("/views/") != std::string::npos || name.ends_with("_view.h")) headers.insert(header);
+    }
+    std::set<std::string> windows{"View", "ViewBase"};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [header, code] : codes) {
+            for (auto match = std::sregex_iterator(code.begin(), code.end(), derived); match != std::sregex_iterator();
+                 ++match) {
+                if (!windows.contains((*match)[5]) || windows.contains((*match)[2])) continue;
+                windows.insert((*match)[2]);
+                headers.insert(header);
+                grew = true;
+            }
+        }
+    }
+    return headers;
+}
+
+// An include of another feature's window: a header of `windowHeaders` in another area above the common one.
+std::vector<Include> othersWindows(const fs::path& root, const Layers& layers) {
+    static const std::regex include(R"re(^\s*#\s*include\s+"game/([^"]+)")re");
+    const std::set<std::string> headers = windowHeaders(root);
+    const auto common = layers.rank.find("common");
+    const int shared = common == layers.rank.end() ? -1 : common->second;
+    std::vector<Include> found;
+    for (const fs::path& path : sourcesOf(root)) {
+        const std::string file = fs::relative(path, root).generic_string();
+        const std::string area = areaOf(file, layers, root);
+        std::ifstream in(path);
+        std::string text;
+        for (int number = 1; std::getline(in, text); ++number) {
+            std::smatch match;
+            if (text.find("include") == std::string::npos || !std::regex_search(text, match, include)) continue;
+            const std::string target = match[1];
+            if (!headers.contains(target)) continue;
+            const std::string other = areaOf(target, layers, root);
+            if (other == area || rankOf(other, layers) <= shared || layers.allows(file, target)) continue;
+            found.push_back(
+                {file, number, "game/" + target,
+                 "a window of " + other + ": what both need moves down, or " + other + " offers a registry or hook"});
+        }
+    }
+    return found;
+}
+
+// The allowances of the layers file that no call or include needed any more.
+std::vector<WindowCall> unusedAllowances(const Layers& layers) {
+    std::vector<WindowCall> found;
     for (const auto& [file, call] : layers.allowed) {
-        if (!used.contains({file, call})) {
+        if (!layers.used.contains({file, call})) {
             found.push_back({file, 0, call, "is allowed in the layers file but no longer made: the allowance goes"});
         }
     }
@@ -268,12 +340,15 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "--count") {
         const fs::path root = args[1];
-        const auto found = upwardIncludes(root, readLayers(args[2]));
+        const Layers layers = readLayers(args[2]);
+        const auto found = upwardIncludes(root, layers);
         for (const Include& up : found) std::cout << up.file << ": " << up.target << '\n';
-        const auto calls = windowCalls(root, readLayers(args[2]));
+        const auto windows = othersWindows(root, layers);
+        for (const Include& window : windows) std::cout << window.file << ": " << window.target << '\n';
+        const auto calls = windowCalls(root, layers);
         for (const WindowCall& call : calls) std::cout << call.file << ':' << call.line << ": " << call.call << '\n';
-        std::cerr << found.size() << " includes run up, " << calls.size()
-                  << " calls to windows from controllers and models\n";
+        std::cerr << found.size() << " includes run up, " << windows.size() << " include another's windows, "
+                  << calls.size() << " calls to windows from controllers and models\n";
         return 0;
     }
     if (args.size() < 2 || args.size() > 3) {
@@ -288,9 +363,18 @@ int main(int argc, char** argv) try {
                   << "\": " << up.why << " (see " << args[1] << ")\n";
         ++faults;
     }
+    for (const Include& window : othersWindows(root, layers)) {
+        std::cerr << (root / window.file).string() << ':' << window.line << ": error: includes \"" << window.target
+                  << "\": " << window.why << " (see " << args[1] << ")\n";
+        ++faults;
+    }
     for (const WindowCall& call : windowCalls(root, layers)) {
         std::cerr << (root / call.file).string() << ':' << call.line << ": error: " << call.call << ": " << call.what
                   << " (see docs/architecture.md, \"How a window learns of a change\")\n";
+        ++faults;
+    }
+    for (const WindowCall& unused : unusedAllowances(layers)) {
+        std::cerr << args[1] << ": error: allow " << unused.file << ' ' << unused.call << ": " << unused.what << '\n';
         ++faults;
     }
     if (faults > 0) return 1;

@@ -1,5 +1,7 @@
 #include "game/challenges/tictactoe/tictactoe_model.h"
 
+#include "game/base/shop/shop_config.h"
+
 #include <gtest/gtest.h>
 
 #include "game/stores/role/role_model.h"
@@ -167,7 +169,7 @@ TEST_F(BoardRules, TheTokensPriceFollowsTheDiscountStepsPastTheDailyCount) {
     MallRow row{.consume = {GoodsId(100002), 20}, .discount = {{.bound = 1, .price = 30}, {.bound = 3, .price = 50}}};
     row.buyCount = 2;
     const std::pair<Amount, Amount> cases[] = {{0, 30}, {2, 30}, {3, 50}, {4, 50}, {5, 20}, {9, 20}};
-    for (const auto& [bought, price] : cases) EXPECT_EQ(ticTokenPrice(row, bought), price) << bought;
+    for (const auto& [bought, price] : cases) EXPECT_EQ(tokenPriceAt(row, bought), price) << bought;
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ Amount MallRow::priceAt(Amount bought) const {
     return tier ? tier->price : consume.amount;
 }
 
+Amount tokenPriceAt(const MallRow& row, Amount bought) {
+    const Amount daily = row.buyCount.value_or(0);
+    for (const PriceTier& tier : row.discount) {
+        if (bought < tier.bound + daily) return tier.price;
+    }
+    return row.consume.amount;
+}
+
 Amount MallRow::priceOf(Amount bought, Amount times) const {
     Amount sum = 0;
     for (const PriceTier& tier : discount) {

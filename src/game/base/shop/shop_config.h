@@ -67,6 +67,10 @@ struct JadeMallRow : MallRow {
     static constexpr auto table = "jade_mall_conf";
 };
 
+// A token's price after `bought` purchases today: the first tier of `discount` whose limit, counted on top of the
+// day's `buyCount`, lies above them, else the base price.
+Amount tokenPriceAt(const MallRow& row, Amount bought);
+
 // Null when that mall has no such row, and for a type that names neither mall.
 const MallRow* findMallRow(MallType mall, std::int64_t id);
 // In id order.

@@ -6,7 +6,6 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
 #include "game/base/unit_config.h"
-#include "game/inventory/shop/token_buy_popup.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
@@ -68,10 +67,6 @@ int ticLevelPercent(Amount exp, std::int64_t level) {
     const TictactoeAchiveLvRow* row = config<TictactoeAchiveLvRow>().find(static_cast<int>(level + 1));
     if (!row || row->needExp <= 0) return 100;
     return static_cast<int>(std::clamp<Amount>(exp * 100 / row->needExp, 0, 100));
-}
-
-Amount ticTokenPrice(const MallRow& row, Amount bought) {
-    return tokenPriceAt(row, bought);
 }
 
 TicAchiveEntry ticAchiveEntry(const M_Pvp::Attainment& info, int type) {

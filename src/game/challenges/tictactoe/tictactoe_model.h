@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/base/ids.h"
-#include "game/base/shop/shop_config.h"
 #include "game/challenges/tictactoe/tictactoe_config.h"
 #include "game/challenges/tictactoe/tictactoe_const.h"
 #include "pb/pvp.h"
@@ -86,8 +85,6 @@ std::string ticCoefficientText(std::int64_t level);
 Amount ticScaled(Amount base, std::int64_t level);
 // The level bar: full where the next level's row is missing or needs nothing.
 int ticLevelPercent(Amount exp, std::int64_t level);
-// The price of the board token after `bought` earlier purchases: the first discount step still open, else the base.
-Amount ticTokenPrice(const MallRow& row, Amount bought);
 // The entry a weekly row shows for a type: the first last-week award of that type, else this week's entry.
 struct TicAchiveEntry {
     const TictactoeAchiveRow* row = nullptr;

@@ -1,48 +1,61 @@
-// The base of the popups that top up a mode's tries with a token bought from the mall or used from the bag: the
-// exploration's and the board duel's. It finds the widgets, shows the token's cell, and redraws through showNum()
-// whenever the bag or the mall data change or the popup is told TokenBuyRefresh; a derived popup draws the counts
-// and the price of its own mall row there and binds its buttons.
+// The base of the popups that top up a mode's tries with a token: used from the bag, or bought for yuanbao from the
+// mall within the day's purchases, as the exploration's and the board duel's are. A mode's popup names its token, its
+// mall row and what to say when the bag holds none; the counts, the price and both buttons are drawn and bound here,
+// and redrawn whenever the bag or the mall data change or the popup is told TokenBuyRefresh.
+//
+//     class PopTanSuoBuy : public TokenBuyPopup {
+//     public:
+//         PopTanSuoBuy() : TokenBuyPopup({.token = GoodsId{101016}, .mallId = ShopTyped::TANSUOFU, .noneLeft = "…"}) {}
+//     };
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "game/base/ids.h"
 #include "game/base/shop/shop_config.h"
+#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 
-// A token's price after `bought` purchases today: the first tier of `discount` whose limit, counted on top of the
-// day's `buyCount`, lies above them, else the base price.
-Amount tokenPriceAt(const MallRow& row, Amount bought);
-
 // Draw again.
 struct TokenBuyRefresh {};
 
+struct TokenOffer {
+    GoodsId token;
+    int mallId = 0;                      // The row of mall_conf that sells it.
+    std::string noneLeft;                // Said when "use" is tapped with none in the bag.
+    std::optional<std::int64_t> source;  // Logged with a purchase.
+};
+
 class TokenBuyPopup : public View<> {
 protected:
-    explicit TokenBuyPopup(GoodsId token) : _token(token) {}
+    explicit TokenBuyPopup(TokenOffer offer) : _offer(std::move(offer)) {}
 
     void initWidget() override;
     void initEventFunc() override;
     void onEnter() override;
     void redraw() override { showNum(); }
-    virtual void showNum() = 0;
 
-    GoodsId token() const { return _token; }
-    Widget& imgItem() { return *_imgItem; }
-    Widget& btnUse() { return *_btnUse; }
-    Widget& btnBuy() { return *_btnBuy; }
-    Text& txtHave() { return *_txtHave; }
-    Text& txtMoney() { return *_txtMoney; }
-    Text& txtCiShu() { return *_txtCiShu; }
+    GoodsId token() const { return _offer.token; }
 
 private:
-    GoodsId _token;
+    void showNum();
+    void buy();
+    void use();
+
+    TokenOffer _offer;
     Widget* _imgItem = nullptr;
-    Widget* _btnUse = nullptr;
-    Widget* _btnBuy = nullptr;
     Text* _txtHave = nullptr;
     Text* _txtMoney = nullptr;
     Text* _txtCiShu = nullptr;
+    // What showNum() read last: the mall row, purchases left and the price of the next.
+    MallRow _row;
+    Amount _left = 0;
+    Amount _price = 0;
+    PressLock _buyLock{*this, "buyLock", 0.5};
 };
 
 }  // namespace cloudstep
