@@ -65,6 +65,22 @@ TEST_F(FateJourney, TheDetailPageListsTheMembersFatesAndLeadsBack) {
     EXPECT_EQ(model<YuanFenModel>().getViewTyped(), FatePage::list);
 }
 
+// The phone's screen is the shortest that the fate page must fit.
+TEST_F(FateJourney, TheAidLevelsNextTierStaysInsideItsBox) {
+    openFates();
+    const Node* tier = game.find("sys_yuanfen/pnlTier");
+    ASSERT_TRUE(tier);
+    const Rect box = tier->getWorldBox();
+    int lines = 0;
+    for (const char* name : {"txtTierLeft", "txtTierRight", "txtRight1", "txtRight2", "txtRight3", "txtRight4"}) {
+        const Node* line = game.find(fmt::format("sys_yuanfen/pnlTier/{}", name));
+        if (!line) continue;
+        ++lines;
+        EXPECT_EQ(box.united(line->getWorldBox()), box) << name << " reaches out of the box";
+    }
+    EXPECT_GE(lines, 4) << game.describeScreen();
+}
+
 TEST_F(FateJourney, TheLineupsFateAreaListsTheLitFatesFirst) {
     game.tap("win_botton/btnZhenRong");
     game.tap("sys_lineup/pnlYuanTouch");
