@@ -38,6 +38,12 @@ TEST_F(Welfare, AVipPackIsBoughtOnceAndTheNextLevelsMoveUp) {
     // Packs 0 and 1 are bought: 2 to 5 show, the highest four levels above VIP 5 wait.
     game.expectText("sys_daily_main/pnlGift#1/txtName", "vip2礼包");
     game.expectText("sys_daily_main/pnlGift#1/txtPrice", "4266");
+    // The price column stands within its row's padding: the old price and the level it needs keep off its edges.
+    const Rect row = game.waitFor("sys_daily_main/pnlGift#1").getWorldBox().expanded(-8);
+    for (const char* part : {"txtOldPrice", "txtLimit"}) {
+        const Rect box = game.waitFor(fmt::format("sys_daily_main/pnlGift#1/{}", part)).getWorldBox();
+        EXPECT_TRUE(row.contains(box.origin()) && row.contains({box.maxX(), box.maxY()})) << part;
+    }
     const Amount before = yuanbao();
     game.tap("sys_daily_main/pnlGift#1/btn_get");
     game.expectText("pop_vip_tips/txtDesc", "确定花费4266元宝购买vip2礼包?");
