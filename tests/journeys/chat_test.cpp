@@ -15,6 +15,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/number.h"
+#include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/game/two_clients.h"
 #include "ui/components/chat_input_text_view.h"
@@ -261,6 +262,20 @@ TEST_F(Chat, ThePrivateTabChoosesAPeerAndShowsTheirLinesOnly) {
     game.tap("pop_chat/chatWorld");
     game.tap("pop_chat/chatPrivate");
     EXPECT_TRUE(game.isShown("pop_chat/pnlPrivateList"));
+}
+
+// Someone new who writes while the private tab lists the players written with joins the list at its top, at once.
+TEST_F(Chat, ALineFromSomeoneNewJoinsTheOpenPrivateListAtItsTop) {
+    game.tap("pop_chat/chatPrivate");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", "南宫听雪");
+    standin::Player& other = game.server().player("veteran2");
+    const RoleId self = model<RoleModel>().getRoleId();
+    game.serve([&] { standin::speak(other, {.messageType = Channel::P2P, .content = "道友好", .receiverId = self}); });
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", *standin::roleOf(other).nickname);
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#2", "南宫听雪");
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao7")) << "no bubble for a line the open tab shows";
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
+    game.expectText("pop_chat/unitChat", "道友好");
 }
 
 // The horn strip of the world and system tabs leads to the horn: a free use goes first, the line comes back as a

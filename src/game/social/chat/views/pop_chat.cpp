@@ -114,6 +114,10 @@ class PopChat : public View<ChatArgs> {
         addModelEvent(store.EVENT_CHAT_MSG_ADDED, [this](const ChatAdded& added) {
             _list->addNewMsg(added);
             if (added.channel == Channel::HORN) showHorn();
+            // Someone who writes while the players written with are listed joins the list at its top.
+            if (added.channel == Channel::P2P && _channel == Channel::P2P && chat().getPrecentPrivateInfo().empty()) {
+                showPeers();
+            }
         });
         addModelEvent(store.EVENT_CHAT_MSG_REMOVED, [this] { _list->refresh(); });
         addModelEvent(store.EVENT_EMOTION_SELECTED, [this](const EmotionPick& pick) { insertEmotion(pick); });
