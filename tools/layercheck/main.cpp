@@ -136,33 +136,39 @@ struct Include {
     std::string why;
 };
 
-std::vector<Include> upwardIncludes(const fs::path& root, const Layers& layers) {
+// Calls `visit(file, line, target)` for every include of the game or the application in the game's sources, the file
+// relative to the game's folder and the target as written, from "game/" or "app/".
+template <class Visit>
+void forEachInclude(const fs::path& root, Visit visit) {
     static const std::regex include(R"re(^\s*#\s*include\s+"((game|app)/[^"]+)")re");
-    std::vector<Include> found;
     for (const fs::path& path : sourcesOf(root)) {
         const std::string file = fs::relative(path, root).generic_string();
-        const std::string area = areaOf(file, layers, root);
         std::ifstream in(path);
         std::string text;
-        int number = 0;
-        while (std::getline(in, text)) {
-            ++number;
+        for (int number = 1; std::getline(in, text); ++number) {
             std::smatch match;
             if (text.find("include") == std::string::npos || !std::regex_search(text, match, include)) continue;
-            const std::string target = match[1];
-            if (target.starts_with("app/")) {
-                found.push_back({file, number, target, "the application stands above the game"});
-                continue;
-            }
-            const std::string other = areaOf(target.substr(5), layers, root);
-            if (other.empty() || other == area) continue;
-            const int from = rankOf(area, layers), to = rankOf(other, layers);
-            if (to < from) continue;
-            found.push_back({file, number, target,
-                             to == from ? other + " stands beside " + area + ": what both need moves down"
-                                        : other + " stands above " + area});
+            visit(file, number, match[1].str());
         }
     }
+}
+
+std::vector<Include> upwardIncludes(const fs::path& root, const Layers& layers) {
+    std::vector<Include> found;
+    forEachInclude(root, [&](const std::string& file, int number, const std::string& target) {
+        if (target.starts_with("app/")) {
+            found.push_back({file, number, target, "the application stands above the game"});
+            return;
+        }
+        const std::string area = areaOf(file, layers, root);
+        const std::string other = areaOf(target.substr(5), layers, root);
+        if (other.empty() || other == area) return;
+        const int from = rankOf(area, layers), to = rankOf(other, layers);
+        if (to < from) return;
+        found.push_back({file, number, target,
+                         to == from ? other + " stands beside " + area + ": what both need moves down"
+                                    : other + " stands above " + area});
+    });
     return found;
 }
 
@@ -298,28 +304,19 @@ std::set<std::string> windowHeaders(const fs::path& root) {
 
 // An include of another feature's window: a header of `windowHeaders` in another area above the common one.
 std::vector<Include> othersWindows(const fs::path& root, const Layers& layers) {
-    static const std::regex include(R"re(^\s*#\s*include\s+"game/([^"]+)")re");
     const std::set<std::string> headers = windowHeaders(root);
     const auto common = layers.rank.find("common");
     const int shared = common == layers.rank.end() ? -1 : common->second;
     std::vector<Include> found;
-    for (const fs::path& path : sourcesOf(root)) {
-        const std::string file = fs::relative(path, root).generic_string();
-        const std::string area = areaOf(file, layers, root);
-        std::ifstream in(path);
-        std::string text;
-        for (int number = 1; std::getline(in, text); ++number) {
-            std::smatch match;
-            if (text.find("include") == std::string::npos || !std::regex_search(text, match, include)) continue;
-            const std::string target = match[1];
-            if (!headers.contains(target)) continue;
-            const std::string other = areaOf(target, layers, root);
-            if (other == area || rankOf(other, layers) <= shared || layers.allows(file, target)) continue;
-            found.push_back(
-                {file, number, "game/" + target,
-                 "a window of " + other + ": what both need moves down, or " + other + " offers a registry or hook"});
-        }
-    }
+    forEachInclude(root, [&](const std::string& file, int number, const std::string& target) {
+        if (!target.starts_with("game/") || !headers.contains(target.substr(5))) return;
+        const std::string header = target.substr(5);
+        const std::string area = areaOf(file, layers, root), other = areaOf(header, layers, root);
+        if (other == area || rankOf(other, layers) <= shared || layers.allows(file, header)) return;
+        found.push_back(
+            {file, number, target,
+             "a window of " + other + ": what both need moves down, or " + other + " offers a registry or hook"});
+    });
     return found;
 }
 
