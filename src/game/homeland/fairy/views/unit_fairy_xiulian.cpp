@@ -10,9 +10,9 @@
 #include "game/base/quality.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/battle/battle_ctrl.h"
-#include "game/common/item/head_cell.h"
 #include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/fairy/fairy_rules.h"
+#include "game/homeland/xuanjing/friend_event_heads.h"
 #include "game/homeland/xuanjing/visited_friend.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
@@ -40,9 +40,6 @@ constexpr int kCanGuideEffect = 5322;
 constexpr int kFinishedEffect = 5093;
 constexpr int kGuidanceEffect = 5068;
 constexpr double kIdleSeconds = 8;
-constexpr size_t kMostHeads = 5;
-constexpr float kHeadSize = 110;
-constexpr float kHeadGap = 30;
 constexpr double kNoticeSpeed = 200;
 constexpr std::array<std::string_view, 3> kNotices{"获得全部收益后，重新开始练功才能继续获得经验",
                                                    "道友练功时，需要一定时间才能获取全部经验",
@@ -423,30 +420,8 @@ class UnitFairyXiuLian : public View<> {
     }
 
     void drawEventHeads() {
-        Widget& row = widget("pnlFriendEventHead");
-        row.removeAllChildren();
-        if (away()) return;
-        std::vector<FriendEvent> shown = model<XuanJingModel>()
-                                             .getFriendEventList(XuanJingConst::RecordType::DIRECT)
-                                             .value_or(std::vector<FriendEvent>{});
-        if (shown.size() > kMostHeads) shown.resize(kMostHeads);
-        const float room = row.getContentSize().width;
-        const float gap = std::min(kHeadGap, std::max(0.0F, (room - 5 * kHeadSize) / 4));
-        float x = kHeadSize / 2;
-        for (const FriendEvent& event : shown) {
-            auto& head = row.add<Widget>();
-            head.setName(fmt::format("directHead{}", *event.eventId));
-            head.setContentSize({kHeadSize, kHeadSize});
-            head.setAnchorPoint({0.5F, 0.5F});
-            head.setPosition({x, row.getContentSize().height / 2});
-            x += kHeadSize + gap;
-            auto& face = head.add<HeadCell>();
-            face.setPosition(head.getContentSize().at({0.5F, 0.5F}));
-            face.updateData({.iconId = event.roleInfo->icon.orElse(0), .quality = event.roleInfo->quality.orElse(1)});
-            head.onTouch(guard([event](const TouchEvent& touch) {
-                if (touch.ended()) viewMgr().showUI(pop_friend_event, event);
-            }));
-        }
+        drawFriendEventHeads(widget("pnlFriendEventHead"), XuanJingConst::RecordType::DIRECT, "directHead",
+                             HeadsAlign::left, away());
     }
 
     std::map<int, std::int64_t> _secondsLeft;

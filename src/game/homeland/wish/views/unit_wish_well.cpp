@@ -10,10 +10,10 @@
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/base/windows/shop_windows.h"
-#include "game/common/item/head_cell.h"
 #include "game/common/item/item_cell.h"
 #include "game/homeland/wish/wish_ctrl.h"
 #include "game/homeland/wish/wish_windows.h"
+#include "game/homeland/xuanjing/friend_event_heads.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/visited_friend.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
@@ -44,9 +44,6 @@ constexpr int kGlowEffect = 5033;
 constexpr int kWishSound = 6010;
 constexpr double kDrawSeconds = 2.9;
 constexpr double kNoticeSpeed = 200;
-constexpr size_t kMostHeads = 5;
-constexpr float kHeadSize = 110;
-constexpr float kHeadGap = 30;
 constexpr int kHallSpeciality = 4;
 constexpr std::string_view kRule =
     "自己请愿可以增加祝福值，好友在你的观音殿下进行祝福也能增加你的祝福值。祝福值满时可以领取锦囊奖励";
@@ -385,32 +382,8 @@ class UnitWishWell : public View<> {
     }
 
     void drawEventHeads() {
-        Widget& row = widget("pnlFriendEventHead");
-        row.removeAllChildren();
-        if (_away) return;
-        std::vector<FriendEvent> shown = model<XuanJingModel>()
-                                             .getFriendEventList(XuanJingConst::RecordType::BLESS)
-                                             .value_or(std::vector<FriendEvent>{});
-        if (shown.size() > kMostHeads) shown.resize(kMostHeads);
-        if (shown.empty()) return;
-        const float room = row.getContentSize().width;
-        const auto count = static_cast<float>(shown.size());
-        const float gap = std::min(kHeadGap, std::max(0.0F, (room - 5 * kHeadSize) / 4));
-        float x = (room - count * kHeadSize - (count - 1) * gap) / 2 + kHeadSize / 2;
-        for (const FriendEvent& event : shown) {
-            auto& head = row.add<Widget>();
-            head.setName(fmt::format("blessHead{}", *event.eventId));
-            head.setContentSize({kHeadSize, kHeadSize});
-            head.setAnchorPoint({0.5F, 0.5F});
-            head.setPosition({x, row.getContentSize().height / 2});
-            x += kHeadSize + gap;
-            auto& face = head.add<HeadCell>();
-            face.setPosition(head.getContentSize().at({0.5F, 0.5F}));
-            face.updateData({.iconId = event.roleInfo->icon.orElse(0), .quality = event.roleInfo->quality.orElse(1)});
-            head.onTouch(guard([event](const TouchEvent& touch) {
-                if (touch.ended()) viewMgr().showUI(pop_friend_event, event);
-            }));
-        }
+        drawFriendEventHeads(widget("pnlFriendEventHead"), XuanJingConst::RecordType::BLESS, "blessHead",
+                             HeadsAlign::centre, _away);
     }
 
     void drawDispatch() {
