@@ -190,9 +190,11 @@ private:
         return entries;
     }
 
+    // Once the end has passed, or the end's push has taken the end time away, both labels say the event is over.
     void tickCountdowns() {
         const std::int64_t end = model<ActivityModel>().getActConfigById(_look.actId).eTime.value_or(0);
-        const std::string left = clockLeft(end - serverTime().getTime());
+        const std::int64_t now = serverTime().getTime();
+        const std::string left = end > now ? clockLeft(end - now) : std::string("活动已结束");
         text("txtHdJz").setString(left);
         text("txtLjJz").setString(left);
     }
