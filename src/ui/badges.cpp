@@ -43,12 +43,15 @@ void Badges::push(std::string_view confName, Node& widget) {
     const BadgeSource* source = badgeSource();
     if (!source || !source->isAutoUpWin(confName)) return;
     const auto* options = widget.findAttachment<BadgeOptions>();
+    if (options && options->none) return;
     const auto id = options && options->redId ? options->redId : source->getRedDotIdByKey(confName, widget.getName());
     if (id && source->badgeState(*id)) add(widget, *id);
 }
 
 void Badges::add(Node& widget, const RedDotId& id) {
-    widget.attachment<BadgeOptions>().redId = id;
+    BadgeOptions& options = widget.attachment<BadgeOptions>();
+    options.redId = id;
+    options.none = false;
     if (std::find(_widgets.begin(), _widgets.end(), &widget) == _widgets.end()) _widgets.emplace_back(widget);
 }
 
@@ -64,7 +67,7 @@ void Badges::update() {
     if (!source) return;
     for (const Weak<Node>& widget : _widgets) {
         const BadgeOptions& options = widget->attachment<BadgeOptions>();
-        const auto state = options.redId ? source->badgeState(*options.redId) : std::nullopt;
+        const auto state = options.redId && !options.none ? source->badgeState(*options.redId) : std::nullopt;
         const bool lit = state && state->visible;
         showRedDian(*widget, lit, options.redPos || !state ? options.redPos : state->pos);
     }

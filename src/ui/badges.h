@@ -33,6 +33,8 @@ struct BadgeOptions {
     std::optional<RedDotId> redId;
     // Shares of the widget's size when both are below 1, otherwise points.
     std::optional<Vec2> redPos;
+    // Follows no dot, whatever the window's rows name for it (a tab that nothing fills).
+    bool none = false;
 };
 
 class BadgeSource {
