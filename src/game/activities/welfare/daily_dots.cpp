@@ -143,6 +143,11 @@ void cleanDailyMysteriousRd(int actId) {
     if (dots.isLit(shop->dot) != was) dots.sendUpEvent();
 }
 
+int mysteriousShopDot(int actId) {
+    const MysteriousShop* shop = shopOf(actId);
+    return shop ? shop->dot : 0;
+}
+
 void installDailyDots() {
     RedDotRules& rules = redDotRules();
     rules.onDaily(kLevelGiftAct, [] { acLvRewardRd(); });

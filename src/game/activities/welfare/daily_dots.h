@@ -17,5 +17,7 @@ void acSignRd();
 // unlocked since the last run. Showing a tab clears its dot.
 void acDailyMysteriousRd();
 void cleanDailyMysteriousRd(int actId);
+// The badge of that mysterious shop's tab, wherever the shop window places it; 0 for another activity.
+int mysteriousShopDot(int actId);
 
 }  // namespace cloudstep

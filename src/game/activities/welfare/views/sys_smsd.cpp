@@ -17,6 +17,7 @@
 #include "game/stores/reddot/reddot_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
+#include "ui/badges.h"
 #include "ui/components/effect.h"
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
@@ -74,7 +75,14 @@ class SysSmsd : public View<> {
             widget(button, "imgName").setVisible(shop != nullptr);
             const auto fresh = shop ? _fresh.find(shop->actId) : _fresh.end();
             widget(button, "imgNew").setVisible(fresh != _fresh.end() && !fresh->second.empty());
+            // A shop's badge goes with its shop to whichever tab it takes; a tab that no shop takes has none.
+            if (shop) {
+                addRedDot(button, mysteriousShopDot(shop->actId));
+            } else {
+                button.attachment<BadgeOptions>().none = true;
+            }
         }
+        updateRedDot();
     }
 
     void choose(int tab) {
