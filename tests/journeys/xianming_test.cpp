@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/roster/xianming/xianming_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/role.h"
 #include "support/game/game.h"
@@ -44,6 +46,21 @@ TEST(XianmingJourney, TheGodNameButtonIsBadgedWhileAPromotionIsWithinReach) {
     game.tap("pop_xianming_success/btnClose");
     game.tap("sys_xianming/btnClose");
     game.waitForGone("sys_main/btnWeiMing/redDot");
+}
+
+// The power that just meets the next rank's need is enough; one point less is not.
+TEST(XianmingJourney, ThePowerThatMeetsTheNeedExactlyLightsTheButton) {
+    Game game;
+    game.enter("veteran");
+    game.waitFor("sys_main/btnWeiMing/redDot");
+    const GodNameRow* rank = XianmingModel::getGodNameConfById(model<RoleModel>().getDetailInfo().godNameLv.orElse(0));
+    ASSERT_TRUE(rank && rank->needFightPt);
+    const Amount need = *rank->needFightPt;
+    const int dot = redDots().idOf("sys_main", "btnWeiMing");
+    for (const auto& [power, lit] : {std::pair{need - 1, false}, {need, true}, {need + 1, true}, {need - 1, false}}) {
+        model<RoleModel>().onDataChange({.fightPoint = power});
+        EXPECT_EQ(redDots().isLit(dot), lit) << power;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/activity/activity_reddots.h"
 #include "game/activities/limited/god_road.h"
+#include "game/activities/recharge/recharge_model.h"
 #include "game/activities/welfare/daily_dots.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -126,6 +128,31 @@ TEST_F(DailyDots, TheGodRoadTabFollowsItsCardsAndSignalsThePageOfTheRolesLevelOn
     const bool afterLook = redDots().isLit(kGodRoadDot);
     acDailyGodRd();
     EXPECT_EQ(redDots().isLit(kGodRoadDot), afterLook);
+}
+
+// A card is running while a whole day of it is left: with 23 hours to go its daily reward no longer lights the tab.
+TEST_F(DailyDots, TheWeekCardsDailyRewardLightsTheTabOnlyWhileAWholeDayOfTheCardIsLeft) {
+    constexpr int kWeekCard = 7;
+    constexpr std::int64_t kHour = 3600;
+    const std::int64_t now = serverTime().getTime();
+    RechargeModel& recharge = model<RechargeModel>();
+    const struct {
+        std::int64_t secondsLeft;
+        std::int64_t daysLeft;
+        bool lit;
+    } cases[] = {{23 * kHour, 0, false},
+                 {24 * kHour - 1, 0, false},
+                 {24 * kHour, 1, true},
+                 {30 * 24 * kHour + 1, 30, true},
+                 {-kHour, -1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        recharge.rechargeSuccess({.chargeId = kWeekCard, .count = 2, .expiredTime = now + c.secondsLeft});
+        EXPECT_EQ(recharge.getMonthCardRestDay(kWeekCard), c.daysLeft);
+        // Bought, and neither of today's rewards taken.
+        push(10006, {{kWeekCard, {.subId = kWeekCard, .joinTimes = 1, .extraData = std::vector<std::int64_t>{0, 0}}}});
+        EXPECT_EQ(redDots().isLit(RedDotIdCfg::YKZK), c.lit);
+    }
 }
 
 }  // namespace
