@@ -56,6 +56,7 @@ M_Chat::SenderCard cardOf(const Talker& talker) {
             .godNameLv = talker.level / 12,
             .titleId = 1 + talker.roleId % 8,
             .posType = 1 + talker.roleId % 4,
+            .ranked = ladderRankOf(talker.roleId),
             .fightPoint = talker.level * talker.level * 47,
             .guildName = "太虚观",
             .vipLevel = talker.level / 8,
@@ -70,6 +71,7 @@ M_Chat::SenderCard cardOf(Player& player) {
             .icon = role.icon,
             .border = role.border,
             .godNameLv = role.godNameLv,
+            .ranked = ladderRankOf(role.roleId->value()),
             .fightPoint = role.fightPoint,
             .guildName = role.guildName,
             .vipLevel = role.vipLevel};

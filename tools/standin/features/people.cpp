@@ -183,6 +183,10 @@ std::optional<PlayerData> anyoneByName(const std::string& nickname) {
     return std::nullopt;
 }
 
+std::int64_t ladderRankOf(std::int64_t roleId) {
+    return 1 + roleId % 97;
+}
+
 bool isOnline(std::int64_t roleId) {
     const Stranger* stranger = findStranger(roleId);
     return !stranger || stranger->online;

@@ -27,6 +27,8 @@ PlayerData playerDataOf(Player& player);
 // Either kind of player, or nothing for an id that no one has.
 std::optional<PlayerData> anyoneById(std::int64_t roleId);
 std::optional<PlayerData> anyoneByName(const std::string& nickname);
+// The place on the server's ladder that the cards of friends and chat show alike.
+std::int64_t ladderRankOf(std::int64_t roleId);
 bool isOnline(std::int64_t roleId);
 std::int64_t lastLogoutOf(std::int64_t roleId);
 

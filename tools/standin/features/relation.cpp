@@ -65,7 +65,7 @@ M_Relation::Friend entryOf(std::int64_t roleId) {
                              .fightPoint = player.fightPoint,
                              .godNameLv = player.godNameLv,
                              .onlineStatus = isOnline(roleId) ? 1 : 0,
-                             .ranked = 1 + roleId % 97,
+                             .ranked = ladderRankOf(roleId),
                              .vipLevel = player.vipLevel};
     if (player.guildName.has()) entry.guildName = player.guildName;
     if (!isOnline(roleId)) entry.lastLogoutTime = lastLogoutOf(roleId);
