@@ -26,7 +26,7 @@ TEST(FarmlandPeers, AFriendsInvitationBubblesUpAndLeadsToTheirFarmland) {
     game.onPeer([me] { ctrl<FarmLandCtr>().inviteHelpFarm(me, FarmLandConst::HELP_TYPE::Other); });
     game.tap("*/pnlPao12");
     EXPECT_TRUE(game.shows("pop_receive_invitation", "灵田邀请"));
-    EXPECT_TRUE(game.shows("pop_receive_invitation", "云中客邀请上仙前往灵田帮忙打理"));
+    EXPECT_TRUE(game.shows("pop_receive_invitation", "风吟子邀请上仙前往灵田帮忙打理"));
     game.tap("pop_receive_invitation/btnYes");
     game.waitFor("sys_xuanjing_farmland", 20);
     EXPECT_TRUE(model<XuanJingModel>().getXjFriendTag());
@@ -67,11 +67,11 @@ TEST(FarmlandPeers, AFriendshipEndedOnEitherSideLeavesTheFarmlandsFriendsAsItHap
     // The new friend comes last of those online.
     game.drag("pop_farmland_invite/pnlCell@南宫听雪", {0, 600});
     game.wait(1);
-    game.waitFor("pop_farmland_invite/pnlCell@云中客/btnInvite");
+    game.waitFor("pop_farmland_invite/pnlCell@风吟子/btnInvite");
 
     // The friend ends it: their row leaves the open list.
     game.onPeer([me] { ctrl<FriendCtrl>().delFriend(me); });
-    game.waitForGone("pop_farmland_invite/pnlCell@云中客");
+    game.waitForGone("pop_farmland_invite/pnlCell@风吟子");
     game.drag("pop_farmland_invite/pnlCell@醉里挑灯", {0, -600});
     game.wait(1);
     game.waitFor("pop_farmland_invite/pnlCell@太虚子");

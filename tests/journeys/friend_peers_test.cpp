@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/social/chat/chat_model.h"
 #include "game/social/friend/friend_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "support/game/two_clients.h"
@@ -19,11 +20,11 @@ TEST(FriendPeers, TwoClientsSeeEachOthersRequestsAsTheyHappen) {
     game.tap("sys_main/btnHaoYou");
     game.tap("sys_friend/imgBtn2");
     game.onPeer([peer = model<RoleModel>().getRoleId()] { ctrl<FriendCtrl>().applicationFriend(peer); });
-    game.expectText("sys_friend/pnlApply", "云中客");
+    game.expectText("sys_friend/pnlApply", "风吟子");
     EXPECT_EQ(model<FriendModel>().getApplyLst().size(), 3u);
 
     // The player agrees; the peer hears of it by push.
-    game.tap("sys_friend/pnlTiao2@云中客/btnTongYi");
+    game.tap("sys_friend/pnlTiao2@风吟子/btnTongYi");
     ASSERT_TRUE(
         game.waitUntil([&] { return game.onPeer([] { return model<FriendModel>().getFriendLst().size() == 7; }); }));
     EXPECT_TRUE(model<FriendModel>().isFriend(peer));
@@ -34,6 +35,38 @@ TEST(FriendPeers, TwoClientsSeeEachOthersRequestsAsTheyHappen) {
     game.onPeer([me = model<RoleModel>().getRoleId()] { ctrl<FriendCtrl>().delFriend(me); });
     game.expectText("sys_friend/txtUseRatioDes", "6/50");
     EXPECT_FALSE(model<FriendModel>().isFriend(peer));
+}
+
+// The road a player takes to befriend someone met in chat: the head of their world line, their card, the search by
+// their name and the application, which reaches the other client. The card and the search show the same player.
+TEST(FriendPeers, APlayerMetInTheWorldChatIsFoundByTheCardAndAsked) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+    ASSERT_NE(peerName, model<RoleModel>().getName()) << "two players of one server have names of their own";
+    game.onPeer([] { model<ChatModel>().sendChatMsg(ChatConst::Channel::WORLD, "有谁同去天梯"); });
+
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/unitChat/pnlItem_2@有谁同去天梯/head");
+    game.expectText("pop_chat_player/txtName", peerName);
+    const std::string rank = game.textOf("pop_chat_player/txtRank");
+    EXPECT_NE(rank, "0") << "the card tells the peer's place";
+    game.tap("pop_chat_player/btnFriend");
+    game.expectText("pop_friend_msg_add/txtName", peerName);
+    game.expectText("pop_friend_msg_add/txtPaiHangV", rank);
+    game.tap("pop_friend_msg_add/btnAdd", 2);
+    game.expectToast("申请发送成功");
+    game.waitForGone("pop_friend_msg_add");
+    ASSERT_TRUE(game.waitUntil([&] {
+        return game.onPeer([me = model<RoleModel>().getRoleId()] {
+            const auto& applicants = model<FriendModel>().getApplyLst();
+            return std::ranges::any_of(applicants, [me](const auto& one) { return one.roleId == me; });
+        });
+    }));
+    EXPECT_FALSE(model<FriendModel>().isFriend(peer)) << "not before the peer agrees";
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST(FriendScreen, TwoPlayersOfOneServerBecomeFriends) {
     game.enter("veteran");
     openFriends(game);
     game.tap("sys_friend/btnXiTongTuiJian");
-    game.tap("pop_friend_referrals/pnlTiao1@云中客/btnAdd");
+    game.tap("pop_friend_referrals/pnlTiao1@风吟子/btnAdd");
     game.expectToast("申请发送成功");
 
     game.restart();

@@ -2,7 +2,11 @@
 #include "standin/features/role.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/activities/recharge/recharge_config.h"
 #include "game/base/res_type.h"
@@ -130,9 +134,18 @@ void createRole(Player& player) {
     }
 }
 
+// Each long-time account has a name of its own, as on a real server, so that two of them can find each other by it:
+// "veteran" is 云中客, "veteran2" the next, and so on.
+std::string veteranName(const std::string& account) {
+    static const std::vector<std::string> names{"云中客", "风吟子", "林间鹤", "月下仙", "孤鸿影", "枕霞客"};
+    const int number = std::max(1, std::atoi(account.c_str() + std::string_view("veteran").size()));
+    return names[static_cast<size_t>(number - 1) % names.size()];
+}
+
 void makeVeteran(Player& player) {
     raiseLevelTo(player, kVeteranLevel);
-    changeRole(player, {.nickname = "云中客", .changeNameCount = 1, .freeNameCount = 0, .godNameLv = 2});
+    changeRole(player,
+               {.nickname = veteranName(player.account()), .changeNameCount = 1, .freeNameCount = 0, .godNameLv = 2});
     std::map<GoodsId, Amount>& resources = stateOf(player).resources;
     for (const GoodsId plenty : {ResType::XIAHUN, ResType::JINGJIN, ResType::GONGXIAN, ResType::RUNE_EXP}) {
         resources[plenty] = 50000;
