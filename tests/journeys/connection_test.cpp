@@ -12,6 +12,7 @@
 #include "pb/mall.h"
 #include "pb/number.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "standin/features/number.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
@@ -217,6 +218,28 @@ TEST_F(Connection, ARefusedReconnectionEndsInARestartAndTheRoleKeepsItsState) {
     game.tap("pop_reconnect/@确  定");
     EXPECT_EQ(game.client().bootCount(), 2);
     game.enter("veteran");
+    EXPECT_EQ(purchases(), 1);
+}
+
+TEST_F(Connection, LeavingTheRetryDialogRebootsToTheLoginAndTheNextRoleStartsClean) {
+    choosePillInTheMall();
+    game.tap("pop_good_buy/btnSure");
+    server.setAway(true);
+    game.waitFor("pop_reconnect", 15);
+    game.tap("pop_reconnect/@离 开");
+    EXPECT_EQ(game.client().bootCount(), 2);
+    game.waitFor("sys_login");
+    server.setAway(false);
+
+    standin::Player& newcomer = game.enter("wanderer");
+    game.expectText("win_top", "1级");
+    EXPECT_FALSE(game.shows("win_top", "云中客"));
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill),
+              game.server().run([&] { return standin::countOf(newcomer, kStaminaPill); }));
+    const size_t before = server.count(M_Number::buyNumber);
+    buyOne();
+    game.awaitReplies();
+    EXPECT_EQ(server.count(M_Number::buyNumber), before + 1);
     EXPECT_EQ(purchases(), 1);
 }
 

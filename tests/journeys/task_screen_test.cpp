@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/stores/role/role_model.h"
+#include "pb/errors/task.h"
+#include "pb/task.h"
 #include "standin/features/task.h"
 #include "support/game/game.h"
 
@@ -47,6 +49,28 @@ TEST(TaskScreen, GoOpensTheTargetAndClaimsRaiseThePointsToABox) {
         game.tap("sys_task_main/btnOneKey");
     }
     game.expectToast("暂无奖励可领取");
+}
+
+TEST(TaskScreen, AStalledClaimTappedTwicePaysOnceAndARefusalLeavesItClaimable) {
+    Game game;
+    game.enter("veteran");
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    game.tap("sys_main/btnRenWu");
+    game.server().delay(M_Task::reqTaskReward, 8);
+    game.tap("sys_task_main/pnl_model@登录游戏/btn_get", 2);
+    game.waitFor("pop_tips_goods_list", 12);
+    game.tapOutside();
+    EXPECT_EQ(game.server().count(M_Task::reqTaskReward), 1u);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao + 20);
+    game.expectText("sys_task_main/lbl_inter", "10");
+
+    game.server().refuse(M_Task::reqTaskReward, TaskError::taskProgNotEnough);
+    game.tap("sys_task_main/pnl_model@道友升级1次/btn_get");
+    game.expectToast("任务进度不足");
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+    EXPECT_TRUE(game.canTap("sys_task_main/pnl_model@道友升级1次/btn_get"));
+    game.expectText("sys_task_main/lbl_inter", "10");
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao + 20);
 }
 
 }  // namespace
