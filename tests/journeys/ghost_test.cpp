@@ -184,5 +184,27 @@ TEST(GhostJourney, TheSpectrumActivatesACompleteQuality) {
     EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(161001)), 1);
 }
 
+// A page of the spectrum whose spirits are all held is badged from the main screen's ghost button, where the
+// evening's ghosts are announced, down to its tab; a look at the tab puts out the whole way.
+TEST(GhostJourney, ACompletePageIsBadgedFromTheMainScreenToItsTab) {
+    Game game;
+    at(game, 19.9);
+    game.enter("veteran");
+    game.waitFor("sys_main/btnGhost1/redDot");
+    game.tap("sys_main/btnGhost1", 2);
+    game.waitFor("sys_ghost_main/btnLing/redDot");
+    game.tap("sys_ghost_main/btnLing");
+    game.waitFor("sys_ghost_spectrum/pnlBtn4/redDot");
+    EXPECT_FALSE(game.isShown("sys_ghost_spectrum/pnlBtn1/redDot")) << "the gold spirits are not all held";
+    game.tap("sys_ghost_spectrum/pnlBtn4", 2);
+    game.waitForGone("sys_ghost_spectrum/pnlBtn4/redDot");
+    game.tap("sys_ghost_spectrum/btnClose");
+    game.waitForGone("sys_ghost_main/btnLing/redDot");
+    game.tap("sys_ghost_main/btnClose");
+    game.waitFor("sys_main/btnGhost1");
+    game.wait(0.6);
+    EXPECT_FALSE(game.isShown("sys_main/btnGhost1/redDot"));
+}
+
 }  // namespace
 }  // namespace cloudstep
