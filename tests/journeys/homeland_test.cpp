@@ -236,6 +236,39 @@ TEST(HomelandSteward, TheOneKeyBlessVisitsEveryFriendAndThenHasNoMoreToDo) {
     game.waitFor("pop_xuanjing_wanfa/pnlTiao1@祝福好友/img_done");
 }
 
+// The plays' list gives each description the width its page leaves: the whole row beside the icon, or the part
+// that the one-key button does not take.
+TEST(HomelandSteward, EachPageOfThePlaysGivesItsDescriptionsTheirWidthWithinTheRow) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    for (const auto& [button, width, keyed] :
+         {std::tuple{"sys_xuanjing/btnWanFa", 460.F, false}, std::tuple{"sys_xuanjing/btnSteward", 320.F, true}}) {
+        SCOPED_TRACE(button);
+        game.tap(button);
+        const std::string row = "pop_xuanjing_wanfa/pnlTiao1@祝福好友";
+        game.waitFor(row + "/txtMiaoShu");
+        game.wait(1);
+        const Node& text = *game.find(row + "/txtMiaoShu");
+        EXPECT_EQ(text.getContentSize().width, width);
+        const Rect box = text.getWorldBox();
+        // The description within its row, and the row within the list that shows it.
+        const auto within = [](const Rect& inner, const Rect& outer) {
+            return outer.contains(inner.origin()) && outer.contains({inner.maxX(), inner.maxY()});
+        };
+        const Rect card = game.find(row)->getWorldBox();
+        EXPECT_TRUE(within(box, card));
+        EXPECT_TRUE(within(card, game.find("pop_xuanjing_wanfa/pnlList")->getWorldBox()));
+        EXPECT_FALSE(game.find(row + "/imgIcon")->getWorldBox().intersects(box));
+        EXPECT_EQ(game.isShown(row + "/btnKey"), keyed);
+        if (keyed) {
+            EXPECT_FALSE(game.find(row + "/btnKey")->getWorldBox().intersects(box));
+        }
+        game.tap("pop_xuanjing_wanfa/btnClose");
+        game.waitForGone("pop_xuanjing_wanfa");
+    }
+}
+
 // Four friends have a disciple waiting in their fairy lotus; a fifth was guided already and a sixth trains no one.
 TEST(HomelandSteward, TheOneKeyGuidanceGuidesTheWaitingDisciplesAndThenFindsNoneLeft) {
     Game game;

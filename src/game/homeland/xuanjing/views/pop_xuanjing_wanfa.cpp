@@ -17,7 +17,7 @@ class PopXuanJingWanFa : public View<WanFaArgs> {
     void initWidget() override {
         const bool steward = args().page == 2;
         text("txtUp").setString(steward ? "小管家" : "玩法次数");
-        widget("pnlTiao1").get("txtMiaoShu").setContentSize(steward ? Size{240, 80} : Size{380, 80});
+        widget("pnlTiao1").get("txtMiaoShu").setContentSize(steward ? Size{320, 80} : Size{460, 80});
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao1"), .interval = 2},
                      [this](TableViewCell& row, const HomelandTimesRow* play, int) { fillRow(row, *play); });
         rebuild();
