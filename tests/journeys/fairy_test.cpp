@@ -30,6 +30,7 @@ TEST(FairyJourney, PlaceADiscipleTrainAWhileStopAndSeeTheBarCountUp) {
     game.enter("veteran");
     openLotus(game);
     EXPECT_TRUE(game.isShown(training("pnlSlot1/pnlEmpty")));
+    game.expectText(training("pnlSlot1/txtEmpty"), "放入道友");
     game.tap(training("pnlSlot1"));
     game.waitFor("sys_fairy_disciple/btnAdd");
     game.tap("sys_fairy_disciple/btnAdd", 2);
@@ -76,6 +77,13 @@ TEST(FairyJourney, AVisitorGuidesAFriendsSlotOnceAndSeesWhatItGave) {
     EXPECT_TRUE(game.isShown(training("pnlIcon/visitedHead")));
     EXPECT_FALSE(game.isShown(training("btnRecord")));
     EXPECT_FALSE(game.isShown(training("pnlSlot1/btnBreak")));
+    // The friend's free slots say they stand empty and offer no place to put anyone.
+    EXPECT_TRUE(game.isShown(training("pnlSlot2/pnlEmpty")));
+    game.expectText(training("pnlSlot2/txtEmpty"), "暂无道友练功");
+    EXPECT_FALSE(game.isShown(training("pnlSlot2/imageAdd")));
+    game.tap(training("pnlSlot2"));
+    game.wait(0.5);
+    EXPECT_FALSE(game.isShown("sys_fairy_disciple"));
     game.tap(training("btnDianBo"), 2);
     game.waitFor("pop_fairy_point", 10);
     EXPECT_EQ(game.server().count(M_Homeland::direct), 1u) << "a double tap guides once";

@@ -162,6 +162,9 @@ class UnitFairyXiuLian : public View<> {
     void fillEmpty(Widget& cell, int idx) {
         widget(cell, "pnlFull").setVisible(false);
         widget(cell, "pnlEmpty").setVisible(true);
+        // A visitor can put no one on a friend's lotus: the slot only says that it stands empty.
+        widget(cell, "imageAdd").setVisible(!away());
+        text(cell, "txtEmpty").setString(away() ? "暂无道友练功" : "放入道友");
         onClick(cell, [idx] {
             if (!away()) viewMgr().showUI(sys_fairy_disciple, {.index = idx});
         });
