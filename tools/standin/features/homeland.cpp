@@ -408,7 +408,7 @@ std::vector<Goods> guideSlot(Player& player, std::int64_t owner, Homeland& home,
     --home.train.leftTimes;
     const M_Homeland::RoleInfo guideInfo = roleInfoOf(player.roleId());
     const M_Homeland::DirectRecord record{.roleId = RoleId(player.roleId()),
-                                          .nickname = guideInfo.nickname,
+                                          .directName = guideInfo.nickname,
                                           .idx = slot.idx,
                                           .exp = exp,
                                           .time = now(),
@@ -683,7 +683,7 @@ void seedVeteran(Player& player) {
     for (const auto& [place, ago, exp] : {std::tuple{2U, 5400, 300}, std::tuple{4U, 90000, 330}}) {
         const M_Homeland::RoleInfo guide = roleInfoOf(stranger(place));
         home.directs.push_back({.roleId = RoleId(stranger(place)),
-                                .nickname = guide.nickname,
+                                .directName = guide.nickname,
                                 .idx = 1,
                                 .exp = exp,
                                 .time = now() - ago,

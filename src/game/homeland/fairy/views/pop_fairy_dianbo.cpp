@@ -31,7 +31,7 @@ std::string recordText(const Record& record) {
     const std::string discName = escapeText(getGoodsName(disciple));
     std::string text =
         fillText(row->text, timeAgoText(serverTime().getTime() - record.time.orElse(0)),
-                 QualityNoOutline16Color(record.directQuality.orElse(1)), escapeText(record.nickname.orElse("")),
+                 QualityNoOutline16Color(record.directQuality.orElse(1)), escapeText(record.directName.orElse("")),
                  discColour, discName, discColour, discName, normal);
     if (record.exp.orElse(0) > normal) text += fillText("，额外经验$1", record.exp.orElse(0) - normal);
     return text;
