@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/social/guild_donate/guild_donate_ctrl.h"
 #include "game/social/guild_redpacket/guild_redpacket_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
@@ -11,6 +12,7 @@
 #include "standin/features/guild_redpacket.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
+#include "support/game/two_clients.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -178,6 +180,52 @@ TEST(GuildRedPacketJourney, AListThatComesAfterThePlayerLeftTheAllianceChangesNo
     game.awaitReplies();
     EXPECT_FALSE(model<RoleModel>().getGuildId().has_value());
     EXPECT_FALSE(model<RedPacketModel>().getGuildRedPackets().has_value());
+}
+
+// Two members of one alliance: the peer earns a packet by three donations and sends it; the player takes a share from
+// the bubble's list and is paid it, and the peer, looking at its packet, finds the player among those who took.
+TEST(GuildRedPacketPeers, APacketAnotherMemberSendsIsTakenFromTheBubbleAndSeenTakenByItsSender) {
+    TwoClients game;
+    const std::int64_t me = game.enter("veteran").roleId();
+    game.startPeer("veteran2");
+    const std::string sender = game.onPeer([] { return model<RoleModel>().getName(); });
+    const auto peerIdle = [&] { return game.onPeer([] { return session().pendingCount() == 0; }); };
+    game.onPeer([] { ctrl<GuildDonateCtrl>().guildContri(3); });
+    ASSERT_TRUE(game.waitUntil(peerIdle));
+    game.onPeer([] { ctrl<RedPacketCtrl>().reqMyRedPackets(); });
+    ASSERT_TRUE(game.waitUntil(peerIdle));
+    const std::string packetId = game.onPeer([] {
+        const auto& mine = model<RedPacketModel>().getMyRedPackets();
+        const auto unsent = std::ranges::find(*mine->list, 3, [](const M_RedPacket::Packet& p) { return *p.status; });
+        return unsent == mine->list->end() ? std::string() : std::string(*unsent->packetId);
+    });
+    ASSERT_FALSE(packetId.empty()) << "the donations earned the peer a packet to send";
+    game.onPeer([&] { ctrl<RedPacketCtrl>().sendRedPacket(packetId); });
+
+    game.waitFor("pop_guild_red_pao/pnlPao1");
+    game.tap("pop_guild_red_pao/pnlPao1");
+    game.expectText("pop_daomeng_red/pnlRow#1/txtName", sender);
+    const Amount before = yuanbao();
+    game.tap("pop_daomeng_red/pnlRow#1/btnGet", 2);
+    game.expectText("pop_get_redvalue/txtTitle", sender + "的红包");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_RedPacket::openRedPacket), 1u);
+    const std::int64_t mine = model<RedPacketModel>().getOpenRedPacket()->receiveList->back().money;
+    EXPECT_GT(mine, 0);
+    EXPECT_TRUE(game.textOf("pop_get_redvalue/txtSummary").starts_with("已领取1/5, 共"));
+    EXPECT_EQ(yuanbao(), before + mine);
+    game.tap("pop_get_redvalue/btnClose");
+    EXPECT_FALSE(game.isShown("pop_daomeng_red/pnlRow")) << "the taken packet leaves the list";
+
+    EXPECT_FALSE(game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao1"); }))
+        << "no bubble for the sender's own packet";
+    game.onPeer([&] { ctrl<RedPacketCtrl>().checkPacket(packetId); });
+    ASSERT_TRUE(game.waitUntil(peerIdle));
+    const std::vector<M_RedPacket::Receipt> takers =
+        game.onPeer([] { return *model<RedPacketModel>().getCheckPacket()->receiveList; });
+    ASSERT_EQ(takers.size(), 1u);
+    EXPECT_EQ(takers.front().roleId, me);
+    EXPECT_EQ(takers.front().money, mine);
 }
 
 }  // namespace
