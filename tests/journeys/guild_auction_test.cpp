@@ -7,6 +7,7 @@
 #include "standin/feature.h"
 #include "standin/features/guild_auction.h"
 #include "support/game/game.h"
+#include "support/game/two_clients.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -171,6 +172,50 @@ TEST(GuildAuctionJourney, TheShowFlagTakesTheMainScreensButtonAwayAndBringsItBac
     lot(game, "仙名令");
     game.awaitReplies();
     EXPECT_EQ(model<AuctionModel>().getAuctionKind(), 2) << "the evil invasion's auction opens first";
+}
+
+// Two members bid on one lot: each bid over the other's is told to the one topped, who has their yuanbao back, and both
+// see the price that leads.
+TEST(GuildAuctionPeers, TwoMembersBidOverEachOtherAndTheToppedOneIsToldAndRepaid) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const auto peerIdle = [&] { return game.onPeer([] { return session().pendingCount() == 0; }); };
+    const auto peerYuanbao = [&] { return game.onPeer([] { return yuanbao(); }); };
+    game.onPeer([] { ctrl<AuctionCtrl>().getAuctionInfo(1); });
+    ASSERT_TRUE(game.waitUntil(peerIdle));
+    const Amount peerBefore = peerYuanbao();
+    openHouse(game);
+    const Amount before = yuanbao();
+
+    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
+    game.expectText("pop_two_btn/txtDesc", "上仙是否要出价400元宝竞价瑶光元君魂魄");
+    game.tap("pop_two_btn/btnRight");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "已竞拍");
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before - 400);
+
+    game.onPeer([] { ctrl<AuctionCtrl>().reqAuction({.flagId = 101, .price = 440}); });
+    game.waitFor("pop_auction_out_tips");
+    EXPECT_TRUE(game.textOf("pop_auction_out_tips/txtDesc").find("瑶光元君魂魄") != std::string::npos);
+    game.tap("pop_auction_out_tips/btnCancel");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtNowPrice"), "440");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "竞拍中");
+    EXPECT_EQ(yuanbao(), before) << "the topped bid is repaid";
+    ASSERT_TRUE(game.waitUntil([&] { return peerYuanbao() == peerBefore - 440; }));
+
+    game.wait(0.5);  // past the double tap that a closed popup silences
+    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
+    game.expectText("pop_two_btn/txtDesc", "当前物品已做竞拍，是否将竞拍价格提升到484元宝");
+    game.tap("pop_two_btn/btnRight");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "已竞拍");
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before - 484);
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return game.isShown("pop_auction_out_tips"); }); }))
+        << "the peer is told in turn";
+    EXPECT_EQ(peerYuanbao(), peerBefore);
+    EXPECT_TRUE(game.onPeer([&] { return game.textOf("pop_auction_out_tips/txtDesc"); }).find("瑶光元君魂魄") !=
+                std::string::npos);
 }
 
 }  // namespace

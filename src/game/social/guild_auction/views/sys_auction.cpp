@@ -270,6 +270,8 @@ class SysAuction : public View<> {
         const std::int64_t confId = lot.confId;
         ctrl<AuctionCtrl>().getAuctionPrice(
             flagId, guard([this, flagId, confId] {
+                // The price has come: a bid topped in the meantime may be raised again at once.
+                _press.release();
                 const AuctionItemRow& row = *auctionRow(confId);
                 const std::int64_t price = model<AuctionModel>().getNowPrice().value_or(0);
                 const std::string text = price == row.starPrice
