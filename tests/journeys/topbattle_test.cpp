@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
@@ -50,6 +52,12 @@ TEST(TopBattleJourney, AMatchPlaysTwoBattlesWinsTwoToNothingAndMovesTheStage) {
     game.expectText(at("txtNextJifen"), "500");
     game.expectText(at("txtDuijueNumber"), "对决次数: 5/5");
 
+    const ThreeLineupLevelRow* stage = model<SanzhenrongModel>().getSZRStageData();
+    ASSERT_TRUE(stage && !stage->rankWinReward.empty());
+    std::map<GoodsId, Amount> held;
+    for (const GoodsAmount& goods : stage->rankWinReward) {
+        held[goods.goodsId] = model<BagModel>().getGoodsCountById(goods.goodsId);
+    }
     game.tap(at("btnMatching"));
     game.expectText(at("unit_top_matching/txtMatching"), "匹配中... (30s)");
     EXPECT_FALSE(game.isShown(at("pnlMain")));
@@ -65,6 +73,11 @@ TEST(TopBattleJourney, AMatchPlaysTwoBattlesWinsTwoToNothingAndMovesTheStage) {
     game.expectText("pop_top_battle_result/lblArtSelf", "2");
     game.expectText("pop_top_battle_result/lblArtMatch", "0");
     game.expectText("pop_top_battle_result/vwReward2", "28");
+    for (const GoodsAmount& goods : stage->rankWinReward) {
+        game.expectText("pop_top_battle_result/vwReward1", std::to_string(goods.amount));
+        EXPECT_EQ(model<BagModel>().getGoodsCountById(goods.goodsId), held[goods.goodsId] + goods.amount)
+            << "the win's rewards are in the bag as the result shows them: " << goods.goodsId.value();
+    }
     game.tap("pop_top_battle_result/btnSure");
     game.waitFor("pop_up_stage_sucess");
     tapUntilGone(game, "pop_up_stage_sucess");

@@ -148,11 +148,12 @@ M_ThreeLineup::Result fightAll(std::int64_t left, std::int64_t right, const std:
     return result;
 }
 
-// Moves the score by the stage's win or loss and gives the change.
+// Moves the score by the stage's win or loss, grants what the stage gives for it, and gives the change.
 Amount settle(Player& player, bool won) {
     TopBattleState& state = stateOf(player);
     const ThreeLineupLevelRow& stage = stageOf(state.score);
     const Amount change = won ? stage.winScore : std::max<Amount>(stage.loseScore, -state.score);
+    grant(player, won ? stage.rankWinReward : stage.rankReward);
     state.score += change;
     state.matching = false;
     state.matched = false;
