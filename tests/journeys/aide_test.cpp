@@ -127,13 +127,13 @@ TEST(AideJourney, TheCampaignSweepSetOnTheSecondTabRunsAfterItsConfirmation) {
     game.tap("pop_aide_execute/btnDefine", 2);
     game.waitFor("pop_aide_log/pnlItem2", 5);
     EXPECT_EQ(game.server().count(M_Role::executeScheme), 1u);
-    EXPECT_TRUE(game.shows("pop_aide_log", "1、执行征途扫荡"));
+    EXPECT_TRUE(game.shows("pop_aide_log", "1、执行征途扫荡2次")) << "the two sweeps set, not two a chapter";
     EXPECT_TRUE(game.isShown("pop_aide_log/pnlItem2/pnlAwards"));
     const std::vector<AideLogRow>& log = model<AideModel>().getAideLog(2);
     ASSERT_EQ(log.size(), 1u);
     std::set<GoodsId> kinds;
     for (const GoodsAmount& goods : log.front().goods) EXPECT_TRUE(kinds.insert(goods.goodsId).second) << "merged";
-    EXPECT_GT(log.front().succeedTimes.value_or(0), 0);
+    EXPECT_EQ(log.front().succeedTimes.value_or(0), 2);
     EXPECT_LT(model<RoleModel>().getResNum(ResType::PHYSIC), stamina) << "the sweeps spent stamina";
 }
 

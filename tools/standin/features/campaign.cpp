@@ -240,8 +240,8 @@ void refillStamina(Player& player, Amount needed) {
     }
 }
 
-// The assistant's sweep: the final level of each cleared chapter, the highest chapter first, the record's count of
-// times each while tries and stamina last.
+// The assistant's sweep: the record's count of times in all, on the final level of the highest cleared chapter and
+// then of the chapters before it as each one's tries run out, while stamina lasts.
 std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
     requireOpen(player, "btnManyQuick", "pop_fuben_checkpoint");
     const Amount wanted = std::max<Amount>(record.times, 1);
@@ -251,14 +251,14 @@ std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& reco
     GoodsAmounts gained;
     std::vector<const ChapterRow*> chapters;
     for (const ChapterRow& row : config<ChapterRow>()) chapters.push_back(&row);
-    for (auto chapter = chapters.rbegin(); chapter != chapters.rend() && !tired; ++chapter) {
+    for (auto chapter = chapters.rbegin(); chapter != chapters.rend() && !tired && swept < wanted; ++chapter) {
         const std::vector<const LevelRow*> levels = getChapterLevelConf((*chapter)->id);
         if (levels.empty()) continue;
         const LevelRow& last = *levels.back();
         const auto reached = stateOf(player).levels.find(last.id);
         if (reached == stateOf(player).levels.end() || reached->second.count <= 0) continue;
         cleared = true;
-        Amount times = std::min(wanted, triesLeft(player, last.numberId));
+        Amount times = std::min(wanted - swept, triesLeft(player, last.numberId));
         if (times <= 0) continue;
         if (record.flag) refillStamina(player, last.vitality * times);
         if (last.vitality > 0) times = std::min(times, resourceOf(player, ResType::PHYSIC) / last.vitality);
