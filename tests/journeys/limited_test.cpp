@@ -690,6 +690,11 @@ TEST(LimitedDiscount, PurchasesFillTheBarToABonusThatCountsDownAndEndsInTheRewar
     // The best goods first, with their discount.
     game.expectText("sys_limit_discount/pnlGood1/txtName", "极品精炼石");
     game.expectText("sys_limit_discount/pnlGood1/txtDiscount", "5折");
+    game.expectText("sys_limit_discount/pnlGood1/txtOldPrice", "600");
+    // A good at its own price shows that price alone.
+    game.expectText("sys_limit_discount/pnlGood6/txtName", "洗髓丹");
+    EXPECT_FALSE(game.isShown("sys_limit_discount/pnlGood6/txtOldPrice"));
+    EXPECT_FALSE(game.isShown("sys_limit_discount/pnlGood6/txtDiscount"));
     game.tap("sys_limit_discount/btnBonus");
     game.expectToast("上仙购买进度满时才会获得充值优惠哦！");
     for (const auto& [goods, reached] : {std::pair("pnlGood1", "90/100"), std::pair("pnlGood2", "100/100")}) {

@@ -124,6 +124,8 @@ class SysLimitDiscount : public View<> {
             widget(cell, "imgStrike").setVisible(discounted);
             text(cell, "txtDiscount").setString(numberText(offer.row.discount.value_or(0)) + "折");
             text(cell, "txtNowPrice").setString(numberText(offer.row.nowPrice.value_or(0)));
+            // A good sold at its own price has no old price to show beside it, not a price of 0.
+            widget(cell, "txtOldPrice").setVisible(offer.row.oldPrice.has_value());
             text(cell, "txtOldPrice").setString(numberText(offer.row.oldPrice.value_or(0)));
             const bool soldOut = offer.entry.leftCount.has() && offer.entry.leftCount <= 0;
             widget(cell, "btnBuy").setVisible(!soldOut);
