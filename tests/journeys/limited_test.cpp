@@ -6,13 +6,19 @@
 #include "game/base/windows/reward_windows.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/social/rank/rank_ctrl.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
+#include "game/stores/role/role_model.h"
+#include "net/error_code.h"
 #include "pb/activity.h"
+#include "pb/errors/roleshop.h"
+#include "pb/roleshop.h"
 #include "runtime/server_time.h"
 #include "standin/features/activity.h"
 #include "standin/features/limited.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
+#include "standin/features/shop.h"
 #include "standin/features/task.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
@@ -679,6 +685,25 @@ TEST(LimitedMonth, TheHalfMonthBuysItsGoodsThroughThePanelAndCountsItsServerDays
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
     game.waitFor(entry("折扣贩售", "imgDoneBuy"));
     EXPECT_FALSE(game.isShown("sys_month_celebration/pnlReward"));
+}
+
+TEST(LimitedDiscount, AGoodBoughtUpElsewhereIsRefusedWithItsReasonAndCostsNothing) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.tap("sys_main/btnXianShZheKou");
+    game.expectText("sys_limit_discount/pnlGood1/txtName", "极品精炼石");
+    // Today's two were bought on another device while this screen still offers them.
+    game.serve([&] { standin::recordPurchases(player, 1100002, 2); });
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    const Amount stones = model<BagModel>().getGoodsCountById(GoodsId(111004));
+    game.tap("sys_limit_discount/pnlGood1/btnBuy");
+    game.tap("pop_common_good_buy/btnSure", 2);
+    game.expectToast(errmsg(RoleShopError::buyCountLimit));
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 1u);
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(111004)), stones);
+    game.expectText("sys_limit_discount/txtProgress", "80/100");
 }
 
 TEST(LimitedDiscount, PurchasesFillTheBarToABonusThatCountsDownAndEndsInTheRewardCentre) {
