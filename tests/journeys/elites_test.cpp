@@ -4,9 +4,11 @@
 #include "game/common/widgets/disciple_figure.h"
 #include "game/hub/guide/guide_model.h"
 #include "game/roster/elites/elites_ctrl.h"
+#include "game/roster/elites/elites_model.h"
 #include "game/roster/elites/elites_windows.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/sjjy.h"
+#include "standin/features/bag.h"
 #include "standin/features/trackpoint.h"
 #include "standin/server.h"
 #include "support/game/game.h"
@@ -67,6 +69,40 @@ TEST_F(ElitesJourney, ClaimingTheLastTimedRewardSendsItsTabToTheEnd) {
     EXPECT_EQ(tabCaption(1), "仙门英杰");
     EXPECT_EQ(tabCaption(4), "限时集结");
     EXPECT_TRUE(game.isShown("sys_permeating_elite/imgChoosed")) << "the claimed tab stays chosen in its new place";
+}
+
+// A disciple drawn in the middle of a session moves its rows on at once, and still counts once it is given up.
+TEST_F(ElitesJourney, ANewEliteDiscipleMovesItsRowOnAtOnceAndKeepsCountingWhenGivenUp) {
+    openElites();
+    const auto progressOf = [](int rewardId) {
+        const M_SJJY::Reward* reward = model<ElitesModel>().rewardOf(rewardId);
+        return reward ? *reward->progress : -1;
+    };
+    const SjjyRewardRow* behind = nullptr;
+    GoodsId missing;
+    for (const SjjyRewardRow& row : config<SjjyRewardRow>()) {
+        if (behind || progressOf(row.id) >= 100) continue;
+        for (const GoodsId goodsId : row.combine.front()) {
+            if (!model<ElitesModel>().checkDiscipleInfoByGoodsId(goodsId)) {
+                behind = &row;
+                missing = goodsId;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(behind) << "the veteran lacks some elite";
+    const std::int64_t before = progressOf(behind->id);
+    ItemId gained;
+    game.serve([&] { gained = *standin::grantItem(player, missing).itemId; });
+    game.wait(0.3);
+    EXPECT_GT(progressOf(behind->id), before) << "the row moved on without a new login";
+    EXPECT_TRUE(std::ranges::count(model<ElitesModel>().getDiscipleInfo(), missing));
+
+    game.serve([&] { standin::takeItem(player, gained); });
+    const std::int64_t reached = progressOf(behind->id);
+    ctrl<ElitesCtrl>().getCombineInfo();
+    game.awaitReplies();
+    EXPECT_EQ(progressOf(behind->id), reached) << "a disciple once held still counts";
 }
 
 TEST_F(ElitesJourney, ARowNotYetCompleteShowsHowFarItHasComeAndTheServerRefusesAClaim) {

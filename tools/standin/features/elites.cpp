@@ -64,9 +64,32 @@ M_SJJY::Reward getRewards(Player& player, std::int64_t rewardId) {
     return record;
 }
 
+bool asksFor(const SjjyRewardRow& row, GoodsId goodsId) {
+    return std::ranges::any_of(row.combine,
+                               [goodsId](const auto& group) { return std::ranges::count(group, goodsId); });
+}
+
+// An elite disciple that comes into the bag for the first time counts from then on, even once it is given up, and the
+// client hears it with the rows it moves on.
+void collect(Player& player, GoodsId goodsId) {
+    std::set<GoodsId>& collected = player.state<ElitesState>().collected;
+    if (collected.contains(goodsId)) return;
+    std::vector<const SjjyRewardRow*> moved;
+    for (const SjjyRewardRow& row : config<SjjyRewardRow>()) {
+        if (asksFor(row, goodsId)) moved.push_back(&row);
+    }
+    if (moved.empty()) return;
+    collected.insert(goodsId);
+    M_SJJY::CombineInfo push;
+    push.discipleInfo.push_back(goodsId);
+    for (const SjjyRewardRow* row : moved) push.rewardsInfo.push_back(recordOf(player, *row));
+    player.push(M_SJJY::onSynData, push);
+}
+
 }  // namespace
 
 STANDIN_FEATURE(elites) {
+    onItemGained(collect);
     on(M_SJJY::getCombineInfo, combineInfo);
     on(M_SJJY::getRewards, getRewards);
     // What the veteran once held and gave up still counts.
