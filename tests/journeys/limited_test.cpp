@@ -1022,12 +1022,19 @@ TEST_F(LimitedDailyGodRoad, ThePageOfTheRolesLevelListsItsTasksFirstClaimsThemOn
     game.expectText(row(4, "lblUsed"), "已购买");
     EXPECT_TRUE(game.isShown(row(4, "imageUsed")));
 
-    // The next card is a page still locked: it says when it opens, and the road ends there.
+    // The next card is a page still locked: it says when it opens, and the road ends there. Both arrows stand on
+    // the page, and the tap turns the road's card, not the hub's page.
+    const Rect shown = game.waitFor("sys_daily_main/page10010").getWorldBox();
+    for (const char* arrow : {"btnLeft", "btnRight"}) {
+        const Rect box = game.waitFor(page(arrow)).getWorldBox();
+        EXPECT_TRUE(shown.contains(box.origin()) && shown.contains({box.maxX(), box.maxY()})) << arrow;
+    }
     game.tap(page("btnRight"));
     game.waitFor(page("pnl_di"));
     game.expectText(page("lblSysName"), "仙缘阵");
     game.expectText(page("lblTip"), "达到55级将开启");
     game.wait(0.5);
+    EXPECT_EQ(game.waitFor("sys_daily_main/page10010").getWorldBox(), shown);
     EXPECT_FALSE(touchable(page("btnRight")));
     EXPECT_FALSE(touchable(page("pnlRight")));
     EXPECT_TRUE(touchable(page("btnLeft")));
