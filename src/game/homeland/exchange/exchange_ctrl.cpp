@@ -12,7 +12,8 @@ void ExchangeCtrl::init() {
 }
 
 void ExchangeCtrl::getTradeInfo(RoleId owner) {
-    request(M_HomelandTrade::getTradeInfo, owner, [this](const TradeInfo& info) { getModel().setExchangeInfo(info); });
+    request(M_HomelandTrade::getTradeInfo, owner,
+            [this, owner](const TradeInfo& info) { getModel().setExchangeInfo(info, owner); });
 }
 
 void ExchangeCtrl::putaway(const TradeOrder& order) {

@@ -197,8 +197,9 @@ bool ExchangeModel::isVisiting() {
     return model<XuanJingModel>().getXjFriendTag();
 }
 
-void ExchangeModel::setExchangeInfo(const TradeInfo& info) {
+void ExchangeModel::setExchangeInfo(const TradeInfo& info, std::optional<RoleId> owner) {
     _info = info;
+    _owner = owner;
     _info->sellList = shelfSlots(*info.sellList);
     _info->wantBuyList = shelfSlots(*info.wantBuyList);
     std::vector<TradeLog> kept;
@@ -267,6 +268,9 @@ const std::vector<TradeLog>& ExchangeModel::getExchangeLog() const {
 
 void ExchangeModel::addNewLog(const TradeLog& entry) {
     if (!_info) return;
+    // A trade on the player's own stall while a friend's is held belongs to neither: the own stall is read again
+    // whenever it is shown.
+    if (_owner && *_owner != model<RoleModel>().getRoleId()) return;
     if (!getGoodsCfgById(*entry.goodsId)) {
         log4misc.warn("trade log goods {} has no row", entry.goodsId->value());
         return;

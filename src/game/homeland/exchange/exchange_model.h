@@ -127,7 +127,8 @@ public:
     static RoleId getVisitorId();
     static bool isVisiting();
 
-    void setExchangeInfo(const TradeInfo& info);
+    // The stall of that owner, or of the player when not told.
+    void setExchangeInfo(const TradeInfo& info, std::optional<RoleId> owner = std::nullopt);
     void putawaySuc(const StallSlot& slot) { postOwn(Shelf::sell, slot); }
     void wantBuySuc(const StallSlot& slot) { postOwn(Shelf::buy, slot); }
     void buyGoodsSuc(const StallSlot& slot) { replace(Shelf::sell, slot); }
@@ -186,6 +187,7 @@ private:
     std::vector<StallSlot>& shelfOf(Shelf shelf);
 
     std::optional<TradeInfo> _info;
+    std::optional<RoleId> _owner;
     std::optional<TradeReport> _report;
 
     std::optional<MobileShop> _run;

@@ -5,6 +5,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/common/bubbles/bubbles.h"
+#include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
@@ -146,6 +147,8 @@ void XuanJingCtrl::showVisit(HomelandKind kind) {
 
 void XuanJingCtrl::goHome(VisitEnd how) {
     const bool wasAway = getModel().leaveVisit(how);
+    // The stall held is the friend's until the own is read again, and the map's stall icon reads it.
+    if (wasAway) homelandPeers().exchange.getTradeInfo(model<RoleModel>().getRoleId());
     if (how == VisitEnd::returnButton) {
         reqHomelandData();
         reqOpenSysData();
