@@ -49,6 +49,8 @@ TOUR(welfare) {
     tour.stop(sys_daily_main, "banquet");
     tour.tap("sys_daily_main/model10003");
     tour.stop(sys_daily_main, "login");
+    tour.tap("sys_daily_main/model10004");
+    tour.stop(sys_daily_main, "level");
     tour.visit(pop_yanxi_buchi_tips, {.actId = 10011});
     tour.leave(sys_daily_main);
     tour.tap("sys_main/btnShenMiShop");
