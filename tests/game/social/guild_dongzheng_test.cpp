@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/social/guild_dongzheng/guild_dongzheng_config.h"
 #include "game/social/guild_dongzheng/guild_dongzheng_model.h"
 #include "platform/services.h"
 #include "runtime/config.h"
@@ -60,6 +61,13 @@ TEST_F(Dzzg, TheServersDayCountsFromOneAndDayEightTakesTheLaterColumn) {
     EXPECT_EQ(serverDay(opened + 7 * 86400 + 1, opened), 8);
     EXPECT_EQ(serverDay(opened - 500, opened), 1) << "an opening in the future";
     EXPECT_EQ(serverDay(opened, opened), 1);
+    DzzgDropShowRow row;
+    row.byDay.resize(DayShowRow::kDays);
+    for (int day = 1; day <= DayShowRow::kDays; ++day) row.byDay[day - 1] = {{GoodsId(1000 + day), day}};
+    row.later = {{GoodsId(2000), 9}};
+    EXPECT_EQ(row.onDay(1).front().goodsId, GoodsId(1001));
+    EXPECT_EQ(row.onDay(7).front().goodsId, GoodsId(1007));
+    EXPECT_EQ(row.onDay(8).front().goodsId, GoodsId(2000));
 }
 
 TEST_F(Dzzg, APercentageIsRoundedDownAndAFullHpOfNoneReadsZero) {

@@ -1,6 +1,8 @@
 // The alliance's tables (its levels are in the base): the wait after a leave, what founding one asks, and its icons.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,27 @@
 #include "runtime/config.h"
 
 namespace cloudstep {
+
+// The goods that an alliance event shows for the server's day (serverDay()): a list for each of the first seven days,
+// then one for every later day. The tables of such rows derive from it and name themselves.
+struct DayShowRow {
+    static constexpr int kDays = 7;
+
+    int id = 0;
+    std::vector<GoodsAmounts> byDay;  // days 1 to 7
+    GoodsAmounts later;
+
+    void read(RowReader& r) {
+        r("id", id);
+        byDay.resize(kDays);
+        for (int day = 1; day <= kDays; ++day) r.optional("dropShow" + std::to_string(day), byDay[day - 1]);
+        r.optional("dropShow", later);
+    }
+
+    const GoodsAmounts& onDay(std::int64_t day) const {
+        return day > kDays ? later : byDay[static_cast<size_t>(std::max<std::int64_t>(day, 1) - 1)];
+    }
+};
 
 // Read in row order: the first row whose range of leaves covers the count decides the wait.
 struct GuildJoinRow {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/social/guild/guild_config.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
@@ -42,19 +43,8 @@ struct DzzgChapterRow {
 };
 
 // Keyed by the drop technology's level + 1: what may drop on server days 1 to 7, and from day 8 on.
-struct DzzgDropShowRow {
+struct DzzgDropShowRow : DayShowRow {
     static constexpr auto table = "dzzg_chapter_drop_show";
-
-    int id = 0;
-    std::vector<GoodsAmounts> byDay;  // days 1 to 7
-    GoodsAmounts later;
-
-    void read(RowReader& r) {
-        r("id", id);
-        byDay.resize(7);
-        for (int day = 1; day <= 7; ++day) r.optional("dropShow" + std::to_string(day), byDay[day - 1]);
-        r.optional("dropShow", later);
-    }
 };
 
 struct DzzgLevelRow {

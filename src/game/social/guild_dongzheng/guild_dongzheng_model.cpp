@@ -195,7 +195,7 @@ GoodsAmounts DongzhengModel::getDZDropAward() const {
     const std::int64_t level = model<GuildModel>().getTechnologrLv(GuildConst::DONGZHENGDROP);
     const DzzgDropShowRow* row = config<DzzgDropShowRow>().find(static_cast<int>(level + 1));
     if (!row) return {};
-    return day <= 7 ? row->byDay[static_cast<size_t>(day - 1)] : row->later;
+    return row->onDay(day);
 }
 
 EventWindow DongzhengModel::isGuildDzShowTime() {

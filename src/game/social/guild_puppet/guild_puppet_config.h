@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/base/goods.h"
+#include "game/social/guild/guild_config.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
@@ -47,19 +48,8 @@ struct KlszRankRewardRow {
 };
 
 // By the level of the alliance's invasion technology: what the alliance may win on server days 1 to 7, and later.
-struct KlszGuildShowRow {
+struct KlszGuildShowRow : DayShowRow {
     static constexpr auto table = "klsz_guild_rewardshow";
-
-    int id = 0;
-    std::vector<GoodsAmounts> byDay;
-    GoodsAmounts later;
-
-    void read(RowReader& r) {
-        r("id", id);
-        byDay.resize(7);
-        for (int day = 1; day <= 7; ++day) r.optional("dropShow" + std::to_string(day), byDay[day - 1]);
-        r.optional("dropShow", later);
-    }
 };
 
 struct KlszLevelRow {

@@ -161,7 +161,7 @@ GoodsAmounts PuppetModel::getCurGuildRShowCfg() {
     const std::int64_t level = std::max<std::int64_t>(1, model<GuildModel>().getTechnologrLv(GuildConst::PUPPET));
     const KlszGuildShowRow* row = config<KlszGuildShowRow>().find(static_cast<int>(level));
     if (!row) return {};
-    return day > 7 ? row->later : row->byDay[static_cast<size_t>(day - 1)];
+    return row->onDay(day);
 }
 
 const KlszLevelRow* PuppetModel::levelRow() const {
