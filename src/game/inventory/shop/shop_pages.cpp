@@ -3,7 +3,9 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/guide.h"
+#include "game/base/quality.h"
 #include "game/base/windows/shop_windows.h"
+#include "game/common/item/item_cell.h"
 #include "game/inventory/shop/shop_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
@@ -72,6 +74,15 @@ void showSoulCount(Text& label, GoodsId goodsId) {
     const bool soul = goods && goods->goodsType == GoodsType::DISCIPLE_SOUL;
     label.setVisible(soul);
     if (soul) label.setString(fillText("($1/$2)", model<BagModel>().getGoodsCountById(goodsId), goods->compdNeed));
+}
+
+void showShopGoods(Widget& row, const ShopGoodsRow& shopRow) {
+    const GoodsRow& goods = config<GoodsRow>().at(shopRow.goodsId);
+    child<ItemCell>(row, "pnlIcon").updateData({.goodsId = shopRow.goodsId, .amount = shopRow.count});
+    Text& name = text(row, "txtName");
+    name.setString(goods.name);
+    name.setTextColor(getColorByQuality(goods.quality));
+    showSoulCount(text(row, "txtPian"), goods.id);
 }
 
 void showCosts(Widget& row, const GoodsAmounts& costs, std::string_view icon, std::string_view amount) {

@@ -82,6 +82,9 @@ private:
 
 // A disciple soul's count beside its name, "(held/needed)"; the label hides for other goods.
 void showSoulCount(Text& label, GoodsId goodsId);
+// A row's goods: its cell `pnlIcon` with the count a purchase brings, its name `txtName` in its quality's colour and,
+// for a soul, its count `txtPian`.
+void showShopGoods(Widget& row, const ShopGoodsRow& shopRow);
 // A row's cost slots, "$1" the slot in both names: the slots beyond the costs hide with the icon's holder.
 void showCosts(Widget& row, const GoodsAmounts& costs, std::string_view icon, std::string_view amount);
 

@@ -126,11 +126,7 @@ class SysPenglaixianyuShop : public View<> {
 
     void fillOffer(TableViewCell& row, const Offer& offer) {
         const ShopGoodsRow& shopRow = *offer.row;
-        const GoodsRow& goods = config<GoodsRow>().at(shopRow.goodsId);
-        row.get<ItemCell>("pnlIcon").updateData({.goodsId = shopRow.goodsId, .amount = shopRow.count});
-        row.text("txtName").setString(goods.name);
-        row.text("txtName").setTextColor(getColorByQuality(goods.quality));
-        showSoulCount(row.text("txtPian"), goods.id);
+        showShopGoods(row, shopRow);
         const Amount price = shopRow.consume.empty() ? 0 : shopRow.consume.front().amount;
         row.image("imgConsum").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::YUELI));
         row.text("txtConsumNum").setString(price);

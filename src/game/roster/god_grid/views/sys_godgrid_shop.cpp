@@ -63,11 +63,7 @@ class SysGodGridShop : public View<> {
 
     void fillRow(TableViewCell& row, const XianyuanOffer& offer) {
         const ShopGoodsRow& shopRow = *offer.row;
-        const GoodsRow& goods = config<GoodsRow>().at(shopRow.goodsId);
-        row.get<ItemCell>("pnlIcon").updateData({.goodsId = shopRow.goodsId, .amount = shopRow.count});
-        row.text("txtName").setString(goods.name);
-        row.text("txtName").setTextColor(getColorByQuality(goods.quality));
-        showSoulCount(row.text("txtPian"), goods.id);
+        showShopGoods(row, shopRow);
         const GoodsAmount price = shopRow.consume.empty() ? GoodsAmount{} : shopRow.consume.front();
         row.image("imgConsum").loadTexture(iconMgr::getGoodsSmallIconPath(price.goodsId));
         row.text("txtConsumNum").setString(price.amount);
