@@ -34,4 +34,17 @@ void showRewardCells(Node& row, const GoodsAmounts& rewards, int cells, RewardCa
     }
 }
 
+void showGoodsCells(Node& root, const GoodsAmounts& goods, int cells) {
+    for (int slot = 1; slot <= cells; ++slot) {
+        Widget& cell = widget(root, fmt::format("pnlGoods{}", slot));
+        cell.setVisible(slot <= std::ssize(goods));
+        if (slot > std::ssize(goods)) continue;
+        const GoodsAmount& entry = goods[static_cast<std::size_t>(slot - 1)];
+        ItemCell& item = child<ItemCell>(cell, "item");
+        item.show(entry);
+        item.setCountVisible(true);
+        text(cell, "txtName").setString(getGoodsName(entry.goodsId));
+    }
+}
+
 }  // namespace cloudstep

@@ -1,5 +1,5 @@
 // The reward cells of a row, `pnlReward1`, `pnlReward2` and on: an "item" cell each with the goods beneath it, and
-// the cells past the last goods hidden.
+// the cells past the last goods hidden; and the like cells of a goods preview.
 #pragma once
 
 #include "game/base/goods.h"
@@ -18,5 +18,9 @@ enum class RewardCaption {
 };
 
 void showRewardCells(Node& row, const GoodsAmounts& rewards, int cells, RewardCaption caption = RewardCaption::name);
+
+// The same over the cells `pnlGoods1` to `pnlGoods<cells>` of a preview, each with its name and with its count on the
+// cell, even a count of one.
+void showGoodsCells(Node& root, const GoodsAmounts& goods, int cells);
 
 }  // namespace cloudstep

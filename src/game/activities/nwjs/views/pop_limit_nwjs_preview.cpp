@@ -1,7 +1,6 @@
 // The goods of a nwjs chest not yet opened.
 #include "game/activities/nwjs/nwjs_windows.h"
-#include "game/base/goods/goods_info.h"
-#include "game/common/item/item_cell.h"
+#include "game/common/item/reward_cells.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -10,19 +9,7 @@ namespace {
 constexpr int kMostShown = 6;
 
 class PopLimitNwjsPreview : public View<NwjsPreviewArgs> {
-    void initWidget() override {
-        const GoodsAmounts& goods = args().goodsList;
-        for (int slot = 1; slot <= kMostShown; ++slot) {
-            Widget& cell = widget(fmt::format("pnlGoods{}", slot));
-            cell.setVisible(slot <= std::ssize(goods));
-            if (slot > std::ssize(goods)) continue;
-            const GoodsAmount& entry = goods[static_cast<std::size_t>(slot - 1)];
-            ItemCell& item = child<ItemCell>(cell, "item");
-            item.show(entry);
-            item.setCountVisible(true);
-            text(cell, "txtName").setString(getGoodsName(entry.goodsId));
-        }
-    }
+    void initWidget() override { showGoodsCells(*this, args().goodsList, kMostShown); }
 };
 
 }  // namespace
