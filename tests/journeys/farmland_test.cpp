@@ -7,6 +7,7 @@
 #include "standin/feature.h"
 #include "standin/features/homeland.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 
 namespace cloudstep {
 namespace {
@@ -116,12 +117,7 @@ TEST(FarmlandJourney, ARefusedOrUnsentHarvestStillShowsWhatTheOthersBrought) {
 TEST(FarmlandJourney, AFriendsFarmsAreHelpedPickedAndTheirGodFarmPlanted) {
     Game game;
     game.enter("veteran");
-    game.tap("win_botton/btnXuanJing");
-    game.tap("sys_xuanjing/btnHaoYou");
-    game.wait(1);
-    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    game.waitFor("sys_xuanjing/pnlFriendUI");
-    game.wait(1);
+    visitFriendsHomeland(game, "太虚子");
     // The fields lie under the friend's card: the map is dragged to bring them out.
     game.drag("sys_xuanjing/vwScene", {300, 0});
     game.tap("sys_xuanjing/btnLingTian");
@@ -166,12 +162,7 @@ TEST(FarmlandJourney, AFriendsFarmsAreHelpedPickedAndTheirGodFarmPlanted) {
 TEST(FarmlandJourney, AFarmThatChangedMeanwhileIsReadAgainAndAnInviterNameIsNotMarkup) {
     Game game;
     game.enter("veteran");
-    game.tap("win_botton/btnXuanJing");
-    game.tap("sys_xuanjing/btnHaoYou");
-    game.wait(1);
-    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    game.waitFor("sys_xuanjing/pnlFriendUI");
-    game.wait(1);
+    visitFriendsHomeland(game, "太虚子");
     // The fields lie under the friend's card: the map is dragged to bring them out.
     game.drag("sys_xuanjing/vwScene", {300, 0});
     game.tap("sys_xuanjing/btnLingTian");

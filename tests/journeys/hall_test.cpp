@@ -2,24 +2,15 @@
 
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 
 namespace cloudstep {
 namespace {
 
-void openHomeland(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-}
-
 TEST(HallJourney, AFriendsDiscipleIsVisitedOnceWithTheAnswerChosen) {
     Game game;
     game.enter("veteran");
-    openHomeland(game);
-    game.tap("sys_xuanjing/btnHaoYou");
-    game.wait(1);
-    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    game.waitFor("sys_xuanjing/pnlFriendUI");
-    game.wait(1);
+    visitFriendsHomeland(game, "太虚子");
     game.tap("sys_xuanjing/btnDaDian");
     game.expectText("sys_dadian/txtName", "太虚子的");
     game.expectText("sys_dadian/txtTries", "3");
@@ -38,7 +29,7 @@ TEST(HallJourney, AFriendsDiscipleIsVisitedOnceWithTheAnswerChosen) {
 TEST(HallJourney, TheOwnHallShowsTheLineupAndTheFriendsWhoCame) {
     Game game;
     game.enter("veteran");
-    openHomeland(game);
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnDaDian");
     game.waitFor("sys_dadian/roleNode_1");
     EXPECT_FALSE(game.isShown("sys_dadian/pnlFriendTop"));

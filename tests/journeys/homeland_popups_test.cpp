@@ -6,15 +6,11 @@
 #include "game/stores/reddot/reddot_model.h"
 #include "standin/feature.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
-
-void openHomeland(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-}
 
 TEST(HomelandPopups, TheVisitorRecordTellsWhoCameAndAHostileNameStaysText) {
     Game game;
@@ -31,7 +27,7 @@ TEST(HomelandPopups, TheVisitorRecordTellsWhoCameAndAHostileNameStaysText) {
             return record;
         });
     });
-    openHomeland(game);
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnJiLu", 2);
     game.expectText("pop_xuanjing_guest/pnlCell#1/txtTime", "2小时前");
     EXPECT_TRUE(game.shows("pop_xuanjing_guest/pnlCell#1", name + "在灵田中帮助了上仙种植的作物,获得了机缘x10"));
@@ -41,7 +37,7 @@ TEST(HomelandPopups, TheVisitorRecordTellsWhoCameAndAHostileNameStaysText) {
 TEST(HomelandPopups, AFriendsCardVisitsTheirHomelandAndFoldsTheSidebar) {
     Game game;
     game.enter("veteran");
-    openHomeland(game);
+    enterHomeland(game);
     game.tap("sys_xuanjing/btnHaoYou");
     game.wait(1);
     game.tap("sys_xuanjing/pnlTiao@南宫听雪/pnlHead");
@@ -70,7 +66,7 @@ TEST(HomelandPopups, AFriendsCardVisitsTheirHomelandAndFoldsTheSidebar) {
 TEST(HomelandPopups, TheFriendshipShopSpendsFriendshipAndClaimsTheHomelandTasks) {
     Game game;
     game.enter("veteran");
-    openHomeland(game);
+    enterHomeland(game);
     game.tap("sys_xuanjing/pnlDuiHuan");
     game.expectText("pop_xuanjing_qyshop/txtNowHave", "800");
     game.expectText("pop_xuanjing_qyshop/txtExp", "140/600");
@@ -106,7 +102,7 @@ TEST(HomelandPopups, TheFriendshipShopSpendsFriendshipAndClaimsTheHomelandTasks)
 TEST(HomelandPopups, TheShopsTabsShowWhatIsWithinReachUntilItIsBought) {
     Game game;
     game.enter("veteran");
-    openHomeland(game);
+    enterHomeland(game);
     RedDotModel& dots = redDots();
     const int exchanges = dots.idOf("pop_xuanjing_qyshop", "pnlBtn1");
     const int rewards = dots.idOf("pop_xuanjing_qyshop", "pnlBtn3");
@@ -136,7 +132,7 @@ TEST(HomelandPopups, WaysToGetCountWhatTheHomelandBagHolds) {
 TEST(HomelandPopups, TheLevelPopupClaimsTasksAndAnnouncesALevelGainedOnce) {
     Game game;
     game.enter("veteran");
-    openHomeland(game);
+    enterHomeland(game);
     game.tap("sys_xuanjing/pnlLevel");
     game.expectText("pop_xuanjing_lvup/txtLv", "6级");
     game.expectText("pop_xuanjing_lvup/txtExp", "320/600");

@@ -12,6 +12,7 @@
 #include "standin/feature.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 
 namespace cloudstep {
 namespace {
@@ -295,11 +296,7 @@ TEST(HomelandSteward, TheOneKeyGuidanceGuidesTheWaitingDisciplesAndThenFindsNone
     // In a guided friend's fairy lotus there is nothing left to guide.
     game.tap("pop_xuanjing_wanfa/btnClose");
     game.waitForGone("pop_xuanjing_wanfa");
-    game.tap("sys_xuanjing/btnHaoYou");
-    game.wait(1);
-    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    game.waitFor("sys_xuanjing/pnlFriendUI");
-    game.wait(1);
+    visitFromSidebar(game, "太虚子");
     game.tap("sys_xuanjing/btnXiuXing");
     game.waitFor("sys_fairy_main/unit_fairy_xiulian/pnlSlot1/pnlFull");
     game.wait(1);

@@ -1,6 +1,7 @@
 #include "game/homeland/exchange/exchange_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "standin/features/bag.h"
+#include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 #include "tour/tour.h"
 
@@ -55,11 +56,7 @@ TOUR(exchange) {
     tour.tap("sys_exchange_main/btnClose");
     tour.waitForGone("sys_exchange_main/unit_goods_select");
     tour.leave(sys_exchange_main);
-    tour.tap("sys_xuanjing/btnHaoYou");
-    tour.wait(1);
-    tour.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    tour.waitFor("sys_xuanjing/pnlFriendUI");
-    tour.wait(1);
+    visitFromSidebar(tour, "太虚子");
     tour.tap("sys_xuanjing/btnShiEr");
     tour.waitFor("sys_exchange_main/unit_exchange/pnlSellCell1/pnlGoods");
     tour.wait(0.5);

@@ -3,6 +3,7 @@
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "runtime/server_time.h"
+#include "support/game/homeland_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -72,11 +73,7 @@ TOUR(fairy) {
     tour.stop(pop_nine_success.name);
     tour.leave(pop_nine_success.name);
     tour.leave(sys_fairy_main.name);
-    tour.tap("sys_xuanjing/btnHaoYou");
-    tour.wait(1);
-    tour.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
-    tour.waitFor("sys_xuanjing/pnlFriendUI");
-    tour.wait(1);
+    visitFromSidebar(tour, "太虚子");
     tour.tap("sys_xuanjing/btnXiuXing");
     tour.waitFor(training + "btnDianBo");
     tour.stop(sys_fairy_main.name, "friend");

@@ -11,6 +11,10 @@ void enterHomeland(Driver& game) {
 
 void visitFriendsHomeland(Driver& game, std::string_view friendName) {
     enterHomeland(game);
+    visitFromSidebar(game, friendName);
+}
+
+void visitFromSidebar(Driver& game, std::string_view friendName) {
     game.tap("sys_xuanjing/btnHaoYou");
     game.wait(1);
     game.tap(fmt::format("sys_xuanjing/pnlTiao@{}/btn_see", friendName));

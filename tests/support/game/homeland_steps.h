@@ -11,6 +11,8 @@ namespace cloudstep {
 void enterHomeland(Driver& game);
 // From the main screen to that friend's homeland, through the friends' sidebar.
 void visitFriendsHomeland(Driver& game, std::string_view friendName);
+// The same from the homeland's screen, the player's own or a friend's.
+void visitFromSidebar(Driver& game, std::string_view friendName);
 // Through the homeland, ending on the brewery's screen.
 void openBrewery(Driver& game);
 
