@@ -11,6 +11,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 
 namespace cloudstep {
 namespace {
@@ -18,12 +19,7 @@ namespace {
 constexpr GoodsId kXuanjing{100045};
 
 void openForge(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.wait(1.5);
-    // The pill pavilion stands behind the storehouse button until the map is moved a little.
-    for (int drags = 0; drags < 4 && !game.canTap("sys_xuanjing/btnLianDan"); ++drags)
-        game.drag("sys_xuanjing/pnlAll", {-150, 0});
+    showPillPavilion(game);
     game.tap("sys_xuanjing/btnLianDan");
     game.tap("sys_alchemy/imgBtn2");
     game.waitFor("sys_card_main/btnMakeCard5");

@@ -9,6 +9,7 @@
 #include "pb/card.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -22,11 +23,7 @@ int childReasons() {
 }
 
 void openForge(Game& game) {
-    game.tap("win_botton/btnXuanJing");
-    game.waitFor("sys_xuanjing/pnlUI");
-    game.wait(1.5);
-    for (int drags = 0; drags < 4 && !game.canTap("sys_xuanjing/btnLianDan"); ++drags)
-        game.drag("sys_xuanjing/pnlAll", {-150, 0});
+    showPillPavilion(game);
     game.waitFor("sys_xuanjing/btnLianDanContainer/redDot");
     game.tap("sys_xuanjing/btnLianDan");
     game.waitFor("sys_alchemy/imgBtn2/redDot");

@@ -1,7 +1,6 @@
 #include "game/base/windows/lineup_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/base/windows/shop_windows.h"
-#include "game/battle/result_model.h"
 #include "game/challenges/arena/argue_model.h"
 #include "game/challenges/arena/argue_windows.h"
 #include "support/game/campaign_steps.h"
@@ -9,18 +8,6 @@
 #include "ui/display.h"
 
 namespace cloudstep {
-namespace {
-
-// Shows the defeat of the fight that is running, whatever its real outcome.
-void lose(Tour& tour) {
-    tour.waitFor("sys_battle");
-    BattleResult result = model<ResultModel>().getSaveData();
-    result.ret = static_cast<int>(BATTLE_RESULT::LOSE);
-    model<ResultModel>().setSaveData(std::move(result));
-    skipBattle(tour);
-}
-
-}  // namespace
 
 TOUR(arena) {
     tour.enter("veteran");
@@ -73,7 +60,7 @@ TOUR(arena) {
     // A place below the player's, which moves no rank whatever the outcome.
     tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos() + 2));
     tour.tap("pop_argue_embattle/btnSure");
-    lose(tour);
+    skipBattleLost(tour);
     tour.stop(pop_fuben_failure, "arena", 4);
     tapUntilGone(tour, "pop_fuben_failure");
     tour.stop(sys_argue_main, "lost", 2);

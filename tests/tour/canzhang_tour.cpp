@@ -1,7 +1,6 @@
 #include "engine/widgets/page_view.h"
 #include "game/base/res_type.h"
 #include "game/base/windows/result_windows.h"
-#include "game/battle/result_model.h"
 #include "game/challenges/canzhang/canzhang_model.h"
 #include "game/challenges/canzhang/canzhang_windows.h"
 #include "support/game/campaign_steps.h"
@@ -10,15 +9,6 @@
 
 namespace cloudstep {
 namespace {
-
-// Shows the defeat of the rob that is running, whatever its real outcome.
-void lose(Tour& tour) {
-    tour.waitFor("sys_battle");
-    BattleResult result = model<ResultModel>().getSaveData();
-    result.ret = static_cast<int>(BATTLE_RESULT::LOSE);
-    model<ResultModel>().setSaveData(std::move(result));
-    skipBattle(tour);
-}
 
 // A fragment's slot on the page in view.
 std::string slot(Tour& tour, int number) {
@@ -55,7 +45,7 @@ TOUR(canzhang) {
     tour.tap(slot(tour, 4));
     tour.stop(sys_canzhang_pvp, {}, 1.5);
     tour.tap("sys_canzhang_pvp/pnlRow#2/btnQiangDuo");
-    lose(tour);
+    skipBattleLost(tour);
     tour.stop(pop_fuben_failure, "rob", 4);
     tapUntilGone(tour, "pop_fuben_failure");
     tour.stop(sys_canzhang_pvp, "lost", 1.5);

@@ -1,17 +1,13 @@
 #include "game/homeland/card/card_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "support/game/homeland_steps.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
 
 TOUR(card) {
     tour.enter("veteran");
-    tour.tap("win_botton/btnXuanJing");
-    tour.waitFor("sys_xuanjing/pnlUI");
-    tour.wait(1.5);
-    // The pill pavilion stands behind the storehouse button until the map is moved a little.
-    for (int drags = 0; drags < 4 && !tour.canTap("sys_xuanjing/btnLianDan"); ++drags)
-        tour.drag("sys_xuanjing/pnlAll", {-150, 0});
+    showPillPavilion(tour);
     tour.tap("sys_xuanjing/btnLianDan");
     tour.tap("sys_alchemy/imgBtn2");
     tour.waitFor("sys_card_main/btnMakeCard5");

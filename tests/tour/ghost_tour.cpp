@@ -1,7 +1,6 @@
 #include "game/base/windows/lineup_windows.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/result_windows.h"
-#include "game/battle/result_model.h"
 #include "game/homeland/ghost/ghost_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "support/game/campaign_steps.h"
@@ -29,11 +28,7 @@ TOUR(ghost) {
     tour.tap("sys_ghost_main/pnlItem2");
     tour.tap("sys_xuanjing/ghost2");
     tour.tap("pop_argue_embattle/btnSure");
-    tour.waitFor("sys_battle");
-    BattleResult lost = model<ResultModel>().getSaveData();
-    lost.ret = static_cast<int>(BATTLE_RESULT::LOSE);
-    model<ResultModel>().setSaveData(std::move(lost));
-    skipBattle(tour);
+    skipBattleLost(tour);
     tour.stop(pop_fuben_failure, "ghost", 4);
     tapUntilGone(tour, "pop_fuben_failure");
     tour.tap("sys_xuanjing/btnBack");

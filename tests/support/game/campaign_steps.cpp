@@ -1,6 +1,7 @@
 #include "support/game/campaign_steps.h"
 
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
 #include "platform/fault.h"
 #include "runtime/text_format.h"
 #include "ui/display.h"
@@ -34,6 +35,14 @@ void skipBattle(Game& game) {
     waitPastStories(game, "sys_battle");
     game.wait(2);
     ctrl<BattleCtrl>().skipBattle();
+}
+
+void skipBattleLost(Game& game) {
+    game.waitFor("sys_battle");
+    BattleResult result = model<ResultModel>().getSaveData();
+    result.ret = static_cast<int>(BATTLE_RESULT::LOSE);
+    model<ResultModel>().setSaveData(std::move(result));
+    skipBattle(game);
 }
 
 void tapUntilGone(Game& game, std::string_view window) {

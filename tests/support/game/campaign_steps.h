@@ -14,6 +14,8 @@ void openChapter(Game& game, int chapter);
 void openLevel(Game& game, int level);
 // Cuts the running battle short.
 void skipBattle(Game& game);
+// The same, ending it in a defeat whatever the server's outcome, for the windows of a lost fight.
+void skipBattleLost(Game& game);
 void tapUntilGone(Game& game, std::string_view window);
 // The same, after waiting past stories for the window.
 void tapAway(Game& game, std::string_view window);

@@ -22,6 +22,14 @@ void visitFromSidebar(Driver& game, std::string_view friendName) {
     game.wait(1);
 }
 
+void showPillPavilion(Driver& game) {
+    enterHomeland(game);
+    game.wait(1.5);
+    // The pill pavilion stands behind the storehouse button until the map is moved a little.
+    for (int drags = 0; drags < 4 && !game.canTap("sys_xuanjing/btnLianDan"); ++drags)
+        game.drag("sys_xuanjing/pnlAll", {-150, 0});
+}
+
 void openBrewery(Driver& game) {
     enterHomeland(game);
     game.tap("sys_xuanjing/btnNiangJiu");

@@ -13,6 +13,8 @@ void enterHomeland(Driver& game);
 void visitFriendsHomeland(Driver& game, std::string_view friendName);
 // The same from the homeland's screen, the player's own or a friend's.
 void visitFromSidebar(Driver& game, std::string_view friendName);
+// Through the bottom bar, ending on the player's map moved until the pill pavilion's button can be tapped.
+void showPillPavilion(Driver& game);
 // Through the homeland, ending on the brewery's screen.
 void openBrewery(Driver& game);
 
