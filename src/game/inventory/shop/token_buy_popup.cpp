@@ -16,10 +16,10 @@
 namespace cloudstep {
 
 void TokenBuyPopup::initWidget() {
-    _imgItem = &widget("imgItem");
-    _txtHave = &text("txtHave");
-    _txtMoney = &text("txtMoney");
-    _txtCiShu = &text("txtCiShu");
+    _imgItem = widget("imgItem");
+    _txtHave = text("txtHave");
+    _txtMoney = text("txtMoney");
+    _txtCiShu = text("txtCiShu");
 }
 
 void TokenBuyPopup::initEventFunc() {

@@ -47,10 +47,10 @@ private:
     void use();
 
     TokenOffer _offer;
-    Widget* _imgItem = nullptr;
-    Text* _txtHave = nullptr;
-    Text* _txtMoney = nullptr;
-    Text* _txtCiShu = nullptr;
+    Weak<Widget> _imgItem;
+    Weak<Text> _txtHave;
+    Weak<Text> _txtMoney;
+    Weak<Text> _txtCiShu;
     // What showNum() read last: the mall row, purchases left and the price of the next.
     MallRow _row;
     Amount _left = 0;
