@@ -1045,6 +1045,10 @@ TEST_F(LimitedDailyGodRoad, ThePageOfTheRolesLevelListsItsTasksFirstClaimsThemOn
     game.wait(0.5);
     game.expectText(page("pnlTiao#1/pnlName"), "活动期间征途次数达到40次(40/40)");
     EXPECT_THAT(game.textOf(page("pnlItem#2/lblT")), testing::StartsWith("49:0"));
+    // Its hours run out on the clock: the card says that its page is over.
+    game.clock().advance(50 * 3600);
+    game.wait(1.5);
+    game.expectText(page("pnlItem#2/lblT"), "已结束");
 }
 
 TEST_F(LimitedDailyGodRoad, GoodsBeyondTheRolesYuanbaoAskForARechargeAndSendNothing) {

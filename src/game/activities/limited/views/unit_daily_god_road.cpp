@@ -119,7 +119,9 @@ class UnitDailyGodRoad : public View<> {
             Widget* made = _cards[static_cast<std::size_t>(card - 1)].get();
             const ActivityConfRow* page = pageRow(card);
             if (!made || !page) continue;
-            text(*made, "lblT").setString(reached(*page) ? clockLeft(pageEnd(card) - now) : "等级不足");
+            // A page whose hours have run out says so until the server's next state takes it away.
+            const std::int64_t left = pageEnd(card) - now;
+            text(*made, "lblT").setString(!reached(*page) ? "等级不足" : left > 0 ? clockLeft(left) : "已结束");
         }
     }
 
