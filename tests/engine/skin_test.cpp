@@ -68,7 +68,7 @@ TEST_F(SkinTest, CaptionsAndEmojiPaintTheSameOnAnyThreadAndAfterTheirFontsHaveGo
         // The fonts go with this scope.
         Services application;
         skin().addFile("test.skin", R"(
-            seal.png    96x96 circle color=jade + 🏯
+            seal.png    96x96 circle color=jade + 🏮
             titled.png  200x56 rect + "仙路")");
         for (const char* path : {"seal.png", "titled.png"}) {
             textures.push_back(images().frame(path)->texture);
@@ -130,7 +130,7 @@ TEST_F(SkinTest, AnEmojiIsOnlyASignOnADrawnPlate) {
     files().write("res/skin/ring.svg", "<svg viewBox='0 0 9 9'><circle cx='4.5' cy='4.5' r='4'/></svg>");
     skin().addFile("test.skin", R"(
         plate.png       96x96 rect
-        seal.png        96x96 circle color=jade + 🏯
+        seal.png        96x96 circle color=jade + 🏮
         ringed.png      ring.svg + 🔥 box=40x40
         stacked.png     96x96 none + plate.png box=60x60 + 🔥
         pick/{n}.png    96x96 circle + {n|🔥|"火"}
@@ -140,14 +140,15 @@ TEST_F(SkinTest, AnEmojiIsOnlyASignOnADrawnPlate) {
         face/{n}.png    {n|rect|😀}
         word/{n}.png    {n|😀|"笑"} + rect
         money.png       96x96 circle + 💰
-        sign/{n}.png    96x96 circle + {n|🔥|🎓})");
+        sign/{n}.png    96x96 circle + {n|🔥|🎓}
+        shrine.png      96x96 circle + ⛩️)");
     for (const char* path : {"seal.png", "ringed.png", "stacked.png", "pick/1.png", "pick/2.png"}) {
         EXPECT_FALSE(painted(path).empty()) << path;
     }
     const std::tuple<const char*, int, const char*> refused[] = {
-        {"bare.png", 7, "stands bare"},    {"lit.png", 8, "stands bare"},     {"beside.png", 9, "stands bare"},
-        {"face/1.png", 10, "stands bare"}, {"face/2.png", 10, "stands bare"}, {"word/2.png", 11, "stands bare"},
-        {"money.png", 12, "💰 is no sign"}, {"sign/1.png", 13, "🎓 is no sign"}};
+        {"bare.png", 7, "stands bare"},    {"lit.png", 8, "stands bare"},      {"beside.png", 9, "stands bare"},
+        {"face/1.png", 10, "stands bare"}, {"face/2.png", 10, "stands bare"},  {"word/2.png", 11, "stands bare"},
+        {"money.png", 12, "💰 is no sign"}, {"sign/1.png", 13, "🎓 is no sign"}, {"shrine.png", 14, "⛩ is no sign"}};
     for (const auto& [path, line, complaint] : refused) {
         ExpectedFaults faults;
         EXPECT_FALSE(painted(path).empty()) << path;

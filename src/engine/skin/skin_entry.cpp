@@ -71,9 +71,11 @@ bool isPlate(SkinLayer::Kind kind, std::string_view subject) {
            (kind == Kind::Word && std::find(std::begin(kPlates), std::end(kPlates), subject) != std::end(kPlates));
 }
 
-// Signs of money, schools, calendars, faiths and prizes of another world, which a medallion of this one never bears.
-constexpr std::string_view kForeignSigns[] = {"💰", "💲", "💵", "💳", "🤑", "🎓",    "📅",    "📆", "🗓",
-                                              "✡", "🔯", "✝", "☪", "🏆",    "🏅", "🎖", "💊"};
+// Signs of money, schools, calendars, faiths, their houses, the buildings of other lands and prizes of another world,
+// which a medallion of this one never bears.
+constexpr std::string_view kForeignSigns[] = {"💰",    "💲",    "💵",    "💳", "🤑", "🎓",    "📅",    "📆",    "🗓",
+                                              "✡",    "🔯",    "✝",    "☪", "☦",    "🕉", "⛩",    "🛕", "⛪",
+                                              "🕌", "🕍", "🕋", "🏯", "🗼",    "🏆",    "🏅", "🎖", "💊"};
 
 // The skin's pictures are drawn: an emoji is only a sign on a drawn medallion or ring beneath it, so that a system
 // font never stands as a picture beside them. A pick is one word here, and each of its choices is judged.
