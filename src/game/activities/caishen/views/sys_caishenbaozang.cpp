@@ -100,7 +100,9 @@ class SysCaishenbaozang : public View<> {
         widget("txtDigLabel").setVisible(digLeft >= 0);
         widget("txtDigOver").setVisible(digLeft < 0);
         text("txtDigTime").setString(digLeft >= 0 ? caishenClock(digLeft) : std::string("00:00:00"));
-        text("txtClaimTime").setString(caishenClock(*record.eTime - now));
+        // Past the end the claims are over too, before the server's end arrives to say so.
+        const std::int64_t claimLeft = *record.eTime - now;
+        text("txtClaimTime").setString(claimLeft > 0 ? caishenClock(claimLeft) : std::string("活动已结束"));
     }
 
     template <class Popup>
