@@ -27,6 +27,8 @@ public:
     bool receive(std::string& bytes);
     // What the system does not take at once is kept, and goes out first with the next call. False once closed.
     bool send(std::string_view bytes = {});
+    // Whether bytes that the system did not take yet are waiting for the next send.
+    bool hasUnsent() const { return !_unsent.empty(); }
     void close(std::string reason = "closed");
 
 private:

@@ -64,6 +64,26 @@ TEST_F(Connection, ALinkCutDuringAPurchaseIsMendedSilentlyAndBuysOnce) {
     EXPECT_FALSE(viewMgr().isRequestShown());
 }
 
+// As when the link repeats what it carried: the purchase, its goods and its price count once, with one popup.
+TEST_F(Connection, AReplyAndItsPushesThatArriveTwiceCountOnce) {
+    const Amount money = yuanbao();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    for (const Message message :
+         std::initializer_list<Message>{M_Mall::buyGoods, M_Bag::onSynItems, M_Role::onSynRes}) {
+        server.sendTwice(message);
+    }
+    game.tap("pop_good_buy/btnSure");
+    dismissRewards(game, "pop_tips_goods");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_tips_goods"));
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(yuanbao(), money - 20);
+    game.expectText(kPillRow, "今日可购买34次");
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    EXPECT_FALSE(viewMgr().isRequestShown());
+}
+
 TEST_F(Connection, WhileTheServerStaysAwayTheDialogAsksAndARetryResumesPlay) {
     const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
     choosePillInTheMall();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
 #include <cstdlib>
 #include <set>
 
@@ -43,8 +44,10 @@ void printReach(Game& game, const Monkey& monkey, bool inDetail) {
         requests += count;
         if (inDetail) fmt::print(stderr, "request {} {}\n", record.fullname, count);
     }
-    fmt::print(stderr, "reached {} of {} windows; sent {} requests of {} of {} kinds; digest {}\n",
-               monkey.windowsSeen().size(), windows, requests, kindsSent, kinds, monkey.digest());
+    fmt::print(
+        stderr,
+        "reached {} of {} windows; sent {} requests of {} of {} kinds; compared the counts {} times; digest {}\n",
+        monkey.windowsSeen().size(), windows, requests, kindsSent, kinds, monkey.countsCompared(), monkey.digest());
 }
 
 // A phone cannot skip the prologue, and with little memory the client destroys windows that it would else hide.
@@ -75,6 +78,11 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
         if (homecoming && !monkey.goHome()) {
             game.shot(fmt::format("build/stuck_{}_{}.png", account, seed));
             ADD_FAILURE() << "stuck after action " << action << ":" << game.describeScreen() << monkey.trail();
+            break;
+        }
+        if (const std::vector<std::string> differences = monkey.countsThatDiffer(); !differences.empty()) {
+            ADD_FAILURE() << "after action " << action << " the counts differ:\n  "
+                          << fmt::format("{}", fmt::join(differences, "\n  ")) << monkey.trail();
             break;
         }
         for (const std::string& fault : std::exchange(faults.texts, {})) {

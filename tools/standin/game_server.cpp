@@ -63,6 +63,7 @@ GameServer::GameServer(int port, bool keepsRequests)
     : _listener(port), _secret(newSecret()), _keepsRequests(keepsRequests) {}
 
 void GameServer::poll() {
+    _sentInPoll = false;
     while (std::optional<TcpSocket> socket = _listener.accept()) _connections.push_back({std::move(*socket)});
     if (_silent) return;
     for (Connection& connection : _connections) {
@@ -98,6 +99,21 @@ std::vector<Player*> GameServer::players() {
         if (player.roleId() != 0) roles.push_back(&player);
     }
     return roles;
+}
+
+Player* GameServer::findRole(std::int64_t roleId) {
+    for (Player& player : _players) {
+        if (player.roleId() == roleId) return &player;
+    }
+    return nullptr;
+}
+
+bool GameServer::isIdle() const {
+    if (_sentInPoll) return false;
+    return std::ranges::none_of(_connections, [](const Connection& connection) {
+        return !connection.outbox.empty() || connection.socket.hasUnsent() ||
+               (connection.player && !connection.player->_mailbox->unsent.empty());
+    });
 }
 
 void GameServer::setAway(bool away) {
@@ -260,6 +276,8 @@ void GameServer::post(Connection& connection, const Outgoing& outgoing) {
     const std::optional<Mishap> delay = takeMishap(outgoing.messageId, Mishap::Delay);
     const double dueMs =
         _latencyMs + (delay ? delay->seconds * 1000 : 0) + (delay || _latencyMs > 0 ? service<Clock>().nowMs() : 0);
+    // A copy that the link repeats, as a packet sent again arrives after its first sending has got through.
+    if (takeMishap(outgoing.messageId, Mishap::Twice)) connection.outbox.push_back({packet, dueMs});
     if (takeMishap(outgoing.messageId, Mishap::Split)) {
         constexpr size_t withinTheLength = 3;
         connection.outbox.push_back({packet.substr(0, withinTheLength), dueMs, true});
@@ -282,6 +300,7 @@ void GameServer::flush(Connection& connection) {
         bytes += piece.bytes;
         if (piece.endsPoll) break;
     }
+    _sentInPoll = _sentInPoll || !bytes.empty();
     connection.socket.send(bytes);
 }
 

@@ -22,7 +22,7 @@ inline constexpr std::int64_t kStoppedServerId = 1033;
 
 // What a test has arranged for the next request or push of a message.
 struct Mishap {
-    enum Kind { Refuse, Delay, Drop, Split, Cut } kind;
+    enum Kind { Refuse, Delay, Drop, Split, Cut, Twice } kind;
     ErrorCode code = 0;
     double seconds = 0;
 };
@@ -48,6 +48,11 @@ public:
     void setSilent(bool silent) { _silent = silent; }
     void sendRaw(const std::string& bytes);
     static void setLastPushId(Player& player, int pushId) { player._mailbox->lastPushId = pushId; }
+    static int lastPushId(const Player& player) { return player._mailbox->lastPushId; }
+    // The role of that id, on whichever server it is.
+    Player* findRole(std::int64_t roleId);
+    // Nothing is waiting to be sent, and the last poll sent nothing.
+    bool isIdle() const;
     // The bodies of that message's requests, if they are kept; one that was sent again counts once.
     const std::vector<std::string>& received(MessageId id) { return _received[id]; }
 
@@ -91,6 +96,7 @@ private:
     std::map<MessageId, std::vector<std::string>> _received;
     std::int64_t _lastRoleId = 10000;
     bool _silent = false;
+    bool _sentInPoll = false;
 };
 
 }  // namespace cloudstep::standin

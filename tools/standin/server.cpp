@@ -78,6 +78,10 @@ void Server::split(const Message& message) {
     _game->arrange(message.id, {Mishap::Split});
 }
 
+void Server::sendTwice(const Message& message) {
+    _game->arrange(message.id, {Mishap::Twice});
+}
+
 void Server::cutDuring(const Message& request) {
     _game->arrange(request.id, {Mishap::Cut});
 }
@@ -104,6 +108,18 @@ void Server::sendRaw(const std::string& bytes) {
 
 void Server::setLastPushId(Player& player, int pushId) {
     GameServer::setLastPushId(player, pushId);
+}
+
+int Server::lastPushId(const Player& player) {
+    return GameServer::lastPushId(player);
+}
+
+Player* Server::findRole(std::int64_t roleId) {
+    return _game->findRole(roleId);
+}
+
+bool Server::isIdle() const {
+    return _game->isIdle();
 }
 
 const std::vector<std::string>& Server::receivedBodies(const Message& request) const {

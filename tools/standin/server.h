@@ -55,6 +55,8 @@ public:
     void drop(const Message& message);
     // It arrives in three pieces, a poll apart.
     void split(const Message& message);
+    // It arrives twice.
+    void sendTwice(const Message& message);
     // The request is carried out, but the link breaks before anything is sent back.
     void cutDuring(const Message& request);
     // The next HTTP call of that path, or with that `method` field, gets this answer.
@@ -74,6 +76,12 @@ public:
     void sendRaw(const std::string& bytes);
     // The player's next push gets the id after this one.
     void setLastPushId(Player& player, int pushId);
+    // The id of the last push made to the player, sent or not.
+    static int lastPushId(const Player& player);
+    // The role of that id, on whichever server it is; null when there is none.
+    Player* findRole(std::int64_t roleId);
+    // Nothing is on its way to the client: no reply or push waits, delayed or unsent, and the last poll sent nothing.
+    bool isIdle() const;
 
     // The requests of a message so far; one that was sent again counts once.
     template <class Body, class Reply>

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/stores/number/number_ctrl.h"
+#include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/number.h"
+#include "standin/features/role.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -10,9 +12,11 @@ namespace {
 
 constexpr NumberType kPlain{1};
 constexpr NumberType kWithVip{2};
+constexpr NumberType kDaily{4};
 constexpr auto kRows = R"([
     {"numberId": 1, "resetNumber": 2, "maxBuyNumber": 1, "buyCost": [10], "intervalTimeSend": [5]},
-    {"numberId": 2, "buyNumPrivil": 1, "buyCost": [10]}])";
+    {"numberId": 2, "buyNumPrivil": 1, "buyCost": [10]},
+    {"numberId": 4, "resetNumber": 3}])";
 
 TEST(PlayCounters, PricesFollowTheListAndThenItsLastEntry) {
     const NumberRow row{.buyCost = {10, 20, 50}};
@@ -53,6 +57,23 @@ TEST(PlayCounters, FollowTheServerAndSayWhenPurchasesAreUsedUp) {
     numbers.changeNumberData({.numberType = kWithVip, .canBuyNumber = numbers.getMaxBuyNumber(kWithVip)});
     EXPECT_TRUE(ctrl<NumberCtrl>().IsShowVipTip(kWithVip, "VIP$1可再买$2次"));
     game.expectText("pop_two_btn", "VIP1可再买");
+}
+
+// The client reads the counters only as it enters, so a player who plays on past midnight has them pushed.
+TEST(PlayCounters, TriesSpentTodayComeBackAtMidnightWithoutANewLogin) {
+    Game game;
+    dbMgr().replaceTable("number", kRows);
+    game.server().run([] { dbMgr().replaceTable("number", kRows); });
+    const std::int64_t untilMidnight =
+        game.server().run([] { return standin::today() + kSecondsPerDay - standin::now(); });
+    game.clock().advance(static_cast<double>(untilMidnight) - 20);
+    standin::Player& player = game.enter("ann");
+    game.server().run([&] { standin::useTries(player, kDaily, 3); });
+    game.wait(1);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 0);
+
+    game.wait(20);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 3);
 }
 
 }  // namespace

@@ -1,12 +1,23 @@
 #include "support/game/monkey.h"
 
+#include <set>
+#include <type_traits>
+
 #include "app/client.h"
 #include "engine/scene/stage.h"
 #include "game/account/login/login_ctrl.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/number/number_model.h"
+#include "game/stores/role/role_model.h"
 #include "net/message_map.h"
+#include "net/net_msg.h"
+#include "net/session.h"
 #include "platform/input.h"
 #include "platform/md5.h"
 #include "runtime/server_time.h"
+#include "standin/features/bag.h"
+#include "standin/features/number.h"
+#include "standin/features/role.h"
 #include "standin/game_server.h"
 #include "ui/display.h"
 
@@ -107,6 +118,7 @@ void Monkey::dealMishaps() {
         if (kind == 5 || kind == 6) server.delay(message, _random.real(0.1, 2));
         if (kind == 7) server.drop(message);
         if (kind == 8) server.split(message);
+        if (kind == 9) server.sendTwice(message);
     }
 }
 
@@ -192,6 +204,99 @@ void Monkey::look() {
     }
     if (topmost) ++*topmost;
     if (_random.chance(0.01) || _windowsSeen.size() > known) _game.picture(0.125);
+}
+
+namespace {
+
+// What each side holds: resources and tries by their ids, items by their records.
+struct Counts {
+    std::map<GoodsId, Amount> resources;
+    std::map<ItemId, std::pair<GoodsId, Amount>> items;
+    std::map<NumberType, Amount> tries;
+};
+
+constexpr BagType kFirstBag = BagType::BAG;
+constexpr BagType kLastBag = BagType::GHOST;
+
+Counts clientCounts() {
+    Counts counts;
+    for (const GoodsRow& row : config<GoodsRow>()) {
+        if (row.storePlace == BagType::ROLE) counts.resources[row.id] = model<RoleModel>().getResNum(row.id);
+    }
+    for (int bag = static_cast<int>(kFirstBag); bag <= static_cast<int>(kLastBag); ++bag) {
+        for (const Item* item : model<BagModel>().getBagDataByBagType(static_cast<BagType>(bag))) {
+            counts.items[item->itemId] = {item->goodsId, item->count};
+        }
+    }
+    // A refused load leaves the counters without counts until the next login.
+    for (const NumberRow& row : config<NumberRow>()) {
+        const NumberInfo* info = model<NumberModel>().getNumberInfoByType(row.id);
+        if (info && info->freeNumber.has()) counts.tries[row.id] = model<NumberModel>().getCurCountByType(row.id);
+    }
+    return counts;
+}
+
+Counts serverCounts(standin::Player& role, const Counts& client) {
+    Counts counts;
+    for (const GoodsRow& row : config<GoodsRow>()) {
+        if (row.storePlace == BagType::ROLE) counts.resources[row.id] = standin::resourceOf(role, row.id);
+    }
+    for (const Item* item : standin::allItems(role)) counts.items[item->itemId] = {item->goodsId, item->count};
+    for (const auto& [type, tries] : client.tries) counts.tries[type] = standin::triesLeft(role, type);
+    return counts;
+}
+
+std::string goodsName(GoodsId goodsId) {
+    const GoodsRow* row = config<GoodsRow>().find(goodsId);
+    return fmt::format("{} {}", goodsId, row ? row->name : "?");
+}
+
+template <class Key, class Value, class Name>
+void compare(const std::map<Key, Value>& client, const std::map<Key, Value>& server, const Name& name,
+             std::vector<std::string>& differences) {
+    if (client == server) return;
+    const auto show = [](const std::map<Key, Value>& side, const Key& key) -> std::string {
+        const auto found = side.find(key);
+        if (found == side.end()) return "none";
+        if constexpr (std::is_same_v<Value, Amount>) {
+            return fmt::format("{}", found->second);
+        } else {
+            return fmt::format("{} of goods {}", found->second.second, goodsName(found->second.first));
+        }
+    };
+    std::set<Key> keys;
+    for (const auto& [key, value] : client) keys.insert(key);
+    for (const auto& [key, value] : server) keys.insert(key);
+    for (const Key& key : keys) {
+        const auto mine = client.find(key);
+        const auto theirs = server.find(key);
+        if (mine != client.end() && theirs != server.end() && mine->second == theirs->second) continue;
+        differences.push_back(
+            fmt::format("{}: the client has {}, the server {}", name(key), show(client, key), show(server, key)));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Monkey::countsThatDiffer() {
+    standin::Server& server = _game.server();
+    const bool quiet = viewMgr().getEnterGameTag() && session().isConnected() && session().pendingCount() == 0;
+    if (!quiet || !server.isIdle()) return {};
+    standin::Player* role = server.findRole(model<RoleModel>().getRoleId().value());
+    // A push that the client lacks shows only when the next one comes, and then it is asked for again.
+    if (!role || service<NetMsg>().lastPushId().value_or(0) != standin::Server::lastPushId(*role)) return {};
+    ++_countsCompared;
+    const Counts client = clientCounts();
+    const Counts held = server.run([&] { return serverCounts(*role, client); });
+    std::vector<std::string> differences;
+    compare(
+        client.resources, held.resources, [](GoodsId id) { return "resource " + goodsName(id); }, differences);
+    compare(
+        client.items, held.items, [](ItemId id) { return fmt::format("item {}", id); }, differences);
+    compare(
+        client.tries, held.tries,
+        [](NumberType type) { return fmt::format("tries of counter {}", static_cast<int>(type)); }, differences);
+    return differences;
 }
 
 bool Monkey::seemsStuck() const {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "support/game/explorer.h"
 #include "support/game/game.h"
@@ -21,6 +23,12 @@ public:
     bool seemsStuck() const;
     // Goes back by taps alone, on a good line. False when the main screen cannot be reached.
     bool goHome();
+
+    // At a moment when nothing is on its way between them, what the client counts otherwise than the server: the
+    // role's resources, the items and the tries left, one line each. Empty when they agree or the moment is not one.
+    std::vector<std::string> countsThatDiffer();
+    // How many moments countsThatDiffer() has compared at.
+    int countsCompared() const { return _countsCompared; }
 
     // What it did last, for the report of a failure.
     std::string trail() const;
@@ -55,6 +63,7 @@ private:
     std::string _digest;
     std::map<std::string, int, std::less<>> _windowsSeen;
     bool _verbose = false;
+    int _countsCompared = 0;
 };
 
 }  // namespace cloudstep

@@ -254,6 +254,12 @@ Item& itemOf(Player& player, ItemId itemId) {
     return *item;
 }
 
+std::vector<const Item*> allItems(Player& player) {
+    std::vector<const Item*> all;
+    for (const auto& [id, item] : player.state<BagState>().items) all.push_back(&item);
+    return all;
+}
+
 std::vector<Item*> itemsIn(Player& player, BagType bag) {
     std::vector<Item*> found;
     for (auto& [id, item] : player.state<BagState>().items) {

@@ -40,6 +40,8 @@ Item& itemOf(Player& player, ItemId itemId, Field<Part> Item::*part, ErrorCode o
     return item;
 }
 std::vector<Item*> itemsIn(Player& player, BagType bag);
+// Every record, in the order of arrival.
+std::vector<const Item*> allItems(Player& player);
 // Sends a record that the caller changed in place.
 void pushItem(Player& player, const Item& item);
 // Takes that many from one record, which is gone when none is left.

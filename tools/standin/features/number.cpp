@@ -21,16 +21,32 @@ struct Counter {
 
 struct NumberState {
     std::map<NumberType, Counter> counters;
+    bool awaitsNewDay = false;
 };
 
 struct ResetCounters {
     std::set<NumberType> types;
 };
 
+void announce(Player& player, NumberType type);
+
+// The client reads the counters only as it enters the game, so those of a new period are pushed as the day begins.
+void awaitNewDay(Player& player) {
+    if (std::exchange(player.state<NumberState>().awaitsNewDay, true)) return;
+    player.after(static_cast<double>(today() + kSecondsPerDay - now()), [](Player& player) {
+        NumberState& state = player.state<NumberState>();
+        state.awaitsNewDay = false;
+        std::vector<NumberType> types;
+        for (const auto& [type, counter] : state.counters) types.push_back(type);
+        for (const NumberType type : types) announce(player, type);
+    });
+}
+
 // Each day starts a new period.
 Counter& counterOf(Player& player, NumberType type) {
     const NumberRow* row = config<NumberRow>().find(type);
     require(row, SystemError::argument);
+    awaitNewDay(player);
     Counter& counter = player.state<NumberState>().counters[type];
     if (std::exchange(counter.day, today()) != today()) {
         counter.info.merge({.numberType = type,
