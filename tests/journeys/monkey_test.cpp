@@ -1,6 +1,7 @@
 // Each test prints the command that replays it. These settings make another or a longer run:
 //     MONKEY_SEED, MONKEY_ACTIONS   the seed (which also picks the device) and the length
 //     MONKEY_VERBOSE=1              prints every action, and at the end what was reached and what was not
+//     MONKEY_REACH=FILE             writes there, at the end, each window with how often it was the topmost
 // A run that is stuck leaves a picture in build/.
 #include "support/game/monkey.h"
 
@@ -8,9 +9,13 @@
 
 #include <fmt/ranges.h>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
+#include "game/stores/open/open_config.h"
+#include "game/stores/role/role_config.h"
 #include "net/message_map.h"
+#include "standin/features/role.h"
 #include "support/unit/faults.h"
 #include "ui/view_conf.h"
 
@@ -24,15 +29,18 @@ int setting(const char* name, int fallback) {
     return value ? std::stoi(value) : fallback;
 }
 
-void printReach(Game& game, const Monkey& monkey, bool inDetail) {
+void printReach(Game& game, const Monkey& monkey, int actions, bool inDetail) {
     int windows = 0;
+    std::string reach;
     for (const auto& [name, row] : viewConf().rows()) {
         if (row.wtype == VC::UNIT) continue;
         ++windows;
         const auto seen = monkey.windowsSeen().find(name);
         const bool missed = seen == monkey.windowsSeen().end();
-        if (inDetail) fmt::print(stderr, "window {} {}\n", name, missed ? "missed" : std::to_string(seen->second));
+        reach += fmt::format("window {} {}\n", name, missed ? "missed" : std::to_string(seen->second));
     }
+    if (inDetail) fmt::print(stderr, "{}", reach);
+    if (const char* file = std::getenv("MONKEY_REACH")) std::ofstream(file) << reach;
     int kinds = 0;
     int kindsSent = 0;
     size_t requests = 0;
@@ -46,14 +54,31 @@ void printReach(Game& game, const Monkey& monkey, bool inDetail) {
     }
     fmt::print(
         stderr,
-        "reached {} of {} windows; sent {} requests of {} of {} kinds; compared the counts {} times; digest {}\n",
-        monkey.windowsSeen().size(), windows, requests, kindsSent, kinds, monkey.countsCompared(), monkey.digest());
+        "after {} actions reached {} of {} windows; sent {} requests of {} of {} kinds; compared the counts {} times; "
+        "digest {}\n",
+        actions, monkey.windowsSeen().size(), windows, requests, kindsSent, kinds, monkey.countsCompared(),
+        monkey.digest());
 }
 
 // A phone cannot skip the prologue, and with little memory the client destroys windows that it would else hide.
 DeviceProfile deviceFor(int seed) {
     if (seed % 3 == 2) return {.platform = Platform::Android, .frameWidth = 1080, .frameHeight = 2340};
     return {.memoryKiB = seed % 3 == 0 ? 512 << 10 : 8 << 20};
+}
+
+constexpr int kNoLevelAnnounced = 100;
+
+// The veteran's usual level leaves a few systems shut, which the random player must reach too.
+void openEverySystem(Game& game, const std::string& account) {
+    int level = 0;
+    for (const SystemOpenRow& row : config<SystemOpenRow>()) {
+        if (row.openLv < kNoLevelAnnounced) level = std::max(level, row.openLv.value_or(0));
+    }
+    // Each row but the top one says what passing its level takes.
+    int top = 0;
+    for (const ExpRow& row : config<ExpRow>()) top = std::max(top, row.id);
+    standin::Player& role = game.server().player(account);
+    game.server().run([&] { standin::raiseLevelTo(role, std::min(level, top)); });
 }
 
 // Gives the number of windows seen.
@@ -69,10 +94,13 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
 
     ExpectedFaults faults;
     Game game({.device = deviceFor(seed), .settings = settings, .keepsRequests = false});
+    if (account.starts_with("veteran")) openEverySystem(game, account);
     Monkey monkey(game, account, seed);
     monkey.setVerbose(verbose);
     std::set<std::string> reported;
+    int played = 0;
     for (int action = 1; action <= actions; ++action) {
+        played = action;
         monkey.act();
         const bool homecoming = action % kActionsBetweenHomecomings == 0 || action == actions || monkey.seemsStuck();
         if (homecoming && !monkey.goHome()) {
@@ -89,7 +117,7 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
             if (reported.insert(fault).second) ADD_FAILURE() << "action " << action << ": " << fault << monkey.trail();
         }
     }
-    printReach(game, monkey, verbose);
+    printReach(game, monkey, played, verbose);
     return monkey.windowsSeen().size();
 }
 
