@@ -48,6 +48,11 @@ TEST(ExploreJourney, AThrowWalksTheDieStepsMarksTheEventAndOpensItsPageWhereTheM
     openBoard(game);
     game.expectText("sys_tansuo/txtNum", "10/10");
     EXPECT_FALSE(game.isShown("sys_tansuo/txtTime")) << "no countdown at the maximum";
+    // With attempts left, the add button offers the token without saying that they are short.
+    game.tap("sys_tansuo/btnAdd");
+    game.expectText("pop_tansuo_buy/txtTitle", "是否使用探索令增加探索次数");
+    game.tapOutside();
+    game.waitForGone("pop_tansuo_buy");
     const std::int64_t before = step();
     game.tap("sys_tansuo/btnTanSuo");
     game.waitFor("sys_tansuo/imageEvent", 20);
@@ -128,6 +133,7 @@ TEST(ExploreJourney, WithoutAttemptsTheThrowOffersTokensWhichAreBoughtAndUsed) {
     game.expectText("sys_tansuo/txtNum", "0/10");
     game.tap("sys_tansuo/btnTanSuo");
     game.waitFor("pop_tansuo_buy/btnBuy");
+    game.expectText("pop_tansuo_buy/txtTitle", "探索次数不足");
     EXPECT_TRUE(game.server().received(M_Explore::startExplore).empty());
     game.expectText("pop_tansuo_buy/txtCiShu", "还可以购买10次");
     const Amount held = model<BagModel>().getGoodsCountById(GoodsId(101016));
