@@ -17,7 +17,7 @@ TOUR(explore) {
     tour.tap("sys_tansuo/btnTanSuo");
     tour.waitFor("sys_tansuo_incident/vwPage", 20);
     tour.stop(sys_tansuo_incident, "merchant", 1);
-    tour.tap("sys_tansuo_incident/pnlChooseBtn#3");
+    tour.tap("sys_tansuo_incident/pnlChooseBtn#2");
     tour.stop(sys_tansuo_incident, "fertile land", 1);
     tour.tap("sys_tansuo_incident/btnBack");
     tour.waitFor("sys_tansuo/btnTanSuo");
