@@ -156,13 +156,20 @@ TEST(LotusJourney, FeedTheRipeLotusesToADiscipleAndSeeItsBarCountUp) {
     game.expectToast("无可服用的神莲");
 }
 
-// The nurture tab, where a role that has looked finds a lotus on its next campaign win or sweep.
+// The nurture tab with its two ripe lotuses and one that ripens for three hours more.
 void lookAtTheLotuses(Game& game) {
     enterHomeland(game);
     game.tap("sys_xuanjing/btnXiuXing");
     game.waitFor("sys_fairy_main/nodeTopBar_list/imgBtn2");
     game.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
     game.expectText(nurture("txtYet"), "2");
+}
+
+// A campaign win or sweep finds a lotus only while no other is ripening.
+void waitTillTheyAreRipe(Game& game) {
+    game.clock().advance(3 * 3600 + 1);
+    game.wait(1.1);
+    game.expectText(nurture("txtYet"), "3");
 }
 
 void leaveForTheCampaign(Game& game) {
@@ -181,6 +188,7 @@ TEST(LotusJourney, ALotusFoundInACampaignWinIsAnnouncedOnceItsWindowsAreDoneAndL
     Game game;
     game.enter("veteran");
     lookAtTheLotuses(game);
+    waitTillTheyAreRipe(game);
     const size_t before = lotusesHeld();
     leaveForTheCampaign(game);
     openChapter(game, 1);
@@ -199,13 +207,14 @@ TEST(LotusJourney, ALotusFoundInACampaignWinIsAnnouncedOnceItsWindowsAreDoneAndL
     EXPECT_FALSE(model<XuanJingModel>().getSaveFairyData()) << "shown once";
     game.awaitReplies();
     EXPECT_EQ(lotusesHeld(), before + 1) << "the lotus found ripens in the nurture";
-    game.expectText(nurture("txtYet"), "2");
+    game.expectText(nurture("txtYet"), "3");
 }
 
 TEST(LotusJourney, ALotusFoundInASweepIsAnnouncedWhenItsResultsClose) {
     Game game;
     game.enter("veteran");
     lookAtTheLotuses(game);
+    waitTillTheyAreRipe(game);
     leaveForTheCampaign(game);
     openChapter(game, 1);
     openLevel(game, 6);
@@ -220,7 +229,7 @@ TEST(LotusJourney, ALotusFoundInASweepIsAnnouncedWhenItsResultsClose) {
     game.waitForGone("pop_fairy_into");
     EXPECT_FALSE(model<XuanJingModel>().getSaveFairyData());
 
-    // One look, one find: without another look at the lotuses the next win finds none.
+    // One at a time: while the lotus found ripens, the next win finds none.
     tapUntilGone(game, "pop_fuben_checkpoint");
     winLevel(game, 5);
     EXPECT_FALSE(game.isShown("pop_fairy_into"));

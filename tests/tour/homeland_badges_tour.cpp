@@ -1,5 +1,4 @@
 #include "game/homeland/fairy/fairy_lotus_windows.h"
-#include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "tour/tour.h"
 
@@ -10,8 +9,6 @@ namespace cloudstep {
 TOUR(homeland_badges) {
     tour.enter("veteran");
     tour.waitFor("win_botton/btnXuanJing/redDot");
-    // As after a look at the lotuses, whose pool holds one bred.
-    ctrl<XuanJingCtrl>().getNelumboData();
     tour.tap("win_botton/btnXuanJing");
     tour.waitFor("sys_xuanjing/btnXiuXingContainer/redDot");
     tour.wait(1);

@@ -539,9 +539,9 @@ void feedLotuses(Player& player, const M_Nelumbo::LotusFeed& feed) {
     gainExp(player, disciple, gained);
 }
 
-// A role that has looked at its lotuses finds one on its next campaign win or sweep, and hears of it before the reply.
+// A campaign win or sweep finds a lotus while none of the role's lotuses is still ripening, so one ripens at a time;
+// the role hears of it before the reply.
 struct LotusFinds {
-    bool looked = false;
     std::int64_t winsSeen = -1;
 };
 
@@ -569,8 +569,8 @@ void maybeFindLotus(Player& player) {
     const std::int64_t wins = counterOf(player, "clearStage");
     const bool won = finds.winsSeen >= 0 && wins > finds.winsSeen;
     finds.winsSeen = wins;
-    if (!won || !finds.looked) return;
-    finds.looked = false;
+    const auto ripening = [](const M_Nelumbo::Nelumbo& lotus) { return *lotus.breedTime > now(); };
+    if (!won || std::ranges::any_of(ownHomeland(player).lotuses, ripening)) return;
     findLotus(player);
 }
 
@@ -790,7 +790,6 @@ STANDIN_FEATURE(homeland) {
     afterAccepted(M_LevelGame::startBattle, maybeFindLotus);
     afterAccepted(M_LevelGame::sweep, maybeFindLotus);
     on(M_Nelumbo::getNelumboData, [](Player& player) {
-        player.state<LotusFinds>().looked = true;
         M_Nelumbo::NelumboData data{.nelumboList = ownHomeland(player).lotuses};
         data.nelumboList.edit();
         return data;

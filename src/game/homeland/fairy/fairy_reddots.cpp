@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/homeland/fairy/fairy_lotus_windows.h"
+#include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -57,7 +58,11 @@ void clearYunyuRd() {
 }
 
 void installFairyRedDots() {
-    redDotRules().watch([] { model<XuanJingModel>().EVENT_YUNYU_UPDATA.subscribe([] { yunyuRd(); }); });
+    redDotRules().watch([] {
+        model<XuanJingModel>().EVENT_YUNYU_UPDATA.subscribe([] { yunyuRd(); });
+        // The pool is asked for once when play begins, so that a lotus that ripened while away is known.
+        if (homelandOpen()) ctrl<XuanJingCtrl>().getNelumboData();
+    });
 }
 
 }  // namespace cloudstep
