@@ -188,6 +188,23 @@ TEST(GuildXiqiJourney, TheRecordListsTheMembersAndTheRankingsShowTheirRewardRang
     game.expectText("pop_xiqi_rank/pnlItem1#5/txtIndex", "11-之后");
 }
 
+// An alliance too young for the city asks for its monsters but finds none, so a win ends without a word of it.
+TEST(GuildXiqiJourney, AnAllianceTooYoungForTheCityFindsNoMonsterAndAWinSaysNothingOfIt) {
+    Game game;
+    game.enter("veteran");
+    EXPECT_GE(game.server().count(M_GuardCity::reqGuardMonsters), 1u);
+    openChapter(game, 1);
+    openLevel(game, 1);
+    game.tap("pop_fuben_checkpoint/btnGo");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.waitFor("sys_fuben_info");
+    game.wait(2);
+    EXPECT_FALSE(game.isShown("pop_xiqi_invade"));
+    EXPECT_EQ(game.toasts().find("道盟"), std::string::npos) << game.toasts();
+    EXPECT_FALSE(model<XiQiModel>().hasPending());
+}
+
 // A find while a campaign fight plays is told once the fight's windows are done; go takes the player to the city.
 TEST(GuildXiqiJourney, AMonsterFoundDuringACampaignFightIsAnnouncedAfterItAndLeadsToTheCity) {
     Game game;

@@ -11,6 +11,7 @@
 #include "game/base/number_const.h"
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild_xiqi/guild_xiqi_config.h"
+#include "game/stores/open/open_config.h"
 #include "pb/errors/guardcity.h"
 #include "pb/guardcity.h"
 #include "pb/levelgame.h"
@@ -231,14 +232,23 @@ M_GuardCity::Claimed claimAll(Player& player) {
     return {.list = grant(player, paidBy(waiting))};
 }
 
+// The city's defence opens with the role's level and with the alliance's, as its button in the alliance says.
+bool defenceOpenTo(Player& player, std::int64_t guildId) {
+    const MainJumpRow* function = config<MainJumpRow>().findIf(
+        [](const MainJumpRow& row) { return row.btnName == "btn_sys3" && row.viewName == "sys_xiqi_main"; });
+    const SystemOpenRow* row = function ? config<SystemOpenRow>().find(function->systemId) : nullptr;
+    return row && isOpen(player, row->id) && allianceLevelOf(guildId) >= row->guildLv.value_or(0);
+}
+
 // A role that has looked at the city finds a monster on its next campaign win; it hears of it while the fight plays.
+// No monster comes to a city whose defence is not open to the role yet.
 void maybeFind(Player& player) {
     const std::int64_t guildId = allianceOfRole(player.roleId());
     const std::int64_t wins = counterOf(player, "clearStage");
     CityFinds& finds = player.state<CityFinds>();
     const bool won = finds.winsSeen >= 0 && wins > finds.winsSeen;
     finds.winsSeen = wins;
-    if (!won || !finds.looked || guildId == 0) return;
+    if (!won || !finds.looked || guildId == 0 || !defenceOpenTo(player, guildId)) return;
     finds.looked = false;
     player.after(0.3, [guildId](Player& finder) {
         if (allianceOfRole(finder.roleId()) != guildId) return;
