@@ -26,7 +26,7 @@ TEST(FarmlandPeers, AFriendsInvitationBubblesUpAndLeadsToTheirFarmland) {
     game.onPeer([me] { ctrl<FarmLandCtr>().inviteHelpFarm(me, FarmLandConst::HELP_TYPE::Other); });
     game.tap("*/pnlPao12");
     EXPECT_TRUE(game.shows("pop_receive_invitation", "灵田邀请"));
-    EXPECT_TRUE(game.shows("pop_receive_invitation", "风吟子邀请上仙前往灵田帮忙打理"));
+    EXPECT_TRUE(game.shows("pop_receive_invitation", "上仙，您的好友风吟子请您帮助打理灵田，是否前往？"));
     game.tap("pop_receive_invitation/btnYes");
     game.waitFor("sys_xuanjing_farmland", 20);
     EXPECT_TRUE(model<XuanJingModel>().getXjFriendTag());

@@ -181,7 +181,7 @@ TEST(FarmlandJourney, AFarmThatChangedMeanwhileIsReadAgainAndAnInviterNameIsNotM
     });
     game.tap("*/pnlPao12");
     game.waitFor("pop_receive_invitation");
-    EXPECT_TRUE(game.shows("pop_receive_invitation", name + "邀请上仙前往神农田种植"));
+    EXPECT_TRUE(game.shows("pop_receive_invitation", "上仙，您的好友" + name + "请您进行神农田种植，是否前往？"));
 }
 
 TEST(FarmlandJourney, TheStewardHelpsEveryFarmDueForCareInTheFriendsHomelands) {

@@ -1,5 +1,6 @@
 #include "game/homeland/farmland/farmland_ctrl.h"
 
+#include "game/base/quality.h"
 #include "game/base/relations.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/common/bubbles/bubbles.h"
@@ -34,9 +35,12 @@ void FarmLandCtr::init() {
     addEvent(M_Homeland::onSynFarmBubble, [](const M_Homeland::FarmBubble& invite) {
         if (!invite.roleId.has()) return;
         const bool plant = invite.helpType == static_cast<int>(HELP_TYPE::Plant);
-        // The inviter chose the name: it is never markup.
-        const std::string text =
-            fillText(plant ? "$1邀请上仙前往神农田种植" : "$1邀请上仙前往灵田帮忙打理", escapeText(*invite.nickname));
+        // The inviter chose the name: it is never markup, only drawn in the colour of their quality.
+        const std::string name = fillText("<font size=22 color=$1 outline=#000000,1>$2</font>",
+                                          getQuality16Color(invite.quality.orElse(1)), escapeText(*invite.nickname));
+        const std::string text = fillText(
+            plant ? "上仙，您的好友$1请您进行神农田种植，是否前往？" : "上仙，您的好友$1请您帮助打理灵田，是否前往？",
+            name);
         addPao("lingtianHelp",
                {.txtDes = text, .title = plant ? "神农田邀请" : "灵田邀请", .accept = [inviter = *invite.roleId] {
                     XuanJingCtrl::acceptInvitation(HomelandKind::lingtianHelp, inviter);
