@@ -8,6 +8,7 @@
 #include "standin/feature.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/two_clients.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -132,6 +133,33 @@ TEST(GuildTreasureJourney, AnInvitationsBubbleLeadsToTheTreasureAndAnOpeningToge
 
     game.serve([&] { standin::findPlayer(me)->push(M_GodTreasure::synCompBubble, id); });
     game.waitFor("pop_guild_red_pao/pnlPao9");
+}
+
+// The finder invites another player of the alliance, whose client is told by a bubble and who takes a hole: the finder
+// sees them in it as it happens.
+TEST(GuildTreasurePeers, AnInvitedMemberIsToldByABubbleAndTheirHoleShowsThemToTheFinder) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+    findOne(game);
+    game.tap("pop_find_mibao_tips/btnGo");
+    game.tap("pop_mibao_main/pnlSlot3");
+    game.tap("pop_mibao_open/pnlSancai/pnlHole1");
+    game.expectToast("加入宝藏成功");
+
+    game.tap("pop_mibao_open/btnInvite");
+    game.tap("pop_guild_invitation/pnlRow@" + peerName + "/btnInvite", 2);
+    game.waitFor("pop_guild_invitation/pnlRow@" + peerName + "/imgInvited");
+    EXPECT_EQ(game.server().count(M_GodTreasure::inviteFriend), 1u) << "a double tap invites once";
+    game.tap("pop_guild_invitation/btnClose");
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao8"); }); }))
+        << "the invited player's bubble";
+
+    const std::int64_t id = game.server().received(M_GodTreasure::inviteFriend).back().id;
+    game.onPeer([id] { ctrl<TreasureCtrl>().enterTreasure(id); });
+    game.expectText("pop_mibao_open/pnlSancai/pnlHole2/txtName", peerName);
+    EXPECT_FALSE(game.isShown("pop_mibao_open/btnOpen")) << "one hole of three is still free";
 }
 
 }  // namespace
