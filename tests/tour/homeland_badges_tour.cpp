@@ -1,5 +1,6 @@
 #include "game/homeland/fairy/fairy_lotus_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "standin/features/task.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -7,13 +8,15 @@ namespace cloudstep {
 // The veteran's homeland map with the badges of what waits in it, and the lotus's nurture tab that one of them leads
 // to.
 TOUR(homeland_badges) {
-    tour.enter("veteran");
+    standin::Player& player = tour.enter("veteran");
+    // A treasure task of the trade run is done, so that the market is badged as well.
+    tour.serve([&] { standin::countTask(player, "tanbao", 3); });
     tour.waitFor("win_botton/btnXuanJing/redDot");
     tour.tap("win_botton/btnXuanJing");
     tour.waitFor("sys_xuanjing/btnXiuXingContainer/redDot");
     tour.wait(1);
     tour.stop(sys_xuanjing, "badges");
-    tour.drag("sys_xuanjing/vwScene", {650, 0});
+    tour.drag("sys_xuanjing/vwScene", {250, 0});
     tour.wait(1);
     tour.stop(sys_xuanjing, "badges west");
     tour.tap("sys_xuanjing/btnXiuXing");
