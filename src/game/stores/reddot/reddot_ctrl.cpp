@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/base/goods/bag_config.h"
 #include "game/stores/reddot/reddot_config.h"
 #include "game/stores/role/role_windows.h"
@@ -45,6 +47,12 @@ std::optional<GoodsId> banquetGoods() {
     return std::nullopt;
 }
 
+// Every pack of track points goes to the log whole, as it came.
+void logPack(const M_TrackPoint::Points& points) {
+    const std::vector<std::int64_t> ids = points.pointList.orElse({});
+    log4red.info("======debug 下发数据 {}", fmt::format("{}", fmt::join(ids, ",")));
+}
+
 }  // namespace
 
 void RedDotCtrl::init() {
@@ -55,6 +63,7 @@ void RedDotCtrl::init() {
 
 void RedDotCtrl::reqRedDotData() {
     const auto onPoints = [this](const M_TrackPoint::Points& points) {
+        logPack(points);
         if (points.pointList.has()) updateRedDotInfo(points.pointList);
         getModel().initAll();
     };
@@ -64,6 +73,7 @@ void RedDotCtrl::reqRedDotData() {
 void RedDotCtrl::addEventListeners() {
     if (std::exchange(_listening, true)) return;
     addEvent(M_TrackPoint::synPointData, [this](const M_TrackPoint::Points& points) {
+        logPack(points);
         if (points.pointList.has()) updateRedDotInfo(points.pointList);
     });
     addEvent(M_TrackPoint::delPoint, [this](const M_TrackPoint::Points& points) {
@@ -78,9 +88,9 @@ void RedDotCtrl::startWatching() {
 
 void RedDotCtrl::updateRedDotInfo(const std::vector<std::int64_t>& pointList) {
     const RedDotRules& rules = redDotRules();
+    log4red.info("服务器下发红点 {}", fmt::format("{}", fmt::join(pointList, ",")));
     for (const std::int64_t point : pointList) {
         const int id = static_cast<int>(point);
-        log4red.info("服务器下发红点 {}", id);
         if (const auto special = rules._pointRules.find(id); special != rules._pointRules.end()) {
             special->second();
         } else {
