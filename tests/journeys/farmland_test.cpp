@@ -80,6 +80,48 @@ void ripenOnServer(Game& game) {
     });
 }
 
+void expectCirclesClear(Game& game) {
+    int circles = 0;
+
+    for (int circle = 1; circle <= 9; ++circle) {
+        Node* shown = game.find(fmt::format("sys_xuanjing_farmland/btnCircle{}", circle));
+        if (!shown) continue;
+        ++circles;
+        const float scale = shown->getScale();
+        const Rect box = shown->getWorldBox();
+        const float grows = shown->getNumberOfRunningActions() > 0 ? 1.2F / scale : 1;
+        const Rect largest = box.expanded(std::max(box.width, box.height) * (grows - 1) / 2);
+        for (int plot = 1; plot <= 9; ++plot) {
+            if (plot == circle) continue;
+            for (const std::string_view part : {"txtName", "txtTime"}) {
+                const Node* label = game.find(fmt::format("sys_xuanjing_farmland/pnlPlot{}/{}", plot, part));
+                if (!label) continue;
+                EXPECT_FALSE(largest.intersects(label->getWorldBox())) << "circle " << circle << ", plot " << plot;
+            }
+        }
+    }
+    EXPECT_GE(circles, 3);
+    // The friends' heads at the foot of the screen stand clear of the mercenary's slot.
+    const Node* heads = game.find("sys_xuanjing_farmland/pnlEventHeads");
+    ASSERT_NE(heads, nullptr);
+    ASSERT_FALSE(heads->getChildren().empty());
+    const Rect slot = game.find("sys_xuanjing_farmland/nodeDispatch")->getWorldBox();
+    for (const Node* head : heads->getChildren()) EXPECT_FALSE(head->getWorldBox().intersects(slot));
+}
+
+// The circles over the plots, the pulsing ones too at their largest, leave the names and countdowns of the other
+// plots readable, on every shape of screen.
+TEST(FarmlandJourney, NoCircleCoversTheNameOrCountdownOfAnotherPlot) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        openFarmland(game);
+        game.wait(1);
+        expectCirclesClear(game);
+    }
+}
+
 TEST(FarmlandJourney, ARefusedOrUnsentHarvestStillShowsWhatTheOthersBrought) {
     Game game;
     game.enter("veteran");

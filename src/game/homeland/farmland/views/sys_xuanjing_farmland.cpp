@@ -72,6 +72,9 @@ struct CircleLook {
     std::string icon;
     bool ripe = false;
     bool pulses = false;
+    // How far above its plot's point: over the plant of a planted plot, low over a bare one, where it would
+    // otherwise cover the name and countdown of the plot behind.
+    float rise = 60;
 };
 
 class SysFramLand : public View<FarmlandArgs> {
@@ -248,13 +251,13 @@ class SysFramLand : public View<FarmlandArgs> {
                     return std::nullopt;
                 }
             }
-            return CircleLook{.icon = "xjlingtian_0028", .ripe = true, .pulses = true};
+            return CircleLook{.icon = "xjlingtian_0028", .ripe = true, .pulses = true, .rise = 150};
         }
         if (planted) {
             if (idx == kGodFarm || !plot || !plot->nextEventTime.has()) return std::nullopt;
             if (*plot->nextEventTime > model<RoleModel>().getServerTime()) return std::nullopt;
             if (!friends || (away && _helpTries <= 0)) return std::nullopt;
-            return CircleLook{.icon = std::string(careIcon(*plot->nextEvent)), .pulses = true};
+            return CircleLook{.icon = std::string(careIcon(*plot->nextEvent)), .pulses = true, .rise = 150};
         }
         if (farmland.isLandReclaim(idx)) {
             if (idx == kGodFarm) {
@@ -270,7 +273,7 @@ class SysFramLand : public View<FarmlandArgs> {
             return CircleLook{.icon = "xjlingtian_0006"};
         }
         if (away || !gateOpen(idx) || idx != farmland.getReclaimNum() || idx == kGodFarm) return std::nullopt;
-        return CircleLook{.icon = "xjlingtian_0035", .pulses = true};
+        return CircleLook{.icon = "xjlingtian_0035", .pulses = true, .rise = 60};
     }
 
     void drawCircle(int idx) {
@@ -286,7 +289,7 @@ class SysFramLand : public View<FarmlandArgs> {
         circle.get<Image>("imgCircleBg").loadTexture(farmImage(look->ripe ? "xjlingtian_0016" : "xjlingtian_0015"));
         circle.get<Image>("imgCircleIcon").loadTexture(farmImage(look->icon));
         const Vec2 at = _lands[idx - 1]->getPosition();
-        circle.setPosition(at + Vec2{0, look->pulses ? 150.F : 60.F});
+        circle.setPosition(at + Vec2{0, look->rise});
         if (look->pulses) pulse(circle);
         circle.onTouch(guard([this, idx](const TouchEvent& touch) {
             if (touch.ended()) clickCircle(idx);
