@@ -5,6 +5,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "net/net_msg.h"
 #include "net/net_proto.h"
 #include "net/session.h"
 #include "pb/auth.h"
@@ -123,6 +124,18 @@ TEST_F(Connection, ASkippedPushIsFetchedAgainAndAllApplyInOrderAcrossTheLargestI
     game.wait(0.5);
     EXPECT_THAT(seen, ElementsAre(4, 5, 6, 7));
     EXPECT_THAT(server.received(M_Auth::reqMissingPush), ElementsAre(32766));
+}
+
+// The client takes the first push after a login whatever its id, so it could never notice that one missing.
+TEST_F(Connection, TheFirstPushAfterALoginIsNotLostOnALiveLink) {
+    game.restart();
+    game.enter("veteran");
+    ASSERT_FALSE(service<NetMsg>().lastPushId().has_value());
+    const Amount tries = model<NumberModel>().getCurCountByType(kCounter);
+    server.drop(M_Number::notifyNumber);
+    server.run([&] { standin::addTries(player, kCounter, 1); });
+    game.wait(0.5);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kCounter), tries + 1);
 }
 
 // A stopped server still takes connections, but a reconnection counts only once the server has answered on it.

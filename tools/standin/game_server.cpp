@@ -270,9 +270,18 @@ void GameServer::sendMissingPushes(Connection& connection, const Packet& request
     mailbox.unsent.assign(first, mailbox.pushes.end());
 }
 
+// The client takes the first push after a login as the start of the numbering, so it could never notice that one
+// missing; on a real link a push goes missing only with its connection, and the next login has everything anew.
+bool GameServer::isFirstPush(const Connection& connection, const Outgoing& outgoing) {
+    if (!connection.player) return false;
+    const std::deque<Outgoing>& pushes = connection.player->_mailbox->pushes;
+    return !pushes.empty() && pushes.front().serial == nextSerial(0) && pushes.front().serial == outgoing.serial &&
+           pushes.front().messageId == outgoing.messageId;
+}
+
 void GameServer::post(Connection& connection, const Outgoing& outgoing) {
     const std::string& packet = outgoing.packet;
-    if (takeMishap(outgoing.messageId, Mishap::Drop)) return;
+    if (!isFirstPush(connection, outgoing) && takeMishap(outgoing.messageId, Mishap::Drop)) return;
     const std::optional<Mishap> delay = takeMishap(outgoing.messageId, Mishap::Delay);
     const double dueMs =
         _latencyMs + (delay ? delay->seconds * 1000 : 0) + (delay || _latencyMs > 0 ? service<Clock>().nowMs() : 0);

@@ -83,6 +83,7 @@ private:
     // Refuses a server that is not listed, or stopped.
     static void checkServer(std::int64_t serverId);
     void sendMissingPushes(Connection& connection, const Packet& request);
+    static bool isFirstPush(const Connection& connection, const Outgoing& outgoing);
     void post(Connection& connection, const Outgoing& outgoing);
     void flush(Connection& connection);
 
