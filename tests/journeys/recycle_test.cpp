@@ -132,6 +132,16 @@ TEST_F(RecycleJourney, AutoAddLeavesOutTheDisciplesThatAreBusyElsewhere) {
     EXPECT_TRUE(holds(free));
 }
 
+// The page keeps its lists from its opening, and a disciple that leaves the bag meanwhile must not be read.
+TEST_F(RecycleJourney, ADiscipleThatLeavesTheBagWhileThePageIsOpenIsNoLongerOffered) {
+    const ItemId gone = spare(GoodsId(330001));
+    openHub();
+    game.serve([&] { standin::takeItem(player, gone); });
+    ASSERT_FALSE(holds(gone));
+    game.tap("sys_recycle/btnAdd1");
+    game.expectText("sys_recycle_choose/txtTitle", "选择道友");
+}
+
 TEST_F(RecycleJourney, ChipsOfOneQualityAreSoldTogether) {
     openHub();
     game.tap("sys_recycle/nodeTopBar_list/imgBtn2");

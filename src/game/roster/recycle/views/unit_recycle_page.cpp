@@ -213,21 +213,30 @@ private:
     // The lists of candidates are taken when the page is made and after each exchange.
     void takeLists() {
         switch (_kind.type) {
-            case ItemType::disciple: _base = model<DiscipleModel>().getDiscipleSortList().list; break;
+            case ItemType::disciple: _base = idsOf(model<DiscipleModel>().getDiscipleSortList().list); break;
             case ItemType::equip: {
                 Items equips = RecycleModel::reverseSort(model<BagModel>().getEquipsByType(EquipSelection::SEL_EQUIP));
                 std::erase_if(equips, [](const Item* piece) {
                     return static_cast<bool>(EquipModel::getDiscipleEquipDress(piece->itemId));
                 });
-                _base = equips;
+                _base = idsOf(equips);
                 break;
             }
-            default: _base = RecycleModel::reverseSort(DaofaModel::getDaofasBeDressed(true));
+            default: _base = idsOf(RecycleModel::reverseSort(DaofaModel::getDaofasBeDressed(true)));
         }
     }
 
+    // The records of the lists as they are now: one that has left the bag since is left out.
+    Items base() const {
+        Items records;
+        for (const ItemId itemId : _base) {
+            if (const Item* record = model<BagModel>().getGoodsInfoByItemId(itemId)) records.push_back(record);
+        }
+        return records;
+    }
+
     Items resolveCandidates() const {
-        Items candidates = _base;
+        Items candidates = base();
         if (_kind.type == ItemType::disciple) {
             std::erase_if(candidates, [](const Item* disciple) { return standsInLineup(*disciple); });
             return RecycleModel::reverseSort(candidates);
@@ -240,9 +249,9 @@ private:
 
     Items rebirthCandidates() const {
         const RecycleModel& recycling = model<RecycleModel>();
-        if (_kind.type == ItemType::disciple) return recycling.rebirthSort(_base, _flags);
-        if (_kind.type == ItemType::equip) return RecycleModel::rebirthEquipSort(_base, _flags[0]);
-        Items raised = _base;
+        if (_kind.type == ItemType::disciple) return recycling.rebirthSort(base(), _flags);
+        if (_kind.type == ItemType::equip) return RecycleModel::rebirthEquipSort(base(), _flags[0]);
+        Items raised = base();
         std::erase_if(raised, [](const Item* daofa) {
             const DaofaData& data = daofa->daofaData;
             return goodsQuality(*daofa) < 4 && data.streExp <= 0 && data.refineLv <= 1;
@@ -291,14 +300,14 @@ private:
         _current = _kind.resolve;
         Items kept;
         if (_kind.type == ItemType::disciple) {
-            for (const Item* disciple : _base) {
+            for (const Item* disciple : base()) {
                 const auto quality = disciple->discipleData.quality;
                 if (standsInLineup(*disciple) || quality < 2 || quality > 3) continue;
                 if (recycleBusyOf(disciple->itemId)) continue;
                 kept.push_back(disciple);
             }
         } else {
-            const Items looked = _kind.type == ItemType::equip ? _base : resolveCandidates();
+            const Items looked = _kind.type == ItemType::equip ? base() : resolveCandidates();
             for (size_t index = 0; index < looked.size() && index < kAutoAdded; ++index) {
                 const Item& item = *looked[index];
                 const bool keep = _kind.type == ItemType::equip ? item.equipData.quality <= 3 : goodsQuality(item) <= 4;
@@ -489,7 +498,7 @@ private:
     }
 
     const PageKind& _kind;
-    Items _base;
+    std::vector<ItemId> _base;
     std::vector<ItemId> _chosen;
     DiscipleOptions _flags{};
     ChooseCellType _current = _kind.resolve;
