@@ -264,18 +264,43 @@ TEST_F(Chat, ThePrivateTabChoosesAPeerAndShowsTheirLinesOnly) {
     EXPECT_TRUE(game.isShown("pop_chat/pnlPrivateList"));
 }
 
-// Someone new who writes while the private tab lists the players written with joins the list at its top, at once.
-TEST_F(Chat, ALineFromSomeoneNewJoinsTheOpenPrivateListAtItsTop) {
+// Someone new who writes while the private tab lists the players written with joins the list at its top, at once, and
+// the row of whoever wrote what the player has not seen yet is marked until their lines are read.
+TEST_F(Chat, ALineFromSomeoneNewJoinsTheOpenPrivateListMarkedUntilRead) {
     game.tap("pop_chat/chatPrivate");
     game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", "南宫听雪");
     standin::Player& other = game.server().player("veteran2");
+    const std::string name = *standin::roleOf(other).nickname;
     const RoleId self = model<RoleModel>().getRoleId();
-    game.serve([&] { standin::speak(other, {.messageType = Channel::P2P, .content = "道友好", .receiverId = self}); });
-    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", *standin::roleOf(other).nickname);
+    const auto says = [&](const char* line) {
+        game.serve([&] { standin::speak(other, {.messageType = Channel::P2P, .content = line, .receiverId = self}); });
+    };
+    says("道友好");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", name);
     game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#2", "南宫听雪");
-    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao7")) << "no bubble for a line the open tab shows";
+    EXPECT_TRUE(game.isShown("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat/redDot"));
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao7")) << "no bubble for a line the open tab lists";
+
+    // A line that comes while the player talks with someone else waits, marked, on its sender's row.
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat");
+    game.expectText("pop_chat/txtPeerHead", "与南宫听雪对话");
+    says("在吗");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_chat/unitChat@在吗")) << "another's line stays out of the conversation";
+    game.tap("pop_chat/btnBack");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", name);
+    EXPECT_TRUE(game.isShown("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat/redDot"));
+    EXPECT_FALSE(game.isShown("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat/redDot"));
+
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
     game.expectText("pop_chat/unitChat", "道友好");
+    game.expectText("pop_chat/unitChat", "在吗");
+    says("还在吗");
+    game.expectText("pop_chat/unitChat", "还在吗");
+    game.tap("pop_chat/btnBack");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", name);
+    EXPECT_FALSE(game.isShown("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat/redDot")) << "read in sight";
+    EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
 }
 
 // The horn strip of the world and system tabs leads to the horn: a free use goes first, the line comes back as a

@@ -127,7 +127,11 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
 
     if (channel != Channel::SYSTEM && channel != Channel::MARQUEE && !own && !isChannelShown(channel)) {
         addOnce(_channelRedPoint, channel);
-        if (channel == Channel::P2P && msg.senderRoleId.has()) _p2pRedPoint.insert(*msg.senderRoleId);
+    }
+    // A private line is unread unless its sender's conversation is in sight: the row of its sender is marked.
+    if (channel == Channel::P2P && !own && msg.senderRoleId.has() &&
+        !(isChannelShown(channel) && _precentPrivateInfo.senderRoleId == *msg.senderRoleId)) {
+        _p2pRedPoint.insert(*msg.senderRoleId);
     }
     if (channel == Channel::MARQUEE && msg.maqueeId.has() && isSystemOpenbarrage()) showMarquee(list.back());
     if (channel != Channel::MARQUEE && channel != Channel::GMCOMMAND) {
