@@ -2,13 +2,13 @@
 
 #include "game/homeland/brewery/brewliquor_ctrl.h"
 #include "game/homeland/brewery/brewliquor_model.h"
-#include "game/social/friend/friend_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/relation.h"
 #include "pb/relation.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "support/game/friend_steps.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
@@ -205,12 +205,8 @@ TEST(BanquetPeers, AFriendsBanquetReachesThePlayerAsAnInvitationToAttend) {
     game.enter("veteran");
     game.startPeer("veteran2");
     const RoleId own = model<RoleModel>().getRoleId();
-    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
     const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
-    game.onPeer([own] { ctrl<FriendCtrl>().applicationFriend(own); });
-    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return session().pendingCount() == 0; }); }));
-    ctrl<FriendCtrl>().agreeApplicationFriend(peer);
-    game.awaitReplies();
+    befriendPeer(game);
     openBanquet(game);
     EXPECT_FALSE(game.isShown(at(kBanquet, "pnlPost")));
 

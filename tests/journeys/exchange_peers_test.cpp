@@ -2,9 +2,9 @@
 
 #include "game/homeland/exchange/exchange_ctrl.h"
 #include "game/homeland/exchange/exchange_model.h"
-#include "game/social/friend/friend_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "support/game/friend_steps.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 #include "support/game/two_clients.h"
@@ -34,11 +34,7 @@ TEST(ExchangePeers, ABuyerAndASellerOnTwoClientsEachSeeTheirOwnStallChangeAndOnl
     game.enter("veteran");
     game.startPeer("veteran2");
     const RoleId me = model<RoleModel>().getRoleId();
-    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
-    game.onPeer([me] { ctrl<FriendCtrl>().applicationFriend(me); });
-    game.wait(1);
-    ctrl<FriendCtrl>().agreeApplicationFriend(peer);
-    game.wait(1);
+    befriendPeer(game);
     const Amount peersJade = game.onPeer([] { return model<BagModel>().getGoodsCountById(kJade); });
     ASSERT_EQ(peersOwnSlot(game, 1), 8);
 

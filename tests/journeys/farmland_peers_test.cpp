@@ -6,6 +6,7 @@
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/social/friend/friend_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "support/game/friend_steps.h"
 #include "support/game/two_clients.h"
 
 namespace cloudstep {
@@ -16,11 +17,7 @@ TEST(FarmlandPeers, AFriendsInvitationBubblesUpAndLeadsToTheirFarmland) {
     game.enter("veteran");
     game.startPeer("veteran2");
     const RoleId me = model<RoleModel>().getRoleId();
-    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
-    game.onPeer([me] { ctrl<FriendCtrl>().applicationFriend(me); });
-    game.wait(1);
-    ctrl<FriendCtrl>().agreeApplicationFriend(peer);
-    game.wait(1);
+    const RoleId peer = befriendPeer(game);
 
     // The friend asks for help with their farms: a bubble, whose row leads to their homeland's farmland.
     game.onPeer([me] { ctrl<FarmLandCtr>().inviteHelpFarm(me, FarmLandConst::HELP_TYPE::Other); });
@@ -51,11 +48,7 @@ TEST(FarmlandPeers, AFriendshipEndedOnEitherSideLeavesTheFarmlandsFriendsAsItHap
     game.enter("veteran");
     game.startPeer("veteran2");
     const RoleId me = model<RoleModel>().getRoleId();
-    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
-    game.onPeer([me] { ctrl<FriendCtrl>().applicationFriend(me); });
-    game.wait(1);
-    ctrl<FriendCtrl>().agreeApplicationFriend(peer);
-    game.wait(1);
+    befriendPeer(game);
 
     game.tap("win_botton/btnXuanJing");
     game.waitFor("sys_xuanjing/pnlUI");
