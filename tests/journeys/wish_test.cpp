@@ -66,6 +66,19 @@ TEST(WishJourney, AFreeWishNamesADiscipleDrawsOnceAndTheBlessingMovesOnThePush) 
     EXPECT_TRUE(game.shows("pop_wish_log", "你在观音殿下请愿，增加了自己的祝福值"));
 }
 
+// The rows are used again as the list scrolls, and the first row's button keeps a name of its own for the guide.
+TEST(WishJourney, ThePickerScrollsDownAndBackWithEveryRowChoosable) {
+    Game game;
+    game.enter("veteran");
+    openHall(game);
+    game.tap(well("btnWish"));
+    game.waitFor("sys_wish_disciple/btnAdd1");
+    for (int drag = 0; drag < 4; ++drag) game.drag("sys_wish_disciple/pnlList", {0, 500}, 0.4);
+    for (int drag = 0; drag < 4; ++drag) game.drag("sys_wish_disciple/pnlList", {0, -500}, 0.4);
+    game.tap("sys_wish_disciple/btnAdd1");
+    game.waitFor(well("imgAddBg"));
+}
+
 TEST(WishJourney, ADiscipleAtWorkInTheHallAddsItsBonusBesideTheGoodsWon) {
     Game game;
     game.enter("veteran");

@@ -36,7 +36,7 @@ class SysWishDisciple : public View<> {
 
     void fill(TableViewCell& row, const Listed& listed, int index) {
         // The guide points at the first row's button by its own name.
-        Node* add = row.getChildByName("btnAdd1");
+        Node* add = row.findByName("btnAdd1");
         if (!add) add = &row.widget("btnAdd");
         add->setName(index == 0 ? "btnAdd1" : "btnAdd");
         if (!getDiscipleAttrConf(listed.goodsId)) {
