@@ -202,6 +202,8 @@ TEST(GodGridJourney, PickedStarElementsAreDevoured) {
     game.tap("sys_god_grid_main/btnAttribute");
     game.tap("sys_god_grid_info/btnGoto4");
     game.expectText("sys_god_grid_frame/lbl_exp", "40/250");
+    game.expectText("sys_god_grid_frame/lblB1", "2%");
+    game.expectText("sys_god_grid_frame/lbAdd", "0.5%");
     game.tap("sys_god_grid_frame/btnUp");
     game.expectToast("请添加道具");
     game.tap("sys_god_grid_frame/pnlGoods1@破军星元");

@@ -110,6 +110,7 @@ class UnitGodgridTunShiView : public View<GodGridArgs> {
         if (!top) {
             text("lblAfterTitle").setString(fmt::format("{}级", now + 1));
             text("lblB1").setString(percentOf(GodGridModel::devourBonus(now + 1)));
+            text("lbAdd").setString(percentOf(GodGridModel::devourBonus(now + 1) - GodGridModel::devourBonus(now)));
         }
         const GodGridShiyuanRow* price = config<GodGridShiyuanRow>().find(now);
         const GodGridShiyuanRow* first = config<GodGridShiyuanRow>().find(0);
