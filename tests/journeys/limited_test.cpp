@@ -736,6 +736,9 @@ TEST(LimitedDiscount, PurchasesFillTheBarToABonusThatCountsDownAndEndsInTheRewar
     game.waitFor("sys_limit_discount/pnlBonus");
     game.expectText("sys_limit_discount/txtAmount", "98元");
     game.expectText("sys_limit_discount/txtBonusTime", "11时59分");
+    game.clock().advance(12 * 3600);
+    game.wait(1.5);
+    game.expectText("sys_limit_discount/txtBonusTime", "已结束");
     // The bonus runs out: its yuanbao have gone to the reward centre, and the bar starts again.
     game.serve([&] { standin::endDiscountBonus(player); });
     game.expectToast("上仙,已将额外返利的元宝发送到领奖中心");

@@ -167,7 +167,9 @@ class SysLimitDiscount : public View<> {
             if (start <= 0) return cancelTimer("bonus");
             const std::int64_t elapsed = serverTime().getTime() - start;
             widget("txtBonusTime").setVisible(elapsed > 0);
-            if (elapsed > 0) text("txtBonusTime").setString(clockLeftWords(length - elapsed));
+            // Its hours spent, the bonus says so until the server ends it and sends its yuanbao on.
+            const std::int64_t left = length - elapsed;
+            if (elapsed > 0) text("txtBonusTime").setString(left > 0 ? clockLeftWords(left) : std::string("已结束"));
         };
         tick();
         timerRepeats(1, "bonus", tick);
