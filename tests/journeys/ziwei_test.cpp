@@ -2,6 +2,7 @@
 
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/goods/bag_config.h"
+#include "game/base/quality.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/ziwei/ziwei_ctrl.h"
 #include "game/social/chat/chat_const.h"
@@ -12,6 +13,8 @@
 #include "pb/roleshop.h"
 #include "pb/task.h"
 #include "pb/zwg.h"
+#include "runtime/text_format.h"
+#include "standin/feature.h"
 #include "standin/features/people.h"
 #include "standin/features/zwg.h"
 #include "support/game/campaign_steps.h"
@@ -273,12 +276,43 @@ TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubb
     game.waitFor("pop_guild_red_pao/pnlPao3");
     game.tap("pop_guild_red_pao/pnlPao3");
     game.expectText("pop_receive_invitation/txtUpTitle", "邀请好友");
+    const std::string invitedBy = game.onPeer([] {
+        return fillText("$1（$2级）邀请您去紫薇宫，您是否加入他的队伍？", model<RoleModel>().getName(),
+                        model<RoleModel>().getLv());
+    });
+    game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txtDes", invitedBy);
     game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnYes", 2);
     game.expectToast("加入成功");
     game.waitFor("pop_ziwei_team/pnl_member2");
     EXPECT_EQ(game.server().count(M_ZWG::joinTeam), 5u)
         << "two from the link, two from the keypad, one from the bubble";
     EXPECT_TRUE(game.onPeer([me] { return model<ZiweiModel>().getInvitetimes().contains(me); }));
+}
+
+// A team invitation names its hunt by the monster in the colour of its quality, and the inviter's name as typed.
+TEST(ZiweiPeers, AnInvitationRowNamesTheMonsterAndTheInviterAsTyped) {
+    Game game;
+    game.enter("veteran");
+    const int group = 3504;
+    const MonsterRow* monster = ZiweiModel::shownMonster(group);
+    ASSERT_NE(monster, nullptr);
+    const std::int64_t me = model<RoleModel>().getRoleId().value();
+    game.serve([&] {
+        standin::findPlayer(me)->push(M_ZWG::onFriendInvited,
+                                      {.teamUid = "t-markup",
+                                       .confId = group,
+                                       .level = 60,
+                                       .memberCount = 2,
+                                       .members = {{.nickname = "<font color=#FF0000>云</font>", .level = 57}}});
+    });
+    game.tap("pop_guild_red_pao/pnlPao3");
+    game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txtDes",
+                    "<font color=#FF0000>云</font>（57级）邀请您去紫薇宫，您是否加入他的队伍？");
+    game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txtName", monster->name);
+    game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txLv", "60级");
+    game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txtTeam", "2/3");
+    EXPECT_EQ(dynamic_cast<Text&>(game.waitFor("pop_receive_invitation/pnlTiaoZiwei#1/txtName")).getTextColor(),
+              getColorByQuality(monster->quality));
 }
 
 }  // namespace

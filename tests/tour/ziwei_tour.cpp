@@ -1,5 +1,7 @@
 #include "game/base/windows/result_windows.h"
 #include "game/challenges/ziwei/ziwei_windows.h"
+#include "game/common/bubbles/bubble_windows.h"
+#include "pb/zwg.h"
 #include "standin/features/people.h"
 #include "standin/features/zwg.h"
 #include "support/game/campaign_steps.h"
@@ -14,6 +16,18 @@ TOUR(ziwei) {
                                       GoodsId(125005), GoodsId(125006)});
         standin::zwgOpenTeams(17);
     });
+    // A friend asks the player into a hunt: the bubble's list tells of the monster and the friend.
+    tour.server().run([&] {
+        player.push(M_ZWG::onFriendInvited, {.teamUid = "tour-invitation",
+                                             .confId = 3504,
+                                             .level = 30,
+                                             .memberCount = 2,
+                                             .members = {{.nickname = "南宫听雪", .level = 58}}});
+    });
+    tour.tap("pop_guild_red_pao/pnlPao3");
+    tour.stop(pop_receive_invitation, "palace team", 1);
+    tour.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnNo");
+    tour.waitForGone("pop_receive_invitation");
     tour.tap("sys_main/btnGengDuo");
     tour.tap("sys_main/btnZiWei");
     tour.stop(sys_ziwei_main, {}, 2);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "game/base/battle_guard.h"
+#include "game/base/disciple/disciple_config.h"
+#include "game/base/quality.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
@@ -13,6 +15,7 @@
 #include "pb/errors/zwg.h"
 #include "runtime/text_format.h"
 #include "ui/components/peer_text.h"
+#include "ui/icon_mgr.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -52,17 +55,23 @@ void ZiweiCtrl::init() {
 void ZiweiCtrl::onInvited(const M_ZWG::Invitation& invitation) {
     if (!invitation.teamUid.has()) return;
     const MonsterRow* monster = ZiweiModel::shownMonster(static_cast<int>(invitation.confId.orElse(0)));
-    const std::string inviter = invitation.members->empty() ? std::string() : *invitation.members->front().nickname;
-    BubbleEntry entry{
-        .title = "邀请好友",
-        .team = TeamInvite{.name = monster ? monster->name : std::string(),
-                           .level = fillText("$1级", invitation.level.orElse(0)),
-                           .iconFrame = "res/csbimages/ziwei/head_frame.png",
-                           .icon = "res/csbimages/ziwei/monster_head.png",
-                           .descMarkup = fillText("<font color=#4A3620>$1邀请你一起挑战</font>", escapeText(inviter)),
-                           .count = fillText("$1/3", invitation.memberCount.orElse(1))},
-        .key = *invitation.teamUid,
-        .accept = [teamUid = *invitation.teamUid] { ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid}); }};
+    const int quality = monster ? monster->quality : 1;
+    const ModelRow* figure = monster ? config<ModelRow>().find(monster->model) : nullptr;
+    const M_ZWG::Inviter* inviter = invitation.members->empty() ? nullptr : &invitation.members->front();
+    // The inviter chose the name: the row shows it as typed.
+    const std::string description =
+        fillText("$1（$2级）邀请您去紫薇宫，您是否加入他的队伍？", escapeText(inviter ? *inviter->nickname : ""),
+                 inviter ? inviter->level.orElse(0) : 0);
+    BubbleEntry entry{.title = "邀请好友",
+                      .team = TeamInvite{.name = monster ? monster->name : std::string(),
+                                         .nameColor = getColorByQuality(quality),
+                                         .level = fillText("$1级", invitation.level.orElse(0)),
+                                         .iconFrame = getGoodBgByQuality(quality),
+                                         .icon = iconMgr::getHeadIconPath(figure ? figure->btnHead : 0),
+                                         .descMarkup = description,
+                                         .count = fillText("$1/3", invitation.memberCount.orElse(1))},
+                      .key = *invitation.teamUid,
+                      .accept = [teamUid = *invitation.teamUid] { ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid}); }};
     addPao("ziweigong", std::move(entry));
 }
 

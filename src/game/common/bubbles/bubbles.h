@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/geometry.h"
+
 namespace cloudstep {
 
 // A main-screen button that must be open for a tag's bubbles to be kept.
@@ -41,6 +43,7 @@ struct BubbleTag {
 // A team row of the invitation list: an alliance or a team that the player is asked into.
 struct TeamInvite {
     std::string name;
+    std::optional<Color> nameColor;  // the label's own colour without one
     std::string level;
     std::string iconFrame;
     std::string icon;

@@ -39,6 +39,7 @@ class PopReceiveInvitation : public View<ReceiveInvitationArgs> {
         if (entry.team) {
             const TeamInvite& team = *entry.team;
             row.text("txtName").setString(team.name);
+            if (team.nameColor) row.text("txtName").setTextColor(*team.nameColor);
             row.text("txLv").setString(team.level);
             row.image("imgIconBg").loadTexture(team.iconFrame);
             row.image("imgIcon").loadTexture(team.icon);
