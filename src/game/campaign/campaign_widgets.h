@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "game/base/goods.h"
-#include "ui/components/effect.h"
+#include "ui/components/effect_play.h"
 #include "ui/lookup.h"
 
 namespace cloudstep {
-
-// Effects stand in the middle of their parent.
-Effect& playOnce(Node& parent, int effectId, std::string_view animation = "effect", Callback<> onEnd = {});
-Effect& playLoop(Node& parent, int effectId, std::string_view animation = "effect");
-// "effect_1" once, then "effect_2" for ever.
-void playThenLoop(Node& parent, int effectId);
 
 // The scale at which a picture of the design size covers the screen.
 float coverScale();

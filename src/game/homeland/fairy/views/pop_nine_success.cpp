@@ -5,6 +5,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
+#include "ui/components/effect_play.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -15,14 +16,7 @@ constexpr int kSuccessSound = 6033;
 
 class PopNineSuccess : public View<NineSuccessArgs> {
     void initWidget() override {
-        playEffect(kSuccessEffect,
-                   {.parent = &widget("imgBg"),
-                    .onEnd = guard([this] {
-                        playEffect(
-                            kSuccessEffect,
-                            {.parent = &widget("imgBg"), .loop = true, .animation = "effect_2", .autoRemove = false});
-                    }),
-                    .animation = "effect_1"});
+        playThenLoop(widget("imgBg"), kSuccessEffect);
         audio().playSound(kSuccessSound);
         if (const Item* item = model<BagModel>().getGoodsInfoByItemId(args().itemId)) {
             Widget& figure = widget("imgDisciple");

@@ -5,7 +5,7 @@
 #include "game/homeland/xuanjing/fairy_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/bag/disciple_goods.h"
-#include "ui/components/effect.h"
+#include "ui/components/effect_play.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -15,14 +15,7 @@ constexpr int kSuccessEffect = 5299;
 
 class PopGodSuccess : public View<GodSuccessArgs> {
     void initWidget() override {
-        playEffect(kSuccessEffect,
-                   {.parent = &widget("imgBg"),
-                    .onEnd = guard([this] {
-                        playEffect(
-                            kSuccessEffect,
-                            {.parent = &widget("imgBg"), .loop = true, .animation = "effect_2", .autoRemove = false});
-                    }),
-                    .animation = "effect_1"});
+        playThenLoop(widget("imgBg"), kSuccessEffect);
         const GoodsId goodsId = args().goodsId;
         const int quality = model<BagModel>().getGoodsQuality(goodsId);
         image("imgDisciple").loadTexture(getDisciplePainting(goodsId));
