@@ -136,6 +136,13 @@ TEST(TictactoeJourney, ALineOfThreeEndsTheGameWithAWin) {
         place(game, pos);
     }
     game.waitFor("pop_tic_result", 10);
+    // Behind the result the finished game is nobody's turn, and its clocks stand still.
+    EXPECT_FALSE(game.isShown(at("pnlNow")));
+    EXPECT_FALSE(game.isShown(at("txtWait")));
+    EXPECT_FALSE(game.isShown(at("pnlReady")));
+    const std::string left = game.textOf(at("txtTimeCount"));
+    game.wait(2.2);
+    game.expectText(at("txtTimeCount"), left);
     EXPECT_EQ(game.server().run([&] { return standin::ticWinsOf(player); }), 5);
     game.expectText("pop_tic_result/vwReward1", "铁券");
     // Playing again clears the board first, then matches.

@@ -210,6 +210,7 @@ class SysTictactoe : public View<> {
         addModelEvent(game.EVENT_OVER, [this](bool playing) {
             if (playing) return close();
             _resultPending = true;
+            stopTurnClocks();
             showOverEffect();
         });
         addModelEvent(game.EVENT_LEAVE_FOR_BATTLE, [this] { close(); });
@@ -283,6 +284,15 @@ class SysTictactoe : public View<> {
             _roundCount = std::max(*_roundCount - 1, 0);
             showRoundCount();
         }
+    }
+
+    // A finished game is nobody's turn: its clocks stand still and its turn markers go.
+    void stopTurnClocks() {
+        _gameCount.reset();
+        _roundCount.reset();
+        _pnlNow->setVisible(false);
+        _txtWait->setVisible(false);
+        stopEnemyTurn();
     }
 
     void showRoundCount() {
