@@ -69,7 +69,7 @@ TEST(PenglaiPalaceJourney, TheFirstOpponentFallsAndThePalaceLinesOpen) {
     EXPECT_FALSE(game.isShown(at("pnlBattle")));
     EXPECT_FALSE(game.isShown(at("btnReward")));
     EXPECT_EQ(figuresOn(game, "pnlFirstMy"), 1);
-    EXPECT_EQ(gauge(game), "effect_1");
+    EXPECT_EQ(gauge(game), "") << "the leader's duel fills no gauge, and the button shows bare";
 
     // Two taps, one fight.
     game.tap(at("btnFight"), 2);
@@ -94,6 +94,7 @@ TEST(PenglaiPalaceJourney, TheFirstOpponentFallsAndThePalaceLinesOpen) {
     EXPECT_EQ(figuresOn(game, "nodeEnemy55"), 0) << "the fifth player holds no fifth line";
     EXPECT_EQ(figuresOn(game, "nodeMy1"), 1);
     game.expectText(at("imgLoadingBar/lbl"), "100%");
+    EXPECT_EQ(gauge(game), "effect_1") << "the lines' gauge starts empty";
 
     // A line's enemies, and a look at one player's lineup.
     game.tap(at("pnlEnemyTeam1"));

@@ -133,6 +133,7 @@ class SysYongchuangbiyougong : public View<> {
         widget("btnReward").setVisible(lines || state == 3);
         widget("lblAppraise").setVisible(state == 3);
         widget("btnFight").setVisible(state == 1 || lines);
+        drawGauge();
     }
 
     void setUp() {
@@ -270,13 +271,20 @@ class SysYongchuangbiyougong : public View<> {
         figure.setPosition(panel.getContentSize().width / 2, 0);
     }
 
-    // The gauge on the fight button, 0 to 100.
+    // The gauge on the fight button, 0 to 100. It fills with the duels of the lines, so the leader's duel of the
+    // first stage, which has none, shows the button bare.
     void setGauge(int value) {
+        _gauge = value;
+        drawGauge();
+        if (value >= 100) guide().checkHasGuide();
+    }
+
+    void drawGauge() {
         stopEffect(kGaugeEffect);
+        if (stateOf() != 2) return;
         playEffect(
             kGaugeEffect,
-            {.parent = &widget("btnFight"), .loop = true, .animation = std::string(palace::gaugeAnimation(value))});
-        if (value >= 100) guide().checkHasGuide();
+            {.parent = &widget("btnFight"), .loop = true, .animation = std::string(palace::gaugeAnimation(_gauge))});
     }
 
     void lock(bool locked) {
@@ -468,6 +476,7 @@ class SysYongchuangbiyougong : public View<> {
     }
 
     std::optional<M_QingLongGuan::PalaceData> _data;
+    int _gauge = 0;
     int _level = 1;
     bool _pendingPass = false;
     // A try's reply has come and its battle is still to start.
