@@ -137,7 +137,7 @@ void LineupGear::fillExclusive(const Item& disciple) {
     const DiscipleData& data = disciple.discipleData;
     cell.showGoods(equipId);
     cell.setLv(data.quenchLv > 0 ? std::to_string(*data.quenchLv) : "");
-    cell.setRefineLv(chineseNumber(data.recastLv));
+    cell.setRefineLv(data.recastLv > 0 ? chineseNumber(data.recastLv) : "");
 }
 
 void LineupGear::showBadges(bool runeMode) {
