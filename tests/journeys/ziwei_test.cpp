@@ -289,6 +289,46 @@ TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubb
     EXPECT_TRUE(game.onPeer([me] { return model<ZiweiModel>().getInvitetimes().contains(me); }));
 }
 
+// Kicked from a team joined by its invitation, the player finds the team button offering teams again, and comes back
+// into the same team by the list and its room code.
+TEST(ZiweiPeers, KickedFromATeamThePlayerFindsItInTheListAndJoinsWithTheCode) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const std::int64_t me = roleOf(game, false);
+    game.onPeer([] {
+        ctrl<ZiweiCtrl>().reqZwgData();
+        ctrl<ZiweiCtrl>().createTeam(1);
+    });
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([] { return model<ZiweiModel>().getZwgTeamData() != nullptr; }); }));
+    game.onPeer([me] { ctrl<ZiweiCtrl>().inviteFriend(me); });
+    game.waitFor("pop_guild_red_pao/pnlPao3");
+    game.tap("pop_guild_red_pao/pnlPao3");
+    game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnYes", 2);
+    game.waitFor("pop_ziwei_team/pnl_member2");
+    game.onPeer([me] { ctrl<ZiweiCtrl>().kickTeamMember(me); });
+    game.waitForGone("pop_ziwei_team");
+    game.expectToast("您已被踢出队伍");
+    game.onPeer([] { ctrl<ZiweiCtrl>().changePwd("042"); });
+    game.awaitReplies();
+
+    game.tap(at("btn_team"));
+    game.waitFor("pop_ziwei_team/pnl_noTeam");
+    EXPECT_FALSE(game.isShown("pop_ziwei_team/pnl_team")) << "the team kicked from is not the player's";
+    game.tap("pop_ziwei_team/btn_other");
+    game.waitFor("pop_ziwei_team/pnl_cell1/img_lock");
+    game.tap("pop_ziwei_team/pnl_cell1");
+    game.waitFor("pop_ziwei_join");
+    game.tap("pop_ziwei_join/btn_join");
+    for (const char* key : {"btn_0", "btn_4", "btn_2", "btn_confirm"})
+        game.tap(std::string("pop_ziwei_password/") + key);
+    game.expectToast("加入成功");
+    game.waitFor("pop_ziwei_team/pnl_member2");
+    EXPECT_TRUE(game.isShown("pop_ziwei_team/pnl_team"));
+    ASSERT_TRUE(game.waitUntil([&] { return peerMembers(game) == 2; }));
+}
+
 // A team invitation names its hunt by the monster in the colour of its quality, and the inviter's name as typed.
 TEST(ZiweiPeers, AnInvitationRowNamesTheMonsterAndTheInviterAsTyped) {
     Game game;

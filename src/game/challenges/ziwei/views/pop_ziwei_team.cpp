@@ -131,6 +131,9 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
     void drawTeam() {
         const M_ZWG::Team* record = team();
         if (!record || !record->teamUid.has()) return;
+        // The record of a team left, kicked from or disbanded stays until the next team: opened without a team, the
+        // window keeps its no-team page rather than show that team as the player's own.
+        if (_noTeam && !model<ZiweiModel>().teamSummary()) return;
         _noTeam = false;
         if (_tab == 1) selectTab(1);
         const MonsterRow* monster = ZiweiModel::shownMonster(static_cast<int>(record->monsterId.orElse(0)));
