@@ -50,6 +50,21 @@ TEST(GuildPuppetJourney, ThePushsBubbleLeadsToTheRunningEventWhoseBossIsFoughtOn
 }
 
 // Another alliance's player: the own row is not listed, the own alliance's offers no fight, a protected one waits.
+// The alliance's five rewards stay within the frame of the preview.
+TEST(GuildPuppetJourney, ThePreviewKeepsTheAlliancesRewardsWithinItsFrame) {
+    Game game;
+    game.clock().setTimeOfDay(16, 1, 0);
+    game.enter("veteran");
+    openScreen(game);
+    game.tap("sys_puppet_main/btn_preview");
+    game.waitFor("pop_puppet_award/ListView_1/cell");
+    const Rect frame = game.find("pop_puppet_award/pnl_preview")->getWorldBox();
+    const Rect list = game.find("pop_puppet_award/ListView_1")->getWorldBox();
+    EXPECT_GE(game.findAll("pop_puppet_award/ListView_1/cell").size(), 5u);
+    EXPECT_GE(list.x, frame.x);
+    EXPECT_LE(list.x + list.width, frame.x + frame.width);
+}
+
 TEST(GuildPuppetJourney, PlayersOfTheOwnAllianceOfferNoFightAndAPlayerUnderChallengeIsToldAndListedAgain) {
     Game game;
     game.clock().setTimeOfDay(16, 2);

@@ -1,5 +1,7 @@
 // The evil invasion's rewards: what a place may win and what the alliance may win today, or, once it is over, what
 // the player won, to claim, and the alliance's spoils in the auction house.
+#include <map>
+
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/text.h"
 #include "game/common/item/item_cell.h"
@@ -76,7 +78,9 @@ class PopPuppetAward : public View<PuppetAwardArgs> {
         }
     }
 
+    // As long as its items, up to the frame's room: more scroll.
     void fillList(ListView& list, const GoodsAmounts& goods) {
+        const float room = _rooms.try_emplace(&list, list.getContentSize().width).first->second;
         list.removeAllItems();
         for (const GoodsAmount& item : goods) {
             Widget& slot = list.pushBackClone(*_pnlModelTemplate);
@@ -84,9 +88,11 @@ class PopPuppetAward : public View<PuppetAwardArgs> {
             slot.get<ItemCell>("cell").show(item);
         }
         list.resetContentSize();
+        if (list.getContentSize().width > room) list.setWidth(room);
     }
 
     PressLock _claimLock{*this, "claim", 1};
+    std::map<const ListView*, float> _rooms;
     // Found before any copy is made: the copies bear their names.
     Weak<Widget> _cellGoodsTemplate;
     Weak<Widget> _pnlModelTemplate;
