@@ -14,6 +14,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/juxian.h"
+#include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 
@@ -209,6 +210,33 @@ TEST(JuXianJourney, TheHallGreetsOnceStationsADiscipleAndClearsFatigue) {
     ctrl<JuXiaCtrl>().dispath({{.speciality = 5, .discItemId = stationed(1)}});
     game.expectToast("道友专长不匹配");
     EXPECT_FALSE(stationed(5));
+}
+
+// The greeting names two disciples: a role that has come up to the hall holds them once the hall has answered, and
+// only once.
+TEST(JuXianJourney, ARoleThatReachesTheHallIsGivenTheDisciplesOfItsGreeting) {
+    Game game;
+    standin::Player& player = game.enter("hallnovice");
+    const auto held = [&] {
+        return game.server().run(
+            [&] { return standin::countOf(player, GoodsId(340013)) + standin::countOf(player, GoodsId(340002)); });
+    };
+    const Amount before = held();
+    ctrl<JuXiaCtrl>().getMercenaryData();
+    game.wait(1);
+    EXPECT_EQ(held(), before) << "not before the hall opens";
+
+    game.serve([&player] { standin::raiseLevelTo(player, 40); });
+    game.wait(1);
+    ctrl<JuXiaCtrl>().getMercenaryData();
+    ASSERT_TRUE(game.waitUntil([&] { return held() == before + 2; }));
+    ASSERT_TRUE(game.waitUntil([] {
+        return model<BagModel>().getGoodsCountById(GoodsId(340013)) > 0 &&
+               model<BagModel>().getGoodsCountById(GoodsId(340002)) > 0;
+    }));
+    ctrl<JuXiaCtrl>().getMercenaryData();
+    game.wait(1);
+    EXPECT_EQ(held(), before + 2);
 }
 
 TEST(JuXianJourney, TheCatalogueRefinesASkillAndTheOfferIsAdopted) {

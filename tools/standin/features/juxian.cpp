@@ -1,7 +1,8 @@
 // The mercenary hall: six buildings, each holding one owned disciple of its speciality, which tire as they work and
 // rest at eight in the morning or for a brew; the manor skills refined for polishing stones, the offer of which waits
 // to be adopted; and the hall tasks, accepted on a daily counter and counted by the hall's own deeds. A disciple that
-// stands in a building or was ever refined is not given up for recycling.
+// stands in a building or was ever refined is not given up for recycling. The hall welcomes a role with two disciples
+// at its first answer once open, which the hall screen shows at its first opening.
 #include <algorithm>
 #include <map>
 #include <ranges>
@@ -23,6 +24,7 @@
 #include "standin/features/juxian.h"
 #include "standin/features/number.h"
 #include "standin/features/recycle.h"
+#include "standin/features/role.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -39,6 +41,7 @@ struct Skill {
 
 struct Hall {
     bool seeded = false;
+    bool welcomed = false;
     std::map<int, ItemId> stationed;  // by speciality
     std::map<int, bool> tired;
     std::map<ItemId, Skill> skills;
@@ -163,6 +166,15 @@ GoodsAmount costOf(std::string_view key) {
     return commonConfig<GoodsAmount>(key, GoodsAmount{});
 }
 
+constexpr SystemId kHallSystem{2710};
+
+void welcomeOnOpening(Player& player) {
+    Hall& hall = hallOf(player);
+    if (hall.welcomed || !isOpen(player, kHallSystem)) return;
+    hall.welcomed = true;
+    grant(player, {{GoodsId(340013), 1}, {GoodsId(340002), 1}});
+}
+
 }  // namespace
 
 void offerNextRefine(Player& player, std::int64_t skillId) {
@@ -183,7 +195,10 @@ bool stationCopy(Player& player, int speciality, GoodsId discipleId) {
 }
 
 STANDIN_FEATURE(juxian) {
-    on(M_Mercenary::getMercenaryData, [](Player& player) { return dataOf(hallOf(player)); });
+    on(M_Mercenary::getMercenaryData, [](Player& player) {
+        welcomeOnOpening(player);
+        return dataOf(hallOf(player));
+    });
     on(M_Mercenary::dispath, [](Player& player, const M_Mercenary::DispatchList& sent) {
         Hall& hall = hallOf(player);
         require(sent.dispathList.has() && !sent.dispathList->empty(), SystemError::argument);
@@ -281,6 +296,7 @@ STANDIN_FEATURE(juxian) {
     onVeteran(
         [](Player& player) {
             Hall& hall = hallOf(player);
+            hall.welcomed = true;
             for (const auto& [speciality, goodsId] : {std::pair{1, GoodsId(350014)}, std::pair{6, GoodsId(340002)}}) {
                 if (const ItemId copy = freeCopyOf(player, hall, goodsId)) station(player, hall, speciality, copy);
             }
