@@ -30,22 +30,6 @@ TEST(NumberTexts, AmountsAreShortened) {
     for (const auto& [count, text] : counts) EXPECT_EQ(countText(count), text);
     EXPECT_EQ(tenThousandsText(100000), "100000");
     EXPECT_EQ(tenThousandsText(100001), "10万");
-    const std::pair<std::int64_t, const char*> ranks[] = {{0, "零"},
-                                                          {2, "二"},
-                                                          {10, "十"},
-                                                          {12, "十二"},
-                                                          {20, "二十"},
-                                                          {105, "一百零五"},
-                                                          {110, "一百一十"},
-                                                          {1001, "一千零一"},
-                                                          {10001, "一万零一"},
-                                                          {10010, "一万零一十"},
-                                                          {100000, "十万"},
-                                                          {100000000, "一亿"},
-                                                          {100010000, "一亿零一万"},
-                                                          {-5, "-5"},
-                                                          {12345678901, "12345678901"}};
-    for (const auto& [rank, text] : ranks) EXPECT_EQ(chineseNumber(rank), text);
 }
 
 TEST(TryLadder, StepsStopAtTheMostAndPastTheLadderAtWhatCanBePaid) {

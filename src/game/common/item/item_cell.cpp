@@ -2,6 +2,7 @@
 
 #include "game/base/disciple/disciple_pictures.h"
 #include "game/base/equip_config.h"
+#include "game/base/fuben_config.h"
 #include "game/base/goods/goods_icons.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/quality.h"
@@ -286,7 +287,7 @@ void ItemCell::showRefineLv(ItemId itemId) {
     const std::int64_t level = item ? refineLevelOf(*item) : 0;
     // A daofa starts at 1.
     const bool unrefined = item && item->daofaData.has() && level == 1;
-    showBadge("imgRfnBg", "txtRefine", unrefined ? "" : chineseNumber(level), shownQuality());
+    showBadge("imgRfnBg", "txtRefine", unrefined ? "" : getNumberChineseStr(level), shownQuality());
 }
 
 void ItemCell::showGoodsName(const GoodsNameOptions& options) {

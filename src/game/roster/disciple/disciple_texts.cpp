@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/fuben_config.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/unit_config.h"
-#include "game/common/number_texts.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/lineup_member.h"
 #include "game/roster/yuanfen/yuanfen_model.h"
@@ -28,7 +28,7 @@ std::string combineTypeImage(const SkillRow& skill) {
 }
 
 std::string refineLevelName(std::int64_t level) {
-    return level > 0 ? chineseNumber(level) + "重" : "零重";
+    return level > 0 ? getNumberChineseStr(level) + "重" : "零重";
 }
 
 std::string meridianLevelName(std::int64_t level) {

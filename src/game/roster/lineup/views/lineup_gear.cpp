@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/base/attr/attr.h"
+#include "game/base/fuben_config.h"
 #include "game/base/guide.h"
 #include "game/base/windows/daofa_windows.h"
 #include "game/base/windows/disciple_windows.h"
@@ -12,7 +13,6 @@
 #include "game/base/windows/xinfa_windows.h"
 #include "game/common/item/item_cell.h"
 #include "game/common/item/rune_cell.h"
-#include "game/common/number_texts.h"
 #include "game/inventory/gear/gear_widgets.h"
 #include "game/roster/disciple/lineup_member.h"
 #include "game/roster/exclusive/exclusive_windows.h"
@@ -137,7 +137,7 @@ void LineupGear::fillExclusive(const Item& disciple) {
     const DiscipleData& data = disciple.discipleData;
     cell.showGoods(equipId);
     cell.setLv(data.quenchLv > 0 ? std::to_string(*data.quenchLv) : "");
-    cell.setRefineLv(data.recastLv > 0 ? chineseNumber(data.recastLv) : "");
+    cell.setRefineLv(data.recastLv > 0 ? getNumberChineseStr(data.recastLv) : "");
 }
 
 void LineupGear::showBadges(bool runeMode) {

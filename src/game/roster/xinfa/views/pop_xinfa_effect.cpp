@@ -1,6 +1,6 @@
 // The two popups that list what each level of a xinfa gives.
+#include "game/base/fuben_config.h"
 #include "game/base/windows/xinfa_windows.h"
-#include "game/common/number_texts.h"
 #include "game/roster/xinfa/views/xinfa_card.h"
 #include "game/roster/xinfa/xinfa_model.h"
 #include "runtime/text_format.h"
@@ -28,7 +28,8 @@ class PopXinFaAllEffect : public View<XinFaLevelsArgs> {
     void initWidget() override {
         const int shown = args().xinfaId ? args().xinfaId : XinFaModel::getFirstXinFaId(args().typeId);
         fillXinFaCard(getUiNode(), config<XinFaRow>().at(shown));
-        listLevels(*this, args().typeId, [](int level) { return fillText("心法特效 $1重", chineseNumber(level)); });
+        listLevels(*this, args().typeId,
+                   [](int level) { return fillText("心法特效 $1重", getNumberChineseStr(level)); });
     }
 };
 
