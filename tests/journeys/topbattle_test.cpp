@@ -128,6 +128,23 @@ TEST(TopBattleJourney, ACancelledMatchingReturnsToTheMainPanelAndALateAnnounceme
     game.waitForGone(kHome);
 }
 
+// The server found the match before it took the cancel: it refuses the cancel, and the match plays as announced.
+TEST(TopBattleJourney, ACancelThatCrossesTheAnnouncementIsRefusedAndTheMatchPlays) {
+    Game game;
+    game.enter("veteran");
+    openTopBattle(game);
+    game.server().delay(M_ThreeLineup::onMatchingSuc, 2);
+    game.tap(at("btnMatching"));
+    game.wait(3.5);
+    game.tap(at("unit_top_matching/btnCancel"));
+    playMatch(game, 2);
+    game.tap("pop_top_battle_result/btnSure");
+    tapUntilGone(game, "pop_up_stage_sucess");
+    game.waitFor(at("pnlMain"));
+    game.tap(at("btnClose"));
+    game.waitForGone(kHome);
+}
+
 TEST(TopBattleJourney, TheDailyRewardIsRefusedBeforeNineAndClaimedAfter) {
     Game game;
     game.enter("veteran");

@@ -52,10 +52,16 @@ void SanzhenrongCtrl::reqSZRStartMatch() {
 }
 
 void SanzhenrongCtrl::reqSZRCancelMatch() {
-    request(M_ThreeLineup::cancelMatching, [this] {
-        getModel().EVENT_MATCH_CANCELLED.fire();
-        viewMgr().showTip("取消对决匹配");
-    });
+    request(
+        M_ThreeLineup::cancelMatching,
+        [this] {
+            getModel().EVENT_MATCH_CANCELLED.fire();
+            viewMgr().showTip("取消对决匹配");
+        },
+        [this](ErrorCode code) {
+            showErrorMsg(code);
+            getModel().EVENT_CANCEL_REFUSED.fire();
+        });
 }
 
 void SanzhenrongCtrl::reqSZRLeave() {

@@ -72,6 +72,8 @@ public:
     // A match was found for the player, or the matching was called off.
     Event<> EVENT_MATCH_FOUND;
     Event<> EVENT_MATCH_CANCELLED;
+    // The server refused to call the matching off, as it does once it has found a match: the match goes on.
+    Event<> EVENT_CANCEL_REFUSED;
     // The daily reward was claimed.
     Event<> EVENT_DAILY_CLAIMED;
 

@@ -50,5 +50,7 @@ struct SzrFinished {
 // To the matching part: the matching begins, a match was found.
 struct SzrShowMatching {};
 struct SzrMatchFound {};
+// The cancel was refused, so the matching part is shown again and takes the announcement.
+struct SzrCancelRefused {};
 
 }  // namespace cloudstep

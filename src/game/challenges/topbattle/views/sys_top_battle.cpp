@@ -81,6 +81,13 @@ class SysTopBattle : public View<> {
             _matched = true;
             if (ViewBase* matching = getUnitView(unit_top_matching.name)) matching->updateData(SzrMatchFound{});
         });
+        // A match announced before the server took the cancel was passed over by the matching part; it plays now.
+        addModelEvent(mode.EVENT_CANCEL_REFUSED, [this] {
+            ViewBase* matching = getUnitView(unit_top_matching.name);
+            if (!isVisible() || !_matching || !matching) return;
+            matching->updateData(SzrCancelRefused{});
+            if (_matched) matching->updateData(SzrMatchFound{});
+        });
         addModelEvent(mode.EVENT_MATCH_CANCELLED, [this] {
             if (!isVisible()) return;
             _matching = false;

@@ -36,6 +36,10 @@ class UnitTopMatching : public View<> {
         onClick("btnCancel", [this] { cancel(); });
         onUpdate<SzrShowMatching>([this] { show(); });
         onUpdate<SzrMatchFound>([this] { found(); });
+        onUpdate<SzrCancelRefused>([this] {
+            _cancelled = false;
+            setVisible(true);
+        });
     }
 
     void show() {
