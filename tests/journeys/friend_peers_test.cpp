@@ -2,6 +2,8 @@
 
 #include "game/social/chat/chat_model.h"
 #include "game/social/friend/friend_ctrl.h"
+#include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_model.h"
 #include "game/stores/role/role_model.h"
 #include "support/game/two_clients.h"
 
@@ -67,6 +69,44 @@ TEST(FriendPeers, APlayerMetInTheWorldChatIsFoundByTheCardAndAsked) {
         });
     }));
     EXPECT_FALSE(model<FriendModel>().isFriend(peer)) << "not before the peer agrees";
+}
+
+// A friend without an alliance is asked in from their card on the friend list; they are told by a bubble whose row
+// names the alliance, and joining from it puts them in the player's alliance.
+TEST(FriendPeers, AFriendWithoutAnAllianceIsInvitedFromTheirCardAndJoinsFromTheBubble) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+    const std::string alliance = model<GuildModel>().getGuildName().value_or("");
+    ASSERT_FALSE(alliance.empty());
+    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    game.onPeer([me = model<RoleModel>().getRoleId()] { ctrl<FriendCtrl>().applicationFriend(me); });
+
+    game.tap("sys_main/btnGengDuo");
+    game.tap("sys_main/btnHaoYou");
+    game.tap("sys_friend/imgBtn2");
+    game.tap("sys_friend/pnlTiao2@" + peerName + "/btnTongYi");
+    game.tap("sys_friend/imgBtn1");
+    // The newest friend is last: the list is swiped to them.
+    game.drag("sys_friend/pnlFriend", {0, 600});
+    game.tap("sys_friend/pnlTiao1@" + peerName + "/imgIcon");
+    game.expectText("pop_friend_msg/txtLianMengV", "暂无");
+    game.tap("pop_friend_msg/btnYaoQing", 2);
+    game.expectToast("你已成功邀请");
+    EXPECT_EQ(game.server().count(M_Guild::inviteInGuild), 1u) << "a double tap invites once";
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao2"); }); }))
+        << "the friend's bubble";
+    game.onPeer([&] { game.tap("pop_guild_red_pao/pnlPao2"); });
+    const std::string row = game.onPeer([&] { return game.textOf("pop_receive_invitation/pnlTiaoZiwei#1"); });
+    EXPECT_NE(row.find(alliance), std::string::npos) << row;
+    EXPECT_NE(row.find(model<RoleModel>().getName()), std::string::npos) << row;
+    game.onPeer([&] { game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnYes"); });
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([] { return model<RoleModel>().getGuildId().has_value(); }); }));
+    EXPECT_EQ(game.onPeer([] { return model<RoleModel>().getGuildId(); }), model<RoleModel>().getGuildId());
 }
 
 }  // namespace

@@ -313,8 +313,10 @@ void leave(Player& player) {
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == player.roleId(); });
     alliance.log.push_back(*roleOf(player).nickname + "离开了道盟");
     if (alliance.seats.empty()) alliances().all.erase(*alliance.details.guildId);
-    changeRole(player,
-               {.guildId = 0, .lastLeaveGuildTime = now(), .leaveGuildCount = roleOf(player).leaveGuildCount + 1});
+    changeRole(player, {.guildId = 0,
+                        .guildName = "",
+                        .lastLeaveGuildTime = now(),
+                        .leaveGuildCount = roleOf(player).leaveGuildCount + 1});
 }
 
 void requireChief(Player& player, Alliance& alliance) {
@@ -331,8 +333,10 @@ void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == roleId; });
     if (holds(alliance.details.viceChief, roleId)) alliance.details.viceChief.unset();
     if (Player* other = findPlayer(roleId)) {
-        changeRole(*other,
-                   {.guildId = 0, .lastLeaveGuildTime = now(), .leaveGuildCount = roleOf(*other).leaveGuildCount + 1});
+        changeRole(*other, {.guildId = 0,
+                            .guildName = "",
+                            .lastLeaveGuildTime = now(),
+                            .leaveGuildCount = roleOf(*other).leaveGuildCount + 1});
     }
 }
 
