@@ -7,6 +7,7 @@
 #include "game/base/windows/open_windows.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/stores/lineup/lineup_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/levelgame.h"
@@ -369,6 +370,37 @@ TEST(Campaign, TheHandbookLeadsToSweepsWithinTheStaminaHeld) {
     game.serve([&] { standin::spend(player, {{ResType::PHYSIC, standin::countOf(player, ResType::PHYSIC)}}); });
     game.tap("pop_fuben_checkpoint/btnManyQuick");
     game.waitFor(pop_bag_item_use);
+}
+
+// The tests' clock starts on a Monday, which opens the Qinglong and Xuanwu trials.
+TEST(Campaign, TheTrialButtonIsBadgedWhileOneOfTheDaysTrialsHasTriesLeft) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const int trials = redDots().idOf(sys_fuben.name, "btnShilian");
+    const auto useUp = [&](int counter) {
+        game.serve(
+            [&] { standin::useTries(player, NumberType(counter), standin::triesLeft(player, NumberType(counter))); });
+    };
+    const auto lookAgain = [&] {
+        game.wait(3);  // The campaign's opening locks the bar.
+        game.tap("win_botton/btnShouYe");
+        game.waitForGone("sys_fuben");
+        game.tap("win_botton/btnJiangHu");
+        game.waitFor("sys_fuben/btnShilian");
+        game.awaitReplies();
+    };
+    game.tap("win_botton/btnJiangHu");
+    game.waitFor("sys_fuben/btnShilian/redDot");
+    for (const int counter : {322, 323}) useUp(counter);
+    lookAgain();
+    EXPECT_TRUE(redDots().isLit(trials)) << "Monday's trials have their tries";
+    useUp(321);
+    lookAgain();
+    EXPECT_TRUE(game.isShown("sys_fuben/btnShilian/redDot")) << "Xuanwu still has its tries";
+    useUp(324);
+    lookAgain();
+    EXPECT_FALSE(redDots().isLit(trials));
+    EXPECT_FALSE(game.isShown("sys_fuben/btnShilian/redDot"));
 }
 
 }  // namespace
