@@ -1,6 +1,6 @@
-// Each event's window, opened by its road from the main screen, counting down to the end of the event on the clock
-// alone: once the moment has passed, the window says that the event is over. (Pages whose countdown stops at
-// "00:00:00" until the server's end arrives, or counts to another moment, are played in their own journeys.)
+// Each event's window, opened by its road from the main screen, counting down to the end of the event: once the
+// moment has passed, and the server's end has come after it, the window says that the event is over. (Pages whose
+// countdown counts to another moment are played in their own journeys.)
 #include <gtest/gtest.h>
 
 #include "game/activities/activity/activity_model.h"
@@ -15,6 +15,8 @@ struct EventEnd {
     const char* countdown;
     int actId;
     const char* ended;
+    // Where the end is told once the server's end has come, when that is not the countdown: a page may hide it.
+    const char* endedAt = nullptr;
 };
 
 void PrintTo(const EventEnd& event, std::ostream* out) {
@@ -39,23 +41,25 @@ TEST_P(EventEnds, TheCountdownReachesTheEndAndTheWindowSaysSo) {
     game.wait(1);
     EXPECT_EQ(game.textOf(event.countdown).find(event.ended), std::string::npos) << "a second before the end";
     game.wait(3);
-    EXPECT_NE(game.textOf(event.countdown).find(event.ended), std::string::npos) << game.textOf(event.countdown);
+    const char* told = event.endedAt ? event.endedAt : event.countdown;
+    ASSERT_TRUE(game.isShown(told));
+    EXPECT_NE(game.textOf(told).find(event.ended), std::string::npos) << game.textOf(told);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EventEnds,
-                         testing::Values(EventEnd{"btnQiTian", "sys_sevenday/txtHdJz", 20003, "活动已结束"},
-                                         EventEnd{"btnQingDian", "sys_month_celebration/txtHdJz", 20004, "活动已结束"},
-                                         EventEnd{"btnNvWa", "sys_limit_nwjs/txtTime", 20035, "活动已结束"},
-                                         EventEnd{"btnLiurenshenke", "sys_liurenshenke/txtTime", 20019, "活动已结束"},
-                                         EventEnd{"btnCaiShen", "sys_caishenbaozang/txtClaimTime", 20014, "活动已结束"},
-                                         EventEnd{"btnLuoJia", "sys_yoga_mountain/txtEndTime", 20010, "已结束"},
-                                         EventEnd{"btnXianShi/sys_limit_main/model20020",
-                                                  "sys_limit_main/page20020/txtEndTime", 20020, "已结束"},
-                                         EventEnd{"btnXianShi/sys_limit_main/model20002",
-                                                  "sys_limit_main/page20002/txtEndTime", 20002, "已结束"},
-                                         EventEnd{"btnDaoFaLB", "sys_daofa_bigpacks/lblTime", 20029, "活动已结束"},
-                                         EventEnd{"btnDiscipleLB", "sys_disciple_bigpacks/lblTime", 20026,
-                                                  "活动已结束"}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EventEnds,
+    testing::Values(EventEnd{"btnQiTian", "sys_sevenday/txtHdJz", 20003, "活动已结束"},
+                    EventEnd{"btnQingDian", "sys_month_celebration/txtHdJz", 20004, "活动已结束"},
+                    EventEnd{"btnNvWa", "sys_limit_nwjs/txtTime", 20035, "活动已结束"},
+                    EventEnd{"btnLiurenshenke", "sys_liurenshenke/txtTime", 20019, "活动已结束"},
+                    EventEnd{"btnCaiShen", "sys_caishenbaozang/txtClaimTime", 20014, "活动已结束"},
+                    EventEnd{"btnLuoJia", "sys_yoga_mountain/txtEndTime", 20010, "已结束"},
+                    EventEnd{"btnXianShi/sys_limit_main/model20020", "sys_limit_main/page20020/txtEndTime", 20020,
+                             "已结束"},
+                    EventEnd{"btnXianShi/sys_limit_main/model20002", "sys_limit_main/page20002/txtEndTime", 20002,
+                             "已结束", "sys_limit_main/page20002/txtEnded"},
+                    EventEnd{"btnDaoFaLB", "sys_daofa_bigpacks/lblTime", 20029, "活动已结束"},
+                    EventEnd{"btnDiscipleLB", "sys_disciple_bigpacks/lblTime", 20026, "活动已结束"}));
 
 }  // namespace
 }  // namespace cloudstep

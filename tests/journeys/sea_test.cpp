@@ -99,7 +99,7 @@ TEST_F(SeaJourney, ClueRewardsAreTakenOnceReachedAndSinkBehindTheOthers) {
     EXPECT_TRUE(game.isShown("pop_track_reward/pnlClueRow#1/btnGet"));
 }
 
-TEST_F(SeaJourney, AStalledRankingLandsAndTheEndOfTheEventStopsEveryButton) {
+TEST_F(SeaJourney, AStalledRankingLandsAndTheEndOfTheEventWhenItsTimeRunsOutStopsEveryButton) {
     open();
     game.server().setSilent(true);
     game.tap(at("btnTab2"), 2);
@@ -116,7 +116,9 @@ TEST_F(SeaJourney, AStalledRankingLandsAndTheEndOfTheEventStopsEveryButton) {
     game.waitFor("pop_track_reward/pnlClueRow#1");
     game.tap("pop_track_reward/btnClose");
 
-    game.serve([&] { standin::endLimited(*player, kSea); });
+    // The hour runs out: the server ends the event, and the window waits for nothing else.
+    game.clock().advance(3600);
+    game.wait(2);
     game.expectText(at("txtEndTime"), "活动已结束");
     game.expectText(at("txtCollectTime"), "活动已结束");
     game.tap(at("btnClueReward"));

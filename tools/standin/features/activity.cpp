@@ -137,6 +137,24 @@ void seedDaily(Player& player) {
     refreshLevelGifts(player, false);
 }
 
+// As the server's schedule does, a running limited activity ends on its own once its end time has passed: the
+// role is told with the same end push as an activity the schedule closes early. A new end time set meanwhile is
+// watched by its own timer, and the one of the old time then finds it no longer due.
+void watchEnd(Player& player, int actId) {
+    const auto record = stateOf(player).conf.find(actId);
+    if (record == stateOf(player).conf.end() || !record->second.eTime.has()) return;
+    const std::int64_t eTime = *record->second.eTime;
+    player.after(static_cast<double>(std::max<std::int64_t>(eTime - now(), 0) + 1), [actId, eTime](Player& role) {
+        const ActivityBook& book = stateOf(role);
+        const auto conf = book.conf.find(actId);
+        if (!book.limit.contains(actId) || conf == book.conf.end() || !conf->second.eTime.has() ||
+            *conf->second.eTime != eTime)
+            return;
+        if (now() <= eTime) return watchEnd(role, actId);
+        endLimited(role, actId);
+    });
+}
+
 void seedVeteran(Player& player) {
     ActivityBook& state = stateOf(player);
     auto& login = state.daily[kLoginYuanbao];
@@ -151,6 +169,7 @@ void seedVeteran(Player& player) {
         state.limit[actId] = rowsState(actId);
         state.conf[actId] = {.actId = actId, .bTime = now() - 2 * kSecondsPerDay, .eTime = now() + 5 * kSecondsPerDay};
         if (isLoginDays(actId)) countLoginDays(state.limit[actId], 3);
+        watchEnd(player, actId);
     }
     // Yesterday: sweeps and daily tasks left for goods, fights and donations left untaken, a mall purchase.
     state.recover.lastRecoverList = {
@@ -373,6 +392,7 @@ void beginLimited(Player& player, int actId, int days) {
     state.conf[actId] = {.actId = actId, .bTime = now(), .eTime = now() + days * kSecondsPerDay};
     player.push(M_Activity::onUpdateConf, {.list = {{actId, state.conf[actId]}}});
     player.push(M_Activity::onBeginEnd, {.flag = 1, .list = {{actId, state.limit[actId]}}});
+    watchEnd(player, actId);
 }
 
 void endLimited(Player& player, int actId) {
@@ -428,6 +448,7 @@ void seedLimited(Player& player, ActivityState state, std::int64_t bTime, std::i
     const std::int64_t actId = state.actId;
     stateOf(player).limit[actId] = std::move(state);
     stateOf(player).conf[actId] = {.actId = actId, .bTime = bTime, .eTime = eTime};
+    watchEnd(player, static_cast<int>(actId));
 }
 
 ActivityState* limitedStateOf(Player& player, int actId) {
@@ -464,6 +485,7 @@ void configure(Player& player, int actId, std::int64_t bTime, std::int64_t eTime
     if (!data.empty()) record.data = data;
     stateOf(player).conf[actId] = record;
     player.push(M_Activity::onUpdateConf, {.list = {{actId, record}}});
+    watchEnd(player, actId);
 }
 
 STANDIN_FEATURE(activity) {
