@@ -355,6 +355,18 @@ TEST(TopBattleJourney, TwoPlayersMatchedTogetherSeeTheSameMatchFromEitherSide) {
     game.tap(at("btnMatching"));
     game.waitFor(at("unit_top_matched/txtRedName"), 6);
     game.expectText(at("unit_top_matched/txtRedName"), game.onPeer([] { return model<RoleModel>().getName(); }));
+    // The opponent's cards carry the powers that the opponent sees for those disciples.
+    const auto powers = game.onPeer([] {
+        std::map<std::int64_t, Amount> seen;
+        for (const SzrMember& member : model<SanzhenrongModel>().getSZRLineup())
+            seen[member.confId.value()] = member.fightPoint;
+        return seen;
+    });
+    const M_ThreeLineup::Match& shown = model<SanzhenrongModel>().getSZREnemyData();
+    ASSERT_FALSE(shown.lineup->empty());
+    for (const M_ThreeLineup::EnemyMember& card : *shown.lineup) {
+        EXPECT_EQ(card.fightPoint.orElse(0), powers.at(card.confId->value())) << card.confId->value();
+    }
     ASSERT_TRUE(game.waitUntil(
         [&] { return game.onPeer([] { return model<SanzhenrongModel>().getSZREmBattleData().has_value(); }); }, 6));
     const auto mine = model<SanzhenrongModel>().getSZREmBattleData();

@@ -113,14 +113,28 @@ std::vector<reportmaker::Team> playerTeams(Player& player) {
     return teams;
 }
 
-M_ThreeLineup::Match matchOf(const PlayerData& enemy, const std::vector<reportmaker::Team>& teams) {
+// A player's disciples by their goods id, at the power their lineup grids give them.
+std::map<int, Amount> powersOf(Player& player) {
+    std::map<int, Amount> powers;
+    for (const LineupGrid* grid : fightersOf(player)) {
+        powers[static_cast<int>(itemOf(player, *grid->discItemId).goodsId.value())] = *grid->fightPoint;
+    }
+    return powers;
+}
+
+// The opponent's cards: a player's disciples at the power that player sees for them, a robot's by its strength.
+M_ThreeLineup::Match matchOf(const PlayerData& enemy, const std::vector<reportmaker::Team>& teams,
+                             const std::map<int, Amount>& powers = {}) {
     M_ThreeLineup::Match match{
         .enemyData = M_ThreeLineup::Enemy{.nickname = *enemy.nickname, .quality = *enemy.quality, .icon = *enemy.icon}};
     for (const reportmaker::Team& team : teams) {
         for (const reportmaker::Fighter& fighter : team.members) {
+            const auto known = powers.find(fighter.confId);
             match.lineup.push_back({.confId = GoodsId(fighter.confId),
                                     .level = fighter.level,
-                                    .fightPoint = (fighter.attack + fighter.defence) * 10 + fighter.hp});
+                                    .fightPoint = known != powers.end()
+                                                      ? known->second
+                                                      : (fighter.attack + fighter.defence) * 10 + fighter.hp});
         }
     }
     return match;
@@ -199,8 +213,8 @@ void pair(Player& left, Player& right) {
     }
     const std::vector<reportmaker::Team> lefts = playerTeams(left);
     const std::vector<reportmaker::Team> rights = playerTeams(right);
-    left.push(M_ThreeLineup::onMatchingSuc, matchOf(playerDataOf(right), rights));
-    right.push(M_ThreeLineup::onMatchingSuc, matchOf(playerDataOf(left), lefts));
+    left.push(M_ThreeLineup::onMatchingSuc, matchOf(playerDataOf(right), rights, powersOf(right)));
+    right.push(M_ThreeLineup::onMatchingSuc, matchOf(playerDataOf(left), lefts, powersOf(left)));
     const std::int64_t rightId = right.roleId();
     const int round = stateOf(left).round;
     left.after(kFoughtAfter, [rightId, round, lefts, rights](Player& self) {
