@@ -68,7 +68,7 @@ void Badges::update() {
     for (const Weak<Node>& widget : _widgets) {
         const BadgeOptions& options = widget->attachment<BadgeOptions>();
         const auto state = options.redId && !options.none ? source->badgeState(*options.redId) : std::nullopt;
-        const bool lit = state && state->visible;
+        const bool lit = !_muted && state && state->visible;
         showRedDian(*widget, lit, options.redPos || !state ? options.redPos : state->pos);
     }
 }

@@ -72,9 +72,12 @@ public:
     void update();
     // Takes every dot off and follows none of them any more.
     void clear();
+    // While muted every dot stays off, though the widgets still follow theirs.
+    void setMuted(bool muted) { _muted = muted; }
 
 private:
     std::vector<Weak<Node>> _widgets;
+    bool _muted = false;
 };
 
 }  // namespace cloudstep

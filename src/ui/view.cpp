@@ -309,6 +309,11 @@ void ViewBase::removeRedDots() {
     _badges->clear();
 }
 
+void ViewBase::muteRedDots(bool muted) {
+    _badges->setMuted(muted);
+    _badges->update();
+}
+
 void ViewBase::updateRedDot() {
     _badges->update();
 }

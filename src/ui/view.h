@@ -123,6 +123,8 @@ public:
     void addRedDot(Node& widget, const RedDotId& id);
     // The window's dots go off and stay off while it lives.
     void removeRedDots();
+    // The window's dots go off until it is unmuted, when they show what they follow again.
+    void muteRedDots(bool muted);
     virtual void updateRedDot();
 
     Widget* getMask() const { return _mask.get(); }

@@ -8,6 +8,7 @@
 #include "standin/feature.h"
 #include "standin/features/number.h"
 #include "support/game/game.h"
+#include "support/game/homeland_steps.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -111,6 +112,64 @@ TEST(HomelandBadges, AFriendsGodFieldBadgesTheFarmlandOnceRipeUntilItIsHarvested
     game.wait(0.5);
     EXPECT_FALSE(lit("sys_xuanjing_farmland", "btnGoPlant"));
     EXPECT_FALSE(lit("unit_xuanjing_map", "btnLingTianContainer"));
+}
+
+std::string nurture(std::string_view widget) {
+    return fmt::format("sys_fairy_main/unit_fairy_yunyu/{}", widget);
+}
+
+// The red dots shown on a window, named by the widget each sits on.
+std::vector<std::string> badgesOn(Game& game, std::string_view window) {
+    std::vector<std::string> names;
+    for (const Node* dot : game.findAll(std::string(window) + "/redDot")) names.push_back(dot->getParent()->getName());
+    return names;
+}
+
+// A friend's homeland shows none of the player's own badges on its map or in the buildings the visitor may enter,
+// though at home the same buildings are badged. Only the lotus's nurture tab keeps its badge: on a visit it still
+// shows the player's own lotuses, and opening it puts the badge out.
+TEST(HomelandBadges, AVisitorSeesNoneOfTheOwnHomelandsBadgesOnTheFriendsScreens) {
+    Game game;
+    game.enter("veteran");
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.wait(1);
+    const std::vector<std::string> atHome = badgesOn(game, "sys_xuanjing");
+    ASSERT_TRUE(std::ranges::find(atHome, "btnXiuXingContainer") != atHome.end());
+    visitFromSidebar(game, "太虚子");
+    game.wait(1);
+    EXPECT_EQ(badgesOn(game, "sys_xuanjing"), std::vector<std::string>{}) << "the friend's map";
+    const struct {
+        std::string_view button;
+        std::string_view window;
+        std::vector<std::string> badged;
+    } buildings[] = {
+        {"btnXiuXing", "sys_fairy_main", {"imgBtn2"}},
+        {"btnShiEr", "sys_exchange_main", {}},
+        {"btnDaDian", "sys_dadian", {}},
+        {"btnXuYuan", "sys_god_main", {}},
+        {"btnLingTian", "sys_xuanjing_farmland", {}},
+    };
+    for (const auto& building : buildings) {
+        if (building.button == "btnLingTian") game.drag("sys_xuanjing/vwScene", {300, 0});
+        game.tap("sys_xuanjing/" + std::string(building.button));
+        game.waitFor(building.window);
+        game.wait(1);
+        EXPECT_EQ(badgesOn(game, building.window), building.badged) << building.window;
+        if (building.window == "sys_fairy_main") {
+            game.tap("sys_fairy_main/nodeTopBar_list/imgBtn2");
+            game.expectText(nurture("txtYet"), "2");
+            EXPECT_EQ(badgesOn(game, building.window), std::vector<std::string>{}) << "the nurture tab looked at";
+        }
+        game.tap(std::string(building.window) + "/btnClose");
+        game.waitForGone(building.window);
+    }
+    game.tap("sys_xuanjing/btnMyself");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.wait(1);
+    const std::vector<std::string> back = badgesOn(game, "sys_xuanjing");
+    EXPECT_FALSE(back.empty()) << "home again, the own buildings are badged";
+    EXPECT_TRUE(std::ranges::find(back, "btnXiuXingContainer") == back.end()) << "the lotus tab was looked at";
 }
 
 }  // namespace

@@ -273,6 +273,8 @@ void UnitXuanJingMap::setBtnState() {
     const XuanJingModel& homeland = model<XuanJingModel>();
     const bool away = homeland.getXjFriendTag();
     const bool special = homeland.getSpecialMode();
+    // A friend's buildings carry none of the badges of the player's own.
+    muteRedDots(away);
     for (const auto& [key, container] : _buildings) {
         if (!container) continue;
         bool open = isBuildingOpen(key);
