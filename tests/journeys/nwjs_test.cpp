@@ -49,6 +49,9 @@ TEST_F(NwjsJourney, ACardIsTurnedOnceThoughTappedDuringItsFlipAndItsDiscountBoug
     dismissRewards(game, "pop_tips_goods_list");
     game.tap("sys_limit_nwjs/box3");
     game.waitFor("pop_limit_nwjs_preview/pnlGoods3");
+    // One row of the chest's goods, and no empty cell beside them.
+    for (int cell = 4; cell <= 8; ++cell)
+        EXPECT_FALSE(game.isShown(fmt::format("pop_limit_nwjs_preview/pnlGoods{}", cell)));
     game.tap("pop_limit_nwjs_preview/btnClose");
 
     // Paid by an order, not by recharge cards, so that it carries the card's row.
