@@ -650,6 +650,19 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     EXPECT_NE(game.textOf("sys_sevenday/txtQuota"), before);
 }
 
+TEST_F(LimitedSevenDay, TheShowcaseNamesTheDisciplesToChooseFromAndItsButtonClosesIt) {
+    game.tap("sys_sevenday/btnShowcase");
+    game.waitFor("sys_sevenday/pnlReward");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(game.textOf(fmt::format("sys_sevenday/txtChoice{}", i)).empty()) << i;
+        EXPECT_FALSE(game.isShown(fmt::format("sys_sevenday/checkBox{}", i))) << i;
+    }
+    game.expectText("sys_sevenday/btnPanelGet", "确  定");
+    game.tap("sys_sevenday/btnPanelGet");
+    game.waitForGone("sys_sevenday/pnlReward");
+    EXPECT_TRUE(game.isShown("sys_sevenday/pnlPages"));
+}
+
 TEST(LimitedMonth, TheHalfMonthBuysItsGoodsThroughThePanelAndCountsItsServerDays) {
     Game game;
     game.enter("veteran");

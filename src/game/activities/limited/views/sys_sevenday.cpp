@@ -469,10 +469,14 @@ private:
         for (int i = 1; i <= 3; ++i) {
             const bool there = i <= std::ssize(disciples);
             widget(fmt::format("pnlChoice{}", i)).setVisible(there);
-            if (there) child<ItemCell>(fmt::format("itemChoice{}", i)).show({GoodsId(disciples[i - 1]), 1});
+            if (there) {
+                child<ItemCell>(fmt::format("itemChoice{}", i)).show({GoodsId(disciples[i - 1]), 1});
+                text(fmt::format("txtChoice{}", i)).setString(getGoodsName(GoodsId(disciples[i - 1])));
+            }
             widget(fmt::format("checkBox{}", i)).setVisible(face == Face::choice);
         }
-        widget("btnPanelGet").setVisible(face == Face::choice);
+        // The showcase's button only closes the panel.
+        widget("btnPanelGet").setVisible(true);
         get<Button>("btnPanelGet").setTitleText(face == Face::choice ? "领  取" : "确  定");
         showChoice();
     }
