@@ -113,6 +113,9 @@ constexpr std::pair<int, Amount> kSpareGoods[]{
     {460005, 26},
     {450011, 18},
     {430002, 9},
+    // A few souls of disciples held, short of a copy.
+    {450025, 12},
+    {440002, 8},
     // Equipment and chips.
     {216001, 1},
     {235001, 1},
