@@ -220,6 +220,15 @@ TEST(ZiweiPeers, TheLeaderRecruitsInChatSetsACodeKicksAndBothHunt) {
     game.onPeer([] { ctrl<BattleCtrl>().skipBattle(); });
 }
 
+// The other player makes a team at the first slot; true once its team is there.
+bool peerMakesATeam(TwoClients& game) {
+    game.onPeer([] {
+        ctrl<ZiweiCtrl>().reqZwgData();
+        ctrl<ZiweiCtrl>().createTeam(1);
+    });
+    return game.waitUntil([&] { return game.onPeer([] { return model<ZiweiModel>().getZwgTeamData() != nullptr; }); });
+}
+
 // The other player taps a recruiting line in chat, types a room code after a wrong one, and later accepts an
 // invitation from a bubble.
 TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubble) {
@@ -227,12 +236,7 @@ TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubb
     game.enter("veteran");
     game.startPeer("veteran2");
     const std::int64_t me = roleOf(game, false);
-    game.onPeer([] {
-        ctrl<ZiweiCtrl>().reqZwgData();
-        ctrl<ZiweiCtrl>().createTeam(1);
-    });
-    ASSERT_TRUE(
-        game.waitUntil([&] { return game.onPeer([] { return model<ZiweiModel>().getZwgTeamData() != nullptr; }); }));
+    ASSERT_TRUE(peerMakesATeam(game));
     const std::string teamUid = game.onPeer([] { return *model<ZiweiModel>().getZwgTeamData()->teamUid; });
     game.onPeer([] { ctrl<ZiweiCtrl>().changePwd("042"); });
     game.onPeer([teamUid] {
@@ -296,12 +300,7 @@ TEST(ZiweiPeers, KickedFromATeamThePlayerFindsItInTheListAndJoinsWithTheCode) {
     game.enter("veteran");
     game.startPeer("veteran2");
     const std::int64_t me = roleOf(game, false);
-    game.onPeer([] {
-        ctrl<ZiweiCtrl>().reqZwgData();
-        ctrl<ZiweiCtrl>().createTeam(1);
-    });
-    ASSERT_TRUE(
-        game.waitUntil([&] { return game.onPeer([] { return model<ZiweiModel>().getZwgTeamData() != nullptr; }); }));
+    ASSERT_TRUE(peerMakesATeam(game));
     game.onPeer([me] { ctrl<ZiweiCtrl>().inviteFriend(me); });
     game.waitFor("pop_guild_red_pao/pnlPao3");
     game.tap("pop_guild_red_pao/pnlPao3");
