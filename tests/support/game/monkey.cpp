@@ -1,5 +1,6 @@
 #include "support/game/monkey.h"
 
+#include <algorithm>
 #include <set>
 #include <type_traits>
 
@@ -208,41 +209,54 @@ void Monkey::look() {
 
 namespace {
 
-// What each side holds: resources and tries by their ids, items by their records.
+// What each side holds: resources and tries by their ids, items by their records, each sorted by its key. Vectors,
+// since the check runs after nearly every action and a veteran holds thousands of items.
+template <class Key, class Value>
+using Tally = std::vector<std::pair<Key, Value>>;
+
 struct Counts {
-    std::map<GoodsId, Amount> resources;
-    std::map<ItemId, std::pair<GoodsId, Amount>> items;
-    std::map<NumberType, Amount> tries;
+    Tally<GoodsId, Amount> resources;
+    Tally<ItemId, std::pair<GoodsId, Amount>> items;
+    Tally<NumberType, Amount> tries;
 };
 
 constexpr BagType kFirstBag = BagType::BAG;
 constexpr BagType kLastBag = BagType::GHOST;
 
-Counts clientCounts() {
+template <class Key, class Value>
+void sortByKey(Tally<Key, Value>& tally) {
+    std::sort(tally.begin(), tally.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+Counts clientCounts(const std::vector<GoodsId>& resources) {
     Counts counts;
-    for (const GoodsRow& row : config<GoodsRow>()) {
-        if (row.storePlace == BagType::ROLE) counts.resources[row.id] = model<RoleModel>().getResNum(row.id);
-    }
+    counts.resources.reserve(resources.size());
+    for (const GoodsId id : resources) counts.resources.emplace_back(id, model<RoleModel>().getResNum(id));
     for (int bag = static_cast<int>(kFirstBag); bag <= static_cast<int>(kLastBag); ++bag) {
         for (const Item* item : model<BagModel>().getBagDataByBagType(static_cast<BagType>(bag))) {
-            counts.items[item->itemId] = {item->goodsId, item->count};
+            counts.items.emplace_back(item->itemId, std::pair(item->goodsId, item->count));
         }
     }
+    sortByKey(counts.items);
     // A refused load leaves the counters without counts until the next login.
     for (const NumberRow& row : config<NumberRow>()) {
         const NumberInfo* info = model<NumberModel>().getNumberInfoByType(row.id);
-        if (info && info->freeNumber.has()) counts.tries[row.id] = model<NumberModel>().getCurCountByType(row.id);
+        if (info && info->freeNumber.has())
+            counts.tries.emplace_back(row.id, model<NumberModel>().getCurCountByType(row.id));
     }
+    sortByKey(counts.tries);
     return counts;
 }
 
 Counts serverCounts(standin::Player& role, const Counts& client) {
     Counts counts;
-    for (const GoodsRow& row : config<GoodsRow>()) {
-        if (row.storePlace == BagType::ROLE) counts.resources[row.id] = standin::resourceOf(role, row.id);
+    counts.resources.reserve(client.resources.size());
+    for (const auto& [id, amount] : client.resources) counts.resources.emplace_back(id, standin::resourceOf(role, id));
+    for (const Item* item : standin::allItems(role)) {
+        counts.items.emplace_back(item->itemId, std::pair(item->goodsId, item->count));
     }
-    for (const Item* item : standin::allItems(role)) counts.items[item->itemId] = {item->goodsId, item->count};
-    for (const auto& [type, tries] : client.tries) counts.tries[type] = standin::triesLeft(role, type);
+    sortByKey(counts.items);
+    for (const auto& [type, tries] : client.tries) counts.tries.emplace_back(type, standin::triesLeft(role, type));
     return counts;
 }
 
@@ -252,9 +266,11 @@ std::string goodsName(GoodsId goodsId) {
 }
 
 template <class Key, class Value, class Name>
-void compare(const std::map<Key, Value>& client, const std::map<Key, Value>& server, const Name& name,
+void compare(const Tally<Key, Value>& mine, const Tally<Key, Value>& theirs, const Name& name,
              std::vector<std::string>& differences) {
-    if (client == server) return;
+    if (mine == theirs) return;
+    const std::map<Key, Value> client(mine.begin(), mine.end());
+    const std::map<Key, Value> server(theirs.begin(), theirs.end());
     const auto show = [](const std::map<Key, Value>& side, const Key& key) -> std::string {
         const auto found = side.find(key);
         if (found == side.end()) return "none";
@@ -268,9 +284,9 @@ void compare(const std::map<Key, Value>& client, const std::map<Key, Value>& ser
     for (const auto& [key, value] : client) keys.insert(key);
     for (const auto& [key, value] : server) keys.insert(key);
     for (const Key& key : keys) {
-        const auto mine = client.find(key);
-        const auto theirs = server.find(key);
-        if (mine != client.end() && theirs != server.end() && mine->second == theirs->second) continue;
+        const auto found = client.find(key);
+        const auto held = server.find(key);
+        if (found != client.end() && held != server.end() && found->second == held->second) continue;
         differences.push_back(
             fmt::format("{}: the client has {}, the server {}", name(key), show(client, key), show(server, key)));
     }
@@ -286,7 +302,13 @@ std::vector<std::string> Monkey::countsThatDiffer() {
     // A push that the client lacks shows only when the next one comes, and then it is asked for again.
     if (!role || service<NetMsg>().lastPushId().value_or(0) != standin::Server::lastPushId(*role)) return {};
     ++_countsCompared;
-    const Counts client = clientCounts();
+    if (_roleResources.empty()) {
+        for (const GoodsRow& row : config<GoodsRow>()) {
+            if (row.storePlace == BagType::ROLE) _roleResources.push_back(row.id);
+        }
+        std::sort(_roleResources.begin(), _roleResources.end());
+    }
+    const Counts client = clientCounts(_roleResources);
     const Counts held = server.run([&] { return serverCounts(*role, client); });
     std::vector<std::string> differences;
     compare(

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/base/ids.h"
 #include "support/game/explorer.h"
 #include "support/game/game.h"
 
@@ -64,6 +65,7 @@ private:
     std::map<std::string, int, std::less<>> _windowsSeen;
     bool _verbose = false;
     int _countsCompared = 0;
+    std::vector<GoodsId> _roleResources;  // Those the role holds as numbers, not as items.
 };
 
 }  // namespace cloudstep
