@@ -188,6 +188,47 @@ TEST(GuildXiqiJourney, TheRecordListsTheMembersAndTheRankingsShowTheirRewardRang
     game.expectText("pop_xiqi_rank/pnlItem1#5/txtIndex", "11-之后");
 }
 
+// One figure for one value: the halls' sum is the alliance's progress towards its targets, its value on the city's
+// ranking and on the rankings board; a member reads on the personal ranking what the record says.
+TEST(GuildXiqiJourney, TheAlliancesAndAMembersMoralValueReadTheSameInTheRewardsTheRankingsAndTheRecord) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.tap("sys_xiqi_main/btnReward");
+    game.waitFor("pop_xiqi_reward/pnl_model");
+    std::int64_t total = 0;
+    for (int hall = 1; hall <= 4; ++hall) {
+        total += parseInteger(game.textOf(fillText("pop_xiqi_reward/txtValue$1", hall))).value_or(0);
+    }
+    ASSERT_GT(total, 0);
+    const std::string figure = std::to_string(total);
+    game.expectText("pop_xiqi_reward/pnl_model#1/txtProgress", figure + "/1000");
+    game.tap("pop_xiqi_reward/btnCancel");
+
+    game.tap("sys_xiqi_main/btnLog");
+    game.waitFor("pop_xiqi_log/pnlItem");
+    const std::string member = game.textOf("pop_xiqi_log/pnlItem#1/txtName");
+    const std::string value = game.textOf("pop_xiqi_log/pnlItem#1/txtValue");
+    game.tap("pop_xiqi_log/btnClose");
+    game.tap("sys_xiqi_main/btnRank");
+    game.waitFor("pop_xiqi_rank/pnlItem2");
+    game.expectText("pop_xiqi_rank/txtDao", figure);
+    game.expectText("pop_xiqi_rank/pnlItem2@听雪楼/txtLevelDes", figure);
+    game.tap("pop_xiqi_rank/btnItem2");
+    game.expectText("pop_xiqi_rank/pnlItem2@" + member + "/txtLevelDes", value);
+    game.tap("pop_xiqi_rank/btnClose");
+
+    game.tap("sys_xiqi_main/btnClose");
+    game.waitFor("sys_guild_info");
+    game.tap("sys_guild_info/btnClose");
+    game.tap("sys_main/btnFengShen");
+    game.tap("sys_ranking/btnBangTo4");
+    game.tap("sys_ranking/btnItem3");
+    game.expectText("sys_ranking/txtValueCaption", "道盟道义");
+    game.expectText("sys_ranking/txtMyValue", figure);
+    game.expectText("sys_ranking/pnlRow@听雪楼/txtValue", figure);
+}
+
 // An alliance too young for the city asks for its monsters but finds none, so a win ends without a word of it.
 TEST(GuildXiqiJourney, AnAllianceTooYoungForTheCityFindsNoMonsterAndAWinSaysNothingOfIt) {
     Game game;

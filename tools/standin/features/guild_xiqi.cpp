@@ -2,7 +2,7 @@
 // down: made-up members found five and have fought some of them already, and a role that has looked at the city finds
 // another on its next campaign win, pushed while that fight plays. A challenge takes one try, a full one three; the
 // damage is the alliance's, the moral value the member's and its hall's. The alliance claims targets that its moral
-// values reach, once each.
+// values reach, once each. The city keeps every moral value: its record, its targets and both rankings read them.
 #include <algorithm>
 #include <map>
 #include <ranges>
@@ -100,8 +100,24 @@ int hallOf(std::int64_t guildId, std::int64_t roleId) {
     return 1;
 }
 
-// The made-up members' finds and fights before the player came: five monsters, the first, third and fifth worn.
+const SystemOpenRow* defenceRow() {
+    const MainJumpRow* function = config<MainJumpRow>().findIf(
+        [](const MainJumpRow& row) { return row.btnName == "btn_sys3" && row.viewName == "sys_xiqi_main"; });
+    return function ? config<SystemOpenRow>().find(function->systemId) : nullptr;
+}
+
+// The city's defence opens with the alliance's level, as its button in the alliance says.
+bool cityOpen(std::int64_t guildId) {
+    const SystemOpenRow* row = defenceRow();
+    return row && allianceLevelOf(guildId) >= row->guildLv.value_or(0);
+}
+
+// The made-up members' finds and fights before the player came: five monsters, the first, third and fifth worn, and
+// moral values that differ from one alliance to the next.
 void seed(std::int64_t guildId, City& city) {
+    const std::int64_t level = allianceLevelOf(guildId);
+    const std::int64_t seniority = std::max<std::int64_t>(0, level - 2);
+    const std::int64_t youth = std::max<std::int64_t>(0, 2 - level);
     std::vector<std::pair<AllianceSeat, PlayerData>> members;
     for (const AllianceSeat& seat : seatsOf(guildId)) {
         if (findPlayer(seat.roleId)) continue;
@@ -110,7 +126,8 @@ void seed(std::int64_t guildId, City& city) {
     if (members.empty()) return;
     for (size_t place = 0; place < members.size(); ++place) {
         const auto step = static_cast<std::int64_t>(place);
-        city.morals[members[place].first.roleId] = {.value = 2400 - 380 * step, .times = 16 - 2 * step};
+        city.morals[members[place].first.roleId] = {.value = 2400 + 600 * seniority - (380 - 40 * youth) * step,
+                                                    .times = 16 + 4 * seniority - 2 * step};
     }
     for (int place = 0; place < 5; ++place) {
         const auto& [seat, who] = members[static_cast<size_t>(place) % members.size()];
@@ -149,10 +166,27 @@ std::array<std::int64_t, 4> hallMorals(std::int64_t guildId, const City& city) {
     return halls;
 }
 
-bool reached(const GuardCityRewardRow& row, const std::array<std::int64_t, 4>& halls) {
+std::int64_t totalOf(const std::array<std::int64_t, 4>& halls) {
     std::int64_t total = 0;
     for (const std::int64_t hall : halls) total += hall;
-    return (row.type == 1 ? total : *std::ranges::min_element(halls)) >= row.moralVal;
+    return total;
+}
+
+bool reached(const GuardCityRewardRow& row, const std::array<std::int64_t, 4>& halls) {
+    return (row.type == 1 ? totalOf(halls) : *std::ranges::min_element(halls)) >= row.moralVal;
+}
+
+// A role's moral value is the one its alliance's city keeps; the alliance's is the sum of its halls.
+std::int64_t moralOfRole(std::int64_t roleId) {
+    const std::int64_t guildId = allianceOfRole(roleId);
+    if (guildId == 0) return 0;
+    const City& city = cityOf(guildId);
+    const auto own = city.morals.find(roleId);
+    return own == city.morals.end() ? 0 : own->second.value;
+}
+
+std::int64_t moralOfAlliance(std::int64_t guildId) {
+    return totalOf(hallMorals(guildId, cityOf(guildId)));
 }
 
 M_GuardCity::Fight challenge(Player& player, const M_GuardCity::Challenge& asked) {
@@ -232,12 +266,10 @@ M_GuardCity::Claimed claimAll(Player& player) {
     return {.list = grant(player, paidBy(waiting))};
 }
 
-// The city's defence opens with the role's level and with the alliance's, as its button in the alliance says.
+// The city's defence opens with the role's level too.
 bool defenceOpenTo(Player& player, std::int64_t guildId) {
-    const MainJumpRow* function = config<MainJumpRow>().findIf(
-        [](const MainJumpRow& row) { return row.btnName == "btn_sys3" && row.viewName == "sys_xiqi_main"; });
-    const SystemOpenRow* row = function ? config<SystemOpenRow>().find(function->systemId) : nullptr;
-    return row && isOpen(player, row->id) && allianceLevelOf(guildId) >= row->guildLv.value_or(0);
+    const SystemOpenRow* row = defenceRow();
+    return row && isOpen(player, row->id) && cityOpen(guildId);
 }
 
 // A role that has looked at the city finds a monster on its next campaign win; it hears of it while the fight plays.
@@ -265,13 +297,8 @@ STANDIN_FEATURE(guild_xiqi) {
     onLogin([](Player& player) { player.state<CityFinds>().winsSeen = counterOf(player, "clearStage"); });
     afterAccepted(M_LevelGame::startBattle, maybeFind);
     onUseGoods(GoodsId(101057), [](Player& player, Amount count) { addTries(player, NumberType::NUM_SHXQ, count); });
-    onRankScore(RankType::GUARD_CITY_ROLE, [](Player& player) {
-        const std::int64_t guildId = allianceOfRole(player.roleId());
-        if (guildId == 0) return std::int64_t{0};
-        const City& city = cityOf(guildId);
-        const auto own = city.morals.find(player.roleId());
-        return own == city.morals.end() ? std::int64_t{0} : own->second.value;
-    });
+    onRoleRankScore(RankType::GUARD_CITY_ROLE, moralOfRole);
+    onAllianceRankScore(RankType::GUARD_CITY_GUILD, moralOfAlliance);
     on(M_GuardCity::reqGuardMonsters, [](Player& player) {
         const std::int64_t guildId = allianceIdOf(player);
         City& city = cityOf(guildId);

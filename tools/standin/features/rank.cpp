@@ -24,6 +24,16 @@ std::map<RankType, std::function<std::int64_t(Player&)>>& ownScores() {
     return scores;
 }
 
+std::map<RankType, std::function<std::int64_t(std::int64_t)>>& roleScores() {
+    static std::map<RankType, std::function<std::int64_t(std::int64_t)>> scores;
+    return scores;
+}
+
+std::map<RankType, std::function<std::int64_t(std::int64_t)>>& allianceScores() {
+    static std::map<RankType, std::function<std::int64_t(std::int64_t)>> scores;
+    return scores;
+}
+
 struct Contender {
     PlayerData player;
     std::int64_t stars = 0;
@@ -67,7 +77,6 @@ std::int64_t scoreOf(const Contender& contender, RankType type) {
         case RankType::DHMB_DAY2: return 24000 + 800 * contender.stars;
         case RankType::DHMB_DAY3: return 60000 + 2300 * contender.stars;
         case RankType::CSBZ_TB: return 2 * level + contender.stars;
-        case RankType::GUARD_CITY_ROLE: return 80 * level;
         case RankType::SZR_SCORE: {
             // A role of this server has a top battle score of its own; the cast is ranked by its level.
             Player* role = findPlayer(contender.player.roleId->value());
@@ -79,8 +88,7 @@ std::int64_t scoreOf(const Contender& contender, RankType type) {
 
 bool ranksAlliances(RankType type) {
     using enum RankType;
-    return type == KLSZ_GUILD || type == KLSZ_GUILD_ALL || type == GUILD_LEVEL || type == GUILD_FPT ||
-           type == GUARD_CITY_GUILD;
+    return type == KLSZ_GUILD || type == KLSZ_GUILD_ALL || type == GUILD_LEVEL || type == GUILD_FPT;
 }
 
 struct Alliance {
@@ -101,7 +109,6 @@ std::int64_t allianceScore(const Alliance& alliance, RankType type) {
     switch (type) {
         case RankType::GUILD_LEVEL: return alliance.guild.level;
         case RankType::GUILD_FPT: return alliance.power;
-        case RankType::GUARD_CITY_GUILD: return alliance.power / 300;
         default: return alliance.power / 200;
     }
 }
@@ -128,21 +135,27 @@ GoodsId bestDiscipleOf(std::int64_t roleId) {
     return {};
 }
 
-// The server's own alliances by level or by power, and the place of the player's.
+// The server's own alliances by level, by power or by a feature's score, and the place of the player's.
 M_Rank::RankList standingsBy(Player& player, RankType type) {
-    std::vector<AllianceStanding> standings = allianceStandings();
-    const auto score = [type](const AllianceStanding& each) {
-        return type == RankType::GUILD_LEVEL ? *each.guild.level : each.power;
-    };
-    std::ranges::stable_sort(standings, {}, [&](const AllianceStanding& each) { return -score(each); });
+    const auto kept = allianceScores().find(type);
+    const bool featured = kept != allianceScores().end();
+    std::vector<std::pair<std::int64_t, AllianceStanding>> scored;
+    for (AllianceStanding& each : allianceStandings()) {
+        const std::int64_t score = featured                        ? kept->second(each.guildId)
+                                   : type == RankType::GUILD_LEVEL ? *each.guild.level
+                                                                   : each.power;
+        if (!featured || score > 0) scored.emplace_back(score, std::move(each));
+    }
+    std::ranges::stable_sort(scored, {}, [](const auto& each) { return -each.first; });
     M_Rank::RankList reply;
     reply.rankList.edit();
     const std::int64_t own = allianceOfRole(player.roleId());
-    for (size_t index = 0; index < standings.size() && index < kLongestList; ++index) {
-        const AllianceStanding& each = standings[index];
-        reply.rankList.push_back({.roleId = RoleId(each.chiefId), .sortKey = score(each), .guildData = each.guild});
+    for (size_t index = 0; index < scored.size() && index < kLongestList; ++index) {
+        const auto& [score, each] = scored[index];
+        reply.rankList.push_back({.roleId = RoleId(each.chiefId), .sortKey = score, .guildData = each.guild});
         if (own != 0 && each.guildId == own) reply.myRank = static_cast<std::int64_t>(index) + 1;
     }
+    if (featured && own != 0) reply.data = std::vector<std::int64_t>{kept->second(own)};
     return reply;
 }
 
@@ -150,7 +163,7 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
     const RankType type = request.rankType;
     std::vector<M_Rank::RankRow> rows;
     std::optional<std::int64_t> own;
-    if (type == RankType::GUILD_LEVEL || type == RankType::GUILD_FPT) {
+    if (type == RankType::GUILD_LEVEL || type == RankType::GUILD_FPT || allianceScores().contains(type)) {
         return standingsBy(player, type);
     }
     if (ranksAlliances(type)) {
@@ -160,16 +173,20 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
         for (const Stranger& stranger : strangers()) {
             contenders.push_back(contenderOf(stranger.player.roleId->value(), stranger.player, stranger.stars));
         }
-        std::map<std::int64_t, std::int64_t> roleScores;
-        const auto kept = ownScores().find(type);
+        std::map<std::int64_t, std::int64_t> kept;
+        const auto ownScore = ownScores().find(type);
         for (Player* role : players()) {
             if (role->roleId() == 0) continue;
             contenders.push_back(contenderOf(*role));
-            if (kept != ownScores().end()) roleScores[role->roleId()] = kept->second(*role);
+            if (ownScore != ownScores().end()) kept[role->roleId()] = ownScore->second(*role);
         }
+        const auto byId = roleScores().find(type);
         for (const Contender& contender : contenders) {
-            const auto roleScore = roleScores.find(contender.player.roleId->value());
-            const std::int64_t score = roleScore != roleScores.end() ? roleScore->second : scoreOf(contender, type);
+            const std::int64_t roleId = contender.player.roleId->value();
+            const auto found = kept.find(roleId);
+            const std::int64_t score = byId != roleScores().end() ? byId->second(roleId)
+                                       : found != kept.end()      ? found->second
+                                                                  : scoreOf(contender, type);
             if (contender.player.roleId->value() == player.roleId()) own = score;
             if (score <= 0) continue;
             M_Rank::RankRow row{.roleId = contender.player.roleId, .sortKey = score, .playerData = contender.player};
@@ -233,6 +250,14 @@ std::optional<std::int64_t> rankPlaceOf(Player& player, RankType type) {
 
 void onRankScore(RankType type, std::function<std::int64_t(Player&)> score) {
     ownScores()[type] = std::move(score);
+}
+
+void onRoleRankScore(RankType type, std::function<std::int64_t(std::int64_t roleId)> score) {
+    roleScores()[type] = std::move(score);
+}
+
+void onAllianceRankScore(RankType type, std::function<std::int64_t(std::int64_t guildId)> score) {
+    allianceScores()[type] = std::move(score);
 }
 
 STANDIN_FEATURE(rank) {
