@@ -5,6 +5,7 @@
 #include "pb/errors/game.h"
 #include "pb/errors/klsz.h"
 #include "pb/klsz.h"
+#include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
@@ -47,6 +48,34 @@ TEST(GuildPuppetJourney, ThePushsBubbleLeadsToTheRunningEventWhoseBossIsFoughtOn
     game.expectToast("冷却期间不能发起挑战");
     EXPECT_FALSE(game.isShown("pop_argue_embattle"));
     EXPECT_TRUE(game.shows("sys_puppet_main/lbl_myInt", std::to_string(result.point)));
+}
+
+// The event's button shows from 15:30 to 16:30, both whole: a player who watches the main screen sees it come at
+// 15:30, with no other look at the screen.
+TEST(GuildPuppetJourney, TheMainScreensButtonComesAtItsShowTimeWhileThePlayerWatches) {
+    Game game;
+    game.clock().setTimeOfDay(15, 29, 50);
+    game.enter("veteran");
+    game.waitFor("sys_main/btnFengShen");
+    EXPECT_FALSE(game.isShown("sys_main/btnKuiLei"));
+    game.waitFor("sys_main/btnKuiLei", 20);
+    EXPECT_EQ(serverTime().getTimeDate().min, 30);
+    game.tap("sys_main/btnKuiLei");
+    game.waitFor("sys_puppet_main/btn_help");
+    EXPECT_TRUE(game.isShown("sys_puppet_main/lbl_openTip")) << "the event opens at 16:00";
+}
+
+// And it goes once 16:30 has passed.
+TEST(GuildPuppetJourney, TheMainScreensButtonGoesAfterItsCloseTimeWhileThePlayerWatches) {
+    Game game;
+    game.clock().setTimeOfDay(16, 29, 50);
+    game.enter("veteran");
+    game.waitFor("sys_main/btnKuiLei");
+    game.waitForGone("sys_main/btnKuiLei", 20);
+    const Date now = serverTime().getTimeDate();
+    const int second = now.hour * 3600 + now.min * 60 + now.sec;
+    EXPECT_GE(second, 16 * 3600 + 30 * 60 + 1);
+    EXPECT_LE(second, 16 * 3600 + 30 * 60 + 2) << "within the tick after 16:30";
 }
 
 // Another alliance's player: the own row is not listed, the own alliance's offers no fight, a protected one waits.

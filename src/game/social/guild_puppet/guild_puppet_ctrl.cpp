@@ -15,6 +15,7 @@ namespace cloudstep {
 
 void PuppetCtrl::init() {
     addEvent(M_KLSZ::onShow, [this](std::int64_t flag) { onShow(flag); });
+    getModel().watchButton();
 }
 
 void PuppetCtrl::reqClientData() {

@@ -8,6 +8,7 @@
 #include "game/base/monster_seats.h"
 #include "game/base/quality.h"
 #include "game/social/guild_auction/guild_auction_model.h"
+#include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -117,7 +118,17 @@ void PuppetModel::setPuppetGetAward() {
 
 void PuppetModel::setOpenFlag(std::int64_t flag) {
     _openFlag = flag;
+    _buttonShown = isHaveKuiLei();
     EVENT_UPDATE_DATA.fire();
+}
+
+void PuppetModel::watchButton() {
+    _buttonShown = isHaveKuiLei();
+    timerRepeats(1, "button", [this] {
+        if (isHaveKuiLei() == _buttonShown) return;
+        _buttonShown = !_buttonShown;
+        model<OpenModel>().onSystemChange();
+    });
 }
 
 std::int64_t PuppetModel::getPuppetTimeCfg() {

@@ -98,6 +98,9 @@ public:
     // The main-screen button: as the server says once it has, else between showTime and closeTime, both whole.
     bool isHaveKuiLei() const;
     static bool isHaveKuiLeiAt(const std::optional<std::int64_t>& openFlag, std::int64_t secondOfDay);
+    // Without the server's word the button comes and goes with the clock: the gating hears of it on the first tick
+    // past showTime and past closeTime, not only at its next look.
+    void watchButton();
 
     static GoodsAmounts getPuppetPsnAwardCfg();
     // What the alliance may win today, by the server's day and the alliance's invasion technology.
@@ -118,6 +121,7 @@ private:
     std::optional<PuppetResult> _result;
     std::optional<PuppetGamers> _gamers;
     std::optional<std::int64_t> _openFlag;
+    bool _buttonShown = false;
 };
 
 }  // namespace cloudstep
