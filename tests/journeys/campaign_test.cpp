@@ -12,6 +12,7 @@
 #include "game/stores/role/role_model.h"
 #include "pb/errors/levelgame.h"
 #include "pb/number.h"
+#include "runtime/server_time.h"
 #include "standin/features/bag.h"
 #include "standin/features/campaign.h"
 #include "standin/features/number.h"
@@ -372,34 +373,51 @@ TEST(Campaign, TheHandbookLeadsToSweepsWithinTheStaminaHeld) {
     game.waitFor(pop_bag_item_use);
 }
 
+void useUpTrial(Game& game, standin::Player& player, int counter) {
+    game.serve(
+        [&] { standin::useTries(player, NumberType(counter), standin::triesLeft(player, NumberType(counter))); });
+}
+
+void lookAtTheTrialsAgain(Game& game) {
+    game.wait(3);  // The campaign's opening locks the bar.
+    game.tap("win_botton/btnShouYe");
+    game.waitForGone("sys_fuben");
+    game.tap("win_botton/btnJiangHu");
+    game.waitFor("sys_fuben/btnShilian");
+    game.awaitReplies();
+}
+
 // The tests' clock starts on a Monday, which opens the Qinglong and Xuanwu trials.
 TEST(Campaign, TheTrialButtonIsBadgedWhileOneOfTheDaysTrialsHasTriesLeft) {
     Game game;
     standin::Player& player = game.enter("veteran");
     const int trials = redDots().idOf(sys_fuben.name, "btnShilian");
-    const auto useUp = [&](int counter) {
-        game.serve(
-            [&] { standin::useTries(player, NumberType(counter), standin::triesLeft(player, NumberType(counter))); });
-    };
-    const auto lookAgain = [&] {
-        game.wait(3);  // The campaign's opening locks the bar.
-        game.tap("win_botton/btnShouYe");
-        game.waitForGone("sys_fuben");
-        game.tap("win_botton/btnJiangHu");
-        game.waitFor("sys_fuben/btnShilian");
-        game.awaitReplies();
-    };
     game.tap("win_botton/btnJiangHu");
     game.waitFor("sys_fuben/btnShilian/redDot");
-    for (const int counter : {322, 323}) useUp(counter);
-    lookAgain();
+    for (const int counter : {322, 323}) useUpTrial(game, player, counter);
+    lookAtTheTrialsAgain(game);
     EXPECT_TRUE(redDots().isLit(trials)) << "Monday's trials have their tries";
-    useUp(321);
-    lookAgain();
+    useUpTrial(game, player, 321);
+    lookAtTheTrialsAgain(game);
     EXPECT_TRUE(game.isShown("sys_fuben/btnShilian/redDot")) << "Xuanwu still has its tries";
-    useUp(324);
-    lookAgain();
+    useUpTrial(game, player, 324);
+    lookAtTheTrialsAgain(game);
     EXPECT_FALSE(redDots().isLit(trials));
+    EXPECT_FALSE(game.isShown("sys_fuben/btnShilian/redDot"));
+}
+
+// On a Sunday all four trials are open, though no row names the day: the badge stays while any of them has tries.
+TEST(Campaign, OnASundayTheTrialButtonIsBadgedWhileAnyOfTheFourTrialsHasTriesLeft) {
+    Game game;
+    game.clock().setWallMs(game.clock().wallMs() + 6 * kSecondsPerDay * 1000);
+    standin::Player& player = game.enter("veteran");
+    game.tap("win_botton/btnJiangHu");
+    game.waitFor("sys_fuben/btnShilian/redDot");
+    for (const int counter : {321, 324}) useUpTrial(game, player, counter);
+    lookAtTheTrialsAgain(game);
+    EXPECT_TRUE(game.isShown("sys_fuben/btnShilian/redDot")) << "Baihu and Zhuque are open on Sundays too";
+    for (const int counter : {322, 323}) useUpTrial(game, player, counter);
+    lookAtTheTrialsAgain(game);
     EXPECT_FALSE(game.isShown("sys_fuben/btnShilian/redDot"));
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/base/trial_config.h"
+#include "platform/clock.h"
 #include "platform/services.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 namespace {
@@ -27,6 +29,25 @@ TEST_F(TrialRules, TheDayOpensAllFourOnSundaysOnTheFirstDayAndWhenBothAskedTrial
     EXPECT_EQ(trialSlots(TrialDayMode::firstPair), (std::array<int, 4>{2, 3, 1, 4}));
     EXPECT_EQ(trialSlots(TrialDayMode::secondPair), (std::array<int, 4>{1, 4, 2, 3}));
     EXPECT_FALSE(isTrialOpenOn(TrialDayMode::secondPair, 2));
+}
+
+// The calendar's seven days from Monday 2024-06-03: the rows name Monday to Saturday, and Sunday opens all four, as
+// does the day the trials opened for the role.
+TEST(TrialDays, EachDayOfTheWeekOpensItsTrialsAndSundayAndTheFirstDayOpenAll) {
+    Services services;
+    services.provide<Clock, ManualClock>();
+    const std::int64_t monday = serverTime().getTime();
+    const std::int64_t longAgo = monday - 30 * kSecondsPerDay;
+    const std::vector<int> pair14{1, 4};
+    const std::vector<int> pair23{2, 3};
+    const std::vector<int> all{1, 2, 3, 4};
+    const std::vector<int> week[] = {pair14, pair23, pair14, pair23, pair14, all, all};
+    for (int day = 0; day < 7; ++day) {
+        const std::int64_t now = monday + day * kSecondsPerDay;
+        EXPECT_EQ(serverTime().getTimeDate(now).wday, (day + 1) % 7 + 1) << day;
+        EXPECT_EQ(trialsOpenAt(now, longAgo), week[day]) << "day " << day << " from Monday";
+        EXPECT_EQ(trialsOpenAt(now, now - 3600), all) << "the first day, " << day;
+    }
 }
 
 TEST_F(TrialRules, TheBadgeShowsTheHighestDifficultyTheRoleMayFightNow) {

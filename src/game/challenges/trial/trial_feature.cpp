@@ -9,11 +9,13 @@
 #include "game/battle/result_model.h"
 #include "game/battle/settlement.h"
 #include "game/campaign/campaign_hooks.h"
+#include "game/challenges/trial/trial_rules.h"
 #include "game/common/countdown/floating_countdown.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_hooks.h"
+#include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 
 namespace cloudstep {
@@ -21,18 +23,19 @@ namespace {
 
 constexpr int kBadgedTrials = 4;
 
-// The campaign's trial button is badged while a trial that opens on this weekday has tries left. The trials' days
-// count from Monday, 1, to Sunday, 7.
+// The campaign's trial button is badged while a trial that the screen opens today has tries left. The rows' days
+// name Monday to Saturday only: on Sundays, and on the day the trials opened for the role, all four are open.
 void temperingRd() {
     RedDotModel& dots = redDots();
     const int button = dots.idOf(sys_fuben.name, "btnShilian");
     dots.cleanRedDotId(RedDotId(button));
-    const int weekday = (serverTime().getTimeDate().wday + 5) % 7 + 1;
+    const std::vector<int> open =
+        trialsOpenAt(serverTime().getTime(), model<RoleModel>().getShiLianList().openTime.orElse(0));
     for (int trialId = 1; trialId <= kBadgedTrials; ++trialId) {
         const RedDotId key = subDotId(button, trialId);
         dots.createStartTable(key, std::nullopt);
         const ElementsTrialRow* trial = config<ElementsTrialRow>().find(trialId);
-        if (!trial || std::ranges::count(trial->openDay, weekday) == 0) continue;
+        if (!trial || std::ranges::count(open, trialId) == 0) continue;
         if (model<NumberModel>().getCurCountByType(NumberType(trial->numberId)) <= 0) continue;
         dots.retainRedDotId(RedDotId(button));
         dots.retainRedDotId(key);

@@ -51,6 +51,12 @@ bool isTrialOpenOn(TrialDayMode mode, int trialId) {
     return std::ranges::count(trialPages(mode), trialId) > 0;
 }
 
+std::vector<int> trialsOpenAt(std::int64_t now, std::int64_t openTime) {
+    std::vector<int> open = trialPages(trialDayModeAt(now, openTime));
+    std::ranges::sort(open);
+    return open;
+}
+
 const ElementsLevelRow* trialLevel(int trialId, int quality) {
     const ElementsTrialRow* trial = config<ElementsTrialRow>().find(trialId);
     if (!trial) return nullptr;

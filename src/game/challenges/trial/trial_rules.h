@@ -29,6 +29,9 @@ std::vector<int> trialPages(TrialDayMode mode);
 // Slot button n, from 0, shows the trial at n.
 std::array<int, 4> trialSlots(TrialDayMode mode);
 bool isTrialOpenOn(TrialDayMode mode, int trialId);
+// The trials that may be fought at `now`, in id order, as the screen opens them: all four on Sundays and on the day
+// the trials opened for the role, else those of the day's pair.
+std::vector<int> trialsOpenAt(std::int64_t now, std::int64_t openTime);
 
 // The trial's level of that difficulty, 1 to 6; null when no row has it.
 const ElementsLevelRow* trialLevel(int trialId, int quality);
