@@ -26,6 +26,8 @@ public:
     // The products of the store, in its order.
     const std::vector<ChargeProduct>& getChargeConfig() const { return _normalChargeConfig; }
     const ChargeProduct* getChargeInfoById(int id) const;
+    // False until the server's products have come, as on a line that lost their load.
+    bool hasChargeConfig() const { return !_chargeConfig.empty(); }
 
     void getChargeNum(const M_Charge::ChargeInfo& reply);
     void rechargeSuccess(const M_Charge::ChargeRecord& record);

@@ -3,6 +3,7 @@
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/sdk/sdk.h"
 #include "game/activities/recharge/recharge_ctrl.h"
+#include "game/activities/recharge/recharge_model.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
@@ -54,7 +55,13 @@ SdkPayment paymentFor(const ChargeProduct& product, const std::string& orderId) 
 
 void PayCtrl::buy(const ChargeProduct& product, const std::string& lastUI) {
     if (product.id == 0 || product.name.empty() || product.productId.empty() || product.desc.empty()) {
-        log4sdk.error("购买参数错误 {}", product.id);
+        // Without the server's products no product is known: the line lost them, and they are asked for again.
+        if (!model<RechargeModel>().hasChargeConfig()) {
+            log4sdk.warn("购买参数错误 {}: 充值配置未到", product.id);
+            ctrl<RechargeCtrl>().reqChargeInfo();
+        } else {
+            log4sdk.error("购买参数错误 {}", product.id);
+        }
         return viewMgr().showTip("购买物品参数错误");
     }
     if (const Amount holding = chargeCardHolding(); product.money <= static_cast<double>(holding)) {
