@@ -44,7 +44,7 @@ TEST(FarmlandJourney, PlantInOrderThenHarvestEverythingRipeAtOneTap) {
     ASSERT_TRUE(game.waitUntil([] { return *farmland().getPlantSeedId(6) == GoodsId(131001); }));
     game.wait(1);
     game.tap("sys_farmland_seed/pnlCell@灵谷种子(4小时)/btnGoPlant");
-    game.wait(1);
+    game.expectToast("上仙，已经没有空闲的土地了");
     EXPECT_EQ(game.server().count(M_Homeland::farming), 2u) << "the next free plot, farm 7, is not reclaimed yet";
     game.tap("sys_farmland_seed/btnClose");
     game.waitForGone("sys_farmland_seed");

@@ -104,10 +104,12 @@ class SysFarmLandSeed : public View<FarmSeedArgs> {
             close();
             return;
         }
+        // Every reclaimed farm bears a crop, whether or not the next one waits to be reclaimed: no free land.
         const FarmLandModel& farmland = model<FarmLandModel>();
-        if (!farmland.isLandReclaim(_current)) return;
         const std::optional<GoodsId> planted = farmland.getPlantSeedId(_current);
-        if (planted && *planted) return viewMgr().showTip("上仙，已经没有空闲的土地了");
+        if (!farmland.isLandReclaim(_current) || (planted && *planted)) {
+            return viewMgr().showTip("上仙，已经没有空闲的土地了");
+        }
         ctrl<FarmLandCtr>().farming(seed, _current);
     }
 
