@@ -4,6 +4,7 @@
 #include "game/homeland/brewery/brewliquor_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/errors/homeland.h"
 #include "pb/errors/relation.h"
 #include "pb/relation.h"
 #include "standin/feature.h"
@@ -139,6 +140,17 @@ TEST(BanquetJourney, ARefusalAStalledBanquetAndNoWineLeaveTheScreenTrue) {
     game.waitFor(at(kBanquet, "pnlJoin"), 10);
     EXPECT_EQ(game.server().received(M_BrewLiquor::liquorFeast).size(), 2U) << "the refused one and this one";
     EXPECT_EQ(wine(), held - 1);
+    game.tap(at(kBanquet, "pnlJoin"));
+    dismissRewards(game, "pop_tips_goods_list");
+
+    // A refused attendance says why, and the invitation can be tried again.
+    game.server().refuse(M_BrewLiquor::partygoing, HomelandError::feastNotTimes);
+    game.tap(at(kBanquet, "btnPost"));
+    game.expectToast("宴席次数不足");
+    EXPECT_FALSE(game.isShown(at(kBanquet, "pnlJoin")));
+    game.tap(at(kBanquet, "btnPost"));
+    game.waitFor(at(kBanquet, "pnlJoin"));
+    EXPECT_EQ(game.server().count(M_BrewLiquor::partygoing), 2U);
     game.tap(at(kBanquet, "pnlJoin"));
     dismissRewards(game, "pop_tips_goods_list");
 

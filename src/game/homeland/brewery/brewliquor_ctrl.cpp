@@ -108,15 +108,16 @@ void BrewliquorCtrl::reqLiquorSwop(RoleId roleId, Callback<> onRefused) {
 }
 
 void BrewliquorCtrl::reqPartygoing(Callback<> onRefused) {
-    // A refusal says nothing.
+    // The player tapped the invitation: a refusal says why, as the others here do.
     request(
         M_BrewLiquor::partygoing,
         [this](const M_BrewLiquor::Party& reply) {
             if (!reply.roleId.has()) return;
             getModel().EVENT_PARTY_JOINED.fire({.roleId = *reply.roleId, .liquors = liquorAmounts(*reply.liquorList)});
         },
-        [onRefused](ErrorCode) {
+        [onRefused](ErrorCode code) {
             if (onRefused) onRefused();
+            showErrorMsg(code);
         });
 }
 
