@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/homeland/wish/wish_model.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "pb/errors/homeland.h"
 #include "pb/transmigrat.h"
@@ -128,6 +129,55 @@ TEST(WishJourney, AFullBlessingAsksFirstAndTheBagIsClaimedOncePerDay) {
     game.expectText(well("txtWishValue"), "祝福值:(10/10)");
     game.tap(well("btnWishBag"));
     game.expectToast("福袋每天只能打开一次哦, 明天再来吧");
+}
+
+TEST(WishJourney, AFullPoolRisesOnceFromItsPreviewAndShowsWhatTheLevelGave) {
+    Game game;
+    game.enter("veteran");
+    // Short of its 400 the pool only shows what the next level gives.
+    openHall(game);
+    game.expectText(well("txtLvNum"), "(60/400)");
+    game.tap(well("btnBox"));
+    game.waitFor("pop_wish_upgrade_preview/btnSure");
+    EXPECT_FALSE(game.isShown("pop_wish_upgrade_preview/btnUpgrade"));
+    game.tap("pop_wish_upgrade_preview/btnSure");
+    game.waitForGone("pop_wish_upgrade_preview");
+
+    game.serve([&game] {
+        standin::Player& player = game.server().player("veteran");
+        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.roleId());
+        pool.exp = 410;
+        player.push(M_Homeland::onSynWishingPool, pool);
+    });
+    game.expectText(well("txtLvNum"), "(410/400)");
+    const Amount friendship = model<BagModel>().getGoodsCountById(GoodsId(100022));
+    game.tap(well("pnlBoxEffect"));
+    game.server().delay(M_Homeland::wishingPoolLevelUp, 2);
+    game.tap("pop_wish_upgrade_preview/btnUpgrade", 2);
+    game.waitFor("pop_wish_upgrade", 5);
+    EXPECT_EQ(game.server().count(M_Homeland::wishingPoolLevelUp), 1u) << "a double tap rises once";
+    // The rewards of level 3, which the server gave, and not those of the level reached.
+    EXPECT_TRUE(game.shows("pop_wish_upgrade", "x120"));
+    EXPECT_FALSE(game.shows("pop_wish_upgrade", "x200"));
+    game.expectText(well("txtLv"), "观音殿4级");
+    game.expectText(well("txtLvNum"), "(10/800)");
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(100022)), friendship + 120);
+    game.tapOutside();
+    game.waitForGone("pop_wish_upgrade");
+
+    // A refused rise says why and leaves the pool as it was.
+    game.serve([&game] {
+        standin::Player& player = game.server().player("veteran");
+        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.roleId());
+        pool.exp = 800;
+        player.push(M_Homeland::onSynWishingPool, pool);
+    });
+    game.tap(well("pnlBoxEffect"));
+    game.server().refuse(M_Homeland::wishingPoolLevelUp, HomelandError::poollevelMax);
+    game.tap("pop_wish_upgrade_preview/btnUpgrade");
+    game.expectToast("许愿池等级已满");
+    EXPECT_FALSE(game.isShown("pop_wish_upgrade"));
+    game.expectText(well("txtLv"), "观音殿4级");
 }
 
 TEST(WishJourney, AVisitorBlessesOnceAndASecondBlessingIsRefusedAsTheServerSays) {

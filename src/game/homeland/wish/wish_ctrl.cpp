@@ -31,9 +31,12 @@ void WishCtrl::reqGetFudai() {
 }
 
 void WishCtrl::wishingPoolLevelUp() {
-    request(M_Homeland::wishingPoolLevelUp, [this](const WishingPool& pool) {
-        const int before = getModel().setLevelUp(pool);
-        viewMgr().showUI(pop_wish_upgrade, {.level = before});
+    // The level left is the one the player raised: the pool's push comes before the reply, and by then the model
+    // holds the new level already.
+    const auto left = static_cast<int>(getModel().getLevel());
+    request(M_Homeland::wishingPoolLevelUp, [this, left](const WishingPool& pool) {
+        getModel().setLevelUp(pool);
+        viewMgr().showUI(pop_wish_upgrade, {.level = left});
     });
 }
 
