@@ -8,7 +8,9 @@
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/role/role_model.h"
+#include "pb/errors/number.h"
 #include "pb/errors/relation.h"
+#include "pb/number.h"
 #include "standin/feature.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
@@ -178,6 +180,35 @@ TEST(HomelandThieves, ABeatenThiefLeavesWithItsDoubledRewards) {
     tapAway(game, "pop_fuben_win");
     game.waitFor("sys_xuanjing/pnlUI", 30);
     EXPECT_EQ(homeland().getThiefs().size(), 1u) << "the beaten thief is gone from the map";
+}
+
+TEST(HomelandThieves, AttacksAreBoughtOnceFromTheWantedNoticeAndARefusalSaysWhy) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    ASSERT_TRUE(game.waitUntil([] { return homeland().getThiefs().size() == 2; }));
+    game.drag("sys_xuanjing/vwScene", {1400, 0});
+    game.drag("sys_xuanjing/vwScene", {1400, 0});
+    game.drag("sys_xuanjing/vwScene", {-1400, 0});
+    game.tap("sys_xuanjing/thiefHead2");
+    game.expectText("pop_wanted/txtTries", "攻击次数:5/5");
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+
+    game.tap("pop_wanted/btnAdd");
+    game.expectText("pop_number_buy_thief/lblNumberTilte", "5");
+    game.expectText("pop_number_buy_thief/lblGoldIngotNumber", "20");
+    game.server().refuse(M_Number::buyNumber, NumberError::noBuyNumber);
+    game.tap("pop_number_buy_thief/btnSure");
+    game.expectToast("购买次数已用完");
+    game.expectText("pop_wanted/txtTries", "攻击次数:5/5");
+
+    game.server().delay(M_Number::buyNumber, 2);
+    game.tap("pop_wanted/btnAdd");
+    game.tap("pop_number_buy_thief/btnSure", 2);
+    game.expectToast("购买成功", 5);
+    EXPECT_EQ(game.server().count(M_Number::buyNumber), 2u) << "the refused one and one for the double tap";
+    game.expectText("pop_wanted/txtTries", "攻击次数:6/5");
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 20);
 }
 
 TEST(HomelandThieves, AFriendsDeedIsSeenOnceAndThenCleared) {
