@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/activities/recharge/recharge_model.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "pb/activity.h"
 #include "standin/features/activity.h"
@@ -84,6 +85,34 @@ TEST_F(FlushBadges, TheCardsTabIsBadgedWhileAnActiveCardsRewardWaits) {
     game.waitFor("pop_tips_goods_list");
     game.awaitReplies();
     viewMgr().closePopView();
+    game.waitForGone("sys_daily_main/model10006/redDot");
+}
+
+// Nothing the server sends marks a new day or a card's last one: the clock alone brings the daily reward back, and
+// ends what a card offers once less than a day of it is left.
+TEST_F(FlushBadges, TheCardsTabIsBadgedAgainAtMidnightAndGoesDarkOnTheCardsLastDay) {
+    game.serve([&] { standin::deliverCharge(*player, kWeekCard); });
+    game.awaitReplies();
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10006");
+    for (const char* claim : {"btnReceived", "btnReceived2"}) {
+        game.tap(fmt::format("sys_daily_main/pnlCell1/{}", claim));
+        game.waitFor("pop_tips_goods_list");
+        game.awaitReplies();
+        viewMgr().closePopView();
+        game.wait(0.6);
+    }
+    game.waitForGone("sys_daily_main/model10006/redDot");
+
+    // The game's clock starts at noon: a minute past midnight, today's reward waits.
+    game.clock().advance(12 * 3600 + 60);
+    game.wait(1);
+    game.waitFor("sys_daily_main/model10006/redDot");
+
+    // At noon on the sixth day less than a day is left, and the card is over, whatever it had left to claim.
+    game.clock().advance(6 * 24 * 3600 - 12 * 3600);
+    game.wait(1);
+    EXPECT_EQ(model<RechargeModel>().getMonthCardRestDay(kWeekCard), 0);
     game.waitForGone("sys_daily_main/model10006/redDot");
 }
 

@@ -62,21 +62,27 @@ void acTwoFlushRd() {
 }
 
 // The cards' tab is badged while an active card's daily reward or purchase reward waits; a card with less than a
-// day left is over.
+// day left is over. Besides the activity's state, only the clock changes that: a new day brings a running card's
+// daily reward back, and a card's last day ends what it offers, so the badge is looked at again then.
 void cardRewardRd() {
     const ActivityState* state = model<ActivityModel>().getDailyDataById(kCardAct);
     if (!state) return;
     RedDotModel& dots = redDots();
     const int dot = RedDotIdCfg::YKZK;
     const bool was = dots.isLit(dot);
+    const RechargeModel& recharge = model<RechargeModel>();
+    const std::int64_t now = serverTime().getTime();
+    std::int64_t next = serverTime().getDayTime(24);
     bool waits = false;
     for (const int card : {kWeekCard, kMonthCard}) {
         const auto sub = state->subList->find(card);
         if (sub == state->subList->end()) continue;
-        const CardView view =
-            cardView(&sub->second, model<RechargeModel>().getMonthCardRestDay(card), serverTime().getTime());
+        const CardView view = cardView(&sub->second, recharge.getMonthCardRestDay(card), now);
         waits = waits || (view.active && (!view.takenToday || !view.rewardTaken));
+        // Active while a whole day is left: it ends one second after its expiry less a day.
+        if (view.active) next = std::min(next, recharge.getOverTimeById(card) - kSecondsPerDay + 1);
     }
+    dots.timerAfter(static_cast<double>(std::max<std::int64_t>(next - now, 1)), "cardRewardRd", [] { cardRewardRd(); });
     dots.setRedDot(dot, waits);
     if (was != dots.isLit(dot)) dots.sendUpEvent();
 }
