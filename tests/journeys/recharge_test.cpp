@@ -6,6 +6,7 @@
 #include "pb/activity.h"
 #include "pb/charge.h"
 #include "pb/errors/charge.h"
+#include "pb/errors/vip.h"
 #include "pb/mall.h"
 #include "standin/features/bag.h"
 #include "standin/features/recharge.h"
@@ -46,13 +47,24 @@ TEST_F(RechargeStore, APurchaseCreditsTheBonusAndMovesTheVipBar) {
     EXPECT_EQ(yuanbao(), before + 120);
     EXPECT_EQ(model<RechargeModel>().getChargeCountById(kSixYuan), 1);
     game.expectText("sys_recharge/txtExp", "6540/10000");
-    // Bought once, a product with no repeat bonus still shows its first one.
+    // Bought once, a product with no repeat bonus still shows its first one, and gives it.
     EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell1/imgTitle1"));
     EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell2/imgTitle1"));
     game.wait(0.6);
+    game.tap("sys_recharge/pnlRow#2/pnlCell1");
+    game.waitUntil([&] { return yuanbao() == before + 240; });
+    EXPECT_EQ(yuanbao(), before + 240);
+    game.expectText("sys_recharge/pnlRow#2/pnlCell1/txtBonus2", "60");
+    game.wait(0.6);
+    // One that has a repeat bonus shows it from then on: 300 and the first purchase's 300, then 300 and 30.
     game.tap("sys_recharge/pnlRow#2/pnlCell2");
-    game.expectText("sys_recharge/txtExp", "6840/10000");
+    game.expectText("sys_recharge/txtExp", "6900/10000");
     EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell2/imgTitle2"));
+    game.expectText("sys_recharge/pnlRow#2/pnlCell2/txtBonus2", "30");
+    game.wait(0.6);
+    game.tap("sys_recharge/pnlRow#2/pnlCell2");
+    game.waitUntil([&] { return yuanbao() == before + 240 + 600 + 330; });
+    EXPECT_EQ(yuanbao(), before + 240 + 600 + 330);
 }
 
 TEST_F(RechargeStore, AVipLevelReachedShowsItsRewardToClaim) {
@@ -61,20 +73,32 @@ TEST_F(RechargeStore, AVipLevelReachedShowsItsRewardToClaim) {
     game.serve([&] { standin::deliverCharge(*player, 5); });
     game.tap("sys_recharge/pnlRow#3/pnlCell1");
     game.expectText("sys_recharge/txtVipNow", "VIP6");
+    // The new level's reward waits, and the way to it is badged.
+    game.waitFor("sys_recharge/btnTop2/redDot");
     game.tap("sys_recharge/btnTop2");
     game.expectText("sys_recharge/txtPageLv", "VIP7特权");
     game.expectText("sys_recharge/txtRewardLv", "VIP6礼包");
     game.tap("sys_recharge/btnLeft");
     game.expectText("sys_recharge/txtPageLv", "VIP6特权");
     game.expectText("sys_recharge/pnlLine#1/txtLine", "1.每日可购买体力丹9次");
+    EXPECT_TRUE(game.isShown("sys_recharge/btnGet/imgDot"));
+
+    // A refused claim says why and leaves the reward to claim.
+    game.server().refuse(M_Role::getVipReward, VipError::limitVipLevel);
+    game.tap("sys_recharge/btnGet");
+    game.expectToast("VIP等级不足");
+    EXPECT_TRUE(game.canTap("sys_recharge/btnGet"));
+    EXPECT_FALSE(game.isShown("sys_recharge/imgGot"));
+    game.wait(0.6);
     game.tap("sys_recharge/btnGet", 2);
     game.waitFor("pop_tips_goods_list");
     game.awaitReplies();
     viewMgr().closePopView();
     EXPECT_TRUE(game.isShown("sys_recharge/imgGot"));
-    EXPECT_EQ(game.server().count(M_Role::getVipReward), 1u);
+    EXPECT_EQ(game.server().count(M_Role::getVipReward), 2u);
     game.tap("sys_recharge/btnTop");
     game.waitFor("sys_recharge/pnlGoods");
+    game.waitForGone("sys_recharge/btnTop2/redDot");
 }
 
 TEST_F(RechargeStore, ARunningCardIsNotSoldAgainUntilItEnds) {
