@@ -387,6 +387,70 @@ TEST_F(LimitedRecharge, RowsOfEqualDaysAreClaimedByTheirOwnPosition) {
     EXPECT_FALSE(taken(kDaily, 1003));
 }
 
+TEST_F(LimitedRecharge, TheCampaignRebateClaimsAClearedCountOnceAndOffersTheNextAsStagesAreCleared) {
+    constexpr int kJourney = 20006;
+    openTab(kJourney);
+    Amount cleared = 0;
+    game.serve([&] { cleared = standin::counterOf(*player, "clearStage"); });
+    ASSERT_GE(cleared, 120);
+    ASSERT_LT(cleared, 150);
+    game.expectText(row(kJourney, 1, "txtName"), "活动期间征途次数达到10次");
+    game.expectText(row(kJourney, 1, "txtComeToNeed"), fmt::format("{}/10", cleared));
+    const Amount silver = model<RoleModel>().getResNum(ResType::SILBER);
+    game.tap(row(kJourney, 1, "btn_get"), 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(taken(kJourney, 1));
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 20000);
+    game.expectText(row(kJourney, 1, "txtName"), "活动期间征途次数达到20次");
+
+    // The next count is reached as stages are cleared, and is claimed from below the others.
+    const std::string next = fmt::format("sys_limit_main/page{}/pnlTiao2@活动期间征途次数达到150次", kJourney);
+    game.serve([&] { standin::countTask(*player, "clearStage", 150 - cleared); });
+    game.expectText(row(kJourney, 1, "txtComeToNeed"), "150/20");
+    for (int drag = 0; drag < 2; ++drag)
+        game.drag(fmt::format("sys_limit_main/page{}/pnl_view", kJourney), {0, 600}, 0.5);
+    game.tap(next + "/btn_get");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_TRUE(taken(kJourney, 7));
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 20000 + 140000);
+}
+
+// The gear, daofa and exclusive totals count the same recharges side by side, each claiming its own rows.
+TEST_F(LimitedRecharge, OneRechargeReachesARowOnEachTotalsPageAndEachClaimsItsOwnOnce) {
+    struct Page {
+        int actId;
+        std::string_view first;
+        Amount need;
+        int subId;
+    };
+    const std::array<Page, 3> pages{{{20016, "累计充值1280元宝", 1280, 2},
+                                     {20017, "累计充值1280元宝", 1280, 2},
+                                     {20025, "累计充值3280元宝", 3280, 2}}};
+    for (const Page& page : pages) {
+        openTab(page.actId);
+        game.expectText(row(page.actId, 1, "txtName"), page.first);
+        game.expectText(row(page.actId, 1, "txtComeToNeed"), fmt::format("980/{}", page.need));
+        EXPECT_FALSE(game.isShown(row(page.actId, 1, "btn_get"))) << page.actId;
+    }
+    game.serve([&] { standin::deliverCharge(*player, 5); });
+    for (const Page& page : pages) {
+        openTab(page.actId);
+        game.expectText(row(page.actId, 1, "txtComeToNeed"), fmt::format("{0}/{0}", page.need));
+        game.tap(row(page.actId, 1, "btn_get"), 2);
+        game.waitFor("pop_tips_goods_list");
+        game.awaitReplies();
+        viewMgr().closePopView();
+        EXPECT_TRUE(taken(page.actId, page.subId)) << page.actId;
+    }
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), pages.size());
+    EXPECT_FALSE(taken(20016, 3));
+}
+
 TEST_F(LimitedRecharge, ARefreshOfTheSoulHallCountsTowardsItsEvent) {
     constexpr int kSoulHall = 20007;
     openTab(kSoulHall);

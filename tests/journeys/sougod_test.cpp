@@ -203,6 +203,38 @@ TEST(DrawJourney, AFailedDrawReturnsToIdleAndAPaidOneIsAlwaysShown) {
     EXPECT_EQ(game.server().count(M_Searchgod::searchGod), 3U);
 }
 
+// What a paid draw takes and gives is what the screen, the result and the bag say, and a stalled one goes once.
+TEST(DrawJourney, APaidDrawSpendsItsTicketsAndItsGiftLandsInTheBagOnceHoweverOftenItIsPressed) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::useTries(player, NumberType::NUM_SOUGOD2); });
+    SougodModel::setDrawTotal(100);
+    const Amount tickets = held(kHighTicket);
+    const Amount silver = held(ResType::SILBER);
+    const Amount before = disciples();
+    openDraw(game, "souGod2");
+    game.expectText(kHigh + "pnlConsume/txtPrice", std::to_string(tickets));
+
+    game.server().delay(M_Searchgod::searchGod, 5);
+    game.tap(kHigh + "btnSouOne", 2);
+    game.expectText("pop_sougod_get_one/txtGift", "10000", 10);
+    game.tap("pop_sougod_get_one/pnlClose");
+    EXPECT_EQ(game.server().count(M_Searchgod::searchGod), 1U);
+    EXPECT_EQ(held(kHighTicket), tickets - 1);
+    EXPECT_EQ(held(ResType::SILBER), silver + 10000);
+    EXPECT_EQ(disciples(), before + 1);
+    game.expectText(kHigh + "pnlConsume/txtPrice", std::to_string(tickets - 1));
+
+    game.tap(kHigh + "btnSouTen");
+    game.expectText("pop_sougod_get_ten/txtGift", "100000");
+    EXPECT_TRUE(game.waitUntil([&] { return game.canTap("pop_sougod_get_ten/pnlClose"); }, 20));
+    game.tap("pop_sougod_get_ten/pnlClose");
+    EXPECT_EQ(held(kHighTicket), tickets - 11);
+    EXPECT_EQ(held(ResType::SILBER), silver + 110000);
+    EXPECT_EQ(disciples(), before + 11);
+    game.expectText(kHigh + "pnlConsume/txtPrice", std::to_string(tickets - 11));
+}
+
 // The server is not ours: a reply that names no disciple is a failed draw, not a popup of nobody.
 TEST(DrawJourney, AReplyThatNamesNoDiscipleIsAFailedDraw) {
     Game game;
