@@ -150,6 +150,33 @@ TEST_F(Welfare, ACardBoughtOnItsPageGivesItsRewardOnceAndItsDailyRewardOnceADay)
 namespace cloudstep {
 namespace {
 
+// The page follows the clock as the badge does: a new day's claim comes back, and a card that ends while the page is
+// open keeps no claim button, whose tap would buy the card again.
+TEST_F(Welfare, AnOpenCardPageOffersTheNextDaysClaimAndOnTheCardsLastDayOnlyItsPurchase) {
+    game.serve([&] { standin::deliverCharge(*player, kWeekCard); });
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10006");
+    game.tap("sys_daily_main/pnlCell1/btnReceived2");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.waitFor("sys_daily_main/pnlCell1/imgReceived3");
+
+    // The game's clock starts at noon.
+    game.clock().advance(12 * 3600 + 60);
+    game.waitFor("sys_daily_main/pnlCell1/btnReceived2");
+    EXPECT_FALSE(game.isShown("sys_daily_main/pnlCell1/imgReceived3"));
+    EXPECT_FALSE(game.isShown("sys_daily_main/pnlCell1/btnActivation"));
+
+    game.clock().advance(6 * 24 * 3600 - 12 * 3600);
+    game.waitFor("sys_daily_main/pnlCell1/btnActivation");
+    EXPECT_FALSE(game.isShown("sys_daily_main/pnlCell1/btnReceived2"));
+    EXPECT_FALSE(game.isShown("sys_daily_main/pnlCell1/imgReceived3"));
+    EXPECT_FALSE(game.isShown("sys_daily_main/btnZhou/imgDot"));
+    EXPECT_TRUE(game.isShown("sys_daily_main/pnlCell1/lblReceivedTip"));
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kWeekCard), 1);
+}
+
 TEST_F(Welfare, TheFirstRechargeLeadsToTheStoreThenOffersADiscipleAndItsDaysUntilItsButtonGoes) {
     game.tap("sys_main/btnShouChong");
     game.tap("sys_daily_first_flush/btnRechargeOrPick");

@@ -70,19 +70,15 @@ void cardRewardRd() {
     RedDotModel& dots = redDots();
     const int dot = RedDotIdCfg::YKZK;
     const bool was = dots.isLit(dot);
-    const RechargeModel& recharge = model<RechargeModel>();
     const std::int64_t now = serverTime().getTime();
-    std::int64_t next = serverTime().getDayTime(24);
     bool waits = false;
     for (const int card : {kWeekCard, kMonthCard}) {
         const auto sub = state->subList->find(card);
         if (sub == state->subList->end()) continue;
-        const CardView view = cardView(&sub->second, recharge.getMonthCardRestDay(card), now);
+        const CardView view = cardView(&sub->second, model<RechargeModel>().getMonthCardRestDay(card), now);
         waits = waits || (view.active && (!view.takenToday || !view.rewardTaken));
-        // Active while a whole day is left: it ends one second after its expiry less a day.
-        if (view.active) next = std::min(next, recharge.getOverTimeById(card) - kSecondsPerDay + 1);
     }
-    dots.timerAfter(static_cast<double>(std::max<std::int64_t>(next - now, 1)), "cardRewardRd", [] { cardRewardRd(); });
+    dots.timerAfter(static_cast<double>(nextCardsChange(now) - now), "cardRewardRd", [] { cardRewardRd(); });
     dots.setRedDot(dot, waits);
     if (was != dots.isLit(dot)) dots.sendUpEvent();
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include <fmt/format.h>
+#include "game/activities/recharge/recharge_model.h"
 #include "game/base/shop/shop_config.h"
 #include "runtime/server_time.h"
 
@@ -230,6 +231,17 @@ CardView cardView(const ActivitySubState* sub, std::int64_t daysLeft, std::int64
     view.rewardTaken = marks.size() >= 2 && marks[1] != 0;
     view.takenToday = !marks.empty() && marks[0] > 0 && sameDay(marks[0], now);
     return view;
+}
+
+std::int64_t nextCardsChange(std::int64_t now) {
+    const RechargeModel& recharge = model<RechargeModel>();
+    std::int64_t next = serverTime().getDayTime(24);
+    for (const int card : {kWeekCard, kMonthCard}) {
+        if (recharge.getMonthCardRestDay(card) > 0) {
+            next = std::min(next, recharge.getOverTimeById(card) - kSecondsPerDay + 1);
+        }
+    }
+    return std::max(next, now + 1);
 }
 
 ServerWelfare serverWelfare(const ActConfView& conf, const ActivityState* state) {

@@ -147,5 +147,8 @@ struct CardView {
     bool takenToday = false;   // The daily reward, by the calendar of the device's zone.
 };
 CardView cardView(const ActivitySubState* sub, std::int64_t daysLeft, std::int64_t now);
+// The next moment after `now` when the clock alone changes what the cards offer: the next local midnight, which
+// brings a daily reward back, or the moment a running card has less than a whole day left, and so is over.
+std::int64_t nextCardsChange(std::int64_t now);
 
 }  // namespace cloudstep

@@ -67,6 +67,9 @@ class UnitDailyKareward : public View<> {
         const RechargeModel& recharge = model<RechargeModel>();
         if (!recharge.getChargeInfoById(kWeekCard) && !recharge.getChargeInfoById(kMonthCard)) return;
         _drawn = true;
+        // A new day brings the daily claim back, and a card's last day takes its claims away.
+        const std::int64_t now = serverTime().getTime();
+        timerAfter(static_cast<double>(nextCardsChange(now) - now), "clock", [this] { draw(); });
         const SharedActRows rows = localActRows(kCardAct);
         for (int index = 0; index < 2; ++index) {
             const int card = kCards[index];
@@ -103,10 +106,10 @@ class UnitDailyKareward : public View<> {
         widget(cell, "lblReceivedTip").setVisible(!claimable);
         widget(cell, "btnReceived").setVisible(claimable && !view.rewardTaken);
         widget(cell, "imgReceived").setVisible(claimable && view.rewardTaken);
-        if (!claimable) return;
-        widget(cell, "btnReceived2").setVisible(!view.takenToday);
-        widget(cell, "imgReceived3").setVisible(view.takenToday);
-        widget(widget(std::string(kCardButtons[index])), "imgDot").setVisible(!view.takenToday);
+        // An ended card keeps no daily claim, whose tap would buy the card again.
+        widget(cell, "btnReceived2").setVisible(claimable && !view.takenToday);
+        widget(cell, "imgReceived3").setVisible(claimable && view.takenToday);
+        widget(widget(std::string(kCardButtons[index])), "imgDot").setVisible(claimable && !view.takenToday);
     }
 
     std::string extraLine(const GoodsAmount& extra, int card, const ChargeProduct& product) const {
