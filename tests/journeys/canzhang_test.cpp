@@ -12,6 +12,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/canzhang.h"
+#include "standin/features/task.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
 #include "ui/display.h"
@@ -235,6 +236,23 @@ TEST(CanZhangJourney, OpeningTheRaidsTellsTheTrialsHubThatItsSecondModeWasVisite
     redDotRules().cleanLilianExRed = [&](int position) { visited.push_back(position); };
     openRaids(game);
     EXPECT_EQ(visited, std::vector<int>{2});
+}
+
+// The reward button's list holds the raids' tasks, the one that waits to be claimed first.
+TEST(CanZhangJourney, TheRewardListPutsADoneTaskFirstAndAClaimStampsIt) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::countTask(player, "seekFragment"); });
+    openRaids(game);
+    game.tap(at("btnJL"));
+    game.expectText("pop_canzhang_award/pnlTiao1#1/txtTitle", "搜寻残篇1次");
+    game.expectText("pop_canzhang_award/pnlTiao1@合成道法1次/txtNum", "0/1");
+    const Amount silver = held(GoodsId(100001));
+    game.tap("pop_canzhang_award/pnlTiao1#1/btnGet", 2);
+    dismissRewards(game, "pop_tips_goods_list");
+    game.waitFor("pop_canzhang_award/pnlTiao1@搜寻残篇1次/imgEnd");
+    EXPECT_FALSE(game.isShown("pop_canzhang_award/pnlTiao1@搜寻残篇1次/btnGet"));
+    EXPECT_EQ(held(GoodsId(100001)), silver + 20000) << "claimed once for a double tap";
 }
 
 }  // namespace

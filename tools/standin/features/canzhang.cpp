@@ -17,6 +17,7 @@
 #include "standin/features/battle.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
+#include "standin/features/task.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -85,6 +86,7 @@ M_LackChapter::SearchReply searchOnce(Player& player, GoodsId fragment) {
     const int level = levelOf(player);
     reply.chalRewars = grant(player, {{ResType::SILBER, 300 + 10 * level}, {ResType::EXP, 20 + level}});
     reply.dropRewards = grant(player, {{GoodsId(109001), 1}});
+    countTask(player, "seekFragment");
     // Every second search finds what it seeks.
     if (++state.searches % 2 == 0) {
         ++state.held[fragment];
@@ -153,6 +155,7 @@ M_LackChapter::Compound compound(Player& player, GoodsId daofa) {
         }
     }
     if (!gone.empty()) player.push(M_LackChapter::onSynLackChapter, {.flag = true, .lackChapterList = gone});
+    countTask(player, "compoundDaofa");
     if (!inRandomGroup(daofa)) {
         grantItem(player, daofa);
         return {};
@@ -259,6 +262,7 @@ M_LackChapter::SearchReply robOnce(Player& player, bool won) {
     M_LackChapter::SearchReply entry;
     const int level = levelOf(player);
     entry.chalRewars = grant(player, {{ResType::SILBER, 500 + 10 * level}, {ResType::EXP, 30 + level}});
+    countTask(player, "robFragment");
     if (!won) return entry;
     entry.dropRewards = grant(player, {rollDrop(level < 40 ? 401 : 402)});
     if (++state.robs % 3 == 0) {
