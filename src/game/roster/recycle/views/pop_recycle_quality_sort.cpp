@@ -27,7 +27,7 @@ class PopRecycleQualitySort : public View<QualitySortArgs> {
             if (!shown) continue;
             const int quality = qualities[row - 1];
             box.getTitleLabel().setString(std::string(qualityText(quality)));
-            box.getTitleLabel().setTextColor(getColorByQuality(quality));
+            box.getTitleLabel().setTextColor(QualityNoOutlineColor(quality));
             box.onEvent(guard([this, quality](bool ticked) {
                 if (ticked) {
                     audio().playSound(kTickSound);
