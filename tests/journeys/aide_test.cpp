@@ -74,6 +74,17 @@ TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
     game.waitForGone("sys_main/btnAide/redDot");
 }
 
+// A list scrolled down on one tab does not leave the next tab's first plays above the view.
+TEST(AideJourney, AnotherTabsListStartsAtItsTop) {
+    Game game;
+    game.enter("veteran");
+    openAide(game);
+    game.drag("sys_aide_main/pnlCell@领取好友灵气", {0, 700});
+    openTab(game, 2);
+    game.waitFor("sys_aide_main/pnlCell@征途扫荡");
+    EXPECT_TRUE(game.canTap("sys_aide_main/pnlCell@征途扫荡/btnItemSet"));
+}
+
 // A run whose tab has nothing to do says so and opens no log.
 TEST(AideJourney, AShopTabRunsNothingAndAnEmptyRunSaysSo) {
     Game game;

@@ -65,7 +65,8 @@ class SysAideMain : public View<> {
     void choose(int tab) {
         _tab = tab;
         setButtons();
-        if (_plays.view()) fillList();
+        // Another tab's plays start from the top.
+        if (_plays.view()) fillList(false);
     }
 
     void setButtons() {
@@ -83,8 +84,8 @@ class SysAideMain : public View<> {
         fillList();
     }
 
-    void fillList() {
-        _plays.set(AideModel::getConfs(_tab), true);
+    void fillList(bool keepScrollPosition = true) {
+        _plays.set(AideModel::getConfs(_tab), keepScrollPosition);
         widget("lblEmpty").setVisible(_plays.empty());
     }
 
