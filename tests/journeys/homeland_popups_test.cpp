@@ -139,6 +139,8 @@ TEST(HomelandPopups, TheLevelPopupClaimsTasksAndAnnouncesALevelGainedOnce) {
     game.tap("pop_xuanjing_lvup/pnlTiao@灵田帮手/btnGet", 2);
     game.waitFor("pop_xuanjing_lvup/pnlTiao@灵田帮手/btnFinish");
     game.waitFor("pop_tips_goods_list");
+    // The task's 30 are the homeland's experience too.
+    game.expectText("pop_xuanjing_lvup/txtExp", "350/600");
     game.wait(1);
     game.tapOutside();
     EXPECT_FALSE(game.isShown("pop_xuanjing_upgrade")) << "opening the popup announces nothing";

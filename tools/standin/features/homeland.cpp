@@ -574,6 +574,18 @@ void maybeFindLotus(Player& player) {
     findLotus(player);
 }
 
+// The homeland's experience: each level asks a hundred for every level it has.
+void gainExperience(Player& player, std::int64_t exp) {
+    M_Homeland::BasicData& basic = ownHomeland(player).basic;
+    basic.exp = basic.exp.orElse(0) + exp;
+    while (basic.needExp.orElse(0) > 0 && *basic.exp >= *basic.needExp) {
+        basic.exp = *basic.exp - *basic.needExp;
+        basic.level = basic.level.orElse(1) + 1;
+        basic.needExp = 100 * *basic.level;
+    }
+    player.push(M_Homeland::onSynBasicData, basic);
+}
+
 constexpr std::int64_t kTransmigrationSeconds = 2 * 3600;
 
 void tellChange(Player& player) {
@@ -753,6 +765,10 @@ void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingDeed type, 
 
 STANDIN_FEATURE(homeland) {
     onVeteran(seedVeteran);
+    // A homeland task is worth its reward's count in the homeland's experience, as its level popup says.
+    onClaimed(TaskType::XUANJING, [](Player& player, const TaskConditionRow& condition) {
+        if (!condition.reward.empty()) gainExperience(player, condition.reward.front().amount);
+    });
     on(M_Homeland::reqHomelandData, ownData);
     on(M_Homeland::reqOpenSysData, ownData);
     on(M_Homeland::killThief, fightThief);

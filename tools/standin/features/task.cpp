@@ -35,6 +35,10 @@ struct ListHooks {
     std::vector<std::pair<TaskType, std::function<void(Player&, M_Task::TaskList&)>>> all;
 };
 
+struct ClaimHooks {
+    std::vector<std::pair<TaskType, std::function<void(Player&, const TaskConditionRow&)>>> all;
+};
+
 M_Task::TaskList listOf(Player& player, TaskType type);
 
 // The first look at the tasks on a new day starts the daily ones afresh.
@@ -135,6 +139,11 @@ M_Task::RewardReply claim(Player& player, const std::vector<const TaskRow*>& tas
     if (!gone.list.empty()) player.push(M_Task::onDelTasks, gone);
     if (type == TaskType::MRRW) player.push(M_Task::onSynDailyData, stateOf(player).points);
     if (!rewards.empty()) reply.goodsList = grant(player, mergeGoods(rewards));
+    for (const TaskRow* task : tasks) {
+        for (const auto& [hooked, hook] : service<ClaimHooks>().all) {
+            if (hooked == type) hook(player, conditionOf(*task));
+        }
+    }
     return reply;
 }
 
@@ -240,6 +249,10 @@ void onCounted(std::function<void(Player&)> hook) {
 
 void onTaskList(TaskType type, std::function<void(Player&, M_Task::TaskList&)> hook) {
     service<ListHooks>().all.emplace_back(type, std::move(hook));
+}
+
+void onClaimed(TaskType type, std::function<void(Player&, const TaskConditionRow&)> hook) {
+    service<ClaimHooks>().all.emplace_back(type, std::move(hook));
 }
 
 STANDIN_FEATURE(task) {

@@ -31,5 +31,7 @@ GoodsAmounts claimForRole(Player& player, const TaskRow& task);
 void onCounted(std::function<void(Player&)> hook);
 // Adds to each list of that type as it goes out.
 void onTaskList(TaskType type, std::function<void(Player&, M_Task::TaskList&)> hook);
+// Runs for each task of that type whose reward is claimed, once its reward is given.
+void onClaimed(TaskType type, std::function<void(Player&, const TaskConditionRow&)> hook);
 
 }  // namespace cloudstep::standin
