@@ -71,6 +71,32 @@ TEST_F(ElitesJourney, ClaimingTheLastTimedRewardSendsItsTabToTheEnd) {
     EXPECT_TRUE(game.isShown("sys_permeating_elite/imgChoosed")) << "the claimed tab stays chosen in its new place";
 }
 
+// The claim that moves the timed tab to the end moves its list with it, and every list opens its own rows' details,
+// where a list that had changed places opened those of the list at its old place.
+TEST_F(ElitesJourney, ListsMovedByAClaimOpenTheDetailsOfTheirOwnRows) {
+    openElites();
+    game.tap("sys_permeating_elite/imgBtn4");
+    game.expectText("sys_permeating_elite/pnlRow#1/txtTitle", "太初之光");
+    game.tap("sys_permeating_elite/imgBtn1");
+    game.expectText("sys_permeating_elite/moreClone/txtCaption", "月皎皎");
+    game.tap("sys_permeating_elite/btnCell");
+    game.waitFor("pop_tips_goods_list");
+    viewMgr().closePopView();
+    game.tap("sys_permeating_elite/pnlRow#2/txtTitle");
+    game.tap("sys_permeating_elite/btnCell");
+    game.waitFor("pop_tips_goods_list");
+    viewMgr().closePopView();
+    ASSERT_EQ(tabCaption(4), "限时集结");
+    game.expectText("sys_permeating_elite/moreClone/txtCaption", "月皎皎");
+
+    game.tap("sys_permeating_elite/imgBtn1");
+    game.expectText("sys_permeating_elite/moreClone/txtCaption", "凌霜华");
+    game.tap("sys_permeating_elite/pnlRow#3/txtTitle");
+    game.expectText("sys_permeating_elite/moreClone/txtDesc", "三人同出一门");
+    game.tap("sys_permeating_elite/imgBtn4");
+    game.expectText("sys_permeating_elite/moreClone/txtCaption", "月皎皎");
+}
+
 // A disciple drawn in the middle of a session moves its rows on at once, and still counts once it is given up.
 TEST_F(ElitesJourney, ANewEliteDiscipleMovesItsRowOnAtOnceAndKeepsCountingWhenGivenUp) {
     openElites();

@@ -42,6 +42,8 @@ std::string withBreaks(std::string text) {
     return text;
 }
 
+using RewardList = ListOf<const SjjyRewardRow*>;
+
 class SysPermeatingElite : public View<> {
     void initWidget() override {
         _names = model<ElitesModel>().getSjjyConfig();
@@ -77,7 +79,7 @@ class SysPermeatingElite : public View<> {
     void initEventFunc() override {
         ElitesModel& elites = model<ElitesModel>();
         addModelEvent(elites.UPDATE_UPDATEUI, [this] {
-            if (ListOf<const SjjyRewardRow*>* list = listAt(_chosen)) list->set(rowsOf(_chosen), true);
+            if (RewardList* list = listAt(_chosen)) list->set(rowsOf(_chosen), true);
         });
         addModelEvent(elites.UPDATE_SUCCEED_REWARDS, [this](int rewardId) { claimed(rewardId); });
     }
@@ -98,37 +100,38 @@ class SysPermeatingElite : public View<> {
         return model<ElitesModel>().getTitleConfByIndex(position).rows;
     }
 
-    ListOf<const SjjyRewardRow*>* listAt(int position) {
+    RewardList* listAt(int position) {
         const auto found = _lists.find(position);
         return found == _lists.end() ? nullptr : found->second.get();
     }
 
     void choose(int position) {
-        if (ListOf<const SjjyRewardRow*>* shown = listAt(_chosen)) (*shown)->setVisible(false);
+        if (RewardList* shown = listAt(_chosen)) (*shown)->setVisible(false);
         _chosen = position;
-        if (ListOf<const SjjyRewardRow*>* list = listAt(position)) {
+        if (RewardList* list = listAt(position)) {
             (*list)->setVisible(true);
             list->set(rowsOf(position));
             (*list)->showMore(0);
             return;
         }
         playOpening(position);
-        auto& list = *_lists.emplace(position, std::make_unique<ListOf<const SjjyRewardRow*>>()).first->second;
-        list.create(
-            *this,
-            {.parent = &widget("pnlList"),
-             .cell = &widget("pnlRow"),
-             .interval = 5,
-             .specialH = {{1, kFirstRowHeight}},
-             .more = &widget("pnlMore"),
-             .moreCB = guard([this, position](Widget& panel, int index, int) {
-                 if (ListOf<const SjjyRewardRow*>* owner = listAt(position)) fillMore(panel, *(*owner)[index]);
-             })},
-            [this](TableViewCell& row, const SjjyRewardRow* reward, int index) { fillRow(row, *reward, index); });
+        // A claim can move this list to another position, so its rows and its timer hold the list, not a position.
+        RewardList& list = *_lists.emplace(position, std::make_unique<RewardList>()).first->second;
+        list.create(*this,
+                    {.parent = &widget("pnlList"),
+                     .cell = &widget("pnlRow"),
+                     .interval = 5,
+                     .specialH = {{1, kFirstRowHeight}},
+                     .more = &widget("pnlMore"),
+                     .moreCB = guard([this, &list](Widget& panel, int index, int) {
+                         if (index >= 0 && index < std::ssize(list)) fillMore(panel, *list[index], index == 0);
+                     })},
+                    [this, &list](TableViewCell& row, const SjjyRewardRow* reward, int index) {
+                        fillRow(list, row, *reward, index);
+                    });
         list.set(rowsOf(position));
-        timerAfter(1, "expand", [this, position] {
-            if (ListOf<const SjjyRewardRow*>* shown = listAt(position); shown && position == _chosen)
-                (*shown)->showMore(0);
+        timerAfter(1, "expand", [this, &list] {
+            if (listAt(_chosen) == &list) list->showMore(0);
         });
     }
 
@@ -146,7 +149,7 @@ class SysPermeatingElite : public View<> {
                                     .animation = std::string(action)});
     }
 
-    void fillRow(TableViewCell& row, const SjjyRewardRow& reward, int index) {
+    void fillRow(RewardList& list, TableViewCell& row, const SjjyRewardRow& reward, int index) {
         const M_SJJY::Reward* record = model<ElitesModel>().rewardOf(reward.id);
         row.text("txtTitle").setString(reward.title);
         row.text("txtPercent").setString(fillText("$1%", record ? *record->progress : 0));
@@ -196,9 +199,9 @@ class SysPermeatingElite : public View<> {
         const bool guided = guide().isInGuideInterval();
         row.widget("imgDot").setVisible(!guided && record && ElitesModel::isClaimable(*record));
         markGuideTarget(row, guided && index == 1);
-        row.onClick([this, index] {
+        row.onClick([this, &list, index] {
             cancelTimer("expand");
-            if (ListOf<const SjjyRewardRow*>* list = listAt(_chosen)) (*list)->showMore(index);
+            list->showMore(index);
         });
     }
 
@@ -231,9 +234,8 @@ class SysPermeatingElite : public View<> {
         panel.setTouchEnabled(false);
     }
 
-    void fillMore(Widget& panel, const SjjyRewardRow& reward) {
+    void fillMore(Widget& panel, const SjjyRewardRow& reward, bool first) {
         const M_SJJY::Reward* record = model<ElitesModel>().rewardOf(reward.id);
-        const bool first = rowsOf(_chosen).front() == &reward;
         text(panel, "txtDesc").setVisible(!first);
         text(panel, "txtDesc").setString(fillText("阵容特性:$1\n$2", reward.desc, withBreaks(reward.name)));
         text(panel, "txtCaption").setVisible(first);
@@ -275,8 +277,8 @@ class SysPermeatingElite : public View<> {
         TabBar& bar = child<TabBar>("nodeTopBar");
         bar.setBtnStr(_names);
         if (moved != _chosen) {
-            std::unique_ptr<ListOf<const SjjyRewardRow*>> mine = std::move(_lists[_chosen]);
-            std::unique_ptr<ListOf<const SjjyRewardRow*>> theirs = std::move(_lists[moved]);
+            std::unique_ptr<RewardList> mine = std::move(_lists[_chosen]);
+            std::unique_ptr<RewardList> theirs = std::move(_lists[moved]);
             _lists.erase(_chosen);
             _lists.erase(moved);
             if (mine) _lists[moved] = std::move(mine);
@@ -287,7 +289,7 @@ class SysPermeatingElite : public View<> {
     }
 
     std::vector<std::string> _names;
-    std::map<int, std::unique_ptr<ListOf<const SjjyRewardRow*>>> _lists;
+    std::map<int, std::unique_ptr<RewardList>> _lists;
     PressLock _claimLock{*this, "claimLock", 0.5};
     int _chosen = 1;
 };
