@@ -61,6 +61,31 @@ TEST_F(Welfare, AVipPackIsBoughtOnceAndTheNextLevelsMoveUp) {
     game.waitFor("sys_recharge");
 }
 
+// Bought or taken on another device, a pack or today's welfare is still offered here until the server's refusal.
+TEST_F(Welfare, AVipPackOrWelfareTakenElsewhereIsRefusedWithItsReasonAndShownAsTaken) {
+    game.tap("sys_main/btnRiCang");
+    game.tap("sys_daily_main/model10005");
+    game.expectText("sys_daily_main/pnlGift#1/txtName", "vip2礼包");
+    // Bought on another device: this screen still offers it.
+    game.serve([&] {
+        standin::dailyStateOf(*player, kVipGiftAct).subList.edit()[2] = {
+            .subId = 2, .finish = true, .complete = true, .joinTimes = 1};
+    });
+    const Amount before = yuanbao();
+    game.tap("sys_daily_main/pnlGift#1/btn_get");
+    game.tap("pop_vip_tips/btnSure");
+    game.expectToast("已经购买过了");
+    game.expectText("sys_daily_main/pnlGift#1/txtName", "vip3礼包");
+    EXPECT_EQ(yuanbao(), before);
+
+    game.tap("sys_daily_main/model10008");
+    game.serve([&] { standin::dailyStateOf(*player, kVipWelfareAct).subList.edit()[5].finish = true; });
+    game.tap("sys_daily_main/pnlDailyCell#1/btn_get");
+    game.expectToast("已经完成了");
+    game.waitFor("sys_daily_main/pnlDailyCell#1/imageUsed");
+    EXPECT_TRUE(taken(kVipWelfareAct, 5));
+}
+
 TEST_F(Welfare, TodaysVipWelfareIsClaimedAndTheNextLevelShowsWhatItNeeds) {
     game.tap("sys_main/btnRiCang");
     game.tap("sys_daily_main/model10008");

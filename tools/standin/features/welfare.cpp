@@ -57,7 +57,11 @@ void pushSub(Player& player, int actId, const SubState& sub) {
 // A pack of a VIP level is bought once, for its price in yuanbao, by a role of that level or above.
 OperateReply buyVipGift(Player& player, ActivityState& state, const OperateRequest& claim) {
     const ActivityConfRow& row = rowOf(kVipGifts, claim.subId);
-    require(!state.subList.contains(claim.subId), ActivityError::hadBuy);
+    if (const auto bought = state.subList.find(claim.subId); bought != state.subList.end()) {
+        // Bought elsewhere: the client hears the pack as it stands, then the refusal.
+        pushSub(player, kVipGifts, bought->second);
+        refuse(ActivityError::hadBuy);
+    }
     require(row.number("params") <= vipLevelOf(player), RoleError::vipLvNotEnough);
     const ActValue::Numbers prices = row["extraData"].numbers();
     require(prices.size() >= 2, ActivityError::cantJoin);
@@ -75,7 +79,10 @@ OperateReply buyVipGift(Player& player, ActivityState& state, const OperateReque
 OperateReply takeWelfare(Player& player, ActivityState& state, const OperateRequest& claim) {
     const auto sub = state.subList.find(claim.subId);
     require(sub != state.subList.end(), ActivityError::cantJoin);
-    require(!sub->second.finish, ActivityError::hadFinish);
+    if (sub->second.finish) {
+        pushSub(player, kVipWelfare, sub->second);
+        refuse(ActivityError::hadFinish);
+    }
     const ActivityConfRow& row = rowOf(kVipWelfare, claim.subId);
     GoodsAmounts goods;
     if (claim.subId > kWeeklyFrom) {
