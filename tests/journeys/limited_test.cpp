@@ -362,6 +362,40 @@ TEST_F(LimitedRecharge, TheDailyRechargeTakesTodaysRewardOnceTheDaysAmountIsPaid
     game.expectText(page + "/pnlItem#2/txtDayDes", "已充值3/4天");
 }
 
+// The second daily recharge runs a day behind the first, and one purchase counts towards both.
+TEST_F(LimitedRecharge, TheSecondDailyRechargeCountsTheSamePurchaseForItsOwnDay) {
+    constexpr int kSecond = 20018;
+    const std::string page = fmt::format("sys_limit_main/page{}", kSecond);
+    game.tap(fmt::format("sys_limit_main/model{}", kSecond));
+    game.waitFor(page + "/pnlItem#1/txtDayDes");
+    // Day 2, six of its ten yuan paid; the first day is past.
+    game.expectText(page + "/txtMoney", "10元");
+    game.waitFor(page + "/btnRecharge");
+    game.expectText(page + "/pnlItem#1/txtDayDes", "已充值1/");
+    game.tap(page + "/btnSelect1");
+    game.waitFor(page + "/imgGuo");
+    game.tap(page + "/btnSelect2");
+
+    game.tap(page + "/btnRecharge");
+    game.tap("sys_recharge/pnlRow#2/pnlCell1");
+    game.awaitReplies();
+    game.tap("sys_recharge/btnClose");
+    game.waitForGone("sys_recharge");
+    game.tap(page + "/btnToGet", 2);
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_TRUE(taken(kSecond, 2));
+    EXPECT_FALSE(taken(20002, 3));
+    game.waitFor(page + "/imgToGet");
+    game.expectText(page + "/pnlItem#1/txtDayDes", "已充值2/");
+
+    // The first one's own day is reached by the same six yuan.
+    game.tap("sys_limit_main/model20002");
+    game.waitFor("sys_limit_main/page20002/btnToGet");
+}
+
 TEST_F(LimitedRecharge, RowsOfEqualDaysAreClaimedByTheirOwnPosition) {
     constexpr int kDaily = 20002;
     const std::int64_t now = serverTime().getTime();
