@@ -235,6 +235,28 @@ TEST(DrawJourney, APaidDrawSpendsItsTicketsAndItsGiftLandsInTheBagOnceHoweverOft
     game.expectText(kHigh + "pnlConsume/txtPrice", std::to_string(tickets - 11));
 }
 
+TEST(DrawJourney, AFreeLowDrawStartsItsTimerAndTheNextIsFreeWhenItRunsOut) {
+    Game game;
+    game.enter("veteran");
+    SougodModel::setDrawTotal(100);
+    const Amount tickets = held(kLowTicket);
+    openDraw(game, "souGod1");
+    game.waitFor(kLow + "btnSouOne/txtFree");
+    game.tap(kLow + "btnSouOne");
+    game.tap("pop_sougod_get_one/pnlClose");
+    EXPECT_EQ(held(kLowTicket), tickets);
+    game.waitForGone(kLow + "btnSouOne/txtFree");
+    game.expectText(kLow + "btnSouOne/txtPrice", "1");
+    game.tap(kLow + "btnClose");
+    game.expectText("sys_shop_hall/souGod1", "09:5");
+    game.expectText("sys_shop_hall/souGod1", "后免费");
+
+    game.clock().advance(600);
+    game.expectText("sys_shop_hall/souGod1", "免费次数");
+    game.tap("sys_shop_hall/souGod1");
+    game.waitFor(kLow + "btnSouOne/txtFree");
+}
+
 // The server is not ours: a reply that names no disciple is a failed draw, not a popup of nobody.
 TEST(DrawJourney, AReplyThatNamesNoDiscipleIsAFailedDraw) {
     Game game;
