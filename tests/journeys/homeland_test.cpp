@@ -15,6 +15,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
+#include "ui/display.h"
 
 namespace cloudstep {
 namespace {
@@ -48,6 +49,29 @@ TEST(HomelandScreen, TheBottomBarOpensTheOwnHomelandAndItsIconsPinToTheEdge) {
     game.wait(2);
     EXPECT_EQ(icon.getContentSize().width, 84);
     EXPECT_EQ(icon.get("imgIconBg").getRotation(), 0);
+}
+
+// Once the map has settled from its swell, on every shape of screen.
+TEST(HomelandScreen, TheMapsIconsStandOverTheirBuildingsOrWaitAtTheEdgesOfTheGamesWindow) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        openHomeland(game);
+        game.wait(1.5);
+        const auto box = [&game](std::string_view name) {
+            return dynamic_cast<Widget&>(game.waitFor(fmt::format("sys_xuanjing/{}", name))).getWorldBox();
+        };
+        // The pill pavilion is in sight: its icon stands over it, at its full size.
+        EXPECT_NEAR(box("pnlIconLingdan").center().x, box("btnLianDanContainer").center().x, 2);
+        EXPECT_EQ(box("pnlIconLingdan").size().width, 84);
+        // The fields and the Guanyin hall lie beyond the window: their icons wait at its two edges, within it.
+        const Rect window = display().gameWindow();
+        EXPECT_GT(box("pnlIconLingtian").center().x, window.maxX() - 84);
+        EXPECT_LE(box("pnlIconLingtian").maxX(), window.maxX() + 1);
+        EXPECT_LT(box("pnlIconGuanyin").center().x, window.minX() + 84);
+        EXPECT_GE(box("pnlIconGuanyin").minX(), window.minX() - 1);
+    }
 }
 
 TEST(HomelandScreen, AFriendIsVisitedFromTheSidebarAndTheReturnButtonComesHome) {

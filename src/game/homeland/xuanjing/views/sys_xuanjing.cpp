@@ -269,6 +269,12 @@ class SysXuanJing : public View<XuanJingArgs> {
 
     ScrollView& scene() { return *_scene; }
 
+    // The suggestion icons ride on the swelling map: those that wait at an edge are placed again once it settles,
+    // where they would stay at the spot that edge had in the swollen map.
+    void zoomIn() {
+        _map->palyScaleAnim(guard([this] { updateEventIconsTransform(); }));
+    }
+
     void onLoaded(HomelandKind kind) {
         if (kind == HomelandKind::init || kind == HomelandKind::none || kind == HomelandKind::direct) {
             if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqFriendEvents();
@@ -276,12 +282,12 @@ class SysXuanJing : public View<XuanJingArgs> {
                 jumpToThief();
             } else if (jumpTo(50)) {
                 playClouds();
-                _map->palyScaleAnim();
+                zoomIn();
             }
         } else if (kind == HomelandKind::KillStar) {
             jumpTo(50);
             playClouds();
-            _map->palyScaleAnim();
+            zoomIn();
         } else if (kind == HomelandKind::lvup || kind == HomelandKind::noScaleInit ||
                    kind == HomelandKind::directHelp) {
             jumpTo(50);
@@ -484,10 +490,13 @@ class SysXuanJing : public View<XuanJingArgs> {
             icon.get<Image>("imgIcon").loadTexture(fmt::format("res/csbimages/xuanjing/{}.png", *look.image));
     }
 
-    // An icon whose building lies off the screen waits at that edge, smaller and turned towards it.
+    // An icon whose building lies off the screen waits at that edge, smaller and turned towards it. The edges are
+    // those of the game's window, which a screen of another shape shows between bars.
     void updateEventIconsTransform() {
         if (!_baseIcon) return;
-        const float screenWidth = display().width;
+        const Rect window = display().gameWindow();
+        const float left = window.minX();
+        const float right = window.maxX();
         for (const auto& [name, icon] : _map->getEventIcons()) {
             if (!icon || !icon->isVisible()) continue;
             Node& parent = *icon->getParent();
@@ -496,11 +505,11 @@ class SysXuanJing : public View<XuanJingArgs> {
             Widget& ground = icon->get("imgIconBg");
             float angle = 0;
             std::optional<float> edge;
-            if (home.x + half < 0) {
-                edge = 0;
+            if (home.x + half < left) {
+                edge = left;
                 angle = 90;
-            } else if (home.x + half > screenWidth) {
-                edge = screenWidth - kPinnedScale * _baseIcon->width;
+            } else if (home.x + half > right) {
+                edge = right - kPinnedScale * _baseIcon->width;
                 angle = -90;
             }
             const Size size =
@@ -520,7 +529,8 @@ class SysXuanJing : public View<XuanJingArgs> {
         Node& parent = *icon->getParent();
         const Vec2 home = _iconHomes.at(name);
         const float x = parent.convertToWorldSpace(home).x + _baseIcon->width / 2;
-        if (x >= 0 && x <= display().width) {
+        const Rect window = display().gameWindow();
+        if (x >= window.minX() && x <= window.maxX()) {
             const std::string_view window = XuanJingConst::XuanJingIconMapSys(name);
             if (viewConf().find(window)) viewMgr().showUI(window);
             return;

@@ -319,10 +319,10 @@ void UnitXuanJingMap::playBuildEffByGroupId(int group) {
     }
 }
 
-void UnitXuanJingMap::palyScaleAnim() {
+void UnitXuanJingMap::palyScaleAnim(Callback<> settled) {
     _all->stopAllActions();
     _all->setScale(1.3F);
-    _all->runAction(act::scaleTo(1, 1));
+    _all->runAction(act::sequence(act::scaleTo(1, 1), act::call(std::move(settled))));
 }
 
 void UnitXuanJingMap::pressBuilding(std::string_view key) {

@@ -29,8 +29,8 @@ public:
     void setBigFishEff();
     // The disciples that the mercenary hall dispatched to the buildings.
     void setJuxianDisciple();
-    // The map content swells and settles back.
-    void palyScaleAnim();
+    // The map content swells and settles back; `settled` runs once it is back at its size.
+    void palyScaleAnim(Callback<> settled);
     // A pointer over the strongest thief.
     void jumThies();
     // Where the strongest thief stands on the map, if there is one.
