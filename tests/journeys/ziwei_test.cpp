@@ -73,6 +73,21 @@ TEST(ZiweiJourney, AHuntAloneWinsATokenForTheBoardAndANewMonsterForTheSlot) {
     EXPECT_EQ(palace().board().tokens(), 1);
 }
 
+// Each slot's monster stands over the middle of its shadow, the first one clear of the screen's edge.
+TEST(ZiweiJourney, EachMonsterStandsOnTheMiddleOfItsShadow) {
+    Game game;
+    game.enter("veteran");
+    openPalace(game);
+    for (int slot = 1; slot <= 3; ++slot) {
+        Node& shadow = game.waitFor(at(fmt::format("node_monster{}/img_shadow", slot)));
+        ASSERT_FALSE(shadow.getChildren().empty()) << "slot " << slot;
+        const Node& figure = *shadow.getChildren().front();
+        const float feet = shadow.convertToWorldSpace(figure.getPosition()).x;
+        EXPECT_NEAR(feet, shadow.getWorldPosition().x, 1) << "slot " << slot;
+        EXPECT_GT(shadow.getWorldBox().x, 0) << "slot " << slot;
+    }
+}
+
 TEST(ZiweiJourney, TheNinthTokenOpensTheBoardWhichCombinesIntoRewards) {
     Game game;
     standin::Player& player = game.enter("veteran");

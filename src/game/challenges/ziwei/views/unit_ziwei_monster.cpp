@@ -37,6 +37,8 @@ class UnitZiweiMonster : public View<> {
         const MonsterRow* monster = ZiweiModel::shownMonster(static_cast<int>(_entry.monsterId.orElse(0)));
         if (monster) {
             auto& figure = stand.add<Armature>(monster->model);
+            // Its feet on the middle of the shadow, not on the shadow's corner.
+            figure.setPosition(stand.getContentSize().at({0.5F, 0.5F}));
             figure.play("stand", true);
             if (fresh) {
                 figure.setOpacity(0);
