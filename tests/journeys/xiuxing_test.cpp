@@ -121,6 +121,20 @@ TEST_F(TravelJourney, BeatTheGuardsSendADisciplePastTheShortageWatchTheLogComeAn
     game.waitFor("sys_xiuxing_main/pnlChapter4/btnXiuXing");
 }
 
+// The guards of a chapter stand on its card, clear of its lower border and of the card below.
+TEST_F(TravelJourney, AChaptersGuardsStandWithinItsCard) {
+    player = &game.enter("veteran");
+    openTravel();
+    const Rect card = game.waitFor("sys_xiuxing_main/pnlChapter4").getWorldBox();
+    const std::vector<Node*> guards = game.findAll("sys_xiuxing_main/pnlChapter4/btnLevel");
+    ASSERT_FALSE(guards.empty());
+    for (const Node* guard : guards) {
+        const Rect box = guard->getWorldBox();
+        EXPECT_GE(box.y, card.y);
+        EXPECT_LE(box.y + box.height, card.y + card.height);
+    }
+}
+
 TEST_F(TravelJourney, TheOneKeyPlanIsSavedWithItsCostsAndSendsEveryPlannedDisciple) {
     player = &game.enter("veteran");
     openTravel();

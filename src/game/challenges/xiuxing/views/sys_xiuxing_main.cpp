@@ -143,7 +143,8 @@ class SysXiuXingMain : public View<> {
             Widget& item = cell.widget("pnlItem2").cloneInto(strip);
             item.setVisible(true);
             item.setName("pnlLevel" + std::to_string(levelId));
-            item.setPosition({first + kLevelGap * static_cast<float>(place), size.height / 4});
+            // Centred in the strip, as the strip is as tall as a guard.
+            item.setPosition({first + kLevelGap * static_cast<float>(place), size.height / 2});
             Button& level = button(item, "btnLevel");
             if (inGuide && place == 0) level.setName("btnLevel1");
             Widget& head = item.get("pnlHead");
