@@ -176,8 +176,11 @@ TEST(JuXianJourney, TheHallGreetsOnceStationsADiscipleAndClearsFatigue) {
     tapAway(game, "pop_tips_goods_list");
     game.tap("sys_juxian_main/btnClose");
     game.waitForGone("sys_juxian_main");
+    // The map names the building as its screen does.
+    EXPECT_TRUE(game.shows("sys_xuanjing/btnDamenContainer", "聚仙阁"));
     game.tap("sys_xuanjing/btnDamen");
     game.waitFor("sys_juxian_main/btnJuXian1");
+    EXPECT_TRUE(game.shows("sys_juxian_main", "聚仙阁"));
     game.wait(1);
     EXPECT_FALSE(game.isShown("pop_tips_goods_list")) << "the greeting comes once";
 
