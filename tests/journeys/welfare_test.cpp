@@ -4,6 +4,7 @@
 #include "game/activities/recharge/recharge_model.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/activity.h"
 #include "standin/features/activity.h"
@@ -177,7 +178,7 @@ namespace {
 
 // The page follows the clock as the badge does: a new day's claim comes back, and a card that ends while the page is
 // open keeps no claim button, whose tap would buy the card again.
-TEST_F(Welfare, AnOpenCardPageOffersTheNextDaysClaimAndOnTheCardsLastDayOnlyItsPurchase) {
+TEST_F(Welfare, AnOpenCardPageOffersTheNextDaysClaimAndOnTheCardsLastDayOnlyItsRenewal) {
     game.serve([&] { standin::deliverCharge(*player, kWeekCard); });
     game.tap("sys_main/btnRiCang");
     game.tap("sys_daily_main/model10006");
@@ -200,6 +201,20 @@ TEST_F(Welfare, AnOpenCardPageOffersTheNextDaysClaimAndOnTheCardsLastDayOnlyItsP
     EXPECT_FALSE(game.isShown("sys_daily_main/btnZhou/imgDot"));
     EXPECT_TRUE(game.isShown("sys_daily_main/pnlCell1/lblReceivedTip"));
     EXPECT_EQ(model<RechargeModel>().getChargeCountById(kWeekCard), 1);
+
+    // Renewed, it offers the renewal's purchase reward, and gives it.
+    constexpr GoodsId kRenewalGoods{112024};
+    const Amount held = model<BagModel>().getGoodsCountById(kRenewalGoods);
+    game.tap("sys_daily_main/pnlCell1/btnActivation");
+    game.waitFor("sys_daily_main/pnlCell1/btnReceived");
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kWeekCard), 2);
+    EXPECT_EQ(model<RechargeModel>().getMonthCardRestDay(kWeekCard), 7);
+    game.tap("sys_daily_main/pnlCell1/btnReceived");
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kRenewalGoods), held + 5);
+    game.waitFor("sys_daily_main/pnlCell1/imgReceived");
 }
 
 TEST_F(Welfare, TheFirstRechargeLeadsToTheStoreThenOffersADiscipleAndItsDaysUntilItsButtonGoes) {
