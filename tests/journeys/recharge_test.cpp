@@ -99,6 +99,10 @@ TEST_F(RechargeStore, AVipLevelReachedShowsItsRewardToClaim) {
     game.tap("sys_recharge/btnTop");
     game.waitFor("sys_recharge/pnlGoods");
     game.waitForGone("sys_recharge/btnTop2/redDot");
+    // The level's packs are a tap away.
+    game.tap("sys_recharge/btnTop2");
+    game.tap("sys_recharge/btnGain");
+    game.expectText("sys_daily_main/pnlGift#1/txtName", "vip2礼包");
 }
 
 TEST_F(RechargeStore, ARunningCardIsNotSoldAgainUntilItEnds) {
