@@ -452,6 +452,20 @@ TEST_F(LimitedRecharge, TheCampaignRebateClaimsAClearedCountOnceAndOffersTheNext
     viewMgr().closePopView();
     EXPECT_TRUE(taken(kJourney, 7));
     EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 20000 + 140000);
+
+    // The tab is badged until every count reached is claimed.
+    EXPECT_TRUE(game.isShown(fmt::format("sys_limit_main/model{}/redDot", kJourney)));
+    for (int drag = 0; drag < 2; ++drag)
+        game.drag(fmt::format("sys_limit_main/page{}/pnl_view", kJourney), {0, -600}, 0.5);
+    for (int claim = 0; claim < 5; ++claim) {
+        game.wait(1);
+        game.tap(row(kJourney, 1, "btn_get"));
+        game.waitFor("pop_tips_goods_list");
+        game.awaitReplies();
+        viewMgr().closePopView();
+    }
+    for (int subId = 1; subId <= 7; ++subId) EXPECT_TRUE(taken(kJourney, subId)) << subId;
+    game.waitForGone(fmt::format("sys_limit_main/model{}/redDot", kJourney));
 }
 
 // The gear, daofa and exclusive totals count the same recharges side by side, each claiming its own rows.
@@ -461,10 +475,11 @@ TEST_F(LimitedRecharge, OneRechargeReachesARowOnEachTotalsPageAndEachClaimsItsOw
         std::string_view first;
         Amount need;
         int subId;
+        bool moreToClaim;
     };
-    const std::array<Page, 3> pages{{{20016, "累计充值1280元宝", 1280, 2},
-                                     {20017, "累计充值1280元宝", 1280, 2},
-                                     {20025, "累计充值3280元宝", 3280, 2}}};
+    const std::array<Page, 3> pages{{{20016, "累计充值1280元宝", 1280, 2, true},
+                                     {20017, "累计充值1280元宝", 1280, 2, true},
+                                     {20025, "累计充值3280元宝", 3280, 2, false}}};
     for (const Page& page : pages) {
         openTab(page.actId);
         game.expectText(row(page.actId, 1, "txtName"), page.first);
@@ -473,13 +488,17 @@ TEST_F(LimitedRecharge, OneRechargeReachesARowOnEachTotalsPageAndEachClaimsItsOw
     }
     game.serve([&] { standin::deliverCharge(*player, 5); });
     for (const Page& page : pages) {
+        const std::string badge = fmt::format("sys_limit_main/model{}/redDot", page.actId);
         openTab(page.actId);
+        EXPECT_TRUE(game.isShown(badge)) << page.actId;
         game.expectText(row(page.actId, 1, "txtComeToNeed"), fmt::format("{0}/{0}", page.need));
         game.tap(row(page.actId, 1, "btn_get"), 2);
         game.waitFor("pop_tips_goods_list");
         game.awaitReplies();
         viewMgr().closePopView();
         EXPECT_TRUE(taken(page.actId, page.subId)) << page.actId;
+        game.wait(0.5);
+        EXPECT_EQ(game.isShown(badge), page.moreToClaim) << page.actId;
     }
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), pages.size());
     EXPECT_FALSE(taken(20016, 3));
