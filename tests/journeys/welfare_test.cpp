@@ -57,9 +57,22 @@ TEST_F(Welfare, AVipPackIsBoughtOnceAndTheNextLevelsMoveUp) {
     game.expectText("sys_daily_main/pnlGift#1/txtName", "vip3礼包");
     game.expectText("sys_daily_main/pnlGift#4/txtName", "vip6礼包");
     // A pack above the role's level asks for more VIP, and that leads to the store.
+    EXPECT_TRUE(dynamic_cast<Widget&>(game.waitFor("sys_daily_main/pnlGift#4/btn_get")).isGray());
     game.tap("sys_daily_main/pnlGift#4/btn_get");
     game.tap("pop_vip_up/btnSure");
     game.waitFor("sys_recharge");
+    // VIP 6 reached in the store: back on the page, its pack can be bought.
+    game.serve([&] {
+        standin::deliverCharge(*player, 5);
+        standin::deliverCharge(*player, 3);
+    });
+    game.expectText("sys_recharge/txtVipNow", "VIP6");
+    game.tap("sys_recharge/btnClose");
+    game.waitForGone("sys_recharge");
+    game.waitFor("sys_daily_main/pnlGift#4/txtLimit");
+    EXPECT_FALSE(dynamic_cast<Widget&>(game.waitFor("sys_daily_main/pnlGift#4/btn_get")).isGray());
+    game.tap("sys_daily_main/pnlGift#4/btn_get");
+    game.expectText("pop_vip_tips/txtDesc", "vip6礼包");
 }
 
 // Bought or taken on another device, a pack or today's welfare is still offered here until the server's refusal.
