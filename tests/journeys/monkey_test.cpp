@@ -10,11 +10,13 @@
 #include <fmt/ranges.h>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "game/stores/open/open_config.h"
 #include "game/stores/role/role_config.h"
 #include "net/message_map.h"
+#include "standin/features/guild.h"
 #include "standin/features/role.h"
 #include "support/unit/faults.h"
 #include "ui/view_conf.h"
@@ -81,8 +83,9 @@ void openEverySystem(Game& game, const std::string& account) {
     game.server().run([&] { standin::raiseLevelTo(role, std::min(level, top)); });
 }
 
-// Gives the number of windows seen.
-size_t play(const std::string& account, int usualActions, const std::vector<std::string>& settings = {}) {
+// Gives the number of windows seen. `standing` changes the role on the server before its first login.
+size_t play(const std::string& account, int usualActions, const std::vector<std::string>& settings = {},
+            const std::function<void(standin::Player&)>& standing = {}) {
     const int seed = setting("MONKEY_SEED", 1);
     const int actions = setting("MONKEY_ACTIONS", usualActions);
     const bool verbose = setting("MONKEY_VERBOSE", 0);
@@ -95,6 +98,10 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
     ExpectedFaults faults;
     Game game({.device = deviceFor(seed), .settings = settings, .keepsRequests = false});
     if (account.starts_with("veteran")) openEverySystem(game, account);
+    if (standing) {
+        standin::Player& role = game.server().player(account);
+        game.server().run([&] { standing(role); });
+    }
     Monkey monkey(game, account, seed);
     monkey.setVerbose(verbose);
     std::set<std::string> reported;
@@ -124,6 +131,11 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
 // The least numbers of windows only show that the monkey has got in and about.
 TEST(Monkey, MonkeyAsVeteran) {
     EXPECT_GT(play("veteran", 1200), 30u);
+}
+
+// The alliance's chief reaches what only those who hold a post may do, and the applications that wait.
+TEST(Monkey, MonkeyAsChief) {
+    EXPECT_GT(play("veteran", 1200, {}, standin::takeOverAlliance), 30u);
 }
 
 TEST(Monkey, MonkeyAsNewcomer) {

@@ -498,6 +498,20 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
 
 }  // namespace
 
+void takeOverAlliance(Player& player) {
+    Alliance& alliance = ownAlliance(player);
+    for (Seat& each : alliance.seats) {
+        const bool own = each.roleId == player.roleId();
+        if (each.leader && !own) alliance.details.viceChief = RoleId(each.roleId);
+        each.leader = own;
+        if (own) each.captain = false;
+    }
+    alliance.details.chief = RoleId(player.roleId());
+    alliance.details.chiefName = roleOf(player).nickname;
+    alliance.details.leaderName = roleOf(player).nickname;
+    alliance.log.push_back(*roleOf(player).nickname + "接任了盟主");
+}
+
 std::int64_t allianceIdOf(Player& player) {
     return *ownAlliance(player).details.guildId;
 }

@@ -33,6 +33,9 @@ std::vector<AllianceStanding> allianceStandings();
 // The player's alliance, or 0.
 std::int64_t allianceOfRole(std::int64_t roleId);
 
+// Makes the player the leader and chief of the alliance they sit in; the leader before them stays on as vice chief,
+// and those who wait for an answer keep waiting. Refused as below when the player has no alliance.
+void takeOverAlliance(Player& player);
 // The alliance the player sits in; refused with notJoinedGuild when none.
 std::int64_t allianceIdOf(Player& player);
 // The player's own seat in it; refused as above.
