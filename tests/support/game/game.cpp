@@ -132,9 +132,9 @@ void Game::serve(const std::function<void()>& work) {
     wait(3 * kFrameSeconds);
 }
 
-void Game::restart() {
+void Game::restart(bool watching) {
     _client->restart();
-    passTheStart();
+    if (!watching) passTheStart();
 }
 
 }  // namespace cloudstep

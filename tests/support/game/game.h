@@ -31,8 +31,10 @@ public:
     ~Game() override;
 
     void step() override;
-    // Ends the client as a killed process would and starts it again; the server and the data folder stay.
-    void restart();
+    // Ends the client as a killed process would and starts it again; the server and the data folder stay. Unless the
+    // game watches the start or `watching` is set, it goes on as far as the login screen, with the announcements
+    // closed.
+    void restart(bool watching = false);
     Client& client() { return *_client; }
     standin::Server& server() { return *_server; }
 

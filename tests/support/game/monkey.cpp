@@ -7,16 +7,22 @@
 #include "app/client.h"
 #include "engine/scene/stage.h"
 #include "game/account/login/login_ctrl.h"
+#include "game/account/login/update/pack_manager.h"
+#include "game/account/login/update/update_const.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
 #include "net/message_map.h"
 #include "net/net_msg.h"
 #include "net/session.h"
+#include "patchmaker/patch_maker.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/md5.h"
+#include "runtime/device.h"
 #include "runtime/server_time.h"
 #include "standin/features/bag.h"
+#include "standin/features/content.h"
 #include "standin/features/number.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
@@ -32,6 +38,8 @@ constexpr int kTriesToGoHome = 2000;
 
 constexpr std::array kTypings = {"云步真人", "7", "0", "-99999999999999999999", "<font size=999>$1%s{}", "\xff\xfe"};
 constexpr std::array kWaysBack = {"pop_reconnect/btnRight",
+                                  "pop_update_notice/btnRight",
+                                  "sys_notice/btnKnow",
                                   "sys_login/btnAccessServe",
                                   "*/btnSkip",
                                   "*/txtSkip",
@@ -55,8 +63,19 @@ void chooseHomeServer() {
 
 }  // namespace
 
+// What the package releases at its first start, and what the versions to come change, lies where nothing reads it.
 Monkey::Monkey(Game& game, std::string account, std::uint64_t seed)
-    : _game(game), _account(std::move(account)), _random(seed) {}
+    : _game(game),
+      _account(std::move(account)),
+      _random(seed),
+      _package(files().dataDir() + "package/"),
+      _channel(files().dataDir() + "channel/") {
+    PatchContent packed;
+    for (int number = 1; number <= 40; ++number) packed[fmt::format("res/monkey/packed/{}.txt", number)] = "packed";
+    writeFirstRunPack(_package, packed);
+    files().addSearchPath(_package);
+    _game.server().run([this] { service<standin::Content>().channelFolder = _channel; });
+}
 
 void Monkey::act() {
     comeBack(0.3);
@@ -76,7 +95,7 @@ void Monkey::act() {
 void Monkey::comeBack(double eagerness) {
     if (!_game.client().isRunning()) {
         note("start again");
-        _game.restart();
+        _game.restart(true);
     }
     if (_game.canTap("sys_login/btnAccessServe") && _random.chance(0.9)) chooseHomeServer();
     if (!_game.canTap("sys_login/btnAccessGame") || !_random.chance(eagerness)) return;
@@ -101,7 +120,21 @@ void Monkey::upsetServer() {
         _game.clock().advance(_random.real(0, kSecondsPerDay));
     } else if (kind == 15) {
         note("kill the client");
-        _game.restart();
+        _game.restart(true);
+    } else if (kind == 16) {
+        // As a new install of the package: its first start releases the resources that it carries again.
+        note("install again");
+        files().remove(PackManager::releaseFolder());
+        _game.restart(true);
+    } else if (kind == 17) {
+        note("a new version comes out");
+        addPatch(_channel, ++_version, {{"res/monkey/version.txt", std::to_string(_version)}}, _random.chance(0.3));
+    } else if (kind == 18) {
+        note("the next version check fails");
+        // The game asks the test host of its platform for its version.
+        const std::string check = UpdateConst::testServerUrl(platformName(device().platform), "version.json");
+        _game.server().answerHttp(check.substr(check.find("/update/")),
+                                  {.status = 503, .body = "<h1>Service Unavailable</h1>", .contentType = "text/html"});
     } else if (kind <= 140) {
         dealMishaps();
     }

@@ -1,5 +1,6 @@
 // Plays at random, as a careless player on a bad line would: taps, drags, holds, types and presses back, while the
-// stand-in refuses, delays and drops replies and cuts the link. Its choices depend only on the seed and the screen.
+// stand-in refuses, delays and drops replies and cuts the link, and now and then kills the game, installs it again or
+// brings out a new version. Its choices depend only on the seed and the screen.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,10 @@ private:
     bool _verbose = false;
     int _countsCompared = 0;
     std::vector<GoodsId> _roleResources;  // Those the role holds as numbers, not as items.
+    // Where the package and the stand-in's versions lie, and the last version out; the package's own is the first.
+    std::string _package;
+    std::string _channel;
+    int _version = 1;
 };
 
 }  // namespace cloudstep
