@@ -148,6 +148,22 @@ TEST(ViewMgr, TheSecondTapOfADoubleTapThatClosedAScreenDoesNotReachTheOneBeneath
     EXPECT_THAT(screen.shown(), ElementsAre());
 }
 
+// Whoever drives the game by touches can tell that moment from a touch that a widget ignored.
+TEST(ViewMgr, TheStageSaysHowLongAfterAClosingTapItTakesNoTouch) {
+    ProbeScreen screen;
+    viewMgr().showUI(sys_second);
+    const Vec2 spot = screen.find("sys_second/btnClose")->getWorldBox().center();
+    EXPECT_FALSE(stage().isQuiet());
+    stage().beginTouch(spot);
+    screen.step();
+    stage().endTouch(spot);
+    EXPECT_TRUE(stage().isQuiet());
+    screen.wait(0.15);
+    EXPECT_TRUE(stage().isQuiet());
+    screen.wait(0.1);
+    EXPECT_FALSE(stage().isQuiet());
+}
+
 TEST(ViewMgr, AWindowDeclaredBesideItsClassOpensByItsRow) {
     ProbeScreen screen;
     addDeclaredWindows();

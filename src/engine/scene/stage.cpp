@@ -84,6 +84,10 @@ void Stage::quietAfterLastTap(double seconds) {
     _touches->quietAfterLastTap(seconds);
 }
 
+bool Stage::isQuiet() const {
+    return _touches->isQuiet();
+}
+
 void Stage::addTouchObserver(Callback<const Touch&> observer) {
     _touches->addObserver(std::move(observer));
 }

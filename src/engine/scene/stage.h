@@ -42,6 +42,8 @@ public:
     // What the last tap did ends there: touches that begin within `seconds` of its end go nowhere, so that the second
     // tap of a double tap does not land on what the first one uncovered. Of no effect once that time has passed.
     void quietAfterLastTap(double seconds);
+    // Whether a touch that began now would go nowhere, for that quiet.
+    bool isQuiet() const;
 
     // The nodes that a touch there would be offered to, topmost first, ending with the first that swallows.
     std::vector<Node*> touchTargetsAt(Vec2 position);

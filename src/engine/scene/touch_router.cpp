@@ -152,6 +152,10 @@ void TouchRouter::quietAfterLastTap(double seconds) {
     _quietUntilMs = std::max(_quietUntilMs, *_lastTapEndMs + _quietMs);
 }
 
+bool TouchRouter::isQuiet() const {
+    return nowMs() < _quietUntilMs;
+}
+
 void TouchRouter::addObserver(Callback<const Touch&> observer) {
     _observers.push_back(std::move(observer));
 }

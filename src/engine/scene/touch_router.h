@@ -28,6 +28,7 @@ public:
     // Touches that begin less than `seconds` after the last tap ended go nowhere, and so do those that follow them as
     // closely.
     void quietAfterLastTap(double seconds);
+    bool isQuiet() const;
 
     // Every touch-enabled node under the point, topmost first.
     std::vector<Node*> nodesAt(Vec2 position) const;

@@ -48,7 +48,7 @@ bool takesTouchAt(const Node& node, Vec2 point) {
 
 }  // namespace
 
-std::optional<TouchTarget> Explorer::choose() {
+std::optional<TouchTarget> Explorer::choose(bool learns) {
     std::vector<Candidate> candidates = candidatesAboveTheTopMask();
     for (Candidate& candidate : candidates) {
         const auto known = _memories.find(candidate.name);
@@ -63,7 +63,7 @@ std::optional<TouchTarget> Explorer::choose() {
         const Vec2 elsewhere = box.origin() + Vec2{_random.real(0, box.width), _random.real(0, box.height)};
         for (const Vec2 point : {box.center(), elsewhere}) {
             if (!takesTouchAt(*candidate.node, point)) continue;
-            learn(_memories[candidate.name]);
+            if (learns) learn(_memories[candidate.name]);
             return TouchTarget{candidate.name, point};
         }
     }

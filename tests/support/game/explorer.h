@@ -20,8 +20,9 @@ class Explorer {
 public:
     explicit Explorer(Random& random) : _random(random) {}
 
-    // Empty when no widget can be reached.
-    std::optional<TouchTarget> choose();
+    // Empty when no widget can be reached. Unless it `learns`, as when the game takes no touch for the moment, the
+    // choice teaches it nothing of where the widget leads.
+    std::optional<TouchTarget> choose(bool learns = true);
 
 private:
     struct Memory {

@@ -33,6 +33,8 @@ namespace {
 
 constexpr size_t kTrailLength = 16;
 constexpr int kLongestStay = 70;
+// In frames: more than the moment after a close in which the game takes no touch.
+constexpr int kLongestQuiet = 30;
 // The longest way home is the whole prologue and tutorial.
 constexpr int kTriesToGoHome = 2000;
 
@@ -171,6 +173,10 @@ void Monkey::type() {
 }
 
 void Monkey::touch() {
+    // Most players pause a moment after a window closes, while the game takes no touch; the others' touches are lost.
+    if (stage().isQuiet() && _random.chance(0.7)) {
+        for (int frames = 0; frames < kLongestQuiet && stage().isQuiet(); ++frames) _game.step();
+    }
     const TouchTarget target = chooseTarget();
     const double kind = _random.real();
     if (kind < 0.82) {
@@ -195,7 +201,7 @@ TouchTarget Monkey::chooseTarget() {
     const Node* finger = _game.find("pop_guide_layer/pnl_round");
     if (finger && _random.chance(0.6)) return {"where the guide points", finger->convertToWorldSpace({})};
     if (!_random.chance(0.07)) {
-        if (std::optional<TouchTarget> target = _explorer.choose()) return *target;
+        if (std::optional<TouchTarget> target = _explorer.choose(!stage().isQuiet())) return *target;
     }
     return {"anywhere", {_random.real(0, display().width), _random.real(0, display().height)}};
 }
