@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "game/account/login/login_ctrl.h"
 #include "game/stores/number/number_ctrl.h"
+#include "pb/bag.h"
+#include "pb/errors/system.h"
 #include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/number.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -74,6 +78,51 @@ TEST(PlayCounters, TriesSpentTodayComeBackAtMidnightWithoutANewLogin) {
 
     game.wait(20);
     EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 3);
+}
+
+// The load was answered before midnight and its reply lost; the copy that the server sends for the request sent again
+// is older than the new day's pushes.
+TEST(PlayCounters, ALoadAnsweredAgainAfterMidnightLeavesTheNewDaysPushedCounts) {
+    Game game;
+    dbMgr().replaceTable("number", kRows);
+    game.server().run([] { dbMgr().replaceTable("number", kRows); });
+    const std::int64_t untilMidnight =
+        game.server().run([] { return standin::today() + kSecondsPerDay - standin::now(); });
+    game.clock().advance(static_cast<double>(untilMidnight) - 2);
+    standin::Player& player = game.server().player("ann");
+    game.server().run([&] { standin::useTries(player, kDaily, 3); });
+    game.server().drop(M_Number::getNumberInfo);
+    game.enter("ann");
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 3);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kPlain), 2) << "a counter without a push takes the reply";
+}
+
+// An attempt to enter that failed loaded the counters, and the player tries again the next day.
+TEST(PlayCounters, AnEntryWhoseLoadIsRefusedKeepsNoCountsOfAnEarlierAttempt) {
+    Game game;
+    dbMgr().replaceTable("number", kRows);
+    game.server().run([] { dbMgr().replaceTable("number", kRows); });
+    standin::Player& player = game.server().player("ann");
+    game.server().run([&] { standin::useTries(player, kDaily); });
+    game.waitFor("sys_login");
+    viewMgr().closePopView();
+    ctrl<LoginCtrl>().authLogin("ann", "secret");
+    constexpr auto kEnter = "sys_login/btnAccessServe";
+    game.server().refuse(M_Bag::getBagInfo, SystemError::busy);
+    game.tap(kEnter);
+    game.expectToast(errmsg(SystemError::busy));
+    game.waitFor(kEnter);
+    ASSERT_EQ(model<NumberModel>().getCurCountByType(kDaily), 2);
+
+    game.clock().advance(kSecondsPerDay);
+    game.server().refuse(M_Number::getNumberInfo, SystemError::busy);
+    game.tap(kEnter);
+    ASSERT_TRUE(game.waitUntil([] { return viewMgr().getEnterGameTag(); }));
+    game.awaitReplies();
+    EXPECT_FALSE(model<NumberModel>().getNumberInfoByType(kDaily)->freeNumber.has()) << "yesterday's count is gone";
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 0);
+    game.serve([&] { standin::useTries(player, kDaily); });
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 2) << "the first push brings today's";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ void NumberCtrl::init() {
 }
 
 void NumberCtrl::getNumberInfo() {
+    getModel().startLoad();
     const auto save = [this](const M_Number::NumberList& list) { getModel().saveNumberData(list); };
     request(M_Number::getNumberInfo, save, ignore);
 }

@@ -10,15 +10,23 @@ void NumberModel::init() {
     for (const NumberRow& row : config<NumberRow>()) _numbers[row.id].numberType = row.id;
 }
 
+void NumberModel::startLoad() {
+    for (auto& [type, info] : _numbers) info = {.numberType = type};
+    _pushedSinceLoad.clear();
+}
+
 void NumberModel::saveNumberData(const M_Number::NumberList& list) {
     for (const NumberInfo& info : list.numberInfo) {
-        if (_numbers.contains(info.numberType)) _numbers[info.numberType] = info;
+        if (_numbers.contains(info.numberType) && !_pushedSinceLoad.contains(info.numberType)) {
+            _numbers[info.numberType] = info;
+        }
     }
 }
 
 void NumberModel::changeNumberData(const NumberInfo& info) {
     if (!_numbers.contains(info.numberType)) return;
     _numbers[info.numberType] = info;
+    _pushedSinceLoad.insert(info.numberType);
     EVENT_CHANGE_NUMBER.fire(info);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "game/stores/number/number_config.h"
@@ -19,6 +20,10 @@ public:
     Event<NumberInfo> EVENT_CHANGE_NUMBER;
 
     void init();
+    // As the load is sent: the counts of an earlier attempt to enter belong to another login and are forgotten.
+    void startLoad();
+    // Leaves the counters that a push has brought since the load was sent, being newer than the reply. A reply
+    // that was lost and sent again after midnight would else undo the new day's counts.
     void saveNumberData(const M_Number::NumberList& list);
     void changeNumberData(const NumberInfo& info);
 
@@ -48,6 +53,7 @@ private:
     const NumberInfo& infoOf(NumberType type) const;
 
     std::map<NumberType, NumberInfo> _numbers;
+    std::set<NumberType> _pushedSinceLoad;
 };
 
 }  // namespace cloudstep
