@@ -80,6 +80,29 @@ TEST(PlayCounters, TriesSpentTodayComeBackAtMidnightWithoutANewLogin) {
     EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 3);
 }
 
+// A server's clock stands anywhere within its second. From the day's first moment the counters are told as the
+// server counts them, where the new day's counts were pushed up to a second after the server had begun to count them.
+TEST(PlayCounters, TheNewDaysTriesArePushedAsTheServerBeginsToCountThem) {
+    Game game;
+    dbMgr().replaceTable("number", kRows);
+    game.server().run([] { dbMgr().replaceTable("number", kRows); });
+    const std::int64_t ms = game.server().run([] { return serverTime().getMilliTime(); });
+    game.clock().advance(static_cast<double>((1900 - ms % 1000) % 1000) / 1000);
+    const std::int64_t midnight = game.server().run([] { return standin::today() + kSecondsPerDay; });
+    const std::int64_t untilMidnight = game.server().run([&] { return midnight - standin::now(); });
+    standin::Player& player = game.server().player("ann");
+    game.server().run([&] { standin::triesLeft(player, kDaily); });
+    game.clock().advance(static_cast<double>(untilMidnight) - 20);
+    game.enter("ann");
+    game.serve([&] { standin::useTries(player, kDaily, 3); });
+    ASSERT_EQ(model<NumberModel>().getCurCountByType(kDaily), 0);
+
+    while (game.server().run([] { return standin::now(); }) < midnight) game.step();
+    game.wait(0.2);
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kDaily), 3);
+    EXPECT_EQ(game.server().run([&] { return standin::triesLeft(player, kDaily); }), 3);
+}
+
 // The load was answered before midnight and its reply lost; the copy that the server sends for the request sent again
 // is older than the new day's pushes.
 TEST(PlayCounters, ALoadAnsweredAgainAfterMidnightLeavesTheNewDaysPushedCounts) {

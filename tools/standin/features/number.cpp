@@ -21,6 +21,9 @@ struct Counter {
 
 struct NumberState {
     std::map<NumberType, Counter> counters;
+    // The day whose tries the counters hold. It moves on only as the new day's counts are pushed, so that no answer
+    // tells of a new day that the client has not been told of.
+    std::int64_t day = 0;
     bool awaitsNewDay = false;
 };
 
@@ -30,12 +33,17 @@ struct ResetCounters {
 
 void announce(Player& player, NumberType type);
 
-// The client reads the counters only as it enters the game, so those of a new period are pushed as the day begins.
+// The client reads the counters only as it enters the game, so those of a new period are pushed as the day begins:
+// at its first millisecond, not a whole second late.
 void awaitNewDay(Player& player) {
-    if (std::exchange(player.state<NumberState>().awaitsNewDay, true)) return;
-    player.after(static_cast<double>(today() + kSecondsPerDay - now()), [](Player& player) {
+    NumberState& state = player.state<NumberState>();
+    if (state.day == 0) state.day = today();
+    if (std::exchange(state.awaitsNewDay, true)) return;
+    const std::int64_t dayBeginsMs = (today() + kSecondsPerDay) * 1000;
+    player.after(static_cast<double>(dayBeginsMs - serverTime().getMilliTime()) / 1000, [](Player& player) {
         NumberState& state = player.state<NumberState>();
         state.awaitsNewDay = false;
+        state.day = today();
         std::vector<NumberType> types;
         for (const auto& [type, counter] : state.counters) types.push_back(type);
         for (const NumberType type : types) announce(player, type);
@@ -47,8 +55,9 @@ Counter& counterOf(Player& player, NumberType type) {
     const NumberRow* row = config<NumberRow>().find(type);
     require(row, SystemError::argument);
     awaitNewDay(player);
-    Counter& counter = player.state<NumberState>().counters[type];
-    if (std::exchange(counter.day, today()) != today()) {
+    NumberState& state = player.state<NumberState>();
+    Counter& counter = state.counters[type];
+    if (std::exchange(counter.day, state.day) != state.day) {
         counter.info.merge({.numberType = type,
                             .freeNumber = row->resetNumber,
                             .canBuyNumber = 0,
