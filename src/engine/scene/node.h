@@ -103,10 +103,25 @@ public:
     int getGlobalZOrder() const { return _props.globalOrder; }
 
     // Placement.
-    void setPosition(Vec2 position) { _props.position = position; }
-    void setPosition(float x, float y) { _props.position = {x, y}; }
-    void setPositionX(float x) { _props.position.x = x; }
-    void setPositionY(float y) { _props.position.y = y; }
+    void setPosition(Vec2 position) { setPosition(position.x, position.y); }
+    void setPosition(float x, float y) {
+        setPositionX(x);
+        setPositionY(y);
+    }
+    void setPositionX(float x) {
+        _props.position.x = x;
+        ++_props.moves.x;
+    }
+    void setPositionY(float y) {
+        _props.position.y = y;
+        ++_props.moves.y;
+    }
+    // How often each coordinate has been set, so that a layout can tell whether someone else has set it since.
+    struct Moves {
+        unsigned x = 0;
+        unsigned y = 0;
+    };
+    Moves getMoves() const { return _props.moves; }
     Vec2 getPosition() const { return _props.position; }
     float getPositionX() const { return _props.position.x; }
     float getPositionY() const { return _props.position.y; }
@@ -283,6 +298,7 @@ private:
 
     struct Properties {
         Vec2 position;
+        Moves moves;
         Vec2 anchor;
         Vec2 scale{1, 1};
         Size size;

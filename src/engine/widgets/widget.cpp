@@ -151,6 +151,7 @@ void Widget::pinTo(Vec2 at, Vec2 offset) {
 
 void Widget::resetPosition() {
     _placement.position = getPosition();
+    _placement.held = {};
     layOutParent();
 }
 
@@ -158,6 +159,9 @@ void Widget::shiftFromPlace(Vec2 by) {
     const Vec2 step = by - std::exchange(_placement.shift, by);
     _placement.position += step;
     setPosition(getPosition() + step);
+    // A move that follows the layout's place is not the code's own.
+    ++_placement.moves.x;
+    ++_placement.moves.y;
 }
 
 void Widget::setBoxRules(const BoxRules& rules) {
@@ -256,8 +260,18 @@ void Widget::constrain(Widget& part, const Constraint& constraint) {
 
 void Widget::place(Vec2 position) {
     position += _placement.shift;
-    if (same(getPositionX(), _placement.position.x)) setPositionX(_placement.position.x = position.x);
-    if (same(getPositionY(), _placement.position.y)) setPositionY(_placement.position.y = position.y);
+    // Where the anchor has changed, a coordinate set since may match the old place by chance: it is the code's still.
+    if (_placement.placed && getAnchorPoint() != _placement.anchor) {
+        const Moves moves = getMoves();
+        _placement.held.first |= moves.x != _placement.moves.x;
+        _placement.held.second |= moves.y != _placement.moves.y;
+    }
+    const auto [heldX, heldY] = _placement.held;
+    if (!heldX && same(getPositionX(), _placement.position.x)) setPositionX(_placement.position.x = position.x);
+    if (!heldY && same(getPositionY(), _placement.position.y)) setPositionY(_placement.position.y = position.y);
+    _placement.anchor = getAnchorPoint();
+    _placement.moves = getMoves();
+    _placement.placed = true;
 }
 
 void Widget::onVisibilityChanged() {

@@ -2,7 +2,8 @@
 //
 // Layout is immediate. Whenever a widget's content, size or visibility changes, the rows, columns and panels around
 // it settle before the call returns, so sizes and positions can be read at once. A coordinate that code has changed
-// is left alone from then on. Only children that are widgets are laid out.
+// is left alone from then on, and so is one that code sets after changing the anchor, even on the layout's own spot.
+// Only children that are widgets are laid out.
 #pragma once
 
 #include <optional>
@@ -168,8 +169,13 @@ private:
 
     struct Placement {
         Constraint given;
-        // Where the layout last put it.
+        // Where the layout last put it, with the anchor and the count of moves that it left.
         Vec2 position;
+        Vec2 anchor;
+        Moves moves;
+        bool placed = false;
+        // Coordinates that code set after changing the anchor: its own, even where they match the layout's.
+        std::pair<bool, bool> held;
         Vec2 shift;
         int order = 0;
         const Node* orderedIn = nullptr;

@@ -57,6 +57,31 @@ TEST_F(Layout, ReflowsWhenTextOrVisibilityChangesButLeavesMovedWidgets) {
     EXPECT_EQ(box("c"), Rect(30, 0, 20, 20));
 }
 
+// Code that turns a widget about another anchor and sets it on the very spot its column gave it has placed it
+// there: the column must not take it back when it next lays out. A coordinate that code left follows the column.
+TEST_F(Layout, APositionSetAfterAChangeOfAnchorIsTheCodesEvenAtTheLayoutsSpot) {
+    build(R"(<Column gap="0"><Panel name="top" size="60 20"/><Panel name="a" size="20"/>
+        <Panel name="b" size="20"/><Panel name="c" size="20"/></Column>)");
+    Widget& a = get("a");
+    Widget& b = get("b");
+    Widget& c = get("c");
+    ASSERT_EQ(a.getPosition(), Vec2(30, 50));
+    a.setAnchorPoint(anchor::bottom);
+    a.setPosition(a.getPosition());
+    b.setAnchorPoint(anchor::bottom);
+    b.setPositionX(b.getPositionX());
+    c.setAnchorPoint(anchor::bottom);
+
+    get("top").setVisible(false);
+    EXPECT_EQ(a.getPosition(), Vec2(30, 50));
+    EXPECT_EQ(b.getPosition(), Vec2(30, 20));
+    EXPECT_EQ(c.getPosition(), Vec2(10, 0));
+    EXPECT_EQ(box("c"), Rect(0, 0, 20, 20));
+
+    a.resetPosition();
+    EXPECT_EQ(box("a"), Rect(0, 40, 20, 20));
+}
+
 TEST_F(Layout, LongTextWrapsAndThePopupGrowsAroundIt) {
     build(
         R"(<Popup title="题"><Row><Panel size="100"/><Text name="t">短</Text></Row><Button name="b">好</Button></Popup>)");

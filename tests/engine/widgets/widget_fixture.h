@@ -57,6 +57,10 @@ protected:
     Widget* root = nullptr;
 };
 
+inline void PrintTo(Vec2 point, std::ostream* out) {
+    *out << point.x << ',' << point.y;
+}
+
 inline void PrintTo(const Rect& rect, std::ostream* out) {
     *out << rect.x << ',' << rect.y << ' ' << rect.width << 'x' << rect.height;
 }

@@ -21,9 +21,6 @@ class SysExperienceQualify : public View<> {
         for (int place = 0; place < kPathPlaces; ++place) {
             Widget& copy = item.cloneInto(_view->getInnerContainer());
             copy.setVisible(true);
-            // Placed here alone: the content's layout would otherwise take back a place that happens to match the
-            // one it gave the copy, such as the ninth at the content's middle.
-            copy.setFloating();
             copy.setAnchorPoint({0.5F, 0});
             copy.setPosition(_places[static_cast<size_t>(place)]);
             text(copy, "txtPlace").setString(fillText("第$1阶", place + 1));
