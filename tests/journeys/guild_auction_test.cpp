@@ -43,6 +43,28 @@ void openHouse(Game& game) {
     lot(game, "瑶光元君魂魄");
 }
 
+// On a tall screen the scroll hints show with more rows than the first three, and stand clear of every lot.
+TEST(GuildAuctionJourney, TheScrollHintsCoverNoLotOnATallScreen) {
+    Game game({.device = {.frameWidth = 1080, .frameHeight = 2400}});
+    game.enter("veteran");
+    openHouse(game);
+    game.wait(1);
+    ASSERT_TRUE(game.isShown("sys_auction/btnUp") || game.isShown("sys_auction/btnDown"));
+    std::vector<Node*> cells = game.findAll("sys_auction/pnlCell1");
+    const std::vector<Node*> right = game.findAll("sys_auction/pnlCell2");
+    cells.insert(cells.end(), right.begin(), right.end());
+    ASSERT_GE(cells.size(), 6U);
+    const Rect list = game.find("sys_auction/pnlList")->getWorldBox();
+    for (const std::string_view hint : {"sys_auction/btnUp", "sys_auction/btnDown"}) {
+        const Node* shown = game.find(hint);
+        if (!shown) continue;
+        for (const Node* cell : cells) {
+            const Rect seen = cell->getWorldBox().intersection(list);
+            EXPECT_FALSE(!seen.empty() && shown->getWorldBox().intersects(seen)) << hint;
+        }
+    }
+}
+
 TEST(GuildAuctionJourney, ABidIsToppedByAnotherMemberAndALotBoughtOutrightWhileTheTabsAndFiltersChooseTheLots) {
     Game game;
     game.enter("veteran");
