@@ -55,6 +55,21 @@ TEST(GuildDongzhengJourney, AStageWonFromTheMapShowsTheDamageAndHpLeftThenTellsT
     game.expectText("sys_guild_dongzheng/txtCount", "挑战次数:4");
 }
 
+// The enemies' buffs show a block for each monster that has one, with its lines; one that has none shows no block.
+TEST(GuildDongzhengJourney, TheEnemyBuffsShowOnlyTheMonstersThatHaveOne) {
+    Game game;
+    game.clock().setTimeOfDay(14, 10);
+    game.enter("veteran");
+    openMap(game);
+    game.tap("sys_guild_dongzheng/pnlStage@汜水关/pnlGood");
+    game.tap("pop_dongzheng_prepare/btnDetails", 2);
+    game.expectText("pop_dongzheng_desc/pnlBlock@韩荣/txtLine", "防御提升120");
+    EXPECT_FALSE(game.isShown("pop_dongzheng_desc/pnlBlock@余化")) << "余化 stands without a buff while he lives";
+    EXPECT_FALSE(game.isShown("pop_dongzheng_desc/txtNull"));
+    game.tap("pop_dongzheng_desc/btnClose1");
+    EXPECT_FALSE(game.isShown("pop_dongzheng_desc"));
+}
+
 // A fight that leaves the monster standing loses, shows its share of HP, and clears nothing.
 TEST(GuildDongzhengJourney, ALostFightShowsTheHpLeftAndARefusedOneKeepsThePreparationOpen) {
     Game game;

@@ -35,24 +35,22 @@ class PopDongzhengDesc : public View<DzzgDescArgs> {
         onClick("btnClose1", [this] { close(); });
     }
 
-    // The blocks stand from the top, each as tall as its lines.
+    // The blocks stand one under another, each as tall as its lines; a monster without a buff has none.
     void fillBuffs(const std::vector<DzzgMonsterBuffs>& monsters) {
         Widget& holder = widget("lstBuffs");
         holder.removeAllChildren();
-        float top = holder.getContentSize().height;
         for (const DzzgMonsterBuffs& monster : monsters) {
-            Widget& block = _pnlBlockTemplate->cloneInto(holder);
-            block.setVisible(true);
-            text(block, "txtName").setString(monster.name);
             std::vector<const DzzgBuffRow*> buffs;
             for (const int buffId : monster.buffs) {
                 if (const DzzgBuffRow* buff = buffRow(buffId)) buffs.push_back(buff);
             }
+            if (buffs.empty()) continue;
+            Widget& block = _pnlBlockTemplate->cloneInto(holder);
+            block.setVisible(true);
+            text(block, "txtName").setString(monster.name);
             const float height = (kLineHeight + kLineGap) * static_cast<float>(buffs.size());
             const Size size{block.getContentSize().width, block.getContentSize().height + height};
             block.setContentSize(size);
-            block.setPosition(holder.getContentSize().width / 2, top - size.height / 2);
-            top -= size.height + kLineGap;
             Widget& name = widget(block, "txtName");
             name.setPosition(name.getPositionX(), size.height - 24);
             for (size_t at = 0; at < buffs.size(); ++at) {
@@ -65,6 +63,8 @@ class PopDongzhengDesc : public View<DzzgDescArgs> {
                                  size.height - 56 - (kLineHeight + kLineGap) * (static_cast<float>(at) + 0.5F));
             }
         }
+        holder.setVisible(!holder.getWidgets().empty());
+        widget("txtNull").setVisible(holder.getWidgets().empty());
     }
     // Found before any copy is made: the copies bear their names.
     Weak<Widget> _pnlBlockTemplate;
