@@ -185,14 +185,20 @@ Node* friendHead(Game& game, std::int64_t eventId) {
     return head;
 }
 
+// The veteran's two thieves, on the map scrolled to where the second stands.
+bool bringThievesIntoSight(Game& game) {
+    if (!game.waitUntil([] { return homeland().getThiefs().size() == 2; })) return false;
+    game.drag("sys_xuanjing/vwScene", {1400, 0});
+    game.drag("sys_xuanjing/vwScene", {1400, 0});
+    game.drag("sys_xuanjing/vwScene", {-1400, 0});
+    return true;
+}
+
 TEST(HomelandThieves, ABeatenThiefLeavesWithItsDoubledRewards) {
     Game game;
     game.enter("veteran");
     openHomeland(game);
-    ASSERT_TRUE(game.waitUntil([] { return homeland().getThiefs().size() == 2; }));
-    game.drag("sys_xuanjing/vwScene", {1400, 0});
-    game.drag("sys_xuanjing/vwScene", {1400, 0});
-    game.drag("sys_xuanjing/vwScene", {-1400, 0});
+    ASSERT_TRUE(bringThievesIntoSight(game));
     game.tap("sys_xuanjing/thiefHead2", 2);
     game.expectText("pop_wanted/txtTries", "攻击次数:5/5");
     EXPECT_FALSE(viewMgr().findShowUI("pop_wanted2")) << "a double tap opens one notice";
@@ -210,10 +216,7 @@ TEST(HomelandThieves, AttacksAreBoughtOnceFromTheWantedNoticeAndARefusalSaysWhy)
     Game game;
     game.enter("veteran");
     openHomeland(game);
-    ASSERT_TRUE(game.waitUntil([] { return homeland().getThiefs().size() == 2; }));
-    game.drag("sys_xuanjing/vwScene", {1400, 0});
-    game.drag("sys_xuanjing/vwScene", {1400, 0});
-    game.drag("sys_xuanjing/vwScene", {-1400, 0});
+    ASSERT_TRUE(bringThievesIntoSight(game));
     game.tap("sys_xuanjing/thiefHead2");
     game.expectText("pop_wanted/txtTries", "攻击次数:5/5");
     const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);

@@ -154,7 +154,25 @@ TEST_F(LimitedLogin, RowsOfTheWrongShapeAreLeftOutAndAnEndedEventOffersNothing) 
 
 constexpr int kRechargeTotal = 20011;
 
-class LimitedRecharge : public LimitedLogin {};
+class LimitedRecharge : public LimitedLogin {
+protected:
+    // In the store opened from the page, buys the product of one cell and comes back.
+    void buyInStore(const std::string& cell) {
+        game.waitFor("sys_recharge");
+        game.tap("sys_recharge/" + cell);
+        game.awaitReplies();
+        game.tap("sys_recharge/btnClose");
+        game.waitForGone("sys_recharge");
+    }
+
+    // A double tap on a claim, whose goods are shown and put away.
+    void claimByDoubleTap(const std::string& button) {
+        game.tap(button, 2);
+        game.waitFor("pop_tips_goods_list");
+        game.awaitReplies();
+        viewMgr().closePopView();
+    }
+};
 
 TEST_F(LimitedRecharge, ARechargeReachesTheNextTotalWhichIsThenClaimedOnce) {
     openTab(kRechargeTotal);
@@ -165,17 +183,10 @@ TEST_F(LimitedRecharge, ARechargeReachesTheNextTotalWhichIsThenClaimedOnce) {
     game.expectText(row(kRechargeTotal, 3, "txtComeToNeed"), "980/1280");
     EXPECT_FALSE(game.isShown(row(kRechargeTotal, 3, "btn_get")));
     game.tap(row(kRechargeTotal, 3, "btnGo"));
-    game.waitFor("sys_recharge");
-    game.tap("sys_recharge/pnlRow#2/pnlCell2");
-    game.awaitReplies();
-    game.tap("sys_recharge/btnClose");
-    game.waitForGone("sys_recharge");
+    buyInStore("pnlRow#2/pnlCell2");
     const std::string reached = fmt::format("sys_limit_main/page{}/pnlTiao2@累计充值1280元宝", kRechargeTotal);
     game.expectText(reached + "/txtComeToNeed", "1280/1280");
-    game.tap(reached + "/btn_get", 2);
-    game.waitFor("pop_tips_goods_list");
-    game.awaitReplies();
-    viewMgr().closePopView();
+    claimByDoubleTap(reached + "/btn_get");
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
     EXPECT_TRUE(taken(kRechargeTotal, 4));
     // Taken, it goes below the totals still to reach, and the next one offers the way to recharge.
@@ -187,11 +198,7 @@ TEST_F(LimitedRecharge, AVisitToTheStoreFromARowStillSlidingInLeavesTheListWhere
     // The go button is pressed the moment it shows, while its row still slides in from the side.
     game.tap(fmt::format("sys_limit_main/model{}", kRechargeTotal));
     game.tap(row(kRechargeTotal, 3, "btnGo"));
-    game.waitFor("sys_recharge");
-    game.tap("sys_recharge/pnlCell2@1280元宝");
-    game.awaitReplies();
-    game.tap("sys_recharge/btnClose");
-    game.waitForGone("sys_recharge");
+    buyInStore("pnlCell2@1280元宝");
     game.wait(1);
     // The first rows are still in sight, in their order, the totals now reached among those to claim.
     const std::vector<std::string> titles{"累计充值300元宝", "累计充值680元宝", "累计充值1280元宝", "累计充值1980元宝"};
@@ -292,11 +299,7 @@ TEST_F(LimitedRecharge, ASingleRechargeRowIsClaimedOnceForEachPurchaseUpToItsTim
 
     // A purchase of 68 yuan reaches the rows of 6 and 30 yuan; the 30 is used up already.
     game.tap(single("6元", "btnRecharge"));
-    game.waitFor("sys_recharge");
-    game.tap("sys_recharge/pnlRow#3/pnlCell1");
-    game.awaitReplies();
-    game.tap("sys_recharge/btnClose");
-    game.waitForGone("sys_recharge");
+    buyInStore("pnlRow#3/pnlCell1");
     game.tap(single("6元", "btn_get"));
     game.waitFor("pop_tips_goods_list");
     game.awaitReplies();
@@ -347,15 +350,8 @@ TEST_F(LimitedRecharge, TheDailyRechargeTakesTodaysRewardOnceTheDaysAmountIsPaid
 
     // Paid today: the day's reward is taken once, however fast the taps.
     game.tap(page + "/btnRecharge");
-    game.waitFor("sys_recharge");
-    game.tap("sys_recharge/pnlRow#3/pnlCell1");
-    game.awaitReplies();
-    game.tap("sys_recharge/btnClose");
-    game.waitForGone("sys_recharge");
-    game.tap(page + "/btnToGet", 2);
-    game.waitFor("pop_tips_goods_list");
-    game.awaitReplies();
-    viewMgr().closePopView();
+    buyInStore("pnlRow#3/pnlCell1");
+    claimByDoubleTap(page + "/btnToGet");
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 3u);
     EXPECT_TRUE(taken(kDaily, 3));
     game.waitFor(page + "/imgToGet");
@@ -377,14 +373,8 @@ TEST_F(LimitedRecharge, TheSecondDailyRechargeCountsTheSamePurchaseForItsOwnDay)
     game.tap(page + "/btnSelect2");
 
     game.tap(page + "/btnRecharge");
-    game.tap("sys_recharge/pnlRow#2/pnlCell1");
-    game.awaitReplies();
-    game.tap("sys_recharge/btnClose");
-    game.waitForGone("sys_recharge");
-    game.tap(page + "/btnToGet", 2);
-    game.waitFor("pop_tips_goods_list");
-    game.awaitReplies();
-    viewMgr().closePopView();
+    buyInStore("pnlRow#2/pnlCell1");
+    claimByDoubleTap(page + "/btnToGet");
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
     EXPECT_TRUE(taken(kSecond, 2));
     EXPECT_FALSE(taken(20002, 3));
