@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/social/friend/friend_ctrl.h"
+#include "game/social/friend/friend_model.h"
+#include "game/stores/lineup/lineup_model.h"
+#include "game/stores/role/role_model.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
+#include "support/game/two_clients.h"
 
 namespace cloudstep {
 namespace {
@@ -40,6 +47,38 @@ TEST(HallJourney, TheOwnHallShowsTheLineupAndTheFriendsWhoCame) {
     game.waitFor("pop_friend_event");
     game.tap("pop_friend_event/btnClose");
     game.waitForGone(head);
+}
+
+// A friend who plays on the server, not one of its made-up players: the hall stands the friend's lineup, each
+// disciple at its grid's place.
+TEST(HallJourney, AVisitedPlayersHallShowsTheirLineup) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+    const std::set<int> places = game.onPeer([] {
+        std::set<int> filled;
+        for (const LineupGrid* grid : model<LineupModel>().getDiscipleList()) filled.insert(grid->idx->value());
+        return filled;
+    });
+    ASSERT_GT(places.size(), 1u);
+    game.onPeer([me = model<RoleModel>().getRoleId()] { ctrl<FriendCtrl>().applicationFriend(me); });
+    ASSERT_TRUE(game.waitUntil([&] {
+        const auto& asked = model<FriendModel>().getApplyLst();
+        return std::ranges::any_of(asked, [&](const auto& one) { return *one.roleId == peer; });
+    }));
+    ctrl<FriendCtrl>().agreeApplicationFriend(peer);
+    game.awaitReplies();
+
+    visitFriendsHomeland(game, peerName);
+    game.tap("sys_xuanjing/btnDaDian");
+    game.expectText("sys_dadian/txtName", peerName + "的");
+    game.awaitReplies();
+    for (int place = 1; place <= 7; ++place) {
+        EXPECT_EQ(game.isShown(fmt::format("sys_dadian/roleNode_{}/nodeModel", place)), places.contains(place))
+            << "place " << place;
+    }
 }
 
 }  // namespace

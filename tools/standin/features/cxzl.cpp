@@ -11,6 +11,7 @@
 #include "pb/errors/task.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/cxzl.h"
 #include "standin/features/task.h"
 
 namespace cloudstep::standin {
@@ -125,6 +126,10 @@ void seedVeteran(Player& player) {
 }
 
 }  // namespace
+
+int activeUniqueSkillOf(Player& player) {
+    return std::max(player.state<RoadState>().activeWGId, 0);
+}
 
 STANDIN_FEATURE(cxzl) {
     onVeteran(seedVeteran);

@@ -26,8 +26,10 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
+#include "standin/features/cxzl.h"
 #include "standin/features/growth.h"
 #include "standin/features/homeland.h"
+#include "standin/features/lineup.h"
 #include "standin/features/meridian.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
@@ -301,13 +303,23 @@ HomelandData visit(Player& player, RoleId roleId) {
 M_Homeland::HallLineup hallOf(Player& player, RoleId roleId) {
     Homeland& home = friendsHomeland(player, roleId.value());
     M_Homeland::HallLineup hall;
-    const Stranger* stranger = findStranger(roleId.value());
     int idx = 1;
-    if (stranger) {
+    if (const Stranger* stranger = findStranger(roleId.value())) {
         for (const int disciple : stranger->disciples) {
             hall.list.push_back(
                 {.idx = idx++, .confId = GoodsId(disciple), .level = *stranger->player.level, .quality = 4});
         }
+    } else if (Player* owner = findPlayer(roleId.value())) {
+        // A friend who plays here shows the lineup it has now, an empty grid as an empty place.
+        for (const LineupGrid& grid : *lineupOf(*owner).gridList) {
+            const Item* disciple = findItem(*owner, grid.discItemId);
+            if (!disciple) continue;
+            hall.list.push_back({.idx = grid.idx->value(),
+                                 .confId = disciple->goodsId,
+                                 .level = disciple->discipleData.level,
+                                 .quality = disciple->discipleData.quality});
+        }
+        if (const int skill = activeUniqueSkillOf(*owner)) hall.xianFaId = skill;
     }
     // One of the friend's disciples, not the friend, waits to be visited.
     if (!didToday(home.visitedBy, player.roleId()) && hall.list->size() > 1) {
