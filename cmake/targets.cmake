@@ -65,6 +65,9 @@ endfunction()
 # Checks, before the game in `folder` is compiled, that its areas include only those below them in `folder`/layers.txt.
 function(add_game_levels folder)
   add_executable(layercheck tools/layercheck/main.cpp)
+  # It runs before every build of the game, so it is built for speed in every configuration.
+  target_compile_options(layercheck PRIVATE -O2 -fno-sanitize=all -U_GLIBCXX_ASSERTIONS)
+  target_link_options(layercheck PRIVATE -fno-sanitize=all)
   set(root ${CMAKE_SOURCE_DIR}/${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.h ${root}/*.cpp)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/game_levels.stamp

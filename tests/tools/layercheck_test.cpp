@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 namespace cloudstep {
 namespace {
@@ -42,13 +43,13 @@ protected:
         std::ofstream(_root / file) << text;
     }
 
-    // The exit code, and what was said.
-    std::pair<int, std::string> check(const std::string& allowances = {}) {
+    // The exit code, and what was said. With a stamp, the facts of the files are kept beside it for the next check.
+    std::pair<int, std::string> check(const std::string& allowances = {}, const std::string& stamp = {}) {
         write("layers.txt", allowances + "base\ncommon\nlow/shop\n*\n");
         const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "layercheck";
         const fs::path said = _root / "said.txt";
-        const std::string command =
-            tool.string() + " " + _root.string() + " " + (_root / "layers.txt").string() + " 2>" + said.string();
+        const std::string command = tool.string() + " " + _root.string() + " " + (_root / "layers.txt").string() +
+                                    (stamp.empty() ? "" : " " + (_root / stamp).string()) + " 2>" + said.string();
         const int status = std::system(command.c_str());
         std::ifstream in(said);
         return {WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {})};
@@ -87,6 +88,30 @@ TEST_F(LayerCheck, AnAllowanceThatNothingNeedsFailsTheCheck) {
         "allow high/duel/duel_rows.cpp low/shop/token_popup.h\n");
     EXPECT_EQ(code, 1);
     EXPECT_NE(said.find("allow high/duel/duel_rows.cpp low/shop/token_popup.h: is allowed"), std::string::npos) << said;
+}
+
+TEST_F(LayerCheck, AKeptCheckReadsAgainEveryFileThatChangedSinceAndForgetsThoseThatWentAway) {
+    const std::string allowed =
+        "allow high/duel/views/pop_duel_buy.cpp low/shop/token_popup.h\n"
+        "allow high/duel/duel_rows.cpp low/shop/views/shop_cell.h\n"
+        "allow high/explore/views/pop_sale.cpp low/shop/sale_popup.h\n";
+    ASSERT_EQ(check(allowed, "levels.stamp").first, 0);
+    ASSERT_TRUE(fs::exists(_root / "levels.stamp"));
+
+    write("low/shop/shop_ctrl.cpp", "void ShopCtrl::sold() {\n    viewMgr().closeUI(pop_shop);\n}\n");
+    write("high/explore/explore_model.h", "#include \"ui/view_mgr.h\"\n");
+    write("base/ids.h", "#include \"game/high/duel/views/duel_parts.h\"\nstruct Id {};\n");
+    auto [code, said] = check(allowed, "levels.stamp");
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find("low/shop/shop_ctrl.cpp:2: error: closeUI"), std::string::npos) << "a new file: " << said;
+    EXPECT_NE(said.find("high/explore/explore_model.h:1: error:"), std::string::npos) << said;
+    EXPECT_NE(said.find("base/ids.h:1: error: includes"), std::string::npos) << "a file that grew: " << said;
+
+    fs::remove(_root / "low/shop/shop_ctrl.cpp");
+    fs::remove(_root / "high/explore/explore_model.h");
+    write("base/ids.h", "struct Id {};\n");
+    std::tie(code, said) = check(allowed, "levels.stamp");
+    EXPECT_EQ(code, 0) << said;
 }
 
 }  // namespace

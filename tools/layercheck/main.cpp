@@ -10,6 +10,7 @@
 //     layercheck --count SOURCE_ROOT LAYERS    print every include that runs up, of another's window and every call to
 //                                              a window, and their numbers
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -114,62 +115,9 @@ int rankOf(const std::string& area, const Layers& layers) {
     return found == layers.rank.end() ? layers.unlisted : found->second;
 }
 
-std::vector<fs::path> sourcesOf(const fs::path& root) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 std::string textOf(const fs::path& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Include {
-    std::string file;  // Relative to the game's folder.
-    int line;
-    std::string target;  // As written, from "game/" or "app/".
-    std::string why;
-};
-
-// Calls `visit(file, line, target)` for every include of the game or the application in the game's sources, the file
-// relative to the game's folder and the target as written, from "game/" or "app/".
-template <class Visit>
-void forEachInclude(const fs::path& root, Visit visit) {
-    static const std::regex include(R"re(^\s*#\s*include\s+"((game|app)/[^"]+)")re");
-    for (const fs::path& path : sourcesOf(root)) {
-        const std::string file = fs::relative(path, root).generic_string();
-        std::ifstream in(path);
-        std::string text;
-        for (int number = 1; std::getline(in, text); ++number) {
-            std::smatch match;
-            if (text.find("include") == std::string::npos || !std::regex_search(text, match, include)) continue;
-            visit(file, number, match[1].str());
-        }
-    }
-}
-
-std::vector<Include> upwardIncludes(const fs::path& root, const Layers& layers) {
-    std::vector<Include> found;
-    forEachInclude(root, [&](const std::string& file, int number, const std::string& target) {
-        if (target.starts_with("app/")) {
-            found.push_back({file, number, target, "the application stands above the game"});
-            return;
-        }
-        const std::string area = areaOf(file, layers, root);
-        const std::string other = areaOf(target.substr(5), layers, root);
-        if (other.empty() || other == area) return;
-        const int from = rankOf(area, layers), to = rankOf(other, layers);
-        if (to < from) return;
-        found.push_back({file, number, target,
-                         to == from ? other + " stands beside " + area + ": what both need moves down"
-                                    : other + " stands above " + area});
-    });
-    return found;
 }
 
 // The text with comments and the contents of string and character literals blanked out, lines kept in place.
@@ -223,6 +171,167 @@ bool isControllerOrModel(const std::string& file) {
     return name.find("_ctrl.") != std::string::npos || name.find("_model.") != std::string::npos;
 }
 
+// What the checks need of one source file. Each file is read only when it has changed since the last check, whose
+// facts are kept beside the stamp, so that a one-file edit costs a one-file scan.
+struct Facts {
+    std::uintmax_t size = 0;
+    std::int64_t written = 0;
+    // Every include of the game or the application, as written, from "game/" or "app/".
+    std::vector<std::pair<int, std::string>> includes;
+    // Of a header: each class it declares, and the class it is drawn from.
+    std::vector<std::pair<std::string, std::string>> classes;
+    // Of a controller or model: each call that updates or closes a window ("updateData", "close", "closeUI", …).
+    std::vector<std::pair<int, std::string>> windowCalls;
+    // Of a model: each include of the window manager.
+    std::vector<std::pair<int, std::string>> managers;
+};
+
+using Sources = std::map<std::string, Facts>;  // By path relative to the game's folder.
+
+std::int64_t writtenAt(const fs::path& path) {
+    return static_cast<std::int64_t>(fs::last_write_time(path).time_since_epoch().count());
+}
+
+Facts factsOf(const fs::path& path, const std::string& file) {
+    static const std::regex include(R"re(^\s*#\s*include\s+"((game|app)/[^"]+)")re");
+    static const std::regex derived(R"(\b(class|struct)\s+(\w+)\s*(final\s*)?:\s*(public\s+|protected\s+)?(\w+))");
+    static const std::regex closing(R"(\b(closeUI|closePermanentView)\s*\()");
+    static const std::regex updating(
+        R"((viewMgr\(\)|\b(findUI|findShowUI|findShowPopUI|findPermanentUI|getUnitView)\s*\([^;{}]*\))\s*(\.|->)\s*(updateData|close)\s*\()");
+    static const std::regex manager(R"re(^\s*#\s*include\s+"(ui/view_mgr\.h|ui/view\.h)")re");
+    Facts facts;
+    facts.size = fs::file_size(path);
+    facts.written = writtenAt(path);
+    const std::string text = textOf(path);
+    const bool header = path.extension() == ".h", watched = isControllerOrModel(file);
+    const bool model = file.find("_model.") != std::string::npos;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::smatch match;
+        if (line.find("include") == std::string::npos) continue;
+        if (std::regex_search(line, match, include)) facts.includes.emplace_back(number, match[1].str());
+        if (model && std::regex_search(line, match, manager)) facts.managers.emplace_back(number, match[1].str());
+    }
+    if (!header && !watched) return facts;
+    const std::string code = codeOf(text);
+    const auto lineAt = [&code](std::ptrdiff_t offset) {
+        return 1 + static_cast<int>(std::count(code.begin(), code.begin() + offset, '\n'));
+    };
+    const auto each = [&code](const std::regex& pattern, auto visit) {
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), pattern); match != std::sregex_iterator();
+             ++match) {
+            visit(*match);
+        }
+    };
+    if (header) each(derived, [&](const std::smatch& match) { facts.classes.emplace_back(match[2], match[5]); });
+    if (!watched) return facts;
+    each(closing,
+         [&](const std::smatch& match) { facts.windowCalls.emplace_back(lineAt(match.position()), match[1]); });
+    each(updating,
+         [&](const std::smatch& match) { facts.windowCalls.emplace_back(lineAt(match.position()), match[4]); });
+    std::ranges::sort(facts.windowCalls);
+    return facts;
+}
+
+// The facts file: a line "F size written path" a source, each followed by its facts, a line each: "I line target",
+// "C class base", "W line call", "M line header". A path, a target or a header ends its line.
+Sources readFacts(const fs::path& file) {
+    Sources sources;
+    std::ifstream in(file);
+    std::string line;
+    Facts* facts = nullptr;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind, first, second;
+        words >> kind;
+        if (kind == "F") {
+            Facts read;
+            words >> read.size >> read.written;
+            std::getline(words >> std::ws, first);
+            facts = &(sources[first] = std::move(read));
+            continue;
+        }
+        if (facts == nullptr || !(words >> first) || !std::getline(words >> std::ws, second)) {
+            return {};  // A torn file: everything is read again.
+        }
+        if (kind == "C") {
+            facts->classes.emplace_back(first, second);
+            continue;
+        }
+        auto& list = kind == "I" ? facts->includes : kind == "W" ? facts->windowCalls : facts->managers;
+        list.emplace_back(std::stoi(first), second);
+    }
+    return sources;
+}
+
+void writeFacts(const fs::path& file, const Sources& sources) {
+    const fs::path partial = file.string() + ".new";
+    {
+        std::ofstream out(partial);
+        for (const auto& [path, facts] : sources) {
+            out << "F " << facts.size << ' ' << facts.written << ' ' << path << '\n';
+            for (const auto& [line, target] : facts.includes) out << "I " << line << ' ' << target << '\n';
+            for (const auto& [name, base] : facts.classes) out << "C " << name << ' ' << base << '\n';
+            for (const auto& [line, call] : facts.windowCalls) out << "W " << line << ' ' << call << '\n';
+            for (const auto& [line, header] : facts.managers) out << "M " << line << ' ' << header << '\n';
+        }
+    }
+    fs::rename(partial, file);
+}
+
+// The facts of every source below the root, reusing those of `known` whose file has neither grown nor been written.
+Sources scan(const fs::path& root, const Sources& known) {
+    Sources sources;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        const std::string file = fs::relative(entry.path(), root).generic_string();
+        const auto found = known.find(file);
+        if (found != known.end() && found->second.size == entry.file_size() &&
+            found->second.written == writtenAt(entry.path())) {
+            sources.emplace(file, found->second);
+        } else {
+            sources.emplace(file, factsOf(entry.path(), file));
+        }
+    }
+    return sources;
+}
+
+struct Include {
+    std::string file;  // Relative to the game's folder.
+    int line;
+    std::string target;  // As written, from "game/" or "app/".
+    std::string why;
+};
+
+// Calls `visit(file, line, target)` for every include of the game or the application in the game's sources.
+template <class Visit>
+void forEachInclude(const Sources& sources, Visit visit) {
+    for (const auto& [file, facts] : sources) {
+        for (const auto& [line, target] : facts.includes) visit(file, line, target);
+    }
+}
+
+std::vector<Include> upwardIncludes(const fs::path& root, const Sources& sources, const Layers& layers) {
+    std::vector<Include> found;
+    forEachInclude(sources, [&](const std::string& file, int number, const std::string& target) {
+        if (target.starts_with("app/")) {
+            found.push_back({file, number, target, "the application stands above the game"});
+            return;
+        }
+        const std::string area = areaOf(file, layers, root);
+        const std::string other = areaOf(target.substr(5), layers, root);
+        if (other.empty() || other == area) return;
+        const int from = rankOf(area, layers), to = rankOf(other, layers);
+        if (to < from) return;
+        found.push_back({file, number, target,
+                         to == from ? other + " stands beside " + area + ": what both need moves down"
+                                    : other + " stands above " + area});
+    });
+    return found;
+}
+
 struct WindowCall {
     std::string file;  // Relative to the game's folder.
     int line;
@@ -231,42 +340,19 @@ struct WindowCall {
 };
 
 // A window's update or close by name, from a controller or model; and a model that includes the window manager.
-std::vector<WindowCall> windowCalls(const fs::path& root, const Layers& layers) {
-    static const std::regex closing(R"(\b(closeUI|closePermanentView)\s*\()");
-    static const std::regex updating(
-        R"((viewMgr\(\)|\b(findUI|findShowUI|findShowPopUI|findPermanentUI|getUnitView)\s*\([^;{}]*\))\s*(\.|->)\s*(updateData|close)\s*\()");
-    static const std::regex manager(R"re(^\s*#\s*include\s+"(ui/view_mgr\.h|ui/view\.h)")re");
+std::vector<WindowCall> windowCalls(const Sources& sources, const Layers& layers) {
     std::vector<WindowCall> found;
-    for (const fs::path& path : sourcesOf(root)) {
-        const std::string file = fs::relative(path, root).generic_string();
-        if (!isControllerOrModel(file)) continue;
-        const std::string text = textOf(path);
-        const std::string code = codeOf(text);
-        const auto lineAt = [&code](std::ptrdiff_t offset) {
-            return 1 + static_cast<int>(std::count(code.begin(), code.begin() + offset, '\n'));
-        };
-        const auto note = [&](std::ptrdiff_t offset, const std::string& call, const std::string& what) {
-            if (layers.allows(file, call)) return;
-            found.push_back({file, lineAt(offset), call, what});
-        };
-        for (auto match = std::sregex_iterator(code.begin(), code.end(), closing); match != std::sregex_iterator();
-             ++match) {
-            note(match->position(), (*match)[1], "closes a window: the window closes itself on the event that ends it");
+    for (const auto& [file, facts] : sources) {
+        for (const auto& [line, call] : facts.windowCalls) {
+            if (layers.allows(file, call)) continue;
+            found.push_back(
+                {file, line, call,
+                 call == "updateData"
+                     ? "hands a window an update: the model fires an event and the window hears it (refreshOn)"
+                     : "closes a window: the window closes itself on the event that ends it"});
         }
-        for (auto match = std::sregex_iterator(code.begin(), code.end(), updating); match != std::sregex_iterator();
-             ++match) {
-            const bool closes = (*match)[4] == "close";
-            note(match->position(), (*match)[4],
-                 closes ? "closes a window: the window closes itself on the event that ends it"
-                        : "hands a window an update: the model fires an event and the window hears it (refreshOn)");
-        }
-        if (file.find("_model.") == std::string::npos) continue;
-        std::istringstream lines(text);
-        std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
-            std::smatch match;
-            if (line.find("include") == std::string::npos || !std::regex_search(line, match, manager)) continue;
-            found.push_back({file, number, "#include \"" + match[1].str() + "\"",
+        for (const auto& [line, header] : facts.managers) {
+            found.push_back({file, line, "#include \"" + header + "\"",
                              "a model includes the window manager: it fires events and opens nothing"});
         }
     }
@@ -275,26 +361,22 @@ std::vector<WindowCall> windowCalls(const fs::path& root, const Layers& layers) 
 
 // The headers that hold a window: those of a `views/` folder, a `*_view.h`, and those that declare a class of window,
 // one drawn from `View` or `ViewBase` or from such a class of another header.
-std::set<std::string> windowHeaders(const fs::path& root) {
-    static const std::regex derived(R"(\b(class|struct)\s+(\w+)\s*(final\s*)?:\s*(public\s+|protected\s+)?(\w+))");
-    std::map<std::string, std::string> codes;
-    for (const fs::path& path : sourcesOf(root)) {
-        if (path.extension() == ".h") codes[fs::relative(path, root).generic_string()] = codeOf(textOf(path));
-    }
+std::set<std::string> windowHeaders(const Sources& sources) {
     std::set<std::string> headers;
-    for (const auto& [header, code] : codes) {
-        const std::string name = fs::path(header).filename().string();
-        if (header.find("/views/") != std::string::npos || name.ends_with("_view.h")) headers.insert(header);
+    for (const auto& [file, facts] : sources) {
+        const std::string name = fs::path(file).filename().string();
+        if (name.ends_with(".h") && (file.find("/views/") != std::string::npos || name.ends_with("_view.h"))) {
+            headers.insert(file);
+        }
     }
     std::set<std::string> windows{"View", "ViewBase"};
     for (bool grew = true; grew;) {
         grew = false;
-        for (const auto& [header, code] : codes) {
-            for (auto match = std::sregex_iterator(code.begin(), code.end(), derived); match != std::sregex_iterator();
-                 ++match) {
-                if (!windows.contains((*match)[5]) || windows.contains((*match)[2])) continue;
-                windows.insert((*match)[2]);
-                headers.insert(header);
+        for (const auto& [file, facts] : sources) {
+            for (const auto& [name, base] : facts.classes) {
+                if (!windows.contains(base) || windows.contains(name)) continue;
+                windows.insert(name);
+                headers.insert(file);
                 grew = true;
             }
         }
@@ -303,12 +385,12 @@ std::set<std::string> windowHeaders(const fs::path& root) {
 }
 
 // An include of another feature's window: a header of `windowHeaders` in another area above the common one.
-std::vector<Include> othersWindows(const fs::path& root, const Layers& layers) {
-    const std::set<std::string> headers = windowHeaders(root);
+std::vector<Include> othersWindows(const fs::path& root, const Sources& sources, const Layers& layers) {
+    const std::set<std::string> headers = windowHeaders(sources);
     const auto common = layers.rank.find("common");
     const int shared = common == layers.rank.end() ? -1 : common->second;
     std::vector<Include> found;
-    forEachInclude(root, [&](const std::string& file, int number, const std::string& target) {
+    forEachInclude(sources, [&](const std::string& file, int number, const std::string& target) {
         if (!target.starts_with("game/") || !headers.contains(target.substr(5))) return;
         const std::string header = target.substr(5);
         const std::string area = areaOf(file, layers, root), other = areaOf(header, layers, root);
@@ -338,11 +420,12 @@ int main(int argc, char** argv) try {
     if (args.size() == 3 && args[0] == "--count") {
         const fs::path root = args[1];
         const Layers layers = readLayers(args[2]);
-        const auto found = upwardIncludes(root, layers);
+        const Sources sources = scan(root, {});
+        const auto found = upwardIncludes(root, sources, layers);
         for (const Include& up : found) std::cout << up.file << ": " << up.target << '\n';
-        const auto windows = othersWindows(root, layers);
+        const auto windows = othersWindows(root, sources, layers);
         for (const Include& window : windows) std::cout << window.file << ": " << window.target << '\n';
-        const auto calls = windowCalls(root, layers);
+        const auto calls = windowCalls(sources, layers);
         for (const WindowCall& call : calls) std::cout << call.file << ':' << call.line << ": " << call.call << '\n';
         std::cerr << found.size() << " includes run up, " << windows.size() << " include another's windows, "
                   << calls.size() << " calls to windows from controllers and models\n";
@@ -354,18 +437,21 @@ int main(int argc, char** argv) try {
     }
     const fs::path root = args[0];
     const Layers layers = readLayers(args[1]);
+    const fs::path kept = args.size() == 3 ? fs::path(args[2] + ".facts") : fs::path();
+    const Sources sources = scan(root, kept.empty() ? Sources{} : readFacts(kept));
+    if (!kept.empty()) writeFacts(kept, sources);
     int faults = 0;
-    for (const Include& up : upwardIncludes(root, layers)) {
+    for (const Include& up : upwardIncludes(root, sources, layers)) {
         std::cerr << (root / up.file).string() << ':' << up.line << ": error: includes \"" << up.target
                   << "\": " << up.why << " (see " << args[1] << ")\n";
         ++faults;
     }
-    for (const Include& window : othersWindows(root, layers)) {
+    for (const Include& window : othersWindows(root, sources, layers)) {
         std::cerr << (root / window.file).string() << ':' << window.line << ": error: includes \"" << window.target
                   << "\": " << window.why << " (see " << args[1] << ")\n";
         ++faults;
     }
-    for (const WindowCall& call : windowCalls(root, layers)) {
+    for (const WindowCall& call : windowCalls(sources, layers)) {
         std::cerr << (root / call.file).string() << ':' << call.line << ": error: " << call.call << ": " << call.what
                   << " (see docs/architecture.md, \"How a window learns of a change\")\n";
         ++faults;
