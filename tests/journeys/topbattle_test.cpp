@@ -8,9 +8,11 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/mall.h"
 #include "pb/roleshop.h"
 #include "pb/threelineup.h"
 #include "runtime/server_time.h"
+#include "standin/features/bag.h"
 #include "standin/features/topbattle.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
@@ -246,23 +248,33 @@ TEST(TopBattleJourney, TheShopExchangesByTheCountChosenAndTheStageRewardsOpenByS
     EXPECT_EQ(game.server().count(M_RoleShop::buyGoods), 3u) << "a double tap claims once";
 }
 
-TEST(TopBattleJourney, TheTokenIsBoughtWithinTheDaysLimitAndUsedFromTheBag) {
+TEST(TopBattleJourney, TheDaysTokensAllCostTheTierPriceAndAreUsedFromTheBag) {
     Game game;
-    game.enter("veteran");
+    standin::Player& player = game.enter("veteran");
+    // Enough for three at the tier's 20, not for one at the base price after the first.
+    game.serve([&] { standin::spend(player, {{ResType::YUANBAO, standin::countOf(player, ResType::YUANBAO) - 60}}); });
     openTopBattle(game);
     game.tap(at("btnAdd"));
     game.waitFor("pop_sanzhenling_buy");
     game.awaitReplies();
     game.expectText("pop_sanzhenling_buy/txtLeft", "还可以购买3次");
-    game.expectText("pop_sanzhenling_buy/txtPrice", "20");
     const Amount held = model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId);
     for (int purchase = 1; purchase <= 3; ++purchase) {
-        game.tap("pop_sanzhenling_buy/btnBuy");
+        SCOPED_TRACE(purchase);
+        game.expectText("pop_sanzhenling_buy/txtPrice", "20");
+        game.expectText("pop_sanzhenling_buy/txtYuanbao", std::to_string(80 - 20 * purchase));
+        game.tap("pop_sanzhenling_buy/btnBuy", 2);
         game.awaitReplies();
+        EXPECT_FALSE(game.isShown("pop_noenough_tips"));
+        game.waitUntil([&] { return model<RoleModel>().getResNum(ResType::YUANBAO) == 60 - 20 * purchase; });
         game.wait(0.6);
     }
     game.expectText("pop_sanzhenling_buy/txtLeft", "还可以购买0次");
     EXPECT_EQ(model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId), held + 3);
+    Amount served = -1;
+    game.serve([&] { served = standin::countOf(player, ResType::YUANBAO); });
+    EXPECT_EQ(served, 0) << "the stand-in charges what the popup says";
+    EXPECT_EQ(game.server().count(M_Mall::buyGoods), 3u) << "a double tap buys once";
     game.tap("pop_sanzhenling_buy/btnBuy");
     game.expectToast("已达到今日购买上限");
     game.tap("pop_sanzhenling_buy/btnUse");

@@ -60,6 +60,12 @@ Amount limitOf(Player& player, const MallRow& row) {
     return row.buyCount.value_or(0) + config<VipRow>().at(vipLevelOf(player)).privilege(*row.vipPrivil);
 }
 
+// The modes' tokens cost what their popups say: the tiers count on top of the day's own purchases.
+bool isToken(MallType mall, const MallRow& row) {
+    return mall == MallType::mall &&
+           (row.id == ShopTyped::TANSUOFU || row.id == ShopTyped::TIC_LING || row.id == ShopTyped::SANZHENRONG);
+}
+
 M_Mall::MallData mallData(Player& player) {
     M_Mall::MallData data;
     for (const MallType type : {MallType::mall, MallType::jade}) {
@@ -79,7 +85,9 @@ void buyInMall(Player& player, const M_Mall::Purchase& purchase) {
     require(row && purchase.times > 0 && purchase.times <= kMostAtOnce, SystemError::argument);
     Amount& bought = boughtOf(player, purchase.mallType, *row);
     require(bought + purchase.times <= limitOf(player, *row), ShopError::todayCantBuy);
-    spend(player, {{row->consume.goodsId, row->priceOf(bought, purchase.times)}});
+    const Amount price =
+        isToken(mall, *row) ? tokenPriceOf(*row, bought, purchase.times) : row->priceOf(bought, purchase.times);
+    spend(player, {{row->consume.goodsId, price}});
     bought += purchase.times;
     grant(player, {{row->goodsId, row->count * purchase.times}});
     countTask(player, "buyInMall", purchase.times);

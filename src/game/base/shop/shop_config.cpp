@@ -34,6 +34,12 @@ Amount tokenPriceAt(const MallRow& row, Amount bought) {
     return row.consume.amount;
 }
 
+Amount tokenPriceOf(const MallRow& row, Amount bought, Amount times) {
+    Amount sum = 0;
+    for (Amount next = 0; next < times; ++next) sum += tokenPriceAt(row, bought + next);
+    return sum;
+}
+
 Amount MallRow::priceOf(Amount bought, Amount times) const {
     Amount sum = 0;
     for (const PriceTier& tier : discount) {

@@ -70,6 +70,8 @@ struct JadeMallRow : MallRow {
 // A token's price after `bought` purchases today: the first tier of `discount` whose limit, counted on top of the
 // day's `buyCount`, lies above them, else the base price.
 Amount tokenPriceAt(const MallRow& row, Amount bought);
+// The summed price of `times` tokens after `bought` purchases today, each as tokenPriceAt() prices it.
+Amount tokenPriceOf(const MallRow& row, Amount bought, Amount times);
 
 // Null when that mall has no such row, and for a type that names neither mall.
 const MallRow* findMallRow(MallType mall, std::int64_t id);

@@ -1,5 +1,6 @@
 // The top battle token bought for yuanbao from the mall, within the day's purchases, and used from the bag.
 #include "game/base/res_type.h"
+#include "game/base/shop/shop_config.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/shop_windows.h"
 #include "game/challenges/topbattle/sanzhenrong_windows.h"
@@ -42,7 +43,8 @@ class PopSanzhenlingBuy : public View<> {
         const MallOffer offer = model<ShopModel>().getOffer(kSanzhenlingGoodsId);
         _row = offer.row;
         _left = ShopModel::getLimit(offer.row).value_or(0) - offer.bought;
-        _price = offer.price;
+        // The token's tiers count on top of the day's own purchases, unlike the mall's.
+        _price = tokenPriceAt(offer.row, offer.bought);
         _yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
         _txtLeft->setString(fillText("还可以购买$1次", std::max<Amount>(_left, 0)));
         _txtHeld->setString(fillText("$1个", model<BagModel>().getGoodsCountById(kSanzhenlingGoodsId)));
