@@ -6,6 +6,7 @@
 #include "engine/render/image_cache.h"
 #include "game/account/detainment/detainment_config.h"
 #include "game/account/login/update/pack_manager.h"
+#include "game/account/login/update/update_assets.h"
 #include "game/account/login/update/update_mgr.h"
 #include "game/account/login/update/update_windows.h"
 #include "patchmaker/patch_maker.h"
@@ -266,19 +267,43 @@ struct WindowsUpdate : ReleaseKey, Update {
 
 TEST_F(WindowsUpdate, ACodeFileIsAppliedOnlyFromAPatchThatTheReleaseKeySigned) {
     addPatch(channel, 2, {{library, "unsigned"}, {"res/a.txt", "a"}});
-    addPatch(channel, 3, {{library, "a stranger's"}, {"res/plugin.dll", "code"}, {"res/b.txt", "b"}}, false,
-             makeSigningKey().privatePem);
+    const std::vector<std::string> code = {"res/plugin.dll", "res/evil.SO", "res/LIBX.DLL", "res/libx.so.1"};
+    PatchContent strangers = {{library, "a stranger's"}, {"res/b.txt", "b"}};
+    for (const std::string& path : code) strangers[path] = "code";
+    addPatch(channel, 3, strangers, false, makeSigningKey().privatePem);
     expectVersion(3);
     EXPECT_EQ(files().read("res/a.txt"), "a");
     EXPECT_EQ(files().read("res/b.txt"), "b");
-    for (const std::string& path :
-         {UpdateConst::SO_DOWN_PATH(), UpdateConst::SO_SAVE_PATH(), std::string("res/plugin.dll")})
+    for (const std::string& path : {UpdateConst::SO_DOWN_PATH(), UpdateConst::SO_SAVE_PATH()})
         EXPECT_FALSE(files().exists(path)) << path;
+    for (const std::string& path : code) EXPECT_FALSE(files().exists(path)) << path;
 
     addPatch(channel, 4, {{library, "released"}}, false, release.privatePem);
     game.restart();
     game.expectText("pop_one_btn", "更新成功，需要重新启动游戏");
     EXPECT_EQ(files().read(UpdateConst::SO_SAVE_PATH()), "released");
+}
+
+TEST(CodeFiles, AreKnownByTheirSuffixInAnyCaseAndWithAVersionAfterIt) {
+    const std::pair<const char*, bool> cases[] = {
+        {"res/evil.so", true},
+        {"res/evil.SO", true},
+        {"LIBX.DLL", true},
+        {"res/libx.so.1", true},
+        {"res/libx.so.1.2.30", true},
+        {"res/x.Dylib", true},
+        {"bin/run.EXE", true},
+        {"res/x.dll.", true},
+        {"res/x.dll ", true},
+        {"libs_so/LIBCLOUDSTEP.SO", true},
+        {"res/a.so.png", false},
+        {"res/so/a.png", false},
+        {"res/sound/solo.mp3", false},
+        {"res/x.dll.txt", false},
+        {"res/x.sox", false},
+        {"res/exe/dll.json", false},
+    };
+    for (const auto& [path, code] : cases) EXPECT_EQ(isCodeFile(path), code) << path;
 }
 
 TEST_F(WindowsUpdate, ALibraryThatCannotBeCopiedStaysDueAndTheVersionNeverFalls) {

@@ -1,5 +1,7 @@
 #include "game/account/login/update/update_assets.h"
 
+#include <cctype>
+
 #include "game/account/login/update/patch_archive.h"
 #include "game/account/login/update/update_mgr.h"
 #include "platform/files.h"
@@ -26,12 +28,18 @@ bool hasReplaceableLibrary() {
     return device().isAndroid() || device().platform == Platform::Windows;
 }
 
-// A file that a shell could load or run, as against the data that the client reads.
-bool isCodeFile(std::string_view path) {
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    return name.find(SO_NAME) != name.npos ||
-           std::ranges::any_of(std::initializer_list<std::string_view>{".so", ".dll", ".dylib", ".exe"},
-                               [name](std::string_view suffix) { return name.ends_with(suffix); });
+// Two of the platforms' file systems ignore case, so a path is compared in one case.
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+// What may follow the suffix of a name that still loads as code: a version ("libx.so.1.2"), or the dots and blanks
+// that Windows drops from the end of a name.
+bool isVersionOrNothing(std::string_view rest) {
+    return rest.empty() ||
+           ((rest.front() == '.' || rest.front() == ' ') && rest.find_first_not_of("0123456789. ") == rest.npos);
 }
 
 std::string patchFile(int version, std::string_view suffix) {
@@ -59,6 +67,17 @@ std::string_view copyBigFile(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+bool isCodeFile(std::string_view path) {
+    const std::string name = lowerCase(path.substr(path.rfind('/') + 1));
+    if (name.find(SO_NAME) != name.npos) return true;
+    for (const std::string_view suffix : {".so", ".dll", ".dylib", ".exe"}) {
+        for (size_t at = name.find(suffix); at != name.npos; at = name.find(suffix, at + 1)) {
+            if (isVersionOrNothing(std::string_view(name).substr(at + suffix.size()))) return true;
+        }
+    }
+    return false;
+}
 
 std::optional<std::vector<UpdateAssets::Asset>> UpdateAssets::readAssets(const Json& list) {
     if (!list.isArray()) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/account/login/update/update_const.h"
@@ -15,6 +16,10 @@ namespace cloudstep {
 
 class UpdateMgr;
 class UpdateVersion;
+
+// A file that a shell could load or run, as against the data that the client reads: a library or program by its
+// suffix in any case, also with a version after it.
+bool isCodeFile(std::string_view path);
 
 class UpdateAssets : public Timed<Owner> {
 public:
