@@ -43,10 +43,12 @@ bool createParent(const std::string& path) {
 
 }  // namespace
 
-Files::Files() : _searchPaths{asFolder(".")}, _dataIsTemporary(true) {}
+Files::Files() : _packageRoot(asFolder(".")), _searchPaths{_packageRoot}, _dataIsTemporary(true) {}
 
 Files::Files(std::string resourceRoot, std::string dataDir)
-    : _searchPaths{asFolder(std::move(resourceRoot))}, _dataDir(asFolder(std::move(dataDir))) {}
+    : _packageRoot(asFolder(std::move(resourceRoot))),
+      _searchPaths{_packageRoot},
+      _dataDir(asFolder(std::move(dataDir))) {}
 
 Files::~Files() {
     if (_dataIsTemporary && !_dataDir.empty()) remove(_dataDir);

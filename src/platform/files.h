@@ -38,6 +38,9 @@ public:
     // The per-user data folder of a desktop: $XDG_DATA_HOME/cloudstep/.
     static std::string defaultDataDir();
 
+    // The folder that holds the installed package's res/, ending with "/". Nothing that the client downloads lands
+    // there, so what guards the client is read from it alone.
+    const std::string& packageRoot() const { return _packageRoot; }
     // The writable folder and its parts; each ends with "/".
     const std::string& dataDir() const;
     std::string updateDir() const { return dataDir() + "update/"; }
@@ -78,6 +81,7 @@ private:
     // After a change at this full path.
     void changed(const std::string& full) const;
 
+    std::string _packageRoot;
     std::vector<std::string> _searchPaths;
     mutable std::string _dataDir;
     bool _dataIsTemporary = false;

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/fault.h"
+#include "platform/files.h"
 #include "platform/http_client.h"
 #include "platform/row_reader.h"
 #include "platform/services.h"
@@ -108,7 +109,7 @@ void BuildFlags::init() {
 }
 
 void GlobalSettings::init() {
-    const Json file = Json::load("res/config/global.json");
+    const Json file = Json::load(files().packageRoot() + std::string(kGlobalSettingsFile));
     RowReader reader(file);
     forEachField(*this, [&reader](std::string_view name, auto& field) { reader.optional(name, field); });
     applyOverrides(*this);

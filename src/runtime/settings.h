@@ -1,5 +1,6 @@
 // What a build is set to: its flags, and the global settings of res/config/global.json. Both are
-// read afresh at each boot, then changed by the command line's overrides.
+// read afresh at each boot, then changed by the command line's overrides. The settings file is read from the installed
+// package alone: the keys, hosts and addresses that guard the client are no data that a patch could bring.
 #pragma once
 
 #include <map>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace cloudstep {
+
+inline constexpr std::string_view kGlobalSettingsFile = "res/config/global.json";
 
 // The command line's NAME=VALUE pairs. It belongs to the machine's scope, so it survives reboots.
 struct SettingOverrides {

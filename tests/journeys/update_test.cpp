@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,10 +12,13 @@
 #include "game/account/login/update/update_windows.h"
 #include "patchmaker/patch_maker.h"
 #include "platform/files.h"
+#include "platform/http_client.h"
 #include "platform/md5.h"
 #include "platform/native_bridge.h"
 #include "platform/random.h"
 #include "platform/signature.h"
+#include "runtime/logger.h"
+#include "runtime/settings.h"
 #include "standin/features/content.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
@@ -304,6 +308,44 @@ TEST(CodeFiles, AreKnownByTheirSuffixInAnyCaseAndWithAVersionAfterIt) {
         {"res/exe/dll.json", false},
     };
     for (const auto& [path, code] : cases) EXPECT_EQ(isCodeFile(path), code) << path;
+}
+
+// A package that names no release key of its own, as the tests' package does.
+struct KeylessWindowsUpdate : Update {
+    KeylessWindowsUpdate() : Update(Platform::Windows) {}
+};
+
+// One patch brings the settings with a stranger's key, the next the code that key signed.
+TEST_F(KeylessWindowsUpdate, APatchChangesNoSettingThatGuardsTheClient) {
+    auto console = std::make_shared<std::string>();
+    logger().setConsole([console](LogOutput, std::string_view line) { console->append(line).append("\n"); });
+    const GlobalSettings package = globalSettings();
+    const std::vector<std::string> plainHosts = service<PlainHttpHosts>().names;
+    const SigningKey stranger = makeSigningKey();
+    const std::string theirs = Json::load("res/config/global.json")
+                                   .set("RELEASE_KEY", stranger.publicHex)
+                                   .set("PLAIN_HTTP_HOSTS", "cdn.stranger.example")
+                                   .set("SHARE_LINK", "https://stranger.example/gift")
+                                   .dump();
+    addPatch(channel, 2,
+             {{"res/config/global.json", theirs},
+              {"res/config/wly_config.json", R"([{"id": 1, "statisticType": 1, "title": "新的", "desc": ""}])"}},
+             true);
+    addPatch(channel, 3, {{fmt::format("libs_so/{}", UpdateConst::SO_NAME), "theirs"}}, false, stranger.privatePem);
+    expectVersion(3);
+    EXPECT_EQ(game.client().bootCount(), 3) << "the patch with the settings restarts before the next";
+    EXPECT_FALSE(files().exists(UpdateConst::SO_DOWN_PATH()));
+    EXPECT_FALSE(files().exists(UpdateConst::SO_SAVE_PATH()));
+    EXPECT_FALSE(game.isShown("pop_one_btn")) << "no new library to restart for";
+    EXPECT_EQ(config<ChoreRow>().at(1).title, "新的") << "the data beside the settings is applied";
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 carries res/config/global.json, which is not taken"));
+
+    // An older client may have left the file there; it is read from the package all the same.
+    ASSERT_TRUE(files().write(files().updateDir() + "res/config/global.json", theirs));
+    game.restart();
+    EXPECT_EQ(globalSettings().RELEASE_KEY, package.RELEASE_KEY);
+    EXPECT_EQ(globalSettings().SHARE_LINK, package.SHARE_LINK);
+    EXPECT_EQ(service<PlainHttpHosts>().names, plainHosts);
 }
 
 TEST_F(WindowsUpdate, ALibraryThatCannotBeCopiedStaysDueAndTheVersionNeverFalls) {

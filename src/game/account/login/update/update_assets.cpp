@@ -42,6 +42,10 @@ bool isVersionOrNothing(std::string_view rest) {
            ((rest.front() == '.' || rest.front() == ' ') && rest.find_first_not_of("0123456789. ") == rest.npos);
 }
 
+bool carriesSettings(std::string_view path) {
+    return lowerCase(path) == kGlobalSettingsFile;
+}
+
 std::string patchFile(int version, std::string_view suffix) {
     return fmt::format("{0}patch/{1}/{1}{2}", files().downloadDir(), version, suffix);
 }
@@ -239,6 +243,11 @@ UpdateResult UpdateAssets::unpack(int version) {
     std::optional<bool> signedRelease;
     for (size_t index = 0; index < patch->entries().size(); ++index) {
         const PatchFile& entry = patch->entries()[index];
+        if (carriesSettings(entry.targetPath())) {
+            log4update.warn("patch {} carries {}, which is not taken: the settings come with the package", version,
+                            kGlobalSettingsFile);
+            continue;
+        }
         // Code from a patch could run: only the release key may bring it. The data beside it is applied all the same.
         if (isCodeFile(entry.targetPath())) {
             if (!signedRelease) signedRelease = isSignedRelease(version);
