@@ -47,13 +47,14 @@ TEST_F(RechargeStore, APurchaseCreditsTheBonusAndMovesTheVipBar) {
     EXPECT_EQ(yuanbao(), before + 120);
     EXPECT_EQ(model<RechargeModel>().getChargeCountById(kSixYuan), 1);
     game.expectText("sys_recharge/txtExp", "6540/10000");
-    // Bought once, a product with no repeat bonus still shows its first one, and gives it.
+    // Bought once, a product with no repeat bonus still shows its first one, but gives only its yuanbao.
     EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell1/imgTitle1"));
     EXPECT_TRUE(game.isShown("sys_recharge/pnlRow#2/pnlCell2/imgTitle1"));
     game.wait(0.6);
     game.tap("sys_recharge/pnlRow#2/pnlCell1");
-    game.waitUntil([&] { return yuanbao() == before + 240; });
-    EXPECT_EQ(yuanbao(), before + 240);
+    game.waitUntil([&] { return model<RechargeModel>().getChargeCountById(kSixYuan) == 2; });
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before + 180);
     game.expectText("sys_recharge/pnlRow#2/pnlCell1/txtBonus2", "60");
     game.wait(0.6);
     // One that has a repeat bonus shows it from then on: 300 and the first purchase's 300, then 300 and 30.
@@ -63,8 +64,8 @@ TEST_F(RechargeStore, APurchaseCreditsTheBonusAndMovesTheVipBar) {
     game.expectText("sys_recharge/pnlRow#2/pnlCell2/txtBonus2", "30");
     game.wait(0.6);
     game.tap("sys_recharge/pnlRow#2/pnlCell2");
-    game.waitUntil([&] { return yuanbao() == before + 240 + 600 + 330; });
-    EXPECT_EQ(yuanbao(), before + 240 + 600 + 330);
+    game.waitUntil([&] { return yuanbao() == before + 180 + 600 + 330; });
+    EXPECT_EQ(yuanbao(), before + 180 + 600 + 330);
 }
 
 TEST_F(RechargeStore, AVipLevelReachedShowsItsRewardToClaim) {

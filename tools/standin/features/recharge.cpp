@@ -92,8 +92,8 @@ void deliverCharge(Player& player, std::int64_t productId, const std::string& ex
     if (product.monthCard) {
         record.expiredTime = std::max(now(), *record.expiredTime) + product.monthCard * kSecondsPerDay;
     }
-    // As the store's cell says: a product without a repeat bonus keeps giving its first one.
-    GoodsAmounts goods = record.count == 1 || product.getfree.empty() ? product.addition : product.getfree;
+    // The first purchase's bonus is given once; a later one gives the repeat bonus, which may be none.
+    GoodsAmounts goods = record.count == 1 ? product.addition : product.getfree;
     goods.push_back({ResType::YUANBAO, product.diamon});
     goods.push_back({ResType::VIP_EXP, product.diamon});
     grant(player, goods);
