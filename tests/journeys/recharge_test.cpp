@@ -117,7 +117,7 @@ TEST_F(RechargeStore, ARunningCardIsNotSoldAgainUntilItEnds) {
     EXPECT_EQ(model<RechargeModel>().getChargeCountById(kWeekCard), 1);
 }
 
-TEST_F(RechargeStore, AStalledServerDeliversOnceAndAnUnknownProductChangesNothing) {
+TEST_F(RechargeStore, AStalledServerDeliversOnceAndAnUnknownProductIsRecorded) {
     game.tap("sys_main/btnChongZhi");
     const Amount before = yuanbao();
     game.server().setSilent(true);
@@ -128,11 +128,12 @@ TEST_F(RechargeStore, AStalledServerDeliversOnceAndAnUnknownProductChangesNothin
     game.waitUntil([&] { return yuanbao() == before + 120; });
     EXPECT_EQ(model<RechargeModel>().getChargeCountById(kSixYuan), 1);
 
-    // A push for a product that no row has is set aside.
+    // A push for a product that no row has is recorded all the same, and the store stands as it did.
     game.serve([&] { player->push(M_Charge::onChargeSuccess, M_Charge::ChargeRecord{.chargeId = 999, .count = 1}); });
     game.awaitReplies();
-    EXPECT_FALSE(model<RechargeModel>().isHaveData(999));
+    EXPECT_TRUE(model<RechargeModel>().isHaveData(999));
     EXPECT_EQ(yuanbao(), before + 120);
+    game.expectText("sys_recharge/pnlRow#2/pnlCell1/txtDiamon", "60元宝");
 }
 
 // Wherever yuanbao run short, the way on leads to the store, and the store comes back to where the player was.

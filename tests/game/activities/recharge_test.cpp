@@ -45,6 +45,23 @@ TEST(Recharge, APurchaseRaisesTheVipLevelWhoseRewardIsClaimed) {
     EXPECT_TRUE(recharge().getVIPData().list.at(2).finish);
 }
 
+TEST(Recharge, ADeliveryBeforeTheListOrOfAProductItLacksIsKeptAndAnnounced) {
+    Game game;
+    Owner owner;
+    std::string events;
+    recharge().EVENT_CHARGE_FIRST.subscribe(owner.guard([&] { events += "first "; }));
+    recharge().EVENT_CHARGE_SUCCESS.subscribe(owner.guard([&] { events += "success "; }));
+    // No list has come yet: the card's count and end are kept, and a later push without an end keeps it.
+    recharge().rechargeSuccess({.chargeId = kMonthCard, .count = 1, .expiredTime = 86'400});
+    recharge().rechargeSuccess({.chargeId = kMonthCard, .count = 2});
+    recharge().onGetChargeConfig({{.id = kSixYuan, .showSort = 1}});
+    recharge().rechargeSuccess({.chargeId = 999, .count = 1});
+    EXPECT_EQ(events, "first success success first success ");
+    EXPECT_EQ(recharge().getChargeCountById(kMonthCard), 2);
+    EXPECT_EQ(recharge().getOverTimeById(kMonthCard), 86'400);
+    EXPECT_EQ(recharge().getChargeCountById(999), 1);
+}
+
 TEST(Recharge, TheStoreHidesEveryReviewProductAndThoseOfActivities) {
     Game game;
     globalSettings().FIRST_PAY_PRODUCT_IDS = {"org.sample.first", "org.sample.second"};

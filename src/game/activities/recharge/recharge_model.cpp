@@ -9,7 +9,6 @@
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/vip.h"
-#include "runtime/log.h"
 #include "runtime/server_time.h"
 #include "runtime/settings.h"
 #include "runtime/variable.h"
@@ -46,12 +45,13 @@ void RechargeModel::getChargeNum(const M_Charge::ChargeInfo& reply) {
 }
 
 void RechargeModel::rechargeSuccess(const M_Charge::ChargeRecord& record) {
-    if (!getChargeInfoById(static_cast<int>(record.chargeId))) {
-        return log4net.warn("充值到账的商品 {} 不在商品列表中", *record.chargeId);
-    }
-    if (!isHaveData(static_cast<int>(record.chargeId))) _chargeInfo.push_back(record);
-    for (M_Charge::ChargeRecord& kept : _chargeInfo) {
-        if (kept.chargeId == record.chargeId) kept.merge(record);
+    // Kept even for a product the list lacks, or before the list came: the purchase was made all the same.
+    if (!isHaveData(static_cast<int>(record.chargeId))) {
+        _chargeInfo.push_back(record);
+    } else {
+        for (M_Charge::ChargeRecord& kept : _chargeInfo) {
+            if (kept.chargeId == record.chargeId) kept.merge(record);
+        }
     }
     if (record.count == 1) EVENT_CHARGE_FIRST.fire();
     EVENT_CHARGE_SUCCESS.fire();
