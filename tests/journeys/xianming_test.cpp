@@ -16,6 +16,7 @@ TEST(XianmingJourney, TheGodNameIsPromotedUntilThePowerFallsShort) {
     game.expectText("sys_xianming/lblA1", "600");
     game.expectText("sys_xianming/lblB1", "900");
     game.expectText("sys_xianming/pnlTopDemand", "/60000");
+    const Amount before = model<RoleModel>().getDetailInfo().fightPoint.orElse(0);
 
     // Tapped twice at once, it promotes once: the wait for the reply holds the second tap.
     game.tap("sys_xianming/btnTiShen", 2);
@@ -25,7 +26,10 @@ TEST(XianmingJourney, TheGodNameIsPromotedUntilThePowerFallsShort) {
     EXPECT_EQ(model<RoleModel>().getDetailInfo().godNameLv, 3);
     game.tap("pop_xianming_success/btnClose");
     game.expectText("sys_xianming/lblA1", "900");
-    game.expectText("sys_xianming/pnlTopDemand", "/250000");
+    // The new rank's attributes go to the leader, and the power shown grows with them.
+    const Amount after = model<RoleModel>().getDetailInfo().fightPoint.orElse(0);
+    EXPECT_GT(after, before);
+    game.expectText("sys_xianming/pnlTopDemand", fmt::format("{}/250000", after));
     game.expectText("sys_xianming/pnlNumber", "/4");
 
     game.tap("sys_xianming/btnTiShen");

@@ -1,12 +1,15 @@
-// A grid's attributes are the plain sum of its disciple, gear, suits, master levels, fates and xinfa.
+// A grid's attributes are the plain sum of its disciple, gear, suits, master levels, fates and xinfa, and the
+// leader's also of the role's god name.
 #include <algorithm>
 #include <array>
 #include <set>
 
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/equip_config.h"
+#include "game/base/lineup_const.h"
 #include "game/base/xinfa_config.h"
 #include "game/base/yuanfen_config.h"
+#include "game/stores/role/role_config.h"
 #include "pb/tips.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
@@ -110,6 +113,12 @@ void addXinFa(Standing& standing, Player& player, GridId gridId) {
     }
 }
 
+// The rank's row lists what the rank grants in all, not what it adds to the one below, and in the attributes that
+// the screens show, which no ratio raises.
+void addGodName(Standing& standing, Player& player) {
+    if (const GodNameRow* rank = getGodNameConfById(roleOf(player).godNameLv)) addAttrs(standing.attrs, rank->addAttrs);
+}
+
 std::int64_t powerOf(const AttrSums& attrs) {
     const std::map<int, int> tenths{
         {AttrId::attack, 20}, {AttrId::defence, 30}, {AttrId::hpmax, 2}, {AttrId::neili, 10}};
@@ -137,6 +146,7 @@ Standing standingOf(Player& player, const LineupGrid& grid, std::set<GoodsId> at
     addFates(standing, *disciple, atHand);
     addXinFa(standing, player, grid.idx);
     standing.attrs = withTotals(standing.attrs);
+    if (grid.idx == LineupConst::kLeaderGrid) addGodName(standing, player);
     standing.power = powerOf(standing.attrs);
     return standing;
 }

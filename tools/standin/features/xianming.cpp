@@ -1,10 +1,12 @@
-// The god name: promotion needs the power of the present rank's row and spends its goods and resource.
+// The god name: promotion needs the power of the present rank's row and spends its goods and resource. Each rank
+// grants the leader the attributes of its row.
 #include "game/stores/role/role_config.h"
 #include "pb/errors/disciple.h"
 #include "pb/errors/game.h"
 #include "pb/role.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/lineup.h"
 #include "standin/features/role.h"
 
 namespace cloudstep::standin {
@@ -20,6 +22,8 @@ void promote(Player& player) {
     if (!row->resConsume.empty()) cost.push_back(row->resConsume.front());
     spend(player, cost);
     changeRole(player, {.godNameLv = role.godNameLv + 1});
+    // The new rank's attributes go to the leader, and the power with them.
+    refreshLineup(player);
 }
 
 }  // namespace
