@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "game/base/quality.h"
 #include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_model.h"
@@ -617,6 +619,23 @@ TEST(ChatWithoutVoiceService, TheButtonSaysThatVoiceIsUnavailable) {
     EXPECT_TRUE(game.server().received(M_Chat::sendMessage).empty());
 }
 
+// A line of the player's own keeps the quality it went out with, as other clients show it, whatever the leader's is
+// now.
+TEST_F(Chat, TheOwnHeadStandsOnTheQualityOfItsLine) {
+    game.tap("pop_chat/chatWorld");
+    const int sent = model<RoleModel>().getRoleQuality() == 2 ? 3 : 2;
+    const M_Chat::Line line{
+        .messageType = Channel::WORLD,
+        .content = "旧日一句",
+        .senderRoleId = model<RoleModel>().getRoleId(),
+        .sendTime = model<RoleModel>().getServerTime(),
+        .sendRoleInfo = M_Chat::SenderCard{.nickname = model<RoleModel>().getName(), .quality = sent}};
+    game.serve([&] { player.push(M_Chat::onMessageCast, line); });
+    game.expectText("pop_chat/unitChat", "旧日一句");
+    const auto& ground = dynamic_cast<const Image&>(game.waitFor("pop_chat/unitChat/pnlItem_1@旧日一句/head/img_bg"));
+    EXPECT_EQ(ground.getTexturePath(), getHeadBgQuality(sent));
+}
+
 // Two clients at once: a horn line of the peer reaches the player's open chat as a notice and on its horn strip, and
 // a private line of the player reaches the peer, who sees the private tab lit.
 TEST(ChatBetweenPlayers, AHornAndAPrivateLineReachTheOtherClientAsTheyAreSent) {
@@ -640,6 +659,30 @@ TEST(ChatBetweenPlayers, AHornAndAPrivateLineReachTheOtherClientAsTheyAreSent) {
     const ChatMsg heard = game.onPeer([] { return model<ChatModel>().getMsgByChannel(Channel::P2P).back(); });
     EXPECT_EQ(*heard.content, "道友同去否");
     EXPECT_EQ(*heard.senderRoleId, model<RoleModel>().getRoleId());
+}
+
+// One player's head stands on the same quality ground in both clients' chat: that of the line's sender card, which
+// the server gives as the leading disciple's quality, as the sender's own client shows it elsewhere.
+TEST(ChatBetweenPlayers, ASendersHeadStandsOnTheSameQualityInBothClients) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const std::int64_t quality = game.onPeer([] { return model<RoleModel>().getRoleQuality(); });
+    game.onPeer([] { model<ChatModel>().sendChatMsg(Channel::WORLD, "谁去论剑"); });
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.expectText("pop_chat/unitChat", "谁去论剑");
+    const auto ground = [](Driver& client, std::string_view row) {
+        const Node* shown = client.find(fmt::format("pop_chat/unitChat/{}@谁去论剑/head/img_bg", row));
+        return shown ? static_cast<const Image*>(shown)->getTexturePath() : std::string("none");
+    };
+    EXPECT_EQ(ground(game, "pnlItem_2"), getHeadBgQuality(quality));
+
+    // The sender's own row, on the tab that a chat opens on.
+    game.onPeer([] { viewMgr().showUI(pop_chat, {}); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return ground(game, "pnlItem_1") != "none"; }); }));
+    const std::string own = game.onPeer([&] { return ground(game, "pnlItem_1"); });
+    EXPECT_EQ(own, getHeadBgQuality(quality));
 }
 
 // "#@gm" opens the console only where the build lets the client handle console words itself.

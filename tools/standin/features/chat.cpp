@@ -67,7 +67,7 @@ M_Chat::SenderCard cardOf(Player& player) {
     const M_Role::roleDetailInfo& role = roleOf(player);
     return {.nickname = role.nickname,
             .level = role.level,
-            .quality = 2 + role.level / 15,
+            .quality = qualityOf(player),
             .icon = role.icon,
             .border = role.border,
             .godNameLv = role.godNameLv,

@@ -5,6 +5,7 @@
 
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
+#include "game/base/lineup_const.h"
 #include "game/stores/bag/disciple_goods.h"
 #include "pb/errors/relation.h"
 #include "standin/feature.h"
@@ -157,7 +158,7 @@ PlayerData playerDataOf(Player& player) {
     PlayerData data{.roleId = role.roleId,
                     .nickname = role.nickname.empty() ? "无名散修" : *role.nickname,
                     .level = role.level,
-                    .quality = 2 + role.level / 15,
+                    .quality = qualityOf(player),
                     .icon = role.icon,
                     .border = role.border,
                     .fightPoint = role.fightPoint,
@@ -165,6 +166,15 @@ PlayerData playerDataOf(Player& player) {
                     .vipLevel = role.vipLevel};
     if (!role.guildName.empty()) data.guildName = role.guildName;
     return data;
+}
+
+std::int64_t qualityOf(Player& player) {
+    for (const LineupGrid& grid : *lineupOf(player).gridList) {
+        if (grid.idx != LineupConst::kLeaderGrid) continue;
+        const Item* leader = findItem(player, grid.discItemId);
+        return leader ? std::max<std::int64_t>(1, leader->discipleData.quality) : 1;
+    }
+    return 1;
 }
 
 std::optional<PlayerData> anyoneById(std::int64_t roleId) {

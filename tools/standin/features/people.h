@@ -24,6 +24,8 @@ const Stranger* findStranger(std::int64_t roleId);
 
 // As another player sees the role.
 PlayerData playerDataOf(Player& player);
+// The quality that names and heads show for the role: its leading disciple's, as its own client shows it.
+std::int64_t qualityOf(Player& player);
 // Either kind of player, or nothing for an id that no one has.
 std::optional<PlayerData> anyoneById(std::int64_t roleId);
 std::optional<PlayerData> anyoneByName(const std::string& nickname);

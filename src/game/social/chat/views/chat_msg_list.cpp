@@ -167,7 +167,9 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
     const M_Chat::SenderCard& card = msg.sendRoleInfo;
     auto& head = child<HeadCell>(item, "head");
     if (own) {
+        // The player's present head, on the quality the line went out with, as every other client shows it.
         head.showRole();
+        head.updateData({.quality = ChatViewUtil::senderQuality(msg)});
     } else {
         head.updateData(
             {.iconId = card.icon, .frameId = card.border, .level = 0, .quality = ChatViewUtil::senderQuality(msg)});
