@@ -55,6 +55,18 @@ TEST(GodGridJourney, AGridIsChosenThenOverlooked) {
     game.expectText("sys_god_grid_info/pnl_tag1/lblLevel", "Lv.4");
 }
 
+// The inlaid element's badge pins to the grid's head, clear of the glyph of the grid's name that the card's ground
+// writes up to two fifths of its height, where it covered half of the glyph (枢 read as 松).
+TEST(GodGridJourney, TheInlaidElementsBadgeLeavesTheNameGlyphClear) {
+    Game game;
+    openFromLineup(game);
+    const Node& card = game.waitFor("sys_god_grid_main/pnlGodGridItem1/pnlAll");
+    const Node& badge = game.waitFor("sys_god_grid_main/pnlGodGridItem1/pnlIcon");
+    const float bottom = card.convertToWorldSpace({}).y;
+    const float top = card.convertToWorldSpace({0, card.getContentSize().height}).y;
+    EXPECT_GT((badge.convertToWorldSpace({}).y - bottom) / (top - bottom), 0.4F);
+}
+
 TEST(GodGridJourney, ServedGridsAreExchangedAndARefusalPutsTheRowsBack) {
     Game game;
     openFromLineup(game);
