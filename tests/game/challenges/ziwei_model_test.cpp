@@ -1,7 +1,12 @@
 #include "game/challenges/ziwei/ziwei_model.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "game/base/fuben_config.h"
+#include "game/base/unit_config.h"
+#include "game/challenges/ziwei/ziwei_config.h"
 #include "platform/services.h"
 #include "runtime/timer.h"
 
@@ -171,6 +176,25 @@ TEST_F(ZiweiPalace, ASecondInvitationOfAFriendLocksThemAgainForThirtySeconds) {
     EXPECT_TRUE(palace().getInvitetimes().contains(5));
     palace().updateInviteTimes();
     EXPECT_FALSE(palace().getInvitetimes().contains(5));
+}
+
+// The palace's monsters, those that stand for a hunt and those beside them in its battles, are figures of their own,
+// none of them a creature whose portrait stands on a chapter's stage.
+TEST_F(ZiweiPalace, ItsMonstersWearFiguresOfTheirOwn) {
+    std::set<int> stages;
+    for (const LevelRow& level : config<LevelRow>()) stages.insert(level.gaine);
+    for (const ZwgMonsterRow& hunt : config<ZwgMonsterRow>()) {
+        for (const auto& [groupId, weight] : hunt.qualityWeight1) {
+            const MonsterGroupRow& group = config<MonsterGroupRow>().at(groupId);
+            std::vector<int> monsters(group.seats.begin(), group.seats.end());
+            monsters.push_back(group.showId);
+            for (const int monsterId : monsters) {
+                if (monsterId == 0) continue;
+                const MonsterRow& monster = config<MonsterRow>().at(monsterId);
+                EXPECT_FALSE(stages.contains(monster.model)) << monster.name;
+            }
+        }
+    }
 }
 
 }  // namespace
