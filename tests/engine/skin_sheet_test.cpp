@@ -4,6 +4,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "engine/render/canvas.h"
 #include "engine/render/image_cache.h"
@@ -84,6 +87,32 @@ TEST(SkinSheet, NoOtherDiscipleIsDrawnAsTheLead) {
         const bool disciple = path.size() == 17 && path.starts_with("disciple/") && std::isdigit(path[9]);
         if (!disciple || path.starts_with("disciple/11") || path.starts_with("disciple/12")) continue;
         for (const auto& lead : leads) EXPECT_NE(look(path), lead) << path;
+    }
+}
+
+// The kinds that a drawing's `data-if` conditions name; none for a drawing that has no kinds.
+std::set<std::string> kindsOf(const std::string& drawing) {
+    static const std::regex condition(R"(data-if="[^"]*\bkind=([^" ]*))");
+    const std::string text = files().read("res/skin/" + drawing).value_or("");
+    std::set<std::string> kinds;
+    for (std::sregex_iterator it(text.begin(), text.end(), condition), end; it != end; ++it) {
+        std::istringstream names((*it)[1].str());
+        for (std::string name; std::getline(names, name, ',');) kinds.insert(name);
+    }
+    return kinds;
+}
+
+// A kind that its drawing lacks draws none of the picture, and nothing else would tell.
+TEST(SkinSheet, EveryKindIsOneOfItsDrawing) {
+    Services services;
+    for (const std::string& path : skin().samplePaths()) {
+        const SkinEntry entry = *skin().find(path);
+        for (const SkinLayer& layer : entry.layers) {
+            if (layer.kind != SkinLayer::Kind::Svg || !layer.options.contains("kind")) continue;
+            const auto kinds = kindsOf(layer.subject);
+            EXPECT_TRUE(kinds.empty() || kinds.contains(layer.text("kind")))
+                << path << " asks " << layer.subject << " for kind=" << layer.text("kind");
+        }
     }
 }
 
