@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
     CLI::App commandLine("A local stand-in for the game's servers. Run it from the project's folder.");
     commandLine.add_option("--game-port", options.gamePort, "TCP port of the game server (default: any)");
     commandLine.add_option("--http-port", options.httpPort, "port of the HTTP services (default: 8080; 0 takes any)");
+    commandLine
+        .add_option("--console-accounts", options.consoleAccounts,
+                    "the accounts whose console commands run, separated by commas; any other is refused")
+        ->delimiter(',')
+        ->capture_default_str();
     std::filesystem::path content;
     commandLine.add_option("--content", content, "a folder of patches to serve (see patchmaker)")
         ->check(CLI::ExistingDirectory);

@@ -22,6 +22,9 @@ struct Options {
     // Keeps the body of every request, for a test to read with received(). A long run leaves it off, or the
     // server would grow with every request.
     bool keepsRequests = true;
+    // The accounts whose console commands (the chat's "#@" lines, the desktop's test recharge among them) the game
+    // server carries out, as a real one does for its developers alone: those that a developer and the tests play.
+    std::vector<std::string> consoleAccounts{"veteran", "novice", "newcomer", "pupil"};
 };
 
 class Server {

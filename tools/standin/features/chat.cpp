@@ -9,6 +9,7 @@
 #include "game/base/goods/bag_config.h"
 #include "game/social/chat/chat_const.h"
 #include "pb/errors/chat.h"
+#include "pb/errors/guild.h"
 #include "platform/utf8.h"
 #include "runtime/text_format.h"
 #include "standin/feature.h"
@@ -17,6 +18,7 @@
 #include "standin/features/people.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
+#include "standin/server.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -133,8 +135,9 @@ Player* receiverOf(const M_Chat::Line& line) {
     return nullptr;
 }
 
-// The console commands that the stand-in carries out; it refuses the others.
+// The console commands that the stand-in carries out, for the accounts that its options name; it refuses the others.
 void runCommand(Player& player, const M_Chat::Line& line) {
+    require(std::ranges::count(service<Options>().consoleAccounts, player.account()) > 0, GuildError::permissionDenied);
     const std::vector<std::string> words = splitText(line.content, " ");
     require(words.size() >= 2, SystemError::argument);
     if (words[0] == "#@charge" || words[0] == "#@testPay") {
