@@ -30,12 +30,12 @@ void installCore() {
     registerCtrl<NetCtrl>("net");
     registerCtrl<NumberCtrl>("number");
 
-    addLoad(LoadStep::numbers, [] { ctrl<NumberCtrl>().getNumberInfo(); });
+    addLoad({.name = "numbers", .rank = 30}, [] { ctrl<NumberCtrl>().getNumberInfo(); });
 
-    addEnterHook(EnterStep::music, [] { playMainMusic(); });
-    addEnterHook(EnterStep::firstScreen, [] { openFirstScreen(); });
-    addEnterHook(EnterStep::firstScreen, [] { viewMgr().setEnterGameTag(true); });
-    addEnterHook(EnterStep::keepImages, [] { cacheMgr().startLockKeepInfo(viewMgr().getKeepLayer()); });
+    addEnterHook({.name = "music", .rank = 10}, [] { playMainMusic(); });
+    addEnterHook({.name = "firstScreen", .rank = 60}, [] { openFirstScreen(); });
+    addEnterHook({.name = "enterGameTag", .rank = 60}, [] { viewMgr().setEnterGameTag(true); });
+    addEnterHook({.name = "keepImages", .rank = 140}, [] { cacheMgr().startLockKeepInfo(viewMgr().getKeepLayer()); });
 }
 
 }  // namespace cloudstep

@@ -1,8 +1,11 @@
 // What a feature's install() registers so that it takes part in entering the game:
 //
 //     registerCtrl<BagCtrl>("bag");
-//     addLoad(LoadStep::bag, [] { ctrl<BagCtrl>().getAllBagInfo(); });
-//     addEnterHook(EnterStep::guide, [] { ctrl<GuideCtrl>().getGuide(); });
+//     addLoad({.name = "bag", .rank = 10}, [] { ctrl<BagCtrl>().getAllBagInfo(); });
+//     addEnterHook({.name = "guide", .rank = 40}, [] { ctrl<GuideCtrl>().getGuide(); });
+//
+// Loads and hooks run by rank, lowest first, and those of one rank in the order they were added. The features' ranks
+// step by 10, so that a new one finds room between any two without moving the others.
 #pragma once
 
 #include <string_view>
@@ -12,73 +15,10 @@
 
 namespace cloudstep {
 
-// The loads go out in this order; those of one step in the order they were added.
-enum class LoadStep {
-    bag,
-    chapters,
-    numbers,
-    chargeInfo,
-    vipData,
-    lineup,
-    chat,
-    sougod,
-    martial,
-    mail,
-    systemOpen,
-    xinfa,
-    tasks,
-    friends,
-    legend,
-    levelList,
-    homeland,
-    explore,
-    wish,
-    alchemy,
-    activity,
-    shop,
-    bloody,
-    elites,
-    brewliquor,
-    canzhang,
-    xiuxing,
-    gameSetup,
-    puppet,
-    titles,
-    auction,
-    stars,
-    meridian,
-    evil,
-    resourceRecover,
-    homelandChange,
-    juxian,
-    card,
-    killstar,
-    ghost,
-    redDots,
-    lundao,
-    chengxian,
-    mobileShop,
-    qiling,
-    trade,
-    sanjiepu,
-};
-
-// What happens once everything is loaded, in this order.
-enum class EnterStep {
-    music,
-    userVariables,
-    battle,
-    guide,
-    closeLogin,
-    firstScreen,
-    guild,
-    sdkStatistics,
-    notices,
-    redDots,
-    sdkRoleData,
-    farmland,
-    releasePrologue,
-    keepImages,
+// Where a load or a hook stands. The name says what it is in logs and tests, and is unique among its kind.
+struct EnterRank {
+    std::string_view name;
+    int rank = 0;
 };
 
 void registerCtrl(std::string_view key, Callback<> create);
@@ -90,9 +30,11 @@ void registerCtrl(std::string_view key) {
 }
 
 // Every request that `send` makes through a controller is counted by the loading popup, once, whatever its reply.
-// The controller's method needs nothing special for that and may be called again later.
-void addLoad(LoadStep step, Callback<> send);
+// The controller's method needs nothing special for that and may be called again later. The loads named "bag",
+// "lineup" and "systemOpen" are the ones the game cannot be played without.
+void addLoad(EnterRank place, Callback<> send);
 
-void addEnterHook(EnterStep step, Callback<> hook);
+// What happens once everything is loaded.
+void addEnterHook(EnterRank place, Callback<> hook);
 
 }  // namespace cloudstep

@@ -8,8 +8,8 @@ namespace {
 
 // Every screen takes it for granted that the role has a leader and that what the lineup names is in the bags; and
 // without the list of open systems no button works, not even the one that leads to the main screen.
-bool isVital(LoadStep step) {
-    return step == LoadStep::bag || step == LoadStep::lineup || step == LoadStep::systemOpen;
+bool isVital(std::string_view load) {
+    return load == "bag" || load == "lineup" || load == "systemOpen";
 }
 
 }  // namespace
@@ -22,12 +22,25 @@ void registerCtrl(std::string_view key, Callback<> create) {
     ctrls.emplace_back(key, std::move(create));
 }
 
-void addLoad(LoadStep step, Callback<> send) {
-    service<EnterRegistry>()._loads.emplace(step, std::move(send));
+void addLoad(EnterRank place, Callback<> send) {
+    EnterRegistry::add(service<EnterRegistry>()._loads, place, std::move(send), "load");
 }
 
-void addEnterHook(EnterStep step, Callback<> hook) {
-    service<EnterRegistry>()._hooks.emplace(step, std::move(hook));
+void addEnterHook(EnterRank place, Callback<> hook) {
+    EnterRegistry::add(service<EnterRegistry>()._hooks, place, std::move(hook), "enter hook");
+}
+
+void EnterRegistry::add(Ranked& entries, EnterRank place, Callback<> run, std::string_view kind) {
+    for (const auto& [rank, entry] : entries) {
+        if (entry.name == place.name) fail("the {} {} is registered twice", kind, place.name);
+    }
+    entries.emplace(place.rank, Entry{std::string(place.name), std::move(run)});
+}
+
+std::vector<std::string> EnterRegistry::namesOf(const Ranked& entries) {
+    std::vector<std::string> names;
+    for (const auto& [rank, entry] : entries) names.push_back(entry.name);
+    return names;
 }
 
 void EnterRegistry::createCtrls() const {
@@ -37,13 +50,14 @@ void EnterRegistry::createCtrls() const {
 int EnterRegistry::sendLoads(Callback<std::string_view> onAnswered) {
     _onLoadAnswered = std::move(onAnswered);
     _loadCount = 0;
-    _loadsByStep.clear();
+    _loadsByName.clear();
     _lacksVitalLoad = false;
-    for (const auto& [step, send] : _loads) {
-        _sendingStep = step;
-        _sendingVitalLoad = isVital(step);
-        contain("load request", send);
+    for (const auto& [rank, load] : _loads) {
+        _sendingLoad = &load.name;
+        _sendingVitalLoad = isVital(load.name);
+        contain("load request", load.run);
     }
+    _sendingLoad = nullptr;
     _onLoadAnswered = {};
     return _loadCount;
 }
@@ -51,7 +65,7 @@ int EnterRegistry::sendLoads(Callback<std::string_view> onAnswered) {
 void EnterRegistry::noteRequest(Call& call) {
     if (!_onLoadAnswered) return;
     ++_loadCount;
-    ++_loadsByStep[_sendingStep];
+    ++_loadsByName[*_sendingLoad];
     call.onAnswered = guard([count = _onLoadAnswered, name = call.message.name] { count(name); });
     if (!_sendingVitalLoad) return;
     call.onRefused = guard([this, onRefused = call.onRefused](ErrorCode code) {
@@ -60,13 +74,21 @@ void EnterRegistry::noteRequest(Call& call) {
     });
 }
 
-int EnterRegistry::loadsOf(LoadStep step) const {
-    const auto found = _loadsByStep.find(step);
-    return found == _loadsByStep.end() ? 0 : found->second;
+std::vector<std::string> EnterRegistry::loadOrder() const {
+    return namesOf(_loads);
+}
+
+std::vector<std::string> EnterRegistry::hookOrder() const {
+    return namesOf(_hooks);
+}
+
+int EnterRegistry::loadsOf(std::string_view name) const {
+    const auto found = _loadsByName.find(name);
+    return found == _loadsByName.end() ? 0 : found->second;
 }
 
 void EnterRegistry::runEnterHooks() const {
-    for (const auto& [step, hook] : _hooks) contain("enter hook", hook);
+    for (const auto& [rank, hook] : _hooks) contain("enter hook", hook.run);
 }
 
 }  // namespace cloudstep

@@ -19,23 +19,34 @@ public:
     void noteRequest(Call& call);
     // Whether the server has refused one of the loads that the game cannot be played without.
     bool lacksVitalLoad() const { return _lacksVitalLoad; }
-    // Whether a feature registered a load under the step, and how many requests it sent at the last enter.
-    bool hasLoad(LoadStep step) const { return _loads.contains(step); }
-    int loadsOf(LoadStep step) const;
     void runEnterHooks() const;
+
+    // The names of the loads and of the hooks in the order they run.
+    std::vector<std::string> loadOrder() const;
+    std::vector<std::string> hookOrder() const;
+    // How many requests the load of that name sent at the last enter.
+    int loadsOf(std::string_view name) const;
 
 private:
     friend void registerCtrl(std::string_view key, Callback<> create);
-    friend void addLoad(LoadStep step, Callback<> send);
-    friend void addEnterHook(EnterStep step, Callback<> hook);
+    friend void addLoad(EnterRank place, Callback<> send);
+    friend void addEnterHook(EnterRank place, Callback<> hook);
+
+    struct Entry {
+        std::string name;
+        Callback<> run;
+    };
+    using Ranked = std::multimap<int, Entry>;
+    static void add(Ranked& entries, EnterRank place, Callback<> run, std::string_view kind);
+    static std::vector<std::string> namesOf(const Ranked& entries);
 
     std::vector<std::pair<std::string, Callback<>>> _ctrls;
-    std::multimap<LoadStep, Callback<>> _loads;
-    std::multimap<EnterStep, Callback<>> _hooks;
+    Ranked _loads;
+    Ranked _hooks;
     Callback<std::string_view> _onLoadAnswered;  // Set only while the loads are going out.
     int _loadCount = 0;
-    std::map<LoadStep, int> _loadsByStep;
-    LoadStep _sendingStep{};
+    std::map<std::string, int, std::less<>> _loadsByName;
+    const std::string* _sendingLoad = nullptr;
     bool _sendingVitalLoad = false;
     bool _lacksVitalLoad = false;
 };

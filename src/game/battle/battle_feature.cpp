@@ -5,7 +5,7 @@ namespace cloudstep {
 
 void installBattle() {
     registerCtrl<BattleCtrl>("battle");
-    addEnterHook(EnterStep::battle, [] { ctrl<BattleCtrl>().createBattle(); });
+    addEnterHook({.name = "battle", .rank = 30}, [] { ctrl<BattleCtrl>().createBattle(); });
 }
 
 }  // namespace cloudstep

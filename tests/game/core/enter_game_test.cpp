@@ -1,5 +1,7 @@
 #include "game/base/enter_game.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "app/game_ctrl.h"
@@ -14,6 +16,7 @@ namespace cloudstep {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class ProbeCtrl : public CtrlBase {
 public:
@@ -33,11 +36,12 @@ TEST(EnterGame, RunsWhatIsRegisteredInOrderAndOutlastsAFailingFeature) {
     game.server().run([] { standin::on(M_Game::test, [](standin::Player&) {}); });
     game.server().delay(M_Game::test, 1);
     registerCtrl<ProbeCtrl>("probe");
-    addLoad(LoadStep::sanjiepu, [] { ctrl<ProbeCtrl>().load(2); });
-    addLoad(LoadStep::bag, [] { ctrl<ProbeCtrl>().load(1); });
-    addEnterHook(EnterStep::redDots, [] { ctrl<ProbeCtrl>().steps.push_back("late hook"); });
-    addEnterHook(EnterStep::battle, [] { ctrl<ProbeCtrl>().steps.push_back("early hook"); });
-    addEnterHook(EnterStep::guide, [] { fail("broken hook"); });
+    addLoad({.name = "late", .rank = 1000}, [] { ctrl<ProbeCtrl>().load(2); });
+    addLoad({.name = "early", .rank = 1}, [] { ctrl<ProbeCtrl>().load(1); });
+    addEnterHook({.name = "late", .rank = 1000}, [] { ctrl<ProbeCtrl>().steps.push_back("late hook"); });
+    addEnterHook({.name = "early", .rank = 1}, [] { ctrl<ProbeCtrl>().steps.push_back("early hook"); });
+    addEnterHook({.name = "broken", .rank = 2}, [] { fail("broken hook"); });
+    EXPECT_THROW(addLoad({.name = "late", .rank = 5}, [] {}), std::exception);
 
     ExpectedFaults faults;
     game.enter("ann");
@@ -45,65 +49,24 @@ TEST(EnterGame, RunsWhatIsRegisteredInOrderAndOutlastsAFailingFeature) {
     EXPECT_EQ(faults.texts.size(), 2u);
 }
 
-// The replies that each step's loads bring, in the order they go out. With every feature there, the loading popup
-// counts 77.
-constexpr std::pair<LoadStep, int> kRepliesByStep[] = {
-    {LoadStep::bag, 14},
-    {LoadStep::chapters, 1},
-    {LoadStep::numbers, 1},
-    {LoadStep::chargeInfo, 1},
-    {LoadStep::vipData, 1},
-    {LoadStep::lineup, 1},
-    {LoadStep::chat, 4},
-    {LoadStep::sougod, 1},
-    {LoadStep::martial, 1},
-    {LoadStep::mail, 2},
-    {LoadStep::systemOpen, 1},
-    {LoadStep::xinfa, 1},
-    {LoadStep::tasks, 10},
-    {LoadStep::friends, 4},
-    {LoadStep::legend, 1},
-    {LoadStep::levelList, 1},
-    {LoadStep::homeland, 1},
-    {LoadStep::explore, 1},
-    {LoadStep::wish, 1},
-    {LoadStep::alchemy, 1},
-    {LoadStep::activity, 2},
-    {LoadStep::shop, 1},
-    {LoadStep::bloody, 1},
-    {LoadStep::elites, 1},
-    {LoadStep::brewliquor, 1},
-    {LoadStep::canzhang, 1},
-    {LoadStep::xiuxing, 1},
-    {LoadStep::gameSetup, 1},
-    {LoadStep::puppet, 1},
-    {LoadStep::titles, 1},
-    {LoadStep::auction, 1},
-    {LoadStep::stars, 1},
-    {LoadStep::meridian, 1},
-    {LoadStep::evil, 1},
-    {LoadStep::resourceRecover, 1},
-    {LoadStep::homelandChange, 1},
-    {LoadStep::juxian, 1},
-    {LoadStep::card, 1},
-    {LoadStep::killstar, 1},
-    {LoadStep::ghost, 1},
-    {LoadStep::redDots, 1},
-    {LoadStep::lundao, 1},
-    {LoadStep::chengxian, 1},
-    {LoadStep::mobileShop, 1},
-    {LoadStep::qiling, 1},
-    {LoadStep::trade, 1},
-    {LoadStep::sanjiepu, 1},
+// The loads of the game's features and the replies they bring, in the order they go out. A feature added later may
+// stand anywhere among them. With every feature there, the loading popup counts 77.
+constexpr std::pair<std::string_view, int> kRepliesByLoad[] = {
+    {"bag", 14},           {"chapters", 1}, {"numbers", 1},   {"chargeInfo", 1}, {"vipData", 1},
+    {"lineup", 1},         {"chat", 4},     {"sougod", 1},    {"martial", 1},    {"mail", 2},
+    {"systemOpen", 1},     {"xinfa", 1},    {"tasks", 10},    {"friends", 4},    {"legend", 1},
+    {"levelList", 1},      {"homeland", 1}, {"explore", 1},   {"wish", 1},       {"alchemy", 1},
+    {"activity", 2},       {"shop", 1},     {"bloody", 1},    {"elites", 1},     {"brewliquor", 1},
+    {"canzhang", 1},       {"xiuxing", 1},  {"gameSetup", 1}, {"puppet", 1},     {"titles", 1},
+    {"auction", 1},        {"stars", 1},    {"meridian", 1},  {"evil", 1},       {"resourceRecover", 1},
+    {"homelandChange", 1}, {"juxian", 1},   {"card", 1},      {"killstar", 1},   {"ghost", 1},
+    {"redDots", 1},        {"lundao", 1},   {"chengxian", 1}, {"mobileShop", 1}, {"qiling", 1},
+    {"trade", 1},          {"sanjiepu", 1},
 };
 
-TEST(EnterGame, TheLoadingTotalIsWhatTheRegisteredStepsBring) {
+TEST(EnterGame, TheLoadsGoOutInTheirOrderAndTheLoadingTotalIsWhatTheyBring) {
     int everything = 0;
-    for (size_t place = 0; place < std::size(kRepliesByStep); ++place) {
-        EXPECT_EQ(static_cast<size_t>(kRepliesByStep[place].first), place);
-        everything += kRepliesByStep[place].second;
-    }
-    EXPECT_EQ(std::size(kRepliesByStep), static_cast<size_t>(LoadStep::sanjiepu) + 1);
+    for (const auto& [name, replies] : kRepliesByLoad) everything += replies;
     EXPECT_EQ(everything, 77);
 
     Game game;
@@ -114,12 +77,33 @@ TEST(EnterGame, TheLoadingTotalIsWhatTheRegisteredStepsBring) {
     game.awaitReplies();
     EXPECT_EQ(answered, total);
     const EnterRegistry& registry = service<EnterRegistry>();
+    std::vector<std::string> known;
     int sent = 0;
-    for (const auto& [step, replies] : kRepliesByStep) {
-        EXPECT_EQ(registry.loadsOf(step), registry.hasLoad(step) ? replies : 0) << static_cast<int>(step);
-        sent += registry.loadsOf(step);
+    for (const std::string& name : registry.loadOrder()) {
+        sent += registry.loadsOf(name);
+        const auto* entry = std::ranges::find(kRepliesByLoad, name, [](const auto& load) { return load.first; });
+        if (entry == std::end(kRepliesByLoad)) continue;
+        known.push_back(name);
+        EXPECT_EQ(registry.loadsOf(name), entry->second) << name;
     }
+    std::vector<std::string> expected;
+    for (const auto& [name, replies] : kRepliesByLoad) expected.emplace_back(name);
+    EXPECT_EQ(known, expected);
     EXPECT_EQ(sent, total);
+}
+
+// Once everything is loaded: the music, the variables on the server, the battle, the guide, the first screen, and
+// then what follows it.
+TEST(EnterGame, TheEnterHooksRunInTheirOrder) {
+    Game game;
+    const std::vector<std::string> order = service<EnterRegistry>().hookOrder();
+    constexpr std::string_view kSteps[] = {
+        "music",   "userVariables",   "battle",      "guide",    "closeLogin",      "firstScreen", "sdkStatistics",
+        "notices", "redDotListeners", "sdkRoleData", "farmland", "releasePrologue", "keepImages"};
+    std::vector<std::string> known;
+    std::ranges::copy_if(order, std::back_inserter(known),
+                         [&](const std::string& name) { return std::ranges::find(kSteps, name) != std::end(kSteps); });
+    EXPECT_THAT(known, ElementsAreArray(kSteps));
 }
 
 TEST(EnterGame, FunctionFlagsGoByPosition) {

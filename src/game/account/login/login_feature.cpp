@@ -29,10 +29,10 @@ void installLogin() {
     service<RoleHooks>().getServerId = [] { return model<LoginModel>().getServerId(); };
     registerCtrl("sdk", [] { sdk(); });
 
-    addEnterHook(EnterStep::closeLogin, [] { closeLoginWindows(); });
-    addEnterHook(EnterStep::sdkStatistics, [] { ctrl<LoginCtrl>().onSdkStaticsAction(); });
-    addEnterHook(EnterStep::sdkRoleData, [] { ctrl<LoginCtrl>().onEnterGame(); });
-    addEnterHook(EnterStep::releasePrologue, [] { releasePrologue(); });
+    addEnterHook({.name = "closeLogin", .rank = 50}, [] { closeLoginWindows(); });
+    addEnterHook({.name = "sdkStatistics", .rank = 80}, [] { ctrl<LoginCtrl>().onSdkStaticsAction(); });
+    addEnterHook({.name = "sdkRoleData", .rank = 110}, [] { ctrl<LoginCtrl>().onEnterGame(); });
+    addEnterHook({.name = "releasePrologue", .rank = 130}, [] { releasePrologue(); });
     // The homeland events' floating countdowns keep off the login and update screens.
     for (const std::string_view screen : {sys_login.name, sys_update.name, sys_unpack.name})
         floatingCountdownCovers().add(screen);

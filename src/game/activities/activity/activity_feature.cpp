@@ -47,8 +47,8 @@ void installActivity() {
     model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { model<OpenModel>().onSystemChange(); });
     model<ActivityModel>().EVENT_RED_ACTS_CONF.subscribe([](int) { model<OpenModel>().onSystemChange(); });
     service<GuideHosts>().jumpToDailyActivity = [](int actId) { ctrl<ActivityCtrl>().jumpDailyActivity(actId); };
-    addLoad(LoadStep::activity, [] { ctrl<ActivityCtrl>().getAllInfo(); });
-    addLoad(LoadStep::resourceRecover, [] { ctrl<ActivityCtrl>().getResourceRecoverData(); });
+    addLoad({.name = "activity", .rank = 210}, [] { ctrl<ActivityCtrl>().getAllInfo(); });
+    addLoad({.name = "resourceRecover", .rank = 350}, [] { ctrl<ActivityCtrl>().getResourceRecoverData(); });
 }
 
 }  // namespace cloudstep

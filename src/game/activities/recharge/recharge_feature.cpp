@@ -12,8 +12,8 @@ void installRecharge() {
         return ctrl<RechargeCtrl>().isShowChargeTip(price, fromUI, std::move(onLeave));
     };
     installRechargeRedDots();
-    addLoad(LoadStep::chargeInfo, [] { ctrl<RechargeCtrl>().reqChargeInfo(); });
-    addLoad(LoadStep::vipData, [] { ctrl<RechargeCtrl>().reqVipData(); });
+    addLoad({.name = "chargeInfo", .rank = 40}, [] { ctrl<RechargeCtrl>().reqChargeInfo(); });
+    addLoad({.name = "vipData", .rank = 50}, [] { ctrl<RechargeCtrl>().reqVipData(); });
 }
 
 }  // namespace cloudstep

@@ -7,7 +7,7 @@ namespace cloudstep {
 
 void installEvil() {
     registerCtrl<EvilCtrl>("evil");
-    addLoad(LoadStep::evil, [] { ctrl<EvilCtrl>().getDevilData(); });
+    addLoad({.name = "evil", .rank = 340}, [] { ctrl<EvilCtrl>().getDevilData(); });
 
     resultUnits().victory.add(GAME_TYPED::EVIL, unit_evil_win);
     resultUnits().defeat.add(GAME_TYPED::EVIL, unit_evil_failure);

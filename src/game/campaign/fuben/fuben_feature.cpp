@@ -43,7 +43,7 @@ void dungeonRd() {
 void installFuben() {
     registerCtrl<FubenCtrl>("fuben");
     service<ApproachHooks>().isLevelOpen = [](LevelId levelId) { return model<FubenModel>().isLevelOpen(levelId); };
-    addLoad(LoadStep::chapters, [] { ctrl<FubenCtrl>().reqChapters(); });
+    addLoad({.name = "chapters", .rank = 20}, [] { ctrl<FubenCtrl>().reqChapters(); });
     ctrl<JumpCtrl>().addJumpTarget(sys_fuben,
                                    [](const JumpParam& param) { return ChapterMapArgs{ChapterId(param.chapterId)}; });
 

@@ -33,7 +33,7 @@ void legendRd() {
 
 void installLegend() {
     registerCtrl<LegendCtrl>("legend");
-    addLoad(LoadStep::legend, [] { ctrl<LegendCtrl>().getChaptersInfo(); });
+    addLoad({.name = "legend", .rank = 150}, [] { ctrl<LegendCtrl>().getChaptersInfo(); });
     resultUnits().victory.add(GAME_TYPED::LEGEND, unit_legend_win);
     resultUnits().defeat.add(GAME_TYPED::LEGEND, unit_legend_fail);
     campaignHooks().legendRd = [] { legendRd(); };

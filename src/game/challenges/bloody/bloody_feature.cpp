@@ -22,7 +22,7 @@ void installBloody() {
                          .background = "6537",
                          .effect = 5166});
     registerCtrl<BloodyCtrl>("bloody");
-    addLoad(LoadStep::bloody, [] { ctrl<BloodyCtrl>().getData(); });
+    addLoad({.name = "bloody", .rank = 230}, [] { ctrl<BloodyCtrl>().getData(); });
     resultUnits().victory.add(GAME_TYPED::BLOODY, unit_bloody_win);
     installBloodyRedDots();
     TowerNames& names = service<TowerNames>();

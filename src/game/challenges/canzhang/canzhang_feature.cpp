@@ -18,7 +18,7 @@ void installCanZhang() {
                          .effect = 5165});
     registerCtrl<CanZhangCtrl>("canzhang");
     installCanZhangRedDots();
-    addLoad(LoadStep::canzhang, [] { ctrl<CanZhangCtrl>().getLackChapterInfo(); });
+    addLoad({.name = "canzhang", .rank = 260}, [] { ctrl<CanZhangCtrl>().getLackChapterInfo(); });
     resultUnits().victory.add(GAME_TYPED::DUOCANZHANG, unit_canzhang_win);
     resultUnits().defeat.add(GAME_TYPED::DUOCANZHANG, unit_canzhang_fail);
     for (const GoodsType type : {GoodsType::DAOFA, GoodsType::LACKCHAPTER}) {

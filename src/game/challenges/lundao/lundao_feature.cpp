@@ -6,7 +6,7 @@ namespace cloudstep {
 
 void installLunDao() {
     registerCtrl<LunDaoCtrl>("lundao");
-    addLoad(LoadStep::lundao, [] { ctrl<LunDaoCtrl>().getData(); });
+    addLoad({.name = "lundao", .rank = 420}, [] { ctrl<LunDaoCtrl>().getData(); });
     installLunDaoRedDots();
 }
 

@@ -9,7 +9,7 @@ namespace cloudstep {
 
 void installXiuXing() {
     registerCtrl<XiuXingCtrl>("xiuxing");
-    addLoad(LoadStep::xiuxing, [] { ctrl<XiuXingCtrl>().getTravelInfo(); });
+    addLoad({.name = "xiuxing", .rank = 270}, [] { ctrl<XiuXingCtrl>().getTravelInfo(); });
     addSettlement(GAME_TYPED::XIUXING, {});
     resultUnits().victory.add(GAME_TYPED::XIUXING, unit_xiuxing_win);
     addXiuXingAidePlays();

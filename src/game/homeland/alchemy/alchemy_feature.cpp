@@ -12,7 +12,7 @@ namespace cloudstep {
 
 void installAlchemy() {
     registerCtrl<AlchemyCtrl>("alchemy");
-    addLoad(LoadStep::alchemy, [] { ctrl<AlchemyCtrl>().reqGetSlogInfo(); });
+    addLoad({.name = "alchemy", .rank = 200}, [] { ctrl<AlchemyCtrl>().reqGetSlogInfo(); });
     HomelandPeers::Alchemy& peer = homelandPeers().alchemy;
     peer.isCanExchange = [] { return model<AlchemyModel>().isCanExchange(); };
     peer.isCanCompose = [] { return model<AlchemyModel>().isCanCompose(); };

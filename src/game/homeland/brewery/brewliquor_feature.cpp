@@ -7,7 +7,7 @@ namespace cloudstep {
 
 void installBrewliquor() {
     registerCtrl<BrewliquorCtrl>("brewliquor");
-    addLoad(LoadStep::brewliquor, [] { ctrl<BrewliquorCtrl>().reqGetFeastInfo(); });
+    addLoad({.name = "brewliquor", .rank = 250}, [] { ctrl<BrewliquorCtrl>().reqGetFeastInfo(); });
     installBreweryRedDots();
     HomelandPeers::Brewery& peer = homelandPeers().brewliquor;
     peer.getLiquorFeast = [] { return model<BrewliquorModel>().getLiquorFeast(); };

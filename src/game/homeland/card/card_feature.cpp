@@ -10,7 +10,7 @@ namespace cloudstep {
 
 void installCard() {
     registerCtrl<CardCtrl>("card");
-    addLoad(LoadStep::card, [] { ctrl<CardCtrl>().getCompoundData(); });
+    addLoad({.name = "card", .rank = 380}, [] { ctrl<CardCtrl>().getCompoundData(); });
     installCardRedDots();
     // The reward popups show the card bag's goods as whole cards.
     CardLooks& looks = service<CardLooks>();

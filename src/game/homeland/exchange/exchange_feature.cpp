@@ -31,8 +31,8 @@ void installExchange() {
     registerCtrl<ExchangeCtrl>("exchange");
     installExchangeRedDots();
     // No homeland is shown while entering: the own stall.
-    addLoad(LoadStep::trade, [] { ctrl<ExchangeCtrl>().getTradeInfo(model<RoleModel>().getRoleId()); });
-    addLoad(LoadStep::mobileShop, [] { ctrl<ExchangeCtrl>().getMobileShopData(); });
+    addLoad({.name = "trade", .rank = 460}, [] { ctrl<ExchangeCtrl>().getTradeInfo(model<RoleModel>().getRoleId()); });
+    addLoad({.name = "mobileShop", .rank = 440}, [] { ctrl<ExchangeCtrl>().getMobileShopData(); });
     HomelandPeers::Trade& peer = homelandPeers().exchange;
     peer.getRunState = [] { return static_cast<HomelandPeers::RunState>(model<ExchangeModel>().getRunState()); };
     peer.isRunCd = [] { return model<ExchangeModel>().isRunCd(); };

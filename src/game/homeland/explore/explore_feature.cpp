@@ -14,7 +14,7 @@ namespace cloudstep {
 
 void installExplore() {
     registerCtrl<TanSuoCtrl>("tansuo");
-    addLoad(LoadStep::explore, [] { ctrl<TanSuoCtrl>().reqExploreInfo(); });
+    addLoad({.name = "explore", .rank = 180}, [] { ctrl<TanSuoCtrl>().reqExploreInfo(); });
     HomelandPeers::Explore& peer = homelandPeers().tansuo;
     peer.getEventLst = [] {
         std::vector<std::int64_t> ids;

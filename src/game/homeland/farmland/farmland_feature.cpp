@@ -11,7 +11,7 @@ namespace cloudstep {
 void installFarmLand() {
     registerCtrl<FarmLandCtr>("farmland");
     installFarmLandRedDots();
-    addEnterHook(EnterStep::farmland, [] { ctrl<FarmLandCtr>().onEnterGame(); });
+    addEnterHook({.name = "farmland", .rank = 120}, [] { ctrl<FarmLandCtr>().onEnterGame(); });
     // The farmland reads the homeland's own record of the plots, so there is nothing of its own to read again.
     HomelandPeers::Farmland& peer = homelandPeers().farmland;
     peer.isHaveReclaimAble = [] { return model<FarmLandModel>().isHaveReclaimAble(); };

@@ -14,7 +14,7 @@ namespace cloudstep {
 void installGhost() {
     registerCtrl<GhostCtrl>("ghost");
     installGhostRedDots();
-    addLoad(LoadStep::ghost, [] { ctrl<GhostCtrl>().getGhostData(); });
+    addLoad({.name = "ghost", .rank = 400}, [] { ctrl<GhostCtrl>().getGhostData(); });
     addSettlement(GAME_TYPED::GHOST, {});
     resultUnits().victory.add(GAME_TYPED::GHOST, unit_ghost_win);
     resultUnits().defeat.add(GAME_TYPED::GHOST, unit_ghost_failure);

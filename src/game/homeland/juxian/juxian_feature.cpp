@@ -9,7 +9,7 @@ namespace cloudstep {
 
 void installJuXian() {
     registerCtrl<JuXiaCtrl>("juxian");
-    addLoad(LoadStep::juxian, [] { ctrl<JuXiaCtrl>().getMercenaryData(); });
+    addLoad({.name = "juxian", .rank = 370}, [] { ctrl<JuXiaCtrl>().getMercenaryData(); });
     HomelandPeers::Mercenary& peer = homelandPeers().juxian;
     peer.getDispatchData = [](int speciality) -> std::optional<HomelandPeers::Dispatch> {
         const JuXianBuilding* building = model<JuXianModel>().getDispatchData(speciality);

@@ -12,7 +12,7 @@ namespace cloudstep {
 
 void installKillstar() {
     registerCtrl<KillstarCtrl>("killstar");
-    addLoad(LoadStep::killstar, [] { ctrl<KillstarCtrl>().reqGetData(); });
+    addLoad({.name = "killstar", .rank = 390}, [] { ctrl<KillstarCtrl>().reqGetData(); });
     addSettlement(GAME_TYPED::KILLSTAR, {});
     resultUnits().victory.add(GAME_TYPED::KILLSTAR, unit_killstar_win);
     mainHooks().prevueCountTime = [] {

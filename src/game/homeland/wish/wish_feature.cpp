@@ -9,7 +9,7 @@ void addWishAidePlays();
 void installWish() {
     registerCtrl<WishCtrl>("wish");
     addWishAidePlays();
-    addLoad(LoadStep::wish, [] { ctrl<WishCtrl>().reqBlessRecord(); });
+    addLoad({.name = "wish", .rank = 190}, [] { ctrl<WishCtrl>().reqBlessRecord(); });
     HomelandPeers::Wish& peer = homelandPeers().wish;
     peer.reread = [] { model<WishModel>().setWishData(); };
     // The homeland's visitor record tells which words a friend blessed with.

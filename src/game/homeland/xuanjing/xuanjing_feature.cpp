@@ -18,8 +18,8 @@ namespace cloudstep {
 void installXuanJing() {
     registerCtrl<XuanJingCtrl>("xuanjing");
     installXuanJingRedDots();
-    addLoad(LoadStep::homeland, [] { ctrl<XuanJingCtrl>().reqHomelandData(); });
-    addLoad(LoadStep::homelandChange, [] { ctrl<XuanJingCtrl>().getChangeData(); });
+    addLoad({.name = "homeland", .rank = 170}, [] { ctrl<XuanJingCtrl>().reqHomelandData(); });
+    addLoad({.name = "homelandChange", .rank = 360}, [] { ctrl<XuanJingCtrl>().getChangeData(); });
     mainHooks().reqHomelandData = [] { ctrl<XuanJingCtrl>().reqHomelandData(); };
     // The bottom bar's homeland button always leads to the player's own homeland.
     barHooks().EVENT_HOMELAND_PRESSED.subscribe([] { ctrl<XuanJingCtrl>().goHome(VisitEnd::bottomBar); });

@@ -11,7 +11,7 @@ namespace cloudstep {
 void installGuide() {
     registerCtrl<GuideCtrl>("guide");
     setGuide([]() -> Guide& { return ctrl<GuideCtrl>(); });
-    addEnterHook(EnterStep::guide, [] { guide().getGuide(); });
+    addEnterHook({.name = "guide", .rank = 40}, [] { guide().getGuide(); });
 
     service<TouchHooks>().isInGuide = [] { return guide().getIsInGuide(); };
 }

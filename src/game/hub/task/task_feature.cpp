@@ -16,7 +16,7 @@ void installTask() {
     requests.reqGetSalary = [](Callback<M_Task::SalaryData> onPaid) {
         ctrl<TaskCtrl>().reqGetSalary(std::move(onPaid));
     };
-    addLoad(LoadStep::tasks, [] {
+    addLoad({.name = "tasks", .rank = 130}, [] {
         for (int type = static_cast<int>(TaskType::CANZHUANG); type <= static_cast<int>(TaskType::TIC); ++type) {
             ctrl<TaskCtrl>().reqTaskList(static_cast<TaskType>(type));
         }

@@ -23,7 +23,7 @@ void installBag() {
         ctrl<BagCtrl>().compound(chips, chip);
     };
     service<RoleHooks>().getLeaderData = [] { return model<BagModel>().getLeaderData(); };
-    addLoad(LoadStep::bag, [] { ctrl<BagCtrl>().getAllBagInfo(); });
+    addLoad({.name = "bag", .rank = 10}, [] { ctrl<BagCtrl>().getAllBagInfo(); });
 
     const auto preview = [](GoodsId box) { viewMgr().showUI(pop_bag_choose_preview, {.goodsId = box}); };
     addItemTap(GoodsType::USE, preview, showsItsContents);

@@ -8,7 +8,7 @@ namespace cloudstep {
 
 void installShop() {
     registerCtrl<ShopCtrl>("shop");
-    addLoad(LoadStep::shop, [] { ctrl<ShopCtrl>().reqDataMail(); });
+    addLoad({.name = "shop", .rank = 220}, [] { ctrl<ShopCtrl>().reqDataMail(); });
     installShopRedDots();
 
     ctrl<JumpCtrl>().addJumpTarget(sys_shop_hall, [](const JumpParam& param) {

@@ -6,7 +6,7 @@ namespace cloudstep {
 
 void installHandbook() {
     registerCtrl<SanjiepuCtrl>("sanjiepu");
-    addLoad(LoadStep::sanjiepu, [] { ctrl<SanjiepuCtrl>().reqSanjiepuData(); });
+    addLoad({.name = "sanjiepu", .rank = 470}, [] { ctrl<SanjiepuCtrl>().reqSanjiepuData(); });
 }
 
 }  // namespace cloudstep

@@ -32,7 +32,7 @@ void endDemonstration() {
 
 void installChengXian() {
     registerCtrl<ChengXianCtrl>("chengxian");
-    addLoad(LoadStep::chengxian, [] { ctrl<ChengXianCtrl>().getData(); });
+    addLoad({.name = "chengxian", .rank = 430}, [] { ctrl<ChengXianCtrl>().getData(); });
 
     model<RoleModel>().getActiveWgid = [] { return model<ChengXianModel>().getFigureSkill(); };
     lineupHooks().superSkillId = [] { return superSkill(); };

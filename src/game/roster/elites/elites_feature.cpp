@@ -8,7 +8,7 @@ void addElitesRedDots();
 void installElites() {
     registerCtrl<ElitesCtrl>("elites");
     addElitesRedDots();
-    addLoad(LoadStep::elites, [] { ctrl<ElitesCtrl>().getCombineInfo(); });
+    addLoad({.name = "elites", .rank = 240}, [] { ctrl<ElitesCtrl>().getCombineInfo(); });
 }
 
 }  // namespace cloudstep

@@ -20,7 +20,7 @@ GodGridImage godGridServing(GridId lineupGrid) {
 
 void installGodGrid() {
     registerCtrl<GodGridCtrl>("godgrid");
-    addEnterHook(EnterStep::redDots, [] { ctrl<GodGridCtrl>().reqXianGeList(); });
+    addEnterHook({.name = "xianGeList", .rank = 100}, [] { ctrl<GodGridCtrl>().reqXianGeList(); });
     model<LineupModel>().setGodGridLookup(godGridServing);
     installGodGridRedDots();
 }

@@ -14,7 +14,7 @@ void installLineup() {
     registerCtrl("lineupTips", [] { watchLineupTips(); });
     service<BagHooks>().isWornEquip = [](ItemId itemId) { return findWearer(Gear::equip, itemId).has_value(); };
     installLineupRedDots();
-    addLoad(LoadStep::lineup, [] { ctrl<LineupCtrl>().reqLineupGrids(); });
+    addLoad({.name = "lineup", .rank = 60}, [] { ctrl<LineupCtrl>().reqLineupGrids(); });
     addItemTap(GoodsType::DISCIPLE, [](GoodsId goodsId) { viewMgr().showUI(pop_lineup_tips, {.goodsId = goodsId}); });
 }
 

@@ -5,7 +5,7 @@ namespace cloudstep {
 
 void installMartial() {
     registerCtrl<MartialCtrl>("martial");
-    addLoad(LoadStep::martial, [] { ctrl<MartialCtrl>().getFSBLInfo(); });
+    addLoad({.name = "martial", .rank = 90}, [] { ctrl<MartialCtrl>().getFSBLInfo(); });
 }
 
 }  // namespace cloudstep

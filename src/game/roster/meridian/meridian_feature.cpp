@@ -20,7 +20,7 @@ std::optional<MeridianNode> nodeAt(int node) {
 
 void installMeridian() {
     registerCtrl<MeridianCtrl>("meridian");
-    addLoad(LoadStep::meridian, [] { ctrl<MeridianCtrl>().getData(); });
+    addLoad({.name = "meridian", .rank = 330}, [] { ctrl<MeridianCtrl>().getData(); });
     service<MeridianHooks>().getMeridianLevelByDiscId = [](ItemId disciple) {
         return model<MeridianModel>().getMeridianLevelByDiscId(disciple);
     };

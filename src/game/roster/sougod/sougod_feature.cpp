@@ -41,7 +41,7 @@ void installRedDots() {
 
 void installSougod() {
     registerCtrl<SougodCtrl>("sougod");
-    addLoad(LoadStep::sougod, [] { ctrl<SougodCtrl>().reqSearchgodInfo(); });
+    addLoad({.name = "sougod", .rank = 80}, [] { ctrl<SougodCtrl>().reqSearchgodInfo(); });
     installRedDots();
 }
 

@@ -5,7 +5,7 @@ namespace cloudstep {
 
 void installStars() {
     registerCtrl<StarsCtrl>("stars");
-    addLoad(LoadStep::stars, [] { ctrl<StarsCtrl>().getTrainHoleInfo(); });
+    addLoad({.name = "stars", .rank = 320}, [] { ctrl<StarsCtrl>().getTrainHoleInfo(); });
 }
 
 }  // namespace cloudstep

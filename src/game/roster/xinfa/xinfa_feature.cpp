@@ -10,7 +10,7 @@ namespace cloudstep {
 void installXinFa() {
     registerCtrl<XinFaCtrl>("xinfa");
     installXinFaRedDots();
-    addLoad(LoadStep::xinfa, [] { ctrl<XinFaCtrl>().reqXinFaList(); });
+    addLoad({.name = "xinfa", .rank = 120}, [] { ctrl<XinFaCtrl>().reqXinFaList(); });
     addItemTap(GoodsType::XINFA, [](GoodsId goodsId) {
         viewMgr().showUI(pop_xinfa_all_effect, {.typeId = static_cast<int>(config<GoodsRow>().at(goodsId).param1)});
     });

@@ -13,19 +13,19 @@ void installChat() {
     registerCtrl<ChatCtrl>("chat");
     installChatRedDots();
     // The private cache first, then the world, horn and alliance histories.
-    addLoad(LoadStep::chat, [] {
+    addLoad({.name = "chat", .rank = 70}, [] {
         ChatCtrl& chat = ctrl<ChatCtrl>();
         chat.getP2pMsgCache();
         chat.getRecentMsg(ChatConst::Channel::WORLD);
         chat.getRecentMsg(ChatConst::Channel::HORN);
         chat.getRecentMsg(ChatConst::Channel::UNION);
     });
-    addEnterHook(EnterStep::firstScreen, [] {
+    addEnterHook({.name = "chatLayers", .rank = 60}, [] {
         showChatLayers();
         viewMgr().EVENT_SHOW_CHAT_BTN.subscribe(ctrl<ChatCtrl>().guard([] { showChatLayers(); }));
     });
     // Voice chat needs the role, and a voice service in the build's settings.
-    addEnterHook(EnterStep::sdkRoleData, [] { model<ChatModel>().createVoice(); });
+    addEnterHook({.name = "voice", .rank = 110}, [] { model<ChatModel>().createVoice(); });
     const auto openPrivateChat = [](RoleId roleId, const std::string& nickname) {
         viewMgr().closeUI(firstInstance(pop_chat));
         viewMgr().showUI(pop_chat, {.p2p = true});

@@ -64,7 +64,7 @@ void installFriend() {
     relations.friendList = [] { return model<FriendModel>().getFriendLst(); };
     installFriendRedDots();
     addFriendAidePlays();
-    addLoad(LoadStep::friends, [] {
+    addLoad({.name = "friends", .rank = 140}, [] {
         FriendCtrl& friends = ctrl<FriendCtrl>();
         friends.getFriendList();
         friends.getEnemyList();

@@ -6,7 +6,7 @@ namespace cloudstep {
 
 void installGuildAuction() {
     registerCtrl<AuctionCtrl>("auction");
-    addLoad(LoadStep::auction, [] { ctrl<AuctionCtrl>().getShow(); });
+    addLoad({.name = "auction", .rank = 310}, [] { ctrl<AuctionCtrl>().getShow(); });
     service<OpenFacts>().getIsAction = [] { return model<AuctionModel>().getIsAction(); };
 }
 

@@ -28,7 +28,7 @@ void installGuildPuppet() {
     // The ranking board shows the player's and the alliance's invasion points as the event keeps them.
     service<RankHooks>().ownScore[RankType::KLSZ_ROLE] = [] { return model<PuppetModel>().getMySor(); };
     service<RankHooks>().ownScore[RankType::KLSZ_GUILD] = [] { return model<PuppetModel>().getGuildRank(); };
-    addLoad(LoadStep::puppet, [] { ctrl<PuppetCtrl>().reqClientData(); });
+    addLoad({.name = "puppet", .rank = 290}, [] { ctrl<PuppetCtrl>().reqClientData(); });
     // A fight with the boss always ends in the victory window; one with a player by its points.
     addSettlement(GAME_TYPED::PUPPET, {.onPlaybackEnd = [] { viewMgr().showUI(pop_fuben_win); }});
     addSettlement(GAME_TYPED::PUPPET_GAME, {});

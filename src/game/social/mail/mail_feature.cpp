@@ -11,7 +11,7 @@ void installMail() {
     registerCtrl<MailCtrl>("mail");
     service<OpenFacts>().hasMailRewards = [] { return model<MailModel>().hasRewards(); };
     installMailRedDots();
-    addLoad(LoadStep::mail, [] {
+    addLoad({.name = "mail", .rank = 100}, [] {
         ctrl<MailCtrl>().getMails(MailType::ATTACH);
         ctrl<MailCtrl>().getMails(MailType::LETTER);
     });

@@ -11,7 +11,7 @@ void installOpen() {
         model<OpenModel>().onSystemChange();
         model<OpenModel>().reGameData();
     };
-    addLoad(LoadStep::systemOpen, [] { ctrl<OpenCtrl>().getSystemInfo(); });
+    addLoad({.name = "systemOpen", .rank = 110}, [] { ctrl<OpenCtrl>().getSystemInfo(); });
 }
 
 }  // namespace cloudstep

@@ -5,8 +5,8 @@ namespace cloudstep {
 
 void installRedDot() {
     registerCtrl<RedDotCtrl>("reddot");
-    addLoad(LoadStep::redDots, [] { ctrl<RedDotCtrl>().reqRedDotData(); });
-    addEnterHook(EnterStep::redDots, [] { ctrl<RedDotCtrl>().addEventListeners(); });
+    addLoad({.name = "redDots", .rank = 410}, [] { ctrl<RedDotCtrl>().reqRedDotData(); });
+    addEnterHook({.name = "redDotListeners", .rank = 100}, [] { ctrl<RedDotCtrl>().addEventListeners(); });
 }
 
 }  // namespace cloudstep

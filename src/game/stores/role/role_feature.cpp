@@ -6,10 +6,11 @@ namespace cloudstep {
 
 void installRole() {
     registerCtrl<RoleCtrl>("role");
-    addLoad(LoadStep::levelList, [] { ctrl<RoleCtrl>().reqLevelList(); });
-    addLoad(LoadStep::gameSetup, [] { ctrl<RoleCtrl>().reqGetGameSetup(); });
-    addLoad(LoadStep::titles, [] { ctrl<RoleCtrl>().reqTitleInfo(); });
-    addEnterHook(EnterStep::userVariables, [] { variables().setDelegate(std::make_unique<UserVarDelegate>()); });
+    addLoad({.name = "levelList", .rank = 160}, [] { ctrl<RoleCtrl>().reqLevelList(); });
+    addLoad({.name = "gameSetup", .rank = 280}, [] { ctrl<RoleCtrl>().reqGetGameSetup(); });
+    addLoad({.name = "titles", .rank = 300}, [] { ctrl<RoleCtrl>().reqTitleInfo(); });
+    addEnterHook({.name = "userVariables", .rank = 20},
+                 [] { variables().setDelegate(std::make_unique<UserVarDelegate>()); });
 }
 
 }  // namespace cloudstep

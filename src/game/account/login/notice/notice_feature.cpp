@@ -6,7 +6,7 @@ namespace cloudstep {
 
 void installNotice() {
     registerCtrl<NoticeCtrl>("notice");
-    addEnterHook(EnterStep::notices, [] { ctrl<NoticeCtrl>().showGameNotices(); });
+    addEnterHook({.name = "notices", .rank = 90}, [] { ctrl<NoticeCtrl>().showGameNotices(); });
 }
 
 }  // namespace cloudstep

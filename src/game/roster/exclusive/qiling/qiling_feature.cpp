@@ -26,7 +26,7 @@ void showWinnings() {
 
 void installQiling() {
     registerCtrl<QilingCtrl>("qiling");
-    addLoad(LoadStep::qiling, [] { ctrl<QilingCtrl>().reqFirstGetData(); });
+    addLoad({.name = "qiling", .rank = 450}, [] { ctrl<QilingCtrl>().reqFirstGetData(); });
 
     model<QilingModel>().EVENT_PLAY_BATTLE.subscribe([](const M_QiLing::ChallengeReply& reply) { playBattle(reply); });
     // There is no result window.
