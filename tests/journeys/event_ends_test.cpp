@@ -15,8 +15,6 @@ struct EventEnd {
     const char* countdown;
     int actId;
     const char* ended;
-    // Where the end is told once the server's end has come, when that is not the countdown: a page may hide it.
-    const char* endedAt = nullptr;
 };
 
 void PrintTo(const EventEnd& event, std::ostream* out) {
@@ -41,25 +39,24 @@ TEST_P(EventEnds, TheCountdownReachesTheEndAndTheWindowSaysSo) {
     game.wait(1);
     EXPECT_EQ(game.textOf(event.countdown).find(event.ended), std::string::npos) << "a second before the end";
     game.wait(3);
-    const char* told = event.endedAt ? event.endedAt : event.countdown;
-    ASSERT_TRUE(game.isShown(told));
-    EXPECT_NE(game.textOf(told).find(event.ended), std::string::npos) << game.textOf(told);
+    ASSERT_TRUE(game.isShown(event.countdown));
+    EXPECT_NE(game.textOf(event.countdown).find(event.ended), std::string::npos) << game.textOf(event.countdown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, EventEnds,
-    testing::Values(EventEnd{"btnQiTian", "sys_sevenday/txtHdJz", 20003, "活动已结束"},
-                    EventEnd{"btnQingDian", "sys_month_celebration/txtHdJz", 20004, "活动已结束"},
-                    EventEnd{"btnNvWa", "sys_limit_nwjs/txtTime", 20035, "活动已结束"},
-                    EventEnd{"btnLiurenshenke", "sys_liurenshenke/txtTime", 20019, "活动已结束"},
-                    EventEnd{"btnCaiShen", "sys_caishenbaozang/txtClaimTime", 20014, "活动已结束"},
-                    EventEnd{"btnLuoJia", "sys_yoga_mountain/txtEndTime", 20010, "已结束"},
-                    EventEnd{"btnXianShi/sys_limit_main/model20020", "sys_limit_main/page20020/txtEndTime", 20020,
-                             "已结束"},
-                    EventEnd{"btnXianShi/sys_limit_main/model20002", "sys_limit_main/page20002/txtEndTime", 20002,
-                             "已结束", "sys_limit_main/page20002/txtEnded"},
-                    EventEnd{"btnDaoFaLB", "sys_daofa_bigpacks/lblTime", 20029, "活动已结束"},
-                    EventEnd{"btnDiscipleLB", "sys_disciple_bigpacks/lblTime", 20026, "活动已结束"}));
+INSTANTIATE_TEST_SUITE_P(Windows, EventEnds,
+                         testing::Values(EventEnd{"btnQiTian", "sys_sevenday/txtHdJz", 20003, "活动已结束"},
+                                         EventEnd{"btnQingDian", "sys_month_celebration/txtHdJz", 20004, "活动已结束"},
+                                         EventEnd{"btnNvWa", "sys_limit_nwjs/txtTime", 20035, "活动已结束"},
+                                         EventEnd{"btnLiurenshenke", "sys_liurenshenke/txtTime", 20019, "活动已结束"},
+                                         EventEnd{"btnCaiShen", "sys_caishenbaozang/txtClaimTime", 20014, "活动已结束"},
+                                         EventEnd{"btnLuoJia", "sys_yoga_mountain/txtEndTime", 20010, "已结束"},
+                                         EventEnd{"btnXianShi/sys_limit_main/model20020",
+                                                  "sys_limit_main/page20020/txtEndTime", 20020, "已结束"},
+                                         EventEnd{"btnXianShi/sys_limit_main/model20002",
+                                                  "sys_limit_main/page20002/txtEndTime", 20002, "已结束"},
+                                         EventEnd{"btnDaoFaLB", "sys_daofa_bigpacks/lblTime", 20029, "活动已结束"},
+                                         EventEnd{"btnDiscipleLB", "sys_disciple_bigpacks/lblTime", 20026,
+                                                  "活动已结束"}));
 
 }  // namespace
 }  // namespace cloudstep

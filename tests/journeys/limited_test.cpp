@@ -11,6 +11,7 @@
 #include "game/stores/role/role_model.h"
 #include "net/error_code.h"
 #include "pb/activity.h"
+#include "pb/errors/activity.h"
 #include "pb/errors/roleshop.h"
 #include "pb/roleshop.h"
 #include "runtime/server_time.h"
@@ -186,8 +187,12 @@ TEST_F(LimitedRecharge, ARechargeReachesTheNextTotalWhichIsThenClaimedOnce) {
     buyInStore("pnlRow#2/pnlCell2");
     const std::string reached = fmt::format("sys_limit_main/page{}/pnlTiao2@累计充值1280元宝", kRechargeTotal);
     game.expectText(reached + "/txtComeToNeed", "1280/1280");
+    // A refusal leaves the row to claim, and the very next tap claims it again.
+    game.server().refuse(M_Activity::reqOperate, ActivityError::cantJoin);
+    game.tap(reached + "/btn_get");
+    game.expectToast("不能参加该活动");
     claimByDoubleTap(reached + "/btn_get");
-    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
     EXPECT_TRUE(taken(kRechargeTotal, 4));
     // Taken, it goes below the totals still to reach, and the next one offers the way to recharge.
     game.waitForGone(reached + "/btn_get");
@@ -207,7 +212,7 @@ TEST_F(LimitedRecharge, AVisitToTheStoreFromARowStillSlidingInLeavesTheListWhere
     game.expectText(row(kRechargeTotal, 4, "txtComeToNeed"), "1980/1980");
 }
 
-TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventOffersNothing) {
+TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventKeepsItsRows) {
     const std::int64_t now = serverTime().getTime();
     game.serve([&] {
         standin::configure(*player, kRechargeTotal, now - kSecondsPerDay, now + 5 * kSecondsPerDay + 3 * 3600 + 7,
@@ -223,10 +228,36 @@ TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventOffers
     EXPECT_FALSE(game.shows(page, "累计充值1980元宝"));
     game.expectText(page + "/txtTime", "123:00:07", 2);
 
+    // Closed by the server, the page still lists its rows.
     game.serve([&] { standin::endLimited(*player, kRechargeTotal); });
-    game.waitFor(page + "/txtEnded");
     game.expectText(page + "/txtTime", "00:00:00");
-    EXPECT_FALSE(game.isShown(row(kRechargeTotal, 1, "btn_get")));
+    game.expectText(row(kRechargeTotal, 1, "txtName"), "累计充值680元宝");
+}
+
+// A reward reached and not yet claimed can still be claimed once the event's end has passed, where the server allows.
+TEST_F(LimitedRecharge, PastTheirEndBothRechargePagesLeaveTheirClaimsToTheServer) {
+    const std::int64_t now = serverTime().getTime();
+    game.serve([&] {
+        for (const int actId : {kRechargeTotal, 20002}) {
+            const M_Activity::ConfRecord ended{.actId = actId, .bTime = now - kSecondsPerDay, .eTime = now - 1};
+            player->push(M_Activity::onUpdateConf, {.list = {{actId, ended}}});
+        }
+    });
+    openTab(kRechargeTotal);
+    const std::string page = fmt::format("sys_limit_main/page{}", kRechargeTotal);
+    game.expectText(page + "/txtTime", "00:00:00");
+    game.expectText(row(kRechargeTotal, 1, "txtComeToNeed"), "300/300");
+    claimByDoubleTap(row(kRechargeTotal, 1, "btn_get"));
+    EXPECT_TRUE(taken(kRechargeTotal, 1));
+
+    const std::string daily = "sys_limit_main/page20002";
+    game.tap("sys_limit_main/model20002");
+    game.waitFor(daily + "/pnlItem#2/btn_get");
+    game.expectText(daily + "/txtEndTime", "已结束");
+    EXPECT_TRUE(game.isShown(daily + "/btnRecharge"));
+    game.tap(daily + "/pnlItem#2/btn_get");
+    game.expectToast("条件尚未达成");
+    EXPECT_EQ(game.server().count(M_Activity::reqOperate), 2u);
 }
 
 TEST_F(LimitedRecharge, TheTwoRebatesRunSideBySideEachClaimingItsOwnRows) {

@@ -69,6 +69,7 @@ private:
     int displayDay() const { return static_cast<int>(std::clamp<std::int64_t>(_today, 0, kDays)); }
 
     void refresh() {
+        // An ended event keeps its days and rows: whether a claim is still taken is the server's say.
         ActRowSet set = joinActRows(_actId, dayRowCheck);
         _ended = set.ended;
         // A state without its numbers keeps those read before.
@@ -89,9 +90,6 @@ private:
         // Equal numbers of days go by sub-id, so that the position sent with a claim names one row only.
         std::ranges::stable_sort(
             totals, {}, [](const ActRowView& row) { return std::tuple(row.conf.number("extraData"), row.subId); });
-        widget("txtEnded").setVisible(_ended);
-        widget("pnlDays").setVisible(!_ended);
-        if (_ended) totals.clear();
         startCountdown(set.conf.eTime);
         drawDays();
         _totals.set(std::move(totals), true);
@@ -141,7 +139,7 @@ private:
         const ActRowView* row = day >= 1 ? dayRow(day) : nullptr;
         child<RewardRow>("listView2").setGoods(row ? row->conf.rewardColumns(5) : GoodsAmounts{});
         for (const char* mark : {"btnToGet", "imgToGet", "btnRecharge", "imgGuo"}) widget(mark).setVisible(false);
-        if (!row || _ended) return;
+        if (!row) return;
         get<Button>(fmt::format("btnSelect{}", day)).setBright(false);
         std::string_view shown = row->claimed ? "imgToGet" : "imgGuo";
         if (day == _today) {
@@ -152,7 +150,7 @@ private:
     }
 
     void claimToday() {
-        if (limitedEnded(_actId) || !_claimLock.take()) return;
+        if (!_claimLock.take()) return;
         ctrl<ActivityCtrl>().reqOperate({.actId = _actId, .subId = static_cast<int>(_today)});
     }
 
@@ -183,7 +181,7 @@ private:
 
     // A dim button is pressed all the same: the server decides.
     void claimTotal(int subId, int position, bool choice) {
-        if (limitedEnded(_actId) || !_claimLock.take()) return;
+        if (!_claimLock.take()) return;
         if (!choice) {
             ctrl<ActivityCtrl>().reqOperate(
                 {.actId = _actId, .subId = subId, .extraData = std::vector<std::int64_t>{position}});
@@ -216,7 +214,7 @@ private:
     std::int64_t _daysReached = 0;
     std::int64_t _paidToday = 0;
     int _selected = 0;
-    bool _ended = true;
+    bool _ended = true;  // Only the countdown says so.
     ListOf<ActRowView> _totals;
     PressLock _claimLock{*this, "claim", 0.5};
 };

@@ -14,7 +14,6 @@
 #include "runtime/server_time.h"
 #include "ui/components/list_of.h"
 #include "ui/icon_mgr.h"
-#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -134,10 +133,8 @@ private:
     }
 
     void refresh() {
+        // Once the event has ended its rows stay as they are: whether a claim is still taken is the server's say.
         ActRowSet set = joinActRows(_page.actId, check);
-        _ended = set.ended;
-        widget("txtEnded").setVisible(_ended);
-        if (_ended) set.rows.clear();
         sortClaimableFirst(set.rows);
         _rows.set(std::move(set.rows), true);
         _end = set.conf.eTime.value_or(0);
@@ -154,10 +151,7 @@ private:
     }
 
     // Without an end the event has been closed, and the count stays at zero.
-    void tick() {
-        const std::int64_t left = _end - serverTime().getTime();
-        text("txtTime").setString(clockLeft(_ended ? 0 : left));
-    }
+    void tick() { text("txtTime").setString(clockLeft(std::max<std::int64_t>(_end - serverTime().getTime(), 0))); }
 
     void tickToMidnight() {
         const std::int64_t left = *_midnight - serverTime().getTime();
@@ -180,10 +174,9 @@ private:
         const std::int64_t count = _page.clamped ? std::min(row.num, row.targetNum) : row.num;
         cell.text("txtComeToNeed").setString(fmt::format("{}/{}", count, row.targetNum));
         const int subId = row.subId;
-        cell.onClick("btn_get", [this, subId] {
-            if (!limitedEnded(_page.actId) && _claimLock.take())
-                ctrl<ActivityCtrl>().reqOperate({.actId = _page.actId, .subId = subId});
-        });
+        // Each tap is a claim of its own, and the server refuses one made twice.
+        cell.onClick("btn_get",
+                     [this, subId] { ctrl<ActivityCtrl>().reqOperate({.actId = _page.actId, .subId = subId}); });
         const FunctionId jump = condition ? condition->jumpId : FunctionId{};
         cell.onClick("btnGo", [jump] {
             if (jump) ctrl<JumpCtrl>().jumpToFunction(jump);
@@ -193,10 +186,8 @@ private:
     std::function<TotalsPage(int)> _pick;
     TotalsPage _page{};
     std::optional<std::int64_t> _midnight;
-    bool _ended = true;
     std::int64_t _end = 0;
     ListOf<ActRowView> _rows;
-    PressLock _claimLock{*this, "claim", 0.5};
 };
 
 // The recharge totals' pages keep to their own event, whichever the hub names.
