@@ -151,7 +151,7 @@ TEST(ShopJourney, RefreshesTheSoulShopAndBuysAtTheDiscountedPrice) {
     game.expectText("sys_shop_hall/txtRefreshNum", "10/10");
     game.tap("sys_shop_hall/btnRefresh");
     game.expectText("sys_shop_hall/txtRefreshNum", "9/10");
-    game.expectText("sys_shop_hall/txtRefreshTime", "(01:59:5");
+    game.expectText("sys_shop_hall/txtRefreshTime", "(1:59:5");
 
     // Enough for the price shown, though not for the full one.
     const SellEntry featured = model<XiahunModel>().getSellList().at(0);

@@ -205,7 +205,8 @@ class UnitXiahun : public View<> {
         if (_secondsLeft.value_or(-1) < 0) return showCounters();
         const std::int64_t left = (*_secondsLeft)--;
         if (*_secondsLeft < 0) return;
-        text("txtRefreshTime").setString(fmt::format("({})", countdownText(left)));
+        // Hours past a day and no leading zeros: 3725 seconds read (1:2:5).
+        text("txtRefreshTime").setString(fmt::format("({}:{}:{})", left / 3600, left / 60 % 60, left % 60));
     }
 
     void refresh() {
