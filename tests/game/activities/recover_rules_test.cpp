@@ -51,8 +51,8 @@ TEST(RecoverRules, TitlesFillTheirMarkerOnlyForTheMallAndTheTrial) {
 }
 
 TEST(RecoverRules, ThePurchasePlaceNamesTheKindAndTheExtraInTwoDigits) {
-    EXPECT_EQ(recoverSource({.recoverType = 11, .extra = 5}), "unit_find_back_reward_11_05");
-    EXPECT_EQ(recoverSource({.recoverType = 3}), "unit_find_back_reward_03_00");
+    EXPECT_EQ(recoverSource({.recoverType = 11, .extra = 5}), "unit_find_back_reward_1105");
+    EXPECT_EQ(recoverSource({.recoverType = 3}), "unit_find_back_reward_0300");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::string recoverTitle(const M_ResourceRecover::RecoverRow& row) {
 }
 
 std::string recoverSource(const M_ResourceRecover::RecoverRow& row) {
-    return fmt::format("unit_find_back_reward_{:02}_{:02}", *row.recoverType, row.extra.has() ? *row.extra : 0);
+    return fmt::format("unit_find_back_reward_{:02}{:02}", *row.recoverType, row.extra.has() ? *row.extra : 0);
 }
 
 }  // namespace cloudstep

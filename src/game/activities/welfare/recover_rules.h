@@ -44,7 +44,7 @@ std::vector<Amount> recoverPriceList(const M_ResourceRecover::RecoverRow& row, i
 Amount nextRecoverPrice(const std::vector<Amount>& prices, std::int64_t costTimes);
 // The row's title, with the name of its mall goods or trial filled in.
 std::string recoverTitle(const M_ResourceRecover::RecoverRow& row);
-// "unit_find_back_reward_11_05": the page, the kind and the extra, each of at least two digits.
+// "unit_find_back_reward_1105": the page, then the kind and the extra, each of at least two digits.
 std::string recoverSource(const M_ResourceRecover::RecoverRow& row);
 
 }  // namespace cloudstep
