@@ -92,5 +92,142 @@ TEST(StandinRights, ConsoleCommandsRunOnlyForTheAccountsThatTheServerNames) {
     }
 }
 
+// A role in no alliance, before the other roles: a made-up player and one whose role has no name yet.
+TEST(StandinRights, ARoleInNoAllianceNeitherBidsNorFightsForOneAndAPrivateLineNeedsItsReceiver) {
+    Game game;
+    standin::Player& unnamed = game.server().player("drifter");
+    game.enter("wanderer");
+    ASSERT_EQ(model<RoleModel>().getGuildId().value_or(0), 0);
+    ASSERT_TRUE(game.server().run([&] { return standin::roleOf(unnamed).nickname->empty(); }));
+    const Amount before = yuanbao();
+
+    const Answer lots = ask(game, M_AuctionHouse::getAuctionInfo, 1);
+    ASSERT_EQ(lots.code, 0);
+    EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = 101, .price = 100000}).code, GuildError::notJoinedGuild);
+    EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = 201, .price = 100000}).code, GuildError::notJoinedGuild);
+    EXPECT_EQ(ask(game, M_AuctionHouse::getAuctionInfo, 1).reply, lots.reply) << "no lot changed hands";
+    EXPECT_EQ(ask(game, M_KLSZ::challenge).code, GuildError::notJoinedGuild);
+    EXPECT_EQ(ask(game, M_KLSZ::chalPlayer, 900002).code, GuildError::notJoinedGuild);
+    EXPECT_EQ(ask(game, M_Guild::guildContri, 1).code, GuildError::notJoinedGuild);
+
+    const std::string privateLines = ask(game, M_Chat::getP2pMsgCache).reply;
+    for (const M_Chat::Line& line :
+         {M_Chat::Line{.messageType = Channel::P2P, .content = "在吗"},
+          M_Chat::Line{.messageType = Channel::P2P, .content = "在吗", .receiverName = ""},
+          M_Chat::Line{.messageType = Channel::P2P, .content = "在吗", .receiverId = RoleId(77777)}}) {
+        EXPECT_EQ(ask(game, M_Chat::sendMessage, line).code, ChatError::targetnotExist);
+    }
+    EXPECT_EQ(ask(game, M_Chat::getP2pMsgCache).reply, privateLines) << "no line was kept, to the nameless or anyone";
+    game.awaitReplies();
+    EXPECT_EQ(yuanbao(), before);
+
+    // The server-wide sale is open to all.
+    EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = 402, .price = 200}).code, 0);
+}
+
+// Who sits where with which post, and what the details say, of an alliance.
+struct AllianceState {
+    std::vector<std::tuple<std::int64_t, int, bool, bool, bool, bool>> seats;
+    std::vector<std::string> details;
+    bool operator==(const AllianceState&) const = default;
+};
+
+void PrintTo(const AllianceState& state, std::ostream* out) {
+    for (const auto& [roleId, branch, leader, chief, vice, captain] : state.seats) {
+        *out << fmt::format("{}@{}{}{}{}{} ", roleId, branch, leader ? "L" : "", chief ? "C" : "", vice ? "V" : "",
+                            captain ? "T" : "");
+    }
+    *out << fmt::format("{}", fmt::join(state.details, "|"));
+}
+
+AllianceState stateOf(Game& game, std::int64_t guildId) {
+    AllianceState state;
+    for (const standin::AllianceSeat& seat : game.server().run([guildId] { return standin::seatsOf(guildId); })) {
+        state.seats.emplace_back(seat.roleId, seat.branch, seat.leader, seat.chief, seat.viceChief, seat.captain);
+    }
+    M_Guild::GuildDetails details;
+    EXPECT_TRUE(decodeBody(ask(game, M_Guild::reqGuildDetail, guildId).reply, details));
+    state.details = {details.notice,
+                     details.declaration,
+                     details.leaderName,
+                     details.chiefName,
+                     std::to_string(details.viceChief.orElse(RoleId(0)).value()),
+                     std::to_string(details.funds)};
+    return state;
+}
+
+// A made-up member of the alliance.
+RoleId memberWhere(Game& game, std::int64_t guildId, const std::function<bool(const standin::AllianceSeat&)>& test) {
+    for (const standin::AllianceSeat& seat : game.server().run([guildId] { return standin::seatsOf(guildId); })) {
+        if (!game.server().findRole(seat.roleId) && test(seat)) return RoleId(seat.roleId);
+    }
+    ADD_FAILURE() << "no such member";
+    return RoleId(0);
+}
+
+TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetail) {
+    TwoClients game;
+    standin::Player& veteran = game.enter("veteran");
+    const std::int64_t guildId = model<RoleModel>().getGuildId().value_or(0);
+    ASSERT_NE(guildId, 0);
+    const RoleId self = model<RoleModel>().getRoleId();
+    const auto noPost = [](const standin::AllianceSeat& seat) {
+        return !seat.leader && !seat.chief && !seat.viceChief && !seat.captain;
+    };
+    const RoleId plain = memberWhere(game, guildId, [&](const auto& seat) { return noPost(seat) && seat.branch == 3; });
+    const RoleId captain = memberWhere(game, guildId, [](const auto& seat) { return seat.captain; });
+    const ErrorCode denied = GuildError::permissionDenied;
+    const auto appointment = [guildId](RoleId member, int post, std::int64_t hall = 0) {
+        M_Guild::Appointment asked{.guildId = guildId, .memberId = member, .posType = post};
+        if (hall != 0) asked.branch = hall;
+        return asked;
+    };
+
+    // A plain member.
+    AllianceState before = stateOf(game, guildId);
+    EXPECT_EQ(ask(game, M_Guild::expelMember, plain).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(self, GuildConst::VICE_CHIEF)).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(plain, GuildConst::LEADER)).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::changeBranch, {.guildId = guildId, .branch = 3, .memberId = self}).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::modProperties, {.notice = "都来听我的"}).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::sendMessage, "全体集合，听我号令").code, denied);
+    EXPECT_EQ(stateOf(game, guildId), before);
+
+    // The leader and chief: a hall that does not exist, and a second post.
+    game.server().run([&] { standin::takeOverAlliance(veteran); });
+    before = stateOf(game, guildId);
+    EXPECT_EQ(ask(game, M_Guild::changeBranch, {.guildId = guildId, .branch = 9, .memberId = plain}).code,
+              SystemError::argument);
+    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(plain, GuildConst::CAPTION, 5)).code, SystemError::argument);
+    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(self, GuildConst::VICE_CHIEF)).code, GuildError::cancelOldPos);
+    EXPECT_EQ(stateOf(game, guildId), before);
+
+    // A captain expels the members of his own hall who hold no post, and no one else: neither an officer nor a
+    // member of another hall.
+    game.startPeer("veteran2");
+    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    ASSERT_EQ(ask(game, M_Guild::appoint, appointment(peer, GuildConst::CAPTION, 3)).code, 0);
+    ASSERT_EQ(ask(game, M_Guild::removePosition, {.memberId = captain}).code, 0);
+    const auto captainExpels = [&](RoleId target) {
+        return game.onPeer([&] { return ask(game, M_Guild::expelMember, target).code; });
+    };
+    before = stateOf(game, guildId);
+    EXPECT_EQ(captainExpels(captain), denied);
+    EXPECT_EQ(captainExpels(self), denied);
+    EXPECT_EQ(stateOf(game, guildId), before);
+    EXPECT_EQ(captainExpels(plain), 0);
+    EXPECT_EQ(game.server().run([&] { return standin::allianceOfRole(plain.value()); }), 0);
+
+    // Only the leader hands the leadership on.
+    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(peer, GuildConst::LEADER)).code, 0);
+    before = stateOf(game, guildId);
+    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(self, GuildConst::LEADER)).code, denied);
+    EXPECT_EQ(stateOf(game, guildId), before);
+    const std::vector<standin::AllianceSeat> seats = game.server().run([&] { return standin::seatsOf(guildId); });
+    const auto leader = std::ranges::find_if(seats, &standin::AllianceSeat::leader);
+    ASSERT_NE(leader, seats.end());
+    EXPECT_EQ(leader->roleId, peer.value());
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -127,10 +127,12 @@ void relay(Player& sender, const M_Chat::Line& line) {
     }
 }
 
+// The receiver that the line names by its id, or else by the name that it gives.
 Player* receiverOf(const M_Chat::Line& line) {
     if (line.receiverId.has() && *line.receiverId != RoleId(0)) return findPlayer(line.receiverId->value());
+    if (line.receiverName->empty()) return nullptr;
     for (Player* other : players()) {
-        if (other->roleId() != 0 && *roleOf(*other).nickname == *line.receiverName) return other;
+        if (*roleOf(*other).nickname == *line.receiverName) return other;
     }
     return nullptr;
 }

@@ -319,16 +319,34 @@ void leave(Player& player) {
                         .leaveGuildCount = roleOf(player).leaveGuildCount + 1});
 }
 
+bool isLeader(Alliance& alliance, std::int64_t roleId) {
+    const Seat* seat = seatOf(alliance, roleId);
+    return seat && seat->leader;
+}
+
 void requireChief(Player& player, Alliance& alliance) {
     const bool chief =
         holds(alliance.details.chief, player.roleId()) || holds(alliance.details.viceChief, player.roleId());
-    const Seat* own = seatOf(alliance, player.roleId());
-    require(chief || (own && own->leader), GuildError::permissionDenied);
+    require(chief || isLeader(alliance, player.roleId()), GuildError::permissionDenied);
 }
 
+// A post other than the leadership, which may come with one of them.
+bool holdsPost(Alliance& alliance, const Seat& seat) {
+    return seat.captain || holds(alliance.details.chief, seat.roleId) || holds(alliance.details.viceChief, seat.roleId);
+}
+
+void requireHall(std::int64_t branch) {
+    require(branch >= 1 && branch <= GuildConst::kBranches, SystemError::argument);
+}
+
+// The officers expel; a captain, the members of his own hall who hold no post.
 void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
-    requireChief(player, alliance);
-    require(roleId != player.roleId() && seatOf(alliance, roleId) != nullptr, GuildError::memberNotExists);
+    const Seat* own = seatOf(alliance, player.roleId());
+    const Seat* target = roleId == player.roleId() ? nullptr : seatOf(alliance, roleId);
+    const bool captainsOwn = own && own->captain && target && target->branch == own->branch && !target->leader &&
+                             !holdsPost(alliance, *target);
+    if (!captainsOwn) requireChief(player, alliance);
+    require(target != nullptr, GuildError::memberNotExists);
     require(!holds(alliance.details.chief, roleId), GuildError::permissionDenied);
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == roleId; });
     if (holds(alliance.details.viceChief, roleId)) alliance.details.viceChief.unset();
@@ -347,20 +365,31 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
     Seat* seat = seatOf(alliance, target);
     require(seat != nullptr, GuildError::memberNotExists);
     switch (static_cast<int>(appointment.posType)) {
+        // Only the leader hands the leadership on, to another member.
+        case GuildConst::LEADER:
+            require(isLeader(alliance, player.roleId()), GuildError::permissionDenied);
+            require(target != player.roleId(), SystemError::argument);
+            seatOf(alliance, player.roleId())->leader = false;
+            seat->leader = true;
+            alliance.details.leaderName = anyoneById(target)->nickname;
+            return;
+        // The chief hands the post on; the leader, who ranks above, gives it, to himself too.
         case GuildConst::CHIEF:
-            require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+            require(holds(alliance.details.chief, player.roleId()) || isLeader(alliance, player.roleId()),
+                    GuildError::permissionDenied);
             alliance.details.chief = RoleId(target);
             alliance.details.chiefName = anyoneById(target)->nickname;
             if (holds(alliance.details.viceChief, target)) alliance.details.viceChief.unset();
             seat->captain = false;
             return;
         case GuildConst::VICE_CHIEF:
-            require(!seat->captain && !holds(alliance.details.viceChief, target), GuildError::cancelOldPos);
+            require(!holdsPost(alliance, *seat), GuildError::cancelOldPos);
             alliance.details.viceChief = RoleId(target);
             return;
         case GuildConst::CAPTION: {
-            require(!seat->captain && !holds(alliance.details.viceChief, target), GuildError::cancelOldPos);
+            require(!holdsPost(alliance, *seat), GuildError::cancelOldPos);
             const int branch = static_cast<int>(appointment.branch.orElse(seat->branch));
+            requireHall(branch);
             for (Seat& other : alliance.seats) {
                 if (other.branch == branch) other.captain = false;
             }
@@ -750,6 +779,7 @@ STANDIN_FEATURE(guild) {
         requireChief(player, alliance);
         Seat* seat = seatOf(alliance, move.memberId->value());
         require(seat != nullptr, GuildError::memberNotExists);
+        requireHall(move.branch);
         require(seat->branch != move.branch, GuildError::alreadyInBranch);
         seat->branch = static_cast<int>(move.branch);
         seat->captain = false;

@@ -16,6 +16,7 @@
 #include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/guild.h"
 #include "standin/features/guild_auction.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
@@ -24,6 +25,8 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr std::int64_t kShowFlag = 1;
+// The kind of the server-wide sale; the others are an alliance's, for its members only.
+constexpr int kServerWide = 4;
 constexpr std::int64_t kBidding = 2 * 3600;
 constexpr double kOutbidAfter = 20;
 
@@ -150,6 +153,7 @@ M_AuctionHouse::Won bid(Player& player, const M_AuctionHouse::Bid& offer) {
     const auto found = house().lots.find(offer.flagId);
     require(found != house().lots.end(), AuctionError::notPlayerAuction);
     Lot& lot = found->second;
+    if (lot.kind != kServerWide) allianceIdOf(player);
     require(lot.item.state != ended, AuctionError::hasBuy);
     require(isBidding(lot), AuctionError::endAuction);
     const AuctionItemRow& row = rowOf(lot);
@@ -191,7 +195,7 @@ STANDIN_FEATURE(guild_auction) {
     on(M_AuctionHouse::getShow, [](Player&) { return house().show; });
     on(M_AuctionHouse::getAuctionInfo, [](Player&, std::int64_t kind) {
         moveOn();
-        M_AuctionHouse::Info reply{.bidRate = kind == 4 ? 0 : 120};
+        M_AuctionHouse::Info reply{.bidRate = kind == kServerWide ? 0 : 120};
         reply.itemList.edit();
         for (const Lot& lot : house().lots | std::views::values) {
             if (lot.kind == kind) reply.itemList.push_back(lot.item);
@@ -199,7 +203,7 @@ STANDIN_FEATURE(guild_auction) {
         const std::vector<M_AuctionHouse::Sale>& sales = house().sales[static_cast<int>(kind)];
         reply.logs =
             std::vector<M_AuctionHouse::Sale>(sales.begin(), sales.begin() + std::min<size_t>(2, sales.size()));
-        if (kind == 4) reply.bidRate.unset();
+        if (kind == kServerWide) reply.bidRate.unset();
         return reply;
     });
     on(M_AuctionHouse::getLogs, [](Player&, std::int64_t kind) {

@@ -174,7 +174,9 @@ M_KLSZ::Challenge replyOf(const reportmaker::Outcome& outcome, std::int64_t gain
     return {.ret = outcome.won ? 2 : 3, .damage = damage, .point = gained, .report = recordOf(outcome)};
 }
 
+// Anyone may follow the event; only an alliance's members fight in it.
 M_KLSZ::Challenge fightBoss(Player& player) {
+    allianceIdOf(player);
     require(running(), SystemOpenError::sysNotOpen);
     Mine& mine = mineOf(player);
     require(mine.bossCooldown <= now(), SystemError::illegalOperation);
@@ -195,6 +197,7 @@ M_KLSZ::Challenge fightBoss(Player& player) {
 }
 
 M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
+    allianceIdOf(player);
     require(running(), SystemOpenError::sysNotOpen);
     require(anyoneById(target).has_value() && target != player.roleId(), SystemError::argument);
     require(allianceOfRole(target) != allianceOfRole(player.roleId()), KLSZError::inSameGuild);
