@@ -229,5 +229,46 @@ TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetai
     EXPECT_EQ(leader->roleId, peer.value());
 }
 
+// A listing's day ends with what it did not trade back with its owner, and the slot free again.
+TEST(StandinRights, AnExpiredListingGivesItsGoodsAndItsPrepaidPriceBack) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    constexpr GoodsId kGrain{132001};
+    constexpr GoodsId kWanted{134002};
+    constexpr GoodsId kXuanjing{100045};
+    const Amount grain = model<BagModel>().getGoodsCountById(kGrain);
+    const Amount xuanjing = model<BagModel>().getGoodsCountById(kXuanjing);
+    game.server().run([&] {
+        M_HomelandTrade::Slot* sold = standin::stallSlotOf(player.roleId(), true, 1);
+        M_HomelandTrade::Slot* wanted = standin::stallSlotOf(player.roleId(), false, 1);
+        ASSERT_TRUE(sold && wanted);
+        ASSERT_EQ(*sold->goodsId, kGrain);
+        ASSERT_EQ(*wanted->goodsId, kWanted);
+        sold->count = 5;
+        sold->expireTime = standin::now() - 1;
+        wanted->expireTime = standin::now() - 1;
+    });
+
+    enterHomeland(game);
+    game.tap("sys_xuanjing/btnShiEr");
+    game.waitFor("sys_exchange_main/unit_paoshang/btnLog");
+    game.tap("sys_exchange_main/nodeTopBar/imgBtn2");
+    game.waitFor("sys_exchange_main/unit_exchange/pnlSellCell1/pnlAdd");
+    game.waitFor("sys_exchange_main/unit_exchange/pnlBuyingCell1/pnlAdd");
+    game.awaitReplies();
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kGrain), grain + 5);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kXuanjing), xuanjing + 2 * 45);
+
+    // Given back once: the slot takes a new listing, and a second look gives nothing more.
+    EXPECT_EQ(ask(game, M_HomelandTrade::putaway,
+                  {.goodsId = kGrain, .count = 2, .index = 1, .friendId = RoleId(player.roleId())})
+                  .code,
+              0);
+    ask(game, M_HomelandTrade::getTradeInfo, RoleId(player.roleId()));
+    game.awaitReplies();
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kGrain), grain + 3);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kXuanjing), xuanjing + 2 * 45);
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -61,9 +61,31 @@ Stall strangerStall(std::int64_t roleId) {
     return stall;
 }
 
+// A role's listing whose day is over leaves its slot, and what it did not trade goes back to the role: the goods
+// unsold, or the price paid in advance for what the order did not get.
+void endListings(std::int64_t owner, Stall& stall) {
+    Player* role = findPlayer(owner);
+    if (!role) return;
+    for (const bool sellShelf : {true, false}) {
+        for (Slot& slot : sellShelf ? stall.sell : stall.buy) {
+            if (!slot.goodsId.has() || slot.expireTime.orElse(0) > now()) continue;
+            const Amount left = slot.count.orElse(0);
+            if (left > 0 && sellShelf) {
+                grant(*role, {{*slot.goodsId, left}});
+            } else if (const TradePriceRow* row = config<TradePriceRow>().find(*slot.goodsId); left > 0 && row) {
+                grant(*role, {{row->resourceId, row->price * left}});
+            }
+            slot = {.index = slot.index};
+        }
+    }
+}
+
 Stall* stallOf(std::int64_t roleId) {
     auto& all = service<Stalls>().byRole;
-    if (const auto found = all.find(roleId); found != all.end()) return &found->second;
+    if (const auto found = all.find(roleId); found != all.end()) {
+        endListings(roleId, found->second);
+        return &found->second;
+    }
     if (!anyoneById(roleId)) return nullptr;
     Stall stall = findStranger(roleId) ? strangerStall(roleId) : Stall{.sell = emptyShelf(), .buy = emptyShelf()};
     return &all.emplace(roleId, std::move(stall)).first->second;
