@@ -99,11 +99,19 @@ TEST(SevenDayNew, ChestsOpenOneAfterAnotherWhenTheDayIsWholeAndTheBarRunsBetween
     EXPECT_EQ(sevenNewChest(7, 1007, progress, whole), SevenNewChest::closed);
 
     struct Bar {
-        int opened, percent, expected;
+        int opened, percent;
+        double expected;
     };
-    for (const Bar& bar : std::vector<Bar>{
-             {0, 0, 0}, {0, 100, 13}, {0, 50, 6}, {2, 50, 33}, {6, 100, 95}, {7, 0, 95}, {7, 100, 95}, {9, 50, 95}}) {
-        EXPECT_EQ(sevenNewBar(bar.opened, bar.percent), bar.expected) << bar.opened << " " << bar.percent;
+    for (const Bar& bar : std::vector<Bar>{{0, 0, 0},
+                                           {0, 100, 13},
+                                           {0, 50, 6.5},
+                                           {2, 50, 33.5},
+                                           {3, 33, 44.62},
+                                           {6, 100, 95},
+                                           {7, 0, 95},
+                                           {7, 100, 95},
+                                           {9, 50, 95}}) {
+        EXPECT_DOUBLE_EQ(sevenNewBar(bar.opened, bar.percent), bar.expected) << bar.opened << " " << bar.percent;
     }
     EXPECT_THAT(
         (std::vector<int>{sevenNewChestLook(1), sevenNewChestLook(2), sevenNewChestLook(3), sevenNewChestLook(4),

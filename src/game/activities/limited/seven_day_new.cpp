@@ -101,13 +101,14 @@ SevenNewChest sevenNewChest(int index, int chest, const SevenNewProgress& progre
     return SevenNewChest::closed;
 }
 
-int sevenNewBar(int opened, int percent) {
+double sevenNewBar(int opened, int percent) {
     static constexpr std::array kMarks{0, 13, 27, 40, 54, 67, 81, 95};
     const int at = std::clamp(opened, 0, kSevenNewDays);
     if (at == kSevenNewDays) return kMarks.back();
     const int from = kMarks[static_cast<std::size_t>(at)];
     const int to = kMarks[static_cast<std::size_t>(at + 1)];
-    return from + (to - from) * std::clamp(percent, 0, 100) / 100;
+    // Between two marks the bar moves by fractions: half of 27 to 40 stands at 33.5.
+    return from + (to - from) * std::clamp(percent, 0, 100) / 100.0;
 }
 
 int sevenNewChestLook(int index) {

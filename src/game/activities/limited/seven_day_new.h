@@ -57,7 +57,7 @@ SevenNewCount sevenNewCount(const std::vector<int>& listed, const std::vector<Se
 enum class SevenNewChest { closed, claimable, opened };
 SevenNewChest sevenNewChest(int index, int chest, const SevenNewProgress& progress, const SevenNewCount& today);
 // The bar's percent under the chests.
-int sevenNewBar(int opened, int percent);
+double sevenNewBar(int opened, int percent);
 // Chests 1 and 2 have the first look, then two by two; the seventh the last.
 int sevenNewChestLook(int index);
 
