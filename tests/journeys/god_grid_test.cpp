@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/text.h"
+#include "game/base/quality.h"
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/stores/bag/bag_model.h"
@@ -144,6 +146,9 @@ TEST(GodGridJourney, OneKeyRisesAsFarAsTheRoleAllows) {
     game.expectText("sys_god_grid_frame/lbl_jieduan", "28级");
     game.tap("sys_god_grid_frame/btn_keyRefine");
     game.expectText("pop_once_god_tupo/lbl_nextLv", "29");
+    // The grid's name in the colour of its quality.
+    const auto& name = dynamic_cast<const Text&>(game.waitFor("pop_once_god_tupo/lbl_name"));
+    EXPECT_EQ(name.getTextColor(), getColorByQuality(model<GodGridModel>().getRecord(1)->quality));
     game.tap("pop_once_god_tupo/btn_aTen");
     game.tap("pop_once_god_tupo/btn_aTen");
     game.expectText("pop_once_god_tupo/lbl_nextLv", "49");

@@ -64,7 +64,8 @@ class PopOnceGodTupo : public View<GodGridArgs> {
         }
         const GodGridRow* row = GodGridModel::getGodGridList().find(_grid);
         text("lbl_name").setString(row ? row->name : "");
-        text("lbl_name").setTextColor(Color::hex(static_cast<int>(GodGridConst::nameColor(grid->quality))));
+        // The item quality's colour, on the dark strip that holds the name.
+        text("lbl_name").setTextColor(getColorByQuality(grid->quality));
         text("lbl_curLv").setString(std::to_string(level()));
         text("lbl_nextLv").setString(std::to_string(target));
         text("lbl_addLv").setString(std::to_string(_added));
