@@ -118,6 +118,7 @@ void TictactoeModel::setJzqInfo(const M_Pvp::Game& game) {
             }
         }
         _opponent = opponent;
+        _cleared = false;
         break;
     }
     for (const auto& [pos, lattice] : *game.chessbrd) {
@@ -145,12 +146,13 @@ void TictactoeModel::setBeginData(const M_Pvp::Begin& begin) {
 }
 
 Camp TictactoeModel::getOccupyTheOffensive() const {
-    if (!_begin || !_opponent) {
+    // A cleared game's opponent is empty rather than missing: neither it nor the one to move has a role.
+    if (!_begin || (!_opponent && !_cleared)) {
         log4ui.error("判断先手数据错误");
         return Camp::enemy;
     }
-    const std::int64_t moving = _begin->roundRole ? _begin->roundRole->value() : 0;
-    return moving == _opponent->roleId.value() ? Camp::enemy : Camp::own;
+    const std::optional<RoleId> opponent = _opponent ? std::optional(_opponent->roleId) : std::nullopt;
+    return _begin->roundRole == opponent ? Camp::enemy : Camp::own;
 }
 
 bool TictactoeModel::isOpponent(std::int64_t roleId) const {
@@ -425,6 +427,7 @@ void TictactoeModel::clearData() {
     const std::int64_t now = serverTime().getTime();
     _begin = TicBegin{.roundEndTime = now, .gameEndTime = now};
     _opponent.reset();
+    _cleared = true;
     _own.clear();
     _lattices.clear();
     _kinds.clear();

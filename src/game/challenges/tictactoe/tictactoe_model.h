@@ -199,6 +199,7 @@ private:
 
     std::optional<TicBegin> _begin;
     std::optional<TicOpponent> _opponent;
+    bool _cleared = false;  // Since clearData(), with no game loaded after it.
     std::map<int, M_Pvp::Lattice> _lattices;
     std::map<int, TictactoeConst::LatticeType> _kinds;
     std::map<ItemId, TicOwnState> _own;
