@@ -218,10 +218,11 @@ TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetai
     EXPECT_EQ(captainExpels(plain), 0);
     EXPECT_EQ(game.server().run([&] { return standin::allianceOfRole(plain.value()); }), 0);
 
-    // Only the leader hands the leadership on.
+    // Only the leader hands the leadership on; the notice is the chief's, whoever leads.
     EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(peer, GuildConst::LEADER)).code, 0);
     before = stateOf(game, guildId);
     EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(self, GuildConst::LEADER)).code, denied);
+    EXPECT_EQ(game.onPeer([&] { return ask(game, M_Guild::modProperties, {.notice = "新领袖有令"}).code; }), denied);
     EXPECT_EQ(stateOf(game, guildId), before);
     const std::vector<standin::AllianceSeat> seats = game.server().run([&] { return standin::seatsOf(guildId); });
     const auto leader = std::ranges::find_if(seats, &standin::AllianceSeat::leader);

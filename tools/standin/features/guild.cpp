@@ -760,9 +760,10 @@ STANDIN_FEATURE(guild) {
                                                      .quality = playerDataOf(player).quality,
                                                      .friendName = roleOf(player).nickname});
     });
+    // What the alliance shows of itself and asks of those who join is the chief's to say.
     on(M_Guild::modProperties, [](Player& player, const M_Guild::Properties& changes) {
         Alliance& alliance = ownAlliance(player);
-        requireChief(player, alliance);
+        require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
         if (changes.notice.has()) alliance.details.notice = changes.notice;
         if (changes.declaration.has()) alliance.details.declaration = changes.declaration;
         if (changes.needFightPt.has()) alliance.details.needFightPt = changes.needFightPt;
