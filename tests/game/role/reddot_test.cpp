@@ -122,19 +122,17 @@ class RuleLog {
 public:
     RuleLog() {
         RedDotRules& rules = redDotRules();
-        const std::pair<ResetRule, const char*> reset[] = {{ResetRule::dungeonRd, "dungeonRd"},
-                                                           {ResetRule::lineupRd, "lineupRd"},
-                                                           {ResetRule::cardComposeRd, "cardComposeRd"}};
-        for (const auto& [rule, name] : reset) rules.reset.add(rule, note(name));
-        const std::pair<GoodsRule, const char*> goods[] = {{GoodsRule::xuanjingCanDoSomethingRd, "xuanjing"},
-                                                           {GoodsRule::duoCanZangRd, "duoCanZangRd"},
-                                                           {GoodsRule::banquetRd, "banquetRd"},
-                                                           {GoodsRule::xianmingRd, "xianmingRd"},
-                                                           {GoodsRule::godGridRd, "godGridRd"},
-                                                           {GoodsRule::sougodRd, "sougodRd"},
-                                                           {GoodsRule::ghostRd, "ghostRd"},
-                                                           {GoodsRule::xuanjingWarehouseDanRd, "warehouse"}};
-        for (const auto& [rule, name] : goods) rules.goods.add(rule, note(name));
+        for (const char* name : {"dungeonRd", "lineupRd", "cardComposeRd"}) rules.reset.replace(name, note(name));
+        rules.lineupReset.replace("lineupRd", note("lineupRd"));
+        const std::pair<const char*, const char*> goods[] = {{"xuanjingCanDoSomethingRd", "xuanjing"},
+                                                             {"duoCanZangRd", "duoCanZangRd"},
+                                                             {"banquetRd", "banquetRd"},
+                                                             {"xianmingRd", "xianmingRd"},
+                                                             {"godGridRd", "godGridRd"},
+                                                             {"sougodRd", "sougodRd"},
+                                                             {"ghostRd", "ghostRd"},
+                                                             {"xuanjingWarehouseDanRd", "warehouse"}};
+        for (const auto& [rule, name] : goods) rules.goods.replace(rule, note(name));
         redDots().EVENT_UPDATE_REDDOT.subscribe(_owner.guard([this] { runs.push_back("sent"); }));
     }
 
@@ -213,6 +211,64 @@ TEST(RedDots, ABurstRunsWhatAnyOfItsEventsAskedForOverAllTheirGoods) {
     EXPECT_EQ(replay(game, dropped), Runs{});
 }
 
+// The game's rules in the order each occasion runs them; a rule that a feature adds later may stand anywhere.
+TEST(RedDots, TheRulesOfEachOccasionRunInTheirOrder) {
+    Game game;
+    const auto known = [](const std::vector<std::string>& order, const Runs& listed) {
+        Runs kept;
+        std::ranges::copy_if(order, std::back_inserter(kept),
+                             [&](const std::string& name) { return std::ranges::count(listed, name) > 0; });
+        return kept;
+    };
+    const Runs startUp{"dungeonRd",
+                       "attachRd",
+                       "taskRd",
+                       "xuanjingTaskRd",
+                       "lilianRd",
+                       "wanHunRd",
+                       "sevenExtraRd",
+                       "monthExtraRd",
+                       "lineupRd",
+                       "xinfaRd",
+                       "weekGiftRd",
+                       "firstFlushRd",
+                       "banquetRd",
+                       "guildMibaoExtRd",
+                       "guildDongZhengRd",
+                       "guildXiQiRd",
+                       "ziweiRd",
+                       "penglaiRd",
+                       "guildRunesExtRd",
+                       "acLimitFuManExRd",
+                       "guildShopExtRd",
+                       "guildLuckyMoneyExtRd",
+                       "guildFenLuRd",
+                       "xuanjingCanDoSomethingRd",
+                       "xianmingRd",
+                       "shopYuRd",
+                       "argueTempRd",
+                       "szrRd",
+                       "runesRecycling",
+                       "tansuoMainRd",
+                       "acZYZHRd",
+                       "aideRd",
+                       "ghostRd",
+                       "vipGiftRd",
+                       "xuanjingXunTaskRd",
+                       "cardShopRd",
+                       "liurenNowRewardRd",
+                       "cardComposeRd",
+                       "sougodRd",
+                       "xuanjingWarehouseDanRd",
+                       "xuanjingFarmlandRd",
+                       "godGridGetYuan"};
+    const Runs tasks{"taskRd", "xuanjingTaskRd", "ziweiRd", "penglaiRd", "lundaoRd", "xuanjingXunTaskRd", "ticRd"};
+    const RedDotRules& rules = redDotRules();
+    EXPECT_EQ(known(rules.startUp.order(), startUp), startUp);
+    EXPECT_EQ(known(rules.taskRefresh.order(), tasks), tasks);
+    EXPECT_EQ(known(rules.reset.order(), kAlways), kAlways);
+}
+
 TEST(RedDots, WithoutTheBanquetRowConsumablesRunTheirOtherRules) {
     Game game;
     dbMgr().replaceTable("banquet_config", "[]");
@@ -230,15 +286,15 @@ TEST(RedDots, ARuleThatFailsKeepsNoneOfTheOthersFromRunning) {
     game.wait(1);
     RuleLog log;
     const auto fails = [] { throw std::runtime_error("broken rule"); };
-    redDotRules().reset.add(ResetRule::dungeonRd, fails);
-    redDotRules().goods.add(GoodsRule::xuanjingCanDoSomethingRd, fails);
+    redDotRules().reset.replace("dungeonRd", fails);
+    redDotRules().goods.replace("xuanjingCanDoSomethingRd", fails);
     ExpectedFaults faults;
     ctrl<RedDotCtrl>().requestReset(std::vector{kPill});
     game.wait(1);
     EXPECT_EQ(log.runs, (Runs{"lineupRd", "cardComposeRd", "xianmingRd", "godGridRd", "sougodRd", "sent"}));
 
     log.runs.clear();
-    redDotRules().reset.add(ResetRule::lineupRd, fails);
+    redDotRules().lineupReset.replace("lineupRd", fails);
     ctrl<RedDotCtrl>().requestReset({}, true);
     game.wait(1);
     EXPECT_EQ(log.runs, Runs{});

@@ -95,7 +95,7 @@ bool acZYZHBeforeVisible() {
 }
 
 void installActivityRedDots() {
-    redDotRules().startUp.add(StartRule::acZYZHRd, [] { acZYZHRd(); });
+    redDotRules().startUp.add({.name = "acZYZHRd", .rank = 310}, [] { acZYZHRd(); });
     redDotRules().onDaily(kShareAct, [] { acShareRd(); });
     redDotRules().watch([] {
         // A hub tab whose activity has no rule of its own is lit while one of its rows waits to be claimed.

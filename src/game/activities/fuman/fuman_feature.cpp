@@ -56,7 +56,7 @@ void cleanAcLimitFuManExRd() {
 
 void installFuMan() {
     registerCtrl<FumanCtrl>("fuman");
-    redDotRules().startUp.add(StartRule::acLimitFuManExRd, [] {
+    redDotRules().startUp.add({.name = "acLimitFuManExRd", .rank = 200}, [] {
         const ActivityModel& acts = model<ActivityModel>();
         const std::optional<std::int64_t> playEnd = fumanPlayEnd(acts.getActConfigById(kFuman));
         const bool playing = acts.getLimitDataById(kFuman) && playEnd && serverTime().getTime() < *playEnd;

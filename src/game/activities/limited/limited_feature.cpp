@@ -103,8 +103,8 @@ void packDispatch(int actId) {
 }  // namespace
 
 void installLimited() {
-    redDotRules().startUp.add(StartRule::sevenExtraRd, [] { sevenExtraRd(); });
-    redDotRules().startUp.add(StartRule::monthExtraRd, [] { monthExtraRd(); });
+    redDotRules().startUp.add({.name = "sevenExtraRd", .rank = 70}, [] { sevenExtraRd(); });
+    redDotRules().startUp.add({.name = "monthExtraRd", .rank = 80}, [] { monthExtraRd(); });
     installLimitedDots();
     installDiscountDots();
     RedDotRules& rules = redDotRules();

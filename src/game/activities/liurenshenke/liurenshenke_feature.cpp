@@ -77,7 +77,7 @@ void clearLiurenNowRewardRd() {
 
 void installLiurenshenke() {
     registerCtrl<LiurenCtrl>("liurenshenke");
-    redDotRules().startUp.add(StartRule::liurenNowRewardRd, [] { liurenNowRewardRd(); });
+    redDotRules().startUp.add({.name = "liurenNowRewardRd", .rank = 370}, [] { liurenNowRewardRd(); });
     redDotRules().onLimit(kLiuren, [] {
         liurenTaskRewardRd();
         liurenNowRewardRd();

@@ -23,7 +23,7 @@ void vipGiftRd() {
 }  // namespace
 
 void installRechargeRedDots() {
-    redDotRules().startUp.add(StartRule::vipGiftRd, [] { vipGiftRd(); });
+    redDotRules().startUp.add({.name = "vipGiftRd", .rank = 340}, [] { vipGiftRd(); });
     redDotRules().watch([] { model<RechargeModel>().EVENT_VIP_UPDATE.subscribe([] { vipGiftRd(); }); });
 }
 

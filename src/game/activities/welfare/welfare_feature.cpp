@@ -90,8 +90,8 @@ void cleanWeekGiftRd() {
 }
 
 void installWelfare() {
-    redDotRules().startUp.add(StartRule::weekGiftRd, [] { weekGiftRd(); });
-    redDotRules().startUp.add(StartRule::firstFlushRd, [] {
+    redDotRules().startUp.add({.name = "weekGiftRd", .rank = 110}, [] { weekGiftRd(); });
+    redDotRules().startUp.add({.name = "firstFlushRd", .rank = 120}, [] {
         acFirstFlushRd();
         acTwoFlushRd();
     });

@@ -55,7 +55,7 @@ void addOwnPlays() {
 void installAide() {
     registerCtrl<AideCtrl>("aide");
     addOwnPlays();
-    redDotRules().startUp.add(StartRule::aideRd, [] { aideRd(); });
+    redDotRules().startUp.add({.name = "aideRd", .rank = 320}, [] { aideRd(); });
     redDotRules().onSwitch(sys_aide_main, [] { clearAideRd(); });
 }
 

@@ -47,8 +47,8 @@ void installFuben() {
     ctrl<JumpCtrl>().addJumpTarget(sys_fuben,
                                    [](const JumpParam& param) { return ChapterMapArgs{ChapterId(param.chapterId)}; });
 
-    redDotRules().startUp.add(StartRule::dungeonRd, [] { dungeonRd(); });
-    redDotRules().reset.add(ResetRule::dungeonRd, [] { dungeonRd(); });
+    redDotRules().startUp.add({.name = "dungeonRd", .rank = 10}, [] { dungeonRd(); });
+    redDotRules().reset.add({.name = "dungeonRd", .rank = 10}, [] { dungeonRd(); });
     redDotRules().onSwitch(sys_fuben, [] {
         dungeonRd();
         redDots().sendUpEvent();

@@ -55,7 +55,7 @@ void cleanArgueTempRd() {
 
 void installArenaRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::argueTempRd, [] { argueRd(); });
+    rules.startUp.add({.name = "argueTempRd", .rank = 270}, [] { argueRd(); });
     rules.onSwitch(sys_argue_main.name, [] {
         cleanArgueTempRd();
         redDots().sendUpEvent();

@@ -64,7 +64,8 @@ void installCanZhangRedDots() {
     RedDotRules& rules = redDotRules();
     rules.onSwitch(sys_canzhang.name, [] { cleanCanzhangExRed(); });
     addLilianRd(kTrialsHubPlace, [] { return duoCanZangRd(false); });
-    rules.goods.add(GoodsRule::duoCanZangRd, [] { duoCanZangRd(true); });
+    rules.goods.add({GoodsType::DAOFA, GoodsType::DAOFAEXP, GoodsType::LACKCHAPTER},
+                    {.name = "duoCanZangRd", .rank = 20}, [] { duoCanZangRd(true); });
     rules.afterTrackPoints([] { duoCanZangRd(true); });
     rules.watch([] {
         model<CanZhangModel>().EVENT_UPDATE.subscribe([] { duoCanZangRd(true); });

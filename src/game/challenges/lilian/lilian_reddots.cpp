@@ -74,7 +74,7 @@ void setEntryMark(int position, std::string_view name, int value) {
 void installLilianRedDots() {
     RedDotRules& rules = redDotRules();
     rules.cleanLilianExRed = [](int position) { cleanLilianExRed(position); };
-    rules.startUp.add(StartRule::lilianRd, [] { lilianRd(); });
+    rules.startUp.add({.name = "lilianRd", .rank = 50}, [] { lilianRd(); });
     // The hub asks each mode, and the debate, as it opens.
     rules.onSwitch(sys_lilian.name, [] {
         for (int place = 1; place < LilianConst::kDebateNumber; ++place) lilianRd(place);

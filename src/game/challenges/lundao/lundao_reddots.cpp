@@ -34,7 +34,7 @@ bool lundaoRd(bool isup) {
 
 void installLunDaoRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.taskRefresh.add(TaskRule::lundaoRd, [] { lundaoRd(true); });
+    rules.taskRefresh.add({.name = "lundaoRd", .rank = 50}, [] { lundaoRd(true); });
     rules.watch([] { model<LunDaoModel>().EVENT_LUNDAO_UPDATA.subscribe([] { lundaoRd(true); }); });
 }
 

@@ -77,8 +77,8 @@ bool penglaiRd(bool full) {
 void installPenglaiRedDots() {
     addLilianRd(kTrialsHubPlace, [] { return penglaiRd(false); });
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::penglaiRd, [] { penglaiRd(true); });
-    rules.taskRefresh.add(TaskRule::penglaiRd, [] { penglaiRd(true); });
+    rules.startUp.add({.name = "penglaiRd", .rank = 180}, [] { penglaiRd(true); });
+    rules.taskRefresh.add({.name = "penglaiRd", .rank = 40}, [] { penglaiRd(true); });
     rules.onSwitch(sys_penglaixianyu.name, [] {
         cleanPenglaiTempRd();
         redDots().sendUpEvent();

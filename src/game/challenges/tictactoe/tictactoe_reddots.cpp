@@ -54,7 +54,7 @@ bool ticRd() {
 void installTictactoeRedDots() {
     addLilianRd(kTrialsHubPlace, [] { return ticRd(); });
     RedDotRules& rules = redDotRules();
-    rules.taskRefresh.add(TaskRule::ticRd, [] { ticRd(); });
+    rules.taskRefresh.add({.name = "ticRd", .rank = 70}, [] { ticRd(); });
     rules.watch([] {
         ctrl<TictactoeCtrl>().getJZQData();
         model<TictactoeModel>().UPDATE_ATTAINMENT.subscribe([] { ticRd(); });

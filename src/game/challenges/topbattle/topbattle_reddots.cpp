@@ -74,7 +74,7 @@ bool topBattleRd() {
 void installTopBattleRedDots() {
     addLilianRd(kTrialsHubPlace, [] { return topBattleRd(); });
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::szrRd, [] { topBattleRd(); });
+    rules.startUp.add({.name = "szrRd", .rank = 280}, [] { topBattleRd(); });
     rules.watch([] {
         ctrl<SanzhenrongCtrl>().reqSZRData();
         model<SanzhenrongModel>().EVENT_REWARD.subscribe([] { topBattleRd(); });

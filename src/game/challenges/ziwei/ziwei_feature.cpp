@@ -91,8 +91,8 @@ void installZiwei() {
                                .icon = "res/csbimages/main_icon/6525.png",
                                .gate = BubbleGate{"btnLilian5", std::string(sys_ziwei_main.name)}});
     RedDotRules& rules = redDotRules();
-    rules.taskRefresh.add(TaskRule::ziweiRd, [] { ziweiRd(true); });
-    rules.startUp.add(StartRule::ziweiRd, [] { ziweiRd(true); });
+    rules.taskRefresh.add({.name = "ziweiRd", .rank = 30}, [] { ziweiRd(true); });
+    rules.startUp.add({.name = "ziweiRd", .rank = 170}, [] { ziweiRd(true); });
     rules.onSwitch(sys_ziwei_main.name, [] {
         redDotRules().cleanLilianExRed(kTrialsHubPlace);
         if (redDots().isAutoUpWin(sys_ziwei_main.name)) redDots().sendUpEvent();

@@ -124,9 +124,9 @@ void cardComposeTimeLogic(std::int64_t seconds) {
 
 void installCardRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::cardShopRd, [] { cardShopRd(); });
-    rules.startUp.add(StartRule::cardComposeRd, [] { cardComposeRd(); });
-    rules.reset.add(ResetRule::cardComposeRd, [] { cardComposeRd(); });
+    rules.startUp.add({.name = "cardShopRd", .rank = 360}, [] { cardShopRd(); });
+    rules.startUp.add({.name = "cardComposeRd", .rank = 380}, [] { cardComposeRd(); });
+    rules.reset.add({.name = "cardComposeRd", .rank = 30}, [] { cardComposeRd(); });
     rules.onSwitch("pop_card_shop", [] { clearCardShopRd(); });
     rules.watch([] {
         CardModel& forge = model<CardModel>();

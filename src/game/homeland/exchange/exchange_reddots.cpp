@@ -38,8 +38,8 @@ bool isTongShangRed() {
 
 void installExchangeRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::xuanjingXunTaskRd, [] { xuanjingXunTaskRd(); });
-    rules.taskRefresh.add(TaskRule::xuanjingXunTaskRd, [] { xuanjingXunTaskRd(); });
+    rules.startUp.add({.name = "xuanjingXunTaskRd", .rank = 350}, [] { xuanjingXunTaskRd(); });
+    rules.taskRefresh.add({.name = "xuanjingXunTaskRd", .rank = 60}, [] { xuanjingXunTaskRd(); });
 }
 
 }  // namespace cloudstep

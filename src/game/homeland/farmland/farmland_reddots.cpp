@@ -70,7 +70,7 @@ void xuanjingFarmlandRd(const M_Homeland::SeededGodFarm* reply) {
 
 void installFarmLandRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::xuanjingFarmlandRd, [] { xuanjingFarmlandRd(); });
+    rules.startUp.add({.name = "xuanjingFarmlandRd", .rank = 410}, [] { xuanjingFarmlandRd(); });
     rules.watch([] {
         FarmLandModel& farmland = model<FarmLandModel>();
         farmland.EVENT_PLANT_SUCCESS.subscribe([] { xuanjingFarmlandRd(); });

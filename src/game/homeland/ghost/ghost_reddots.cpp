@@ -47,8 +47,8 @@ void cleanGhostRd(int tab) {
 
 void installGhostRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.goods.add(GoodsRule::ghostRd, [] { ghostRd(); });
-    rules.startUp.add(StartRule::ghostRd, [] { ghostRd(); });
+    rules.goods.add({GoodsType::GHOST}, {.name = "ghostRd", .rank = 70}, [] { ghostRd(); });
+    rules.startUp.add({.name = "ghostRd", .rank = 330}, [] { ghostRd(); });
     rules.watch([] {
         model<GhostModel>().EVENT_GHOST_UPDATA.subscribe([] { ghostRd(); });
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo&) { ghostRd(); });

@@ -211,16 +211,19 @@ void clearQyRewardRd() {
 
 void installXuanJingRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::xuanjingTaskRd, [] {
+    rules.startUp.add({.name = "xuanjingTaskRd", .rank = 40}, [] {
         taskRd();
         shopRd();
     });
-    rules.taskRefresh.add(TaskRule::xuanjingTaskRd, [] { taskRd(); });
-    rules.startUp.add(StartRule::xuanjingWarehouseDanRd, [] { xuanjingWarehouseDanRd(); });
-    rules.goods.add(GoodsRule::xuanjingWarehouseDanRd, [] { xuanjingWarehouseDanRd(); });
-    rules.startUp.add(StartRule::xuanjingCanDoSomethingRd, [] { xuanjingCanDoSomethingRd(); });
-    rules.startUp.add(StartRule::tansuoMainRd, [] { tansuoMainRd(); });
-    rules.goods.add(GoodsRule::xuanjingCanDoSomethingRd, [] { xuanjingCanDoSomethingRd(); });
+    rules.taskRefresh.add({.name = "xuanjingTaskRd", .rank = 20}, [] { taskRd(); });
+    rules.startUp.add({.name = "xuanjingWarehouseDanRd", .rank = 400}, [] { xuanjingWarehouseDanRd(); });
+    rules.goods.add({GoodsType::PILLDETAILS}, {.name = "xuanjingWarehouseDanRd", .rank = 80},
+                    [] { xuanjingWarehouseDanRd(); });
+    rules.startUp.add({.name = "xuanjingCanDoSomethingRd", .rank = 240}, [] { xuanjingCanDoSomethingRd(); });
+    rules.startUp.add({.name = "tansuoMainRd", .rank = 300}, [] { tansuoMainRd(); });
+    rules.goods.add({GoodsType::ZHOUFANG, GoodsType::CONSUME, GoodsType::SEED, GoodsType::PILLSTUFF, GoodsType::WINE,
+                     GoodsType::WINESTUFF},
+                    {.name = "xuanjingCanDoSomethingRd", .rank = 10}, [] { xuanjingCanDoSomethingRd(); });
     rules.watch([] {
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {
             if (!info.numberType.has()) return;

@@ -33,8 +33,8 @@ void taskRd() {
 }  // namespace
 
 void installTaskRedDots() {
-    redDotRules().startUp.add(StartRule::taskRd, [] { taskRd(); });
-    redDotRules().taskRefresh.add(TaskRule::taskRd, [] { taskRd(); });
+    redDotRules().startUp.add({.name = "taskRd", .rank = 30}, [] { taskRd(); });
+    redDotRules().taskRefresh.add({.name = "taskRd", .rank = 10}, [] { taskRd(); });
     redDotRules().watch([] {
         model<TaskModel>().EVENT_DAILY_TASK.subscribe([] { redDots().updateDataAllTask(); });
         model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { redDots().updateDataAllTask(); });

@@ -36,8 +36,8 @@ void shopYuRd() {
 }  // namespace
 
 void installShopRedDots() {
-    redDotRules().startUp.add(StartRule::wanHunRd, [] { wanHunRd(); });
-    redDotRules().startUp.add(StartRule::shopYuRd, [] { shopYuRd(); });
+    redDotRules().startUp.add({.name = "wanHunRd", .rank = 60}, [] { wanHunRd(); });
+    redDotRules().startUp.add({.name = "shopYuRd", .rank = 260}, [] { shopYuRd(); });
 }
 
 void cleanWanHunRd() {

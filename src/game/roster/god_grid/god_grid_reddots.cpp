@@ -109,8 +109,8 @@ void godGridGetYuan() {
 
 void installGodGridRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.goods.add(GoodsRule::godGridRd, [] { godGridRd(); });
-    rules.startUp.add(StartRule::godGridGetYuan, [] { godGridGetYuan(); });
+    rules.goods.add({GoodsType::CONSUME, GoodsType::XIANYUAN}, {.name = "godGridRd", .rank = 50}, [] { godGridRd(); });
+    rules.startUp.add({.name = "godGridGetYuan", .rank = 420}, [] { godGridGetYuan(); });
     rules.watch([] {
         model<GodGridModel>().EVENT_GOD_GRID_UP.subscribe([](const GodGridUp&) { godGridRd(); });
         model<RoleModel>().EVENT_RES_INFO_CHANGED.subscribe([](const M_Role::SynResInfo&) { godGridRd(); });

@@ -149,8 +149,9 @@ void lineupRd() {
 }
 
 void installLineupRedDots() {
-    redDotRules().startUp.add(StartRule::lineupRd, [] { lineupRd(); });
-    redDotRules().reset.add(ResetRule::lineupRd, [] { lineupRd(); });
+    redDotRules().startUp.add({.name = "lineupRd", .rank = 90}, [] { lineupRd(); });
+    redDotRules().reset.add({.name = "lineupRd", .rank = 20}, [] { lineupRd(); });
+    redDotRules().lineupReset.add({.name = "lineupRd", .rank = 10}, [] { lineupRd(); });
     redDotRules().watch([] { watchLineup(); });
 }
 

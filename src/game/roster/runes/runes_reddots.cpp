@@ -18,7 +18,7 @@ void runesRecycling() {
 }  // namespace
 
 void installRunesRedDots() {
-    redDotRules().startUp.add(StartRule::runesRecycling, [] { runesRecycling(); });
+    redDotRules().startUp.add({.name = "runesRecycling", .rank = 290}, [] { runesRecycling(); });
 }
 
 void cleanRunesRecycling() {

@@ -27,8 +27,8 @@ void sougodRd() {
 }
 
 void installRedDots() {
-    redDotRules().startUp.add(StartRule::sougodRd, [] { sougodRd(); });
-    redDotRules().goods.add(GoodsRule::sougodRd, [] { sougodRd(); });
+    redDotRules().startUp.add({.name = "sougodRd", .rank = 390}, [] { sougodRd(); });
+    redDotRules().goods.add({GoodsType::CONSUME}, {.name = "sougodRd", .rank = 60}, [] { sougodRd(); });
     redDotRules().watch([] {
         model<SougodModel>().EVENT_COUNT_CHANGE.subscribe([] { sougodRd(); });
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {

@@ -30,8 +30,8 @@ void xianmingRd() {
 
 void installXianmingRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::xianmingRd, [] { xianmingRd(); });
-    rules.goods.add(GoodsRule::xianmingRd, [] { xianmingRd(); });
+    rules.startUp.add({.name = "xianmingRd", .rank = 250}, [] { xianmingRd(); });
+    rules.goods.add({GoodsType::CONSUME}, {.name = "xianmingRd", .rank = 40}, [] { xianmingRd(); });
     rules.watch([] {
         model<RoleModel>().EVENT_ROLE_DATA_CHANGED.subscribe([](const RoleDetail&) { xianmingRd(); });
         // A promotion changes the rank before the next role detail comes.

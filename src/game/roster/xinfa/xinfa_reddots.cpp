@@ -27,11 +27,11 @@ void xinfaRd() {
 }
 
 void installXinFaRedDots() {
-    redDotRules().startUp.add(StartRule::xinfaRd, [] { xinfaRd(); });
+    redDotRules().startUp.add({.name = "xinfaRd", .rank = 100}, [] { xinfaRd(); });
     redDotRules().watch([] {
         model<XinFaModel>().EVENT_XINFA_UPDAT.subscribe([] {
             xinfaRd();
-            redDotRules().reset.run(ResetRule::lineupRd);
+            redDotRules().lineupReset.run();
         });
     });
 }

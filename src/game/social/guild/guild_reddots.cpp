@@ -53,7 +53,7 @@ void cleanGuildRunesExtRd() {
 }
 
 void installGuildRedDots() {
-    redDotRules().startUp.add(StartRule::guildRunesExtRd, [] { guildRunesExtRd(); });
+    redDotRules().startUp.add({.name = "guildRunesExtRd", .rank = 190}, [] { guildRunesExtRd(); });
     redDotRules().watch([] { model<GuildModel>().EVENT_UPDATE_GUILD.subscribe([] { guildRd(); }); });
 }
 

@@ -36,7 +36,7 @@ void installGuildDongzheng() {
     resultUnits().victory.add(GAME_TYPED::DONGZHENG, unit_dongzheng_win);
     resultUnits().defeat.add(GAME_TYPED::DONGZHENG, unit_dongzheng_win);
     service<GuildHooks>().bossCampaignToday = [] { return std::optional(DongzhengModel::isGuildDzShowTime()); };
-    redDotRules().startUp.add(StartRule::guildDongZhengRd, [] { guildDongZhengRd(); });
+    redDotRules().startUp.add({.name = "guildDongZhengRd", .rank = 150}, [] { guildDongZhengRd(); });
     redDotRules().watch([] {
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo&) { guildDongZhengRd(); });
         model<DongzhengModel>().EVENT_DZZG.subscribe([] { guildDongZhengRd(); });

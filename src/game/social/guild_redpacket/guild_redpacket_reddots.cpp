@@ -56,7 +56,7 @@ void cleanGuildLuckyMoneyExtRd() {
 
 void addGuildRedPacketRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::guildLuckyMoneyExtRd, [] { guildLuckyMoneyExtRd(); });
+    rules.startUp.add({.name = "guildLuckyMoneyExtRd", .rank = 220}, [] { guildLuckyMoneyExtRd(); });
     rules.onSwitch(sys_guild_red.name, [] {
         cleanGuildLuckyMoneyExtRd();
         if (redDots().isAutoUpWin(sys_guild_red.name)) redDots().sendUpEvent();

@@ -48,7 +48,7 @@ void guildFenLuRd() {
 void installGuildSalary() {
     addGuildRdPart(GuildRdPart::salary, [] { guildFengluRd(); });
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::guildFenLuRd, [] { guildFenLuRd(); });
+    rules.startUp.add({.name = "guildFenLuRd", .rank = 230}, [] { guildFenLuRd(); });
     rules.onSwitch(sys_guild_fenglu, [] {
         guildFenLuRd();
         if (redDots().isAutoUpWin(sys_guild_fenglu.name)) redDots().sendUpEvent();

@@ -29,7 +29,7 @@ void cleanGuildShopExtRd() {
 
 void installGuildShop() {
     registerCtrl<GuildShopCtrl>("guildShop");
-    redDotRules().startUp.add(StartRule::guildShopExtRd, [] { guildShopExtRd(); });
+    redDotRules().startUp.add({.name = "guildShopExtRd", .rank = 210}, [] { guildShopExtRd(); });
     redDotRules().onSwitch(sys_guild_shop, [] { cleanGuildShopExtRd(); });
 }
 

@@ -56,7 +56,7 @@ void clearGuildMibaoExtRd() {
 
 void addGuildTreasureRedDots() {
     RedDotRules& rules = redDotRules();
-    rules.startUp.add(StartRule::guildMibaoExtRd, [] { guildMibaoExtRd(); });
+    rules.startUp.add({.name = "guildMibaoExtRd", .rank = 140}, [] { guildMibaoExtRd(); });
     rules.afterTrackPoints([] { guildMibaoTimesRd(); });
     rules.onSwitch(pop_mibao_main.name, [] { clearGuildMibaoExtRd(); });
     rules.watch([] {

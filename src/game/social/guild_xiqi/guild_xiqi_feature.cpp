@@ -54,7 +54,7 @@ void installGuildXiqi() {
         model<XiQiModel>().setOnsynData(std::nullopt);
         viewMgr().closeUI("pop_xiqi_invade1");
     });
-    redDotRules().startUp.add(StartRule::guildXiQiRd, [] { guildXiQiRd(); });
+    redDotRules().startUp.add({.name = "guildXiQiRd", .rank = 160}, [] { guildXiQiRd(); });
     redDotRules().watch([] {
         model<XiQiModel>().EVENT_GET_REWARD.subscribe([] { guildXiQiRd(); });
         model<XiQiModel>().EVENT_UPDATA_BRANCH.subscribe([] { guildXiQiRd(); });

@@ -27,7 +27,7 @@ void onNewMail(const Mail& mail) {
 }  // namespace
 
 void installMailRedDots() {
-    redDotRules().startUp.add(StartRule::attachRd, [] { attachRd(); });
+    redDotRules().startUp.add({.name = "attachRd", .rank = 20}, [] { attachRd(); });
     redDotRules().watch([] {
         MailModel& mails = model<MailModel>();
         mails.EVENT_ADD_MAIL.subscribe([](const Mail& mail) { onNewMail(mail); });

@@ -17,34 +17,18 @@ namespace {
 
 constexpr double kBurstSeconds = 0.5;
 
-// The rules of the changed goods of each type, in the order in which the types are taken. Resources, equipment and
-// disciples have none; consumables go by whether the banquet wine is among them.
-struct GoodsRoute {
-    GoodsType type;
-    std::optional<GoodsRule> rule;
+// The order in which the types of changed goods are taken. Resources, equipment and disciples have no rules; a type
+// that is not listed comes after these, by its number.
+constexpr GoodsType kGoodsOrder[] = {
+    GoodsType::ZHOUFANG, GoodsType::RES,       GoodsType::EQUIP,       GoodsType::DISCIPLE, GoodsType::DAOFA,
+    GoodsType::CONSUME,  GoodsType::DAOFAEXP,  GoodsType::LACKCHAPTER, GoodsType::SEED,     GoodsType::PILLSTUFF,
+    GoodsType::WINE,     GoodsType::WINESTUFF, GoodsType::XIANYUAN,    GoodsType::GHOST,    GoodsType::PILLDETAILS,
 };
-constexpr GoodsRoute kGoodsRoutes[] = {
-    {GoodsType::ZHOUFANG, GoodsRule::xuanjingCanDoSomethingRd},
-    {GoodsType::DAOFA, GoodsRule::duoCanZangRd},
-    {GoodsType::CONSUME, std::nullopt},
-    {GoodsType::DAOFAEXP, GoodsRule::duoCanZangRd},
-    {GoodsType::LACKCHAPTER, GoodsRule::duoCanZangRd},
-    {GoodsType::SEED, GoodsRule::xuanjingCanDoSomethingRd},
-    {GoodsType::PILLSTUFF, GoodsRule::xuanjingCanDoSomethingRd},
-    {GoodsType::WINE, GoodsRule::xuanjingCanDoSomethingRd},
-    {GoodsType::WINESTUFF, GoodsRule::xuanjingCanDoSomethingRd},
-    {GoodsType::XIANYUAN, GoodsRule::godGridRd},
-    {GoodsType::GHOST, GoodsRule::ghostRd},
-    {GoodsType::PILLDETAILS, GoodsRule::xuanjingWarehouseDanRd},
-};
-constexpr GoodsRule kConsumeRules[] = {GoodsRule::xuanjingCanDoSomethingRd, GoodsRule::xianmingRd, GoodsRule::godGridRd,
-                                       GoodsRule::sougodRd};
 
-std::optional<GoodsId> banquetGoods() {
-    const BanquetRow* row = config<BanquetRow>().find(1);
-    if (row && !row->needGood.empty()) return GoodsId(row->needGood.front());
-    log4red.error("banquet_config 缺少第1行的宴会酒");
-    return std::nullopt;
+size_t placeOf(GoodsType type) {
+    const auto* listed = std::ranges::find(kGoodsOrder, type);
+    return listed == std::end(kGoodsOrder) ? std::size(kGoodsOrder) + static_cast<size_t>(type)
+                                           : static_cast<size_t>(listed - std::begin(kGoodsOrder));
 }
 
 // Every pack of track points goes to the log whole, as it came.
@@ -139,7 +123,7 @@ void RedDotCtrl::requestReset(std::optional<RedDotRules::GoodsIds> changedGoods,
 void RedDotCtrl::resetRedDot(const Burst& burst) {
     const double started = service<Clock>().nowMs();
     const RedDotRules& rules = redDotRules();
-    if (burst.lineupOnly) return rules.reset.run(ResetRule::lineupRd);
+    if (burst.lineupOnly) return rules.lineupReset.run();
     rules.reset.run();
     if (!burst.changedGoods) return;
     runGoodsRules(*burst.changedGoods);
@@ -148,22 +132,15 @@ void RedDotCtrl::resetRedDot(const Burst& burst) {
 }
 
 void RedDotCtrl::runGoodsRules(const RedDotRules::GoodsIds& changedGoods) {
-    std::map<GoodsType, RedDotRules::GoodsIds> byType;
+    std::map<size_t, std::pair<GoodsType, RedDotRules::GoodsIds>> byType;
     for (const GoodsId goodsId : changedGoods) {
-        if (const GoodsRow* row = config<GoodsRow>().find(goodsId)) byType[row->goodsType].push_back(goodsId);
+        const GoodsRow* row = config<GoodsRow>().find(goodsId);
+        if (!row) continue;
+        auto& [type, goods] = byType[placeOf(row->goodsType)];
+        type = row->goodsType;
+        goods.push_back(goodsId);
     }
-    const RuleList<GoodsRule>& rules = redDotRules().goods;
-    for (const GoodsRoute& route : kGoodsRoutes) {
-        const auto changed = byType.find(route.type);
-        if (changed == byType.end()) continue;
-        if (route.rule) {
-            rules.run(*route.rule);
-        } else if (const auto banquet = banquetGoods(); banquet && std::ranges::count(changed->second, *banquet)) {
-            rules.run(GoodsRule::banquetRd);
-        } else {
-            for (const GoodsRule rule : kConsumeRules) rules.run(rule);
-        }
-    }
+    for (const auto& [place, changed] : byType) redDotRules().goods.run(changed.first, changed.second);
 }
 
 }  // namespace cloudstep

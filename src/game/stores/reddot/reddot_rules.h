@@ -1,10 +1,16 @@
-// When the features' red-dot rules run. A feature registers its own from install():
+// When the features' red-dot rules run. A feature registers its own from install(), each with its name and its rank
+// on that occasion:
 //
-//     redDotRules().startUp.add(StartRule::taskRd, [] { taskRd(); });
+//     redDotRules().startUp.add({.name = "taskRd", .rank = 30}, [] { taskRd(); });
+//     redDotRules().goods.add({GoodsType::GHOST}, {.name = "ghostRd", .rank = 70}, [] { ghostRd(); });
 //     redDotRules().watch([] { model<TaskModel>().EVENT_DAILY_TASK.subscribe([] { taskRd(); }); });
+//
+// The rules of an occasion run by rank, lowest first, and those of one rank in the order they were added. The
+// features' ranks step by 10, so that a new rule finds room between any two without moving the others.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,88 +21,70 @@
 
 namespace cloudstep {
 
-// The rules of each occasion, in the order in which they run.
-enum class StartRule {
-    dungeonRd,
-    attachRd,
-    taskRd,
-    xuanjingTaskRd,
-    lilianRd,
-    wanHunRd,
-    sevenExtraRd,
-    monthExtraRd,
-    lineupRd,
-    xinfaRd,
-    weekGiftRd,
-    firstFlushRd,
-    banquetRd,
-    guildMibaoExtRd,
-    guildDongZhengRd,
-    guildXiQiRd,
-    ziweiRd,
-    penglaiRd,
-    guildRunesExtRd,
-    acLimitFuManExRd,
-    guildShopExtRd,
-    guildLuckyMoneyExtRd,
-    guildFenLuRd,
-    xuanjingCanDoSomethingRd,
-    xianmingRd,
-    shopYuRd,
-    argueTempRd,
-    szrRd,
-    runesRecycling,
-    tansuoMainRd,
-    acZYZHRd,
-    aideRd,
-    ghostRd,
-    vipGiftRd,
-    xuanjingXunTaskRd,
-    cardShopRd,
-    liurenNowRewardRd,
-    cardComposeRd,
-    sougodRd,
-    xuanjingWarehouseDanRd,
-    xuanjingFarmlandRd,
-    godGridGetYuan
+struct RuleRank {
+    std::string_view name;
+    int rank = 0;
 };
-enum class ResetRule { dungeonRd, lineupRd, cardComposeRd };
-// The rules that a burst of bag changes reruns by the types of the goods it named.
-enum class GoodsRule {
-    xuanjingCanDoSomethingRd,
-    duoCanZangRd,
-    banquetRd,
-    xianmingRd,
-    godGridRd,
-    sougodRd,
-    ghostRd,
-    xuanjingWarehouseDanRd
-};
-enum class TaskRule { taskRd, xuanjingTaskRd, ziweiRd, penglaiRd, lundaoRd, xuanjingXunTaskRd, ticRd };
 
-template <class Order>
+// The rules of one occasion.
 class RuleList {
 public:
-    void add(Order order, Callback<> rule) { _rules[order] = std::move(rule); }
-    // One rule that fails does not keep the others from running. A rule that no feature built yet is skipped.
-    void run(Order order) const;
+    // A rule added again under its name takes its new place.
+    void add(RuleRank place, Callback<> rule);
+    // Puts another rule in the place of the one of that name, which must be there.
+    void replace(std::string_view name, Callback<> rule);
+    // One rule that fails does not keep the others from running. A rule that no feature built is skipped.
+    void run(std::string_view name) const;
     void run() const;
+    // The names of the rules in the order they run.
+    std::vector<std::string> order() const;
 
 private:
-    std::map<Order, Callback<>> _rules;
+    struct Rule {
+        int rank = 0;
+        std::string name;
+        Callback<> run;
+    };
+    std::vector<Rule> _rules;  // By rank, and by arrival within a rank.
+};
+
+// The rules that a burst of bag changes reruns by the types of the goods it named. The types are taken in the order
+// that the red-dot controller keeps; the rules of one type by rank.
+class GoodsRules {
+public:
+    using GoodsIds = std::vector<GoodsId>;
+
+    // Runs once for each of the types that the burst named.
+    void add(std::initializer_list<GoodsType> types, RuleRank place, Callback<> rule);
+    // Runs alone for that type, in place of its other rules, when `takes` holds for the changed goods of the type.
+    void addInstead(GoodsType type, RuleRank place, std::function<bool(const GoodsIds&)> takes, Callback<> rule);
+    void replace(std::string_view name, Callback<> rule);
+    void run(GoodsType type, const GoodsIds& changed) const;
+
+private:
+    struct Rule {
+        std::vector<GoodsType> types;
+        int rank = 0;
+        std::string name;
+        Callback<> run;
+        std::function<bool(const GoodsIds&)> takes;  // Only for a rule that stands in for the others.
+    };
+    std::vector<Rule> _rules;
 };
 
 class RedDotRules {
 public:
-    using GoodsIds = std::vector<GoodsId>;
+    using GoodsIds = GoodsRules::GoodsIds;
 
     // Once, when the server's track points arrive.
-    RuleList<StartRule> startUp;
+    RuleList startUp;
     // After a burst of bag changes, and when the monitor starts again.
-    RuleList<ResetRule> reset;
-    RuleList<TaskRule> taskRefresh;
+    RuleList reset;
+    // After a burst of changes that touched only the lineup, in place of `reset`.
+    RuleList lineupReset;
+    RuleList taskRefresh;
     // After such a burst, as the types of the changed goods ask.
-    RuleList<GoodsRule> goods;
+    GoodsRules goods;
 
     // When that window is shown, in place of the plain update event.
     void onSwitch(std::string_view confName, Callback<> rule) { _switchRules.emplace(confName, std::move(rule)); }

@@ -84,7 +84,7 @@ class SysGuildDongzheng : public View<> {
         }
         _btnGo->setVisible(clock.open && !_mapShown);
         _txtTime->setVisible(true);
-        redDotRules().startUp.run(StartRule::guildDongZhengRd);
+        redDotRules().startUp.run("guildDongZhengRd");
     }
 
     void showView(bool map) {
