@@ -30,8 +30,30 @@ TEST(Protogen, NamesEachMistakeWithItsLine) {
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { compile(mistake.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
     }
-    EXPECT_THAT([] { protogen::parseErrors("errors.txt", "group A 257 a \"x\" 257 b \"y\""); },
+    // The tables of two areas are one table.
+    const auto parse = [](std::initializer_list<const char*> tables) {
+        std::vector<protogen::ErrorGroup> groups;
+        for (const char* table : tables) protogen::parseErrors("b.txt", table, groups);
+        return groups;
+    };
+    EXPECT_EQ(parse({"group A 257 a \"x\"", "group B 513 a \"x\""}).size(), 2u);
+    EXPECT_THAT([&] { parse({"group A 257 a \"x\" 257 b \"y\""}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("had the same error code[101], msg[y]")));
+    EXPECT_THAT(
+        [&] {
+            parse({"group A 257 a \"x\"", "group B 257 b \"y\""});
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("b.txt:1: error: had the same error code[101]")));
+    EXPECT_THAT(
+        [&] {
+            parse({"group A 257 a \"x\"", "group A 258 b \"y\""});
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("the group A is listed twice")));
+    EXPECT_THAT(
+        [&] {
+            parse({"group A 257 a \"x\"", "258 b \"y\""});
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("expected a group")));
 }
 
 TEST(MessageMap, KnowsMessagesAndErrorsByNumber) {

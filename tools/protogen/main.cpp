@@ -1,4 +1,6 @@
-// protogen SCHEMAS OUTPUT: writes the C++ of the schemas, message map and error table in one folder into another.
+// protogen SCHEMAS OUTPUT: writes the C++ of the schemas, the message map and the error tables (SCHEMAS/errors/) in one
+// folder into another.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +37,17 @@ void generate(const fs::path& input, const fs::path& output) {
         parseSchema(entry.path(), contentsOf(entry.path()), schema);
     }
     const Namespaces namespaces = parseNamespaces(input / "namespaces.txt", contentsOf(input / "namespaces.txt"));
-    const std::vector<ErrorGroup> groups = parseErrors(input / "errors.txt", contentsOf(input / "errors.txt"));
+    // Each area keeps its own error table; they are read in the order of their names, so that a mistake is always
+    // reported in the same file.
+    std::vector<fs::path> tables;
+    if (fs::is_directory(input / "errors")) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(input / "errors")) {
+            if (entry.path().extension() == ".txt") tables.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(tables);
+    std::vector<ErrorGroup> groups;
+    for (const fs::path& table : tables) parseErrors(table, contentsOf(table), groups);
     resolve(schemas, namespaces);
 
     for (const auto& [stem, schema] : schemas) {

@@ -179,24 +179,32 @@ Namespaces parseNamespaces(const std::string& file, const std::string& text) {
     return namespaces;
 }
 
-std::vector<ErrorGroup> parseErrors(const std::string& file, const std::string& text) {
-    std::vector<ErrorGroup> groups;
+void parseErrors(const std::string& file, const std::string& text, std::vector<ErrorGroup>& groups) {
     std::set<int> codes;
+    std::set<std::string> names;
+    for (const ErrorGroup& group : groups) {
+        names.insert(group.name);
+        for (const ErrorDef& error : group.errors) codes.insert(error.code);
+    }
     Tokens tokens(file, text);
+    bool inGroup = false;
     while (!tokens.atEnd()) {
         if (tokens.accept("group")) {
-            groups.push_back({tokens.word()});
+            const Place place = tokens.place();
+            const std::string name = tokens.word();
+            if (!names.insert(name).second) reject(place, "the group {} is listed twice", name);
+            groups.push_back({name});
+            inGroup = true;
             continue;
         }
         const Place place = tokens.place();
-        if (groups.empty()) reject(place, "expected a group");
+        if (!inGroup) reject(place, "expected a group");
         const ErrorDef error{tokens.number(), tokens.word(), tokens.text()};
         if (!codes.insert(error.code).second) {
             reject(place, "had the same error code[{:x}], msg[{}]", error.code, error.text);
         }
         groups.back().errors.push_back(error);
     }
-    return groups;
 }
 
 }  // namespace cloudstep::protogen

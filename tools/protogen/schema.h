@@ -98,7 +98,8 @@ using Namespaces = std::map<std::string, Namespace>;
 // Each throws with file and line at the first mistake.
 void parseSchema(const std::string& file, const std::string& text, Schema& schema);
 Namespaces parseNamespaces(const std::string& file, const std::string& text);
-std::vector<ErrorGroup> parseErrors(const std::string& file, const std::string& text);
+// Adds the groups of one error table to those of the tables read before; a code or a group is known only once.
+void parseErrors(const std::string& file, const std::string& text, std::vector<ErrorGroup>& groups);
 // Links names to records, orders the records and numbers the messages.
 void resolve(Schemas& schemas, const Namespaces& namespaces);
 
