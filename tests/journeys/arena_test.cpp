@@ -12,6 +12,7 @@
 #include "standin/features/bag.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
+#include "ui/components/effect.h"
 #include "ui/display.h"
 
 namespace cloudstep {
@@ -82,6 +83,46 @@ TEST(ArenaJourney, AChallengeUpTheLadderEndsInACardAndARankUp) {
     game.expectText(std::string(kLadder) + "/atls_nums", "35", 5);
     EXPECT_EQ(game.server().run([&] { return standin::arenaRankOf(player); }), 35);
     EXPECT_GT(held(ResType::LJSW), prestige);
+}
+
+// After the rise the rank rolls place by place to the new one: each place turns to its digit, and the digits stand
+// until the rank's own text comes back, where the places showed nothing of the rank they rolled to.
+TEST(ArenaJourney, TheRankRollsPlaceByPlaceToTheNewRank) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    skipLineups(game);
+    game.tap(placeAbove() + "/btn_spine");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.tap("pop_argue_award/btn_award2");
+    game.wait(0.6);
+    game.tapAt({display().cx, 120});
+    tapUntilGone(game, "pop_argue_up");
+    dismissRewards(game, "pop_tips_goods");
+
+    const std::string rank = std::string(kLadder) + "/atls_nums";
+    const Node& roll = game.waitFor(std::string(kLadder) + "/pnlRoll");
+    ASSERT_TRUE(game.waitUntil([&] { return !game.isShown(rank); }, 5)) << "the rank's text gives way to the roll";
+    // What each place rolled to, and how many stand at the last frame before the rank's text is back.
+    std::vector<std::string> landed;
+    size_t standing = 0;
+    for (int frame = 0; frame < 300 && !game.isShown(rank); ++frame) {
+        standing = 0;
+        for (size_t place = 0; place < roll.getChildren().size(); ++place) {
+            for (const Node* shown : roll.getChildren()[place]->getChildren()) {
+                const auto* digit = dynamic_cast<const Effect*>(shown);
+                if (!digit || !digit->hasBone("d0")) continue;
+                ++standing;
+                landed.resize(std::max(landed.size(), place + 1));
+                if (!digit->getAnimation().empty()) landed[place] = digit->getAnimation();
+            }
+        }
+        game.step();
+    }
+    EXPECT_EQ(landed, (std::vector<std::string>{"effect_3", "effect_5"})) << "the places of 35";
+    EXPECT_EQ(standing, 2u) << "both stand until the rank's text is back";
+    game.expectText(rank, "35");
 }
 
 TEST(ArenaJourney, TheLadderFillsOutwardFromThePlayersPlace) {

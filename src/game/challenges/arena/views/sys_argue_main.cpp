@@ -32,6 +32,7 @@
 #include "runtime/variable.h"
 #include "ui/audio.h"
 #include "ui/components/armature.h"
+#include "ui/components/effect.h"
 
 namespace cloudstep {
 namespace {
@@ -551,8 +552,12 @@ class SysArgueMain : public View<> {
                                                       : fillText("effect_$1", digit - '0');
             const bool last = position + 1 == after.size();
             timerAfter(0.2 * static_cast<double>(position), [this, &digits, action, last] {
-                Panel& slot = digits.add<Panel>(Size{36, 56});
-                playOnce(slot, kDigitEffect, action, last ? guard([this] { endRoll(); }) : Callback<>());
+                Panel& slot = digits.add<Panel>(Size{30, 56});
+                // Each place keeps the digit it landed on until the whole rank has rolled.
+                Effect& roll =
+                    slot.add<Effect>(kDigitEffect, false, last ? guard([this] { endRoll(); }) : Callback<>());
+                roll.setPosition(slot.getContentSize().at(anchor::center));
+                roll.play(action);
             });
         }
     }
