@@ -33,8 +33,13 @@ public:
     void removeNoUseCacheMsg(const Message& message);
     // While off, pushes are dropped without counting as handled.
     void setDealPushMsg(bool deal) { _dealPushMsg = deal; }
-    // Nothing until the first push of a server session.
+    // Nothing until the first push of a server session, or until it is resumed.
     std::optional<int> lastPushId() const { return _lastPushId; }
+    // The session goes on over a new link. The server numbers a login's pushes from 0, so a push that the old link
+    // lost before any came is asked for like any later one, where the first push would else start the numbering.
+    void resumeNumbering() {
+        if (!_lastPushId) _lastPushId = 0;
+    }
     // Starts a new server session. Pending requests go without their callbacks; listeners stay.
     void reset();
 

@@ -138,6 +138,29 @@ TEST_F(Connection, TheFirstPushAfterALoginIsNotLostOnALiveLink) {
     EXPECT_EQ(model<NumberModel>().getCurCountByType(kCounter), tries + 1);
 }
 
+// The server numbers a login's pushes from 0, so those that a link lost before the first of them came are asked for
+// once the session is resumed on another.
+TEST_F(Connection, PushesLostWithTheLinkBeforeTheFirstCameAreFetchedAfterTheReconnection) {
+    game.restart();
+    game.enter("veteran");
+    ASSERT_FALSE(service<NetMsg>().lastPushId().has_value());
+    const Amount tries = model<NumberModel>().getCurCountByType(kCounter);
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    server.delay(M_Number::notifyNumber, 1);
+    server.run([&] { standin::addTries(player, kCounter, 2); });
+    game.wait(0.1);
+    server.cutLink();
+    ASSERT_TRUE(game.waitUntil([&] { return server.count(M_Auth::reconnect) == 1 && session().pendingCount() == 0; }));
+
+    server.run([&] { standin::grant(player, {{kStaminaPill, 1}}); });
+    game.wait(0.5);
+    EXPECT_THAT(server.received(M_Auth::reqMissingPush), ElementsAre(0));
+    EXPECT_EQ(model<NumberModel>().getCurCountByType(kCounter), tries + 2);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(service<NetMsg>().lastPushId(), standin::Server::lastPushId(player));
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+}
+
 // A stopped server still takes connections, but a reconnection counts only once the server has answered on it.
 TEST_F(Connection, AFrozenServerGivesTheRetryDialogAsAKilledOneDoes) {
     const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);

@@ -160,6 +160,22 @@ TEST_F(SessionTest, PushesApplyInOrderAcrossTheLargestId) {
     EXPECT_TRUE(faults.mention("proto already registed"));
 }
 
+// The server numbers a login's pushes from 0, so a session resumed before the first of them came knows what is lost.
+TEST_F(SessionTest, AResumedSessionCountsItsLoginsPushesFromNought) {
+    service<NetMsg>().resumeNumbering();
+    server.sendRaw(waiting(3));
+    pass(0.1);
+    EXPECT_THAT(pushes, IsEmpty());
+    EXPECT_THAT(events, ElementsAre("gap 0 3"));
+
+    server.sendRaw(waiting(1) + waiting(2) + waiting(3));
+    pass(0.1);
+    service<NetMsg>().resumeNumbering();
+    server.sendRaw(waiting(4));
+    pass(0.1);
+    EXPECT_THAT(pushes, ElementsAre(1, 2, 3, 4));
+}
+
 TEST_F(SessionTest, BadPacketsAndFailingCallbacksDoNotStopTheStream) {
     ExpectedFaults faults;
     session().request(M_Game::test, 1, [] { fail("broken handler"); });

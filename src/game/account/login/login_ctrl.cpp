@@ -138,6 +138,7 @@ void LoginCtrl::reConnectCallback() {
     };
     // One that an earlier connection left unanswered must not be sent again among the pending requests.
     service<NetMsg>().removeNoUseCacheMsg(M_Auth::reconnect);
+    service<NetMsg>().resumeNumbering();
     request(
         M_Auth::reconnect, login, [] { ctrl<NetCtrl>().onAuthReconnectSuc(); }, onRefused);
 }
