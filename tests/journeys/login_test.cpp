@@ -8,6 +8,9 @@
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/login_windows.h"
 #include "game/account/login/sdk/sdk.h"
+#include "game/base/goods/bag_config.h"
+#include "game/base/res_type.h"
+#include "game/stores/role/role_model.h"
 #include "net/session.h"
 #include "patchmaker/patch_maker.h"
 #include "pb/auth.h"
@@ -25,6 +28,7 @@
 #include "runtime/settings.h"
 #include "standin/feature.h"
 #include "standin/features/content.h"
+#include "standin/features/role.h"
 #include "standin/game_server.h"
 #include "support/game/game.h"
 
@@ -173,29 +177,66 @@ TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
     game.server().refuse(M_Auth::login, AuthError::banAccount);
     game.tap(kEnterButton);
     game.expectToast("账号暂时被禁止登陆");
-
-    game.server().refuse(M_Role::getDetailInfo, SystemError::db);
-    game.tap(kEnterButton);
-    game.expectToast("数据库操作失败");
     game.waitFor(kEnterButton);
     EXPECT_FALSE(game.isShown("sys_login/pnlLoginAnim"));
     EXPECT_FALSE(session().isConnected());
 
+    game.tap(kEnterButton);
+    EXPECT_TRUE(entered(game));
+}
+
+// Once the login is accepted every feature takes in the role, and another role's loads would leave whatever they do
+// not name: a failure from then on starts the client afresh, as a relogin does.
+TEST(Login, AFailureWhileTheRoleLoadsRestartsSoThatTheNextRoleStartsClean) {
+    Game game;
+    standin::Player& first = game.server().player("ann");
+    game.server().run([&] {
+        standin::raiseLevelTo(first, 30);
+        standin::changeResources(first, {{ResType::EXP, 63},
+                                         {ResType::VIP_EXP, 21440},
+                                         {ResType::XIAHUN, 1430},
+                                         {ResType::XIUWEI, 880},
+                                         {ResType::JINGJIN, 5}});
+    });
+    const auto giveUp = [&](std::string_view toast) {
+        game.expectToast(toast);
+        game.expectText("pop_reconnect", "游戏已断开,请重新登录游戏。");
+        EXPECT_FALSE(session().isConnected());
+        const int boots = game.client().bootCount();
+        game.tap("pop_reconnect/@确  定");
+        EXPECT_EQ(game.client().bootCount(), boots + 1);
+        logIn(game, "ann");
+    };
+    logIn(game, "ann");
+    game.server().refuse(M_Role::getDetailInfo, SystemError::db);
+    game.tap(kEnterButton);
+    giveUp("数据库操作失败");
     game.server().refuse(M_Bag::getBagInfo, SystemError::busy);
     game.tap(kEnterButton);
-    game.expectToast(errmsg(SystemError::busy));
-
+    giveUp(errmsg(SystemError::busy));
     // The role is fetched a second time once the loading is over.
     game.server().delay(M_Number::getNumberInfo, 2);
     game.tap(kEnterButton);
     game.waitFor(pop_load_data);
     game.server().refuse(M_Role::getDetailInfo, SystemError::serviceIsStoped);
-    game.expectToast("服务故障");
-    game.waitFor(kEnterButton);
-    EXPECT_FALSE(session().isConnected());
+    giveUp("服务故障");
 
+    game.tap("sys_login/btnSwitchover");
+    game.tap("pop_server/@31-60区");
+    game.tap("pop_server/@34区");
     game.tap(kEnterButton);
-    EXPECT_TRUE(entered(game));
+    game.tap("sys_login/txtSkip");
+    game.tap("sys_xuzhang_pre/txtSkip");
+    ASSERT_TRUE(entered(game));
+    standin::Player* second = game.server().findRole(model<RoleModel>().getRoleId().value());
+    ASSERT_TRUE(second && second->serverId() == 1034);
+    game.expectText("win_top", "1级");
+    for (const GoodsRow& row : config<GoodsRow>()) {
+        if (row.storePlace != BagType::ROLE) continue;
+        EXPECT_EQ(model<RoleModel>().getResNum(row.id), game.server().run([&] {
+            return standin::resourceOf(*second, row.id);
+        })) << row.name;
+    }
 }
 
 TEST(Login, AServerThatIsStoppedOrDownLeavesThePlayerAtTheEnterButton) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/client.h"
 #include "net/error_code.h"
 #include "pb/auth.h"
 #include "pb/errors/auth.h"
@@ -62,16 +63,16 @@ TEST(Prologue, AfterASkipARefusedRoleIsAskedForAgainByATap) {
     EXPECT_EQ(game.server().count(M_Auth::createRole), 2u);
 }
 
-TEST(Prologue, AFailureToEnterAfterTheRoleIsMadeLeadsBackToTheLoginScreen) {
+TEST(Prologue, AFailureToEnterAfterTheRoleIsMadeRestartsIntoTheLoginScreen) {
     Game game;
     startPrologue(game, "unlucky");
     game.server().refuse(M_Role::getDetailInfo, SystemError::db);
     game.tap("sys_xuzhang_pre/txtSkip");
     game.expectToast("数据库操作失败");
+    game.tap("pop_reconnect/@确  定");
+    EXPECT_EQ(game.client().bootCount(), 2);
     game.waitForGone(sys_xuzhang_pre);
-    game.tap("sys_notice/@知道了");
-    game.tap("sys_login/btnAccessServe");
-    ASSERT_TRUE(entered(game));
+    game.enter("unlucky");
     EXPECT_EQ(game.server().count(M_Auth::createRole), 1u);
 }
 

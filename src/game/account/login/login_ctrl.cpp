@@ -110,7 +110,7 @@ void LoginCtrl::createRole(LoginConst::Gender gender, Callback<> onRefused) {
 }
 
 void LoginCtrl::loadGame() {
-    const Callback<> onFailed = guard([this] { giveUpEntering(); });
+    const Callback<> onFailed = guard([this] { giveUpRole(); });
     const Callback<> loaded = afterBoth(guard([this, onFailed] {
         gameFlow().start(onFailed);
         getModel().updateEnterGame(true);
@@ -147,9 +147,14 @@ void LoginCtrl::giveUpEntering() {
     _isInServer = false;
     session().close();
     session().reset();
-    // After the prologue there is no login screen to return to: the prologue opens it again.
-    if (_firstCreateRole) getModel().EVENT_PROLOGUE_GIVEN_UP.fire();
     getModel().updateEnterGame(false);
+}
+
+// Every feature has begun to take in the role, and would keep what the next role's loads do not name: a relogin, and
+// with it the next role, starts the client afresh.
+void LoginCtrl::giveUpRole() {
+    giveUpEntering();
+    viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
 }
 
 Callback<> LoginCtrl::afterBoth(Callback<> work) const {

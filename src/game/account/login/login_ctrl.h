@@ -59,7 +59,10 @@ private:
     void onCreateNewRole();
     void loadGame();
     void reConnectCallback();
+    // Before the login is accepted: the player may enter again at once.
     void giveUpEntering();
+    // Once the role's data has begun to come: only a new start lets another role enter.
+    void giveUpRole();
     // A callback whose second call runs `work`.
     Callback<> afterBoth(Callback<> work) const;
 

@@ -38,9 +38,6 @@ public:
     Event<AreaServers> EVENT_UPDATE_SERLS;
     // False when the attempt to enter has failed and the player may try again.
     Event<bool> EVENT_ENTER_GAME;
-    // Entering after a new role's prologue has failed: the prologue gives way to the login screen. It comes just
-    // before the EVENT_ENTER_GAME(false) of that failure.
-    Event<> EVENT_PROLOGUE_GIVEN_UP;
     Event<> EVENT_CREATE_NEW_ROLE;
     // The server has pushed a notice of this type: the one of its type that is shown gives way to it.
     Event<int> EVENT_NOTICE_PUSHED;

@@ -4,8 +4,6 @@
 
 #include "engine/layout/timeline.h"
 #include "game/account/login/login_ctrl.h"
-#include "game/account/login/login_model.h"
-#include "game/account/login/login_windows.h"
 #include "game/base/guide.h"
 #include "game/base/windows/prologue_windows.h"
 #include "game/battle/battle_mgr.h"
@@ -50,13 +48,6 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
         onClick("imgHelp", [this] { tapHelp(); });
         onClick("txtSkip", [this] { skip(); });
         onClick("pnlRetry", [this] { createRole(); });
-        addModelEvent(model<LoginModel>().EVENT_PROLOGUE_GIVEN_UP, [this] { backToLogin(); });
-    }
-
-    void backToLogin() {
-        if (viewMgr().findShowUI(sys_login)) return;
-        close();
-        viewMgr().showUI(sys_login);
     }
 
     // The pictures cover the window on every screen, while the field in them goes by its own fitting.
