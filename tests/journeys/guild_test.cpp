@@ -7,6 +7,8 @@
 #include "pb/errors/guild.h"
 #include "pb/guild.h"
 #include "standin/features/chat.h"
+#include "standin/features/guild.h"
+#include "standin/game_server.h"
 #include "support/game/guild_steps.h"
 #include "support/game/two_clients.h"
 
@@ -52,6 +54,24 @@ TEST(GuildJourney, LeaveFoundAnAllianceAndComeBackToTheWait) {
     EXPECT_EQ(game.server().received(M_Guild::createGuild).front().needFightPt, 0);
     EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 200);
     EXPECT_TRUE(model<GuildModel>().getIsCheif());
+}
+
+// The account's role on another server, made first, sits in that server's alliance of the same name, not in this one.
+TEST(GuildJourney, TheHallsHoldOnlyTheRolesOfTheServer) {
+    Game game;
+    game.server().run([] { service<standin::GameServer>().role("veteran", standin::kHomeServerId - 1); });
+    standin::Player& player = game.enter("veteran");
+    const std::vector<standin::AllianceSeat> seats =
+        game.server().run([&] { return standin::seatsOf(standin::allianceIdOf(player)); });
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/img_extn1");
+    game.tap("sys_guild_info/btn_extn4");
+    game.expectText("sys_guild_part_member/pnlItem2/txtCount",
+                    fmt::format("人数:{}/", std::ranges::count(seats, 2, &standin::AllianceSeat::branch)));
+    for (const GuildMember& member : model<GuildModel>().getGMembers()) {
+        const standin::Player* role = game.server().findRole(member.roleId->value());
+        EXPECT_TRUE(!role || role->serverId() == standin::kHomeServerId) << *member.playerData->nickname;
+    }
 }
 
 TEST(GuildJourney, ASecondLeaveAsksAndTheApplicationScreenCountsDownTheRowsWait) {

@@ -21,6 +21,7 @@
 #include "standin/features/role.h"
 #include "standin/features/shop.h"
 #include "standin/features/task.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
 #include "ui/view_mgr.h"
@@ -701,6 +702,24 @@ TEST_F(LimitedRace, TheStarRaceTakesAMetGoalAsTheTowerStarsComeInAndItsRankingSw
     game.tap(page(kStarRace) + "/btnTab2");
     game.expectText(page(kStarRace) + "/txtTime", "已结束");
     EXPECT_TRUE(game.isShown(claimRow(kStarRace, "30星") + "/btn_get"));
+}
+
+// The account's role on another server, made first and with the same name and stars, is not on this server's list.
+TEST(LimitedRaceOfAServer, TheStarRankingHoldsOnlyTheRolesOfTheServer) {
+    Game game;
+    game.server().run([] { service<standin::GameServer>().role("veteran", standin::kHomeServerId - 1); });
+    game.enter("veteran");
+    game.tap("sys_main/btnXianShi");
+    game.tap(fmt::format("sys_limit_main/model{}", kStarRace));
+    const std::string page = fmt::format("sys_limit_main/page{}", kStarRace);
+    game.waitFor(page + "/pnlPlaceRow#1/txtName");
+    game.expectText(page + "/txtMyRank", "6");
+    game.tap(page + "/btnRank");
+    game.expectText("pop_ten_rank/txtMyRank", "6");
+    const std::string name = model<RoleModel>().getName();
+    EXPECT_EQ(std::ranges::count_if(*model<RankModel>().getActRankList().starList,
+                                    [&](const auto& row) { return *row.playerData->nickname == name; }),
+              1);
 }
 
 class LimitedSevenDay : public testing::Test {

@@ -41,6 +41,12 @@ std::vector<Player*> players() {
     return service<GameServer>().players();
 }
 
+std::vector<Player*> playersOn(std::int64_t serverId) {
+    std::vector<Player*> roles = players();
+    std::erase_if(roles, [serverId](const Player* role) { return role->serverId() != serverId; });
+    return roles;
+}
+
 Player* findPlayer(std::int64_t roleId) {
     for (Player* player : players()) {
         if (player->roleId() == roleId) return player;

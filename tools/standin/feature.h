@@ -36,8 +36,10 @@ void require(bool condition, ErrorCode otherwise);
 
 // The server's time in seconds.
 std::int64_t now();
-// Every role on the server, online or not.
+// Every role on every server, online or not.
 std::vector<Player*> players();
+// The roles on that server, online or not: what a ranking or an alliance of the server may hold.
+std::vector<Player*> playersOn(std::int64_t serverId);
 Player* findPlayer(std::int64_t roleId);
 
 // Takes the encoded request and gives the encoded reply.

@@ -1,4 +1,4 @@
-// Alliances of the server: three of made-up players, and those that roles found. A role applies, is accepted by a
+// Alliances of each server: three of made-up players, and those that roles found. A role applies, is accepted by a
 // chief who is another role, joins at once where the alliance allows it, and leaves; posts and halls change hands.
 #include <algorithm>
 #include <map>
@@ -44,6 +44,7 @@ struct Seat {
 };
 
 struct Alliance {
+    std::int64_t serverId = 0;
     M_Guild::GuildDetails details;
     std::vector<Seat> seats;
     std::vector<std::int64_t> applicants;
@@ -66,16 +67,18 @@ struct Invitations {
     std::set<std::int64_t> to;
 };
 
+// Those of every server, by their ids, which no two servers share.
 struct Alliances {
     std::map<std::int64_t, Alliance> all;
     std::int64_t nextId = kFirstGuild;
-    bool seeded = false;
+    std::set<std::int64_t> seededServers;
 };
 
-Alliance& add(Alliances& alliances, const std::string& name, int icon, std::int64_t level, bool fastJoin,
-              const std::string& declaration) {
+Alliance& add(Alliances& alliances, std::int64_t serverId, const std::string& name, int icon, std::int64_t level,
+              bool fastJoin, const std::string& declaration) {
     const std::int64_t id = alliances.nextId++;
     Alliance& alliance = alliances.all[id];
+    alliance.serverId = serverId;
     alliance.details = {.guildId = id,
                         .guildName = name,
                         .level = level,
@@ -96,15 +99,17 @@ bool holds(const Field<RoleId>& post, std::int64_t roleId) {
 }
 
 Alliances& alliances() {
-    Alliances& alliances = service<Alliances>();
-    if (alliances.seeded) return alliances;
-    alliances.seeded = true;
+    return service<Alliances>();
+}
+
+// The made-up players sit in alliances of the same names on every server.
+void seedServer(Alliances& alliances, std::int64_t serverId) {
     const std::vector<std::tuple<std::string, int, std::int64_t, bool, std::string>> seeds{
         {"太虚观", 1, 3, false, "<font color='#C4452F'>太虚</font>门下，同修大道。"},
         {"听雪楼", 2, 2, true, "听雪煮茶，共论长生。"},
         {"青云盟", 3, 1, true, "青云直上，不问来路。"}};
     for (const auto& [name, icon, level, fastJoin, declaration] : seeds) {
-        Alliance& alliance = add(alliances, name, icon, level, fastJoin, declaration);
+        Alliance& alliance = add(alliances, serverId, name, icon, level, fastJoin, declaration);
         int branch = 0;
         for (const Stranger& stranger : strangers()) {
             if (!stranger.player.guildName.has() || *stranger.player.guildName != name) continue;
@@ -127,7 +132,16 @@ Alliances& alliances() {
         }
         if (alliance.seats.size() > 1) alliance.seats[1].captain = true;
     }
-    return alliances;
+}
+
+std::vector<Alliance*> alliancesOn(std::int64_t serverId) {
+    Alliances& all = alliances();
+    if (all.seededServers.insert(serverId).second) seedServer(all, serverId);
+    std::vector<Alliance*> found;
+    for (Alliance& alliance : all.all | std::views::values) {
+        if (alliance.serverId == serverId) found.push_back(&alliance);
+    }
+    return found;
 }
 
 std::int64_t memberCap(const Alliance& alliance) {
@@ -139,6 +153,13 @@ Alliance* findAlliance(std::int64_t id) {
     auto& all = alliances().all;
     const auto found = all.find(id);
     return found == all.end() ? nullptr : &found->second;
+}
+
+// The alliance of that id that a request of the player names, which must be one of the player's server.
+Alliance* allianceFor(Player& player, std::int64_t id) {
+    alliancesOn(player.serverId());
+    Alliance* alliance = findAlliance(id);
+    return alliance && alliance->serverId == player.serverId() ? alliance : nullptr;
 }
 
 Alliance& ownAlliance(Player& player) {
@@ -228,7 +249,7 @@ void seat(Alliance& alliance, std::int64_t roleId) {
         }
     }
     alliance.seats.push_back({.roleId = roleId, .branch = emptiest, .joined = now()});
-    for (Alliance& each : alliances().all | std::views::values) std::erase(each.applicants, roleId);
+    for (Alliance* each : alliancesOn(alliance.serverId)) std::erase(each->applicants, roleId);
     const std::optional<PlayerData> who = anyoneById(roleId);
     alliance.log.push_back((who ? *who->nickname : std::string("新成员")) + "加入了道盟");
 }
@@ -263,23 +284,23 @@ void enterById(std::int64_t roleId, Alliance& alliance) {
     seat(alliance, roleId);
 }
 
-void requireNameFree(const std::string& name) {
+void requireNameFree(std::int64_t serverId, const std::string& name) {
     require(utf8::length(name) >= 2, GuildError::guildNameTooShort);
     require(name.find_first_of("<>&'\"") == std::string::npos, GuildError::invalidGuildName);
-    for (const Alliance& each : alliances().all | std::views::values) {
-        require(*each.details.guildName != name, GuildError::duplicateName);
+    for (const Alliance* each : alliancesOn(serverId)) {
+        require(*each->details.guildName != name, GuildError::duplicateName);
     }
 }
 
 M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) {
     require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
     const std::string& name = creation.guildName;
-    requireNameFree(name);
+    requireNameFree(player.serverId(), name);
     const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
     require(levelOf(player) >= rule.needLv || vipLevelOf(player) >= rule.needVipLv, GameError::vipLevelNotEnough);
     spend(player, rule.needConsume);
-    Alliance& alliance =
-        add(alliances(), name, static_cast<int>(creation.icon), 1, creation.fastJoin, creation.declaration);
+    Alliance& alliance = add(alliances(), player.serverId(), name, static_cast<int>(creation.icon), 1,
+                             creation.fastJoin, creation.declaration);
     alliance.details.needFightPt = creation.needFightPt;
     alliance.details.notice.unset();
     alliance.details.funds = 0;
@@ -297,8 +318,8 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
         if (!founded) return;
         for (const Stranger& stranger : strangers()) {
             const std::int64_t id = stranger.player.roleId->value();
-            const bool seated = std::ranges::any_of(alliances().all | std::views::values,
-                                                    [id](Alliance& a) { return seatOf(a, id) != nullptr; });
+            const bool seated = std::ranges::any_of(alliancesOn(founded->serverId),
+                                                    [id](Alliance* a) { return seatOf(*a, id) != nullptr; });
             if (!stranger.player.guildName.has() && !seated && std::ranges::count(founded->applicants, id) == 0) {
                 founded->applicants.push_back(id);
             }
@@ -439,7 +460,7 @@ void raiseTechnology(Player& player, std::int64_t kind) {
 void rename(Player& player, const std::string& name) {
     Alliance& alliance = ownAlliance(player);
     require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
-    requireNameFree(name);
+    requireNameFree(alliance.serverId, name);
     if (alliance.details.freeNameCount > 0) {
         alliance.details.freeNameCount = alliance.details.freeNameCount - 1;
     } else if (const ChangeNameRow* row = config<ChangeNameRow>().find(1); row && row->consume2) {
@@ -470,7 +491,8 @@ void mailAll(Player& player, const std::string& text) {
 // A long-time player is an ordinary member of the alliance that the stand-in gave them, with two players waiting
 // for its chief's answer.
 void seedVeteran(Player& player) {
-    for (Alliance& alliance : alliances().all | std::views::values) {
+    for (Alliance* seated : alliancesOn(player.serverId())) {
+        Alliance& alliance = *seated;
         if (alliance.details.guildName != roleOf(player).guildName) continue;
         alliance.seats.push_back({.roleId = player.roleId(),
                                   .branch = 2,
@@ -567,10 +589,10 @@ void addAllianceDetails(std::function<void(Player& viewer, M_Guild::GuildDetails
     detailFillers().push_back(std::move(fill));
 }
 
-std::vector<AllianceStanding> allianceStandings() {
+std::vector<AllianceStanding> allianceStandings(std::int64_t serverId) {
     std::vector<AllianceStanding> standings;
-    for (Alliance& alliance : alliances().all | std::views::values) {
-        const M_Guild::GuildDetails details = detailsOf(alliance);
+    for (Alliance* alliance : alliancesOn(serverId)) {
+        const M_Guild::GuildDetails details = detailsOf(*alliance);
         const std::int64_t chief = details.chief.has() ? details.chief->value() : 0;
         const std::optional<PlayerData> head = anyoneById(chief);
         standings.push_back({.guildId = details.guildId,
@@ -586,9 +608,21 @@ std::vector<AllianceStanding> allianceStandings() {
     return standings;
 }
 
+std::string allianceNameOf(std::int64_t guildId) {
+    const Alliance* alliance = findAlliance(guildId);
+    return alliance ? *alliance->details.guildName : std::string();
+}
+
 std::int64_t allianceOfRole(std::int64_t roleId) {
     for (Alliance& alliance : alliances().all | std::views::values) {
         if (seatOf(alliance, roleId)) return alliance.details.guildId;
+    }
+    return 0;
+}
+
+std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId) {
+    for (Alliance* alliance : alliancesOn(serverId)) {
+        if (seatOf(*alliance, roleId)) return alliance->details.guildId;
     }
     return 0;
 }
@@ -654,9 +688,9 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::reqRecommendGuild, [](Player& player) {
         M_Guild::EntryList reply;
         reply.list.edit();
-        for (Alliance& alliance : alliances().all | std::views::values) {
-            if (std::ranges::count(appliedBy(player), *alliance.details.guildId) == 0) {
-                reply.list.push_back(entryOf(alliance));
+        for (Alliance* alliance : alliancesOn(player.serverId())) {
+            if (std::ranges::count(appliedBy(player), *alliance->details.guildId) == 0) {
+                reply.list.push_back(entryOf(*alliance));
             }
         }
         return reply;
@@ -665,22 +699,22 @@ STANDIN_FEATURE(guild) {
         M_Guild::EntryList reply;
         reply.list.edit();
         for (const std::int64_t id : appliedBy(player)) {
-            if (Alliance* alliance = findAlliance(id)) reply.list.push_back(entryOf(*alliance));
+            if (Alliance* alliance = allianceFor(player, id)) reply.list.push_back(entryOf(*alliance));
         }
         return reply;
     });
-    on(M_Guild::searchGuild, [](Player&, const std::string& name) {
+    on(M_Guild::searchGuild, [](Player& player, const std::string& name) {
         M_Guild::EntryList reply;
         reply.list.edit();
-        for (Alliance& alliance : alliances().all | std::views::values) {
-            if (!name.empty() && alliance.details.guildName->find(name) != std::string::npos) {
-                reply.list.push_back(entryOf(alliance));
+        for (Alliance* alliance : alliancesOn(player.serverId())) {
+            if (!name.empty() && alliance->details.guildName->find(name) != std::string::npos) {
+                reply.list.push_back(entryOf(*alliance));
             }
         }
         return reply;
     });
     on(M_Guild::applyJoin, [](Player& player, std::int64_t guildId) {
-        Alliance* alliance = findAlliance(guildId);
+        Alliance* alliance = allianceFor(player, guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
         requireMayJoin(player, *alliance);
         std::vector<std::int64_t>& applied = appliedBy(player);
@@ -692,10 +726,10 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::repealApply, [](Player& player, std::int64_t guildId) {
         require(std::ranges::count(appliedBy(player), guildId) > 0, GuildError::guildNotExists);
         std::erase(appliedBy(player), guildId);
-        if (Alliance* alliance = findAlliance(guildId)) std::erase(alliance->applicants, player.roleId());
+        if (Alliance* alliance = allianceFor(player, guildId)) std::erase(alliance->applicants, player.roleId());
     });
     on(M_Guild::fastJoin, [](Player& player, std::int64_t guildId) {
-        Alliance* alliance = findAlliance(guildId);
+        Alliance* alliance = allianceFor(player, guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
         // A friend's invitation lets the player in where the alliance would ask for approval.
         std::set<std::int64_t>& invited = player.state<Invitations>().to;
@@ -707,7 +741,7 @@ STANDIN_FEATURE(guild) {
     });
     on(M_Guild::leaveGuild, leave);
     on(M_Guild::reqGuildDetail, [](Player& player, std::int64_t guildId) {
-        Alliance* alliance = findAlliance(guildId);
+        Alliance* alliance = allianceFor(player, guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
         return detailsOf(*alliance, &player);
     });
@@ -813,7 +847,7 @@ STANDIN_FEATURE(guild) {
         const auto& links = service<Links>().guildOf;
         const auto found = links.find(token);
         require(found != links.end(), GuildError::linkNotExist);
-        Alliance* alliance = findAlliance(found->second);
+        Alliance* alliance = allianceFor(player, found->second);
         require(alliance != nullptr, GuildError::linkNotExist);
         require(!seatOf(*alliance, player.roleId()), GuildError::inCurGuild);
         requireMayJoin(player, *alliance);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "pb/guild.h"
@@ -29,9 +30,13 @@ struct AllianceStanding {
     std::int64_t power = 0;
     M_Rank::RankGuild guild;
 };
-std::vector<AllianceStanding> allianceStandings();
-// The player's alliance, or 0.
+// The alliances of that server.
+std::vector<AllianceStanding> allianceStandings(std::int64_t serverId);
+// Empty when no alliance has that id.
+std::string allianceNameOf(std::int64_t guildId);
+// The role's alliance, or 0. A made-up player sits in one of the same name on every server: ask with the server.
 std::int64_t allianceOfRole(std::int64_t roleId);
+std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId);
 
 // Makes the player the leader and chief of the alliance they sit in; the leader before them stays on as vice chief,
 // and those who wait for an answer keep waiting. Refused as below when the player has no alliance.

@@ -117,10 +117,21 @@ std::int64_t pointsOf(const Day& day, std::int64_t roleId) {
     return found == day.points.end() ? 0 : found->second;
 }
 
-std::map<std::int64_t, std::int64_t> alliancePoints(const Day& day) {
+// The points of those on that server: its roles, and the made-up players, who are on every server.
+std::map<std::int64_t, std::int64_t> pointsOn(const Day& day, std::int64_t serverId) {
     std::map<std::int64_t, std::int64_t> points;
     for (const auto& [roleId, gained] : day.points) {
-        if (const std::int64_t guildId = allianceOfRole(roleId)) points[guildId] += gained;
+        const Player* role = findPlayer(roleId);
+        if (!role || role->serverId() == serverId) points.emplace(roleId, gained);
+    }
+    return points;
+}
+
+std::map<std::int64_t, std::int64_t> alliancePoints(const std::map<std::int64_t, std::int64_t>& of,
+                                                    std::int64_t serverId) {
+    std::map<std::int64_t, std::int64_t> points;
+    for (const auto& [roleId, gained] : of) {
+        if (const std::int64_t guildId = allianceOfRole(roleId, serverId)) points[guildId] += gained;
     }
     return points;
 }
@@ -136,7 +147,8 @@ M_KLSZ::ClientData dataOf(Player& player) {
     M_KLSZ::ClientData data{.level = 1, .chalCDTime = mine.bossCooldown, .chalPlayerCDTime = mine.playerCooldown};
     data.records.edit();
     for (const std::vector<std::string>& record : day.records) data.records.push_back({.data = record});
-    const auto roles = byPoints(day.points);
+    const std::map<std::int64_t, std::int64_t> points = pointsOn(day, player.serverId());
+    const auto roles = byPoints(points);
     data.roleRankList.edit();
     for (size_t place = 0; place < roles.size(); ++place) {
         if (place < kRanked) {
@@ -149,8 +161,8 @@ M_KLSZ::ClientData dataOf(Player& player) {
             data.myPoint = roles[place].second;
         }
     }
-    const auto guilds = byPoints(alliancePoints(day));
-    const std::vector<AllianceStanding> standings = allianceStandings();
+    const auto guilds = byPoints(alliancePoints(points, player.serverId()));
+    const std::vector<AllianceStanding> standings = allianceStandings(player.serverId());
     data.guildRankList.edit();
     const std::int64_t own = allianceOfRole(player.roleId());
     for (size_t place = 0; place < guilds.size() && place < kRanked; ++place) {
@@ -200,7 +212,7 @@ M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
     allianceIdOf(player);
     require(running(), SystemOpenError::sysNotOpen);
     require(anyoneById(target).has_value() && target != player.roleId(), SystemError::argument);
-    require(allianceOfRole(target) != allianceOfRole(player.roleId()), KLSZError::inSameGuild);
+    require(allianceOfRole(target, player.serverId()) != allianceOfRole(player.roleId()), KLSZError::inSameGuild);
     Day& day = today_();
     require(!day.protects.contains(target) || day.protects[target] <= now(), KLSZError::inProtectTime);
     Mine& mine = mineOf(player);
@@ -220,11 +232,11 @@ M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
 M_KLSZ::Gamers gamersOf(Player& player) {
     Day& day = today_();
     Mine& mine = mineOf(player);
-    const auto ranked = byPoints(day.points);
+    const auto ranked = byPoints(pointsOn(day, player.serverId()));
     // Someone came for the role as soon as it had points: that one offers revenge.
     if (pointsOf(day, player.roleId()) > 0 && mine.enemies.empty() && !fighters().empty()) {
         for (const std::int64_t who : fighters()) {
-            if (allianceOfRole(who) != allianceOfRole(player.roleId())) {
+            if (allianceOfRole(who, player.serverId()) != allianceOfRole(player.roleId())) {
                 mine.enemies.push_back(who);
                 break;
             }
@@ -232,7 +244,7 @@ M_KLSZ::Gamers gamersOf(Player& player) {
     }
     M_KLSZ::Gamers gamers;
     const std::int64_t own = allianceOfRole(player.roleId());
-    for (const AllianceStanding& standing : allianceStandings()) {
+    for (const AllianceStanding& standing : allianceStandings(player.serverId())) {
         if (standing.guildId == own) gamers.myGuildName = *standing.guild.guildName;
     }
     gamers.list.edit();

@@ -71,13 +71,6 @@ Tokens& tokens() {
     return service<Tokens>();
 }
 
-std::string nameOf(std::int64_t guildId) {
-    for (const AllianceStanding& standing : allianceStandings()) {
-        if (standing.guildId == guildId) return *standing.guild.guildName;
-    }
-    return {};
-}
-
 std::string nicknameOf(std::int64_t roleId) {
     const std::optional<PlayerData> who = anyoneById(roleId);
     return who ? *who->nickname : std::string();
@@ -132,12 +125,12 @@ void record(std::int64_t guildId, M_Lingfu::Record entry) {
     records.insert(records.begin(), std::move(entry));
 }
 
-// Dealt relative to the first role that asks: its alliance and the others in the order they were founded.
-void seed(std::int64_t own) {
+// Dealt relative to the first role that asks: its alliance and the others of its server in the order they were founded.
+void seed(std::int64_t own, std::int64_t serverId) {
     Tokens& all = tokens();
     if (std::exchange(all.seeded, true)) return;
     std::vector<std::int64_t> others;
-    for (const AllianceStanding& standing : allianceStandings()) {
+    for (const AllianceStanding& standing : allianceStandings(serverId)) {
         if (standing.guildId != own && !madeUpMembers(standing.guildId).empty()) others.push_back(standing.guildId);
     }
     std::ranges::sort(others);
@@ -167,13 +160,13 @@ void seed(std::int64_t own) {
     if (Slot* slot = slotOf(own, 1, 1)) slot->defender = mates.empty() ? 0 : mates[0];
     record(own, {.recordType = 2,
                  .roleName = nicknameOf(second[0]),
-                 .guildName = nameOf(others[1]),
+                 .guildName = allianceNameOf(others[1]),
                  .lingfuId = 3,
                  .time = t - 2 * kSecondsPerDay});
     if (!mates.empty()) {
         record(own, {.recordType = 1,
                      .roleName = nicknameOf(mates[0]),
-                     .guildName = nameOf(others[0]),
+                     .guildName = allianceNameOf(others[0]),
                      .lingfuId = 6,
                      .time = t - 3 * 3600 - 600});
     }
@@ -191,7 +184,7 @@ void expire() {
 
 std::int64_t ownAlliance(Player& player) {
     const std::int64_t guildId = allianceIdOf(player);
-    seed(guildId);
+    seed(guildId, player.serverId());
     expire();
     return guildId;
 }
@@ -227,9 +220,9 @@ std::int64_t guardPower(const Token& token) {
 
 M_Lingfu::Token entryOf(const Token& token) {
     M_Lingfu::Token entry{.lingfuId = token.id, .protectTime = token.protectTime, .fightPoint = guardPower(token)};
-    if (token.first != 0) entry.firstGuildName = nameOf(token.first);
+    if (token.first != 0) entry.firstGuildName = allianceNameOf(token.first);
     if (token.holder == 0) return entry;
-    entry.guildName = nameOf(token.holder);
+    entry.guildName = allianceNameOf(token.holder);
     const Slot* slot = slotHolding(token.holder, token.id);
     entry.branch = slot ? slot->branch : 0;
     if (token.expireTime != 0) entry.expireTime = token.expireTime;
@@ -297,12 +290,17 @@ void takeToken(Token& token, std::int64_t taker, const std::string& takerName) {
     const std::int64_t loser = token.holder;
     if (loser != 0) {
         if (Slot* slot = slotHolding(loser, token.id)) slot->lingfuId = 0;
-        record(
-            loser,
-            {.recordType = 2, .roleName = takerName, .guildName = nameOf(taker), .lingfuId = token.id, .time = now()});
+        record(loser, {.recordType = 2,
+                       .roleName = takerName,
+                       .guildName = allianceNameOf(taker),
+                       .lingfuId = token.id,
+                       .time = now()});
     }
-    record(taker,
-           {.recordType = 1, .roleName = takerName, .guildName = nameOf(loser), .lingfuId = token.id, .time = now()});
+    record(taker, {.recordType = 1,
+                   .roleName = takerName,
+                   .guildName = allianceNameOf(loser),
+                   .lingfuId = token.id,
+                   .time = now()});
     token.holder = taker;
     token.protectTime = now() + kProtected;
     token.expireTime = now() + kHeldFor;

@@ -259,7 +259,7 @@ STANDIN_FEATURE(guild_treasure) {
     });
     on(M_GodTreasure::inviteFriend, [](Player& player, const M_GodTreasure::Invite& invite) {
         Treasure& t = treasureOf(player, invite.id);
-        require(allianceOfRole(invite.friendId) == t.guildId && invite.friendId != player.roleId(),
+        require(allianceOfRole(invite.friendId, player.serverId()) == t.guildId && invite.friendId != player.roleId(),
                 GuildError::memberNotExists);
         require(!holds(t, invite.friendId) && !heldElsewhere(t.guildId, invite.friendId, 0),
                 GodTreasureError::friendHadInTreasure);

@@ -140,7 +140,7 @@ M_Rank::RankList standingsBy(Player& player, RankType type) {
     const auto kept = allianceScores().find(type);
     const bool featured = kept != allianceScores().end();
     std::vector<std::pair<std::int64_t, AllianceStanding>> scored;
-    for (AllianceStanding& each : allianceStandings()) {
+    for (AllianceStanding& each : allianceStandings(player.serverId())) {
         const std::int64_t score = featured                        ? kept->second(each.guildId)
                                    : type == RankType::GUILD_LEVEL ? *each.guild.level
                                                                    : each.power;
@@ -175,7 +175,7 @@ M_Rank::RankList ranking(Player& player, const M_Rank::RankRequest& request) {
         }
         std::map<std::int64_t, std::int64_t> kept;
         const auto ownScore = ownScores().find(type);
-        for (Player* role : players()) {
+        for (Player* role : playersOn(player.serverId())) {
             if (role->roleId() == 0) continue;
             contenders.push_back(contenderOf(*role));
             if (ownScore != ownScores().end()) kept[role->roleId()] = ownScore->second(*role);
@@ -225,7 +225,7 @@ M_ShiJueZhen::ContestRanking contest(Player& player) {
         reply.rankList.push_back({.playerData = stranger.player, .sjzRankData = dataOf(stranger.stars)});
         reply.starList.push_back({.playerData = stranger.player, .sjzRankData = dataOf(stranger.stars)});
     }
-    for (Player* role : players()) {
+    for (Player* role : playersOn(player.serverId())) {
         const std::int64_t stars = role->roleId() != 0 ? counterOf(*role, "towerStars") : 0;
         if (stars > 0) reply.starList.push_back({.playerData = playerDataOf(*role), .sjzRankData = dataOf(stars)});
     }
