@@ -20,6 +20,9 @@
 namespace cloudstep {
 namespace {
 
+// By then a toast has risen, fading, above where a dialog stands.
+constexpr double kToastGone = 3.5;
+
 // A message's name is its namespace, a dot and its own name.
 void addLoadNum(std::string_view message) {
     model<LoginModel>().EVENT_LOAD_NUM.fire({message.substr(0, message.find('.')), message});
@@ -151,10 +154,15 @@ void LoginCtrl::giveUpEntering() {
 }
 
 // Every feature has begun to take in the role, and would keep what the next role's loads do not name: a relogin, and
-// with it the next role, starts the client afresh.
+// with it the next role, starts the client afresh. The screen goes on waiting until the refusal's toast is out of the
+// dialog's way.
 void LoginCtrl::giveUpRole() {
-    giveUpEntering();
-    viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
+    _isInServer = false;
+    session().close();
+    session().reset();
+    timerAfter(kToastGone, [] {
+        viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
+    });
 }
 
 Callback<> LoginCtrl::afterBoth(Callback<> work) const {
