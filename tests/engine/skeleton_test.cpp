@@ -82,6 +82,22 @@ TEST_F(Skeletons, AQueuedAnimationFollowsAfterItsDelay) {
     EXPECT_NEAR(arm.findBone("tip")->rotation, 135, 0.01);
 }
 
+TEST_F(Skeletons, TellHowLongTheAnimationsThatPlayOnceHaveStillToGo) {
+    Skeleton& arm = make(kArm);
+    EXPECT_EQ(arm.timeLeftMoving(), 0);
+    arm.play("swing", true);
+    EXPECT_EQ(arm.timeLeftMoving(), 0);
+    arm.queue("swing", false, 0.5);
+    step(0.25);
+    EXPECT_NEAR(arm.timeLeftMoving(), 0.75 + 0.5 + 1, 1e-4);
+    arm.play("swing");
+    arm.queue("swing", true);
+    step(0.5);
+    EXPECT_NEAR(arm.timeLeftMoving(), 0.5, 1e-4);
+    arm.runAction(act::fadeOut(2));
+    EXPECT_NEAR(arm.timeLeftMoving(), 2, 1e-4);
+}
+
 TEST_F(Skeletons, AnUnknownAnimationIsAFaultAndStillEnds) {
     ExpectedFaults faults;
     make(kArm).play("dance", true);

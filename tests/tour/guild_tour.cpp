@@ -11,7 +11,8 @@ namespace cloudstep {
 
 TOUR(guild) {
     standin::Player& self = tour.enter("veteran");
-    // The way in forwards at once; it is seen as it opens.
+    // The way in forwards at once; it is seen as it opens, once the main screen's clouds have parted.
+    tour.settle();
     viewMgr().showUI(sys_guild_main);
     tour.stop(sys_guild_main, {}, 0);
     tour.stop(sys_guild_info, "member");

@@ -12,6 +12,7 @@
 #include "platform/fault.h"
 #include "platform/lifetime.h"
 #include "platform/services.h"
+#include "support/screen/covering.h"
 #include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
 
@@ -26,6 +27,18 @@ void copyToolTables(Services&) {
     files().addSearchPath(files().dataDir());
 }
 
+// Replies and loads have arrived by then.
+constexpr double kFirstLook = 1;
+// The longest opening animations: the homeland's clouds, a result's rolling numbers.
+constexpr double kLongestSettling = 4;
+
+double timeLeftMovingIn(const Node& node) {
+    if (!node.isVisible()) return 0;
+    double left = node.timeLeftMoving();
+    for (const auto& child : node.ownedNodes()) left = std::max(left, timeLeftMovingIn(*child));
+    return left;
+}
+
 }  // namespace
 
 Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
@@ -37,11 +50,24 @@ Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictur
       _pictureFolder(std::move(pictureFolder)),
       _pictureScale(pictureScale) {}
 
-void Tour::stop(std::string_view window, std::string_view variant, double seconds) {
+void Tour::stop(std::string_view window, std::string_view variant, std::optional<double> seconds) {
     waitFor(window);
-    wait(seconds);
+    if (seconds) {
+        wait(*seconds);
+    } else {
+        wait(kFirstLook);
+        settle();
+    }
     const std::string name = variant.empty() ? std::string(window) : fmt::format("{}.{}", window, variant);
     inspect(dynamic_cast<const ViewBase&>(waitFor(window, 0)), name);
+}
+
+void Tour::settle() {
+    const auto now = [] { return service<Clock>().nowMs() / 1000.0; };
+    const double end = now() + kLongestSettling;
+    for (double left = timeLeftMovingIn(stage()); left > 0 && now() < end; left = timeLeftMovingIn(stage())) {
+        wait(std::min(left, end - now()));
+    }
 }
 
 void Tour::inspect(const ViewBase& view, const std::string& name) {
@@ -53,7 +79,11 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     for (const std::string& fault : layoutFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
     for (const std::string& fault : battleFaults()) reportFault(fmt::format("{}: {}", name, fault));
 
-    writePng(picture(_pictureScale), fmt::format("{}/{}.png", _pictureFolder, name));
+    Bitmap shot;
+    if (const auto fault = coveringFault(together, [&] { shot = picture(_pictureScale); })) {
+        reportFault(fmt::format("{}: {}", name, *fault));
+    }
+    writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
 }
 

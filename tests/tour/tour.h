@@ -9,6 +9,7 @@
 //     }
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@ public:
     Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
          const std::vector<std::string>& settings = {});
 
-    // Waits for the window, lets it settle for `seconds`, and inspects it. A `variant` tells the pictures of one
-    // window apart.
-    void stop(std::string_view window, std::string_view variant = {}, double seconds = 1);
+    // Waits for the window, lets it settle, and inspects it. A `variant` tells the pictures of one window apart. Given
+    // `seconds`, the picture is taken that long after the window is shown, as a moment in the middle of a motion.
+    void stop(std::string_view window, std::string_view variant = {}, std::optional<double> seconds = {});
+    // Lets what moves in sight come to rest, as a window's opening and the clouds of the main screen's do. What
+    // repeats for ever is left out, and it waits no longer than a few seconds.
+    void settle();
 
     // Opens the window, stops at it and closes it again.
     template <class Args>

@@ -335,8 +335,20 @@ DrawState& Canvas::push() {
     return _state;
 }
 
+void Canvas::setTracer(Tracer tracer) {
+    flush();
+    _tracer = std::move(tracer);
+}
+
+void Canvas::setSource(const void* source) {
+    if (_tracer && source != _source) flush();
+    _source = source;
+}
+
 void Canvas::flush() {
-    if (_quadCount > 0) _renderer->draw(_state, {_quads.data(), _quadCount});
+    if (_quadCount == 0) return;
+    if (_tracer) _tracer(_source, {_quads.data(), _quadCount}, _state);
+    _renderer->draw(_state, {_quads.data(), _quadCount});
     _quadCount = 0;
 }
 

@@ -67,6 +67,12 @@ public:
     // Whether other threads are still painting what frames have asked for, or the next frame will show it first.
     bool isPainting() const;
 
+    // Hears every batch of quads that is drawn, each from one drawing of one source, which the caller names with
+    // setSource(): for a test that asks what covers a picture. Without a tracer, batches gather as usual.
+    using Tracer = std::function<void(const void* source, std::span<const Quad> quads, const DrawState& state)>;
+    void setTracer(Tracer tracer);
+    void setSource(const void* source);
+
     // For text, which keeps its own slots in the atlas.
     Atlas& atlas() { return *_atlas; }
     Quad& addQuad(GpuTextureId texture);
@@ -99,6 +105,8 @@ private:
     size_t _quadCount = 0;
     // While a stencil's shape is drawn.
     bool _shapesWait = false;
+    Tracer _tracer;
+    const void* _source = nullptr;
 };
 
 // The vertex colour for a straight colour.

@@ -65,7 +65,10 @@ void DrawPass::drawAmongChildren(Node& node, const DrawContext& context, const D
     for (; next < children.size() && children[next]->_props.zOrder < 0; ++next) {
         if (children[next].get() != except) visit(*children[next], forChildren);
     }
-    if (context.color.a > 0) contain("draw", [&] { node.draw(_canvas, context); });
+    if (context.color.a > 0) {
+        _canvas.setSource(&node);
+        contain("draw", [&] { node.draw(_canvas, context); });
+    }
     for (; next < children.size(); ++next) {
         if (children[next].get() != except) visit(*children[next], forChildren);
     }

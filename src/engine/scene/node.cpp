@@ -310,6 +310,16 @@ int Node::getNumberOfRunningActions() const {
     return static_cast<int>(std::ranges::count_if(_actions, [](const auto& running) { return !running->run.stopped; }));
 }
 
+double Node::timeLeftMoving() const {
+    double left = 0;
+    if (!alive()) return left;
+    for (const auto& running : _actions) {
+        const double duration = running->action.duration();
+        if (!running->run.stopped && std::isfinite(duration)) left = std::max(left, duration - running->elapsed);
+    }
+    return left;
+}
+
 void Node::scheduleUpdate() {
     _wantsUpdate = alive();
     _scheduler->enlist(*this);

@@ -191,6 +191,9 @@ public:
     void stopActionByTag(int tag);
     bool hasAction(int tag) const;
     int getNumberOfRunningActions() const;
+    // How long until what moves the node has ended, leaving out what repeats for ever: its actions here, and in a
+    // skeleton the animations that play once.
+    virtual double timeLeftMoving() const;
     // A delay on the node's own clock. It is an action, so stopping the actions cancels it.
     template <class Function>
     void callAfter(double seconds, Function function, int tag = kNoTag) {

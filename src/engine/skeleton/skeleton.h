@@ -28,6 +28,7 @@ public:
     void clearTracks();
     // Empty when nothing is playing.
     std::string_view getAnimation() const;
+    double timeLeftMoving() const override;
     bool hasAnimation(std::string_view name) const { return _data->findAnimation(name) != nullptr; }
 
     void setTimeScale(float scale) { _timeScale = scale; }

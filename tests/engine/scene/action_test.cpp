@@ -137,6 +137,21 @@ TEST_F(Actions, ANodeKeepsTheSchedulerItWasMadeUnder) {
     EXPECT_EQ(unbound.getPositionX(), 60);
 }
 
+TEST_F(Actions, TellHowLongTheyHaveStillToGoLeavingOutWhatRepeatsForEver) {
+    EXPECT_EQ(node.timeLeftMoving(), 0);
+    node.runAction(act::sequence(act::moveBy(0.5, {10, 0}), act::fadeOut(0.25)));
+    node.runAction(act::repeatForever(act::rotateBy(1, 360)));
+    node.runAction(act::repeat(act::scaleBy(0.25, 2), 2));
+    run(15);
+    EXPECT_NEAR(node.timeLeftMoving(), 0.5, 1e-4);
+    run(30);
+    EXPECT_NEAR(node.timeLeftMoving(), 0, 1e-4);
+    node.stopAllActions();
+    node.runAction(act::fadeIn(1));
+    node.stopAllActions();
+    EXPECT_EQ(node.timeLeftMoving(), 0);
+}
+
 TEST_F(Actions, DelayedCallsComeInOrderOfTime) {
     for (const auto& [seconds, mark] : {std::pair{0.2, 'c'}, {0, 'a'}, {0.1, 'b'}, {0.2, 'd'}, {1, '!'}}) {
         stage().scheduler().callAfter(seconds, owner.guard([this, mark = mark] { log += mark; }));
