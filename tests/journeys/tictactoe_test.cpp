@@ -7,6 +7,7 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
+#include "game/challenges/tictactoe/tictactoe_model.h"
 #include "game/challenges/tictactoe/tictactoe_windows.h"
 #include "game/common/countdown/floating_countdown.h"
 #include "game/stores/bag/bag_model.h"
@@ -496,6 +497,31 @@ TEST(TictactoeJourney, ARoundThatBeginsWhileThePickerIsOpenClosesItAndTheOpponen
     game.tap(cell(9));
     game.expectToast("上仙不可对该位置进行操作");
     EXPECT_FALSE(game.isShown("sys_tic_select"));
+}
+
+// A pick in the last moments of the player's turn, and just after: the server takes it and it stands on its cell, or
+// it is refused and a toast says why, or the round's end closed the picker with its toast. None goes without a word.
+TEST(TictactoeJourney, APickAtTheTurnsLastMomentIsPlacedOrAnswered) {
+    for (const double early : {0.2, 0.05, 0.0, -0.05, -0.2}) {
+        SCOPED_TRACE(early);
+        Game game;
+        standin::Player& player = game.enter("veteran");
+        game.serve([&] { standin::setTicRobotMoves(player, false); });
+        openBoard(game);
+        matchAndEnter(game);
+        game.tap(cell(5) + "/imgAdd");
+        game.waitFor("sys_tic_select");
+        const auto end = static_cast<double>(model<TictactoeModel>().getBeginData()->roundEndTime);
+        ASSERT_TRUE(
+            game.waitUntil([&] { return static_cast<double>(serverTime().getMilliTime()) / 1000 >= end - early; }, 40));
+        if (const Node* pick = game.find("sys_tic_select/pnlItem#1/btnSelect1")) game.tapAt(pick->getWorldPosition());
+        game.awaitReplies();
+        game.wait(0.5);
+        const bool placed = owner(game, player, 5) == player.roleId();
+        EXPECT_EQ(game.isShown(cell(5) + "/own"), placed);
+        EXPECT_TRUE(placed || !game.toasts().empty()) << "the pick went without a word";
+        EXPECT_FALSE(game.isShown("sys_tic_select"));
+    }
 }
 
 TEST(TictactoeJourney, TheAttackPromptSilencedForTheDayIsSkippedUntilMidnight) {
