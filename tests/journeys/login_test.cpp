@@ -164,7 +164,7 @@ TEST(Login, ThePasswordGoesOverPlainHttpOnlyToTheLoopbackHost) {
     EXPECT_TRUE(game.server().receivedHttp("login").empty());
 }
 
-TEST(Login, TheEnterButtonComesBackAfterEveryFailureToEnter) {
+TEST(Login, TheEnterButtonComesBackAfterEveryRefusedLogin) {
     Game game;
     logIn(game);
 
