@@ -1043,7 +1043,7 @@ TEST_F(LimitedNewServer, OnDayThreeTheTasksAreTakenPushesMeetTheRestAndTheThirdC
     EXPECT_TRUE(game.isShown(page("btnDay5/imgLock")));
     game.expectText(row("通关征途第7章", "txtProgress"), "(122/140)");
     EXPECT_TRUE(game.isShown(row("通关征途第7章", "btnGo")));
-    EXPECT_FLOAT_EQ(bar(), 27 + 13 * 16 / 100);
+    EXPECT_FLOAT_EQ(bar(), 27 + 13 * 0.16f);
     EXPECT_THAT(game.textOf(page("txtTime")), testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}"));
 
     // A met task, taken once however fast the taps, goes to the end with its mark.

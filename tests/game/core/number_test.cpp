@@ -127,15 +127,22 @@ TEST(PlayCounters, AnEntryWhoseLoadIsRefusedKeepsNoCountsOfAnEarlierAttempt) {
     game.server().run([] { dbMgr().replaceTable("number", kRows); });
     standin::Player& player = game.server().player("ann");
     game.server().run([&] { standin::useTries(player, kDaily); });
-    game.waitFor("sys_login");
-    viewMgr().closePopView();
-    ctrl<LoginCtrl>().authLogin("ann", "secret");
+    const auto logIn = [&] {
+        game.waitFor("sys_login");
+        viewMgr().closePopView();
+        dbMgr().replaceTable("number", kRows);
+        ctrl<LoginCtrl>().authLogin("ann", "secret");
+    };
+    logIn();
     constexpr auto kEnter = "sys_login/btnAccessServe";
     game.server().refuse(M_Bag::getBagInfo, SystemError::busy);
     game.tap(kEnter);
     game.expectToast(errmsg(SystemError::busy));
-    game.waitFor(kEnter);
     ASSERT_EQ(model<NumberModel>().getCurCountByType(kDaily), 2);
+    // A failed entry starts the client afresh, and the counts of that attempt go with it.
+    game.tap("pop_reconnect/@确  定");
+    logIn();
+    ASSERT_EQ(model<NumberModel>().getCurCountByType(kDaily), 0);
 
     game.clock().advance(kSecondsPerDay);
     game.server().refuse(M_Number::getNumberInfo, SystemError::busy);
