@@ -58,12 +58,38 @@ TEST(PeerText, PeerMarkupKeepsFontRunsAndEmotionsOnly) {
         {"<b>粗</b><event>事</event>", "粗事"},
         {"<font color='#ff0000'><img path=a.png />字</font>", "<font color='#ff0000'>字</font>"},
         {"<font color=\"#fff' onload=x\">a</font>", "<font color='#fff'>a</font>"},
+        // Sizes stay within the chat's own.
+        {"<font size=150 color=#ff0000>系统公告</font>", "<font color='#ff0000' size=24>系统公告</font>"},
+        {"<font size=2>小</font><font size='1e999'>大</font><font size=x>字</font>",
+         "<font size=20>小</font><font>大</font><font>字</font>"},
+        {"<font size=99><font size=98><img path=res/a.png/>嵌</font></font>", "<font size=24>嵌</font>"},
+        {"坏\xff字", "<font>坏\uFFFD字</font>"},
         // What looks like a tag is one, and a tag left open shows nothing.
         {"a < b > c & d", "<font>a </font>"},
         {"a & b", "<font>a &amp; b</font>"},
         {"", ""},
     };
     for (const auto& [markup, kept] : cases) EXPECT_EQ(peerMarkup(markup), kept) << markup;
+}
+
+// A text longer than its field is cut where the field ends, each emotion counting as one character.
+TEST(PeerText, ALongTextIsCutToItsField) {
+    EXPECT_EQ(fitText("一二三四五六", 5), "一二三四五…");
+    EXPECT_EQ(fitText("一二三四五", 5), "一二三四五");
+    EXPECT_EQ(fitText("坏\xff\xfe", 5), "坏\uFFFD\uFFFD");
+    EXPECT_EQ(fitText("", 0), "");
+
+    std::string pictures;
+    for (int at = 0; at < 20000; ++at) pictures += "<dynimg path='1/frame' /><img path=res/a.png/>";
+    const std::string cut = peerMarkup(pictures, 24);
+    size_t shown = 0;
+    for (size_t at = cut.find("<dynimg"); at != std::string::npos; at = cut.find("<dynimg", at + 1)) ++shown;
+    EXPECT_EQ(shown, 24u);
+    EXPECT_TRUE(cut.ends_with("…"));
+    EXPECT_EQ(peerMarkup("<font color=#ff0000>一二三</font>四五", 4),
+              "<font color='#ff0000'>一二三</font><font>四…</font>");
+    EXPECT_EQ(peerMarkup("<font color=#ff0000>一二三</font>", 2), "<font color='#ff0000'>一二…</font>");
+    EXPECT_EQ(peerMarkup("一二", 2), "<font>一二</font>");
 }
 
 TEST(PeerText, PicturesFromOutsideStayUnderRes) {

@@ -1,5 +1,9 @@
 #include "ui/components/peer_text.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/utf8.h"
 #include "runtime/text_format.h"
 #include "ui/components/emotions.h"
 #include "ui/components/html_label.h"
@@ -7,6 +11,8 @@
 
 namespace cloudstep {
 namespace {
+
+constexpr const char* kCut = "…";
 
 // "7/frame", as the emotion picker writes it.
 bool isEmotionPath(std::string_view path) {
@@ -20,35 +26,61 @@ bool isEmotionPath(std::string_view path) {
     return emotion >= 1 && emotion <= kEmotionCount;
 }
 
-std::string fontRun(const MarkupRun& run) {
+// A size outside the chat's own is held to the nearest of them; one that is no number goes.
+void keepSize(const MarkupValue& value, MarkupRun& kept) {
+    const std::optional<double> size = value.number();
+    if (!size || !std::isfinite(*size)) return;
+    const int held = static_cast<int>(std::clamp(*size, double{kPeerFontSizeMin}, double{kPeerFontSizeMax}));
+    kept.attributes.emplace("size", MarkupValue{.kind = MarkupValue::Kind::Number, .text = std::to_string(held)});
+}
+
+std::string fontRun(const MarkupRun& run, std::string_view text) {
     MarkupRun kept;
     kept.labelname = "font";
     for (const auto& [name, value] : run.attributes) {
-        if (name == "size" || name == "color" || name == "opacity" || name == "outline" || name == "glow" ||
-            name == "shadow") {
-            if (value.text.find_first_of("<>'\"") == std::string::npos) kept.attributes.emplace(name, value);
+        if (value.text.find_first_of("<>'\"") != std::string::npos) continue;
+        if (name == "size") {
+            keepSize(value, kept);
+        } else if (name == "color" || name == "opacity" || name == "outline" || name == "glow" || name == "shadow") {
+            kept.attributes.emplace(name, value);
         }
     }
-    kept.content = escapeText(HTMLLabel::decode(run.content));
+    kept.content = escapeText(text);
     return kept.toMarkup();
 }
 
 }  // namespace
 
 std::string escapeText(std::string_view text) {
-    return HTMLLabel::encode(text);
+    return HTMLLabel::encode(utf8::sanitize(text));
 }
 
-std::string peerMarkup(std::string_view markup) {
+std::string fitText(std::string_view text, size_t mostCharacters) {
+    std::string valid = utf8::sanitize(text);
+    if (utf8::length(valid) <= mostCharacters) return valid;
+    return utf8::substr(valid, 0, mostCharacters) + kCut;
+}
+
+std::string peerMarkup(std::string_view markup, size_t mostCharacters) {
     // Text outside every tag becomes a run of its own, as the label itself reads it.
-    const std::string wrapped = "<font>" + std::string(markup) + "</font>";
+    const std::string wrapped = "<font>" + utf8::sanitize(markup) + "</font>";
     std::string safe;
+    size_t left = mostCharacters;
     for (const MarkupRun& run : labelparser::parse(wrapped)) {
-        if (run.labelname == "dynimg") {
-            if (isEmotionPath(run.text("path"))) safe += fmt::format("<dynimg path='{}' />", run.text("path"));
-        } else if (!run.content.empty()) {
-            safe += run.labelname == "font" ? fontRun(run) : escapeText(HTMLLabel::decode(run.content));
+        const bool emotion = run.labelname == "dynimg" && isEmotionPath(run.text("path"));
+        if (!emotion && run.content.empty()) continue;
+        if (left == 0) return safe + kCut;
+        if (emotion) {
+            safe += fmt::format("<dynimg path='{}' />", run.text("path"));
+            --left;
+            continue;
         }
+        const std::string whole = HTMLLabel::decode(run.content);
+        const size_t length = utf8::length(whole);
+        const std::string text = fitText(whole, left);
+        safe += run.labelname == "font" ? fontRun(run, text) : escapeText(text);
+        if (length > left) return safe;
+        left -= length;
     }
     return safe;
 }

@@ -294,7 +294,7 @@ TEST(ChatText, EmotionsBecomeImagesAndOnlyThoseThatExist) {
 TEST(ChatText, PeersWordsAreNeverMarkup) {
     struct Case {
         ChatMsg msg;
-        const char* shown;
+        std::string shown;
     };
     const Case cases[] = {
         {lineOf(Channel::WORLD, "<img path=res/x.png />#3#"), "&lt;img path=res/x.png /&gt;<dynimg path='3/frame' />"},
@@ -307,7 +307,9 @@ TEST(ChatText, PeersWordsAreNeverMarkup) {
           .content = "看不见",
           .linkType = LinkType::ZIWEI,
           .teamInfo = M_Chat::TeamInfo{.title = "<font size=30>来</font><img path=../a.png />"}},
-         "<font size=30>来</font>"},
+         "<font size=24>来</font>"},
+        // A line longer than the input lets anyone type shows as much as it would.
+        {lineOf(Channel::WORLD, std::string(600, 'a') + "#1#"), std::string(60, 'a') + "…"},
         {{.messageType = Channel::UNION,
           .content = "<font color=#00ff00 event=9>入盟</font>",
           .linkType = LinkType::GUILD},

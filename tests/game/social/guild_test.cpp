@@ -106,15 +106,21 @@ TEST(GuildLists, RemovingWhatIsNotThereFiresNothingAndHallsStartAbsent) {
     EXPECT_EQ(fired, 2);
 }
 
-TEST(GuildText, ADeclarationKeepsFontsAndOwnPicturesOnly) {
-    EXPECT_EQ(declarationMarkup("<img path='res/csbimages/guild/banner_1.png'/>"),
-              "<img path='res/csbimages/guild/banner_1.png' />");
+TEST(GuildText, ADeclarationKeepsFontRunsAndEmotionsOnlyAndNoMoreThanItsField) {
+    EXPECT_EQ(declarationMarkup("<img path='res/csbimages/guild/banner_1.png'/>"), "");
     EXPECT_EQ(declarationMarkup("<img path='../../etc/passwd'/>"), "");
-    EXPECT_EQ(declarationMarkup("<img path='/etc/x.png'/>"), "");
     const std::string linked = declarationMarkup("<a href='x'>点我</a>");
     EXPECT_EQ(linked.find("<a"), std::string::npos);
     EXPECT_NE(linked.find("点我"), std::string::npos);
     EXPECT_NE(declarationMarkup("<font color='#C4452F'>太虚</font>").find("<font"), std::string::npos);
+    std::string huge;
+    while (huge.size() < 1 << 20) huge += "<img path=res/a.png/>宣";
+    const std::string shown = declarationMarkup(huge);
+    EXPECT_EQ(shown.find("<img"), std::string::npos);
+    size_t words = 0;
+    for (size_t at = shown.find("宣"); at != std::string::npos; at = shown.find("宣", at + 1)) ++words;
+    EXPECT_EQ(words, kGuildDeclarationCharacters);
+    EXPECT_TRUE(shown.ends_with("…"));
 }
 
 TEST(GuildTechnology, TheFirstEntryOfAKindGivesItsLevelAndAMissingOneReadsOne) {

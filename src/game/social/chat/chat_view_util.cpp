@@ -23,6 +23,11 @@ bool isPeerMarkup(const ChatMsg& msg) {
     return msg.messageType == Channel::HORN || msg.linkType == LinkType::GUILD;
 }
 
+// What a bubble shows of a player's line, in characters: a typed line as the input box lets it be, emotion codes
+// counting with all their characters; a line of markup, whose names and link text the server adds, twice that.
+constexpr size_t kShownLine = MAX_UTF8_STR;
+constexpr size_t kShownMarkup = 2 * MAX_UTF8_STR;
+
 }  // namespace
 
 std::string formatTextByEmotionId(int emotionId) {
@@ -55,14 +60,20 @@ std::string formatEmotionText(std::string_view text) {
 
 std::string messageText(const ChatMsg& msg) {
     if (msg.linkType == LinkType::ZIWEI && msg.teamInfo.has())
-        return formatEmotionText(peerMarkup(msg.teamInfo->title));
+        return formatEmotionText(peerMarkup(msg.teamInfo->title, kShownMarkup));
     if (msg.messageType == Channel::SYSTEM) return formatEmotionText(*msg.content);
-    if (isPeerMarkup(msg)) return formatEmotionText(peerMarkup(*msg.content));
-    return formatEmotionText(escapeText(*msg.content));
+    if (isPeerMarkup(msg)) return formatEmotionText(peerMarkup(*msg.content, kShownMarkup));
+    return formatEmotionText(escapeText(fitText(*msg.content, kShownLine)));
 }
 
 std::string senderName(const ChatMsg& msg) {
-    return escapeText(*msg.sendRoleInfo->nickname);
+    return escapeText(shownName(*msg.sendRoleInfo->nickname));
+}
+
+std::string shownName(std::string_view name) {
+    // Names of roles and alliances alike take 2 to 5 characters.
+    constexpr size_t kLongestName = 5;
+    return fitText(name, kLongestName);
 }
 
 int senderQuality(const ChatMsg& msg) {

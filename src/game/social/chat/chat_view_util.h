@@ -43,6 +43,8 @@ MsgInfo genMsgInfo(RoleId senderId, std::string senderName, std::string content,
 std::string messageText(const ChatMsg& msg);
 // The sender's name, escaped; empty for the system.
 std::string senderName(const ChatMsg& msg);
+// A role's or an alliance's name that the server sent, as plain text no longer than a name may be.
+std::string shownName(std::string_view name);
 int senderQuality(const ChatMsg& msg);
 
 // Puts the values in place of the text's "%s" in one pass; a "%s" without a value stays, values without one go.

@@ -4,6 +4,7 @@
 
 #include "game/social/mail/mail_windows.h"
 #include "runtime/server_time.h"
+#include "ui/components/peer_text.h"
 
 namespace cloudstep {
 namespace {
@@ -40,6 +41,14 @@ std::string MailModel::getMailTimeDes(std::int64_t sendTime) {
     if (age >= kSecondsPerDay) return fmt::format("{}天前", age / kSecondsPerDay);
     if (age >= kSecondsPerHour) return fmt::format("{}小时前", age / kSecondsPerHour);
     return "刚刚";
+}
+
+std::string MailModel::getContentMarkup(const Mail& mail) {
+    constexpr size_t kLeagueLetterCharacters = 120;
+    if (mail.subType.has() && *mail.subType == LetterType::LEAGUE) {
+        return peerMarkup(*mail.content, kLeagueLetterCharacters);
+    }
+    return *mail.content;
 }
 
 void MailModel::setMailData(const M_Mail::MailList& reply, MailType type) {

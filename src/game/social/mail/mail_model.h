@@ -37,6 +37,9 @@ public:
     bool hasRewards() const { return !_rewards.empty(); }
     std::optional<LetterType> getSubType(const MailId& mailId) const;
     static std::string getMailTimeDes(std::int64_t sendTime);
+    // The body as rich text. An alliance letter carries what a member wrote, of which only a peer's font runs and
+    // emotions stay, as long as a row holds.
+    static std::string getContentMarkup(const Mail& mail);
 
     // Whether to delete letters without asking, for the rest of the run.
     void setSaveDeleteTip(bool skip) { _skipDeleteTip = skip; }

@@ -75,8 +75,9 @@ std::string tagOf(const ChatMsg& msg) {
 std::string privateTimeLine(const ChatMsg& msg, bool own) {
     const Date date = serverTime().getTimeDate(msg.sendTime);
     const std::string when = fmt::format("{:02}月{:02}号  {:02}:{:02}", date.month, date.day, date.hour, date.min);
-    const std::string name = fillText("<font size=20 color=#03beed outline=#211d29,1>$1</font>",
-                                      escapeText(own ? *msg.receiverName : *msg.sendRoleInfo->nickname));
+    const std::string name =
+        fillText("<font size=20 color=#03beed outline=#211d29,1>$1</font>",
+                 escapeText(ChatViewUtil::shownName(own ? *msg.receiverName : *msg.sendRoleInfo->nickname)));
     return own ? fillText("$1 我对$2说", when, name) : fillText("$1 $2对我说", when, name);
 }
 
@@ -182,7 +183,7 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
     if (privately) {
         timeLine.setString(privateTimeLine(msg, own));
     } else {
-        name.setString(own ? model<RoleModel>().getName() : *card.nickname);
+        name.setString(own ? model<RoleModel>().getName() : ChatViewUtil::shownName(*card.nickname));
         name.setTextColor(colorToRGB(nameColor(own ? 1 : ChatViewUtil::senderQuality(msg))));
     }
     showBadges(item, msg, own, privately);

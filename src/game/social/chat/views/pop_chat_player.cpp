@@ -17,12 +17,14 @@ class PopChatPlayer : public View<M_Chat::Line> {
     void initWidget() override {
         const M_Chat::SenderCard& card = args().sendRoleInfo;
         const int quality = ChatViewUtil::senderQuality(args());
-        text("txtName").setString(*card.nickname);
+        text("txtName").setString(ChatViewUtil::shownName(*card.nickname));
         text("txtName").setTextColor(colorToRGB(ChatConst::nameColor(quality)));
         text("txtLevel").setString(fillText("Lv.$1", card.level.has() ? *card.level : 1));
         text("txtRank").setString(fillText("$1", card.ranked.has() ? *card.ranked : 0));
         text("txtPower").setString(fillText("$1", card.fightPoint.has() ? *card.fightPoint : 0));
-        text("txtGuild").setString(card.guildName.has() && !card.guildName->empty() ? *card.guildName : "无");
+        text("txtGuild")
+            .setString(card.guildName.has() && !card.guildName->empty() ? ChatViewUtil::shownName(*card.guildName)
+                                                                        : "无");
         text("txtId").setString(fillText("ID:$1", args().senderRoleId->value()));
         child<HeadCell>("head").updateData(
             {.iconId = card.icon, .frameId = card.border, .level = 0, .quality = quality});
@@ -60,7 +62,7 @@ class PopChatPlayer : public View<M_Chat::Line> {
         const RoleId roleId = args().senderRoleId;
         const std::string name = fillText("<font color=$1 outline=#211d29,2 >$2 </font>",
                                           std::string(ChatConst::nameColor(ChatViewUtil::senderQuality(args()))),
-                                          escapeText(args().sendRoleInfo->nickname));
+                                          ChatViewUtil::senderName(args()));
         viewMgr().showUI(pop_two_btn,
                          {.desc = "<font color=#000000 >您确定将对方 </font>" + name +
                                   "<font color=#000000 >加入黑名单吗？届时您将无法收到来自对方的聊天和信件</font>",

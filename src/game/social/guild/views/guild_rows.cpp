@@ -20,7 +20,8 @@ void fillGuildRow(TableViewCell& row, const GuildEntry& entry) {
     Image& logo = row.image("imgIcon");
     logo.setVisible(!icon.empty());
     if (!icon.empty()) logo.loadTexture(fillText("res/csbimages/guild/$1.png", icon));
-    row.text("txtName").setString(fillText("$1($2/$3)", *entry.guildName, *entry.memberCount, *entry.totalCount));
+    row.text("txtName").setString(
+        fillText("$1($2/$3)", guildNameText(*entry.guildName), *entry.memberCount, *entry.totalCount));
     row.text("txtLevel").setString(entry.level.has() ? fillText("Lv.$1", *entry.level) : std::string());
     row.text("txtChief").setString(*entry.chiefName);
     row.text("txtFight").setString(fillText("需求战力：$1", *entry.needFightPt));

@@ -8,6 +8,7 @@
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild/guild_reddots.h"
+#include "game/social/guild/guild_text.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_ctrl.h"
@@ -126,13 +127,14 @@ class SysGuildInfo : public View<> {
         const GuildDetails& details = guild.getGuildDetails();
         const std::string icon = GuildModel::getGuildIcon(details.icon);
         if (!icon.empty()) _imgLogo->loadTexture(fillText("res/csbimages/guild/$1.png", icon));
-        _lblName->setString(*details.guildName);
+        _lblName->setString(guildNameText(*details.guildName));
         _lblLevel->setString(fillText("Lv.$1", *details.level));
         const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(details.level));
         const std::optional<std::int64_t> needExp = row ? row->needExp : std::nullopt;
         _lblExp->setString(fillText("$1/$2", *details.exp, needExp.value_or(0)));
         _barExp->setPercent(static_cast<float>(expRatio(details.exp, needExp) * 100));
-        _lblNotice->setString(details.notice.has() ? *details.notice : std::string("是兄弟就来啃我啊！"));
+        _lblNotice->setString(details.notice.has() ? guildNoticeText(*details.notice)
+                                                   : std::string("是兄弟就来啃我啊！"));
     }
 
     // The day's two timed events, each counted down to its start, then to its end; an event over shows nothing.

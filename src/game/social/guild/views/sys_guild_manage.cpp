@@ -13,6 +13,7 @@
 #include "game/common/item/head_cell.h"
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_text.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/social/guild/views/guild_rows.h"
 #include "game/stores/role/role_model.h"
@@ -163,15 +164,16 @@ class SysGuildManage : public View<GuildManageArgs> {
         const GuildDetails& details = guild.getGuildDetails();
         const std::string icon = GuildModel::getGuildIcon(details.icon);
         if (!icon.empty()) _imgLogo->loadTexture(fillText("res/csbimages/guild/$1.png", icon));
-        detail("txtName").setString(*details.guildName);
+        detail("txtName").setString(guildNameText(*details.guildName));
         const GuildLevelRow* level = config<GuildLevelRow>().find(static_cast<int>(details.level));
         detail("txtMembers").setString(fillText("$1/$2", *details.memberCount, level ? 4 * level->memberMax : 0));
         detail("txtFunds").setString(*details.funds);
         detail("txtActive").setString(*details.weekActive);
         detail("txtSerial").setString(*details.serialNo);
         detail("txtFight").setString(*details.fightPoint);
-        detail("txtNotice").setString(details.notice.has() ? *details.notice : std::string(kDefaultNotice));
-        detail("txtDeclaration").setString(*details.declaration);
+        detail("txtNotice")
+            .setString(details.notice.has() ? guildNoticeText(*details.notice) : std::string(kDefaultNotice));
+        detail("txtDeclaration").setString(guildDeclarationText(*details.declaration));
         detail("txtChief").setString(*details.chiefName);
         detail("txtLeader").setString(details.leaderName.has() ? *details.leaderName : std::string("无"));
         const auto part = [&](const char* pattern) {

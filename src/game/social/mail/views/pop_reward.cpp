@@ -53,7 +53,7 @@ class PopReward : public View<> {
     static void fillRow(TableViewCell& row, const Mail& mail, int index) {
         row.text("txtMailTitle").setString(*mail.title);
         row.text("txtTime").setString(MailModel::getMailTimeDes(mail.sendTime));
-        row.get<HTMLLabel>("lblContent").setString(*mail.content);
+        row.get<HTMLLabel>("lblContent").setString(MailModel::getContentMarkup(mail));
         row.get<RewardRow>("rewards").setGoods(toAmounts(mail.attachList));
         row.onClick("btnGet", [mail, index] { ctrl<MailCtrl>().recvAttachment(mail, index); });
     }

@@ -61,7 +61,7 @@ class SysMail : public View<> {
     static void fillRow(TableViewCell& row, const Mail& mail, int index) {
         row.text("txtTitle").setString(*mail.title);
         row.text("txtTime").setString(MailModel::getMailTimeDes(mail.sendTime));
-        row.get<HTMLLabel>("lblContent").setString(*mail.content);
+        row.get<HTMLLabel>("lblContent").setString(MailModel::getContentMarkup(mail));
         Widget& replay = row.widget("btnReplay");
         Widget& go = row.widget("btnGo");
         replay.setVisible(mail.battleId.has() && !mail.battleId->empty());
