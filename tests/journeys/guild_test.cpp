@@ -140,20 +140,6 @@ TEST(GuildJourney, ApplyCancelSearchAndAReplyForALeftAllianceChangesNothing) {
     EXPECT_FALSE(game.isShown("sys_guild_info"));
 }
 
-// The player outside any alliance, and a peer who has just founded 云中阁.
-void founderBesideThePlayer(TwoClients& game) {
-    game.enter("veteran");
-    leaveAlliance(game);
-    game.startPeer("veteran2");
-    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
-    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
-    game.onPeer([] {
-        ctrl<GuildCtrl>().createGuild(
-            {.guildName = "云中阁", .declaration = "同修共进。", .needFightPt = 0, .fastJoin = false, .icon = 4});
-    });
-    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
-}
-
 TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
     TwoClients game;
     ASSERT_NO_FATAL_FAILURE(founderBesideThePlayer(game));

@@ -1,6 +1,7 @@
 #include "standin/feature.h"
 
 #include "platform/fault.h"
+#include "platform/utf8.h"
 #include "runtime/server_time.h"
 #include "standin/game_server.h"
 #include "standin/registry.h"
@@ -31,6 +32,12 @@ void refuse(ErrorCode code) {
 
 void require(bool condition, ErrorCode otherwise) {
     if (!condition) refuse(otherwise);
+}
+
+void requireText(std::string_view text, size_t least, size_t most, ErrorCode otherwise) {
+    require(utf8::isValid(text), otherwise);
+    const size_t length = utf8::length(text);
+    require(length >= least && length <= most, otherwise);
 }
 
 std::int64_t now() {

@@ -33,6 +33,8 @@ namespace cloudstep::standin {
 // Ends the running handler with that error code. Nothing is undone, so check before changing anything.
 [[noreturn]] void refuse(ErrorCode code);
 void require(bool condition, ErrorCode otherwise);
+// A text that a player sends: valid UTF-8 of `least` to `most` characters, as the client's own checks count them.
+void requireText(std::string_view text, size_t least, size_t most, ErrorCode otherwise);
 
 // The server's time in seconds.
 std::int64_t now();

@@ -1,5 +1,12 @@
 #include "support/game/guild_steps.h"
 
+#include <gtest/gtest.h>
+
+#include "game/social/guild/guild_ctrl.h"
+#include "game/social/guild/guild_model.h"
+#include "game/stores/role/role_model.h"
+#include "support/game/two_clients.h"
+
 namespace cloudstep {
 
 void leaveAlliance(Driver& game) {
@@ -18,6 +25,22 @@ void foundAlliance(Driver& game, std::string_view name) {
     game.type("pop_guild_create/inputName", name);
     game.tap("pop_guild_create/btnCreate");
     game.expectToast("创建道盟成功");
+}
+
+void founderBesideThePlayer(TwoClients& game, std::string_view declaration) {
+    game.enter("veteran");
+    leaveAlliance(game);
+    game.startPeer("veteran2");
+    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    game.onPeer([&] {
+        ctrl<GuildCtrl>().createGuild({.guildName = "云中阁",
+                                       .declaration = std::string(declaration),
+                                       .needFightPt = 0,
+                                       .fastJoin = false,
+                                       .icon = 4});
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
 }
 
 }  // namespace cloudstep

@@ -7,9 +7,14 @@
 
 namespace cloudstep {
 
+class TwoClients;
+
 // From the main screen, for an ordinary member who never left: the halls' quit button leaves at once.
 void leaveAlliance(Driver& game);
 // Leaves, then founds an alliance of that name, ending on its hub.
 void foundAlliance(Driver& game, std::string_view name);
+// The player ("veteran") outside any alliance, and a peer ("veteran2") who has just founded 云中阁 with that
+// declaration. Check with ASSERT_NO_FATAL_FAILURE.
+void founderBesideThePlayer(TwoClients& game, std::string_view declaration = "同修共进。");
 
 }  // namespace cloudstep

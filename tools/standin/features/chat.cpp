@@ -28,6 +28,9 @@ using namespace ChatConst;
 constexpr size_t kHistory = 50;
 constexpr size_t kLongestLine = MAX_UTF8_STR;
 constexpr size_t kLongestHorn = 30;
+// A team link's title is markup that the team window builds: the monster's name and the member count in font runs.
+constexpr size_t kLongestTeamTitle = 200;
+constexpr size_t kLongestName = 5;
 
 struct Talker {
     std::int64_t roleId;
@@ -173,22 +176,47 @@ void announce(const std::string& content) {
     }
 }
 
-void speak(Player& player, M_Chat::Line line) {
+namespace {
+
+// Of a line that a player sends, only what the sending form holds goes on: a recruit link, a marquee, the sender's
+// card and what the store writes are the server's alone. The one link a player makes is a team link with its team.
+M_Chat::Line sentForm(const M_Chat::Line& sent) {
+    M_Chat::Line line{.messageType = sent.messageType,
+                      .content = sent.content,
+                      .receiverId = sent.receiverId,
+                      .receiverName = sent.receiverName,
+                      .fileId = sent.fileId,
+                      .recordTime = sent.recordTime};
+    if (sent.linkType == LinkType::ZIWEI && sent.teamInfo.has()) {
+        requireText(sent.teamInfo->title, 1, kLongestTeamTitle, ChatError::contentIsInvalid);
+        require(utf8::isValid(sent.teamInfo->extraData), ChatError::contentIsInvalid);
+        line.linkType = sent.linkType;
+        line.teamInfo = sent.teamInfo;
+    }
+    return line;
+}
+
+}  // namespace
+
+void speak(Player& player, const M_Chat::Line& sent) {
+    M_Chat::Line line = sentForm(sent);
     const int channel = static_cast<int>(line.messageType);
     require(
         channel == Channel::WORLD || channel == Channel::UNION || channel == Channel::HORN || channel == Channel::P2P,
         ChatError::channelNotExist);
     const bool voice = line.fileId.has() && !line.fileId->empty();
-    require(voice || (!line.content->empty() && utf8::length(*line.content) <= kLongestLine),
-            ChatError::contentIsInvalid);
+    requireText(*line.content, voice ? 0 : 1, channel == Channel::HORN ? kLongestHorn : kLongestLine,
+                ChatError::contentIsInvalid);
+    require(!voice || utf8::isValid(*line.fileId), ChatError::contentIsInvalid);
+    if (channel == Channel::P2P && line.receiverName.has()) {
+        requireText(*line.receiverName, 0, kLongestName, ChatError::targetnotExist);
+    }
     require(channel != Channel::UNION || inAlliance(player), ChatError::channelNotExist);
-    require(channel != Channel::HORN || utf8::length(*line.content) <= kLongestHorn, ChatError::contentIsInvalid);
     if (channel == Channel::HORN) payHorn(player);
 
     line.senderRoleId = RoleId(player.roleId());
     line.sendTime = now();
     line.sendRoleInfo = cardOf(player);
-    line.isSubtitle = {};
     if (channel == Channel::P2P) {
         Player* receiver = receiverOf(line);
         const bool talker = line.receiverId.has() && std::ranges::any_of(kTalkers, [&](const Talker& t) {

@@ -6,7 +6,7 @@
 
 namespace cloudstep::standin {
 
-void speak(Player& player, M_Chat::Line line);
+void speak(Player& player, const M_Chat::Line& sent);
 // A line that a feature of the server posts for the role, such as an alliance's recruit link: its markup is the
 // feature's, so no length rule applies.
 void postLink(Player& player, M_Chat::Line line);

@@ -6,16 +6,21 @@
 #include <set>
 
 #include "game/base/guild_config.h"
+#include "game/base/quality.h"
 #include "game/base/res_type.h"
 #include "game/base/vip_config.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_config.h"
 #include "game/social/guild/guild_const.h"
+#include "game/social/guild/guild_model.h"
+#include "game/social/guild/guild_text.h"
 #include "game/stores/role/role_config.h"
+#include "pb/errors/chat.h"
 #include "pb/errors/guild.h"
 #include "pb/errors/number.h"
 #include "pb/guild.h"
 #include "platform/utf8.h"
+#include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/aide.h"
 #include "standin/features/bag.h"
@@ -25,6 +30,8 @@
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
+#include "ui/components/html_label.h"
+#include "ui/components/peer_text.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -285,17 +292,26 @@ void enterById(std::int64_t roleId, Alliance& alliance) {
 }
 
 void requireNameFree(std::int64_t serverId, const std::string& name) {
+    require(utf8::isValid(name), GuildError::invalidGuildName);
     require(utf8::length(name) >= 2, GuildError::guildNameTooShort);
+    require(utf8::length(name) <= kGuildNameCharacters, GuildError::invalidGuildName);
     require(name.find_first_of("<>&'\"") == std::string::npos, GuildError::invalidGuildName);
     for (const Alliance* each : alliancesOn(serverId)) {
         require(*each->details.guildName != name, GuildError::duplicateName);
     }
 }
 
+// A notice or a declaration, as the alliance's editors let it through.
+void requireAllianceText(std::string_view text, size_t most) {
+    require(utf8::isValid(text), SystemError::invalidName);
+    requireText(text, 2, most, SystemError::argument);
+}
+
 M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) {
     require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
     const std::string& name = creation.guildName;
     requireNameFree(player.serverId(), name);
+    requireAllianceText(creation.declaration, kGuildDeclarationCharacters);
     const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
     require(levelOf(player) >= rule.needLv || vipLevelOf(player) >= rule.needVipLv, GameError::vipLevelNotEnough);
     spend(player, rule.needConsume);
@@ -477,15 +493,37 @@ void rename(Player& player, const std::string& name) {
 void mailAll(Player& player, const std::string& text) {
     Alliance& alliance = ownAlliance(player);
     require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
-    require(utf8::length(text) >= 2 && utf8::length(text) <= 40, SystemError::argument);
+    requireAllianceText(text, kGuildMailCharacters);
     const GoodsAmount price = commonConfig<GoodsAmount>("guildSendConsum", GoodsAmount{});
     require(alliance.details.funds > price.amount, GuildError::guildMoneyNotEnough);
     alliance.details.funds = alliance.details.funds - price.amount;
+    // The chief's words are a letter's plain text, never its markup.
     for (const Seat& seat : alliance.seats) {
         if (Player* member = findPlayer(seat.roleId)) {
-            sendLetter(*member, {.subType = LetterType::SYSTEM, .title = "道盟传信", .content = text});
+            sendLetter(*member, {.subType = LetterType::LEAGUE, .title = "道盟传信", .content = escapeText(text)});
         }
     }
+}
+
+// The recruit line is the server's: it takes only the chief's own words from the popup's markup, the text between
+// the chief's name and the link, and writes the alliance's name, the chief's, the counts and the requirement itself.
+std::string recruitLine(Player& player, const Alliance& alliance, const M_Guild::InviteLink& link) {
+    const std::string& sent = link.content;
+    constexpr std::string_view kRunEnd = "</font>";
+    const size_t nameEnd = sent.find(kRunEnd);
+    const size_t chiefEnd = nameEnd == std::string::npos ? nameEnd : sent.find(kRunEnd, nameEnd + kRunEnd.size());
+    const size_t linkStart = chiefEnd == std::string::npos ? chiefEnd : sent.find("<font", chiefEnd);
+    require(linkStart != std::string::npos, ChatError::contentIsInvalid);
+    const size_t wordsStart = chiefEnd + kRunEnd.size();
+    const std::string words = HTMLLabel::decode(sent.substr(wordsStart, linkStart - wordsStart));
+    requireText(words, 1, kGuildRecruitCharacters, ChatError::contentIsInvalid);
+    require(link.fightPoint >= 0 && link.level >= 0, SystemError::argument);
+    const std::string need = link.fightPoint > 0 ? fillText("需求战力:$1", *link.fightPoint)
+                             : link.level > 0    ? fillText("需求等级:$1", *link.level)
+                                                 : std::string();
+    return recruitMarkup(*alliance.details.guildName, std::string(getQuality16Color(playerDataOf(player).quality)),
+                         *roleOf(player).nickname, words, static_cast<std::int64_t>(alliance.seats.size()),
+                         memberCap(alliance), need);
 }
 
 // A long-time player is an ordinary member of the alliance that the stand-in gave them, with two players waiting
@@ -798,6 +836,8 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::modProperties, [](Player& player, const M_Guild::Properties& changes) {
         Alliance& alliance = ownAlliance(player);
         require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+        if (changes.notice.has()) requireAllianceText(*changes.notice, kGuildNoticeCharacters);
+        if (changes.declaration.has()) requireAllianceText(*changes.declaration, kGuildDeclarationCharacters);
         if (changes.notice.has()) alliance.details.notice = changes.notice;
         if (changes.declaration.has()) alliance.details.declaration = changes.declaration;
         if (changes.needFightPt.has()) alliance.details.needFightPt = changes.needFightPt;
@@ -838,7 +878,7 @@ STANDIN_FEATURE(guild) {
         links.guildOf[token] = *alliance.details.guildId;
         alliance.details.lastSendInviteTime = now();
         postLink(player, {.messageType = ChatConst::Channel::WORLD,
-                          .content = link.content,
+                          .content = recruitLine(player, alliance, link),
                           .linkType = ChatConst::LinkType::GUILD,
                           .strData = token,
                           .extraData = std::vector<std::int64_t>{*alliance.details.guildId}});

@@ -1,0 +1,21 @@
+// A request sent as a client that skips its own checks would send it, and the server's answer.
+#pragma once
+
+#include "net/session.h"
+#include "platform/lifetime.h"
+#include "support/game/game.h"
+
+namespace cloudstep {
+
+// The error code of the server's answer, 0 for an acceptance.
+template <class Body, class Reply>
+ErrorCode answerTo(Game& game, Request<Body, Reply> message, const Body& body) {
+    Owner owner;
+    ErrorCode answer = -1;
+    session().request(message, body, owner.guard([&answer] { answer = 0; }),
+                      owner.guard([&answer](ErrorCode code) { answer = code; }));
+    game.awaitReplies();
+    return answer;
+}
+
+}  // namespace cloudstep
