@@ -4,6 +4,7 @@
 
 #include "engine/scene/color_layer.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/screen/screen.h"
 #include "ui/display.h"
@@ -42,11 +43,24 @@ TEST_F(Covering, FindsOneDrawingThatLiesOverTheWindowAndItsTexts) {
     EXPECT_EQ(look(), std::nullopt);
     ColorLayer& clouds = cover(stage(), window.size());
     EXPECT_THAT(look(), Optional(HasSubstr("clouds")));
-    // Half parted, or as faint as the mask behind a popup, they let the window be seen.
+    // Half parted, or as a dark mask behind a panel, they let the window be seen.
     clouds.setContentSize({window.width, window.height / 2});
     EXPECT_EQ(look(), std::nullopt);
     clouds.setContentSize(window.size());
-    clouds.setOpacity(178);
+    clouds.setOpacity(0xD0);
+    EXPECT_EQ(look(), std::nullopt);
+}
+
+TEST_F(Covering, APictureHidesWhatIsBeneathUntilItFades) {
+    Image& clouds = stage().add<Image>("theme/cloud.png");
+    clouds.setName("clouds");
+    clouds.setContentSize(window.size());
+    clouds.setPosition(window.center());
+    screen.step();
+    EXPECT_THAT(look(), Optional(HasSubstr("clouds")));
+    clouds.setOpacity(0xD0);
+    EXPECT_THAT(look(), Optional(HasSubstr("clouds")));
+    clouds.setOpacity(150);
     EXPECT_EQ(look(), std::nullopt);
 }
 

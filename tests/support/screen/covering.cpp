@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
 #include "engine/widgets/text.h"
 #include "ui/components/spine.h"
@@ -20,9 +21,16 @@ namespace {
 constexpr float kCell = 16;
 constexpr double kMostOfTheWindow = 0.6;
 constexpr double kMostOfTheTexts = 0.5;
-// A quad fainter than this at a corner, or one that adds light, lets what is beneath show through, as the dark mask
-// behind a popup does.
+// A picture fainter than this at a corner, or one that adds light, lets what is beneath show through; so does a flat
+// colour that is not wholly opaque, as the dark masks behind popups and panels are.
 constexpr int kOpaque = 200;
+
+bool hides(const Quad& quad) {
+    const bool flat =
+        std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.uv == Atlas::kWhiteUv; });
+    const int least = flat ? 255 : kOpaque;
+    return std::ranges::all_of(quad.corners, [least](const Vertex& corner) { return corner.color.a >= least; });
+}
 
 bool contains(const Quad& quad, Vec2 point) {
     int sign = 0;
@@ -58,9 +66,7 @@ public:
         if (state.stencil != DrawState::Stencil::Test) return;
         const bool text = std::ranges::find(_texts, source) != _texts.end();
         for (const Quad& quad : quads) {
-            if (std::ranges::any_of(quad.corners, [](const Vertex& corner) { return corner.color.a < kOpaque; })) {
-                continue;
-            }
+            if (!hides(quad)) continue;
             Rect bounds = boundsOf(quad).intersection(_window);
             if (state.clip) bounds = bounds.intersection(*state.clip);
             if (bounds.empty()) continue;
