@@ -140,7 +140,7 @@ TEST_F(PeerLines, APrivateLineAndTheSendersCardShowNamesAndWordsAsText) {
                      .sendRoleInfo = M_Chat::SenderCard{.nickname = longName, .quality = 5, .guildName = longName}});
     });
     game.expectText("pop_chat/unitChat", "看我");
-    const std::string shown = fitText(longName, 5);
+    const std::string shown = "<img …";
     game.expectText("pop_chat/unitChat", shown);
     game.tap("pop_chat/unitChat/pnlItem_2@看我/head");
     game.expectText("pop_chat_player/txtName", shown);
@@ -186,23 +186,23 @@ TEST(PeerAlliances, TheHubShowsAnAlliancesTextsWithinTheirFields) {
         });
     });
     game.tap("sys_main/btnLianMeng");
-    game.expectText("sys_guild_info/lbl_name", fitText(huge, 5));
-    game.expectText("sys_guild_info/lbl_notice", fitText(notice, 24));
+    game.expectText("sys_guild_info/lbl_name", "<img …");
+    game.expectText("sys_guild_info/lbl_notice", "<font size=150 color=#ff…");
     game.tap("sys_guild_info/pnl_info");
-    game.expectText("sys_guild_manage/txtDeclaration", fitText(huge, 24));
-    game.expectText("sys_guild_manage/txtNotice", fitText(notice, 24));
+    game.expectText("sys_guild_manage/txtDeclaration", "<img path=res/ui/a.png/>…");
+    game.expectText("sys_guild_manage/txtNotice", "<font size=150 color=#ff…");
 }
 
-// Another alliance's declaration in the list draws no picture.
+// Another alliance's declaration in the list keeps a peer's font runs at most.
 TEST(PeerAlliances, TheListDrawsADeclarationsMarkupAsAPeersAtMost) {
     TwoClients game;
-    const ProbeText picture{"a picture", "<img path=res/a.png/>同修", "同修"};
-    ASSERT_NO_FATAL_FAILURE(founderBesideThePlayer(game, picture.text));
+    const ProbeText banner{"a size-150 font", "<font size=150>同修</font>", "同修"};
+    ASSERT_NO_FATAL_FAILURE(founderBesideThePlayer(game, banner.text));
     game.tap("sys_main/btnLianMeng");
     game.tap("sys_guild_apply/imgBtn2");
     game.type("sys_guild_apply/imgInput", "云中");
     game.tap("sys_guild_apply/btnSearch");
-    expectDrawnSafely(game, "sys_guild_apply/pnlRow@云中阁", picture, Drawn::AsPeerMarkup);
+    expectDrawnSafely(game, "sys_guild_apply/pnlRow@云中阁", banner, Drawn::AsPeerMarkup);
 }
 
 }  // namespace
