@@ -124,6 +124,7 @@ TEST(TextBounds, AChatLineKeepsToItsLimitAndCarriesNoLinkThatThePlayerMade) {
     for (const auto& [line, refusal] : lines) EXPECT_EQ(answerTo(game, M_Chat::sendMessage, line), refusal);
     EXPECT_EQ(answerTo(game, M_Role::changeName, times("名", 6)), AuthError::nicknameLenInvalid);
     EXPECT_EQ(answerTo(game, M_Role::changeName, std::string("云中\xff")), AuthError::onlyChinese);
+    EXPECT_EQ(answerTo(game, M_Role::problemFeedback, std::string("卡住了\xff")), SystemError::invalidName);
 
     // A player's world line that claims to be a recruit line, a marquee and a barrage lane goes on as a plain line,
     // whose sender the notice list names.

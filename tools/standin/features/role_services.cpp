@@ -95,8 +95,10 @@ STANDIN_FEATURE(role_services) {
         spend(player, {commonConfig<GoodsAmount>("changeSexPrize")});
         changeRole(player, {.gender = roleOf(player).gender == 1 ? 2 : 1});
     });
-    on(M_Role::problemFeedback,
-       [](Player&, const std::string& text) { require(utf8::length(text) <= 500, RoleError::problemTooLong); });
+    on(M_Role::problemFeedback, [](Player&, const std::string& text) {
+        require(utf8::isValid(text), SystemError::invalidName);
+        require(utf8::length(text) <= 500, RoleError::problemTooLong);
+    });
 
     on(M_GameSetup::getGameSetup, [](Player& player) {
         M_GameSetup::SetupList reply;
