@@ -179,7 +179,7 @@ TEST(PeerAlliances, TheHubShowsAnAlliancesTextsWithinTheirFields) {
     while (huge.size() < (1 << 20)) huge += "<img path=res/ui/a.png/>宣";
     const std::string notice = std::string(kProbeTexts[2].text) + "\xff";
     game.serve([&] {
-        standin::addAllianceDetails([&](standin::Player&, M_Guild::GuildDetails& details) {
+        standin::addAllianceDetails([huge, notice](standin::Player&, M_Guild::GuildDetails& details) {
             details.guildName = huge.substr(0, 300000);
             details.notice = notice;
             details.declaration = huge;

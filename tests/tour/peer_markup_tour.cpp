@@ -1,5 +1,6 @@
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_const.h"
+#include "game/social/guild/guild_windows.h"
 #include "game/social/mail/mail_const.h"
 #include "game/social/mail/mail_windows.h"
 #include "pb/chat.h"
@@ -56,6 +57,22 @@ TOUR(peer_markup) {
     tour.tap("sys_main/btnChuanShu");
     tour.tap("sys_mail/imgBtn4");
     tour.stop(sys_mail, "peer_markup");
+    tour.leave(sys_mail);
+
+    // An alliance whose name, notice and declaration run far past their fields.
+    std::string huge;
+    while (huge.size() < (1 << 20)) huge += "<img path=res/ui/a.png/>宣";
+    tour.serve([&] {
+        standin::addAllianceDetails([huge](standin::Player&, M_Guild::GuildDetails& details) {
+            details.guildName = huge.substr(0, 300000);
+            details.notice = std::string(kProbeTexts[2].text) + "\xff";
+            details.declaration = huge;
+        });
+    });
+    tour.tap("sys_main/btnLianMeng");
+    tour.stop(sys_guild_info, "peer_markup");
+    tour.tap("sys_guild_info/pnl_info");
+    tour.stop(sys_guild_manage, "peer_markup");
 }
 
 }  // namespace cloudstep
