@@ -11,10 +11,13 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-void compile(const std::string& text) {
+protogen::Schemas compile(const std::string& text) {
     protogen::Schemas schemas;
     protogen::parseSchema("a.sproto", text, schemas["a"]);
-    protogen::resolve(schemas, protogen::parseNamespaces("namespaces.txt", "M_Auth 1 auth AUTH"));
+    protogen::Namespaces namespaces = protogen::parseNamespaces("namespaces.txt", "M_Auth 1 auth AUTH");
+    protogen::gatherNamespaces(schemas, namespaces);
+    protogen::resolve(schemas, namespaces);
+    return schemas;
 }
 
 TEST(Protogen, NamesEachMistakeWithItsLine) {
@@ -22,6 +25,8 @@ TEST(Protogen, NamesEachMistakeWithItsLine) {
         {"namespace M_Auth\nrequest a 1\nrequest b 1", "a.sproto:3: error: had the same proto id[101]"},
         {"namespace M_Auth\npush a 96", "must be 1 to 95"},
         {"namespace M_Other", "M_Other is not in namespaces.txt"},
+        {"namespace M_Other 1 other", "a.sproto:1: error: M_Auth and M_Other have the same block 1"},
+        {"namespace M_Auth 2 auth", "M_Auth has the block 1 elsewhere"},
         {".A {\n x 0 : B }", "a.sproto:2: error: no type B"},
         {".A { x 0 : string y 0 : string }", "the tag 0 is used twice"},
         {".A { x 0 : *A(y) }", "A has no field y"},
@@ -54,6 +59,16 @@ TEST(Protogen, NamesEachMistakeWithItsLine) {
             parse({"group A 257 a \"x\"", "258 b \"y\""});
         },
         ThrowsMessage<std::runtime_error>(HasSubstr("expected a group")));
+}
+
+// A new feature's schema gives its block on its namespace line.
+TEST(Protogen, ASchemaMayGiveItsNamespacesBlock) {
+    const protogen::Schemas schemas = compile("namespace M_Potion 78 potion POTION\nrequest drink 2\npush onDrunk 1");
+    const std::vector<protogen::MessageDef>& messages = schemas.at("a").messages;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].id, 78 * 256 + 2);
+    EXPECT_EQ(messages[1].id, 78 * 256 + 160 + 1);
+    EXPECT_EQ(schemas.at("a").ownNamespace->service, "POTION");
 }
 
 TEST(MessageMap, KnowsMessagesAndErrorsByNumber) {

@@ -36,7 +36,8 @@ void generate(const fs::path& input, const fs::path& output) {
         schema.stem = entry.path().stem();
         parseSchema(entry.path(), contentsOf(entry.path()), schema);
     }
-    const Namespaces namespaces = parseNamespaces(input / "namespaces.txt", contentsOf(input / "namespaces.txt"));
+    Namespaces namespaces = parseNamespaces(input / "namespaces.txt", contentsOf(input / "namespaces.txt"));
+    gatherNamespaces(schemas, namespaces);
     // Each area keeps its own error table; they are read in the order of their names, so that a mistake is always
     // reported in the same file.
     std::vector<fs::path> tables;

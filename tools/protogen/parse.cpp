@@ -161,6 +161,13 @@ void parseSchema(const std::string& file, const std::string& text, Schema& schem
         } else if (schema.namespaceName.empty() && tokens.accept("namespace")) {
             schema.namespacePlace = tokens.place();
             schema.namespaceName = tokens.word();
+            // namespace M_Potion 78 potion [SERVICE]: its block of ids, its module and its server service.
+            if (tokens.onSameLine() && tokens.peek().kind == Token::Word) {
+                Namespace& own = schema.ownNamespace.emplace();
+                own.block = tokens.number();
+                own.module = tokens.word();
+                if (tokens.onSameLine() && tokens.peek().kind == Token::Word) own.service = tokens.word();
+            }
         } else {
             reject(tokens.place(), "expected a record or a message before {}", tokens.peek().text);
         }

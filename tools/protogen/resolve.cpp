@@ -101,7 +101,8 @@ void checkNoCircle(const Schema& schema, const Schema& start, std::set<const Sch
 void numberMessages(Schema& schema, const Namespaces& namespaces, std::set<int>& ids, std::set<std::string>& names) {
     const auto space = namespaces.find(schema.namespaceName);
     if (space == namespaces.end() && !schema.namespaceName.empty()) {
-        reject(schema.namespacePlace, "{} is not in namespaces.txt", schema.namespaceName);
+        reject(schema.namespacePlace, "{} is not in namespaces.txt, nor given a block on its namespace line",
+               schema.namespaceName);
     }
     for (const Record& record : schema.records) {
         const std::string name = schema.namespaceName + "." + record.path;
@@ -119,6 +120,27 @@ void numberMessages(Schema& schema, const Namespaces& namespaces, std::set<int>&
 }
 
 }  // namespace
+
+void gatherNamespaces(const Schemas& schemas, Namespaces& namespaces) {
+    for (const auto& [stem, schema] : schemas) {
+        if (!schema.ownNamespace) continue;
+        const auto [known, added] = namespaces.emplace(schema.namespaceName, *schema.ownNamespace);
+        if (!added && known->second.block != schema.ownNamespace->block) {
+            reject(schema.namespacePlace, "{} has the block {} elsewhere", schema.namespaceName, known->second.block);
+        }
+    }
+    std::map<int, std::string> owners;
+    for (const auto& [name, space] : namespaces) {
+        const auto [owner, isNew] = owners.emplace(space.block, name);
+        if (isNew) continue;
+        const auto schema = std::ranges::find_if(schemas, [&](const auto& entry) {
+            return entry.second.ownNamespace &&
+                   (entry.second.namespaceName == name || entry.second.namespaceName == owner->second);
+        });
+        const Place place = schema == schemas.end() ? Place{"namespaces.txt", 1} : schema->second.namespacePlace;
+        reject(place, "{} and {} have the same block {}", owner->second, name, space.block);
+    }
+}
 
 void resolve(Schemas& schemas, const Namespaces& namespaces) {
     std::set<int> ids;

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -64,21 +65,23 @@ struct MessageDef {
     std::string log = "NONE";
 };
 
+struct Namespace {
+    int block = 0;
+    std::string module;
+    std::string service;
+};
+
 struct Schema {
     std::string stem;
     Place namespacePlace;
     std::string namespaceName;
+    // Given on its namespace line, in place of a line in namespaces.txt.
+    std::optional<Namespace> ownNamespace;
     std::set<std::string> includes;
     std::set<const Schema*> uses;
     std::deque<Record> records;
     std::vector<const Record*> definitionOrder;
     std::vector<MessageDef> messages;
-};
-
-struct Namespace {
-    int block = 0;
-    std::string module;
-    std::string service;
 };
 
 struct ErrorDef {
@@ -100,6 +103,8 @@ void parseSchema(const std::string& file, const std::string& text, Schema& schem
 Namespaces parseNamespaces(const std::string& file, const std::string& text);
 // Adds the groups of one error table to those of the tables read before; a code or a group is known only once.
 void parseErrors(const std::string& file, const std::string& text, std::vector<ErrorGroup>& groups);
+// Adds the namespaces that schemas give on their namespace line; no two namespaces may share a block.
+void gatherNamespaces(const Schemas& schemas, Namespaces& namespaces);
 // Links names to records, orders the records and numbers the messages.
 void resolve(Schemas& schemas, const Namespaces& namespaces);
 
