@@ -1,10 +1,14 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/game_ctrl.h"
 #include "game/base/battle_guard.h"
+#include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
 #include "game/battle/battle_updates.h"
 #include "game/stores/open/jump_ctrl.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_const.h"
 #include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
@@ -12,6 +16,7 @@
 #include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
@@ -162,6 +167,42 @@ TEST(Gating, BattleButtonsGoByTheLevelBeforeARise) {
     EXPECT_FALSE(gating().systemIsOpen(twoSpeed));
     model<RoleModel>().onSetOldLv();
     EXPECT_TRUE(gating().systemIsOpen(twoSpeed));
+}
+
+// A strip has a place for every button that the features add, past the screen's own buttons.
+TEST(Gating, AButtonThatAFeatureAddsTakesItsStripsNextPlace) {
+    Game game;
+    addMainButton({.key = "Probe", .window = "sys_bag_view", .text = "试炼", .rank = 1000});
+    addMainButton(
+        {.key = "Probe2", .window = "sys_bag_view", .text = "试二", .strip = MainStrip::features, .rank = 1000});
+    extend("main_jump_conf", R"([
+        {"functionId": 9101, "systemId": 9101, "btnName": "btnProbe", "viewName": "sys_bag_view"},
+        {"functionId": 9102, "systemId": 9102, "btnName": "btnProbe2", "viewName": "sys_bag_view"}])");
+    extend("system_open_conf", R"([{"systemId": 9101, "name": "", "openLv": 1},
+        {"systemId": 9102, "name": "", "openLv": 1}])");
+    ExpectedFaults faults;  // Their pictures have no skin.
+    game.enter("veteran");
+    report(SystemId(9101));
+    report(SystemId(9102));
+    viewMgr().showUI(sys_main);
+    game.wait(1);
+
+    EXPECT_EQ(OpenConst::UpBtnPos(0).back(), "Probe");
+    const std::vector<std::string_view> strip = gating().getShownMainBtns(0);
+    ASSERT_EQ(strip.back(), "Probe");
+    EXPECT_EQ(game.waitFor("sys_main/btnProbe").getPosition(), gating().getMainBtnPosByIdx(0, strip.size() - 1));
+    EXPECT_EQ(gating().getShownMainBtns(1).back(), "Probe2");
+    std::set<std::pair<float, float>> places;
+    for (const std::string_view key : gating().getShownMainBtns(1)) {
+        const Vec2 place = game.waitFor("sys_main/btn" + std::string(key)).getPosition();
+        EXPECT_TRUE(places.emplace(place.x, place.y).second) << key << " stands where another does";
+    }
+    for (const char* own : {"btnHuiShou", "btnGengDuo"}) {
+        const Vec2 place = game.waitFor(std::string("sys_main/") + own).getPosition();
+        EXPECT_FALSE(places.contains({place.x, place.y})) << own;
+    }
+    game.tap("sys_main/btnProbe");
+    EXPECT_EQ(viewMgr().topSystemName(), "sys_bag_view");
 }
 
 TEST(Jumps, OpenTheWindowWithTheCallersDataOrTheRows) {

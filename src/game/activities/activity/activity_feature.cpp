@@ -5,6 +5,7 @@
 #include "game/base/game_flow.h"
 #include "game/base/guide.h"
 #include "game/base/windows/activity_windows.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/device.h"
 #include "ui/app_base.h"
@@ -39,6 +40,10 @@ void installOpenFacts() {
 }  // namespace
 
 void installActivity() {
+    addMainButton(
+        {.key = "RiCang", .window = "sys_daily_main", .text = "日常", .strip = MainStrip::activities, .rank = 10});
+    addMainButton(
+        {.key = "XianShi", .window = "sys_limit_main", .text = "限时", .strip = MainStrip::activities, .rank = 20});
     registerCtrl<ActivityCtrl>("activity");
     installListing();
     installOpenFacts();

@@ -3,6 +3,7 @@
 #include "game/activities/caishen/caishen_rules.h"
 #include "game/base/enter_game.h"
 #include "game/base/shop/shop_config.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "runtime/server_time.h"
@@ -50,6 +51,11 @@ void limitCaiShenRd() {
 }  // namespace
 
 void installCaiShen() {
+    addMainButton({.key = "CaiShen",
+                   .window = "sys_caishenbaozang",
+                   .text = "财神宝藏",
+                   .strip = MainStrip::activities,
+                   .rank = 140});
     registerCtrl<CaishenCtrl>("caishen");
     redDotRules().onLimit(kCaishen, [] { limitCaiShenRd(); });
 }

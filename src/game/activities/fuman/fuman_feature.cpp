@@ -5,6 +5,7 @@
 #include "game/base/shop/shop_config.h"
 #include "game/inventory/shop/shop_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "runtime/server_time.h"
@@ -55,6 +56,8 @@ void cleanAcLimitFuManExRd() {
 }
 
 void installFuMan() {
+    addMainButton(
+        {.key = "FuMan", .window = "sys_limit_fuman", .text = "福满天下", .strip = MainStrip::activities, .rank = 120});
     registerCtrl<FumanCtrl>("fuman");
     redDotRules().startUp.add({.name = "acLimitFuManExRd", .rank = 200}, [] {
         const ActivityModel& acts = model<ActivityModel>();

@@ -1,6 +1,7 @@
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/groupbuy/groupbuy_rules.h"
 #include "game/activities/groupbuy/groupbuy_windows.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -26,6 +27,11 @@ void acLuojiaRd() {
 }  // namespace
 
 void installGroupBuy() {
+    addMainButton({.key = "LuoJia",
+                   .window = "sys_yoga_mountain",
+                   .text = "洛伽山脉",
+                   .strip = MainStrip::activities,
+                   .rank = 130});
     redDotRules().onLimit(kGroupBuy, [] { acLuojiaRd(); });
 }
 

@@ -3,6 +3,7 @@
 #include "game/activities/jrjj/jrjj_rules.h"
 #include "game/activities/jrjj/jrjj_windows.h"
 #include "game/base/enter_game.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "runtime/server_time.h"
@@ -55,6 +56,8 @@ void acLimitJRJJRd(std::optional<int> actId = {}) {
 }  // namespace
 
 void installJrjj() {
+    addMainButton(
+        {.key = "JRJJ", .window = "sys_limit_jrjj", .text = "节日集锦", .strip = MainStrip::activities, .rank = 310});
     registerCtrl<JrjjCtrl>("jrjj");
     redDotRules().onLimit(kJrjj, [] { acLimitJRJJRd(kJrjj); });
     redDotRules().onSwitch(sys_limit_jrjj.name, [] { acLimitJRJJRd(); });

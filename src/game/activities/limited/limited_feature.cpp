@@ -7,6 +7,7 @@
 #include "game/activities/limited/limited_dots.h"
 #include "game/activities/limited/limited_windows.h"
 #include "game/activities/limited/seven_day_new.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/role/role_model.h"
@@ -103,6 +104,48 @@ void packDispatch(int actId) {
 }  // namespace
 
 void installLimited() {
+    addMainButton(
+        {.key = "QiTian", .window = "sys_sevenday", .text = "七天乐", .strip = MainStrip::activities, .rank = 40});
+    addMainButton({.key = "QingDian",
+                   .window = "sys_month_celebration",
+                   .text = "半月庆典",
+                   .strip = MainStrip::activities,
+                   .rank = 90});
+    addMainButton({.key = "XianShZheKou",
+                   .window = "sys_limit_discount",
+                   .text = "限时折扣",
+                   .strip = MainStrip::activities,
+                   .rank = 100});
+    addMainButton({.key = "DiscipleLB",
+                   .window = "sys_disciple_bigpacks",
+                   .text = "道友礼包",
+                   .strip = MainStrip::activities,
+                   .rank = 250});
+    addMainButton({.key = "FuWenLB",
+                   .window = "sys_runes_bigpacks",
+                   .text = "符纹礼包",
+                   .strip = MainStrip::activities,
+                   .rank = 260});
+    addMainButton({.key = "DaoFaLB",
+                   .window = "sys_daofa_bigpacks",
+                   .text = "道法礼包",
+                   .strip = MainStrip::activities,
+                   .rank = 270});
+    addMainButton({.key = "EquipLB",
+                   .window = "sys_equip_bigpacks",
+                   .text = "装备礼包",
+                   .strip = MainStrip::activities,
+                   .rank = 280});
+    addMainButton({.key = "Celebration",
+                   .window = "sys_new_sever_celebration",
+                   .text = "新服庆典",
+                   .strip = MainStrip::activities,
+                   .rank = 320});
+    addMainButton({.key = "Celebration2",
+                   .window = "sys_new_sever_celebration",
+                   .text = "新服庆典",
+                   .strip = MainStrip::more,
+                   .rank = 140});
     redDotRules().startUp.add({.name = "sevenExtraRd", .rank = 70}, [] { sevenExtraRd(); });
     redDotRules().startUp.add({.name = "monthExtraRd", .rank = 80}, [] { monthExtraRd(); });
     installLimitedDots();

@@ -4,6 +4,7 @@
 #include "game/activities/liurenshenke/liurenshenke_ctrl.h"
 #include "game/activities/liurenshenke/liurenshenke_rules.h"
 #include "game/base/enter_game.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 
@@ -76,6 +77,11 @@ void clearLiurenNowRewardRd() {
 }
 
 void installLiurenshenke() {
+    addMainButton({.key = "Liurenshenke",
+                   .window = "sys_liurenshenke",
+                   .text = "六壬神课",
+                   .strip = MainStrip::activities,
+                   .rank = 180});
     registerCtrl<LiurenCtrl>("liurenshenke");
     redDotRules().startUp.add({.name = "liurenNowRewardRd", .rank = 370}, [] { liurenNowRewardRd(); });
     redDotRules().onLimit(kLiuren, [] {

@@ -1,10 +1,18 @@
 #include "game/activities/nwjs/nwjs_dots.h"
 #include "game/activities/nwjs/nwjs_rules.h"
+#include "game/stores/open/main_buttons.h"
 #include "runtime/config.h"
 
 namespace cloudstep {
 
 void installNwjs() {
+    addMainButton(
+        {.key = "NvWa", .window = "sys_limit_nwjs", .text = "女娲降世", .strip = MainStrip::activities, .rank = 300});
+    addMainButton({.key = "SevenNvWa",
+                   .window = "sys_limit_nwjs",
+                   .text = "女娲降世",
+                   .strip = MainStrip::activities,
+                   .rank = 330});
     config<ChargeDiscountRow>();
     installNwjsDots();
 }

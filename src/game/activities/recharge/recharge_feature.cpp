@@ -3,10 +3,13 @@
 #include "game/activities/recharge/recharge_reddots.h"
 #include "game/base/enter_game.h"
 #include "game/common/buy/buy_hooks.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 
 void installRecharge() {
+    addMainButton(
+        {.key = "ChongZhi", .window = "sys_recharge", .text = "充值", .strip = MainStrip::activities, .rank = 50});
     registerCtrl<RechargeCtrl>("recharge");
     service<BuyHooks>().isShowChargeTip = [](Amount price, const std::string& fromUI, Callback<> onLeave) {
         return ctrl<RechargeCtrl>().isShowChargeTip(price, fromUI, std::move(onLeave));

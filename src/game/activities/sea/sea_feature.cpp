@@ -1,5 +1,6 @@
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/sea/sea_rules.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 
@@ -29,6 +30,16 @@ void seaRd() {
 }  // namespace
 
 void installSea() {
+    addMainButton({.key = "DongHai",
+                   .window = "sys_sea_treasure",
+                   .text = "东海秘宝",
+                   .strip = MainStrip::activities,
+                   .rank = 110});
+    addMainButton({.key = "SevenDH",
+                   .window = "sys_sea_treasure",
+                   .text = "东海秘宝",
+                   .strip = MainStrip::activities,
+                   .rank = 340});
     config<SeaClueRow>("dhmb_clue_config");
     config<SeaClueRow>("xkfdhmb_clue_config");
     for (const int actId : {kSea, kSeaTwo}) redDotRules().onLimit(actId, [] { seaRd(); });

@@ -10,6 +10,7 @@
 #include "game/base/windows/main_windows.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/settlement.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -90,6 +91,23 @@ void cleanWeekGiftRd() {
 }
 
 void installWelfare() {
+    addMainButton({.key = "ShouChong",
+                   .window = "sys_daily_first_flush",
+                   .text = "首充",
+                   .strip = MainStrip::activities,
+                   .rank = 60});
+    addMainButton({.key = "ErCi",
+                   .window = "sys_daily_second_flush",
+                   .text = "再充",
+                   .strip = MainStrip::activities,
+                   .rank = 200});
+    addMainButton({.key = "QianDao",
+                   .window = "pop_newday_qiandao",
+                   .text = "签到",
+                   .strip = MainStrip::activities,
+                   .rank = 210});
+    addMainButton(
+        {.key = "ShenMiShop", .window = "sys_smsd", .text = "神秘商店", .strip = MainStrip::activities, .rank = 290});
     redDotRules().startUp.add({.name = "weekGiftRd", .rank = 110}, [] { weekGiftRd(); });
     redDotRules().startUp.add({.name = "firstFlushRd", .rank = 120}, [] {
         acFirstFlushRd();

@@ -4,6 +4,7 @@
 #include "game/base/enter_game.h"
 #include "game/base/windows/main_windows.h"
 #include "game/stores/number/number_model.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/role/role_model.h"
@@ -53,6 +54,8 @@ void addOwnPlays() {
 }  // namespace
 
 void installAide() {
+    addMainButton(
+        {.key = "Aide", .window = "sys_aide_main", .text = "助手", .strip = MainStrip::activities, .rank = 190});
     registerCtrl<AideCtrl>("aide");
     addOwnPlays();
     redDotRules().startUp.add({.name = "aideRd", .rank = 320}, [] { aideRd(); });

@@ -5,11 +5,14 @@
 #include "game/challenges/arena/argue_windows.h"
 #include "game/challenges/lilian/lilian_rows.h"
 #include "game/stores/open/jump_ctrl.h"
+#include "game/stores/open/main_buttons.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 
 void installArena() {
+    addMainButton(
+        {.key = "DouFa", .window = "sys_argue_main", .text = "斗法", .strip = MainStrip::features, .rank = 140});
     trialsHubRows().add({.number = 1,
                          .window = std::string(sys_argue_main.name),
                          .desc = "争斗法排名，获取极品道友和进阶丹，洗髓丹",

@@ -10,10 +10,16 @@
 #include "game/challenges/bloody/bloody_windows.h"
 #include "game/challenges/lilian/lilian_rows.h"
 #include "game/inventory/shop/shop_model.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 
 void installBloody() {
+    addMainButton({.key = "ShiJueZhen",
+                   .window = "sys_bloody_main",
+                   .text = "十绝阵",
+                   .strip = MainStrip::features,
+                   .rank = 170});
     trialsHubRows().add({.number = 3,
                          .window = std::string(sys_bloody_main.name),
                          .desc = "闯十绝阵，合成稀有装备",

@@ -5,10 +5,13 @@
 #include "game/challenges/canzhang/canzhang_windows.h"
 #include "game/challenges/lilian/lilian_rows.h"
 #include "game/common/item/item_taps.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 
 void installCanZhang() {
+    addMainButton(
+        {.key = "CanZhang", .window = "sys_canzhang", .text = "夺残篇", .strip = MainStrip::features, .rank = 150});
     trialsHubRows().add({.number = 2,
                          .window = std::string(sys_canzhang.name),
                          .desc = "夺取残篇，合成稀有道法",

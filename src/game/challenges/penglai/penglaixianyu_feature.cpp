@@ -10,6 +10,7 @@
 #include "game/challenges/penglai/penglaixianyu_const.h"
 #include "game/challenges/penglai/penglaixianyu_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_windows.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/task/task_model.h"
@@ -31,6 +32,11 @@ void penglaiTaskRd() {
 }  // namespace
 
 void installPenglai() {
+    addMainButton({.key = "PengLai",
+                   .window = "sys_penglaixianyu",
+                   .text = "蓬莱仙域",
+                   .strip = MainStrip::features,
+                   .rank = 190});
     trialsHubRows().add({.number = 4,
                          .window = std::string(sys_penglaixianyu.name),
                          .desc = "勇闯三关，赢取极品道友和炼魂丹",

@@ -5,10 +5,13 @@
 #include "game/challenges/tictactoe/tictactoe_reddots.h"
 #include "game/challenges/tictactoe/tictactoe_windows.h"
 #include "game/common/countdown/floating_countdown.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 
 void installTictactoe() {
+    addMainButton(
+        {.key = "JingZiQi", .window = "sys_tictactoe", .text = "井字对决", .strip = MainStrip::features, .rank = 180});
     trialsHubRows().add({.number = 6,
                          .window = std::string(sys_tictactoe.name),
                          .title = "lunjian-0077",

@@ -5,10 +5,13 @@
 #include "game/challenges/topbattle/sanzhenrong_windows.h"
 #include "game/challenges/topbattle/topbattle_reddots.h"
 #include "game/common/countdown/floating_countdown.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 
 void installTopBattle() {
+    addMainButton(
+        {.key = "DianFeng", .window = "sys_top_battle", .text = "巅峰对决", .strip = MainStrip::features, .rank = 160});
     trialsHubRows().add({.number = 7,
                          .window = std::string(sys_top_battle.name),
                          .title = "lunjian-0001",

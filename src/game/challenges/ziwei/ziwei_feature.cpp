@@ -15,6 +15,7 @@
 #include "game/stores/number/number_config.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -71,6 +72,8 @@ void afterHunt() {
 }  // namespace
 
 void installZiwei() {
+    addMainButton(
+        {.key = "ZiWei", .window = "sys_ziwei_main", .text = "紫微宫", .strip = MainStrip::more, .rank = 150});
     trialsHubRows().add({.number = 5,
                          .window = std::string(sys_ziwei_main.name),
                          .desc = "组队挑战，闯关得专属装备",

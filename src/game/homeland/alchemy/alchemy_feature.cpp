@@ -5,12 +5,15 @@
 #include "game/homeland/alchemy/alchemy_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_reddots.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 
 void installAlchemy() {
+    addMainButton(
+        {.key = "LianDan2", .window = "sys_alchemy", .text = "炼丹", .strip = MainStrip::activities, .rank = 240});
     registerCtrl<AlchemyCtrl>("alchemy");
     addLoad({.name = "alchemy", .rank = 200}, [] { ctrl<AlchemyCtrl>().reqGetSlogInfo(); });
     HomelandPeers::Alchemy& peer = homelandPeers().alchemy;

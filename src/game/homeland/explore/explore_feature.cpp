@@ -8,11 +8,14 @@
 #include "game/homeland/explore/explore_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_reddots.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/reddot/reddot_rules.h"
 
 namespace cloudstep {
 
 void installExplore() {
+    addMainButton(
+        {.key = "TanSuo2", .window = "sys_tansuo", .text = "探索", .strip = MainStrip::activities, .rank = 220});
     registerCtrl<TanSuoCtrl>("tansuo");
     addLoad({.name = "explore", .rank = 180}, [] { ctrl<TanSuoCtrl>().reqExploreInfo(); });
     HomelandPeers::Explore& peer = homelandPeers().tansuo;

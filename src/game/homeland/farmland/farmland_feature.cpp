@@ -4,11 +4,17 @@
 #include "game/homeland/farmland/farmland_reddots.h"
 #include "game/homeland/farmland/farmland_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/stores/open/main_buttons.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 
 void installFarmLand() {
+    addMainButton({.key = "LingTian2",
+                   .window = "sys_xuanjing_farmland",
+                   .text = "灵田",
+                   .strip = MainStrip::activities,
+                   .rank = 230});
     registerCtrl<FarmLandCtr>("farmland");
     installFarmLandRedDots();
     addEnterHook({.name = "farmland", .rank = 120}, [] { ctrl<FarmLandCtr>().onEnterGame(); });

@@ -7,11 +7,15 @@
 #include "game/homeland/ghost/ghost_reddots.h"
 #include "game/homeland/ghost/ghost_windows.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 
 void installGhost() {
+    addMainButton(
+        {.key = "Ghost1", .window = "sys_ghost_main", .text = "捉鬼", .strip = MainStrip::activities, .rank = 170});
+    addMainButton({.key = "Ghost2", .window = "sys_ghost_main", .text = "捉鬼", .strip = MainStrip::more, .rank = 130});
     registerCtrl<GhostCtrl>("ghost");
     installGhostRedDots();
     addLoad({.name = "ghost", .rank = 400}, [] { ctrl<GhostCtrl>().getGhostData(); });

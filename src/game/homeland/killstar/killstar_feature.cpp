@@ -6,11 +6,19 @@
 #include "game/homeland/killstar/killstar_ctrl.h"
 #include "game/homeland/killstar/killstar_windows.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 
 void installKillstar() {
+    addMainButton({.key = "Killstar1",
+                   .window = "sys_killstar_main",
+                   .text = "煞星",
+                   .strip = MainStrip::activities,
+                   .rank = 160});
+    addMainButton(
+        {.key = "Killstar2", .window = "sys_killstar_main", .text = "煞星", .strip = MainStrip::more, .rank = 120});
     registerCtrl<KillstarCtrl>("killstar");
     addLoad({.name = "killstar", .rank = 390}, [] { ctrl<KillstarCtrl>().reqGetData(); });
     addSettlement(GAME_TYPED::KILLSTAR, {});

@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 #include "game/base/windows/main_windows.h"
+#include "game/stores/open/main_buttons.h"
 #include "platform/services.h"
 #include "ui/view_mgr.h"
 
@@ -18,6 +19,7 @@ MainHooks& mainHooks() {
 }
 
 void installMain() {
+    addMainButton({.key = "YangCheng", .window = "sys_main", .text = "养成", .strip = MainStrip::features, .rank = 70});
     // Not at once, since whoever closes a screen may be about to open another.
     viewMgr().EVENT_WILL_CLOSE.subscribe([] { stage().atFrameEnd([] { showMainIfNoScreenIsLeft(); }); });
 }

@@ -2,10 +2,13 @@
 #include "game/hub/task/task_ctrl.h"
 #include "game/hub/task/task_reddots.h"
 #include "game/hub/task/task_windows.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 
 void installTask() {
+    addMainButton(
+        {.key = "RenWu", .window = "sys_task_main", .text = "任务", .strip = MainStrip::activities, .rank = 30});
     registerCtrl<TaskCtrl>("task");
     installTaskRedDots();
     TaskRequests& requests = service<TaskRequests>();

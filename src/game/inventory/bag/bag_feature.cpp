@@ -5,6 +5,7 @@
 #include "game/inventory/bag/bag_screens.h"
 #include "game/stores/bag/bag_hooks.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/role/role_hooks.h"
 #include "ui/view_mgr.h"
 
@@ -18,6 +19,8 @@ bool showsItsContents(const GoodsRow& box) {
 }  // namespace
 
 void installBag() {
+    addMainButton(
+        {.key = "BaoGuo", .window = "sys_bag_view", .text = "背包", .strip = MainStrip::features, .rank = 10});
     registerCtrl<BagCtrl>("bag");
     service<BagHooks>().compound = [](const M_Bag::CompoundRequest& chips, GoodsId chip) {
         ctrl<BagCtrl>().compound(chips, chip);

@@ -4,10 +4,15 @@
 #include "game/common/item/item_taps.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/inventory/equip/equip_tips.h"
+#include "game/stores/open/main_buttons.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 void installEquip() {
+    addMainButton(
+        {.key = "ZhuangBei", .window = "sys_equip_main", .text = "装备", .strip = MainStrip::features, .rank = 30});
+    addMainButton(
+        {.key = "ZhuangBei2", .window = "sys_equip_main", .text = "装备", .strip = MainStrip::cultivation, .rank = 10});
     aidePlays().add(AideType::ZBJinglian, dailyTaskPlay({415001, 415002}));
     aidePlays().add(AideType::ZBQianghua, dailyTaskPlay({405001, 405002}));
     EquipModel::relayBagChanges();

@@ -2,6 +2,7 @@
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/god_grid_reddots.h"
 #include "game/stores/lineup/lineup_model.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 namespace {
@@ -19,6 +20,8 @@ GodGridImage godGridServing(GridId lineupGrid) {
 }  // namespace
 
 void installGodGrid() {
+    addMainButton(
+        {.key = "XingGe", .window = "sys_god_grid_main", .text = "星格", .strip = MainStrip::features, .rank = 40});
     registerCtrl<GodGridCtrl>("godgrid");
     addEnterHook({.name = "xianGeList", .rank = 100}, [] { ctrl<GodGridCtrl>().reqXianGeList(); });
     model<LineupModel>().setGodGridLookup(godGridServing);

@@ -4,10 +4,13 @@
 #include "game/common/item/item_taps.h"
 #include "game/roster/xinfa/xinfa_ctrl.h"
 #include "game/roster/xinfa/xinfa_reddots.h"
+#include "game/stores/open/main_buttons.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 void installXinFa() {
+    addMainButton(
+        {.key = "XinFa", .window = "sys_xinfa_get", .text = "心法", .strip = MainStrip::features, .rank = 50});
     registerCtrl<XinFaCtrl>("xinfa");
     installXinFaRedDots();
     addLoad({.name = "xinfa", .rank = 120}, [] { ctrl<XinFaCtrl>().reqXinFaList(); });

@@ -5,11 +5,14 @@
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_reddots.h"
 #include "game/social/chat/views/chat_layers.h"
+#include "game/stores/open/main_buttons.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 
 void installChat() {
+    addMainButton({.key = "LiaoTian", .window = "pop_chat", .text = "聊天", .strip = MainStrip::more, .rank = 10});
+    addMainButton({.key = "ChuanYin", .window = "", .text = "传音", .strip = MainStrip::more, .rank = 30});
     registerCtrl<ChatCtrl>("chat");
     installChatRedDots();
     // The private cache first, then the world, horn and alliance histories.

@@ -3,6 +3,7 @@
 #include "game/social/friend/friend_ctrl.h"
 #include "game/social/friend/friend_reddots.h"
 #include "game/social/friend/friend_windows.h"
+#include "game/stores/open/main_buttons.h"
 
 namespace cloudstep {
 
@@ -33,6 +34,7 @@ PlayerCard PlayerCard::of(const PlayerData& player) {
 }
 
 void installFriend() {
+    addMainButton({.key = "HaoYou", .window = "sys_friend", .text = "好友", .strip = MainStrip::more, .rank = 60});
     registerCtrl<FriendCtrl>("friend");
     Relations& relations = service<Relations>();
     relations.isFriendBlack = [](RoleId roleId) { return model<FriendModel>().isFriendBlack(roleId); };

@@ -8,6 +8,7 @@
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild/guild_reddots.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
@@ -15,6 +16,8 @@
 namespace cloudstep {
 
 void installGuild() {
+    addMainButton(
+        {.key = "LianMeng", .window = "sys_guild_main", .text = "道盟", .strip = MainStrip::features, .rank = 80});
     registerCtrl<GuildCtrl>("guild");
     installGuildRedDots();
     // Systems that open with the alliance's level read it here.

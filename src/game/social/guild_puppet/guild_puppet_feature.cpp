@@ -5,6 +5,7 @@
 #include "game/social/guild_puppet/guild_puppet_ctrl.h"
 #include "game/social/guild_puppet/guild_puppet_windows.h"
 #include "game/social/rank/rank_model.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -24,6 +25,10 @@ void puppetRd() {
 }  // namespace
 
 void installGuildPuppet() {
+    addMainButton(
+        {.key = "KuiLei", .window = "sys_puppet_main", .text = "邪魔来袭", .strip = MainStrip::activities, .rank = 80});
+    addMainButton(
+        {.key = "KuiLei2", .window = "sys_puppet_main", .text = "邪魔来袭", .strip = MainStrip::more, .rank = 90});
     registerCtrl<PuppetCtrl>("puppet");
     // The ranking board shows the player's and the alliance's invasion points as the event keeps them.
     service<RankHooks>().ownScore[RankType::KLSZ_ROLE] = [] { return model<PuppetModel>().getMySor(); };

@@ -30,9 +30,11 @@ SystemId requireSystem(std::string_view btnName, std::string_view viewName) {
     return system;
 }
 
-// The system behind a main-screen key.
+// The system behind a main-screen key. A button that no feature added has one that no row has, so that its rules
+// stand idle.
 SystemId mainSystem(std::string_view key) {
-    const OpenConst::KeyedButton& button = OpenConst::mainButton(key);
+    if (!OpenConst::hasMainButton(key)) return SystemId(-1);
+    const OpenConst::KeyedButton button = OpenConst::mainButton(key);
     return requireSystem(button.widget(), button.window);
 }
 

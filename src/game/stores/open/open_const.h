@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cloudstep::OpenConst {
 
@@ -15,14 +16,17 @@ struct KeyedButton {
     std::string widget() const { return "btn" + std::string(key); }
 };
 
-std::span<const KeyedButton> MainBtn();
+// The main screen's own buttons, and then those that the features added to its strips.
+std::vector<KeyedButton> MainBtn();
+bool hasMainButton(std::string_view key);
 // Throws for a key that MainBtn lacks.
-const KeyedButton& mainButton(std::string_view key);
+KeyedButton mainButton(std::string_view key);
 
-// The rows of the main screen: the activity strip, the feature column, the "more" panel, the cultivation panel.
+// The rows of the main screen, as MainStrip counts them: the activity strip, the feature column, the "more" panel,
+// the cultivation panel.
 inline constexpr size_t kMainRows = 4;
 // The keys of one row, counted from 0, in packing order.
-std::span<const std::string_view> UpBtnPos(size_t row);
+std::vector<std::string_view> UpBtnPos(size_t row);
 
 std::span<const KeyedButton> BottonBtn();
 std::span<const KeyedButton> XuanJingBtn();

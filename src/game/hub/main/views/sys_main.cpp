@@ -1,6 +1,10 @@
 // The hub between the features: the home scene under rows of gated buttons.
 #include <algorithm>
+#include <array>
 
+#include <fmt/format.h>
+
+#include "engine/layout/layouts.h"
 #include "game/base/battle_guard.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/chat_windows.h"
@@ -15,6 +19,7 @@
 #include "game/social/mail/mail_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/lineup/lineup_hooks.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"
@@ -35,6 +40,84 @@ constexpr size_t kActivityRow = 0;
 constexpr size_t kMoreRow = 2;
 constexpr size_t kCultivationRow = 3;
 constexpr double kSlideSeconds = 0.2;
+
+// Where a strip's buttons stand: rows of so many places from the first, at these heights and then on by the step,
+// passing over the places of the screen's own buttons.
+struct StripPlaces {
+    std::string_view part;  // What sys_main.xml uses in the strip.
+    std::string_view size;  // Of each button; empty for the part's own.
+    float left;
+    float columnStep;
+    size_t columns;
+    std::array<float, 3> rows;  // 0 past the first: the step takes over.
+    float rowStep;
+    std::array<Vec2, 2> taken;
+};
+constexpr std::array<StripPlaces, OpenConst::kMainRows> kStrips{{
+    {"main/strip_activities", "84", 60, 100, 7, {490}, -106, {}},
+    {"main/strip_features", "", 60, 100, 7, {68}, 112, {{{660, 68}, {660, 180}}}},  // 更多 and 回收
+    {"main/strip_more", "84", 64, 104, 5, {184, 74, 296}, 112, {}},
+    {"main/strip_cultivation", "84", 64, 104, 4, {72}, 112, {}},
+}};
+// The buttons that show a countdown over their picture.
+constexpr std::string_view kCountingDown[] = {"Killstar1", "Ghost1"};
+
+// The n-th free place of a strip, counted from 0.
+Vec2 placeInStrip(const StripPlaces& strip, size_t nth) {
+    for (size_t cell = 0;; ++cell) {
+        const size_t row = cell / strip.columns;
+        float y = strip.rows[0];
+        for (size_t step = 1; step <= row; ++step) {
+            y = step < strip.rows.size() && strip.rows[step] != 0 ? strip.rows[step] : y + strip.rowStep;
+        }
+        const Vec2 place{strip.left + strip.columnStep * static_cast<float>(cell % strip.columns), y};
+        if (std::ranges::count(strip.taken, place)) continue;
+        if (nth-- == 0) return place;
+    }
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char letter : text) {
+        switch (letter) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += letter;
+        }
+    }
+    return out;
+}
+
+// The part of a strip: an <Entry> of sys_main.xml for each button that the features added, in its place, so that the
+// buttons are built with the rest of the screen.
+std::string stripPart(const StripPlaces& strip, const std::vector<MainButton>& buttons) {
+    std::string xml = "<Part>\n";
+    for (size_t nth = 0; nth < buttons.size(); ++nth) {
+        const MainButton& button = buttons[nth];
+        const Vec2 place = placeInStrip(strip, nth);
+        xml += fmt::format(R"(<Entry key="{}" text="{}" pos="{} {}")", escaped(button.key), escaped(button.text),
+                           place.x, place.y);
+        if (!strip.size.empty()) xml += fmt::format(R"( size="{}")", strip.size);
+        xml += std::ranges::count(kCountingDown, button.key)
+                   ? R"(><Text name="lblTime" style="small outlined" at="top"/></Entry>)"
+                   : "/>";
+        xml += "\n";
+    }
+    return xml + "</Part>\n";
+}
+
+// Defines the strips' parts anew whenever they are not there or no longer match the buttons.
+void defineStrips() {
+    static std::array<std::string, OpenConst::kMainRows> defined;
+    for (size_t row = 0; row < kStrips.size(); ++row) {
+        std::string xml = stripPart(kStrips[row], mainStrip(static_cast<MainStrip>(row)));
+        if (xml == defined[row] && layouts().exists(kStrips[row].part)) continue;
+        layouts().define(kStrips[row].part, xml);
+        defined[row] = std::move(xml);
+    }
+}
+
 // How far the preview button may hide behind a side of the screen.
 constexpr float kPreviewOverhang = 50;
 
@@ -108,6 +191,10 @@ void openFeature(const KeyedButton& entry) {
 }
 
 class SysMain : public View<> {
+public:
+    SysMain() { defineStrips(); }
+
+private:
     void initWidget() override {
         _scene = add<HomeScene>(image("imgBG"), getUiNode().getContentSize());
         initButtons();
@@ -199,7 +286,7 @@ class SysMain : public View<> {
             _buttons[entry.key] = found;
             found->setVisible(entry.key == "HuiShou" || entry.key == "GengDuo");
             if (entry.window != sys_main.name && entry.key != "XiaoShi") {
-                onClick(*found, [&entry] { openFeature(entry); });
+                onClick(*found, [entry] { openFeature(entry); });
             }
         }
         const auto onMore = [this](const TouchEvent& touch) {
