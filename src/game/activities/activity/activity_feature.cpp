@@ -40,10 +40,8 @@ void installOpenFacts() {
 }  // namespace
 
 void installActivity() {
-    addMainButton(
-        {.key = "RiCang", .window = "sys_daily_main", .text = "日常", .strip = MainStrip::activities, .rank = 10});
-    addMainButton(
-        {.key = "XianShi", .window = "sys_limit_main", .text = "限时", .strip = MainStrip::activities, .rank = 20});
+    addMainButton({.key = "RiCang", .window = "sys_daily_main", .text = "日常", .rank = 10});
+    addMainButton({.key = "XianShi", .window = "sys_limit_main", .text = "限时", .rank = 20});
     registerCtrl<ActivityCtrl>("activity");
     installListing();
     installOpenFacts();

@@ -51,11 +51,7 @@ void limitCaiShenRd() {
 }  // namespace
 
 void installCaiShen() {
-    addMainButton({.key = "CaiShen",
-                   .window = "sys_caishenbaozang",
-                   .text = "财神宝藏",
-                   .strip = MainStrip::activities,
-                   .rank = 140});
+    addMainButton({.key = "CaiShen", .window = "sys_caishenbaozang", .text = "财神宝藏", .rank = 140});
     registerCtrl<CaishenCtrl>("caishen");
     redDotRules().onLimit(kCaishen, [] { limitCaiShenRd(); });
 }

@@ -56,8 +56,7 @@ void cleanAcLimitFuManExRd() {
 }
 
 void installFuMan() {
-    addMainButton(
-        {.key = "FuMan", .window = "sys_limit_fuman", .text = "福满天下", .strip = MainStrip::activities, .rank = 120});
+    addMainButton({.key = "FuMan", .window = "sys_limit_fuman", .text = "福满天下", .rank = 120});
     registerCtrl<FumanCtrl>("fuman");
     redDotRules().startUp.add({.name = "acLimitFuManExRd", .rank = 200}, [] {
         const ActivityModel& acts = model<ActivityModel>();

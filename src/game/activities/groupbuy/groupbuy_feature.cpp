@@ -27,11 +27,7 @@ void acLuojiaRd() {
 }  // namespace
 
 void installGroupBuy() {
-    addMainButton({.key = "LuoJia",
-                   .window = "sys_yoga_mountain",
-                   .text = "洛伽山脉",
-                   .strip = MainStrip::activities,
-                   .rank = 130});
+    addMainButton({.key = "LuoJia", .window = "sys_yoga_mountain", .text = "洛伽山脉", .rank = 130});
     redDotRules().onLimit(kGroupBuy, [] { acLuojiaRd(); });
 }
 

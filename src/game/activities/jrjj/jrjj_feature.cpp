@@ -56,8 +56,7 @@ void acLimitJRJJRd(std::optional<int> actId = {}) {
 }  // namespace
 
 void installJrjj() {
-    addMainButton(
-        {.key = "JRJJ", .window = "sys_limit_jrjj", .text = "节日集锦", .strip = MainStrip::activities, .rank = 310});
+    addMainButton({.key = "JRJJ", .window = "sys_limit_jrjj", .text = "节日集锦", .rank = 310});
     registerCtrl<JrjjCtrl>("jrjj");
     redDotRules().onLimit(kJrjj, [] { acLimitJRJJRd(kJrjj); });
     redDotRules().onSwitch(sys_limit_jrjj.name, [] { acLimitJRJJRd(); });

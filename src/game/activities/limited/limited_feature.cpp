@@ -103,49 +103,25 @@ void packDispatch(int actId) {
 
 }  // namespace
 
+// Its buttons on the main screen.
+constexpr MainButton kMainButtons[] = {
+    {.key = "QiTian", .window = "sys_sevenday", .text = "七天乐", .rank = 40},
+    {.key = "QingDian", .window = "sys_month_celebration", .text = "半月庆典", .rank = 90},
+    {.key = "XianShZheKou", .window = "sys_limit_discount", .text = "限时折扣", .rank = 100},
+    {.key = "DiscipleLB", .window = "sys_disciple_bigpacks", .text = "道友礼包", .rank = 250},
+    {.key = "FuWenLB", .window = "sys_runes_bigpacks", .text = "符纹礼包", .rank = 260},
+    {.key = "DaoFaLB", .window = "sys_daofa_bigpacks", .text = "道法礼包", .rank = 270},
+    {.key = "EquipLB", .window = "sys_equip_bigpacks", .text = "装备礼包", .rank = 280},
+    {.key = "Celebration", .window = "sys_new_sever_celebration", .text = "新服庆典", .rank = 320},
+    {.key = "Celebration2",
+     .window = "sys_new_sever_celebration",
+     .text = "新服庆典",
+     .strip = MainStrip::more,
+     .rank = 140},
+};
+
 void installLimited() {
-    addMainButton(
-        {.key = "QiTian", .window = "sys_sevenday", .text = "七天乐", .strip = MainStrip::activities, .rank = 40});
-    addMainButton({.key = "QingDian",
-                   .window = "sys_month_celebration",
-                   .text = "半月庆典",
-                   .strip = MainStrip::activities,
-                   .rank = 90});
-    addMainButton({.key = "XianShZheKou",
-                   .window = "sys_limit_discount",
-                   .text = "限时折扣",
-                   .strip = MainStrip::activities,
-                   .rank = 100});
-    addMainButton({.key = "DiscipleLB",
-                   .window = "sys_disciple_bigpacks",
-                   .text = "道友礼包",
-                   .strip = MainStrip::activities,
-                   .rank = 250});
-    addMainButton({.key = "FuWenLB",
-                   .window = "sys_runes_bigpacks",
-                   .text = "符纹礼包",
-                   .strip = MainStrip::activities,
-                   .rank = 260});
-    addMainButton({.key = "DaoFaLB",
-                   .window = "sys_daofa_bigpacks",
-                   .text = "道法礼包",
-                   .strip = MainStrip::activities,
-                   .rank = 270});
-    addMainButton({.key = "EquipLB",
-                   .window = "sys_equip_bigpacks",
-                   .text = "装备礼包",
-                   .strip = MainStrip::activities,
-                   .rank = 280});
-    addMainButton({.key = "Celebration",
-                   .window = "sys_new_sever_celebration",
-                   .text = "新服庆典",
-                   .strip = MainStrip::activities,
-                   .rank = 320});
-    addMainButton({.key = "Celebration2",
-                   .window = "sys_new_sever_celebration",
-                   .text = "新服庆典",
-                   .strip = MainStrip::more,
-                   .rank = 140});
+    for (const MainButton& button : kMainButtons) addMainButton(button);
     redDotRules().startUp.add({.name = "sevenExtraRd", .rank = 70}, [] { sevenExtraRd(); });
     redDotRules().startUp.add({.name = "monthExtraRd", .rank = 80}, [] { monthExtraRd(); });
     installLimitedDots();

@@ -77,11 +77,7 @@ void clearLiurenNowRewardRd() {
 }
 
 void installLiurenshenke() {
-    addMainButton({.key = "Liurenshenke",
-                   .window = "sys_liurenshenke",
-                   .text = "六壬神课",
-                   .strip = MainStrip::activities,
-                   .rank = 180});
+    addMainButton({.key = "Liurenshenke", .window = "sys_liurenshenke", .text = "六壬神课", .rank = 180});
     registerCtrl<LiurenCtrl>("liurenshenke");
     redDotRules().startUp.add({.name = "liurenNowRewardRd", .rank = 370}, [] { liurenNowRewardRd(); });
     redDotRules().onLimit(kLiuren, [] {

@@ -6,13 +6,8 @@
 namespace cloudstep {
 
 void installNwjs() {
-    addMainButton(
-        {.key = "NvWa", .window = "sys_limit_nwjs", .text = "女娲降世", .strip = MainStrip::activities, .rank = 300});
-    addMainButton({.key = "SevenNvWa",
-                   .window = "sys_limit_nwjs",
-                   .text = "女娲降世",
-                   .strip = MainStrip::activities,
-                   .rank = 330});
+    addMainButton({.key = "NvWa", .window = "sys_limit_nwjs", .text = "女娲降世", .rank = 300});
+    addMainButton({.key = "SevenNvWa", .window = "sys_limit_nwjs", .text = "女娲降世", .rank = 330});
     config<ChargeDiscountRow>();
     installNwjsDots();
 }

@@ -8,8 +8,7 @@
 namespace cloudstep {
 
 void installRecharge() {
-    addMainButton(
-        {.key = "ChongZhi", .window = "sys_recharge", .text = "充值", .strip = MainStrip::activities, .rank = 50});
+    addMainButton({.key = "ChongZhi", .window = "sys_recharge", .text = "充值", .rank = 50});
     registerCtrl<RechargeCtrl>("recharge");
     service<BuyHooks>().isShowChargeTip = [](Amount price, const std::string& fromUI, Callback<> onLeave) {
         return ctrl<RechargeCtrl>().isShowChargeTip(price, fromUI, std::move(onLeave));

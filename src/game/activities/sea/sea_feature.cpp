@@ -30,16 +30,8 @@ void seaRd() {
 }  // namespace
 
 void installSea() {
-    addMainButton({.key = "DongHai",
-                   .window = "sys_sea_treasure",
-                   .text = "东海秘宝",
-                   .strip = MainStrip::activities,
-                   .rank = 110});
-    addMainButton({.key = "SevenDH",
-                   .window = "sys_sea_treasure",
-                   .text = "东海秘宝",
-                   .strip = MainStrip::activities,
-                   .rank = 340});
+    addMainButton({.key = "DongHai", .window = "sys_sea_treasure", .text = "东海秘宝", .rank = 110});
+    addMainButton({.key = "SevenDH", .window = "sys_sea_treasure", .text = "东海秘宝", .rank = 340});
     config<SeaClueRow>("dhmb_clue_config");
     config<SeaClueRow>("xkfdhmb_clue_config");
     for (const int actId : {kSea, kSeaTwo}) redDotRules().onLimit(actId, [] { seaRd(); });

@@ -90,24 +90,16 @@ void cleanWeekGiftRd() {
     redDots().cleanRedDotId(redDots().idOf(unit_daily_welfare.name, "btn2"), true);
 }
 
+// Its buttons on the main screen.
+constexpr MainButton kMainButtons[] = {
+    {.key = "ShouChong", .window = "sys_daily_first_flush", .text = "首充", .rank = 60},
+    {.key = "ErCi", .window = "sys_daily_second_flush", .text = "再充", .rank = 200},
+    {.key = "QianDao", .window = "pop_newday_qiandao", .text = "签到", .rank = 210},
+    {.key = "ShenMiShop", .window = "sys_smsd", .text = "神秘商店", .rank = 290},
+};
+
 void installWelfare() {
-    addMainButton({.key = "ShouChong",
-                   .window = "sys_daily_first_flush",
-                   .text = "首充",
-                   .strip = MainStrip::activities,
-                   .rank = 60});
-    addMainButton({.key = "ErCi",
-                   .window = "sys_daily_second_flush",
-                   .text = "再充",
-                   .strip = MainStrip::activities,
-                   .rank = 200});
-    addMainButton({.key = "QianDao",
-                   .window = "pop_newday_qiandao",
-                   .text = "签到",
-                   .strip = MainStrip::activities,
-                   .rank = 210});
-    addMainButton(
-        {.key = "ShenMiShop", .window = "sys_smsd", .text = "神秘商店", .strip = MainStrip::activities, .rank = 290});
+    for (const MainButton& button : kMainButtons) addMainButton(button);
     redDotRules().startUp.add({.name = "weekGiftRd", .rank = 110}, [] { weekGiftRd(); });
     redDotRules().startUp.add({.name = "firstFlushRd", .rank = 120}, [] {
         acFirstFlushRd();

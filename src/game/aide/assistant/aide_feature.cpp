@@ -54,8 +54,7 @@ void addOwnPlays() {
 }  // namespace
 
 void installAide() {
-    addMainButton(
-        {.key = "Aide", .window = "sys_aide_main", .text = "助手", .strip = MainStrip::activities, .rank = 190});
+    addMainButton({.key = "Aide", .window = "sys_aide_main", .text = "助手", .rank = 190});
     registerCtrl<AideCtrl>("aide");
     addOwnPlays();
     redDotRules().startUp.add({.name = "aideRd", .rank = 320}, [] { aideRd(); });

@@ -13,8 +13,7 @@
 namespace cloudstep {
 
 void installGhost() {
-    addMainButton(
-        {.key = "Ghost1", .window = "sys_ghost_main", .text = "捉鬼", .strip = MainStrip::activities, .rank = 170});
+    addMainButton({.key = "Ghost1", .window = "sys_ghost_main", .text = "捉鬼", .rank = 170});
     addMainButton({.key = "Ghost2", .window = "sys_ghost_main", .text = "捉鬼", .strip = MainStrip::more, .rank = 130});
     registerCtrl<GhostCtrl>("ghost");
     installGhostRedDots();

@@ -12,11 +12,7 @@
 namespace cloudstep {
 
 void installKillstar() {
-    addMainButton({.key = "Killstar1",
-                   .window = "sys_killstar_main",
-                   .text = "煞星",
-                   .strip = MainStrip::activities,
-                   .rank = 160});
+    addMainButton({.key = "Killstar1", .window = "sys_killstar_main", .text = "煞星", .rank = 160});
     addMainButton(
         {.key = "Killstar2", .window = "sys_killstar_main", .text = "煞星", .strip = MainStrip::more, .rank = 120});
     registerCtrl<KillstarCtrl>("killstar");

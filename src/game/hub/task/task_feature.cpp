@@ -7,8 +7,7 @@
 namespace cloudstep {
 
 void installTask() {
-    addMainButton(
-        {.key = "RenWu", .window = "sys_task_main", .text = "任务", .strip = MainStrip::activities, .rank = 30});
+    addMainButton({.key = "RenWu", .window = "sys_task_main", .text = "任务", .rank = 30});
     registerCtrl<TaskCtrl>("task");
     installTaskRedDots();
     TaskRequests& requests = service<TaskRequests>();

@@ -6,8 +6,7 @@
 namespace cloudstep {
 
 void installGuildAuction() {
-    addMainButton(
-        {.key = "PaiMai2", .window = "sys_auction", .text = "拍卖行", .strip = MainStrip::activities, .rank = 150});
+    addMainButton({.key = "PaiMai2", .window = "sys_auction", .text = "拍卖行", .rank = 150});
     addMainButton({.key = "PaiMai", .window = "sys_auction", .text = "拍卖行", .strip = MainStrip::more, .rank = 80});
     registerCtrl<AuctionCtrl>("auction");
     addLoad({.name = "auction", .rank = 310}, [] { ctrl<AuctionCtrl>().getShow(); });

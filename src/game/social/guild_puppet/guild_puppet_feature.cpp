@@ -25,8 +25,7 @@ void puppetRd() {
 }  // namespace
 
 void installGuildPuppet() {
-    addMainButton(
-        {.key = "KuiLei", .window = "sys_puppet_main", .text = "邪魔来袭", .strip = MainStrip::activities, .rank = 80});
+    addMainButton({.key = "KuiLei", .window = "sys_puppet_main", .text = "邪魔来袭", .rank = 80});
     addMainButton(
         {.key = "KuiLei2", .window = "sys_puppet_main", .text = "邪魔来袭", .strip = MainStrip::more, .rank = 90});
     registerCtrl<PuppetCtrl>("puppet");

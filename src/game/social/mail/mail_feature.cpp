@@ -9,8 +9,7 @@
 namespace cloudstep {
 
 void installMail() {
-    addMainButton(
-        {.key = "LingJiang", .window = "pop_reward", .text = "领奖", .strip = MainStrip::activities, .rank = 70});
+    addMainButton({.key = "LingJiang", .window = "pop_reward", .text = "领奖", .rank = 70});
     addMainButton({.key = "ChuanShu", .window = "sys_mail", .text = "传书", .strip = MainStrip::more, .rank = 50});
     registerCtrl<MailCtrl>("mail");
     service<OpenFacts>().hasMailRewards = [] { return model<MailModel>().hasRewards(); };
