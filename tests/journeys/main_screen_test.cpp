@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/layout/layouts.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
 #include "game/stores/open/open_const.h"
@@ -71,6 +72,18 @@ TEST_F(MainScreen, EveryActivityButtonOfACrowdedStripCanBeTappedBesideTheChatBut
         EXPECT_TRUE(game.canTap(button)) << button;
     }
     EXPECT_GT(shown, 21) << "more than three rows of events";
+}
+
+// The strips are parts of the layout that the screen defines; reading the layouts anew, as F6 does, keeps them.
+TEST_F(MainScreen, TheStripsComeBackWhenTheLayoutsAreReadAnew) {
+    game.enter("veteran");
+    game.waitFor("sys_main/btnRiCang");
+    layouts().forget();
+    viewMgr().closeUI(sys_main);
+    viewMgr().showUI(sys_main);
+    game.wait(1);
+    for (const char* button : {"btnRiCang", "btnBaoGuo", "btnYangCheng"})
+        EXPECT_TRUE(game.canTap(std::string("sys_main/") + button));
 }
 
 TEST_F(MainScreen, TheSceneTurnsToNightAtSixInTheEvening) {

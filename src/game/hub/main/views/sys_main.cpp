@@ -24,6 +24,7 @@
 #include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "platform/services.h"
 #include "runtime/device.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
@@ -108,8 +109,12 @@ std::string stripPart(const StripPlaces& strip, const std::vector<MainButton>& b
 }
 
 // Defines the strips' parts anew whenever they are not there or no longer match the buttons.
+struct DefinedStrips {
+    std::array<std::string, OpenConst::kMainRows> parts;
+};
+
 void defineStrips() {
-    static std::array<std::string, OpenConst::kMainRows> defined;
+    std::array<std::string, OpenConst::kMainRows>& defined = service<DefinedStrips>().parts;
     for (size_t row = 0; row < kStrips.size(); ++row) {
         std::string xml = stripPart(kStrips[row], mainStrip(static_cast<MainStrip>(row)));
         if (xml == defined[row] && layouts().exists(kStrips[row].part)) continue;
