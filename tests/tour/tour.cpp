@@ -29,12 +29,18 @@ void copyToolTables(Services&) {
 
 // Replies and loads have arrived by then.
 constexpr double kFirstLook = 1;
-// The longest opening animations: the homeland's clouds, a result's rolling numbers.
-constexpr double kLongestSettling = 4;
+// The longest that what moves in sight may still take to come to rest. What takes longer is the screen's own life, as
+// the main screen's drifting boats are, and is not waited for.
+constexpr double kLongestSettling = 3;
+// What the end of an opening starts, such as the preview after the homeland's clouds, is waited for too, but a screen
+// that keeps starting little motions of its own is not waited out.
+constexpr int kSettlingRounds = 3;
+constexpr double kFrame = 1.0 / 60;
 
 double timeLeftMovingIn(const Node& node) {
     if (!node.isVisible()) return 0;
-    double left = node.timeLeftMoving();
+    const double own = node.timeLeftMoving();
+    double left = own <= kLongestSettling ? own : 0;
     for (const auto& child : node.ownedNodes()) left = std::max(left, timeLeftMovingIn(*child));
     return left;
 }
@@ -65,8 +71,10 @@ void Tour::stop(std::string_view window, std::string_view variant, std::optional
 void Tour::settle() {
     const auto now = [] { return service<Clock>().nowMs() / 1000.0; };
     const double end = now() + kLongestSettling;
-    for (double left = timeLeftMovingIn(stage()); left > 0 && now() < end; left = timeLeftMovingIn(stage())) {
-        wait(std::min(left, end - now()));
+    for (int round = 0; round < kSettlingRounds; ++round) {
+        const double left = std::min(timeLeftMovingIn(stage()), end - now());
+        if (left < kFrame) break;
+        wait(left);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     // `seconds`, the picture is taken that long after the window is shown, as a moment in the middle of a motion.
     void stop(std::string_view window, std::string_view variant = {}, std::optional<double> seconds = {});
     // Lets what moves in sight come to rest, as a window's opening and the clouds of the main screen's do. What
-    // repeats for ever is left out, and it waits no longer than a few seconds.
+    // repeats for ever, or would take longer than a few seconds, is the screen's own life and is left out.
     void settle();
 
     // Opens the window, stops at it and closes it again.
