@@ -138,13 +138,8 @@ TEST_F(MainScreen, ItComesBackWhenAScreenOfTheBottomBarIsClosed) {
 }
 
 TEST_F(MainScreen, ATimedButtonCountsDownAndThenGoes) {
+    game.clock().setTimeOfDay(19, 59, 50);  // the ghosts' preview ends at eight
     game.enter("veteran");
-    OpenModel& gating = model<OpenModel>();
-    const std::int64_t end = serverTime().getTime() + 4;
-    gating.facts.isGhostPreview = [end] { return serverTime().getTime() < end; };
-    mainHooks().getGhostPreviewEndTime = [end] { return end; };
-    const M_SystemOpen::System ghosts{.systemId = gating.getMainBtnSystemId("Ghost1"), .openFlag = 1};
-    gating.onSysOpen({.SystemList = std::vector{ghosts}});
     game.expectText("sys_main/btnGhost1", "00:00:01");
     game.waitForGone("sys_main/btnGhost1", 3);
 }

@@ -7,6 +7,7 @@
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
 #include "game/battle/battle_updates.h"
+#include "game/social/guild_auction/guild_auction_model.h"
 #include "game/stores/open/jump_ctrl.h"
 #include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_const.h"
@@ -140,9 +141,9 @@ TEST(Gating, ConditionsHideButtonsAndTheRowClosesUp) {
 
     for (const std::string_view key : {"PaiMai", "PaiMai2", "ChongZhi"}) report(gating().getMainBtnSystemId(key));
     EXPECT_THAT(gating().getShownMainBtns(0), Contains("PaiMai2")) << "the stand-in's auction is on show";
-    gating().facts.getIsAction = [] { return false; };
+    model<AuctionModel>().setOnShow(0);
     EXPECT_THAT(gating().getShownMainBtns(0), Not(Contains("PaiMai2")));
-    gating().facts.getIsAction = [] { return true; };
+    model<AuctionModel>().setOnShow(1);
     EXPECT_THAT(gating().getShownMainBtns(0), Contains("PaiMai2"));
     EXPECT_THAT(gating().getShownMainBtns(2), Not(Contains("PaiMai")));
 
@@ -203,6 +204,58 @@ TEST(Gating, AButtonThatAFeatureAddsTakesItsStripsNextPlace) {
     }
     game.tap("sys_main/btnProbe");
     EXPECT_EQ(viewMgr().topSystemName(), "sys_bag_view");
+}
+
+bool probeRunning = false;
+
+bool probeOn() {
+    return probeRunning;
+}
+
+// A button states what opens and shows it: a timed one's twin in the "more" panel stands in while its event is off,
+// and a stand-in goes once the button that takes its place opens.
+TEST(Gating, AButtonStatesItsOwnConditions) {
+    Game game;
+    probeRunning = false;
+    addMainButton({.key = "Probe",
+                   .window = "sys_bag_view",
+                   .text = "试炼",
+                   .rank = 1000,
+                   .open = probeOn,
+                   .shown = probeOn,
+                   .twin = "Probe2"});
+    addMainButton({.key = "Probe2", .window = "sys_bag_view", .text = "试二", .strip = MainStrip::more, .rank = 1000});
+    addMainButton({.key = "Probe3",
+                   .window = "sys_bag_view",
+                   .text = "试三",
+                   .strip = MainStrip::features,
+                   .rank = 1000,
+                   .shownUntil = "Probe"});
+    extend("main_jump_conf", R"([
+        {"functionId": 9101, "systemId": 9101, "btnName": "btnProbe", "viewName": "sys_bag_view"},
+        {"functionId": 9102, "systemId": 9102, "btnName": "btnProbe2", "viewName": "sys_bag_view"},
+        {"functionId": 9103, "systemId": 9103, "btnName": "btnProbe3", "viewName": "sys_bag_view"}])");
+    extend("system_open_conf", R"([{"systemId": 9101, "name": "", "openLv": 1},
+        {"systemId": 9102, "name": "", "openLv": 1, "isVisible": 1}, {"systemId": 9103, "name": "", "openLv": 1}])");
+    ExpectedFaults faults;  // Their pictures have no skin.
+    game.enter("veteran");
+    for (const int system : {9101, 9102, 9103}) report(SystemId(system));
+    const auto shown = [](size_t row, std::string_view key) {
+        return std::ranges::count(gating().getShownMainBtns(row), key) > 0;
+    };
+
+    EXPECT_FALSE(gating().systemIsOpen(SystemId(9101))) << "the server opened it, but its event is off";
+    EXPECT_FALSE(shown(0, "Probe"));
+    EXPECT_FALSE(gating().systemIsOpen(SystemId(9102)));
+    EXPECT_TRUE(shown(2, "Probe2")) << "the twin stands in, closed";
+    EXPECT_TRUE(shown(1, "Probe3"));
+
+    probeRunning = true;
+    EXPECT_TRUE(shown(0, "Probe"));
+    EXPECT_TRUE(gating().systemIsOpen(SystemId(9102)));
+    EXPECT_FALSE(shown(2, "Probe2"));
+    EXPECT_FALSE(shown(1, "Probe3")) << "what takes its place is open";
+    probeRunning = false;
 }
 
 TEST(Jumps, OpenTheWindowWithTheCallersDataOrTheRows) {

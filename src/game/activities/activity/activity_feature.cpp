@@ -20,31 +20,19 @@ void installListing() {
     listing.noRecharge = [] { return !gameFlow().canRecharge(); };
 }
 
-void installOpenFacts() {
-    OpenFacts& facts = service<OpenFacts>();
-    const auto acts = []() -> const ActivityModel& { return model<ActivityModel>(); };
-    // The limited hub's button waits for a tab that some feature has built a page for.
-    facts.hasLimitActsBeside = [acts] {
-        return std::ranges::any_of(acts().getLimitActsBeside(),
-                                   [](int actId) { return hasActivityPage(ActKind::Limit, actId); });
-    };
-    facts.IsLimtOpenActivity = [acts](int actId) { return acts().IsLimtOpenActivity(actId); };
-    facts.isOpenBigpacks = [acts](int actId) { return acts().isOpenBigpacks(actId); };
-    facts.hasDailyData = [acts](int actId) { return acts().getDailyDataById(actId) != nullptr; };
-    facts.IsDailyOpenActivity = [acts](int actId) { return acts().IsDailyOpenActivity(actId); };
-    facts.isOpenSmsd = [acts] { return acts().isOpenSmsd(); };
-    facts.isHaveShouChong = [acts] { return acts().isHaveShouChong(); };
-    facts.isOpenSecondFlush = [acts] { return acts().isOpenSecondFlush(); };
+// The limited hub's button waits for a tab that some feature has built a page for.
+bool hasLimitTabs() {
+    return std::ranges::any_of(model<ActivityModel>().getLimitActsBeside(),
+                               [](int actId) { return hasActivityPage(ActKind::Limit, actId); });
 }
 
 }  // namespace
 
 void installActivity() {
     addMainButton({.key = "RiCang", .window = "sys_daily_main", .text = "日常", .rank = 10});
-    addMainButton({.key = "XianShi", .window = "sys_limit_main", .text = "限时", .rank = 20});
+    addMainButton({.key = "XianShi", .window = "sys_limit_main", .text = "限时", .rank = 20, .open = hasLimitTabs});
     registerCtrl<ActivityCtrl>("activity");
     installListing();
-    installOpenFacts();
     installActivityRedDots();
     // The main screen's activity buttons follow the activities that begin and end.
     model<ActivityModel>().EVENT_LIMIT_MAIN.subscribe([] { model<OpenModel>().onSystemChange(); });

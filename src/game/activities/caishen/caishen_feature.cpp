@@ -1,3 +1,4 @@
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/caishen/caishen_ctrl.h"
 #include "game/activities/caishen/caishen_rules.h"
@@ -51,7 +52,11 @@ void limitCaiShenRd() {
 }  // namespace
 
 void installCaiShen() {
-    addMainButton({.key = "CaiShen", .window = "sys_caishenbaozang", .text = "财神宝藏", .rank = 140});
+    addMainButton({.key = "CaiShen",
+                   .window = "sys_caishenbaozang",
+                   .text = "财神宝藏",
+                   .rank = 140,
+                   .open = limitedRunning<kCaishen>});
     registerCtrl<CaishenCtrl>("caishen");
     redDotRules().onLimit(kCaishen, [] { limitCaiShenRd(); });
 }

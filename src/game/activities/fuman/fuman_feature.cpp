@@ -1,3 +1,4 @@
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/fuman/fuman_ctrl.h"
 #include "game/activities/fuman/fuman_rules.h"
@@ -56,7 +57,8 @@ void cleanAcLimitFuManExRd() {
 }
 
 void installFuMan() {
-    addMainButton({.key = "FuMan", .window = "sys_limit_fuman", .text = "福满天下", .rank = 120});
+    addMainButton(
+        {.key = "FuMan", .window = "sys_limit_fuman", .text = "福满天下", .rank = 120, .open = limitedRunning<kFuman>});
     registerCtrl<FumanCtrl>("fuman");
     redDotRules().startUp.add({.name = "acLimitFuManExRd", .rank = 200}, [] {
         const ActivityModel& acts = model<ActivityModel>();

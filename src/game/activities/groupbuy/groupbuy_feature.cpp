@@ -1,3 +1,4 @@
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/groupbuy/groupbuy_rules.h"
 #include "game/activities/groupbuy/groupbuy_windows.h"
@@ -27,7 +28,11 @@ void acLuojiaRd() {
 }  // namespace
 
 void installGroupBuy() {
-    addMainButton({.key = "LuoJia", .window = "sys_yoga_mountain", .text = "洛伽山脉", .rank = 130});
+    addMainButton({.key = "LuoJia",
+                   .window = "sys_yoga_mountain",
+                   .text = "洛伽山脉",
+                   .rank = 130,
+                   .open = limitedRunning<kGroupBuy>});
     redDotRules().onLimit(kGroupBuy, [] { acLuojiaRd(); });
 }
 

@@ -1,3 +1,4 @@
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/jrjj/jrjj_ctrl.h"
 #include "game/activities/jrjj/jrjj_rules.h"
@@ -56,7 +57,8 @@ void acLimitJRJJRd(std::optional<int> actId = {}) {
 }  // namespace
 
 void installJrjj() {
-    addMainButton({.key = "JRJJ", .window = "sys_limit_jrjj", .text = "节日集锦", .rank = 310});
+    addMainButton(
+        {.key = "JRJJ", .window = "sys_limit_jrjj", .text = "节日集锦", .rank = 310, .open = limitedRunning<kJrjj>});
     registerCtrl<JrjjCtrl>("jrjj");
     redDotRules().onLimit(kJrjj, [] { acLimitJRJJRd(kJrjj); });
     redDotRules().onSwitch(sys_limit_jrjj.name, [] { acLimitJRJJRd(); });

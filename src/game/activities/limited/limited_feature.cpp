@@ -1,3 +1,4 @@
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/limited/big_packs.h"
 #include "game/activities/limited/celebration_dots.h"
@@ -11,6 +12,8 @@
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/device.h"
+#include "ui/app_base.h"
 
 namespace cloudstep {
 namespace {
@@ -103,21 +106,46 @@ void packDispatch(int actId) {
 
 }  // namespace
 
-// Its buttons on the main screen.
+bool godRoadRunning() {
+    return model<ActivityModel>().getDailyDataById(kNewGodRoad) != nullptr;
+}
+
+// The discount is not offered to an iOS build under review.
+bool discountOffered() {
+    return !device().isIos() || !app().isIosVerifyFlag();
+}
+
+// Its buttons on the main screen, each there while its activity runs.
 constexpr MainButton kMainButtons[] = {
-    {.key = "QiTian", .window = "sys_sevenday", .text = "七天乐", .rank = 40},
-    {.key = "QingDian", .window = "sys_month_celebration", .text = "半月庆典", .rank = 90},
-    {.key = "XianShZheKou", .window = "sys_limit_discount", .text = "限时折扣", .rank = 100},
-    {.key = "DiscipleLB", .window = "sys_disciple_bigpacks", .text = "道友礼包", .rank = 250},
-    {.key = "FuWenLB", .window = "sys_runes_bigpacks", .text = "符纹礼包", .rank = 260},
-    {.key = "DaoFaLB", .window = "sys_daofa_bigpacks", .text = "道法礼包", .rank = 270},
-    {.key = "EquipLB", .window = "sys_equip_bigpacks", .text = "装备礼包", .rank = 280},
-    {.key = "Celebration", .window = "sys_new_sever_celebration", .text = "新服庆典", .rank = 320},
+    {.key = "QiTian", .window = "sys_sevenday", .text = "七天乐", .rank = 40, .open = limitedRunning<20003>},
+    {.key = "QingDian",
+     .window = "sys_month_celebration",
+     .text = "半月庆典",
+     .rank = 90,
+     .open = limitedRunning<20004>},
+    {.key = "XianShZheKou", .window = "sys_limit_discount", .text = "限时折扣", .rank = 100, .shown = discountOffered},
+    {.key = "DiscipleLB",
+     .window = "sys_disciple_bigpacks",
+     .text = "道友礼包",
+     .rank = 250,
+     .open = bigPackOpen<20026>},
+    {.key = "FuWenLB", .window = "sys_runes_bigpacks", .text = "符纹礼包", .rank = 260, .open = bigPackOpen<20030>},
+    {.key = "DaoFaLB", .window = "sys_daofa_bigpacks", .text = "道法礼包", .rank = 270, .open = bigPackOpen<20029>},
+    {.key = "EquipLB", .window = "sys_equip_bigpacks", .text = "装备礼包", .rank = 280, .open = bigPackOpen<20027>},
+    {.key = "Celebration",
+     .window = "sys_new_sever_celebration",
+     .text = "新服庆典",
+     .rank = 320,
+     .open = limitedRunning<kSevenDayNew>},
+    // The new god road's entrance in the "more" panel, while the celebration's own button is not open.
     {.key = "Celebration2",
      .window = "sys_new_sever_celebration",
      .text = "新服庆典",
      .strip = MainStrip::more,
-     .rank = 140},
+     .rank = 140,
+     .open = godRoadRunning,
+     .shown = godRoadRunning,
+     .shownUntil = "Celebration"},
 };
 
 void installLimited() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/liurenshenke/liurenshenke_ctrl.h"
 #include "game/activities/liurenshenke/liurenshenke_rules.h"
@@ -77,7 +78,11 @@ void clearLiurenNowRewardRd() {
 }
 
 void installLiurenshenke() {
-    addMainButton({.key = "Liurenshenke", .window = "sys_liurenshenke", .text = "六壬神课", .rank = 180});
+    addMainButton({.key = "Liurenshenke",
+                   .window = "sys_liurenshenke",
+                   .text = "六壬神课",
+                   .rank = 180,
+                   .open = limitedRunning<kLiuren>});
     registerCtrl<LiurenCtrl>("liurenshenke");
     redDotRules().startUp.add({.name = "liurenNowRewardRd", .rank = 370}, [] { liurenNowRewardRd(); });
     redDotRules().onLimit(kLiuren, [] {

@@ -1,3 +1,4 @@
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/nwjs/nwjs_dots.h"
 #include "game/activities/nwjs/nwjs_rules.h"
 #include "game/stores/open/main_buttons.h"
@@ -6,8 +7,13 @@
 namespace cloudstep {
 
 void installNwjs() {
-    addMainButton({.key = "NvWa", .window = "sys_limit_nwjs", .text = "女娲降世", .rank = 300});
-    addMainButton({.key = "SevenNvWa", .window = "sys_limit_nwjs", .text = "女娲降世", .rank = 330});
+    addMainButton(
+        {.key = "NvWa", .window = "sys_limit_nwjs", .text = "女娲降世", .rank = 300, .open = limitedRunning<kNvwa>});
+    addMainButton({.key = "SevenNvWa",
+                   .window = "sys_limit_nwjs",
+                   .text = "女娲降世",
+                   .rank = 330,
+                   .open = limitedRunning<kNvwaSeven>});
     config<ChargeDiscountRow>();
     installNwjsDots();
 }

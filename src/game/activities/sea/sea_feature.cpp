@@ -1,3 +1,4 @@
+#include "game/activities/activity/activity_buttons.h"
 #include "game/activities/activity/activity_model.h"
 #include "game/activities/sea/sea_rules.h"
 #include "game/stores/open/main_buttons.h"
@@ -30,8 +31,16 @@ void seaRd() {
 }  // namespace
 
 void installSea() {
-    addMainButton({.key = "DongHai", .window = "sys_sea_treasure", .text = "东海秘宝", .rank = 110});
-    addMainButton({.key = "SevenDH", .window = "sys_sea_treasure", .text = "东海秘宝", .rank = 340});
+    addMainButton({.key = "DongHai",
+                   .window = "sys_sea_treasure",
+                   .text = "东海秘宝",
+                   .rank = 110,
+                   .open = limitedRunning<kSea>});
+    addMainButton({.key = "SevenDH",
+                   .window = "sys_sea_treasure",
+                   .text = "东海秘宝",
+                   .rank = 340,
+                   .open = limitedRunning<kSeaTwo>});
     config<SeaClueRow>("dhmb_clue_config");
     config<SeaClueRow>("xkfdhmb_clue_config");
     for (const int actId : {kSea, kSeaTwo}) redDotRules().onLimit(actId, [] { seaRd(); });

@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "game/activities/activity/activity_model.h"
 #include "game/activities/activity/activity_pages.h"
 #include "game/activities/recharge/recharge_model.h"
 #include "game/activities/welfare/daily_dots.h"
 #include "game/activities/welfare/share_rules.h"
 #include "game/activities/welfare/welfare_rules.h"
 #include "game/activities/welfare/welfare_windows.h"
+#include "game/base/game_flow.h"
 #include "game/base/windows/activity_windows.h"
 #include "game/base/windows/main_windows.h"
 #include "game/battle/battle_ctrl.h"
@@ -90,12 +92,28 @@ void cleanWeekGiftRd() {
     redDots().cleanRedDotId(redDots().idOf(unit_daily_welfare.name, "btn2"), true);
 }
 
+bool firstRechargeOffered() {
+    return gameFlow().canRecharge() && model<ActivityModel>().isHaveShouChong();
+}
+
+bool secondRechargeOffered() {
+    return gameFlow().canRecharge() && model<ActivityModel>().isOpenSecondFlush();
+}
+
+bool signInRunning() {
+    return model<ActivityModel>().IsDailyOpenActivity(kNewSignInAct);
+}
+
+bool mysteryShopOpen() {
+    return model<ActivityModel>().isOpenSmsd();
+}
+
 // Its buttons on the main screen.
 constexpr MainButton kMainButtons[] = {
-    {.key = "ShouChong", .window = "sys_daily_first_flush", .text = "首充", .rank = 60},
-    {.key = "ErCi", .window = "sys_daily_second_flush", .text = "再充", .rank = 200},
-    {.key = "QianDao", .window = "pop_newday_qiandao", .text = "签到", .rank = 210},
-    {.key = "ShenMiShop", .window = "sys_smsd", .text = "神秘商店", .rank = 290},
+    {.key = "ShouChong", .window = "sys_daily_first_flush", .text = "首充", .rank = 60, .open = firstRechargeOffered},
+    {.key = "ErCi", .window = "sys_daily_second_flush", .text = "再充", .rank = 200, .open = secondRechargeOffered},
+    {.key = "QianDao", .window = "pop_newday_qiandao", .text = "签到", .rank = 210, .open = signInRunning},
+    {.key = "ShenMiShop", .window = "sys_smsd", .text = "神秘商店", .rank = 290, .open = mysteryShopOpen},
 };
 
 void installWelfare() {

@@ -12,7 +12,7 @@
 namespace cloudstep {
 
 void installAlchemy() {
-    addMainButton({.key = "LianDan2", .window = "sys_alchemy", .text = "炼丹", .rank = 240});
+    addMainButton({.key = "LianDan2", .window = "sys_alchemy", .text = "炼丹", .rank = 240, .shownUntil = "XuanJing"});
     registerCtrl<AlchemyCtrl>("alchemy");
     addLoad({.name = "alchemy", .rank = 200}, [] { ctrl<AlchemyCtrl>().reqGetSlogInfo(); });
     HomelandPeers::Alchemy& peer = homelandPeers().alchemy;

@@ -14,7 +14,7 @@
 namespace cloudstep {
 
 void installExplore() {
-    addMainButton({.key = "TanSuo2", .window = "sys_tansuo", .text = "探索", .rank = 220});
+    addMainButton({.key = "TanSuo2", .window = "sys_tansuo", .text = "探索", .rank = 220, .shownUntil = "XuanJing"});
     registerCtrl<TanSuoCtrl>("tansuo");
     addLoad({.name = "explore", .rank = 180}, [] { ctrl<TanSuoCtrl>().reqExploreInfo(); });
     HomelandPeers::Explore& peer = homelandPeers().tansuo;

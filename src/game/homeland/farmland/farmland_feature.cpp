@@ -10,7 +10,8 @@
 namespace cloudstep {
 
 void installFarmLand() {
-    addMainButton({.key = "LingTian2", .window = "sys_xuanjing_farmland", .text = "灵田", .rank = 230});
+    addMainButton(
+        {.key = "LingTian2", .window = "sys_xuanjing_farmland", .text = "灵田", .rank = 230, .shownUntil = "XuanJing"});
     registerCtrl<FarmLandCtr>("farmland");
     installFarmLandRedDots();
     addEnterHook({.name = "farmland", .rank = 120}, [] { ctrl<FarmLandCtr>().onEnterGame(); });

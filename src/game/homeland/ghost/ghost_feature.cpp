@@ -8,12 +8,18 @@
 #include "game/homeland/ghost/ghost_windows.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
 #include "game/stores/open/main_buttons.h"
-#include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 
 void installGhost() {
-    addMainButton({.key = "Ghost1", .window = "sys_ghost_main", .text = "捉鬼", .rank = 170});
+    constexpr MainCondition running = [] { return model<GhostModel>().isGhostPreview(); };
+    addMainButton({.key = "Ghost1",
+                   .window = "sys_ghost_main",
+                   .text = "捉鬼",
+                   .rank = 170,
+                   .open = running,
+                   .shown = running,
+                   .twin = "Ghost2"});
     addMainButton({.key = "Ghost2", .window = "sys_ghost_main", .text = "捉鬼", .strip = MainStrip::more, .rank = 130});
     registerCtrl<GhostCtrl>("ghost");
     installGhostRedDots();
@@ -26,7 +32,6 @@ void installGhost() {
         const GhostModel& ghosts = model<GhostModel>();
         return ghosts.isGhostPreview() ? ghosts.getGhostPreviewEndTime() : std::nullopt;
     };
-    service<OpenFacts>().isGhostPreview = [] { return model<GhostModel>().isGhostPreview(); };
     campaignHooks().isGhostAbroad = [] { return model<GhostModel>().getGhostState() == GhostConst::Stated::Stated2; };
     model<GhostModel>().EVENT_GHOST_UPDATA_CHAPTER.subscribe([] { campaignHooks().EVENT_GHOST_UPDATA_CHAPTER.fire(); });
     homelandParts().screen.push_back({"nodeGhost", std::string(unit_ghost_targest.name)});

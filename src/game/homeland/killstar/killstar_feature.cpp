@@ -7,12 +7,18 @@
 #include "game/homeland/killstar/killstar_windows.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
 #include "game/stores/open/main_buttons.h"
-#include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 
 void installKillstar() {
-    addMainButton({.key = "Killstar1", .window = "sys_killstar_main", .text = "煞星", .rank = 160});
+    constexpr MainCondition running = [] { return model<KillstarModel>().isShowKillstarIcon().has_value(); };
+    addMainButton({.key = "Killstar1",
+                   .window = "sys_killstar_main",
+                   .text = "煞星",
+                   .rank = 160,
+                   .open = running,
+                   .shown = running,
+                   .twin = "Killstar2"});
     addMainButton(
         {.key = "Killstar2", .window = "sys_killstar_main", .text = "煞星", .strip = MainStrip::more, .rank = 120});
     registerCtrl<KillstarCtrl>("killstar");
@@ -23,7 +29,6 @@ void installKillstar() {
         const std::optional<int> index = model<KillstarModel>().isShowKillstarIcon();
         return index ? KillstarModel::prevueCountTime(*index) : std::nullopt;
     };
-    service<OpenFacts>().isShowKillstarIcon = [] { return model<KillstarModel>().isShowKillstarIcon().has_value(); };
     campaignHooks().isKillStarAbroad = [] {
         const KillstarModel& boss = model<KillstarModel>();
         return boss.isBeganKillStar() && boss.isCurrencyKillstar();

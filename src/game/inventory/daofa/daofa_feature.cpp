@@ -7,8 +7,12 @@
 namespace cloudstep {
 
 void installDaofa() {
-    addMainButton(
-        {.key = "JueJi", .window = "sys_daofa_main", .text = "道法", .strip = MainStrip::features, .rank = 20});
+    addMainButton({.key = "JueJi",
+                   .window = "sys_daofa_main",
+                   .text = "道法",
+                   .strip = MainStrip::features,
+                   .rank = 20,
+                   .shownUntil = "YangCheng"});
     addMainButton(
         {.key = "JueJi2", .window = "sys_daofa_main", .text = "道法", .strip = MainStrip::cultivation, .rank = 20});
     aidePlays().add(AideType::Dunwu, dailyTaskPlay({409001, 409002}));

@@ -9,8 +9,12 @@
 
 namespace cloudstep {
 void installEquip() {
-    addMainButton(
-        {.key = "ZhuangBei", .window = "sys_equip_main", .text = "装备", .strip = MainStrip::features, .rank = 30});
+    addMainButton({.key = "ZhuangBei",
+                   .window = "sys_equip_main",
+                   .text = "装备",
+                   .strip = MainStrip::features,
+                   .rank = 30,
+                   .shownUntil = "YangCheng"});
     addMainButton(
         {.key = "ZhuangBei2", .window = "sys_equip_main", .text = "装备", .strip = MainStrip::cultivation, .rank = 10});
     aidePlays().add(AideType::ZBJinglian, dailyTaskPlay({415001, 415002}));

@@ -11,7 +11,8 @@ void installElites() {
                    .window = "sys_permeating_elite",
                    .text = "三界精英",
                    .strip = MainStrip::features,
-                   .rank = 130});
+                   .rank = 130,
+                   .shownUntil = "HaoJie2"});
     addMainButton({.key = "HaoJie2",
                    .window = "sys_permeating_elite",
                    .text = "三界精英",

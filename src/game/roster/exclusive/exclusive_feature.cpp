@@ -13,7 +13,8 @@ void installExclusive() {
                    .window = "sys_exclusive_equip",
                    .text = "专属",
                    .strip = MainStrip::features,
-                   .rank = 100});
+                   .rank = 100,
+                   .shownUntil = "YangCheng"});
     addMainButton({.key = "ZhuanShu2",
                    .window = "sys_exclusive_equip",
                    .text = "专属",

@@ -6,8 +6,12 @@
 
 namespace cloudstep {
 void installRunes() {
-    addMainButton(
-        {.key = "ZhenYuan", .window = "sys_runes", .text = "符纹", .strip = MainStrip::features, .rank = 110});
+    addMainButton({.key = "ZhenYuan",
+                   .window = "sys_runes",
+                   .text = "符纹",
+                   .strip = MainStrip::features,
+                   .rank = 110,
+                   .shownUntil = "YangCheng"});
     addMainButton(
         {.key = "ZhenYuan2", .window = "sys_runes", .text = "符纹", .strip = MainStrip::cultivation, .rank = 40});
     registerCtrl<RunesCtrl>("runes");

@@ -6,7 +6,6 @@
 #include "game/social/guild_puppet/guild_puppet_windows.h"
 #include "game/social/rank/rank_model.h"
 #include "game/stores/open/main_buttons.h"
-#include "game/stores/open/open_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
 #include "ui/view_mgr.h"
@@ -25,7 +24,14 @@ void puppetRd() {
 }  // namespace
 
 void installGuildPuppet() {
-    addMainButton({.key = "KuiLei", .window = "sys_puppet_main", .text = "邪魔来袭", .rank = 80});
+    constexpr MainCondition running = [] { return model<PuppetModel>().isHaveKuiLei(); };
+    addMainButton({.key = "KuiLei",
+                   .window = "sys_puppet_main",
+                   .text = "邪魔来袭",
+                   .rank = 80,
+                   .open = running,
+                   .shown = running,
+                   .twin = "KuiLei2"});
     addMainButton(
         {.key = "KuiLei2", .window = "sys_puppet_main", .text = "邪魔来袭", .strip = MainStrip::more, .rank = 90});
     registerCtrl<PuppetCtrl>("puppet");
@@ -39,7 +45,6 @@ void installGuildPuppet() {
     resultUnits().victory.add(GAME_TYPED::PUPPET, unit_puppet_win);
     resultUnits().victory.add(GAME_TYPED::PUPPET_GAME, unit_puppet_game_win);
     resultUnits().defeat.add(GAME_TYPED::PUPPET_GAME, unit_puppet_fail);
-    service<OpenFacts>().isHaveKuiLei = [] { return model<PuppetModel>().isHaveKuiLei(); };
     service<GuildHooks>().evilInvasionToday = [] { return std::optional(PuppetModel::isGuildShowTime()); };
     service<BubbleTags>().add({.name = "kuileishanzhang",
                                .number = 10,

@@ -4,15 +4,15 @@
 #include "game/social/mail/mail_reddots.h"
 #include "game/social/mail/mail_windows.h"
 #include "game/stores/open/main_buttons.h"
-#include "game/stores/open/open_model.h"
 
 namespace cloudstep {
 
 void installMail() {
-    addMainButton({.key = "LingJiang", .window = "pop_reward", .text = "领奖", .rank = 70});
+    addMainButton({.key = "LingJiang", .window = "pop_reward", .text = "领奖", .rank = 70, .shown = [] {
+                       return model<MailModel>().hasRewards();
+                   }});
     addMainButton({.key = "ChuanShu", .window = "sys_mail", .text = "传书", .strip = MainStrip::more, .rank = 50});
     registerCtrl<MailCtrl>("mail");
-    service<OpenFacts>().hasMailRewards = [] { return model<MailModel>().hasRewards(); };
     installMailRedDots();
     addLoad({.name = "mail", .rank = 100}, [] {
         ctrl<MailCtrl>().getMails(MailType::ATTACH);

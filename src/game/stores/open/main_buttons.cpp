@@ -15,8 +15,12 @@ struct Stored {
     std::string text;
     MainStrip strip;
     int rank;
+    MainCondition open;
+    MainCondition shown;
+    std::string shownUntil;
+    std::string twin;
 
-    MainButton view() const { return {key, window, text, strip, rank}; }
+    MainButton view() const { return {key, window, text, strip, rank, open, shown, shownUntil, twin}; }
 };
 
 // The texts stay where they are as buttons are added, so that what findMainButton gave stays good.
@@ -30,8 +34,9 @@ struct MainButtons {
 void addMainButton(const MainButton& button) {
     MainButtons& buttons = service<MainButtons>();
     if (findMainButton(button.key)) fail("the main button {} is added twice", button.key);
-    const Stored& stored = buttons.stored.emplace_back(Stored{std::string(button.key), std::string(button.window),
-                                                              std::string(button.text), button.strip, button.rank});
+    const Stored& stored = buttons.stored.emplace_back(
+        Stored{std::string(button.key), std::string(button.window), std::string(button.text), button.strip, button.rank,
+               button.open, button.shown, std::string(button.shownUntil), std::string(button.twin)});
     buttons.views.push_back(stored.view());
 }
 

@@ -1,28 +1,14 @@
-// The conditions that tie some buttons to running activities, to the battle and to their twins.
+// The conditions of the main screen's buttons, as each states them (main_buttons.h), and those of the battle's.
 #include "game/base/battle_guard.h"
-#include "game/base/game_flow.h"
 #include "game/base/windows/battle_windows.h"
+#include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
-#include "runtime/device.h"
+#include "platform/fault.h"
 #include "runtime/log.h"
-#include "ui/app_base.h"
 
 namespace cloudstep {
 namespace {
-
-struct ActivityButton {
-    std::string_view key;
-    int activityId;
-};
-
-constexpr ActivityButton kLimitedActivities[]{{"QiTian", 20003},       {"QingDian", 20004}, {"DongHai", 20015},
-                                              {"FuMan", 20013},        {"CaiShen", 20014},  {"LuoJia", 20010},
-                                              {"Liurenshenke", 20019}, {"JRJJ", 20034},     {"Celebration", 20028},
-                                              {"NvWa", 20035},         {"SevenDH", 20037},  {"SevenNvWa", 20036}};
-constexpr ActivityButton kBigPacks[]{{"DaoFaLB", 20029}, {"FuWenLB", 20030}, {"DiscipleLB", 20026}, {"EquipLB", 20027}};
-constexpr int kDailySignIn = 10016;
-constexpr int kNewGodRoad = 10017;
 
 SystemId requireSystem(std::string_view btnName, std::string_view viewName) {
     const SystemId system = systemOf(btnName, viewName);
@@ -38,46 +24,49 @@ SystemId mainSystem(std::string_view key) {
     return requireSystem(button.widget(), button.window);
 }
 
+// The system behind the key of a main-screen button or of one in the bottom bar.
+SystemId buttonSystem(std::string_view key) {
+    for (const OpenConst::KeyedButton& button : OpenConst::BottonBtn()) {
+        if (button.key == key) return requireSystem(button.widget(), button.window);
+    }
+    return mainSystem(key);
+}
+
 }  // namespace
 
 void OpenModel::init() {
-    addActivityConditions();
-    addEventConditions();
+    for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
+        for (const MainButton& button : mainStrip(static_cast<MainStrip>(row))) addButtonConditions(button);
+    }
     addBattleConditions();
-    _openConditions[mainSystem("ChongZhi")] = [] { return gameFlow().canRecharge(); };
-    addShowConditions();
+    _showConditions[mainSystem("XiaoShi")] = until(mainSystem("XiaoShi2"));
     findMainButtons();
 }
 
-void OpenModel::addActivityConditions() {
-    Rules& open = _openConditions;
-    open[mainSystem("XianShi")] = [this] { return facts.hasLimitActsBeside(); };
-    for (const ActivityButton& button : kLimitedActivities) {
-        open[mainSystem(button.key)] = [this, id = button.activityId] { return facts.IsLimtOpenActivity(id); };
-    }
-    for (const ActivityButton& button : kBigPacks) {
-        open[mainSystem(button.key)] = [this, id = button.activityId] { return facts.isOpenBigpacks(id); };
-    }
-    open[mainSystem("Celebration2")] = [this] { return facts.hasDailyData(kNewGodRoad); };
-    open[mainSystem("ShenMiShop")] = [this] { return facts.isOpenSmsd(); };
-    open[mainSystem("QianDao")] = [this] { return facts.IsDailyOpenActivity(kDailySignIn); };
-    open[mainSystem("ShouChong")] = [this] { return gameFlow().canRecharge() && facts.isHaveShouChong(); };
-    open[mainSystem("ErCi")] = [this] { return gameFlow().canRecharge() && facts.isOpenSecondFlush(); };
+std::function<bool()> OpenModel::until(SystemId successor) const {
+    return [this, successor] { return !systemIsOpen(successor); };
 }
 
-// Each timed event has a button in the activity strip and a twin in the "more" panel.
-void OpenModel::addEventConditions() {
-    const auto addTwins = [this](std::string_view strip, std::string_view twin, const OpenFacts::Fact& running) {
-        const auto isRunning = [&running] { return running(); };
-        _openConditions[mainSystem(strip)] = isRunning;
-        _openConditions[mainSystem(twin)] = isRunning;
-        _showConditions[mainSystem(strip)] = isRunning;
-        _showConditions[mainSystem(twin)] = [&running] { return !running(); };
-    };
-    addTwins("KuiLei", "KuiLei2", facts.isHaveKuiLei);
-    addTwins("PaiMai2", "PaiMai", facts.getIsAction);
-    addTwins("Ghost1", "Ghost2", facts.isGhostPreview);
-    addTwins("Killstar1", "Killstar2", facts.isShowKillstarIcon);
+void OpenModel::addButtonConditions(const MainButton& button) {
+    if (!button.open && !button.shown && button.shownUntil.empty() && button.twin.empty()) return;
+    const SystemId system = mainSystem(button.key);
+    if (button.open) _openConditions[system] = button.open;
+    if (!button.shownUntil.empty()) {
+        const MainCondition shown = button.shown;
+        _showConditions[system] = [alone = until(buttonSystem(button.shownUntil)), shown] {
+            return alone() && (!shown || shown());
+        };
+    } else if (button.shown) {
+        _showConditions[system] = button.shown;
+    }
+    // A timed event's twin stands in the "more" panel while the event is not on.
+    if (!button.twin.empty()) {
+        const MainCondition running = button.open;
+        if (!running) fail("the main button {} has a twin but no condition", button.key);
+        const SystemId twin = mainSystem(button.twin);
+        _openConditions[twin] = running;
+        _showConditions[twin] = [running] { return !running(); };
+    }
 }
 
 // These go by the level before a rise, so that the battle which brings the rise does not yet show it.
@@ -100,24 +89,6 @@ void OpenModel::addBattleConditions() {
             return level && inBattleFrom(*level);
         };
     }
-}
-
-void OpenModel::addShowConditions() {
-    Rules& show = _showConditions;
-    const auto until = [this](SystemId successor) { return [this, successor] { return !systemIsOpen(successor); }; };
-    for (const std::string_view key : {"ZhuangBei", "JueJi", "ZhuanShu", "ZhenYuan"}) {
-        show[mainSystem(key)] = until(mainSystem("YangCheng"));
-    }
-    show[mainSystem("HaoJie")] = until(mainSystem("HaoJie2"));
-    show[mainSystem("XiaoShi")] = until(mainSystem("XiaoShi2"));
-    show[mainSystem("Celebration2")] = [this, alone = until(mainSystem("Celebration"))] {
-        return alone() && facts.hasDailyData(kNewGodRoad);
-    };
-    for (const std::string_view key : {"LingTian2", "LianDan2", "TanSuo2"}) {
-        show[mainSystem(key)] = until(requireSystem("btnXuanJing", "sys_xuanjing"));
-    }
-    show[mainSystem("LingJiang")] = [this] { return facts.hasMailRewards(); };
-    if (device().isIos()) show[mainSystem("XianShZheKou")] = [] { return !app().isIosVerifyFlag(); };
 }
 
 void OpenModel::findMainButtons() {

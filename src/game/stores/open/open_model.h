@@ -21,27 +21,13 @@
 
 namespace cloudstep {
 
-// What gating asks of other features: `service<OpenFacts>()`, which the model holds as `facts`. Each sets its own
-// from install(); until then it is "not running".
-struct OpenFacts {
-    using Fact = std::function<bool()>;
-    using ActivityFact = std::function<bool(int activityId)>;
+struct MainButton;
 
-    Fact hasLimitActsBeside = [] { return false; };
-    ActivityFact IsLimtOpenActivity = [](int) { return false; };
-    ActivityFact isOpenBigpacks = [](int) { return false; };
-    ActivityFact hasDailyData = [](int) { return false; };
-    ActivityFact IsDailyOpenActivity = [](int) { return false; };
-    Fact isOpenSmsd = [] { return false; };
-    Fact isHaveShouChong = [] { return false; };
-    Fact isOpenSecondFlush = [] { return false; };
-    Fact isHaveKuiLei = [] { return false; };
-    Fact getIsAction = [] { return false; };
-    Fact isGhostPreview = [] { return false; };
-    Fact isShowKillstarIcon = [] { return false; };
+// What gating asks of other features: `service<OpenFacts>()`, which the model holds as `facts`. Each sets its own
+// from install(); until then it is 0.
+struct OpenFacts {
     std::function<int()> getGuildLevel = [] { return 0; };
     std::function<int()> getHomeLv = [] { return 0; };
-    Fact hasMailRewards = [] { return false; };
 };
 
 // A line of the level-up popup or of the preview.
@@ -111,10 +97,10 @@ public:
 private:
     using Rules = std::map<SystemId, std::function<bool()>>;
 
-    void addActivityConditions();
-    void addEventConditions();
+    void addButtonConditions(const MainButton& button);
     void addBattleConditions();
-    void addShowConditions();
+    // Shown until that system opens.
+    std::function<bool()> until(SystemId successor) const;
     void findMainButtons();
     void addOpened(const SystemList& list);
     bool hasReached(const SystemOpenRow& row) const;
