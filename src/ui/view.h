@@ -12,7 +12,8 @@
 //
 // A change reaches a window one way: the model fires an event and the window that shows the thing redraws. A window
 // names the events with refreshOn() and draws in redraw(); however many fire, it redraws once, at the frame's end if it
-// is shown, or else when it is shown again. An event whose payload the window needs goes to addModelEvent() instead.
+// is shown, or else when it is shown again. The first show draws it as well, after the set-up hooks and onEnter(), so
+// no window calls redraw() itself. An event whose payload the window needs goes to addModelEvent() instead.
 //
 // close() takes effect at once: from then on the window's callbacks are silent, also those it guards afterwards.
 // Its members and widgets stay readable until the frame's end, so a handler may close first and act afterwards.
@@ -170,7 +171,7 @@ protected:
     void refreshOn(Events&... events) {
         (events.subscribe(guard([this] { markDirty(); })), ...);
     }
-    // Draws what the events of refreshOn() changed.
+    // Draws the window at its first show and again after the events of refreshOn().
     virtual void redraw() {}
     // Handles what updateData() sends of this type.
     template <class Update, class Function>
