@@ -13,7 +13,6 @@
 #include "pb/disciple.h"
 #include "pb/errors/homeland.h"
 #include "runtime/log.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -136,7 +135,7 @@ void XuanJingCtrl::setFriendHomeland(const FriendHomeland& friendRecord, const H
 void XuanJingCtrl::showVisit(HomelandKind kind) {
     getModel().EVENT_VISIT_COMING.fire();
     // A hidden homeland screen is brought back on top, so that it hears which homeland it now shows.
-    if (viewConf().find(sys_xuanjing.name)) viewMgr().showUI(sys_xuanjing.name);
+    viewMgr().showUI(sys_xuanjing.name);
     const HomelandKind shown =
         kind == HomelandKind::noScaleInit || kind == HomelandKind::directHelp || kind == HomelandKind::KillStar
             ? kind

@@ -78,7 +78,6 @@ class PopDetainmentMain : public View<> {
     }
 
     void leadTo(std::string_view button, std::string_view screen) {
-        widget(button).setVisible(viewConf().find(screen) != nullptr);
         onClick(button, [this, screen] {
             viewMgr().showUI(screen);
             close();

@@ -25,7 +25,6 @@
 #include "ui/components/html_label.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -50,7 +49,6 @@ class SysZiweiMain : public View<> {
                 &createUnitView(unit_ziwei_monster, widget(fillText("node_monster$1", slot)));
         }
         widget("btn_qiling").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnQiling", "sys_exclusive_qiling")));
-        widget("btn_exchange").setVisible(viewConf().find(sys_ziwei_shop.name) != nullptr);
         ctrl<ZiweiCtrl>().reqZwgData();
     }
 

@@ -66,7 +66,7 @@ class SysMakebrew : public View<> {
     // The drinking and the banquets, where the game has them and they are open.
     void showWays() {
         const auto way = [](std::string_view button, std::string_view window) {
-            return viewConf().find(window) && model<OpenModel>().systemIsOpen(systemOf(button, window));
+            return model<OpenModel>().systemIsOpen(systemOf(button, window));
         };
         widget("btnDrink").setVisible(way("btnDrink", sys_niangjiu_drink.name));
         widget("btnBanquet").setVisible(way("btnBanquet", sys_niangjiu_banquet.name));

@@ -102,9 +102,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         widget("pnlMenu").setVisible(false);
         widget("pnlTouch").setVisible(false);
         widget("pnlToast").setVisible(false);
-        showWay("btnCatalog", pop_niangjiu_god_list.name);
-        showWay("btnExchange", pop_niangjiu_liquorswop.name);
-        showWay("btnReset", pop_niangjiu_reset.name);
+        widget("btnCatalog").setVisible(!_entries.empty());
         buildList();
         redrawPages();
     }
@@ -183,12 +181,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         widget("pnlNull").setVisible(!any);
         widget("pnlCenter").setVisible(any);
         widget("btnCapacity").setVisible(any);
-        widget("btnCatalog").setVisible(any && viewConf().find(pop_niangjiu_god_list.name));
-    }
-
-    // The catalogue, the swap and the reset, where the game has them.
-    void showWay(std::string_view button, std::string_view window) {
-        widget(button).setVisible(viewConf().find(window) != nullptr && (button != "btnCatalog" || !_entries.empty()));
+        widget("btnCatalog").setVisible(any);
     }
 
     // Pages.

@@ -13,7 +13,6 @@
 #include "ui/components/effect.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -41,10 +40,6 @@ class SysCardMain : public View<> {
             showCost(costs->oneCost.goodsId, costs->oneCost.amount, "1");
             showCost(costs->tenCost.goodsId, costs->tenCost.amount, "5");
         }
-        // A way whose window is not in the game yet is not offered.
-        widget("btnComposite").setVisible(viewConf().find(kComposite) != nullptr);
-        widget("btnCardBox").setVisible(viewConf().find(kWarehouse) != nullptr);
-        widget("btnCardShop").setVisible(viewConf().find("pop_card_shop") != nullptr);
     }
 
     void initEventFunc() override {
@@ -72,7 +67,6 @@ class SysCardMain : public View<> {
 
     void chooseTab(int tab) {
         if (tab != 1) return;
-        if (!viewConf().find(kAlchemy)) return;
         viewMgr().showUI(kAlchemy);
         close();
     }

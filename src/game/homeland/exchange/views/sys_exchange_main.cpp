@@ -9,7 +9,6 @@
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -20,8 +19,8 @@ constexpr std::string_view kRunPanel = "unit_paoshang";
 class SysExchangeMain : public View<ExchangeMainArgs> {
     void initWidget() override {
         _away = ExchangeModel::isVisiting();
-        // The trade run is a tab at home once its panel exists; the stall is the other.
-        _runTab = !_away && viewConf().find(kRunPanel) != nullptr;
+        // The trade run is a tab at home; the stall is the other.
+        _runTab = !_away;
         // A guide step of the trade run or the stall starts on the first tab and is not advanced by tab choices.
         const bool guided = guide().getIsInGuide();
         if (guided) {
@@ -38,7 +37,7 @@ class SysExchangeMain : public View<ExchangeMainArgs> {
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { drawTabs(_tab); });
         addModelEvent(model<XuanJingModel>().EVENT_VISIT_COMING, [this] { View::close(); });
         addModelEvent(model<ExchangeModel>().EVENT_UPDATA_REWARD, [this](const RunHaul& haul) {
-            if (!haul.endItem || !viewConf().find(sys_expedition_treasure_main.name)) return;
+            if (!haul.endItem) return;
             View::close();
             viewMgr().showUI(sys_expedition_treasure_main);
         });
@@ -73,8 +72,7 @@ class SysExchangeMain : public View<ExchangeMainArgs> {
     // While the end item is held at home, the first tab is the expedition treasure, where it is built.
     bool treasureHeld() const {
         const GoodsId end = ExchangeModel::getTBGoodId();
-        return viewConf().find(sys_expedition_treasure_main.name) && end != GoodsId{} &&
-               model<BagModel>().getGoodsCountById(end) > 0;
+        return end != GoodsId{} && model<BagModel>().getGoodsCountById(end) > 0;
     }
 
     bool treasureTab() const { return !args().toRun && treasureHeld(); }

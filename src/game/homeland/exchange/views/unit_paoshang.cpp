@@ -27,7 +27,6 @@
 #include "ui/components/peer_text.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -91,8 +90,6 @@ class UnitPaoshang : public View<> {
         if (!model<XuanJingModel>().getXjFriendTag()) {
             createUnitView(unit_juxian_dispatch, widget("nodeDispatch"), {.speciality = 6});
         }
-        const bool signBuilt = viewConf().find(pop_expedition_treasure_sign.name) != nullptr;
-        widget("btnSearch").setVisible(signBuilt);
         // The caravan's fish is drawn where the homeland map's water lies, this far below and left of its point.
         Widget& road = widget("nodeCaravan");
         const Vec2 middle{road.getContentSize().width / 2, road.getContentSize().height / 2};

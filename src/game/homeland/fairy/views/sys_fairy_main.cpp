@@ -12,7 +12,6 @@
 #include "game/stores/reddot/reddot_model.h"
 #include "ui/badges.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -24,19 +23,13 @@ constexpr int kLotusSpeciality = 5;
 constexpr std::array<std::string_view, 3> kPanels{"unit_fairy_xiulian", "unit_fairy_yunyu", "unit_fairy_nine"};
 constexpr std::array<int, 3> kHelps{1050, 1064, 1073};
 
-bool panelExists(int tab) {
-    return viewConf().find(kPanels.at(static_cast<size_t>(tab - 1))) != nullptr;
-}
-
 class SysFairyMain : public View<FairyMainArgs> {
     void initWidget() override {
         _friends = &createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
-        const bool nurture =
-            model<OpenModel>().isVisibleBtn(systemOf("btnYunyu", "sys_fairy_main")) && panelExists(kNurtureTab);
+        const bool nurture = model<OpenModel>().isVisibleBtn(systemOf("btnYunyu", "sys_fairy_main"));
         std::vector<std::string> captions{"化仙莲"};
         if (nurture) captions.emplace_back("孕育神莲");
         int first = std::clamp(args().index, kTrainTab, kFateTab);
-        if (!panelExists(first)) first = kTrainTab;
         auto& tabs = child<TabBar>("nodeTopBar_list");
         // Divine fate has no tab of its own: it is opened with its disciple, and no tab is marked.
         if (first == kFateTab) {
@@ -75,12 +68,10 @@ class SysFairyMain : public View<FairyMainArgs> {
         image("imageBG2")
             .loadTexture(tab == kFateTab ? "res/csbimages/common/bg/6006.png"
                                          : "res/csbimages/tofairy/houshanxiuxing_0016.png");
-        if (panelExists(tab)) {
-            if (tab == kFateTab) {
-                _panel = &createUnitView(unit_fairy_nine, widget("pnlBottomBig"), {.itemId = args().itemId});
-            } else {
-                _panel = &createUnitView(kPanels.at(static_cast<size_t>(tab - 1)), widget("pnlBottomBig"));
-            }
+        if (tab == kFateTab) {
+            _panel = &createUnitView(unit_fairy_nine, widget("pnlBottomBig"), {.itemId = args().itemId});
+        } else {
+            _panel = &createUnitView(kPanels.at(static_cast<size_t>(tab - 1)), widget("pnlBottomBig"));
         }
         const bool training = tab == kTrainTab;
         if (ViewBase* friends = _friends.get()) friends->setVisible(training);

@@ -8,7 +8,6 @@
 #include "runtime/text_format.h"
 #include "ui/components/list_of.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -28,7 +27,7 @@ class PopFarmlandInvite : public View<FarmInviteArgs> {
         refreshOn(farmland.EVENT_INVITED_FRIEND, farmland.EVENT_FARMLAND_FRIEND);
         onClick("btnGoto", [this] {
             if (!ctrl<OpenCtrl>().isFuncOpen(systemOf("btnHaoYou", "sys_friend"))) return;
-            if (viewConf().find("sys_friend")) viewMgr().showUI("sys_friend");
+            viewMgr().showUI("sys_friend");
             viewMgr().closePopView();
         });
     }

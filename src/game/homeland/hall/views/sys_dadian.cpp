@@ -17,7 +17,6 @@
 #include "runtime/text_format.h"
 #include "ui/components/armature.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -87,7 +86,7 @@ class SysDadian : public View<> {
         OpenCtrl& openings = ctrl<OpenCtrl>();
         if (!openings.isFuncOpen(systemOf("btnNiangJiu", "sys_makebrew"))) return;
         if (!openings.isFuncOpen(systemOf("btnBanquet", "sys_niangjiu_banquet"))) return;
-        if (viewConf().find(window)) viewMgr().showUI(window);
+        viewMgr().showUI(window);
     }
 
     void fillOwn() {
@@ -212,9 +211,8 @@ class SysDadian : public View<> {
         widget("pnlFriendTop").setVisible(away);
         widget("pnlTries").setVisible(away);
         text("txtTries").setString(numberText(model<NumberModel>().getCurCountByType(NumberType::NUM_XJ_BF)));
-        const bool brewery = viewConf().find("sys_niangjiu_banquet") != nullptr;
-        widget("btnJiuYan").setVisible(!away && brewery);
-        widget("btnHeJiu").setVisible(!away && brewery);
+        widget("btnJiuYan").setVisible(!away);
+        widget("btnHeJiu").setVisible(!away);
         const auto& shown = homeland.getFriendData();
         if (!away || !shown) return;
         const M_Homeland::RoleInfo& info = *shown->roleInfo;

@@ -8,7 +8,6 @@
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -21,8 +20,7 @@ class SysGodMain : public View<GodMainArgs> {
     void initWidget() override {
         _friends = &createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
         // Transmigration is a tab only for a player who may see it.
-        const bool change = model<OpenModel>().isVisibleBtn(systemOf("btnChange", "sys_god_main")) &&
-                            viewConf().find(kChangePanel) != nullptr;
+        const bool change = model<OpenModel>().isVisibleBtn(systemOf("btnChange", "sys_god_main"));
         _tabs = change ? 2 : 1;
         std::vector<std::string> captions{"观音殿"};
         if (change) captions.emplace_back("转  生");

@@ -11,7 +11,6 @@
 #include "ui/badges.h"
 #include "ui/components/list_of.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -90,7 +89,7 @@ class PopXuanJingStorehouse : public View<> {
     void goGain() {
         const StoreTab& tab = kTabs[static_cast<size_t>(_tab - 1)];
         if (!ctrl<OpenCtrl>().isFuncOpen(systemOf(tab.button, tab.window))) return;
-        if (viewConf().find(tab.window)) viewMgr().showUI(tab.window);
+        viewMgr().showUI(tab.window);
         close();
     }
 

@@ -25,7 +25,6 @@
 #include "ui/components/effect.h"
 #include "ui/display.h"
 #include "ui/view.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -141,7 +140,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
         _map = &dynamic_cast<UnitXuanJingMap&>(createUnitView(unit_xuanjing_map, widget("nodeMap")));
         for (const HomelandParts::OnScreen& part : homelandParts().screen) {
-            if (viewConf().find(part.unit)) createUnitView(part.unit, widget(part.node));
+            createUnitView(part.unit, widget(part.node));
         }
         for (const auto& [name, icon] : _map->getEventIcons()) {
             if (!icon) continue;
@@ -298,7 +297,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         popInIcons();
         if (kind == HomelandKind::noScaleInit) {
             homelandPeers().farmland.openAfterVisit();
-        } else if (kind == HomelandKind::directHelp && viewConf().find("sys_fairy_main")) {
+        } else if (kind == HomelandKind::directHelp) {
             viewMgr().showUI("sys_fairy_main");
         }
     }
@@ -532,7 +531,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         const Rect window = display().gameWindow();
         if (x >= window.minX() && x <= window.maxX()) {
             const std::string_view window = XuanJingConst::XuanJingIconMapSys(name);
-            if (viewConf().find(window)) viewMgr().showUI(window);
+            viewMgr().showUI(window);
             return;
         }
         const float inner = scene().getInnerContainerSize().width;

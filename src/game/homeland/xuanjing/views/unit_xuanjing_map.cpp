@@ -20,7 +20,6 @@
 #include "ui/components/armature.h"
 #include "ui/components/effect.h"
 #include "ui/icon_mgr.h"
-#include "ui/view_conf.h"
 
 namespace cloudstep {
 namespace {
@@ -77,12 +76,6 @@ bool isSteadyTap(const TouchEvent& touch) {
     return std::abs(travel.x) <= kSteadyTap && std::abs(travel.y) <= kSteadyTap;
 }
 
-// Opens a building's window once that window has been built into the game.
-void openBuildingWindow(std::string_view window) {
-    if (window.empty() || !viewConf().find(window)) return;
-    viewMgr().showUI(window);
-}
-
 }  // namespace
 
 void UnitXuanJingMap::initWidget() {
@@ -112,7 +105,7 @@ void UnitXuanJingMap::initWidget() {
     }
     all.setScale(1);
     for (const std::string& part : homelandParts().map) {
-        if (viewConf().find(part)) createUnitView(part, widget("pnlEvents"));
+        createUnitView(part, widget("pnlEvents"));
     }
     setBtnState();
     startAmbientEffects();
@@ -332,7 +325,7 @@ void UnitXuanJingMap::pressBuilding(std::string_view key) {
     const SystemId system = key == "ShiEr" && home ? systemOf("btnCommon", "unit_paoshang")
                                                    : systemOf("btn" + std::string(key), windowOf(key));
     if (!ctrl<OpenCtrl>().isFuncOpen(system)) return;
-    openBuildingWindow(windowOf(key));
+    viewMgr().showUI(windowOf(key));
 }
 
 void UnitXuanJingMap::refresh() {

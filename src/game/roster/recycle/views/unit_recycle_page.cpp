@@ -147,7 +147,7 @@ private:
         widget("txtCount").setVisible(false);
         widget("btnSoulSale").setVisible(disciples);
         widget("btnSoulShop").setVisible(disciples);
-        widget("btnEquipExchange").setVisible(_kind.type == ItemType::equip && viewConf().find("sys_bloody_equip"));
+        widget("btnEquipExchange").setVisible(_kind.type == ItemType::equip);
         widget("btnChipSale").setVisible(_kind.type == ItemType::equip);
         takeLists();
         drawResource();
@@ -400,10 +400,8 @@ private:
             widget("btnSoulSale").setVisible(resolving);
             widget("btnSoulShop").setVisible(resolving && open.isVisibleBtn(systemOf("btnXiaHun", "sys_shop_hall")));
         } else if (_kind.type == ItemType::equip) {
-            // The bloody tower's exchange stands here once that screen is in the game.
             widget("btnEquipExchange")
-                .setVisible(resolving && viewConf().find("sys_bloody_equip") &&
-                            open.isVisibleBtn(systemOf("btnEquip", "sys_bloody_equip")));
+                .setVisible(resolving && open.isVisibleBtn(systemOf("btnEquip", "sys_bloody_equip")));
             widget("btnChipSale")
                 .setVisible(resolving && open.isVisibleBtn(systemOf("btnDebrisSale", "sys_recycle_sale")));
         }

@@ -171,10 +171,7 @@ class UnitRecycleExclusiveUpgrade : public SinglePage {
         text("txtHint").setString("放入专属装备，炼化后获得星河紫砂");
         child<Button>("btnSure").setTitleText("炼  化");
         widget("pnlCost").setVisible(false);
-        onClick("btnExchange", [] {
-            if (viewConf().find("sys_ziwei_shop")) viewMgr().showUI("sys_ziwei_shop");
-        });
-        widget("btnExchange").setVisible(static_cast<bool>(viewConf().find("sys_ziwei_shop")));
+        onClick("btnExchange", [] { viewMgr().showUI("sys_ziwei_shop"); });
         onClick("btnChipRefine", [] {
             if (model<BagModel>().getBagDataByBagType(BagType::EXCLUSIVE_EQUIP_CHIP).empty())
                 return viewMgr().showTip("上仙，您当前没有可炼化的碎片");
