@@ -92,6 +92,9 @@ void ViewBase::setUp() {
         if (alive()) (this->*hook)();
     }
     if (alive()) onEnter();
+    // The first show draws as any later one does, so no window calls redraw() for itself.
+    _dirty = true;
+    if (alive()) redrawIfShown();
 }
 
 void ViewBase::initCloseBtn() {

@@ -140,7 +140,7 @@ protected:
     virtual void initEventFunc() {}
     virtual void initAnimation() {}
     virtual void initRedDot();
-    // Then comes onEnter().
+    // Then comes onEnter(), and then redraw() when the window is first shown.
 
     // Each time the window is shown or hidden. Overrides call the base.
     virtual void active(bool show);

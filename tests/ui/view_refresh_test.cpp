@@ -46,12 +46,27 @@ public:
         service<Store>().nameChanged.fire();
     }
     static const std::vector<std::string>& drawn() { return service<Store>().drawn; }
+    static void forget() { service<Store>().drawn.clear(); }
 };
+
+TEST(RefreshOn, AWindowDrawsOnceAtItsFirstShow) {
+    ShelfScreen screen;
+    ViewBase& shelf = *viewMgr().showUI(sys_shelf);
+    EXPECT_THAT(ShelfScreen::drawn(), ElementsAre("sys_shelf")) << "at once, without a change";
+    viewMgr().showUI(sys_cover);
+    shelf.createUnitView(unit_shelf_row, shelf.getUiNode());
+    screen.wait(1);
+    EXPECT_THAT(ShelfScreen::drawn(), ElementsAre("sys_shelf", "sys_cover")) << "a part made while hidden waits";
+
+    screen.tap("sys_cover/btnClose");
+    EXPECT_THAT(ShelfScreen::drawn(), ElementsAre("sys_shelf", "sys_cover", "unit_shelf_row"));
+}
 
 TEST(RefreshOn, AShownWindowRedrawsOnceAtTheFramesEnd) {
     ShelfScreen screen;
     ViewBase& shelf = *viewMgr().showUI(sys_shelf);
     shelf.createUnitView(unit_shelf_row, shelf.getUiNode());
+    ShelfScreen::forget();
     ShelfScreen::change();
     ShelfScreen::change();
     EXPECT_THAT(ShelfScreen::drawn(), ElementsAre()) << "not while the frame's events go on";
@@ -66,6 +81,7 @@ TEST(RefreshOn, AHiddenWindowRedrawsWithItsPartsWhenShownAgain) {
     ViewBase& shelf = *viewMgr().showUI(sys_shelf);
     shelf.createUnitView(unit_shelf_row, shelf.getUiNode());
     viewMgr().showUI(sys_cover);
+    ShelfScreen::forget();
     ShelfScreen::change();
     screen.wait(1);
     EXPECT_THAT(ShelfScreen::drawn(), ElementsAre("sys_cover"));
@@ -75,12 +91,14 @@ TEST(RefreshOn, AHiddenWindowRedrawsWithItsPartsWhenShownAgain) {
     viewMgr().showUI(sys_cover);
     viewMgr().closeUI(sys_cover);
     screen.wait(1);
-    EXPECT_EQ(ShelfScreen::drawn().size(), 3u) << "shown again without a change it draws nothing";
+    EXPECT_THAT(ShelfScreen::drawn(), ElementsAre("sys_cover", "sys_shelf", "unit_shelf_row", "sys_cover"))
+        << "shown again without a change the shelf draws nothing; the new cover draws at its first show";
 }
 
 TEST(RefreshOn, AWindowClosedMeanwhileDrawsNothing) {
     ShelfScreen screen;
     viewMgr().showUI(sys_shelf);
+    ShelfScreen::forget();
     ShelfScreen::change();
     viewMgr().closeUI(sys_shelf);
     screen.wait(1);
@@ -89,6 +107,7 @@ TEST(RefreshOn, AWindowClosedMeanwhileDrawsNothing) {
     EXPECT_THAT(ShelfScreen::drawn(), ElementsAre());
 
     viewMgr().showUI(sys_shelf);
+    ShelfScreen::forget();
     ShelfScreen::change();
     screen.step();
     EXPECT_THAT(ShelfScreen::drawn(), ElementsAre("sys_shelf")) << "a new one listens afresh";

@@ -17,7 +17,6 @@ class PopYogaReward : public View<YogaRewardArgs> {
     void initWidget() override {
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 10},
                      [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
-        redraw();
     }
 
     void initEventFunc() override {

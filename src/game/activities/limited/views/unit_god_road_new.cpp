@@ -54,10 +54,8 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
         widget("pnlRewar").setVisible(false);
         load();
         openOnStart();
-        showEnded();
-        drawRoad();
-        listTitle(_firstClaimable.value_or(_current));
-        drawBoxes();
+        // The first show's redraw orders the title's tasks, and draws the road and the boxes.
+        if (!_titles.empty()) _listed = title(_firstClaimable.value_or(_current)).tasks;
     }
 
     void initEventFunc() override {

@@ -58,7 +58,6 @@ class SysLimitNwjs : public View<> {
             widget(widget("pnlBar"), fmt::format("modePos{}", n))
                 .setPositionX(width * static_cast<float>(n) / kMarkers);
         }
-        redraw();
     }
 
     void redraw() override {

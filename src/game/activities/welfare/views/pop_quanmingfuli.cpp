@@ -19,7 +19,6 @@ class PopQuanMingFuLi : public View<> {
         _txtTotal = text("txtTotal");
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 16},
                      [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
-        redraw();
     }
 
     void initEventFunc() override { refreshOn(model<ActivityModel>().EVENT_UPDATE_BUY_NUM); }

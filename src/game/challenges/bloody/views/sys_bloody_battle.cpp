@@ -70,10 +70,7 @@ class SysBloodyBattle : public bloody::Screen {
         });
     }
 
-    void onEnter() override {
-        redraw();
-        bloody::slideIn(*this);
-    }
+    void onEnter() override { bloody::slideIn(*this); }
 
     void redraw() override {
         const BloodyModel& tower = bloody::tower();

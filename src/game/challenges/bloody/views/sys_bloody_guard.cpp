@@ -59,10 +59,7 @@ class SysBloodyGuard : public bloody::Screen {
         });
     }
 
-    void onEnter() override {
-        redraw();
-        bloody::slideIn(*this);
-    }
+    void onEnter() override { bloody::slideIn(*this); }
 
     // The tower shop's badge follows its rewards.
     void active(bool show) override {

@@ -27,10 +27,7 @@ class UnitBloodyAttr : public View<> {
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const OpenModel::SystemList&) { gateRank(); });
     }
 
-    void onEnter() override {
-        redraw();
-        gateRank();
-    }
+    void onEnter() override { gateRank(); }
 
     static SystemId rankSystem() { return systemOf("btnRank", pop_bloody_yesterday_rank.name); }
     void gateRank() { button("btnRank").setVisible(model<OpenModel>().isVisibleBtn(rankSystem())); }

@@ -68,10 +68,7 @@ class SysTicAttainment : public View<> {
         addModelEvent(model<TictactoeModel>().EVENT_MATCHED, [this] { close(); });
     }
 
-    void onEnter() override {
-        ctrl<TictactoeCtrl>().getJZQData();
-        redraw();
-    }
+    void onEnter() override { ctrl<TictactoeCtrl>().getJZQData(); }
 
     void redraw() override {
         _txtRes->setString(model<RoleModel>().getResNum(ResType::TIEJUAN));

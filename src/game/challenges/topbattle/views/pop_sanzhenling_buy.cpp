@@ -34,10 +34,7 @@ class PopSanzhenlingBuy : public View<> {
         refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED, model<ShopModel>().EVENT_UPDATE_MALL);
     }
 
-    void onEnter() override {
-        ctrl<ShopCtrl>().reqDataMail();
-        redraw();
-    }
+    void onEnter() override { ctrl<ShopCtrl>().reqDataMail(); }
 
     void redraw() override {
         const MallOffer offer = model<ShopModel>().getOffer(kSanzhenlingGoodsId);

@@ -39,7 +39,6 @@ class PopZiweiCompound : public View<> {
         widget("pnl_swallow").setVisible(false);
         widget("lbl_hint")
             .runAction(act::repeatForever(act::sequence(act::fadeTo(1, 255), act::delay(1), act::fadeTo(1, 0))));
-        redraw();
     }
 
     void initEventFunc() override {

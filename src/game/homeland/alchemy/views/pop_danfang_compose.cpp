@@ -30,7 +30,6 @@ class PopDanfangCompose : public View<DanfangGoodsArgs> {
             _product = row->param2;
         }
         if (_clues.size() > kMostClues) _clues.resize(kMostClues);
-        redraw();
     }
 
     void initEventFunc() override {

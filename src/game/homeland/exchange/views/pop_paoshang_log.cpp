@@ -31,7 +31,6 @@ class PopPaoshangLog : public View<> {
         _template = &widget("pnlLogItem");
         _template->setVisible(false);
         ctrl<ExchangeCtrl>().getMobileShopData(true);
-        redraw();
     }
 
     void initEventFunc() override { refreshOn(model<ExchangeModel>().EVENT_RRUN_LOG); }

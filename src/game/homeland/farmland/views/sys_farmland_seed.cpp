@@ -25,7 +25,6 @@ class SysFarmLandSeed : public View<FarmSeedArgs> {
         widget("pnlStrip").setVisible(!args().isShen);
         _seeds.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 8},
                       [this](TableViewCell& row, const GoodsId& seed, int) { fillRow(row, seed); });
-        redraw();
     }
 
     void initEventFunc() override {

@@ -24,7 +24,6 @@ class PopJuxianOnekeyDispatch : public View<> {
     void initWidget() override {
         widget("pnlCost").setVisible(false);
         addCloseHook([] { model<JuXianModel>().setClearGood(); });
-        redraw();
     }
 
     void initEventFunc() override {

@@ -15,7 +15,6 @@ class UnitJuxianDispatch : public View<DispatchSlotArgs> {
     void initWidget() override {
         refreshOn(model<JuXianModel>().EVENT_UPDATA_DISPATCH, model<OpenModel>().EVENT_SYSTEM_OPEN,
                   model<XuanJingModel>().EVENT_VISIT_CHANGED);
-        redraw();
     }
 
     void initEventFunc() override {

@@ -17,10 +17,7 @@ namespace {
 constexpr int kMostRewards = 3;
 
 class PopKillstarHurtRank : public View<> {
-    void initWidget() override {
-        _record = model<KillstarModel>().getKSData();
-        redraw();
-    }
+    void initWidget() override { _record = model<KillstarModel>().getKSData(); }
 
     void initEventFunc() override {
         onClick("btnSwitch", [this] {

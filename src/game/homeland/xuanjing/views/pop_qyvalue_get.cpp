@@ -31,7 +31,6 @@ class PopQyvalueGet : public View<QyValueArgs> {
                                        close();
                                    }));
                       });
-        redraw();
     }
 
     void initEventFunc() override { refreshOn(model<ShopModel>().EVENT_UPDATE_JINGYI); }

@@ -32,7 +32,6 @@ class PopEquipWakeChoose : public View<> {
         stepper().setHoldDelay(kFirstRepeat);
         stepper().setRange(0, std::numeric_limits<Amount>::max());
         stepper().setRule([this](Amount, int by) { return step(by); });
-        redraw();
     }
 
     void initEventFunc() override {

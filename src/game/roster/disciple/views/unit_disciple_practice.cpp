@@ -73,10 +73,7 @@ class UnitDisciplePractice : public GrowthPage {
         });
     }
 
-    void onEnter() override {
-        _shownProgress = data().practice;
-        redraw();
-    }
+    void onEnter() override { _shownProgress = data().practice; }
 
     const SoulRefineRow& currentRow() const { return config<SoulRefineRow>().at(*data().refineLv); }
     Amount materialOwned() const { return model<BagModel>().getGoodsCountById(kMaterial); }

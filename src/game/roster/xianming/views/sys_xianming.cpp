@@ -40,7 +40,6 @@ class SysXianming : public View<> {
             child<DiscipleFigure>("nodeModel").showItem(leader->discItemId);
         }
         takeDetail();
-        redraw();
     }
 
     void initEventFunc() override {

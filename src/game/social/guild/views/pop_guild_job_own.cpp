@@ -16,7 +16,6 @@ class PopGuildJobOwn : public View<JobOwnArgs> {
         widget("btn_leader").setVisible(args().isLeader && args().isChief);
         _halls.create(*this, {.parent = &widget("pnlJobs"), .cell = &widget("pnlJob"), .interval = 4},
                       [this](TableViewCell& row, const GuildJobRow& job, int index) { fillHall(row, job, index); });
-        redraw();
     }
 
     void initEventFunc() override {

@@ -22,7 +22,6 @@ class SysDongzhengShop : public View<DzzgRecordArgs> {
     void initWidget() override {
         _offers.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlItem"), .interval = 8},
                        [this](TableViewCell& row, const DzzgShopRow* offer, int) { fillOffer(row, *offer); });
-        redraw();
     }
 
     void initEventFunc() override {

@@ -16,7 +16,6 @@ class PopDaoMengRed : public View<DaoMengRedArgs> {
         _packets = args().redData;
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 6},
                      [this](TableViewCell& row, const RedPacket& packet, int) { fillRow(row, packet); });
-        redraw();
     }
 
     void initEventFunc() override {

@@ -20,7 +20,6 @@ class PopGetRedValue : public View<RedValueArgs> {
         _rows.create(
             *this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 4},
             [this](TableViewCell& row, const RedReceipt& receipt, int index) { fillRow(row, receipt, index); });
-        redraw();
     }
 
     void initEventFunc() override {

@@ -21,7 +21,6 @@ class PopGuildTaskDetail : public View<GuildTaskDetailArgs> {
         _rows.create(
             *this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 6},
             [this](TableViewCell& row, const MemberTaskProg& member, int index) { fillRow(row, member, index); });
-        redraw();
     }
 
     void initEventFunc() override {

@@ -33,7 +33,6 @@ class PopMibaoOpen : public View<MibaoOpenArgs> {
         _broken = treasure->isBreak;
         for (size_t n = 0; n < kPanels.size(); ++n) widget(kPanels[n]).setVisible(static_cast<int>(n) + 3 == _holeNum);
         image("imgTitle").loadTexture(fillText("res/csbimages/guild/dmxwmb_000$1.png", _holeNum + 1));
-        redraw();
     }
 
     void initEventFunc() override {

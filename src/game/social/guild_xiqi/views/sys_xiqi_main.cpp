@@ -85,7 +85,6 @@ class SysXiQiMain : public View<> {
             again.reqMoralRewardInfo();
             again.reqMoralRecord();
         });
-        redraw();
     }
 
     void active(bool show) override {

@@ -32,7 +32,6 @@ class PopChatBuyHorn : public View<> {
         text("txtDesc").setString(config<GoodsRow>().at(kHornShown).desc);
         refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED,
                   model<RoleModel>().EVENT_RES_INFO_CHANGED, model<ShopModel>().EVENT_UPDATE_MALL);
-        redraw();
     }
 
     void initEventFunc() override {
