@@ -9,7 +9,6 @@ class Accelerometer {
 public:
     // The listener gets x and y in units of gravity; the sensor is off again once its owner is gone.
     void listen(Callback<double, double> listener) { _listener = std::move(listener); }
-    bool isWanted() const { return static_cast<bool>(_listener); }
     void report(double x, double y) const { _listener(x, y); }
 
 private:

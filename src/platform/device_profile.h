@@ -23,8 +23,6 @@ struct DeviceProfile {
     int exeVersion = 4;
     // A desktop's memory in KiB; 0 asks the machine. Phones answer through the bridge.
     long long memoryKiB = 0;
-
-    bool isDesktop() const { return platform != Platform::Android && platform != Platform::Ios; }
 };
 
 }  // namespace cloudstep

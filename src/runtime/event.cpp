@@ -23,11 +23,6 @@ void EventBase::unsubscribe(ListenerId id) {
     std::erase_if(_listeners, [id](const Listener& listener) { return listener.id == id; });
 }
 
-std::size_t EventBase::listenerCount() const {
-    const auto isLive = [](const Listener& listener) { return static_cast<bool>(listener.callback); };
-    return static_cast<std::size_t>(std::count_if(_listeners.begin(), _listeners.end(), isLive));
-}
-
 void EventBase::visitSnapshot(Visit visit, const void* context) const {
     for (const Listener& listener : std::vector(_listeners)) visit(listener.callback, context);
 }

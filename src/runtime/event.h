@@ -24,7 +24,6 @@ public:
     EventBase& operator=(const EventBase&) = delete;
 
     void unsubscribe(ListenerId id);
-    std::size_t listenerCount() const;
 
 protected:
     using Visit = void (*)(const CallbackBase& listener, const void* context);

@@ -58,7 +58,6 @@ public:
 
     // The role id, "_" and the server id. Before it is set, using a user variable is a fault.
     void setUserStoreKey(std::string key);
-    bool isUserReady() const { return _userInited; }
     Json getUserVar(const VarKey& key) const;
     void setUserVar(const VarKey& key, const Json& value);
     void setDelegate(std::unique_ptr<DelegateBase> delegate) { _userObj.setDelegate(std::move(delegate)); }

@@ -173,12 +173,6 @@ std::uint64_t Layouts::revision() const {
     return _state->revision;
 }
 
-std::vector<std::string> Layouts::imagesOf(std::string_view file) {
-    std::vector<std::string> paths;
-    collectImages(_state->document(std::string(file)).root, paths);
-    return paths;
-}
-
 std::shared_ptr<const TimelineData> Layouts::timelineOf(std::string_view file) {
     return _state->document(std::string(file)).timeline;
 }

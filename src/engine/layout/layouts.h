@@ -36,8 +36,6 @@ public:
     // Changes whenever a file may load differently from before (define, forget, a new kind) and differs between
     // instances: whatever was built from an earlier load is stale once it has changed.
     std::uint64_t revision() const;
-    // The paths of the images that the layout names, for preloading.
-    std::vector<std::string> imagesOf(std::string_view file);
     std::shared_ptr<const TimelineData> timelineOf(std::string_view file);
 
     // Adds a kind of element, such as "RichText". A style of that name gives its defaults.

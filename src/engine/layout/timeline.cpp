@@ -57,11 +57,6 @@ bool Timeline::has(std::string_view name) const {
     return _data->find(name) != nullptr;
 }
 
-double Timeline::durationOf(std::string_view name) const {
-    const TimelineData::Animation* animation = _data->find(name);
-    return animation ? animation->end - animation->start : 0;
-}
-
 void Timeline::play(std::string_view name, bool loop) {
     if (const TimelineData::Animation* animation = _data->find(name)) {
         return run(animation->start, animation->end, animation->start, loop);
@@ -75,11 +70,6 @@ void Timeline::gotoFrameAndPlay(int start, bool loop, std::optional<int> end, st
     const auto there = std::ranges::lower_bound(_data->animations, from - kInstant, {}, &TimelineData::Animation::end);
     const double to = std::max(from, end ? *end * kFrame : (there == _data->animations.end() ? from : there->end));
     run(from, to, std::clamp(current.value_or(start) * kFrame, from, to), loop);
-}
-
-void Timeline::gotoFrameAndPause(int frame) {
-    stop();
-    show(frame * kFrame, frame * kFrame);
 }
 
 void Timeline::stop() {

@@ -24,12 +24,9 @@ public:
     void play(std::string_view name, bool loop = false);
     // From `start` (or `current`, the first time round) up to `end`, by default the end of the animation there.
     void gotoFrameAndPlay(int start, bool loop = false, std::optional<int> end = {}, std::optional<int> current = {});
-    void gotoFrameAndPause(int frame);
     // Leaves everything where it stands and calls nobody.
     void stop();
     bool isPlaying() const;
-    // In seconds; 0 for an unknown name.
-    double durationOf(std::string_view name) const;
 
     // Called whenever a play, or a round of a looping one, reaches its last frame.
     void setLastFrameCallFunc(Callback<> callback) { _onLastFrame = std::move(callback); }

@@ -19,7 +19,6 @@ public:
     explicit ParticleSystem(ParticleConfig config);
 
     void setPositionType(PositionType type);
-    PositionType getPositionType() const { return _positionType; }
     void pauseEmissions() { _emitting = false; }
     void resumeEmissions() { _emitting = true; }
     // Removes the node when its duration is over and the last particle has died.

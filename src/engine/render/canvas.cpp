@@ -181,13 +181,6 @@ void Canvas::fillRect(const Affine& transform, const Rect& box, const Paint& pai
     fillConvex(transform, points, paint);
 }
 
-void Canvas::fillGradient(const Affine& transform, const Rect& box, Color top, Color bottom) {
-    const Affine toWorld = transform * fromUnitSquare(box);
-    addSolid(
-        {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(1, 0)), toWorld.apply(Vec2(1, 1)), toWorld.apply(Vec2(0, 1))},
-        premultiplied(top), premultiplied(bottom));
-}
-
 void Canvas::fillConvex(const Affine& transform, std::span<const Vec2> points, const Paint& paint) {
     if (paint.color.a == 0) return;
     const Pixel color = premultiplied(paint.color, paint.additive);

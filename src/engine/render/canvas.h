@@ -42,7 +42,6 @@ public:
     void drawSector(const SpriteFrame& frame, const Affine& transform, const Rect& box, float from, float to,
                     const Paint& paint = {});
     void fillRect(const Affine& transform, const Rect& box, const Paint& paint);
-    void fillGradient(const Affine& transform, const Rect& box, Color top, Color bottom);
     void fillConvex(const Affine& transform, std::span<const Vec2> points, const Paint& paint);
     void fillEllipse(const Affine& transform, const Rect& box, const Paint& paint);
     void drawLine(const Affine& transform, Vec2 from, Vec2 to, float width, const Paint& paint);

@@ -135,10 +135,6 @@ Action bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return follow(seconds, [=](Vec2 start, float t) { return start + cubic({}, control1, control2, end, t); });
 }
 
-Action bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return follow(seconds, [=](Vec2 start, float t) { return cubic(start, control1, control2, end, t); });
-}
-
 Action scaleTo(double seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }

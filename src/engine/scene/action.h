@@ -35,9 +35,8 @@ Action moveBy(double seconds, Vec2 offset);
 Action moveTo(double seconds, Vec2 position);
 Action jumpBy(double seconds, Vec2 offset, float height, int jumps = 1);
 Action jumpTo(double seconds, Vec2 position, float height, int jumps = 1);
-// A cubic curve: the points of bezierBy are relative to the start, those of bezierTo are positions.
+// A cubic curve whose points are relative to the start.
 Action bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end);
-Action bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 Action scaleTo(double seconds, float scale);
 Action scaleTo(double seconds, float scaleX, float scaleY);
@@ -89,21 +88,15 @@ Action spawn(Action first, More... more) {
 Action ease(Action action, float (*curve)(float));
 Action easeIn(Action action, float rate);
 Action easeOut(Action action, float rate);
-Action easeInOut(Action action, float rate);
 Action easeSineIn(Action action);
 Action easeSineOut(Action action);
 Action easeSineInOut(Action action);
 Action easeQuadIn(Action action);
 Action easeQuadOut(Action action);
-Action easeQuadInOut(Action action);
-Action easeExpoIn(Action action);
 Action easeExpoOut(Action action);
 Action easeExpoInOut(Action action);
 Action easeBackIn(Action action);
-Action easeBackOut(Action action);
 Action easeBackInOut(Action action);
-Action easeElasticIn(Action action, float period = 0.3F);
 Action easeElasticOut(Action action, float period = 0.3F);
-Action easeElasticInOut(Action action, float period = 0.3F);
 
 }  // namespace cloudstep::act

@@ -194,22 +194,16 @@ Action repeatForever(Action action) {
 Action ease(Action action, float (*curve)(float)) { return eased(std::move(action), curve); }
 Action easeIn(Action action, float rate) { return eased(std::move(action), easing::rateIn, rate); }
 Action easeOut(Action action, float rate) { return eased(std::move(action), easing::rateOut, rate); }
-Action easeInOut(Action action, float rate) { return eased(std::move(action), easing::rateInOut, rate); }
 Action easeSineIn(Action action) { return eased(std::move(action), easing::sineIn); }
 Action easeSineOut(Action action) { return eased(std::move(action), easing::sineOut); }
 Action easeSineInOut(Action action) { return eased(std::move(action), easing::sineInOut); }
 Action easeQuadIn(Action action) { return eased(std::move(action), easing::quadIn); }
 Action easeQuadOut(Action action) { return eased(std::move(action), easing::quadOut); }
-Action easeQuadInOut(Action action) { return eased(std::move(action), easing::quadInOut); }
-Action easeExpoIn(Action action) { return eased(std::move(action), easing::expoIn); }
 Action easeExpoOut(Action action) { return eased(std::move(action), easing::expoOut); }
 Action easeExpoInOut(Action action) { return eased(std::move(action), easing::expoInOut); }
 Action easeBackIn(Action action) { return eased(std::move(action), easing::backIn); }
-Action easeBackOut(Action action) { return eased(std::move(action), easing::backOut); }
 Action easeBackInOut(Action action) { return eased(std::move(action), easing::backInOut); }
-Action easeElasticIn(Action action, float period) { return eased(std::move(action), easing::elasticIn, period); }
 Action easeElasticOut(Action action, float period) { return eased(std::move(action), easing::elasticOut, period); }
-Action easeElasticInOut(Action action, float period) { return eased(std::move(action), easing::elasticInOut, period); }
 // clang-format on
 
 }  // namespace cloudstep::act

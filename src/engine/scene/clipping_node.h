@@ -16,7 +16,6 @@ public:
         return static_cast<T&>(setStencil(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Node& setStencil(std::unique_ptr<Node> stencil);
-    Node* getStencil() const { return _stencil.get(); }
 
     // Parts of the stencil with no more alpha than this (0 to 1) do not count; at 1, all of it counts.
     void setAlphaThreshold(float threshold) { _threshold = threshold; }

@@ -140,7 +140,6 @@ public:
     float getRotation() const { return _props.rotation; }
     // The turn about the upright axis, as of a card: 90 is edge-on.
     void setRotationY(float degrees) { _props.rotationY = degrees; }
-    float getRotationY() const { return _props.rotationY; }
 
     Affine toParent() const;
     Affine toWorld() const;
@@ -173,7 +172,6 @@ public:
     float getShineAmount() const { return _props.shine; }
     // Recolours the subtree towards the colour, keeping light and shade; its alpha is the strength.
     void setDye(Color color) { _props.dye = color; }
-    Color getDye() const { return _props.dye; }
     // Shows the subtree only through the alpha of `mask`, a child of this node, which is not drawn itself. Nothing
     // ends the mask; a mask that has left the node does nothing.
     void setAlphaMask(Node* mask) { _alphaMask = mask; }
@@ -211,7 +209,6 @@ public:
     // Holds this node's actions and updates, not its children's.
     virtual void pause() { _paused = true; }
     virtual void resume() { _paused = false; }
-    bool isPaused() const { return _paused; }
     const std::shared_ptr<NodeScheduler>& getScheduler() const { return _scheduler; }
 
     // Touch. Opacity and grey make no difference to it.
@@ -232,10 +229,6 @@ public:
     template <class T>
     T* findAttachment() const {
         return _attachments.find<T>();
-    }
-    template <class T>
-    void removeAttachment() {
-        _attachments.erase(typeid(T));
     }
 
 protected:

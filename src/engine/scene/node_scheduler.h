@@ -22,7 +22,6 @@ public:
     void update(float seconds);
 
     void setTimeScale(float scale) { _timeScale = scale; }
-    float getTimeScale() const { return _timeScale; }
 
     // Calls back at every step, before the nodes, for as long as the callback's owner lives.
     void everyStep(Callback<float> callback);

@@ -27,7 +27,6 @@ public:
 
     // Where the picture starts, in fractions of its size: it is drawn wrapped round, as a scrolling texture.
     void setUvOffset(Vec2 offset) { _uvOffset = offset; }
-    Vec2 getUvOffset() const { return _uvOffset; }
     const SpriteFrame* getMaskPicture() const override { return _frame.get(); }
 
 protected:

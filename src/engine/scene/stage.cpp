@@ -72,10 +72,6 @@ void Stage::stealTouch(Node& thief) {
     _touches->steal(thief);
 }
 
-void Stage::cancelTouchOf(Node& holder) {
-    _touches->cancelFor(holder);
-}
-
 bool Stage::holdsTouch(const Node& node) const {
     return _touches->holds(node);
 }

@@ -34,8 +34,6 @@ public:
     bool isTouching() const;
     // Cancels the touch for the thief's descendants and makes the thief hold it, without a touchBegan().
     void stealTouch(Node& thief);
-    // Cancels the touch for one holder only.
-    void cancelTouchOf(Node& holder);
     bool holdsTouch(const Node& node) const;
     // Hears every touch before the nodes do, and cannot stop it.
     void addTouchObserver(Callback<const Touch&> observer);

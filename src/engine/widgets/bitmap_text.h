@@ -15,7 +15,6 @@ public:
     void setFntFile(std::string_view fontFile);
     // The image holds the glyphs in the order of their codes, starting with `firstChar`.
     void setCharMap(std::string_view imagePath, Size glyphSize, char firstChar);
-    const std::string& getFntFile() const { return _fontFile; }
 
 protected:
     BitmapText(const BitmapText&) = default;

@@ -13,8 +13,6 @@ public:
     // Without a pressed picture the normal one serves; without a disabled one, the normal one in grey.
     void loadTextures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     void loadTextureNormal(std::string_view path);
-    void loadTexturePressed(std::string_view path) { _pressed.load(path); }
-    void loadTextureDisabled(std::string_view path) { _disabled.load(path); }
     const std::string& getTexturePath() const { return _normal.path(); }
     // Without insets, the pictures' own slicing, or else thirds.
     void setCapInsets(SliceInsets insets);

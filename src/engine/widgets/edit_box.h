@@ -21,7 +21,6 @@ public:
     std::string getClipText();
     // In characters; 0 is no limit.
     void setMaxLength(int length) { _maxLength = length; }
-    int getMaxLength() const { return _maxLength; }
     // `Any` takes several lines.
     void setInputMode(InputMode mode);
     void setPassword(bool password);
@@ -29,7 +28,6 @@ public:
     void setReadOnly(bool readOnly) { _readOnly = readOnly; }
 
     void setPlaceHolder(std::string text) { _placeholder.setText(std::move(text)); }
-    const std::string& getPlaceHolder() const { return _placeholder.text(); }
     void setPlaceholderFontColor(Color color);
     void setFontColor(Color color);
     void setFontSize(float size);
@@ -38,7 +36,6 @@ public:
     const std::string& getShownText() const;
 
     void onEditHandler(Callback<EditEvent> handler) { _handler = std::move(handler); }
-    void removeEditHandler() { _handler = {}; }
     void openKeyboard();
     void closeKeyboard();
     bool isEditing() const { return _editing; }

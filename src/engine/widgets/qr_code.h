@@ -28,7 +28,6 @@ class QrCode : public Node {
 public:
     QrCode(const std::string& text, float side);
 
-    bool isEncoded() const { return !_modules.empty(); }
     // Writes the picture, `side` pixels square, to `name` in the writable folder, and calls back in the next step
     // with its full path, or with an empty one when there is nothing to save or it could not be written. The call
     // back goes with the node.

@@ -30,7 +30,6 @@ public:
     void setDirection(ScrollDirection direction);
     ScrollDirection getDirection() const { return _direction; }
     void setBounceEnabled(bool enabled) { _bounce = enabled; }
-    void setInertiaScrollEnabled(bool enabled) { _inertia = enabled; }
     // Off, the view still takes touches but does not move under them.
     void setScrollEnabled(bool enabled) { _scrollEnabled = enabled; }
     bool isScrollEnabled() const { return _scrollEnabled; }

@@ -122,10 +122,6 @@ Rect Text::getTextBounds() const {
     return _block.boundsIn(getInnerBox());
 }
 
-int Text::getLineCount() const {
-    return static_cast<int>(_block.lines().size());
-}
-
 bool Text::isCutOff() const {
     return !_text.empty() && !fits(_block, getInnerBox().size());
 }

@@ -45,7 +45,6 @@ public:
 
     // Where the letters lie, in the widget's own space.
     Rect getTextBounds() const;
-    int getLineCount() const;
     // Whether the letters need more room than the widget has.
     bool isCutOff() const;
 

@@ -36,7 +36,6 @@ public:
 
     Button& addButton(Entry entry);
     void setCurrentButtonIndex(int position);
-    int getCurrentButtonIndex() const { return _params.currentButtonIndex; }
     std::vector<Node*> getAttachNodes() const;
 
 protected:

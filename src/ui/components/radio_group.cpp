@@ -62,10 +62,6 @@ bool RadioGroup::tap(int key) {
     return false;
 }
 
-void RadioGroup::updataOnTouch() {
-    if (!_buttons.empty()) tap(1);
-}
-
 void RadioGroup::setSelectedIndex(int key) {
     if (key == _selected || key < 1 || key > std::ssize(_buttons)) return;
     const int before = std::exchange(_selected, key);

@@ -46,8 +46,6 @@ public:
     const std::vector<PageButton*>& getButtons() const { return _buttons; }
     const std::map<int, Node*>& getRedPoints() const { return _redPoints; }
     void cleanRedPoint();
-    // Acts as a tap on the first button.
-    void updataOnTouch();
 
 private:
     void addButton(RadioButtonData data);

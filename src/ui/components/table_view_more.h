@@ -58,8 +58,6 @@ public:
     void removeItem(int index);
     // Null for a row out of sight.
     TableViewCell* getCell(int index) const { return static_cast<TableViewCell*>(cellAtIndex(index)); }
-    // Takes effect at the next reload.
-    void setSpecialH(std::map<int, float> heights) { _params.specialH = std::move(heights); }
 
     // -1 when no row is open.
     int getMoreIdx() const { return _moreIdx; }

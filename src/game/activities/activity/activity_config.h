@@ -32,7 +32,6 @@ public:
     bool has() const { return !std::holds_alternative<std::monostate>(_value); }
     bool isNumber() const { return std::holds_alternative<std::int64_t>(_value); }
     bool isNumbers() const { return std::holds_alternative<Numbers>(_value); }
-    bool isText() const { return std::holds_alternative<std::string>(_value); }
     bool isGoods() const { return std::holds_alternative<GoodsAmounts>(_value); }
     bool isTuples() const { return std::holds_alternative<std::vector<Numbers>>(_value); }
 

@@ -74,20 +74,6 @@ GodRoadArrows godRoadArrows(int card, int cards) {
     return {.left = card > 1, .right = card < cards};
 }
 
-bool godRoadPageClaimable(const ActivityConfRow& page, const std::map<int, ActivitySubState>& states) {
-    return std::ranges::any_of(godRoadPageRows(page), [&](int subId) {
-        const auto state = states.find(subId);
-        return state != states.end() && *state->second.complete && !*state->second.finish;
-    });
-}
-
-bool godRoadPageTouched(const ActivityConfRow& page, const std::map<int, ActivitySubState>& states) {
-    return std::ranges::any_of(godRoadPageRows(page), [&](int subId) {
-        const auto state = states.find(subId);
-        return state != states.end() && *state->second.finish;
-    });
-}
-
 void acDailyGodRd(bool levelUp) {
     GodRoadFirstLook& look = service<GodRoadFirstLook>();
     if (levelUp) look.temp = 0;

@@ -31,10 +31,6 @@ struct GodRoadArrows {
 };
 GodRoadArrows godRoadArrows(int card, int cards);
 
-// Whether a page holds a task met and not claimed, and whether anything on it has been claimed or bought.
-bool godRoadPageClaimable(const ActivityConfRow& page, const std::map<int, ActivitySubState>& states);
-bool godRoadPageTouched(const ActivityConfRow& page, const std::map<int, ActivitySubState>& states);
-
 // The hub tab and the cards' red dots, keyed 2025_<card>: a task to claim, or the page of the role's own level
 // signalled once as new. Reruns whenever the road or its configuration change, and at a level-up, which lets the
 // page of the new level be signalled again.

@@ -33,7 +33,6 @@ public:
     // Composes the picture for the milestone and shares it. A press while a picture is still being composed is
     // passed over, since the pictures of two would share their QR file.
     void share(SharePlatform platform, int subId);
-    bool isComposing() const { return _composing; }
     // Tells the server that the milestone was shared; the claim is a request of its own.
     void reqShareReport(int subId);
     void reqClaim(int subId);

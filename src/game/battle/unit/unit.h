@@ -126,7 +126,6 @@ public:
     void runReborn(Callback<> onDone = {});
     // Calls back when "death" has ended; at once, clearing `isDeading`, when it is not really running.
     void afterDeath(Callback<> onEnd);
-    ActionCtrl& getActionCtrl() const { return *_actions; }
     void stopAction();
 
     // While the unit walks back to its slot these three are held until it arrives.

@@ -51,7 +51,6 @@ public:
     void updateArgueData(const M_RankedGame::ChallengeList& reply);
     // Empty before the first reply.
     const std::vector<ArgueOpponent>& getArgueList() const { return *_list.list; }
-    bool hasArgueList() const { return _hasList; }
     std::optional<std::int64_t> getArgueMyRank() const;
     // Nothing when the list lacks the player, which it should not.
     std::optional<size_t> getArgueMyPos() const;

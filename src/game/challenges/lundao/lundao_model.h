@@ -58,7 +58,6 @@ public:
     bool getLastComplete() const;
     bool getLastIsWinner() const;
     bool isGetYesReward() const;
-    bool hasData() const { return _received; }
 
 private:
     static std::optional<std::int64_t> mainTaskOf(const std::vector<std::int64_t>& ids);

@@ -58,7 +58,6 @@ void TabPages::show(int position) {
     } else {
         chosen.view = chosen.make(*this);
     }
-    _onShown(position);
 }
 
 }  // namespace cloudstep

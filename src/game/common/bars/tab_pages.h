@@ -38,7 +38,6 @@ public:
     Page& addPage(std::string caption, Maker make);
     // Gives the bar its captions and shows that page, counted from 1.
     void attach(TabBar& bar, int first = 1);
-    void onPageShown(Callback<int> listener) { _onShown = std::move(listener); }
 
     int current() const { return _current; }
     // Null for a page that has not been made.
@@ -53,7 +52,6 @@ private:
 
     std::vector<Page> _pages;
     Weak<TabBar> _bar;
-    Callback<int> _onShown;
     int _current = 0;
 };
 

@@ -190,8 +190,4 @@ void UnitCardCell::setCardTouchHandler(Callback<> handler) {
     _card->setTouchEnabled(static_cast<bool>(_handler));
 }
 
-void UnitCardCell::setCardTouchEnabled(bool enabled) {
-    _card->setTouchEnabled(enabled && _handler);
-}
-
 }  // namespace cloudstep

@@ -27,7 +27,6 @@ public:
     // A card shows no name; callers treat card and item cells alike.
     void showGoodsName(int /*fontSize*/) {}
     void setCardGray(bool gray);
-    bool isCardGray() const { return _gray; }
     // An empty place.
     void goodsRemove();
     // Back up at once, or front up at once.
@@ -40,7 +39,6 @@ public:
     void stopFlip();
     // Runs at the end of a touch on the card; without one a touch does nothing.
     void setCardTouchHandler(Callback<> handler);
-    void setCardTouchEnabled(bool enabled);
 
     GoodsId goodsId() const { return _goodsId; }
     // The panel that turns, on which effects play.

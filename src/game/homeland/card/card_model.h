@@ -70,7 +70,6 @@ public:
     Event<bool> EVENT_DRAWING;
 
     void setCompoundData(const M_Card::ForgeData& data);
-    bool hasCompoundData() const { return _forge.has_value(); }
     int getStoveLv() const;
     // The slot's job; null when there is none, as after a collect.
     const CardJob* getJob() const;

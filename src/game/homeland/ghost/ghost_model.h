@@ -49,7 +49,6 @@ public:
     void noteMainShown() { EVENT_GHOST_UPDATA.fire(); }
 
     std::optional<GhostRecord> getGhostIdData(int idx) const;
-    const std::vector<GhostRecord>& getGhosts() const { return _ghosts; }
     struct ShownGhost {
         int idx = 0;
         RoleId owner;

@@ -56,7 +56,6 @@ public:
     static double hpRatio(const KillStarRecord& record, std::int64_t now);
 
     void hidingKillstar(bool flag);
-    bool isHiding() const { return _hiding; }
     void setBattleRewards(GoodsAmounts rewards) { _rewards = std::move(rewards); }
     const GoodsAmounts& getBattleRewards() const { return _rewards; }
     static std::vector<EnemyPreview> getEnemy(int levelId);

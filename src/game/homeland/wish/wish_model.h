@@ -76,7 +76,6 @@ public:
     // Ignored during a friend's visit, whose pool is shown.
     void onSynWishingPool(const WishingPool& pool);
 
-    const std::optional<WishingPool>& getPool() const { return _pool; }
     std::int64_t getLevel() const;
     std::int64_t getEXp() const;
     std::int64_t getBless() const;

@@ -258,7 +258,6 @@ public:
     const std::optional<M_Homeland::Visitors>& getVisitorRecord() const { return _visitors; }
 
     // Fairy training.
-    const M_Homeland::TrainData& getTrainData() const { return _train; }
     std::optional<std::int64_t> getFairyLeftTimes() const;
     // The training slots in slot order; none without a list.
     std::optional<std::vector<M_Homeland::TrainSlot>> gettrainList() const;

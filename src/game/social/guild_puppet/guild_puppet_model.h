@@ -84,7 +84,6 @@ public:
     void setPuppetGetAward();
     // The server's open flag: 1 open, anything else closed.
     void setOpenFlag(std::int64_t flag);
-    const std::optional<std::int64_t>& getOpenFlag() const { return _openFlag; }
 
     static const std::string& getOpenTime() { return klszConf().openTime; }
     static std::int64_t getPuppetTimeCfg();

@@ -81,7 +81,6 @@ public:
     // None before the first list.
     const std::optional<std::vector<GuardMonster>>& getMonsterList() const { return _monsters; }
     const GuardMonster* findMonster(std::int64_t id) const;
-    std::int64_t getMoralVal() const { return _moralVal; }
     // Highest moral value first, then most challenges, then the higher hall, then the higher quality.
     const std::vector<GuardRecord>& getLogList() const { return _records; }
 

@@ -24,7 +24,6 @@ public:
     void addNewMsg(const ChatAdded& added);
     // Reads the lines again, as after a blacklisting.
     void refresh();
-    int getChannel() const { return _channel; }
     const std::vector<ChatMsg>& lines() const { return _lines; }
 
     // The row's height for a line, by its kind and its text.
@@ -35,7 +34,6 @@ public:
     void voicePlaying(const std::string& fileId);
     void voiceCompleted();
     void tickVoice();
-    const std::optional<std::string>& playingFileId() const { return _playing; }
 
 protected:
     int numberOfCells() const override { return static_cast<int>(_lines.size()); }
