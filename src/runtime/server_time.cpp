@@ -98,8 +98,11 @@ std::string countdownText(std::int64_t seconds, std::string_view pattern) {
         std::int64_t length;
         int digits;
     };
-    constexpr Unit units[] = {
-        {"%d", kSecondsPerDay, 1}, {"%H", kSecondsPerHour, 2}, {"%M", kSecondsPerMinute, 2}, {"%S", 1, 2}};
+    constexpr Unit units[] = {{"%d", kSecondsPerDay, 1},
+                              {"%D", kSecondsPerDay, 2},
+                              {"%H", kSecondsPerHour, 2},
+                              {"%M", kSecondsPerMinute, 2},
+                              {"%S", 1, 2}};
 
     std::string text(pattern);
     std::int64_t left = std::max<std::int64_t>(seconds, 0);

@@ -73,8 +73,8 @@ DaySplit secToDay(std::int64_t seconds);
 // eight. Nothing when a piece is not a whole number.
 std::optional<std::int64_t> parseTimeOfDay(std::string_view text);
 
-// A duration by a pattern of %d (days), %H, %M and %S (two digits each). The largest unit in the
-// pattern takes all that is above it; less than nothing reads as zero.
+// A duration by a pattern of %d (days), %D (days, two digits), %H, %M and %S (two digits each). The largest unit in
+// the pattern takes all that is above it; less than nothing reads as zero.
 std::string countdownText(std::int64_t seconds, std::string_view pattern = "%H:%M:%S");
 
 }  // namespace cloudstep

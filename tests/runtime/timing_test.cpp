@@ -107,6 +107,7 @@ TEST_F(Timing, CountdownsIgnoreTheTimeZone) {
     EXPECT_EQ(countdownText(65, "%M:%S"), "01:05");
     EXPECT_EQ(countdownText(90061), "25:01:01");
     EXPECT_EQ(countdownText(90061, "%d天%H时"), "1天01时");
+    EXPECT_EQ(countdownText(3 * 86400 + 3725, "%D天 %H:%M:%S"), "03天 01:02:05");
     EXPECT_EQ(countdownText(-5), "00:00:00");
     EXPECT_EQ(secToDay(-1), (DaySplit{0, 23, 59, 59}));
 }

@@ -30,8 +30,8 @@ TEST(CaishenRules, ChargeRowsTheirPoolAndTheirTexts) {
     EXPECT_EQ(columns[1][0].goodsId, GoodsId(3));
     EXPECT_EQ(columns[2].size(), 1u);
 
-    EXPECT_EQ(caishenClock(3 * kSecondsPerDay + 2 * kSecondsPerHour), "74:00:00");
-    EXPECT_EQ(caishenClock(0), "00:00:00");
+    EXPECT_EQ(countdownText(3 * kSecondsPerDay + 2 * kSecondsPerHour), "74:00:00");
+    EXPECT_EQ(countdownText(0), "00:00:00");
     EXPECT_EQ(caishenPlaces(11, 20), "11~20");
     EXPECT_EQ(caishenPlaces(4, 4), "4");
 }

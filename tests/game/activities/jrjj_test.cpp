@@ -2,6 +2,7 @@
 
 #include "game/activities/jrjj/jrjj_rules.h"
 #include "platform/services.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 namespace {
@@ -33,8 +34,8 @@ TEST(JrjjRules, TheSureCounterAndTheChestsStretches) {
     // Two chests of one need: the second's stretch has no width, full once reached and empty before.
     EXPECT_EQ(jrjjStretchFill(100, 100, 100), 1);
     EXPECT_EQ(jrjjStretchFill(99, 100, 100), 0);
-    EXPECT_EQ(jrjjClock(30 * 3600), "30:00:00");
-    EXPECT_EQ(jrjjClock(5 * 60 + 7), "00:05:07");
+    EXPECT_EQ(countdownText(30 * 3600), "30:00:00");
+    EXPECT_EQ(countdownText(5 * 60 + 7), "00:05:07");
 }
 
 TEST(JrjjRules, RowsAreGroupedByKindAndOrderedAndAMalformedOneIsLeftOut) {

@@ -25,7 +25,7 @@ TEST(LimitedKit, CountdownsKeepWholeHoursPastADayAndPastNinetyNine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
-        EXPECT_EQ(clockLeft(c.left), c.clock);
+        EXPECT_EQ(countdownText(c.left), c.clock);
         EXPECT_EQ(clockLeftWords(c.left), c.words);
         EXPECT_EQ(daysClockLeft(c.left), c.days);
     }

@@ -38,8 +38,8 @@ TEST(SeaRules, TheTabsOfEachDayAndWhoIsAboveTheLine) {
     EXPECT_EQ(seaOwnFigure(1, 3, &fifth, rows, 2), "40000");
     EXPECT_EQ(seaOwnFigure(1, 3, &fifth, rows, 9), "0");
     EXPECT_EQ(seaOwnFigure(2, 2, &fifth, rows, std::nullopt), "0");
-    EXPECT_EQ(seaClock(3 * kSecondsPerDay + 61), "72:01:01");
-    EXPECT_EQ(seaClock(-5), "00:00:00");
+    EXPECT_EQ(countdownText(3 * kSecondsPerDay + 61), "72:01:01");
+    EXPECT_EQ(countdownText(-5), "00:00:00");
 }
 
 TEST(SeaRules, TheTablesGiveRanksBandsThresholdsAndClueRewardsInTheirOrder) {

@@ -4,6 +4,7 @@
 #include "game/homeland/card/card_model.h"
 #include "game/homeland/card/melt_bench.h"
 #include "game/stores/bag/bag_model.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 namespace {
@@ -105,8 +106,8 @@ TEST_F(CardRules, TheSlotIsWorkingUntilItsEndAndDoneFromThenAndTimesCountWholeHo
     const CardJob job{.idx = 1, .compoundId = GoodsId{340002}, .count = 1, .endTime = 200};
     EXPECT_EQ(compoundStatus(&job, 199), CardConst::STATUS::COM_ING);
     EXPECT_EQ(compoundStatus(&job, 200), CardConst::STATUS::COM_SUC);
-    EXPECT_EQ(hoursClock(90061), "25:01:01");
-    EXPECT_EQ(hoursClock(-3), "00:00:00");
+    EXPECT_EQ(countdownText(90061), "25:01:01");
+    EXPECT_EQ(countdownText(-3), "00:00:00");
     forge().onCompound(job);
     forge().speedUp();
     EXPECT_EQ(compoundStatus(forge().getJob(), 100), CardConst::STATUS::COM_SUC) << "a speed-up ends the job";

@@ -65,10 +65,10 @@ TEST(Farmland, TimesReadAsThePlayerExpects) {
     EXPECT_EQ(seedGrowText(45), "45分钟");
     EXPECT_EQ(seedGrowText(120), "2小时");
     EXPECT_EQ(seedGrowText(150), "2小时30分钟");
-    EXPECT_EQ(farmCountdown(3725), "01:02:05");
-    EXPECT_EQ(farmCountdown(100 * 3600), "100:00:00");
-    EXPECT_EQ(farmCountdown(100 * 3600 + 5 * 60 + 7), "100:05:07");
-    EXPECT_EQ(farmCountdown(-4), "00:00:00");
+    EXPECT_EQ(countdownText(3725), "01:02:05");
+    EXPECT_EQ(countdownText(100 * 3600), "100:00:00");
+    EXPECT_EQ(countdownText(100 * 3600 + 5 * 60 + 7), "100:05:07");
+    EXPECT_EQ(countdownText(-4), "00:00:00");
 
     constexpr std::int64_t mature = 100'000;
     EXPECT_EQ(helpTipText(mature, mature - 45 * 60, 0, 10), "植物成熟缩短时间45分,增加情谊值10");

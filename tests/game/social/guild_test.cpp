@@ -3,6 +3,7 @@
 #include "game/social/guild/guild_model.h"
 #include "game/social/guild/guild_text.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "runtime/variable.h"
 
 namespace cloudstep {
@@ -57,9 +58,9 @@ TEST(GuildRejoin, CountsDownTheRowsWaitInWholeHours) {
     EXPECT_EQ(rejoinWait(2, now - 43201, now), std::nullopt);
     EXPECT_EQ(rejoinWait(5, now - 78897, now), 86400 - 78897);
     EXPECT_EQ(rejoinWait(5, 0, now), std::nullopt) << "no last leave, no wait";
-    EXPECT_EQ(rejoinClock(7503), "02:05:03");
-    EXPECT_EQ(rejoinClock(2 * 86400 + 61), "48:01:01");
-    EXPECT_EQ(rejoinClock(-5), "00:00:00");
+    EXPECT_EQ(countdownText(7503), "02:05:03");
+    EXPECT_EQ(countdownText(2 * 86400 + 61), "48:01:01");
+    EXPECT_EQ(countdownText(-5), "00:00:00");
 }
 
 TEST(GuildLevel, AZeroNeedReadsEmptyAndTheTopLevelFull) {

@@ -2,6 +2,7 @@
 
 #include "game/social/guild_token/guild_token_ctrl.h"
 #include "platform/services.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 namespace {
@@ -56,9 +57,9 @@ TEST_F(Tokens, HallsChiefsViceChiefsAndTheHallsCaptainArrangeItButALeaderAloneDo
 
 // The protection label counts whole hours, as the expiry labels do.
 TEST_F(Tokens, LabelsClocksCountWholeHoursAndRecordsSayHowLongAgo) {
-    EXPECT_EQ(tokenClock(65 * 60), "01:05:00");
-    EXPECT_EQ(tokenClock(26 * 3600 + 5 * 60 + 9), "26:05:09");
-    EXPECT_EQ(tokenClock(-3), "00:00:00");
+    EXPECT_EQ(countdownText(65 * 60), "01:05:00");
+    EXPECT_EQ(countdownText(26 * 3600 + 5 * 60 + 9), "26:05:09");
+    EXPECT_EQ(countdownText(-3), "00:00:00");
     EXPECT_EQ(cooldownLabel(60), "00:60");
     EXPECT_EQ(cooldownLabel(7), "00:07");
     const std::vector<std::pair<std::int64_t, std::string>> ago{

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/social/guild_treasure/guild_treasure_model.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 namespace {
@@ -62,9 +63,9 @@ TEST(TreasureHoles, ShortListsReadAsEmptyHoles) {
 }
 
 TEST(TreasureClock, ShowsWholeHoursPastADay) {
-    EXPECT_EQ(clockOf(3725), "01:02:05");
-    EXPECT_EQ(clockOf(100 * 3600 + 59), "100:00:59");
-    EXPECT_EQ(clockOf(-4), "00:00:00");
+    EXPECT_EQ(countdownText(3725), "01:02:05");
+    EXPECT_EQ(countdownText(100 * 3600 + 59), "100:00:59");
+    EXPECT_EQ(countdownText(-4), "00:00:00");
 }
 
 TEST(TreasureModelTest, KeepsTheListHighestIdFirstAndCountsAnInvitationForAMinute) {

@@ -134,11 +134,6 @@ std::vector<std::vector<GoodsAmount>> poolColumns(const GoodsAmounts& goods) {
     return columns;
 }
 
-std::string caishenClock(std::int64_t left) {
-    left = std::max<std::int64_t>(left, 0);
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
-}
-
 std::string caishenLogTime(std::int64_t time) {
     const Date date = serverTime().getTimeDate(time);
     return fmt::format("[{}-{} {}:{:02}]", date.month, date.day, date.hour, date.min);

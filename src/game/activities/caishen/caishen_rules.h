@@ -53,8 +53,6 @@ GoodsAmounts caishenPool(std::optional<int> poolId);
 // Columns of two, in order: goods 1 and 2 in the first, 3 and 4 in the next; the last may hold one.
 std::vector<std::vector<GoodsAmount>> poolColumns(const GoodsAmounts& goods);
 
-// Hours run on past a day: 74:00:00.
-std::string caishenClock(std::int64_t left);
 // "[3-3 9:05]" in the device's time zone.
 std::string caishenLogTime(std::int64_t time);
 // One line of the dig log as rich text, every inserted text escaped.

@@ -112,9 +112,4 @@ JrjjChest jrjjChestState(const ActivitySubState* sub) {
     return JrjjChest::locked;
 }
 
-std::string jrjjClock(std::int64_t left) {
-    left = std::max<std::int64_t>(left, 0);
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
-}
-
 }  // namespace cloudstep

@@ -47,7 +47,4 @@ double jrjjStretchFill(std::int64_t retreats, std::int64_t previousNeed, std::in
 enum class JrjjChest { locked = 1, claimable = 2, claimed = 3 };
 JrjjChest jrjjChestState(const ActivitySubState* sub);
 
-// Hours run on past a day: 30:00:00.
-std::string jrjjClock(std::int64_t left);
-
 }  // namespace cloudstep

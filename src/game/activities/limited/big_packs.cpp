@@ -4,6 +4,7 @@
 
 #include "game/stores/reddot/reddot_model.h"
 #include "platform/services.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 namespace {
@@ -28,9 +29,7 @@ std::string bigPackCountdown(std::optional<std::int64_t> eTime, std::int64_t now
     if (!eTime) return "活动截止时间: 活动已结束";
     const std::int64_t left = *eTime - now;
     if (left <= 0) return "活动截止时间:活动已结束";
-    const std::int64_t days = left / 86400;
-    const std::string day = days > 0 ? fmt::format("{:02}天 ", days) : std::string();
-    return fmt::format("活动截止时间: {}{:02}:{:02}:{:02}", day, left / 3600 % 24, left / 60 % 60, left % 60);
+    return countdownText(left, left >= kSecondsPerDay ? "活动截止时间: %D天 %H:%M:%S" : "活动截止时间: %H:%M:%S");
 }
 
 std::string bigPackQualityGround(int quality) {

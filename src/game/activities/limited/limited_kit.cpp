@@ -141,34 +141,12 @@ GoodsAmounts rowGoods(const ActivityConfRow& row, int most) {
     return goods;
 }
 
-namespace {
-
-struct HoursLeft {
-    std::int64_t hours, minutes, seconds;
-};
-
-HoursLeft clockOf(std::int64_t left) {
-    left = std::max<std::int64_t>(left, 0);
-    return {left / 3600, left / 60 % 60, left % 60};
-}
-
-}  // namespace
-
-std::string clockLeft(std::int64_t left) {
-    const HoursLeft c = clockOf(left);
-    return fmt::format("{:02}:{:02}:{:02}", c.hours, c.minutes, c.seconds);
-}
-
 std::string clockLeftWords(std::int64_t left) {
-    const HoursLeft c = clockOf(left);
-    return fmt::format("{:02}时{:02}分{:02}秒", c.hours, c.minutes, c.seconds);
+    return countdownText(left, "%H时%M分%S秒");
 }
 
 std::string daysClockLeft(std::int64_t left) {
-    left = std::max<std::int64_t>(left, 0);
-    const std::int64_t days = left / kSecondsPerDay;
-    const std::string clock = fmt::format("{:02}:{:02}:{:02}", left / 3600 % 24, left / 60 % 60, left % 60);
-    return days > 0 ? fmt::format("{:02}天 {}", days, clock) : clock;
+    return countdownText(left, left >= kSecondsPerDay ? "%D天 %H:%M:%S" : "%H:%M:%S");
 }
 
 std::int64_t nextMidnight(std::int64_t now) {

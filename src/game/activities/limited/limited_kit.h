@@ -95,8 +95,6 @@ PowerRowLook powerRowLook(std::int64_t now, std::int64_t playEnd, std::int64_t p
 // "战力达到5.5万可以领取".
 std::string powerRowTitle(std::int64_t need);
 
-// Countdowns. Hours are not wrapped at a day and may pass 99: 50:03:07, 100:00:00.
-std::string clockLeft(std::int64_t left);
 // The same with its own words: 10时59分59秒.
 std::string clockLeftWords(std::int64_t left);
 // Whole days apart: "03天 04:05:06", and "00:00:59" under a day.

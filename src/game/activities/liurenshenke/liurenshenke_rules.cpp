@@ -108,9 +108,7 @@ double liurenStretchFill(std::int64_t turns, std::int64_t previousNeed, std::int
 }
 
 std::string liurenClock(std::int64_t left) {
-    const DaySplit split = secToDay(std::max<std::int64_t>(left, 0));
-    const std::string days = split.day > 0 ? fmt::format("{:02}天", split.day) : std::string();
-    return fmt::format("活动截止时间:{}{:02}时{:02}分{:02}秒", days, split.hour, split.min, split.sec);
+    return countdownText(left, left >= kSecondsPerDay ? "活动截止时间:%D天%H时%M分%S秒" : "活动截止时间:%H时%M分%S秒");
 }
 
 std::int64_t liurenTaskKey(const ActivityConfRow& row, const ActivitySubState* sub) {

@@ -77,11 +77,8 @@ float nwjsTaskPercent(std::int64_t num, std::int64_t targetNum) {
 }
 
 std::string nwjsClock(std::int64_t left) {
-    const DaySplit split = secToDay(std::max<std::int64_t>(left, 0));
-    if (split.day > 0) {
-        return fmt::format("活动截止时间: {}天{:02}时{:02}分{:02}秒", split.day, split.hour, split.min, split.sec);
-    }
-    return fmt::format("活动截止时间: {:02}时{:02}分{:02}秒", split.hour, split.min, split.sec);
+    return countdownText(left,
+                         left >= kSecondsPerDay ? "活动截止时间: %d天%H时%M分%S秒" : "活动截止时间: %H时%M分%S秒");
 }
 
 }  // namespace cloudstep

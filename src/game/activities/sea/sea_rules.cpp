@@ -126,8 +126,4 @@ std::vector<const ActivityConfRow*> seaClueOrder(const std::vector<const Activit
     return sorted;
 }
 
-std::string seaClock(std::int64_t left) {
-    return countdownText(std::max<std::int64_t>(left, 0), "%H:%M:%S");
-}
-
 }  // namespace cloudstep

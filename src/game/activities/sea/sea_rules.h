@@ -85,7 +85,4 @@ std::string seaOwnFigure(int type, int day, const ActivityState* state, const st
 std::vector<const ActivityConfRow*> seaClueOrder(const std::vector<const ActivityConfRow*>& rows,
                                                  const ActivityState* state);
 
-// Whole hours, not wrapped at a day.
-std::string seaClock(std::int64_t left);
-
 }  // namespace cloudstep

@@ -96,11 +96,6 @@ const StoveLevelRow* stoveLevelRow(int level) {
     return config<StoveLevelRow>().findIf([level](const StoveLevelRow& row) { return row.level == level; });
 }
 
-std::string hoursClock(std::int64_t seconds) {
-    seconds = std::max<std::int64_t>(seconds, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 void CardModel::setCompoundData(const M_Card::ForgeData& data) {
     _forge = data;
     EVENT_UPDATE.fire();

@@ -48,8 +48,6 @@ std::optional<GoodsAmount> cardShopPrice(const CardShopEntry& entry);
 std::vector<GoodsCardRow> cardCatalogue(int cardClass);
 // The stove level's row, or null past the top level.
 const StoveLevelRow* stoveLevelRow(int level);
-// Whole hours, not limited to a day, then minutes and seconds: 90061 is "25:01:01".
-std::string hoursClock(std::int64_t seconds);
 
 class CardModel : public ModelBase {
 public:

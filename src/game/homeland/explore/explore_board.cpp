@@ -1,4 +1,5 @@
 #include "game/homeland/explore/explore_board.h"
+#include "runtime/server_time.h"
 
 #include <fmt/format.h>
 
@@ -16,9 +17,8 @@ BoardPlace boardPlaceOf(std::int64_t step) {
 std::string restoreCountdown(std::int64_t now, std::int64_t lastGrant, std::int64_t interval) {
     const std::int64_t last = lastGrant > 0 ? lastGrant : now;
     if (now - last <= 0) return {};
-    // Overdue while the grant is on its way: nothing is left.
-    const std::int64_t left = std::max<std::int64_t>(interval - (now - last), 0);
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    // Overdue while the grant is on its way, it reads as nothing left.
+    return countdownText(interval - (now - last));
 }
 
 double flightCellX(int k, int n, double cellWidth, double panelWidth) {

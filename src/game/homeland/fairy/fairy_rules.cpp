@@ -12,8 +12,7 @@
 namespace cloudstep {
 
 std::string trainCountdown(std::int64_t secondsLeft) {
-    const std::int64_t s = std::max<std::int64_t>(0, secondsLeft);
-    return fmt::format("{:02}:{:02}:{:02}后", s / 3600, s / 60 % 60, s % 60);
+    return countdownText(secondsLeft, "%H:%M:%S后");
 }
 
 std::int64_t stepsBeforeStamp(std::int64_t trainTime, std::int64_t stamp, std::int64_t expInterval) {
@@ -38,8 +37,7 @@ std::int64_t shownTotal(std::int64_t directExp, double accrued, std::int64_t rat
 }
 
 std::string lotusCountdown(std::int64_t seconds) {
-    const DaySplit split = secToDay(std::max<std::int64_t>(0, seconds));
-    return fmt::format("{:02}:{:02}:{:02}", split.hour, split.min, split.sec);
+    return countdownText(std::max<std::int64_t>(0, seconds) % kSecondsPerDay);
 }
 
 std::string lotusTitle(GoodsId seedId, std::int64_t level) {

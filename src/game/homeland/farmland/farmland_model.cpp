@@ -76,11 +76,6 @@ bool passesMoment(const Plot& plot, std::int64_t previous, std::int64_t now) {
     return before < FarmLandConst::kGrowingPercent && growthPercent(plot, now) >= FarmLandConst::kGrowingPercent;
 }
 
-std::string farmCountdown(std::int64_t seconds) {
-    seconds = std::max<std::int64_t>(seconds, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 std::string seedGrowText(int minutes) {
     const int hours = minutes / 60;
     const int rest = minutes % 60;

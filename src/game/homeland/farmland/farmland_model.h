@@ -41,8 +41,6 @@ int growthPercent(const Plot& plot, std::int64_t now);
 // Whether the plot ripens, falls due for care or turns from sprout to growing in the seconds after `previous` up to
 // and including `now`: a tick that comes late still sees it.
 bool passesMoment(const Plot& plot, std::int64_t previous, std::int64_t now);
-// "H:MM:SS", the hours not wrapped at a day.
-std::string farmCountdown(std::int64_t seconds);
 // "45分钟", "2小时", "2小时30分钟".
 std::string seedGrowText(int minutes);
 // The toast after a help: how much sooner the crop ripens, and the friendship value earned.

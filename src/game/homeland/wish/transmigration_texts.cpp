@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
@@ -34,8 +35,7 @@ std::string meridianText(std::int64_t level) {
 }
 
 std::string changeTimeText(std::int64_t remaining) {
-    const std::int64_t s = std::max<std::int64_t>(0, remaining);
-    return fmt::format("剩余时间  {:02}:{:02}", s / 60, s % 60);
+    return countdownText(remaining, "剩余时间  %M:%S");
 }
 
 }  // namespace cloudstep

@@ -67,11 +67,6 @@ std::optional<std::int64_t> rejoinWait(std::int64_t leaves, std::int64_t lastLea
     return std::nullopt;
 }
 
-std::string rejoinClock(std::int64_t seconds) {
-    const std::int64_t left = std::max<std::int64_t>(0, seconds);
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
-}
-
 std::string recruitMarkup(const std::string& guildName, std::string_view colour, const std::string& chiefName,
                           const std::string& text, std::int64_t members, std::int64_t cap, const std::string& need) {
     return fillText(
@@ -384,9 +379,7 @@ std::optional<EventCountdown> countdownOf(const EventWindow& window, std::int64_
 }
 
 std::string countdownText(const EventCountdown& countdown, std::int64_t now) {
-    const std::int64_t left = std::max<std::int64_t>(0, countdown.target - now);
-    return fmt::format("{:02}:{:02}:{:02}{}", left / 3600, left % 3600 / 60, left % 60,
-                       countdown.beforeStart ? "后开启" : "后结束");
+    return countdownText(countdown.target - now, countdown.beforeStart ? "%H:%M:%S后开启" : "%H:%M:%S后结束");
 }
 
 std::int64_t serverDay(std::int64_t now, std::int64_t openedAt) {

@@ -172,8 +172,6 @@ std::string memberOnlineText(const GuildMember& member, std::int64_t now);
 
 // The seconds left before the role may join again after `leaves` leaves, or none.
 std::optional<std::int64_t> rejoinWait(std::int64_t leaves, std::int64_t lastLeave, std::int64_t now);
-// "05:03:09": the wait in whole hours, minutes and seconds.
-std::string rejoinClock(std::int64_t seconds);
 
 // A countdown of the hub to an event's start ("…后开启") or, once it has started, to its end ("…后结束"); none for
 // an event already over.

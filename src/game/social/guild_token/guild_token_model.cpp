@@ -13,10 +13,6 @@ namespace {
 
 constexpr auto kCooldownVar = "guildTokenTimeLst";
 
-std::string twoDigits(std::int64_t n) {
-    return n < 10 ? fillText("0$1", n) : fillText("$1", n);
-}
-
 }  // namespace
 
 const LingfuRow* lingfuRow(std::int64_t lingfuId) {
@@ -55,12 +51,8 @@ bool mayArrangeHall(const std::optional<GuildMember>& self, std::int64_t branch)
     return self->chief || self->viceChief || (self->captain && self->branch == branch);
 }
 
-std::string tokenClock(std::int64_t seconds) {
-    return countdownText(seconds);
-}
-
 std::string cooldownLabel(std::int64_t seconds) {
-    return "00:" + twoDigits(std::max<std::int64_t>(seconds, 0));
+    return countdownText(seconds, "00:%S");
 }
 
 std::string lootAgo(std::int64_t elapsed) {

@@ -47,8 +47,6 @@ std::int64_t tokenLootsLeft(const std::optional<GuildMember>& self, std::optiona
 // A chief, a vice chief, or the captain of that hall may arrange its slots; a leader alone may not.
 bool mayArrangeHall(const std::optional<GuildMember>& self, std::int64_t branch);
 
-// "01:05:00": whole hours, days counted in, then minutes and seconds; below 0 reads as 0.
-std::string tokenClock(std::int64_t seconds);
 // A cooldown's label: "00:" and the seconds left in two digits.
 std::string cooldownLabel(std::int64_t seconds);
 // How long ago a loot was: minutes, hours or days, and at most "7天前".

@@ -16,10 +16,6 @@ std::int64_t openerOf(const TreasureDetail& detail, int hole) {
     return hole >= 1 && hole <= std::ssize(*detail.treaList) ? *(*detail.treaList)[hole - 1].roleId : 0;
 }
 
-std::string twoDigits(std::int64_t n) {
-    return n < 10 ? fillText("0$1", n) : fillText("$1", n);
-}
-
 }  // namespace
 
 std::string treasureKindName(int holeNum) {
@@ -72,11 +68,6 @@ HoleLook holeLook(const TreasureDetail& detail, const HoleFacts& facts, int hole
     if (!facts.joined && facts.full) return HoleLook::notOpenable;
     if (facts.tries <= 0 && facts.full && facts.openedAny) return HoleLook::notOpenable;
     return HoleLook::holder;
-}
-
-std::string clockOf(std::int64_t seconds) {
-    seconds = std::max<std::int64_t>(seconds, 0);
-    return fillText("$1:$2:$3", twoDigits(seconds / 3600), twoDigits(seconds / 60 % 60), twoDigits(seconds % 60));
 }
 
 void TreasureModel::setTreasureList(M_GodTreasure::TreasureList reply) {

@@ -45,9 +45,6 @@ HoleFacts holeFacts(const TreasureDetail& detail, int holeNum, RoleId me, std::i
 enum class HoleLook { helping, opened, picked, clickBox, notOpenable, holder };
 HoleLook holeLook(const TreasureDetail& detail, const HoleFacts& facts, int hole, RoleId me);
 
-// "$1:$2:$3" of whole hours, minutes and seconds; hours may pass two digits.
-std::string clockOf(std::int64_t seconds);
-
 class TreasureModel : public ModelBase {
 public:
     Event<> EVENT_UPDATE_MIBAO;

@@ -99,10 +99,10 @@ class SysCaishenbaozang : public View<> {
         const std::int64_t digLeft = *record.eTime - readCaishenRows(record).advanceSend * kSecondsPerHour - now;
         widget("txtDigLabel").setVisible(digLeft >= 0);
         widget("txtDigOver").setVisible(digLeft < 0);
-        text("txtDigTime").setString(digLeft >= 0 ? caishenClock(digLeft) : std::string("00:00:00"));
+        text("txtDigTime").setString(digLeft >= 0 ? countdownText(digLeft) : std::string("00:00:00"));
         // Past the end the claims are over too, before the server's end arrives to say so.
         const std::int64_t claimLeft = *record.eTime - now;
-        text("txtClaimTime").setString(claimLeft > 0 ? caishenClock(claimLeft) : std::string("活动已结束"));
+        text("txtClaimTime").setString(claimLeft > 0 ? countdownText(claimLeft) : std::string("活动已结束"));
     }
 
     template <class Popup>

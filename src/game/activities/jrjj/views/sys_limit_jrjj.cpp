@@ -95,7 +95,7 @@ class SysLimitJRJJ : public View<> {
             return;
         }
         const std::int64_t left = (_phase == 1 ? *_end - kSecondsPerDay : *_end) - serverTime().getTime();
-        if (left > 0) return text("txtTime").setString(jrjjClock(left));
+        if (left > 0) return text("txtTime").setString(countdownText(left));
         text("txtTime").setString("00:00:00");
         if (_phase == 1) return setViewState();
         cancelTimer("countdown");

@@ -194,7 +194,7 @@ private:
     void tickCountdowns() {
         const std::int64_t end = model<ActivityModel>().getActConfigById(_look.actId).eTime.value_or(0);
         const std::int64_t now = serverTime().getTime();
-        const std::string left = end > now ? clockLeft(end - now) : std::string("活动已结束");
+        const std::string left = end > now ? countdownText(end - now) : std::string("活动已结束");
         text("txtHdJz").setString(left);
         text("txtLjJz").setString(left);
     }

@@ -121,7 +121,7 @@ class UnitDailyGodRoad : public View<> {
             if (!made || !page) continue;
             // A page whose hours have run out says so until the server's next state takes it away.
             const std::int64_t left = pageEnd(card) - now;
-            text(*made, "lblT").setString(!reached(*page) ? "等级不足" : left > 0 ? clockLeft(left) : "已结束");
+            text(*made, "lblT").setString(!reached(*page) ? "等级不足" : left > 0 ? countdownText(left) : "已结束");
         }
     }
 

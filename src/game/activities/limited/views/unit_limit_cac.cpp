@@ -200,7 +200,7 @@ private:
         const std::int64_t target = end.value_or(nextMidnight(serverTime().getTime()));
         const auto tick = [this, target] {
             const std::int64_t left = target - serverTime().getTime();
-            text("txtEndTime").setString(left > 0 && !_ended ? "活动截止时间:" + clockLeft(left) : "已结束");
+            text("txtEndTime").setString(left > 0 && !_ended ? "活动截止时间:" + countdownText(left) : "已结束");
             if (left <= 0 || _ended) cancelTimer("countdown");
         };
         cancelTimer("countdown");

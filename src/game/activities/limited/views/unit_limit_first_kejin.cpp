@@ -49,7 +49,7 @@ class UnitLimitFirstKejin : public View<int> {
         if (!_midnight) _midnight = nextMidnight(serverTime().getTime());
         const auto tick = [this] {
             const std::int64_t left = *_midnight - serverTime().getTime();
-            if (left >= 0) text("lblTime").setString(clockLeft(left));
+            if (left >= 0) text("lblTime").setString(countdownText(left));
             if (left > 0) return;
             logw("时间到了");
             cancelTimer("countdown");

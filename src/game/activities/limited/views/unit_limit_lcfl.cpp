@@ -151,11 +151,11 @@ private:
     }
 
     // Without an end the event has been closed, and the count stays at zero.
-    void tick() { text("txtTime").setString(clockLeft(std::max<std::int64_t>(_end - serverTime().getTime(), 0))); }
+    void tick() { text("txtTime").setString(countdownText(std::max<std::int64_t>(_end - serverTime().getTime(), 0))); }
 
     void tickToMidnight() {
         const std::int64_t left = *_midnight - serverTime().getTime();
-        const std::string clock = left > 0 ? clockLeft(left) : std::string();
+        const std::string clock = left > 0 ? countdownText(left) : std::string();
         text("txtActEnd").setString(left > 0 ? "活动截止时间:" + clock : "已结束");
         text("txtClaimEnd").setString(left > 0 ? "领奖截止时间:" + clock : "已结束");
         if (left > 0) return;

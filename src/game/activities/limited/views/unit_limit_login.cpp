@@ -81,7 +81,7 @@ private:
         const bool ends = end.has_value();
         const auto tick = [this, target, ends] {
             const std::int64_t left = target - serverTime().getTime();
-            text("txtEndTime").setString(left > 0 && !_ended ? clockLeft(left) : "已结束");
+            text("txtEndTime").setString(left > 0 && !_ended ? countdownText(left) : "已结束");
             if (left > 0 && !_ended) return;
             cancelTimer("countdown");
             // The event has just run out: its rows go, whether or not the server says so.

@@ -173,7 +173,7 @@ private:
     void startCountdown() {
         const auto tick = [this] {
             const std::int64_t left = _playEnd - serverTime().getTime();
-            text("txtTime").setString(left > 0 && !_ended ? clockLeft(left) : "已结束");
+            text("txtTime").setString(left > 0 && !_ended ? countdownText(left) : "已结束");
             if (left > 0 && !_ended) return;
             cancelTimer("countdown");
             if (_page.tower && !_ended) logw("时间到了");

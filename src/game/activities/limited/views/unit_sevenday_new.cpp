@@ -132,7 +132,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
     // The clock runs to the coming midnight and on into the next day.
     void tickClock() {
         const std::int64_t now = serverTime().getTime();
-        text("txtTime").setString(clockLeft(nextMidnight(now) - now));
+        text("txtTime").setString(countdownText(nextMidnight(now) - now));
         if (!_ended) {
             const std::optional<std::int64_t> end = model<ActivityModel>().getActConfigById(kSevenDayNew).eTime;
             if (end && *end <= now) showEnded();

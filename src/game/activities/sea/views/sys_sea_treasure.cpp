@@ -163,8 +163,8 @@ class SysSeaTreasure : public View<> {
         widget("txtCollectCaption").setVisible(collecting > 0);
         widget("txtCollectTime").setVisible(collecting > 0);
         widget("txtCollectOver").setVisible(collecting <= 0);
-        if (collecting > 0) text("txtCollectTime").setString(seaClock(collecting));
-        text("txtEndTime").setString(seaClock(*conf.eTime - now));
+        if (collecting > 0) text("txtCollectTime").setString(countdownText(collecting));
+        text("txtEndTime").setString(countdownText(*conf.eTime - now));
     }
 
     int _actId = kSea;

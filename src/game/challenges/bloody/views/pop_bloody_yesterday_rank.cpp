@@ -9,6 +9,7 @@
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/list_of.h"
 #include "ui/icon_mgr.h"
@@ -36,11 +37,6 @@ std::string stageText(const M_ShiJueZhen::SjzRankData& data) {
 }
 
 }  // namespace
-
-// Hours over a day go on counting: 90000 seconds read 25:00:00.
-std::string titleTimeText(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 // The label of a range of places: "4-10", "1", or "51-之后" for the last range.
 std::string rankRangeText(const std::vector<std::int64_t>& range) {
@@ -142,7 +138,7 @@ class PopBloodyYesterdayRank : public View<> {
         Text& name = text(chip, "txtName");
         name.setString(title->name);
         name.setTextColor(getColorByQuality(quality));
-        text(chip, "txtTime").setString(title->deadline ? titleTimeText(*title->deadline) : std::string());
+        text(chip, "txtTime").setString(title->deadline ? countdownText(*title->deadline) : std::string());
         const int titleId = title->id;
         const std::int64_t time = title->deadline ? *title->deadline : model<RoleModel>().getServerTime();
         row.onClick("btnImage", [titleId, time] {

@@ -40,11 +40,6 @@ std::string frameOf(int quality) {
                        quality == 0 ? 10 : 3 + std::clamp(quality, 1, 6));
 }
 
-std::string countdown(std::int64_t seconds) {
-    const auto two = [](std::int64_t value) { return fmt::format("{:02d}", value); };
-    return two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
-}
-
 class SysCanZhang : public View<> {
     void initWidget() override {
         _pnlList = widget("pnlList");
@@ -412,7 +407,7 @@ class SysCanZhang : public View<> {
     void tick() {
         const std::optional<std::int64_t> end = model<CanZhangModel>().getCDTime();
         const std::int64_t left = end ? *end - serverTime().getTime() : 0;
-        _txtTimer->setString(countdown(std::max<std::int64_t>(left, 0)));
+        _txtTimer->setString(countdownText(std::max<std::int64_t>(left, 0)));
         if (left > 0) return;
         model<CanZhangModel>().delCDTime();
         // The truce is over: the button takes taps again.

@@ -133,7 +133,7 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
             return;
         }
         const std::int64_t remaining = *endTime - now;
-        _txtTime->setString(travelCountdown(remaining));
+        _txtTime->setString(countdownText(remaining));
         if (remaining < 0) _txtTime->setVisible(false);
         // A line that came due since the last look shows now, even when a tick was late.
         const std::int64_t since = std::exchange(_lastCheck, now);

@@ -225,7 +225,7 @@ class SysXiuXingMain : public View<> {
             }
             const std::int64_t remaining = *record.endTime - now;
             if (label) {
-                label->setString(travelCountdown(remaining));
+                label->setString(countdownText(remaining));
                 if (remaining < 0) label->setVisible(false);
             }
             if (figure) walkOneSecond(*figure, remaining, _placed[chapterId]);

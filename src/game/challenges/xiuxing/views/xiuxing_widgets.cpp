@@ -22,11 +22,6 @@ constexpr float kHeadScale = 0.67F;
 
 }  // namespace
 
-std::string travelCountdown(std::int64_t seconds) {
-    const DaySplit split = secToDay(std::max<std::int64_t>(seconds, 0));
-    return fmt::format("{:02}:{:02}:{:02}", split.day * 24 + split.hour, split.min, split.sec);
-}
-
 void walkOneSecond(Widget& figure, std::int64_t remaining, bool& placed) {
     figure.setVisible(true);
     if (figure.getPositionX() >= kWalkEnd) figure.setPositionX(kWalkStart);

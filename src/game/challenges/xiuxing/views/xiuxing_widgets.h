@@ -11,9 +11,6 @@
 
 namespace cloudstep {
 
-// Hours (past a day, too), minutes and seconds, two digits each: 3725 s reads "01:02:05".
-std::string travelCountdown(std::int64_t seconds);
-
 // Moves the figure one second further along its way; `placed` says whether it has its start already.
 void walkOneSecond(Widget& figure, std::int64_t remaining, bool& placed);
 

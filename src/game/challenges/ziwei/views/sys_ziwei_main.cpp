@@ -171,7 +171,7 @@ class SysZiweiMain : public View<> {
 
     void tick() {
         const std::int64_t left = std::max<std::int64_t>(0, secondsLeft());
-        text("lbl_countDown").setString(fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+        text("lbl_countDown").setString(countdownText(left));
         if (left > 0) return;
         text("lbl_cost2").setVisible(false);
         widget("img_line3").setVisible(false);

@@ -7,6 +7,7 @@
 #include "game/homeland/card/card_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/config.h"
+#include "runtime/server_time.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -39,7 +40,7 @@ class PopCardGroup : public View<CardSetArgs> {
             cell.setCardGray(held == 0);
             cell.setAmount(held > 1 ? std::to_string(held) : std::string());
         }
-        text("txtTime").setString(hoursClock(set->time % 86400));
+        text("txtTime").setString(countdownText(set->time % 86400));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/homeland/card/card_ctrl.h"
 #include "game/homeland/card/card_windows.h"
 #include "game/stores/bag/bag_model.h"
+#include "runtime/server_time.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -35,7 +36,7 @@ class PopCardUpamount2 : public View<CardSetArgs> {
 
     void show() {
         const CardCompoundRow* set = config<CardCompoundRow>().find(args().setId);
-        text("txtTime").setString("合成时间 " + hoursClock(set ? set->time * _amount : 0));
+        text("txtTime").setString("合成时间 " + countdownText(set ? set->time * _amount : 0));
         const GoodsAmount cost = CardModel::countCompoundConsume(args().setId, _amount);
         image("imgConsume").loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
         text("txtConsume").setString(std::to_string(cost.amount));

@@ -15,6 +15,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_const.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "ui/badges.h"
 #include "ui/components/effect.h"
 #include "ui/components/list_of.h"
@@ -103,7 +104,7 @@ class SysCardComposite : public View<> {
             }
             return;
         }
-        text("txtCountdown").setString(hoursClock(remaining));
+        text("txtCountdown").setString(countdownText(remaining));
     }
 
     void jobChanged() {
@@ -228,7 +229,7 @@ class SysCardComposite : public View<> {
         if (active) {
             text("txtAmount").setString(std::to_string(_selection->count));
             const std::int64_t seconds = _inGuide && set->firstitem ? *set->firstitem : set->time * _selection->count;
-            text("txtTime").setString(hoursClock(seconds));
+            text("txtTime").setString(countdownText(seconds));
         } else {
             text("txtAmount").setString("???");
             text("txtTime").setString("???");

@@ -10,15 +10,12 @@
 #include "game/homeland/explore/explore_windows.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"
+#include "runtime/server_time.h"
 #include "ui/badges.h"
 #include "ui/view.h"
 
 namespace cloudstep {
 namespace {
-
-std::string pageTime(std::int64_t remaining) {
-    return fmt::format("{:02}:{:02}:{:02}", remaining / 3600, remaining / 60 % 60, remaining % 60);
-}
 
 class SysTanSuoIncident : public View<TanSuoIncidentArgs> {
     struct Page {
@@ -118,7 +115,7 @@ class SysTanSuoIncident : public View<TanSuoIncidentArgs> {
             return;
         }
         if (!entry.page) return;
-        const std::string shown = pageTime(remaining);
+        const std::string shown = countdownText(remaining);
         text(*entry.page, "pnlPageTime/txtTime").setString(shown);
         if (entry.showsTime && entry.panel) {
             widget(*entry.page, "imgTitleIcon").setVisible(false);

@@ -7,6 +7,7 @@
 #include "game/homeland/farmland/farmland_windows.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
 #include "ui/components/html_label.h"
@@ -109,7 +110,7 @@ class PopFarmlandShenNongPlant : public View<> {
         if (passesMoment(plot, previous, now)) drawPlant();
         const std::int64_t left = *plot.matureTime - now;
         if (left < 0) return;
-        text("txtCountdown").setString(fillText("$1可获得", farmCountdown(left)));
+        text("txtCountdown").setString(fillText("$1可获得", countdownText(left)));
         if (left == 0) widget("pnlTime").setVisible(false);
     }
 

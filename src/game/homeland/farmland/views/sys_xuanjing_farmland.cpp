@@ -18,6 +18,7 @@
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/log.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/audio.h"
 #include "ui/components/effect.h"
@@ -500,7 +501,7 @@ class SysFramLand : public View<FarmlandArgs> {
             moment = moment || passesMoment(*plot, previous, now);
             const std::int64_t left = *plot->matureTime - now;
             if (left < 0) continue;
-            panel->get<Text>("txtTime").setString(farmCountdown(left));
+            panel->get<Text>("txtTime").setString(countdownText(left));
             panel->get<LoadingBar>("barGrow").setPercent(static_cast<float>(growthRatio(*plot, now) * 100));
             if (left == 0) progress.setVisible(false);
         }

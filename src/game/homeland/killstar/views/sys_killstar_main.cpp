@@ -185,8 +185,7 @@ class SysKillstarMain : public View<KillstarMainArgs> {
         if (!_record || !_record->eTime.has()) return timeOut();
         const std::int64_t now = serverTime().getTime();
         const std::int64_t rest = *_record->eTime - now;
-        text("lblTime").setString(fmt::format("{:02}:{:02}", std::max<std::int64_t>(rest, 0) / 60 % 60,
-                                              std::max<std::int64_t>(rest, 0) % 60));
+        text("lblTime").setString(countdownText(rest % kSecondsPerHour, "%M:%S"));
         const double ratio = KillstarModel::hpRatio(*_record, now);
         child<LoadingBar>("barHp").setPercent(static_cast<float>(std::floor(ratio * 100)));
         text("lblHp").setString(fmt::format("{:.1f}%", ratio * 100));

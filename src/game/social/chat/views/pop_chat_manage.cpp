@@ -33,9 +33,7 @@ class PopChatManage : public View<ChatManageArgs> {
             text("txtTime").setString("有效倒计时:已到期");
             return cancelTimer("countdown");
         }
-        const DaySplit split = secToDay(left);
-        const std::int64_t hours = split.day * 24 + split.hour;
-        text("txtTime").setString(fmt::format("有效倒计时:{:02}:{:02}:{:02}", hours, split.min, split.sec));
+        text("txtTime").setString(countdownText(left, "有效倒计时:%H:%M:%S"));
     }
 };
 

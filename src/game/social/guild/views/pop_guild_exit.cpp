@@ -2,6 +2,7 @@
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -38,7 +39,7 @@ class PopGuildExit : public View<> {
 
     void showWait() {
         _txtTime->setVisible(_wait && *_wait > 0);
-        if (_wait) _txtTime->setString(rejoinClock(*_wait));
+        if (_wait) _txtTime->setString(countdownText(*_wait));
     }
 
     std::optional<std::int64_t> _wait;

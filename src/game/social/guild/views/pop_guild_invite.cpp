@@ -8,6 +8,7 @@
 #include "game/social/guild/guild_windows.h"
 #include "game/stores/role/role_model.h"
 #include "platform/utf8.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/chat_input_text_view.h"
 #include "ui/view.h"
@@ -80,7 +81,7 @@ class PopGuildInvite : public View<> {
             cancelTimer("cooldown");
             return line.setString("");
         }
-        line.setString(fmt::format("下次邀请:{:02}:{:02}", left / 60, left % 60));
+        line.setString(countdownText(left, "下次邀请:%M:%S"));
     }
 
     void addEmotion(const EmotionPick& pick) {

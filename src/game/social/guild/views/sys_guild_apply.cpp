@@ -5,6 +5,7 @@
 #include "game/social/guild/guild_windows.h"
 #include "game/social/guild/views/guild_rows.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/chat_input_text_view.h"
 #include "ui/components/list_of.h"
@@ -109,7 +110,7 @@ class SysGuildApply : public View<> {
                 cancelTimer("wait");
                 return _pnlWait->setVisible(false);
             }
-            _txtWait->setString("加入道盟倒计时: " + rejoinClock(left));
+            _txtWait->setString("加入道盟倒计时: " + countdownText(left));
         };
         tick();
         timerRepeats(1, "wait", tick);

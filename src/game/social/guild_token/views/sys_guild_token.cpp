@@ -10,6 +10,7 @@
 #include "game/social/guild_token/guild_token_windows.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
@@ -107,7 +108,7 @@ class SysGuildToken : public View<> {
             if (!expiry.label) return true;
             const std::int64_t left = expiry.expireTime - now;
             if (left >= 0) {
-                expiry.label->setString("剩余 " + tokenClock(left));
+                expiry.label->setString("剩余 " + countdownText(left));
                 return false;
             }
             expiry.label->setVisible(false);

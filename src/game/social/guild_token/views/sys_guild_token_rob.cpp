@@ -9,6 +9,7 @@
 #include "game/social/guild_token/guild_token_ctrl.h"
 #include "game/social/guild_token/guild_token_windows.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
@@ -160,7 +161,7 @@ class SysGuildTokenRob : public View<> {
             if (!protection.label) return true;
             protection.label->setString(protection.hallText);
             if (now >= protection.protectTime) return true;
-            protection.label->setString(tokenClock(protection.protectTime - now) + " 可抢夺");
+            protection.label->setString(countdownText(protection.protectTime - now) + " 可抢夺");
             return false;
         });
         bool expired = false;
@@ -168,7 +169,7 @@ class SysGuildTokenRob : public View<> {
             if (!expiry.label) return true;
             const std::int64_t left = expiry.expireTime - now;
             if (left >= 0) {
-                expiry.label->setString("剩余 " + tokenClock(left));
+                expiry.label->setString("剩余 " + countdownText(left));
                 return false;
             }
             expiry.label->setVisible(false);

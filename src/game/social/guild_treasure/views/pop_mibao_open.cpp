@@ -163,7 +163,7 @@ class PopMibaoOpen : public View<MibaoOpenArgs> {
         const auto tick = [this, expireTime] {
             const std::int64_t now = serverTime().getTime();
             if (expireTime <= 0 || expireTime < now) return cancelTimer("expire");
-            text("txtTime").setString(clockOf(expireTime - now));
+            text("txtTime").setString(countdownText(expireTime - now));
         };
         tick();
         timerRepeats(1, "expire", tick);
