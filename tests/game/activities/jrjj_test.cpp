@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/activities/jrjj/jrjj_rules.h"
+#include "game/common/chest_bar.h"
 #include "platform/services.h"
 #include "runtime/server_time.h"
 
@@ -27,13 +28,13 @@ TEST(JrjjRules, TheSureCounterAndTheChestsStretches) {
     for (const auto& [retreats, left] : std::vector<std::pair<int, int>>{{0, 10}, {9, 1}, {10, 10}, {19, 1}}) {
         EXPECT_EQ(jrjjUntilSure(retreats), left) << retreats;
     }
-    EXPECT_EQ(jrjjStretchFill(75, 0, 50), 1);
-    EXPECT_DOUBLE_EQ(jrjjStretchFill(75, 50, 100), 0.5);
-    EXPECT_EQ(jrjjStretchFill(75, 100, 150), 0);
-    EXPECT_EQ(jrjjStretchFill(100, 50, 100), 1);
+    EXPECT_EQ(chestStretchFill(75, 0, 50), 1);
+    EXPECT_DOUBLE_EQ(chestStretchFill(75, 50, 100), 0.5);
+    EXPECT_EQ(chestStretchFill(75, 100, 150), 0);
+    EXPECT_EQ(chestStretchFill(100, 50, 100), 1);
     // Two chests of one need: the second's stretch has no width, full once reached and empty before.
-    EXPECT_EQ(jrjjStretchFill(100, 100, 100), 1);
-    EXPECT_EQ(jrjjStretchFill(99, 100, 100), 0);
+    EXPECT_EQ(chestStretchFill(100, 100, 100), 1);
+    EXPECT_EQ(chestStretchFill(99, 100, 100), 0);
     EXPECT_EQ(countdownText(30 * 3600), "30:00:00");
     EXPECT_EQ(countdownText(5 * 60 + 7), "00:05:07");
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/activities/liurenshenke/liurenshenke_rules.h"
+#include "game/common/chest_bar.h"
 #include "platform/services.h"
 
 namespace cloudstep {
@@ -23,9 +24,9 @@ TEST(LiurenRules, TurnsCostByTheCardsUpAndTokensByTheirTier) {
 }
 
 TEST(LiurenRules, TheStripsStretchesTheTasksOrderAndTheClock) {
-    EXPECT_DOUBLE_EQ(liurenStretchFill(12, 8, 16), 0.5);
-    EXPECT_EQ(liurenStretchFill(16, 16, 16), 1);
-    EXPECT_EQ(liurenStretchFill(15, 16, 16), 0);
+    EXPECT_DOUBLE_EQ(chestStretchFill(12, 8, 16), 0.5);
+    EXPECT_EQ(chestStretchFill(16, 16, 16), 1);
+    EXPECT_EQ(chestStretchFill(15, 16, 16), 0);
     const ActivityConfRow row{.id = 80, .cells = {{"order", ActValue(Json(3))}}};
     const ActivitySubState claimable{.complete = true};
     const ActivitySubState taken{.finish = true, .complete = true};

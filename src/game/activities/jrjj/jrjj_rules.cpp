@@ -99,13 +99,6 @@ std::int64_t jrjjUntilSure(std::int64_t retreats) {
     return 10 - (std::max<std::int64_t>(retreats, 0) % 10);
 }
 
-double jrjjStretchFill(std::int64_t retreats, std::int64_t previousNeed, std::int64_t need) {
-    if (retreats >= need) return 1;
-    if (need <= previousNeed) return 0;
-    return std::clamp(static_cast<double>(retreats - previousNeed) / static_cast<double>(need - previousNeed), 0.0,
-                      1.0);
-}
-
 JrjjChest jrjjChestState(const ActivitySubState* sub) {
     if (sub && sub->finish) return JrjjChest::claimed;
     if (sub && sub->complete) return JrjjChest::claimable;

@@ -39,10 +39,6 @@ Amount jrjjNextPrice(const ActivityConfRow& exchange, std::int64_t bought);
 // Retreats left until the guaranteed one: 10 before the first and right after each tenth.
 std::int64_t jrjjUntilSure(std::int64_t retreats);
 
-// How full a chest's stretch of the bar is, 0 to 1, between the previous chest's need and its own. A stretch of
-// no width is full once reached and empty before.
-double jrjjStretchFill(std::int64_t retreats, std::int64_t previousNeed, std::int64_t need);
-
 // A chest or reward row: locked until complete, claimable, claimed.
 enum class JrjjChest { locked = 1, claimable = 2, claimed = 3 };
 JrjjChest jrjjChestState(const ActivitySubState* sub);

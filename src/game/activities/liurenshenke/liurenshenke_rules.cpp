@@ -101,12 +101,6 @@ Amount liurenNextPrice(const ActivityConfRow& purchase, std::int64_t bought) {
     return last;
 }
 
-double liurenStretchFill(std::int64_t turns, std::int64_t previousNeed, std::int64_t need) {
-    if (turns >= need) return 1;
-    if (need <= previousNeed) return 0;
-    return std::clamp(static_cast<double>(turns - previousNeed) / static_cast<double>(need - previousNeed), 0.0, 1.0);
-}
-
 std::string liurenClock(std::int64_t left) {
     return countdownText(left, left >= kSecondsPerDay ? "活动截止时间:%D天%H时%M分%S秒" : "活动截止时间:%H时%M分%S秒");
 }

@@ -39,9 +39,6 @@ std::vector<Amount> liurenTierPrices(const ActivityConfRow& purchase);
 // The price of the purchase after `bought`: the first tier whose bound is above it, else the last tier's.
 Amount liurenNextPrice(const ActivityConfRow& purchase, std::int64_t bought);
 
-// How full a chest's stretch is, 0 to 1; one of no width is full once reached and empty before.
-double liurenStretchFill(std::int64_t turns, std::int64_t previousNeed, std::int64_t need);
-
 // "活动截止时间:02天03时04分05秒", without the days under a day.
 std::string liurenClock(std::int64_t left);
 

@@ -10,6 +10,7 @@
 #include "game/base/res_type.h"
 #include "game/base/windows/activity_windows.h"
 #include "game/base/windows/meridian_windows.h"
+#include "game/common/chest_bar.h"
 #include "game/common/help/help_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
@@ -153,7 +154,7 @@ class SysLimitJRJJ : public View<> {
             const float left = std::max(0.0F, width * static_cast<float>(i) / 4 - chestWidth);
             chest.setPositionX(left + chest.getAnchorPoint().x * chestWidth);
             const float end = std::clamp(left + 0.35F * chest.getContentSize().width, previousEnd, width);
-            filled += (end - previousEnd) * static_cast<float>(jrjjStretchFill(retreats, previousNeed, need));
+            filled += (end - previousEnd) * static_cast<float>(chestStretchFill(retreats, previousNeed, need));
             previousEnd = end;
             previousNeed = need;
         }

@@ -14,6 +14,7 @@
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/common/buy/buy_hooks.h"
+#include "game/common/chest_bar.h"
 #include "game/common/item/item_cell.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/server_time.h"
@@ -290,7 +291,7 @@ class SysLiurenshenke : public View<> {
             // Chests stand at the quarters of the strip; each stretch runs from the chest before to this one.
             const float x = width * static_cast<float>(i) / 4;
             box.setPositionX(x - box.getContentSize().width * (1 - box.getAnchorPoint().x));
-            filled += (x - previousX) * static_cast<float>(liurenStretchFill(count, previousNeed, need));
+            filled += (x - previousX) * static_cast<float>(chestStretchFill(count, previousNeed, need));
             previousX = x;
             previousNeed = need;
         }
