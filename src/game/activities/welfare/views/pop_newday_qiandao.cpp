@@ -27,11 +27,10 @@ class PopNewdayQiandao : public View<> {
     void initWidget() override {
         playEffect(kDecorEffect, {.parent = &widget("pnlDecor"), .loop = true}).setLocalZOrder(-1);
         image("imgPortrait").loadTexture(iconMgr::getPortraitIconPath(kPortrait));
-        refresh();
     }
 
     void initEventFunc() override {
-        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kNewSignInAct}), [this] { refresh(); });
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kNewSignInAct}));
         onClick("btnSign", [this] {
             if (_view.signable && _signLock.take()) ctrl<ActivityCtrl>().reqOperate({.actId = kNewSignInAct});
         });
@@ -40,7 +39,7 @@ class PopNewdayQiandao : public View<> {
         }
     }
 
-    void refresh() {
+    void redraw() override {
         _view = signInView(model<ActivityModel>().getDailyDataById(kNewSignInAct), serverTime().getTime());
         _rows = signInRows(model<ActivityModel>().getActConfigById(kNewSignInAct));
         Button& sign = button("btnSign");

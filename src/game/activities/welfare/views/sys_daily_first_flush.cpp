@@ -69,13 +69,12 @@ private:
         } else {
             addCloseHook([] { leaveSecond(); });
         }
-        refresh();
     }
 
     int tabs() const { return _kind.hasDays ? kDayTab : kDayTab - 1; }
 
     void initEventFunc() override {
-        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, _kind.actId}), [this] { refresh(); });
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, _kind.actId}));
         for (int tab = 1; tab <= tabs(); ++tab) onClick(fmt::format("btnMenu{}", tab), [this, tab] { choose(tab); });
         for (int person = 1; person <= 3; ++person) {
             onClick(fmt::format("imgRoleMask{}", person), [this, person] { choose(person + 1); });
@@ -113,7 +112,7 @@ private:
         return goods;
     }
 
-    void refresh() {
+    void redraw() override {
         _conf = model<ActivityModel>().getActConfigById(_kind.actId);
         choose(_tab);
         drawDown();

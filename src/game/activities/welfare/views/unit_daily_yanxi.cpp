@@ -14,14 +14,11 @@ namespace {
 constexpr int kPainting = 202705;
 
 class UnitDailyYanxi : public View<> {
-    void initWidget() override {
-        image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting));
-        refresh();
-    }
+    void initWidget() override { image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting)); }
 
     void initEventFunc() override {
         ActivityModel& acts = model<ActivityModel>();
-        addModelEvent(acts.EVENT_ACT({ActKind::Daily, kBanquetAct}), [this] { refresh(); });
+        refreshOn(acts.EVENT_ACT({ActKind::Daily, kBanquetAct}));
         addModelEvent(acts.EVENT_GET_REWARD, [](const ActivityClaim& claim) {
             if (claim.request.actId != kBanquetAct) return;
             const ActivityConfRow* row = model<ActivityModel>().getActConfigById(kBanquetAct).row(1);
@@ -31,7 +28,7 @@ class UnitDailyYanxi : public View<> {
         onClick("btnEat", [this] { eat(); });
     }
 
-    void refresh() {
+    void redraw() override {
         _meals = banquetMeals(model<ActivityModel>().getDailyDataById(kBanquetAct), serverTime().getTime());
         text("txtNoon").setString(std::string(eatText(_meals.noon)));
         text("txtEvening").setString(std::string(eatText(_meals.evening)));

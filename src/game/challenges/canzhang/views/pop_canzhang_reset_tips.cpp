@@ -47,7 +47,6 @@ class PopCanzhangBuy : public View<GoodsId> {
         auto& cell = child<ItemCell>(widget("imgItem"), "itemView");
         cell.show({args(), 1});
         cell.showGoodsName({.fontSize = 20});
-        refresh();
     }
 
     void initEventFunc() override {
@@ -60,13 +59,12 @@ class PopCanzhangBuy : public View<GoodsId> {
             if (model<BagModel>().getGoodsCountById(args()) == 0) return viewMgr().showTip("没有可以使用的回灵丹了");
             viewMgr().showUI(pop_bag_item_use, {.goodsId = args(), .uiType = UseType::Use});
         });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
-        addModelEvent(model<ShopModel>().EVENT_MALL_BOUGHT, [this] { refresh(); });
-        addModelEvent(model<ShopModel>().EVENT_UPDATE_MALL, [this] { refresh(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED, model<ShopModel>().EVENT_MALL_BOUGHT,
+                  model<ShopModel>().EVENT_UPDATE_MALL);
         if (!model<ShopModel>().hasMallData()) ctrl<ShopCtrl>().reqDataMail();
     }
 
-    void refresh() {
+    void redraw() override {
         if (model<ShopModel>().hasMallData() && ShopModel::getShopId(args(), MallType::mall)) {
             _offer = model<ShopModel>().getOffer(args());
         }

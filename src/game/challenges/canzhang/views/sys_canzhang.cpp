@@ -70,9 +70,8 @@ class SysCanZhang : public View<> {
     }
 
     void initEventFunc() override {
-        addModelEvent(model<CanZhangModel>().EVENT_UPDATE, [this] { refresh(); });
         onUpdate<CanzhangRedraw>([this] { refresh(); });
-        refreshOn(model<CanZhangModel>().EVENT_SEARCHED);
+        refreshOn(model<CanZhangModel>().EVENT_SEARCHED, model<CanZhangModel>().EVENT_UPDATE);
         addModelEvent(model<CanZhangModel>().EVENT_TRUCE_SET, [this] { showTruce(); });
         for (const auto& [name, step] :
              {std::pair{"btnGoL", -1}, std::pair{"btnTopL", -1}, std::pair{"btnGoR", 1}, std::pair{"btnTopR", 1}}) {
@@ -90,8 +89,6 @@ class SysCanZhang : public View<> {
         // A page swiped into place chooses its row; a page that an arrow turned to is chosen already.
         _pages->onPageTurned(guard([this](int page) { choose(page + 1, false); }));
     }
-
-    void onEnter() override { refresh(); }
 
     void redraw() override { refresh(); }
 

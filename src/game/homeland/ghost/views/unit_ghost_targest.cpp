@@ -22,20 +22,16 @@ constexpr size_t kTotalsShown = 4;
 constexpr int kSlots = 12;
 
 class UnitGhostTarget : public View<> {
-    void initWidget() override {
-        widget("pnlMain").setVisible(false);
-        refresh();
-    }
+    void initWidget() override { widget("pnlMain").setVisible(false); }
 
     void initEventFunc() override {
-        addModelEvent(model<GhostModel>().EVENT_GHOST_UPDATA, [this] { refresh(); });
-        addModelEvent(model<XuanJingModel>().EVENT_VISIT_CHANGED, [this] { refresh(); });
+        refreshOn(model<GhostModel>().EVENT_GHOST_UPDATA, model<XuanJingModel>().EVENT_VISIT_CHANGED);
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { writeTries(); });
         // The homeland screen has no way back of its own in special mode: this leads back to the ghosts' list.
         onClick("btnBack", [] { viewMgr().closeUI(sys_xuanjing.name); });
     }
 
-    void refresh() {
+    void redraw() override {
         const bool catching = model<GhostModel>().isOpenGhost();
         const bool visiting = model<XuanJingModel>().getXjFriendTag();
         widget("pnlMain").setVisible(catching && visiting);

@@ -14,10 +14,8 @@ namespace {
 class PopMeridianSkillUp : public View<MeridianSkillArgs> {
     void initEventFunc() override {
         onClick("btnUpgrade", [this] { upgrade(); });
-        addModelEvent(model<MeridianModel>().EVENT_UPDATE_MERIDIAN, [this] { refresh(); });
+        refreshOn(model<MeridianModel>().EVENT_UPDATE_MERIDIAN);
     }
-
-    void onEnter() override { refresh(); }
 
     const MeridianSkillRow* current() const {
         const MeridianRecord record = model<MeridianModel>().getMeridianInfoByDiscId(args().discItemId);
@@ -30,7 +28,7 @@ class PopMeridianSkillUp : public View<MeridianSkillArgs> {
         return row && row->nextId ? MeridianModel::getSKillConf(*row->nextId) : nullptr;
     }
 
-    void refresh() {
+    void redraw() override {
         const MeridianSkillRow* row = current();
         const MeridianSkillRow* coming = next();
         text("lblSkillName").setString(row ? fmt::format("{}·{}层", row->name, row->level) : "");

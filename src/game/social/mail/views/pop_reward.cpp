@@ -18,7 +18,6 @@ class PopReward : public View<> {
     void initWidget() override {
         _mails.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 25},
                       [](TableViewCell& row, const Mail& mail, int index) { fillRow(row, mail, index); });
-        refresh();
     }
 
     void initEventFunc() override {
@@ -26,7 +25,7 @@ class PopReward : public View<> {
             if (ctrl<OpenCtrl>().isFuncOpen(_claimAll)) ctrl<MailCtrl>().recvAllAttach();
         });
         MailModel& mail = model<MailModel>();
-        addModelEvent(mail.EVENT_ADD_MAIL, [this] { refresh(); });
+        refreshOn(mail.EVENT_ADD_MAIL);
         addModelEvent(mail.EVENT_GET_ALL_REWARD, [this] { close(); });
         addModelEvent(mail.EVENT_LEAVE_REWARDS, [this] { close(); });
         addModelEvent(mail.EVENT_GET_REWARD, [this] {
@@ -44,7 +43,7 @@ class PopReward : public View<> {
         _mails.set(std::move(mails), keepScrollPosition);
     }
 
-    void refresh() {
+    void redraw() override {
         readMails();
         widget("btnOneGet").setVisible(_mails.size() > kClaimAllAbove && model<OpenModel>().isVisibleBtn(_claimAll));
         widget("txtEmpty").setVisible(_mails.empty());
