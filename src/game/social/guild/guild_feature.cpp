@@ -8,6 +8,7 @@
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild/guild_reddots.h"
+#include "game/social/guild/guild_text.h"
 #include "game/stores/open/main_buttons.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
@@ -22,13 +23,13 @@ void installGuild() {
     installGuildRedDots();
     // Systems that open with the alliance's level read it here.
     service<OpenFacts>().getGuildLevel = [] { return static_cast<int>(model<GuildModel>().getGuildLevel()); };
-    // The top bar over the alliance screens shows its name, level, experience and funds.
+    // The top bar over the alliance screens shows its name, cut to its field, level, experience and funds.
     barHooks().guild = []() -> std::optional<GuildSummary> {
         if (!model<RoleModel>().getGuildId()) return std::nullopt;
         const GuildModel& guild = model<GuildModel>();
         const GuildDetails& details = guild.getGuildDetails();
         const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(details.level));
-        return GuildSummary{.guildName = *details.guildName,
+        return GuildSummary{.guildName = guildNameText(*details.guildName),
                             .level = static_cast<int>(details.level),
                             .exp = details.exp,
                             .needExp = row ? row->needExp : std::nullopt,
