@@ -87,6 +87,7 @@ void ViewBase::loadAsPart(bool fill) {
 
 // Any hook may close the window.
 void ViewBase::setUp() {
+    for (FoundBase* found : _found) found->find(*this);
     for (const auto hook : {&ViewBase::initWidget, &ViewBase::initCloseBtn, &ViewBase::initEventFunc,
                             &ViewBase::initAnimation, &ViewBase::initRedDot}) {
         if (alive()) (this->*hook)();

@@ -15,6 +15,10 @@
 // is shown, or else when it is shown again. The first show draws it as well, after the set-up hooks and onEnter(), so
 // no window calls redraw() itself. An event whose payload the window needs goes to addModelEvent() instead.
 //
+// A widget that the window keeps is declared where its member is, with Found, and looked up before initWidget():
+//
+//     Found<Text> _txtName{this, "txtName"};
+//
 // close() takes effect at once: from then on the window's callbacks are silent, also those it guards afterwards.
 // Its members and widgets stay readable until the frame's end, so a handler may close first and act afterwards.
 #pragma once
@@ -34,6 +38,7 @@ namespace cloudstep {
 
 class Badges;
 class Effect;
+class FoundBase;
 class RedDotId;
 class Timeline;
 
@@ -203,6 +208,7 @@ protected:
 
 private:
     friend class ViewMgr;
+    friend class FoundBase;
     template <class>
     friend class View;
 
@@ -244,6 +250,7 @@ private:
     std::vector<UpdateHandler> _updateHandlers;
     std::vector<LoopingEffect> _effPlaying;
     std::vector<Callback<>> _closeHooks;
+    std::vector<FoundBase*> _found;
     std::unique_ptr<Badges> _badges;
     std::unique_ptr<Timeline> _timeline;
     std::string _filePath;
@@ -251,6 +258,52 @@ private:
     bool _tornDown = false;
     bool _dirty = false;
     bool _redrawQueued = false;
+};
+
+// What every Found shares: it signs up with its window, which looks the widgets up in the order they are declared.
+class FoundBase {
+public:
+    // A copy is a plain handle to the same widget, which its window does not look up.
+    FoundBase(const FoundBase& other) : _parent(nullptr), _name(other._name) {}
+    FoundBase& operator=(const FoundBase&) = delete;
+
+protected:
+    // The name is a literal, which lasts as long as the window.
+    FoundBase(ViewBase* view, const FoundBase* parent, const char* name) : _parent(parent), _name(name) {
+        view->_found.push_back(this);
+    }
+    ~FoundBase() = default;
+    // Where the lookup starts: the found parent, else the window's layout.
+    Node& parentIn(ViewBase& view) const { return _parent ? *_parent->node() : view.getUiNode(); }
+    std::string_view name() const { return _name; }
+
+private:
+    friend class ViewBase;
+    virtual void find(ViewBase& view) = 0;
+    virtual Node* node() const = 0;
+
+    const FoundBase* _parent;
+    std::string_view _name;
+};
+
+// A member of a window that holds a widget of its layout, found by name or path as child() finds it, below the
+// layout or below another Found declared before it. A window that loads its layout itself, in initWidget(), looks its
+// widgets up there instead.
+template <class T>
+class Found : public FoundBase, public Weak<T> {
+public:
+    template <size_t N>
+    Found(ViewBase* view, const char (&name)[N]) : FoundBase(view, nullptr, name) {}
+    template <class Parent, size_t N>
+    Found(ViewBase* view, const Found<Parent>& parent, const char (&name)[N]) : FoundBase(view, &parent, name) {}
+    Found(const Found&) = default;
+
+    using Weak<T>::operator->;
+    using Weak<T>::operator*;
+
+private:
+    void find(ViewBase& view) override { Weak<T>::operator=(view.child<T>(parentIn(view), name())); }
+    Node* node() const override { return Weak<T>::get(); }
 };
 
 template <class WindowArgs = NoArgs>

@@ -39,6 +39,9 @@ constexpr Window<ProbeArgs> sys_find{"sys_find"};
 // Their rows are written beside their classes.
 constexpr Window<ProbeArgs> pop_declared{"pop_declared"};
 constexpr Window<> unit_drawn{"unit_drawn"};
+// Keeps its widgets as members.
+constexpr Window<ProbeArgs> sys_keeper{"sys_keeper"};
+constexpr Window<ProbeArgs> sys_lacking{"sys_lacking"};
 
 class Probe : public View<ProbeArgs> {
     void initWidget() override {
@@ -63,6 +66,22 @@ class Finder : public View<ProbeArgs> {
     void initWidget() override { service<Diary>().lines.push_back(getUIChild(args().label) ? "found" : "none"); }
 };
 
+class Keeper : public View<ProbeArgs> {
+    void initWidget() override {
+        Diary& diary = service<Diary>();
+        for (const Weak<Widget>& found : {_colMain, _pnlCentre}) diary.lines.push_back(found->getName());
+        diary.lines.push_back(_btnWork->getParent()->getName());
+    }
+    Found<Widget> _colMain{this, "colMain"};
+    Found<Widget> _pnlCentre{this, _colMain, "pnlCentre"};
+    Found<Button> _btnWork{this, _pnlCentre, "btnWork"};
+};
+
+class Lacking : public View<ProbeArgs> {
+    void initWidget() override { service<Diary>().lines.push_back("set up"); }
+    Found<Text> _txtAbsent{this, "txtAbsent"};
+};
+
 template <class Args>
 class Bar : public View<Args> {
     void initWidget() override {
@@ -79,6 +98,8 @@ VIEW_CLASS(sys_kept, Probe)
 VIEW_CLASS(pop_note, Probe)
 VIEW_CLASS(unit_part, Probe)
 VIEW_CLASS(sys_find, Finder)
+VIEW_CLASS(sys_keeper, Keeper)
+VIEW_CLASS(sys_lacking, Lacking)
 VIEW_CLASS(win_top, Bar<NoArgs>)
 VIEW_CLASS(win_botton, Bar<HandelOpenUI>)
 VIEW_CLASS(pop_declared, Probe, {.desc = "声明", .file = "probe", .wtype = VC::POPUP, .close = true})
@@ -100,6 +121,8 @@ public:
         layouts().define("find", R"(<Panel><Column name="colMain" at="center"><Panel name="pnlCentre" size="200 100">
             <Button name="btnWork" size="100 40">做</Button></Panel></Column></Panel>)");
         addWindow<sys_find>({.file = "find", .wtype = VC::SYSTEM, .wneed = VC::NO});
+        addWindow<sys_keeper>({.file = "find", .wtype = VC::SYSTEM, .wneed = VC::NO});
+        addWindow<sys_lacking>({.file = "find", .wtype = VC::SYSTEM, .wneed = VC::NO});
         addWindow<win_top>({.file = "bar", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false});
         addWindow<win_botton>({.file = "bar", .wtype = VC::NEED, .ctype = VC::HIDE, .mask = false});
     }
@@ -301,7 +324,9 @@ TEST(ViewMgr, ANameIsRefusedWithItsReason) {
 }
 
 struct OneDot : BadgeSource {
-    bool isAutoUpWin(std::string_view name) const override { return name == sys_first.name || name == sys_find.name; }
+    bool isAutoUpWin(std::string_view name) const override {
+        return name == sys_first.name || name == sys_find.name || name == sys_keeper.name;
+    }
     std::optional<RedDotId> getRedDotIdByKey(std::string_view, std::string_view widget) const override {
         return widget == "btnWork" || widget == "pnlCentre" ? std::optional<RedDotId>(7) : std::nullopt;
     }
@@ -360,6 +385,24 @@ TEST(ViewMgr, AWidgetFoundByAPathIsLeftAsItIs) {
         EXPECT_EQ(diary.lines.back(), "none") << missing;
         viewMgr().closeUI(sys_find);
     }
+}
+
+// A window's Found members are there when its set-up begins, each below the one it names, and found by name as a
+// lookup by name finds them: readied and offered a badge. A window that lacks one does not open.
+TEST(ViewMgr, AWindowsDeclaredWidgetsAreFoundBeforeItsSetUp) {
+    OneDot source;
+    ProbeScreen screen;
+    Services::current().lend<BadgeSource>(source);
+    viewMgr().showUI(sys_keeper);
+    EXPECT_THAT(service<Diary>().lines, ElementsAre("colMain", "pnlCentre", "pnlCentre"));
+    const auto& button = dynamic_cast<const Button&>(screen.waitFor("sys_keeper/btnWork"));
+    EXPECT_EQ(button.getZoomScale(), -0.1F);
+    EXPECT_TRUE(screen.isShown("sys_keeper/btnWork/redDot"));
+
+    EXPECT_THAT([] { viewMgr().showUI(sys_lacking); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("txtAbsent")));
+    EXPECT_THAT(service<Diary>().lines, ElementsAre("colMain", "pnlCentre", "pnlCentre"));
+    EXPECT_THAT(screen.shown(), testing::Not(testing::Contains("sys_lacking")));
 }
 
 }  // namespace
