@@ -103,7 +103,7 @@ class SysArgueMain : public View<> {
         ArgueModel& arena = model<ArgueModel>();
         addModelEvent(arena.UPDATE_ARGUE_MAIN_LIST, [this] { refreshList(); });
         addModelEvent(arena.CLOSE_RANK_UP, [this] { rankUpClosed(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gateButtons(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         addModelEvent(model<FubenModel>().EVENT_CLEAR_HAND, [this] { removeHand(); });
         onUpdate<EmbattleConfirmed>([this] { runBattle(); });
         onUpdate<ArguePlayConfigEffect>([this] {
@@ -118,7 +118,6 @@ class SysArgueMain : public View<> {
     void onEnter() override {
         ctrl<ArgueCtrl>().reqChallengeList();
         timerRepeats(kTalkSeconds, "talk", [this] { talk(); });
-        gateButtons();
     }
 
     void active(bool show) override {
@@ -131,6 +130,8 @@ class SysArgueMain : public View<> {
         jump();
         if (std::exchange(_deferred, false)) refreshList();
     }
+
+    void redraw() override { gateButtons(); }
 
     void gateButtons() {
         const OpenModel& open = model<OpenModel>();

@@ -58,15 +58,16 @@ class SysArgueShop : public View<ArgueShopArgs> {
     void initEventFunc() override {
         _pages.bind([this] { showTopBar(); });
         onClick("btnHuoQu", [] { viewMgr().showUI(pop_item_approach, {.goodsId = kXianhun}); });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { showTopBar(); });
+        refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED);
     }
 
     void onEnter() override {
         _pages.select(args().index == 2 ? 2 : 1);
         _pages.drawListed();
-        showTopBar();
         ctrl<ShopCtrl>().reqShopGoods(ShopTyped::LUNJIAN);
     }
+
+    void redraw() override { showTopBar(); }
 
     void showTopBar() {
         const JadeMallRow* xianhunRow = config<JadeMallRow>().find(kXianhunMallRow);

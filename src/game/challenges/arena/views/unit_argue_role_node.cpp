@@ -60,7 +60,7 @@ void UnitArgueRoleNode::initEventFunc() {
                              false, true);
     }
     widget("btn_spine").setSwallowTouches(false);
-    addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refreshSweep(); });
+    refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
     addModelEvent(model<RoleModel>().EVENT_ROLE_DATA_CHANGED, [this](const RoleDetail& role) {
         if (_entry && _entry->roleId.has() && _entry->roleId == model<RoleModel>().getRoleId()) {
             text("lbl_fight").setString(role.fightPoint);

@@ -32,6 +32,7 @@ public:
 private:
     void initWidget() override;
     void initEventFunc() override;
+    void redraw() override { refreshSweep(); }
     void refreshSweep();
     void press(Fight fight);
     bool hasEnergy();

@@ -88,7 +88,6 @@ class PopCanZhangAvoidBuy : public View<GoodsId> {
             image("imgPrice").loadTexture(iconMgr::getGoodsIconPath(row->consume.goodsId));
             text("txtPrice").setString(row->consume.amount);
         }
-        showHeld();
     }
 
     void initEventFunc() override {
@@ -99,14 +98,14 @@ class PopCanZhangAvoidBuy : public View<GoodsId> {
         });
         onClick("btnUse", [this] { useToken(args()); });
         addModelEvent(model<CanZhangModel>().EVENT_TRUCE_SET, [this] { close(); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showHeld(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
         // The shop's "pass": a mall purchase has gone through.
         addModelEvent(model<ShopModel>().EVENT_MALL_BOUGHT, [this] {
             if (std::exchange(_pending, false)) viewMgr().showTip("免战牌购买成功");
         });
     }
 
-    void showHeld() { _txtHave->setString(fillText("$1个", model<BagModel>().getGoodsCountById(args()))); }
+    void redraw() override { _txtHave->setString(fillText("$1个", model<BagModel>().getGoodsCountById(args()))); }
 
     int _mallId = 0;
     bool _pending = false;

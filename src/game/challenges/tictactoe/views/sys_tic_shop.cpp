@@ -88,7 +88,7 @@ class SysTicShop : public View<TicShopArgs> {
         _pages.bind([this] { drawTop(); });
         // The task page is not a shop: both tabs choose through this window.
         for (int page = 1; page <= 2; ++page) onClick(fillText("btn_page$1", page), [this, page] { select(page); });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { drawTop(); });
+        refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED);
         addModelEvent(model<TaskModel>().EVENT_TASKS_ANSWERED, [this](const TasksAnswered& answered) {
             if (answered.uiName == getUiName()) drawTasks();
         });
@@ -103,7 +103,6 @@ class SysTicShop : public View<TicShopArgs> {
             _pnlTask->setTouchEnabled(false);
         }
         _pages.drawListed();
-        drawTop();
     }
 
     void select(int page) {
@@ -117,6 +116,8 @@ class SysTicShop : public View<TicShopArgs> {
         _page2Chosen->setVisible(page == 2);
         _pnlTask->setVisible(page == 2);
     }
+
+    void redraw() override { drawTop(); }
 
     void drawTop() { _lblRes->setString(model<RoleModel>().getResNum(ResType::TIEJUAN)); }
 

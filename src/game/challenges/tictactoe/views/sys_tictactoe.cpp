@@ -161,7 +161,6 @@ class SysTictactoe : public View<> {
         addModelEvent(game.UPDATE_REPORT, [this] { drawReport(); });
         addModelEvent(game.UPDATE_LATTICE, [this] { roundRedraw(); });
         addModelEvent(game.UPDATE_STATUS, [this] { drawEnemyHeads(); });
-        addModelEvent(game.UPDATE_ATTAINMENT, [this] { drawAttainment(); });
         addModelEvent(game.EVENT_MATCHED, [this] { leaveMatching(); });
         addModelEvent(game.EVENT_READY, [this](bool keep) {
             acReady();
@@ -181,11 +180,10 @@ class SysTictactoe : public View<> {
             showOverEffect();
         });
         addModelEvent(game.EVENT_LEAVE_FOR_BATTLE, [this] { close(); });
-        addModelEvent(model<LineupModel>().EVENT_UPDATE_EMBTL_ORDER, [this] { drawMyHeads(); });
-        refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED);
+        refreshOn(game.UPDATE_ATTAINMENT, game.EVENT_RESULT_READ, model<LineupModel>().EVENT_UPDATE_EMBTL_ORDER,
+                  model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED);
         // The first entry of a found game that fails leaves it: back to matching.
         addModelEvent(game.EVENT_ENTRY_LOST, [this] { clear(); });
-        refreshOn(game.EVENT_RESULT_READ);
         onUpdate<TicRoundRedraw>([this] { roundRedraw(); });
         onUpdate<TicMatchAgain>([this] {
             settleResult();
@@ -197,7 +195,6 @@ class SysTictactoe : public View<> {
         ctrl<TictactoeCtrl>().getJZQData();
         // A result left unread, as when the game ended during its battle, still holds the board.
         _resultPending = board().getOverData().has_value();
-        drawMyHeads();
         buildCells();
         setKeepUI();
         const std::int64_t wait = variables().getUserVar("ticMatchingWait").asInt64(0);
@@ -205,13 +202,13 @@ class SysTictactoe : public View<> {
         if (wait > now && wait - now <= kMatchingAtMost && !viewMgr().findShowUI(pop_tic_matching.name)) {
             viewMgr().showUI(pop_tic_matching);
         }
-        drawTries();
         showHelpPage(0);
-        drawAttainment();
     }
 
     void redraw() override {
         drawTries();
+        drawAttainment();
+        drawMyHeads();
         settleResult();
     }
 

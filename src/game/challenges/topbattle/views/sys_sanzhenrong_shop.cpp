@@ -65,14 +65,15 @@ class SysSanzhenrongShop : public View<SzrShopArgs> {
 
     void initEventFunc() override {
         _pages.bind([this] { showCurrencies(); });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { showCurrencies(); });
+        refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED);
     }
 
     void onEnter() override {
         _pages.select(args().index == 2 ? 2 : 1);
         _pages.drawListed();
-        showCurrencies();
     }
+
+    void redraw() override { showCurrencies(); }
 
     void showCurrencies() {
         _txtRes1->setString(model<RoleModel>().getResNum(ResType::GONGXUN));

@@ -48,8 +48,6 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
         onUpdate<XiuXingPerson>([this](const XiuXingPerson& person) { choose(person); });
     }
 
-    void onEnter() override { redraw(); }
-
     void destroy() override { travel().setClearGood(); }
 
     void redraw() override {

@@ -36,7 +36,7 @@ class UnitXiuXingDrop : public View<XiuXingDropArgs> {
     }
 
     void initEventFunc() override {
-        addModelEvent(travel().EVENT_SELECT_WAY, [this] { showWay(); });
+        refreshOn(travel().EVENT_SELECT_WAY);
         for (int choice = 1; choice <= 3; ++choice) {
             onClick(button(choice), [this, choice] {
                 if (_choice != choice) choose(choice);
@@ -57,6 +57,8 @@ class UnitXiuXingDrop : public View<XiuXingDropArgs> {
         widget(button(choice), "imgSelect").setVisible(true);
         showWay();
     }
+
+    void redraw() override { showWay(); }
 
     void showWay() {
         _way = travel().getSelectWay(false);

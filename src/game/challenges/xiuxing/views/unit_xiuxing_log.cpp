@@ -42,7 +42,7 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
     }
 
     void initEventFunc() override {
-        addModelEvent(travel().EVENT_STATE_CHANGE, [this] { showClaim(); });
+        refreshOn(travel().EVENT_STATE_CHANGE);
         onClick("btnGet", [this] {
             if (_claimLock.take()) ctrl<XiuXingCtrl>().reqReward(args().chapterId);
         });
@@ -52,7 +52,6 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
         _sums.clear();
         showLines();
         showStrip();
-        showClaim();
     }
 
     struct Traveller {
@@ -115,7 +114,7 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
         }
     }
 
-    void showClaim() {
+    void redraw() override {
         const std::int64_t state = travel().getState(args().chapterId).value_or(XiuXingConst::Stated1);
         Widget& claim = *_btnGet;
         claim.setVisible(state != XiuXingConst::Stated2 && state != XiuXingConst::Stated3 &&

@@ -70,13 +70,11 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
         timerRepeats(kListEvery, [] { ctrl<ZiweiCtrl>().reqTeamList(); });
         ctrl<ZiweiCtrl>().reqTeamList();
         if (freeOf(ZiweiModel::getZwgBaseConfig().teamTimesID) == 0) viewMgr().showTip("今日团队次数已满,无法获得奖励");
-        drawTeam();
     }
 
     void initEventFunc() override {
         ZiweiModel& palace = model<ZiweiModel>();
-        addModelEvent(palace.EVENT_TEAM_DATA, [this] { drawTeam(); });
-        addModelEvent(palace.EVENT_TEAM_LIST, [this] { drawList(); });
+        refreshOn(palace.EVENT_TEAM_DATA, palace.EVENT_TEAM_LIST);
         addModelEvent(palace.EVENT_TEAM_GONE, [this] { close(); });
         addModelEvent(palace.EVENT_JOINED, [this] {
             _noTeam = false;
@@ -124,6 +122,11 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
         widget("pnl_noTeam").setVisible(tab == 1 && _noTeam);
         widget("pnl_team").setVisible(tab == 1 && !_noTeam);
         if (tab == 2) drawList();
+    }
+
+    void redraw() override {
+        drawTeam();
+        drawList();
     }
 
     const M_ZWG::Team* team() const { return model<ZiweiModel>().getZwgTeamData(); }
