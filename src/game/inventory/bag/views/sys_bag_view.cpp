@@ -80,20 +80,24 @@ void fillRow(TableViewCell& cell, const Item& item) {
 class SysBagView : public View<BagViewArgs> {
     void initWidget() override {
         child<TabBar>("nodeTopBar").setBtnCB(guard([this](int tab) { show(tab == 1 ? BagType::BAG : BagType::ACT); }));
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
-        show(BagType::BAG);
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
+        makeRows();
     }
 
     void show(BagType bag) {
         _bag = bag;
+        makeRows();
+        redraw();
+    }
+
+    void makeRows() {
         if (_rows.view()) _rows->removeFromParent();
         _rows.create(
             *this, {.parent = &widget("pnlDown"), .cell = &widget("pnlCell"), .interval = kRowGap},
             [this](TableViewCell& cell, ItemId itemId, int) { fillRow(cell, model<BagModel>().item(itemId)); });
-        refresh();
     }
 
-    void refresh() {
+    void redraw() override {
         std::vector<std::string> tabs{"包  裹"};
         if (!args().Card && model<BagModel>().getGoodsCountByType(BagType::ACT) > 0) tabs.emplace_back("活  动");
         child<TabBar>("nodeTopBar").setBtnStr(tabs);

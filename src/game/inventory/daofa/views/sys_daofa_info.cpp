@@ -24,7 +24,6 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
         const Item* daofa = DaofaModel::getDaofaDataByItemId(args().itemId);
         widget("pnlContent").setVisible(daofa != nullptr);
         if (daofa) updateView(*daofa);
-        setBtnState();
     }
 
     void initEventFunc() override {
@@ -44,7 +43,7 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
             showAfresh(sys_daofa_change, args());
             close();
         });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { setBtnState(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
     }
 
     void initAnimation() override {
@@ -52,7 +51,7 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
         timerAfter(kEntryEffectDelay, [this] { playEffect(kEntryEffect, {.parent = &widget("imgModelBg")}); });
     }
 
-    void setBtnState() {
+    void redraw() override {
         for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
             widget(kUpgradeButtons[page - 1])
                 .setEnabled(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::daofa, page)));

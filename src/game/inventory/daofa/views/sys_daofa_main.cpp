@@ -62,8 +62,7 @@ class SysDaofaMain : public View<> {
         onClick("btn_get", [] { goForMore(); });
         onClick("btnHuiShou",
                 [] { ctrl<JumpCtrl>().jumpToFunction(Functions::recycle, JumpParam{.index = kDaofaPageOfRecycling}); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { updateView(); });
-        addModelEvent(model<RecycleNews>().UPDATE_UI, [this] { updateView(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED, model<RecycleNews>().UPDATE_UI);
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { _daofas.refresh(false); });
     }
 
@@ -79,6 +78,8 @@ class SysDaofaMain : public View<> {
         widget("pnlRecycle").setVisible(_isRecycling);
         updateView();
     }
+
+    void redraw() override { updateView(); }
 
     void updateView() {
         const std::optional<std::vector<int>> qualities = qualitiesOfFilter(_filterOfTab[_isRecycling]);

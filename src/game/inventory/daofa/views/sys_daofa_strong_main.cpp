@@ -37,7 +37,7 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
             _pager->refreshCell(change.curDaofa);
             _jingyan->refresh();
         });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gate(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         DaofaModel& daofa = model<DaofaModel>();
         addModelEvent(daofa.EVENT_DUNWU_RESULT, [this](const DaofaDunwu& result) {
             if (isShown()) _dunwu->playResult(result);
@@ -73,6 +73,9 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
 
     TabBar& tabs() { return child<TabBar>("nodeTopBar"); }
 
+    void redraw() override { gate(); }
+
+    // Its choice of a tab reads the greys, so it runs at set-up too.
     void gate() {
         _dunwu->gate();
         for (const int tab : {dunwu, jingyan}) {

@@ -34,7 +34,6 @@ class SysEquipInfo : public View<EquipSlotArgs> {
                                           : model<BagModel>().getGoodsInfoByItemId(args().itemId);
         widget("pnlContent").setVisible(equip != nullptr);
         if (equip) updateView(*equip);
-        initBtnState();
     }
 
     void initEventFunc() override {
@@ -51,7 +50,7 @@ class SysEquipInfo : public View<EquipSlotArgs> {
             showAfresh(sys_equip_change, args());
             close();
         });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { initBtnState(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
     }
 
     void initAnimation() override {
@@ -59,7 +58,7 @@ class SysEquipInfo : public View<EquipSlotArgs> {
         timerAfter(kEntryEffectDelay, [this] { playEffect(kEntryEffect, {.parent = &widget("imgModelBg")}); });
     }
 
-    void initBtnState() {
+    void redraw() override {
         for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
             widget(kUpgradeButtons[page - 1])
                 .setBright(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::equip, page)));

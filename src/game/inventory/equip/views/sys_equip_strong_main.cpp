@@ -39,12 +39,15 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
         });
         addModelEvent(model<EquipModel>().EVENT_UPDATE_EQUIP,
                       [this](const EquipStrengthened& push) { onPushed(push); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gateTabs(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         onUpdate<EquipUpgradeArgs>([this](const EquipUpgradeArgs& target) { jumpToTargetEquip(target); });
     }
 
     TabBar& tabs() { return child<TabBar>("nodeTopBar"); }
 
+    void redraw() override { gateTabs(); }
+
+    // Its choice of a tab reads the greys, so it runs at set-up too.
     void gateTabs() {
         for (int tab = 1; tab <= std::ssize(kPages); ++tab) {
             const SystemId system = upgradeSystem(Gear::equip, tab);

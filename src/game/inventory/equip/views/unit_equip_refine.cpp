@@ -46,13 +46,12 @@ class UnitEquipRefine : public View<EquipPageArgs> {
         _flights = add<Node>();
         for (const GoodsId material : EquipModel::getRefineMaterials()) addMaterial(material);
         refresh();
-        gate();
         if (args().isAction) playAnimation("animation0");
     }
 
     void initEventFunc() override {
         onClick("btn_keyRefine", [this] { openOneKey(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gate(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         onUpdate<EquipPageArgs>([this](const EquipPageArgs& shown) {
             args() = shown;
             refresh();
@@ -67,7 +66,7 @@ class UnitEquipRefine : public View<EquipPageArgs> {
     const Item& equip() const { return model<BagModel>().item(args().itemId); }
     bool isAtCap() const { return equip().equipData.refineLv >= EquipConst::REFINE_MAX_LEVEL; }
     ItemCell& cellOf(size_t index) { return child<ItemCell>(widget(fmt::format("pnl_item{}", index + 1)), "cell"); }
-    void gate() { widget("btn_keyRefine").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
+    void redraw() override { widget("btn_keyRefine").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
 
     void addMaterial(GoodsId material) {
         const size_t index = _materials.size();

@@ -31,7 +31,6 @@ class UnitEquipStrong : public View<EquipPageArgs> {
             image(widget(name), "img_money").loadTexture(iconMgr::getGoodsIconPath(ResType::SILBER));
         }
         refresh();
-        gate();
         if (args().isAction) playAnimation("animation0");
     }
 
@@ -41,14 +40,14 @@ class UnitEquipStrong : public View<EquipPageArgs> {
         onClick("btn_keyStrong", [this] {
             if (ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) strengthen({.streMax = true});
         });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gate(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         onUpdate<EquipPageArgs>([this](const EquipPageArgs& shown) {
             args() = shown;
             refresh();
         });
     }
 
-    void gate() { widget("btn_keyStrong").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
+    void redraw() override { widget("btn_keyStrong").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
 
     void refresh() {
         const Item& equip = model<BagModel>().item(args().itemId);

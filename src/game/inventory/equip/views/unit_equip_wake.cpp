@@ -41,9 +41,8 @@ class UnitEquipWake : public View<EquipPageArgs> {
         onClick("btnWake", [this] { upStar(); });
         onClick("btnOneWake", [this] { openOneKey(); });
         onClick("btnExChange", [] { viewMgr().showUI(pop_equip_wake_gain); });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { showCosts(); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showCosts(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gate(); });
+        refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED, model<BagModel>().EVENT_BAG_INFO_CHANGED,
+                  model<OpenModel>().EVENT_SYSTEM_OPEN);
         onUpdate<EquipPageArgs>([this](const EquipPageArgs& shown) {
             args() = shown;
             refresh();
@@ -60,15 +59,17 @@ class UnitEquipWake : public View<EquipPageArgs> {
         widget("pnlResource").setVisible(costsResource && _next);
         text("txtMax").setVisible(!costsResource);
         text("txtMax").setString(_present ? "已是最高等级" : "SSR以下的装备无法进行升星");
-        gate();
-        showCosts();
+        redraw();
         if (!_present) return;
         child<RichText>("imgTitle").setString(titleMarkup(*_present));
         text("txtDes1").setString(_present->unlockDesc);
         showStarColumns(widget("pnlAttr"), *_present, _next);
     }
 
-    void gate() { widget("btnOneWake").setVisible(_next && model<OpenModel>().isVisibleBtn(oneKeySystem())); }
+    void redraw() override {
+        widget("btnOneWake").setVisible(_next && model<OpenModel>().isVisibleBtn(oneKeySystem()));
+        showCosts();
+    }
 
     void showCosts() {
         if (!_present) return;

@@ -64,7 +64,7 @@ class SysShopHall : public View<ShopHallArgs> {
             if (ctrl<OpenCtrl>().isFuncOpen(_recharge)) viewMgr().showUI(sys_recharge, {});
         });
         onClick("btnVIP", [] { viewMgr().showUI(sys_recharge, {}); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refreshVisibility(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
     }
 
     void onEnter() override {
@@ -73,10 +73,9 @@ class SysShopHall : public View<ShopHallArgs> {
         const Size size = recharge.getContentSize();
         const Vec2 centre{size.width * 0.46F, size.height / 2};
         playEffect(kRechargeEffect, {.parent = &recharge, .loop = true, .position = centre}).setScaleX(1.15F);
-        refreshVisibility();
     }
 
-    void refreshVisibility() {
+    void redraw() override {
         const OpenModel& open = model<OpenModel>();
         const bool noRecharge = !gameFlow().canRecharge();
         widget("btnRecharge").setVisible(open.isVisibleBtn(_recharge));

@@ -21,8 +21,7 @@ constexpr double kFullPrice = 10;
 class UnitShopMall : public View<> {
     void initEventFunc() override {
         addModelEvent(_shop.EVENT_UPDATE_MALL, [this] { _rows.refresh(); });
-        addModelEvent(_shop.EVENT_UPDATE_INDEXMALL, [this] { rebuild(); });
-        addModelEvent(model<RoleModel>().EVENT_UPDATE_DETAILINFO, [this] { rebuild(); });
+        refreshOn(_shop.EVENT_UPDATE_INDEXMALL, model<RoleModel>().EVENT_UPDATE_DETAILINFO);
     }
 
     void onEnter() override {
@@ -30,10 +29,9 @@ class UnitShopMall : public View<> {
             ctrl<ShopCtrl>().reqDataMail();
             _shop.setMallChangeNumNull();
         }
-        rebuild();
     }
 
-    void rebuild() {
+    void redraw() override {
         if (_rows.view()) _rows->removeFromParent();
         _mall = _shop.getNodeIndex();
         _rows.create(*this, {.parent = &widget("pnl_tbView"), .cell = &widget("pnlTiao"), .interval = kRowGap},
