@@ -19,6 +19,7 @@
 #include "standin/features/zwg.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/two_clients.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -114,6 +115,37 @@ TEST(ZiweiJourney, TheNinthTokenOpensTheBoardWhichCombinesIntoRewards) {
     EXPECT_EQ(game.server().received(M_ZWG::combineXinwu).size(), 1u);
     EXPECT_GT(model<BagModel>().getGoodsCountById(ResType::XINGHE_ZISHA), held);
     EXPECT_EQ(palace().board().entries(), 0);
+}
+
+// The one-key challenge opens the board once its rewards are read, and a hurried finger sends it once.
+TEST(ZiweiJourney, TheOneKeyRewardsOpenTheBoardWhenRead) {
+    Game game;
+    game.enter("veteran");
+    openPalace(game);
+    game.tap(at("btn_key"), 2);
+    game.tap("pop_two_btn/btnRight");
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(game.server().received(M_ZWG::oneKeyChal).size(), 1u);
+    EXPECT_FALSE(game.isShown("pop_ziwei_compound")) << "the board waits until the rewards are read";
+    tapAway(game, "pop_tips_goods_list");
+    game.waitFor("pop_ziwei_compound/pnl_cell1/cell");
+    EXPECT_EQ(palace().board().tokens(), 6) << "one token for each try left";
+}
+
+// Rewards that come after a jump took the palace away are shown, but the board of a closed palace does not open.
+TEST(ZiweiJourney, OneKeyRewardsAfterThePalaceClosedOpenNoBoard) {
+    Game game;
+    game.enter("veteran");
+    openPalace(game);
+    game.tap(at("btn_key"));
+    game.server().setSilent(true);
+    game.tap("pop_two_btn/btnRight");
+    viewMgr().closeUI(kPalace);
+    game.server().setSilent(false);
+    game.waitFor("pop_tips_goods_list");
+    tapAway(game, "pop_tips_goods_list");
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_ziwei_compound"));
 }
 
 // A full board refuses a search here, before asking; with tries left the search button is not even shown.

@@ -88,13 +88,12 @@ void ZiweiCtrl::search() {
     request(M_ZWG::search, [this](const M_ZWG::Palace& reply) { getModel().updateSearchData(*reply.xinwuList, true); });
 }
 
-void ZiweiCtrl::oneKeyChal() {
-    request(M_ZWG::oneKeyChal, [this](const M_ZWG::OneKeyReply& reply) {
+void ZiweiCtrl::oneKeyChal(Callback<> onRewardsRead) {
+    request(M_ZWG::oneKeyChal, [this, onRewardsRead](const M_ZWG::OneKeyReply& reply) {
         getModel().updateSearchData(*reply.xinwuList, false);
         const GoodsAmounts goods = toAmounts(*reply.list);
         if (goods.empty()) return;
-        viewMgr().showUI(pop_tips_goods_list,
-                         {.goodsList = goods, .cb = [] { model<ZiweiModel>().EVENT_SHOW_COMPOUND.fire(); }});
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = goods, .cb = onRewardsRead});
     });
 }
 
@@ -185,10 +184,10 @@ void ZiweiCtrl::kickTeamMember(std::int64_t roleId) {
     request(M_ZWG::kickTeamMember, roleId, [] { viewMgr().showTip("踢出成功"); });
 }
 
-void ZiweiCtrl::reqInviteList() {
-    request(M_ZWG::reqInviteList, [this](const M_ZWG::Candidates& reply) {
+void ZiweiCtrl::reqInviteList(Callback<> onListed) {
+    request(M_ZWG::reqInviteList, [this, onListed](const M_ZWG::Candidates& reply) {
         getModel().setOLInviteRole(*reply.list);
-        getModel().EVENT_INVITE_ROLES.fire();
+        onListed();
     });
 }
 

@@ -17,7 +17,8 @@ public:
     void reqZwgData();
     void refresh(const M_ZWG::RefreshRequest& request);
     void search();
-    void oneKeyChal();
+    // `onRewardsRead` runs when the player closes the popup of the rewards won.
+    void oneKeyChal(Callback<> onRewardsRead);
     void challenge();
     void combineXinwu();
     void removeXinwu(int place);
@@ -28,7 +29,8 @@ public:
     // From chat a refusal is quiet, but a wrong room code opens the keypad.
     void joinTeam(const M_ZWG::JoinRequest& join, bool fromChat = false);
     void kickTeamMember(std::int64_t roleId);
-    void reqInviteList();
+    // `onListed` runs once the candidates are in the model.
+    void reqInviteList(Callback<> onListed);
     void inviteFriend(std::int64_t roleId);
     void changePwd(std::optional<std::string> pwd);
 

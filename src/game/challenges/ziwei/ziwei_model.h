@@ -42,13 +42,10 @@ public:
     Event<> EVENT_TEAM_JOIN;
     Event<> EVENT_INVITE_TIME;
     // What the controller tells the palace's windows: the player's team window goes (left, kicked, dissolved, or
-    // joined anew), a challenge was answered, the one-key rewards were read, a join went through, the invite
-    // candidates arrived.
+    // joined anew), a challenge was answered, a join went through.
     Event<> EVENT_TEAM_GONE;
     Event<> EVENT_CHALLENGED;
-    Event<> EVENT_SHOW_COMPOUND;
     Event<> EVENT_JOINED;
-    Event<> EVENT_INVITE_ROLES;
 
     static const ZwgBaseRow& getZwgBaseConfig();
     // The yuanbao price of the search after `count` made; 0 is free.

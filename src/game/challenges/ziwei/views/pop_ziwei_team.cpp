@@ -80,7 +80,6 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
             _noTeam = false;
             selectTab(1);
         });
-        addModelEvent(palace.EVENT_INVITE_ROLES, [] { viewMgr().showUI(pop_ziwei_invite); });
         onClick("btn_tab1", [this] { selectTab(1); });
         onClick("btn_tab2", [this] { selectTab(2); });
         onClick("btn_other", [this] { selectTab(2); });
@@ -95,7 +94,8 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
         onClick("btn_chat", [this] { recruit(); });
         for (int place = 1; place <= 3; ++place) {
             onClick(fillText("btn_add$1", place), [this] {
-                if (_pressing.take()) ctrl<ZiweiCtrl>().reqInviteList();
+                if (_pressing.take())
+                    ctrl<ZiweiCtrl>().reqInviteList(guard([] { viewMgr().showUI(pop_ziwei_invite); }));
             });
             onClick(widget(fillText("pnl_member$1", place)), "btn_kick", [this, place] { kick(place); });
         }

@@ -57,7 +57,6 @@ class SysZiweiMain : public View<> {
         refreshOn(palace.EVENT_UPDATE_DATA, model<NumberModel>().EVENT_CHANGE_NUMBER);
         addModelEvent(palace.EVENT_TEAM_DATA, [this] { announceTeam(); });
         addModelEvent(palace.EVENT_CHALLENGED, [this] { _delayed = true; });
-        addModelEvent(palace.EVENT_SHOW_COMPOUND, [] { viewMgr().showUI(pop_ziwei_compound); });
         onUpdate<ZwgOption>([this](const ZwgOption& option) { setShowSelCondition(option.shown, option.index); });
         onClick("btn_sel1", [this] { pressOption(kOrange); });
         onClick("btn_sel2", [this] { pressOption(kTargeted); });
@@ -242,7 +241,9 @@ class SysZiweiMain : public View<> {
     void pressOneKey() {
         const ZwgBaseRow& base = ZiweiModel::getZwgBaseConfig();
         const std::int64_t price = ZiweiModel::oneKeyPrice(model<ZiweiModel>().board(), freeOf(base.timesID));
-        if (price <= 0) return ctrl<ZiweiCtrl>().oneKeyChal();
+        // The board opens when the rewards are read, while the palace is still there.
+        Callback<> openBoard = guard([] { viewMgr().showUI(pop_ziwei_compound); });
+        if (price <= 0) return ctrl<ZiweiCtrl>().oneKeyChal(openBoard);
         if (ctrl<RechargeCtrl>().isShowChargeTip(price, "sys_ziwei_main_oneKey")) return;
         viewMgr().showUI(
             pop_two_btn,
@@ -253,7 +254,7 @@ class SysZiweiMain : public View<> {
                           price),
              .title = "温馨提示",
              .btnStr = {"取  消", "确  认"},
-             .cb2 = [] { ctrl<ZiweiCtrl>().oneKeyChal(); }});
+             .cb2 = ctrl<ZiweiCtrl>().guard([openBoard] { ctrl<ZiweiCtrl>().oneKeyChal(openBoard); })});
     }
 
     void pressSearch() {
