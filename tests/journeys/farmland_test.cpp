@@ -23,6 +23,18 @@ void openFarmland(Game& game) {
     game.waitFor("sys_xuanjing_farmland/btnCircle1");
 }
 
+// With no god seed out, the hint sends the player to the friends, who slide in along the side of the farmland.
+TEST(FarmlandJourney, TheGodFarmHintSlidesTheFriendsIn) {
+    Game game;
+    game.enter("veteran");
+    openFarmland(game);
+    EXPECT_FALSE(game.isShown("sys_xuanjing_farmland/pnlBody"));
+    game.tap("sys_xuanjing_farmland/btnGoPlant");
+    game.tap("pop_farmland_shenong_tip/btnGo");
+    game.waitForGone("pop_farmland_shenong_tip");
+    game.waitFor("sys_xuanjing_farmland/pnlTiao@南宫听雪/pnlHead");
+}
+
 TEST(FarmlandJourney, PlantInOrderThenHarvestEverythingRipeAtOneTap) {
     Game game;
     game.enter("veteran");

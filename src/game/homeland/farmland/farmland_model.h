@@ -54,9 +54,6 @@ public:
     Event<> EVENT_INVITED_FRIEND;
     Event<M_Homeland::SeededGodFarm> EVENT_SEED_GODFAM;
     Event<> EVENT_FARMLAND_FRIEND;
-    // The farmland screen slides its friend sidebar in.
-    Event<> EVENT_SHOW_FRIENDS;
-    void askShowFriends() { EVENT_SHOW_FRIENDS.fire(); }
 
     void onEnterGame();
     // The plots of every open plot system exist, empty where they were not planted.

@@ -1,7 +1,7 @@
 // The god-farm hint: the player has no god seed out, and goes to choose a friend whose god farm to plant.
-#include "game/homeland/farmland/farmland_model.h"
 #include "game/homeland/farmland/farmland_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -13,7 +13,7 @@ class PopFamlandShenNongTip : public View<> {
             if (!model<XuanJingModel>().getXjFriendData()) {
                 viewMgr().showTip("您还没有好友,添加好友后在种植吧！");
             } else {
-                model<FarmLandModel>().askShowFriends();
+                viewMgr().updateData(sys_xuanjing_farmland, FriendSidebarShow{});
             }
             close();
         });

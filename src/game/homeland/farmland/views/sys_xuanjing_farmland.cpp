@@ -109,7 +109,6 @@ class SysFramLand : public View<FarmlandArgs> {
         XuanJingModel& homeland = model<XuanJingModel>();
         addModelEvent(farmland.EVENT_PLANT_SUCCESS, [this] { rebuild(); });
         addModelEvent(farmland.EVENT_LAND_OPEN, [this] { rebuild(); });
-        addModelEvent(farmland.EVENT_SHOW_FRIENDS, [this] { _sidebar->updateData(FriendSidebarShow{}); });
         addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] { rebuild(); });
         // Another homeland is about to be shown, or an invitation leads to the farmland there: this one goes.
         addModelEvent(model<XuanJingModel>().EVENT_VISIT_COMING, [this] { close(); });
@@ -118,6 +117,8 @@ class SysFramLand : public View<FarmlandArgs> {
         });
         addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { drawEventHeads(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const auto&) { readTries(); });
+        // The god-farm hint sends the player to the friends along the side.
+        onUpdate<FriendSidebarShow>([this] { _sidebar->updateData(FriendSidebarShow{}); });
         onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1011}}); });
         onClick("btnOneKey", [this] { oneKeyHarvest(); });
         onClick("btnGoPlant", [this] { pressGodFarmButton(); });
