@@ -32,14 +32,6 @@ void showRewards(Widget& lines) {
 }
 
 class UnitCanZhangWin : public View<> {
-    void initWidget() override {
-        _pnlReward2 = widget("pnlReward2");
-        _vmDesc = widget("vmDesc");
-        _pnlReward = widget("pnlReward");
-        _txtGoodsName = text("txtGoodsName");
-        _txtName = text("txtName");
-    }
-
     void initEventFunc() override {
         onClick("btnPlayBack", [] { ctrl<BattleCtrl>().restartBattle(); });
     }
@@ -76,11 +68,11 @@ class UnitCanZhangWin : public View<> {
         cell.setPosition(holder.getContentSize().at({0.5F, 0.6F}));
     }
 
-    Weak<Widget> _pnlReward2;
-    Weak<Widget> _vmDesc;
-    Weak<Widget> _pnlReward;
-    Weak<Text> _txtGoodsName;
-    Weak<Text> _txtName;
+    Found<Widget> _pnlReward2{this, "pnlReward2"};
+    Found<Widget> _vmDesc{this, "vmDesc"};
+    Found<Widget> _pnlReward{this, "pnlReward"};
+    Found<Text> _txtGoodsName{this, "txtGoodsName"};
+    Found<Text> _txtName{this, "txtName"};
 };
 
 class UnitCanZhangFail : public View<> {

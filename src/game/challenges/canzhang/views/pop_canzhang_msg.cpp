@@ -39,13 +39,6 @@ void attrLine(Text& key, Text& value, const AttrPair* base, std::int64_t growth,
 
 class PopCanZhangMsg : public View<GoodsId> {
     void initWidget() override {
-        _pnlCanZhang = widget("pnlCanZhang");
-        _pnlDaoFa = widget("pnlDaoFa");
-        _btnCanZhang = button("btnCanZhang");
-        _btnDaoFa = button("btnDaoFa");
-        _txtBtnCanZhang = text("txtBtnCanZhang");
-        _txtBtnDaoFa = text("txtBtnDaoFa");
-        _txtUp = text("txtUp");
         const GoodsRow* goods = config<GoodsRow>().find(args());
         if (!goods) return close();
         const bool fragment = static_cast<bool>(goods->compound);
@@ -147,13 +140,13 @@ class PopCanZhangMsg : public View<GoodsId> {
 
     GoodsId _daofa;
     GoodsId _fragment;
-    Weak<Widget> _pnlCanZhang;
-    Weak<Widget> _pnlDaoFa;
-    Weak<Button> _btnCanZhang;
-    Weak<Button> _btnDaoFa;
-    Weak<Text> _txtBtnCanZhang;
-    Weak<Text> _txtBtnDaoFa;
-    Weak<Text> _txtUp;
+    Found<Widget> _pnlCanZhang{this, "pnlCanZhang"};
+    Found<Widget> _pnlDaoFa{this, "pnlDaoFa"};
+    Found<Button> _btnCanZhang{this, "btnCanZhang"};
+    Found<Button> _btnDaoFa{this, "btnDaoFa"};
+    Found<Text> _txtBtnCanZhang{this, "txtBtnCanZhang"};
+    Found<Text> _txtBtnDaoFa{this, "txtBtnDaoFa"};
+    Found<Text> _txtUp{this, "txtUp"};
 };
 
 class PopCanZhangGain : public View<GoodsId> {

@@ -42,31 +42,9 @@ std::string frameOf(int quality) {
 
 class SysCanZhang : public View<> {
     void initWidget() override {
-        _pnlList = widget("pnlList");
-        _pnlItem = widget("pnlItem");
-        _btnGoL = widget("btnGoL");
-        _btnGoR = widget("btnGoR");
-        _pages = child<PageView>("pvDaofa");
-        _pnlPage = widget("pnlPage");
-        _pnlSlot = widget("pnlSlot");
         // The arrows wait inward, hidden, for the opening to bring them out.
         _btnGoL->setPositionX(_btnGoL->getPositionX() + kArrowSlide);
         _btnGoR->setPositionX(_btnGoR->getPositionX() - kArrowSlide);
-        _btnGet = widget("btnGet");
-        _pnlNormal = widget("pnlNormal");
-        _pnlReset = widget("pnlReset");
-        _btnGetAll = widget("btnGetAll");
-        _pnlCost = widget("pnlCost");
-        _btnResetDF = widget("btnResetDF");
-        _pnlBlock = widget("pnlBlock");
-        _btnBH = widget("btnBH");
-        _txtMianZhan = widget("txtMianZhan");
-        _txtTimer = text("txtTimer");
-        _lvDaofa = child<ScrollView>("lvDaofa");
-        _txtRestNum = text("txtRestNum");
-        _txtMaxRestNum = text("txtMaxRestNum");
-        _txtCost = text("txtCost");
-        _imgCost = image("imgCost");
     }
 
     void initEventFunc() override {
@@ -417,28 +395,28 @@ class SysCanZhang : public View<> {
     bool _opened = false;
     std::optional<std::int64_t> _flagId;
     GoodsId _daofaId;
-    Weak<Widget> _pnlList;
-    Weak<Widget> _pnlItem;
-    Weak<Widget> _btnGoL;
-    Weak<Widget> _btnGoR;
-    Weak<PageView> _pages;
-    Weak<Widget> _pnlPage;
-    Weak<Widget> _pnlSlot;
-    Weak<Widget> _btnGet;
-    Weak<Widget> _pnlNormal;
-    Weak<Widget> _pnlReset;
-    Weak<Widget> _btnGetAll;
-    Weak<Widget> _pnlCost;
-    Weak<Widget> _btnResetDF;
-    Weak<Widget> _pnlBlock;
-    Weak<Widget> _btnBH;
-    Weak<Widget> _txtMianZhan;
-    Weak<Text> _txtTimer;
-    Weak<ScrollView> _lvDaofa;
-    Weak<Text> _txtRestNum;
-    Weak<Text> _txtMaxRestNum;
-    Weak<Text> _txtCost;
-    Weak<Image> _imgCost;
+    Found<Widget> _pnlList{this, "pnlList"};
+    Found<Widget> _pnlItem{this, "pnlItem"};
+    Found<Widget> _btnGoL{this, "btnGoL"};
+    Found<Widget> _btnGoR{this, "btnGoR"};
+    Found<PageView> _pages{this, "pvDaofa"};
+    Found<Widget> _pnlPage{this, "pnlPage"};
+    Found<Widget> _pnlSlot{this, "pnlSlot"};
+    Found<Widget> _btnGet{this, "btnGet"};
+    Found<Widget> _pnlNormal{this, "pnlNormal"};
+    Found<Widget> _pnlReset{this, "pnlReset"};
+    Found<Widget> _btnGetAll{this, "btnGetAll"};
+    Found<Widget> _pnlCost{this, "pnlCost"};
+    Found<Widget> _btnResetDF{this, "btnResetDF"};
+    Found<Widget> _pnlBlock{this, "pnlBlock"};
+    Found<Widget> _btnBH{this, "btnBH"};
+    Found<Widget> _txtMianZhan{this, "txtMianZhan"};
+    Found<Text> _txtTimer{this, "txtTimer"};
+    Found<ScrollView> _lvDaofa{this, "lvDaofa"};
+    Found<Text> _txtRestNum{this, "txtRestNum"};
+    Found<Text> _txtMaxRestNum{this, "txtMaxRestNum"};
+    Found<Text> _txtCost{this, "txtCost"};
+    Found<Image> _imgCost{this, "imgCost"};
 };
 
 }  // namespace

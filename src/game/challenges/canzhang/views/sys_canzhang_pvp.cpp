@@ -35,15 +35,7 @@ SystemId fiveRobs() {
 }
 
 class SysCanZhangPvp : public View<GoodsId> {
-    void initWidget() override {
-        _txtYuanQi = text("txtYuanQi");
-        _lvRobbers = child<ListView>("lvRobbers");
-        _pnlRow = widget("pnlRow");
-        _btnUpdate = widget("btnUpdate");
-        _txtTime = text("txtTime");
-        _pnlCellTmpl = widget("pnlCellTmpl");
-        ctrl<CanZhangCtrl>().reqLootList(args());
-    }
+    void initWidget() override { ctrl<CanZhangCtrl>().reqLootList(args()); }
 
     void initEventFunc() override {
         CanZhangModel& fragments = model<CanZhangModel>();
@@ -167,12 +159,12 @@ class SysCanZhangPvp : public View<GoodsId> {
 
     std::optional<Amount> _shownEnergy;
     bool _refreshing = false;
-    Weak<Text> _txtYuanQi;
-    Weak<ListView> _lvRobbers;
-    Weak<Widget> _pnlRow;
-    Weak<Widget> _btnUpdate;
-    Weak<Text> _txtTime;
-    Weak<Widget> _pnlCellTmpl;
+    Found<Text> _txtYuanQi{this, "txtYuanQi"};
+    Found<ListView> _lvRobbers{this, "lvRobbers"};
+    Found<Widget> _pnlRow{this, "pnlRow"};
+    Found<Widget> _btnUpdate{this, "btnUpdate"};
+    Found<Text> _txtTime{this, "txtTime"};
+    Found<Widget> _pnlCellTmpl{this, "pnlCellTmpl"};
 };
 
 }  // namespace

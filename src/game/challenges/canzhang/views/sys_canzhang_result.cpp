@@ -42,17 +42,6 @@ void showGoods(const GoodsAmounts& goods) {
 
 class SysCanZhangResult : public View<CanzhangResultArgs> {
     void initWidget() override {
-        _txtTitle = text("txtTitle");
-        _btnEnd = button("btnEnd");
-        _pnlTouch = widget("pnlTouch");
-        _vwQiangDuo = child<ListView>("vwQiangDuo");
-        _pnlRowTmpl = widget("pnlRowTmpl");
-        _vwSouXun = child<ListView>("vwSouXun");
-        _imgSouXunZhong = image("imgSouXunZhong");
-        _imgSouXun = widget("imgSouXun");
-        _pnlEndTmpl = widget("pnlEndTmpl");
-        _txtDanNum = text("txtDanNum");
-        _pnlUsedTmpl = widget("pnlUsedTmpl");
         _mode = args().mode;
         const bool rob = _mode == "qiangduo";
         widget("vwQiangDuo").setVisible(rob);
@@ -263,17 +252,17 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
     bool _searching = true;
     bool _complete = false;
     std::optional<Amount> _seekShown;
-    Weak<Text> _txtTitle;
-    Weak<Button> _btnEnd;
-    Weak<Widget> _pnlTouch;
-    Weak<ListView> _vwQiangDuo;
-    Weak<Widget> _pnlRowTmpl;
-    Weak<ListView> _vwSouXun;
-    Weak<Image> _imgSouXunZhong;
-    Weak<Widget> _imgSouXun;
-    Weak<Widget> _pnlEndTmpl;
-    Weak<Text> _txtDanNum;
-    Weak<Widget> _pnlUsedTmpl;
+    Found<Text> _txtTitle{this, "txtTitle"};
+    Found<Button> _btnEnd{this, "btnEnd"};
+    Found<Widget> _pnlTouch{this, "pnlTouch"};
+    Found<ListView> _vwQiangDuo{this, "vwQiangDuo"};
+    Found<Widget> _pnlRowTmpl{this, "pnlRowTmpl"};
+    Found<ListView> _vwSouXun{this, "vwSouXun"};
+    Found<Image> _imgSouXunZhong{this, "imgSouXunZhong"};
+    Found<Widget> _imgSouXun{this, "imgSouXun"};
+    Found<Widget> _pnlEndTmpl{this, "pnlEndTmpl"};
+    Found<Text> _txtDanNum{this, "txtDanNum"};
+    Found<Widget> _pnlUsedTmpl{this, "pnlUsedTmpl"};
 };
 
 }  // namespace
