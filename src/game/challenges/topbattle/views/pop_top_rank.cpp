@@ -62,16 +62,6 @@ void showPlaceColumn(TableViewCell& row, int number) {
 
 class PopTopRank : public View<> {
     void initWidget() override {
-        _lblSwitch = text("lblSwitch");
-        _txtTitle = text("txtTitle");
-        _lblOwnLabel = text("lblOwnLabel");
-        _pnlRanking = widget("pnlRanking");
-        _pnlRewards = widget("pnlRewards");
-        _txtOwnStage = text("txtOwnStage");
-        _imgOwnStage = image("imgOwnStage");
-        _txtOwnPlace = text("txtOwnPlace");
-        _pnlPlace = widget("pnlPlace");
-        _pnlAward = widget("pnlAward");
         for (size_t slot = 0; slot < kRewardSlots; ++slot) {
             _rewardIcons[slot] = image(fillText("imgReward$1", slot + 1));
             _rewardAmounts[slot] = text(fillText("txtReward$1", slot + 1));
@@ -194,16 +184,16 @@ class PopTopRank : public View<> {
     Mode _mode = Mode::ranking;
     std::array<Weak<Image>, kRewardSlots> _rewardIcons;
     std::array<Weak<Text>, kRewardSlots> _rewardAmounts;
-    Weak<Text> _lblSwitch;
-    Weak<Text> _txtTitle;
-    Weak<Text> _lblOwnLabel;
-    Weak<Widget> _pnlRanking;
-    Weak<Widget> _pnlRewards;
-    Weak<Text> _txtOwnStage;
-    Weak<Image> _imgOwnStage;
-    Weak<Text> _txtOwnPlace;
-    Weak<Widget> _pnlPlace;
-    Weak<Widget> _pnlAward;
+    Found<Text> _lblSwitch{this, "lblSwitch"};
+    Found<Text> _txtTitle{this, "txtTitle"};
+    Found<Text> _lblOwnLabel{this, "lblOwnLabel"};
+    Found<Widget> _pnlRanking{this, "pnlRanking"};
+    Found<Widget> _pnlRewards{this, "pnlRewards"};
+    Found<Text> _txtOwnStage{this, "txtOwnStage"};
+    Found<Image> _imgOwnStage{this, "imgOwnStage"};
+    Found<Text> _txtOwnPlace{this, "txtOwnPlace"};
+    Found<Widget> _pnlPlace{this, "pnlPlace"};
+    Found<Widget> _pnlAward{this, "pnlAward"};
 };
 
 VIEW_CLASS(pop_top_rank, PopTopRank, {.desc = "巅峰排行", .wtype = VC::POPUP, .close = true})

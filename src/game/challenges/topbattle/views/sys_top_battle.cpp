@@ -33,20 +33,6 @@ NumberType triesType() {
 
 class SysTopBattle : public View<> {
     void initWidget() override {
-        _pnlMain = widget("pnlMain");
-        _vmIconCurStage = widget("vmIconCurStage");
-        _effNode = widget("EffNode");
-        _txtCurJifen = text("txtCurJifen");
-        _txtNextJifen = text("txtNextJifen");
-        _vmCurStage = widget("vmCurStage");
-        _pnlBotton = widget("pnlBotton");
-        _pnlCurColumn = widget("pnlCurColumn");
-        _vmNextStage = widget("vmNextStage");
-        _txtSZLNum = text("txtSZLNum");
-        _txtDuijueNumber = text("txtDuijueNumber");
-        _txtRank = text("txtRank");
-        _pnlMatch = widget("pnlMatch");
-        _imgBattleBg = image("imgBattleBg");
         // Bound before the usual close, which it replaces.
         onClick("btnClose", [this] { leave(); });
         bindHelp(widget("btnIntroduce"), kHelp);
@@ -242,20 +228,20 @@ class SysTopBattle : public View<> {
     bool _matching = false;
     bool _matched = false;
     int _oldStage = 0;
-    Weak<Widget> _pnlMain;
-    Weak<Widget> _vmIconCurStage;
-    Weak<Widget> _effNode;
-    Weak<Text> _txtCurJifen;
-    Weak<Text> _txtNextJifen;
-    Weak<Widget> _vmCurStage;
-    Weak<Widget> _pnlBotton;
-    Weak<Widget> _pnlCurColumn;
-    Weak<Widget> _vmNextStage;
-    Weak<Text> _txtSZLNum;
-    Weak<Text> _txtDuijueNumber;
-    Weak<Text> _txtRank;
-    Weak<Widget> _pnlMatch;
-    Weak<Image> _imgBattleBg;
+    Found<Widget> _pnlMain{this, "pnlMain"};
+    Found<Widget> _vmIconCurStage{this, "vmIconCurStage"};
+    Found<Widget> _effNode{this, "EffNode"};
+    Found<Text> _txtCurJifen{this, "txtCurJifen"};
+    Found<Text> _txtNextJifen{this, "txtNextJifen"};
+    Found<Widget> _vmCurStage{this, "vmCurStage"};
+    Found<Widget> _pnlBotton{this, "pnlBotton"};
+    Found<Widget> _pnlCurColumn{this, "pnlCurColumn"};
+    Found<Widget> _vmNextStage{this, "vmNextStage"};
+    Found<Text> _txtSZLNum{this, "txtSZLNum"};
+    Found<Text> _txtDuijueNumber{this, "txtDuijueNumber"};
+    Found<Text> _txtRank{this, "txtRank"};
+    Found<Widget> _pnlMatch{this, "pnlMatch"};
+    Found<Image> _imgBattleBg{this, "imgBattleBg"};
 };
 
 VIEW_CLASS(sys_top_battle, SysTopBattle, {.desc = "巅峰对决", .wtype = VC::SYSTEM})

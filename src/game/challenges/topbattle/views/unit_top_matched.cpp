@@ -32,16 +32,6 @@ struct Card {
 
 class UnitTopMatched : public TopBattleView<> {
     void initWidget() override {
-        _pnlBlueCard = widget("pnlBlueCard");
-        _pnlRedCard = widget("pnlRedCard");
-        _imgLineRed = widget("imgLineRed");
-        _imgLineBlue = widget("imgLineBlue");
-        _pnlWait = widget("pnlWait");
-        _txtRedName = text("txtRedName");
-        _txtBlueName = text("txtBlueName");
-        _imgBgTime = widget("imgBgTime");
-        _nodeEffVs = widget("nodeEffVs");
-        _txtTime = text("txtTime");
         _redHome = _imgLineRed->getPosition();
         _blueHome = _imgLineBlue->getPosition();
         widget("btnEmbattle").setVisible(false);
@@ -139,16 +129,16 @@ class UnitTopMatched : public TopBattleView<> {
     Vec2 _redHome;
     Vec2 _blueHome;
     int _left = 0;
-    Weak<Widget> _pnlBlueCard;
-    Weak<Widget> _pnlRedCard;
-    Weak<Widget> _imgLineRed;
-    Weak<Widget> _imgLineBlue;
-    Weak<Widget> _pnlWait;
-    Weak<Text> _txtRedName;
-    Weak<Text> _txtBlueName;
-    Weak<Widget> _imgBgTime;
-    Weak<Widget> _nodeEffVs;
-    Weak<Text> _txtTime;
+    Found<Widget> _pnlBlueCard{this, "pnlBlueCard"};
+    Found<Widget> _pnlRedCard{this, "pnlRedCard"};
+    Found<Widget> _imgLineRed{this, "imgLineRed"};
+    Found<Widget> _imgLineBlue{this, "imgLineBlue"};
+    Found<Widget> _pnlWait{this, "pnlWait"};
+    Found<Text> _txtRedName{this, "txtRedName"};
+    Found<Text> _txtBlueName{this, "txtBlueName"};
+    Found<Widget> _imgBgTime{this, "imgBgTime"};
+    Found<Widget> _nodeEffVs{this, "nodeEffVs"};
+    Found<Text> _txtTime{this, "txtTime"};
 };
 
 VIEW_CLASS(unit_top_matched, UnitTopMatched, {.desc = "对决对阵"})

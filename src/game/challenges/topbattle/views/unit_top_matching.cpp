@@ -20,14 +20,6 @@ constexpr double kAnnounceDelay = 1;
 
 class UnitTopMatching : public View<> {
     void initWidget() override {
-        _imgUp = widget("imgUp");
-        _imgDown = widget("imgDown");
-        _imgMid = widget("imgMid");
-        _pnlMatchSucess = widget("pnlMatchSucess");
-        _txtMatching = text("txtMatching");
-        _btnCancel = button("btnCancel");
-        _nodeEffDuijue = widget("nodeEffDuijue");
-        _nodeEffRole = widget("nodeEffRole");
         _upHome = _imgUp->getPosition();
         _downHome = _imgDown->getPosition();
     }
@@ -117,14 +109,14 @@ class UnitTopMatching : public View<> {
     int _left = 0;
     bool _cancelled = false;
     bool _matched = false;
-    Weak<Widget> _imgUp;
-    Weak<Widget> _imgDown;
-    Weak<Widget> _imgMid;
-    Weak<Widget> _pnlMatchSucess;
-    Weak<Text> _txtMatching;
-    Weak<Button> _btnCancel;
-    Weak<Widget> _nodeEffDuijue;
-    Weak<Widget> _nodeEffRole;
+    Found<Widget> _imgUp{this, "imgUp"};
+    Found<Widget> _imgDown{this, "imgDown"};
+    Found<Widget> _imgMid{this, "imgMid"};
+    Found<Widget> _pnlMatchSucess{this, "pnlMatchSucess"};
+    Found<Text> _txtMatching{this, "txtMatching"};
+    Found<Button> _btnCancel{this, "btnCancel"};
+    Found<Widget> _nodeEffDuijue{this, "nodeEffDuijue"};
+    Found<Widget> _nodeEffRole{this, "nodeEffRole"};
 };
 
 VIEW_CLASS(unit_top_matching, UnitTopMatching, {.desc = "对决匹配"})
