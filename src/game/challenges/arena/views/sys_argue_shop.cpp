@@ -47,12 +47,6 @@ class SysArgueShop : public View<ArgueShopArgs> {
         if (guide().getIsInGuide()) {
             for (int page = 1; page <= _pages.count(); ++page) _pages.list(page).setTouchEnabled(false);
         }
-        _pnlChat = widget("pnl_chat");
-        _pnlChat2 = widget("pnl_chat_2");
-        _prestige = text(*_pnlChat, "lbl_res");
-        _prestige2 = text(*_pnlChat2, "lbl_res");
-        _imgIcon2 = image("img_icon2");
-        _lblRes2 = text("lbl_res2");
     }
 
     void initEventFunc() override {
@@ -110,12 +104,12 @@ class SysArgueShop : public View<ArgueShopArgs> {
     }
 
     ShopPages _pages;
-    Weak<Widget> _pnlChat;
-    Weak<Widget> _pnlChat2;
-    Weak<Text> _prestige;
-    Weak<Text> _prestige2;
-    Weak<Image> _imgIcon2;
-    Weak<Text> _lblRes2;
+    Found<Widget> _pnlChat{this, "pnl_chat"};
+    Found<Widget> _pnlChat2{this, "pnl_chat_2"};
+    Found<Text> _prestige{this, _pnlChat, "lbl_res"};
+    Found<Text> _prestige2{this, _pnlChat2, "lbl_res"};
+    Found<Image> _imgIcon2{this, "img_icon2"};
+    Found<Text> _lblRes2{this, "lbl_res2"};
 };
 
 }  // namespace

@@ -25,14 +25,6 @@ enum class Mode { cleared, start, claim };
 
 class SysBloodyBattle : public bloody::Screen {
     void initWidget() override {
-        _imgUpBg4 = image("imgUpBg4");
-        _imgIcon = image("imgIcon");
-        _pnlDes = widget("pnlDes");
-        _txtPassDes = text("txtPassDes");
-        _txtMyRank = text("txtMyRank");
-        _txtForecastRank = text("txtForecastRank");
-        _pnlUp1 = widget("pnlUp1");
-        _txtTouch = text("txtTouch");
         bindHelp(widget("btnTip"), kRules);
         _ranks.create(*this, {.parent = &widget("listView"), .cell = &widget("pnlItem"), .interval = 4},
                       [](TableViewCell& row, const M_ShiJueZhen::RankRow& rank, int index) {
@@ -160,14 +152,14 @@ class SysBloodyBattle : public bloody::Screen {
     bool _firstVisit = false;
     bool _drawn = false;
     PressLock _startLock{*this, "btnTouch", 1};
-    Weak<Image> _imgUpBg4;
-    Weak<Image> _imgIcon;
-    Weak<Widget> _pnlDes;
-    Weak<Text> _txtPassDes;
-    Weak<Text> _txtMyRank;
-    Weak<Text> _txtForecastRank;
-    Weak<Widget> _pnlUp1;
-    Weak<Text> _txtTouch;
+    Found<Image> _imgUpBg4{this, "imgUpBg4"};
+    Found<Image> _imgIcon{this, "imgIcon"};
+    Found<Widget> _pnlDes{this, "pnlDes"};
+    Found<Text> _txtPassDes{this, "txtPassDes"};
+    Found<Text> _txtMyRank{this, "txtMyRank"};
+    Found<Text> _txtForecastRank{this, "txtForecastRank"};
+    Found<Widget> _pnlUp1{this, "pnlUp1"};
+    Found<Text> _txtTouch{this, "txtTouch"};
 };
 
 VIEW_CLASS(sys_bloody_battle, SysBloodyBattle, {.desc = "十绝阵", .wtype = VC::SYSTEM})

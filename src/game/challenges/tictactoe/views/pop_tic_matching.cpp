@@ -23,11 +23,6 @@ constexpr double kRoundWait = 10;
 
 class PopTicMatching : public View<> {
     void initWidget() override {
-        _txtTime = text("txtTime");
-        _btnGo = widget("btnGo");
-        _imgItem1 = widget("imgItem1");
-        _imgItem2 = widget("imgItem2");
-        _nodeEffect = widget("nodeEffect");
         const std::int64_t wait = variables().getUserVar("ticMatchingWait").asInt64(0);
         const std::int64_t now = serverTime().getTime();
         _txtTime->setVisible(false);
@@ -87,11 +82,11 @@ class PopTicMatching : public View<> {
     std::int64_t _left = 0;
     bool _entered = false;
     bool _begun = false;
-    Weak<Text> _txtTime;
-    Weak<Widget> _btnGo;
-    Weak<Widget> _imgItem1;
-    Weak<Widget> _imgItem2;
-    Weak<Widget> _nodeEffect;
+    Found<Text> _txtTime{this, "txtTime"};
+    Found<Widget> _btnGo{this, "btnGo"};
+    Found<Widget> _imgItem1{this, "imgItem1"};
+    Found<Widget> _imgItem2{this, "imgItem2"};
+    Found<Widget> _nodeEffect{this, "nodeEffect"};
 };
 
 VIEW_CLASS(pop_tic_matching, PopTicMatching, {.desc = "匹配成功", .wtype = VC::POPUP})

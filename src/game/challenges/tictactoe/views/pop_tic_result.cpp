@@ -18,18 +18,6 @@ constexpr int kFirstRow = 2;
 }  // namespace
 
 class PopTicResult : public View<> {
-    void initWidget() override {
-        _head1 = child<HeadCell>("head1");
-        _head2 = child<HeadCell>("head2");
-        _modelReward = widget("modelReward");
-        _vwReward1 = widget("vwReward1");
-        _vwReward2 = widget("vwReward2");
-        _tip1 = widget("tip_1");
-        _tip2 = widget("tip_2");
-        _imgResult = image("imgResult");
-        _nodeEffect = widget("nodeEffect");
-    }
-
     void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });
         onClick("btnSure", [this] {
@@ -73,15 +61,15 @@ class PopTicResult : public View<> {
     }
 
     bool _again = false;
-    Weak<HeadCell> _head1;
-    Weak<HeadCell> _head2;
-    Weak<Widget> _modelReward;
-    Weak<Widget> _vwReward1;
-    Weak<Widget> _vwReward2;
-    Weak<Widget> _tip1;
-    Weak<Widget> _tip2;
-    Weak<Image> _imgResult;
-    Weak<Widget> _nodeEffect;
+    Found<HeadCell> _head1{this, "head1"};
+    Found<HeadCell> _head2{this, "head2"};
+    Found<Widget> _modelReward{this, "modelReward"};
+    Found<Widget> _vwReward1{this, "vwReward1"};
+    Found<Widget> _vwReward2{this, "vwReward2"};
+    Found<Widget> _tip1{this, "tip_1"};
+    Found<Widget> _tip2{this, "tip_2"};
+    Found<Image> _imgResult{this, "imgResult"};
+    Found<Widget> _nodeEffect{this, "nodeEffect"};
 };
 
 VIEW_CLASS(pop_tic_result, PopTicResult, {.desc = "对局结果", .wtype = VC::POPUP})

@@ -70,18 +70,13 @@ std::vector<TaskRecord> taskLines() {
 
 class SysTicShop : public View<TicShopArgs> {
     void initWidget() override {
-        _listView = widget("listView");
-        _pnlTask = widget("pnlTask");
-        _page1Chosen = widget(widget("btn_page1"), "img_sel");
-        _page2Chosen = widget(widget("btn_page2"), "img_sel");
-        _lblRes = text(widget("pnl_chat"), "lbl_res");
         _pages.create(
             *this, {kShop}, {.list = "listView", .cell = "pnl_model", .tab = "btn_page$1", .chosen = "img_sel"},
             [](int) { return shopLines(); },
             [this](TableViewCell& row, const ShopLine& line, int) { fillGoods(row, line); });
         _tasks.create(*this, {.parent = &*_pnlTask, .cell = &widget("pnlItem1")},
                       [this](TableViewCell& row, const TaskRecord& task, int) { fillTask(row, task); });
-        image(widget("pnl_chat"), "imgResIcon").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::TIEJUAN));
+        image(*_pnlChat, "imgResIcon").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::TIEJUAN));
     }
 
     void initEventFunc() override {
@@ -181,11 +176,14 @@ class SysTicShop : public View<TicShopArgs> {
     ShopPages _pages;
     ListOf<TaskRecord> _tasks;
     PressLock _buyLock{*this, "buyLock", 0.5};
-    Weak<Widget> _listView;
-    Weak<Widget> _pnlTask;
-    Weak<Widget> _page1Chosen;
-    Weak<Widget> _page2Chosen;
-    Weak<Text> _lblRes;
+    Found<Widget> _listView{this, "listView"};
+    Found<Widget> _pnlTask{this, "pnlTask"};
+    Found<Widget> _btnPage1{this, "btn_page1"};
+    Found<Widget> _btnPage2{this, "btn_page2"};
+    Found<Widget> _pnlChat{this, "pnl_chat"};
+    Found<Widget> _page1Chosen{this, _btnPage1, "img_sel"};
+    Found<Widget> _page2Chosen{this, _btnPage2, "img_sel"};
+    Found<Text> _lblRes{this, _pnlChat, "lbl_res"};
 };
 
 VIEW_CLASS(sys_tic_shop, SysTicShop, {.desc = "井字商店", .wtype = VC::SYSTEM})

@@ -22,15 +22,6 @@ XiuXingModel& travel() {
 
 class SysXiuXingInfo : public View<XiuXingInfoArgs> {
     void initWidget() override {
-        _txtDes = text("txtDes");
-        _txtTime = text("txtTime");
-        _pnlSelect = widget("pnlSelect");
-        _pnlSeron = widget("pnlSeron");
-        _imgSelect2 = widget("imgSelect2");
-        _imgHead = widget("imgHead");
-        _imgDesBg = widget("imgDesBg");
-        _imgPeson = widget("imgPeson");
-        _pnlUnit = widget("pnlUnit");
         _txtDes->setString("每次入世修行，都能获得修行道友的碎片");
         playLoop(widget("imgSelect"), kSlotEffect);
     }
@@ -143,15 +134,15 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
     ItemId _itemId;
     std::int64_t _lastCheck = 0;
     bool _placed = false;
-    Weak<Text> _txtDes;
-    Weak<Text> _txtTime;
-    Weak<Widget> _pnlSelect;
-    Weak<Widget> _pnlSeron;
-    Weak<Widget> _imgSelect2;
-    Weak<Widget> _imgHead;
-    Weak<Widget> _imgDesBg;
-    Weak<Widget> _imgPeson;
-    Weak<Widget> _pnlUnit;
+    Found<Text> _txtDes{this, "txtDes"};
+    Found<Text> _txtTime{this, "txtTime"};
+    Found<Widget> _pnlSelect{this, "pnlSelect"};
+    Found<Widget> _pnlSeron{this, "pnlSeron"};
+    Found<Widget> _imgSelect2{this, "imgSelect2"};
+    Found<Widget> _imgHead{this, "imgHead"};
+    Found<Widget> _imgDesBg{this, "imgDesBg"};
+    Found<Widget> _imgPeson{this, "imgPeson"};
+    Found<Widget> _pnlUnit{this, "pnlUnit"};
 };
 
 }  // namespace

@@ -32,15 +32,6 @@ XiuXingModel& travel() {
 }
 
 class UnitXiuXingLog : public View<XiuXingInfoArgs> {
-    void initWidget() override {
-        _listView = child<ListView>("listView");
-        _listView2 = child<ListView>("listView2");
-        _pnlItem = widget("pnlItem");
-        _pnlCell = widget("pnlCell");
-        _btnGet = widget("btnGet");
-        _imgIcon3 = widget("imgIcon3");
-    }
-
     void initEventFunc() override {
         refreshOn(travel().EVENT_STATE_CHANGE);
         onClick("btnGet", [this] {
@@ -129,12 +120,12 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
     std::map<GoodsId, Amount> _sums;
     PressLock _claimLock{*this, "claim", 1};
     Weak<Effect> _claimGlow;
-    Weak<ListView> _listView;
-    Weak<ListView> _listView2;
-    Weak<Widget> _pnlItem;
-    Weak<Widget> _pnlCell;
-    Weak<Widget> _btnGet;
-    Weak<Widget> _imgIcon3;
+    Found<ListView> _listView{this, "listView"};
+    Found<ListView> _listView2{this, "listView2"};
+    Found<Widget> _pnlItem{this, "pnlItem"};
+    Found<Widget> _pnlCell{this, "pnlCell"};
+    Found<Widget> _btnGet{this, "btnGet"};
+    Found<Widget> _imgIcon3{this, "imgIcon3"};
 };
 
 }  // namespace
