@@ -49,7 +49,6 @@ std::string_view complaintAbout(const std::string& account, const std::string& p
 
 class ViewLogin : public View<> {
     void initWidget() override {
-        showVersion();
         const std::string account = settingsStore().getString("account");
         if (!account.empty()) {
             child<EditBox>("editAccount").setText(account);
@@ -71,10 +70,10 @@ class ViewLogin : public View<> {
             onClick("imgBg", [] { sdk().login(); });
         }
 
+        refreshOn(_login.EVENT_UPDATE_VERSION);
         addModelEvent(_login.EVENT_AUTH, [this] { showServer(); });
         addModelEvent(_login.EVENT_UPDATE_SERVER, [this] { showServer(); });
         addModelEvent(_login.EVENT_SDK_LOGIN_SUCCESS, [this] { showLoggedIn(); });
-        addModelEvent(_login.EVENT_UPDATE_VERSION, [this] { showVersion(); });
         addModelEvent(_login.EVENT_CREATE_NEW_ROLE, [this] { playMovie(); });
         addModelEvent(_login.EVENT_ENTER_GAME, [this](bool suc) {
             if (!suc) showWaiting(false);
@@ -86,7 +85,7 @@ class ViewLogin : public View<> {
         viewMgr().showUI(sys_notice);
     }
 
-    void showVersion() {
+    void redraw() override {
         text("txtVersion").setString(globalSettings().SHOW_VERSION ? "v" + updateMgr().getVersionName() : "");
     }
 

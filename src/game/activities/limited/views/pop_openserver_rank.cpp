@@ -15,7 +15,7 @@ class PopOpenServerRank : public View<> {
         addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType type) {
             if (type == RankType::FIGHTPOINT) fill();
         });
-        addModelEvent(model<RoleModel>().EVENT_UPDATE_DETAILINFO, [this] { showOwnLine(); });
+        refreshOn(model<RoleModel>().EVENT_UPDATE_DETAILINFO);
     }
 
     void fill() {
@@ -36,6 +36,8 @@ class PopOpenServerRank : public View<> {
             row.widget(other).setVisible(false);
         if (ranked) row.text("txtFightPoint").setString(*ranked->playerData->fightPoint);
     }
+
+    void redraw() override { showOwnLine(); }
 
     void showOwnLine() {
         if (_filled) {

@@ -64,8 +64,8 @@ class SysRecharge : public View<RechargeArgs> {
         addModelEvent(recharge.EVENT_GET_CHARGE_CONFIG, [this] { build(); });
         addModelEvent(recharge.EVENT_CHARGE_SUCCESS, [this] { build(); });
         addModelEvent(recharge.EVENT_VIP_UPDATE, [this](const M_Role::VipData& data) { _entries = data.list; });
-        addModelEvent(model<RoleModel>().EVENT_UPDATE_DETAILINFO, [this] { drawTop(); });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { drawTop(); });
+        refreshOn(recharge.EVENT_GET_CHARGE_CONFIG, recharge.EVENT_CHARGE_SUCCESS,
+                  model<RoleModel>().EVENT_UPDATE_DETAILINFO, model<RoleModel>().EVENT_RES_INFO_CHANGED);
         onUpdate<RechargeIsClick>([this] {
             if (args().isClick && !_onVip) showVip();
         });
@@ -94,11 +94,11 @@ class SysRecharge : public View<RechargeArgs> {
             if (product.monthCard) _daysLeft[product.id] = recharge.getMonthCardRestDay(product.id);
         }
         _grid.set(recharge.getChargeConfig(), true);
-        drawTop();
         _lines.set({});
     }
 
-    void drawTop() {
+    // The level, the experience bar and what the next level needs.
+    void redraw() override {
         const RoleModel& role = model<RoleModel>();
         const VipProgress progress = vipProgress(role.getVipLv(), role.getResNum(ResType::VIP_EXP));
         text("txtVipNow").setString(fmt::format("VIP{}", progress.level));

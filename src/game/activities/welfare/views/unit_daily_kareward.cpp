@@ -40,11 +40,10 @@ class UnitDailyKareward : public View<> {
                 }));
             }
         }
-        draw();
     }
 
     void initEventFunc() override {
-        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kCardAct}), [this] { draw(); });
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kCardAct}));
         for (int index = 0; index < 2; ++index) {
             Widget& cell = this->cell(index);
             onClick(cell, "btnActivation", [this, index] { buy(index); });
@@ -62,6 +61,8 @@ class UnitDailyKareward : public View<> {
         const auto found = state->subList->find(card);
         return found == state->subList->end() ? nullptr : &found->second;
     }
+
+    void redraw() override { draw(); }
 
     void draw() {
         const RechargeModel& recharge = model<RechargeModel>();

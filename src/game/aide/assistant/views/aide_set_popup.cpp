@@ -17,14 +17,13 @@ void AideSetPopup::initWidget() {
         _rows.emplace_back(play, row);
         onClick(row, "btnSet", [this, id = play->id] { openSettings(id); });
     }
-    fillRows();
 }
 
 void AideSetPopup::initEventFunc() {
-    addModelEvent(model<AideModel>().EVENT_UPDATE_SCHEME, [this] { fillRows(); });
+    refreshOn(model<AideModel>().EVENT_UPDATE_SCHEME);
 }
 
-void AideSetPopup::fillRows() {
+void AideSetPopup::redraw() {
     for (const auto& [play, row] : _rows) {
         if (Widget* shown = row.get()) fill(*shown, *play);
     }

@@ -24,7 +24,7 @@ protected:
 private:
     void initWidget() override;
     void initEventFunc() override;
-    void fillRows();
+    void redraw() override;
     void openSettings(int playId);
 
     int _tab;

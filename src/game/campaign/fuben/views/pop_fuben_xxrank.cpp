@@ -50,14 +50,15 @@ class PopFubenXXRank : public View<> {
     void initWidget() override {
         _list = TableViewMore::create(
             widget("pnlList"), widget("pnlTiao1"), [](TableViewCell& row, int index) { fillRow(row, index); }, 2);
-        showOwnPlace();
         addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType arrived) {
             if (arrived != RankType::LEVEL_STARS || !isShown()) return;
             _list->setMax(kPlaces);
             showOwnPlace();
         });
-        addModelEvent(model<RoleModel>().EVENT_UPDATE_DETAILINFO, [this] { showOwnPlace(); });
+        refreshOn(model<RoleModel>().EVENT_UPDATE_DETAILINFO);
     }
+
+    void redraw() override { showOwnPlace(); }
 
     void showOwnPlace() {
         const std::optional<int> place = model<RankModel>().getMyRank(RankType::LEVEL_STARS);

@@ -79,7 +79,7 @@ class SysFubenInfo : public View<StageMapArgs> {
         });
         for (Event<>* event : {&_fuben.EVENT_LEVEL_LIST_DATA, &_fuben.EVENT_LEVEL_UPDATA, &_fuben.EVENT_XW_DATA,
                                &_evil.EVENT_UPDATA_EVIL}) {
-            addModelEvent(*event, [this] { redraw(); });
+            addModelEvent(*event, [this] { drawMap(); });
         }
         addModelEvent(_fuben.EVENT_REWARD_DATA, [this] { drawStarBar(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gateHandbook(); });
@@ -95,7 +95,6 @@ class SysFubenInfo : public View<StageMapArgs> {
         playAnimation("enter");
         playOnce(*_pnlChapterTitle, kTitleEffect);
         _pnlLoad->setVisible(false);
-        redraw();
         guide().guideRecord(fillText("chapter$1", chapterId()));
     }
 
@@ -112,7 +111,10 @@ class SysFubenInfo : public View<StageMapArgs> {
     Widget& map() { return widget("pnlLevel"); }
     void gateHandbook() { gateButton(widget("btnIllustrated"), sys_fuben_illustrated); }
 
-    void redraw() {
+    void redraw() override { drawMap(); }
+
+    // The levels, trails, treasures and little stages, with the newest level's entrance and the guide's hand.
+    void drawMap() {
         if (!_fuben.isHaveLevelListData(chapterId())) return;
         map().removeAllChildren();
         _stars = 0;

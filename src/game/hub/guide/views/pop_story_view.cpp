@@ -88,8 +88,10 @@ class PopStoryView : public View<StoryArgs> {
             _waitsForBattle = false;
             _guideEnd |= answer.stage == 3 || answer.stage == 4;
         });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { setSkipButton(); });
-        setSkipButton();
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
+        onClick("btnSkipStory", [this] {
+            if (ctrl<OpenCtrl>().isFuncOpen(skipSystem())) close();
+        });
         if (args().imgPath.empty()) return showLine();
 
         image("imgBg").loadTexture(args().imgPath);
@@ -100,12 +102,11 @@ class PopStoryView : public View<StoryArgs> {
         timerAfter(0.6, "opening", [this] { showLine(); });
     }
 
-    void setSkipButton() {
-        const SystemId system = systemOf("btnSkipStory", pop_story_view);
-        widget("btnSkipStory").setVisible(model<OpenModel>().isVisibleBtn(system) && !isZhangmenGuide());
-        onClick("btnSkipStory", [this, system] {
-            if (ctrl<OpenCtrl>().isFuncOpen(system)) close();
-        });
+    static SystemId skipSystem() { return systemOf("btnSkipStory", pop_story_view); }
+
+    // The skip button shows once its system is open, and never in the sect master's guide.
+    void redraw() override {
+        widget("btnSkipStory").setVisible(model<OpenModel>().isVisibleBtn(skipSystem()) && !isZhangmenGuide());
     }
 
     void showLine() {

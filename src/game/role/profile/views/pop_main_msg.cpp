@@ -69,24 +69,26 @@ class PopMainMsg : public View<> {
         onClick("btnOne2", [] { viewMgr().showUI(pop_name_change); });
         onClick("btnCreatName", [] { viewMgr().showUI(pop_establish_name); });
         onClick("btn2", [this] { close(); });
-        addModelEvent(_role.EVENT_UPDATE_DETAILINFO, [this] { showIdentity(); });
+        refreshOn(_role.EVENT_UPDATE_DETAILINFO, _role.EVENT_RES_INFO_CHANGED);
         addModelEvent(_role.EVENT_ROLE_DATA_CHANGED, [this](const RoleDetail& fields) {
             if (fields.changeNameCount.has() || fields.nickname.has()) showIdentity();
         });
-        addModelEvent(_role.EVENT_RES_INFO_CHANGED, [this] { showResources(); });
         addModelEvent(_role.EVENT_RES_RECOVERTIME, [this] { showCountdowns(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { showCountdowns(); });
         addModelEvent(_role.EVENT_UPDATE_HEADICON, [this] { _headView->showRole(); });
     }
 
     void onEnter() override {
-        showIdentity();
-        showResources();
         showCountdowns();
         _headView->showRole();
     }
 
     Widget& line(int number) { return widget("pnlRes" + std::to_string(number)); }
+
+    void redraw() override {
+        showIdentity();
+        showResources();
+    }
 
     void showIdentity() {
         const RoleDetail& detail = _role.getDetailInfo();
