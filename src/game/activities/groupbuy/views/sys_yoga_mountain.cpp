@@ -44,17 +44,6 @@ struct YogaGoods {
 
 class SysYogaMountain : public View<> {
     void initWidget() override {
-        _pnlDetail = widget("pnlDetail");
-        _txtName = text("txtName");
-        _itemDetail = child<ItemCell>("itemDetail");
-        _imgDiscount = widget("imgDiscount");
-        _txtDiscountBadge = text("txtDiscountBadge");
-        _txtDiscount = text("txtDiscount");
-        _txtPrice = text("txtPrice");
-        _txtToday = text("txtToday");
-        _txtServer = text("txtServer");
-        _btnBuy = widget("btnBuy");
-        _imgOver = widget("imgOver");
         child<HTMLLabel>("pnlDesc").setString(std::string(kDesc));
         child<DiscipleFigure>("figure").showModel(kFigure);
         model<ActivityModel>().setYoGaBuyNumberNull();
@@ -254,17 +243,17 @@ class SysYogaMountain : public View<> {
     std::int64_t _left = 0;
     Amount _score = 0;
     std::optional<TimerId> _countdown;
-    Weak<Widget> _pnlDetail;
-    Weak<Text> _txtName;
-    Weak<ItemCell> _itemDetail;
-    Weak<Widget> _imgDiscount;
-    Weak<Text> _txtDiscountBadge;
-    Weak<Text> _txtDiscount;
-    Weak<Text> _txtPrice;
-    Weak<Text> _txtToday;
-    Weak<Text> _txtServer;
-    Weak<Widget> _btnBuy;
-    Weak<Widget> _imgOver;
+    Found<Widget> _pnlDetail{this, "pnlDetail"};
+    Found<Text> _txtName{this, "txtName"};
+    Found<ItemCell> _itemDetail{this, "itemDetail"};
+    Found<Widget> _imgDiscount{this, "imgDiscount"};
+    Found<Text> _txtDiscountBadge{this, "txtDiscountBadge"};
+    Found<Text> _txtDiscount{this, "txtDiscount"};
+    Found<Text> _txtPrice{this, "txtPrice"};
+    Found<Text> _txtToday{this, "txtToday"};
+    Found<Text> _txtServer{this, "txtServer"};
+    Found<Widget> _btnBuy{this, "btnBuy"};
+    Found<Widget> _imgOver{this, "imgOver"};
 };
 
 }  // namespace

@@ -20,13 +20,6 @@ constexpr int kTiers = 6;
 
 class UnitDailyQuanMingFuLi : public View<> {
     void initWidget() override {
-        _pnlContent = widget("pnlContent");
-        _txtPrice = text("txtPrice");
-        _txtMultiple = text("txtMultiple");
-        _txtRebate = text("txtRebate");
-        _txtBuyers = text("txtBuyers");
-        _imgTier = image("imgTier");
-        _btnBuy = button("btnBuy");
         _pnlContent->setVisible(false);
         playEffect(kButtonEffect, {.parent = &widget("pnlEffect"), .loop = true});
         ctrl<ActivityCtrl>().getActBuyNum(kServerWelfareAct, "YBWL");
@@ -103,13 +96,13 @@ class UnitDailyQuanMingFuLi : public View<> {
     SubStates _subs;
     ListOf<ActivityConfRow> _rows;
     PressLock _lock{*this, "welfare", 0.5};
-    Weak<Widget> _pnlContent;
-    Weak<Text> _txtPrice;
-    Weak<Text> _txtMultiple;
-    Weak<Text> _txtRebate;
-    Weak<Text> _txtBuyers;
-    Weak<Image> _imgTier;
-    Weak<Button> _btnBuy;
+    Found<Widget> _pnlContent{this, "pnlContent"};
+    Found<Text> _txtPrice{this, "txtPrice"};
+    Found<Text> _txtMultiple{this, "txtMultiple"};
+    Found<Text> _txtRebate{this, "txtRebate"};
+    Found<Text> _txtBuyers{this, "txtBuyers"};
+    Found<Image> _imgTier{this, "imgTier"};
+    Found<Button> _btnBuy{this, "btnBuy"};
 };
 
 }  // namespace

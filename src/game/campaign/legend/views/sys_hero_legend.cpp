@@ -49,27 +49,6 @@ BoxState boxOf(const LegendChapter& chapter) {
 
 class SysHeroLegend : public View<> {
     void initWidget() override {
-        _pnlEffect = widget("pnlEffect");
-        _vwPages = child<PageView>("vwPages");
-        _vwChapters = child<ScrollView>("vwChapters");
-        _pnlStripRow = widget("pnlStripRow");
-        _btnTopitem = widget("btnTopitem");
-        _pnlPage = widget("pnlPage");
-        _pnlBottom1 = widget("pnlBottom1");
-        _pnlBottom2 = widget("pnlBottom2");
-        _imgScenario = image("imgScenario");
-        _txtBossName = text("txtBossName");
-        _txtBossBio = text("txtBossBio");
-        _txtPassDate = text("txtPassDate");
-        _btnNext = widget("btnNext");
-        _btnBox = widget("btnBox");
-        _imgBox = image("imgBox");
-        _txtChapter = text("txtChapter");
-        _imgPassed = widget("imgPassed");
-        _txtTries = text("txtTries");
-        _pnlBossPassed = widget("pnlBossPassed");
-        _pnlBoss = widget("pnlBoss");
-        _pnlCards = widget("pnlCards");
         image("imgBg").loadTexture(iconMgr::getBGImage(kBackground));
         complete(true);
         buildStrip();
@@ -408,27 +387,27 @@ class SysHeroLegend : public View<> {
     Weak<Effect> _boxLight;
     int _selected = 1;
     bool _beginning = false;
-    Weak<Widget> _pnlBossPassed;
-    Weak<Widget> _pnlBoss;
-    Weak<Widget> _pnlCards;
-    Weak<Widget> _pnlEffect;
-    Weak<PageView> _vwPages;
-    Weak<ScrollView> _vwChapters;
-    Weak<Widget> _pnlStripRow;
-    Weak<Widget> _btnTopitem;
-    Weak<Widget> _pnlPage;
-    Weak<Widget> _pnlBottom1;
-    Weak<Widget> _pnlBottom2;
-    Weak<Image> _imgScenario;
-    Weak<Text> _txtBossName;
-    Weak<Text> _txtBossBio;
-    Weak<Text> _txtPassDate;
-    Weak<Widget> _btnNext;
-    Weak<Widget> _btnBox;
-    Weak<Image> _imgBox;
-    Weak<Text> _txtChapter;
-    Weak<Widget> _imgPassed;
-    Weak<Text> _txtTries;
+    Found<Widget> _pnlEffect{this, "pnlEffect"};
+    Found<PageView> _vwPages{this, "vwPages"};
+    Found<ScrollView> _vwChapters{this, "vwChapters"};
+    Found<Widget> _pnlStripRow{this, "pnlStripRow"};
+    Found<Widget> _btnTopitem{this, "btnTopitem"};
+    Found<Widget> _pnlPage{this, "pnlPage"};
+    Found<Widget> _pnlBottom1{this, "pnlBottom1"};
+    Found<Widget> _pnlBottom2{this, "pnlBottom2"};
+    Found<Image> _imgScenario{this, "imgScenario"};
+    Found<Text> _txtBossName{this, "txtBossName"};
+    Found<Text> _txtBossBio{this, "txtBossBio"};
+    Found<Text> _txtPassDate{this, "txtPassDate"};
+    Found<Widget> _btnNext{this, "btnNext"};
+    Found<Widget> _btnBox{this, "btnBox"};
+    Found<Image> _imgBox{this, "imgBox"};
+    Found<Text> _txtChapter{this, "txtChapter"};
+    Found<Widget> _imgPassed{this, "imgPassed"};
+    Found<Text> _txtTries{this, "txtTries"};
+    Found<Widget> _pnlBossPassed{this, "pnlBossPassed"};
+    Found<Widget> _pnlBoss{this, "pnlBoss"};
+    Found<Widget> _pnlCards{this, "pnlCards"};
 };
 
 }  // namespace
