@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/windows/sougod_windows.h"
-#include "game/roster/sougod/sougod_model.h"
+#include "game/roster/sougod/sougod_ctrl.h"
 #include "game/social/chat/marquee.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -267,7 +267,7 @@ TEST(DrawJourney, AReplyThatNamesNoDiscipleIsAFailedDraw) {
     draws.EVENT_DRAW_FAILED.subscribe(listener.guard([&] { ++failed; }));
     draws.beginDraw();
     draws.setDateGood({}, {.searchTimes = 1, .searchType = SOUGODID::ONE});
-    draws.showSouResultView();
+    ctrl<SougodCtrl>().showSouResultView();
     game.wait(1);
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(game.isShown(pop_sougod_get_one));

@@ -7,16 +7,6 @@
 
 namespace cloudstep {
 
-void SougodCtrl::init() {
-    getModel().EVENT_SHOW_RESULT.subscribe(guard([](const DrawShown& shown) {
-        if (shown.single) {
-            viewMgr().showUI(pop_sougod_get_one, {.goodsId = shown.list.front(), .searchType = shown.searchType});
-        } else {
-            viewMgr().showUI(pop_sougod_get_ten, {.list = shown.list, .searchType = shown.searchType});
-        }
-    }));
-}
-
 void SougodCtrl::reqSearchgodInfo() {
     request(M_Searchgod::reqSearchgodInfo,
             [this](const M_Searchgod::SearchgodInfo& info) { getModel().setSearchGodInfo(info); });
@@ -26,11 +16,28 @@ void SougodCtrl::searchGod(const DrawRequest& draw) {
     getModel().beginDraw();
     request(
         M_Searchgod::searchGod, draw,
-        [this, draw](const M_Searchgod::SearchResult& result) { getModel().setDateGood(result, draw); },
+        [this, draw](const M_Searchgod::SearchResult& result) {
+            if (getModel().setDateGood(result, draw)) showSouResultView();
+        },
         [this](ErrorCode code) {
             showErrorMsg(code);
             getModel().failDraw();
         });
+}
+
+void SougodCtrl::showSouResultView() {
+    const std::optional<DrawShown> shown = getModel().takeResult();
+    if (!shown) return;
+    if (shown->single) {
+        viewMgr().showUI(pop_sougod_get_one, {.goodsId = shown->list.front(), .searchType = shown->searchType});
+    } else {
+        viewMgr().showUI(pop_sougod_get_ten, {.list = shown->list, .searchType = shown->searchType});
+    }
+    getModel().EVENT_COUNT_CHANGE.fire();
+}
+
+void SougodCtrl::showResultSoon() {
+    timerAfter(0, [this] { showSouResultView(); });
 }
 
 bool SougodCtrl::checkCost(const GoodsAmount& cost, const std::string& fromUI) {

@@ -102,11 +102,14 @@ void SougodModel::beginDraw() {
     _showsOnReply = false;
 }
 
-void SougodModel::setDateGood(const M_Searchgod::SearchResult& result, const DrawRequest& request) {
-    if (result.list.empty()) return failDraw();
+bool SougodModel::setDateGood(const M_Searchgod::SearchResult& result, const DrawRequest& request) {
+    if (result.list.empty()) {
+        failDraw();
+        return false;
+    }
     _held = HeldResult{result.list, request};
     _awaitsReply = false;
-    if (std::exchange(_showsOnReply, false)) showSouResultView();
+    return std::exchange(_showsOnReply, false);
 }
 
 void SougodModel::failDraw() {
@@ -116,21 +119,16 @@ void SougodModel::failDraw() {
     EVENT_DRAW_FAILED.fire();
 }
 
-void SougodModel::showSouResultView() {
+std::optional<DrawShown> SougodModel::takeResult() {
     _showsOnReply = _awaitsReply;
-    if (!_held) return;
+    if (!_held) return std::nullopt;
     HeldResult result = *std::exchange(_held, std::nullopt);
     const SOUGODID kind = result.request.searchType;
     const bool single = result.request.searchTimes == SougodConst::kSingleDraw;
     // Nothing updates the counters until the next login, and the pity text must stay true.
     if (kind == SOUGODID::TEN) _counts[kind] += single ? 1 : 10;
     if (!single) rng().shuffle(result.list);
-    EVENT_SHOW_RESULT.fire({result.list, kind, single});
-    EVENT_COUNT_CHANGE.fire();
-}
-
-void SougodModel::showResultSoon() {
-    timerAfter(0, [this] { showSouResultView(); });
+    return DrawShown{std::move(result.list), kind, single};
 }
 
 void SougodModel::announce(GoodsId disciple) {

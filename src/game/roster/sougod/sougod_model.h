@@ -30,8 +30,6 @@ public:
     // A draw has ended without a result.
     Event<> EVENT_DRAW_FAILED;
     Event<> EVENT_CLEAR_TIME;
-    // The result is ready to be shown; the controller opens its popup.
-    Event<DrawShown> EVENT_SHOW_RESULT;
 
     void setSearchGodInfo(const M_Searchgod::SearchgodInfo& info);
     // The draws made of that kind; 0 while they are unknown.
@@ -68,15 +66,14 @@ public:
     // The drawable disciples, one quality after the other.
     std::vector<const GoodsRow*> getDisConf(const std::vector<int>& qualities);
 
-    // The controller's side of a draw.
+    // The controller's side of a draw. A result that was asked for before its reply came answers true: it is due.
     void beginDraw();
-    void setDateGood(const M_Searchgod::SearchResult& result, const DrawRequest& request);
+    bool setDateGood(const M_Searchgod::SearchResult& result, const DrawRequest& request);
     void failDraw();
 
-    // Opens the held result's popup, once; while the reply is still under way, as soon as it comes.
-    void showSouResultView();
-    // For a screen that closes before its effect has ended: what was paid for is shown all the same.
-    void showResultSoon();
+    // The held result, once, counted in its kind's total; while the reply is still under way none, and the reply
+    // will be due.
+    std::optional<DrawShown> takeResult();
     // Sends a rare enough disciple to the marquee.
     static void announce(GoodsId disciple);
     void setClearTime() { EVENT_CLEAR_TIME.fire(); }

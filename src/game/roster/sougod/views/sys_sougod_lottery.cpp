@@ -110,7 +110,7 @@ private:
     void onEnter() override { refresh(Phase::idle); }
 
     void destroy() override {
-        if (_phase == Phase::drawing) model<SougodModel>().showResultSoon();
+        if (_phase == Phase::drawing) ctrl<SougodCtrl>().showResultSoon();
     }
 
     void refresh(Phase phase) {
@@ -310,7 +310,7 @@ private:
         Widget& shield = widget("pnlEffect");
         shield.setTouchEnabled(true);
         playEffect(kResultEffect, {.parent = &shield,
-                                   .onEnd = guard([] { model<SougodModel>().showSouResultView(); }),
+                                   .onEnd = guard([] { ctrl<SougodCtrl>().showSouResultView(); }),
                                    .position = shield.convertToNodeSpace(widget("imgEffPoint").getWorldPosition())});
         ctrl<SougodCtrl>().searchGod(_request);
         SougodModel::setDrawTotal(_newTotal);

@@ -242,7 +242,7 @@ private:
         widget("pnlEffect").setTouchEnabled(false);
         _inRitual = false;
         ctrl<SougodCtrl>().searchGod(_request);
-        model<SougodModel>().showSouResultView();
+        ctrl<SougodCtrl>().showSouResultView();
         if (isHigh()) guide().checkHasGuide();
     }
 
