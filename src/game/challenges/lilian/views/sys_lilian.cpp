@@ -94,7 +94,6 @@ class SysLiLian : public View<> {
             }
             _list->pushBackCustomItem(std::move(item));
         }
-        redraw();
         if (_guided) scrollForGuide();
     }
 

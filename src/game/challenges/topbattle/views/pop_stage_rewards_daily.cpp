@@ -38,11 +38,7 @@ class PopStageRewardsDaily : public View<> {
         refreshOn(model<SanzhenrongModel>().EVENT_DAILY_CLAIMED);
     }
 
-    void onEnter() override { draw(); }
-
-    void redraw() override { draw(); }
-
-    void draw() {
+    void redraw() override {
         const ThreeLineupLevelRow* stage = rewardStage();
         if (!stage) return;
         _reward = stage->dayReward;

@@ -57,11 +57,7 @@ class PopTopbattleEmbattle : public View<> {
         refreshOn(model<SanzhenrongModel>().EVENT_EMBATTLE_CHANGED);
     }
 
-    void onEnter() override { build(); }
-
-    void redraw() override { build(); }
-
-    void build() {
+    void redraw() override {
         _rows = editorRows();
         for (int group = 1; group <= kSzrGroups; ++group) rowsOf(group).removeAllChildren();
         for (size_t place = 0; place < _rows.size(); ++place) {
