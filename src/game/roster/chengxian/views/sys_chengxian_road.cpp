@@ -44,20 +44,18 @@ class SysChengXianRoad : public View<> {
         timerAfter(0.2, [this] {
             for (int type = 1; type <= 3; ++type) widget(fmt::format("pnlLay{}", type)).setOpacity(255);
         });
-        build();
     }
 
     void initEventFunc() override {
         onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId(kHelpId)}); });
         for (int type = 1; type <= 3; ++type) onClick(fmt::format("btnNext{}", type), [this, type] { next(type); });
         ChengXianModel& road = model<ChengXianModel>();
-        addModelEvent(road.EVENT_GET_REWARD, [this] { build(); });
-        addModelEvent(road.EVENT_REMOVE_TASK, [this] { build(); });
+        refreshOn(road.EVENT_GET_REWARD, road.EVENT_REMOVE_TASK);
     }
 
     ListView& list(int type) { return child<ListView>(fmt::format("listView{}", type)); }
 
-    void build() {
+    void redraw() override {
         const ChengXianModel& road = model<ChengXianModel>();
         const auto grouped = road.getCxzlCfg();
         for (int type = 1; type <= 3; ++type) {

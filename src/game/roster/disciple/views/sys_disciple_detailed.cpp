@@ -77,7 +77,7 @@ private:
         onUpdate<DiscipleBrokeThrough>([this] { playUpEffect(); });
 
         BagModel& bag = model<BagModel>();
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { greyTabs(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         addModelEvent(model<DiscipleModel>().EVENT_PRACTICE_CHANGED, [this] { updateLeaveCheck(); });
         addModelEvent(bag.EVENT_USE_UP_LEVEL_ITEM, [](const UpLevelItemUsed& used) {
             if (used.useType == FastUseType::exp) model<DiscipleModel>().onLevelUp(used.data.itemId);
@@ -140,6 +140,9 @@ private:
         widget("btn_sRight").setVisible(_selected + 1 < std::ssize(_disciples));
     }
 
+    void redraw() override { greyTabs(); }
+
+    // The tabs' first choice reads the greys, so they are set before it.
     void greyTabs() {
         for (int tab = 1; tab <= std::ssize(kTabs); ++tab) {
             child<TabBar>("nodeTopBar").setBtnGrays(!model<OpenModel>().systemIsOpen(systemOfTab(tab)), tab);

@@ -56,22 +56,15 @@ class UnitDiscipleTrain : public GrowthPage {
         onClick("btnFastTrain", [this] { clickFastTrain(); });
 
         BagModel& bag = model<BagModel>();
-        addModelEvent(model<DiscipleModel>().EVENT_UPDATE_DISCIPLE, [this] {
-            showCosts();
-            showPotentials();
-        });
-        addModelEvent(model<DiscipleModel>().EVENT_UPDATE_DISCIPLE_ATTR, [this] { showPotentials(); });
-        addModelEvent(bag.EVENT_BAG_INFO_CHANGED, [this] { showCosts(); });
+        refreshOn(model<DiscipleModel>().EVENT_UPDATE_DISCIPLE, model<DiscipleModel>().EVENT_UPDATE_DISCIPLE_ATTR,
+                  bag.EVENT_BAG_INFO_CHANGED, model<OpenModel>().EVENT_SYSTEM_OPEN);
         addModelEvent(model<DiscipleModel>().EVENT_TRAIN_DISCIPLE, [this] { showResult(); });
         addModelEvent(model<DiscipleModel>().EVENT_TRAINING_ANSWERED,
                       [this](ItemId, bool accept) { _accept = accept; });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showManyButton(); });
     }
 
     void onEnter() override {
-        showCosts();
         showResult();
-        showManyButton();
         if (args().isAnimation) playAnimation("enter");
     }
 
@@ -83,7 +76,11 @@ class UnitDiscipleTrain : public GrowthPage {
     static SystemId manySystem() { return systemOf("btnManyTrain", sys_disciple_detailed); }
     bool isPending() const { return !data().lastTrainRet.empty(); }
 
-    void showManyButton() { widget("btnManyTrain").setVisible(model<OpenModel>().isVisibleBtn(manySystem())); }
+    void redraw() override {
+        showCosts();
+        showPotentials();
+        widget("btnManyTrain").setVisible(model<OpenModel>().isVisibleBtn(manySystem()));
+    }
 
     void selectType(int type) {
         _type = type;

@@ -24,7 +24,7 @@ class UnitTopoView : public GrowthPage {
 
     void initEventFunc() override {
         onClick("btnTupo", [this] { ctrl<DiscipleCtrl>().breakThrough(args().itemId); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showCosts(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
         addModelEvent(model<DiscipleModel>().EVENT_TUPO, [this](ItemId itemId) {
             if (itemId == args().itemId) celebrate();
         });
@@ -51,6 +51,8 @@ class UnitTopoView : public GrowthPage {
         text("lblAddition").setString(next->unLockDesc);
         showCosts();
     }
+
+    void redraw() override { showCosts(); }
 
     void showCosts() {
         if (!rowAfter(1)) return;

@@ -31,7 +31,6 @@ class UnitUpgradeView : public GrowthPage {
         child<LoadingBar>("img_bar").enableEdgeJump(true);
         showPreview();
         showLevel(false);
-        showCounts();
 
         _btn_keyRefine = widget("btn_keyRefine");
     }
@@ -39,7 +38,7 @@ class UnitUpgradeView : public GrowthPage {
     void initEventFunc() override {
         onClick("btn_keyRefine", [this] { clickOneKey(); });
         addModelEvent(model<DiscipleModel>().EVENT_LEVEL_UP, [this] { onLevelUp(); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showCounts(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
     }
 
     void onEnter() override {
@@ -61,6 +60,8 @@ class UnitUpgradeView : public GrowthPage {
         // Quick taps all count here.
         cell.onTouch(guard([this, index](const TouchEvent& touch) { touchCell(index, touch); }), false, false);
     }
+
+    void redraw() override { showCounts(); }
 
     void showCounts() {
         for (size_t index = 0; index < _goods.size(); ++index) {

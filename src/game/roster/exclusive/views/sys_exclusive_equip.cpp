@@ -116,9 +116,8 @@ class SysExclusiveEquip : public View<> {
     void initEventFunc() override {
         onClick("btnRecycle", [] { ctrl<JumpCtrl>().jumpToFunction(kRecycling); });
         onClick("btnGo", [] { viewMgr().showUI("sys_ziwei_shop"); });
-        addModelEvent(model<EquipModel>().EVENT_UPDATE_COMPOUND, [this] { refresh(); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { refresh(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { refresh(); });
+        refreshOn(model<EquipModel>().EVENT_UPDATE_COMPOUND, model<BagModel>().EVENT_BAG_INFO_CHANGED,
+                  model<OpenModel>().EVENT_SYSTEM_OPEN);
         addModelEvent(model<BagModel>().EVENT_CHIPS_COMPOUNDED, [this](const ChipsCompounded& done) {
             if (done.bag != BagType::EXCLUSIVE_EQUIP_CHIP || !isShown()) return;
             const int quality = config<GoodsRow>().at(done.made.goodsId).quality;
@@ -134,6 +133,8 @@ class SysExclusiveEquip : public View<> {
         if (std::exchange(_hasEntered, true)) return;
         if (BagModel::isListNearlyFull(_worn.size() + _loose.size())) viewMgr().showUI(pop_bag_full_tip);
     }
+
+    void redraw() override { refresh(); }
 
     void refresh() {
         widget("pnlEquips").setVisible(_mode == Mode::SEL_EQUIP);

@@ -29,7 +29,6 @@ void showStoneSources() {
 class UnitExclusiveCl : public View<ForgeEntry> {
     void initWidget() override {
         reset();
-        gateOneKey();
         playAnimation("animation");
     }
 
@@ -44,7 +43,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
 
         onUpdate<ExclusiveQuenched>([this] { reset(); });
         addModelEvent(model<EquipModel>().EVENT_UPDATE_SELECT_CL, [this](const Stones& chosen) { addStones(chosen); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { gateOneKey(); });
+        refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         addModelEvent(model<BagModel>().EVENT_USE_UP_LEVEL_ITEM, [this](const UpLevelItemUsed& used) {
             if (used.useType != FastUseType::equipZS) return;
             const std::int64_t level = args().data().quenchLv;
@@ -61,7 +60,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
         return ladder().preview(args().data().quenchLv, args().data().quenchExp, expOfStones(_slots));
     }
 
-    void gateOneKey() { widget("btn_one").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
+    void redraw() override { widget("btn_one").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
 
     void reset() {
         const DiscipleData& data = args().data();

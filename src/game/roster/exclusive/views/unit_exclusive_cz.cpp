@@ -26,7 +26,7 @@ class UnitExclusiveCz : public View<ForgeEntry> {
     void initEventFunc() override {
         onClick("btnTupo", [this] { recast(); });
         onClick("itemView", [this] { showSources(); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showBottom(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
         onUpdate<ExclusiveRecast>([this](const ExclusiveRecast& done) {
             if (done.itemId == args().itemId && _step.newRowId) celebrate(_step);
         });
@@ -52,6 +52,8 @@ class UnitExclusiveCz : public View<ForgeEntry> {
         child<RichText>("lblAddition").setString(nextRow().unLockDesc);
         showBottom();
     }
+
+    void redraw() override { showBottom(); }
 
     void showBottom() {
         if (!_step.newRowId) return;

@@ -90,16 +90,13 @@ class SysGodGridMain : public View<GodGridArgs> {
             }
         });
         GodGridModel& grids = model<GodGridModel>();
-        addModelEvent(grids.EVENT_GOD_GRID_UP, [this](const GodGridUp&) { refresh(); });
-        addModelEvent(grids.EVENT_UPDATE_DISC, [this] { refresh(); });
-        addModelEvent(grids.EVENT_BREAK_UP, [this](const GodGridBreakUp&) { refresh(); });
+        refreshOn(grids.EVENT_GOD_GRID_UP, grids.EVENT_UPDATE_DISC, grids.EVENT_BREAK_UP);
     }
 
     void onEnter() override {
         ctrl<GodGridCtrl>().reqXianGeList();
         setUpSearch();
         _btnBaoGuo->setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::BagSystem)));
-        refresh();
     }
 
     // The search entry in the middle: locked, or glowing; the first time it opens it flares once before it takes taps.
@@ -150,7 +147,7 @@ class SysGodGridMain : public View<GodGridArgs> {
         if (_selected) viewMgr().showUI(sys_god_grid_info, {.index = _selected});
     }
 
-    void refresh() {
+    void redraw() override {
         if (model<GodGridModel>().getXianGeItemList().empty()) return;
         for (int grid = 1; grid <= kGodGrids; ++grid) {
             UnitGodgridItem& item = *_items[grid - 1];

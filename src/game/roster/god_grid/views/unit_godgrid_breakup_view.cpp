@@ -27,10 +27,10 @@ class UnitGodgridBreakupView : public View<GodGridArgs> {
     void initEventFunc() override {
         onClick("btnTupo", [this] { stepUp(); });
         addModelEvent(model<GodGridModel>().EVENT_BREAK_UP, [this](const GodGridBreakUp& step) { stepped(step); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { build(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
     }
 
-    void onEnter() override { build(); }
+    void redraw() override { build(); }
 
     void build() {
         const GodGridRecord* grid = model<GodGridModel>().getRecord(_grid);

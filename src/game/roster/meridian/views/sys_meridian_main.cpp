@@ -105,8 +105,7 @@ class SysMeridianMain : public View<MeridianArgs> {
             close();
         });
         MeridianModel& meridians = model<MeridianModel>();
-        addModelEvent(meridians.EVENT_UPDATE_MERIDIAN, [this] { refresh(); });
-        addModelEvent(meridians.EVENT_UPDATE_SKILL, [this] { drawSkills(); });
+        refreshOn(meridians.EVENT_UPDATE_MERIDIAN, meridians.EVENT_UPDATE_SKILL);
         addModelEvent(meridians.EVENT_CHONGXUE_SUC, [this] { nodeOpened(); });
         addModelEvent(model<BagModel>().EVENT_USE_UP_LEVEL_ITEM, [this](const UpLevelItemUsed& used) {
             if (used.useType == FastUseType::meridian && used.data.itemId == shown()) goodsUsed();
@@ -116,7 +115,6 @@ class SysMeridianMain : public View<MeridianArgs> {
 
     void onEnter() override {
         loopEffect(*_pnlBG, kBackgroundEffect);
-        refresh();
         if (args().isChongxue) timerAfter(0.2, [this] { attempt(); });
     }
 
@@ -166,6 +164,8 @@ class SysMeridianMain : public View<MeridianArgs> {
             widget(fmt::format("pnlSkill{}", position)).setVisible(false);
         refresh();
     }
+
+    void redraw() override { refresh(); }
 
     void refresh() {
         const MeridianRecord shownRecord = record();

@@ -80,9 +80,8 @@ private:
         onClick("btnTip", [this] {
             if (!_inRitual && !isGuided()) showDrawHelp();
         });
-        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { showCosts(); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showCosts(); });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { showCosts(); });
+        refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED,
+                  model<RoleModel>().EVENT_RES_INFO_CHANGED);
         addModelEvent(model<SougodModel>().EVENT_COUNT_CHANGE, [this] { reset(false); });
         addModelEvent(model<SougodModel>().EVENT_DRAW_FAILED, [this] { reset(false); });
     }
@@ -91,6 +90,8 @@ private:
         playAnimation("animation0");
         reset(false);
     }
+
+    void redraw() override { showCosts(); }
 
     void showCosts() {
         showOffer();

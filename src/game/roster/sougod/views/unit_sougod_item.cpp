@@ -89,12 +89,11 @@ public:
 
 private:
     void initEventFunc() override {
-        showPity();
-        addModelEvent(model<SougodModel>().EVENT_COUNT_CHANGE, [this] { showPity(); });
+        refreshOn(model<SougodModel>().EVENT_COUNT_CHANGE);
         addModelEvent(model<SougodModel>().EVENT_CLEAR_TIME, [this] { stopCountdown(); });
     }
 
-    void showPity() {
+    void redraw() override {
         text("txtDes2").setString(fillText("$1次后必出橙色道友", model<SougodModel>().getDrawsToPity()));
     }
 
