@@ -160,7 +160,6 @@ class SysTictactoe : public View<> {
         TictactoeModel& game = board();
         addModelEvent(game.UPDATE_REPORT, [this] { drawReport(); });
         addModelEvent(game.UPDATE_LATTICE, [this] { roundRedraw(); });
-        addModelEvent(game.UPDATE_STATUS, [this] { drawEnemyHeads(); });
         addModelEvent(game.EVENT_MATCHED, [this] { leaveMatching(); });
         addModelEvent(game.EVENT_READY, [this](bool keep) {
             acReady();
@@ -180,8 +179,9 @@ class SysTictactoe : public View<> {
             showOverEffect();
         });
         addModelEvent(game.EVENT_LEAVE_FOR_BATTLE, [this] { close(); });
-        refreshOn(game.UPDATE_ATTAINMENT, game.EVENT_RESULT_READ, model<LineupModel>().EVENT_UPDATE_EMBTL_ORDER,
-                  model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED);
+        refreshOn(game.UPDATE_STATUS, game.UPDATE_ATTAINMENT, game.EVENT_RESULT_READ,
+                  model<LineupModel>().EVENT_UPDATE_EMBTL_ORDER, model<NumberModel>().EVENT_CHANGE_NUMBER,
+                  model<BagModel>().EVENT_BAG_INFO_CHANGED);
         // The first entry of a found game that fails leaves it: back to matching.
         addModelEvent(game.EVENT_ENTRY_LOST, [this] { clear(); });
         onUpdate<TicRoundRedraw>([this] { roundRedraw(); });
@@ -209,6 +209,7 @@ class SysTictactoe : public View<> {
         drawTries();
         drawAttainment();
         drawMyHeads();
+        drawEnemyHeads();
         settleResult();
     }
 

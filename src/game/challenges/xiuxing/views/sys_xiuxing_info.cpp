@@ -31,7 +31,7 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
         addModelEvent(chapters.EVENT_CHAPTER_DATA, [this](int chapterId) {
             if (chapterId == args().chapterId) redraw();
         });
-        addModelEvent(chapters.EVENT_STATE_CHANGE, [this] { redraw(); });
+        refreshOn(chapters.EVENT_STATE_CHANGE);
         addModelEvent(chapters.EVENT_CHAPTER_CLAIMED, [this](int chapterId) {
             if (chapterId == args().chapterId) close();
         });
