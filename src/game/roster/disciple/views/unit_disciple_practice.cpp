@@ -43,12 +43,6 @@ std::string realmImage(std::int64_t realmLv) {
 
 class UnitDisciplePractice : public GrowthPage {
     void initWidget() override {
-        _txtWeight1 = text("txtWeight1");
-        _btnState = button("btnState");
-        _txtWeight2 = text("txtWeight2");
-        _txtXLValue = text("txtXLValue");
-        _barValue = child<LoadingBar>("barValue");
-        _txtTishi = child<RichText>("txtTishi");
         Image& ball = image("imageBall");
         auto& clip = ball.add<StencilNode>();
         clip.setAlphaThreshold(0.1F);
@@ -169,12 +163,12 @@ class UnitDisciplePractice : public GrowthPage {
     std::int64_t _lastGain = 0;
     int _pulse = 1;
     bool _repeated = false;
-    Weak<Text> _txtWeight1;
-    Weak<Button> _btnState;
-    Weak<Text> _txtWeight2;
-    Weak<Text> _txtXLValue;
-    Weak<LoadingBar> _barValue;
-    Weak<RichText> _txtTishi;
+    Found<Text> _txtWeight1{this, "txtWeight1"};
+    Found<Button> _btnState{this, "btnState"};
+    Found<Text> _txtWeight2{this, "txtWeight2"};
+    Found<Text> _txtXLValue{this, "txtXLValue"};
+    Found<LoadingBar> _barValue{this, "barValue"};
+    Found<RichText> _txtTishi{this, "txtTishi"};
 };
 
 }  // namespace
