@@ -122,7 +122,7 @@ class PopChat : public View<ChatArgs> {
         addModelEvent(store.EVENT_CHAT_MSG_REMOVED, [this] { _list->refresh(); });
         addModelEvent(store.EVENT_EMOTION_SELECTED, [this](const EmotionPick& pick) { insertEmotion(pick); });
         addModelEvent(store.EVENT_INPUT_FONT_FANCE, [this](const PhrasePick& pick) { insertPhrase(pick); });
-        addModelEvent(store.EVENT_UPDATE_HORN_MSG, [this] { showHorn(); });
+        refreshOn(store.EVENT_UPDATE_HORN_MSG);
         addModelEvent(store.EVENT_P2P_MSG_CACHE_ROLEINFO, [this] {
             if (_channel == Channel::P2P) showPeers();
         });
@@ -331,6 +331,8 @@ class PopChat : public View<ChatArgs> {
         if (isOutTextCount(pick.content, MAX_UTF8_STR)) return;
         input(pick.emotionTyped == EmotitonType::P2PTYPED ? "editPrivate" : "editText").setText(pick.content);
     }
+
+    void redraw() override { showHorn(); }
 
     // The oldest horn line the store keeps: the sender's name and the text in white.
     void showHorn() {

@@ -50,7 +50,7 @@ class PopGuildRanking : public View<> {
         addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType type) {
             if (type == typeOf(_tab)) drawList();
         });
-        addModelEvent(model<GuildModel>().EVENT_UPDATE_GUILD, [this] { drawOwn(); });
+        refreshOn(model<GuildModel>().EVENT_UPDATE_GUILD);
         addModelEvent(model<GuildModel>().EVENT_EXIT_VIEW, [this] { close(); });
     }
 
@@ -88,6 +88,8 @@ class PopGuildRanking : public View<> {
         _ranked = true;
         drawOwn();
     }
+
+    void redraw() override { drawOwn(); }
 
     void drawOwn() {
         const std::optional<int> place = _ranked ? model<RankModel>().getMyRank(typeOf(_tab)) : std::nullopt;

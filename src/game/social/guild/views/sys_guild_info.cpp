@@ -74,8 +74,6 @@ class SysGuildInfo : public View<> {
         _pnlTalk = widget("pnlTalk");
         _chat = widget("img_chat2");
         _chat->setVisible(false);
-        redraw();
-        showLog();
         setUpCountdowns();
         startTalk();
     }
@@ -107,8 +105,7 @@ class SysGuildInfo : public View<> {
             if (!log.empty()) viewMgr().showUI(pop_guild_dts, {.lines = log});
         });
         GuildModel& guild = model<GuildModel>();
-        refreshOn(guild.EVENT_UPDATE_GUILD);
-        addModelEvent(guild.EVENT_DTS_CHANGED, [this] { showLog(); });
+        refreshOn(guild.EVENT_UPDATE_GUILD, guild.EVENT_DTS_CHANGED);
         addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
     }
 
@@ -135,6 +132,7 @@ class SysGuildInfo : public View<> {
         _barExp->setPercent(static_cast<float>(expRatio(details.exp, needExp) * 100));
         _lblNotice->setString(details.notice.has() ? guildNoticeText(*details.notice)
                                                    : std::string("是兄弟就来啃我啊！"));
+        showLog();
     }
 
     // The day's two timed events, each counted down to its start, then to its end; an event over shows nothing.

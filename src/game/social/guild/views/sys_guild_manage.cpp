@@ -67,7 +67,6 @@ class SysGuildManage : public View<GuildManageArgs> {
         _filter = child<CheckBox>("chkOnline");
         _filter->setSelected(true);
         _filter->onEvent(guard([this](bool all) { showMembers(all); }));
-        testChief();
         child<TabBar>("nodeTop").setTabs({"道盟详情", "道盟成员", "审核列表"},
                                          guard([this](int page) { choose(page); }), _page);
     }
@@ -84,7 +83,7 @@ class SysGuildManage : public View<GuildManageArgs> {
         onClick("btnIcon", [] { viewMgr().showUI(pop_guild_change, {.page = 2}); });
         GuildModel& guild = model<GuildModel>();
         addModelEvent(guild.EVENT_UPDATE_GMEMBERS, [this](MembersChange change) { changed(change); });
-        addModelEvent(guild.EVENT_UPDATE_GUILD, [this] { testChief(); });
+        refreshOn(guild.EVENT_UPDATE_GUILD);
         addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
     }
 
@@ -103,6 +102,8 @@ class SysGuildManage : public View<GuildManageArgs> {
             pop_guild_change_info,
             {.title = "道盟宣言", .desc = *details.declaration, .placeholder = "请输入道盟宣言", .typed = 2});
     }
+
+    void redraw() override { testChief(); }
 
     void testChief() {
         const bool chief = model<GuildModel>().getIsCheif();

@@ -35,7 +35,7 @@ class PopPuppetAward : public View<PuppetAwardArgs> {
         text("lbl_int").setString(numberText(data.myPoint.orElse(0)));
         text("lbl_gRank").setString(data.myGuildRank.has() ? numberText(*data.myGuildRank) : std::string("无"));
         text("lbl_gInt").setString(numberText(puppet.getGuildRank()));
-        if (claim) return showClaim();
+        if (claim) return;
         showRow(widget(widget("pnl_preview"), "pnl_up"), PuppetModel::getPuppetPsnAwardCfg());
         fillList(child<ListView>(widget("pnl_preview"), "ListView_1"), PuppetModel::getCurGuildRShowCfg());
     }
@@ -49,11 +49,12 @@ class PopPuppetAward : public View<PuppetAwardArgs> {
             close();
         });
         if (args().mode != 2) return;
-        addModelEvent(model<PuppetModel>().EVENT_UPDATA_REWARD, [this] { showClaim(); });
-        addModelEvent(model<AuctionModel>().EVENT_AUCTION_GET, [this] { showClaim(); });
+        refreshOn(model<PuppetModel>().EVENT_UPDATA_REWARD, model<AuctionModel>().EVENT_AUCTION_GET);
     }
 
-    void showClaim() {
+    // In the claim mode, what the player won and the alliance's spoils; the preview is drawn once, at set-up.
+    void redraw() override {
+        if (args().mode != 2) return;
         const PuppetData data = model<PuppetModel>().getPuppetData().value_or(PuppetData{});
         Widget& panel = widget("pnl_award");
         showRow(widget(panel, "pnl_up"), toAmounts(*data.rewards));

@@ -24,7 +24,7 @@ class PopPuppetMember : public View<> {
 
     void initEventFunc() override {
         GuildModel& guild = model<GuildModel>();
-        addModelEvent(guild.EVENT_UPDATE_GMEMBERS, [this](MembersChange) { redraw(); });
+        refreshOn(guild.EVENT_UPDATE_GMEMBERS);
         addModelEvent(guild.EVENT_EXIT_VIEW, [this] { close(); });
     }
 

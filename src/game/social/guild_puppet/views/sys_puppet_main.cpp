@@ -63,7 +63,6 @@ class SysPuppetMain : public View<> {
         _guilds.create(
             *this, {.parent = &widget("ListView_2"), .cell = &widget("pnl_model2"), .interval = 6},
             [](TableViewCell& row, const M_KLSZ::GuildRank& rank, int index) { fillGuild(row, rank, index); });
-        showMemberButton();
         layOutTicker();
     }
 
@@ -91,7 +90,7 @@ class SysPuppetMain : public View<> {
             tickerStep();
         });
         addModelEvent(model<PuppetModel>().EVENT_UPDATE_DATA, [this] { refresh(); });
-        addModelEvent(model<RoleModel>().EVENT_ROLE_DATA_CHANGED, [this] { showMemberButton(); });
+        refreshOn(model<RoleModel>().EVENT_ROLE_DATA_CHANGED);
     }
 
     void onEnter() override {
@@ -103,6 +102,8 @@ class SysPuppetMain : public View<> {
         selectTab(1);
         if (model<PuppetModel>().getPuppetData()) refresh();
     }
+
+    void redraw() override { showMemberButton(); }
 
     void showMemberButton() { widget("btnMember").setVisible(model<RoleModel>().getGuildId().has_value()); }
 

@@ -47,7 +47,6 @@ class SysGuildFenglu : public View<> {
                       [](TableViewCell& row, const M_Task::TaskRecord& task, int) { fillTask(row, task); });
         _tasks.set(ordered());
         drawTop(true);
-        showClaim();
     }
 
     void initEventFunc() override {
@@ -60,7 +59,7 @@ class SysGuildFenglu : public View<> {
             drawTop(false);
         });
         // A claim that went through shows or hides the claim button again.
-        addModelEvent(tasks.EVENT_SALARY_PAID, [this] { showClaim(); });
+        refreshOn(tasks.EVENT_SALARY_PAID);
         addModelEvent(model<GuildModel>().EVENT_EXIT_VIEW, [this] { close(); });
     }
 
@@ -85,7 +84,7 @@ class SysGuildFenglu : public View<> {
     }
 
     // Any salary data that carries `canGet`, false too, offers the claim.
-    void showClaim() { _btnGetFeng->setVisible(salaryData().canGet.has()); }
+    void redraw() override { _btnGetFeng->setVisible(salaryData().canGet.has()); }
 
     static void fillTask(TableViewCell& row, const M_Task::TaskRecord& task) {
         const TaskRow* taskRow = config<TaskRow>().find(static_cast<int>(task.taskId));

@@ -64,7 +64,7 @@ class SysGuildShop : public View<> {
             showCurrency();
             _pages.draw(1);
         });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this] { showCurrency(); });
+        refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED);
         addModelEvent(model<GuildModel>().EVENT_EXIT_VIEW, [this] { close(); });
     }
 
@@ -90,6 +90,8 @@ class SysGuildShop : public View<> {
         }
         return roleShopLines(shopType, model<ShopModel>().getShopInfosByType(shopType, false), level);
     }
+
+    void redraw() override { showCurrency(); }
 
     void showCurrency() {
         const GoodsId currency = currencyOf(_page);

@@ -34,8 +34,7 @@ class SysGuildTokenRob : public View<> {
         TokenModel& tokens = model<TokenModel>();
         addModelEvent(tokens.EVENT_ALL_LINGFU, [this] { onTokens(); });
         addModelEvent(tokens.EVENT_LOOT_STARTED, [] { ctrl<TokenCtrl>().reqAllLingfu(); });
-        addModelEvent(model<GuildModel>().EVENT_UPDATE_GUILD, [this] { showTimes(); });
-        addModelEvent(model<GuildModel>().EVENT_UPDATE_GMEMBERS, [this](MembersChange) { showTimes(); });
+        refreshOn(model<GuildModel>().EVENT_UPDATE_GUILD, model<GuildModel>().EVENT_UPDATE_GMEMBERS);
         addModelEvent(model<GuildModel>().EVENT_EXIT_VIEW, [this] { close(); });
     }
 
@@ -55,6 +54,8 @@ class SysGuildTokenRob : public View<> {
         _entries = robEntries(model<TokenModel>().getAllLingfu());
         draw();
     }
+
+    void redraw() override { showTimes(); }
 
     void showTimes() { _times->setString(numberText(std::max<std::int64_t>(0, TokenModel::getTokenLastTimes()))); }
 

@@ -38,7 +38,6 @@ class PopXiQiChallenge : public View<XiqiChallengeArgs> {
     }
 
     void onEnter() override {
-        redraw();
         countDown();
         timerRepeats(1, "countdown", [this] { countDown(); });
     }

@@ -65,8 +65,6 @@ class PopXiQiRank : public View<> {
         refreshOn(model<RankModel>().EVENT_GET_RANK);
     }
 
-    void onEnter() override { redraw(); }
-
     void setMode(bool ranking) {
         _ranking = ranking;
         redraw();

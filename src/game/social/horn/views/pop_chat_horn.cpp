@@ -48,7 +48,6 @@ class PopChatHorn : public View<> {
         widget("imgTick").setVisible(subtitleOff());
         refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER, model<BagModel>().EVENT_BAG_INFO_CHANGED,
                   model<RoleModel>().EVENT_RES_INFO_CHANGED);
-        redraw();
         updateSend();
     }
 
