@@ -81,8 +81,6 @@ class UnitYuanFen : public View<FatePageArgs> {
                   model<BagModel>().EVENT_BAG_INFO_CHANGED, model<LineupModel>().EVENT_LINEUP_LOADED);
     }
 
-    void onEnter() override { redraw(); }
-
     static void tapSlot(int slot) {
         if (!model<OpenModel>().isVisibleBtn(slotSystem(slot))) {
             return viewMgr().showTip(fillText("$1级开启", slotOpenLevel(slot)));
