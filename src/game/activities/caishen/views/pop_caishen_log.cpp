@@ -30,7 +30,7 @@ class PopCaishenLog : public View<> {
     void onEnter() override {
         _arrived =
             !model<ActivityModel>().getSortedLog()[0].empty() || !model<ActivityModel>().getSortedLog()[1].empty();
-        _tabs->select(1);
+        _tabs->show(1);
         ctrl<ActivityCtrl>().getCSBZSeekingLog();
     }
 

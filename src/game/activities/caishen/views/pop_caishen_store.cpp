@@ -70,7 +70,7 @@ class PopCaishenStore : public View<> {
                   model<BagModel>().EVENT_BAG_INFO_CHANGED);
     }
 
-    void onEnter() override { _tabs->select(1); }
+    void onEnter() override { _tabs->show(1); }
 
     void redraw() override {
         _rows = readCaishenRows(model<ActivityModel>().getActConfigById(kCaishen));

@@ -37,8 +37,6 @@ class SysCaishenbaozang : public View<> {
                   model<BagModel>().EVENT_BAG_INFO_CHANGED);
     }
 
-    void onEnter() override { redraw(); }
-
     ActConfView conf() const { return model<ActivityModel>().getActConfigById(kCaishen); }
 
     void redraw() override {

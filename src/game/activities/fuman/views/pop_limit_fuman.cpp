@@ -32,8 +32,6 @@ class PopLimitFuMan : public View<> {
 
     void initEventFunc() override { refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, kFuman})); }
 
-    void onEnter() override { redraw(); }
-
     void redraw() override {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kFuman);
         cancelTimer("countdown");

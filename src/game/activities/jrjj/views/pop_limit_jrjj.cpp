@@ -48,8 +48,6 @@ class PopLimitJRJJ : public View<> {
         refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, kJrjj}), model<BagModel>().EVENT_BAG_INFO_CHANGED);
     }
 
-    void onEnter() override { redraw(); }
-
     void redraw() override {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kJrjj);
         _rows = readJrjjRows(conf);

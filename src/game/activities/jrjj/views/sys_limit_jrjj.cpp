@@ -57,8 +57,6 @@ class SysLimitJRJJ : public View<> {
         });
     }
 
-    void onEnter() override { redraw(); }
-
     int retreatId() const { return _rows.retreat ? _rows.retreat->id : 0; }
 
     void redraw() override {

@@ -31,7 +31,6 @@ class PopTenRank : public View<> {
     void initWidget() override {
         _list = TableViewMore::create(widget("pnlList"), widget("pnlTiao1"),
                                       guard([this](TableViewCell& row, int index) { fillRow(row, index); }), 4);
-        fill();
     }
 
     void initEventFunc() override {

@@ -106,7 +106,6 @@ private:
         playEffect(kTodayEffect, {.parent = &widget(fmt::format("btnSelect{}", _today)),
                                   .loop = true,
                                   .animation = std::string(_look.today[_today < kDays ? 0 : 1])});
-        drawAll();
     }
 
     void initEventFunc() override {

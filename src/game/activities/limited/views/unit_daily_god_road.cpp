@@ -40,9 +40,6 @@ class UnitDailyGodRoad : public View<> {
         widget("pnlItem").setVisible(false);
         load();
         _card = godRoadStartCard(_road.pages, _conf, model<RoleModel>().getLv());
-        setArrows();
-        initTopUi();
-        updateView();
     }
 
     void initEventFunc() override {

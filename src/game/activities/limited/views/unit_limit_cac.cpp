@@ -49,7 +49,6 @@ private:
     void initWidget() override {
         _totals.create(*this, {.parent = &widget("listView1"), .cell = &widget("pnlItem"), .interval = 6},
                        [this](TableViewCell& cell, const ActRowView& row, int index) { fillTotal(cell, row, index); });
-        refresh();
     }
 
     void initEventFunc() override {

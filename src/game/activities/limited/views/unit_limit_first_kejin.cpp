@@ -23,7 +23,6 @@ class UnitLimitFirstKejin : public View<int> {
         text("txtDesc").setString("上仙，活动期间，单笔充值达到指定额度即可领取稀有奖励。");
         _rows.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao"), .interval = 6},
                      [this](TableViewCell& cell, const ActRowView& row, int) { fillRow(cell, row); });
-        refresh();
     }
 
     void initEventFunc() override {

@@ -108,7 +108,6 @@ private:
         widget("btnJumpto").setVisible(_page.road);
         _rows.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao2"), .interval = 6},
                      [this](TableViewCell& cell, const ActRowView& row, int) { fillRow(cell, row); });
-        refresh();
     }
 
     void initEventFunc() override {

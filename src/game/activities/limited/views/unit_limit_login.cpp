@@ -36,7 +36,6 @@ private:
         text("txtDesc").setString("活动期间登录游戏满指定天数，可领取丰厚奖励。");
         _rows.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao2"), .interval = 12},
                      [this](TableViewCell& cell, const ActRowView& row, int) { fillRow(cell, row); });
-        refresh();
     }
 
     // The end of the event comes as the change of the limited list, not of this activity.

@@ -63,8 +63,6 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
         load();
         _selected = _progress.today;
         drawTabBadge();
-        if (showEnded()) return;
-        drawAll();
     }
 
     void initEventFunc() override {

@@ -30,8 +30,6 @@ class PopLiurenshenkeTask : public View<> {
                   model<BagModel>().EVENT_BAG_INFO_CHANGED);
     }
 
-    void onEnter() override { redraw(); }
-
     const ActivitySubState* sub(int subId) const { return model<ActivityModel>().setSubData(kLiuren, subId); }
 
     void redraw() override {

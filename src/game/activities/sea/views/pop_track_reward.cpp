@@ -23,8 +23,6 @@ class PopTrackReward : public View<TrackRewardArgs> {
 
     void initEventFunc() override { refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, args().actId})); }
 
-    void onEnter() override { redraw(); }
-
     void redraw() override {
         const ActivityState* state = model<ActivityModel>().getLimitDataById(args().actId);
         if (!state) logw("sea treasure: no state of {} for the clue rewards", args().actId);

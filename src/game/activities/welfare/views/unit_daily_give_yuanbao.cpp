@@ -28,7 +28,6 @@ class UnitDailyGiveYuanbao : public View<> {
             .setString(fillText("<font color=#423730 >3.不花钱可升级到</font><font color=#f90000>vip$1</font>", 6));
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlLogin"), .interval = 6},
                      [this](TableViewCell& row, const ActivityConfRow& conf, int) { fillRow(row, conf); });
-        refresh();
     }
 
     void initEventFunc() override { refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kLoginDaysAct})); }

@@ -26,7 +26,6 @@ class UnitDailyLvreward : public View<> {
                      [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
         text("txtTalk").setString(std::string(kTalk[0]));
         talk(0);
-        refresh();
     }
 
     void initEventFunc() override {

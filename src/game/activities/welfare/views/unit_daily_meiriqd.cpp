@@ -20,7 +20,6 @@ class UnitDailyMeiriqd : public View<> {
         child<DiscipleFigure>("figure").showGoods(kPainting);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlDay"), .interval = 6},
                      [this](TableViewCell& row, const ActivityConfRow& day, int) { fillRow(row, day); });
-        refresh();
     }
 
     void initEventFunc() override { refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kSignInAct})); }

@@ -16,7 +16,6 @@ class UnitDailyShare : public View<> {
     void initWidget() override {
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlShareCell"), .interval = 12},
                      [this](TableViewCell& cell, const ShareLine& line, int) { fillRow(cell, line); });
-        refresh();
     }
 
     void initEventFunc() override { refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kShareAct})); }

@@ -23,7 +23,6 @@ class UnitDailyVipgift : public View<> {
         child<DiscipleFigure>("figure").showGoods(kPainting);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlGift"), .interval = 6},
                      [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
-        refresh();
     }
 
     void initEventFunc() override {

@@ -27,7 +27,6 @@ class PopTitleDetails : public View<TitleDetailArgs> {
         showTime(entry && entry->deadline.has());
         widget("btnWear").setVisible(_display && !args().islook && entry && entry->gainedFlag);
         refreshOn(model<RoleModel>().EVENT_TITLES_CHANGED);
-        showWorn();
     }
 
     void initEventFunc() override {
