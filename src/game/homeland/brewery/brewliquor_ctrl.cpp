@@ -95,25 +95,22 @@ void BrewliquorCtrl::reqGetEntertainRole() {
         ignore);
 }
 
-void BrewliquorCtrl::reqLiquorSwop(RoleId roleId, Callback<> onRefused) {
+void BrewliquorCtrl::reqLiquorSwop(RoleId roleId, Callback<GoodsAmounts> onHeld, Callback<> onRefused) {
     request(
         M_BrewLiquor::liquorFeast, roleId,
-        [this](const M_BrewLiquor::LiquorList& reply) {
-            getModel().EVENT_FEAST_HELD.fire(liquorAmounts(*reply.liquorList));
-        },
+        [onHeld](const M_BrewLiquor::LiquorList& reply) { onHeld(liquorAmounts(*reply.liquorList)); },
         [onRefused](ErrorCode code) {
             showErrorMsg(code);
             if (onRefused) onRefused();
         });
 }
 
-void BrewliquorCtrl::reqPartygoing(Callback<> onRefused) {
+void BrewliquorCtrl::reqPartygoing(Callback<PartyJoined> onJoined, Callback<> onRefused) {
     // The player tapped the invitation: a refusal says why, as the others here do.
     request(
         M_BrewLiquor::partygoing,
-        [this](const M_BrewLiquor::Party& reply) {
-            if (!reply.roleId.has()) return;
-            getModel().EVENT_PARTY_JOINED.fire({.roleId = *reply.roleId, .liquors = liquorAmounts(*reply.liquorList)});
+        [onJoined](const M_BrewLiquor::Party& reply) {
+            if (reply.roleId.has()) onJoined({.roleId = *reply.roleId, .liquors = liquorAmounts(*reply.liquorList)});
         },
         [onRefused](ErrorCode code) {
             if (onRefused) onRefused();
@@ -171,15 +168,15 @@ void BrewliquorCtrl::closeDrinkTips(int drink, bool withoutLevelUp) {
     getModel().EVENT_DRINK_TIPS_CLOSED.fire(withoutLevelUp);
 }
 
-void BrewliquorCtrl::reqLiquorCapacityLvUp(GoodsId goodsId, Callback<> onRefused) {
+void BrewliquorCtrl::reqLiquorCapacityLvUp(GoodsId goodsId, Callback<int> onRaised, Callback<> onRefused) {
     request(
         M_BrewLiquor::liquorCapacityLvUp, goodsId,
-        [this, goodsId](const M_BrewLiquor::Capacity& reply) {
+        [this, goodsId, onRaised](const M_BrewLiquor::Capacity& reply) {
             BrewliquorModel& brewery = getModel();
             const int before = brewery.getLiquorCapacityInfo(goodsId).capacityLevel;
             brewery.updataAffinityInfo(goodsId, attrsOf(*reply.addAttrs));
             if (reply.capacityLevel.has()) brewery.setLiquorCapacityInfo(goodsId, reply);
-            brewery.EVENT_CAPACITY_RAISED.fire({.goodsId = goodsId, .levelBefore = before});
+            onRaised(before);
             brewery.EVENT_AFFINITY_INFO.fire(goodsId);
         },
         [onRefused](ErrorCode code) {

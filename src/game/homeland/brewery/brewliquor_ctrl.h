@@ -40,13 +40,15 @@ public:
 
     // The friends entertained already, a banquet held for a friend, and a feast attended.
     void reqGetEntertainRole();
-    // `onRefused` runs after a refusal has been told.
-    void reqLiquorSwop(RoleId roleId, Callback<> onRefused = {});
-    void reqPartygoing(Callback<> onRefused = {});
+    // `onHeld` takes the host's banquet rewards, `onJoined` the host and the guest's rewards when the reply names a
+    // host; `onRefused` runs after a refusal has been told.
+    void reqLiquorSwop(RoleId roleId, Callback<GoodsAmounts> onHeld = {}, Callback<> onRefused = {});
+    void reqPartygoing(Callback<PartyJoined> onJoined, Callback<> onRefused = {});
 
     // A refusal is toasted and then told to `onRefused`, so that the screen that waits on the floaters goes on.
     void reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused = {});
-    void reqLiquorCapacityLvUp(GoodsId goodsId, Callback<> onRefused = {});
+    // `onRaised` takes the capacity level that the disciple had before.
+    void reqLiquorCapacityLvUp(GoodsId goodsId, Callback<int> onRaised, Callback<> onRefused = {});
     void reqGetLiquorCapacity(GoodsId goodsId);
     // With a callback the record is told to it alone.
     void reqGetAffinityInfo(GoodsId goodsId, Callback<> callback = {});

@@ -46,12 +46,6 @@ struct DrinkAnswer {
     M_BrewLiquor::Affinity reply;
 };
 
-// A disciple's liquor capacity raised, from the level it had.
-struct CapacityRaised {
-    GoodsId goodsId;
-    int levelBefore = 0;
-};
-
 struct AffinityLevelEntry {
     GoodsId discipleId;
     int affinityLevel = 0;
@@ -110,14 +104,10 @@ public:
     // Two disciples' drinking was swapped, or one's was reset: what shows their progress reads it again.
     Event<> EVENT_SWOPPED;
     Event<GoodsId> EVENT_DRINK_RESET;
-    // A banquet was held, and the host's rewards are these.
-    Event<GoodsAmounts> EVENT_FEAST_HELD;
-    Event<PartyJoined> EVENT_PARTY_JOINED;
     // A disciple's affinity record came or changed.
     Event<GoodsId> EVENT_AFFINITY_INFO;
     // A disciple's capacity record came.
     Event<GoodsId> EVENT_CAPACITY_INFO;
-    Event<CapacityRaised> EVENT_CAPACITY_RAISED;
     // The drink floaters, in order: a drink answered and its floater shown; the level-up floater shown; both gone,
     // `true` when no level-up floater came. A drink answered later silences the earlier one's steps.
     Event<DrinkAnswer> EVENT_DRANK;

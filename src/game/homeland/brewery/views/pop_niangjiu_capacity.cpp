@@ -31,16 +31,15 @@ class PopNiangjiuCapacity : public View<CapacityArgs> {
             // One raise at a time, however long the server takes.
             if (_raised || _raising) return;
             _raising = true;
-            ctrl<BrewliquorCtrl>().reqLiquorCapacityLvUp(args().goodsId, guard([this] { _raising = false; }));
+            ctrl<BrewliquorCtrl>().reqLiquorCapacityLvUp(args().goodsId,
+                                                         guard([this](int levelBefore) { showRaised(levelBefore); }),
+                                                         guard([this] { _raising = false; }));
         });
         onClick("pnlUp", [this] {
             if (_closeLock.take()) close();
         });
         addModelEvent(brewery.EVENT_CAPACITY_INFO, [this](GoodsId goodsId) {
             if (goodsId == args().goodsId && !_raised) draw();
-        });
-        addModelEvent(brewery.EVENT_CAPACITY_RAISED, [this](const CapacityRaised& raised) {
-            if (raised.goodsId == args().goodsId) showRaised(raised.levelBefore);
         });
     }
 

@@ -51,7 +51,9 @@ class SysNiangjiuBanquet : public View<> {
         onClick("btnItem2", [this] { chooseGuest(); });
         onClick("btnSure", [this] { hold(); });
         onClick("btnPost", [this] {
-            if (_joinLock.take()) ctrl<BrewliquorCtrl>().reqPartygoing(guard([this] { _joinLock.release(); }));
+            if (!_joinLock.take()) return;
+            ctrl<BrewliquorCtrl>().reqPartygoing(guard([this](const PartyJoined& party) { onJoined(party); }),
+                                                 guard([this] { _joinLock.release(); }));
         });
         // The dark ground around the card only keeps taps from the screen beneath.
         onClick("pnlJoinCard", [this] { takeRewards(); });
@@ -62,8 +64,6 @@ class SysNiangjiuBanquet : public View<> {
             if (waiting > _waiting) ctrl<BrewliquorCtrl>().reqGetEntertainRole();
             showPost();
         });
-        addModelEvent(brewery.EVENT_FEAST_HELD, [this](const GoodsAmounts& rewards) { onHeld(rewards); });
-        addModelEvent(brewery.EVENT_PARTY_JOINED, [this](const PartyJoined& party) { onJoined(party); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this](const BagChange&) { showWine(); });
     }
 
@@ -113,7 +113,9 @@ class SysNiangjiuBanquet : public View<> {
         if (!_guest) return viewMgr().showTip("请选择一位需要宴请的好友");
         if (!_holdLock.take()) return;
         _host = *_guest;
-        ctrl<BrewliquorCtrl>().reqLiquorSwop(*_guest->roleId, guard([this] { _holdLock.release(); }));
+        ctrl<BrewliquorCtrl>().reqLiquorSwop(*_guest->roleId,
+                                             guard([this](const GoodsAmounts& rewards) { onHeld(rewards); }),
+                                             guard([this] { _holdLock.release(); }));
     }
 
     void onHeld(const GoodsAmounts& rewards) {
