@@ -12,6 +12,7 @@
 #include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
+#include "ui/components/spine.h"
 
 namespace cloudstep {
 namespace {
@@ -23,6 +24,13 @@ void openForge(Game& game) {
     game.tap("sys_xuanjing/btnLianDan");
     game.tap("sys_alchemy/imgBtn2");
     game.waitFor("sys_card_main/btnMakeCard5");
+}
+
+// What the forge's fire plays: it burns high while a draw is shown.
+std::string forgeFire(Game& game) {
+    const Node& node = game.waitFor("sys_card_main/nodeEffect");
+    const Spine* fire = node.getChildren().empty() ? nullptr : dynamic_cast<const Spine*>(node.getChildren().front());
+    return fire ? std::string(fire->getAnimation()) : std::string();
 }
 
 int faceUp(Game& game) {
@@ -47,9 +55,11 @@ TEST(CardJourney, DrawFiveTheCardsFlyOutAndTurnTogetherThenCloseAtTheSecondTap) 
     game.expectText("sys_card_main/txtCost5", "45");
     const Amount xuanjing = model<BagModel>().getGoodsCountById(kXuanjing);
 
+    EXPECT_EQ(forgeFire(game), "effect_1");
     game.tap("sys_card_main/btnMakeCard5", 2);
     game.waitFor("pop_card_draw/card");
     EXPECT_EQ(game.server().count(M_Card::searchCard), 1u) << "a double tap draws once";
+    EXPECT_EQ(forgeFire(game), "effect_2");
     EXPECT_EQ(game.findAll("pop_card_draw/card").size(), 5u);
     EXPECT_EQ(faceUp(game), 0) << "the cards come out backs up";
     game.wait(1.5);
@@ -71,6 +81,7 @@ TEST(CardJourney, DrawFiveTheCardsFlyOutAndTurnTogetherThenCloseAtTheSecondTap) 
     game.tap("pop_card_draw/btnClose");
     game.waitForGone("pop_card_draw");
     EXPECT_TRUE(game.isShown("sys_card_main/btnMakeCard"));
+    EXPECT_EQ(forgeFire(game), "effect_1");
 }
 
 TEST(CardJourney, ATapDuringTheShowLaysTheCardsFaceUpAndTheNextCloses) {

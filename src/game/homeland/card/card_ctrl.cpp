@@ -33,14 +33,15 @@ void CardCtrl::searchCard(int count, Callback<> settled) {
         });
 }
 
-void CardCtrl::refine(const std::vector<M_Card::MeltEntry>& refineList, Callback<> settled) {
+void CardCtrl::refine(const std::vector<M_Card::MeltEntry>& refineList, Callback<M_Card::RefineResult> onMelted,
+                      Callback<> settled) {
     M_Card::Refine body;
     body.refineList = refineList;
     request(
         M_Card::refine, body,
-        [this, settled](const M_Card::RefineResult& reply) {
+        [settled, onMelted](const M_Card::RefineResult& reply) {
             if (settled) settled();
-            getModel().onRefined(reply);
+            onMelted(CardModel::meltShown(reply));
         },
         [settled](ErrorCode code) {
             if (settled) settled();

@@ -15,7 +15,9 @@ public:
     // One card or five; `settled` runs once the server has answered, either way.
     void searchCard(int count, Callback<> settled = {});
     // `settled` runs once the server has answered, either way.
-    void refine(const std::vector<M_Card::MeltEntry>& refineList, Callback<> settled = {});
+    // `settled` runs on any answer, before `onMelted` takes the result of a melt.
+    void refine(const std::vector<M_Card::MeltEntry>& refineList, Callback<M_Card::RefineResult> onMelted,
+                Callback<> settled = {});
     void compound(GoodsId compoundId, Amount count);
     void compoundSpeed(std::int64_t idx);
     void getCard(std::int64_t idx);

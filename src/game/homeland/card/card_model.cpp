@@ -143,7 +143,7 @@ void CardModel::stoveLvUp() {
     EVENT_STOVE.fire();
 }
 
-void CardModel::onRefined(M_Card::RefineResult reply) {
+M_Card::RefineResult CardModel::meltShown(M_Card::RefineResult reply) {
     std::vector<Goods> gained = reply.goodsList.orElse({});
     sortMeltResult(gained);
     reply.goodsList = gained;
@@ -156,7 +156,7 @@ void CardModel::onRefined(M_Card::RefineResult reply) {
         return true;
     });
     reply.extraList = extra;
-    EVENT_REFINED.fire(reply);
+    return reply;
 }
 
 void CardModel::addNewCard(const std::vector<Goods>& drawn) {

@@ -58,14 +58,6 @@ public:
     Event<> EVENT_STOVE;
     // A purchase lowered an entry's purchases left.
     Event<> EVENT_SHOP;
-    // A melt came back, its goods in the melt result order.
-    Event<M_Card::RefineResult> EVENT_REFINED;
-    // The chooser picked the pieces to compound.
-    Event<CompoundChoice> EVENT_CHOSEN;
-    // The melt chooser picked how many of a card go into a slot.
-    Event<MeltChoice> EVENT_MELT_CHOSEN;
-    // The draw popup began to show a draw (true) or was closed (false).
-    Event<bool> EVENT_DRAWING;
 
     void setCompoundData(const M_Card::ForgeData& data);
     int getStoveLv() const;
@@ -77,7 +69,9 @@ public:
     std::optional<GoodsAmount> compoundSuc();
     void stoveLvUp();
 
-    void onRefined(M_Card::RefineResult reply);
+    // A melt's reply as the melting screen shows it: its goods in the melt result order, without the extras that no
+    // goods row has.
+    static M_Card::RefineResult meltShown(M_Card::RefineResult reply);
 
     void addNewCard(const std::vector<Goods>& drawn);
     bool isNew(GoodsId goodsId) const { return _newCards.contains(goodsId); }

@@ -15,6 +15,10 @@ struct CardDrawArgs {
     std::vector<GoodsAmount> goodsList;  // in the draw's order, one per card
 };
 inline constexpr Window<CardDrawArgs> pop_card_draw{"pop_card_draw"};
+// To sys_card_main: the draw popup began to show a draw, or was closed.
+struct CardDrawing {
+    bool shown = false;
+};
 
 inline constexpr Window<> pop_card_preview{"pop_card_preview"};
 

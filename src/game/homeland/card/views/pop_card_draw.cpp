@@ -38,7 +38,7 @@ class PopCardDraw : public View<CardDrawArgs> {
         _animating = true;
         // The tap that asked for the draw may come twice: the second does not cut the show short.
         _openLock.hold();
-        model<CardModel>().EVENT_DRAWING.fire(true);
+        viewMgr().updateData(sys_card_main, CardDrawing{true});
         // The cards drawn may complete a set.
         cardComposeRd();
         play();
@@ -116,7 +116,7 @@ class PopCardDraw : public View<CardDrawArgs> {
     void closeRequest() {
         if (_openLock.held()) return;
         if (!_animating) {
-            model<CardModel>().EVENT_DRAWING.fire(false);
+            viewMgr().updateData(sys_card_main, CardDrawing{false});
             close();
             return;
         }

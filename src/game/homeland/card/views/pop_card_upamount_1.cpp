@@ -34,7 +34,7 @@ class PopCardUpamount1 : public View<MeltPick> {
             if (_amount <= 0) return close();
             MeltCard chosen = args().info;
             chosen.count = _amount;
-            model<CardModel>().EVENT_MELT_CHOSEN.fire({.card = chosen, .index = args().index});
+            viewMgr().updateData(sys_card_melting, MeltChoice{.card = chosen, .index = args().index});
             close();
         });
     }

@@ -29,7 +29,9 @@ class PopCardUpamount2 : public View<CardSetArgs> {
     void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });
         onClick("btnDefinite", [this] {
-            if (_bound > 0) model<CardModel>().EVENT_CHOSEN.fire({.compoundId = args().setId, .count = _amount});
+            if (_bound > 0) {
+                viewMgr().updateData(sys_card_composite, CompoundChoice{.compoundId = args().setId, .count = _amount});
+            }
             close();
         });
     }

@@ -75,7 +75,8 @@ class SysCardComposite : public View<> {
         CardModel& forge = model<CardModel>();
         addModelEvent(forge.EVENT_JOB, [this] { jobChanged(); });
         addModelEvent(forge.EVENT_STOVE, [this] { refreshPanel(); });
-        addModelEvent(forge.EVENT_CHOSEN, [this](const CompoundChoice& choice) {
+        // The chooser's pieces to compound.
+        onUpdate<CompoundChoice>([this](const CompoundChoice& choice) {
             if (_job) return;
             _selection = choice;
             selectionEffect();

@@ -56,8 +56,8 @@ class SysCardMain : public View<> {
             if (!JumpModel::ifMineJunpEvent(jump.functionId, getUiName())) return;
             if (JumpModel::getBtnName(jump.functionId) == "btnCardShop") openShop();
         });
-        addModelEvent(model<CardModel>().EVENT_DRAWING, [this](bool drawing) {
-            if (Effect* effect = _effect.get()) effect->play(drawing ? "effect_2" : "effect_1", !drawing);
+        onUpdate<CardDrawing>([this](CardDrawing drawing) {
+            if (Effect* effect = _effect.get()) effect->play(drawing.shown ? "effect_2" : "effect_1", !drawing.shown);
         });
     }
 

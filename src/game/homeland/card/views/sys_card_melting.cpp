@@ -58,13 +58,12 @@ class SysCardMelting : public View<> {
         });
         onClick("btnMelting", [this] { melt(); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kMeltHelp}); });
-        CardModel& forge = model<CardModel>();
-        addModelEvent(forge.EVENT_MELT_CHOSEN, [this](const MeltChoice& choice) {
+        // The chooser's card and amount for a slot.
+        onUpdate<MeltChoice>([this](const MeltChoice& choice) {
             if (_melting) return;
             _bench.place(choice.card, choice.index);
             refresh();
         });
-        addModelEvent(forge.EVENT_REFINED, [this](const M_Card::RefineResult& result) { melted(result); });
         // What the box holds changes under the list: a melt, a draw elsewhere, a push.
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { readList(); });
     }
@@ -129,7 +128,8 @@ class SysCardMelting : public View<> {
         if (_melting || _bench.filled() == 0) return;
         // The slots stay as they are until the server has answered.
         _melting = true;
-        ctrl<CardCtrl>().refine(_bench.entries(), guard([this] { _melting = false; }));
+        ctrl<CardCtrl>().refine(_bench.entries(), guard([this](const M_Card::RefineResult& result) { melted(result); }),
+                                guard([this] { _melting = false; }));
     }
 
     void melted(const M_Card::RefineResult& result) {
