@@ -3,6 +3,8 @@
 #include "game/base/battle_guard.h"
 #include "game/base/windows/qiling_windows.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/battle/result_model.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -27,7 +29,8 @@ void QilingCtrl::reqChallengeQL(int challengeId, Callback<M_QiLing::ChallengeRep
     const auto onReply = [this, onFought](const M_QiLing::ChallengeReply& reply) {
         onFought(reply);
         getModel().EVENT_CHALLENGED.fire();
-        getModel().EVENT_PLAY_BATTLE.fire(reply);
+        model<ResultModel>().setSaveData({.ret = reply.ret});
+        ctrl<BattleCtrl>().startBattle(reply.report, GAME_TYPED::QILING);
         battleGuard().seInBatter(false);
     };
     request(M_QiLing::challengeQL, challengeId, onReply, [](ErrorCode code) {

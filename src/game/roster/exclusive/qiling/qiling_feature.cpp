@@ -11,11 +11,6 @@
 namespace cloudstep {
 namespace {
 
-void playBattle(const M_QiLing::ChallengeReply& reply) {
-    model<ResultModel>().setSaveData({.ret = reply.ret});
-    ctrl<BattleCtrl>().startBattle(reply.report, GAME_TYPED::QILING);
-}
-
 void showWinnings() {
     if (!model<ResultModel>().isWon()) return;
     viewMgr().showUI(pop_tips_goods_list, {.goodsList = model<QilingModel>().getSaveRewards(),
@@ -28,7 +23,6 @@ void installQiling() {
     registerCtrl<QilingCtrl>("qiling");
     addLoad({.name = "qiling", .rank = 450}, [] { ctrl<QilingCtrl>().reqFirstGetData(); });
 
-    model<QilingModel>().EVENT_PLAY_BATTLE.subscribe([](const M_QiLing::ChallengeReply& reply) { playBattle(reply); });
     // There is no result window.
     addSettlement(GAME_TYPED::QILING,
                   {.onPlaybackEnd = [] { ctrl<BattleCtrl>().closeCacheView(); }, .onRealEnd = [] { showWinnings(); }});

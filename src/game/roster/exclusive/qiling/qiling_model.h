@@ -12,8 +12,6 @@ namespace cloudstep {
 
 class QilingModel : public ModelBase {
 public:
-    // The server has fought a challenge: whoever plays battles stores the reply as the result and starts its report.
-    Event<M_QiLing::ChallengeReply> EVENT_PLAY_BATTLE;
     // The server took a challenge, or paid a box: what it keeps for the board has changed.
     Event<> EVENT_CHALLENGED;
     Event<> EVENT_BOX_CLAIMED;
