@@ -24,14 +24,7 @@ const ThreeLineupLevelRow* rewardStage() {
 }  // namespace
 
 class PopStageRewardsDaily : public View<> {
-    void initWidget() override {
-        _itemNode = child<ItemCell>("itemNode");
-        _btnGet = button("btnGet");
-        _imgGot = widget("imgGot");
-        _txtRewardTitle = text("txtRewardTitle");
-        _txtStage = text("txtStage");
-        image("imgPerSon").loadTexture("res/images/lineup/301205.png");
-    }
+    void initWidget() override { image("imgPerSon").loadTexture("res/images/lineup/301205.png"); }
 
     void initEventFunc() override {
         onClick("btnGet", [this] { claim(); });
@@ -61,11 +54,11 @@ class PopStageRewardsDaily : public View<> {
 
     GoodsAmount _reward;
     PressLock _claimLock{*this, "claimLock", 0.5};
-    Weak<ItemCell> _itemNode;
-    Weak<Button> _btnGet;
-    Weak<Widget> _imgGot;
-    Weak<Text> _txtRewardTitle;
-    Weak<Text> _txtStage;
+    Found<ItemCell> _itemNode{this, "itemNode"};
+    Found<Button> _btnGet{this, "btnGet"};
+    Found<Widget> _imgGot{this, "imgGot"};
+    Found<Text> _txtRewardTitle{this, "txtRewardTitle"};
+    Found<Text> _txtStage{this, "txtStage"};
 };
 
 VIEW_CLASS(pop_stage_rewards_daily, PopStageRewardsDaily, {.desc = "段位奖励", .wtype = VC::POPUP, .close = true})
