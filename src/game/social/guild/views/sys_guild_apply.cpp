@@ -21,12 +21,6 @@ class SysGuildApply : public View<> {
     void initWidget() override {
         _pages = {widget("pnlTj"), widget("pnlSearch"), widget("pnlSq")};
         _listParents = {widget("pnlTjList"), widget("pnlSearchList"), widget("pnlSqList")};
-        _pnlRow = widget("pnlRow");
-        _input = child<ChatInputTextView>("imgInput");
-        _txtApplyNum = text("txtApplyNum");
-        _pnlEmpty = widget("pnlEmpty");
-        _pnlWait = widget("pnlWait");
-        _txtWait = text("txtWait");
         child<TabBar>("nodeTop").setTabs({"推荐道盟", "搜索道盟", "申请列表"},
                                          guard([this](int tab) { chooseTab(tab); }));
     }
@@ -120,12 +114,12 @@ class SysGuildApply : public View<> {
     std::array<ListOf<GuildEntry>, 3> _lists;
     std::array<Weak<Widget>, 3> _pages;
     std::array<Weak<Widget>, 3> _listParents;
-    Weak<Widget> _pnlRow;
-    Weak<ChatInputTextView> _input;
-    Weak<Text> _txtApplyNum;
-    Weak<Widget> _pnlEmpty;
-    Weak<Widget> _pnlWait;
-    Weak<Text> _txtWait;
+    Found<Widget> _pnlRow{this, "pnlRow"};
+    Found<ChatInputTextView> _input{this, "imgInput"};
+    Found<Text> _txtApplyNum{this, "txtApplyNum"};
+    Found<Widget> _pnlEmpty{this, "pnlEmpty"};
+    Found<Widget> _pnlWait{this, "pnlWait"};
+    Found<Text> _txtWait{this, "txtWait"};
 };
 
 }  // namespace

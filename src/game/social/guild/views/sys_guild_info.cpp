@@ -59,20 +59,8 @@ class SysGuildInfo : public View<> {
         guild.reqGuildDTS();
         guild.getTechnologrData();
         for (const auto& opened : service<GuildHooks>().onHubOpened) opened();
-        _imgLogo = image("img_logo");
-        _lblName = text("lbl_name");
-        _lblLevel = text("lbl_level");
-        _lblExp = text("lbl_exp");
-        _barExp = child<LoadingBar>("bar_exp");
-        _lblNotice = text("lbl_notice");
-        _txtItem = text("txtItem");
-        _extnShut = widget("img_extn1");
-        _extnOpen = widget("img_extn2");
         _extnOpen->setVisible(false);
         _times = {text("txtTime1"), text("txtTime2")};
-        _pnlTimes = widget("pnlTimes");
-        _pnlTalk = widget("pnlTalk");
-        _chat = widget("img_chat2");
         _chat->setVisible(false);
         setUpCountdowns();
         startTalk();
@@ -220,20 +208,20 @@ class SysGuildInfo : public View<> {
         _txtItem->setString(joined);
     }
 
-    Weak<Image> _imgLogo;
-    Weak<Text> _lblName;
-    Weak<Text> _lblLevel;
-    Weak<Text> _lblExp;
-    Weak<LoadingBar> _barExp;
-    Weak<Text> _lblNotice;
-    Weak<Text> _txtItem;
-    Weak<Widget> _extnShut;
-    Weak<Widget> _extnOpen;
+    Found<Image> _imgLogo{this, "img_logo"};
+    Found<Text> _lblName{this, "lbl_name"};
+    Found<Text> _lblLevel{this, "lbl_level"};
+    Found<Text> _lblExp{this, "lbl_exp"};
+    Found<LoadingBar> _barExp{this, "bar_exp"};
+    Found<Text> _lblNotice{this, "lbl_notice"};
+    Found<Text> _txtItem{this, "txtItem"};
+    Found<Widget> _extnShut{this, "img_extn1"};
+    Found<Widget> _extnOpen{this, "img_extn2"};
     std::array<Weak<Text>, 2> _times;
-    Weak<Widget> _pnlTimes;
-    Weak<Widget> _pnlTalk;
+    Found<Widget> _pnlTimes{this, "pnlTimes"};
+    Found<Widget> _pnlTalk{this, "pnlTalk"};
     std::array<std::optional<EventCountdown>, 2> _countdowns;
-    Weak<Widget> _chat;
+    Found<Widget> _chat{this, "img_chat2"};
     bool _talking = false;
 };
 

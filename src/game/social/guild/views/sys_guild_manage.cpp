@@ -54,17 +54,7 @@ class SysGuildManage : public View<GuildManageArgs> {
         _page = args().index >= XIANGQING && args().index <= AUDIT ? args().index : XIANGQING;
         for (const char* name : {"btnEmail", "btnCondition", "btnInvite"}) _chiefOnly.emplace_back(widget(name));
         _pages = {widget("pnlDetails"), widget("pnlMembers"), widget("pnlAudit")};
-        _pnlMemberList = widget("pnlMemberList");
-        _pnlRow = widget("pnlRow");
-        _pnlAuditList = widget("pnlAuditList");
-        _pnlApplicant = widget("pnlApplicant");
-        _pnlAuditEmpty = widget("pnlAuditEmpty");
-        _txtMemberNum = text("txtMemberNum");
-        _txtAuditNum = text("txtAuditNum");
-        _imgLogo = image("imgLogo");
         for (const char* name : kDetailTexts) _details[name] = text(name);
-        _barExp = child<LoadingBar>("barExp");
-        _filter = child<CheckBox>("chkOnline");
         _filter->setSelected(true);
         _filter->onEvent(guard([this](bool all) { showMembers(all); }));
         child<TabBar>("nodeTop").setTabs({"道盟详情", "道盟成员", "审核列表"},
@@ -245,17 +235,17 @@ class SysGuildManage : public View<GuildManageArgs> {
     std::set<RoleId> _answered;
     std::vector<Weak<Widget>> _chiefOnly;
     std::array<Weak<Widget>, 3> _pages;
-    Weak<Widget> _pnlMemberList;
-    Weak<Widget> _pnlRow;
-    Weak<Widget> _pnlAuditList;
-    Weak<Widget> _pnlApplicant;
-    Weak<Widget> _pnlAuditEmpty;
-    Weak<Text> _txtMemberNum;
-    Weak<Text> _txtAuditNum;
-    Weak<Image> _imgLogo;
+    Found<Widget> _pnlMemberList{this, "pnlMemberList"};
+    Found<Widget> _pnlRow{this, "pnlRow"};
+    Found<Widget> _pnlAuditList{this, "pnlAuditList"};
+    Found<Widget> _pnlApplicant{this, "pnlApplicant"};
+    Found<Widget> _pnlAuditEmpty{this, "pnlAuditEmpty"};
+    Found<Text> _txtMemberNum{this, "txtMemberNum"};
+    Found<Text> _txtAuditNum{this, "txtAuditNum"};
+    Found<Image> _imgLogo{this, "imgLogo"};
     std::map<std::string, Weak<Text>, std::less<>> _details;
-    Weak<LoadingBar> _barExp;
-    Weak<CheckBox> _filter;
+    Found<LoadingBar> _barExp{this, "barExp"};
+    Found<CheckBox> _filter{this, "chkOnline"};
 };
 
 }  // namespace

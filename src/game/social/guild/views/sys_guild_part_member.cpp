@@ -36,14 +36,6 @@ class SysGuildPartMember : public View<> {
             if (item <= GuildConst::kBranches) text(tile, "txtName").setString(GuildConst::branchName(item));
             _tiles.push_back({.sel = widget(tile, "imgSel"), .count = text(tile, "txtCount")});
         }
-        _pnlList = widget("pnlList");
-        _pnlRow = widget("pnlRow");
-        _txtActiveCaption = text("txtActiveCaption");
-        _txtPowerCaption = text("txtPowerCaption");
-        _txtActive = text("txtActive");
-        _txtPower = text("txtPower");
-        _btnExpelMany = widget("btnExpelMany");
-        _filter = child<CheckBox>("chkAll");
         _filter->setSelected(true);
         _filter->onEvent(guard([this](bool all) {
             _onlyOnline = !all;
@@ -170,14 +162,14 @@ class SysGuildPartMember : public View<> {
     std::optional<GuildMember> _self;
     ListOf<GuildMember> _rows;
     std::vector<Tile> _tiles;
-    Weak<Widget> _pnlList;
-    Weak<Widget> _pnlRow;
-    Weak<Text> _txtActiveCaption;
-    Weak<Text> _txtPowerCaption;
-    Weak<Text> _txtActive;
-    Weak<Text> _txtPower;
-    Weak<Widget> _btnExpelMany;
-    Weak<CheckBox> _filter;
+    Found<Widget> _pnlList{this, "pnlList"};
+    Found<Widget> _pnlRow{this, "pnlRow"};
+    Found<Text> _txtActiveCaption{this, "txtActiveCaption"};
+    Found<Text> _txtPowerCaption{this, "txtPowerCaption"};
+    Found<Text> _txtActive{this, "txtActive"};
+    Found<Text> _txtPower{this, "txtPower"};
+    Found<Widget> _btnExpelMany{this, "btnExpelMany"};
+    Found<CheckBox> _filter{this, "chkAll"};
 };
 
 }  // namespace

@@ -37,13 +37,7 @@ class PopGuildDonate : public View<GuildDonateArgs> {
         text("txtTitle").setString(given.strTitle.value_or("道盟捐献"));
         text("lblGet").setString(given.getTypeDes.empty() ? "捐献获得:" : given.getTypeDes);
         widget("lblUseTip2").setVisible(given.getTypeDes.empty());
-        _txtCan = text("txtCan");
         _txtCan->setVisible(given.getTypeDes.empty());
-        _lblChooseNumber = text("lblChooseNumber");
-        _txtHas = text("txtHas");
-        _txtPrice = text("txtPrice");
-        _txtFree = widget("txtFree");
-        _imgIcon = widget("imgIcon");
         reset();
     }
 
@@ -135,12 +129,12 @@ class PopGuildDonate : public View<GuildDonateArgs> {
     std::int64_t _count = 0;
     Amount _yuanbao = 0;
     Amount _price = 0;
-    Weak<Text> _txtCan;
-    Weak<Text> _lblChooseNumber;
-    Weak<Text> _txtHas;
-    Weak<Text> _txtPrice;
-    Weak<Widget> _txtFree;
-    Weak<Widget> _imgIcon;
+    Found<Text> _txtCan{this, "txtCan"};
+    Found<Text> _lblChooseNumber{this, "lblChooseNumber"};
+    Found<Text> _txtHas{this, "txtHas"};
+    Found<Text> _txtPrice{this, "txtPrice"};
+    Found<Widget> _txtFree{this, "txtFree"};
+    Found<Widget> _imgIcon{this, "imgIcon"};
 };
 
 }  // namespace

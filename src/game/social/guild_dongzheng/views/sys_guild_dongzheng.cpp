@@ -20,18 +20,7 @@ constexpr SystemId kHelp{1023};
 
 class SysGuildDongzheng : public View<> {
     void initWidget() override {
-        _pnlBuffIconTemplate = widget("pnlBuffIcon");
         ctrl<GuildCtrl>().getTechnologrData();
-        _pnlMap = widget("pnlMap");
-        _txtState = text("txtState");
-        _txtTime = text("txtTime");
-        _txtCount = text("txtCount");
-        _vwBuffs = widget("vwBuffs");
-        _txtBuffNull = widget("txtBuffNull");
-        _imgTitle = widget("imgTitle");
-        _txtTitle = text("txtTitle");
-        _btnGo = widget("btnGo");
-        _front = widget("pnlFront");
         onClick("btnClose", [this] {
             if (_mapShown) return showView(false);
             close();
@@ -151,23 +140,23 @@ class SysGuildDongzheng : public View<> {
             fillText("第$1章：$2", chapterNumeral(shown.chapterId), chapter ? chapter->chapterName : std::string()));
     }
 
-    Weak<Widget> _pnlMap;
-    Weak<Text> _txtState;
-    Weak<Text> _txtTime;
-    Weak<Text> _txtCount;
-    Weak<Widget> _vwBuffs;
-    Weak<Widget> _txtBuffNull;
-    Weak<Widget> _imgTitle;
-    Weak<Text> _txtTitle;
-    Weak<Widget> _btnGo;
-    Weak<Widget> _front;
+    Found<Widget> _pnlMap{this, "pnlMap"};
+    Found<Text> _txtState{this, "txtState"};
+    Found<Text> _txtTime{this, "txtTime"};
+    Found<Text> _txtCount{this, "txtCount"};
+    Found<Widget> _vwBuffs{this, "vwBuffs"};
+    Found<Widget> _txtBuffNull{this, "txtBuffNull"};
+    Found<Widget> _imgTitle{this, "imgTitle"};
+    Found<Text> _txtTitle{this, "txtTitle"};
+    Found<Widget> _btnGo{this, "btnGo"};
+    Found<Widget> _front{this, "pnlFront"};
     Weak<ViewBase> _map;
     int _timesId = 0;
     bool _open = false;
     bool _opensToday = false;
     bool _mapShown = false;
     // Found before any copy is made: the copies bear its name.
-    Weak<Widget> _pnlBuffIconTemplate;
+    Found<Widget> _pnlBuffIconTemplate{this, "pnlBuffIcon"};
 };
 
 }  // namespace

@@ -49,12 +49,7 @@ void showGodName(TableViewCell& row, std::int64_t godNameLv) {
 
 class SysPuppetMain : public View<> {
     void initWidget() override {
-        _pnlActionDesTemplate = widget("pnlActionDes");
-        _pnlLogLineTemplate = widget("pnlLogLine");
         ctrl<PuppetCtrl>().reqClientData();
-        _painting = image("img_model");
-        _resTime = text("lbl_resTime");
-        _openTip = text("lbl_openTip");
         _openTip->setString(fillText("每天$1开启！", PuppetModel::getOpenTime()));
         for (int bar = 1; bar <= 3; ++bar)
             _bars[static_cast<size_t>(bar - 1)] = child<LoadingBar>(fillText("bar_$1", bar));
@@ -355,15 +350,15 @@ class SysPuppetMain : public View<> {
     std::vector<Weak<HTMLLabel>> _lines;
     std::optional<std::int64_t> _lastLogLength;
     std::optional<int> _refreshCounter;
-    Weak<Image> _painting;
-    Weak<Text> _resTime;
-    Weak<Text> _openTip;
+    Found<Image> _painting{this, "img_model"};
+    Found<Text> _resTime{this, "lbl_resTime"};
+    Found<Text> _openTip{this, "lbl_openTip"};
     std::array<Weak<LoadingBar>, 3> _bars;
     ListOf<M_KLSZ::RoleRank> _roles;
     ListOf<M_KLSZ::GuildRank> _guilds;
     // Found before any copy is made: the copies bear their names.
-    Weak<Widget> _pnlLogLineTemplate;
-    Weak<Widget> _pnlActionDesTemplate;
+    Found<Widget> _pnlLogLineTemplate{this, "pnlLogLine"};
+    Found<Widget> _pnlActionDesTemplate{this, "pnlActionDes"};
 };
 
 }  // namespace

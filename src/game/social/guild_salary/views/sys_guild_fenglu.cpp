@@ -33,16 +33,9 @@ class SysGuildFenglu : public View<> {
         GuildModel& guild = model<GuildModel>();
         _position = salaryPosition(guild.getGuildSelfInfo());
         _level = guild.getGuildLevel();
-        _cellSalary = child<ItemCell>("cellSalary");
-        _txtEstimate = text("txtEstimate");
-        _txtAdd = text("txtAdd");
         for (int position = GuildConst::CHIEF; position <= GuildConst::MEMBER; ++position) {
             _bonuses.emplace_back(text("txtAdd" + std::to_string(position)));
         }
-        _barPoint = child<LoadingBar>("barPoint");
-        _txtPoint = text("txtPoint");
-        _txtMax = text("txtMax");
-        _btnGetFeng = widget("btnGetFeng");
         _tasks.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTask"), .interval = 8},
                       [](TableViewCell& row, const M_Task::TaskRecord& task, int) { fillTask(row, task); });
         _tasks.set(ordered());
@@ -107,14 +100,14 @@ class SysGuildFenglu : public View<> {
     int _position = GuildConst::MEMBER;
     std::int64_t _level = 0;
     ListOf<M_Task::TaskRecord> _tasks;
-    Weak<ItemCell> _cellSalary;
-    Weak<Text> _txtEstimate;
-    Weak<Text> _txtAdd;
+    Found<ItemCell> _cellSalary{this, "cellSalary"};
+    Found<Text> _txtEstimate{this, "txtEstimate"};
+    Found<Text> _txtAdd{this, "txtAdd"};
     std::vector<Weak<Text>> _bonuses;
-    Weak<LoadingBar> _barPoint;
-    Weak<Text> _txtPoint;
-    Weak<Text> _txtMax;
-    Weak<Widget> _btnGetFeng;
+    Found<LoadingBar> _barPoint{this, "barPoint"};
+    Found<Text> _txtPoint{this, "txtPoint"};
+    Found<Text> _txtMax{this, "txtMax"};
+    Found<Widget> _btnGetFeng{this, "btnGetFeng"};
 };
 
 }  // namespace

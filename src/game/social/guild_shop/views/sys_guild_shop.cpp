@@ -46,11 +46,6 @@ class SysGuildShop : public View<> {
                 return shopType == GuildShopType::ALLIANCE || model<ShopModel>().hasShopInfos(shopType);
             });
         widget("btnTypeItem3").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnTypeItem3", "sys_guild_shop")));
-        _txtCurrencyLabel = text("txtCurrencyLabel");
-        _imgCurrency = image("imgCurrency");
-        _txtCurrency = text("txtCurrency");
-        _btnSource = widget("btnSource");
-        _txtIntro = child<HTMLLabel>("txtIntro");
     }
 
     void initEventFunc() override {
@@ -139,11 +134,11 @@ class SysGuildShop : public View<> {
     ShopPages _pages;
     int _page = 1;
     PressLock _press{*this, "buy", 1};
-    Weak<Text> _txtCurrencyLabel;
-    Weak<Image> _imgCurrency;
-    Weak<Text> _txtCurrency;
-    Weak<Widget> _btnSource;
-    Weak<HTMLLabel> _txtIntro;
+    Found<Text> _txtCurrencyLabel{this, "txtCurrencyLabel"};
+    Found<Image> _imgCurrency{this, "imgCurrency"};
+    Found<Text> _txtCurrency{this, "txtCurrency"};
+    Found<Widget> _btnSource{this, "btnSource"};
+    Found<HTMLLabel> _txtIntro{this, "txtIntro"};
 };
 
 }  // namespace

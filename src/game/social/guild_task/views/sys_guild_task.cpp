@@ -45,17 +45,6 @@ class SysGuildTask : public View<> {
             Node& badge = createRedDian(chest, Vec2{0.9F, 0.85F});
             _boxes.push_back({.button = chest, .need = text(chest, "txtNeed"), .badge = badge});
         }
-        _pnlBar = widget("pnlBar");
-        _barHall = child<LoadingBar>("barHall");
-        _barTotal = child<LoadingBar>("barTotal");
-        _txtTaskName = text("txtTaskName");
-        _txtDes = child<HTMLLabel>("txtDes");
-        _txtDesPlain = text("txtDesPlain");
-        _txtNotMine = text("txtNotMine");
-        _btnGo = widget("btnGo");
-        _txtTotal = text("txtTotal");
-        _txtExp = text("txtExp");
-        _txtExpHint = text("txtExpHint");
         for (int hall = 1; hall <= kHalls; ++hall) setTab(hall, false);
         const int own = model<GuildTaskModel>().getMyBranch();
         choose(own >= 1 && own <= kHalls ? own : 1);
@@ -169,17 +158,17 @@ class SysGuildTask : public View<> {
     std::int64_t _taskId = 0;
     std::vector<Tab> _tabs;
     std::vector<Box> _boxes;
-    Weak<Widget> _pnlBar;
-    Weak<LoadingBar> _barHall;
-    Weak<LoadingBar> _barTotal;
-    Weak<Text> _txtTaskName;
-    Weak<HTMLLabel> _txtDes;
-    Weak<Text> _txtDesPlain;
-    Weak<Text> _txtNotMine;
-    Weak<Widget> _btnGo;
-    Weak<Text> _txtTotal;
-    Weak<Text> _txtExp;
-    Weak<Text> _txtExpHint;
+    Found<Widget> _pnlBar{this, "pnlBar"};
+    Found<LoadingBar> _barHall{this, "barHall"};
+    Found<LoadingBar> _barTotal{this, "barTotal"};
+    Found<Text> _txtTaskName{this, "txtTaskName"};
+    Found<HTMLLabel> _txtDes{this, "txtDes"};
+    Found<Text> _txtDesPlain{this, "txtDesPlain"};
+    Found<Text> _txtNotMine{this, "txtNotMine"};
+    Found<Widget> _btnGo{this, "btnGo"};
+    Found<Text> _txtTotal{this, "txtTotal"};
+    Found<Text> _txtExp{this, "txtExp"};
+    Found<Text> _txtExpHint{this, "txtExpHint"};
 };
 
 }  // namespace

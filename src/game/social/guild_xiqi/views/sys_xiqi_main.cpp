@@ -41,12 +41,6 @@ std::string frameOf(int quality) {
 
 class SysXiQiMain : public View<> {
     void initWidget() override {
-        _pnlDown = widget("pnlDown");
-        _pnlMiddle = widget("pnlMiddle");
-        _list = child<ListView>("listView");
-        _pnlTip = widget("pnlTip");
-        _imgDes1 = widget("imgDes1");
-        _btnExpand1 = widget("btnExpand1");
         for (const char* hidden : {"btnExpand1", "pnlItem1", "pnlItem2", "pnlMiddle", "pnlTip"}) {
             widget(hidden).setVisible(false);
         }
@@ -239,12 +233,12 @@ class SysXiQiMain : public View<> {
         }
     }
 
-    Weak<Widget> _pnlDown;
-    Weak<Widget> _pnlMiddle;
-    Weak<ListView> _list;
-    Weak<Widget> _pnlTip;
-    Weak<Widget> _imgDes1;
-    Weak<Widget> _btnExpand1;
+    Found<Widget> _pnlDown{this, "pnlDown"};
+    Found<Widget> _pnlMiddle{this, "pnlMiddle"};
+    Found<ListView> _list{this, "listView"};
+    Found<Widget> _pnlTip{this, "pnlTip"};
+    Found<Widget> _imgDes1{this, "imgDes1"};
+    Found<Widget> _btnExpand1{this, "btnExpand1"};
     Vec2 _openAt;
     int _count = 0;
     bool _expanded = false;
