@@ -40,8 +40,6 @@ class SysMakebrew : public View<> {
         createUnitView(unit_juxian_dispatch, widget("nodeDispatch"), {.speciality = kBreweryDispatch});
         playEffect(kYardEffect, {.parent = &widget("nodeEffect"), .loop = true});
         _make = button("btnMake");
-        showWays();
-        buildCells();
     }
 
     void initEventFunc() override {
@@ -53,14 +51,18 @@ class SysMakebrew : public View<> {
         onClick("btnDrink", [] { viewMgr().showUI(sys_niangjiu_drink); });
         onClick("btnBanquet", [] { viewMgr().showUI(sys_niangjiu_banquet); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1013}}); });
-        addModelEvent(model<BrewliquorModel>().EVENT_BREWED, [this] { buildCells(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { showWays(); });
+        refreshOn(model<BrewliquorModel>().EVENT_BREWED, model<OpenModel>().EVENT_SYSTEM_OPEN);
         // Another homeland is about to be shown: the brewery goes.
         addModelEvent(model<XuanJingModel>().EVENT_VISIT_COMING, [this] { close(); });
     }
 
     void onEnter() override {
         if (!model<XuanJingModel>().getXjFriendTag()) guide().checkAppointUiGuide(sys_makebrew.name);
+    }
+
+    void redraw() override {
+        showWays();
+        buildCells();
     }
 
     // The drinking and the banquets, where the game has them and they are open.

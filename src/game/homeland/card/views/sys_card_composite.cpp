@@ -58,7 +58,6 @@ class SysCardComposite : public View<> {
         cardComposeTimeLogic(_job ? _job->endTime.orElse(0) - serverNow() : -1);
         showCountdown();
         timerRepeats(1, "countdown", [this] { showCountdown(); });
-        refreshPanel();
     }
 
     void initEventFunc() override {
@@ -74,7 +73,7 @@ class SysCardComposite : public View<> {
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kCompoundHelp}); });
         CardModel& forge = model<CardModel>();
         addModelEvent(forge.EVENT_JOB, [this] { jobChanged(); });
-        addModelEvent(forge.EVENT_STOVE, [this] { refreshPanel(); });
+        refreshOn(forge.EVENT_STOVE);
         // The chooser's pieces to compound.
         onUpdate<CompoundChoice>([this](const CompoundChoice& choice) {
             if (_job) return;
@@ -121,6 +120,8 @@ class SysCardComposite : public View<> {
         showCountdown();
         refreshPanel();
     }
+
+    void redraw() override { refreshPanel(); }
 
     // A guide that came here leaves by the forge's screen.
     void close() override {

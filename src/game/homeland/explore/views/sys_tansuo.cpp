@@ -100,7 +100,6 @@ class SysTanSuo : public View<> {
     }
 
     void onEnter() override {
-        redraw();
         buildStrip();
         buildBoard();
         widget("btnYiJianTanSuo").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem()));

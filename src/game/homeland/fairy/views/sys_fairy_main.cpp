@@ -53,7 +53,7 @@ class SysFairyMain : public View<FairyMainArgs> {
             if (ViewBase* panel = _panel.get()) panel->updateData(changed);
         });
         onClick("pnlDispatch", [] { homelandPeers().juxian.tapDispatch(kLotusSpeciality); });
-        addModelEvent(homelandPeers().juxian.EVENT_UPDATA_DISPATCH, [this] { drawDispatch(); });
+        refreshOn(homelandPeers().juxian.EVENT_UPDATA_DISPATCH);
         addModelEvent(model<XuanJingModel>().EVENT_VISIT_COMING, [this] { close(); });
         addModelEvent(model<XuanJingModel>().EVENT_INVITATION_ACCEPTED, [this](HomelandKind kind) {
             if (kind == HomelandKind::direct) close();
@@ -78,6 +78,8 @@ class SysFairyMain : public View<FairyMainArgs> {
         if (training) widget("pnlTitleBG").setVisible(!model<XuanJingModel>().getXjFriendTag());
         drawDispatch();
     }
+
+    void redraw() override { drawDispatch(); }
 
     void drawDispatch() {
         const bool open = _tab == kTrainTab && !model<XuanJingModel>().getXjFriendTag() &&

@@ -88,7 +88,7 @@ class UnitFairyXiuLian : public View<> {
                 ctrl<XuanJingCtrl>().reqHomelandData(HomelandKind::fairy);
             }
         });
-        addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { drawEventHeads(); });
+        refreshOn(homeland.EVENT_FRIEND_EVENT_UPDATA);
         onUpdate<FairySlotsChanged>([this](const FairySlotsChanged&) { buildSlots(); });
         onClick("btnRecord", [] { viewMgr().showUI(pop_fairy_dianbo); });
         onClick("pnlIconHuaxian", [] {
@@ -105,7 +105,6 @@ class UnitFairyXiuLian : public View<> {
         drawHeader();
         buildSlots();
         runNotice(0);
-        drawEventHeads();
     }
 
     void drawHeader() {
@@ -422,7 +421,7 @@ class UnitFairyXiuLian : public View<> {
                           act::fadeOut(1), act::call(guard([this, at] { runNotice(at + 1); })), act::removeSelf()));
     }
 
-    void drawEventHeads() {
+    void redraw() override {
         drawFriendEventHeads(widget("pnlFriendEventHead"), XuanJingConst::RecordType::DIRECT, "directHead",
                              HeadsAlign::left, away());
     }

@@ -35,7 +35,6 @@ std::string triesText(Amount most) {
 class SysGhostMain : public View<GhostMainArgs> {
     void initWidget() override {
         ctrl<GhostCtrl>().getGhostData();
-        redraw();
         buildRules();
         if (ViewBase* countdown = viewMgr().findPermanentUI(pop_ghost_countdown.name))
             countdown->updateData(FloatingCountdownHide{});

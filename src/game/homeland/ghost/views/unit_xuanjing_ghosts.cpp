@@ -41,15 +41,12 @@ bool isSteadyTap(const TouchEvent& touch) {
 }
 
 class UnitXuanJingGhosts : public View<> {
-    void initWidget() override { place(); }
-
     void initEventFunc() override {
-        addModelEvent(model<GhostModel>().EVENT_GHOST_UPDATA, [this] { place(); });
-        addModelEvent(model<XuanJingModel>().EVENT_XAUN_UPDATA, [this] { place(); });
-        addModelEvent(model<XuanJingModel>().EVENT_VISIT_CHANGED, [this] { place(); });
+        refreshOn(model<GhostModel>().EVENT_GHOST_UPDATA, model<XuanJingModel>().EVENT_XAUN_UPDATA,
+                  model<XuanJingModel>().EVENT_VISIT_CHANGED);
     }
 
-    void place() {
+    void redraw() override {
         Widget& layer = getUiNode();
         for (Node* ghost : layer.getChildren()) {
             if (ghost->getName().starts_with("ghost") || ghost->getName() == "guideTagBtn") ghost->removeFromParent();

@@ -63,13 +63,12 @@ class SysDadian : public View<> {
         ctrl<XuanJingCtrl>().reqFriendList();
         timerRepeats(kIdleSeconds, "idle", [this] { idleAction(); });
         setTop();
-        drawVisitorHeads();
     }
 
     void initEventFunc() override {
         XuanJingModel& homeland = model<XuanJingModel>();
         addModelEvent(homeland.EVENT_XAUN_FRIEND_DADIAN, [this](bool) { fillFriend(); });
-        addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { drawVisitorHeads(); });
+        refreshOn(homeland.EVENT_FRIEND_EVENT_UPDATA);
         addModelEvent(homeland.EVENT_VISIT_COMING, [this] { close(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { setTop(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const auto&) { setTop(); });
@@ -228,7 +227,8 @@ class SysDadian : public View<> {
         _head->updateData({.iconId = *info.icon, .quality = info.quality.orElse(1)});
     }
 
-    void drawVisitorHeads() {
+    // The heads of the friends who visited.
+    void redraw() override {
         Widget& row = widget("pnlVisitorHeads");
         row.removeAllChildren();
         if (model<XuanJingModel>().getXjFriendTag()) return;

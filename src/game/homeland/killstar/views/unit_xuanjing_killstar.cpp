@@ -32,7 +32,7 @@ class UnitXuanjingKillstar : public View<> {
         });
         // The homeland screen has no way back of its own in special mode: this leads back to the boss screen.
         onClick("btnBack", [] { viewMgr().closeUI(sys_xuanjing.name); });
-        addModelEvent(model<XuanJingModel>().EVENT_VISIT_CHANGED, [this] { showBack(); });
+        refreshOn(model<XuanJingModel>().EVENT_VISIT_CHANGED);
     }
 
     // Each time the homeland shows in special mode, the boss's record is asked for again.
@@ -43,6 +43,8 @@ class UnitXuanjingKillstar : public View<> {
         const Callback<> fresh = guard([this] { refresh(); });
         ctrl<KillstarCtrl>().reqOpenSysData([fresh](const KillStarRecord&) { fresh(); });
     }
+
+    void redraw() override { showBack(); }
 
     void showBack() {
         widget("btnBack").setVisible(model<XuanJingModel>().getSpecialMode() &&

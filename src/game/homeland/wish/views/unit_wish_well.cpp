@@ -91,9 +91,8 @@ class UnitWishWell : public View<> {
         addModelEvent(wish.EVENT_BLESS_FRIEND, [this] { blessed(); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const auto&) { drawCost(); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this](const auto&) { drawCost(); });
-        addModelEvent(model<XuanJingModel>().EVENT_FRIEND_EVENT_UPDATA, [this] { drawEventHeads(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { drawDispatch(); });
-        addModelEvent(homelandPeers().juxian.EVENT_UPDATA_DISPATCH, [this] { drawDispatch(); });
+        refreshOn(model<XuanJingModel>().EVENT_FRIEND_EVENT_UPDATA, model<OpenModel>().EVENT_SYSTEM_OPEN,
+                  homelandPeers().juxian.EVENT_UPDATA_DISPATCH);
         onUpdate<WishPersonChosen>([this](const WishPersonChosen& chosen) { choosePerson(chosen.goodsId); });
 
         onClick("btnWish", [this] { tapWish(); });
@@ -128,8 +127,6 @@ class UnitWishWell : public View<> {
         drawLines();
         drawCost();
         restartNotice();
-        drawDispatch();
-        drawEventHeads();
         if (!_away) guide().checkAppointUiGuide(getConfName());
     }
 
@@ -381,9 +378,11 @@ class UnitWishWell : public View<> {
                           act::fadeOut(1), act::call(guard([this, run] { runNotice(run); })), act::removeSelf()));
     }
 
-    void drawEventHeads() {
+    // The heads of the friends' blessings and the disciple dispatched to the hall.
+    void redraw() override {
         drawFriendEventHeads(widget("pnlFriendEventHead"), XuanJingConst::RecordType::BLESS, "blessHead",
                              HeadsAlign::centre, _away);
+        drawDispatch();
     }
 
     void drawDispatch() {
