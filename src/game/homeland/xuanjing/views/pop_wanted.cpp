@@ -45,11 +45,10 @@ class PopWanted : public View<WantedArgs> {
         Text& title = text("txtTitle");
         title.setString(fillText("叛军 $1级", model<RoleModel>().getLv()));
         title.setTextColor(getColorByQuality(quality));
-        writeAttempts();
     }
 
     void initEventFunc() override {
-        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { writeAttempts(); });
+        refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER);
         onClick("btnDamp", [this] { attack(); });
         onClick("btnAdd", [this] { buy(); });
         onClick("btnEmbattle", [] { viewMgr().showUI(pop_lineup_embattle); });
@@ -57,7 +56,7 @@ class PopWanted : public View<WantedArgs> {
         onClick("imgToRight", [this] { _drops->scrollToRight(0.2); });
     }
 
-    void writeAttempts() {
+    void redraw() override {
         const NumberModel& numbers = model<NumberModel>();
         _txtTries->setString(
             fillText("攻击次数:$1/$2", numbers.getCurCountByType(kAttempts), numbers.getMaxCountByType(kAttempts)));

@@ -20,14 +20,11 @@ class PopXuanJingWanFa : public View<WanFaArgs> {
         widget("pnlTiao1").get("txtMiaoShu").setContentSize(steward ? Size{320, 80} : Size{460, 80});
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao1"), .interval = 2},
                      [this](TableViewCell& row, const HomelandTimesRow* play, int) { fillRow(row, *play); });
-        rebuild();
     }
 
-    void initEventFunc() override {
-        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { rebuild(); });
-    }
+    void initEventFunc() override { refreshOn(model<NumberModel>().EVENT_CHANGE_NUMBER); }
 
-    void rebuild() {
+    void redraw() override {
         const int level = model<RoleModel>().getLv();
         std::vector<const HomelandTimesRow*> plays;
         for (const HomelandTimesRow& row : config<HomelandTimesRow>()) {

@@ -184,13 +184,9 @@ class SysXuanJing : public View<XuanJingArgs> {
             if (kind == XuanJingGuide::readyGuideEff) hideTitles();
             if (kind == XuanJingGuide::xianjingGuide) actOnGuideTag();
         });
-        addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] {
-            showModePanels();
-            updateEventIcons();
-        });
-        addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { showModePanels(); });
+        refreshOn(homeland.EVENT_XAUN_UPDATA, homeland.EVENT_VISIT_CHANGED, model<OpenModel>().EVENT_SYSTEM_OPEN);
+        addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] { updateEventIcons(); });
         addModelEvent(homelandPeers().exchange.EVENT_GET_EXCHANGE_SUC, [this] { updateEventIcons(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { judgeShopButton(); });
         // Opened again for the inviter.
         addModelEvent(homeland.EVENT_INVITATION_ACCEPTED, [this](HomelandKind) { close(); });
         addModelEvent(homeland.EVENT_JUMP_THIEF, [this] {
@@ -232,14 +228,14 @@ class SysXuanJing : public View<XuanJingArgs> {
             ctrl<XuanJingCtrl>().reqFriendList([back] { back(); });
         }
         ctrl<XuanJingCtrl>().reqOpenSysData();
-        judgeShopButton();
         actOnGuideTag();
-        showModePanels();
     }
 
-    void judgeShopButton() {
+    // The shop's button, and the panels of the own homeland or a friend's.
+    void redraw() override {
         widget("pnlDuiHuan")
             .setVisible(model<OpenModel>().isVisibleBtn(systemOf("pnlDuiHuan", pop_xuanjing_qyshop.name)));
+        showModePanels();
     }
 
     // The friend who invited the player is looked up in the fresh friend list; without them the own homeland stays.

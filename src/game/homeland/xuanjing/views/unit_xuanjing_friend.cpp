@@ -53,10 +53,8 @@ class UnitXuanJingFriend : public View<> {
         _pnlDetails = widget("pnlDetails");
         _pnlHaoYou = widget("pnlHaoYou");
         _btnHaoYou = button("btnHaoYou");
-        writeCounters();
         _friends.create(*this, {.parent = &widget("pnl_list"), .cell = &widget("pnlTiao"), .interval = 2},
                         [this](TableViewCell& row, const FriendHomeland& entry, int) { fillRow(row, entry); });
-        rebuild();
         timerRepeats(kRefreshSeconds, "refresh", [this] {
             if (_open && session().isConnected()) ctrl<XuanJingCtrl>().reqFriendList();
         });
@@ -66,19 +64,16 @@ class UnitXuanJingFriend : public View<> {
         onClick("btnHaoYou", [this] { toggle(); });
         onClick("pnlClose", [this] { toggle(); });
         onUpdate<FriendSidebarShow>([this] { toggle(); });
-        addModelEvent(model<XuanJingModel>().EVENT_CHANGE_FRIEND, [this] { rebuild(); });
-        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { writeCounters(); });
+        refreshOn(model<XuanJingModel>().EVENT_CHANGE_FRIEND, model<NumberModel>().EVENT_CHANGE_NUMBER);
     }
 
-    void writeCounters() {
+    // What the friends' homelands still offer today, and the list of them.
+    void redraw() override {
         _counters[0]->setString(counterLine({NumberType::NUM_XJ_ZZ, NumberType::NUM_XJ_ZHQ}));
         _counters[1]->setString(counterLine({NumberType::NUM_XJ_BF}));
         _counters[2]->setString(counterLine({NumberType::NUM_XJ_JMPJ}));
         _counters[3]->setString(counterLine({NumberType::NUM_XJ_XY}));
         _counters[4]->setString(counterLine({kGuidanceTries}));
-    }
-
-    void rebuild() {
         const auto& list = model<XuanJingModel>().getXjFriendData();
         std::vector<FriendHomeland> friends = list ? *list->list : std::vector<FriendHomeland>{};
         std::ranges::stable_sort(friends, std::greater{},

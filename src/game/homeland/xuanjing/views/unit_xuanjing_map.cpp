@@ -111,7 +111,6 @@ void UnitXuanJingMap::initWidget() {
     startAmbientEffects();
     setJuxianDisciple();
     refresh();
-    placeFriendHeads();
     startBuildingEffects();
     addCloseHook([] {
         model<XuanJingModel>().setPlayDayuEff1(false);
@@ -246,7 +245,7 @@ void UnitXuanJingMap::initEventFunc() {
     XuanJingModel& homeland = model<XuanJingModel>();
     addModelEvent(homeland.EVENT_XAUN_UPDATA, [this] { refresh(); });
     addModelEvent(homeland.EVENT_VISIT_CHANGED, [this] { refresh(); });
-    addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { placeFriendHeads(); });
+    refreshOn(homeland.EVENT_FRIEND_EVENT_UPDATA);
     addModelEvent(homelandPeers().juxian.EVENT_UPDATA_DISPATCH, [this] { setJuxianDisciple(); });
     addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] {
         placeThieves();
@@ -408,7 +407,8 @@ void UnitXuanJingMap::placeRelics() {
     }
 }
 
-void UnitXuanJingMap::placeFriendHeads() {
+// The friends' heads, each where it first stood.
+void UnitXuanJingMap::redraw() {
     Widget& layer = *_headLayer;
     layer.removeAllChildren();
     const XuanJingModel& homeland = model<XuanJingModel>();

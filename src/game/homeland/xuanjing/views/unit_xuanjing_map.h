@@ -41,10 +41,10 @@ public:
 private:
     void initWidget() override;
     void initEventFunc() override;
+    void redraw() override;
     void refresh();
     void placeThieves();
     void placeRelics();
-    void placeFriendHeads();
     void pressBuilding(std::string_view key);
     bool isBuildingOpen(std::string_view key) const;
     void startBuildingEffects();
