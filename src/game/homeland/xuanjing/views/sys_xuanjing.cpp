@@ -152,18 +152,6 @@ class SysXuanJing : public View<XuanJingArgs> {
                     tapIcon(name);
             }));
         }
-        _scene = child<ScrollView>("vwScene");
-        _pnlUI = widget("pnlUI");
-        _pnlTools = widget("pnlTools");
-        _pnlFriendUI = widget("pnlFriendUI");
-        _btnMyself = widget("btnMyself");
-        _nodeKillstar = widget("nodeKillstar");
-        _nodeFriend = widget("nodeFriend");
-        _txtMyName = text("txtMyName");
-        _txtMyLv = text("txtMyLv");
-        _txtLvV = text("txtLvV");
-        _txtHomeName = text("txtHomeName");
-        _imgOwnerHead = child<HeadCell>("imgOwnerHead");
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
         Widget& node = widget("pnlNode");
         const float tall = node.getContentSize().height;
@@ -553,18 +541,18 @@ class SysXuanJing : public View<XuanJingArgs> {
     std::map<std::string, Vec2> _iconHomes;
     std::optional<Size> _baseIcon;
 
-    Weak<ScrollView> _scene;
-    Weak<Widget> _pnlUI;
-    Weak<Widget> _pnlTools;
-    Weak<Widget> _pnlFriendUI;
-    Weak<Widget> _btnMyself;
-    Weak<Widget> _nodeKillstar;
-    Weak<Widget> _nodeFriend;
-    Weak<Text> _txtMyName;
-    Weak<Text> _txtMyLv;
-    Weak<Text> _txtLvV;
-    Weak<Text> _txtHomeName;
-    Weak<HeadCell> _imgOwnerHead;
+    Found<ScrollView> _scene{this, "vwScene"};
+    Found<Widget> _pnlUI{this, "pnlUI"};
+    Found<Widget> _pnlTools{this, "pnlTools"};
+    Found<Widget> _pnlFriendUI{this, "pnlFriendUI"};
+    Found<Widget> _btnMyself{this, "btnMyself"};
+    Found<Widget> _nodeKillstar{this, "nodeKillstar"};
+    Found<Widget> _nodeFriend{this, "nodeFriend"};
+    Found<Text> _txtMyName{this, "txtMyName"};
+    Found<Text> _txtMyLv{this, "txtMyLv"};
+    Found<Text> _txtLvV{this, "txtLvV"};
+    Found<Text> _txtHomeName{this, "txtHomeName"};
+    Found<HeadCell> _imgOwnerHead{this, "imgOwnerHead"};
 };
 
 }  // namespace

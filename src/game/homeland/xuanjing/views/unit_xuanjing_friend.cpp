@@ -48,11 +48,6 @@ class UnitXuanJingFriend : public View<> {
     void initWidget() override {
         for (size_t line = 0; line < _counters.size(); ++line)
             _counters[line] = text(fmt::format("txtDes{}", line + 1));
-        _pnlClose = widget("pnlClose");
-        _pnlBody = widget("pnlBody");
-        _pnlDetails = widget("pnlDetails");
-        _pnlHaoYou = widget("pnlHaoYou");
-        _btnHaoYou = button("btnHaoYou");
         _friends.create(*this, {.parent = &widget("pnl_list"), .cell = &widget("pnlTiao"), .interval = 2},
                         [this](TableViewCell& row, const FriendHomeland& entry, int) { fillRow(row, entry); });
         timerRepeats(kRefreshSeconds, "refresh", [this] {
@@ -168,11 +163,11 @@ class UnitXuanJingFriend : public View<> {
     std::optional<std::int64_t> _lastPress;
 
     std::array<Weak<Text>, 5> _counters;
-    Weak<Widget> _pnlClose;
-    Weak<Widget> _pnlBody;
-    Weak<Widget> _pnlDetails;
-    Weak<Widget> _pnlHaoYou;
-    Weak<Button> _btnHaoYou;
+    Found<Widget> _pnlClose{this, "pnlClose"};
+    Found<Widget> _pnlBody{this, "pnlBody"};
+    Found<Widget> _pnlDetails{this, "pnlDetails"};
+    Found<Widget> _pnlHaoYou{this, "pnlHaoYou"};
+    Found<Button> _btnHaoYou{this, "btnHaoYou"};
 };
 
 }  // namespace
