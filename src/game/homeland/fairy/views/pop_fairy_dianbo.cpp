@@ -51,19 +51,16 @@ class PopFairyDianBo : public View<> {
                 label.setAnchorPoint({0, 1});
                 label.setPosition({0, content.getContentSize().height});
             });
-        drawCount();
         ctrl<XuanJingCtrl>().reqDirectRecord();
     }
 
     void initEventFunc() override { refreshOn(model<XuanJingModel>().EVENT_DIRECT_RECORD); }
 
     void redraw() override {
-        drawCount();
+        text("txtNum").setString(numberText(model<XuanJingModel>().getFairyLeftTimes().value_or(0)));
         const auto& records = model<XuanJingModel>().getDirectRecord();
         _rows.set(records ? *records->list : std::vector<Record>{});
     }
-
-    void drawCount() { text("txtNum").setString(numberText(model<XuanJingModel>().getFairyLeftTimes().value_or(0))); }
 
     ListOf<Record> _rows;
 };

@@ -20,8 +20,6 @@ namespace {
 constexpr int kRefineEffect = 5351;
 
 class PopJuXianSkill : public View<JuXianSkillArgs> {
-    void initWidget() override { redraw(); }
-
     void initEventFunc() override {
         addModelEvent(model<JuXianModel>().EVENT_UPDATA_JUXIAN_SKILL, [this](const JuXianSkillChange& change) {
             redraw();

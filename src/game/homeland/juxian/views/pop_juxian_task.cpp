@@ -29,7 +29,6 @@ class PopJuXianTask : public View<> {
     void initWidget() override {
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 12},
                      [this](TableViewCell& row, const JuXianTask& task, int) { fillRow(row, task); });
-        redraw();
         drawCost();
     }
 

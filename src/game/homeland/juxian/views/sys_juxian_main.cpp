@@ -39,7 +39,6 @@ class SysJuxianMain : public View<JuXianMainArgs> {
         widget("btnDispatch").setVisible(false);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 8},
                      [](TableViewCell& row, const int& speciality, int) { fillRow(row, speciality); });
-        redraw();
         if (variables().getUserVar(kFirstVisit).isNull()) {
             variables().setUserVar(kFirstVisit, 1);
             viewMgr().showUI(pop_tips_goods_list, {.goodsList = {{.goodsId = GoodsId(340013), .amount = 1},

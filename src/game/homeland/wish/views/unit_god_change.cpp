@@ -62,8 +62,6 @@ class UnitGodChange : public View<> {
         });
     }
 
-    void onEnter() override { redraw(); }
-
     void destroy() override { clearChoices(); }
 
     static void clearChoices() {
