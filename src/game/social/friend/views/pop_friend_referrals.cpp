@@ -18,7 +18,6 @@ class PopFriendReferrals : public View<> {
         if (secondsLeft() <= 0) ctrl<FriendCtrl>().getRecommendedFriend();
         _entries.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao1"), .interval = 16},
                         [this](TableViewCell& row, const Friend& entry, int) { fillRow(row, entry); });
-        if (secondsLeft() > 0) showList();
     }
 
     void initEventFunc() override {

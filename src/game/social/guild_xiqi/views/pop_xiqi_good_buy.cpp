@@ -39,8 +39,6 @@ class PopXiQiGoodBuy : public View<> {
                   model<ShopModel>().EVENT_UPDATE_MALL);
     }
 
-    void onEnter() override { redraw(); }
-
     void redraw() override {
         const GoodsId goods = XiQiModel::getGuardGoodId();
         const MallAnswer mall = model<ShopModel>().isCanBuyShop(goods);

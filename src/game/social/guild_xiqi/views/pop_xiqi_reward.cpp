@@ -29,8 +29,6 @@ class PopXiQiReward : public View<> {
         refreshOn(model<XiQiModel>().EVENT_GET_REWARD);
     }
 
-    void onEnter() override { redraw(); }
-
     void redraw() override {
         const XiQiModel& city = model<XiQiModel>();
         for (int hall = 1; hall <= 4; ++hall) {
