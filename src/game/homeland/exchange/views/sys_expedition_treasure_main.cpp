@@ -46,7 +46,6 @@ class SysExpeditionTreasureMain : public View<> {
         widget("imgNumber").setVisible(false);
         Widget& walker = widget("imgWalker");
         walker.runAction(act::repeatForever(act::sequence(act::delay(0.7), act::fadeOut(0.5), act::fadeIn(0.5))));
-        drawKey();
         drawTabs();
         ctrl<ExchangeCtrl>().reqGetTBData(guard([this](const TreasureBoard& board) { takeBoard(board); }));
     }
@@ -61,7 +60,7 @@ class SysExpeditionTreasureMain : public View<> {
         });
         onClick("btnToday", [this] { showToday(); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1056}}); });
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this](const auto&) { drawKey(); });
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { drawTabs(); });
     }
 
@@ -76,6 +75,8 @@ class SysExpeditionTreasureMain : public View<> {
                                                 viewMgr().showUI(sys_exchange_main, {.index = 2});
                                             }));
     }
+
+    void redraw() override { drawKey(); }
 
     void drawKey() {
         image("imgKey").loadTexture(iconMgr::getGoodsSmallIconPath(kTreasureKey));

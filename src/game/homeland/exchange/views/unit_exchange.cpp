@@ -39,7 +39,6 @@ class UnitExchange : public View<> {
     void initWidget() override {
         _away = ExchangeModel::isVisiting();
         image("imgRes").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::XUANJING));
-        drawBalance();
         widget("imgNext").setVisible(false);
         ExchangeCtrl& exchange = ctrl<ExchangeCtrl>();
         exchange.getTradeInfo(ExchangeModel::getVisitorId());
@@ -55,7 +54,7 @@ class UnitExchange : public View<> {
         addModelEvent(stall.EVENT_GET_EXCHANGE_SUC, [this](const std::optional<StallSlot>&) { drawStall(); });
         addModelEvent(stall.EVENT_ADD_NEW_LOG, [this](const TradeLogApplied& applied) { addLog(applied); });
         addModelEvent(stall.EVENT_OFFLINE_REPORT, [this] { showReport(); });
-        addModelEvent(model<RoleModel>().EVENT_RES_INFO_CHANGED, [this](const auto&) { drawBalance(); });
+        refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED);
         for (const Shelf shelf : {Shelf::sell, Shelf::buy}) {
             for (int index = 1; index <= ExchangeConst::kSlots; ++index) {
                 Widget& cell = widget(cellName(shelf, index));
@@ -71,7 +70,10 @@ class UnitExchange : public View<> {
         onClick("imgUpon", [this] { child<ListView>("listLog").jumpToTop(); });
     }
 
-    void drawBalance() { text("txtRes").setString(countText(model<BagModel>().getGoodsCountById(ResType::XUANJING))); }
+    // The balance.
+    void redraw() override {
+        text("txtRes").setString(countText(model<BagModel>().getGoodsCountById(ResType::XUANJING)));
+    }
 
     void drawStall() {
         if (!model<ExchangeModel>().getExchangeInfo()) return;

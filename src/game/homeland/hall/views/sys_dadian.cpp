@@ -62,16 +62,14 @@ class SysDadian : public View<> {
         }
         ctrl<XuanJingCtrl>().reqFriendList();
         timerRepeats(kIdleSeconds, "idle", [this] { idleAction(); });
-        setTop();
     }
 
     void initEventFunc() override {
         XuanJingModel& homeland = model<XuanJingModel>();
         addModelEvent(homeland.EVENT_XAUN_FRIEND_DADIAN, [this](bool) { fillFriend(); });
-        refreshOn(homeland.EVENT_FRIEND_EVENT_UPDATA);
+        refreshOn(homeland.EVENT_FRIEND_EVENT_UPDATA, model<OpenModel>().EVENT_SYSTEM_OPEN,
+                  model<NumberModel>().EVENT_CHANGE_NUMBER);
         addModelEvent(homeland.EVENT_VISIT_COMING, [this] { close(); });
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { setTop(); });
-        addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const auto&) { setTop(); });
         onClick("btnEquipLine", [] {
             if (const auto& shown = model<XuanJingModel>().getFriendData())
                 service<Relations>().showLineup(*shown->roleId);
@@ -227,8 +225,9 @@ class SysDadian : public View<> {
         _head->updateData({.iconId = *info.icon, .quality = info.quality.orElse(1)});
     }
 
-    // The heads of the friends who visited.
+    // The top bar, and the heads of the friends who visited.
     void redraw() override {
+        setTop();
         Widget& row = widget("pnlVisitorHeads");
         row.removeAllChildren();
         if (model<XuanJingModel>().getXjFriendTag()) return;

@@ -49,8 +49,8 @@ class SysJuxianMain : public View<JuXianMainArgs> {
 
     void initEventFunc() override {
         JuXianModel& hall = model<JuXianModel>();
-        refreshOn(hall.EVENT_UPDATA, hall.EVENT_UPDATA_DISPATCH, hall.EVENT_UPDATA_JUXIAN_SKILL);
-        addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { greyButtons(); });
+        refreshOn(hall.EVENT_UPDATA, hall.EVENT_UPDATA_DISPATCH, hall.EVENT_UPDATA_JUXIAN_SKILL,
+                  model<OpenModel>().EVENT_SYSTEM_OPEN);
         for (size_t place = 0; place < JuXianConst::SPECIALITY.size(); ++place) {
             Widget& building = widget(fmt::format("btnJuXian{}", place + 1));
             building.onTouch(guard([this, place](const TouchEvent& touch) {
