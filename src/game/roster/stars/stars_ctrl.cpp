@@ -17,15 +17,15 @@ void StarsCtrl::biGuan() {
     request(M_TrainHole::biGuan, [] { viewMgr().showUI(pop_rush_success, {.trainType = 1}); });
 }
 
-void StarsCtrl::chongGuan(std::optional<int> floor) {
-    request(M_TrainHole::chongGuan, [this, floor](bool succeeded) {
+void StarsCtrl::chongGuan(std::optional<int> floor, Callback<> onTopReached) {
+    request(M_TrainHole::chongGuan, [floor, onTopReached](bool succeeded) {
         viewMgr().showUI(pop_rush_success, {.trainType = succeeded ? 2 : 3});
-        if (succeeded && floor) getModel().EVENT_TOP_REACHED.fire();
+        if (succeeded && floor) onTopReached();
     });
 }
 
-void StarsCtrl::shouGuan() {
-    request(M_TrainHole::shouGuan, [this] { getModel().EVENT_COLLECTED.fire(); });
+void StarsCtrl::shouGuan(Callback<> onCollected) {
+    request(M_TrainHole::shouGuan, [onCollected] { onCollected(); });
 }
 
 void StarsCtrl::reqWxReward(int index, GoodsId goodsId, Amount count) {

@@ -12,12 +12,10 @@ public:
 
     void getTrainHoleInfo(Mode mode = Mode::quiet);
     void biGuan();
-    // `floor` is given for a rush from floor 4, whose success reaches the top.
-    void chongGuan(std::optional<int> floor = {});
-    void shouGuan();
+    // `floor` is given for a rush from floor 4, whose success reaches the top and runs `onTopReached`.
+    void chongGuan(std::optional<int> floor = {}, Callback<> onTopReached = {});
+    void shouGuan(Callback<> onCollected);
     void reqWxReward(int index, GoodsId goodsId, Amount count);
-    // The result popup of a start or rush has gone.
-    void resultShown(bool ok) { getModel().EVENT_RUSH_RESULT.fire(ok); }
 };
 
 }  // namespace cloudstep

@@ -23,12 +23,6 @@ public:
     Event<TrainHoleRecord> EVENT_SET_STARS;
     // The screen draws its panels anew: a record asked for by one of its buttons has arrived.
     Event<> EVENT_STARS_INIT;
-    // The result popup of a start or rush has gone; false for a failed rush.
-    Event<bool> EVENT_RUSH_RESULT;
-    // A retreat was collected.
-    Event<> EVENT_COLLECTED;
-    // A rush reached the top floor.
-    Event<> EVENT_TOP_REACHED;
 
     void setStarsData(const TrainHoleRecord& record);
     const std::optional<TrainHoleRecord>& getStarsData() const { return _record; }

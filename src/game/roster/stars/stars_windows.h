@@ -10,6 +10,10 @@ struct RushResultArgs {
     int trainType = 1;  // 1 a retreat begun, 2 a rush that succeeded, 3 one that failed.
 };
 inline constexpr Window<RushResultArgs> pop_rush_success{"pop_rush_success"};
+// To sys_stars_floor: the result popup has gone; false after a failed rush.
+struct RushResultShown {
+    bool ok = false;
+};
 
 struct StarsRewardArgs {
     GoodsId goodsId;

@@ -1,5 +1,6 @@
 // The result of a retreat begun, or of a rush that succeeded or failed; the screen redraws when it goes.
 #include "game/base/guide.h"
+#include "game/base/windows/stars_windows.h"
 #include "game/roster/stars/stars_ctrl.h"
 #include "game/roster/stars/stars_windows.h"
 #include "ui/components/effect.h"
@@ -30,8 +31,8 @@ class PopRushSuccess : public View<RushResultArgs> {
         effect.setTimeScale(2);
         effect.play(fmt::format("effect_{}", type));
         if (guide().getIsInGuide()) timerAfter(1.5, [this] { close(); });
-        StarsCtrl& stars = ctrl<StarsCtrl>();
-        addCloseHook(stars.guard([&stars, ok = type != 3] { stars.resultShown(ok); }));
+        addCloseHook(ctrl<StarsCtrl>().guard(
+            [ok = type != 3] { viewMgr().updateData(sys_stars_floor, RushResultShown{.ok = ok}); }));
     }
 
     Weak<Widget> _nodeEffect;

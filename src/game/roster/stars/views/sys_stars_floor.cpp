@@ -68,8 +68,8 @@ class SysStarsFloor : public View<> {
             stars.biGuan();
             stars.getTrainHoleInfo(StarsCtrl::Mode::one);
         });
-        onClick("btnEnd", [&stars] {
-            stars.shouGuan();
+        onClick("btnEnd", [this, &stars] {
+            stars.shouGuan(guard([this] { collected(); }));
             stars.getTrainHoleInfo(StarsCtrl::Mode::one);
         });
         onClick("btnMid", [this] { rush(); });
@@ -91,20 +91,12 @@ class SysStarsFloor : public View<> {
             drawRetreat();
             drawXiuwei();
         });
-        addModelEvent(stars2.EVENT_RUSH_RESULT, [this](bool ok) {
-            _rushFailed = !ok;
+        onUpdate<RushResultShown>([this](const RushResultShown& result) {
+            _rushFailed = !result.ok;
             playFigureEffect();
             drawTrack();
             drawRetreat();
         });
-        // Once collected, the top floor is behind the player: its panel would offer a second collect of nothing.
-        addModelEvent(stars2.EVENT_COLLECTED, [this] {
-            drawXiuwei();
-            _collected = true;
-            _topReached = false;
-            playFigureEffect();
-        });
-        addModelEvent(stars2.EVENT_TOP_REACHED, [this] { _topReached = true; });
         MeridianModel& meridians = model<MeridianModel>();
         addModelEvent(meridians.EVENT_UPDATE_MERIDIAN, [this] { drawXiuwei(); });
         addModelEvent(meridians.EVENT_CHONGXUE_SUC, [this] { drawXiuwei(); });
@@ -251,15 +243,24 @@ class SysStarsFloor : public View<> {
         StarsModel& stars = model<StarsModel>();
         StarsCtrl& traffic = ctrl<StarsCtrl>();
         stars.setFailReward(amountOf(next, &TrainHoleRewardRow::loseReward));
-        traffic.chongGuan(floor == kTopFloor - 1 ? std::optional<int>(floor) : std::nullopt);
+        traffic.chongGuan(floor == kTopFloor - 1 ? std::optional<int>(floor) : std::nullopt,
+                          guard([this] { _topReached = true; }));
         stars.setSaveData(amountOf(here, &TrainHoleRewardRow::successReward));
         traffic.getTrainHoleInfo();
+    }
+
+    // Once collected, the top floor is behind the player: its panel would offer a second collect of nothing.
+    void collected() {
+        drawXiuwei();
+        _collected = true;
+        _topReached = false;
+        playFigureEffect();
     }
 
     void leaveTop() {
         StarsCtrl& stars = ctrl<StarsCtrl>();
         if (_held.stage >= kTopFloor) {
-            stars.shouGuan();
+            stars.shouGuan(guard([this] { collected(); }));
         } else {
             _topReached = false;
         }
