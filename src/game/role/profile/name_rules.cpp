@@ -61,9 +61,9 @@ std::optional<std::string> nameRefusal(const std::string& name) {
     return std::nullopt;
 }
 
-void submitName(const std::string& name) {
+void submitName(const std::string& name, Callback<> onNamed) {
     if (const auto refusal = nameRefusal(name)) return viewMgr().showTip(HTMLLabel::encode(*refusal));
-    model<RoleModel>().setName(name);
+    model<RoleModel>().setName(name, std::move(onNamed));
 }
 
 int nextChangeNumber() {

@@ -73,8 +73,11 @@ void RoleCtrl::getDetailInfo(Callback<> onDone, Callback<> onFailed) {
     });
 }
 
-void RoleCtrl::changeName(const std::string& name) {
-    request(M_Role::changeName, name, [this, name] { getModel().setNameSuccessful(name); });
+void RoleCtrl::changeName(const std::string& name, Callback<> onNamed) {
+    request(M_Role::changeName, name, [this, name, onNamed] {
+        getModel().setNameSuccessful(name);
+        onNamed();
+    });
 }
 
 void RoleCtrl::getRandomName(int gender, bool announce) {

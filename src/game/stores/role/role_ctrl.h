@@ -15,7 +15,7 @@ public:
     void init();
 
     void getDetailInfo(Callback<> onDone = {}, Callback<> onFailed = {});
-    void changeName(const std::string& name);
+    void changeName(const std::string& name, Callback<> onNamed);
     void getRandomName(int gender, bool announce);
     void changeIcon(int id, bool isFrame, Callback<> onChanged = {});
     void changeGender();

@@ -154,14 +154,13 @@ std::string RoleModel::getName() const {
     return getSex() == male ? "神秘仙君" : "神秘仙子";
 }
 
-void RoleModel::setName(const std::string& name) {
-    ctrl<RoleCtrl>().changeName(name);
+void RoleModel::setName(const std::string& name, Callback<> onNamed) {
+    ctrl<RoleCtrl>().changeName(name, std::move(onNamed));
 }
 
 void RoleModel::setNameSuccessful(const std::string& name) {
     _detail.nickname = name;
     EVENT_UPDATE_DETAILINFO.fire();
-    EVENT_NAME_ACCEPTED.fire();
 }
 
 void RoleModel::setTenRandName(const std::vector<std::string>& names, bool announce) {

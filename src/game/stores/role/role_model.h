@@ -34,8 +34,6 @@ public:
     Event<> EVENT_RES_RECOVERTIME;
     Event<> EVENT_WXSL_CHANGED;
     Event<> EVENT_UPDATE_HEADICON;
-    // The server accepted the new name.
-    Event<> EVENT_NAME_ACCEPTED;
     // The worn title or the earned ones changed.
     Event<> EVENT_TITLES_CHANGED;
     // The level popup should open now: the level rose, or the popup that waited may show.
@@ -87,7 +85,8 @@ public:
     // Name and sex.
     int getSex() const;
     std::string getName() const;
-    void setName(const std::string& name);
+    // `onNamed` runs once the server has accepted the name and the role has it.
+    void setName(const std::string& name, Callback<> onNamed = {});
     void setNameSuccessful(const std::string& name);
     int getChangeCount() const { return static_cast<int>(_detail.changeNameCount); }
     int getFreeChangeCount() const { return static_cast<int>(_detail.freeNameCount); }

@@ -15,7 +15,6 @@ class PopEstablishName : public View<> {
         _input->setPlaceholderFontColor(Color::hex(0x454545));
         _input->setCallback(guard([this](const std::string& name) { showName(name); }));
         addModelEvent(model<RoleModel>().EVENT_RANDOM_NAME, [this] { drawName(); });
-        addModelEvent(model<RoleModel>().EVENT_NAME_ACCEPTED, [this] { celebrate(); });
 
         _pnlBG = widget("pnlBG");
         _nodeName = widget("nodeName");
@@ -24,7 +23,7 @@ class PopEstablishName : public View<> {
 
     void initEventFunc() override {
         onClick("btnRandom", [this] { drawName(); });
-        onClick("btnSure", [this] { submitName(_input->getText()); });
+        onClick("btnSure", [this] { submitName(_input->getText(), guard([this] { celebrate(); })); });
     }
 
     void onEnter() override {

@@ -16,10 +16,6 @@ class PopNameChange : public View<> {
     void initWidget() override {
         _changeNumber = nextChangeNumber();
         if (const auto cost = renameCostText(_changeNumber)) text("txtMsg").setString(*cost);
-        addModelEvent(model<RoleModel>().EVENT_NAME_ACCEPTED, [this] {
-            viewMgr().showTip("姓名修改成功");
-            close();
-        });
     }
 
     void initEventFunc() override {
@@ -32,7 +28,10 @@ class PopNameChange : public View<> {
             viewMgr().showUI(pop_noenough_tips, {.shopType = MallType::mall});
             return;
         }
-        submitName(child<EditBox>("editName").getText());
+        submitName(child<EditBox>("editName").getText(), guard([this] {
+                       viewMgr().showTip("姓名修改成功");
+                       close();
+                   }));
     }
 
     int _changeNumber = 0;
