@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/layout/layouts.h"
+#include "game/base/quality.h"
 #include "game/base/res_type.h"
 #include "game/common/bars/tab_pages.h"
 #include "game/common/buy/try_ladder.h"
+#include "game/common/item/goods_description.h"
 #include "game/common/item/item_taps.h"
 #include "game/common/item/rune_cell.h"
 #include "game/common/number_texts.h"
@@ -17,6 +19,7 @@
 #include "support/game/gallery.h"
 #include "support/game/game.h"
 #include "ui/components/effect.h"
+#include "ui/components/html_label.h"
 
 namespace cloudstep {
 namespace {
@@ -160,6 +163,45 @@ TEST(RuneCells, TheLargeOneChangesItsEffectWithItsRune) {
     EXPECT_EQ(effectFor(2).get(), first.get());
     EXPECT_TRUE(effectFor(3));
     EXPECT_FALSE(first);
+}
+
+// Rows are reused: a fill replaces the rich description of the last one rather than adding to it.
+TEST(GoodsDescriptions, ARowShowsTheGoodsAsItsLayoutSaysAndARefillReplacesIt) {
+    Game game;
+    const GoodsRow& potion = config<GoodsRow>().at(kPotion);
+    const auto rowWith = [](std::unique_ptr<Widget> desc, std::string_view name) {
+        auto row = std::make_unique<Widget>();
+        row->add<ItemCell>().setName("cellGoods");
+        row->add<Text>().setName("txtName");
+        desc->setName(std::string(name));
+        row->addChild(std::move(desc));
+        return row;
+    };
+
+    const std::unique_ptr<Widget> plain = rowWith(std::make_unique<Text>(), "txtDesc");
+    showGoodsDescription(*plain, goodsDescription({kPotion, 3}));
+    EXPECT_EQ(text(*plain, "txtName").getString(), potion.name);
+    EXPECT_EQ(text(*plain, "txtName").getTextColor(), getColorByQuality(potion.quality));
+    EXPECT_EQ(text(*plain, "txtDesc").getString(), potion.desc);
+    EXPECT_EQ(child<ItemCell>(*plain, "cellGoods").data().amount, 3);
+
+    auto panel = std::make_unique<Widget>();
+    panel->setContentSize({340, 80});
+    const std::unique_ptr<Widget> rich = rowWith(std::move(panel), "pnlDesc");
+    showGoodsDescription(*rich, goodsDescription({kPotion, 3}));
+    showGoodsDescription(*rich, {.goods = {kSoul, 0}, .name = "soul", .quality = 5, .desc = "<font>red</font> leaf"});
+    const Widget& holder = widget(*rich, "pnlDesc");
+    ASSERT_EQ(holder.getChildren().size(), 1U);
+    const auto& label = dynamic_cast<const HTMLLabel&>(*holder.getChildren().front());
+    EXPECT_EQ(label.getContentString(), "red leaf");
+    EXPECT_EQ(label.getPosition(), (Vec2{0, 80}));
+    EXPECT_EQ(text(*rich, "txtName").getTextColor(), getColorByQuality(5));
+    EXPECT_EQ(child<ItemCell>(*rich, "cellGoods").data().goodsId, kSoul);
+
+    const GoodsDescription unknown = goodsDescription({GoodsId(987654321), 2});
+    EXPECT_EQ(unknown.name, "");
+    EXPECT_EQ(unknown.quality, 1);
+    EXPECT_EQ(unknown.goods.amount, 2);
 }
 
 TEST_F(Widgets, ATapOpensWhatAFeatureClaimedOrElseTheDescription) {

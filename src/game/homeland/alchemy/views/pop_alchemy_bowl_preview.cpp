@@ -1,11 +1,9 @@
 // What a slag bowl's exchange may give, or the goods on the alchemy plate, best first.
 #include "game/base/goods/bag_config.h"
-#include "game/base/quality.h"
-#include "game/common/item/item_cell.h"
+#include "game/common/item/goods_description.h"
 #include "game/homeland/alchemy/alchemy_model.h"
 #include "game/homeland/alchemy/alchemy_windows.h"
 #include "runtime/log.h"
-#include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
 #include "ui/view.h"
 
@@ -29,7 +27,7 @@ std::vector<GoodsAmount> sortedPlate(const std::vector<GoodsAmount>& goods) {
 class PopAlchemyBowlPreview : public View<BowlPreviewArgs> {
     void initWidget() override {
         _goods.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 6},
-                      [this](TableViewCell& row, const GoodsAmount& goods, int) { fillRow(row, goods); });
+                      [](TableViewCell& row, const GoodsAmount& goods, int) { fillRow(row, goods); });
         std::vector<GoodsAmount> goods;
         if (!args().goodsList.empty()) {
             goods = sortedPlate(args().goodsList);
@@ -49,13 +47,8 @@ class PopAlchemyBowlPreview : public View<BowlPreviewArgs> {
         onClick("btnSure", [this] { close(); });
     }
 
-    void fillRow(TableViewCell& row, const GoodsAmount& goods) {
-        const GoodsRow& goodsRow = config<GoodsRow>().at(goods.goodsId);
-        dynamic_cast<ItemCell&>(row.widget("cellGoods")).updateData({.goodsId = goods.goodsId, .amount = goods.amount});
-        Text& name = row.text("txtName");
-        name.setString(goodsRow.name);
-        name.setTextColor(getColorByQuality(goodsRow.quality));
-        row.text("txtDesc").setString(goodsRow.desc);
+    static void fillRow(TableViewCell& row, const GoodsAmount& goods) {
+        showGoodsDescription(row, goodsDescription(goods));
     }
 
     ListOf<GoodsAmount> _goods;

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/base/goods/bag_config.h"
-#include "game/base/quality.h"
 #include "game/base/windows/reward_windows.h"
+#include "game/common/item/goods_description.h"
 #include "game/common/item/item_cell.h"
 #include "game/homeland/alchemy/alchemy_ctrl.h"
 #include "game/homeland/alchemy/alchemy_windows.h"
@@ -65,12 +65,7 @@ class PopAlchemyDanfang : public View<DanfangArgs> {
     }
 
     void fillRow(TableViewCell& row, const HerbRecord& recipe) {
-        const GoodsRow* goods = config<GoodsRow>().find(recipe.goodsId);
-        Text& name = row.text("txtName");
-        name.setString(goods ? goods->name : std::string());
-        name.setTextColor(getColorByQuality(goods ? goods->quality : 1));
-        row.text("txtDesc").setString(goods ? goods->desc : std::string());
-        dynamic_cast<ItemCell&>(row.widget("cellRecipe")).updateData({.goodsId = recipe.goodsId, .amount = 0});
+        showGoodsDescription(row, goodsDescription({recipe.goodsId, 0}));
         row.text("txtCount").setString(fmt::format("x{}", held(recipe.goodsId)));
         const std::vector<GoodsAmount>& materials = materialsOf(recipe.goodsId);
         for (size_t place = 0; place < kMostMaterials; ++place) {

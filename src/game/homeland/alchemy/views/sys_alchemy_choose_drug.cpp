@@ -1,10 +1,8 @@
 // The herb picker: the storehouse's herbs, best first, one of which goes into the furnace slot being filled; a herb
 // already in a slot shows as chosen.
-#include "game/base/quality.h"
-#include "game/common/item/item_cell.h"
+#include "game/common/item/goods_description.h"
 #include "game/homeland/alchemy/alchemy_model.h"
 #include "game/homeland/alchemy/alchemy_windows.h"
-#include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
@@ -22,20 +20,12 @@ class SysAlchemyChooseDrug : public View<ChooseDrugArgs> {
     }
 
     void fillRow(TableViewCell& row, const HerbRecord& herb) {
+        // A herb is described by its homeland row.
         const AlchemyGoodsRow* goods = AlchemyModel::getGoodsCfgById(herb.goodsId);
-        dynamic_cast<ItemCell&>(row.widget("cellHerb")).updateData({.goodsId = herb.goodsId, .amount = herb.count});
-        Text& name = row.text("txtName");
-        name.setString(goods ? goods->name : std::string());
-        name.setTextColor(getColorByQuality(goods ? goods->quality : 1));
-        Widget& holder = row.widget("pnlDesc");
-        holder.removeAllChildren();
-        auto& desc = holder.add<HTMLLabel>(RichTextParams{.text = goods ? goods->desc : std::string(),
-                                                          .textWidth = holder.getContentSize().width,
-                                                          .fontSize = 22,
-                                                          .color = Color::hex(0x454545),
-                                                          .space = 5});
-        desc.setAnchorPoint({0, 1});
-        desc.setPosition({0, holder.getContentSize().height});
+        showGoodsDescription(row, {.goods = {herb.goodsId, herb.count},
+                                   .name = goods ? goods->name : std::string(),
+                                   .quality = goods ? goods->quality : 1,
+                                   .desc = goods ? goods->desc : std::string()});
         const auto& slots = model<AlchemyModel>().getChoosedPill();
         const bool chosen =
             std::ranges::any_of(slots, [&herb](const auto& slot) { return slot && slot->itemId == herb.itemId; });

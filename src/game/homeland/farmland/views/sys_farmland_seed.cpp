@@ -1,8 +1,6 @@
 // The seed picker: the seeds of the homeland bag, planted in the player's next free farm, or in the god farm of the
 // friend visited; above them the strip of the eight farms, where the next one is reclaimed.
-#include "game/base/goods/bag_config.h"
-#include "game/base/quality.h"
-#include "game/common/item/item_cell.h"
+#include "game/common/item/goods_description.h"
 #include "game/homeland/farmland/farmland_ctrl.h"
 #include "game/homeland/farmland/farmland_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
@@ -10,7 +8,6 @@
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/text_format.h"
-#include "ui/components/html_label.h"
 #include "ui/components/list_of.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
@@ -75,22 +72,10 @@ class SysFarmLandSeed : public View<FarmSeedArgs> {
     }
 
     void fillRow(TableViewCell& row, GoodsId seed) {
-        const GoodsRow* goods = config<GoodsRow>().find(seed);
         const SeedConfRow* conf = FarmLandModel::getSeedConf(seed);
-        dynamic_cast<ItemCell&>(row.widget("cellSeed"))
-            .updateData({.goodsId = seed, .amount = model<BagModel>().getGoodsCountById(seed)});
-        Text& name = row.text("txtName");
-        name.setString(fillText("$1($2)", goods ? goods->name : "", seedGrowText(conf ? conf->matureTime : 0)));
-        name.setTextColor(getColorByQuality(goods ? goods->quality : 1));
-        Widget& holder = row.widget("pnlDesc");
-        holder.removeAllChildren();
-        auto& desc = holder.add<HTMLLabel>(RichTextParams{.text = goods ? goods->desc : std::string(),
-                                                          .textWidth = holder.getContentSize().width,
-                                                          .fontSize = 22,
-                                                          .color = Color::hex(0x454545),
-                                                          .space = 5});
-        desc.setAnchorPoint({0, 1});
-        desc.setPosition({0, holder.getContentSize().height});
+        GoodsDescription shown = goodsDescription({seed, model<BagModel>().getGoodsCountById(seed)});
+        shown.name = fillText("$1($2)", shown.name, seedGrowText(conf ? conf->matureTime : 0));
+        showGoodsDescription(row, shown);
         Widget& plant = row.widget("btnGoPlant");
         plant.setSwallowTouches(false);
         onClick(plant, [this, seed] { plantSeed(seed); });
