@@ -33,8 +33,7 @@ class PopDanfangCompose : public View<DanfangGoodsArgs> {
     }
 
     void initEventFunc() override {
-        refreshOn(homelandPeers().alchemy.EVENT_COMPOSE_DANFANG);
-        addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this](const auto&) { redraw(); });
+        refreshOn(homelandPeers().alchemy.EVENT_COMPOSE_DANFANG, model<BagModel>().EVENT_BAG_INFO_CHANGED);
         onClick("btnPick", [this] { compose(); });
     }
 

@@ -81,8 +81,6 @@ class SysAlchemy : public View<> {
         }
         layPlate();
         createUnitView(unit_juxian_dispatch, widget("nodeDispatch"), {.speciality = 3});
-        for (int slot = 1; slot <= kHerbSlots; ++slot) drawSlot(slot, false);
-        updateBadge();
         setupButtons();
         addCloseHook([] { model<AlchemyModel>().removeAllChoosedPill(); });
         // A guide step that leads on to the card forge switches tabs once the screen stands.
@@ -107,10 +105,8 @@ class SysAlchemy : public View<> {
         addModelEvent(alchemy.UPDATE_CHOOSEPILL, [this](const ChosenHerb& chosen) { drawSlot(chosen.index, true); });
         addModelEvent(alchemy.UPDATE_SUCCEED_GETSLOGDROW, [this](int bowl) { addSlag(bowl, -kFullBowl, true); });
         addModelEvent(alchemy.UPDATE_SUCCEED_ALCHEMY, [this](const AlchemyResult& reply) { onReply(reply); });
-        addModelEvent(homelandPeers().alchemy.EVENT_COMPOSE_DANFANG, [this] {
-            for (int slot = 1; slot <= kHerbSlots; ++slot) drawSlot(slot, false);
-            updateBadge();
-        });
+        // A compose may have used the herbs in the slots.
+        refreshOn(homelandPeers().alchemy.EVENT_COMPOSE_DANFANG);
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this](const auto&) { setupButtons(); });
         onClick("imgBtn2", [this] { openCardTab(); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1043}}); });
@@ -134,6 +130,11 @@ class SysAlchemy : public View<> {
         });
         onClick("pnlAutoLianDanSwallow", [this] { quickFinish(); });
         onClick("btnCancelAutoLiandan", [this] { endAutoRun(); });
+    }
+
+    void redraw() override {
+        for (int slot = 1; slot <= kHerbSlots; ++slot) drawSlot(slot, false);
+        updateBadge();
     }
 
     // Controls

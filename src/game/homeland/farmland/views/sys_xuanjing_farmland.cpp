@@ -95,7 +95,6 @@ class SysFramLand : public View<FarmlandArgs> {
         readTries();
         if (args().isPlayEffect) playEffect(kCloudEffect, {.parent = &getUiNode()});
         createUnitView(unit_juxian_dispatch, widget("nodeDispatch"), {.speciality = 1});
-        drawEventHeads();
         // Harvests that a closing screen will never send leave the run, which shows what it gained so far.
         FarmLandCtr& farmland = ctrl<FarmLandCtr>();
         addCloseHook(farmland.guard([this, &farmland] {
@@ -115,7 +114,7 @@ class SysFramLand : public View<FarmlandArgs> {
         addModelEvent(model<XuanJingModel>().EVENT_INVITATION_ACCEPTED, [this](HomelandKind kind) {
             if (kind != HomelandKind::direct) close();
         });
-        addModelEvent(homeland.EVENT_FRIEND_EVENT_UPDATA, [this] { drawEventHeads(); });
+        refreshOn(homeland.EVENT_FRIEND_EVENT_UPDATA);
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const auto&) { readTries(); });
         // The god-farm hint sends the player to the friends along the side.
         onUpdate<FriendSidebarShow>([this] { _sidebar->updateData(FriendSidebarShow{}); });
@@ -123,6 +122,10 @@ class SysFramLand : public View<FarmlandArgs> {
         onClick("btnOneKey", [this] { oneKeyHarvest(); });
         onClick("btnGoPlant", [this] { pressGodFarmButton(); });
     }
+
+    // The friends' farmland events. The plots are not drawn here: they stay hidden until the first homeland data
+    // comes, and then each change rebuilds them at once (rebuild()).
+    void redraw() override { drawEventHeads(); }
 
     static bool visiting() { return model<XuanJingModel>().getXjFriendTag(); }
 
