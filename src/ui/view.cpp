@@ -110,7 +110,7 @@ void ViewBase::close() {
 
 void ViewBase::setVisible(bool visible) {
     active(visible);
-    if (_uiNode && _uiNode->getParent() == this) visible ? _uiNode->resume() : _uiNode->pause();
+    if (_uiNode) visible ? _uiNode->resume() : _uiNode->pause();
     Widget::setVisible(visible);
     if (visible && alive()) updateRedDot();
     if (visible && alive()) redrawIfShown();
@@ -263,15 +263,6 @@ ViewBase& ViewBase::addUnit(std::string_view unitName, Node& parent, AnyRef args
 ViewBase& ViewBase::createUnitView(std::string_view unitName, Node& parent, AnyRef args, UnitOptions options) {
     ViewBase& unit = addUnit(unitName, parent, args);
     unit.loadAsPart(options.isFllowParentSize);
-    return unit;
-}
-
-ViewBase& ViewBase::makeSubView(std::string_view unitName, Widget& layout, AnyRef args) {
-    ViewBase& unit = addUnit(unitName, layout, args);
-    unit.setFloating();
-    unit._uiNode = &layout;
-    unit._filePath = unit._row->file;
-    unit.setUp();
     return unit;
 }
 

@@ -114,11 +114,6 @@ public:
         return createUnitView(unit.name, parent, AnyRef::to(args), options);
     }
     ViewBase& createUnitView(std::string_view unitName, Node& parent, AnyRef args = {}, UnitOptions options = {});
-    // Makes a part whose layout is a widget of this window, in place of a file of its own.
-    template <class Args>
-    ViewBase& createSubView(const Window<Args>& unit, Widget& layout, const ArgsOf<Args>& args = {}) {
-        return makeSubView(unit.name, layout, AnyRef::to(args));
-    }
     // The first part of a kind goes by its name, further ones by the name and a number.
     ViewBase* getUnitView(std::string_view registryName) const;
     void removeUnitView(ViewBase* unit);
@@ -239,11 +234,10 @@ private:
     void redrawIfShown();
     void addUpdateHandler(const std::type_info& type, Callback<AnyRef> handle);
     ViewBase& addUnit(std::string_view unitName, Node& parent, AnyRef args);
-    ViewBase& makeSubView(std::string_view unitName, Widget& layout, AnyRef args);
 
     const WindowRow* _row = nullptr;
     std::string _uiName;
-    Widget* _uiNode = nullptr;  // A child, or the parent of a sub-view: it lasts as long as this node.
+    Widget* _uiNode = nullptr;  // A child: it lasts as long as this node.
     Weak<Widget> _mask;
     Adaptive _adaptive = Adaptive::none;
     std::vector<Unit> _units;

@@ -18,11 +18,8 @@ protected:
 
 class PolygonNode : public Node {
 public:
-    explicit PolygonNode(std::vector<Vec2> points = {}, Color color = Color::white);
-
     // Filled as a fan from the first point, so every other point must be in sight of that one.
-    void setPoints(std::vector<Vec2> points) { _points = std::move(points); }
-    const std::vector<Vec2>& getPoints() const { return _points; }
+    explicit PolygonNode(std::vector<Vec2> points, Color color = Color::white);
 
 protected:
     PolygonNode(const PolygonNode&) = default;

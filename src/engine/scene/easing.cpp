@@ -55,10 +55,6 @@ float rateOut(float t, float rate) {
     return rateIn(t, 1 / rate);
 }
 
-float rateInOut(float t, float rate) {
-    return inOut(t, [rate](float half) { return rateIn(half, rate); });
-}
-
 float elasticIn(float t, float period) {
     return expoIn(t) * std::cos((t - 1) * 2 * kPi / period);
 }

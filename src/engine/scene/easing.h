@@ -23,7 +23,6 @@ float backInOut(float t);
 
 float rateIn(float t, float rate);
 float rateOut(float t, float rate);
-float rateInOut(float t, float rate);
 float elasticIn(float t, float period);
 float elasticOut(float t, float period);
 float elasticInOut(float t, float period);

@@ -11,10 +11,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
-    Vec2 previous;
     Vec2 start;
 
-    Vec2 delta() const { return position - previous; }
     Vec2 travel() const { return position - start; }
 };
 

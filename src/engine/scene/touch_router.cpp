@@ -84,7 +84,7 @@ void TouchRouter::finish(TouchPhase phase, Vec2 position) {
 }
 
 void TouchRouter::advance(TouchPhase phase, Vec2 position) {
-    _touch = {phase, position, _touch.position, _touch.start};
+    _touch = {phase, position, _touch.start};
     std::erase_if(_observers, [](const auto& observer) { return !observer; });
     for (const auto& observer : std::vector(_observers)) contain("touch", [&] { observer(_touch); });
 }
