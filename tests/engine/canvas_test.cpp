@@ -60,11 +60,6 @@ TEST_F(CanvasTest, ImagesStandUprightAndCanBeFlippedCutAndSliced) {
     EXPECT_EQ(at(8, 90), kRed);
     EXPECT_EQ(at(14, 90), kGreen);
     EXPECT_EQ(at(52, 90), kBlack);
-
-    shoot([&] { canvas.drawSector(*frame, {}, kView, 0, 0.5); });
-    EXPECT_EQ(at(95, 95), kGreen);
-    EXPECT_EQ(at(90, 10), kWhite);
-    EXPECT_EQ(at(10, 90), kBlack);
 }
 
 TEST_F(CanvasTest, ATrimmedRotatedFrameIsPutBackAsItWas) {

@@ -65,12 +65,6 @@ Affine fromUnitSquare(const Rect& box) {
     return {box.width, 0, 0, box.height, box.x, box.y};
 }
 
-// Where the ray at a fraction of a turn, clockwise from straight up, leaves the unit square.
-Vec2 squareEdgeAt(float turn) {
-    const Vec2 ray(std::sin(turn * 2 * kPi), std::cos(turn * 2 * kPi));
-    return Vec2(0.5, 0.5) + ray * (0.5F / std::max(std::abs(ray.x), std::abs(ray.y)));
-}
-
 bool overlaps(const Affine& m, const Rect& box, const Rect& visible) {
     const Vec2 offset = m.apply(box.center()) - visible.center();
     const float width = std::abs(m.a * box.width) + std::abs(m.c * box.height);
@@ -152,27 +146,6 @@ void Canvas::drawImage(const SpriteFrame& frame, const Affine& transform, const 
                                  {placed.kept.y, placed.kept.maxY()}, {part.y, part.maxY()});
     for (const Span& row : rows) {
         for (const Span& column : columns) emit(column, row);
-    }
-}
-
-void Canvas::drawSector(const SpriteFrame& frame, const Affine& transform, const Rect& box, float from, float to,
-                        const Paint& paint) {
-    if (!frame.texture || box.empty()) return;
-    const auto found = place(frame, transform, box, false);
-    if (!found) return;
-    const Placed& placed = *found;
-    const Affine toFrame = Affine::scaling(frame.size.width, frame.size.height).inverse() * fromUnitSquare(placed.kept);
-    const Affine toWorld = flipped(transform, box, paint) * fromUnitSquare(box) * toFrame;
-    const Affine toUv = placed.toUv * fromUnitSquare(placed.kept);
-    const auto vertex = [&, color = premultiplied(paint.color, paint.additive)](Vec2 at) {
-        return Vertex{toWorld.apply(at), toUv.apply(at), color};
-    };
-    const Vertex center = vertex({0.5, 0.5});
-    // An eighth of a turn never goes round a corner.
-    for (int eighth = std::floor(from * 8); eighth < std::min(to, from + 1) * 8; ++eighth) {
-        const Vertex first = vertex(squareEdgeAt(std::max(from, eighth / 8.F)));
-        const Vertex last = vertex(squareEdgeAt(std::min(to, (eighth + 1) / 8.F)));
-        addQuad(placed.texture) = {{center, first, last, last}};
     }
 }
 

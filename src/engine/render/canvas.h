@@ -38,9 +38,6 @@ public:
     // The same with the caller's insets, showing only `part` (fractions of the box, y up): a progress bar's fill.
     void drawImage(const SpriteFrame& frame, const Affine& transform, const Rect& box, const Paint& paint,
                    const SliceInsets& slice, const Rect& part = {0, 0, 1, 1});
-    // The sector swept clockwise from twelve o'clock, between two fractions of a turn.
-    void drawSector(const SpriteFrame& frame, const Affine& transform, const Rect& box, float from, float to,
-                    const Paint& paint = {});
     void fillRect(const Affine& transform, const Rect& box, const Paint& paint);
     void fillConvex(const Affine& transform, std::span<const Vec2> points, const Paint& paint);
     void fillEllipse(const Affine& transform, const Rect& box, const Paint& paint);

@@ -3,7 +3,6 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/color_layer.h"
-#include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/skin/skin.h"
@@ -112,17 +111,6 @@ TEST_F(Drawing, ARaisedNodeEscapesTheClipButStaysGrey) {
     const Pixel gray = pixelAt(80, 80);
     EXPECT_GT(gray.r, 0);
     EXPECT_EQ(gray.r, gray.g);
-}
-
-TEST_F(Drawing, AProgressTimerSweepsClockwiseFromTheTop) {
-    skin().addFile("test", "disc.png 100x100 rect flat color=#FF0000 border=none");
-    auto& timer = stage().add<ProgressTimer>("disc.png");
-    timer.setPosition(50, 50);
-    timer.runAction(act::progressTo(1, 100));
-    stage().step(0.25F);
-    EXPECT_EQ(pixelAt(70, 70), kRed);
-    EXPECT_EQ(pixelAt(70, 30), kBlack);
-    EXPECT_EQ(pixelAt(30, 70), kBlack);
 }
 
 }  // namespace
