@@ -118,12 +118,14 @@ void BrewliquorCtrl::reqPartygoing(Callback<PartyJoined> onJoined, Callback<> on
         });
 }
 
-void BrewliquorCtrl::reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused) {
+void BrewliquorCtrl::reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, DrinkSteps steps,
+                                       Callback<> onRefused) {
     request(
         M_BrewLiquor::reqDrinkingLiquor, {.discipleId = order.discipleId, .liquorId = order.liquorId},
-        [this, order, posList](const M_BrewLiquor::Affinity& reply) {
+        [this, order, posList, steps](const M_BrewLiquor::Affinity& reply) {
             const int drink = ++_drink;
             _stage = DrinkStage::drinking;
+            _steps = steps;
             const DrinkAnswer answer{.discipleId = order.discipleId, .liquorId = order.liquorId, .reply = reply};
             drinkTips1(order.liquorId, reply.dubleFlag.orElse(false),
                        guard([this, drink, answer, point = posList[1]] { afterDrinkTips(drink, answer, point); }),
@@ -131,7 +133,7 @@ void BrewliquorCtrl::reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPo
             BrewliquorModel& brewery = getModel();
             brewery.updateAffinity(order.discipleId, reply);
             brewery.updateLiquorCapacity(order.discipleId, reply);
-            brewery.EVENT_DRANK.fire(answer);
+            _steps.drank(answer);
         },
         [onRefused](ErrorCode code) {
             showErrorMsg(code);
@@ -159,13 +161,13 @@ void BrewliquorCtrl::afterDrinkTips(int drink, const DrinkAnswer& answer, Vec2 l
     }
     drinkTips2(static_cast<int>(*reply.affinityLevel), guard([this, drink] { closeDrinkTips(drink, false); }),
                levelPoint);
-    getModel().EVENT_LEVEL_UP_SHOWN.fire();
+    _steps.levelUpShown();
 }
 
 void BrewliquorCtrl::closeDrinkTips(int drink, bool withoutLevelUp) {
     if (drink != _drink || _stage == DrinkStage::closed) return;
     _stage = DrinkStage::closed;
-    getModel().EVENT_DRINK_TIPS_CLOSED.fire(withoutLevelUp);
+    _steps.closed(withoutLevelUp);
 }
 
 void BrewliquorCtrl::reqLiquorCapacityLvUp(GoodsId goodsId, Callback<int> onRaised, Callback<> onRefused) {

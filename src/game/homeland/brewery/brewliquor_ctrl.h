@@ -46,7 +46,8 @@ public:
     void reqPartygoing(Callback<PartyJoined> onJoined, Callback<> onRefused = {});
 
     // A refusal is toasted and then told to `onRefused`, so that the screen that waits on the floaters goes on.
-    void reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, Callback<> onRefused = {});
+    void reqDrinkingLiquor(const DrinkOrder& order, const DrinkTipPoints& posList, DrinkSteps steps,
+                           Callback<> onRefused = {});
     // `onRaised` takes the capacity level that the disciple had before.
     void reqLiquorCapacityLvUp(GoodsId goodsId, Callback<int> onRaised, Callback<> onRefused = {});
     void reqGetLiquorCapacity(GoodsId goodsId);
@@ -64,6 +65,7 @@ private:
     // back both when another window hides it and when it closes.
     int _drink = 0;
     enum class DrinkStage { drinking, levelShown, closed } _stage = DrinkStage::closed;
+    DrinkSteps _steps;
 };
 
 }  // namespace cloudstep

@@ -46,6 +46,15 @@ struct DrinkAnswer {
     M_BrewLiquor::Affinity reply;
 };
 
+// What the drinking screen is told as a drink's floaters run, in order: the drink answered and its floater shown;
+// the level-up floater shown; both gone, `true` when no level-up floater came. A drink answered later silences the
+// earlier one's steps.
+struct DrinkSteps {
+    Callback<DrinkAnswer> drank;
+    Callback<> levelUpShown;
+    Callback<bool> closed;
+};
+
 struct AffinityLevelEntry {
     GoodsId discipleId;
     int affinityLevel = 0;
@@ -108,11 +117,6 @@ public:
     Event<GoodsId> EVENT_AFFINITY_INFO;
     // A disciple's capacity record came.
     Event<GoodsId> EVENT_CAPACITY_INFO;
-    // The drink floaters, in order: a drink answered and its floater shown; the level-up floater shown; both gone,
-    // `true` when no level-up floater came. A drink answered later silences the earlier one's steps.
-    Event<DrinkAnswer> EVENT_DRANK;
-    Event<> EVENT_LEVEL_UP_SHOWN;
-    Event<bool> EVENT_DRINK_TIPS_CLOSED;
 
     std::optional<AffinityRecord> getAffinityInfoById(GoodsId goodsId) const;
     const std::map<GoodsId, AffinityRecord>& getAllAffinity() const { return _affinity; }

@@ -110,12 +110,6 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
     void initEventFunc() override {
         BrewliquorModel& brewery = model<BrewliquorModel>();
         addModelEvent(brewery.EVENT_AFFINITY_INFO, [this](GoodsId) { redrawPages(); });
-        addModelEvent(brewery.EVENT_DRANK, [this](const DrinkAnswer& answer) {
-            showTips1Bg(answer);
-            drinking(answer);
-        });
-        addModelEvent(brewery.EVENT_LEVEL_UP_SHOWN, [this] { showTips2Bg(); });
-        addModelEvent(brewery.EVENT_DRINK_TIPS_CLOSED, [this](bool withoutLevelUp) { closeTipBg(withoutLevelUp); });
         addModelEvent(brewery.EVENT_COMBINED, [this] { combined(); });
         addModelEvent(brewery.EVENT_DRINK_RESET, [this](GoodsId) {
             redrawPages();
@@ -375,7 +369,13 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         // A second liquor may follow while the floaters run, but not the second tap of a double tap.
         if (!_drinker || !_drinkLock.take()) return;
         const DrinkTipPoints points{tipPoint("imgTipsBg1"), tipPoint("imgTipsBg2")};
-        ctrl<BrewliquorCtrl>().reqDrinkingLiquor({.discipleId = *_drinker, .liquorId = liquorId}, points,
+        const DrinkSteps steps{.drank = guard([this](const DrinkAnswer& answer) {
+                                   showTips1Bg(answer);
+                                   drinking(answer);
+                               }),
+                               .levelUpShown = guard([this] { showTips2Bg(); }),
+                               .closed = guard([this](bool withoutLevelUp) { closeTipBg(withoutLevelUp); })};
+        ctrl<BrewliquorCtrl>().reqDrinkingLiquor({.discipleId = *_drinker, .liquorId = liquorId}, points, steps,
                                                  guard([this] { lock(false); }));
         lock(true);
         _tapped = cell;
