@@ -101,8 +101,6 @@ public:
     // hidden, closes itself to be opened again for the inviter, and so does the building the invitation leads to
     // (the fairy lotus for guidance, else the farmland).
     Event<HomelandKind> EVENT_INVITATION_ACCEPTED;
-    // The homeland screen brings the strongest thief into sight.
-    Event<> EVENT_JUMP_THIEF;
     // The friends who may be asked for guidance arrived.
     Event<> EVENT_FAIRY_FRIEND;
     // The fairy training changed: a disciple was placed, a slot's training ended (with that slot), a friend guided.
@@ -138,7 +136,6 @@ public:
     void setThiefData(const std::vector<HomelandThief>& thieves);
     void setKillThiefSuccess(std::int64_t thiefId) { removeThief(thiefId); }
     void setKillThiefClear(std::int64_t thiefId) { removeThief(thiefId); }
-    void askJumpToThief() { EVENT_JUMP_THIEF.fire(); }
     static std::optional<Vec2> getThiefPos(int posId);
     static std::optional<std::string> getThieIcon(int quality);
     static std::optional<int> getThieModel(int quality);

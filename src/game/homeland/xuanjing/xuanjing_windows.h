@@ -24,6 +24,8 @@ inline constexpr Window<> unit_xuanjing_friend{"unit_xuanjing_friend"};
 enum class XuanJingGuide { beginGuideEffect, readyGuideEff, xianjingGuide };
 // Sent by the window that embeds the friend sidebar: it reads its list again and slides in, or out when it is in.
 struct FriendSidebarShow {};
+// To sys_xuanjing: bring the strongest thief into sight.
+struct ThiefSought {};
 
 struct WantedArgs {
     std::int64_t thiefId = 0;

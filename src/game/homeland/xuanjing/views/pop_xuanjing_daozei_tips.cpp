@@ -1,5 +1,4 @@
 // A thief followed the harvest into the homeland: go to the homeland, where the map brings it into sight.
-#include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "ui/view.h"
 
@@ -10,7 +9,7 @@ class PopXuanJingDaoZeiTips : public View<> {
     void initEventFunc() override {
         onClick("btnGo", [this] {
             viewMgr().showUI(sys_xuanjing, {});
-            model<XuanJingModel>().askJumpToThief();
+            viewMgr().updateData(sys_xuanjing, ThiefSought{});
             close();
         });
         onClick("btnNo", [this] { close(); });

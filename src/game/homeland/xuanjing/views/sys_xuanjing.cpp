@@ -177,7 +177,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         addModelEvent(homelandPeers().exchange.EVENT_GET_EXCHANGE_SUC, [this] { updateEventIcons(); });
         // Opened again for the inviter.
         addModelEvent(homeland.EVENT_INVITATION_ACCEPTED, [this](HomelandKind) { close(); });
-        addModelEvent(homeland.EVENT_JUMP_THIEF, [this] {
+        onUpdate<ThiefSought>([this] {
             _thiefAsked = true;
             jumpToThief();
         });
