@@ -7,6 +7,7 @@
 #include "game/base/res_type.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/common/recycle/recycle_panel.h"
+#include "game/common/tips/tips_ctrl.h"
 #include "game/inventory/daofa/daofa_ctrl.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/roster/disciple/disciple_ctrl.h"
@@ -16,6 +17,8 @@
 #include "standin/feature.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
+#include "ui/components/html_label.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -102,18 +105,25 @@ TEST_F(Raising, AnEquipmentPushGoesToThePieceItNamesWithNoScreenOpen) {
     EXPECT_EQ(bag.item(second.equips[0]).equipData.level, 32);
 }
 
-TEST_F(Raising, TheRefineFloaterHearsOfANewLevelWhileTheRecordIsStillOld) {
+// The refine floater shows at a new level only, and counts the gain from the record before it takes the reply.
+TEST_F(Raising, TheRefineFloaterCountsFromTheRecordBeforeItTakesTheNewLevel) {
     const ItemId sword = second.equips[0];
-    std::vector<std::int64_t> levelsSeen;
-    model<EquipModel>().EVENT_WILL_REFINE.subscribe(
-        guard([&] { levelsSeen.push_back(bag.item(sword).equipData.refineLv); }));
+    const auto floater = [] { return viewMgr().getNotifyLayer().getChildByName("tip_change"); };
     model<EquipModel>().setOldRefinelv(4);
-    for (const int level : {4, 5}) {
-        answer(M_Equip::refine, {.refineLv = level, .refineExp = 10});
+    ctrl<TipsCtrl>().cleanTipsView();
+    for (const auto& [level, attack] : {std::pair{4, 500}, std::pair{5, 530}}) {
+        EquipData reply{.refineLv = level, .refineExp = 10};
+        reply.refineAttrs.edit()[AttrId::attack] = {AttrId::attack, attack};
+        answer(M_Equip::refine, reply);
         ctrl<EquipCtrl>().refine({.itemId = sword});
         game.awaitReplies();
+        EXPECT_EQ(floater() != nullptr, level == 5) << "level " << level;
     }
-    EXPECT_EQ(levelsSeen, std::vector<std::int64_t>{4});
+    ASSERT_TRUE(floater());
+    const Node& lines = *floater()->getChildren().back();
+    ASSERT_FALSE(lines.getChildren().empty());
+    const Node& last = *lines.getChildren().back();
+    EXPECT_EQ(dynamic_cast<const HTMLLabel&>(*last.getChildren().back()).getContentString(), "攻击+30");
     EXPECT_EQ(bag.item(sword).equipData.refineLv, 5);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/inventory/daofa/daofa_tips.h"
 #include "ui/audio.h"
 #include "ui/view_mgr.h"
 
@@ -21,7 +22,7 @@ void DaofaCtrl::init() {
         if (push.itemList.empty() || !bag().ifExist(push.itemList.front().itemId)) return;
         finishDunwu();
         const Item& patch = push.itemList.front();
-        getModel().EVENT_WILL_STRENGTHEN.fire({bag().item(patch.itemId).daofaData, patch.daofaData});
+        daofaStreTips(bag().item(patch.itemId).daofaData, patch.daofaData);
         bag().updateDaofaInfo(patch.itemId, patch.daofaData, DaofaOp::dunwu);
     });
     viewMgr().EVENT_WILL_CLOSE.subscribe(guard([this](std::string_view window) {

@@ -21,11 +21,6 @@ enum subType : int { SSR = 1, SR, R, N };
 inline constexpr size_t kMaterialSlots = 5;
 }  // namespace DaofaConst
 
-struct DaofaChange {
-    DaofaData oldData;
-    DaofaData newData;  // The fields that changed.
-};
-
 struct DunwuPreview {
     int levels = 0;  // To be gained.
     Amount exp = 0;
@@ -61,8 +56,6 @@ public:
     Event<ItemId> EVENT_DAOFA_REFINE;
     Event<> EVENT_UPDATE_MATIRIAL;
     Event<M_DaoFa::StreInfo> EVENT_UPDATE_LEVEL;
-    // For the floaters: the server has raised a daofa unasked, and the record is about to take it.
-    Event<DaofaChange> EVENT_WILL_STRENGTHEN;
     Event<DaofaDunwu> EVENT_DUNWU_RESULT;
     Event<DaofaJingyan> EVENT_JINGYAN_RESULT;
 

@@ -47,9 +47,4 @@ void daofaRfnTips(const DaofaData& oldData, const DaofaData& newData) {
     tips.show(onUpgradeScreen(std::move(lines)));
 }
 
-void watchDaofaTips() {
-    model<DaofaModel>().EVENT_WILL_STRENGTHEN.subscribe(
-        ctrl<TipsCtrl>().guard([](const DaofaChange& change) { daofaStreTips(change.oldData, change.newData); }));
-}
-
 }  // namespace cloudstep

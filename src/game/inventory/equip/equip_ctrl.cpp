@@ -1,6 +1,7 @@
 #include "game/inventory/equip/equip_ctrl.h"
 
 #include "game/base/windows/equip_windows.h"
+#include "game/inventory/equip/equip_tips.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -35,7 +36,7 @@ void EquipCtrl::strengthen(const M_Equip::StrengthenRequest& order) {
 void EquipCtrl::refine(const M_Equip::RefineRequest& feeding) {
     request(M_Equip::refine, feeding, [this, itemId = *feeding.itemId](const EquipData& reply) {
         const bool hasRisen = reply.refineLv > getModel().getOldRefineLv().value_or(1);
-        if (hasRisen && bag().ifExist(itemId)) getModel().EVENT_WILL_REFINE.fire({itemId, reply});
+        if (hasRisen && bag().ifExist(itemId)) equipRfnTips(itemId, reply);
         bag().updateEquipInfo(itemId, reply, EquipOp::refine);
     });
 }
@@ -45,7 +46,7 @@ void EquipCtrl::upStar(const M_Equip::UpStarRequest& order, Callback<> onAccepte
         onAccepted();
         if (const Item* before = bag().getGoodsInfoByItemId(itemId)) {
             showNewStar(reply, *before);
-            if (reply.starAttrs.has()) getModel().EVENT_WILL_STAR_UP.fire({itemId, reply});
+            if (reply.starAttrs.has()) equipWakeTips(itemId, reply);
         }
         bag().updateEquipInfo(itemId, reply, EquipOp::upStar);
     });

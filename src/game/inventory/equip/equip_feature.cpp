@@ -21,7 +21,6 @@ void installEquip() {
     aidePlays().add(AideType::ZBQianghua, dailyTaskPlay({405001, 405002}));
     EquipModel::relayBagChanges();
     registerCtrl<EquipCtrl>("equip");
-    registerCtrl("equipTips", [] { watchEquipTips(); });
     addItemTap(GoodsType::EQUIP_CHIP, [](GoodsId chip) { viewMgr().showUI(pop_chip_path, {.goodsId = chip}); });
 }
 

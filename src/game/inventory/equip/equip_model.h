@@ -20,12 +20,6 @@ struct EquipStrengthened {
     EquipData newTipsData;  // The fields that the server sent.
 };
 
-// A change that the record has not taken yet, so that listeners can compare.
-struct EquipPatch {
-    ItemId itemId;
-    EquipData fields;
-};
-
 struct RefineInReach {
     int refineLv = 0;
     Amount exp = 0;
@@ -47,9 +41,6 @@ public:
     Event<EquipStrengthened> EVENT_UPDATE_EQUIP;
     Event<> EVENT_UPDATE_COMPOUND;
     Event<std::vector<GoodsId>> EVENT_UPDATE_SELECT_CL;
-    // For the floaters: a new refine level, and a star level that brings attributes.
-    Event<EquipPatch> EVENT_WILL_REFINE;
-    Event<EquipPatch> EVENT_WILL_STAR_UP;
 
     // Turns the bag's patches of equipment into the events above; install() has it hear the bag before any window.
     static void relayBagChanges();

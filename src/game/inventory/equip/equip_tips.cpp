@@ -73,13 +73,4 @@ void equipWakeTips(ItemId itemId, const EquipData& newData) {
     tips.show(onUpgradeScreen(std::move(lines)));
 }
 
-void watchEquipTips() {
-    TipsCtrl& tips = ctrl<TipsCtrl>();
-    auto& equip = model<EquipModel>();
-    equip.EVENT_WILL_REFINE.subscribe(
-        tips.guard([](const EquipPatch& patch) { equipRfnTips(patch.itemId, patch.fields); }));
-    equip.EVENT_WILL_STAR_UP.subscribe(
-        tips.guard([](const EquipPatch& patch) { equipWakeTips(patch.itemId, patch.fields); }));
-}
-
 }  // namespace cloudstep

@@ -10,7 +10,5 @@ void equipStreTips(const EquipData& oldData, const EquipData& newData, bool crit
 // Called before the record takes the new data.
 void equipRfnTips(ItemId itemId, const EquipData& newData);
 void equipWakeTips(ItemId itemId, const EquipData& newData);
-// Shows the last two as the equipment's model announces the changes.
-void watchEquipTips();
 
 }  // namespace cloudstep
