@@ -1,4 +1,4 @@
-// Nodes of one flat colour, which is the node's own tint and opacity: a rectangle and a polygon.
+// A rectangle of one flat colour, which is the node's own tint and opacity.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -14,20 +14,6 @@ protected:
     ColorLayer(const ColorLayer&) = default;
     std::unique_ptr<Node> cloneSelf() const override;
     void draw(Canvas& canvas, const DrawContext& context) override;
-};
-
-class PolygonNode : public Node {
-public:
-    // Filled as a fan from the first point, so every other point must be in sight of that one.
-    explicit PolygonNode(std::vector<Vec2> points, Color color = Color::white);
-
-protected:
-    PolygonNode(const PolygonNode&) = default;
-    std::unique_ptr<Node> cloneSelf() const override;
-    void draw(Canvas& canvas, const DrawContext& context) override;
-
-private:
-    std::vector<Vec2> _points;
 };
 
 }  // namespace cloudstep

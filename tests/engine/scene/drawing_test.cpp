@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Drawing, AStencilShowsOrHidesItsShapeAlsoInAClone) {
     auto& clip = stage().add<StencilNode>();
-    clip.makeStencil<PolygonNode>(std::vector<Vec2>{{0, 0}, {100, 0}, {0, 100}});
+    clip.makeStencil<ColorLayer>(Color::white, Size{50, 50});
     clip.add<ColorLayer>(Color::red, kScreen);
     EXPECT_EQ(pixelAt(20, 20), kRed);
     EXPECT_EQ(pixelAt(80, 80), kBlack);
