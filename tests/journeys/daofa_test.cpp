@@ -89,8 +89,12 @@ TEST_F(DaofaJourney, AScreenCoveredInMidAnimationLosesNothingAndLocksNothing) {
     EXPECT_EQ(leaders().streExp, 500);
     game.tap("sys_daofa_main/btnClose");
     game.tap(upgrade("imgBtn2"));
+    game.server().delay(M_DaoFa::daoFaRefine, 0.5);
     game.tap(upgrade("btn_refine"));
     viewMgr().closeUI(sys_daofa_strong_main);
+    game.awaitReplies();
+    game.wait(2);
+    EXPECT_FALSE(game.isShown("pop_daofa_rfn_result")) << "a reply after the screen closed opens nothing";
     game.tap("sys_lineup/pnlWG1");
     game.expectText("sys_daofa_info/lbl_rfnLv", "4/");
 }
@@ -102,10 +106,11 @@ TEST_F(DaofaJourney, AScreenClosedBeforeOrAfterTheReplyGainsExactlyOnce) {
     openLeadersDaofa("btn_stre");
     game.tap(upgrade("btn_auto"));
     game.server().delay(M_DaoFa::reqItemsStre, 0.5);
-    game.tap(upgrade("btn_dunwu"));
+    game.tap(upgrade("btn_dunwu"), 2);
     viewMgr().closeUI(sys_daofa_strong_main);
     game.awaitReplies();
     game.wait(3);
+    EXPECT_EQ(game.server().count(M_DaoFa::reqItemsStre), 1U) << "a double tap eats once";
     EXPECT_EQ(leaders().streExp, 500);
     EXPECT_EQ(gains, 1);
 

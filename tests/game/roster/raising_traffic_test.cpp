@@ -143,22 +143,19 @@ TEST_F(Raising, ADunwuReplyIsTakenOnceWithoutItsScreen) {
     EXPECT_TRUE(model<DaofaModel>().isRefineBtnTouchable());
 }
 
-// An upgrade screen whose animation never ends by itself.
-class AnimatingScreen : public View<DaofaUpgradeArgs> {
-    void initWidget() override {
-        addModelEvent(model<DaofaModel>().EVENT_DUNWU_RESULT, [] { ctrl<DaofaCtrl>().holdDunwu(); });
-    }
-};
+// An upgrade screen whose animation never ends by itself: it holds the reply back and never finishes it.
+class AnimatingScreen : public View<DaofaUpgradeArgs> {};
 
 TEST_F(Raising, AHeldDunwuReplyIsTakenWhenItsScreenCloses) {
     WindowRow row{.wtype = VC::SYSTEM, .name = sys_daofa_strong_main.name, .argsType = &typeid(DaofaUpgradeArgs)};
     row.make = []() -> ViewBase* { return new AnimatingScreen; };
     viewConf().remove(row.name);
     viewConf().add(row);
-    viewMgr().showUI(sys_daofa_strong_main, {});
+    ViewBase* screen = viewMgr().showUI(sys_daofa_strong_main, {});
+    ASSERT_TRUE(screen);
 
     answer(M_DaoFa::reqItemsStre, {.level = 20});
-    ctrl<DaofaCtrl>().reqItemsStre(second.daofas[0], {});
+    ctrl<DaofaCtrl>().reqItemsStre(second.daofas[0], {}, screen->guard([] { ctrl<DaofaCtrl>().holdDunwu(); }));
     game.awaitReplies();
     EXPECT_EQ(bag.item(second.daofas[0]).daofaData.level, 9);
     viewMgr().closeUI(sys_daofa_strong_main);

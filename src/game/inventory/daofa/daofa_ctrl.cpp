@@ -46,14 +46,14 @@ void DaofaCtrl::reqOneKeyStre(ItemId itemId, int times) {
     });
 }
 
-void DaofaCtrl::reqItemsStre(ItemId itemId, const std::vector<ItemId>& deductList) {
+void DaofaCtrl::reqItemsStre(ItemId itemId, const std::vector<ItemId>& deductList, Callback<DaofaDunwu> onResult) {
     request(M_DaoFa::reqItemsStre, {.itemId = itemId, .deductList = deductList},
-            [this, itemId](const DaofaData& reply) {
+            [this, itemId, onResult](const DaofaData& reply) {
                 finishDunwu();
                 const DaofaDunwu dunwu{itemId, reply};
                 _dunwu = dunwu;
                 _isDunwuHeld = false;
-                contain("dunwu", [&] { getModel().EVENT_DUNWU_RESULT.fire(dunwu); });
+                contain("dunwu", [&] { onResult(dunwu); });
                 if (!_isDunwuHeld) finishDunwu();
             });
 }
@@ -63,12 +63,12 @@ void DaofaCtrl::finishDunwu() {
     if (dunwu) bag().updateDaofaInfo(dunwu->itemId, dunwu->newData, DaofaOp::dunwu);
 }
 
-void DaofaCtrl::daoFaRefine(ItemId itemId) {
-    const auto onRefined = [this, itemId](const DaofaData& reply) {
-        getModel().EVENT_JINGYAN_RESULT.fire({itemId, reply});
+void DaofaCtrl::daoFaRefine(ItemId itemId, Callback<DaofaJingyan> onRefined) {
+    const auto onReply = [itemId, onRefined](const DaofaData& reply) {
+        onRefined({itemId, reply});
         bag().updateDaofaInfo(itemId, reply, DaofaOp::jingyan);
     };
-    request(M_DaoFa::daoFaRefine, itemId, onRefined, [this](ErrorCode code) {
+    request(M_DaoFa::daoFaRefine, itemId, onReply, [this](ErrorCode code) {
         showErrorMsg(code);
         getModel().setRefineBtnTouchable(true);
     });

@@ -10,18 +10,31 @@
 
 namespace cloudstep {
 
+// Materials were eaten, and the record has not taken `newData` yet.
+struct DaofaDunwu {
+    ItemId itemId;
+    DaofaData newData;
+};
+
+// A daofa was refined; the record takes `newData` right after the asking screen has heard of it.
+struct DaofaJingyan {
+    ItemId itemId;
+    DaofaData newData;
+};
+
 class DaofaCtrl : public Ctrl<DaofaModel> {
 public:
     void init();
 
     void getStreInfo(const M_DaoFa::OneKeyRequest& asked);
     void reqOneKeyStre(ItemId itemId, int times);
-    void reqItemsStre(ItemId itemId, const std::vector<ItemId>& deductList);
-    void daoFaRefine(ItemId itemId);
-
-    // The record takes the reply of reqItemsStre exactly once: right after the upgrade screen has heard of it, unless
-    // the screen holds it back for its animation. Then it is taken at finishDunwu(), when the screen is closed or
-    // hidden, or when the next change of a daofa arrives, whichever is first.
+    // The record takes the reply exactly once: right after `onResult` has heard of it, unless that holds it back for
+    // the screen's animation. Then it is taken at finishDunwu(), when the upgrade screen is closed or hidden, or when
+    // the next change of a daofa arrives, whichever is first.
+    void reqItemsStre(ItemId itemId, const std::vector<ItemId>& deductList, Callback<DaofaDunwu> onResult = {});
+    // `onRefined` hears of the reply before the record takes it.
+    void daoFaRefine(ItemId itemId, Callback<DaofaJingyan> onRefined = {});
+    // Called from the `onResult` of reqItemsStre by a screen that plays the materials' flight first.
     void holdDunwu() { _isDunwuHeld = true; }
     void finishDunwu();
 

@@ -36,19 +36,6 @@ struct JingyanCost {
     GoodsAmount silver;
 };
 
-// Materials were eaten, and the record has not taken `newData` yet. A screen that plays its animation first calls
-// DaofaCtrl::holdDunwu() from its listener, and finishDunwu() afterwards.
-struct DaofaDunwu {
-    ItemId itemId;
-    DaofaData newData;
-};
-
-// A daofa was refined; the record takes `newData` right after the screen has heard of it.
-struct DaofaJingyan {
-    ItemId itemId;
-    DaofaData newData;
-};
-
 class DaofaModel : public ModelBase {
 public:
     // A daofa has taken a dunwu or a jingyan. Each comes before the bag's change of the same patch.
@@ -56,8 +43,6 @@ public:
     Event<ItemId> EVENT_DAOFA_REFINE;
     Event<> EVENT_UPDATE_MATIRIAL;
     Event<M_DaoFa::StreInfo> EVENT_UPDATE_LEVEL;
-    Event<DaofaDunwu> EVENT_DUNWU_RESULT;
-    Event<DaofaJingyan> EVENT_JINGYAN_RESULT;
 
     // Turns the bag's patches of daofa into the events above; install() has it hear the bag before any window.
     static void relayBagChanges();

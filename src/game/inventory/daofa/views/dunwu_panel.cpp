@@ -1,5 +1,7 @@
 #include "game/inventory/daofa/views/dunwu_panel.h"
 
+#include <utility>
+
 #include "engine/widgets/loading_bar.h"
 #include "game/base/res_type.h"
 #include "game/common/approach/approach_windows.h"
@@ -35,13 +37,15 @@ act::Action flight(size_t index, Vec2 target) {
 
 }  // namespace
 
-DunwuPanel& DunwuPanel::create(Widget& panel, GearPager& pager, Widget& lock) {
-    DunwuPanel& page = panel.addChild(std::unique_ptr<DunwuPanel>(new DunwuPanel(panel, pager, lock)));
+DunwuPanel& DunwuPanel::create(Widget& panel, GearPager& pager, Widget& lock, Callback<DaofaDunwu> onResult) {
+    DunwuPanel& page =
+        panel.addChild(std::unique_ptr<DunwuPanel>(new DunwuPanel(panel, pager, lock, std::move(onResult))));
     page.bind();
     return page;
 }
 
-DunwuPanel::DunwuPanel(Widget& panel, GearPager& pager, Widget& lock) : _panel(panel), _pager(pager), _lock(lock) {}
+DunwuPanel::DunwuPanel(Widget& panel, GearPager& pager, Widget& lock, Callback<DaofaDunwu> onResult)
+    : _panel(panel), _pager(pager), _lock(lock), _onResult(std::move(onResult)) {}
 
 void DunwuPanel::bind() {
     for (size_t index = 0; index < DaofaConst::kMaterialSlots; ++index) {
@@ -141,7 +145,7 @@ void DunwuPanel::requestDunwu() const {
     for (const Item* material : model<DaofaModel>().getDaofasStreItems()) deductList.push_back(material->itemId);
     if (deductList.empty()) return pick();
     if (isDunwuComplete(shownDaofa())) return viewMgr().showTip(kAtTop);
-    ctrl<DaofaCtrl>().reqItemsStre(_pager->current(), deductList);
+    ctrl<DaofaCtrl>().reqItemsStre(_pager->current(), deductList, _onResult);
 }
 
 void DunwuPanel::oneKey() const {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/base/windows/daofa_windows.h"
-#include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/daofa/daofa_ctrl.h"
 #include "game/inventory/gear/gear_pager.h"
 
 namespace cloudstep {
@@ -11,8 +11,9 @@ class ItemCell;
 
 class DunwuPanel : public Node {
 public:
-    // `lock` is shown to take all touches from a reply until the screen has played its effect.
-    static DunwuPanel& create(Widget& panel, GearPager& pager, Widget& lock);
+    // `lock` is shown to take all touches from a reply until the screen has played its effect. `onResult` hears the
+    // reply of a dunwu that this page asked for; the screen hands it to playResult() while it is in sight.
+    static DunwuPanel& create(Widget& panel, GearPager& pager, Widget& lock, Callback<DaofaDunwu> onResult);
 
     void refresh();
     void gate();
@@ -21,7 +22,7 @@ public:
     void stopFlight();
 
 private:
-    DunwuPanel(Widget& panel, GearPager& pager, Widget& lock);
+    DunwuPanel(Widget& panel, GearPager& pager, Widget& lock, Callback<DaofaDunwu> onResult);
 
     void bind();
     const Item& shownDaofa() const;
@@ -37,6 +38,7 @@ private:
     Weak<Widget> _panel;
     Weak<GearPager> _pager;
     Weak<Widget> _lock;
+    Callback<DaofaDunwu> _onResult;
 };
 
 }  // namespace cloudstep

@@ -32,14 +32,16 @@ void showSourcesOf(GoodsId goodsId) {
 
 }  // namespace
 
-JingyanPanel& JingyanPanel::create(Widget& panel, GearPager& pager) {
-    JingyanPanel& page = panel.addChild(std::unique_ptr<JingyanPanel>(new JingyanPanel(panel, pager)));
+JingyanPanel& JingyanPanel::create(Widget& panel, GearPager& pager, Callback<DaofaJingyan> onResult) {
+    JingyanPanel& page =
+        panel.addChild(std::unique_ptr<JingyanPanel>(new JingyanPanel(panel, pager, std::move(onResult))));
     panel.get("btn_refine").setClickFunc(page.guard([&page] { page.refine(); }));
     model<DaofaModel>().setRefineBtnTouchable(true);
     return page;
 }
 
-JingyanPanel::JingyanPanel(Widget& panel, GearPager& pager) : _panel(panel), _pager(pager) {}
+JingyanPanel::JingyanPanel(Widget& panel, GearPager& pager, Callback<DaofaJingyan> onResult)
+    : _panel(panel), _pager(pager), _onResult(std::move(onResult)) {}
 
 const Item& JingyanPanel::shownDaofa() const {
     return model<BagModel>().item(_pager->current());
@@ -76,7 +78,7 @@ void JingyanPanel::refine() {
     model<DaofaModel>().setRefineBtnTouchable(false);
     audio().playSound(kDaofaSound);
     playEffect();
-    ctrl<DaofaCtrl>().daoFaRefine(_pager->current());
+    ctrl<DaofaCtrl>().daoFaRefine(_pager->current(), _onResult);
 }
 
 void JingyanPanel::playEffect() {

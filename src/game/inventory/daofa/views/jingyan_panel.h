@@ -4,14 +4,16 @@
 #include <optional>
 
 #include "game/base/windows/daofa_windows.h"
-#include "game/inventory/daofa/daofa_model.h"
+#include "game/inventory/daofa/daofa_ctrl.h"
 #include "game/inventory/gear/gear_pager.h"
 
 namespace cloudstep {
 
 class JingyanPanel : public Node {
 public:
-    static JingyanPanel& create(Widget& panel, GearPager& pager);
+    // `onResult` hears the reply of a jingyan that this page asked for; the screen hands it to takeResult() while it
+    // is in sight.
+    static JingyanPanel& create(Widget& panel, GearPager& pager, Callback<DaofaJingyan> onResult);
 
     void refresh();
     void takeResult(const DaofaJingyan& jingyan);
@@ -19,7 +21,7 @@ public:
     void abandon();
 
 private:
-    JingyanPanel(Widget& panel, GearPager& pager);
+    JingyanPanel(Widget& panel, GearPager& pager, Callback<DaofaJingyan> onResult);
 
     const Item& shownDaofa() const;
     void refine();
@@ -31,6 +33,7 @@ private:
     Weak<GearPager> _pager;
     Weak<Widget> _touchLayer;
     std::optional<JingyanResultArgs> _result;
+    Callback<DaofaJingyan> _onResult;
 };
 
 }  // namespace cloudstep

@@ -19,8 +19,13 @@ constexpr int kDunwuEffect = 5029;
 class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
     void initWidget() override {
         _pager = GearPager::create(widget("pnlPager"), Gear::daofa, args().itemId, guard([this] { showDaofa(); }));
-        _dunwu = DunwuPanel::create(widget("pnl_dunwu"), *_pager.get(), widget("pnlLock"));
-        _jingyan = JingyanPanel::create(widget("pnl_jingyan"), *_pager.get());
+        _dunwu = DunwuPanel::create(widget("pnl_dunwu"), *_pager.get(), widget("pnlLock"),
+                                    guard([this](const DaofaDunwu& result) {
+                                        if (isShown()) _dunwu->playResult(result);
+                                    }));
+        _jingyan = JingyanPanel::create(widget("pnl_jingyan"), *_pager.get(), guard([this](const DaofaJingyan& result) {
+                                            if (isShown()) _jingyan->takeResult(result);
+                                        }));
         _pager->masterButton().setVisible(hasReachedMaster());
         tabs().setBtnStr({"顿  悟", "精  研"});
         tabs().setBtnCB(guard([this](int tab) { chooseTab(tab); }));
@@ -38,13 +43,6 @@ class SysDaofaStrongMain : public View<DaofaUpgradeArgs> {
             _jingyan->refresh();
         });
         refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
-        DaofaModel& daofa = model<DaofaModel>();
-        addModelEvent(daofa.EVENT_DUNWU_RESULT, [this](const DaofaDunwu& result) {
-            if (isShown()) _dunwu->playResult(result);
-        });
-        addModelEvent(daofa.EVENT_JINGYAN_RESULT, [this](const DaofaJingyan& result) {
-            if (isShown()) _jingyan->takeResult(result);
-        });
         onUpdate<DaofaUpgradeArgs>([this](const DaofaUpgradeArgs& target) { jumpToTargetDaofa(target); });
     }
 
