@@ -163,13 +163,13 @@ void untilRobotHolds(Game& game, standin::Player& player, int pos) {
     game.waitFor(at("pnlNow"), 10);
 }
 
-void attack(Game& game, int pos) {
+void attack(Game& game, int pos, int taps = 1) {
     game.tap(cell(pos) + "/imgHideCard");
     game.waitFor("pop_tic_tip");
     game.tap("pop_tic_tip/btnSure");
     game.waitFor("sys_tic_select");
     game.expectText("sys_tic_select/txtTitle", "出战选择");
-    game.tap("sys_tic_select/pnlItem#1/btnSelect2");
+    game.tap("sys_tic_select/pnlItem#1/btnSelect2", taps);
     game.waitForGone("sys_tic_select");
     game.awaitReplies();
 }
@@ -182,8 +182,9 @@ TEST(TictactoeJourney, AnAttackOnAHiddenCardPlaysQuicklyWritesItsLineAndReplaysA
     place(game, 5);
     untilRobotHolds(game, player, 1);
     // On the opponent's turn an empty cell shows nothing and refuses.
-    attack(game, 1);
-    EXPECT_EQ(game.server().count(M_Pvp::battle), 1u);
+    game.server().delay(M_Pvp::battle, 1);
+    attack(game, 1, 2);
+    EXPECT_EQ(game.server().count(M_Pvp::battle), 1u) << "a double tap on a slow server attacks once";
     // The quick animation stands on the cell, and its banner closes it.
     game.waitFor(cell(1) + "/own/pnlAnim", 3);
     // Taps on the board while it plays reach no cell.

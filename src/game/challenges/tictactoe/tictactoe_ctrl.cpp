@@ -121,11 +121,13 @@ void TictactoeCtrl::reqOccupy(const M_Pvp::Move& occupyData, const TicDesign& de
     });
 }
 
-void TictactoeCtrl::reqBattle(const M_Pvp::Move& move) {
-    request(M_Pvp::battle, move, [this, move](const M_Pvp::BattleReply& reply) { onBattleReply(move, reply); });
+void TictactoeCtrl::reqBattle(const M_Pvp::Move& move, Callback<TicQuickBattle> onQuick) {
+    request(M_Pvp::battle, move,
+            [this, move, onQuick](const M_Pvp::BattleReply& reply) { onBattleReply(move, reply, onQuick); });
 }
 
-void TictactoeCtrl::onBattleReply(const M_Pvp::Move& move, const M_Pvp::BattleReply& reply) {
+void TictactoeCtrl::onBattleReply(const M_Pvp::Move& move, const M_Pvp::BattleReply& reply,
+                                  const Callback<TicQuickBattle>& onQuick) {
     TictactoeModel& board = getModel();
     if (!board.inGame()) return;
     auto battle = std::make_shared<TicBattle>(TicBattle{.reply = reply, .occupyData = move});
@@ -143,17 +145,13 @@ void TictactoeCtrl::onBattleReply(const M_Pvp::Move& move, const M_Pvp::BattleRe
     const std::optional<ItemId> attacker = board.getItemIdBylineupIndex(*move.lineupIndex);
     if (won) {
         if (attacker) board.createLineupData(pos, *attacker);
-        if (quickMode()) board.EVENT_BATTLE_ANIM.fire(pos);
     } else {
         cell.isAttack = 1;
         board.doChessbrd(pos, cell);
         if (attacker) board.setDiscipleFail(*attacker);
         board.setFailReport(pos, static_cast<int>(*reply.leftHpRatio));
     }
-    if (quickMode()) {
-        board.EVENT_KEEP_UI.fire();
-        return;
-    }
+    if (quickMode()) return onQuick({.wonCell = won ? std::optional<int>(pos) : std::nullopt});
     if (!ctrl<BattleCtrl>().getIsInBatter()) play(battle);
     board.UPDATE_LATTICE.fire();
 }

@@ -6,6 +6,7 @@
 #include "game/base/ctrl_base.h"
 #include "game/base/goods.h"
 #include "game/challenges/tictactoe/tictactoe_model.h"
+#include "game/challenges/tictactoe/tictactoe_windows.h"
 
 namespace cloudstep {
 
@@ -21,7 +22,8 @@ public:
     void getOffLineInfo();
     // Puts the chosen disciple on an empty cell once the server agrees.
     void reqOccupy(const M_Pvp::Move& occupyData, const TicDesign& designData);
-    void reqBattle(const M_Pvp::Move& move);
+    // `onQuick` hears of a battle decided in quick mode, which the board draws in place of playing it.
+    void reqBattle(const M_Pvp::Move& move, Callback<TicQuickBattle> onQuick = {});
     void giveup();
     void getJZQData();
     // The player has read the end of the last game.
@@ -36,7 +38,8 @@ public:
 
 private:
     void onEnterReply(const M_Pvp::Game& game, bool keep);
-    void onBattleReply(const M_Pvp::Move& move, const M_Pvp::BattleReply& reply);
+    void onBattleReply(const M_Pvp::Move& move, const M_Pvp::BattleReply& reply,
+                       const Callback<TicQuickBattle>& onQuick);
     void onOver(const M_Pvp::Over& over);
     void afterBattle();
     void play(const TicBattlePtr& battle);

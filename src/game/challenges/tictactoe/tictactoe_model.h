@@ -117,8 +117,6 @@ public:
     Event<> EVENT_ATTACKED;
     // The player's piece was placed.
     Event<> EVENT_OCCUPIED;
-    // A won attack in quick mode: its cell.
-    Event<int> EVENT_BATTLE_ANIM;
     Event<TicHit> EVENT_HIT;
     // The game ended; true while its battle is played, when the board has been put away.
     Event<bool> EVENT_OVER;
@@ -126,8 +124,6 @@ public:
     Event<> EVENT_RESULT_READ;
     // A battle is about to be played: the board steps aside without asking.
     Event<> EVENT_LEAVE_FOR_BATTLE;
-    // Redraw the whole game, as after a reconnect or a quick battle.
-    Event<> EVENT_KEEP_UI;
 
     // Loading and turns.
     void setJzqInfo(const M_Pvp::Game& game);

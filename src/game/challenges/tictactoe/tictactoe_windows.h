@@ -1,6 +1,8 @@
 // The board duel's windows and what they are opened with.
 #pragma once
 
+#include <optional>
+
 #include "ui/view.h"
 #include "ui/window.h"
 
@@ -44,5 +46,10 @@ inline constexpr Window<> unit_tic_result{"unit_tic_result"};
 // To sys_tictactoe, from the popups that frame a game.
 struct TicRoundRedraw {};  // The spinner has gone.
 struct TicMatchAgain {};   // The result popup's confirm.
+// An attack sent from the picker was decided in quick mode: the board stays and draws the game anew, after the
+// capture's animation when it was won.
+struct TicQuickBattle {
+    std::optional<int> wonCell;
+};
 
 }  // namespace cloudstep

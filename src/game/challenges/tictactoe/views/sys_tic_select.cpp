@@ -109,7 +109,9 @@ class SysTicSelect : public View<TicSelectArgs> {
         if (ctrl<BattleCtrl>().getIsInBatter()) return;
         const M_Pvp::Move move{.pos = args().index, .lineupIndex = state->lineupIndex};
         if (args().isBattle) {
-            ctrl<TictactoeCtrl>().reqBattle(move);
+            // The picker is gone by the reply; the board beneath hears of it, while it is shown.
+            ctrl<TictactoeCtrl>().reqBattle(
+                move, [](const TicQuickBattle& battle) { viewMgr().updateData(sys_tictactoe, battle); });
         } else {
             ctrl<TictactoeCtrl>().reqOccupy(move, {.index = args().index, .discItemId = itemId});
         }

@@ -169,9 +169,7 @@ class SysTictactoe : public View<> {
             upLatticeTag();
             upMyLineup();
         });
-        addModelEvent(game.EVENT_BATTLE_ANIM, [this](int pos) { startBattleAnim(pos, "own"); });
         addModelEvent(game.EVENT_HIT, [this](TicHit hit) { showHitEffect(hit); });
-        addModelEvent(game.EVENT_KEEP_UI, [this] { setKeepUI(); });
         addModelEvent(game.EVENT_OVER, [this](bool playing) {
             if (playing) return close();
             _resultPending = true;
@@ -185,6 +183,10 @@ class SysTictactoe : public View<> {
         // The first entry of a found game that fails leaves it: back to matching.
         addModelEvent(game.EVENT_ENTRY_LOST, [this] { clear(); });
         onUpdate<TicRoundRedraw>([this] { roundRedraw(); });
+        onUpdate<TicQuickBattle>([this](const TicQuickBattle& battle) {
+            if (battle.wonCell) startBattleAnim(*battle.wonCell, "own");
+            setKeepUI();
+        });
         onUpdate<TicMatchAgain>([this] {
             settleResult();
             startMatching();
