@@ -109,9 +109,11 @@ class SysTicSelect : public View<TicSelectArgs> {
         if (ctrl<BattleCtrl>().getIsInBatter()) return;
         const M_Pvp::Move move{.pos = args().index, .lineupIndex = state->lineupIndex};
         if (args().isBattle) {
-            // The picker is gone by the reply; the board beneath hears of it, while it is shown.
-            ctrl<TictactoeCtrl>().reqBattle(
-                move, [](const TicQuickBattle& battle) { viewMgr().updateData(sys_tictactoe, battle); });
+            // The picker is gone by the reply; the board beneath hears of it while it is open, also when a full
+            // screen opened meanwhile hides it, since it does not draw itself anew when it shows again.
+            ctrl<TictactoeCtrl>().reqBattle(move, [](const TicQuickBattle& battle) {
+                if (ViewBase* board = viewMgr().findUI(sys_tictactoe)) board->updateData(battle);
+            });
         } else {
             ctrl<TictactoeCtrl>().reqOccupy(move, {.index = args().index, .discItemId = itemId});
         }
