@@ -8,8 +8,10 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")
 
-# Designated initialisers leave members out on purpose.
-add_compile_options(-Wall -Wextra -Werror -fmax-errors=12 -Wno-missing-field-initializers)
+# Designated initialisers leave members out on purpose. A function that overrides a virtual one says so, so that a
+# reader sees which of a window's functions its base calls.
+add_compile_options(-Wall -Wextra -Werror -fmax-errors=12 -Wno-missing-field-initializers
+                    -Wsuggest-override)
 # GCC 12 raises these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object)

@@ -15,18 +15,18 @@ public:
     void init();
 
     // Whether the guide layer is shown. Windows then leave out what they would do of their own accord.
-    bool getIsInGuide() const;
+    bool getIsInGuide() const override;
     // Also true between the steps of a stretch that nothing should pop up over.
-    bool isInGuideInterval() const;
+    bool isInGuideInterval() const override;
 
-    void getGuide();
-    void reqGuide(int guideId);
+    void getGuide() override;
+    void reqGuide(int guideId) override;
     // Something that may have covered or ended a step has gone.
-    void checkHasGuide();
+    void checkHasGuide() override;
     // A window has itself done what the step waits for.
-    void doGuideCB() const;
-    void resetGuideWin() const;
-    void endGuide() { getModel().endGuide(); }
+    void doGuideCB() const override;
+    void resetGuideWin() const override;
+    void endGuide() override { getModel().endGuide(); }
     bool skipGuideSteps(int steps) override;
     void passGuideStep() override;
     bool endGuideTagged(std::string_view tag) override;
@@ -34,26 +34,26 @@ public:
     std::string currentClickWidget() const override;
 
     // The occasions that start a chain.
-    bool checkAppointUiGuide(std::string_view uiName);
-    std::optional<GuideStepData> checkAppointUiGuideData(std::string_view uiName);
-    void checkGuideInType();
-    void checkGuideInFuben();
-    void checkHasLevelGuide(int level);
-    void checkEquipStrongGuide();
-    void checkGhostGuide();
-    void doCanzhangResetDFGuide();
+    bool checkAppointUiGuide(std::string_view uiName) override;
+    std::optional<GuideStepData> checkAppointUiGuideData(std::string_view uiName) override;
+    void checkGuideInType() override;
+    void checkGuideInFuben() override;
+    void checkHasLevelGuide(int level) override;
+    void checkEquipStrongGuide() override;
+    void checkGhostGuide() override;
+    void doCanzhangResetDFGuide() override;
     // The top bar's check, and the level-up popup's when it closes.
-    void onLevelRisen(int oldLevel, int level);
-    void onLevelUpSeen(int oldLevel, int level);
-    void checkCoverView(std::string_view windowName);
-    void delayGuide(bool delay) { getModel().delayGuide(delay); }
+    void onLevelRisen(int oldLevel, int level) override;
+    void onLevelUpSeen(int oldLevel, int level) override;
+    void checkCoverView(std::string_view windowName) override;
+    void delayGuide(bool delay) override { getModel().delayGuide(delay); }
     // Starts the first guide that was put off and can still run. False when there is none.
-    bool acDelayGuide();
+    bool acDelayGuide() override;
 
     // Tells the server how far a new player has come. What is given back sends the record that follows this one.
-    Callback<> guideRecord(int recordId);
-    Callback<> guideRecord(std::string_view key);
-    void record(UiOp op, std::string_view name);
+    Callback<> guideRecord(int recordId) override;
+    Callback<> guideRecord(std::string_view key) override;
+    void record(UiOp op, std::string_view name) override;
 
 private:
     void checkDoGuide(int id);

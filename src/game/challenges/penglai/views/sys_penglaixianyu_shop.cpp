@@ -113,7 +113,7 @@ class SysPenglaixianyuShop : public View<> {
         ctrl<ShopCtrl>().reqShopGoods(kShopType);
     }
 
-    void redraw() {
+    void redraw() override {
         if (_tabs->getSelected() == 2) {
             const M_Task::TaskList* tasks = model<TaskModel>().getTsDataGroup(TaskType::NUMBER_ONE);
             _tasks.set(penglaiTasks(tasks ? *tasks->list : std::vector<TaskRecord>{}), _listed);

@@ -69,7 +69,7 @@ class PopEquipWakeChoose : public View<> {
         return _choice.field();
     }
 
-    void redraw() {
+    void redraw() override {
         stepper().setCount(_choice.field());
         _btnWhole->setTitleText(_choice.isWhole() ? "取消全选" : "全  选");
         showCounts();

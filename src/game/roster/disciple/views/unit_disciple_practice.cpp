@@ -73,7 +73,7 @@ class UnitDisciplePractice : public GrowthPage {
     Amount materialOwned() const { return model<BagModel>().getGoodsCountById(kMaterial); }
     Amount materialNeeded() const { return currentRow().onceConsume.amount; }
 
-    void redraw() {
+    void redraw() override {
         const std::int64_t level = data().refineLv;
         showRefineBonuses(*this, "txtLeft", level);
         showRefineBonuses(*this, "txtRight", level + 1);

@@ -114,7 +114,7 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
         redraw();
     }
 
-    void redraw() {
+    void redraw() override {
         showArrows();
         showProgress();
         if (_page) removeUnitView(_page.get());

@@ -55,7 +55,7 @@ class SysGodGridShop : public View<> {
         ctrl<ShopCtrl>().reqShopGoods(shopType());
     }
 
-    void redraw() {
+    void redraw() override {
         if (!model<ShopModel>().hasShopInfos(shopType())) return;
         const ShopEntries infos = model<ShopModel>().getShopInfosByType(shopType(), false);
         _rows.set(xianyuanOffers(shopType(), model<RoleModel>().getLv(), infos), true);

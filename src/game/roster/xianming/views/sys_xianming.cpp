@@ -64,7 +64,7 @@ class SysXianming : public View<> {
 
     std::int64_t rank() const { return _kept.godNameLv; }
 
-    void redraw() {
+    void redraw() override {
         const RoleModel& role = model<RoleModel>();
         _txtName->setString(role.getName());
         _txtName->setTextColor(*Color::parse(nameColor(role.getRoleQuality())));
