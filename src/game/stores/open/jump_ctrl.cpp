@@ -32,10 +32,7 @@ void JumpCtrl::jumpToFunction(FunctionId function, const std::optional<JumpParam
         return;
     }
     constexpr std::string_view homeland = "sys_xuanjing";
-    if (row->isGuildOrXuanjing == JumpGateType::homeland && !viewMgr().findUI(homeland)) {
-        viewMgr().showUI(homeland);
-        getModel().EVENT_HOMELAND_OPENED.fire();
-    }
+    if (row->isGuildOrXuanjing == JumpGateType::homeland && !viewMgr().findUI(homeland)) viewMgr().showUI(homeland);
     openWindow(row->viewName, orFromRow(param, row->showParam1));
     if (row->jumpViewType.value_or(1) != 1) getModel().dispatchJumpId({function, orFromRow(param, row->showParam2)});
 }

@@ -26,8 +26,6 @@ class JumpModel : public ModelBase {
 public:
     // The function's window is open and should show the page meant. Listeners ask `ifMineJunpEvent` first.
     Event<SecondJump> EVENT_JUMP_SECOND;
-    // A jump has just opened the homeland screen beneath its target.
-    Event<> EVENT_HOMELAND_OPENED;
 
     void dispatchJumpId(const SecondJump& jump) { EVENT_JUMP_SECOND.fire(jump); }
     static bool ifMineJunpEvent(FunctionId function, std::string_view viewName);
