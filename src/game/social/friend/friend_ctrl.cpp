@@ -22,7 +22,6 @@ void FriendCtrl::init() {
     addEvent(M_Relation::onDelFriend, [&friends](RoleId roleId) {
         if (!roleId) return;
         friends.removeRoleToLst(FriendList::friends, roleId);
-        friends.EVENT_DELETED_BY.fire(roleId);
         service<Relations>().friendRemoved.fire(roleId);
     });
     addEvent(M_Relation::onDelEnemy, [&friends](RoleId roleId) {

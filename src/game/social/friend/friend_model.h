@@ -33,8 +33,6 @@ public:
     Event<RoleId> EVENT_APPLIED;
     // The player deleted or blacklisted that player: their card closes.
     Event<RoleId> EVENT_LEFT_FRIENDS;
-    // That friend deleted the player.
-    Event<RoleId> EVENT_DELETED_BY;
     // New referrals have arrived.
     Event<> EVENT_TUIJIAN;
 
