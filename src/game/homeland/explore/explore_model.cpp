@@ -91,7 +91,6 @@ void TanSuoModel::setAllLst(const M_Explore::Info& reply) {
     }
     if (!reply.presentGains->empty()) _dayReward = mergeGoods(toAmounts(*reply.presentGains));
     EVENT_NUM_INFO_CHANGED.fire(_chosen);
-    EVENT_DAY_REWARD.fire();
 }
 
 void TanSuoModel::addEventLst(const ExploreEvent& record) {
@@ -141,12 +140,10 @@ void TanSuoModel::setEventLstRed(std::int64_t eventId) {
 
 void TanSuoModel::addDayReward(const GoodsAmount& pair) {
     addGoods(_dayReward, pair);
-    EVENT_DAY_REWARD.fire();
 }
 
 void TanSuoModel::clearDayReward() {
     _dayReward.clear();
-    EVENT_DAY_REWARD.fire();
 }
 
 void TanSuoModel::setCaiQuanData(const ExploreResult& reply) {
@@ -188,7 +185,6 @@ bool TanSuoModel::setExplored(const M_Explore::Explored& reply, bool oneKey) {
             special.push_back(pair);
         }
     }
-    EVENT_DAY_REWARD.fire();
     const bool thieves = !reply.thiefs->empty();
     EVENT_EXPLORED.fire();
     if (oneKey) {

@@ -81,8 +81,6 @@ public:
     Event<std::int64_t> EVENT_CONCLUDE;
     // An event operation was answered, well or not: the event pages take touches again.
     Event<> EVENT_OPERATE_DONE;
-    // Today's gains changed.
-    Event<> EVENT_DAY_REWARD;
 
     // Events
     void setAllLst(const M_Explore::Info& reply);
