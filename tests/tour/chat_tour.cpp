@@ -1,3 +1,4 @@
+#include "game/base/windows/battle_windows.h"
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/chat/marquee.h"
@@ -104,6 +105,10 @@ TOUR(letters) {
     tour.tap("sys_mail/pnlCell@切磋战报/btnDelete");
     tour.stop(pop_mail_delete_tip);
     tour.leave(pop_mail_delete_tip);
+    tour.tap("sys_mail/pnlCell@切磋战报/btnReplay");
+    tour.waitFor("sys_battle");
+    tour.watchBattle(2);
+    tour.stop(sys_battle, "replay", 0);
 }
 
 }  // namespace cloudstep

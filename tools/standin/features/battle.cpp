@@ -1,6 +1,9 @@
 #include "standin/features/battle.h"
 
+#include <map>
+
 #include "game/base/attr/attr.h"
+#include "pb/errors/fight.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
@@ -10,6 +13,12 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr BattlePosition kAidPosition{7};
+
+// The battles that the role's letters name, by their ids.
+struct KeptBattles {
+    std::map<std::string, M_Fight::BattleRecord> records;
+    std::int64_t lastId = 1000;
+};
 
 reportmaker::Fighter fighterOf(Player& player, const LineupGrid& grid, const Item& disciple, std::int64_t xinfaType) {
     const auto valueOf = [&grid](int attrType) { return getAttrValue(attrType, grid.attrList).value_or(0); };
@@ -48,11 +57,23 @@ M_Fight::BattleRecord recordOf(const reportmaker::Outcome& outcome) {
     return {.report = outcome.text()};
 }
 
-// No past battles are kept, so a letter's replay is fought anew.
+std::string keepBattle(Player& player, const reportmaker::Outcome& outcome) {
+    KeptBattles& kept = player.state<KeptBattles>();
+    const std::string battleId = "r" + std::to_string(++kept.lastId);
+    kept.records[battleId] = recordOf(outcome);
+    return battleId;
+}
+
+void forgetBattle(Player& player, const std::string& battleId) {
+    player.state<KeptBattles>().records.erase(battleId);
+}
+
 STANDIN_FEATURE(battle) {
-    on(M_Fight::reqBattleRecord, [](Player& player) {
-        const int level = static_cast<int>(player.summary.level);
-        return recordOf(fightMonsters(player, {monster(100005, level), monster(100006, level)}));
+    on(M_Fight::reqBattleRecord, [](Player& player, const std::string& battleId) {
+        const std::map<std::string, M_Fight::BattleRecord>& records = player.state<KeptBattles>().records;
+        const auto found = records.find(battleId);
+        require(found != records.end(), FightError::invalidWorldId);
+        return found->second;
     });
 }
 

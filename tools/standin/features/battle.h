@@ -20,6 +20,11 @@ reportmaker::Outcome fightMonsters(Player& player, std::vector<reportmaker::Figh
 
 M_Fight::BattleRecord recordOf(const reportmaker::Outcome& outcome);
 
+// Keeps the battle for a letter that names it by the id given, so that the letter's replay shows it as it was fought.
+std::string keepBattle(Player& player, const reportmaker::Outcome& outcome);
+// Once no letter names it any more; an unknown id is refused when it is asked for.
+void forgetBattle(Player& player, const std::string& battleId);
+
 inline int retOf(const reportmaker::Outcome& outcome) {
     return static_cast<int>(outcome.report.battleResult);
 }

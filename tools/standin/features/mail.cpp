@@ -7,6 +7,8 @@
 #include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/battle.h"
+#include "standin/features/people.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -29,7 +31,9 @@ M_Mail::Mail take(Player& player, const MailId& mailId, MailType type) {
     auto& mails = player.state<MailState>().mails;
     const auto found = mails.find(mailId);
     require(found != mails.end() && found->second.mailType == type, MailError::invalidMail);
-    return mails.extract(found).mapped();
+    M_Mail::Mail mail = mails.extract(found).mapped();
+    if (mail.battleId.has()) forgetBattle(player, mail.battleId);
+    return mail;
 }
 
 M_Mail::MailList mailsOf(Player& player, MailType type) {
@@ -54,6 +58,20 @@ M_Mail::Attachments claimAll(Player& player) {
     return reply;
 }
 
+// Another player challenged the role to a friendly bout; the letter tells how it went and replays it.
+void sendSparring(Player& player, const std::string& challenger, std::int64_t sendTime) {
+    const std::optional<PlayerData> rival = anyoneByName(challenger);
+    const reportmaker::Outcome outcome = reportmaker::fight({.attacker = teamOfAnyone(rival->roleId->value()),
+                                                             .waves = {teamOf(player)},
+                                                             .battleType = BATTLE_TYPE::RELATION});
+    const std::string ending = outcome.won ? "上仙棋差一着，惜败于其手。" : "上仙技高一筹，获得胜利。";
+    sendLetter(player, {.subType = LetterType::BATTLE,
+                        .title = "切磋战报",
+                        .content = "<font color=#C4452F>" + challenger + "</font>向上仙发起切磋，" + ending,
+                        .sendTime = sendTime,
+                        .battleId = keepBattle(player, outcome)});
+}
+
 void seedVeteran(Player& player) {
     deliver(player, {.mailType = MailType::ATTACH,
                      .title = "维护补偿",
@@ -69,11 +87,7 @@ void seedVeteran(Player& player) {
                         .title = "今日功课",
                         .content = "今日的任务已经备好，完成后可得丰厚奖励。",
                         .sysId = 2});
-    sendLetter(player, {.subType = LetterType::BATTLE,
-                        .title = "切磋战报",
-                        .content = "<font color=#C4452F>南宫听雪</font>向上仙发起切磋，上仙技高一筹，获得胜利。",
-                        .sendTime = now() - 3 * kSecondsPerHour,
-                        .battleId = "r1001"});
+    sendSparring(player, "南宫听雪", now() - 3 * kSecondsPerHour);
     sendLetter(player, {.subType = LetterType::LEAGUE,
                         .title = "道盟公告",
                         .content = "太虚观本周道盟争霸定于周六晚八点，请诸位道友准时参加。",
