@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -Werror -fmax-errors=12 -Wno-missing-field-ini
 # GCC 12 raises these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object)
+# A log line names its source by its path in the repository, whichever checkout built it or the cached object.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 # What the libraries would define for their users only; a precompiled header needs it to be the same everywhere.
 add_compile_definitions(FMT_SHARED _REENTRANT _DEFAULT_SOURCE=1 GTEST_HAS_PTHREAD=1)
 

@@ -37,6 +37,15 @@ void appendRows(const Json& list, std::vector<Json>& rows) {
     rows.insert(rows.end(), list.begin(), list.end());
 }
 
+// The least number above the key at that rank that no row has, for a row that must move.
+std::int64_t nextFree(const std::vector<RowKey>& keys, const std::vector<std::size_t>& order, std::size_t rank) {
+    std::int64_t free = keys[order[rank]].number + 1;
+    for (std::size_t next = rank + 1; next < order.size() && keys[order[next]].number <= free; ++next) {
+        if (keys[order[next]].text.empty() && keys[order[next]].number == free) ++free;
+    }
+    return free;
+}
+
 }  // namespace
 
 TableBase::TableBase(std::string_view name) : _name(name), _source(dbMgr().readTable(name)), _keys(_source.size()) {}
@@ -60,8 +69,9 @@ std::vector<std::size_t> TableBase::readRows(ReadRow read, void* rows) {
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         const RowKey key = keys[order[rank]];
         if (rank > 0 && key == keys[order[rank - 1]]) {
-            fail("table {}: the id {} is repeated, at {} and {}", _name, keyText(key), source[order[rank - 1]].where(),
-                 source[order[rank]].where());
+            fail("table {}: the id {} is repeated, at {} and {}{}", _name, keyText(key),
+                 source[order[rank - 1]].where(), source[order[rank]].where(),
+                 key.text.empty() ? fmt::format("; {} is free", nextFree(keys, order, rank)) : "");
         }
         _keys[rank] = {key.number, std::string(key.text)};
     }

@@ -313,5 +313,18 @@ TEST_F(Connection, AClosedWindowHearsNothingWhileTheModelStillUpdates) {
     EXPECT_EQ(purchases(), 1);
 }
 
+// A long run keeps no bodies, but its closing line still says what was sent.
+TEST(LongRun, TheServerCountsTheRequestsWhoseBodiesItForgets) {
+    Game game({.keepsRequests = false});
+    game.enter("veteran");
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        ctrl<NumberCtrl>().buyNumber({.numberType = kCounter, .amount = 1}, {});
+        game.awaitReplies();
+    }
+    EXPECT_EQ(game.server().count(M_Number::buyNumber), 3u);
+    EXPECT_GE(game.server().count(M_Auth::login), 1u);
+    EXPECT_TRUE(game.server().received(M_Number::buyNumber).empty());
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -60,8 +60,10 @@ TEST_F(Storage, ABadTableSaysWhereItIsBad) {
     EXPECT_THAT(load, ThrowsMessage<Fault>("db not exist:test_herb"));
     files().write("res/config/test_herb.json", "[\n{\"id\":1,\"name\":\"参\",\"price\":\"dear\"}]");
     EXPECT_THAT(load, ThrowsMessage<Fault>(AllOf(HasSubstr("row 1"), HasSubstr("test_herb.json:2: \"price\""))));
-    dbMgr().replaceTable("test_herb", R"([{"id":1,"name":""},{"id":1,"name":""}])");
+    // A new row's id is any that no row has; a repeated one is refused with the next that is free.
+    dbMgr().replaceTable("test_herb", R"([{"id":1,"name":""},{"id":2,"name":""},{"id":1,"name":""},{"id":4}])");
     EXPECT_THAT(load, ThrowsMessage<Fault>(HasSubstr("the id 1 is repeated")));
+    EXPECT_THAT(load, ThrowsMessage<Fault>(HasSubstr("; 3 is free")));
 }
 
 TEST_F(Storage, SingleValuesAreTypedByTheirReader) {

@@ -196,6 +196,7 @@ Outgoing GameServer::replyTo(Connection& connection, const Packet& request) {
     try {
         const std::optional<std::string> body = request.unpackBody();
         require(body.has_value(), SystemError::serialize);
+        ++_receivedCounts[id];
         if (_keepsRequests) _received[id].push_back(*body);
         if (const std::optional<Mishap> refusal = takeMishap(id, Mishap::Refuse)) refuse(refusal->code);
         if (!contain("stand-in", [&] { reply = handle(connection, id, *body); })) refuse(SystemError::unknown);
@@ -253,10 +254,16 @@ void GameServer::resume(Connection& connection, std::string_view body) {
     attach(connection, player);
 }
 
+size_t GameServer::countReceived(MessageId id) const {
+    const auto count = _receivedCounts.find(id);
+    return count == _receivedCounts.end() ? 0 : count->second;
+}
+
 // The client listens to pushes again only once it has the reply, so they follow it.
 void GameServer::sendMissingPushes(Connection& connection, const Packet& request) {
     const std::string body = request.unpackBody().value_or("");
-    _received[request.messageId].push_back(body);
+    ++_receivedCounts[request.messageId];
+    if (_keepsRequests) _received[request.messageId].push_back(body);
     std::int64_t last = 0;
     const bool sound = connection.player && decodeBody(body, last);
     const ErrorCode code = sound ? SystemError::success : SystemError::notLogin;

@@ -55,6 +55,8 @@ public:
     bool isIdle() const;
     // The bodies of that message's requests, if they are kept; one that was sent again counts once.
     const std::vector<std::string>& received(MessageId id) { return _received[id]; }
+    // How many requests of that message came, kept or not, counted as `received` counts them.
+    size_t countReceived(MessageId id) const;
 
 private:
     struct Piece {
@@ -95,6 +97,7 @@ private:
     double _latencyMs = 0;
     bool _keepsRequests;
     std::map<MessageId, std::vector<std::string>> _received;
+    std::map<MessageId, size_t> _receivedCounts;
     std::int64_t _lastRoleId = 10000;
     bool _silent = false;
     bool _sentInPoll = false;

@@ -122,6 +122,10 @@ bool Server::isIdle() const {
     return _game->isIdle();
 }
 
+size_t Server::count(const Message& request) const {
+    return _game->countReceived(request.id);
+}
+
 const std::vector<std::string>& Server::receivedBodies(const Message& request) const {
     return _game->received(request.id);
 }

@@ -97,7 +97,8 @@ public:
         }
         return bodies;
     }
-    size_t count(const Message& request) const { return receivedBodies(request).size(); }
+    // Counted also where the bodies are not kept.
+    size_t count(const Message& request) const;
     std::vector<HttpCall> receivedHttp(const std::string& what) const { return _http->received(what); }
 
 private:

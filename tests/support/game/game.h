@@ -21,7 +21,8 @@ struct GameOptions {
     std::function<void(Services& machine)> prepare;
     // Off, each start goes by itself as far as the login screen, with the announcements closed.
     bool watchesTheStart = false;
-    // Off, the stand-in forgets the requests it served, and received() finds none: for long runs.
+    // Off, the stand-in forgets the bodies of the requests it served, and received() finds none, though count() still
+    // counts them: for long runs.
     bool keepsRequests = true;
 };
 
