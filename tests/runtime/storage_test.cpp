@@ -16,6 +16,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 using HerbId = StrongId<struct HerbTag>;
@@ -61,7 +62,8 @@ TEST_F(Storage, ABadTableSaysWhereItIsBad) {
     files().write("res/config/test_herb.json", "[\n{\"id\":1,\"name\":\"参\",\"price\":\"dear\"}]");
     EXPECT_THAT(load, ThrowsMessage<Fault>(AllOf(HasSubstr("row 1"), HasSubstr("test_herb.json:2: \"price\""))));
     // A new row's id is any that no row has; a repeated one is refused with the next that is free.
-    dbMgr().replaceTable("test_herb", R"([{"id":1,"name":""},{"id":2,"name":""},{"id":1,"name":""},{"id":4}])");
+    dbMgr().replaceTable("test_herb",
+                         R"([{"id":1,"name":""},{"id":2,"name":""},{"id":1,"name":""},{"id":4,"name":""}])");
     EXPECT_THAT(load, ThrowsMessage<Fault>(HasSubstr("the id 1 is repeated")));
     EXPECT_THAT(load, ThrowsMessage<Fault>(HasSubstr("; 3 is free")));
 }
@@ -148,7 +150,9 @@ TEST_F(Storage, LogLinesHaveTheirFormAndErrorsAreFaults) {
     ExpectedFaults faults;
     console.clear();
     log4ui.error("lost");
-    EXPECT_THAT(console, AllOf(HasSubstr("storage_test.cpp line:"), HasSubstr("[E-UI 04:09.7]# lost\nstack")));
+    // The source by its path in the repository, whatever folder built it.
+    EXPECT_THAT(console,
+                AllOf(StartsWith("[tests/runtime/storage_test.cpp line:"), HasSubstr("[E-UI 04:09.7]# lost\nstack")));
     logger().setConsole({});
     log4ui.error("silenced");
     EXPECT_THAT(faults.texts, testing::ElementsAre("lost", "silenced"));
