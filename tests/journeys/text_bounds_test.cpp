@@ -14,8 +14,10 @@
 #include "pb/errors/system.h"
 #include "pb/guild.h"
 #include "pb/role.h"
+#include "pb/zwg.h"
 #include "runtime/text_format.h"
 #include "standin/features/chat.h"
+#include "standin/features/zwg.h"
 #include "support/game/answers.h"
 #include "support/game/game.h"
 #include "support/game/guild_steps.h"
@@ -150,6 +152,39 @@ TEST(TextBounds, AChatLineKeepsToItsLimitAndCarriesNoLinkThatThePlayerMade) {
     game.tap("chat_btn_layer/pnlChat");
     game.tap("pop_chat/chatBtn");
     game.expectText("pop_chat/unitChat/pnlItem_2@天降神兵", "风吟子");
+}
+
+// A team link names an open team of the palace: a made-up uid, a huge one and that of a team that has ended are
+// refused and relayed to no one; the leader's link to the team goes out with it.
+TEST(TextBounds, ATeamLinkNamesATeamThatTheServerHolds) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const auto link = [](const std::string& uid) {
+        return M_Chat::Line{.messageType = Channel::WORLD,
+                            .content = "紫微宫缺一人，速来",
+                            .linkType = LinkType::ZIWEI,
+                            .teamInfo = M_Chat::TeamInfo{.title = "<font color=#ff0000>入队</font>", .extraData = uid}};
+    };
+    const auto linksShown = [] {
+        return std::ranges::count(model<ChatModel>().getMsgByChannel(Channel::WORLD), LinkType::ZIWEI,
+                                  [](const ChatMsg& line) { return line.linkType.orElse(0); });
+    };
+    ASSERT_EQ(answerTo(game, M_ZWG::createTeam, std::int64_t{1}), 0);
+    const std::string uid = game.server().run([&] { return standin::zwgTeamOf(player); });
+    ASSERT_FALSE(uid.empty());
+    for (const std::string& made : {std::string("t1"), uid + "x", std::string(1 << 20, 'z')}) {
+        EXPECT_EQ(answerTo(game, M_Chat::sendMessage, link(made)), ChatError::contentIsInvalid) << made.size();
+    }
+    EXPECT_EQ(linksShown(), 0);
+
+    EXPECT_EQ(answerTo(game, M_Chat::sendMessage, link(uid)), 0);
+    ASSERT_TRUE(game.waitUntil([&] { return linksShown() == 1; }));
+    EXPECT_EQ(*model<ChatModel>().getMsgByChannel(Channel::WORLD).back().teamInfo->extraData, uid);
+
+    ASSERT_EQ(answerTo(game, M_ZWG::leaveTeam, NoBody{}), 0);
+    EXPECT_EQ(answerTo(game, M_Chat::sendMessage, link(uid)), ChatError::contentIsInvalid) << "the team has ended";
+    game.wait(0.5);
+    EXPECT_EQ(linksShown(), 1);
 }
 
 }  // namespace

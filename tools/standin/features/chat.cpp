@@ -18,6 +18,7 @@
 #include "standin/features/people.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
+#include "standin/features/zwg.h"
 #include "standin/server.h"
 
 namespace cloudstep::standin {
@@ -179,7 +180,8 @@ void announce(const std::string& content) {
 namespace {
 
 // Of a line that a player sends, only what the sending form holds goes on: a recruit link, a marquee, the sender's
-// card and what the store writes are the server's alone. The one link a player makes is a team link with its team.
+// card and what the store writes are the server's alone. The one link a player makes is a team link, to a team that
+// the server holds.
 M_Chat::Line sentForm(const M_Chat::Line& sent) {
     M_Chat::Line line{.messageType = sent.messageType,
                       .content = sent.content,
@@ -189,7 +191,7 @@ M_Chat::Line sentForm(const M_Chat::Line& sent) {
                       .recordTime = sent.recordTime};
     if (sent.linkType == LinkType::ZIWEI && sent.teamInfo.has()) {
         requireText(sent.teamInfo->title, 1, kLongestTeamTitle, ChatError::contentIsInvalid);
-        require(utf8::isValid(sent.teamInfo->extraData), ChatError::contentIsInvalid);
+        require(zwgTeamExists(sent.teamInfo->extraData), ChatError::contentIsInvalid);
         line.linkType = sent.linkType;
         line.teamInfo = sent.teamInfo;
     }

@@ -437,6 +437,10 @@ std::string zwgTeamOf(Player& player) {
     return stateOf(player).teamUid;
 }
 
+bool zwgTeamExists(const std::string& uid) {
+    return teams().byUid.contains(uid);
+}
+
 STANDIN_FEATURE(zwg) {
     on(M_ZWG::reqZwgData, [](Player& player) { return palaceOf(player); });
     on(M_ZWG::refresh, refresh);

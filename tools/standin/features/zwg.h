@@ -19,5 +19,7 @@ void zwgAddMember(Player& leader, std::int64_t roleId);
 void zwgOpenTeams(int count);
 // The role's team, empty for none.
 std::string zwgTeamOf(Player& player);
+// Whether a team of that uid is open: what a team link in chat must name.
+bool zwgTeamExists(const std::string& uid);
 
 }  // namespace cloudstep::standin
