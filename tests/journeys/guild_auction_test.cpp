@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild_auction/guild_auction_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "pb/auction.h"
 #include "pb/errors/auction.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
+#include "standin/features/guild.h"
 #include "standin/features/guild_auction.h"
+#include "standin/features/role.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 #include "support/game/two_clients.h"
 #include "ui/view_mgr.h"
@@ -41,6 +48,15 @@ size_t lots(Game& game) {
 void openHouse(Game& game) {
     game.tap("sys_main/btnPaiMai2");
     lot(game, "瑶光元君魂魄");
+}
+
+// The player makes the opening bid of 400 on 瑶光元君魂魄 by taps, and leads it.
+void bidOpening(Game& game) {
+    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
+    game.expectText("pop_two_btn/txtDesc", "上仙是否要出价400元宝竞价瑶光元君魂魄");
+    game.tap("pop_two_btn/btnRight");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "已竞拍");
+    game.awaitReplies();
 }
 
 // On a tall screen the scroll hints show with more rows than the first three, and stand clear of every lot.
@@ -196,6 +212,18 @@ TEST(GuildAuctionJourney, TheShowFlagTakesTheMainScreensButtonAwayAndBringsItBac
     EXPECT_EQ(model<AuctionModel>().getAuctionKind(), 2) << "the evil invasion's auction opens first";
 }
 
+// The lots of a list, by id, with their price and leader.
+std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> pricesOf(const std::vector<AuctionItem>& lots) {
+    std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> prices;
+    for (const AuctionItem& lot : lots) prices[lot.flagId] = {lot.price, lot.roleId};
+    return prices;
+}
+
+std::int64_t lotOf(const std::vector<AuctionItem>& lots, std::int64_t confId) {
+    const auto found = std::ranges::find(lots, confId, [](const AuctionItem& lot) { return *lot.confId; });
+    return found == lots.end() ? 0 : *found->flagId;
+}
+
 // Two members bid on one lot: each bid over the other's is told to the one topped, who has their yuanbao back, and both
 // see the price that leads.
 TEST(GuildAuctionPeers, TwoMembersBidOverEachOtherAndTheToppedOneIsToldAndRepaid) {
@@ -206,18 +234,15 @@ TEST(GuildAuctionPeers, TwoMembersBidOverEachOtherAndTheToppedOneIsToldAndRepaid
     const auto peerYuanbao = [&] { return game.onPeer([] { return yuanbao(); }); };
     game.onPeer([] { ctrl<AuctionCtrl>().getAuctionInfo(1); });
     ASSERT_TRUE(game.waitUntil(peerIdle));
+    const std::int64_t flagId = lotOf(*game.onPeer([] { return model<AuctionModel>().getAuctionData(); }), 1);
     const Amount peerBefore = peerYuanbao();
     openHouse(game);
     const Amount before = yuanbao();
 
-    game.tap(lot(game, "瑶光元君魂魄", "btnAuction"));
-    game.expectText("pop_two_btn/txtDesc", "上仙是否要出价400元宝竞价瑶光元君魂魄");
-    game.tap("pop_two_btn/btnRight");
-    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "已竞拍");
-    game.awaitReplies();
+    bidOpening(game);
     EXPECT_EQ(yuanbao(), before - 400);
 
-    game.onPeer([] { ctrl<AuctionCtrl>().reqAuction({.flagId = 101, .price = 440}); });
+    game.onPeer([flagId] { ctrl<AuctionCtrl>().reqAuction({.flagId = flagId, .price = 440}); });
     game.waitFor("pop_auction_out_tips");
     EXPECT_TRUE(game.textOf("pop_auction_out_tips/txtDesc").find("瑶光元君魂魄") != std::string::npos);
     game.tap("pop_auction_out_tips/btnCancel");
@@ -238,6 +263,157 @@ TEST(GuildAuctionPeers, TwoMembersBidOverEachOtherAndTheToppedOneIsToldAndRepaid
     EXPECT_EQ(peerYuanbao(), peerBefore);
     EXPECT_TRUE(game.onPeer([&] { return game.textOf("pop_auction_out_tips/txtDesc"); }).find("瑶光元君魂魄") !=
                 std::string::npos);
+}
+
+// The player sits in 青云盟, the peer in 听雪楼 of the same server, and the account has a role in 青云盟 of another
+// server. Each alliance's auction is its own: the peer's bid on the player's lot is refused and changes nothing, the
+// peer's bids on its own lots are not told to the player, and what an alliance leaves unsold goes on to the sale of
+// its own server, where any role of the server may win it.
+TEST(GuildAuctionPeers, AnAlliancesLotsAreItsMembersAloneAndWhatItLeavesUnsoldGoesToItsServersSale) {
+    TwoClients game;
+    standin::Player& far = game.server().run([]() -> standin::Player& {
+        return service<standin::GameServer>().role("veteran", standin::kHomeServerId - 1);
+    });
+    standin::Player& me = game.enter("veteran");
+    game.startPeer("veteran2");
+    standin::Player& peer = game.server().player("veteran2");
+    const auto peerIdle = [&] { return game.onPeer([] { return session().pendingCount() == 0; }); };
+    const std::int64_t tingxue = game.server().run([] {
+        for (const standin::AllianceStanding& each : standin::allianceStandings(standin::kHomeServerId)) {
+            if (each.guild.guildName == "听雪楼") return each.guildId;
+        }
+        return std::int64_t{0};
+    });
+    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    game.onPeer([&] { ctrl<GuildCtrl>().fastJoin(tingxue); });
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return game.onPeer([] { return model<RoleModel>().getGuildId().value_or(0); }) == tingxue; }));
+
+    const auto peerLots = [&](int kind) {
+        game.onPeer([kind] { ctrl<AuctionCtrl>().getAuctionInfo(kind); });
+        EXPECT_TRUE(game.waitUntil(peerIdle));
+        return game.onPeer([] { return model<AuctionModel>().getAuctionData().value_or(std::vector<AuctionItem>{}); });
+    };
+    const auto farLots = [&](int kind) { return game.server().run([&] { return standin::auctionLotsOf(far, kind); }); };
+    const auto serverYuanbao = [&](standin::Player& role) {
+        return game.server().run([&] { return standin::resourceOf(role, ResType::YUANBAO); });
+    };
+    const auto peerYuanbao = [&] { return game.onPeer([] { return yuanbao(); }); };
+
+    // Three alliances, three auctions: each shows the same spoils, under ids of its own.
+    openHouse(game);
+    const std::vector<AuctionItem> mine = *model<AuctionModel>().getAuctionData();
+    const std::vector<AuctionItem> theirs = peerLots(1);
+    ASSERT_EQ(theirs.size(), mine.size());
+    std::set<std::int64_t> ids;
+    for (const auto& list : {mine, theirs, farLots(1)}) {
+        for (const AuctionItem& lot : list) ids.insert(lot.flagId);
+    }
+    EXPECT_EQ(ids.size(), 3 * mine.size()) << "no lot is in two alliances' auctions";
+    const std::int64_t myLot = lotOf(mine, 1);
+    const std::int64_t theirLot = lotOf(theirs, 1);
+    ASSERT_NE(myLot, 0);
+
+    const Amount before = yuanbao();
+    bidOpening(game);
+    ASSERT_EQ(yuanbao(), before - 400);
+    const Amount peerBefore = peerYuanbao();
+    const auto myPrices = pricesOf(game.server().run([&] { return standin::auctionLotsOf(me, 1); }));
+
+    // The peer bids over the player on the player's lot, asks its price, and tries the lots of the other server.
+    const std::int64_t farLot = lotOf(farLots(1), 1);
+    const std::int64_t farSale = farLots(4).front().flagId;
+    for (const auto& [flagId, refusal] :
+         {std::pair{myLot, "道盟拍卖不存在"}, std::pair{farLot, "拍卖品不存在"}, std::pair{farSale, "拍卖品不存在"}}) {
+        game.onPeer([flagId] { ctrl<AuctionCtrl>().reqAuction({.flagId = flagId, .price = 100000}); });
+        EXPECT_TRUE(game.waitUntil([&] {
+            return game.onPeer([&] { return game.toasts().find(refusal) != std::string::npos; });
+        })) << flagId;
+        game.onPeer([flagId] { ctrl<AuctionCtrl>().getAuctionPrice(flagId); });
+        ASSERT_TRUE(game.waitUntil(peerIdle));
+    }
+    EXPECT_FALSE(game.onPeer([] { return model<AuctionModel>().getNowPrice(); })) << "no price was told";
+    game.wait(1);
+    game.expectText(lot(game, "瑶光元君魂魄", "txtNowPrice"), "400");
+    game.expectText(lot(game, "瑶光元君魂魄", "txtAuctionTitle"), "已竞拍");
+    EXPECT_FALSE(game.isShown("pop_auction_out_tips"));
+    EXPECT_EQ(yuanbao(), before - 400);
+    EXPECT_EQ(serverYuanbao(me), before - 400);
+    EXPECT_EQ(peerYuanbao(), peerBefore);
+    EXPECT_EQ(serverYuanbao(peer), peerBefore);
+    EXPECT_EQ(pricesOf(game.server().run([&] { return standin::auctionLotsOf(me, 1); })), myPrices);
+
+    // The peer's bid on its own alliance's lot is told to the peer, not to the player.
+    const int myPushes = standin::Server::lastPushId(me);
+    game.onPeer([theirLot] { ctrl<AuctionCtrl>().reqAuction({.flagId = theirLot, .price = 400}); });
+    ASSERT_TRUE(game.waitUntil([&] {
+        return game.onPeer([&] {
+            const std::optional<AuctionItem> lot = model<AuctionModel>().findLot(theirLot);
+            return lot && lot->roleId == model<RoleModel>().getRoleId().value();
+        });
+    }));
+    EXPECT_EQ(serverYuanbao(peer), peerBefore - 400);
+    EXPECT_EQ(standin::Server::lastPushId(me), myPushes) << "nothing of the other alliance reaches the player";
+
+    // The one who tops the player is a made-up member of the player's own alliance.
+    game.wait(21);
+    game.waitFor("pop_auction_out_tips");
+    game.tap("pop_auction_out_tips/btnCancel");
+    EXPECT_EQ(yuanbao(), before);
+    const std::int64_t topper = game.server().run([&] { return standin::auctionLotsOf(me, 1); })[0].roleId;
+    const std::vector<standin::AllianceSeat> seats =
+        game.server().run([&] { return standin::seatsOf(standin::allianceIdOf(me)); });
+    EXPECT_TRUE(std::ranges::count(seats, topper, &standin::AllianceSeat::roleId) == 1) << topper;
+
+    // The bidding on 极品锋纹 ends unsold in every alliance: it goes on show in the sale of the alliance's server.
+    const std::int64_t myUnsold = lotOf(mine, 3);
+    const std::int64_t theirUnsold = lotOf(theirs, 3);
+    const std::int64_t farUnsold = lotOf(farLots(1), 3);
+    game.clock().advance(5400);
+    game.wait(1);
+    game.tap("sys_auction/tab4");
+    game.expectText(lot(game, "极品锋纹", "txtWait"), "待  拍");
+    const auto unsold = [](const std::vector<AuctionItem>& lots) {
+        std::set<std::int64_t> ids;
+        for (const AuctionItem& lot : lots) {
+            if (lot.confId == 3) ids.insert(lot.flagId);
+        }
+        return ids;
+    };
+    const std::set<std::int64_t> onSale = unsold(*model<AuctionModel>().getAuctionData());
+    EXPECT_TRUE(onSale.contains(myUnsold) && onSale.contains(theirUnsold));
+    EXPECT_EQ(unsold(peerLots(4)), onSale);
+    const std::set<std::int64_t> farOnSale = unsold(farLots(4));
+    EXPECT_TRUE(farOnSale.contains(farUnsold));
+    for (const std::int64_t id : onSale) EXPECT_FALSE(farOnSale.contains(id)) << "the other server's sale has " << id;
+    EXPECT_EQ(lotOf(peerLots(1), 3), 0);
+    game.tap("sys_auction/tab2");
+    game.waitUntil([&] { return model<AuctionModel>().getAuctionKind() == 1 && !showsLot(game, "极品锋纹"); });
+    EXPECT_FALSE(showsLot(game, "极品锋纹")) << "the alliance's auction has it no more";
+
+    // Once its show is over, the peer of the other alliance bids on what the player's alliance left, and the player,
+    // a role of that server, sees the bid; at the end of the bidding the peer has the goods.
+    game.clock().advance(1800);
+    game.tap("sys_auction/tab4");
+    lot(game, "极品锋纹");
+    game.onPeer([myUnsold] { ctrl<AuctionCtrl>().reqAuction({.flagId = myUnsold, .price = 160}); });
+    ASSERT_TRUE(game.waitUntil(peerIdle));
+    EXPECT_EQ(serverYuanbao(peer), peerBefore - 160);
+    ASSERT_TRUE(game.waitUntil([&] {
+        const std::optional<AuctionItem> lot = model<AuctionModel>().findLot(myUnsold);
+        return lot && lot->roleId == peer.roleId();
+    }));
+    const Amount held = game.server().run([&] { return standin::countOf(peer, GoodsId(600015)); });
+    game.clock().advance(2 * 3600);
+    game.onPeer([] { ctrl<AuctionCtrl>().getLogs(4); });
+    ASSERT_TRUE(game.waitUntil(peerIdle));
+    EXPECT_EQ(game.server().run([&] { return standin::countOf(peer, GoodsId(600015)); }), held + 3);
+    EXPECT_EQ(serverYuanbao(peer), peerBefore - 160);
+    const std::vector<AuctionSale> sales =
+        game.onPeer([] { return model<AuctionModel>().getAuctionLog().value_or(M_AuctionHouse::Logs{}).logs; });
+    ASSERT_FALSE(sales.empty());
+    EXPECT_EQ(saleLine(sales.front(), true), "全服流拍拍卖的极品锋纹被竞价以160元宝拍走");
 }
 
 }  // namespace

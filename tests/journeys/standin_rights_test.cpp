@@ -24,6 +24,7 @@
 #include "standin/feature.h"
 #include "standin/features/exchange.h"
 #include "standin/features/guild.h"
+#include "standin/features/guild_auction.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
@@ -101,11 +102,24 @@ TEST(StandinRights, ARoleInNoAllianceNeitherBidsNorFightsForOneAndAPrivateLineNe
     ASSERT_TRUE(game.server().run([&] { return standin::roleOf(unnamed).nickname->empty(); }));
     const Amount before = yuanbao();
 
+    // The lots of an alliance of the server, as one of its members is shown them.
+    standin::Player& member = game.server().player("veteran2");
+    const auto lotsOf = [&](int kind) {
+        M_AuctionHouse::Info shown;
+        shown.itemList = game.server().run([&] { return standin::auctionLotsOf(member, kind); });
+        return shown;
+    };
+    const M_AuctionHouse::Info campaign = lotsOf(1);
+    const M_AuctionHouse::Info invasion = lotsOf(2);
+    ASSERT_FALSE(campaign.itemList->empty() || invasion.itemList->empty());
     const Answer lots = ask(game, M_AuctionHouse::getAuctionInfo, 1);
     ASSERT_EQ(lots.code, 0);
-    EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = 101, .price = 100000}).code, GuildError::notJoinedGuild);
-    EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = 201, .price = 100000}).code, GuildError::notJoinedGuild);
-    EXPECT_EQ(ask(game, M_AuctionHouse::getAuctionInfo, 1).reply, lots.reply) << "no lot changed hands";
+    for (const std::int64_t flagId : {*campaign.itemList->front().flagId, *invasion.itemList->front().flagId}) {
+        EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = flagId, .price = 100000}).code,
+                  GuildError::notJoinedGuild);
+    }
+    EXPECT_EQ(ask(game, M_AuctionHouse::getAuctionInfo, 1).reply, lots.reply);
+    EXPECT_EQ(encodeBody(lotsOf(1)), encodeBody(campaign)) << "no lot changed hands";
     EXPECT_EQ(ask(game, M_KLSZ::challenge).code, GuildError::notJoinedGuild);
     EXPECT_EQ(ask(game, M_KLSZ::chalPlayer, 900002).code, GuildError::notJoinedGuild);
     EXPECT_EQ(ask(game, M_Guild::guildContri, 1).code, GuildError::notJoinedGuild);
@@ -122,7 +136,12 @@ TEST(StandinRights, ARoleInNoAllianceNeitherBidsNorFightsForOneAndAPrivateLineNe
     EXPECT_EQ(yuanbao(), before);
 
     // The server-wide sale is open to all.
-    EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = 402, .price = 200}).code, 0);
+    M_AuctionHouse::Info sale;
+    ASSERT_TRUE(decodeBody(ask(game, M_AuctionHouse::getAuctionInfo, 4).reply, sale));
+    const auto bidding =
+        std::ranges::find(*sale.itemList, 4, [](const M_AuctionHouse::Item& lot) { return *lot.state; });
+    ASSERT_NE(bidding, sale.itemList->end());
+    EXPECT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = bidding->flagId, .price = 200}).code, 0);
 }
 
 // Who sits where with which post, and what the details say, of an alliance.
