@@ -25,9 +25,12 @@ Amount held(GoodsId goodsId) {
     return model<BagModel>().getGoodsCountById(goodsId);
 }
 
+// Leaves the role that many, taking or giving what differs.
 void keepOnly(Game& game, standin::Player& player, const GoodsAmount& goods) {
     game.serve([&] {
-        standin::spend(player, {{goods.goodsId, standin::countOf(player, goods.goodsId) - goods.amount}});
+        const Amount surplus = standin::countOf(player, goods.goodsId) - goods.amount;
+        if (surplus >= 0) return standin::spend(player, {{goods.goodsId, surplus}});
+        standin::grant(player, {{goods.goodsId, -surplus}});
     });
 }
 
@@ -153,15 +156,22 @@ TEST(ShopJourney, RefreshesTheSoulShopAndBuysAtTheDiscountedPrice) {
     game.expectText("sys_shop_hall/txtRefreshNum", "9/10");
     game.expectText("sys_shop_hall/txtRefreshTime", "(1:59:5");
 
-    // Enough for the price shown, though not for the full one.
+    // The price shown is paid, but the full one must be held.
     const SellEntry featured = model<XiahunModel>().getSellList().at(0);
-    const Amount price = XiahunModel::getConsum(featured.goodsId, 2)->amount * featured.count * 80 / 100;
+    const Amount full = XiahunModel::getConsum(featured.goodsId, 2)->amount * featured.count;
+    const Amount price = full * 80 / 100;
     const Amount before = held(featured.goodsId);
-    keepOnly(game, player, {ResType::XIAHUN, price});
+    keepOnly(game, player, {ResType::XIAHUN, full - 1});
     game.expectText("sys_shop_hall/pnlItemFirst/txtConsum1", std::to_string(price));
+    game.tap("sys_shop_hall/pnlItemFirst/btnExchange");
+    game.expectToast("魂玉数量不足");
+    game.tap("pop_item_approach/btnClose");
+    game.waitForGone("pop_item_approach");
+    keepOnly(game, player, {ResType::XIAHUN, full});
     game.tap("sys_shop_hall/pnlItemFirst/btnExchange");
     dismissRewards(game, "pop_tips_goods_list");
     EXPECT_EQ(held(featured.goodsId), before + featured.count);
+    EXPECT_EQ(held(ResType::XIAHUN), full - price);
     EXPECT_TRUE(game.isShown("sys_shop_hall/pnlItemFirst/imgState2"));
 
     game.tap("sys_shop_hall/pnlItem#6/btnExchange");
@@ -171,6 +181,36 @@ TEST(ShopJourney, RefreshesTheSoulShopAndBuysAtTheDiscountedPrice) {
     game.tap("sys_shop_hall/pnlItem#1/btnExchange");
     game.expectToast("魂玉数量不足");
     game.waitFor("pop_item_approach");
+}
+
+// Three at 10 yuanbao less half show 15, yet 20 held do not buy them: what must be held is the full 30.
+TEST(ShopJourney, ASoulShopEntryShowsItsDiscountedPriceAndAsksTheFullOneToBeHeld) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openHall(game, "btn2");
+    game.awaitReplies();
+    M_RefreshShop::SellList list;
+    list.sellList.push_back({.goodsId = GoodsId(109003), .count = 3, .sellType = 1, .canBuyCount = 1, .discount = 50});
+    model<XiahunModel>().setGoodList(list);
+    const std::string entry = "sys_shop_hall/pnlItem#1/";
+    const auto priceColor = [&] { return dynamic_cast<Text&>(game.waitFor(entry + "txtConsum1")).getTextColor(); };
+    for (const Amount yuanbao : {20, 29}) {
+        keepOnly(game, player, {ResType::YUANBAO, yuanbao});
+        game.expectText(entry + "txtConsum1", "15");
+        EXPECT_EQ(priceColor(), Color::hex(0xd63242)) << yuanbao;
+        game.tap(entry + "btnExchange");
+        game.expectText("pop_two_btn", "上仙，当前元宝不足，是否进行充值");
+        EXPECT_FALSE(game.isShown("pop_xia_tips")) << yuanbao;
+        game.tap("pop_two_btn/@再想想");
+        game.waitForGone("pop_two_btn");
+    }
+    keepOnly(game, player, {ResType::YUANBAO, 30});
+    game.expectText(entry + "txtConsum1", "15");
+    EXPECT_EQ(priceColor(), Color::hex(0x423730));
+    game.tap(entry + "btnExchange");
+    game.expectText("pop_xia_tips/lblOwnNumber", "15");
+    EXPECT_FALSE(game.isShown("pop_two_btn"));
+    EXPECT_EQ(game.server().count(M_RefreshShop::buyGoods), 0u);
 }
 
 TEST(ShopJourney, TheSoulShopFirstShowsTheListAskedForAsTheHallOpened) {

@@ -65,10 +65,16 @@ std::optional<GoodsAmount> XiahunModel::getConsum(GoodsId goodsId, std::int64_t 
     return sellType == 1 ? row->sellType1 : row->sellType2;
 }
 
-std::optional<GoodsAmount> XiahunModel::priceOf(const SellEntry& entry) {
+std::optional<GoodsAmount> XiahunModel::fullPriceOf(const SellEntry& entry) {
     std::optional<GoodsAmount> price = getConsum(entry.goodsId, entry.sellType);
+    if (price) price->amount *= entry.count;
+    return price;
+}
+
+std::optional<GoodsAmount> XiahunModel::priceOf(const SellEntry& entry) {
+    std::optional<GoodsAmount> price = fullPriceOf(entry);
     const Amount percent = entry.discount.orElse(kPercent);
-    if (price) price->amount = (price->amount * entry.count * percent + kPercent - 1) / kPercent;
+    if (price) price->amount = (price->amount * percent + kPercent - 1) / kPercent;
     return price;
 }
 

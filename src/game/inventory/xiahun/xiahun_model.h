@@ -57,6 +57,8 @@ public:
     // The price of one piece, and that of a whole entry after its discount. Nothing for goods without a price.
     static std::optional<GoodsAmount> getConsum(GoodsId goodsId, std::int64_t sellType);
     static std::optional<GoodsAmount> priceOf(const SellEntry& entry);
+    // What the role must hold to buy an entry: its price before the discount.
+    static std::optional<GoodsAmount> fullPriceOf(const SellEntry& entry);
     static GoodsAmount getFirstConsume() { return shopRow().firstConsume; }
     static GoodsAmount getSecConsume() { return shopRow().secConsume; }
     static NumberType getConsumeNumberId() { return shopRow().consumeNumberId; }

@@ -142,13 +142,15 @@ class UnitXiahun : public View<> {
             for (const char* name : {"pnlPrice", "btnExchange"}) cell.get(name).setVisible(false);
             return;
         }
+        // The discounted price is shown and paid, but the full one must be held.
+        const GoodsAmount full = XiahunModel::fullPriceOf(entry).value();
         cell.get<Image>("iconConsum1").loadTexture(iconMgr::getGoodsSmallIconPath(price->goodsId));
-        showAmount(cell.get<Text>("txtConsum1"), price->amount, lacks(*price));
-        onClick(cell, "btnExchange", [entry, slot, cost = *price] { buy(entry, slot, cost); });
+        showAmount(cell.get<Text>("txtConsum1"), price->amount, lacks(full));
+        onClick(cell, "btnExchange", [entry, slot, full, cost = *price] { buy(entry, slot, full, cost); });
     }
 
-    static void buy(const SellEntry& entry, int slot, const GoodsAmount& price) {
-        if (lacks(price)) return reportLack(price);
+    static void buy(const SellEntry& entry, int slot, const GoodsAmount& full, const GoodsAmount& price) {
+        if (lacks(full)) return reportLack(full);
         if (entry.sellType == kBoughtAtOnce) return ctrl<XiahunCtrl>().buyGoods(slot);
         viewMgr().showUI(pop_xia_tips, {.info = {entry.goodsId, entry.count}, .index = slot, .needNum = price});
     }
