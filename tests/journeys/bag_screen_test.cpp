@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/disciple/disciple_config.h"
+#include "game/base/windows/shop_windows.h"
 #include "game/inventory/bag/bag_actions.h"
 #include "game/inventory/bag/bag_screens.h"
 #include "game/inventory/bag/fast_use.h"
@@ -93,6 +94,47 @@ TEST(BagJourney, OpensAChoiceBoxAndSellsSeven) {
     dismissRewards(game, "pop_tips_goods_list");
     EXPECT_EQ(held(ResType::SILBER), silver + 3500);
     game.expectText(rowOf("旧铜镜"), "13");
+}
+
+// A step button held 0.3 s starts repeating and steps first 0.1 s later, so a finger lifted in between steps not at
+// all; the mall's buy popup keeps its own timing, and steps at such a lift.
+// Lifts the finger on the first frame at or after that many seconds from the touch: the driver's hold spends a frame
+// on the touch before it starts counting.
+void holdFor(Game& game, const std::string& target, double seconds) {
+    game.hold(target, seconds - Game::kFrameSeconds);
+}
+
+TEST(BagJourney, AHeldStepStartsRepeatingAtAThirdOfASecondAndALiftBeforeItsFirstStepMakesNone) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnBaoGuo");
+    const struct {
+        double seconds;
+        const char* count;
+    } holds[] = {{0.25, "2"}, {0.35, "2"}, {0.45, "3"}, {0.55, "5"}};
+    game.tap("sys_bag_view/imgBtn2");
+    press(game, "旧铜镜");
+    for (const auto& [seconds, count] : holds) {
+        holdFor(game, "pop_bag_item_use/btn3", seconds);
+        EXPECT_EQ(game.textOf("pop_bag_item_use/lblChooseNumber"), count) << seconds;
+    }
+    game.tap("pop_bag_item_use/btnCance");
+    game.waitForGone("pop_bag_item_use");
+
+    game.tap("sys_bag_view/imgBtn1");
+    press(game, "材料任选匣");
+    holdFor(game, "pop_bag_choose_prize/btn3", 0.35);
+    EXPECT_EQ(game.textOf("pop_bag_choose_prize/lblChooseNumber"), "1");
+    holdFor(game, "pop_bag_choose_prize/btn3", 0.45);
+    EXPECT_EQ(game.textOf("pop_bag_choose_prize/lblChooseNumber"), "2");
+    game.tap("pop_bag_choose_prize/btnClose");
+    game.waitForGone("pop_bag_choose_prize");
+
+    viewMgr().showUI(pop_good_buy, {.goodsId = GoodsId(112001)});
+    game.waitFor("pop_good_buy/btn3");
+    game.wait(0.5);
+    holdFor(game, "pop_good_buy/btn3", 0.35);
+    EXPECT_EQ(game.textOf("pop_good_buy/lblChooseNumber"), "2");
 }
 
 TEST(BagJourney, AFullBagComesBeforeAnyAction) {

@@ -22,6 +22,16 @@ void repeatAfter(Widget& button, double seconds, const Callback<>& step, double 
     button.callAfter(seconds, again, kHoldTag);
 }
 
+void startRepeating(Widget& button, const Callback<>& step, const HoldOptions& options) {
+    if (options.firstStep <= 0) return repeatAfter(button, options.delay, step, options.interval);
+    const auto start = [&button, step, options] {
+        if (!button.isShown() || !button.isEnabled()) return;
+        button.attachment<Hold>().repeated = true;
+        repeatAfter(button, options.firstStep, step, options.interval);
+    };
+    button.callAfter(options.delay, start, kHoldTag);
+}
+
 }  // namespace
 
 void holdToRepeat(Widget& button, Callback<> step, const HoldOptions& options) {
@@ -29,7 +39,7 @@ void holdToRepeat(Widget& button, Callback<> step, const HoldOptions& options) {
         if (event.began()) {
             stopRepeating(button);
             button.attachment<Hold>().repeated = false;
-            repeatAfter(button, options.delay, step, options.interval);
+            startRepeating(button, step, options);
         }
         if (!event.released()) return;
         stopRepeating(button);

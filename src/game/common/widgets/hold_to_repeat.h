@@ -8,8 +8,10 @@ namespace cloudstep {
 class Widget;
 
 struct HoldOptions {
-    double delay = 0.5;  // Before the first repeat.
+    double delay = 0.5;  // Before the repeat starts.
     double interval = 0.1;
+    // From the start to the first step, where that is not at once. A touch that ends in between makes no step.
+    double firstStep = 0;
     Callback<> onRelease = {};  // After the last step, however the touch ended.
 };
 

@@ -58,8 +58,8 @@ void Stepper::onCloned(const Node& source) {
     bind();
 }
 
-void Stepper::setHoldDelay(double seconds) {
-    bind({.delay = seconds});
+void Stepper::setHoldDelay(double seconds, double firstStep) {
+    bind({.delay = seconds, .firstStep = firstStep});
 }
 
 void Stepper::bind(const HoldOptions& hold) {

@@ -38,8 +38,8 @@ public:
     Amount count() const { return _count; }
     // Hears of a step that would have passed the most; a hold ends there.
     void onLimit(Callback<> listener) { _onLimit = std::move(listener); }
-    // The seconds from a touch to its first repeat.
-    void setHoldDelay(double seconds);
+    // The seconds from a touch to the start of its repeats, and from there to their first step.
+    void setHoldDelay(double seconds, double firstStep = 0);
     // For a window with its own arithmetic: the range is then not applied to steps.
     void setRule(Rule rule) { _rule = std::move(rule); }
 
