@@ -3,11 +3,13 @@
 #include <map>
 
 #include "game/base/res_type.h"
+#include "game/base/shop/shop_const.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/topbattle/sanzhenrong_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/errors/roleshop.h"
 #include "pb/mall.h"
 #include "pb/roleshop.h"
 #include "pb/threelineup.h"
@@ -183,6 +185,29 @@ TEST(TopBattleJourney, TheStageRewardIsBadgedFromNineUntilItIsClaimed) {
     game.tap("pop_stage_rewards_daily/btnGet");
     dismissRewards(game, "pop_tips_goods");
     EXPECT_FALSE(dots.isLit(reward));
+}
+
+// The shop's stage rewards are asked for at every pass that finds them unlisted, so one lost reply darkens the shop's
+// badge only until the next pass.
+TEST(TopBattleJourney, AShopListLostAtTheStartIsAskedForAgainAndItsBadgeLights) {
+    Game game;
+    // Every list asked for while the game starts is lost.
+    for (int lost = 0; lost < 5; ++lost) game.server().refuse(M_RoleShop::reqShopGoods, RoleShopError::cantBuy);
+    game.enter("veteran");
+    game.server().forgetMishaps();
+    const auto askedForRewards = [&] {
+        return std::ranges::count(game.server().received(M_RoleShop::reqShopGoods), ShopTyped::SZR_SHOP_AWARD);
+    };
+    const int shopTab = redDots().idOf("sys_sanzhenrong_shop", "btnTab2");
+    const auto askedAtTheStart = askedForRewards();
+    ASSERT_GE(askedAtTheStart, 1);
+    EXPECT_FALSE(redDots().isLit(shopTab));
+
+    openTopBattle(game);
+    EXPECT_GT(askedForRewards(), askedAtTheStart);
+    EXPECT_TRUE(redDots().isLit(shopTab));
+    game.tap(at("btnShop"));
+    game.waitFor("sys_sanzhenrong_shop/btnTab2/redDot");
 }
 
 TEST(TopBattleJourney, TheStagePreviewMarksThePlayersStage) {

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kRewardHour = 21;
 constexpr int kTrialsHubPlace = 7;
-constexpr std::string_view kShopAsked = "shopAsked";
 
 bool noTryUsedToday() {
     const ThreeLineupConfigRow* row = config<ThreeLineupConfigRow>().find(1);
@@ -31,14 +30,12 @@ bool noTryUsedToday() {
     return info && number && info->freeNumber.orElse(0) == number->maxDefaultNumber;
 }
 
-// The shop's stage rewards, asked for once a run while the shop has not been listed.
+// The shop's stage rewards, asked for at every pass while the shop has not been listed, so that a lost reply is
+// made good by the next pass.
 bool shopRewardWaits() {
     ShopModel& shop = model<ShopModel>();
     if (!shop.hasShopInfos(ShopTyped::SZR_SHOP_AWARD)) {
-        if (!entryMark(kTrialsHubPlace, kShopAsked)) {
-            setEntryMark(kTrialsHubPlace, kShopAsked, 1);
-            ctrl<ShopCtrl>().reqShopGoods(ShopTyped::SZR_SHOP_AWARD);
-        }
+        ctrl<ShopCtrl>().reqShopGoods(ShopTyped::SZR_SHOP_AWARD);
         return false;
     }
     return std::ranges::any_of(
