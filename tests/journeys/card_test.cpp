@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/base/quality.h"
 #include "game/homeland/card/card_cell.h"
 #include "game/homeland/card/card_model.h"
 #include "game/stores/bag/bag_model.h"
@@ -228,6 +229,28 @@ TEST(CardJourney, CompoundASetWatchItsTimeFromTheClockSpeedItUpAndCollect) {
     game.waitForGone("pop_card_shou_get");
     game.waitFor("sys_card_composite/btnComposite");
     game.expectText("sys_card_composite/txtAmount", "???");
+}
+
+// The chooser tags its product by quality, as the melt chooser does, and writes the time of the pieces chosen alone,
+// hours past a day and all.
+TEST(CardJourney, TheAmountChooserShowsTheProductsQualityAndTheTimeOfThePiecesChosen) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] {
+        for (const int card : {129111, 129112, 129113, 129114}) standin::grant(player, {{GoodsId(card), 2}});
+    });
+    openForge(game);
+    game.tap("sys_card_main/btnComposite");
+    game.tap("sys_card_composite/pnlSet1@裴无咎/pnlCell");
+    game.waitFor("pop_card_upamount_2/btnAdd");
+    const GoodsId product{350001};
+    EXPECT_EQ(dynamic_cast<Image&>(game.waitFor("pop_card_upamount_2/imgQuality")).getTexturePath(),
+              getQualityTag(model<BagModel>().getGoodsQuality(product)));
+    game.expectText("pop_card_upamount_2/txtName", "裴无咎");
+    EXPECT_EQ(game.textOf("pop_card_upamount_2/txtTime"), "25:01:01");
+    game.tap("pop_card_upamount_2/btnAdd");
+    game.expectText("pop_card_upamount_2/txtNum", "2");
+    EXPECT_EQ(game.textOf("pop_card_upamount_2/txtTime"), "50:02:02");
 }
 
 TEST(CardJourney, ASetThatCannotBeMadeOpensItsCardsAndARefusedCompoundKeepsTheSlotFree) {

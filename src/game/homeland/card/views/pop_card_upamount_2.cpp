@@ -18,6 +18,7 @@ class PopCardUpamount2 : public View<CardSetArgs> {
     void initWidget() override {
         _bound = model<CardModel>().countCanConsumeNum(args().setId);
         const GoodsId product = args().setId;
+        image("imgQuality").loadTexture(getQualityTag(model<BagModel>().getGoodsQuality(product)));
         child<ItemCell>("cell").updateData({.goodsId = product, .amount = 0});
         showGoodsName(text("txtName"), product);
         child<Stepper>("stepper").start(1, _bound, guard([this](Amount amount) {
@@ -38,7 +39,7 @@ class PopCardUpamount2 : public View<CardSetArgs> {
 
     void show() {
         const CardCompoundRow* set = config<CardCompoundRow>().find(args().setId);
-        text("txtTime").setString("合成时间 " + countdownText(set ? set->time * _amount : 0));
+        text("txtTime").setString(countdownText(set ? set->time * _amount : 0));
         const GoodsAmount cost = CardModel::countCompoundConsume(args().setId, _amount);
         image("imgConsume").loadTexture(iconMgr::getGoodsSmallIconPath(cost.goodsId));
         text("txtConsume").setString(std::to_string(cost.amount));
