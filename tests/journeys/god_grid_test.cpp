@@ -1,5 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "engine/scene/stage.h"
 #include "engine/widgets/text.h"
 #include "game/base/quality.h"
 #include "game/roster/god_grid/god_grid_ctrl.h"
@@ -30,6 +36,93 @@ void openFromLineup(Game& game) {
     game.tap("win_botton/btnZhenRong");
     game.tap("sys_lineup/btnR8");
     game.expectText("sys_god_grid_main/lblName", "天枢");
+}
+
+constexpr GoodsId kSand{119101};
+constexpr GoodsId kStone{119102};
+constexpr GoodsId kCrystal{119103};
+
+std::string levelUp(std::string_view widget) {
+    return fmt::format("sys_god_grid_frame/{}", widget);
+}
+
+// The level-up page of a grid, with the exp that the server gives it first.
+void openLevelUp(Game& game, int grid, std::optional<Amount> exp = {}) {
+    openFromLineup(game);
+    if (exp) {
+        GodGridRecord record = *model<GodGridModel>().getRecord(grid);
+        record.exp = *exp;
+        game.serve([&] { standin::setGodGrid(game.server().player("veteran"), record); });
+        ctrl<GodGridCtrl>().reqXianGeList();
+        game.awaitReplies();
+    }
+    // The grid in view is the first; another opens its overview at a second tap.
+    if (grid == 1) game.tap("sys_god_grid_main/btnAttribute");
+    for (int tap = 1; grid != 1 && tap <= 2; ++tap)
+        game.tap(fmt::format("sys_god_grid_main/pnlGodGridItem{}/pnlAll", grid));
+    game.tap("sys_god_grid_info/btnGoto1");
+    game.expectText(levelUp("lbl_jieduan"), fmt::format("{}级", *model<GodGridModel>().getRecord(grid)->level));
+}
+
+std::vector<Amount> levelUpCounts(Game& game) {
+    std::vector<Amount> counts;
+    for (const auto& sent : game.server().received(M_XianGe::levelUp)) {
+        for (const Goods& goods : sent.goodsList) counts.push_back(goods.count);
+    }
+    return counts;
+}
+
+// Plays frames for a while, noting each "+exp" that rises from the exp bar as it appears.
+class Floaters {
+public:
+    explicit Floaters(Game& game) : _game(game) {}
+
+    void watch(double seconds) {
+        _game.waitUntil(
+            [this] {
+                look();
+                return false;
+            },
+            seconds);
+    }
+    const std::vector<std::string>& seen() const { return _seen; }
+    Amount total() const {
+        Amount sum = 0;
+        for (const std::string& gain : _seen) sum += std::stoll(gain.substr(1));
+        return sum;
+    }
+
+private:
+    void look() {
+        std::set<const Node*> rising;
+        if (const Node* label = _game.find(levelUp("lbl_exp"))) {
+            for (const Node* child : label->getChildren()) {
+                const auto* gain = dynamic_cast<const Text*>(child);
+                if (!gain) continue;
+                rising.insert(gain);
+                if (!_rising.contains(gain)) _seen.push_back(gain->getString());
+            }
+        }
+        _rising = std::move(rising);
+    }
+
+    Game& _game;
+    std::set<const Node*> _rising;
+    std::vector<std::string> _seen;
+};
+
+Vec2 centreOf(Game& game, std::string_view target) {
+    return game.waitFor(target).getWorldBox().center();
+}
+
+// Holds the first material for a while, then lets what it fed land and be answered.
+void holdSand(Game& game, Floaters& floaters, double seconds) {
+    const Vec2 panel = centreOf(game, levelUp("pnlGoods1"));
+    stage().beginTouch(panel);
+    floaters.watch(seconds);
+    stage().endTouch(panel);
+    floaters.watch(1.5);
+    game.awaitReplies();
 }
 
 TEST(GodGridJourney, AGridIsChosenThenOverlooked) {
@@ -108,19 +201,21 @@ TEST(GodGridJourney, MaterialsFedByTapsAndAHoldRaiseTheLevel) {
     game.tap("sys_god_grid_info/btnGoto1");
     game.expectText("sys_god_grid_frame/lbl_jieduan", "9级");
     game.expectText("sys_god_grid_frame/lbl_exp", "63/420");
-    const Amount sand = model<BagModel>().getGoodsCountById(GoodsId(119101));
+    const Amount sand = model<BagModel>().getGoodsCountById(kSand);
 
     // Three quick taps feed three, and the bar moves before the server answers.
     game.tap("sys_god_grid_frame/pnlGoods1", 3);
     game.expectText("sys_god_grid_frame/lbl_exp", "93/420");
     game.wait(1);
     game.awaitReplies();
-    EXPECT_EQ(model<BagModel>().getGoodsCountById(GoodsId(119101)), sand - 3);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kSand), sand - 3);
     EXPECT_LE(game.server().count(M_XianGe::levelUp), 2u);
     EXPECT_EQ(model<GodGridModel>().getRecord(3)->exp, 93);
 
     // Fed and held back by the spacing of requests, the second goes out for its own grid at the switch.
     game.tap("sys_god_grid_frame/pnlGoods1", 2);
+    // Once both have landed: what is still on its way at a switch is not fed.
+    game.wait(0.1);
     game.tap("sys_god_grid_frame/btn_sRight");
     game.expectText("sys_god_grid_frame/lbl_jieduan", "4级");
     game.awaitReplies();
@@ -263,6 +358,118 @@ TEST(GodGridJourney, GridsOfLevelsAndQualitiesOutOfRangeShowAsTheNearest) {
     game.tap("sys_god_grid_main/pnlGodGridItem2/pnlAll");
     game.expectText("sys_god_grid_main/lblName", "天璇");
     game.expectText("sys_god_grid_main/pnlGodGridItem2", "Lv.1");
+}
+
+// A hold feeds in batches of 1, then 3, then 6: each goes out as one request when its last item lands, with one
+// floater of the exp of all its items.
+TEST(GodGridJourney, AHeldMaterialGoesOutABatchAtATime) {
+    Game game;
+    openLevelUp(game, 1);
+    game.expectText(levelUp("lbl_exp"), "196/1180");
+    const Amount sand = model<BagModel>().getGoodsCountById(kSand);
+    Floaters floaters(game);
+    holdSand(game, floaters, 6);
+
+    ASSERT_FALSE(floaters.seen().empty());
+    EXPECT_EQ(floaters.seen().front(), "+10");
+    EXPECT_THAT(floaters.seen(), testing::Contains("+30"));
+    EXPECT_EQ(floaters.seen().back(), "+60");
+    // Batches of 6 land 0.6 s apart, each free of the 0.3 s spacing of requests.
+    const std::vector<Amount> sent = levelUpCounts(game);
+    ASSERT_GE(sent.size(), 3U);
+    EXPECT_THAT(std::vector(sent.end() - 3, sent.end()), testing::Each(6));
+    const Amount fed = std::accumulate(sent.begin(), sent.end(), Amount(0));
+    EXPECT_EQ(floaters.total(), fed * 10);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kSand), sand - fed);
+    EXPECT_EQ(model<GodGridModel>().getRecord(1)->exp, 196 + fed * 10);
+    game.expectText(levelUp("lbl_exp"), fmt::format("{}/1180", 196 + fed * 10));
+}
+
+// A batch of 3 that carries the bar past the level: the 2 that reached it are sent with their floater as the bar
+// crosses, and the page waits for the server's level; the third is sent with its own floater when it lands.
+TEST(GodGridJourney, ACrossingSendsWhatReachedItAndTheRestWhenTheBatchHasLanded) {
+    Game game;
+    openLevelUp(game, 1, 840);
+    Floaters floaters(game);
+    holdSand(game, floaters, 3.6);
+
+    const auto& seen = floaters.seen();
+    const bool split = !std::ranges::search(seen, std::vector<std::string>{"+30", "+20", "+10", "+30"}).empty();
+    EXPECT_TRUE(split) << testing::PrintToString(seen);
+    const std::vector<Amount> sent = levelUpCounts(game);
+    const Amount fed = std::accumulate(sent.begin(), sent.end(), Amount(0));
+    EXPECT_EQ(floaters.total(), fed * 10);
+    const GodGridRecord& grid = *model<GodGridModel>().getRecord(1);
+    EXPECT_EQ(grid.level, 29);
+    EXPECT_EQ(grid.exp, 840 + fed * 10 - 1180);
+    game.expectText(levelUp("lbl_jieduan"), "29级");
+    game.expectText(levelUp("lbl_exp"), fmt::format("{}/1220", *grid.exp));
+}
+
+// Lifted or cancelled once its repeats have begun, a hold feeds one item more, at once.
+TEST(GodGridJourney, AHoldLiftedOrCancelledFeedsALastBatch) {
+    for (const bool lifted : {true, false}) {
+        SCOPED_TRACE(lifted ? "lifted" : "cancelled");
+        Game game;
+        openLevelUp(game, 1);
+        const Vec2 panel = centreOf(game, levelUp("pnlGoods1"));
+        stage().beginTouch(panel);
+        game.wait(1);
+        // What the hold has fed so far: what has landed in the bar and what is on its way.
+        const auto& shown = dynamic_cast<const Text&>(*game.find(levelUp("lbl_exp"))).getString();
+        const Amount landed = (std::stoll(shown) - 196) / 10;
+        Amount flying = 0;
+        for (const Node* copy : game.find(levelUp("pnlGoods1"))->getChildren())
+            flying += copy->getName().starts_with("imgGoods");
+        ASSERT_GT(landed + flying, 4);
+        lifted ? stage().endTouch(panel) : stage().cancelTouch();
+        game.wait(1);
+        game.awaitReplies();
+        const std::vector<Amount> sent = levelUpCounts(game);
+        EXPECT_EQ(std::accumulate(sent.begin(), sent.end(), Amount(0)), landed + flying + 1);
+    }
+}
+
+// A level-up refused after a crossing leaves the page waiting for a level that never comes; the next tap takes the
+// exp from the grid again.
+TEST(GodGridJourney, ATapAfterARefusedLevelUpShowsTheGridsExpAgain) {
+    Game game;
+    openLevelUp(game, 3, 400);
+    game.expectText(levelUp("lbl_exp"), "400/420");
+    const Amount stones = model<BagModel>().getGoodsCountById(kStone);
+    game.server().refuse(M_XianGe::levelUp, SystemError::illegalOperation);
+    game.tap(levelUp("pnlGoods2"));
+    game.expectToast("非法操作");
+    game.expectText(levelUp("lbl_exp"), "0/420");
+
+    game.tap(levelUp("pnlGoods1"));
+    game.expectText(levelUp("lbl_exp"), "410/420");
+    game.awaitReplies();
+    EXPECT_EQ(model<GodGridModel>().getRecord(3)->exp, 410);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStone), stones);
+}
+
+// The items on their way when the player moves to another grid go back unsent: neither grid gets them.
+TEST(GodGridJourney, ItemsInFlightAtAGridSwitchAreNeverSent) {
+    Game game;
+    openLevelUp(game, 3);
+    game.expectText(levelUp("lbl_exp"), "63/420");
+    const Amount crystals = model<BagModel>().getGoodsCountById(kCrystal);
+    const Vec2 panel = centreOf(game, levelUp("pnlGoods3"));
+    stage().beginTouch(panel);
+    game.step();
+    stage().endTouch(panel);
+    game.tap(levelUp("btn_sRight"));
+    game.expectText(levelUp("lbl_jieduan"), "4级");
+    game.wait(1);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_XianGe::levelUp), 0U);
+    EXPECT_EQ(model<GodGridModel>().getRecord(3)->exp, 63);
+    EXPECT_EQ(model<GodGridModel>().getRecord(4)->exp, 28);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kCrystal), crystals);
+    game.expectText(levelUp("lbl_exp"), "28/220");
+    game.tap(levelUp("btn_sLeft"));
+    game.expectText(levelUp("lbl_exp"), "63/420");
 }
 
 }  // namespace

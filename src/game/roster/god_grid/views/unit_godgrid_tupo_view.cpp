@@ -1,4 +1,6 @@
 // The god grid's level-up page: materials tapped or held fly into the exp bar, which moves ahead of the server.
+#include <memory>
+
 #include "engine/scene/action.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/loading_bar.h"
@@ -6,7 +8,6 @@
 #include "game/base/windows/god_grid_windows.h"
 #include "game/common/approach/approach_windows.h"
 #include "game/common/item/item_cell.h"
-#include "game/common/widgets/hold_to_repeat.h"
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/god_grid_tips.h"
 #include "game/roster/god_grid/tupo_sender.h"
@@ -24,14 +25,24 @@ constexpr int kLevelUpSound = 6019;
 constexpr int kPanels = 4;
 constexpr std::string_view kTopText = "已达到最高等级";
 constexpr std::string_view kSendTimer = "send";
+// A press held this long feeds on until it is lifted, an item about every 0.1 s, in batches that grow.
+constexpr double kHoldDelay = 0.3;
+constexpr double kItemSpacing = 0.1;
+constexpr std::array kHoldTimers{std::string_view("holdStart"), std::string_view("batchOf3"),
+                                 std::string_view("batchOf6"), std::string_view("feeding")};
+constexpr std::string_view kFlyingCopy = "imgGoods";
 
 struct Material {
     GoodsId goodsId;
     Amount per = 0;
     Amount count = 0;
-    Amount budget = 0;
-    double pressedAt = 0;
-    bool holding = false;
+};
+
+// The items of one batch on their way to the bar, and how many of them have gone to the server.
+struct Batch {
+    int panel = 0;
+    Amount size = 0;
+    Amount sent = 0;
 };
 
 class UnitGodgridTupoView : public View<GodGridArgs> {
@@ -49,8 +60,12 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
             Widget& panel = widget(fmt::format("pnlGoods{}", at + 1));
             panel.setVisible(bool(_materials[at].goodsId));
             if (!_materials[at].goodsId) continue;
-            holdToRepeat(panel, guard([this, at] { feed(at); }),
-                         {.delay = 0.3, .interval = 0.1, .onRelease = guard([this, at] { released(at); })});
+            // Quick taps all count.
+            const auto onTouch = [this, at](const TouchEvent& event) {
+                if (event.began()) press(at);
+                if (event.released()) release(at);
+            };
+            panel.onTouch(guard(onTouch), false, false);
         }
         onClick("btn_keyRefine", [this] { oneKey(); });
         addModelEvent(model<GodGridModel>().EVENT_GOD_GRID_UP, [this](const GodGridUp&) { refresh(); });
@@ -71,8 +86,14 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
         _grid = std::clamp(grid, 1, kGodGrids);
         _localExp.reset();
         _lastSent.reset();
-        _batchStarting = 0;
+        _batchStarting = false;
         _instant = true;
+        // What is still on its way was fed to the grid left behind: it never reaches the server.
+        for (int at = 0; at < kPanels; ++at) {
+            for (Node* child : panelOf(at).getChildren()) {
+                if (child->getName().starts_with(kFlyingCopy)) child->removeFromParent();
+            }
+        }
         drawMaterials();
         refresh();
     }
@@ -84,6 +105,7 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
         return next ? next->needlevel : 0;
     }
     bool gated() const { return model<RoleModel>().getLv() < neededRoleLevel(); }
+    std::string requirementText() const { return fillText("上仙达到$1级后可继续突破", neededRoleLevel()); }
 
     void refresh() {
         const GodGridRecord* grid = record();
@@ -147,12 +169,10 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     }
 
     void oneKey() {
-        for (Material& material : _materials) {
-            material.budget = 0;
-            stopRepeating(panelOf(static_cast<int>(&material - _materials.data())));
-        }
+        _target.reset();
+        stopHold();
         if (atTop()) return viewMgr().showTip(kTopText);
-        if (gated()) return viewMgr().showTip(fillText("上仙达到$1级后可继续突破", neededRoleLevel()));
+        if (gated()) return viewMgr().showTip(requirementText());
         const GodGridRecord* grid = record();
         if (!grid) return;
         if (model<GodGridModel>().getTupoMaxLvByMaterials(*grid).level == grid->level) {
@@ -161,76 +181,121 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
         viewMgr().showUI(pop_once_god_tupo, {.index = _grid});
     }
 
-    // The first step of a touch: a tap's only one, or the first of a hold, 0.3 s after the press.
-    bool start(int at) {
-        Material& material = _materials[at];
-        material.holding = true;
-        material.pressedAt = seconds() - 0.3;
-        material.budget = material.count;
-        if (atTop() || gated() || material.count > 0) return true;
-        viewMgr().showUI(pop_item_approach, {.goodsId = material.goodsId});
-        return false;
+    void press(int at) {
+        _target = at;
+        // At the top or below the role's level the release says why.
+        if (atTop() || gated()) return;
+        if (_materials[at].count <= 0) {
+            viewMgr().showUI(pop_item_approach, {.goodsId = _materials[at].goodsId});
+            return;
+        }
+        _batchSize = 1;
+        _budget = _materials[at].count;
+        timerAfter(kHoldDelay, kHoldTimers[0], [this] { startHold(); });
     }
 
-    void released(int at) {
-        _materials[at].holding = false;
+    // Still pressed: batches of 1, of 3 from 2.5 s on, of 6 from 4.5 s on, each as soon as the last has set off.
+    void startHold() {
+        timerAfter(2.5, kHoldTimers[1], [this] { _batchSize = 3; });
+        timerAfter(4.5, kHoldTimers[2], [this] { _batchSize = 6; });
+        timerRepeats(0.01, kHoldTimers[3], [this] { feed(false); });
+    }
+
+    void stopHold() {
+        for (const std::string_view timer : kHoldTimers) cancelTimer(timer);
+    }
+
+    // Lifted or cancelled, a touch feeds one more batch: a tap's only item, or what a hold was about to feed.
+    void release(int at) {
         if (atTop()) return viewMgr().showTip(kTopText);
-        if (gated()) viewMgr().showTip(fillText("上仙达到$1级后可继续突破", neededRoleLevel()));
+        if (gated()) return viewMgr().showTip(requirementText());
+        stopHold();
+        if (_materials[at].count > 0) feed(true);
     }
 
-    // One step of a tap or a hold: a batch of 1, then 3 after 2.8 s of holding, then 6 after 4.8 s.
-    void feed(int at) {
-        Material& material = _materials[at];
-        if (!material.holding && !start(at)) return stopRepeating(panelOf(at));
-        if (atTop() || gated() || material.budget <= 0 || material.per <= 0) return stopRepeating(panelOf(at));
-        if (!_localExp || seconds() < _batchStarting) return;
-        const double held = seconds() - material.pressedAt;
-        const Amount size = held >= 4.8 ? 6 : (held >= 2.8 ? 3 : 1);
-        const Amount need = GodGridModel::getNeedExp(_level);
-        const Amount toThreshold = std::max<Amount>((need - *_localExp + material.per - 1) / material.per, 1);
-        const Amount batch = std::min({size, toThreshold, material.budget});
-        material.budget -= batch;
-        // The next batch starts once this one's last item is on its way.
-        _batchStarting = seconds() + static_cast<double>(batch - 1) * 0.1;
-        for (Amount item = 1; item <= batch; ++item) fly(at, static_cast<double>(item - 1) * 0.1);
+    // One batch, capped at the items that reach the next level. The last batch of a touch neither waits for the one
+    // before it nor for the server after a crossing: it takes the exp from the grid as the server last gave it.
+    void feed(bool last) {
+        if (!_target || (!last && (_batchStarting || !_localExp))) return;
+        if (atTop()) {
+            stopHold();
+            return viewMgr().showTip(kTopText);
+        }
+        if (gated()) {
+            stopHold();
+            return viewMgr().showTip(requirementText());
+        }
+        if (!_localExp) {
+            const GodGridRecord* grid = record();
+            if (!grid) return;
+            _localExp = grid->exp;
+        }
+        const Material& material = _materials[*_target];
+        if (material.per <= 0) return stopHold();
+        const Amount toThreshold = std::max<Amount>((GodGridModel::getNeedExp(_level) - *_localExp) / material.per, 1);
+        Amount batch = std::min(toThreshold, _batchSize);
+        if (_budget <= 0) return cancelTimer(kHoldTimers[3]);
+        if (_budget < batch) {
+            cancelTimer(kHoldTimers[3]);
+            batch = _budget;
+        }
+        _budget -= batch;
+        _batchStarting = true;
+        const auto flying = std::make_shared<Batch>(Batch{.panel = *_target, .size = batch});
+        for (Amount item = 1; item <= batch; ++item)
+            fly(flying, item, last ? 0 : static_cast<double>(item) * kItemSpacing);
     }
 
     Widget& panelOf(int at) { return widget(fmt::format("pnlGoods{}", at + 1)); }
 
-    void fly(int at, double delay) {
-        Widget& panel = panelOf(at);
+    void fly(const std::shared_ptr<Batch>& batch, Amount item, double delay) {
+        Widget& panel = panelOf(batch->panel);
         Image& copy = image(panel, "imgCopy");
         auto& icon = panel.add<Sprite>(copy.getTexturePath());
+        icon.setName(fmt::format("{}{}", kFlyingCopy, item));
         icon.setPosition(copy.getPosition());
         const Vec2 target = panel.convertToNodeSpace(
             widget("lbl_exp").convertToWorldSpace(widget("lbl_exp").getContentSize().center()));
-        icon.runAction(act::sequence(
-            act::delay(delay), act::spawn(act::moveTo(0.3, target), act::scaleTo(0.3, 0.5F), act::fadeOut(0.3)),
-            act::call(guard([this, at, grid = _grid] { arrived(at, grid); })), act::removeSelf()));
+        const bool lastToSetOff = item == batch->size;
+        icon.runAction(act::sequence(act::delay(delay), act::call(guard([this, lastToSetOff] {
+                                         if (lastToSetOff) _batchStarting = false;
+                                     })),
+                                     act::spawn(act::moveTo(0.3, target), act::scaleTo(0.3, 0.5F), act::fadeOut(0.3)),
+                                     act::call(guard([this, batch, item] { arrived(*batch, item); })),
+                                     act::removeSelf()));
     }
 
-    // An item fed to a grid counts for it, though the page has moved on to another.
-    void arrived(int at, int grid) {
-        Material& material = _materials[at];
-        send(material, grid);
-        if (!_localExp || grid != _grid) return;
-        *_localExp += material.per;
-        floatGain(material.per);
-        // Past the need, the level is the server's to give: the page waits for it.
-        if (*_localExp > GodGridModel::getNeedExp(_level)) {
-            _localExp = 0;
+    void arrived(Batch& batch, Amount item) {
+        if (_localExp) {
+            *_localExp += _materials[batch.panel].per;
+            // Past the need, the level is the server's to give: what reached it goes at once, and the page waits.
+            const bool crossed = *_localExp > GodGridModel::getNeedExp(_level);
+            if (crossed) _localExp = 0;
             drawLevel();
-            _localExp.reset();
-            return;
+            drawAttrs();
+            if (crossed) {
+                deliver(batch, item);
+                _localExp.reset();
+            }
         }
-        drawLevel();
+        if (item == batch.size) deliver(batch, batch.size);
     }
 
-    void send(Material& material, int grid) {
-        if (material.count <= 0) return;
-        if (grid == _grid) _lastSent = _level;
-        --material.count;
-        const auto now = _sender.consume(grid, material.goodsId, 1, seconds());
+    // The batch's items up to this one that have not gone yet: one floater and one send for them.
+    void deliver(Batch& batch, Amount upTo) {
+        const Amount items = upTo - batch.sent;
+        batch.sent = upTo;
+        floatGain(items * _materials[batch.panel].per);
+        send(_materials[batch.panel], items);
+    }
+
+    void send(Material& material, Amount items) {
+        if (material.count <= 0 || items <= 0) return;
+        _lastSent = _level;
+        const Amount count = std::min(items, model<BagModel>().getGoodsCountById(material.goodsId));
+        if (count <= 0) return;
+        material.count -= count;
+        const auto now = _sender.consume(_grid, material.goodsId, count, seconds());
         if (now) return ctrl<GodGridCtrl>().reqLevelUp(*now);
         timerAfter(TupoSender::kSpacing, kSendTimer, [this] { sendHeld(); });
     }
@@ -240,10 +305,12 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     }
 
     void floatGain(Amount exp) {
+        if (exp <= 0) return;
         Widget& label = widget("lbl_exp");
         auto& gain = label.add<Text>(fmt::format("+{}", exp));
         gain.setFontSize(26);
         gain.setTextColor(Color::hex(0x5FCD0E));
+        gain.enableOutline(Color::black, 2);
         gain.setPosition(label.getContentSize().center());
         gain.runAction(act::sequence(act::spawn(act::moveBy(1, {0, 90}), act::fadeOut(0.8)), act::removeSelf()));
     }
@@ -251,12 +318,18 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     static double seconds() { return service<Clock>().nowMs() / 1000; }
 
     std::array<Material, kPanels> _materials{};
+    // The panel last pressed; none after the one-key button.
+    std::optional<int> _target;
+    Amount _batchSize = 1;
+    // What the present hold may still feed.
+    Amount _budget = 0;
     TupoSender _sender;
     int _grid = 1;
     int _level = 0;
     std::optional<Amount> _localExp;
     std::optional<int> _lastSent;
-    double _batchStarting = 0;
+    // From a batch's start until its last item has set off.
+    bool _batchStarting = false;
     bool _instant = true;
 };
 
