@@ -20,6 +20,8 @@ TOUR(god_grid) {
     tour.stop(sys_god_grid_frame);
     tour.tap("sys_god_grid_frame/pnlGoods1");
     tour.tap("sys_god_grid_frame/pnlGoods2");
+    // The exp that the last item brought, rising from the bar.
+    tour.stop(sys_god_grid_frame, "gain", 0.2);
     tour.stop(sys_god_grid_frame, "fed", 1.5);
     tour.tap("sys_god_grid_frame/btn_keyRefine");
     tour.stop(pop_once_god_tupo);
