@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/stage.h"
+#include "game/base/attr/attr.h"
 #include "game/base/windows/equip_windows.h"
 #include "game/inventory/equip/equip_ctrl.h"
 #include "game/stores/lineup/lineup_model.h"
@@ -262,6 +263,39 @@ TEST_F(EquipJourney, APieceIsTakenFromAnotherDiscipleAndTakenOff) {
     game.tap("sys_equip_info/btn_disbord");
     game.waitForGone("sys_equip_info");
     EXPECT_FALSE(worn(6, 1));
+}
+
+// Back on the lineup, the weapon's cell shows its new level at once, and the panel its new figures after their pulse,
+// also when the player looks at the weapon again while the power still waits.
+TEST_F(EquipJourney, AStrengthenedWeaponShowsItsNewLevelAndPowerOnTheLineup) {
+    const ItemId weapon = worn(1, EquipConst::Weapon);
+    const auto grid = [] { return *model<LineupModel>().gridAt(LineupPlace(1)); };
+    const std::string power = std::to_string(*grid().fightPoint);
+    const std::int64_t before = dataOf(weapon).level;
+    game.tap("win_botton/btnZhenRong");
+    game.tap("sys_lineup/pnlZB1");
+    const std::string attack = game.textOf("sys_equip_info/lbl_attack");
+    game.tap("sys_equip_info/btn_stre");
+    game.tap(upgrade("btn_five"));
+    game.tap(upgrade("btn_once"), 2);
+    game.tap(upgrade("btnClose"));
+    game.waitForGone("sys_equip_strong_main");
+    const std::string level = std::to_string(*dataOf(weapon).level);
+    ASSERT_GT(dataOf(weapon).level, before + 5);
+    ASSERT_NE(std::to_string(*grid().fightPoint), power);
+
+    game.expectText("sys_lineup/pnlZB1/equipsItem/txtLevel", level);
+    EXPECT_EQ(game.textOf("sys_lineup/pnlOntouch/txtSX1"), power) << "the power waits for its pulse";
+    game.tap("sys_lineup/pnlZB1");
+    game.expectText("sys_equip_info/lbl_level", level + "/");
+    EXPECT_NE(game.textOf("sys_equip_info/lbl_attack"), attack);
+    game.tap("sys_equip_info/btnClose");
+    game.waitForGone("sys_equip_info");
+    game.wait(2.5);
+    game.expectText("sys_lineup/pnlZB1/equipsItem/txtLevel", level);
+    EXPECT_EQ(game.textOf("sys_lineup/pnlOntouch/txtSX1"), std::to_string(*grid().fightPoint));
+    EXPECT_EQ(game.textOf("sys_lineup/pnlOntouch/txtSX2"),
+              std::to_string(getAttrValue(AttrId::attack, grid().attrList).value_or(0)));
 }
 
 // The piece names its own attack; the floater and the lineup tell the leader's, which the leader's bonuses raise.
