@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/widgets/page_view.h"
 #include "game/base/battle_guard.h"
 #include "game/base/windows/dialog_windows.h"
@@ -9,6 +11,8 @@
 #include "pb/errors/relation.h"
 #include "pb/relation.h"
 #include "standin/feature.h"
+#include "standin/features/lineup.h"
+#include "standin/features/people.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -83,6 +87,60 @@ TEST(FriendScreen, ALineupItsFatesAndASparFromTheCard) {
     EXPECT_FALSE(game.isShown("pop_fuben_win"));
     EXPECT_FALSE(game.isShown("pop_fuben_failure"));
     EXPECT_FALSE(battleGuard().getIsInBatter());
+}
+
+// Each made-up player's lineup shares the player's power among its disciples by their levels, qualities and
+// breakthroughs, the same each time it is asked for, and each disciple's attributes are grown from its own share.
+TEST(FriendScreen, AVisitedPlayersDisciplesEachShowTheirOwnFigures) {
+    Game game;
+    for (const standin::Stranger& stranger : standin::strangers()) {
+        SCOPED_TRACE(*stranger.player.nickname);
+        const auto show = [&] { return standin::lineupShowOf(stranger.player.roleId->value()); };
+        const M_Relation::LineupShow shown = game.server().run(show);
+        EXPECT_EQ(shown, game.server().run(show));
+        std::int64_t total = 0;
+        std::int64_t leader = 0;
+        std::int64_t strongestOther = 0;
+        std::set<std::vector<std::int64_t>> attrs;
+        std::set<std::int64_t> attackPerMille;
+        for (const M_Relation::ShowGrid& grid : *shown.gridList) {
+            total += grid.fightPoint;
+            (grid.idx == 1 ? leader : strongestOther) =
+                std::max(grid.idx == 1 ? leader : strongestOther, *grid.fightPoint);
+            AttrSums sums;
+            for (const Attr& attr : *grid.attrs) sums[static_cast<int>(attr.attrType)] = attr.attrValue;
+            attrs.insert({sums[AttrId::attack], sums[AttrId::defence], sums[AttrId::hpmax], sums[AttrId::neili]});
+            const std::int64_t power = standin::powerOf(sums);
+            EXPECT_NEAR(power, *grid.fightPoint, *grid.fightPoint / 100) << "the attributes make up the power";
+            attackPerMille.insert(sums[AttrId::attack] * 1000 / std::max<std::int64_t>(1, sums[AttrId::hpmax]));
+        }
+        EXPECT_EQ(total, stranger.player.fightPoint) << "the shares make up the player's power";
+        EXPECT_GT(leader, strongestOther) << "the leader is the strongest";
+        EXPECT_EQ(attrs.size(), shown.gridList->size()) << "no two disciples show the same figures";
+        EXPECT_GT(attackPerMille.size(), 1u) << "the attributes are not one ratio of the power";
+    }
+
+    // The viewer shows the leader's figures and the second disciple's, each its own.
+    game.enter("veteran");
+    openFriends(game);
+    game.tap("sys_friend/pnlTiao1@太虚子/imgIcon");
+    game.tap("pop_friend_msg/btnChaKan");
+    game.expectText("pop_friend_lineup/txtName", "太虚子+3");
+    const M_Relation::LineupShow shown = game.server().run([] { return standin::lineupShowOf(900001); });
+    const auto figures = [&game] {
+        std::vector<std::string> shown;
+        for (int row = 1; row <= 5; ++row) shown.push_back(game.textOf(fmt::format("pop_friend_lineup/txtSX{}", row)));
+        return shown;
+    };
+    const std::vector<std::string> lead = figures();
+    const auto leaderGrid =
+        std::ranges::find(*shown.gridList, 1, [](const M_Relation::ShowGrid& grid) { return *grid.idx; });
+    ASSERT_NE(leaderGrid, shown.gridList->end());
+    EXPECT_EQ(lead.front(), std::to_string(*leaderGrid->fightPoint));
+    game.tap("pop_friend_lineup/pnlHead2");
+    game.expectText("pop_friend_lineup/txtName", "凌霜华");
+    const std::vector<std::string> second = figures();
+    for (size_t row = 0; row < lead.size(); ++row) EXPECT_NE(lead[row], second[row]) << row;
 }
 
 TEST(FriendScreen, BlacklistingToastsOnlyWhenItWorks) {

@@ -58,13 +58,13 @@ TEST(Ranking, OnlyTheReplyOfTheTabOnShowIsDrawn) {
     EXPECT_FALSE(game.shows("sys_ranking/pnlList", "158108")) << "the last tab's list is gone";
     game.expectText("sys_ranking/txtValueCaption", "上仙战力");
     game.wait(3);
-    EXPECT_TRUE(game.shows("sys_ranking/pnlList", "22586")) << "the leaders' power, not the levels";
-    EXPECT_EQ(game.textOf("sys_ranking/pnlRow@太虚子/txtValue"), "22586");
+    EXPECT_TRUE(game.shows("sys_ranking/pnlList", "43288")) << "the leaders' power, not the levels";
+    EXPECT_EQ(game.textOf("sys_ranking/pnlRow@太虚子/txtValue"), "43288");
 
     // Another window's request is not drawn either.
     ctrl<RankCtrl>().getRankList(RankType::ROLE_LEVEL);
     game.awaitReplies();
-    EXPECT_TRUE(game.shows("sys_ranking/pnlList", "22586"));
+    EXPECT_TRUE(game.shows("sys_ranking/pnlList", "43288"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/base/attr/attr.h"
 #include "pb/lineup.h"
 #include "standin/player.h"
 
@@ -20,5 +21,7 @@ bool isInLineup(Player& player, ItemId itemId);
 // Sums every grid's attributes, fates and power anew, and pushes what changed: to the lineup, the role and the
 // floaters.
 void refreshLineup(Player& player);
+// What a grid of these attributes is worth in battle.
+std::int64_t powerOf(const AttrSums& attrs);
 
 }  // namespace cloudstep::standin

@@ -119,17 +119,6 @@ void addGodName(Standing& standing, Player& player) {
     if (const GodNameRow* rank = getGodNameConfById(roleOf(player).godNameLv)) addAttrs(standing.attrs, rank->addAttrs);
 }
 
-std::int64_t powerOf(const AttrSums& attrs) {
-    const std::map<int, int> tenths{
-        {AttrId::attack, 20}, {AttrId::defence, 30}, {AttrId::hpmax, 2}, {AttrId::neili, 10}};
-    std::int64_t power = 0;
-    for (const auto& [attrType, value] : attrs) {
-        if (tenths.contains(attrType)) power += value * tenths.at(attrType);
-        if (attrType > AttrId::hpmaxRatio) power += value * 10;
-    }
-    return power / 10;
-}
-
 Standing standingOf(Player& player, const LineupGrid& grid, std::set<GoodsId> atHand) {
     Standing standing;
     const Item* disciple = findItem(player, grid.discItemId);
@@ -169,6 +158,17 @@ void noteGains(M_Tips::Changes& change, GoodsId disciple, Standing before, const
 }
 
 }  // namespace
+
+std::int64_t powerOf(const AttrSums& attrs) {
+    const std::map<int, int> tenths{
+        {AttrId::attack, 20}, {AttrId::defence, 30}, {AttrId::hpmax, 2}, {AttrId::neili, 10}};
+    std::int64_t power = 0;
+    for (const auto& [attrType, value] : attrs) {
+        if (tenths.contains(attrType)) power += value * tenths.at(attrType);
+        if (attrType > AttrId::hpmaxRatio) power += value * 10;
+    }
+    return power / 10;
+}
 
 void refreshLineup(Player& player) {
     const std::set<GoodsId> company = companyOf(player);

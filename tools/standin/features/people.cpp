@@ -2,6 +2,7 @@
 #include "standin/features/people.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
@@ -11,6 +12,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
+#include "standin/features/growth.h"
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -58,12 +60,39 @@ M_Relation::ShowEquip piece(int confId, std::int64_t level, int refineLv, int st
     return {.confId = GoodsId(confId), .level = level, .starLv = starLv, .refineLv = refineLv};
 }
 
-M_Relation::ShowGrid gridOfStranger(const Stranger& stranger, size_t place) {
+std::int64_t levelAt(const Stranger& stranger, size_t place) {
+    return std::max<std::int64_t>(1, stranger.player.level - 3 * static_cast<std::int64_t>(place));
+}
+
+int qualityAt(const Stranger& stranger, size_t place) {
+    const GoodsRow* row = config<GoodsRow>().find(GoodsId(stranger.disciples[place]));
+    return place == 0 ? static_cast<int>(*stranger.player.quality) : row ? row->quality : 2;
+}
+
+std::int64_t breakLvAt(size_t place) {
+    return place < 2 ? 3 - static_cast<std::int64_t>(place) : 0;
+}
+
+// The disciple's own attributes at its level, quality and breakthrough, as its table grows them.
+AttrSums ownAttrsAt(const Stranger& stranger, size_t place) {
+    Item disciple{.goodsId = GoodsId(stranger.disciples[place]),
+                  .discipleData = DiscipleData{.level = levelAt(stranger, place),
+                                               .quality = qualityAt(stranger, place),
+                                               .breakLv = breakLvAt(place),
+                                               .realmLv = 0,
+                                               .refineLv = 0,
+                                               .quenchLv = 0}};
+    return withTotals(attrsOf(disciple));
+}
+
+// The disciple's own attributes grown to its share of the player's power.
+M_Relation::ShowGrid gridOfStranger(const Stranger& stranger, size_t place, std::int64_t power) {
     const int goodsId = stranger.disciples[place];
-    const std::int64_t level = std::max<std::int64_t>(1, stranger.player.level - 3 * static_cast<std::int64_t>(place));
-    const GoodsRow* row = config<GoodsRow>().find(GoodsId(goodsId));
-    const int quality = place == 0 ? static_cast<int>(*stranger.player.quality) : row ? row->quality : 2;
-    const std::int64_t power = stranger.player.fightPoint / static_cast<std::int64_t>(stranger.disciples.size() + 1);
+    const std::int64_t level = levelAt(stranger, place);
+    const int quality = qualityAt(stranger, place);
+    const AttrSums own = ownAttrsAt(stranger, place);
+    const std::int64_t worth = std::max<std::int64_t>(1, powerOf(own));
+    const auto grown = [&](int attrType) { return own.contains(attrType) ? own.at(attrType) * power / worth : 0; };
     const std::vector<int> fates = getGoodfate(GoodsId(goodsId), quality);
     std::vector<std::int64_t> active;
     for (size_t fate = 0; fate < fates.size() && fate < 3 - std::min<size_t>(place, 2); ++fate) {
@@ -75,12 +104,12 @@ M_Relation::ShowGrid gridOfStranger(const Stranger& stranger, size_t place) {
             .discItemId = ItemId(stranger.player.roleId->value() * 10 + static_cast<std::int64_t>(place)),
             .level = level,
             .quality = quality,
-            .breakLv = place < 2 ? 3 - static_cast<std::int64_t>(place) : 0,
+            .breakLv = breakLvAt(place),
             .fightPoint = power,
-            .attrs = std::vector<Attr>{{.attrType = AttrId::attack, .attrValue = power / 9},
-                                       {.attrType = AttrId::defence, .attrValue = power / 30},
-                                       {.attrType = AttrId::hpmax, .attrValue = power / 2},
-                                       {.attrType = AttrId::neili, .attrValue = power / 40}},
+            .attrs = std::vector<Attr>{{.attrType = AttrId::attack, .attrValue = grown(AttrId::attack)},
+                                       {.attrType = AttrId::defence, .attrValue = grown(AttrId::defence)},
+                                       {.attrType = AttrId::hpmax, .attrValue = grown(AttrId::hpmax)},
+                                       {.attrType = AttrId::neili, .attrValue = grown(AttrId::neili)}},
             .equips = std::vector{piece(210001 + 1000 * tier, level, 3, 2), piece(220001 + 1000 * tier, level, 2, 1),
                                   piece(230001 + 1000 * tier, level, 1),
                                   piece(place < 3 ? 240001 + 1000 * tier : 0, level, 0)},
@@ -91,6 +120,22 @@ M_Relation::ShowGrid gridOfStranger(const Stranger& stranger, size_t place) {
             .xinfaId = place == 0 ? 102 : 0,
             .quenchLv = place == 0 ? 2 : 0,
             .recastLv = place == 0 ? 2 : 0};
+}
+
+// The player's power shared among the disciples by what each is worth on its own, the remainder to the leader.
+std::vector<M_Relation::ShowGrid> gridsOfStranger(const Stranger& stranger) {
+    std::vector<std::int64_t> shares;
+    for (size_t place = 0; place < stranger.disciples.size(); ++place) {
+        shares.push_back(std::max<std::int64_t>(1, powerOf(ownAttrsAt(stranger, place))));
+    }
+    const std::int64_t worth = std::accumulate(shares.begin(), shares.end(), std::int64_t{0});
+    for (std::int64_t& share : shares) share = stranger.player.fightPoint * share / worth;
+    shares.front() += stranger.player.fightPoint - std::accumulate(shares.begin(), shares.end(), std::int64_t{0});
+    std::vector<M_Relation::ShowGrid> grids;
+    for (size_t place = 0; place < stranger.disciples.size(); ++place) {
+        grids.push_back(gridOfStranger(stranger, place, shares[place]));
+    }
+    return grids;
 }
 
 M_Relation::ShowEquip shownPiece(Player& player, const ItemId& itemId) {
@@ -212,9 +257,7 @@ M_Relation::LineupShow lineupShowOf(std::int64_t roleId) {
     const Stranger* stranger = findStranger(roleId);
     require(stranger != nullptr, RelationError::notFindRole);
     M_Relation::LineupShow show{.nickname = stranger->player.nickname, .godNameLv = stranger->player.godNameLv};
-    std::vector<M_Relation::ShowGrid> grids;
-    for (size_t place = 0; place < stranger->disciples.size(); ++place)
-        grids.push_back(gridOfStranger(*stranger, place));
+    std::vector<M_Relation::ShowGrid> grids = gridsOfStranger(*stranger);
     // The leader's grid is not always sent first.
     if (grids.size() > 2) std::rotate(grids.begin(), grids.begin() + 1, grids.begin() + 2);
     show.gridList = grids;
@@ -232,10 +275,9 @@ reportmaker::Team teamOfAnyone(std::int64_t roleId) {
     const Stranger* stranger = findStranger(roleId);
     require(stranger != nullptr, RelationError::notFindRole);
     reportmaker::Team team{.name = stranger->player.nickname};
-    for (size_t place = 0; place < stranger->disciples.size(); ++place) {
-        const M_Relation::ShowGrid grid = gridOfStranger(*stranger, place);
+    for (const M_Relation::ShowGrid& grid : gridsOfStranger(*stranger)) {
         team.members.push_back({.type = UNIT_CONF_TYPE::DISCIPLE,
-                                .confId = stranger->disciples[place],
+                                .confId = static_cast<int>(grid.discConfId->value()),
                                 .level = static_cast<int>(*grid.level),
                                 .quality = static_cast<int>(*grid.quality),
                                 .attack = grid.attrs->at(0).attrValue,
