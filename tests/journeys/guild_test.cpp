@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "game/base/battle_guard.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_ctrl.h"
@@ -276,6 +278,28 @@ TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
     game.waitFor("sys_main");
     EXPECT_FALSE(game.isShown("sys_guild_manage"));
     EXPECT_FALSE(model<RoleModel>().getGuildId());
+}
+
+// The day a player founds an alliance is its founding day.
+TEST(GuildJourney, AFoundedAllianceWasFoundedToday) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/pnl_info");
+    const std::time_t today = model<RoleModel>().getServerTime();
+    const auto dateOf = [](std::time_t time) {
+        const std::tm local = *std::localtime(&time);
+        return fmt::format("{}年{}月{}日", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    };
+    EXPECT_EQ(game.textOf("sys_guild_manage/txtCreate"), dateOf(today - 86400 * 30)) << "the seeded one is older";
+    viewMgr().closeUI("sys_guild_manage");
+    viewMgr().closeUI("sys_guild_info");
+    game.waitFor("sys_main");
+
+    foundAlliance(game, "云中阁");
+    game.tap("sys_guild_info/pnl_info");
+    game.expectText("sys_guild_manage/txtName", "云中阁");
+    EXPECT_EQ(game.textOf("sys_guild_manage/txtCreate"), dateOf(today));
 }
 
 TEST(GuildJourney, DonationsAreChosenByTheCountPaidAndRewarded) {

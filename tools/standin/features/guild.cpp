@@ -96,7 +96,7 @@ Alliance& add(Alliances& alliances, std::int64_t serverId, const std::string& na
                         .funds = 8000 * level,
                         .needFightPt = 0,
                         .fastJoin = fastJoin,
-                        .createTime = now() - 86400 * 30,
+                        .createTime = now(),
                         .serialNo = id};
     return alliance;
 }
@@ -117,6 +117,7 @@ void seedServer(Alliances& alliances, std::int64_t serverId) {
         {"青云盟", 3, 1, true, "青云直上，不问来路。"}};
     for (const auto& [name, icon, level, fastJoin, declaration] : seeds) {
         Alliance& alliance = add(alliances, serverId, name, icon, level, fastJoin, declaration);
+        alliance.details.createTime = now() - 86400 * 30;
         int branch = 0;
         for (const Stranger& stranger : strangers()) {
             if (!stranger.player.guildName.has() || *stranger.player.guildName != name) continue;
