@@ -4,6 +4,7 @@
 
 #include "game/base/battle_guard.h"
 #include "game/social/chat/chat_const.h"
+#include "game/social/chat/chat_model.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/guild.h"
@@ -300,6 +301,56 @@ TEST(GuildJourney, AFoundedAllianceWasFoundedToday) {
     game.tap("sys_guild_info/pnl_info");
     game.expectText("sys_guild_manage/txtName", "云中阁");
     EXPECT_EQ(game.textOf("sys_guild_manage/txtCreate"), dateOf(today));
+}
+
+// However a player comes in, the members online are told the new count: the chief, whose management screen stays
+// open, reads it on the details page.
+TEST(GuildPeers, TheMembersOnlineAreToldOfANewcomerWhicheverWayTheyCame) {
+    enum class Road { fastJoin, accepted, link };
+    for (const Road road : {Road::fastJoin, Road::accepted, Road::link}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        TwoClients game;
+        game.enter("veteran");
+        foundAlliance(game, "云中阁");
+        const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
+        game.tap("sys_guild_info/pnl_info");
+        game.expectText("sys_guild_manage/txtMembers", "1/20");
+        game.startPeer("veteran2");
+        game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+        ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+
+        switch (road) {
+            case Road::fastJoin: game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); }); break;
+            case Road::accepted:
+                game.onPeer([guildId] { ctrl<GuildCtrl>().applyJoin(guildId); });
+                game.awaitReplies();
+                game.tap("sys_guild_manage/imgBtn3");
+                game.tap("sys_guild_manage/pnlApplicant#1/btnAgree");
+                break;
+            case Road::link: {
+                ctrl<GuildCtrl>().sendInviteLink(
+                    {.content = recruitMarkup("云中阁", "#ffffff", "云中客", "来吧", 1, 20, "")});
+                std::string token;
+                ASSERT_TRUE(game.waitUntil([&] {
+                    return game.onPeer([&] {
+                        for (const M_Chat::Line& line : model<ChatModel>().getMsgByChannel(ChatConst::Channel::WORLD)) {
+                            if (line.linkType == ChatConst::LinkType::GUILD) token = line.strData;
+                        }
+                        return !token.empty();
+                    });
+                }));
+                game.onPeer([&] { ctrl<GuildCtrl>().joinByLink(token); });
+                break;
+            }
+        }
+        ASSERT_TRUE(game.waitUntil(
+            [&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
+        game.tap("sys_guild_manage/imgBtn2");
+        game.expectText("sys_guild_manage/txtMemberNum", "成员数量：2/20");
+        game.tap("sys_guild_manage/imgBtn1");
+        game.expectText("sys_guild_manage/txtMembers", "2/20");
+        EXPECT_EQ(model<GuildModel>().getGuildDetails().memberCount, 2);
+    }
 }
 
 TEST(GuildJourney, DonationsAreChosenByTheCountPaidAndRewarded) {

@@ -185,14 +185,8 @@ std::vector<std::function<void(Player&, M_Guild::GuildDetails&)>>& detailFillers
     return service<std::vector<std::function<void(Player&, M_Guild::GuildDetails&)>>>();
 }
 
-// The details as this role sees them: the counts of the moment and the role's own donations of the day.
-M_Guild::GuildDetails detailsOf(Alliance& alliance, Player* viewer = nullptr) {
-    M_Guild::GuildDetails details = alliance.details;
-    if (viewer) {
-        const Donations& done = viewer->state<Donations>();
-        details.contriTimes = done.day == today() ? done.made : 0;
-        for (const auto& fill : detailFillers()) fill(*viewer, details);
-    }
+// What the members make of the details at the moment: their number in all and by hall, activity and power.
+void addCounts(const Alliance& alliance, M_Guild::GuildDetails& details) {
     details.memberCount = static_cast<std::int64_t>(alliance.seats.size());
     details.weekActive = 0;
     details.fightPoint = 0;
@@ -205,6 +199,17 @@ M_Guild::GuildDetails detailsOf(Alliance& alliance, Player* viewer = nullptr) {
         const auto count = std::ranges::count(alliance.seats, branch, &Seat::branch);
         details.branches.push_back({.branch = branch, .memberCount = count});
     }
+}
+
+// The details as this role sees them: the counts of the moment and the role's own donations of the day.
+M_Guild::GuildDetails detailsOf(Alliance& alliance, Player* viewer = nullptr) {
+    M_Guild::GuildDetails details = alliance.details;
+    if (viewer) {
+        const Donations& done = viewer->state<Donations>();
+        details.contriTimes = done.day == today() ? done.made : 0;
+        for (const auto& fill : detailFillers()) fill(*viewer, details);
+    }
+    addCounts(alliance, details);
     return details;
 }
 
@@ -258,6 +263,13 @@ void seat(Alliance& alliance, std::int64_t roleId) {
     }
     alliance.seats.push_back({.roleId = roleId, .branch = emptiest, .joined = now()});
     for (Alliance* each : alliancesOn(alliance.serverId)) std::erase(each->applicants, roleId);
+    // The members already in are told the new counts.
+    M_Guild::GuildDetails counts;
+    addCounts(alliance, counts);
+    for (const Seat& each : alliance.seats) {
+        Player* member = each.roleId == roleId ? nullptr : findPlayer(each.roleId);
+        if (member) member->push(M_Guild::onSynGuildData, counts);
+    }
     const std::optional<PlayerData> who = anyoneById(roleId);
     alliance.log.push_back((who ? *who->nickname : std::string("新成员")) + "加入了道盟");
 }
