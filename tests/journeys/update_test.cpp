@@ -49,6 +49,13 @@ protected:
         game.server().run([this] { service<standin::Content>().channelFolder = channel; });
     }
 
+    // The client's log from now on.
+    std::shared_ptr<std::string> watchLog() {
+        auto console = std::make_shared<std::string>();
+        logger().setConsole([console](LogOutput, std::string_view line) { console->append(line).append("\n"); });
+        return console;
+    }
+
     void addTablePatch(int version) {
         addPatch(channel, version,
                  {{"res/config/wly_config.json", R"([{"id": 1, "statisticType": 1, "title": "新的", "desc": ""}])"},
@@ -317,8 +324,7 @@ struct KeylessWindowsUpdate : Update {
 
 // One patch brings the settings with a stranger's key, the next the code that key signed.
 TEST_F(KeylessWindowsUpdate, APatchChangesNoSettingThatGuardsTheClient) {
-    auto console = std::make_shared<std::string>();
-    logger().setConsole([console](LogOutput, std::string_view line) { console->append(line).append("\n"); });
+    const auto console = watchLog();
     const GlobalSettings package = globalSettings();
     const std::vector<std::string> plainHosts = service<PlainHttpHosts>().names;
     const SigningKey stranger = makeSigningKey();
@@ -346,6 +352,61 @@ TEST_F(KeylessWindowsUpdate, APatchChangesNoSettingThatGuardsTheClient) {
     EXPECT_EQ(globalSettings().RELEASE_KEY, package.RELEASE_KEY);
     EXPECT_EQ(globalSettings().SHARE_LINK, package.SHARE_LINK);
     EXPECT_EQ(service<PlainHttpHosts>().names, plainHosts);
+}
+
+// Each spelling that a file system takes for the settings or for code meets their rules; each that is no plain path, or
+// would make a folder of a file of the package, refuses its patch.
+TEST_F(KeylessWindowsUpdate, EverySpellingOfAnEntryMeetsTheSameRules) {
+    const auto console = watchLog();
+    const std::string theirs =
+        Json::load("res/config/global.json").set("RELEASE_KEY", makeSigningKey().publicHex).dump();
+    const std::pair<const char*, const char*> taken[] = {
+        {"./res/config/global.json", "patch 2 carries res/config/global.json, which is not taken"},
+        {"res//config/global.json", "patch 3 carries res/config/global.json, which is not taken"},
+        {"res/./config/global.json", "patch 4 carries res/config/global.json, which is not taken"},
+        {"res/config/global.json.", "patch 5 carries res/config/global.json, which is not taken"},
+        {"res/config. /global.json .", "patch 6 carries res/config/global.json, which is not taken"},
+        {"res\\config\\global.json", "patch 7 carries res/config/global.json, which is not taken"},
+        {"Res/CONFIG/Global.json", "patch 8 carries res/config/global.json, which is not taken"},
+        {"libs_so\\libcloudstep.so",
+         "patch 9 is not signed with the release key: its code file libs_so/libcloudstep.so"},
+        {"./libs_so/evil.DLL. ",
+         "patch 10 is not signed with the release key: its code file libs_so/evil.DLL is refused"},
+    };
+    int version = 1;
+    for (const auto& [path, line] : taken) addPatch(channel, ++version, {{path, theirs}, {"res/a.txt", path}});
+    expectVersion(version);
+    for (const auto& [path, line] : taken) EXPECT_THAT(*console, testing::HasSubstr(line)) << path;
+    EXPECT_EQ(files().read("res/a.txt"), taken[std::size(taken) - 1].first) << "the data beside them is applied";
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().updateDir() + "res")) {
+        if (entry.is_regular_file()) written.push_back(entry.path().lexically_relative(files().updateDir()));
+    }
+    EXPECT_THAT(written, testing::ElementsAre("res/a.txt"));
+    EXPECT_FALSE(files().exists(files().updateDir() + "libs_so"));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"res/config/global.json/x", "which would make a folder of the package's file res/config/global.json"},
+        {"res/config/global.json./x", "which would make a folder of the package's file res/config/global.json"},
+        {"res/version.json/a.txt", "which would make a folder of the package's file res/version.json"},
+        {"res/z/../../escaped.txt", "which is no plain path below its folder"},
+        {"res/.../escaped.txt", "which is no plain path below its folder"},
+        {"/tmp/escaped.txt", "which is no plain path below its folder"},
+        {"\\tmp\\escaped.txt", "which is no plain path below its folder"},
+        {"res/a.txt:hidden", "which is no plain path below its folder"},
+        {"./", "which is no plain path below its folder"},
+    };
+    ++version;
+    for (const auto& [path, line] : refused) {
+        addPatch(channel, version, {{"res/b.txt", "b"}, {path, "x"}});
+        game.restart(true);
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch {} names {}, {}: patch {} is refused", version,
+                                                             path, line, version)));
+        EXPECT_FALSE(files().exists("res/b.txt")) << path;
+    }
+    EXPECT_FALSE(files().exists(files().updateDir() + "res/config/global.json"));
+    EXPECT_FALSE(files().exists(files().updateDir() + "res/version.json"));
 }
 
 TEST_F(WindowsUpdate, ALibraryThatCannotBeCopiedStaysDueAndTheVersionNeverFalls) {

@@ -27,7 +27,7 @@ bool PackManager::isNeedUnpack() {
 void PackManager::start() {
     START.fire();
     files().remove(releaseFolder());
-    _pack = PatchArchive::open(kPack, kPackList);
+    _pack = PatchArchive::open(kPack, kPackList, "the first-run pack");
     if (!_pack) return ERROR.fire(Stage::unpack);
     timerAfter(kNextFrame, [this] { unpackFrom(0); });
 }
@@ -44,7 +44,7 @@ void PackManager::unpackFrom(size_t index) {
 
 void PackManager::check() {
     for (const PatchFile& entry : _pack->entries()) {
-        const std::optional<std::string> digest = md5OfFile(releaseFolder() + entry.targetPath());
+        const std::optional<std::string> digest = md5OfFile(releaseFolder() + entry.target);
         if (!digest || (entry.fileType == PatchFile::ORIGIN && digest != entry.md5)) return ERROR.fire(Stage::check);
     }
     if (!files().write(doneMark(), md5OfFile(kPackList).value_or(""))) return ERROR.fire(Stage::check);

@@ -30,10 +30,31 @@ bool passesThroughLink(const std::string& folder, const std::string& path) {
     return false;
 }
 
+// The first folder on the way to `path` that is a file of the installed package.
+std::optional<std::string> packageFileOnTheWay(const std::string& path) {
+    for (size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
+        std::error_code error;
+        const auto status = std::filesystem::status(files().packageRoot() + path.substr(0, slash), error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return path.substr(0, slash);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::string PatchFile::targetPath() const {
-    return fileType == ZIP ? replaceText(path, ".zip", "") : path;
+std::optional<std::string> plainEntryPath(std::string_view path) {
+    if (path.starts_with('/') || path.starts_with('\\')) return std::nullopt;
+    std::string plain;
+    for (size_t start = 0, end = 0; end != path.npos; start = end + 1) {
+        end = path.find_first_of("/\\", start);
+        std::string_view name = path.substr(start, end == path.npos ? path.npos : end - start);
+        if (name == "..") return std::nullopt;
+        if (name.empty() || name == ".") continue;
+        name = name.substr(0, name.find_last_not_of(". ") + 1);
+        if (name.empty()) return std::nullopt;
+        plain.append(plain.empty() ? "" : "/").append(name);
+    }
+    return isContainedPath(plain) ? std::optional(plain) : std::nullopt;
 }
 
 void PatchFile::read(RowReader& r) {
@@ -43,7 +64,8 @@ void PatchFile::read(RowReader& r) {
     r.optional("fileType", fileType);
 }
 
-std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, const std::string& listPath) {
+std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, const std::string& listPath,
+                                               std::string_view source) {
     const std::optional<Json> list = dbMgr().readLocalJson(listPath);
     auto entries = list ? tryDecode<std::vector<PatchFile>>(*list) : std::nullopt;
     const std::int64_t length = files().size(archivePath).value_or(0);
@@ -51,8 +73,21 @@ std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, c
 
     PatchArchive archive;
     std::int64_t offset = 0;
-    for (const PatchFile& entry : *entries) {
-        if (!isContainedPath(entry.path) || !isContainedPath(entry.targetPath())) return std::nullopt;
+    for (PatchFile& entry : *entries) {
+        // A compressed file loses every ".zip" in its path.
+        const auto target =
+            plainEntryPath(entry.fileType == PatchFile::ZIP ? replaceText(entry.path, ".zip", "") : entry.path);
+        if (!target) {
+            log4update.warn("{0} names {1}, which is no plain path below its folder: {0} is refused", source,
+                            entry.path);
+            return std::nullopt;
+        }
+        if (const std::optional<std::string> file = packageFileOnTheWay(*target)) {
+            log4update.warn("{0} names {1}, which would make a folder of the package's file {2}: {0} is refused",
+                            source, entry.path, *file);
+            return std::nullopt;
+        }
+        entry.target = *target;
         if (entry.size < 0 || entry.size > length - offset) return std::nullopt;
         archive._offsets.push_back(std::exchange(offset, offset + entry.size));
     }
@@ -67,12 +102,12 @@ bool PatchArchive::unpack(size_t index, const std::string& folder) const {
     std::optional<std::string> bytes = std::string(entry.size, '\0');
     std::ifstream archive(_path, std::ios::binary);
     if (!archive.seekg(_offsets[index]).read(bytes->data(), entry.size) || md5Hex(*bytes) != entry.md5) return false;
-    if (passesThroughLink(folder, entry.targetPath())) {
-        log4update.warn("{} is not written: a symbolic link lies on its way", entry.targetPath());
+    if (passesThroughLink(folder, entry.target)) {
+        log4update.warn("{} is not written: a symbolic link lies on its way", entry.target);
         return false;
     }
     if (entry.fileType == PatchFile::ZIP) bytes = inflateBytes(*bytes, kLargestInflatedFile);
-    return bytes && files().write(folder + entry.targetPath(), *bytes);
+    return bytes && files().write(folder + entry.target, *bytes);
 }
 
 }  // namespace cloudstep

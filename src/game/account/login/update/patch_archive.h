@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cloudstep {
@@ -13,20 +14,28 @@ class RowReader;
 struct PatchFile {
     enum FileType { ORIGIN = 0, ZIP = 1 };
 
-    std::string path;
+    std::string path;  // As the list names it.
     std::int64_t size = 0;
     std::string md5;
     int fileType = ORIGIN;
+    // Where it is written, set when its archive opens: the path, less every ".zip" when the file is compressed, made
+    // plain.
+    std::string target;
 
-    // A compressed file loses every ".zip" in its path.
-    std::string targetPath() const;
     void read(RowReader& r);
 };
 
+// A path from outside as the platforms' file systems take it: backslashes as slashes, "." and empty segments dropped,
+// and the dots and blanks that Windows drops from the end of a name dropped too. Nothing when that is no plain path
+// below the folder that it is joined to: empty, absolute, climbing out, or with a name of dots and blanks only.
+std::optional<std::string> plainEntryPath(std::string_view path);
+
 class PatchArchive {
 public:
-    // Nothing when the two files are unreadable or disagree, or a path would leave the folder it is joined to.
-    static std::optional<PatchArchive> open(const std::string& archivePath, const std::string& listPath);
+    // Nothing when the two files are unreadable or disagree, or an entry is no plain path or would make a folder of a
+    // file of the installed package. The log names such an entry, and the archive by `source`, such as "patch 3".
+    static std::optional<PatchArchive> open(const std::string& archivePath, const std::string& listPath,
+                                            std::string_view source);
 
     const std::vector<PatchFile>& entries() const { return _entries; }
     // Verifies one file and writes it below `folder` in one step.

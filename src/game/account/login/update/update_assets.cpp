@@ -42,9 +42,15 @@ bool isVersionOrNothing(std::string_view rest) {
            ((rest.front() == '.' || rest.front() == ' ') && rest.find_first_not_of("0123456789. ") == rest.npos);
 }
 
-bool carriesSettings(std::string_view path) {
-    return lowerCase(path) == kGlobalSettingsFile;
-}
+// What only the package brings, as a patch would name it in one case, and why.
+struct PackageFile {
+    std::string_view path;
+    std::string_view reason;
+};
+
+constexpr PackageFile kPackageFiles[] = {
+    {kGlobalSettingsFile, "the settings come with the package"},
+};
 
 std::string patchFile(int version, std::string_view suffix) {
     return fmt::format("{0}patch/{1}/{1}{2}", files().downloadDir(), version, suffix);
@@ -81,6 +87,21 @@ bool isCodeFile(std::string_view path) {
         }
     }
     return false;
+}
+
+bool takesEntry(const PatchFile& entry, std::string_view source, const std::function<bool()>& isSignedRelease) {
+    const std::string folded = lowerCase(entry.target);
+    for (const auto& [path, reason] : kPackageFiles) {
+        if (folded != path) continue;
+        log4update.warn("{} carries {}, which is not taken: {}", source, path, reason);
+        return false;
+    }
+    // Code could run: only the release key may bring it. The data beside it is applied all the same.
+    if (isCodeFile(entry.target) && !isSignedRelease()) {
+        log4update.warn("{} is not signed with the release key: its code file {} is refused", source, entry.target);
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::vector<UpdateAssets::Asset>> UpdateAssets::readAssets(const Json& list) {
@@ -238,27 +259,20 @@ UpdateResult UpdateAssets::unpack(int version) {
     const std::string archivePath = patchFile(version, ".zip");
     const std::string listPath = patchFile(version, "_config.json");
     if (!files().exists(archivePath) || !files().exists(listPath)) return UpdateResult::UNZIP_FILE_NOT_EXIST;
-    const std::optional<PatchArchive> patch = PatchArchive::open(archivePath, listPath);
+    const std::string source = fmt::format("patch {}", version);
+    const std::optional<PatchArchive> patch = PatchArchive::open(archivePath, listPath, source);
     if (!patch) return UpdateResult::UNZIP_FILE_FAILED;
     std::optional<bool> signedRelease;
+    const auto isSigned = [&signedRelease, version] {
+        if (!signedRelease) signedRelease = isSignedRelease(version);
+        return *signedRelease;
+    };
     for (size_t index = 0; index < patch->entries().size(); ++index) {
         const PatchFile& entry = patch->entries()[index];
-        if (carriesSettings(entry.targetPath())) {
-            log4update.warn("patch {} carries {}, which is not taken: the settings come with the package", version,
-                            kGlobalSettingsFile);
-            continue;
-        }
-        // Code from a patch could run: only the release key may bring it. The data beside it is applied all the same.
-        if (isCodeFile(entry.targetPath())) {
-            if (!signedRelease) signedRelease = isSignedRelease(version);
-            if (!*signedRelease) {
-                log4update.warn("patch {} is not signed with the release key: its code file {} is refused", version,
-                                entry.targetPath());
-                continue;
-            }
-        }
+        if (!takesEntry(entry, source, isSigned)) continue;
         if (!patch->unpack(index, files().updateDir())) return UpdateResult::UNZIP_FILE_FAILED;
-        if (hasReplaceableLibrary() && entry.path.find(SO_NAME) != std::string::npos) _versions.saveNeedUpdateSo(true);
+        if (hasReplaceableLibrary() && entry.target.find(SO_NAME) != std::string::npos)
+            _versions.saveNeedUpdateSo(true);
     }
     return UpdateResult::NONE;
 }

@@ -2,6 +2,7 @@
 // passes, so a pass that was cut short anywhere is simply started again.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ class UpdateVersion;
 // A file that a shell could load or run, as against the data that the client reads: a library or program by its
 // suffix in any case, also with a version after it.
 bool isCodeFile(std::string_view path);
+
+struct PatchFile;
+
+// Whether an entry of a patch, named `source` in the log ("patch 3"), may be written: never what comes with the package
+// alone (the settings), and a code file only when the release key signed what brought it, which `isSignedRelease`
+// tells if it is asked. The log says why an entry is not.
+bool takesEntry(const PatchFile& entry, std::string_view source, const std::function<bool()>& isSignedRelease);
 
 class UpdateAssets : public Timed<Owner> {
 public:
