@@ -18,6 +18,7 @@
 #include "net/message_map.h"
 #include "standin/features/guild.h"
 #include "standin/features/role.h"
+#include "support/game/package.h"
 #include "support/unit/faults.h"
 #include "ui/view_conf.h"
 
@@ -96,7 +97,8 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
     SCOPED_TRACE(replay);
 
     ExpectedFaults faults;
-    Game game({.device = deviceFor(seed), .settings = settings, .keepsRequests = false});
+    Game game(
+        {.device = deviceFor(seed), .settings = settings, .prepare = provideWritablePackage, .keepsRequests = false});
     if (account.starts_with("veteran")) openEverySystem(game, account);
     if (standing) {
         standin::Player& role = game.server().player(account);

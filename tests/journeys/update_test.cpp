@@ -21,6 +21,7 @@
 #include "runtime/settings.h"
 #include "standin/features/content.h"
 #include "support/game/game.h"
+#include "support/game/package.h"
 #include "support/unit/faults.h"
 
 namespace cloudstep {
@@ -36,16 +37,19 @@ std::string noise(size_t size) {
     return bytes;
 }
 
-// A client at its very first frame, whose package has a folder that the test can write to, and a content server.
+// A client at its very first frame, whose package the test can write to, and a content server.
 class Update : public testing::Test {
 protected:
     explicit Update(Platform platform = Platform::Linux, std::function<void(Services&)> prepare = {},
                     std::vector<std::string> settings = {})
         : game({.device = {.platform = platform},
                 .settings = std::move(settings),
-                .prepare = std::move(prepare),
+                .prepare =
+                    [prepare = std::move(prepare)](Services& machine) {
+                        provideWritablePackage(machine);
+                        if (prepare) prepare(machine);
+                    },
                 .watchesTheStart = true}) {
-        files().addSearchPath(package);
         game.server().run([this] { service<standin::Content>().channelFolder = channel; });
     }
 
@@ -71,7 +75,7 @@ protected:
     void expectVersion(int version) { game.expectText("sys_login", fmt::format("1.4.{}", version)); }
 
     Game game;
-    const std::string package = files().dataDir() + "package/";
+    const std::string package = files().packageRoot();
     const std::string channel = files().dataDir() + "server/";
 };
 
@@ -368,10 +372,11 @@ TEST_F(KeylessWindowsUpdate, EverySpellingOfAnEntryMeetsTheSameRules) {
         {"res/config. /global.json .", "patch 6 carries res/config/global.json, which is not taken"},
         {"res\\config\\global.json", "patch 7 carries res/config/global.json, which is not taken"},
         {"Res/CONFIG/Global.json", "patch 8 carries res/config/global.json, which is not taken"},
+        {"res/pack//first_run.json.", "patch 9 carries res/pack/first_run.json, which is not taken"},
         {"libs_so\\libcloudstep.so",
-         "patch 9 is not signed with the release key: its code file libs_so/libcloudstep.so"},
+         "patch 10 is not signed with the release key: its code file libs_so/libcloudstep.so"},
         {"./libs_so/evil.DLL. ",
-         "patch 10 is not signed with the release key: its code file libs_so/evil.DLL is refused"},
+         "patch 11 is not signed with the release key: its code file libs_so/evil.DLL is refused"},
     };
     int version = 1;
     for (const auto& [path, line] : taken) addPatch(channel, ++version, {{path, theirs}, {"res/a.txt", path}});
@@ -407,6 +412,53 @@ TEST_F(KeylessWindowsUpdate, EverySpellingOfAnEntryMeetsTheSameRules) {
     }
     EXPECT_FALSE(files().exists(files().updateDir() + "res/config/global.json"));
     EXPECT_FALSE(files().exists(files().updateDir() + "res/version.json"));
+}
+
+// An unsigned patch brings a first-run pack of code and settings, and an older client may have left one in the update
+// folder: nothing of either is released. The package's own pack is, by the rules of a patch.
+TEST_F(KeylessWindowsUpdate, TheFirstRunPackComesWithThePackageAlone) {
+    const auto console = watchLog();
+    const std::string theirs = files().dataDir() + "theirs/";
+    const PatchContent packed = {{"libs_so/libcloudstep.so", "code"},
+                                 {"libs_so/evil.dll", "code"},
+                                 {"res/config/global.json", Json::load("res/config/global.json").dump()},
+                                 {"res/packed/a.txt", "packed"}};
+    writeFirstRunPack(theirs, packed);
+    const auto pack = [&theirs](std::string_view path) { return files().read(theirs + std::string(path)).value(); };
+    addPatch(channel, 2,
+             {{std::string(PackManager::kPack), pack(PackManager::kPack)},
+              {std::string(PackManager::kPackList), pack(PackManager::kPackList)},
+              {"res/a.txt", "a"}});
+    expectVersion(2);
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 carries res/pack/first_run.pack, which is not taken: the "
+                                             "first-run pack comes with the package"));
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 carries res/pack/first_run.json, which is not taken"));
+    EXPECT_EQ(files().read("res/a.txt"), "a");
+
+    for (const std::string_view path : {PackManager::kPack, PackManager::kPackList}) {
+        ASSERT_TRUE(files().write(files().updateDir() + std::string(path), pack(path)));
+    }
+    game.restart(true);
+    expectVersion(2);
+    EXPECT_FALSE(files().exists(PackManager::releaseFolder()));
+    EXPECT_FALSE(files().exists("res/packed/a.txt"));
+
+    writeFirstRunPack(package, packed);
+    game.restart(true);
+    expectVersion(2);
+    EXPECT_EQ(files().read("res/packed/a.txt"), "packed");
+    for (const char* path : {"libs_so/libcloudstep.so", "libs_so/evil.dll", "res/config/global.json"}) {
+        EXPECT_FALSE(files().exists(PackManager::releaseFolder() + path)) << path;
+    }
+    EXPECT_THAT(*console, testing::HasSubstr("the first-run pack is not signed with the release key: its code file "
+                                             "libs_so/evil.dll is refused"));
+    EXPECT_THAT(*console, testing::HasSubstr("the first-run pack carries res/config/global.json, which is not taken"));
+    EXPECT_FALSE(files().exists(UpdateConst::SO_SAVE_PATH()));
+
+    writeFirstRunPack(package, {{"libs_so/evil.dll", "code"}});
+    game.restart(true);
+    expectVersion(2);
+    EXPECT_FALSE(files().exists(PackManager::releaseFolder() + "libs_so/evil.dll"));
 }
 
 TEST_F(WindowsUpdate, ALibraryThatCannotBeCopiedStaysDueAndTheVersionNeverFalls) {

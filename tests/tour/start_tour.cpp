@@ -18,8 +18,7 @@ TOUR(start) {
 
     PatchContent packed;
     for (int number = 0; number < 100; ++number) packed[fmt::format("res/packed/{}.txt", number)] = "packed";
-    writeFirstRunPack(files().dataDir(), packed);
-    files().addSearchPath(files().dataDir());
+    writeFirstRunPack(files().packageRoot(), packed);
     tour.restart();
     tour.stop(sys_unpack, {}, 0.1);
 

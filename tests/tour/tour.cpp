@@ -12,6 +12,7 @@
 #include "platform/fault.h"
 #include "platform/lifetime.h"
 #include "platform/services.h"
+#include "support/game/package.h"
 #include "support/screen/covering.h"
 #include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
@@ -51,7 +52,11 @@ Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictur
            const std::vector<std::string>& settings)
     : Game({.device = device,
             .settings = settings,
-            .prepare = settings.empty() ? nullptr : copyToolTables,
+            .prepare =
+                [tool = !settings.empty()](Services& machine) {
+                    provideWritablePackage(machine);
+                    if (tool) copyToolTables(machine);
+                },
             .keepsRequests = false}),
       _pictureFolder(std::move(pictureFolder)),
       _pictureScale(pictureScale) {}

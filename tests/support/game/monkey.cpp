@@ -70,12 +70,11 @@ Monkey::Monkey(Game& game, std::string account, std::uint64_t seed)
     : _game(game),
       _account(std::move(account)),
       _random(seed),
-      _package(files().dataDir() + "package/"),
+      _package(files().packageRoot()),
       _channel(files().dataDir() + "channel/") {
     PatchContent packed;
     for (int number = 1; number <= 40; ++number) packed[fmt::format("res/monkey/packed/{}.txt", number)] = "packed";
     writeFirstRunPack(_package, packed);
-    files().addSearchPath(_package);
     _game.server().run([this] { service<standin::Content>().channelFolder = _channel; });
 }
 

@@ -17,7 +17,8 @@ namespace cloudstep {
 
 class Monkey {
 public:
-    // It starts at the login screen, so an account without a role passes through the prologue.
+    // It starts at the login screen, so an account without a role passes through the prologue. The game's package is
+    // one that it can add its first-run pack to (support/game/package.h).
     Monkey(Game& game, std::string account, std::uint64_t seed);
 
     void act();

@@ -1,5 +1,6 @@
 #include "game/account/login/update/pack_manager.h"
 
+#include "game/account/login/update/update_assets.h"
 #include "platform/files.h"
 #include "platform/md5.h"
 
@@ -8,6 +9,12 @@ namespace {
 
 constexpr size_t kFilesPerFrame = 16;
 constexpr double kNextFrame = 0.001;
+constexpr std::string_view kSource = "the first-run pack";
+
+// Never found through the search paths, where an update could put one.
+std::string inPackage(std::string_view path) {
+    return files().packageRoot() + std::string(path);
+}
 
 // Written last, with the digest of the list: a release that was cut short, or is another package's, is done again.
 std::string doneMark() {
@@ -20,22 +27,31 @@ std::string PackManager::releaseFolder() {
     return files().dataDir() + "pack/";
 }
 
+bool PackManager::hasPack() {
+    return files().exists(inPackage(kPackList));
+}
+
 bool PackManager::isNeedUnpack() {
-    return files().exists(kPackList) && files().read(doneMark()) != md5OfFile(kPackList);
+    return hasPack() && files().read(doneMark()) != md5OfFile(inPackage(kPackList));
 }
 
 void PackManager::start() {
     START.fire();
     files().remove(releaseFolder());
-    _pack = PatchArchive::open(kPack, kPackList, "the first-run pack");
+    _pack = PatchArchive::open(inPackage(kPack), inPackage(kPackList), kSource);
     if (!_pack) return ERROR.fire(Stage::unpack);
+    // It carries no signature of the release key, so no code.
+    _released.clear();
+    for (size_t index = 0; index < _pack->entries().size(); ++index) {
+        if (takesEntry(_pack->entries()[index], kSource, [] { return false; })) _released.push_back(index);
+    }
     timerAfter(kNextFrame, [this] { unpackFrom(0); });
 }
 
 void PackManager::unpackFrom(size_t index) {
-    const size_t count = _pack->entries().size();
+    const size_t count = _released.size();
     for (const size_t end = std::min(index + kFilesPerFrame, count); index < end; ++index) {
-        if (!_pack->unpack(index, releaseFolder())) return ERROR.fire(Stage::unpack);
+        if (!_pack->unpack(_released[index], releaseFolder())) return ERROR.fire(Stage::unpack);
     }
     UNPACK.fire({.idx = static_cast<int>(index), .all = static_cast<int>(count)});
     if (index == count) CHECK.fire();
@@ -43,11 +59,12 @@ void PackManager::unpackFrom(size_t index) {
 }
 
 void PackManager::check() {
-    for (const PatchFile& entry : _pack->entries()) {
+    for (const size_t index : _released) {
+        const PatchFile& entry = _pack->entries()[index];
         const std::optional<std::string> digest = md5OfFile(releaseFolder() + entry.target);
         if (!digest || (entry.fileType == PatchFile::ORIGIN && digest != entry.md5)) return ERROR.fire(Stage::check);
     }
-    if (!files().write(doneMark(), md5OfFile(kPackList).value_or(""))) return ERROR.fire(Stage::check);
+    if (!files().write(doneMark(), md5OfFile(inPackage(kPackList)).value_or(""))) return ERROR.fire(Stage::check);
     COMPLETE.fire();
 }
 

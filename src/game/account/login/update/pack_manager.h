@@ -1,7 +1,10 @@
-// Releases the resources that a package carries packed, on its first start. A package without a pack needs none.
+// Releases the resources that a package carries packed, on its first start. A package without a pack needs none. The
+// pack is read from the installed package alone, and its entries meet the rules of a patch's, as an unsigned one.
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "game/account/login/update/patch_archive.h"
 #include "game/account/login/update/update_const.h"
@@ -13,8 +16,9 @@ class PackManager : public ModelBase {
 public:
     enum class Stage { unpack, check };
 
-    static constexpr auto kPack = "res/pack/first_run.pack";
-    static constexpr auto kPackList = "res/pack/first_run.json";
+    // Below the package's root.
+    static constexpr std::string_view kPack = "res/pack/first_run.pack";
+    static constexpr std::string_view kPackList = "res/pack/first_run.json";
 
     Event<> START;
     Event<UpdateProgress> UNPACK;
@@ -23,6 +27,7 @@ public:
     Event<Stage> ERROR;
 
     static std::string releaseFolder();
+    static bool hasPack();
     static bool isNeedUnpack();
     void start();
 
@@ -31,6 +36,7 @@ private:
     void check();
 
     std::optional<PatchArchive> _pack;
+    std::vector<size_t> _released;  // The entries that it may release.
 };
 
 }  // namespace cloudstep

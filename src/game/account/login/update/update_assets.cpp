@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "game/account/login/update/pack_manager.h"
 #include "game/account/login/update/patch_archive.h"
 #include "game/account/login/update/update_mgr.h"
 #include "platform/files.h"
@@ -50,6 +51,8 @@ struct PackageFile {
 
 constexpr PackageFile kPackageFiles[] = {
     {kGlobalSettingsFile, "the settings come with the package"},
+    {PackManager::kPack, "the first-run pack comes with the package"},
+    {PackManager::kPackList, "the first-run pack comes with the package"},
 };
 
 std::string patchFile(int version, std::string_view suffix) {

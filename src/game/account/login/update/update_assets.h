@@ -24,9 +24,9 @@ bool isCodeFile(std::string_view path);
 
 struct PatchFile;
 
-// Whether an entry of a patch, named `source` in the log ("patch 3"), may be written: never what comes with the package
-// alone (the settings), and a code file only when the release key signed what brought it, which `isSignedRelease`
-// tells if it is asked. The log says why an entry is not.
+// Whether an entry of a patch or of the first-run pack, named `source` in the log ("patch 3"), may be written: never
+// what comes with the package alone (the settings and the first-run pack), and a code file only when the release key
+// signed what brought it, which `isSignedRelease` tells if it is asked. The log says why an entry is not.
 bool takesEntry(const PatchFile& entry, std::string_view source, const std::function<bool()>& isSignedRelease);
 
 class UpdateAssets : public Timed<Owner> {

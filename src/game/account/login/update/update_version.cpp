@@ -75,7 +75,7 @@ void mountUpdates() {
         files().remove(files().updateDir());
         files().remove(files().downloadDir());
     }
-    if (files().exists(PackManager::kPackList) && !PackManager::isNeedUnpack()) {
+    if (PackManager::hasPack() && !PackManager::isNeedUnpack()) {
         files().addSearchPath(PackManager::releaseFolder());
     }
     files().addSearchPath(files().updateDir());

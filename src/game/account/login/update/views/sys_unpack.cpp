@@ -15,7 +15,8 @@ class UnpackView : public View<> {
         PackManager& pack = service<PackManager>();
         addModelEvent(pack.START, [this] { say("准备解压资源"); });
         addModelEvent(pack.UNPACK, [this](const UpdateProgress& progress) {
-            const int percent = progress.idx * 100 / progress.all;
+            // A pack whose every entry is refused releases nothing, and is done at once.
+            const int percent = progress.all > 0 ? progress.idx * 100 / progress.all : 100;
             child<LoadingBar>("nodLoading").setPercent(static_cast<float>(percent));
             text("label_pcn").setString(fmt::format("{}%", percent));
             say(fillText("正在释放资源，不会消耗流量($1/$2)", progress.idx, progress.all));
