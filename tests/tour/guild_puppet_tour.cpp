@@ -33,7 +33,8 @@ TOUR(guild_puppet) {
     tour.tap("sys_puppet_main/btn_loot");
     tour.waitFor("pop_puppet_gamer/pnl_model");
     tour.stop(pop_puppet_gamer);
-    tour.tap("pop_puppet_gamer/btn_fight");
+    // The strongest of the list would beat the veteran; one a little weaker than it will not.
+    tour.tap("pop_puppet_gamer/pnl_model@苏落霞/btn_fight");
     tour.tap("pop_argue_embattle/btnSure");
     tour.waitFor("sys_battle");
     skipBattle(tour);
