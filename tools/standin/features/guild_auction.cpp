@@ -311,7 +311,9 @@ std::vector<M_AuctionHouse::Item> lotsShown(Player& player, std::int64_t kind) {
 const std::vector<M_AuctionHouse::Sale>& salesShown(Player& player, std::int64_t kind) {
     House& all = houseOf(player.serverId());
     moveOn();
-    return all.sales[auctionOf(player, kind)];
+    static const std::vector<M_AuctionHouse::Sale> kNone;
+    const auto sales = all.sales.find(auctionOf(player, kind));
+    return sales == all.sales.end() ? kNone : sales->second;
 }
 
 }  // namespace
