@@ -377,6 +377,8 @@ TEST_F(KeylessWindowsUpdate, EverySpellingOfAnEntryMeetsTheSameRules) {
          "patch 10 is not signed with the release key: its code file libs_so/libcloudstep.so"},
         {"./libs_so/evil.DLL. ",
          "patch 11 is not signed with the release key: its code file libs_so/evil.DLL is refused"},
+        {"./update_version.json", "patch 12 carries update_version.json, which is not taken: the updater writes"},
+        {"Update_Assets.JSON ", "patch 13 carries update_assets.json, which is not taken: the updater writes"},
     };
     int version = 1;
     for (const auto& [path, line] : taken) addPatch(channel, ++version, {{path, theirs}, {"res/a.txt", path}});
@@ -410,6 +412,15 @@ TEST_F(KeylessWindowsUpdate, EverySpellingOfAnEntryMeetsTheSameRules) {
                                                              path, line, version)));
         EXPECT_FALSE(files().exists("res/b.txt")) << path;
     }
+    // A name with a control character is no file's name anywhere, and the line that names it shows its code.
+    addPatch(channel, version, {{"res/b.txt", "b"}, {"res/a.txt\n[W-UPDATE] patch applied", "x"}});
+    game.restart(true);
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_THAT(*console, testing::HasSubstr(fmt::format(
+                              "patch {0} names res/a.txt\\x0a[W-UPDATE] patch applied, which is no plain path below "
+                              "its folder: patch {0} is refused",
+                              version)));
+    EXPECT_FALSE(files().exists("res/b.txt"));
     EXPECT_FALSE(files().exists(files().updateDir() + "res/config/global.json"));
     EXPECT_FALSE(files().exists(files().updateDir() + "res/version.json"));
 }

@@ -1,5 +1,6 @@
 #include "game/account/login/update/patch_archive.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,19 @@ std::optional<std::string> packageFileOnTheWay(const std::string& path) {
     return std::nullopt;
 }
 
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
+// A name as the list wrote it, with what could end or forge a log line shown as its code.
+std::string shown(std::string_view path) {
+    std::string text;
+    for (const char c : path) {
+        text += isControl(c) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c)) : std::string(1, c);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> plainEntryPath(std::string_view path) {
@@ -51,7 +65,7 @@ std::optional<std::string> plainEntryPath(std::string_view path) {
         if (name == "..") return std::nullopt;
         if (name.empty() || name == ".") continue;
         name = name.substr(0, name.find_last_not_of(". ") + 1);
-        if (name.empty()) return std::nullopt;
+        if (name.empty() || std::ranges::any_of(name, isControl)) return std::nullopt;
         plain.append(plain.empty() ? "" : "/").append(name);
     }
     return isContainedPath(plain) ? std::optional(plain) : std::nullopt;
@@ -79,7 +93,7 @@ std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, c
             plainEntryPath(entry.fileType == PatchFile::ZIP ? replaceText(entry.path, ".zip", "") : entry.path);
         if (!target) {
             log4update.warn("{0} names {1}, which is no plain path below its folder: {0} is refused", source,
-                            entry.path);
+                            shown(entry.path));
             return std::nullopt;
         }
         if (const std::optional<std::string> file = packageFileOnTheWay(*target)) {

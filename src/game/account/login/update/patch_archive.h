@@ -27,7 +27,8 @@ struct PatchFile {
 
 // A path from outside as the platforms' file systems take it: backslashes as slashes, "." and empty segments dropped,
 // and the dots and blanks that Windows drops from the end of a name dropped too. Nothing when that is no plain path
-// below the folder that it is joined to: empty, absolute, climbing out, or with a name of dots and blanks only.
+// below the folder that it is joined to: empty, absolute, climbing out, with a name of dots and blanks only, or with
+// a control character, which no file system of the platforms takes and which would break the log line naming it.
 std::optional<std::string> plainEntryPath(std::string_view path);
 
 class PatchArchive {

@@ -43,7 +43,8 @@ bool isVersionOrNothing(std::string_view rest) {
            ((rest.front() == '.' || rest.front() == ' ') && rest.find_first_not_of("0123456789. ") == rest.npos);
 }
 
-// What only the package brings, as a patch would name it in one case, and why.
+// What no patch brings, as a patch would name it in one case, and why: what only the package brings, and the
+// updater's own records, which beside the patches in the update folder say what was applied and where from.
 struct PackageFile {
     std::string_view path;
     std::string_view reason;
@@ -53,6 +54,8 @@ constexpr PackageFile kPackageFiles[] = {
     {kGlobalSettingsFile, "the settings come with the package"},
     {PackManager::kPack, "the first-run pack comes with the package"},
     {PackManager::kPackList, "the first-run pack comes with the package"},
+    {UPDATE_VERSION_NAME, "the updater writes its own records"},
+    {UPDATE_ASSETS_NAME, "the updater writes its own records"},
 };
 
 std::string patchFile(int version, std::string_view suffix) {

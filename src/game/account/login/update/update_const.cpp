@@ -15,11 +15,11 @@ std::string SO_DOWN_PATH() {
 }
 
 std::string UPDATE_VERSION_FILE() {
-    return files().updateDir() + "update_version.json";
+    return files().updateDir() + std::string(UPDATE_VERSION_NAME);
 }
 
 std::string UPDATE_ASSETS_FILE() {
-    return files().updateDir() + "update_assets.json";
+    return files().updateDir() + std::string(UPDATE_ASSETS_NAME);
 }
 
 std::string CHANEL_FOLDER_PATH() {

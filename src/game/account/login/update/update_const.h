@@ -16,6 +16,9 @@ inline constexpr std::string_view SO_NAME = "libcloudstep.so";
 
 std::string SO_SAVE_PATH();
 std::string SO_DOWN_PATH();
+// The updater's records, in the update folder.
+inline constexpr std::string_view UPDATE_VERSION_NAME = "update_version.json";
+inline constexpr std::string_view UPDATE_ASSETS_NAME = "update_assets.json";
 std::string UPDATE_VERSION_FILE();
 std::string UPDATE_ASSETS_FILE();
 std::string CHANEL_FOLDER_PATH();
