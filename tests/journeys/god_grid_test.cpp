@@ -91,6 +91,8 @@ public:
         for (const std::string& gain : _seen) sum += std::stoll(gain.substr(1));
         return sum;
     }
+    // Whether every floater seen was drawn as the page draws its gains: 26 points, outlined in black.
+    bool allLookAlike() const { return _unlike == 0; }
 
 private:
     void look() {
@@ -100,7 +102,10 @@ private:
                 const auto* gain = dynamic_cast<const Text*>(child);
                 if (!gain) continue;
                 rising.insert(gain);
-                if (!_rising.contains(gain)) _seen.push_back(gain->getString());
+                if (_rising.contains(gain)) continue;
+                _seen.push_back(gain->getString());
+                const TextStyle& style = gain->getStyle();
+                _unlike += style.size != 26 || style.outlineWidth <= 0 || style.outlineColor != Color::black;
             }
         }
         _rising = std::move(rising);
@@ -109,6 +114,7 @@ private:
     Game& _game;
     std::set<const Node*> _rising;
     std::vector<std::string> _seen;
+    int _unlike = 0;
 };
 
 Vec2 centreOf(Game& game, std::string_view target) {
@@ -374,6 +380,7 @@ TEST(GodGridJourney, AHeldMaterialGoesOutABatchAtATime) {
     EXPECT_EQ(floaters.seen().front(), "+10");
     EXPECT_THAT(floaters.seen(), testing::Contains("+30"));
     EXPECT_EQ(floaters.seen().back(), "+60");
+    EXPECT_TRUE(floaters.allLookAlike());
     // Batches of 6 land 0.6 s apart, each free of the 0.3 s spacing of requests.
     const std::vector<Amount> sent = levelUpCounts(game);
     ASSERT_GE(sent.size(), 3U);
