@@ -1,6 +1,7 @@
 #include "platform/native_bridge.h"
 
 #include <netdb.h>
+#include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 
 #include <algorithm>
@@ -42,6 +43,12 @@ std::optional<AddressFamily> NativeBridge::resolveFamily(const std::string& host
     const bool isIPv4 = addresses->ai_family == AF_INET;
     freeaddrinfo(addresses);
     return isIPv4 ? AddressFamily::IPv4 : AddressFamily::Other;
+}
+
+std::optional<std::int64_t> NativeBridge::freeSpace(const std::string& folder) {
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
 }
 
 }  // namespace cloudstep

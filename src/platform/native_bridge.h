@@ -2,6 +2,7 @@
 // here every call fails; a phone's shell, or a test, provides a subclass.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     virtual std::string getMacAddress();
     // The family of the first address that a host name resolves to.
     virtual std::optional<AddressFamily> resolveFamily(const std::string& host);
+    // The bytes that may still be written on the disk that holds the folder.
+    virtual std::optional<std::int64_t> freeSpace(const std::string& folder);
 };
 
 }  // namespace cloudstep

@@ -156,6 +156,10 @@ bool Device::isIPv6Only(const std::string& host) const {
     return isIos() && service<NativeBridge>().resolveFamily(host) == AddressFamily::Other;
 }
 
+std::optional<std::int64_t> Device::getFreeSpace(const std::string& folder) const {
+    return service<NativeBridge>().freeSpace(folder);
+}
+
 Device& device() {
     return service<Device>();
 }

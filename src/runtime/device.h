@@ -61,6 +61,8 @@ public:
     bool isJailBreak() const;
     bool isLocalWiFiAvailable() const;
     bool isIPv6Only(const std::string& host) const;
+    // The bytes that may still be written on the disk that holds the folder; nothing where the machine does not tell.
+    std::optional<std::int64_t> getFreeSpace(const std::string& folder) const;
 
 private:
     std::optional<Json> call(std::string method, const Json& args) const;

@@ -17,6 +17,7 @@
 #include "platform/native_bridge.h"
 #include "platform/random.h"
 #include "platform/signature.h"
+#include "platform/zlib_stream.h"
 #include "runtime/logger.h"
 #include "runtime/settings.h"
 #include "standin/features/content.h"
@@ -29,6 +30,17 @@ namespace {
 
 constexpr auto kImage = "theme/star.png";
 constexpr auto kArchive = "/content/dev/patch/2/2.zip";
+
+// Every file and folder below a folder, with the files' bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        const std::string path = entry.path().lexically_relative(folder);
+        found[entry.is_directory() ? path + "/" : path] = files().read(entry.path().string()).value_or("");
+    }
+    return found;
+}
 
 std::string noise(size_t size) {
     Random random;
@@ -65,6 +77,22 @@ protected:
                  {{"res/config/wly_config.json", R"([{"id": 1, "statisticType": 1, "title": "新的", "desc": ""}])"},
                   {"res/empty.txt", ""},
                   {"res/noise.bin", noise(300'000)}});
+    }
+
+    // Puts another archive and list in the place of a patch's, as a publisher may serve them.
+    void rewritePatch(int version, const std::string& archive, const Json& list) {
+        const std::string folder = fmt::format("patch/{0}/{0}", version);
+        const std::map<std::string, std::string> parts = {{folder + ".zip", archive},
+                                                          {folder + "_config.json", list.dump()}};
+        Json assets = Json::array();
+        for (Json entry : Json::load(channel + "assets.json")) {
+            if (const auto part = parts.find(entry["path"].asString()); part != parts.end()) {
+                ASSERT_TRUE(files().write(channel + part->first, part->second));
+                entry.set("md5", md5Hex(part->second)).set("size", part->second.size());
+            }
+            assets.push(entry);
+        }
+        ASSERT_TRUE(files().write(channel + "assets.json", assets.dump()));
     }
 
     void expectDialogThenRetry(std::string_view text) {
@@ -204,6 +232,64 @@ TEST_F(Update, APatchWritesThroughNoLinkUnderTheUpdateFolder) {
     EXPECT_TRUE(fs::is_symlink(files().updateDir() + "res/kept.txt"));
 }
 
+// Refused at its last entry, a patch leaves the update folder exactly as it was, its earlier entries unwritten.
+TEST_F(Update, APatchIsAppliedWholeOrNotAtAll) {
+    const auto console = watchLog();
+    addPatch(channel, 2, {{"res/a.txt", "a"}, {"res/kept/b.txt", "b"}});
+    expectVersion(2);
+    const auto before = snapshot(files().updateDir());
+    const PatchContent content = {{"res/a.txt", "new"}, {"res/kept/b.txt", "new"}, {"res/new/c.txt", "c"}};
+    const std::string tooLong = "res/new/" + std::string(300, 'n');
+    const std::pair<std::function<void(Json&)>, std::string> refused[] = {
+        {[](Json& last) { last.set("md5", md5Hex("other")); },
+         "names res/new/c.txt, whose bytes are not those that its list gives"},
+        {[](Json& last) { last.set("fileType", 1); }, "names res/new/c.txt, which does not inflate"},
+        {[&tooLong](Json& last) { last.set("path", tooLong); },
+         fmt::format("names {}, which cannot be written", tooLong)},
+    };
+    for (const auto& [spoil, line] : refused) {
+        addPatch(channel, 3, content);
+        const std::string archive = files().read(channel + "patch/3/3.zip").value();
+        Json list = Json::array();
+        for (const Json& entry : Json::load(channel + "patch/3/3_config.json")) list.push(entry);
+        Json last = list[list.size() - 1];
+        spoil(last);
+        Json spoilt = Json::array();
+        for (size_t index = 0; index + 1 < list.size(); ++index) spoilt.push(list[index]);
+        rewritePatch(3, archive, spoilt.push(last));
+        game.restart();
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch 3 {}: patch 3 is refused", line)));
+        EXPECT_EQ(snapshot(files().updateDir()), before) << line;
+    }
+    addPatch(channel, 3, content);
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(3);
+    EXPECT_EQ(files().read("res/new/c.txt"), "c");
+    EXPECT_FALSE(files().exists(files().dataDir() + "update_staging"));
+}
+
+// 41 files of 50 MiB of zeros in 2 MB: refused before a byte is written.
+TEST_F(Update, APatchIsHeldToASizeThatNoPatchComesNear) {
+    const auto console = watchLog();
+    const std::string zeros = deflateBytes(std::string(size_t{50} << 20, '\0'));
+    std::string archive;
+    Json list = Json::array();
+    for (int file = 0; file < 41; ++file) {
+        archive += zeros;
+        list.push(Json::object({{"path", fmt::format("res/zeros/{}.bin.zip", file)},
+                                {"size", zeros.size()},
+                                {"md5", md5Hex(zeros)},
+                                {"fileType", 1}}));
+    }
+    addPatch(channel, 2, {{"res/a.txt", "a"}});
+    rewritePatch(2, archive, list);
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 inflates to more than 2048 MiB, far beyond any patch: patch 2 is "
+                                             "refused"));
+    EXPECT_FALSE(files().exists(files().updateDir() + "res"));
+}
+
 TEST_F(Update, ARebootListSplitsTheUpdateAndANewerPackageDiscardsIt) {
     addPatch(channel, 2, {{"res/a.txt", "a"}}, true);
     addPatch(channel, 3, {{"res/b.txt", "b"}});
@@ -267,6 +353,38 @@ TEST_F(PhoneUpdate, OffWiFiALargeDownloadAsksFirstAndARetryChecksAgain) {
     int asked = 0;
     updateMgr().checkWifiBeforeDownload(UpdateConst::MAX_CHECK_SIZE_IN_WIFI, viewMgr().guard([&asked] { ++asked; }));
     EXPECT_EQ(asked, 1) << "no larger than the limit goes on at once";
+}
+
+class SmallDisk : public NativeBridge {
+public:
+    std::optional<std::int64_t> freeSpace(const std::string&) override { return free; }
+
+    std::int64_t free = 60 << 20;
+};
+
+struct OnSmallDisk {
+    SmallDisk disk;
+};
+
+struct SmallDiskUpdate : OnSmallDisk, Update {
+    SmallDiskUpdate() : Update(Platform::Linux, [this](Services& machine) { machine.lend<NativeBridge>(disk); }) {}
+};
+
+TEST_F(SmallDiskUpdate, APatchThatWouldNotFitTheFreeSpaceIsRefusedUntilItFits) {
+    const auto console = watchLog();
+    addPatch(channel, 2,
+             {{"res/a.txt", "a"},
+              {"res/zeros/1.bin", std::string(size_t{24} << 20, '\0')},
+              {"res/zeros/2.bin", std::string(size_t{24} << 20, '\0')}});
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 inflates to 48 MiB, which with 16 MiB kept spare does not fit "
+                                             "the 60 MiB free: patch 2 is refused"));
+    EXPECT_FALSE(files().exists("res/a.txt"));
+
+    disk.free = 65 << 20;
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(2);
+    EXPECT_EQ(files().size("res/zeros/2.bin"), 24 << 20);
 }
 
 // A release key made for the test, whose public half the client is given.

@@ -15,22 +15,6 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kLargestInflatedFile = 512 << 20;
-
-// Whether writing `path` below `folder` would follow a symbolic link that is already there, and so could write
-// anywhere.
-bool passesThroughLink(const std::string& folder, const std::string& path) {
-    std::filesystem::path at(folder);
-    for (const auto& part : std::filesystem::path(path)) {
-        at /= part;
-        std::error_code error;
-        const auto status = std::filesystem::symlink_status(at, error);
-        if (std::filesystem::is_symlink(status)) return true;
-        if (error || !std::filesystem::exists(status)) return false;
-    }
-    return false;
-}
-
 // The first folder on the way to `path` that is a file of the installed package.
 std::optional<std::string> packageFileOnTheWay(const std::string& path) {
     for (size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
@@ -69,6 +53,18 @@ std::optional<std::string> plainEntryPath(std::string_view path) {
         plain.append(plain.empty() ? "" : "/").append(name);
     }
     return isContainedPath(plain) ? std::optional(plain) : std::nullopt;
+}
+
+bool passesThroughLink(const std::string& folder, const std::string& path) {
+    std::filesystem::path at(folder);
+    for (const auto& part : std::filesystem::path(path)) {
+        at /= part;
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(at, error);
+        if (std::filesystem::is_symlink(status)) return true;
+        if (error || !std::filesystem::exists(status)) return false;
+    }
+    return false;
 }
 
 void PatchFile::read(RowReader& r) {
@@ -111,16 +107,29 @@ std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, c
     return archive;
 }
 
+std::optional<std::string> PatchArchive::stored(size_t index) const {
+    const PatchFile& entry = _entries.at(index);
+    std::string bytes(entry.size, '\0');
+    std::ifstream archive(_path, std::ios::binary);
+    if (!archive.seekg(_offsets[index]).read(bytes.data(), entry.size) || md5Hex(bytes) != entry.md5) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> PatchArchive::contents(size_t index) const {
+    std::optional<std::string> bytes = stored(index);
+    if (bytes && _entries[index].fileType == PatchFile::ZIP) bytes = inflateBytes(*bytes, kLargestFile);
+    return bytes;
+}
+
 bool PatchArchive::unpack(size_t index, const std::string& folder) const {
     const PatchFile& entry = _entries.at(index);
-    std::optional<std::string> bytes = std::string(entry.size, '\0');
-    std::ifstream archive(_path, std::ios::binary);
-    if (!archive.seekg(_offsets[index]).read(bytes->data(), entry.size) || md5Hex(*bytes) != entry.md5) return false;
     if (passesThroughLink(folder, entry.target)) {
         log4update.warn("{} is not written: a symbolic link lies on its way", entry.target);
         return false;
     }
-    if (entry.fileType == PatchFile::ZIP) bytes = inflateBytes(*bytes, kLargestInflatedFile);
+    const std::optional<std::string> bytes = contents(index);
     return bytes && files().write(folder + entry.target, *bytes);
 }
 

@@ -31,14 +31,25 @@ struct PatchFile {
 // a control character, which no file system of the platforms takes and which would break the log line naming it.
 std::optional<std::string> plainEntryPath(std::string_view path);
 
+// Whether writing `path` below `folder` would follow a symbolic link that is already there, and so could write
+// anywhere.
+bool passesThroughLink(const std::string& folder, const std::string& path);
+
 class PatchArchive {
 public:
+    // The most that one file may inflate to.
+    static constexpr size_t kLargestFile = 512 << 20;
+
     // Nothing when the two files are unreadable or disagree, or an entry is no plain path or would make a folder of a
     // file of the installed package. The log names such an entry, and the archive by `source`, such as "patch 3".
     static std::optional<PatchArchive> open(const std::string& archivePath, const std::string& listPath,
                                             std::string_view source);
 
     const std::vector<PatchFile>& entries() const { return _entries; }
+    // A file's bytes as the archive stores them, when they are those that the list's digest names.
+    std::optional<std::string> stored(size_t index) const;
+    // A file's bytes as they are written: inflated when it is compressed, within `kLargestFile`.
+    std::optional<std::string> contents(size_t index) const;
     // Verifies one file and writes it below `folder` in one step.
     bool unpack(size_t index, const std::string& folder) const;
 

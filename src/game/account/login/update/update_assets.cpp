@@ -4,6 +4,7 @@
 
 #include "game/account/login/update/pack_manager.h"
 #include "game/account/login/update/patch_archive.h"
+#include "game/account/login/update/patch_install.h"
 #include "game/account/login/update/update_mgr.h"
 #include "platform/files.h"
 #include "platform/md5.h"
@@ -273,13 +274,15 @@ UpdateResult UpdateAssets::unpack(int version) {
         if (!signedRelease) signedRelease = isSignedRelease(version);
         return *signedRelease;
     };
+    std::vector<size_t> taken;
     for (size_t index = 0; index < patch->entries().size(); ++index) {
-        const PatchFile& entry = patch->entries()[index];
-        if (!takesEntry(entry, source, isSigned)) continue;
-        if (!patch->unpack(index, files().updateDir())) return UpdateResult::UNZIP_FILE_FAILED;
-        if (hasReplaceableLibrary() && entry.target.find(SO_NAME) != std::string::npos)
-            _versions.saveNeedUpdateSo(true);
+        if (takesEntry(patch->entries()[index], source, isSigned)) taken.push_back(index);
     }
+    if (!installPatch(*patch, taken, source)) return UpdateResult::UNZIP_FILE_FAILED;
+    const auto bringsLibrary = [&patch](size_t index) {
+        return patch->entries()[index].target.find(SO_NAME) != std::string::npos;
+    };
+    if (hasReplaceableLibrary() && std::ranges::any_of(taken, bringsLibrary)) _versions.saveNeedUpdateSo(true);
     return UpdateResult::NONE;
 }
 
