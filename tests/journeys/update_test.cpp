@@ -232,6 +232,29 @@ TEST_F(Update, APatchWritesThroughNoLinkUnderTheUpdateFolder) {
     EXPECT_TRUE(fs::is_symlink(files().updateDir() + "res/kept.txt"));
 }
 
+// What an earlier patch wrote, and the patch's own entries, lie on an entry's way as the package's files and folders
+// do.
+TEST_F(Update, AnEntryMakesNoFolderOfAFileAndNoFileOfAFolder) {
+    const auto console = watchLog();
+    addPatch(channel, 2, {{"res/new/a.txt", "a"}, {"res/b.txt", "b"}});
+    expectVersion(2);
+    const auto before = snapshot(files().updateDir());
+    const std::pair<PatchContent, const char*> refused[] = {
+        {{{"res/b.txt/x", "x"}}, "names res/b.txt/x, which would make a folder of the update folder's file res/b.txt"},
+        {{{"res/new", "x"}}, "names res/new, which would put a file where the update folder has the folder res/new"},
+        {{{"res/c", "x"}, {"res/c/d", "x"}}, "names res/c/d, which would make a folder of its own entry res/c"},
+        {{{"res/config", "x"}}, "names res/config, which would put a file where the package has the folder res/config"},
+    };
+    for (auto [content, line] : refused) {
+        content["res/a.txt"] = "a";
+        addPatch(channel, 3, content);
+        game.restart();
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch 3 {}: patch 3 is refused", line)));
+        EXPECT_EQ(snapshot(files().updateDir()), before) << line;
+    }
+}
+
 // Refused at its last entry, a patch leaves the update folder exactly as it was, its earlier entries unwritten.
 TEST_F(Update, APatchIsAppliedWholeOrNotAtAll) {
     const auto console = watchLog();
@@ -415,6 +438,58 @@ TEST_F(WindowsUpdate, ACodeFileIsAppliedOnlyFromAPatchThatTheReleaseKeySigned) {
     game.restart();
     game.expectText("pop_one_btn", "更新成功，需要重新启动游戏");
     EXPECT_EQ(files().read(UpdateConst::SO_SAVE_PATH()), "released");
+}
+
+// Each of these once left a client rebooting for good or refusing every later patch. Served now, it refuses its patch
+// and leaves the update folder as it was; left by an older client, it is mended at the next start or update, and the
+// release's next patch, the library among it, applies and the client starts once.
+TEST_F(WindowsUpdate, NoPatchLeavesTheClientUnableToStartOrUpdate) {
+    const auto console = watchLog();
+    struct Brick {
+        const char* entry;
+        const char* refusal;
+        const char* spoils;  // What the entry made of the update folder in an older client.
+        const char* mending;
+    };
+    const Brick bricks[] = {
+        {"update_version.json/x", "which would make a folder of the updater's record update_version.json",
+         "update_version.json", "the updater's record update_version.json is a folder"},
+        {"libs_so/libcloudstep.so/x", "which would make a folder of the shell's library libs_so/libcloudstep.so",
+         "libs_so/libcloudstep.so", "the shell's library libs_so/libcloudstep.so is a folder"},
+        {"res", "which would put a file where the package has the folder res", "res",
+         "the update folder's file res stands where the package has a folder"},
+        {"libs_so", "which would put a file where the shell's library libs_so/libcloudstep.so needs a folder",
+         "libs_so", "the update folder's file libs_so stands where the shell's library libs_so/libcloudstep.so needs"},
+    };
+    addPatch(channel, 2, {{"res/a.txt", "a"}});
+    expectVersion(2);
+    int version = 2;
+    for (const auto& [entry, refusal, spoils, mending] : bricks) {
+        const auto before = snapshot(files().updateDir());
+        addPatch(channel, ++version, {{"res/a.txt", entry}, {entry, "x"}});
+        game.restart();
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch {0} names {1}, {2}: patch {0} is refused", version,
+                                                             entry, refusal)));
+        EXPECT_EQ(snapshot(files().updateDir()), before) << entry;
+
+        const std::string spoilt = files().updateDir() + spoils;
+        files().remove(spoilt);
+        ASSERT_TRUE(files().write(files().updateDir() + entry, "x")) << entry;
+        addPatch(channel, version, {{"res/a.txt", entry}, {library, entry}}, false, release.privatePem);
+        game.restart();
+        game.expectText("pop_one_btn", "更新成功，需要重新启动游戏");
+        EXPECT_THAT(*console, testing::HasSubstr(mending));
+        EXPECT_EQ(files().read(UpdateConst::SO_SAVE_PATH()), entry);
+        game.tap("pop_one_btn/btnMiddle");
+        const int boots = game.client().bootCount();
+        game.restart();
+        expectVersion(version);
+        game.wait(3);
+        EXPECT_TRUE(game.isShown("sys_login"));
+        EXPECT_EQ(game.client().bootCount(), boots + 1) << entry;
+        EXPECT_EQ(files().read("res/a.txt"), entry);
+    }
 }
 
 TEST(CodeFiles, AreKnownByTheirSuffixInAnyCaseAndWithAVersionAfterIt) {

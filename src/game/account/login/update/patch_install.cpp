@@ -1,6 +1,7 @@
 #include "game/account/login/update/patch_install.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@ namespace cloudstep {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace UpdateConst;
 
 // Left free beside a patch, for the updater's records and the log.
 constexpr std::int64_t kSpareSpace = 16 << 20;
@@ -29,6 +31,22 @@ Kind kindOf(const std::string& path) {
     if (!fs::exists(status)) return Kind::none;
     return fs::is_directory(status) ? Kind::folder : Kind::file;
 }
+
+std::string_view nameOf(Kind kind) {
+    return kind == Kind::folder ? "folder" : "file";
+}
+
+// What the updater writes itself below the update folder.
+struct UpdaterPlace {
+    std::string_view path;
+    std::string_view what;
+};
+
+constexpr UpdaterPlace kUpdaterPlaces[] = {
+    {UPDATE_VERSION_NAME, "the updater's record"},
+    {UPDATE_ASSETS_NAME, "the updater's record"},
+    {SO_DOWN_NAME, "the shell's library"},
+};
 
 // A patch is written here first, then moved into the update folder. The name is longer than the update folder's, so
 // that a path that could be written here fits there.
@@ -50,13 +68,57 @@ std::vector<std::string> foldersOnTheWay(std::string_view path) {
     return folders;
 }
 
+// What an older client let a patch leave in the update folder against the package's shape, which no patch writes
+// now: found on the way of an entry, it is removed once the patch is sure to be applied.
+using Leftovers = std::map<std::string, Kind>;
+
+// Why an entry may not be written where it would go, or nothing. `targets` are all that the patch writes.
+std::optional<std::string> wayRefusal(const std::string& target, const std::set<std::string>& targets,
+                                      Leftovers& leftovers) {
+    const std::string& package = files().packageRoot();
+    const std::string update = files().updateDir();
+    const std::string folded = foldedPath(target);
+    for (const std::string& folder : foldersOnTheWay(target)) {
+        for (const auto& [path, what] : kUpdaterPlaces) {
+            if (folded.substr(0, folder.size()) == path) {
+                return fmt::format("which would make a folder of {} {}", what, path);
+            }
+        }
+        if (targets.contains(folder)) return fmt::format("which would make a folder of its own entry {}", folder);
+        if (kindOf(update + folder) != Kind::file) continue;
+        if (kindOf(package + folder) != Kind::folder) {
+            return fmt::format("which would make a folder of the update folder's file {}", folder);
+        }
+        leftovers.emplace(folder, Kind::file);
+    }
+    for (const auto& [path, what] : kUpdaterPlaces) {
+        if (path.starts_with(folded + "/")) {
+            return fmt::format("which would put a file where {} {} needs a folder", what, path);
+        }
+    }
+    const Kind inPackage = kindOf(package + target);
+    if (inPackage == Kind::folder) {
+        return fmt::format("which would put a file where the package has the folder {}", target);
+    }
+    if (kindOf(update + target) == Kind::folder) {
+        if (inPackage != Kind::file) {
+            return fmt::format("which would put a file where the update folder has the folder {}", target);
+        }
+        leftovers.emplace(target, Kind::folder);
+    }
+    if (passesThroughLink(update, target)) return "which would be written through a symbolic link";
+    return std::nullopt;
+}
+
 // Why the entries may not be written at all, or nothing; `total` comes to the bytes that they write.
 std::optional<std::string> checkEntries(const PatchArchive& patch, const std::vector<size_t>& indices,
-                                        std::int64_t& total) {
+                                        Leftovers& leftovers, std::int64_t& total) {
+    std::set<std::string> targets;
+    for (const size_t index : indices) targets.insert(patch.entries()[index].target);
     for (const size_t index : indices) {
         const PatchFile& entry = patch.entries()[index];
-        if (passesThroughLink(files().updateDir(), entry.target)) {
-            return fmt::format("names {}, which would be written through a symbolic link", entry.path);
+        if (auto why = wayRefusal(entry.target, targets, leftovers)) {
+            return fmt::format("names {}, {}", entry.path, *why);
         }
         const std::optional<std::string> bytes = patch.stored(index);
         if (!bytes) return fmt::format("names {}, whose bytes are not those that its list gives", entry.path);
@@ -126,8 +188,9 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
         log4update.warn("{0} {1}: {0} is refused", source, why);
         return false;
     };
+    Leftovers leftovers;
     std::int64_t total = 0;
-    if (const std::optional<std::string> why = checkEntries(patch, indices, total)) return refuse(*why);
+    if (const std::optional<std::string> why = checkEntries(patch, indices, leftovers, total)) return refuse(*why);
 
     files().remove(stagingFolder());
     files().remove(replacedFolder());
@@ -141,12 +204,36 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
         }
         targets.insert(entry.target);
     }
+    for (const auto& [path, kind] : leftovers) {
+        log4update.warn(
+            "the update folder's {} {} stands where the package has a {}, as an older client let a patch "
+            "leave it: it is removed",
+            nameOf(kind), path, nameOf(kind == Kind::file ? Kind::folder : Kind::file));
+        files().remove(files().updateDir() + path);
+    }
     if (!moveIntoPlace(targets)) {
         log4update.warn("{0} could not be moved into the update folder, which is left as it was: {0} is refused",
                         source);
         return false;
     }
     return true;
+}
+
+void healUpdaterPlaces() {
+    const std::string update = files().updateDir();
+    for (const auto& [path, what] : kUpdaterPlaces) {
+        for (const std::string& folder : foldersOnTheWay(path)) {
+            if (kindOf(update + folder) != Kind::file) continue;
+            log4update.warn(
+                "the update folder's file {} stands where {} {} needs a folder, as an older client let a "
+                "patch leave it: it is removed",
+                folder, what, path);
+            files().remove(update + folder);
+        }
+        if (kindOf(update + std::string(path)) != Kind::folder) continue;
+        log4update.warn("{} {} is a folder, as an older client let a patch make it: it is removed", what, path);
+        files().remove(update + std::string(path));
+    }
 }
 
 }  // namespace cloudstep

@@ -1,4 +1,5 @@
-// Writes a patch into the update folder whole, or leaves the folder as it was.
+// Writes a patch into the update folder whole, or leaves the folder as it was, so that no patch can leave the client
+// unable to start or to take the next one.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,15 @@ class PatchArchive;
 inline constexpr std::int64_t kLargestPatch = std::int64_t{2} << 30;
 
 // Writes the entries of `patch` at `indices` below the update folder, or nothing. Every one is checked first: its
-// way for a symbolic link, its bytes against the list, and all of them against `kLargestPatch` and the free space. Only
-// then are they written beside the update folder and moved into place. The log says why a patch is refused, naming it
-// by `source`, such as "patch 3".
+// shape against what lies on its way (the package's files and folders, the update folder's, the updater's records,
+// the shell's library and the patch's other entries), its bytes against the list, and all of them against
+// `kLargestPatch` and the free space. Only then are they written beside the update folder and moved into place. The
+// log says why a patch is refused, naming it by `source`, such as "patch 3".
 bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source);
+
+// Removes what no update writes and what would keep the updater from working, as an older client let a patch leave
+// it: a folder where the updater's records or the shell's library lie, a file where the library's folder lies. First
+// thing at each boot, before the records are read; the log says what it removed.
+void healUpdaterPlaces();
 
 }  // namespace cloudstep

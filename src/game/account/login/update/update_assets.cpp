@@ -30,13 +30,6 @@ bool hasReplaceableLibrary() {
     return device().isAndroid() || device().platform == Platform::Windows;
 }
 
-// Two of the platforms' file systems ignore case, so a path is compared in one case.
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
-}
-
 // What may follow the suffix of a name that still loads as code: a version ("libx.so.1.2"), or the dots and blanks
 // that Windows drops from the end of a name.
 bool isVersionOrNothing(std::string_view rest) {
@@ -85,8 +78,14 @@ std::string_view copyBigFile(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+std::string foldedPath(std::string_view path) {
+    std::string lower(path);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
 bool isCodeFile(std::string_view path) {
-    const std::string name = lowerCase(path.substr(path.rfind('/') + 1));
+    const std::string name = foldedPath(path.substr(path.rfind('/') + 1));
     if (name.find(SO_NAME) != name.npos) return true;
     for (const std::string_view suffix : {".so", ".dll", ".dylib", ".exe"}) {
         for (size_t at = name.find(suffix); at != name.npos; at = name.find(suffix, at + 1)) {
@@ -97,7 +96,7 @@ bool isCodeFile(std::string_view path) {
 }
 
 bool takesEntry(const PatchFile& entry, std::string_view source, const std::function<bool()>& isSignedRelease) {
-    const std::string folded = lowerCase(entry.target);
+    const std::string folded = foldedPath(entry.target);
     for (const auto& [path, reason] : kPackageFiles) {
         if (folded != path) continue;
         log4update.warn("{} carries {}, which is not taken: {}", source, path, reason);

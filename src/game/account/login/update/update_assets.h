@@ -18,6 +18,9 @@ namespace cloudstep {
 class UpdateMgr;
 class UpdateVersion;
 
+// Two of the platforms' file systems ignore case, so the rules read a path in one case.
+std::string foldedPath(std::string_view path);
+
 // A file that a shell could load or run, as against the data that the client reads: a library or program by its
 // suffix in any case, also with a version after it.
 bool isCodeFile(std::string_view path);

@@ -11,7 +11,7 @@ std::string SO_SAVE_PATH() {
 }
 
 std::string SO_DOWN_PATH() {
-    return fmt::format("{}libs_so/{}", files().updateDir(), SO_NAME);
+    return files().updateDir() + std::string(SO_DOWN_NAME);
 }
 
 std::string UPDATE_VERSION_FILE() {

@@ -13,6 +13,9 @@ inline constexpr std::int64_t MAX_CHECK_SIZE_IN_WIFI = 1 << 20;
 inline constexpr std::string_view LOCAL_VERSION_FILE = "res/version.json";
 // A patch may bring the library of a phone's shell. It is put where the shell looks; the client never loads it.
 inline constexpr std::string_view SO_NAME = "libcloudstep.so";
+// Where a patch leaves it, below the update folder.
+inline constexpr std::string_view SO_DOWN_NAME = "libs_so/libcloudstep.so";
+static_assert(SO_DOWN_NAME.ends_with(SO_NAME));
 
 std::string SO_SAVE_PATH();
 std::string SO_DOWN_PATH();

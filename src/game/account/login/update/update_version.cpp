@@ -2,6 +2,7 @@
 
 #include "game/account/login/http_ctrl.h"
 #include "game/account/login/update/pack_manager.h"
+#include "game/account/login/update/patch_install.h"
 #include "platform/fault.h"
 #include "platform/files.h"
 #include "runtime/config.h"
@@ -69,6 +70,7 @@ std::optional<int> versionNumber(const Json& value) {
 void mountUpdates() {
     files().removeSearchPath(files().updateDir());
     files().removeSearchPath(PackManager::releaseFolder());
+    healUpdaterPlaces();
     const VersionInfo package = packageVersion();
     const VersionInfo updated = updatedVersion(package);
     if (package.baseVersion > updated.baseVersion || package.version > updated.version) {
