@@ -26,6 +26,7 @@ TOUR(alchemy) {
     tour.stop(sys_alchemy_choose_drug, "two chosen");
     tour.tap("sys_alchemy_choose_drug/pnlCell@朱果/btnChoose");
     tour.waitForGone("sys_alchemy_choose_drug");
+    tour.stop(sys_alchemy, "herbs chosen");
     tour.tap("sys_alchemy/btnEightDiagram");
     tour.wait(2);
     tour.stop(sys_alchemy, "open furnace");
