@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/homeland/xuanjing/homeland_peers.h"
 
 #include "game/stores/reddot/reddot_model.h"
@@ -62,15 +64,58 @@ TEST(HomelandScreen, TheMapsIconsStandOverTheirBuildingsOrWaitAtTheEdgesOfTheGam
         const auto box = [&game](std::string_view name) {
             return dynamic_cast<Widget&>(game.waitFor(fmt::format("sys_xuanjing/{}", name))).getWorldBox();
         };
-        // The pill pavilion is in sight: its icon stands over it, at its full size.
+        // The pill pavilion is in sight: its icon stands over it, at its full size on the map's scale.
         EXPECT_NEAR(box("pnlIconLingdan").center().x, box("btnLianDanContainer").center().x, 2);
-        EXPECT_EQ(box("pnlIconLingdan").size().width, 84);
+        EXPECT_FLOAT_EQ(box("pnlIconLingdan").size().width, 84 * game.waitFor("sys_xuanjing/pnlNode").getScaleX());
         // The fields and the Guanyin hall lie beyond the window: their icons wait at its two edges, within it.
         const Rect window = display().gameWindow();
         EXPECT_GT(box("pnlIconLingtian").center().x, window.maxX() - 84);
         EXPECT_LE(box("pnlIconLingtian").maxX(), window.maxX() + 1);
         EXPECT_LT(box("pnlIconGuanyin").center().x, window.minX() + 84);
         EXPECT_GE(box("pnlIconGuanyin").minX(), window.minX() - 1);
+    }
+}
+
+// The map scrolls between the bars: none of its buildings, icons or thieves hides under them, and the friends' tab
+// leaves the pill pavilion free as the screen opens.
+TEST(HomelandScreen, NothingOfTheMapLiesUnderTheBarsOrTheFriendsTab) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        openHomeland(game);
+        game.wait(1.5);
+        const auto box = [&game](std::string_view target) {
+            return dynamic_cast<Widget&>(game.waitFor(target)).getWorldBox();
+        };
+        const float top = box("win_top/pnlBG").minY();
+        const float bottom = box("win_botton/pnlBotton").maxY();
+        // The buildings and icons, and what the layers of thieves and heads hold.
+        std::vector<const Node*> shown;
+        for (const auto& part : game.waitFor("sys_xuanjing/pnlAll").ownedNodes()) {
+            if (!part->isVisible()) continue;
+            shown.push_back(part.get());
+            static const std::set<std::string> layers{"pnlThief", "pnlEvents", "pnlFriendEventHead"};
+            if (!layers.contains(part->getName())) continue;
+            for (const auto& held : part->ownedNodes()) {
+                if (held->isVisible()) shown.push_back(held.get());
+            }
+        }
+        ASSERT_GT(shown.size(), 20U);
+        for (const char* controls : {"sys_xuanjing/pnlUI", "sys_xuanjing/pnlTools", "sys_xuanjing/btnHaoYou"}) {
+            shown.push_back(&game.waitFor(controls));
+        }
+        const Rect tab = box("sys_xuanjing/btnHaoYou");
+        for (const Node* node : shown) {
+            const Rect place = node->getWorldBox();
+            const std::string& name = node->getName();
+            EXPECT_LE(place.maxY(), top + 1) << name << " reaches under the top bar";
+            EXPECT_GE(place.minY(), bottom - 1) << name << " reaches under the bottom bar";
+            if (name == "btnLianDanContainer") {
+                EXPECT_FALSE(tab.intersects(place)) << "the friends' tab lies over the pill pavilion";
+            }
+        }
     }
 }
 

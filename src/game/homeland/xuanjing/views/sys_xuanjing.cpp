@@ -153,13 +153,15 @@ class SysXuanJing : public View<XuanJingArgs> {
             }));
         }
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
+        // The scene is the room between the bars; a map taller than that is fitted into it.
         Widget& node = widget("pnlNode");
-        const float tall = node.getContentSize().height;
-        const float scale = tall > display().height ? display().height / tall - 0.09F : 1;
-        node.setScale(scale);
         ScrollView& view = scene();
+        const float tall = node.getContentSize().height;
+        const float room = view.getContentSize().height;
+        const float scale = tall > room ? room / tall : 1;
+        node.setScale(scale);
         const Size inner = view.getInnerContainerSize();
-        view.setInnerContainerSize({inner.width * scale, inner.height});
+        view.setInnerContainerSize({inner.width * scale, std::min(inner.height, room)});
     }
 
     void initEventFunc() override {
