@@ -3,6 +3,7 @@
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/ebi.h"
 #include "pb/errors/system.h"
@@ -163,6 +164,27 @@ TEST(PenglaiIslandJourney, AStalledOrHostileFightLeavesTheNextOneFree) {
     game.awaitReplies();
     EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
     EXPECT_FALSE(game.isShown("sys_battle"));
+}
+
+// The island's chapter is asked for at every red-dot pass that finds it missing, so one lost reply darkens the
+// island's badge only until the next pass.
+TEST(PenglaiIslandJourney, AChapterLostAtTheStartIsAskedForAgainAndItsBadgeLights) {
+    Game game;
+    // Every chapter asked for while the game starts is lost.
+    for (int lost = 0; lost < 5; ++lost) game.server().refuse(M_Ebi::getChapterData, SystemError::unknown);
+    game.enter("veteran");
+    game.awaitReplies();
+    game.server().forgetMishaps();
+    const int island = redDots().idOf("sys_penglaixianyu", "btnJingAoDao");
+    const size_t askedAtTheStart = game.server().count(M_Ebi::getChapterData);
+    ASSERT_GE(askedAtTheStart, 1u);
+    EXPECT_FALSE(redDots().isLit(island));
+
+    // The realm's first opening runs the rule again.
+    game.tap("sys_main/btnPengLai");
+    game.waitFor("sys_penglaixianyu/btnJingAoDao/redDot");
+    EXPECT_GT(game.server().count(M_Ebi::getChapterData), askedAtTheStart);
+    EXPECT_TRUE(redDots().isLit(island));
 }
 
 TEST(PenglaiIslandJourney, ALateChapterReplyStillDrawsTheMap) {

@@ -15,22 +15,16 @@ constexpr int kTrialsHubPlace = 4;
 constexpr int kLastChapter = 4;
 // Absent or 1 while the realm was not opened in this run, 2 after.
 constexpr std::string_view kEnterCount = "enterCount";
-constexpr std::string_view kIslandAsked = "islandAsked";
 
-// Without the island's chapter the rule asks for it once a run, and runs again when it comes.
+// Without the island's chapter the rule asks for it at every pass, so that a lost reply is made good by the next
+// pass, and runs again when it comes.
 void islandRd() {
     RedDotModel& dots = redDots();
     const int island = dots.idOf(sys_penglaixianyu.name, "btnJingAoDao");
     dots.cleanRedDotId(island);
     PenglaixianyuCtrl& realm = ctrl<PenglaixianyuCtrl>();
     const M_Ebi::ChapterData& chapter = realm.getModel().getDataCurrGateJAD();
-    if (PenglaixianyuModel::isEmpty(chapter)) {
-        if (!entryMark(kTrialsHubPlace, kIslandAsked)) {
-            setEntryMark(kTrialsHubPlace, kIslandAsked, 1);
-            realm.getCurrGateDataJAD();
-        }
-        return;
-    }
+    if (PenglaixianyuModel::isEmpty(chapter)) return realm.getCurrGateDataJAD();
     const std::int64_t left = chapter.surplusCount.orElse(0);
     const bool finished = chapter.chapter.orElse(0) == kLastChapter && chapter.isAccess.orElse(false);
     if (!finished && left > 0) dots.retainRedDotId(island);
