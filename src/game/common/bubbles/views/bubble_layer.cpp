@@ -93,36 +93,66 @@ Widget& BubbleLayer::dropIcon(Slot& slot) {
         if (other.icon) before.emplace_back(*other.icon);
     }
     slot.icon = icon;
+    slot.restX = _home.x;
+    slot.landed = false;
+    _drops.push_back({.icon = icon, .before = std::move(before)});
     const int number = slot.tag.number;
     icon.onTouch(guard([this, number](const TouchEvent& touch) { onIconTouch(number, touch); }), false, false);
     icon.setPosition(_home + Vec2{0, 300});
     icon.setScale(1.5F);
+    const Weak<Widget> dropped = icon;
     icon.runAction(act::sequence(act::spawn(act::moveBy(0.6, {0, -320}), act::scaleTo(0.6, 0.9F)),
                                  act::spawn(act::moveBy(0.1, {0, 20}), act::scaleTo(0.1, 1.0F)), act::place(_home),
-                                 act::call(guard([this, before] { shiftAfterDrop(before); }))));
+                                 act::call(guard([this, dropped] {
+                                     if (const Widget* icon = dropped.get()) land(*icon);
+                                 }))));
     return icon;
 }
 
+// Icons raised in one frame land in one frame, in no set order: each landing also lands the drops raised before
+// it, so that the row makes room for them one after another, as if they had been raised so.
+void BubbleLayer::land(const Widget& icon) {
+    while (!_drops.empty()) {
+        Drop drop = std::move(_drops.front());
+        _drops.pop_front();
+        Widget* landing = drop.icon.get();
+        if (!landing) continue;
+        if (Slot* slot = slotOf(landing)) slot->landed = true;
+        shiftAfterDrop(drop.before);
+        if (landing == &icon) return;
+    }
+}
+
+BubbleLayer::Slot* BubbleLayer::slotOf(const Widget* icon) {
+    if (!icon) return nullptr;
+    const auto found = std::ranges::find_if(_slots, [icon](const Slot& slot) { return slot.icon.get() == icon; });
+    return found == _slots.end() ? nullptr : &*found;
+}
+
+// Icons still sliding from an earlier landing take part by where they will rest.
 void BubbleLayer::shiftAfterDrop(const std::vector<Weak<Widget>>& before) {
-    std::vector<Widget*> left;
-    std::vector<Widget*> right;
-    Widget* home = nullptr;
+    std::vector<Slot*> left;
+    std::vector<Slot*> right;
+    Slot* home = nullptr;
     for (const Weak<Widget>& each : before) {
-        Widget* icon = each.get();
-        if (!icon) continue;
-        const float x = icon->getPositionX();
-        if (x < _home.x) {
-            left.push_back(icon);
-        } else if (x > _home.x) {
-            right.push_back(icon);
+        Slot* slot = slotOf(each.get());
+        if (!slot) continue;
+        if (slot->restX < _home.x) {
+            left.push_back(slot);
+        } else if (slot->restX > _home.x) {
+            right.push_back(slot);
         } else {
-            home = icon;
+            home = slot;
         }
     }
     const bool rightMoves = left.size() > right.size();
-    std::vector<Widget*>& moving = rightMoves ? right : left;
+    std::vector<Slot*>& moving = rightMoves ? right : left;
     if (home) moving.push_back(home);
-    for (Widget* icon : moving) icon->runAction(act::moveBy(0.3, {rightMoves ? _step : -_step, 0}));
+    const float by = rightMoves ? _step : -_step;
+    for (Slot* slot : moving) {
+        slot->restX += by;
+        slot->icon->runAction(act::moveBy(0.3, {by, 0}));
+    }
 }
 
 void BubbleLayer::onIconTouch(int number, const TouchEvent& touch) {
@@ -139,9 +169,13 @@ void BubbleLayer::onIconTouch(int number, const TouchEvent& touch) {
         const Size screen = display().size();
         const Size size = icon->getContentSize();
         const Vec2 at = icon->getParent()->convertToNodeSpace(touch.position);
+        const float wasX = icon->getPositionX();
         icon->setPosition(
             {std::clamp(at.x, size.width / 2, screen.width - size.width / 2),
              std::clamp(at.y, kBottomRoom + size.height / 2, screen.height - kTopRoom - size.height / 2)});
+        // A slide under way goes on from the new place; an icon still dropping lands at home all the same.
+        Slot& slot = _slots[static_cast<size_t>(number)];
+        if (slot.landed) slot.restX += icon->getPositionX() - wasX;
     }
     if (touch.cancelled()) _dragging = false;
     if (touch.ended()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -27,15 +28,27 @@ private:
         std::shared_ptr<std::vector<BubbleEntry>> entries = std::make_shared<std::vector<BubbleEntry>>();
         Weak<Widget> icon;
         BubbleTag tag;
+        // Where the icon comes to rest once its moves under way have ended.
+        float restX = 0;
+        bool landed = false;
+    };
+    // An icon on its way down, and the icons shown before it, which make room once it has landed.
+    struct Drop {
+        Weak<Widget> icon;
+        std::vector<Weak<Widget>> before;
     };
 
     Widget& dropIcon(Slot& slot);
+    void land(const Widget& icon);
     void shiftAfterDrop(const std::vector<Weak<Widget>>& before);
+    Slot* slotOf(const Widget* icon);
     void onIconTouch(int number, const TouchEvent& touch);
     void open(int number);
     static bool letsTouchesThrough();
 
     std::array<Slot, kTags + 1> _slots;
+    // In the order raised.
+    std::deque<Drop> _drops;
     Vec2 _home;
     float _step = 0;
     bool _dragging = false;
