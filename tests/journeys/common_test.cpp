@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/text.h"
 #include "game/base/windows/buy_windows.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/campaign/fuben/fuben_model.h"
@@ -124,6 +125,19 @@ TEST(Rewards, ThirteenRevealSpeedUpOnATapAndOpenTheirDetails) {
     EXPECT_EQ(closed, 0);
     game.tapAt({360, 200});
     EXPECT_EQ(closed, 1);
+}
+
+// The single reward names its goods below the cell at the size of the list's names, whatever the cell's own scale.
+TEST(Rewards, TheSingleRewardNamesItsGoodsAtTheListsSize) {
+    Game game;
+    game.enter("veteran");
+    viewMgr().showUI(pop_tips_goods, {.goodsId = kPotion, .amount = 3});
+    game.expectText("pop_tips_goods/imgGoods/txtName", config<GoodsRow>().at(kPotion).name);
+    game.wait(1);
+    const auto& name = dynamic_cast<const Text&>(*game.find("pop_tips_goods/imgGoods/txtName"));
+    float scale = 1;
+    for (const Node* node = &name; node; node = node->getParent()) scale *= node->getScaleX();
+    EXPECT_NEAR(name.getFontSize() * scale, 22, 0.01);
 }
 
 TEST(Rewards, ANewDiscipleIsPresentedBeforeTheOpenerGoesOn) {

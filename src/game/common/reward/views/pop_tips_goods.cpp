@@ -24,7 +24,7 @@ class PopTipsGoods : public RewardPopup<TipsGoodsArgs> {
             return;
         }
         cell.show(goods);
-        cell.showGoodsName({.fontSize = 26, .size = Size{400, 40}, .position = Vec2{0, -12}});
+        cell.showGoodsName({.fontSize = 22, .size = Size{400, 40}, .position = Vec2{0, -12}});
         if (row && row->goodsType == GoodsType::RES)
             cell.setNumberString(fmt::format("X{}", goods.amount), kCountFontSize);
         allowDetails(cell);
