@@ -393,6 +393,25 @@ TEST_F(Chat, TheHornsLimitSubtitleAndTeamLine) {
 }
 
 // System notices play one after another on the ticker above the screens, and stay in the system tab.
+// The button first stands a little above the main screen's rest, and the next window switch brings it to the rest
+// of the screen shown: at the left edge of another screen, back beside the main screen's buttons.
+TEST(ChatButton, ItFirstStandsAboveItsRestUntilAWindowSwitch) {
+    Game game;
+    game.enter("veteran");
+    const float height = display().size().height;
+    const auto placed = [&] { return game.waitFor("chat_btn_layer/pnlChat").getPosition(); };
+    EXPECT_NEAR(placed().x, 45, 0.01);
+    EXPECT_NEAR(placed().y, 0.57F * height, 0.01);
+    game.tap("sys_main/btnPengLai");
+    game.waitFor("sys_penglaixianyu");
+    EXPECT_NEAR(placed().x, -10, 0.01);
+    EXPECT_NEAR(placed().y, 0.55F * height, 0.01);
+    game.tap("win_botton/btnShouYe");
+    game.waitFor("sys_main");
+    EXPECT_NEAR(placed().x, 45, 0.01);
+    EXPECT_NEAR(placed().y, 0.55F * height, 0.01);
+}
+
 TEST(ChatTicker, SystemNoticesPlayInTurnAndStayListed) {
     Game game;
     game.enter("veteran");
