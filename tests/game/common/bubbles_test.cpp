@@ -19,9 +19,10 @@ std::string icon(int number) {
 }
 
 // Five icons end in a row one step apart, the newest at home and the others alternately to its left and right, whether
-// they were raised one after another or all in one frame, as several pushes of one poll raise them.
+// they were raised one after another, each while the one before was still dropping, or all in one frame, as several
+// pushes of one poll raise them.
 TEST(Bubbles, IconsRaisedTogetherEndWhereTheyWouldOneAfterAnother) {
-    for (const double between : {1.5, 0.0}) {
+    for (const double between : {1.5, 0.2, 0.0}) {
         SCOPED_TRACE(between);
         Game game;
         game.enter("veteran");
