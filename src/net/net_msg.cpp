@@ -120,6 +120,11 @@ size_t NetMsg::pendingCount() const {
                          [](const Pending& request) { return request.call.message.id != M_Auth::heartbeat.id; });
 }
 
+size_t NetMsg::pendingCount(const Message& message) const {
+    return std::count_if(_pending.begin(), _pending.end(),
+                         [&](const Pending& request) { return request.call.message.id == message.id; });
+}
+
 std::vector<NetMsg::Pending>::iterator NetMsg::findPending(int requestId) {
     return std::find_if(_pending.begin(), _pending.end(),
                         [requestId](const Pending& request) { return request.requestId == requestId; });

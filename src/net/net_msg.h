@@ -45,6 +45,8 @@ public:
 
     // How many requests, heartbeats aside, still wait for their replies.
     size_t pendingCount() const;
+    // How many requests of that message still wait for their replies.
+    size_t pendingCount(const Message& request) const;
 
 private:
     struct Pending {

@@ -36,6 +36,10 @@ size_t Session::pendingCount() const {
     return _msg.pendingCount();
 }
 
+size_t Session::pendingCount(const Message& request) const {
+    return _msg.pendingCount(request);
+}
+
 Session& session() {
     return service<Session>();
 }

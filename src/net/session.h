@@ -39,6 +39,8 @@ public:
     bool isConnected() const;
     // How many requests, heartbeats aside, still wait for their replies.
     size_t pendingCount() const;
+    // How many requests of that message still wait for their replies.
+    size_t pendingCount(const Message& request) const;
 
 private:
     NetMgr& _mgr;

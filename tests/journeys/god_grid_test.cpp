@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/scene/stage.h"
+#include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "game/base/quality.h"
 #include "game/roster/god_grid/god_grid_ctrl.h"
@@ -477,6 +478,32 @@ TEST(GodGridJourney, ItemsInFlightAtAGridSwitchAreNeverSent) {
     game.expectText(levelUp("lbl_exp"), "28/220");
     game.tap(levelUp("btn_sLeft"));
     game.expectText(levelUp("lbl_exp"), "63/420");
+}
+
+// On a slow line, the items that land while the page waits for the server's level are sent and not counted: once all
+// that the hold fed has been answered, the bar shows the grid's own exp.
+TEST(GodGridJourney, AHoldAcrossALevelOnASlowLineEndsAtTheGridsExp) {
+    struct Case {
+        Amount start;
+        double hold;
+        Amount exp;
+    };
+    for (const Case& held : {Case{1100, 3, 220}, Case{1000, 4, 190}}) {
+        SCOPED_TRACE(held.start);
+        Game game;
+        openLevelUp(game, 1, held.start);
+        game.server().setLatency(0.25);
+        Floaters floaters(game);
+        holdSand(game, floaters, held.hold);
+
+        const GodGridRecord& grid = *model<GodGridModel>().getRecord(1);
+        EXPECT_EQ(grid.level, 29);
+        EXPECT_EQ(grid.exp, held.exp);
+        game.expectText(levelUp("lbl_exp"), fmt::format("{}/1220", held.exp));
+        game.wait(0.3);
+        const auto& bar = dynamic_cast<const LoadingBar&>(game.waitFor(levelUp("barExe")));
+        EXPECT_FLOAT_EQ(bar.getPercent(), static_cast<float>(held.exp * 100 / 1220));
+    }
 }
 
 }  // namespace

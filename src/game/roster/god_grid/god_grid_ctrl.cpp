@@ -1,5 +1,6 @@
 #include "game/roster/god_grid/god_grid_ctrl.h"
 
+#include "net/session.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -11,6 +12,10 @@ void GodGridCtrl::reqXianGeList() {
 
 void GodGridCtrl::reqLevelUp(const M_XianGe::LevelUpRequest& body) {
     requestQuietly(M_XianGe::levelUp, body, [this](const GodGridRecord& reply) { getModel().upGodGrid(reply); });
+}
+
+bool GodGridCtrl::levelUpsAnswered() {
+    return session().pendingCount(M_XianGe::levelUp) == 0;
 }
 
 void GodGridCtrl::reqBreakUp(const M_XianGe::GridRequest& body, const GodGridBreakRow* breakConfig,

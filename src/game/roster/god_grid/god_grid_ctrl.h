@@ -13,6 +13,8 @@ public:
     void reqXianGeList();
     // Sent without the wait layer: the level-up page sends them while a material is held.
     void reqLevelUp(const M_XianGe::LevelUpRequest& request);
+    // Whether every level-up request sent has had its answer.
+    static bool levelUpsAnswered();
     void reqBreakUp(const M_XianGe::GridRequest& request, const GodGridBreakRow* breakConfig,
                     const GodGridBreakRow* nextBreakConfig);
     void ShiYuan(const M_XianGe::ItemsRequest& request, Callback<> onDone = {});

@@ -99,6 +99,15 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     }
 
     const GodGridRecord* record() const { return model<GodGridModel>().getRecord(_grid); }
+    // Nothing flying, held back or unanswered.
+    bool settled() {
+        for (int at = 0; at < kPanels; ++at) {
+            for (const Node* child : panelOf(at).getChildren()) {
+                if (child->getName().starts_with(kFlyingCopy)) return false;
+            }
+        }
+        return !_sender.holds() && GodGridCtrl::levelUpsAnswered();
+    }
     bool atTop() const { return GodGridModel::isMaxXianGeLevel(_level); }
     int neededRoleLevel() const {
         const GodGridLevelRow* next = config<GodGridLevelRow>().find(_level + 1);
@@ -110,7 +119,9 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     void refresh() {
         const GodGridRecord* grid = record();
         if (!grid) return;
-        if (!_localExp || grid->level > _level) _localExp = grid->exp;
+        // Items that land while the page waits for a level are sent and never counted: once all that was fed has
+        // been answered, the grid's own exp is the one to show.
+        if (!_localExp || grid->level > _level || settled()) _localExp = grid->exp;
         const bool rose = _lastSent && *_lastSent < grid->level;
         _level = static_cast<int>(grid->level);
         if (!_lastSent) _lastSent = _level;
