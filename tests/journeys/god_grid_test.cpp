@@ -506,5 +506,44 @@ TEST(GodGridJourney, AHoldAcrossALevelOnASlowLineEndsAtTheGridsExp) {
     }
 }
 
+// A level that rises fills the bar, empties it and raises it to the new level's exp, each in a tenth of a second.
+TEST(GodGridJourney, TheBarPassesALevelByWayOfFullAndEmpty) {
+    Game game;
+    openLevelUp(game, 3, 400);
+    const auto& bar = dynamic_cast<const LoadingBar&>(game.waitFor(levelUp("barExe")));
+    game.wait(0.5);
+    ASSERT_FLOAT_EQ(bar.getPercent(), 95);
+
+    // The grid rises a level by another way, to half of the next.
+    GodGridRecord record = *model<GodGridModel>().getRecord(3);
+    record.level = 10;
+    record.exp = 230;
+    game.serve([&] { standin::setGodGrid(game.server().player("veteran"), record); });
+    ctrl<GodGridCtrl>().reqXianGeList();
+    std::vector<float> percents;
+    game.waitUntil([&] { return game.shows(levelUp("lbl_jieduan"), "10级"); });
+    game.waitUntil(
+        [&] {
+            percents.push_back(bar.getPercent());
+            return false;
+        },
+        0.5);
+
+    const auto full = std::ranges::find(percents, 100.F);
+    const auto below = std::ranges::find_if(percents, [](float percent) { return percent < 95; });
+    ASSERT_NE(full, percents.end()) << testing::PrintToString(percents);
+    ASSERT_LT(full, below);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), full + 1));
+    EXPECT_LE((full - percents.begin()) * TestDriver::kFrameSeconds, 0.1 + 2 * TestDriver::kFrameSeconds);
+    // Empty at once, then up to the exp in a tenth of a second, where it rests.
+    ASSERT_NE(below, percents.end());
+    EXPECT_EQ(*below, 0);
+    EXPECT_TRUE(std::is_sorted(below, percents.end()));
+    const auto arrived = std::ranges::find(percents, 50.F);
+    ASSERT_NE(arrived, percents.end());
+    EXPECT_LE((arrived - below) * TestDriver::kFrameSeconds, 0.1 + 2 * TestDriver::kFrameSeconds);
+    EXPECT_EQ(percents.back(), 50);
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -31,6 +31,7 @@ constexpr double kItemSpacing = 0.1;
 constexpr std::array kHoldTimers{std::string_view("holdStart"), std::string_view("batchOf3"),
                                  std::string_view("batchOf6"), std::string_view("feeding")};
 constexpr std::string_view kFlyingCopy = "imgGoods";
+constexpr double kBarTween = 0.1;
 
 struct Material {
     GoodsId goodsId;
@@ -144,12 +145,15 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
         text("lbl_exp").setString(atTop() ? std::string("最大等级") : fmt::format("{}/{}", exp, need));
         const float percent = atTop() || need <= 0 ? 100 : std::clamp(static_cast<float>(exp * 100 / need), 0.F, 100.F);
         auto& bar = child<LoadingBar>("barExe");
-        if (_instant || percent < bar.getPercent()) {
-            bar.setPercent(percent);
-        } else {
-            bar.setPercent(percent, 0.1);
-        }
-        _instant = false;
+        if (std::exchange(_instant, false)) return bar.setPercent(percent);
+        if (percent >= bar.getPercent()) return bar.setPercent(percent, kBarTween);
+        // Lower, it has passed a level: the bar fills, empties and rises to it.
+        const auto fromEmpty = [&bar, percent] {
+            bar.setPercent(0);
+            bar.setPercent(percent, kBarTween);
+        };
+        if (bar.getPercent() >= 100) return fromEmpty();
+        bar.setPercent(100, kBarTween, guard(fromEmpty));
     }
 
     void drawAttrs() {
