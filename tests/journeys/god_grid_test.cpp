@@ -12,6 +12,7 @@
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_rules.h"
 #include "pb/errors/system.h"
 #include "pb/xiange.h"
 #include "standin/features/xiange.h"
@@ -543,6 +544,32 @@ TEST(GodGridJourney, TheBarPassesALevelByWayOfFullAndEmpty) {
     ASSERT_NE(arrived, percents.end());
     EXPECT_LE((arrived - below) * TestDriver::kFrameSeconds, 0.1 + 2 * TestDriver::kFrameSeconds);
     EXPECT_EQ(percents.back(), 50);
+}
+
+// Leaving the level-up page, for another page or with the screen, the badges that the bag drives are worked out
+// again a second later.
+TEST(GodGridJourney, LeavingTheLevelUpPageRerunsTheBagsBadges) {
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "another page");
+        int runs = 0;
+        Owner owner;
+        Game game;
+        openLevelUp(game, 1);
+        redDotRules().reset.replace("lineupRd", owner.guard([&runs] { ++runs; }));
+        game.wait(1.5);
+        ASSERT_EQ(runs, 0);
+        const Vec2 button = centreOf(game, levelUp(closed ? "btnClose" : "nodeTopBar/imgBtn2"));
+        stage().beginTouch(button);
+        game.step();
+        stage().endTouch(button);
+        game.step();
+        EXPECT_FALSE(game.isShown(levelUp("lbl_exp")));
+        const double left = game.clock().nowMs();
+        EXPECT_TRUE(game.waitUntil([&runs] { return runs > 0; }, 2));
+        EXPECT_NEAR(game.clock().nowMs() - left, 1000, 100);
+        game.wait(1.5);
+        EXPECT_EQ(runs, 1);
+    }
 }
 
 }  // namespace

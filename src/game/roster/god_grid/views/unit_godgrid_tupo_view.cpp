@@ -11,6 +11,7 @@
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/god_grid_tips.h"
 #include "game/roster/god_grid/tupo_sender.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "platform/clock.h"
 #include "runtime/text_format.h"
@@ -79,8 +80,11 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
         refresh();
     }
 
-    // What was fed and held back goes out for the grid it was fed to.
-    void destroy() override { sendHeld(); }
+    // What was fed and held back goes out for the grid it was fed to, and the badges that the bag drives look again.
+    void destroy() override {
+        sendHeld();
+        redDots().startMonitor();
+    }
 
     void switchTo(int grid) {
         sendHeld();
