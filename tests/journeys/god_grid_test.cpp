@@ -572,5 +572,30 @@ TEST(GodGridJourney, LeavingTheLevelUpPageRerunsTheBagsBadges) {
     }
 }
 
+// At the top level the page shows a full bar and no next level, and a press says why it feeds nothing, as its
+// release does.
+TEST(GodGridJourney, AtTheTopLevelAPressSaysSo) {
+    Game game;
+    openLevelUp(game, 1);
+    GodGridRecord record = *model<GodGridModel>().getRecord(1);
+    record.level = 80;
+    record.exp = 0;
+    game.serve([&] { standin::setGodGrid(game.server().player("veteran"), record); });
+    ctrl<GodGridCtrl>().reqXianGeList();
+    game.expectText(levelUp("lbl_exp"), "最大等级");
+    game.expectText(levelUp("lbl_jieduan"), "80级");
+    EXPECT_FALSE(game.isShown(levelUp("pnlAfter")));
+
+    const Vec2 panel = centreOf(game, levelUp("pnlGoods1"));
+    stage().beginTouch(panel);
+    game.expectToast("已达到最高等级", 0.3);
+    game.wait(1);
+    stage().endTouch(panel);
+    game.wait(1);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_XianGe::levelUp), 0U);
+    EXPECT_FALSE(game.isShown("pop_item_approach"));
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -202,8 +202,9 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
 
     void press(int at) {
         _target = at;
-        // At the top or below the role's level the release says why.
-        if (atTop() || gated()) return;
+        if (atTop()) return viewMgr().showTip(kTopText);
+        // Below the role's level the release says why.
+        if (gated()) return;
         if (_materials[at].count <= 0) {
             viewMgr().showUI(pop_item_approach, {.goodsId = _materials[at].goodsId});
             return;
