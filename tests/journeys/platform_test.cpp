@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "runtime/logger.h"
 #include "runtime/server_time.h"
+#include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
 
@@ -79,6 +80,37 @@ TEST(PhoneSdk, LogsInPaysAndLogsOutWithoutLoggingCredentials) {
         phone.callbacks.at(PhoneSdk::LOGOUT)("");
         game.step();
         EXPECT_EQ(game.client().bootCount(), 2);
+    }
+}
+
+// The stand-in takes no payment: an account that may not run its console has its orders placed and the phone's
+// payment asked, and nothing comes of them, as of orders that the player never pays; the console's accounts have
+// theirs paid.
+TEST(PhoneSdk, OnlyTheAccountsThatMayPayInTheStandinHaveTheirOrdersDelivered) {
+    for (const auto& [account, delivered] : {std::pair{"wanderer", 0}, std::pair{"novice", 10}}) {
+        SCOPED_TRACE(account);
+        FakePhone phone;
+        Game game({.device = {.platform = Platform::Android},
+                   .settings = {"USE_SDK=true"},
+                   .prepare = [&](Services& machine) { machine.lend<NativeBridge>(phone); }});
+        standin::Player& player = game.server().player(account);
+        phone.callbacks.at(PhoneSdk::LOGIN)(fmt::format(R"({{"uid": "{}", "token": "t"}})", account));
+        game.tap("sys_login/btnAccessServe");
+        ASSERT_TRUE(game.waitUntil([&] { return phone.arguments.contains("submitExtraData"); }));
+        const Amount before = model<RoleModel>().getResNum(ResType::YUANBAO);
+        for (int order = 0; order < 10; ++order) {
+            phone.arguments.erase("pay");
+            buySixYuanProduct();
+            game.awaitReplies();
+            EXPECT_TRUE(phone.arguments.contains("pay"));
+        }
+        game.wait(3);
+        game.awaitReplies();
+        EXPECT_EQ(game.server().count(M_Charge::reqChargeOrder), 10u);
+        EXPECT_EQ(model<RechargeModel>().getChargeCountById(1), delivered);
+        const Amount held = game.server().run([&] { return standin::resourceOf(player, ResType::YUANBAO); });
+        EXPECT_EQ(held, delivered == 0 ? before : before + 120 + 9 * 60);
+        EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), held);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
+#include "standin/server.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -75,10 +76,14 @@ void payWithCards(Player& player, std::int64_t productId) {
     deliverCharge(player, productId);
 }
 
+// The stand-in takes no payment: the accounts that may run its console, which pay by its test command, have their
+// orders paid a second later; any other account's order is placed and waits for a payment that never comes.
 M_Charge::Order placeOrder(Player& player, const M_Charge::OrderRequest& order) {
     const int productId = productOf(order.chargeId).id;
     const std::string extension = order.extension;
-    player.after(1, [productId, extension](Player& buyer) { deliverCharge(buyer, productId, extension); });
+    if (std::ranges::count(service<Options>().consoleAccounts, player.account()) > 0) {
+        player.after(1, [productId, extension](Player& buyer) { deliverCharge(buyer, productId, extension); });
+    }
     return {.cpOrderId = fmt::format("{}-{}", player.roleId(), ++player.state<RechargeState>().orders)};
 }
 
