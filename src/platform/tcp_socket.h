@@ -29,6 +29,7 @@ public:
     bool send(std::string_view bytes = {});
     // Whether bytes that the system did not take yet are waiting for the next send.
     bool hasUnsent() const { return !_unsent.empty(); }
+    size_t unsentSize() const { return _unsent.size(); }
     void close(std::string reason = "closed");
 
 private:

@@ -19,6 +19,9 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr std::int64_t kTokenLifetime = kSecondsPerDay;
+// What a connection may leave unread before it is closed, far above what a login's load sends at once: a client
+// that reads nothing would otherwise have the server keep all that it is sent.
+constexpr size_t kMostUnread = 4 << 20;
 
 template <class Body>
 Body bodyOf(std::string_view bytes) {
@@ -165,7 +168,10 @@ void GameServer::serve(Connection& connection, const Packet& request) {
 
     const Outgoing reply = replyTo(connection, request);
     std::vector<Outgoing> answer;
-    if (connection.player) answer = std::exchange(connection.player->_mailbox->unsent, {});
+    if (connection.player) {
+        std::deque<Outgoing> pushes = std::exchange(connection.player->_mailbox->unsent, {});
+        answer.assign(std::make_move_iterator(pushes.begin()), std::make_move_iterator(pushes.end()));
+    }
     answer.push_back(reply);
     for (const Outgoing& outgoing : answer) post(connection, outgoing);
     if (connection.player) {
@@ -318,6 +324,7 @@ void GameServer::flush(Connection& connection) {
     }
     _sentInPoll = _sentInPoll || !bytes.empty();
     connection.socket.send(bytes);
+    if (connection.socket.unsentSize() > kMostUnread) connection.socket.close("too much unread");
 }
 
 }  // namespace cloudstep::standin

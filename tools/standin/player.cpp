@@ -18,6 +18,7 @@ void Player::pushRaw(const Message& message, std::string body) {
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     const Outgoing push{message.id, mailbox.lastPushId, framePush(message.id, mailbox.lastPushId, body)};
     mailbox.unsent.push_back(push);
+    if (mailbox.unsent.size() > Mailbox::kept) mailbox.unsent.pop_front();
     mailbox.pushes.push_back(push);
     if (mailbox.pushes.size() > Mailbox::kept) mailbox.pushes.pop_front();
 }

@@ -47,9 +47,13 @@ struct ChatState {
     std::map<int, std::int64_t> lastChatTime;
 };
 
+// The two roles of a conversation, the lower id first.
+using Pair = std::pair<std::int64_t, std::int64_t>;
+
 struct Rooms {
     std::map<int, std::deque<M_Chat::Line>> history;
-    std::vector<M_Chat::Line> privateLines;
+    // Each conversation keeps the lines that a channel shows, as a channel's history does.
+    std::map<Pair, std::deque<M_Chat::Line>> conversations;
     bool seeded = false;
 };
 
@@ -94,9 +98,13 @@ M_Chat::Line said(const Talker& talker, int channel, const char* content, std::i
             .sendRoleInfo = card};
 }
 
-void keep(std::deque<M_Chat::Line>& history, M_Chat::Line line) {
+void keep(std::deque<M_Chat::Line>& history, M_Chat::Line line, size_t most = kHistory) {
     history.push_back(std::move(line));
-    if (history.size() > kHistory) history.pop_front();
+    if (history.size() > most) history.pop_front();
+}
+
+Pair pairOf(std::int64_t one, std::int64_t other) {
+    return std::minmax(one, other);
 }
 
 Rooms& rooms() {
@@ -108,6 +116,11 @@ Rooms& rooms() {
     keep(rooms.history[Channel::WORLD], said(kTalkers[2], Channel::WORLD, "求组队打百鬼洞#3#", 120));
     keep(rooms.history[Channel::HORN], said(kTalkers[0], Channel::HORN, "太虚观招收弟子，欢迎各位道友！", 1800));
     return rooms;
+}
+
+void keepPrivate(M_Chat::Line line) {
+    const Pair pair = pairOf(line.senderRoleId->value(), line.receiverId->value());
+    keep(rooms().conversations[pair], std::move(line), MAX_MSG_NUM);
 }
 
 bool inAlliance(Player& player) {
@@ -230,7 +243,7 @@ void speak(Player& player, const M_Chat::Line& sent) {
             line.receiverId = RoleId(receiver->roleId());
             line.receiverName = roleOf(*receiver).nickname;
         }
-        rooms().privateLines.push_back(line);
+        keepPrivate(line);
     } else {
         keep(rooms().history[channel], line);
     }
@@ -251,11 +264,10 @@ namespace {
 
 M_Chat::P2pMsgCache privateCacheOf(Player& player) {
     std::map<std::int64_t, M_Chat::PeerCache> byPeer;
-    for (const M_Chat::Line& line : rooms().privateLines) {
-        const std::int64_t from = line.senderRoleId->value();
-        const std::int64_t to = line.receiverId->value();
-        if (from != player.roleId() && to != player.roleId()) continue;
-        byPeer[from == player.roleId() ? to : from].messageList.push_back(line);
+    for (const auto& [pair, lines] : rooms().conversations) {
+        if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
+        byPeer[pair.first == player.roleId() ? pair.second : pair.first].messageList =
+            std::vector<M_Chat::Line>(lines.begin(), lines.end());
     }
     M_Chat::P2pMsgCache cache;
     for (auto& [peer, lines] : byPeer) cache.list.push_back(std::move(lines));
@@ -271,7 +283,7 @@ STANDIN_FEATURE(chat) {
             M_Chat::Line hello = said(*talker, Channel::P2P, content, ago);
             hello.receiverId = RoleId(player.roleId());
             hello.receiverName = roleOf(player).nickname;
-            rooms().privateLines.push_back(hello);
+            keepPrivate(hello);
         }
     });
     on(M_Chat::sendMessage, [](Player& player, const M_Chat::Line& line) {
@@ -293,17 +305,12 @@ STANDIN_FEATURE(chat) {
     on(M_Chat::whistleBlowing,
        [](Player&, const M_Chat::Report& report) { require(report.receiverId.has(), SystemError::argument); });
     on(M_Chat::delAllP2pMsgCache, [](Player& player) {
-        std::erase_if(rooms().privateLines, [&](const M_Chat::Line& line) {
-            return line.senderRoleId->value() == player.roleId() || line.receiverId->value() == player.roleId();
+        std::erase_if(rooms().conversations, [&](const auto& entry) {
+            return entry.first.first == player.roleId() || entry.first.second == player.roleId();
         });
     });
-    on(M_Chat::delRoleP2pMsgCache, [](Player& player, RoleId peer) {
-        std::erase_if(rooms().privateLines, [&](const M_Chat::Line& line) {
-            const std::int64_t from = line.senderRoleId->value();
-            const std::int64_t to = line.receiverId->value();
-            return (from == player.roleId() && to == peer.value()) || (to == player.roleId() && from == peer.value());
-        });
-    });
+    on(M_Chat::delRoleP2pMsgCache,
+       [](Player& player, RoleId peer) { rooms().conversations.erase(pairOf(player.roleId(), peer.value())); });
     on(M_Chat::getP2pRoleInfo, [](Player& player) {
         M_Chat::PeerCards cards;
         for (const M_Chat::PeerCache& peer : privateCacheOf(player).list) {
