@@ -261,7 +261,8 @@ TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
     EXPECT_EQ(game.server().count(M_Guild::appoint), 1u);
     game.waitFor("sys_guild_manage/pnlRow#2/imgPos1");
 
-    // Then hands the chief's seat to them, who expels the former chief.
+    // Then hands the chief's seat to them, who may not expel the leader, who ranks above; then the leadership, and
+    // the new chief expels the former one.
     game.tap("sys_guild_manage/pnlRow#1/btnManage");
     game.tap("pop_guild_job_own/btn_chief");
     game.tap("pop_guild_job/btnOk");
@@ -274,7 +275,21 @@ TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
     ASSERT_TRUE(game.waitUntil([] { return !model<GuildModel>().getIsCheif(); }));
     game.onPeer([] { ctrl<GuildCtrl>().reqGuildDetail(model<RoleModel>().getGuildId()); });
     ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsCheif(); }); }));
-    game.onPeer([me = model<RoleModel>().getRoleId()] { ctrl<GuildCtrl>().expelMember(me); });
+    const RoleId me = model<RoleModel>().getRoleId();
+    game.onPeer([me] { ctrl<GuildCtrl>().expelMember(me); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.server().count(M_Guild::expelMember) == 1; }));
+    game.awaitReplies();
+    EXPECT_EQ(model<RoleModel>().getGuildId(), guildId);
+    EXPECT_TRUE(game.isShown("sys_guild_manage"));
+
+    game.wait(0.6);
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_leader/btn_leader");
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("转让成功");
+    EXPECT_EQ(game.server().count(M_Guild::transferPos), 2u);
+    game.onPeer([me] { ctrl<GuildCtrl>().expelMember(me); });
     game.expectToast("已退出道盟");
     game.waitFor("sys_main");
     EXPECT_FALSE(game.isShown("sys_guild_manage"));

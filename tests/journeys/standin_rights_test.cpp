@@ -249,6 +249,67 @@ TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetai
     EXPECT_EQ(leader->roleId, peer.value());
 }
 
+// The leader ranks above the chief, who ranks above the vice chief: none of them expels, moves or appoints one who is
+// not below, and a refusal changes nothing, while each still acts on those below.
+TEST(StandinRights, APostActsOnlyOnThoseBelowIt) {
+    TwoClients game;
+    standin::Player& veteran = game.enter("veteran");
+    const std::int64_t guildId = model<RoleModel>().getGuildId().value_or(0);
+    ASSERT_NE(guildId, 0);
+    const RoleId self = model<RoleModel>().getRoleId();
+    game.server().run([&] { standin::takeOverAlliance(veteran); });
+    const RoleId head = memberWhere(game, guildId, [](const auto& seat) { return seat.viceChief; });
+    const RoleId plain = memberWhere(game, guildId, [&](const auto& seat) {
+        return !seat.leader && !seat.chief && !seat.viceChief && !seat.captain;
+    });
+    game.startPeer("veteran2");
+    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    const auto appointment = [guildId](RoleId member, int post, std::int64_t hall = 0) {
+        M_Guild::Appointment asked{.guildId = guildId, .memberId = member, .posType = post};
+        if (hall != 0) asked.branch = hall;
+        return asked;
+    };
+    // The made-up head of the alliance leads it again, the player is its chief and the peer its vice chief.
+    ASSERT_EQ(ask(game, M_Guild::removePosition, {.memberId = head}).code, 0);
+    ASSERT_EQ(ask(game, M_Guild::appoint, appointment(peer, GuildConst::VICE_CHIEF)).code, 0);
+    ASSERT_EQ(ask(game, M_Guild::transferPos, appointment(head, GuildConst::LEADER)).code, 0);
+
+    const auto actions = [&](RoleId target, int hall) {
+        return std::vector<std::function<ErrorCode()>>{
+            [&, target] { return ask(game, M_Guild::expelMember, target).code; },
+            [&, target, hall] {
+                return ask(game, M_Guild::changeBranch, {.guildId = guildId, .branch = hall, .memberId = target}).code;
+            },
+            [&, target] { return ask(game, M_Guild::removePosition, {.memberId = target}).code; },
+            [&, target, hall] {
+                return ask(game, M_Guild::appoint, appointment(target, GuildConst::CAPTION, hall)).code;
+            },
+        };
+    };
+    const auto hallBeside = [&](RoleId member) {
+        for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+            if (seat.roleId == member.value()) return seat.branch % 4 + 1;
+        }
+        return 1;
+    };
+    const AllianceState before = stateOf(game, guildId);
+    for (const auto& act : actions(head, hallBeside(head))) {
+        EXPECT_EQ(act(), GuildError::permissionDenied) << "the chief on the leader";
+    }
+    for (const RoleId above : {head, self}) {
+        for (const auto& act : actions(above, hallBeside(above))) {
+            EXPECT_EQ(game.onPeer(act), GuildError::permissionDenied) << "the vice chief on " << above.value();
+        }
+    }
+    EXPECT_EQ(stateOf(game, guildId), before);
+    const std::vector<standin::AllianceSeat> seats = game.server().run([&] { return standin::seatsOf(guildId); });
+    EXPECT_EQ(std::ranges::count_if(seats, &standin::AllianceSeat::leader), 1);
+
+    EXPECT_EQ(game.onPeer([&] { return ask(game, M_Guild::expelMember, plain).code; }), 0);
+    EXPECT_EQ(ask(game, M_Guild::removePosition, {.memberId = peer}).code, 0);
+    EXPECT_EQ(game.server().run([&] { return standin::allianceOfRole(plain.value()); }), 0);
+}
+
 // A listing's day ends with what it did not trade back with its owner, and the slot free again.
 TEST(StandinRights, AnExpiredListingGivesItsGoodsAndItsPrepaidPriceBack) {
     Game game;

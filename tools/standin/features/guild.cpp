@@ -385,6 +385,21 @@ bool holdsPost(Alliance& alliance, const Seat& seat) {
     return seat.captain || holds(alliance.details.chief, seat.roleId) || holds(alliance.details.viceChief, seat.roleId);
 }
 
+// A member's highest post, by its number: the leader ranks above the chief, who ranks above the vice chief.
+int rankOf(Alliance& alliance, const Seat& seat) {
+    if (seat.leader) return GuildConst::LEADER;
+    if (holds(alliance.details.chief, seat.roleId)) return GuildConst::CHIEF;
+    if (holds(alliance.details.viceChief, seat.roleId)) return GuildConst::VICE_CHIEF;
+    return seat.captain ? GuildConst::CAPTION : GuildConst::MEMBER;
+}
+
+// A post acts on another member only when that member's post is below it.
+void requireBelow(Player& player, Alliance& alliance, const Seat& target) {
+    if (target.roleId == player.roleId()) return;
+    const Seat* own = seatOf(alliance, player.roleId());
+    require(own && rankOf(alliance, target) > rankOf(alliance, *own), GuildError::permissionDenied);
+}
+
 void requireHall(std::int64_t branch) {
     require(branch >= 1 && branch <= GuildConst::kBranches, SystemError::argument);
 }
@@ -398,6 +413,7 @@ void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
     if (!captainsOwn) requireChief(player, alliance);
     require(target != nullptr, GuildError::memberNotExists);
     require(!holds(alliance.details.chief, roleId), GuildError::permissionDenied);
+    requireBelow(player, alliance, *target);
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == roleId; });
     if (holds(alliance.details.viceChief, roleId)) alliance.details.viceChief.unset();
     if (Player* other = findPlayer(roleId)) {
@@ -414,6 +430,7 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
     const std::int64_t target = appointment.memberId->value();
     Seat* seat = seatOf(alliance, target);
     require(seat != nullptr, GuildError::memberNotExists);
+    requireBelow(player, alliance, *seat);
     switch (static_cast<int>(appointment.posType)) {
         // Only the leader hands the leadership on, to another member.
         case GuildConst::LEADER:
@@ -867,6 +884,7 @@ STANDIN_FEATURE(guild) {
         requireChief(player, alliance);
         Seat* seat = seatOf(alliance, move.memberId->value());
         require(seat != nullptr, GuildError::memberNotExists);
+        requireBelow(player, alliance, *seat);
         requireHall(move.branch);
         require(seat->branch != move.branch, GuildError::alreadyInBranch);
         seat->branch = static_cast<int>(move.branch);
@@ -877,6 +895,7 @@ STANDIN_FEATURE(guild) {
         requireChief(player, alliance);
         Seat* seat = seatOf(alliance, of.memberId->value());
         require(seat != nullptr, GuildError::memberNotExists);
+        requireBelow(player, alliance, *seat);
         require(seat->captain || holds(alliance.details.viceChief, seat->roleId), GuildError::memberNoPos);
         seat->captain = false;
         if (holds(alliance.details.viceChief, seat->roleId)) alliance.details.viceChief.unset();
