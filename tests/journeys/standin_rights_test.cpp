@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <tuple>
@@ -308,6 +309,42 @@ TEST(StandinRights, APostActsOnlyOnThoseBelowIt) {
     EXPECT_EQ(game.onPeer([&] { return ask(game, M_Guild::expelMember, plain).code; }), 0);
     EXPECT_EQ(ask(game, M_Guild::removePosition, {.memberId = peer}).code, 0);
     EXPECT_EQ(game.server().run([&] { return standin::allianceOfRole(plain.value()); }), 0);
+}
+
+// A bid near the largest price holds the next one at the largest, for the player and the member who tops it.
+TEST(StandinRights, TheNextPriceOfABidNearTheLargestIsTheLargest) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    const auto lots = [&] {
+        M_AuctionHouse::Info shown;
+        EXPECT_TRUE(decodeBody(ask(game, M_AuctionHouse::getAuctionInfo, 2).reply, shown));
+        return *shown.itemList;
+    };
+    const auto premium = [](const M_AuctionHouse::Item& lot) { return *lot.state == 2 && *lot.form == 2; };
+    std::vector<M_AuctionHouse::Item> shown = lots();
+    const auto lot = std::ranges::find_if(shown, premium);
+    ASSERT_NE(lot, shown.end());
+    const std::int64_t flagId = *lot->flagId;
+
+    const std::int64_t bid = kLargest - 5;
+    game.server().run([&] {
+        standin::changeResources(player, {{ResType::YUANBAO, bid - standin::resourceOf(player, ResType::YUANBAO)}});
+    });
+    ASSERT_EQ(ask(game, M_AuctionHouse::reqAuction, {.flagId = flagId, .price = bid}).code, 0);
+    std::int64_t next = 0;
+    ASSERT_TRUE(decodeBody(ask(game, M_AuctionHouse::getAuctionPrice, flagId).reply, next));
+    EXPECT_EQ(next, kLargest);
+
+    // Twenty seconds later a member of the alliance tops it, and the bid goes back.
+    game.wait(21);
+    game.awaitReplies();
+    shown = lots();
+    const auto topped = std::ranges::find(shown, flagId, [](const M_AuctionHouse::Item& each) { return *each.flagId; });
+    ASSERT_NE(topped, shown.end());
+    EXPECT_EQ(*topped->price, kLargest);
+    EXPECT_NE(*topped->roleId, player.roleId());
+    EXPECT_EQ(game.server().run([&] { return standin::resourceOf(player, ResType::YUANBAO); }), bid);
 }
 
 // A listing's day ends with what it did not trade back with its owner, and the slot free again.

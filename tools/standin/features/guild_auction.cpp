@@ -8,6 +8,7 @@
 // wins it, or, unsold, from an alliance's auction onto the show of its server's sale; and an hour after its end out
 // of the list.
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -217,9 +218,13 @@ Lot& lotFor(Player& player, std::int64_t flagId) {
     return lot;
 }
 
+// A tenth above the bid, held at the largest price.
 std::int64_t nextPrice(const Lot& lot) {
     if (lot.item.roleId == 0) return std::max<std::int64_t>(rowOf(lot).starPrice, lot.item.price);
-    return lot.item.price + std::max<std::int64_t>(1, (lot.item.price + 9) / 10);
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t price = lot.item.price;
+    const std::int64_t step = std::max<std::int64_t>(1, price / 10 + (price % 10 > 0 ? 1 : 0));
+    return price > kLargest - step ? kLargest : price + step;
 }
 
 // A lot's change goes to those who are shown its auction: the alliance's members, or the roles of its server.
