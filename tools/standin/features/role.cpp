@@ -2,7 +2,7 @@
 #include "standin/features/role.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -134,18 +134,39 @@ void createRole(Player& player) {
     }
 }
 
-// Each long-time account has a name of its own, as on a real server, so that two of them can find each other by it:
-// "veteran" is 云中客, "veteran2" the next, and so on.
-std::string veteranName(const std::string& account) {
-    static const std::vector<std::string> names{"云中客", "风吟子", "林间鹤", "月下仙", "孤鸿影", "枕霞客"};
-    const int number = std::max(1, std::atoi(account.c_str() + std::string_view("veteran").size()));
-    return names[static_cast<size_t>(number - 1) % names.size()];
+// Each long-time account has a name of its own, as on a real server, so that two of them can be told apart and found
+// by it: "veteran" is 云中客, "veteran2" to "veteran6" the next of the list, and any other account a name of a family
+// and a given name that its own letters pick, or the next one that no other account's role bears.
+std::string veteranName(const Player& player) {
+    static const std::vector<std::string> named{"云中客", "风吟子", "林间鹤", "月下仙", "孤鸿影", "枕霞客"};
+    static const std::vector<std::string_view> numbers{"", "2", "3", "4", "5", "6"};
+    const std::string& account = player.account();
+    const auto listed =
+        std::ranges::find(numbers, std::string_view(account).substr(std::string_view("veteran").size()));
+    if (listed != numbers.end()) return named[static_cast<size_t>(listed - numbers.begin())];
+
+    static const std::vector<std::string> families{"谢", "温", "秦", "萧", "江",   "柳",
+                                                   "岳", "楚", "韩", "宋", "司徒", "欧阳"};
+    static const std::vector<std::string> given{"怀瑾", "清和", "子衿", "逸尘", "寒山", "梦笙", "临渊", "明川",
+                                                "听松", "拂衣", "观澜", "扶摇", "揽月", "栖梧", "沧浪", "疏影"};
+    // FNV-1a, so that an account keeps its name from one run of the stand-in to the next.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char letter : account) hash = (hash ^ letter) * 1099511628211ULL;
+    const size_t choices = families.size() * given.size();
+    std::string name;
+    for (size_t step = 0; step < choices; ++step) {
+        const size_t pick = (hash + step) % choices;
+        name = families[pick / given.size()] + given[pick % given.size()];
+        const bool taken = std::ranges::any_of(
+            players(), [&](Player* other) { return other->account() != account && *roleOf(*other).nickname == name; });
+        if (!taken) return name;
+    }
+    return name + std::to_string(player.roleId());
 }
 
 void makeVeteran(Player& player) {
     raiseLevelTo(player, kVeteranLevel);
-    changeRole(player,
-               {.nickname = veteranName(player.account()), .changeNameCount = 1, .freeNameCount = 0, .godNameLv = 2});
+    changeRole(player, {.nickname = veteranName(player), .changeNameCount = 1, .freeNameCount = 0, .godNameLv = 2});
     std::map<GoodsId, Amount>& resources = stateOf(player).resources;
     for (const GoodsId plenty : {ResType::XIAHUN, ResType::JINGJIN, ResType::GONGXIAN, ResType::RUNE_EXP}) {
         resources[plenty] = 50000;
