@@ -4,15 +4,20 @@
 
 #include <set>
 
+#include "game/base/attr/attr.h"
 #include "game/base/guide.h"
 #include "game/base/windows/guide_windows.h"
 #include "game/hub/guide/guide_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "pb/disciple.h"
 #include "pb/equip.h"
 #include "pb/errors/lineup.h"
 #include "pb/lineup.h"
 #include "pb/searchgod.h"
 #include "pb/task.h"
+#include "standin/features/bag.h"
+#include "standin/features/growth.h"
+#include "standin/features/lineup.h"
 
 namespace cloudstep {
 namespace {
@@ -127,6 +132,40 @@ TEST(Tutorial, TheFirstDiscipleKeepsTheSlotThePlayerGaveThem) {
     followGuide(game, kStrengthen);
     EXPECT_TRUE(game.isShown("sys_lineup/imgRW2/imgHead")) << game.describeScreen();
     EXPECT_TRUE(game.isShown("sys_lineup/imgRW3/imgJia3"));
+}
+
+// Back on the lineup after the guided strengthen, the weapon's cell and the leader's figures show what it gave; and
+// what the server tells later, while the lineup shows, reaches them too.
+TEST(Tutorial, TheLineupShowsTheWeaponThatTheGuideStrengthened) {
+    constexpr int kStrengthen = 30;
+    constexpr int kBackHome = 33;
+    Game game(withTutorial());
+    standin::Player& player = game.enter("newcomer");
+    const auto held = [&game, &player] {
+        const LineupGrid grid = game.server().run([&] { return standin::gridOf(player, GridId(1)); });
+        return std::pair(std::to_string(*grid.fightPoint),
+                         std::to_string(getAttrValue(AttrId::attack, grid.attrList).value_or(0)));
+    };
+    const auto shown = [&game] {
+        return std::pair(game.textOf("sys_lineup/pnlOntouch/txtSX1"), game.textOf("sys_lineup/pnlOntouch/txtSX2"));
+    };
+    followGuide(game, kStrengthen);
+    const auto before = held();
+    followGuide(game, kBackHome);
+    game.wait(2.5);
+    ASSERT_NE(held(), before);
+    game.expectText("sys_lineup/pnlZB1/equipsItem/txtLevel", "2");
+    EXPECT_EQ(shown(), held());
+
+    const auto strengthened = held();
+    game.serve([&] {
+        Item& weapon = standin::itemOf(player, standin::gridOf(player, GridId(1)).equips[0]);
+        ++weapon.equipData.level;
+        standin::equipChanged(player, weapon);
+    });
+    game.wait(2.5);
+    ASSERT_NE(held(), strengthened);
+    EXPECT_EQ(shown(), held());
 }
 
 }  // namespace

@@ -78,6 +78,11 @@ class SysLineup : public View<LineupArgs> {
                 if (isShown()) refresh();
             });
         }
+        // Figures that the server tells while the screen shows (a push may come after the reply that let the player
+        // back) reach the chosen place's panel, with their pulse.
+        addModelEvent(lineup.EVENT_UPDATE_LINEUP, [this] {
+            if (isShown() && discipleAt(_chosen)) _stats->fill(_chosen);
+        });
         const auto reorder = [this] {
             makePages();
             choose(_chosen, Turn::jump);
