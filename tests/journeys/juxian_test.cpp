@@ -6,6 +6,7 @@
 #include "game/homeland/juxian/juxian_ctrl.h"
 #include "game/homeland/juxian/juxian_model.h"
 #include "game/homeland/juxian/juxian_windows.h"
+#include "game/roster/disciple/disciple_ctrl.h"
 #include "game/roster/recycle/recycle_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
@@ -156,6 +157,43 @@ TEST(JuXianJourney, ADispatchedDiscipleIsRefusedByTheRecyclingHubAndByTheServer)
     ctrl<RecycleCtrl>().recycle(asked);
     game.expectToast("道友在聚仙阁派遣中，不可以进行回收");
     EXPECT_TRUE(model<BagModel>().ifExist(farmer));
+}
+
+// A breakthrough that asks for copies of the disciple takes none that stands in a building: with no other, it is
+// refused; with another, it takes that one.
+TEST(JuXianJourney, ABreakthroughSpendsNoCopyThatStandsInABuilding) {
+    constexpr GoodsId kSeeker{310001};
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    ItemId raised;
+    ItemId farmer;
+    game.serve([&] {
+        standin::grant(player, {{GoodsId(101001), 1000}, {ResType::SILBER, 1'000'000}});
+        for (Item* copy : standin::itemsIn(player, BagType::DISCIPLE)) {
+            if (copy->goodsId == kSeeker) copy->discipleData.isNew = false;
+        }
+        raised = standin::grantItem(player, kSeeker, [](Item& copy) {
+                     copy.discipleData.merge({.level = 20, .breakLv = 2, .isNew = false});
+                 }).itemId;
+        farmer = standin::grantItem(player, kSeeker).itemId;
+    });
+    ctrl<JuXiaCtrl>().dispath({{.speciality = 1, .discItemId = farmer}});
+    ASSERT_TRUE(game.waitUntil([&] { return stationed(1) == farmer; }));
+
+    ctrl<DiscipleCtrl>().breakThrough(raised);
+    game.expectToast("道具数量不足");
+    EXPECT_TRUE(model<BagModel>().ifExist(farmer));
+    EXPECT_EQ(model<BagModel>().item(raised).discipleData.breakLv, 2);
+
+    ItemId spare;
+    game.serve([&] { spare = standin::grantItem(player, kSeeker).itemId; });
+    ctrl<DiscipleCtrl>().breakThrough(raised);
+    ASSERT_TRUE(game.waitUntil([&] { return model<BagModel>().item(raised).discipleData.breakLv == 3; }));
+    EXPECT_FALSE(model<BagModel>().ifExist(spare));
+    EXPECT_TRUE(model<BagModel>().ifExist(farmer));
+    ctrl<JuXiaCtrl>().getMercenaryData();
+    game.awaitReplies();
+    EXPECT_EQ(stationed(1), farmer);
 }
 
 void openHall(Game& game) {

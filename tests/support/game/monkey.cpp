@@ -9,7 +9,11 @@
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/update/pack_manager.h"
 #include "game/account/login/update/update_const.h"
+#include "game/homeland/juxian/juxian_const.h"
+#include "game/homeland/juxian/juxian_model.h"
+#include "game/roster/god_grid/god_grid_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
 #include "net/message_map.h"
@@ -330,6 +334,32 @@ void compare(const Tally<Key, Value>& mine, const Tally<Key, Value>& theirs, con
     }
 }
 
+// What the lineup, the mercenary hall and the god grids name must be in the bag: a copy that a server spent while it
+// stood there would leave the screens asking for a disciple or a piece that is no more.
+void addItemsNotHeld(std::vector<std::string>& differences) {
+    const BagModel& bag = model<BagModel>();
+    const auto check = [&](ItemId itemId, const std::string& where) {
+        if (itemId && !bag.ifExist(itemId))
+            differences.push_back(fmt::format("{} names item {}, which the bag does not hold", where, itemId));
+    };
+    const LineupModel& lineup = model<LineupModel>();
+    for (const LineupGrid& grid : lineup.grids()) {
+        const std::string where = fmt::format("lineup grid {}", grid.idx.value());
+        check(grid.discItemId, where);
+        for (const auto* gear : {&grid.equips, &grid.daofas, &grid.runes}) {
+            for (const ItemId worn : **gear) check(worn, where);
+        }
+    }
+    for (const ItemId fate : lineup.getLst().fateLineupList) check(fate, "the fate lineup");
+    for (int speciality = 1; speciality <= JuXianConst::kSpecialities; ++speciality) {
+        if (const JuXianBuilding* building = model<JuXianModel>().getDispatchData(speciality))
+            check(building->discItemId, fmt::format("the mercenary hall's building {}", speciality));
+    }
+    for (const GodGridRecord& grid : model<GodGridModel>().getXianGeItemList()) {
+        check(grid.xianyuan.orElse(ItemId{}), fmt::format("god grid {}", grid.idx));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Monkey::countsThatDiffer() {
@@ -356,6 +386,7 @@ std::vector<std::string> Monkey::countsThatDiffer() {
     compare(
         client.tries, held.tries,
         [](NumberType type) { return fmt::format("tries of counter {}", static_cast<int>(type)); }, differences);
+    addItemsNotHeld(differences);
     return differences;
 }
 

@@ -28,7 +28,8 @@ public:
     bool goHome();
 
     // At a moment when nothing is on its way between them, what the client counts otherwise than the server: the
-    // role's resources, the items and the tries left, one line each. Empty when they agree or the moment is not one.
+    // role's resources, the items and the tries left, one line each; and each item that the lineup, the mercenary
+    // hall or the god grids name but the bag lacks. Empty when all agree or the moment is not one.
     std::vector<std::string> countsThatDiffer();
     // How many moments countsThatDiffer() has compared at.
     int countsCompared() const { return _countsCompared; }

@@ -14,6 +14,7 @@
 #include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
+#include "standin/features/juxian.h"
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -132,10 +133,12 @@ M_Disciple::TrainReply trainRound(Player& player, const M_Disciple::FastTrainReq
     return {.list = changes, .flag = wanted};
 }
 
+// New copies that stand neither in the lineup nor in a building of the mercenary hall.
 std::vector<ItemId> spareCopies(Player& player, const Item& disciple, const GoodsAmount& needed) {
     std::vector<ItemId> copies;
     for (const Item* copy : itemsIn(player, BagType::DISCIPLE)) {
-        const bool spare = copy != &disciple && copy->discipleData.isNew && !isInLineup(player, copy->itemId);
+        const bool spare = copy != &disciple && copy->discipleData.isNew && !isInLineup(player, copy->itemId) &&
+                           !isStationed(player, copy->itemId);
         if (spare && copy->goodsId == needed.goodsId && std::ssize(copies) < needed.amount)
             copies.push_back(copy->itemId);
     }

@@ -186,6 +186,11 @@ bool isAtWork(Player& player, int speciality) {
     return hall.stationed.contains(speciality) && !hall.tired[speciality];
 }
 
+bool isStationed(Player& player, ItemId copy) {
+    const auto& stationed = player.state<Hall>().stationed;
+    return std::ranges::any_of(stationed | std::views::values, [copy](ItemId held) { return held == copy; });
+}
+
 bool stationCopy(Player& player, int speciality, GoodsId discipleId) {
     Hall& hall = hallOf(player);
     const ItemId copy = freeCopyOf(player, hall, discipleId);
@@ -287,8 +292,7 @@ STANDIN_FEATURE(juxian) {
     });
     onRecycleCheck([](Player& player, ItemId disciple) {
         Hall& hall = hallOf(player);
-        for (const auto& held : hall.stationed | std::views::values)
-            require(held != disciple, RecycleError::isMercenary);
+        require(!isStationed(player, disciple), RecycleError::isMercenary);
         const auto skill = hall.skills.find(disciple);
         require(skill == hall.skills.end() || skill->second.succinctTimes == 0, RecycleError::isSuccinct);
     });

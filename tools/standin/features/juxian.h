@@ -14,6 +14,8 @@ void offerNextRefine(Player& player, std::int64_t skillId);
 
 // A disciple stands in the building of that speciality and is not tired: the building's work brings its bonus.
 bool isAtWork(Player& player, int speciality);
+// The copy stands in one of the buildings, and so is spent on nothing else.
+bool isStationed(Player& player, ItemId copy);
 // Stations a free copy of that disciple in the building; false when the role holds none.
 bool stationCopy(Player& player, int speciality, GoodsId discipleId);
 
