@@ -554,11 +554,18 @@ constexpr int kStarRace = 20005;
 
 class LimitedRace : public LimitedLogin {
 protected:
+    // The races are read at a power between the fifth and the sixth made-up player's, where the veteran ranks sixth,
+    // on a screen opened afresh by each test.
+    void SetUp() override {
+        player = &game.enter("veteran");
+        game.serve([&] { standin::changeRole(*player, {.fightPoint = 72825}); });
+    }
     static std::string page(int actId) { return fmt::format("sys_limit_main/page{}", actId); }
     std::string claimRow(int actId, std::string_view title) const {
         return fmt::format("{}/pnlClaimRow@{}", page(actId), title);
     }
     void openRace(int actId) {
+        game.tap("sys_main/btnXianShi");
         game.tap(fmt::format("sys_limit_main/model{}", actId));
         game.waitFor(page(actId) + "/pnlPlaceRow#1/txtName");
     }

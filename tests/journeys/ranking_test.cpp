@@ -11,7 +11,7 @@ TEST(Ranking, EveryTabFillsAndAHeadOpensTheLineup) {
     Game game;
     game.enter("veteran");
     game.tap("sys_main/btnFengShen");
-    game.expectText("sys_ranking/txtMyRank", "6");
+    game.expectText("sys_ranking/txtMyRank", "1");
     game.expectText("sys_ranking/pnlList", "太虚子");
     for (int group = 1; group <= 4; ++group) {
         game.tap("sys_ranking/btnBangTo" + std::to_string(group));

@@ -18,8 +18,11 @@ TEST(TaskScreen, GoOpensTheTargetAndClaimsRaiseThePointsToABox) {
         game.tap("sys_task_main/pnl_model@战力达到/btn_get");
         viewMgr().closePopView();
     }
-    game.tap("sys_task_main/pnl_model@战力达到100000/btn_goto");
-    game.waitFor("sys_lineup");
+    // The power's milestones are all reached; the strengthenings' second is not.
+    game.tap("sys_task_main/pnl_model@累计强化装备10次/btn_get");
+    viewMgr().closePopView();
+    game.tap("sys_task_main/pnl_model@累计强化装备100次/btn_goto");
+    game.waitFor("sys_equip_main");
     game.tap("win_botton/btnShouYe");
 
     game.serve([&] { standin::countTask(player, "clearStage", 5); });

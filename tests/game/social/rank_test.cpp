@@ -16,8 +16,8 @@ TEST(Rankings, AreKeptByTypeBesideTheLatest) {
     game.awaitReplies();
 
     ASSERT_FALSE(ranks.getRankList().empty());
-    EXPECT_EQ(*ranks.getRankList().front().guildData.guildName, "太虚观") << "the latest is of alliances";
-    EXPECT_EQ(ranks.getMyRank(), 3) << "the latest answers: the place of the veteran's alliance among the three";
+    EXPECT_EQ(*ranks.getRankList().front().guildData.guildName, "青云盟") << "the latest is of alliances";
+    EXPECT_EQ(ranks.getMyRank(), 1) << "the latest answers: the place of the veteran's alliance among the three";
     EXPECT_EQ(ranks.getSortKey(RankType::ROLE_LEVEL, ranks.getMyRank(RankType::ROLE_LEVEL).value()), 50);
 }
 

@@ -1,4 +1,5 @@
-// The martial chapters: a chain of nodes realized one after another, each paid for with its goods.
+// The martial chapters: a chain of nodes realized one after another, each paid for with its goods. What the realized
+// nodes give goes to every disciple of the lineup.
 #include "pb/fsbl.h"
 #include "game/roster/martial/martial_model.h"
 #include "pb/disciple.h"
@@ -39,6 +40,7 @@ void realize(Player& player, std::int64_t node) {
     realized.push_back(*next);
     if (!row.rewards.empty()) grant(player, row.rewards);
     if (row.changeQuality) raiseLeader(player, *row.changeQuality);
+    refreshLineup(player);
 }
 
 // A long-time player has gone through four chapters and is halfway through the fifth.
@@ -56,6 +58,12 @@ void seedVeteran(Player& player) {
 
 STANDIN_FEATURE(fsbl) {
     onVeteran(seedVeteran);
+    onGridGains([](Player& player, const LineupGrid&) {
+        AttrSums gains;
+        for (const int node : player.state<MartialState>().realized)
+            addAttrs(gains, config<MartialNodeRow>().at(node).addAttrs);
+        return gains;
+    });
     on(M_FSBL::reqFSBLInfo, [](Player& player) {
         const auto& realized = player.state<MartialState>().realized;
         // The server keeps them in no particular order.

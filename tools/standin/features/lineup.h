@@ -1,6 +1,7 @@
 // The lineup on the stand-in. After raising a disciple or a piece of gear, see growth.h.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/base/attr/attr.h"
@@ -21,6 +22,11 @@ bool isInLineup(Player& player, ItemId itemId);
 // Sums every grid's attributes, fates and power anew, and pushes what changed: to the lineup, the role and the
 // floaters.
 void refreshLineup(Player& player);
+// What a growth outside the grid's own disciple and gear gives that disciple, as its tables give it. Attack, defence
+// and HP come on top of what the ratios raise, and an attribute of the whole team ("QT_attack") is that attribute for
+// every disciple in the lineup. Whoever changes such a growth calls refreshLineup().
+using GridGains = std::function<AttrSums(Player&, const LineupGrid&)>;
+void onGridGains(GridGains gains);
 // What a grid of these attributes is worth in battle.
 std::int64_t powerOf(const AttrSums& attrs);
 

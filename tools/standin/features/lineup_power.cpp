@@ -1,9 +1,13 @@
-// A grid's attributes are the plain sum of its disciple, gear, suits, master levels, fates and xinfa, and the
+// A grid's attributes are the plain sum of its disciple, gear, suits, master levels, fates and xinfa, of what the
+// growths outside them give it (god grids, meridians, martial chapters, titles, the fate slots' tier), and the
 // leader's also of the role's god name.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
+#include <string_view>
 
+#include "game/base/attr/attr_config.h"
 #include "game/base/disciple/disciple_config.h"
 #include "game/base/equip_config.h"
 #include "game/base/lineup_const.h"
@@ -11,6 +15,7 @@
 #include "game/base/yuanfen_config.h"
 #include "game/stores/role/role_config.h"
 #include "pb/tips.h"
+#include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/growth.h"
 #include "standin/features/lineup.h"
@@ -19,6 +24,9 @@
 
 namespace cloudstep::standin {
 namespace {
+
+// After every seed that raises a growth.
+constexpr int kSummingOrder = 1000;
 
 using Pieces = std::vector<const Item*>;
 
@@ -38,6 +46,31 @@ struct Standing {
 struct Standings {
     std::map<GridId, Standing> byGrid;
 };
+
+struct Growths {
+    std::vector<GridGains> all;
+};
+
+bool isTotal(int attrType) {
+    return attrType == AttrId::attack || attrType == AttrId::defence || attrType == AttrId::hpmax;
+}
+
+// A team's attribute is the one its name ends with, given to each.
+int ownedAs(int attrType) {
+    constexpr std::string_view team = "QT_";
+    const AttrDefineRow* row = config<AttrDefineRow>().find(attrType);
+    if (!row || !row->enumName.starts_with(team)) return attrType;
+    const int own = getAttrIdByEnumName(std::string_view(row->enumName).substr(team.size()));
+    return own ? own : attrType;
+}
+
+AttrSums growthsOf(Player& player, const LineupGrid& grid) {
+    AttrSums gains;
+    for (const GridGains& growth : service<Growths>().all) {
+        for (const auto& [attrType, value] : growth(player, grid)) gains[ownedAs(attrType)] += value;
+    }
+    return gains;
+}
 
 Pieces recordsOf(Player& player, const std::vector<ItemId>& slots) {
     Pieces records;
@@ -113,6 +146,20 @@ void addXinFa(Standing& standing, Player& player, GridId gridId) {
     }
 }
 
+// The tier of the fate slots is the lowest of their disciples' levels in tens, an empty slot counting as 0; its row,
+// when there is one, is given to every disciple of the lineup.
+AttrSums fateTierGains(Player& player, const LineupGrid&) {
+    int tier = std::numeric_limits<int>::max();
+    for (const ItemId slot : lineupOf(player).fateLineupList) {
+        const Item* disciple = findItem(player, slot);
+        tier = std::min(tier, disciple ? static_cast<int>(disciple->discipleData.level / 10) : 0);
+    }
+    AttrSums gains;
+    const Table<FateLevelRow>& tiers = config<FateLevelRow>();
+    if (tier >= 1 && !tiers.empty()) addAttrs(gains, tiers.at(std::min(tier, tiers.back().id)).addAttrs);
+    return gains;
+}
+
 // The rank's row lists what the rank grants in all, not what it adds to the one below, and in the attributes that
 // the screens show, which no ratio raises.
 void addGodName(Standing& standing, Player& player) {
@@ -134,7 +181,14 @@ Standing standingOf(Player& player, const LineupGrid& grid, std::set<GoodsId> at
     addMasters(standing, recordsOf(player, grid.equips), recordsOf(player, grid.daofas));
     addFates(standing, *disciple, atHand);
     addXinFa(standing, player, grid.idx);
+    const AttrSums growths = growthsOf(player, grid);
+    for (const auto& [attrType, value] : growths) {
+        if (!isTotal(attrType)) standing.attrs[attrType] += value;
+    }
     standing.attrs = withTotals(standing.attrs);
+    for (const auto& [attrType, value] : growths) {
+        if (isTotal(attrType)) standing.attrs[attrType] += value;
+    }
     if (grid.idx == LineupConst::kLeaderGrid) addGodName(standing, player);
     standing.power = powerOf(standing.attrs);
     return standing;
@@ -158,6 +212,10 @@ void noteGains(M_Tips::Changes& change, GoodsId disciple, Standing before, const
 }
 
 }  // namespace
+
+void onGridGains(GridGains gains) {
+    service<Growths>().all.push_back(std::move(gains));
+}
 
 std::int64_t powerOf(const AttrSums& attrs) {
     const std::map<int, int> tenths{
@@ -203,6 +261,11 @@ void refreshLineup(Player& player) {
     player.push(M_Lineup::onSynAttrs, changed);
     player.push(M_Tips::onSynLineup, change);
     changeRole(player, {.fightPoint = power});
+}
+
+STANDIN_FEATURE(lineup_power) {
+    onVeteran(refreshLineup, kSummingOrder);
+    onGridGains(fateTierGains);
 }
 
 }  // namespace cloudstep::standin

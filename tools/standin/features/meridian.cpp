@@ -1,5 +1,6 @@
 // The meridians: a record per disciple that climbs the node chain, paid in xiuwei and, but for the leader, in the
 // disciple's souls; and the five skills, activated at the end of each level and learnt layer by layer with goods.
+// What the open nodes and the completed meridians give goes to the disciple while it stands in the lineup.
 #include "pb/errors/meridian.h"
 #include "game/inventory/bag/fast_use.h"
 #include "game/roster/meridian/meridian_model.h"
@@ -52,6 +53,7 @@ void openThrough(Player& player, MeridianRecord& record, int target) {
     if (const GoodsId soul = soulOf(player, record.discItemId); soul && cost.soul) price.push_back({soul, cost.soul});
     spend(player, price);
     standOn(record, config<MeridianNodeRow>().at(target));
+    refreshLineup(player);
 }
 
 void chongMai(Player& player, ItemId disciple) {
@@ -142,6 +144,11 @@ int meridianLevelOf(Player& player, ItemId disciple) {
 
 STANDIN_FEATURE(meridian) {
     onVeteran(seedVeteran);
+    onGridGains([](Player& player, const LineupGrid& grid) {
+        const auto& records = player.state<MeridianState>().records;
+        const auto found = records.find(grid.discItemId);
+        return found == records.end() ? AttrSums{} : MeridianModel::attributesOf(found->second);
+    });
     on(M_Meridian::getData, [](Player& player) {
         M_Meridian::MeridianList reply;
         for (const auto& [disciple, record] : player.state<MeridianState>().records)
@@ -160,6 +167,7 @@ STANDIN_FEATURE(meridian) {
         require(next, MeridianError::isFull);
         standOn(record, *next);
         player.push(M_Meridian::onMeridianAdd, record);
+        refreshLineup(player);
     });
 }
 

@@ -1,11 +1,14 @@
-// Titles: each level of one is earned when a task counter reaches its condition.
+// Titles: each level of one is earned when a task counter reaches its condition. What the titles in force add to the
+// whole team goes to every disciple of the lineup.
 #include <map>
 
 #include "game/base/task_config.h"
+#include "game/role/title/title_rules.h"
 #include "game/stores/role/role_config.h"
 #include "pb/errors/title.h"
 #include "pb/title.h"
 #include "standin/feature.h"
+#include "standin/features/lineup.h"
 #include "standin/features/task.h"
 
 namespace cloudstep::standin {
@@ -44,7 +47,9 @@ void awardTitles(Player& player) {
         if (const auto deadline = config<TitleRow>().at(row.id).deadline) title.deadline = *deadline;
         change.list.emplace_back(title).params = 1;
     }
-    if (!change.blank()) player.push(M_Title::onSynData, change);
+    if (change.blank()) return;
+    player.push(M_Title::onSynData, change);
+    refreshLineup(player);
 }
 
 M_Title::TitleInfo titleInfo(Player& player) {
@@ -70,10 +75,16 @@ M_Title::TargetNum nextTarget(Player& player, std::int64_t titleId) {
     return {.targetNum = next.param1.value_or(1), .currentNum = counterOf(player, next.counter)};
 }
 
+AttrSums teamGains(Player& player) {
+    const TitleTotals totals = titleTotals(*titleInfo(player).list);
+    return {{getAttrIdByEnumName("QT_attack"), totals.attack}, {getAttrIdByEnumName("QT_hpmax"), totals.hp}};
+}
+
 }  // namespace
 
 STANDIN_FEATURE(title) {
     onCounted(awardTitles);
+    onGridGains([](Player& player, const LineupGrid&) { return teamGains(player); });
     on(M_Title::reqTitleInfo, titleInfo);
     on(M_Title::putOnTitle, putOnTitle);
     on(M_Title::getTargetNum, nextTarget);

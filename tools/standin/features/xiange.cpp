@@ -1,5 +1,6 @@
 // The god grids: seven records that serve the lineup's grids, fed with materials, stepped up with goods, and
-// inlaid with star elements that devour others.
+// inlaid with star elements that devour others. An open grid gives the disciple it serves its level's attributes,
+// raised by its quality step, and what the step unlocks; a star element adds a chance in battle, no attribute.
 #include "standin/features/xiange.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/random.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/lineup.h"
 #include "standin/features/number.h"
 #include "standin/features/role.h"
 
@@ -55,6 +57,25 @@ void riseLevels(Player& player, GodGridRecord& grid) {
     }
 }
 
+bool isGridOpen(Player& player, const GodGridRecord& grid) {
+    return isOpen(player, SystemId(GodGridConst::grid(static_cast<int>(grid.idx)).SystemId));
+}
+
+AttrSums gainsOf(Player& player, const LineupGrid& served) {
+    AttrSums gains;
+    for (const GodGridRecord& grid : gridsOf(player)) {
+        if (grid.lineupIdx != served.idx || !isGridOpen(player, grid)) continue;
+        const GodGridBreakRow* step = GodGridModel::getBreakUpConfig(static_cast<int>(grid.breakLv));
+        const std::int64_t raise = step ? step->addLvAttrs : 0;
+        const int level = std::clamp(static_cast<int>(grid.level), 1, GodGridModel::topLevel());
+        for (const AttrPair& attr : GodGridModel::getTupoAttrs(level, grid.quality)) {
+            gains[attr.attrType] += attr.attrValue * (10000 + raise) / 10000;
+        }
+        if (step) addAttrs(gains, step->unlockAddAttrs);
+    }
+    return gains;
+}
+
 GodGridRecord levelUp(Player& player, const M_XianGe::LevelUpRequest& request) {
     GodGridRecord& grid = gridOf(player, request.idx);
     require(!GodGridModel::isMaxXianGeLevel(static_cast<int>(grid.level)), XianGeError::maxInlayLevel);
@@ -70,6 +91,7 @@ GodGridRecord levelUp(Player& player, const M_XianGe::LevelUpRequest& request) {
     spend(player, mergeGoods(cost));
     grid.exp += exp;
     riseLevels(player, grid);
+    refreshLineup(player);
     return grid;
 }
 
@@ -83,6 +105,7 @@ GodGridRecord breakUp(Player& player, const M_XianGe::GridRequest& request) {
     spend(player, mergeGoods(cost));
     ++grid.breakLv;
     if (next->qualityChange) grid.quality = *next->qualityChange;
+    refreshLineup(player);
     return grid;
 }
 
@@ -152,6 +175,7 @@ void swap(Player& player, const M_XianGe::SwapRequest& request) {
     GodGridRecord& to = gridOf(player, request.dstIdx);
     require(request.srcIdx != request.dstIdx, SystemError::argument);
     std::swap(from.lineupIdx, to.lineupIdx);
+    refreshLineup(player);
 }
 
 // A long-time player has raised the first grids and holds materials and star elements to go on with.
@@ -184,10 +208,12 @@ void setGodGrid(Player& player, const M_XianGe::XianGe& grid) {
     for (GodGridRecord& held : gridsOf(player)) {
         if (held.idx == grid.idx) held = grid;
     }
+    refreshLineup(player);
 }
 
 STANDIN_FEATURE(xiange) {
     onVeteran(seedVeteran);
+    onGridGains(gainsOf);
     on(M_XianGe::reqXianGeList, [](Player& player) { return M_XianGe::XianGeList{.list = gridsOf(player)}; });
     on(M_XianGe::levelUp, levelUp);
     on(M_XianGe::breakUp, breakUp);

@@ -156,7 +156,10 @@ std::string MeridianModel::getSkillName(int skillId) {
 }
 
 AttrSums MeridianModel::getAttributes(ItemId disciple) const {
-    const MeridianRecord record = getMeridianInfoByDiscId(disciple);
+    return attributesOf(getMeridianInfoByDiscId(disciple));
+}
+
+AttrSums MeridianModel::attributesOf(const MeridianRecord& record) {
     AttrSums sums;
     if (!record.node) return sums;
     walk(BaseNode, static_cast<int>(record.node), [&](const MeridianNodeRow& node) { addAttrs(sums, node.addAttrs); });

@@ -90,6 +90,8 @@ public:
     // The first node's row before any is open; its `nextNode` says whether there is more to open.
     const MeridianNodeRow& getCurNode(ItemId disciple) const;
     AttrSums getAttributes(ItemId disciple) const;
+    // What the nodes opened and the meridians completed of a record give.
+    static AttrSums attributesOf(const MeridianRecord& record);
     MeridianCheck checkUpgrade(int targetNode, ItemId disciple) const;
     bool activationSkill(ItemId disciple, int skillId) const;
     bool checkRedPoint(ItemId disciple) const;
