@@ -255,6 +255,47 @@ TEST_F(Update, AnEntryMakesNoFolderOfAFileAndNoFileOfAFolder) {
     }
 }
 
+// Once released, the first-run pack is read below the update folder as the package is, and a patch keeps its shape as
+// it keeps the package's: else a sound patch that brings a file of the pack would be refused at every start. What an
+// older client let a patch leave against it is mended by the next patch that passes it.
+TEST_F(Update, APatchKeepsTheShapeOfTheReleasedFirstRunPack) {
+    const auto console = watchLog();
+    writeFirstRunPack(package, {{"res/packed/a.txt", "packed"}, {"res/packed/b.txt", "packed"}});
+    addPatch(channel, 2, {{"res/a.txt", "a"}});
+    game.restart();
+    expectVersion(2);
+    const auto before = snapshot(files().updateDir());
+    const std::pair<PatchContent, const char*> refused[] = {
+        {{{"res/packed", "x"}}, "names res/packed, which would put a file where the package has the folder res/packed"},
+        {{{"res/packed/a.txt/x", "x"}},
+         "names res/packed/a.txt/x, which would make a folder of the package's file res/packed/a.txt"},
+    };
+    for (auto [content, line] : refused) {
+        content["res/a.txt"] = "new";
+        addPatch(channel, 3, content);
+        game.restart();
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch 3 {}: patch 3 is refused", line)));
+        EXPECT_EQ(snapshot(files().updateDir()), before) << line;
+    }
+
+    const std::pair<const char*, const char*> leftovers[] = {
+        {"res/packed", "the update folder's file res/packed stands where the package has a folder"},
+        {"res/packed/a.txt/x", "the update folder's folder res/packed/a.txt stands where the package has a file"},
+    };
+    int version = 2;
+    for (const auto& [left, line] : leftovers) {
+        files().remove(files().updateDir() + "res/packed");
+        ASSERT_TRUE(files().write(files().updateDir() + left, "x"));
+        addPatch(channel, ++version, {{"res/packed/a.txt", left}});
+        game.restart();
+        expectVersion(version);
+        EXPECT_THAT(*console, testing::HasSubstr(line));
+        EXPECT_EQ(files().read("res/packed/a.txt"), left);
+        EXPECT_EQ(files().read("res/packed/b.txt"), "packed");
+    }
+}
+
 // Refused at its last entry, a patch leaves the update folder exactly as it was, its earlier entries unwritten.
 TEST_F(Update, APatchIsAppliedWholeOrNotAtAll) {
     const auto console = watchLog();

@@ -1,11 +1,13 @@
 #include "game/account/login/update/patch_install.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "game/account/login/update/pack_manager.h"
 #include "game/account/login/update/patch_archive.h"
 #include "game/account/login/update/update_assets.h"
 #include "platform/files.h"
@@ -68,6 +70,19 @@ std::vector<std::string> foldersOnTheWay(std::string_view path) {
     return folders;
 }
 
+// What the client reads below the update folder: the package, and the first-run pack once it is released, whose shape
+// a patch keeps as it keeps the package's.
+std::vector<std::string> packageFolders() {
+    std::vector<std::string> folders = {files().packageRoot()};
+    const std::string released = PackManager::releaseFolder();
+    if (std::ranges::find(files().searchPaths(), released) != files().searchPaths().end()) folders.push_back(released);
+    return folders;
+}
+
+bool packageHas(const std::vector<std::string>& folders, const std::string& path, Kind kind) {
+    return std::ranges::any_of(folders, [&](const std::string& folder) { return kindOf(folder + path) == kind; });
+}
+
 // What an older client let a patch leave in the update folder against the package's shape, which no patch writes
 // now: found on the way of an entry, it is removed once the patch is sure to be applied.
 using Leftovers = std::map<std::string, Kind>;
@@ -75,7 +90,7 @@ using Leftovers = std::map<std::string, Kind>;
 // Why an entry may not be written where it would go, or nothing. `targets` are all that the patch writes.
 std::optional<std::string> wayRefusal(const std::string& target, const std::set<std::string>& targets,
                                       Leftovers& leftovers) {
-    const std::string& package = files().packageRoot();
+    const std::vector<std::string> package = packageFolders();
     const std::string update = files().updateDir();
     const std::string folded = foldedPath(target);
     for (const std::string& folder : foldersOnTheWay(target)) {
@@ -85,8 +100,11 @@ std::optional<std::string> wayRefusal(const std::string& target, const std::set<
             }
         }
         if (targets.contains(folder)) return fmt::format("which would make a folder of its own entry {}", folder);
+        if (packageHas(package, folder, Kind::file)) {
+            return fmt::format("which would make a folder of the package's file {}", folder);
+        }
         if (kindOf(update + folder) != Kind::file) continue;
-        if (kindOf(package + folder) != Kind::folder) {
+        if (!packageHas(package, folder, Kind::folder)) {
             return fmt::format("which would make a folder of the update folder's file {}", folder);
         }
         leftovers.emplace(folder, Kind::file);
@@ -96,12 +114,11 @@ std::optional<std::string> wayRefusal(const std::string& target, const std::set<
             return fmt::format("which would put a file where {} {} needs a folder", what, path);
         }
     }
-    const Kind inPackage = kindOf(package + target);
-    if (inPackage == Kind::folder) {
+    if (packageHas(package, target, Kind::folder)) {
         return fmt::format("which would put a file where the package has the folder {}", target);
     }
     if (kindOf(update + target) == Kind::folder) {
-        if (inPackage != Kind::file) {
+        if (!packageHas(package, target, Kind::file)) {
             return fmt::format("which would put a file where the update folder has the folder {}", target);
         }
         leftovers.emplace(target, Kind::folder);
