@@ -13,6 +13,7 @@
 #include "game/roster/meridian/meridian_ctrl.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"
@@ -177,6 +178,25 @@ TEST(GrowthPower, AGodGridServesOnceTheRoleOpensIt) {
     EXPECT_EQ(figuresOfLineup().at(served.value()), before);
     game.serve([&] { standin::raiseLevelTo(player, 55); });
     EXPECT_EQ(figuresOfLineup().at(served.value()) - before, (Figures{30, 15, 300}));
+}
+
+// A title for a time gives the team its attack while it lasts: the veteran has held 七日仙客 (全体攻击+20, for seven
+// days) since he began.
+TEST(GrowthPower, ATitleOutOfTimeGivesNoMore) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const auto attack = [&] {
+        return game.server().run([&] {
+            return getAttrValue(AttrId::attack, standin::gridOf(player, GridId(kLeaderGrid)).attrList).value_or(0);
+        });
+    };
+    const std::int64_t before = attack();
+    game.clock().advance(7 * kSecondsPerDay - 10);
+    game.step();
+    EXPECT_EQ(attack(), before);
+    game.clock().advance(20);
+    game.step();
+    EXPECT_EQ(attack(), before - 20);
 }
 
 // The fate slots' tier is the lowest of their disciples' levels in tens, and its row's ratios go to every disciple.

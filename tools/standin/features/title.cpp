@@ -44,7 +44,11 @@ void awardTitles(Player& player) {
         if (level == 0 || earned[row.id].level == level) continue;
         M_Title::Title& title = earned[row.id];
         title = {.titleId = row.id, .level = level, .gainedFlag = true, .gainedTime = now()};
-        if (const auto deadline = config<TitleRow>().at(row.id).deadline) title.deadline = *deadline;
+        if (const auto deadline = config<TitleRow>().at(row.id).deadline) {
+            title.deadline = *deadline;
+            // What it gave the lineup goes with it.
+            player.after(static_cast<double>(*deadline) + 1, refreshLineup);
+        }
         change.list.emplace_back(title).params = 1;
     }
     if (change.blank()) return;
