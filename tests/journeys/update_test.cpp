@@ -333,6 +333,48 @@ TEST_F(Update, APatchIsAppliedWholeOrNotAtAll) {
     EXPECT_FALSE(files().exists(files().dataDir() + "update_staging"));
 }
 
+// The process dies while a patch is written beside the update folder, or among its moves into it, as a phone's may at
+// any moment: the next start finds the update folder as it was before that patch, with nothing left beside it, and
+// applies the patch whole.
+TEST_F(Update, APatchCutShortIsUndoneAtTheNextStart) {
+    const auto console = watchLog();
+    addPatch(channel, 2, {{"res/a.txt", "a"}, {"res/b.txt", "b"}});
+    expectVersion(2);
+    const auto before = snapshot(files().updateDir());
+    const std::string data = files().dataDir();
+    const PatchContent content = {{"res/0/new.txt", "new"}, {"res/a.txt", "A"}, {"res/b.txt", "B"}};
+    addPatch(channel, 3, content);
+
+    // Written in part: nothing was moved yet.
+    ASSERT_TRUE(files().write(data + "update_staging/res/0/new.txt", "new"));
+    game.restart(true);
+    EXPECT_EQ(snapshot(files().updateDir()), before);
+    EXPECT_THAT(*console, testing::HasSubstr("update_staging/ is left by a patch that was cut short: it is removed"));
+    EXPECT_FALSE(files().exists(data + "update_staging"));
+
+    // Died after moving res/0/new.txt and res/a.txt in and res/b.txt out.
+    const Json moves = Json::array({Json::object({{"path", "res/0/new.txt"}, {"replaces", false}}),
+                                    Json::object({{"path", "res/a.txt"}, {"replaces", true}}),
+                                    Json::object({{"path", "res/b.txt"}, {"replaces", true}})});
+    ASSERT_TRUE(files().write(data + "update_moving.json", moves.dump()));
+    ASSERT_TRUE(files().rename(files().updateDir() + "res/a.txt", data + "update_replaced/res/a.txt"));
+    ASSERT_TRUE(files().rename(files().updateDir() + "res/b.txt", data + "update_replaced/res/b.txt"));
+    ASSERT_TRUE(files().write(files().updateDir() + "res/0/new.txt", "new"));
+    ASSERT_TRUE(files().write(files().updateDir() + "res/a.txt", "A"));
+    ASSERT_TRUE(files().write(data + "update_staging/res/b.txt", "B"));
+    game.restart(true);
+    EXPECT_EQ(snapshot(files().updateDir()), before);
+    EXPECT_THAT(*console, testing::HasSubstr("a patch was cut short as it moved into the update folder: the update "
+                                             "folder is put back as it was before it"));
+    for (const char* left : {"update_staging", "update_replaced", "update_moving.json"}) {
+        EXPECT_FALSE(files().exists(data + left)) << left;
+    }
+
+    expectVersion(3);
+    for (const auto& [path, bytes] : content) EXPECT_EQ(files().read(path), bytes) << path;
+    EXPECT_FALSE(files().exists(data + "update_moving.json"));
+}
+
 // 41 files of 50 MiB of zeros in 2 MB: refused before a byte is written.
 TEST_F(Update, APatchIsHeldToASizeThatNoPatchComesNear) {
     const auto console = watchLog();

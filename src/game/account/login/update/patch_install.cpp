@@ -11,6 +11,7 @@
 #include "game/account/login/update/patch_archive.h"
 #include "game/account/login/update/update_assets.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/zlib_stream.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
@@ -162,40 +163,70 @@ std::optional<std::string> checkEntries(const PatchArchive& patch, const std::ve
     return std::nullopt;
 }
 
-// Moves what the staging folder holds into the update folder, or, should a move fail, puts back what it replaced.
-bool moveIntoPlace(const std::set<std::string>& targets) {
+// One file of a patch on its way from the staging folder, and whether it replaces a file of the update folder.
+struct Move {
+    std::string target;
+    bool replaces = false;
+};
+
+// Names the moves of a patch while they are made, so that a start after the process died among them can undo them.
+std::string movingList() {
+    return files().dataDir() + "update_moving.json";
+}
+
+std::string movingListText(const std::vector<Move>& moves) {
+    Json list = Json::array();
+    for (const auto& [target, replaces] : moves) list.push(Json::object({{"path", target}, {"replaces", replaces}}));
+    return list.dump();
+}
+
+std::optional<std::vector<Move>> readMovingList(std::string_view text) {
+    const std::optional<Json> list = Json::tryParse(text, "update_moving.json");
+    if (!list || !list->isArray()) return std::nullopt;
+    std::vector<Move> moves;
+    for (const Json& move : *list) {
+        if (!move["path"].isString() || !isContainedPath(move["path"].asString())) return std::nullopt;
+        moves.push_back({move["path"].asString(), move["replaces"].asBool(false)});
+    }
+    return moves;
+}
+
+// Undoes what of the moves was made: what a move replaced is put back, and what it added is taken away with the
+// folders that it made. Each step may be taken again, should the process die during this too.
+void putBack(const std::vector<Move>& moves) {
     const std::string update = files().updateDir();
     const std::string staging = stagingFolder();
     const std::string replaced = replacedFolder();
-    std::vector<std::string> moved;
-    bool whole = true;
-    for (const std::string& target : targets) {
-        const bool replaces = kindOf(update + target) == Kind::file;
-        if (replaces && !files().rename(update + target, replaced + target)) {
-            whole = false;
-            break;
+    for (const auto& [target, replaces] : moves) {
+        if (replaces) {
+            if (kindOf(replaced + target) == Kind::file) files().rename(replaced + target, update + target);
+            continue;
         }
-        moved.push_back(target);
-        if (!files().rename(staging + target, update + target)) {
-            whole = false;
-            break;
-        }
-    }
-    if (!whole) {
-        for (const std::string& target : moved) {
-            files().remove(update + target);
-            files().rename(replaced + target, update + target);
-            // The folders that the move made go too; one that holds anything else stays.
-            const std::vector<std::string> folders = foldersOnTheWay(target);
-            for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-                std::error_code error;
-                fs::remove(update + *folder, error);
-            }
+        // Still waiting, it was never moved.
+        if (kindOf(staging + target) != Kind::none) continue;
+        files().remove(update + target);
+        // One that holds anything else stays.
+        const std::vector<std::string> folders = foldersOnTheWay(target);
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+            std::error_code error;
+            fs::remove(update + *folder, error);
         }
     }
-    files().remove(staging);
-    files().remove(replaced);
-    return whole;
+}
+
+// Moves what the staging folder holds into the update folder, or, should a move fail, puts back what it replaced.
+bool moveIntoPlace(const std::vector<Move>& moves) {
+    const std::string update = files().updateDir();
+    const std::string staging = stagingFolder();
+    const std::string replaced = replacedFolder();
+    for (const auto& [target, replaces] : moves) {
+        if ((replaces && !files().rename(update + target, replaced + target)) ||
+            !files().rename(staging + target, update + target)) {
+            putBack(moves);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -228,12 +259,38 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
             nameOf(kind), path, nameOf(kind == Kind::file ? Kind::folder : Kind::file));
         files().remove(files().updateDir() + path);
     }
-    if (!moveIntoPlace(targets)) {
+    std::vector<Move> moves;
+    for (const std::string& target : targets)
+        moves.push_back({target, kindOf(files().updateDir() + target) == Kind::file});
+    const bool listed = files().write(movingList(), movingListText(moves));
+    const bool whole = listed && moveIntoPlace(moves);
+    files().remove(movingList());
+    files().remove(stagingFolder());
+    files().remove(replacedFolder());
+    if (!whole) {
         log4update.warn("{0} could not be moved into the update folder, which is left as it was: {0} is refused",
                         source);
         return false;
     }
     return true;
+}
+
+void putBackCutShortPatch() {
+    if (const std::optional<std::string> list = files().read(movingList())) {
+        if (const std::optional<std::vector<Move>> moves = readMovingList(*list)) {
+            log4update.warn(
+                "a patch was cut short as it moved into the update folder: the update folder is put back as it was "
+                "before it");
+            putBack(*moves);
+        }
+        files().remove(movingList());
+    }
+    for (const std::string& folder : {stagingFolder(), replacedFolder()}) {
+        if (kindOf(folder) == Kind::none) continue;
+        log4update.warn("{} is left by a patch that was cut short: it is removed",
+                        folder.substr(files().dataDir().size()));
+        files().remove(folder);
+    }
 }
 
 void healUpdaterPlaces() {

@@ -20,6 +20,10 @@ inline constexpr std::int64_t kLargestPatch = std::int64_t{2} << 30;
 // log says why a patch is refused, naming it by `source`, such as "patch 3".
 bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source);
 
+// Puts the update folder back as it was before a patch whose move into it was cut short, as when the process died
+// during it, and removes what such a patch left beside it. First thing at each boot; the log says what it did.
+void putBackCutShortPatch();
+
 // Removes what no update writes and what would keep the updater from working, as an older client let a patch leave
 // it: a folder where the updater's records or the shell's library lie, a file where the library's folder lies. First
 // thing at each boot, before the records are read; the log says what it removed.

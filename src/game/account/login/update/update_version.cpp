@@ -70,6 +70,7 @@ std::optional<int> versionNumber(const Json& value) {
 void mountUpdates() {
     files().removeSearchPath(files().updateDir());
     files().removeSearchPath(PackManager::releaseFolder());
+    putBackCutShortPatch();
     healUpdaterPlaces();
     const VersionInfo package = packageVersion();
     const VersionInfo updated = updatedVersion(package);
