@@ -244,6 +244,20 @@ TEST_F(Update, AnEntryMakesNoFolderOfAFileAndNoFileOfAFolder) {
         {{{"res/new", "x"}}, "names res/new, which would put a file where the update folder has the folder res/new"},
         {{{"res/c", "x"}, {"res/c/d", "x"}}, "names res/c/d, which would make a folder of its own entry res/c"},
         {{{"res/config", "x"}}, "names res/config, which would put a file where the package has the folder res/config"},
+        // Each spelling that the file systems take for the same place meets the same rule.
+        {{{"res/b.txt. /x", "x"}},
+         "names res/b.txt. /x, which would make a folder of the update folder's file res/b.txt"},
+        {{{"res\\new", "x"}}, "names res\\new, which would put a file where the update folder has the folder res/new"},
+        {{{"res/c.", "x"}, {"res/c/d", "x"}}, "names res/c/d, which would make a folder of its own entry res/c"},
+        {{{"./res//config ", "x"}},
+         "names ./res//config , which would put a file where the package has the folder res/config"},
+        {{{"UPDATE_VERSION.JSON./x", "x"}},
+         "names UPDATE_VERSION.JSON./x, which would make a folder of the updater's record update_version.json"},
+        {{{".\\Libs_So\\LibCloudStep.so \\x", "x"}},
+         "names .\\Libs_So\\LibCloudStep.so \\x, which would make a folder of the shell's library "
+         "libs_so/libcloudstep.so"},
+        {{{"Libs_So.", "x"}},
+         "names Libs_So., which would put a file where the shell's library libs_so/libcloudstep.so needs a folder"},
     };
     for (auto [content, line] : refused) {
         content["res/a.txt"] = "a";
@@ -253,6 +267,12 @@ TEST_F(Update, AnEntryMakesNoFolderOfAFileAndNoFileOfAFolder) {
         EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch 3 {}: patch 3 is refused", line)));
         EXPECT_EQ(snapshot(files().updateDir()), before) << line;
     }
+
+    // Two spellings of one file: the later entry is the one written, as the file system would take them.
+    addPatch(channel, 3, {{"res/d.txt", "first"}, {"res/d.txt.", "second"}});
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(3);
+    EXPECT_EQ(files().read("res/d.txt"), "second");
 }
 
 // Once released, the first-run pack is read below the update folder as the package is, and a patch keeps its shape as
@@ -674,6 +694,7 @@ TEST_F(KeylessWindowsUpdate, EverySpellingOfAnEntryMeetsTheSameRules) {
         {"res/version.json/a.txt", "which would make a folder of the package's file res/version.json"},
         {"res/z/../../escaped.txt", "which is no plain path below its folder"},
         {"res/.../escaped.txt", "which is no plain path below its folder"},
+        {"../update_staging/res/a.txt", "which is no plain path below its folder"},
         {"/tmp/escaped.txt", "which is no plain path below its folder"},
         {"\\tmp\\escaped.txt", "which is no plain path below its folder"},
         {"res/a.txt:hidden", "which is no plain path below its folder"},
