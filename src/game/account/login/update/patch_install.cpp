@@ -276,6 +276,7 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
 }
 
 void putBackCutShortPatch() {
+    const std::vector<std::string> beside = {stagingFolder(), replacedFolder()};
     if (const std::optional<std::string> list = files().read(movingList())) {
         if (const std::optional<std::vector<Move>> moves = readMovingList(*list)) {
             log4update.warn(
@@ -284,13 +285,14 @@ void putBackCutShortPatch() {
             putBack(*moves);
         }
         files().remove(movingList());
+    } else {
+        for (const std::string& folder : beside) {
+            if (kindOf(folder) == Kind::none) continue;
+            log4update.warn("{} is left by a patch that was cut short before it was moved: it is removed",
+                            folder.substr(files().dataDir().size()));
+        }
     }
-    for (const std::string& folder : {stagingFolder(), replacedFolder()}) {
-        if (kindOf(folder) == Kind::none) continue;
-        log4update.warn("{} is left by a patch that was cut short: it is removed",
-                        folder.substr(files().dataDir().size()));
-        files().remove(folder);
-    }
+    for (const std::string& folder : beside) files().remove(folder);
 }
 
 void healUpdaterPlaces() {
