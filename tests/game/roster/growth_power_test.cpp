@@ -7,6 +7,7 @@
 #include <map>
 
 #include "game/base/attr/attr.h"
+#include "game/homeland/brewery/brewliquor_ctrl.h"
 #include "game/roster/god_grid/god_grid_ctrl.h"
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/roster/martial/martial_ctrl.h"
@@ -105,6 +106,17 @@ const std::vector<Growth> kGrowths{
      [](Game&, standin::Player&) { ctrl<MartialCtrl>().realize(5003); },
      {1, 2, 3, 4, 5, 6, 7},
      {200, 0, 4500}},
+    // The drinking screen promises an affinity level's attack +18, defence +9 and HP +160; 350013 stands in grid 5 at
+    // 20 of the 100 it needs.
+    {"a disciple's affinity a level up",
+     [](Game& game, standin::Player&) {
+         for (const int liquor : {134013, 134003, 134011}) {
+             ctrl<BrewliquorCtrl>().reqDrinkingLiquor({GoodsId(350013), GoodsId(liquor)}, {}, {});
+             game.awaitReplies();
+         }
+     },
+     {5},
+     {18, 9, 160}},
     // The title screen promises 全体攻击 40 → 60 for the third level of 征途累计获胜.
     {"the campaign's title at 500 wins",
      [](Game& game, standin::Player& player) { game.serve([&] { standin::countTask(player, "clearStage", 500); }); },

@@ -93,6 +93,7 @@ M_BrewLiquor::Affinity drink(Player& player, const M_BrewLiquor::Drink& order) {
         addAttr(increments, type, value * gained);
         addAttr(drinker.addAttrs, type, value * gained);
     }
+    if (gained > 0) refreshLineup(player);
     M_BrewLiquor::Affinity reply = affinityOf(drinker);
     reply.addAttrs = increments;
     reply.dubleFlag = deadDrunk;
@@ -116,6 +117,7 @@ M_BrewLiquor::Capacity raiseCapacity(Player& player, GoodsId goodsId) {
         attr.attrValue = *attr.attrValue + gain;
         increments.push_back({.attrType = *attr.attrType, .attrValue = gain});
     }
+    refreshLineup(player);
     return {.capacityLevel = drinker.capacityLevel, .capacityExp = drinker.capacityExp, .addAttrs = increments};
 }
 

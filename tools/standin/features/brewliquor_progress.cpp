@@ -96,6 +96,7 @@ STANDIN_FEATURE(brewliquor_progress) {
         require(progress[one].started() || progress[other].started(), HomelandError::swopNotDrunk);
         spend(player, swopPrice());
         std::swap(progress[one], progress[other]);
+        refreshLineup(player);
     });
     on(M_BrewLiquor::drinkingLiquorReset, [](Player& player, GoodsId goodsId) {
         require(owns(player, goodsId), HomelandError::swopNoDisciple);
@@ -107,9 +108,20 @@ STANDIN_FEATURE(brewliquor_progress) {
         grant(player, back);
         M_BrewLiquor::LiquorList reply{.liquorList = listOf(drunk.drunk)};
         drunk = {};
+        refreshLineup(player);
         return reply;
     });
     onVeteran(seedVeteran);
+    // What affinity has added goes to the disciple while it stands in the lineup.
+    onGridGains([](Player& player, const LineupGrid& grid) {
+        AttrSums gains;
+        const Item* disciple = findItem(player, grid.discItemId);
+        const auto found = disciple ? drinkingOf(player).find(disciple->goodsId) : drinkingOf(player).end();
+        if (found == drinkingOf(player).end()) return gains;
+        for (const M_BrewLiquor::Attr& attr : found->second.addAttrs)
+            gains[static_cast<int>(*attr.attrType)] += *attr.attrValue;
+        return gains;
+    });
 }
 
 }  // namespace cloudstep::standin

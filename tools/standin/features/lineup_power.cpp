@@ -1,6 +1,6 @@
 // A grid's attributes are the plain sum of its disciple, gear, suits, master levels, fates and xinfa, of what the
-// growths outside them give it (god grids, meridians, martial chapters, titles, the fate slots' tier), and the
-// leader's also of the role's god name.
+// growths outside them give it (god grids, meridians, affinity, martial chapters, titles, the fate slots' tier), and
+// the leader's also of the role's god name.
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -64,10 +64,14 @@ int ownedAs(int attrType) {
     return own ? own : attrType;
 }
 
+// A potential counts as what it converts to, as the disciple's own do.
 AttrSums growthsOf(Player& player, const LineupGrid& grid) {
     AttrSums gains;
     for (const GridGains& growth : service<Growths>().all) {
-        for (const auto& [attrType, value] : growth(player, grid)) gains[ownedAs(attrType)] += value;
+        for (const auto& [attrType, value] : growth(player, grid)) {
+            gains[ownedAs(attrType)] += value;
+            if (isConvertAttr(attrType)) addAttrs(gains, {getAttrConvertValue(attrType, value)});
+        }
     }
     return gains;
 }
