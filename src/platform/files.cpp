@@ -202,14 +202,15 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view s
     return paths;
 }
 
-bool Files::write(std::string_view path, std::string_view bytes) const {
+bool Files::write(std::string_view path, std::string_view bytes, Durability durability) const {
     const std::string target = writablePath(path);
     std::string temporary = target + ".XXXXXX";
     const int file = createParent(target) ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1;
     if (file < 0) return false;
 
     // Data that dies with the process need not wait for the disk.
-    const bool written = writeAll(file, bytes) && (_dataIsTemporary || ::fdatasync(file) == 0);
+    const bool waits = !_dataIsTemporary && durability == Durability::now;
+    const bool written = writeAll(file, bytes) && (!waits || ::fdatasync(file) == 0);
     const bool closed = ::close(file) == 0;
     if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
         changed(target);
@@ -217,6 +218,13 @@ bool Files::write(std::string_view path, std::string_view bytes) const {
     }
     ::unlink(temporary.c_str());
     return false;
+}
+
+bool Files::sync(std::string_view path) const {
+    const int folder = ::open(writablePath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool synced = _dataIsTemporary || ::syncfs(folder) == 0;
+    return ::close(folder) == 0 && synced;
 }
 
 bool Files::append(std::string_view path, std::string_view bytes) const {

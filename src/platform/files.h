@@ -68,8 +68,12 @@ public:
     // The paths ("folder/name") of a folder's files that end with `suffix`, from all search paths, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view suffix = {}) const;
 
-    // Replaces the file in one step, making missing folders.
-    bool write(std::string_view path, std::string_view bytes) const;
+    // Replaces the file in one step, making missing folders. It is on the disk when this returns, or with
+    // `Durability::atSync` once `sync` has run: for many files at once, which would otherwise each wait for the disk.
+    enum class Durability { now, atSync };
+    bool write(std::string_view path, std::string_view bytes, Durability durability = Durability::now) const;
+    // Puts on the disk, in one step, all that was written to the file system that holds the folder `path`.
+    bool sync(std::string_view path) const;
     bool append(std::string_view path, std::string_view bytes) const;
     bool createFolder(std::string_view path) const;
     bool rename(std::string_view from, std::string_view to) const;

@@ -51,7 +51,10 @@ void PackManager::start() {
 void PackManager::unpackFrom(size_t index) {
     const size_t count = _released.size();
     for (const size_t end = std::min(index + kFilesPerFrame, count); index < end; ++index) {
-        if (!_pack->unpack(_released[index], releaseFolder())) return ERROR.fire(Stage::unpack);
+        // One wait for the disk at the end, rather than one a file.
+        if (!_pack->unpack(_released[index], releaseFolder(), Files::Durability::atSync)) {
+            return ERROR.fire(Stage::unpack);
+        }
     }
     UNPACK.fire({.idx = static_cast<int>(index), .all = static_cast<int>(count)});
     if (index == count) CHECK.fire();
@@ -64,6 +67,8 @@ void PackManager::check() {
         const std::optional<std::string> digest = md5OfFile(releaseFolder() + entry.target);
         if (!digest || (entry.fileType == PatchFile::ORIGIN && digest != entry.md5)) return ERROR.fire(Stage::check);
     }
+    // The mark says that the release is whole, so it follows the files onto the disk.
+    if (!_released.empty() && !files().sync(releaseFolder())) return ERROR.fire(Stage::check);
     if (!files().write(doneMark(), md5OfFile(inPackage(kPackList)).value_or(""))) return ERROR.fire(Stage::check);
     COMPLETE.fire();
 }

@@ -123,14 +123,14 @@ std::optional<std::string> PatchArchive::contents(size_t index) const {
     return bytes;
 }
 
-bool PatchArchive::unpack(size_t index, const std::string& folder) const {
+bool PatchArchive::unpack(size_t index, const std::string& folder, Files::Durability durability) const {
     const PatchFile& entry = _entries.at(index);
     if (passesThroughLink(folder, entry.target)) {
         log4update.warn("{} is not written: a symbolic link lies on its way", entry.target);
         return false;
     }
     const std::optional<std::string> bytes = contents(index);
-    return bytes && files().write(folder + entry.target, *bytes);
+    return bytes && files().write(folder + entry.target, *bytes, durability);
 }
 
 }  // namespace cloudstep

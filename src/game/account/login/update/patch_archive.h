@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace cloudstep {
 
 class RowReader;
@@ -50,8 +52,8 @@ public:
     std::optional<std::string> stored(size_t index) const;
     // A file's bytes as they are written: inflated when it is compressed, within `kLargestFile`.
     std::optional<std::string> contents(size_t index) const;
-    // Verifies one file and writes it below `folder` in one step.
-    bool unpack(size_t index, const std::string& folder) const;
+    // Verifies one file and writes it below `folder` in one step, on the disk by `durability` (platform/files.h).
+    bool unpack(size_t index, const std::string& folder, Files::Durability durability) const;
 
 private:
     std::string _path;
