@@ -515,6 +515,24 @@ TEST_F(SmallDiskUpdate, APatchThatWouldNotFitTheFreeSpaceIsRefusedUntilItFits) {
     EXPECT_EQ(files().size("res/zeros/2.bin"), 24 << 20);
 }
 
+// 3000 files of a byte each: 3 KB of bytes, but 11.7 MiB of the disk's blocks.
+TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) {
+    const auto console = watchLog();
+    disk.free = 20 << 20;
+    PatchContent many;
+    for (int file = 0; file < 3000; ++file) many[fmt::format("res/many/{}.txt", file)] = "x";
+    addPatch(channel, 2, many);
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 inflates to 11.71 MiB, which with 16 MiB kept spare does not fit "
+                                             "the 20 MiB free: patch 2 is refused"));
+    EXPECT_FALSE(files().exists(files().updateDir() + "res"));
+
+    disk.free = 28 << 20;
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(2);
+    EXPECT_EQ(files().read("res/many/2999.txt"), "x");
+}
+
 // A release key made for the test, whose public half the client is given.
 struct ReleaseKey {
     SigningKey release = makeSigningKey();

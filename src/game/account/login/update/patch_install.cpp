@@ -25,6 +25,14 @@ using namespace UpdateConst;
 
 // Left free beside a patch, for the updater's records and the log.
 constexpr std::int64_t kSpareSpace = 16 << 20;
+// A file takes whole blocks of the disk, and even an empty one a block's worth of its tables, so that a patch of many
+// small files is counted by what it takes, not by its bytes alone.
+constexpr std::int64_t kBlock = 4096;
+
+std::int64_t onDisk(size_t bytes) {
+    const auto size = static_cast<std::int64_t>(bytes);
+    return std::max(kBlock, (size + kBlock - 1) / kBlock * kBlock);
+}
 
 enum class Kind { none, file, folder };
 
@@ -150,7 +158,7 @@ std::optional<std::string> checkEntries(const PatchArchive& patch, const std::ve
             return fmt::format("names {}, which inflates to more than {} MiB", entry.path,
                                PatchArchive::kLargestFile >> 20);
         }
-        total += static_cast<std::int64_t>(*size);
+        total += onDisk(*size);
         if (total > kLargestPatch) {
             return fmt::format("inflates to more than {} MiB, far beyond any patch", kLargestPatch >> 20);
         }
