@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "app/client.h"
@@ -40,6 +41,26 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
         found[entry.is_directory() ? path + "/" : path] = files().read(entry.path().string()).value_or("");
     }
     return found;
+}
+
+// The sanitizers' allocator tells each allocation to a hook, where a test may watch the largest.
+extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                                               void (*)(const volatile void*));
+
+std::atomic<size_t> largestAllocation = 0;
+
+// Whether the largest allocation from now on can be read from `largestAllocation`.
+bool watchAllocations() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks &&
+                                  __sanitizer_install_malloc_and_free_hooks(
+                                      [](const volatile void*, size_t size) {
+                                          size_t seen = largestAllocation.load();
+                                          while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
+                                          }
+                                      },
+                                      [](const volatile void*) {}) != 0;
+    largestAllocation = 0;
+    return installed;
 }
 
 std::string noise(size_t size) {
@@ -531,6 +552,37 @@ TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) 
     game.tap("pop_update_notice/btnRight");
     expectVersion(2);
     EXPECT_EQ(files().read("res/many/2999.txt"), "x");
+}
+
+// A patch downloaded and waiting to be unpacked, whose list gives an entry of 600 MiB, more than a file may be: it is
+// refused before a byte of it is read, where the check read it whole, as a phone could not.
+TEST_F(Update, AnEntryLargerThanAFileMayBeIsRefusedBeforeItIsRead) {
+    const auto console = watchLog();
+    const std::int64_t size = std::int64_t{600} << 20;
+    const std::string list =
+        Json::array({Json::object({{"path", "res/big.bin"}, {"size", size}, {"md5", md5Hex("")}, {"fileType", 0}})})
+            .dump();
+    const std::string downloaded = files().downloadDir() + "patch/2/";
+    ASSERT_TRUE(files().write(downloaded + "2_config.json", list));
+    ASSERT_TRUE(files().write(downloaded + "2.zip", ""));
+    std::filesystem::resize_file(downloaded + "2.zip", static_cast<std::uintmax_t>(size));
+    const Json assets = Json::array(
+        {Json::object({{"path", "patch/2/2.zip"}, {"version", 2}, {"md5", md5Hex("archive")}, {"size", size}}),
+         Json::object(
+             {{"path", "patch/2/2_config.json"}, {"version", 2}, {"md5", md5Hex(list)}, {"size", list.size()}})});
+    ASSERT_TRUE(files().write(files().updateDir() + "update_assets.json", assets.dump()));
+    ASSERT_TRUE(files().write(channel + "assets.json", assets.dump()));
+    ASSERT_TRUE(files().write(channel + "version.json", R"({"version": 2, "baseVersion": 1})"));
+
+    const bool watched = watchAllocations();
+    game.restart();
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 names res/big.bin, which inflates to more than 512 MiB: patch 2 "
+                                             "is refused"));
+    if (watched) {
+        EXPECT_LT(largestAllocation, size_t{64} << 20);
+    }
+    EXPECT_FALSE(files().exists(files().updateDir() + "res"));
 }
 
 // A release key made for the test, whose public half the client is given.

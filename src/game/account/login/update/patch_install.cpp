@@ -29,6 +29,10 @@ constexpr std::int64_t kSpareSpace = 16 << 20;
 // small files is counted by what it takes, not by its bytes alone.
 constexpr std::int64_t kBlock = 4096;
 
+// What a compressed stream may hold beyond the bytes that it inflates to: its wrapper, and the blocks that could not be
+// compressed.
+constexpr std::int64_t kStreamSlack = PatchArchive::kLargestFile >> 8;
+
 std::int64_t onDisk(size_t bytes) {
     const auto size = static_cast<std::int64_t>(bytes);
     return std::max(kBlock, (size + kBlock - 1) / kBlock * kBlock);
@@ -145,6 +149,14 @@ std::optional<std::string> checkEntries(const PatchArchive& patch, const std::ve
         const PatchFile& entry = patch.entries()[index];
         if (auto why = wayRefusal(entry.target, targets, leftovers)) {
             return fmt::format("names {}, {}", entry.path, *why);
+        }
+        // Its bytes are read whole to be checked, so one that must come out larger than a file may is refused first. A
+        // compressed stream is at most a little longer than what it holds.
+        const std::int64_t mostStored =
+            PatchArchive::kLargestFile + (entry.fileType == PatchFile::ZIP ? kStreamSlack : 0);
+        if (entry.size > mostStored) {
+            return fmt::format("names {}, which inflates to more than {} MiB", entry.path,
+                               PatchArchive::kLargestFile >> 20);
         }
         const std::optional<std::string> bytes = patch.stored(index);
         if (!bytes) return fmt::format("names {}, whose bytes are not those that its list gives", entry.path);
