@@ -12,10 +12,12 @@
 #include "game/roster/god_grid/god_grid_model.h"
 #include "game/roster/martial/martial_ctrl.h"
 #include "game/roster/meridian/meridian_ctrl.h"
+#include "game/social/guild_token/guild_token_ctrl.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "standin/features/bag.h"
+#include "standin/features/guild.h"
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
@@ -209,6 +211,25 @@ TEST(GrowthPower, ATitleOutOfTimeGivesNoMore) {
     game.clock().advance(20);
     game.step();
     EXPECT_EQ(attack(), before - 20);
+}
+
+// A token placed in a hall gives its attribute to every disciple of the holding alliance's members.
+TEST(GrowthPower, ATokenPlacedInAHallGivesItsAttributeToEveryone) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::takeOverAlliance(player); });
+    const auto bases = [] {
+        std::map<int, std::int64_t> bases;
+        for (const LineupGrid& grid : model<LineupModel>().grids()) {
+            if (*grid.discItemId) bases[grid.idx.value()] = valueOf(grid, AttrId::defenceBase);
+        }
+        return bases;
+    };
+    const std::map<int, std::int64_t> before = bases();
+    // 天罡令, which the veteran's alliance holds unplaced, promises 防御+800 to all its members.
+    ctrl<TokenCtrl>().setLingfu({.branch = 1, .idx = 1, .lingfuId = 6});
+    game.awaitReplies();
+    for (const auto& [grid, base] : bases()) EXPECT_EQ(base - before.at(grid), 800) << grid;
 }
 
 // The fate slots' tier is the lowest of their disciples' levels in tens, and its row's ratios go to every disciple.

@@ -26,6 +26,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/guild.h"
+#include "standin/features/lineup.h"
 #include "standin/features/mail.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
@@ -297,6 +298,8 @@ void enter(Player& player, Alliance& alliance) {
     seat(alliance, player.roleId());
     appliedBy(player).clear();
     changeRole(player, {.guildId = *alliance.details.guildId, .guildName = alliance.details.guildName});
+    // What the alliance holds counts in the lineup.
+    refreshLineup(player);
 }
 
 void enterById(std::int64_t roleId, Alliance& alliance) {
@@ -367,6 +370,7 @@ void leave(Player& player) {
                         .guildName = "",
                         .lastLeaveGuildTime = now(),
                         .leaveGuildCount = roleOf(player).leaveGuildCount + 1});
+    refreshLineup(player);
 }
 
 bool isLeader(Alliance& alliance, std::int64_t roleId) {
@@ -421,6 +425,7 @@ void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
                             .guildName = "",
                             .lastLeaveGuildTime = now(),
                             .leaveGuildCount = roleOf(*other).leaveGuildCount + 1});
+        refreshLineup(*other);
     }
 }
 

@@ -4,10 +4,12 @@
 // has five slots: two in each of its first two halls and one in the third. A loot spends one of the day's loots of the
 // looter's position; a won loot takes the token out of its hall into the looter's alliance, protected for two hours,
 // and tells both alliances in their records. Half a minute after a role first looks at its halls, a made-up member
-// of its alliance takes another alliance's unplaced token, and the role hears of it.
+// of its alliance takes another alliance's unplaced token, and the role hears of it. A token placed in a hall gives its
+// attribute to every disciple in the lineups of the holding alliance's members, for as long as the alliance holds it.
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "game/base/res_type.h"
 #include "game/social/guild/guild_config.h"
@@ -22,6 +24,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/guild.h"
+#include "standin/features/lineup.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 
@@ -110,6 +113,44 @@ std::vector<std::int64_t> madeUpMembers(std::int64_t guildId) {
     return members;
 }
 
+bool isHeld(const Token& token, std::int64_t guildId) {
+    return token.holder == guildId && (token.expireTime == 0 || token.expireTime > now());
+}
+
+// Read without dealing the tokens out, which the first role that asks for them does.
+AttrSums tokenGains(Player& player) {
+    AttrSums gains;
+    const std::int64_t guildId = allianceOfRole(player.roleId());
+    const auto alliance = tokens().alliances.find(guildId);
+    if (guildId == 0 || alliance == tokens().alliances.end()) return gains;
+    for (const Slot& slot : alliance->second.slots) {
+        const auto token = tokens().byId.find(slot.lingfuId);
+        if (token == tokens().byId.end() || !isHeld(token->second, guildId)) continue;
+        const LingfuRow& row = config<LingfuRow>().at(slot.lingfuId);
+        gains[row.attrID] += row.attrValue;
+    }
+    return gains;
+}
+
+void expire();
+
+// The members' lineups are summed anew, and again once a token they hold runs out.
+void refreshMembers(std::int64_t guildId) {
+    if (guildId == 0) return;
+    std::int64_t nextEnd = 0;
+    for (const Token& token : tokens().byId | std::views::values) {
+        if (isHeld(token, guildId) && token.expireTime != 0 && (nextEnd == 0 || token.expireTime < nextEnd))
+            nextEnd = token.expireTime;
+    }
+    for (Player* member : players()) {
+        if (allianceOfRole(member->roleId()) != guildId) continue;
+        refreshLineup(*member);
+        if (nextEnd != 0) {
+            member->after(static_cast<double>(nextEnd - now() + 1), [](Player&) { expire(); });
+        }
+    }
+}
+
 void hold(int id, std::int64_t guildId, std::int64_t protectTime = 0, std::int64_t expireTime = 0) {
     Token& token = tokens().byId[id];
     token = {.id = id, .holder = guildId, .first = guildId, .protectTime = protectTime, .expireTime = expireTime};
@@ -126,9 +167,18 @@ void record(std::int64_t guildId, M_Lingfu::Record entry) {
 }
 
 // Dealt relative to the first role that asks: its alliance and the others of its server in the order they were founded.
+void deal(std::int64_t own, std::int64_t serverId);
+
 void seed(std::int64_t own, std::int64_t serverId) {
+    if (std::exchange(tokens().seeded, true)) return;
+    deal(own, serverId);
+    std::set<std::int64_t> holders;
+    for (const Token& token : tokens().byId | std::views::values) holders.insert(token.holder);
+    for (const std::int64_t holder : holders) refreshMembers(holder);
+}
+
+void deal(std::int64_t own, std::int64_t serverId) {
     Tokens& all = tokens();
-    if (std::exchange(all.seeded, true)) return;
     std::vector<std::int64_t> others;
     for (const AllianceStanding& standing : allianceStandings(serverId)) {
         if (standing.guildId != own && !madeUpMembers(standing.guildId).empty()) others.push_back(standing.guildId);
@@ -174,12 +224,15 @@ void seed(std::int64_t own, std::int64_t serverId) {
 
 // A token whose time has run out leaves its holder and its hall.
 void expire() {
+    std::set<std::int64_t> losers;
     for (Token& token : tokens().byId | std::views::values) {
         if (token.holder == 0 || token.expireTime == 0 || token.expireTime > now()) continue;
         if (Slot* slot = slotHolding(token.holder, token.id)) slot->lingfuId = 0;
+        losers.insert(token.holder);
         token.holder = 0;
         token.expireTime = 0;
     }
+    for (const std::int64_t loser : losers) refreshMembers(loser);
 }
 
 std::int64_t ownAlliance(Player& player) {
@@ -304,6 +357,7 @@ void takeToken(Token& token, std::int64_t taker, const std::string& takerName) {
     token.holder = taker;
     token.protectTime = now() + kProtected;
     token.expireTime = now() + kHeldFor;
+    refreshMembers(loser);
 }
 
 void tellAlliance(std::int64_t guildId, int lingfuId, std::int64_t except) {
@@ -358,6 +412,7 @@ void memberLoots(std::int64_t guildId) {
 }  // namespace
 
 STANDIN_FEATURE(guild_token) {
+    onGridGains([](Player& player, const LineupGrid&) { return tokenGains(player); });
     addAllianceDetails(
         [](Player& viewer, M_Guild::GuildDetails& details) { details.lootTimes = lootsOf(viewer).spent; });
     on(M_Lingfu::reqGuildLingfuInfo, [](Player& player) {
@@ -394,6 +449,7 @@ STANDIN_FEATURE(guild_token) {
         require(token.holder == own, LingfuError::notHasLingfu);
         if (Slot* old = slotHolding(own, token.id)) old->lingfuId = 0;
         slot->lingfuId = token.id;
+        refreshMembers(own);
     });
     on(M_Lingfu::setLingfuDefender, [](Player& player, const M_Lingfu::Defender& defender) {
         const std::int64_t own = ownAlliance(player);
