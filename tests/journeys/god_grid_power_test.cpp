@@ -40,8 +40,10 @@ TEST(GodGridPowerJourney, ALevelOfTheGridRaisesItsDisciplesFiguresAndThePower) {
     // Tapped twice at once, the one-key button opens one popup, whose confirmation goes out once.
     game.tap("sys_god_grid_frame/btn_keyRefine", 2);
     game.expectText("pop_once_god_tupo/lbl_nextLv", "29");
+    // On a slow line too.
+    game.server().delay(M_XianGe::levelUp, 2);
     game.tap("pop_once_god_tupo/btn_confirm", 2);
-    game.expectText("sys_god_grid_frame/lbl_jieduan", "29级");
+    game.expectText("sys_god_grid_frame/lbl_jieduan", "29级", 4);
     game.awaitReplies();
     EXPECT_EQ(game.server().count(M_XianGe::levelUp), 1u);
     EXPECT_NE(shownPower(), teamPower);
