@@ -44,6 +44,10 @@ TEST(GodGridPowerJourney, ALevelOfTheGridRaisesItsDisciplesFiguresAndThePower) {
     game.server().delay(M_XianGe::levelUp, 2);
     game.tap("pop_once_god_tupo/btn_confirm", 2);
     game.expectText("sys_god_grid_frame/lbl_jieduan", "29级", 4);
+    // The level's floater tells what the leader gained.
+    game.waitFor("*/tip_change");
+    const std::string floated = game.textOf("*/tip_change");
+    EXPECT_NE(floated.find("攻击+60"), std::string::npos) << floated;
     game.awaitReplies();
     EXPECT_EQ(game.server().count(M_XianGe::levelUp), 1u);
     EXPECT_NE(shownPower(), teamPower);
