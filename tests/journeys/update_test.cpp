@@ -390,9 +390,9 @@ TEST_F(Update, APatchCutShortIsUndoneAtTheNextStart) {
     ASSERT_TRUE(files().write(data + "update_staging/res/0/new.txt", "new"));
     game.restart(true);
     EXPECT_EQ(snapshot(files().updateDir()), before);
-    EXPECT_THAT(
-        *console,
-        testing::HasSubstr("update_staging/ is left by a patch that was cut short before it was moved: it is removed"));
+    EXPECT_THAT(*console,
+                testing::HasSubstr(
+                    "update_staging/ is left beside the update folder by a patch that was cut short: it is removed"));
     EXPECT_FALSE(files().exists(data + "update_staging"));
 
     // Died after moving res/0/new.txt and res/a.txt in and res/b.txt out.

@@ -308,7 +308,7 @@ void putBackCutShortPatch() {
     } else {
         for (const std::string& folder : beside) {
             if (kindOf(folder) == Kind::none) continue;
-            log4update.warn("{} is left by a patch that was cut short before it was moved: it is removed",
+            log4update.warn("{} is left beside the update folder by a patch that was cut short: it is removed",
                             folder.substr(files().dataDir().size()));
         }
     }
