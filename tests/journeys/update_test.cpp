@@ -667,6 +667,22 @@ TEST_F(WindowsUpdate, NoPatchLeavesTheClientUnableToStartOrUpdate) {
     }
 }
 
+// An older client let a patch make a folder of the updater's record and bring a version file of its own, which would
+// have the client think itself at version 99, and never take a patch again, once the record is mended: the version
+// and the content server's address are the package's.
+TEST_F(Update, OnceTheRecordIsMendedTheVersionIsThePackages) {
+    addPatch(channel, 2, {{"res/a.txt", "a"}});
+    expectVersion(2);
+    files().remove(files().updateDir() + "update_version.json");
+    ASSERT_TRUE(files().write(files().updateDir() + "update_version.json/x", "x"));
+    ASSERT_TRUE(files().write(files().updateDir() + "res/version.json",
+                              R"({"version": 99, "baseVersion": 1, "packageUrl": "http://127.0.0.1:9/"})"));
+    addPatch(channel, 3, {{"res/a.txt", "b"}});
+    game.restart();
+    expectVersion(3);
+    EXPECT_EQ(files().read("res/a.txt"), "b");
+}
+
 TEST(CodeFiles, AreKnownByTheirSuffixInAnyCaseAndWithAVersionAfterIt) {
     const std::pair<const char*, bool> cases[] = {
         {"res/evil.so", true},

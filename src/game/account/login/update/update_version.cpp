@@ -21,8 +21,9 @@ std::string textOr(const Json& value, const std::string& fallback) {
     return value.isString() ? value.asString() : fallback;
 }
 
+// Read from the package alone: a patch's copy, were it found first, would name the content server and the version.
 VersionInfo packageVersion() {
-    const std::optional<Json> file = dbMgr().readLocalJson(LOCAL_VERSION_FILE);
+    const std::optional<Json> file = dbMgr().readLocalJson(files().packageRoot() + std::string(LOCAL_VERSION_FILE));
     if (!file) fail("文件缺失:{}", LOCAL_VERSION_FILE);
     return {.version = versionNumber((*file)["version"]).value_or(0),
             .baseVersion = versionNumber((*file)["baseVersion"]).value_or(0),
