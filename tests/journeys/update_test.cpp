@@ -536,6 +536,36 @@ TEST_F(SmallDiskUpdate, APatchThatWouldNotFitTheFreeSpaceIsRefusedUntilItFits) {
     EXPECT_EQ(files().size("res/zeros/2.bin"), 24 << 20);
 }
 
+// Downloads that could never fit the disk are not begun, where they filled it and kept what they had on it: one that
+// the list gives as 100 GiB, and one of 8 MiB beside the 16 MiB kept spare on a disk with 20 MiB free.
+TEST_F(SmallDiskUpdate, ADownloadThatWouldNotFitTheFreeSpaceIsNotBegun) {
+    const auto console = watchLog();
+    disk.free = 20 << 20;
+    addPatch(channel, 2, {{"res/noise.bin", noise(8 << 20)}});
+    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    ASSERT_TRUE(files().write(temporary, "partial"));
+    game.expectText("pop_update_notice", "请检查存储是否已满");
+    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 8 MiB, which with 16 MiB kept spare do "
+                                             "not fit the 20 MiB free"));
+    EXPECT_FALSE(files().exists(temporary)) << "a download that cannot end keeps nothing on the disk";
+
+    Json assets = Json::array();
+    for (Json entry : Json::load(channel + "assets.json")) {
+        if (entry["path"] == Json("patch/2/2.zip")) entry.set("size", std::int64_t{100} << 30);
+        assets.push(entry);
+    }
+    ASSERT_TRUE(files().write(channel + "assets.json", assets.dump()));
+    disk.free = 1 << 30;
+    game.tap("pop_update_notice/btnRight");
+    game.expectText("pop_update_notice", "请检查存储是否已满");
+    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 102400 MiB"));
+    EXPECT_TRUE(game.server().receivedHttp(kArchive).empty());
+
+    addPatch(channel, 2, {{"res/noise.bin", noise(2 << 20)}});
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(2);
+}
+
 // 3000 files of a byte each: 3 KB of bytes, but 11.7 MiB of the disk's blocks.
 TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) {
     const auto console = watchLog();

@@ -23,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace UpdateConst;
 
-// Left free beside a patch, for the updater's records and the log.
-constexpr std::int64_t kSpareSpace = 16 << 20;
 // A file takes whole blocks of the disk, and even an empty one a block's worth of its tables, so that a patch of many
 // small files is counted by what it takes, not by its bytes alone.
 constexpr std::int64_t kBlock = 4096;

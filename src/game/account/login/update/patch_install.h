@@ -12,6 +12,8 @@ class PatchArchive;
 
 // The most that the files of one patch may come to, far beyond any real patch.
 inline constexpr std::int64_t kLargestPatch = std::int64_t{2} << 30;
+// Left free beside a patch and its download, for the updater's records and the log.
+inline constexpr std::int64_t kSpareSpace = 16 << 20;
 
 // Writes the entries of `patch` at `indices` below the update folder, or nothing. Every one is checked first: its
 // shape against what lies on its way (the package's files and folders, the update folder's, the updater's records,

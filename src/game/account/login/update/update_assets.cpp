@@ -186,6 +186,7 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
         _finished.allSize += asset.size;
     }
     if (_downloads.empty()) return startUnzipFiles();
+    if (!downloadsFit()) return;
 
     std::stable_sort(_downloads.begin(), _downloads.end(),
                      [](const Asset& a, const Asset& b) { return a.version < b.version; });
@@ -194,6 +195,23 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
                                          _manager.START_DOWNLOAD.fire(_finished);
                                          downloadNext();
                                      }));
+}
+
+// What is still to come of the downloads must fit the free space beside what is kept spare. Otherwise what they left on
+// the disk goes, as they could never end, and the player is asked to make room.
+bool UpdateAssets::downloadsFit() {
+    std::int64_t due = 0;
+    for (const Asset& asset : _downloads) {
+        const std::int64_t held = files().size(UpdateDownload::getTempFilePath(asset.path)).value_or(0);
+        due += held > asset.size ? asset.size : asset.size - held;
+    }
+    const std::optional<std::int64_t> free = device().getFreeSpace(files().dataDir());
+    if (!free || due + kSpareSpace <= *free) return true;
+    log4update.warn("the patches to download come to {} MiB, which with {} MiB kept spare do not fit the {} MiB free",
+                    numberText(mebibytes(due)), kSpareSpace >> 20, numberText(mebibytes(*free)));
+    for (const Asset& asset : _downloads) files().remove(UpdateDownload::getTempFilePath(asset.path));
+    _manager.retryUpdate("下载资源失败，请检查存储是否已满并允许读写权限(不会读取非游戏目录)");
+    return false;
 }
 
 void UpdateAssets::downloadNext() {

@@ -54,6 +54,7 @@ private:
     void fetchList(const std::string& url, Callback<Json> onList);
     void requestAssets();
     void mergeDiffFiles(const std::vector<Asset>& remote);
+    bool downloadsFit();
     void downloadNext();
     void onDownloaded(UpdateDownload::Outcome outcome);
     void startUnzipFiles();
