@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kStage = "sys_bloody_guard";
 constexpr double kWeak = 0.05;
-constexpr double kStrong = 40;
+constexpr double kStrong = 400;
 
 std::string at(std::string_view window, std::string_view path) {
     return std::string(window) + "/" + std::string(path);

@@ -171,7 +171,7 @@ TEST(PenglaiIslandJourney, AStalledOrHostileFightLeavesTheNextOneFree) {
 TEST(PenglaiIslandJourney, AChapterLostAtTheStartIsAskedForAgainAndItsBadgeLights) {
     Game game;
     // Every chapter asked for while the game starts is lost.
-    for (int lost = 0; lost < 5; ++lost) game.server().refuse(M_Ebi::getChapterData, SystemError::unknown);
+    for (int lost = 0; lost < 100; ++lost) game.server().refuse(M_Ebi::getChapterData, SystemError::unknown);
     game.enter("veteran");
     game.awaitReplies();
     game.server().forgetMishaps();
