@@ -1,15 +1,27 @@
 // The stand-in keeps for its clients what a server keeps, however much they send it over the socket: a channel's
 // history and a conversation are the lines that a channel shows, a role away from the game has no pushes queued
-// without end, and a connection that reads nothing of its answers is closed.
+// without end, a connection that reads nothing of its answers is closed, and requests with ever new keys keep no more
+// than a server keeps.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "game/social/chat/chat_const.h"
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
+#include "pb/gamesetup.h"
+#include "pb/guild.h"
+#include "pb/relation.h"
 #include "platform/clock.h"
+#include "platform/http_client.h"
+#include "platform/lifetime.h"
+#include "platform/md5.h"
 #include "platform/services.h"
 #include "platform/tcp_socket.h"
+#include "runtime/settings.h"
+#include "standin/features/guild.h"
+#include "standin/features/people.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
 
@@ -87,6 +99,19 @@ public:
         if (reads) read();
     }
 
+    // Sends a request of each index below that count, as fast as the server takes them, reading the answers.
+    template <class Body, class Reply, class Bodies>
+    void floodEach(Request<Body, Reply> message, const Bodies& bodyOf, int times) {
+        for (int sent = 0; sent < times; ++sent) {
+            send(message, bodyOf(sent));
+            if (sent % 64 != 63) continue;
+            _server.poll();
+            read();
+        }
+        _server.poll();
+        read();
+    }
+
     // Whether the server has closed the link: what it sent before is read to the end.
     bool closedByServer() {
         for (int round = 0; round < 1000; ++round) {
@@ -103,6 +128,28 @@ private:
     PacketStream _stream;
     int _serial = 0;
 };
+
+// Logs in to the account service with each name, as the login window does, a few at a time.
+void logInOverHttp(standin::Server& server, const std::vector<std::string>& names) {
+    constexpr size_t kAtOnce = 8;
+    HttpClient client;
+    Owner owner;
+    const std::string sign = md5Hex("1login" + globalSettings().API_KEY);
+    size_t sent = 0;
+    size_t answered = 0;
+    while (answered < names.size()) {
+        for (; sent < names.size() && sent - answered < kAtOnce; ++sent) {
+            const HttpFields fields{{"method", "login"},          {"pid", "1"},     {"sign", sign}, {"noSdkLogin", "1"},
+                                    {"accountName", names[sent]}, {"pwd", "123456"}};
+            client.post(server.url("/auth"), fields, owner.guard([&](const HttpResponse& answer) {
+                EXPECT_EQ(answer.status, 200);
+                ++answered;
+            }));
+        }
+        client.poll();
+        server.poll();
+    }
+}
 
 class StandinMemory : public testing::Test {
 protected:
@@ -166,6 +213,73 @@ TEST_F(StandinMemory, AConnectionThatReadsNothingOfItsAnswersIsClosed) {
     fmt::print("{} unread answers: {:.1f} MiB before, {:.1f} MiB after\n", kFlood, before, after);
     EXPECT_LT(after - before, kAFewMiB);
     EXPECT_TRUE(unread.closedByServer());
+}
+
+// What a client can send again and again with a new key or to the same made-up player, each a request that a
+// server answers without keeping more: a reconnection for accounts that never logged in, settings under new keys,
+// the chief's recruit links, logins with new names, and friend applications to a made-up player who has not
+// answered yet.
+TEST_F(StandinMemory, RequestsWithNewKeysOrRepeatedKeepNoMoreThanAServerKeeps) {
+    struct Flood {
+        const char* what;
+        // Those whose requests would each keep less are sent more often.
+        int times;
+        std::function<void(Wire&, int)> send;
+    };
+    int named = 0;
+    // One of the made-up players whom the long-time player has not befriended, blocked or been asked by.
+    const std::int64_t stranger = server.run([] { return standin::strangers().at(2).player.roleId->value(); });
+    const std::vector<Flood> floods{
+        {"reconnections for made-up accounts", kFlood,
+         [](Wire& wire, int times) {
+             wire.floodEach(
+                 M_Auth::reconnect,
+                 [](int n) {
+                     return M_Auth::LoginRequest{
+                         .uid = fmt::format("ghost{}", n), .token = "t", .sid = standin::kHomeServerId};
+                 },
+                 times);
+         }},
+        {"settings under new keys", kFlood,
+         [](Wire& wire, int times) {
+             wire.floodEach(
+                 M_GameSetup::setGameSetup,
+                 [](int n) { return M_GameSetup::Setup{.setupKey = 1000 + n, .stringParam = std::string(300, 'x')}; },
+                 times);
+         }},
+        {"recruit links", 3 * kFlood,
+         [](Wire& wire, int times) {
+             const M_Guild::InviteLink link{
+                 .content =
+                     "<font color='#fff'>太虚观</font><font color='#fff'>云中客</font>诚邀道友<font>[加入]</font>"};
+             wire.flood(M_Guild::sendInviteLink, link, times);
+         }},
+        {"logins with new long names", kFlood / 4,
+         [&](Wire&, int times) {
+             std::vector<std::string> names;
+             for (int n = 0; n < times; ++n) names.push_back(fmt::format("{}{:05}", std::string(7900, 'a'), named++));
+             logInOverHttp(server, names);
+         }},
+        {"friend applications to a made-up player", 3 * kFlood,
+         [stranger](Wire& wire, int times) {
+             wire.flood(M_Relation::applicationFriend, {.roleId = RoleId(stranger)}, times);
+         }},
+    };
+    makeRoles({"veteran"});
+    server.run([&] { standin::takeOverAlliance(server.player("veteran")); });
+    Wire chief(server, "veteran");
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        flood.send(chief, 2000);
+        const double before = heapMiB();
+        flood.send(chief, flood.times);
+        const double after = heapMiB();
+        fmt::print("{} {}: {:.1f} MiB before, {:.1f} MiB after\n", flood.times, flood.what, before, after);
+        EXPECT_LT(after - before, kAFewMiB);
+    }
+    const std::optional<M_GameSetup::SetupList> setup = chief.ask(M_GameSetup::getGameSetup);
+    ASSERT_TRUE(setup.has_value());
+    EXPECT_LE(setup->setupList->size(), 256u);
 }
 
 }  // namespace

@@ -128,10 +128,15 @@ void GameServer::sendRaw(const std::string& bytes) {
     for (Connection& connection : _connections) connection.socket.send(bytes);
 }
 
-Player& GameServer::playerOf(const std::string& account, std::int64_t serverId) {
+Player* GameServer::findPlayerOf(const std::string& account, std::int64_t serverId) {
     for (Player& player : _players) {
-        if (player.account() == account && player.serverId() == serverId) return player;
+        if (player.account() == account && player.serverId() == serverId) return &player;
     }
+    return nullptr;
+}
+
+Player& GameServer::playerOf(const std::string& account, std::int64_t serverId) {
+    if (Player* player = findPlayerOf(account, serverId)) return *player;
     return _players.emplace_back(account, serverId);
 }
 
@@ -252,12 +257,13 @@ std::string GameServer::logIn(Connection& connection, std::string_view body) {
     return encodeBody(M_Auth::LoginResponse{.roleId = player.roleId()});
 }
 
+// Only a role that has logged in goes on: a reconnection makes none, whatever account it names.
 void GameServer::resume(Connection& connection, std::string_view body) {
     const auto login = bodyOf<M_Auth::LoginRequest>(body);
     checkServer(login.sid);
-    Player& player = playerOf(login.uid, login.sid);
-    require(!login.token.empty() && login.token == player._mailbox->token, SystemError::failReConnect);
-    attach(connection, player);
+    Player* player = findPlayerOf(login.uid, login.sid);
+    require(player && !login.token.empty() && login.token == player->_mailbox->token, SystemError::failReConnect);
+    attach(connection, *player);
 }
 
 size_t GameServer::countReceived(MessageId id) const {

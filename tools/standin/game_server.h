@@ -71,6 +71,7 @@ private:
         Player* player = nullptr;
     };
 
+    Player* findPlayerOf(const std::string& account, std::int64_t serverId);
     Player& playerOf(const std::string& account, std::int64_t serverId);
     void makeRole(Player& player, std::int64_t gender);
     void attach(Connection& connection, Player& player);

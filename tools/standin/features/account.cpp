@@ -17,6 +17,10 @@ constexpr std::int64_t kIdBase = kFirstServerId - 1;
 constexpr std::int64_t kNewestNumber = kHomeServerId - kIdBase;
 constexpr std::int64_t kStoppedNumber = kStoppedServerId - kIdBase;
 constexpr std::int64_t kAreaSize = 30;
+// Far more accounts than a stand-in's players and tests ever register, each of which may have a role on every
+// server: logins with new names without end would otherwise grow it with each, a whole role for a long-time
+// player's name.
+constexpr size_t kMostAccounts = 100;
 
 struct Account {
     std::string passwordDigest;
@@ -72,7 +76,9 @@ Json logIn(const HttpCall& call) {
     const std::string name = withPassword ? call.field("accountName") : call.field("uid");
     require(!name.empty(), HttpResultCode::userNotExist);
     const std::string digest = md5Hex(name + "/" + call.field("pwd"));
-    const Account& account = service<Accounts>().byName.try_emplace(name, Account{digest}).first->second;
+    std::map<std::string, Account>& accounts = service<Accounts>().byName;
+    require(accounts.contains(name) || accounts.size() < kMostAccounts, HttpResultCode::userNotExist);
+    const Account& account = accounts.try_emplace(name, Account{digest}).first->second;
     require(account.passwordDigest == digest, HttpResultCode::invalidPwd);
     if (name.starts_with("veteran")) service<GameServer>().role(name, kHomeServerId);
 

@@ -1,6 +1,7 @@
 // Alliances of each server: three of made-up players, and those that roles found. A role applies, is accepted by a
 // chief who is another role, joins at once where the alliance allows it, and leaves; posts and halls change hands.
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <ranges>
 #include <set>
@@ -65,9 +66,10 @@ struct Donations {
     std::int64_t made = 0;
 };
 
-// The recruit links posted, by token.
+// The recruit links posted, by token: those that a world channel still shows, the lines that a channel keeps.
 struct Links {
     std::map<std::string, std::int64_t> guildOf;
+    std::deque<std::string> newest;
     std::int64_t next = 1;
 };
 
@@ -913,6 +915,11 @@ STANDIN_FEATURE(guild) {
         Links& links = service<Links>();
         const std::string token = fmt::format("{}-{}", *alliance.details.guildId, links.next++);
         links.guildOf[token] = *alliance.details.guildId;
+        links.newest.push_back(token);
+        if (links.newest.size() > ChatConst::MAX_MSG_NUM) {
+            links.guildOf.erase(links.newest.front());
+            links.newest.pop_front();
+        }
         alliance.details.lastSendInviteTime = now();
         postLink(player, {.messageType = ChatConst::Channel::WORLD,
                           .content = recruitLine(player, alliance, link),

@@ -30,6 +30,7 @@ struct RelationState {
     std::vector<std::int64_t> applicants;  // Who asked this role.
     std::vector<std::int64_t> givers;      // Whose lingqi waits.
     std::set<std::int64_t> given;          // Today.
+    std::set<std::int64_t> asked;          // Made-up players who have not answered yet.
     std::int64_t givenDay = 0;
     M_Relation::StageData stage;
     size_t referralTurn = 0;
@@ -109,7 +110,10 @@ void apply(Player& player, const M_Relation::Application& application) {
         other->push(M_Relation::onApplicationFriend, entryOf(player.roleId()));
         return;
     }
+    // As with a role, one application waits for its answer; another would be one more answer on its way.
+    require(state.asked.insert(target).second, RelationError::findInApplicationList);
     player.after(kStrangerAgrees, [target](Player& self) {
+        stateOf(self).asked.erase(target);
         if (has(stateOf(self).friends, target) || has(stateOf(self).black, target)) return;
         befriend(self, target);
         self.push(M_Relation::onAgreeApplicationFriend, entryOf(target));

@@ -26,6 +26,10 @@ struct ServicesState {
 
 // The client keeps its values with text keys as one JSON text under this setup key.
 constexpr std::int64_t kTextKeysSetup = 100;
+// What a role's settings may hold, far above the few keys and small values that the client keeps: a client that
+// sent new keys or long values without end would otherwise grow the server with each.
+constexpr size_t kMostSetupKeys = 256;
+constexpr size_t kLongestSetup = 64 << 10;
 
 }  // namespace
 
@@ -107,7 +111,10 @@ STANDIN_FEATURE(role_services) {
     });
     on(M_GameSetup::setGameSetup, [](Player& player, const M_GameSetup::Setup& entry) {
         require(entry.setupKey.has(), GameError::invalidGameSetupData);
-        player.state<ServicesState>().setup[entry.setupKey] = entry;
+        require(encodeBody(entry).size() <= kLongestSetup, GameError::invalidGameSetupData);
+        std::map<std::int64_t, M_GameSetup::Setup>& setup = player.state<ServicesState>().setup;
+        require(setup.contains(entry.setupKey) || setup.size() < kMostSetupKeys, GameError::invalidGameSetupData);
+        setup[entry.setupKey] = entry;
     });
 }
 
