@@ -584,35 +584,52 @@ TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) 
     EXPECT_EQ(files().read("res/many/2999.txt"), "x");
 }
 
-// A patch downloaded and waiting to be unpacked, whose list gives an entry of 600 MiB, more than a file may be: it is
-// refused before a byte of it is read, where the check read it whole, as a phone could not.
-TEST_F(Update, AnEntryLargerThanAFileMayBeIsRefusedBeforeItIsRead) {
+// Patches downloaded and waiting to be unpacked, one whose list gives an entry of 600 MiB, more than a file may be, and
+// one whose list comes to 100 MiB: each is refused before its bytes are read, where the check read them whole, as a
+// phone could not.
+TEST_F(Update, WhatNoPatchComesNearIsRefusedBeforeItIsRead) {
     const auto console = watchLog();
-    const std::int64_t size = std::int64_t{600} << 20;
-    const std::string list =
-        Json::array({Json::object({{"path", "res/big.bin"}, {"size", size}, {"md5", md5Hex("")}, {"fileType", 0}})})
-            .dump();
+    const std::int64_t huge = std::int64_t{600} << 20;
     const std::string downloaded = files().downloadDir() + "patch/2/";
-    ASSERT_TRUE(files().write(downloaded + "2_config.json", list));
-    ASSERT_TRUE(files().write(downloaded + "2.zip", ""));
-    std::filesystem::resize_file(downloaded + "2.zip", static_cast<std::uintmax_t>(size));
-    const Json assets = Json::array(
-        {Json::object({{"path", "patch/2/2.zip"}, {"version", 2}, {"md5", md5Hex("archive")}, {"size", size}}),
-         Json::object(
-             {{"path", "patch/2/2_config.json"}, {"version", 2}, {"md5", md5Hex(list)}, {"size", list.size()}})});
-    ASSERT_TRUE(files().write(files().updateDir() + "update_assets.json", assets.dump()));
-    ASSERT_TRUE(files().write(channel + "assets.json", assets.dump()));
-    ASSERT_TRUE(files().write(channel + "version.json", R"({"version": 2, "baseVersion": 1})"));
+    const auto sparse = [](const std::string& path, std::int64_t size) {
+        ASSERT_TRUE(files().write(path, ""));
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size));
+    };
+    const std::pair<std::function<void()>, const char*> patches[] = {
+        {[&] {
+             const Json entry = Json::object({{"path", "res/big.bin"}, {"size", huge}, {"md5", md5Hex("")}});
+             ASSERT_TRUE(files().write(downloaded + "2_config.json", Json::array({entry}).dump()));
+             sparse(downloaded + "2.zip", huge);
+         },
+         "patch 2 names res/big.bin, which inflates to more than 512 MiB: patch 2 is refused"},
+        {[&] {
+             sparse(downloaded + "2_config.json", std::int64_t{100} << 20);
+             ASSERT_TRUE(files().write(downloaded + "2.zip", "x"));
+         },
+         "patch 2's list comes to 100 MiB, far beyond any patch's: patch 2 is refused"},
+    };
+    for (const auto& [leave, line] : patches) {
+        leave();
+        Json assets = Json::array();
+        for (const char* part : {"2.zip", "2_config.json"}) {
+            assets.push(Json::object({{"path", fmt::format("patch/2/{}", part)},
+                                      {"version", 2},
+                                      {"md5", md5Hex(part)},
+                                      {"size", files().size(downloaded + part).value()}}));
+        }
+        ASSERT_TRUE(files().write(files().updateDir() + "update_assets.json", assets.dump()));
+        ASSERT_TRUE(files().write(channel + "assets.json", assets.dump()));
+        ASSERT_TRUE(files().write(channel + "version.json", R"({"version": 2, "baseVersion": 1})"));
 
-    const bool watched = watchAllocations();
-    game.restart();
-    game.expectText("pop_update_notice", "文件解压失败");
-    EXPECT_THAT(*console, testing::HasSubstr("patch 2 names res/big.bin, which inflates to more than 512 MiB: patch 2 "
-                                             "is refused"));
-    if (watched) {
-        EXPECT_LT(largestAllocation, size_t{64} << 20);
+        const bool watched = watchAllocations();
+        game.restart();
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_THAT(*console, testing::HasSubstr(line));
+        if (watched) {
+            EXPECT_LT(largestAllocation, size_t{64} << 20) << line;
+        }
+        EXPECT_FALSE(files().exists(files().updateDir() + "res"));
     }
-    EXPECT_FALSE(files().exists(files().updateDir() + "res"));
 }
 
 // A release key made for the test, whose public half the client is given.

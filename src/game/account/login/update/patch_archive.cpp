@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/account/login/update/update_const.h"
 #include "platform/files.h"
 #include "platform/md5.h"
 #include "platform/try_decode.h"
@@ -76,6 +77,12 @@ void PatchFile::read(RowReader& r) {
 
 std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, const std::string& listPath,
                                                std::string_view source) {
+    // The list is read whole, and kept as a tree, so one far beyond any patch's is refused unread.
+    if (const std::int64_t size = files().size(listPath).value_or(0); size > kLargestList) {
+        log4update.warn("{0}'s list comes to {1} MiB, far beyond any patch's: {0} is refused", source,
+                        numberText(mebibytes(size)));
+        return std::nullopt;
+    }
     const std::optional<Json> list = dbMgr().readLocalJson(listPath);
     auto entries = list ? tryDecode<std::vector<PatchFile>>(*list) : std::nullopt;
     const std::int64_t length = files().size(archivePath).value_or(0);

@@ -41,6 +41,8 @@ class PatchArchive {
 public:
     // The most that one file may inflate to.
     static constexpr size_t kLargestFile = 512 << 20;
+    // The most that a list may take: some hundred thousand entries.
+    static constexpr std::int64_t kLargestList = 16 << 20;
 
     // Nothing when the two files are unreadable or disagree, or an entry is no plain path or would make a folder of a
     // file of the installed package. The log names such an entry, and the archive by `source`, such as "patch 3".
