@@ -4,7 +4,9 @@
 // than a server keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <list>
 
 #include "game/social/chat/chat_const.h"
 #include "net/net_proto.h"
@@ -217,8 +219,8 @@ TEST_F(StandinMemory, AConnectionThatReadsNothingOfItsAnswersIsClosed) {
 
 // What a client can send again and again with a new key or to the same made-up player, each a request that a
 // server answers without keeping more: a reconnection for accounts that never logged in, settings under new keys,
-// the chief's recruit links, logins with new names, and friend applications to a made-up player who has not
-// answered yet.
+// the chief's recruit links, logins with new names, connections that never finish a request, and friend
+// applications to a made-up player who has not answered yet.
 TEST_F(StandinMemory, RequestsWithNewKeysOrRepeatedKeepNoMoreThanAServerKeeps) {
     struct Flood {
         const char* what;
@@ -227,6 +229,7 @@ TEST_F(StandinMemory, RequestsWithNewKeysOrRepeatedKeepNoMoreThanAServerKeeps) {
         std::function<void(Wire&, int)> send;
     };
     int named = 0;
+    std::list<TcpSocket> held;
     // One of the made-up players whom the long-time player has not befriended, blocked or been asked by.
     const std::int64_t stranger = server.run([] { return standin::strangers().at(2).player.roleId->value(); });
     const std::vector<Flood> floods{
@@ -260,6 +263,28 @@ TEST_F(StandinMemory, RequestsWithNewKeysOrRepeatedKeepNoMoreThanAServerKeeps) {
              for (int n = 0; n < times; ++n) names.push_back(fmt::format("{}{:05}", std::string(7900, 'a'), named++));
              logInOverHttp(server, names);
          }},
+        {"connections that each send most of a long request", 400,
+         [&](Wire& wire, int times) {
+             // A request's length, the longest there is, and all but the end of it.
+             const std::string partial = "\xff\xff" + std::string(60000, 'x');
+             for (int opened = 0; opened < times; ++opened) {
+                 // The chief's client beats its heart meanwhile.
+                 clock.advance(0.01);
+                 wire.ask(M_Auth::heartbeat);
+                 TcpSocket& socket = held.emplace_back();
+                 socket.connect("127.0.0.1", server.gamePort(), false);
+                 for (int round = 0; round < 1000 && socket.state() == TcpSocket::State::Connecting; ++round) {
+                     server.poll();
+                 }
+                 socket.send(partial);
+                 server.poll();
+                 // What the server closed is let go.
+                 std::erase_if(held, [](TcpSocket& each) {
+                     std::string bytes;
+                     return !each.receive(bytes);
+                 });
+             }
+         }},
         {"friend applications to a made-up player", 3 * kFlood,
          [stranger](Wire& wire, int times) {
              wire.flood(M_Relation::applicationFriend, {.roleId = RoleId(stranger)}, times);
@@ -270,7 +295,7 @@ TEST_F(StandinMemory, RequestsWithNewKeysOrRepeatedKeepNoMoreThanAServerKeeps) {
     Wire chief(server, "veteran");
     for (const Flood& flood : floods) {
         SCOPED_TRACE(flood.what);
-        flood.send(chief, 2000);
+        flood.send(chief, std::min(flood.times, 2000));
         const double before = heapMiB();
         flood.send(chief, flood.times);
         const double after = heapMiB();

@@ -22,6 +22,9 @@ constexpr std::int64_t kTokenLifetime = kSecondsPerDay;
 // What a connection may leave unread before it is closed, far above what a login's load sends at once: a client
 // that reads nothing would otherwise have the server keep all that it is sent.
 constexpr size_t kMostUnread = 4 << 20;
+// Far more clients than play on a stand-in at once; each connection holds what it was sent of a request. Past them,
+// the one that has been silent the longest goes, as a link that broke without a word would.
+constexpr size_t kMostConnections = 128;
 
 template <class Body>
 Body bodyOf(std::string_view bytes) {
@@ -67,11 +70,15 @@ GameServer::GameServer(int port, bool keepsRequests)
 
 void GameServer::poll() {
     _sentInPoll = false;
-    while (std::optional<TcpSocket> socket = _listener.accept()) _connections.push_back({std::move(*socket)});
+    while (std::optional<TcpSocket> socket = _listener.accept()) {
+        _connections.push_back({.socket = std::move(*socket), .heardMs = service<Clock>().nowMs()});
+        if (_connections.size() > kMostConnections) closeTheSilentest();
+    }
     if (_silent) return;
     for (Connection& connection : _connections) {
         std::string bytes;
         connection.socket.receive(bytes);
+        if (!bytes.empty()) connection.heardMs = service<Clock>().nowMs();
         connection.stream.append(bytes);
         while (const std::optional<Packet> request = connection.stream.nextFromClient()) serve(connection, *request);
         if (connection.stream.broken()) connection.socket.close();
@@ -79,6 +86,12 @@ void GameServer::poll() {
     _connections.remove_if(
         [](Connection& connection) { return connection.socket.state() == TcpSocket::State::Closed; });
     for (Connection& connection : _connections) flush(connection);
+}
+
+void GameServer::closeTheSilentest() {
+    const auto silentest = std::ranges::min_element(_connections, {}, &Connection::heardMs);
+    silentest->socket.close("silent the longest");
+    _connections.erase(silentest);
 }
 
 std::string GameServer::tokenFor(const std::string& account, std::int64_t signTime) const {

@@ -69,6 +69,8 @@ private:
         PacketStream stream;
         std::deque<Piece> outbox;
         Player* player = nullptr;
+        // When the client last sent anything, or else connected.
+        double heardMs = 0;
     };
 
     Player* findPlayerOf(const std::string& account, std::int64_t serverId);
@@ -89,6 +91,7 @@ private:
     static bool isFirstPush(const Connection& connection, const Outgoing& outgoing);
     void post(Connection& connection, const Outgoing& outgoing);
     void flush(Connection& connection);
+    void closeTheSilentest();
 
     TcpListener _listener;
     std::string _secret;
