@@ -261,14 +261,9 @@ TEST_F(Update, AnEntryMakesNoFolderOfAFileAndNoFileOfAFolder) {
     expectVersion(2);
     const auto before = snapshot(files().updateDir());
     const std::pair<PatchContent, const char*> refused[] = {
-        {{{"res/b.txt/x", "x"}}, "names res/b.txt/x, which would make a folder of the update folder's file res/b.txt"},
-        {{{"res/new", "x"}}, "names res/new, which would put a file where the update folder has the folder res/new"},
         {{{"res/c", "x"}, {"res/c/d", "x"}}, "names res/c/d, which would make a folder of its own entry res/c"},
         {{{"res/config", "x"}}, "names res/config, which would put a file where the package has the folder res/config"},
         // Each spelling that the file systems take for the same place meets the same rule.
-        {{{"res/b.txt. /x", "x"}},
-         "names res/b.txt. /x, which would make a folder of the update folder's file res/b.txt"},
-        {{{"res\\new", "x"}}, "names res\\new, which would put a file where the update folder has the folder res/new"},
         {{{"res/c.", "x"}, {"res/c/d", "x"}}, "names res/c/d, which would make a folder of its own entry res/c"},
         {{{"./res//config ", "x"}},
          "names ./res//config , which would put a file where the package has the folder res/config"},
@@ -294,6 +289,78 @@ TEST_F(Update, AnEntryMakesNoFolderOfAFileAndNoFileOfAFolder) {
     game.tap("pop_update_notice/btnRight");
     expectVersion(3);
     EXPECT_EQ(files().read("res/d.txt"), "second");
+}
+
+// Among the update folder's own files the later patch's shape wins: a file that an earlier patch wrote where the later
+// one needs a folder, or a folder where it brings a file, is taken away as a part of its move, and what a patch refused
+// or cut short as it moved would have taken away stays.
+TEST_F(Update, ALaterPatchTakesThePlaceOfWhatAnEarlierOneWrote) {
+    const auto console = watchLog();
+    struct Reshape {
+        const char* earlier;
+        const char* later;
+        const char* placed;  // Where the later entry is written.
+        const char* line;
+    };
+    const Reshape reshapes[] = {
+        {"res/layout/newwindow", "res/layout/newwindow/main.xml", "res/layout/newwindow/main.xml",
+         "puts a folder where an earlier patch left the file res/layout/newwindow: the file is removed"},
+        {"res/layout/oldwindow/main.xml", "res/layout/oldwindow", "res/layout/oldwindow",
+         "puts a file where an earlier patch left the folder res/layout/oldwindow: the folder is removed"},
+        {"res/b.txt", "res/b.txt. /x", "res/b.txt/x",
+         "puts a folder where an earlier patch left the file res/b.txt: the file is removed"},
+        {"res/new/a.txt", "res\\new", "res/new",
+         "puts a file where an earlier patch left the folder res/new: the folder is removed"},
+    };
+    int version = 1;
+    for (const auto& [earlier, later, placed, line] : reshapes) {
+        addPatch(channel, ++version, {{earlier, "earlier"}, {"res/kept.txt", earlier}});
+        game.restart();
+        expectVersion(version);
+        const auto before = snapshot(files().updateDir());
+
+        // Refused at its last entry.
+        addPatch(channel, ++version, {{later, "later"}, {"res/z.txt", "z"}});
+        Json list = Json::load(channel + fmt::format("patch/{0}/{0}_config.json", version));
+        Json spoilt = Json::array();
+        for (Json entry : list) spoilt.push(entry["path"] == Json("res/z.txt") ? entry.set("md5", md5Hex("y")) : entry);
+        rewritePatch(version, files().read(channel + fmt::format("patch/{0}/{0}.zip", version)).value(), spoilt);
+        game.restart();
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_EQ(snapshot(files().updateDir()), before) << later;
+        EXPECT_EQ(files().read(earlier), "earlier");
+
+        addPatch(channel, version, {{later, "later"}, {"res/z.txt", "z"}});
+        game.tap("pop_update_notice/btnRight");
+        expectVersion(version);
+        EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch {} {}", version, line)));
+        EXPECT_EQ(files().read(placed), "later");
+        EXPECT_NE(files().read(earlier), "earlier");
+        EXPECT_EQ(files().read("res/kept.txt"), earlier);
+        const int boots = game.client().bootCount();
+        game.restart();
+        expectVersion(version);
+        game.wait(3);
+        EXPECT_TRUE(game.isShown("sys_login"));
+        EXPECT_EQ(game.client().bootCount(), boots + 1) << later;
+    }
+
+    // Died after taking away the earlier file and moving in the folder's file: the next start puts the file back.
+    addPatch(channel, ++version, {{"res/cut", "earlier"}});
+    game.restart();
+    expectVersion(version);
+    const auto before = snapshot(files().updateDir());
+    addPatch(channel, ++version, {{"res/cut/x", "later"}});
+    const std::string data = files().dataDir();
+    const Json moves = Json::array({Json::object({{"path", "res/cut"}, {"replaces", false}, {"displaces", true}}),
+                                    Json::object({{"path", "res/cut/x"}, {"replaces", false}})});
+    ASSERT_TRUE(files().write(data + "update_moving.json", moves.dump()));
+    ASSERT_TRUE(files().rename(files().updateDir() + "res/cut", data + "update_replaced/res/cut"));
+    ASSERT_TRUE(files().write(files().updateDir() + "res/cut/x", "later"));
+    game.restart(true);
+    EXPECT_EQ(snapshot(files().updateDir()), before);
+    expectVersion(version);
+    EXPECT_EQ(files().read("res/cut/x"), "later");
 }
 
 // Once released, the first-run pack is read below the update folder as the package is, and a patch keeps its shape as

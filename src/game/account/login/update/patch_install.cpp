@@ -98,9 +98,25 @@ bool packageHas(const std::vector<std::string>& folders, const std::string& path
 // now: found on the way of an entry, it is removed once the patch is sure to be applied.
 using Leftovers = std::map<std::string, Kind>;
 
+// What an earlier patch wrote in the update folder where a later one has a file or a folder: the later patch's shape
+// wins, and the earlier file or folder is taken away as a part of its move, so that a patch refused or cut short
+// leaves it in place. A code file stays, as only a signed patch may bring or take one.
+using Displaced = std::map<std::string, Kind>;
+
+bool holdsCode(const std::string& path) {
+    if (isCodeFile(path)) return true;
+    if (kindOf(path) != Kind::folder) return false;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(path, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (isCodeFile(entry->path().string())) return true;
+    }
+    return static_cast<bool>(error);
+}
+
 // Why an entry may not be written where it would go, or nothing. `targets` are all that the patch writes.
 std::optional<std::string> wayRefusal(const std::string& target, const std::set<std::string>& targets,
-                                      Leftovers& leftovers) {
+                                      Leftovers& leftovers, Displaced& displaced) {
     const std::vector<std::string> package = packageFolders();
     const std::string update = files().updateDir();
     const std::string folded = foldedPath(target);
@@ -115,10 +131,13 @@ std::optional<std::string> wayRefusal(const std::string& target, const std::set<
             return fmt::format("which would make a folder of the package's file {}", folder);
         }
         if (kindOf(update + folder) != Kind::file) continue;
-        if (!packageHas(package, folder, Kind::folder)) {
+        if (packageHas(package, folder, Kind::folder)) {
+            leftovers.emplace(folder, Kind::file);
+        } else if (holdsCode(update + folder)) {
             return fmt::format("which would make a folder of the update folder's file {}", folder);
+        } else {
+            displaced.emplace(folder, Kind::file);
         }
-        leftovers.emplace(folder, Kind::file);
     }
     for (const auto& [path, what] : kUpdaterPlaces) {
         if (path.starts_with(folded + "/")) {
@@ -129,10 +148,13 @@ std::optional<std::string> wayRefusal(const std::string& target, const std::set<
         return fmt::format("which would put a file where the package has the folder {}", target);
     }
     if (kindOf(update + target) == Kind::folder) {
-        if (!packageHas(package, target, Kind::file)) {
+        if (packageHas(package, target, Kind::file)) {
+            leftovers.emplace(target, Kind::folder);
+        } else if (holdsCode(update + target)) {
             return fmt::format("which would put a file where the update folder has the folder {}", target);
+        } else {
+            displaced.emplace(target, Kind::folder);
         }
-        leftovers.emplace(target, Kind::folder);
     }
     if (passesThroughLink(update, target)) return "which would be written through a symbolic link";
     return std::nullopt;
@@ -140,12 +162,12 @@ std::optional<std::string> wayRefusal(const std::string& target, const std::set<
 
 // Why the entries may not be written at all, or nothing; `total` comes to the bytes that they write.
 std::optional<std::string> checkEntries(const PatchArchive& patch, const std::vector<size_t>& indices,
-                                        Leftovers& leftovers, std::int64_t& total) {
+                                        Leftovers& leftovers, Displaced& displaced, std::int64_t& total) {
     std::set<std::string> targets;
     for (const size_t index : indices) targets.insert(patch.entries()[index].target);
     for (const size_t index : indices) {
         const PatchFile& entry = patch.entries()[index];
-        if (auto why = wayRefusal(entry.target, targets, leftovers)) {
+        if (auto why = wayRefusal(entry.target, targets, leftovers, displaced)) {
             return fmt::format("names {}, {}", entry.path, *why);
         }
         // Its bytes are read whole to be checked, so one that must come out larger than a file may is refused first. A
@@ -181,10 +203,12 @@ std::optional<std::string> checkEntries(const PatchArchive& patch, const std::ve
     return std::nullopt;
 }
 
-// One file of a patch on its way from the staging folder, and whether it replaces a file of the update folder.
+// One file of a patch on its way from the staging folder, and whether it replaces a file of the update folder; or a
+// file or folder of the update folder that the patch displaces, on its way out alone.
 struct Move {
     std::string target;
     bool replaces = false;
+    bool displaces = false;
 };
 
 // Names the moves of a patch while they are made, so that a start after the process died among them can undo them.
@@ -194,7 +218,11 @@ std::string movingList() {
 
 std::string movingListText(const std::vector<Move>& moves) {
     Json list = Json::array();
-    for (const auto& [target, replaces] : moves) list.push(Json::object({{"path", target}, {"replaces", replaces}}));
+    for (const auto& [target, replaces, displaces] : moves) {
+        Json move = Json::object({{"path", target}, {"replaces", replaces}});
+        if (displaces) move.set("displaces", true);
+        list.push(std::move(move));
+    }
     return list.dump();
 }
 
@@ -204,18 +232,20 @@ std::optional<std::vector<Move>> readMovingList(std::string_view text) {
     std::vector<Move> moves;
     for (const Json& move : *list) {
         if (!move["path"].isString() || !isContainedPath(move["path"].asString())) return std::nullopt;
-        moves.push_back({move["path"].asString(), move["replaces"].asBool(false)});
+        moves.push_back({move["path"].asString(), move["replaces"].asBool(false), move["displaces"].asBool(false)});
     }
     return moves;
 }
 
 // Undoes what of the moves was made: what a move replaced is put back, and what it added is taken away with the
-// folders that it made. Each step may be taken again, should the process die during this too.
+// folders that it made; then what it displaced is put back in their place. Each step may be taken again, should the
+// process die during this too.
 void putBack(const std::vector<Move>& moves) {
     const std::string update = files().updateDir();
     const std::string staging = stagingFolder();
     const std::string replaced = replacedFolder();
-    for (const auto& [target, replaces] : moves) {
+    for (const auto& [target, replaces, displaces] : moves) {
+        if (displaces) continue;
         if (replaces) {
             if (kindOf(replaced + target) == Kind::file) files().rename(replaced + target, update + target);
             continue;
@@ -230,6 +260,11 @@ void putBack(const std::vector<Move>& moves) {
             fs::remove(update + *folder, error);
         }
     }
+    for (const auto& [target, replaces, displaces] : moves) {
+        if (!displaces || kindOf(replaced + target) == Kind::none) continue;
+        files().remove(update + target);
+        files().rename(replaced + target, update + target);
+    }
 }
 
 // Moves what the staging folder holds into the update folder, or, should a move fail, puts back what it replaced.
@@ -237,9 +272,9 @@ bool moveIntoPlace(const std::vector<Move>& moves) {
     const std::string update = files().updateDir();
     const std::string staging = stagingFolder();
     const std::string replaced = replacedFolder();
-    for (const auto& [target, replaces] : moves) {
-        if ((replaces && !files().rename(update + target, replaced + target)) ||
-            !files().rename(staging + target, update + target)) {
+    for (const auto& [target, replaces, displaces] : moves) {
+        const bool cleared = !(replaces || displaces) || files().rename(update + target, replaced + target);
+        if (!cleared || (!displaces && !files().rename(staging + target, update + target))) {
             putBack(moves);
             return false;
         }
@@ -255,8 +290,11 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
         return false;
     };
     Leftovers leftovers;
+    Displaced displaced;
     std::int64_t total = 0;
-    if (const std::optional<std::string> why = checkEntries(patch, indices, leftovers, total)) return refuse(*why);
+    if (const std::optional<std::string> why = checkEntries(patch, indices, leftovers, displaced, total)) {
+        return refuse(*why);
+    }
 
     files().remove(stagingFolder());
     files().remove(replacedFolder());
@@ -277,7 +315,9 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
             nameOf(kind), path, nameOf(kind == Kind::file ? Kind::folder : Kind::file));
         files().remove(files().updateDir() + path);
     }
+    // What a patch displaces leaves before its files come in where it stood.
     std::vector<Move> moves;
+    for (const auto& [path, kind] : displaced) moves.push_back({path, false, true});
     for (const std::string& target : targets)
         moves.push_back({target, kindOf(files().updateDir() + target) == Kind::file});
     const bool listed = files().write(movingList(), movingListText(moves));
@@ -289,6 +329,10 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
         log4update.warn("{0} could not be moved into the update folder, which is left as it was: {0} is refused",
                         source);
         return false;
+    }
+    for (const auto& [path, kind] : displaced) {
+        log4update.warn("{0} puts a {1} where an earlier patch left the {2} {3}: the {2} is removed", source,
+                        nameOf(kind == Kind::file ? Kind::folder : Kind::file), nameOf(kind), path);
     }
     return true;
 }

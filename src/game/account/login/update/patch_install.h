@@ -16,10 +16,11 @@ inline constexpr std::int64_t kLargestPatch = std::int64_t{2} << 30;
 inline constexpr std::int64_t kSpareSpace = 16 << 20;
 
 // Writes the entries of `patch` at `indices` below the update folder, or nothing. Every one is checked first: its
-// shape against what lies on its way (the package's files and folders, the update folder's, the updater's records,
-// the shell's library and the patch's other entries), its bytes against the list, and all of them against
-// `kLargestPatch` and the free space. Only then are they written beside the update folder and moved into place. The
-// log says why a patch is refused, naming it by `source`, such as "patch 3".
+// shape against what lies on its way (the package's files and folders, the update folder's code files, the updater's
+// records, the shell's library and the patch's other entries), its bytes against the list, and all of them against
+// `kLargestPatch` and the free space. Only then are they written beside the update folder and moved into place, where
+// they take the place of a file or folder that an earlier patch wrote in their way. The log says why a patch is
+// refused, naming it by `source`, such as "patch 3", and what an applied one took the place of.
 bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source);
 
 // Puts the update folder back as it was before a patch whose move into it was cut short, as when the process died
