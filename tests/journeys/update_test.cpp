@@ -729,6 +729,25 @@ TEST_F(WindowsUpdate, ACodeFileIsAppliedOnlyFromAPatchThatTheReleaseKeySigned) {
     EXPECT_EQ(files().read(UpdateConst::SO_SAVE_PATH()), "released");
 }
 
+// Only a signed patch brings code, so none other takes away what one brought by putting its own shape in its place.
+TEST_F(WindowsUpdate, AnUnsignedPatchTakesNoCodeFileOutOfItsWay) {
+    const auto console = watchLog();
+    addPatch(channel, 2, {{"res/p.dll", "code"}, {"res/plugins/x.dll", "code"}}, false, release.privatePem);
+    expectVersion(2);
+    const auto before = snapshot(files().updateDir());
+    const std::pair<const char*, const char*> refused[] = {
+        {"res/p.dll/x", "which would make a folder of the update folder's file res/p.dll"},
+        {"res/plugins", "which would put a file where the update folder has the folder res/plugins"},
+    };
+    for (const auto& [entry, line] : refused) {
+        addPatch(channel, 3, {{entry, "x"}});
+        game.restart();
+        game.expectText("pop_update_notice", "文件解压失败");
+        EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch 3 names {}, {}: patch 3 is refused", entry, line)));
+        EXPECT_EQ(snapshot(files().updateDir()), before) << entry;
+    }
+}
+
 // Each of these once left a client rebooting for good or refusing every later patch. Served now, it refuses its patch
 // and leaves the update folder as it was; left by an older client, it is mended at the next start or update, and the
 // release's next patch, the library among it, applies and the client starts once.
