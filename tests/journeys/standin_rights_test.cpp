@@ -15,17 +15,22 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "net/session.h"
+#include "pb/activity.h"
 #include "pb/auction.h"
 #include "pb/chat.h"
+#include "pb/errors/activity.h"
 #include "pb/errors/chat.h"
 #include "pb/errors/guild.h"
 #include "pb/guild.h"
 #include "pb/homelandtrade.h"
 #include "pb/klsz.h"
+#include "runtime/server_time.h"
 #include "standin/feature.h"
+#include "standin/features/activity.h"
 #include "standin/features/exchange.h"
 #include "standin/features/guild.h"
 #include "standin/features/guild_auction.h"
+#include "standin/features/recharge.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
@@ -345,6 +350,40 @@ TEST(StandinRights, TheNextPriceOfABidNearTheLargestIsTheLargest) {
     EXPECT_EQ(*topped->price, kLargest);
     EXPECT_NE(*topped->roleId, player.roleId());
     EXPECT_EQ(game.server().run([&] { return standin::resourceOf(player, ResType::YUANBAO); }), bid);
+}
+
+// The first recharge's days are the first purchase's: a demo battle watched before it counts no day, a day's reward
+// is not given without it, and after it each day counts once, however many demo battles are watched.
+TEST(StandinRights, TheFirstRechargesDaysCountOnlyAfterThePurchaseAndOnceADay) {
+    constexpr int kFirstRecharge = 10001;
+    Game game;
+    standin::Player& player = game.enter("wanderer");
+    const auto report = [&] {
+        return ask(game, M_Activity::reqOperate, {.actId = kFirstRecharge, .extraData = std::vector<std::int64_t>{10}});
+    };
+    const auto claim = [&](std::int64_t row) {
+        return ask(game, M_Activity::reqOperate, {.actId = kFirstRecharge, .extraData = std::vector<std::int64_t>{row}})
+            .code;
+    };
+    const auto days = [&] {
+        return game.server().run([&] { return standin::dailyStateOf(player, kFirstRecharge).extraData->at(1); });
+    };
+    for (int watched = 0; watched < 7; ++watched) EXPECT_EQ(report().code, 0);
+    EXPECT_EQ(days(), 0);
+    for (std::int64_t row = 11; row <= 17; ++row) EXPECT_EQ(claim(row), ActivityError::notFinish) << row;
+
+    game.server().run([&] { standin::deliverCharge(player, 1); });
+    game.awaitReplies();
+    for (int watched = 0; watched < 3; ++watched) report();
+    EXPECT_EQ(days(), 1);
+    EXPECT_EQ(claim(11), 0);
+    EXPECT_EQ(claim(12), ActivityError::notFinish);
+    game.clock().advance(kSecondsPerDay);
+    game.awaitReplies();
+    for (int watched = 0; watched < 3; ++watched) report();
+    EXPECT_EQ(days(), 2);
+    EXPECT_EQ(claim(12), 0);
+    EXPECT_EQ(game.server().run([&] { return standin::dailyStateOf(player, kFirstRecharge).subList->size(); }), 2u);
 }
 
 // A listing's day ends with what it did not trade back with its owner, and the slot free again.

@@ -234,7 +234,7 @@ OperateReply buyMysterious(Player& player, ActivityState& state, const OperateRe
 }
 
 // The first recharge: the first purchase offers the choice of a disciple, chosen once; the day rewards follow the
-// days counted, which a demo battle watched on a new day raises.
+// days counted, the day of the purchase and each later day on which a demo battle was watched.
 // The choice of a recharge's disciple, once the purchase is made and only once: it gives the pack too.
 std::vector<Goods> chooseDisciple(Player& player, int actId, std::vector<std::int64_t>& marks, std::int64_t asked) {
     require(marks[0] == 1, marks[0] == 0 ? ActivityError::notFinish : ActivityError::hadFinish);
@@ -256,6 +256,11 @@ OperateReply secondFlush(Player& player, ActivityState& state, const OperateRequ
     return {.goodsList = granted};
 }
 
+// The day on which the first recharge's count last rose.
+struct FirstFlushDays {
+    std::int64_t counted = 0;
+};
+
 OperateReply firstFlush(Player& player, ActivityState& state, const OperateRequest& claim) {
     require(!claim.extraData.empty(), SystemError::argument);
     std::vector<std::int64_t> marks = *state.extraData;
@@ -263,8 +268,15 @@ OperateReply firstFlush(Player& player, ActivityState& state, const OperateReque
     std::vector<Goods> granted;
     const std::int64_t asked = claim.extraData[0];
     if (!claim.subId.has() && asked == kReportedBattle) {
-        marks[1] = std::min<std::int64_t>(marks[1] + 1, 7);
+        // The days are those of the purchase and of the demo battles watched after it, one a day.
+        std::int64_t& counted = player.state<FirstFlushDays>().counted;
+        if (marks[0] != 0 && counted != dayOf(now())) {
+            marks[1] = std::min<std::int64_t>(marks[1] + 1, 7);
+            counted = dayOf(now());
+        }
     } else if (asked > 10) {
+        // The days' rewards are the first purchase's.
+        require(marks[0] != 0, ActivityError::notFinish);
         const ActivityConfRow& row = rowOf(kFirstFlush, asked);
         require(!state.subList.contains(asked), ActivityError::hadFinish);
         require(row.number("extraData") <= marks[1] || marks[1] == 999, ActivityError::notFinish);
@@ -299,6 +311,7 @@ void onFirstPurchase(Player& player) {
     if (marks[0] != 0) return;
     marks[0] = 1;
     marks[1] = std::max<std::int64_t>(marks[1], 1);
+    player.state<FirstFlushDays>().counted = dayOf(now());
     state.extraData = marks;
     player.push(M_Activity::synDailyData, state);
 }
