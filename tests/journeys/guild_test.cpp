@@ -296,6 +296,48 @@ TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
     EXPECT_FALSE(model<RoleModel>().getGuildId());
 }
 
+// The chief's transfer list offers every other member, the leader first, and the chief hands his post to the leader as
+// to any of them, also on a slow line.
+TEST(GuildJourney, TheChiefHandsHisPostToTheLeaderWhomHisListOffers) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.server().run([&] { standin::takeOverAlliance(player); });
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+    // The leadership first, to the vice chief, who led the alliance before.
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_job_own/btn_leader");
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("转让成功");
+    game.waitForGone("pop_guild_job");
+    ASSERT_TRUE(game.waitUntil([] {
+        const std::optional<GuildMember> self = model<GuildModel>().getGuildSelfInfo();
+        return self && !self->leader && model<GuildModel>().getIsCheif();
+    }));
+
+    game.wait(0.6);
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    EXPECT_FALSE(game.isShown("pop_guild_job_own/btn_leader"));
+    game.tap("pop_guild_job_own/btn_chief");
+    game.expectText("pop_guild_job/txtTitle", "转让盟主");
+    game.expectText("pop_guild_job/pnlRow#1/txtName", "顾长风");
+    game.server().delay(M_Guild::transferPos, 2);
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk", 2);
+    game.expectToast("转让成功");
+    game.waitForGone("pop_guild_job");
+    EXPECT_EQ(game.server().count(M_Guild::transferPos), 2u) << "one request for each transfer";
+    ASSERT_TRUE(game.waitUntil([] { return !model<GuildModel>().getIsCheif(); }));
+    game.waitForGone("sys_guild_manage/pnlRow#1/imgPos1");
+    game.expectText("sys_guild_manage/pnlRow#2/txtName", "顾长风");
+    EXPECT_TRUE(game.isShown("sys_guild_manage/pnlRow#2/imgPos2")) << "the leader's tag and the chief's";
+    const std::vector<standin::AllianceSeat> seats =
+        game.server().run([&] { return standin::seatsOf(standin::allianceIdOf(player)); });
+    EXPECT_EQ(std::ranges::count_if(seats, [](const auto& seat) { return seat.leader && seat.chief; }), 1);
+}
+
 // The day a player founds an alliance is its founding day.
 TEST(GuildJourney, AFoundedAllianceWasFoundedToday) {
     Game game;

@@ -190,6 +190,36 @@ RoleId memberWhere(Game& game, std::int64_t guildId, const std::function<bool(co
     return RoleId(0);
 }
 
+M_Guild::Appointment appointment(std::int64_t guildId, RoleId member, int post, std::int64_t hall = 0) {
+    M_Guild::Appointment asked{.guildId = guildId, .memberId = member, .posType = post};
+    if (hall != 0) asked.branch = hall;
+    return asked;
+}
+
+// The player leads the veteran's alliance and is its chief, its made-up head before is vice chief, and the peer sits
+// in it without a post, as does a made-up member.
+struct Officers {
+    std::int64_t guildId = 0;
+    RoleId self;
+    RoleId head;
+    RoleId plain;
+    RoleId peer;
+};
+
+Officers takeOverBesideThePeer(TwoClients& game) {
+    standin::Player& veteran = game.enter("veteran");
+    Officers officers{.guildId = model<RoleModel>().getGuildId().value_or(0), .self = model<RoleModel>().getRoleId()};
+    EXPECT_NE(officers.guildId, 0);
+    game.server().run([&] { standin::takeOverAlliance(veteran); });
+    officers.head = memberWhere(game, officers.guildId, [](const auto& seat) { return seat.viceChief; });
+    officers.plain = memberWhere(game, officers.guildId, [&](const auto& seat) {
+        return !seat.leader && !seat.chief && !seat.viceChief && !seat.captain;
+    });
+    game.startPeer("veteran2");
+    officers.peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    return officers;
+}
+
 TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetail) {
     TwoClients game;
     standin::Player& veteran = game.enter("veteran");
@@ -202,17 +232,12 @@ TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetai
     const RoleId plain = memberWhere(game, guildId, [&](const auto& seat) { return noPost(seat) && seat.branch == 3; });
     const RoleId captain = memberWhere(game, guildId, [](const auto& seat) { return seat.captain; });
     const ErrorCode denied = GuildError::permissionDenied;
-    const auto appointment = [guildId](RoleId member, int post, std::int64_t hall = 0) {
-        M_Guild::Appointment asked{.guildId = guildId, .memberId = member, .posType = post};
-        if (hall != 0) asked.branch = hall;
-        return asked;
-    };
 
     // A plain member.
     AllianceState before = stateOf(game, guildId);
     EXPECT_EQ(ask(game, M_Guild::expelMember, plain).code, denied);
-    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(self, GuildConst::VICE_CHIEF)).code, denied);
-    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(plain, GuildConst::LEADER)).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(guildId, self, GuildConst::VICE_CHIEF)).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(guildId, plain, GuildConst::LEADER)).code, denied);
     EXPECT_EQ(ask(game, M_Guild::changeBranch, {.guildId = guildId, .branch = 3, .memberId = self}).code, denied);
     EXPECT_EQ(ask(game, M_Guild::modProperties, {.notice = "都来听我的"}).code, denied);
     EXPECT_EQ(ask(game, M_Guild::sendMessage, "全体集合，听我号令").code, denied);
@@ -223,15 +248,17 @@ TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetai
     before = stateOf(game, guildId);
     EXPECT_EQ(ask(game, M_Guild::changeBranch, {.guildId = guildId, .branch = 9, .memberId = plain}).code,
               SystemError::argument);
-    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(plain, GuildConst::CAPTION, 5)).code, SystemError::argument);
-    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(self, GuildConst::VICE_CHIEF)).code, GuildError::cancelOldPos);
+    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(guildId, plain, GuildConst::CAPTION, 5)).code,
+              SystemError::argument);
+    EXPECT_EQ(ask(game, M_Guild::appoint, appointment(guildId, self, GuildConst::VICE_CHIEF)).code,
+              GuildError::cancelOldPos);
     EXPECT_EQ(stateOf(game, guildId), before);
 
     // A captain expels the members of his own hall who hold no post, and no one else: neither an officer nor a
     // member of another hall.
     game.startPeer("veteran2");
     const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
-    ASSERT_EQ(ask(game, M_Guild::appoint, appointment(peer, GuildConst::CAPTION, 3)).code, 0);
+    ASSERT_EQ(ask(game, M_Guild::appoint, appointment(guildId, peer, GuildConst::CAPTION, 3)).code, 0);
     ASSERT_EQ(ask(game, M_Guild::removePosition, {.memberId = captain}).code, 0);
     const auto captainExpels = [&](RoleId target) {
         return game.onPeer([&] { return ask(game, M_Guild::expelMember, target).code; });
@@ -244,9 +271,9 @@ TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetai
     EXPECT_EQ(game.server().run([&] { return standin::allianceOfRole(plain.value()); }), 0);
 
     // Only the leader hands the leadership on; the notice is the chief's, whoever leads.
-    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(peer, GuildConst::LEADER)).code, 0);
+    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(guildId, peer, GuildConst::LEADER)).code, 0);
     before = stateOf(game, guildId);
-    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(self, GuildConst::LEADER)).code, denied);
+    EXPECT_EQ(ask(game, M_Guild::transferPos, appointment(guildId, self, GuildConst::LEADER)).code, denied);
     EXPECT_EQ(game.onPeer([&] { return ask(game, M_Guild::modProperties, {.notice = "新领袖有令"}).code; }), denied);
     EXPECT_EQ(stateOf(game, guildId), before);
     const std::vector<standin::AllianceSeat> seats = game.server().run([&] { return standin::seatsOf(guildId); });
@@ -259,26 +286,11 @@ TEST(StandinRights, APostIsNeededForWhatItGivesAndARefusalChangesNoMemberOrDetai
 // not below, and a refusal changes nothing, while each still acts on those below.
 TEST(StandinRights, APostActsOnlyOnThoseBelowIt) {
     TwoClients game;
-    standin::Player& veteran = game.enter("veteran");
-    const std::int64_t guildId = model<RoleModel>().getGuildId().value_or(0);
-    ASSERT_NE(guildId, 0);
-    const RoleId self = model<RoleModel>().getRoleId();
-    game.server().run([&] { standin::takeOverAlliance(veteran); });
-    const RoleId head = memberWhere(game, guildId, [](const auto& seat) { return seat.viceChief; });
-    const RoleId plain = memberWhere(game, guildId, [&](const auto& seat) {
-        return !seat.leader && !seat.chief && !seat.viceChief && !seat.captain;
-    });
-    game.startPeer("veteran2");
-    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
-    const auto appointment = [guildId](RoleId member, int post, std::int64_t hall = 0) {
-        M_Guild::Appointment asked{.guildId = guildId, .memberId = member, .posType = post};
-        if (hall != 0) asked.branch = hall;
-        return asked;
-    };
+    const auto [guildId, self, head, plain, peer] = takeOverBesideThePeer(game);
     // The made-up head of the alliance leads it again, the player is its chief and the peer its vice chief.
     ASSERT_EQ(ask(game, M_Guild::removePosition, {.memberId = head}).code, 0);
-    ASSERT_EQ(ask(game, M_Guild::appoint, appointment(peer, GuildConst::VICE_CHIEF)).code, 0);
-    ASSERT_EQ(ask(game, M_Guild::transferPos, appointment(head, GuildConst::LEADER)).code, 0);
+    ASSERT_EQ(ask(game, M_Guild::appoint, appointment(guildId, peer, GuildConst::VICE_CHIEF)).code, 0);
+    ASSERT_EQ(ask(game, M_Guild::transferPos, appointment(guildId, head, GuildConst::LEADER)).code, 0);
 
     const auto actions = [&](RoleId target, int hall) {
         return std::vector<std::function<ErrorCode()>>{
@@ -288,7 +300,7 @@ TEST(StandinRights, APostActsOnlyOnThoseBelowIt) {
             },
             [&, target] { return ask(game, M_Guild::removePosition, {.memberId = target}).code; },
             [&, target, hall] {
-                return ask(game, M_Guild::appoint, appointment(target, GuildConst::CAPTION, hall)).code;
+                return ask(game, M_Guild::appoint, appointment(guildId, target, GuildConst::CAPTION, hall)).code;
             },
         };
     };
@@ -314,6 +326,72 @@ TEST(StandinRights, APostActsOnlyOnThoseBelowIt) {
     EXPECT_EQ(game.onPeer([&] { return ask(game, M_Guild::expelMember, plain).code; }), 0);
     EXPECT_EQ(ask(game, M_Guild::removePosition, {.memberId = peer}).code, 0);
     EXPECT_EQ(game.server().run([&] { return standin::allianceOfRole(plain.value()); }), 0);
+}
+
+// A post change acts on two members, the one who takes the post and the one whom it displaces, and both must be below
+// the member who makes it; the leader and the chief give their own post to any member, the leader among them. The
+// steps run in order on one alliance, each refusal changing nothing.
+TEST(StandinRights, APostChangeDisplacesOnlyThoseBelowAndAHolderGivesHisOwnPostToAnyone) {
+    TwoClients game;
+    const auto [guildId, self, head, plain, peer] = takeOverBesideThePeer(game);
+    const RoleId captain = memberWhere(game, guildId, [](const auto& seat) { return seat.captain; });
+
+    const auto by = [&](bool onPeer, auto message, auto body) -> std::function<ErrorCode()> {
+        return [&game, onPeer, message, body] {
+            return onPeer ? game.onPeer([&] { return ask(game, message, body).code; }) : ask(game, message, body).code;
+        };
+    };
+    const auto appoint = [&](bool onPeer, RoleId member, int post, std::int64_t hall = 0) {
+        return by(onPeer, M_Guild::appoint, appointment(guildId, member, post, hall));
+    };
+    const auto transfer = [&](bool onPeer, RoleId member, int post) {
+        return by(onPeer, M_Guild::transferPos, appointment(guildId, member, post));
+    };
+    const auto unseat = [&](RoleId member) {
+        return by(false, M_Guild::removePosition, M_Guild::PositionOf{.memberId = member});
+    };
+    constexpr bool kPlayer = false;
+    constexpr bool kPeer = true;
+    const ErrorCode denied = GuildError::permissionDenied;
+    // The hall of the made-up captain.
+    int hall = 1;
+    for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+        if (seat.captain) hall = seat.branch;
+    }
+    const struct {
+        const char* what;
+        std::function<ErrorCode()> act;
+        ErrorCode expected;
+    } steps[] = {
+        {"the leader takes the made-up head's post", unseat(head), 0},
+        {"the chief gives his own post away", transfer(kPlayer, head, GuildConst::CHIEF), 0},
+        {"the leader names the peer vice chief", appoint(kPlayer, peer, GuildConst::VICE_CHIEF), 0},
+        {"the vice chief displaces a captain", appoint(kPeer, plain, GuildConst::CAPTION, hall), 0},
+        {"the leader captains the hall himself", appoint(kPlayer, self, GuildConst::CAPTION, hall), 0},
+        {"the vice chief would displace the leader's captaincy", appoint(kPeer, captain, GuildConst::CAPTION, hall),
+         denied},
+        {"the leader leaves the hall's captaincy", unseat(self), 0},
+        {"the leader gives the chief's post to the vice chief", appoint(kPlayer, peer, GuildConst::CHIEF), 0},
+        {"the chief names a vice chief", appoint(kPeer, head, GuildConst::VICE_CHIEF), 0},
+        {"the chief displaces a vice chief", appoint(kPeer, captain, GuildConst::VICE_CHIEF), 0},
+        {"the leader takes the vice chief's post himself", appoint(kPlayer, self, GuildConst::VICE_CHIEF), 0},
+        {"the chief would displace the leader's vice-chief post", appoint(kPeer, head, GuildConst::VICE_CHIEF), denied},
+        {"the chief hands his own post to the leader", transfer(kPeer, self, GuildConst::CHIEF), 0},
+    };
+    for (const auto& step : steps) {
+        const AllianceState before = stateOf(game, guildId);
+        EXPECT_EQ(step.act(), step.expected) << step.what;
+        if (step.expected != 0) {
+            EXPECT_EQ(stateOf(game, guildId), before) << step.what;
+        }
+    }
+    const std::vector<standin::AllianceSeat> seats = game.server().run([&] { return standin::seatsOf(guildId); });
+    const auto own = std::ranges::find(seats, self.value(), &standin::AllianceSeat::roleId);
+    ASSERT_NE(own, seats.end());
+    EXPECT_TRUE(own->leader && own->chief) << "the leader is chief too";
+    EXPECT_FALSE(own->viceChief) << "and no longer vice chief";
+    EXPECT_EQ(std::ranges::count_if(seats, &standin::AllianceSeat::chief), 1);
+    EXPECT_EQ(std::ranges::count_if(seats, &standin::AllianceSeat::viceChief), 0);
 }
 
 // A bid near the largest price holds the next one at the largest, for the player and the member who tops it.

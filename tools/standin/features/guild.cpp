@@ -431,14 +431,27 @@ void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
     }
 }
 
+// Whether the post is the member's own: the leadership of the leader, the chief's post of the chief.
+bool ownsPost(Alliance& alliance, std::int64_t roleId, int post) {
+    return (post == GuildConst::LEADER && isLeader(alliance, roleId)) ||
+           (post == GuildConst::CHIEF && holds(alliance.details.chief, roleId));
+}
+
+// A post that the member holds is his to give to any other; any other post he gives acts on two members, the one who
+// takes it and the one it displaces, and both must be below him.
 void appoint(Player& player, const M_Guild::Appointment& appointment) {
     Alliance& alliance = ownAlliance(player);
     requireChief(player, alliance);
     const std::int64_t target = appointment.memberId->value();
     Seat* seat = seatOf(alliance, target);
     require(seat != nullptr, GuildError::memberNotExists);
-    requireBelow(player, alliance, *seat);
-    switch (static_cast<int>(appointment.posType)) {
+    const int post = static_cast<int>(appointment.posType);
+    if (!ownsPost(alliance, player.roleId(), post)) requireBelow(player, alliance, *seat);
+    const auto requireDisplacedBelow = [&](const Field<RoleId>& holder) {
+        if (!holder.has()) return;
+        if (const Seat* held = seatOf(alliance, holder->value())) requireBelow(player, alliance, *held);
+    };
+    switch (post) {
         // Only the leader hands the leadership on, to another member.
         case GuildConst::LEADER:
             require(isLeader(alliance, player.roleId()), GuildError::permissionDenied);
@@ -451,6 +464,7 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
         case GuildConst::CHIEF:
             require(holds(alliance.details.chief, player.roleId()) || isLeader(alliance, player.roleId()),
                     GuildError::permissionDenied);
+            requireDisplacedBelow(alliance.details.chief);
             alliance.details.chief = RoleId(target);
             alliance.details.chiefName = anyoneById(target)->nickname;
             if (holds(alliance.details.viceChief, target)) alliance.details.viceChief.unset();
@@ -458,12 +472,16 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
             return;
         case GuildConst::VICE_CHIEF:
             require(!holdsPost(alliance, *seat), GuildError::cancelOldPos);
+            requireDisplacedBelow(alliance.details.viceChief);
             alliance.details.viceChief = RoleId(target);
             return;
         case GuildConst::CAPTION: {
             require(!holdsPost(alliance, *seat), GuildError::cancelOldPos);
             const int branch = static_cast<int>(appointment.branch.orElse(seat->branch));
             requireHall(branch);
+            for (const Seat& other : alliance.seats) {
+                if (other.branch == branch && other.captain) requireBelow(player, alliance, other);
+            }
             for (Seat& other : alliance.seats) {
                 if (other.branch == branch) other.captain = false;
             }
