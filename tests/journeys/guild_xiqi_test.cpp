@@ -162,6 +162,49 @@ TEST(GuildXiqiJourney, ATargetClaimedMovesToTheEndAndOneKeyThenRefusesWithNothin
     game.waitForGone("sys_xiqi_main/btnReward/redDot");
 }
 
+// Each member claims a target for himself: the one who claimed it sees it claimed, also at his next login, and is
+// refused a second claim, while another member of the alliance still finds it claimable and gets its goods.
+TEST(GuildXiqiJourney, EachMemberClaimsATargetOnceForHimselfAcrossLogins) {
+    Game game;
+    const auto openRewards = [&game] {
+        game.tap("sys_xiqi_main/btnReward");
+        game.waitFor("pop_xiqi_reward/pnl_model");
+    };
+    const auto claimsSilver = [&](const char* account) {
+        SCOPED_TRACE(account);
+        game.enter(account);
+        openCity(game);
+        openRewards();
+        game.expectText("pop_xiqi_reward/pnl_model#1/txtName1", "银两");
+        EXPECT_FALSE(game.isShown("pop_xiqi_reward/pnl_model#1/imgGone"));
+        const Amount silver = model<RoleModel>().getResNum(ResType::SILBER);
+        game.tap("pop_xiqi_reward/pnl_model#1/btnGetR1", 2);
+        game.waitFor("pop_tips_goods_list");
+        tapUntilGone(game, "pop_tips_goods_list");
+        game.waitFor("pop_xiqi_reward/pnl_model@银两/imgGone");
+        EXPECT_FALSE(game.isShown("pop_xiqi_reward/pnl_model@银两/btnGetR1"));
+        EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 50000);
+        ctrl<XiQiCtrl>().reqMoralReward(1);
+        game.expectToast("道义值不足");
+        game.awaitReplies();
+        EXPECT_EQ(model<RoleModel>().getResNum(ResType::SILBER), silver + 50000) << "a second claim gives nothing";
+        return model<RoleModel>().getGuildId();
+    };
+    const std::optional<std::int64_t> guildId = claimsSilver("veteran");
+    game.restart();
+    EXPECT_EQ(claimsSilver("veteran2"), guildId) << "one alliance";
+
+    game.restart();
+    game.enter("veteran");
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/btn_sys7");
+    game.waitFor("sys_xiqi_main/pnlDown/pnlItem1");
+    openRewards();
+    game.waitFor("pop_xiqi_reward/pnl_model@银两/imgGone");
+    EXPECT_FALSE(game.isShown("pop_xiqi_reward/pnl_model@银两/btnGetR1"));
+    EXPECT_EQ(game.server().count(M_GuardCity::reqMoralReward), 4u);
+}
+
 // The record and the rankings: the members by moral value, the two rankings with their medals and rewards.
 TEST(GuildXiqiJourney, TheRecordListsTheMembersAndTheRankingsShowTheirRewardRanges) {
     Game game;

@@ -1,8 +1,8 @@
 // The city defence. Each alliance's city holds the monsters its members found, whose HP the whole alliance wears
 // down: made-up members found five and have fought some of them already, and a role that has looked at the city finds
 // another on its next campaign win, pushed while that fight plays. A challenge takes one try, a full one three; the
-// damage is the alliance's, the moral value the member's and its hall's. The alliance claims targets that its moral
-// values reach, once each. The city keeps every moral value: its record, its targets and both rankings read them.
+// damage is the alliance's, the moral value the member's and its hall's. Each member claims once each target that the
+// alliance's moral values reach. The city keeps every moral value: its record, its targets and both rankings read them.
 #include <algorithm>
 #include <map>
 #include <ranges>
@@ -54,8 +54,8 @@ struct Moral {
 
 struct City {
     std::vector<CityMonster> monsters;
-    std::map<std::int64_t, Moral> morals;  // by role
-    std::set<int> claimed;
+    std::map<std::int64_t, Moral> morals;           // by role
+    std::map<std::int64_t, std::set<int>> claimed;  // by role
 };
 
 struct Cities {
@@ -235,8 +235,9 @@ void claim(Player& player, int id) {
     City& city = cityOf(guildId);
     const GuardCityRewardRow* row = config<GuardCityRewardRow>().find(id);
     require(row != nullptr, SystemError::argument);
-    require(!city.claimed.contains(id) && reached(*row, hallMorals(guildId, city)), GuardCityError::condNotEnough);
-    city.claimed.insert(id);
+    std::set<int>& claimed = city.claimed[player.roleId()];
+    require(!claimed.contains(id) && reached(*row, hallMorals(guildId, city)), GuardCityError::condNotEnough);
+    claimed.insert(id);
     grant(player, {{row->goodsId, row->count}});
 }
 
@@ -245,9 +246,10 @@ std::vector<const GuardCityRewardRow*> waitingRewards(Player& player) {
     const std::int64_t guildId = allianceIdOf(player);
     City& city = cityOf(guildId);
     const std::array<std::int64_t, 4> halls = hallMorals(guildId, city);
+    const std::set<int>& claimed = city.claimed[player.roleId()];
     std::vector<const GuardCityRewardRow*> waiting;
     for (const GuardCityRewardRow& row : config<GuardCityRewardRow>()) {
-        if (!row.isActOpen && !city.claimed.contains(row.id) && reached(row, halls)) waiting.push_back(&row);
+        if (!row.isActOpen && !claimed.contains(row.id) && reached(row, halls)) waiting.push_back(&row);
     }
     return waiting;
 }
@@ -262,7 +264,8 @@ M_GuardCity::Claimed claimAll(Player& player) {
     const std::vector<const GuardCityRewardRow*> waiting = waitingRewards(player);
     require(!waiting.empty(), GuardCityError::condNotEnough);
     City& city = cityOf(allianceIdOf(player));
-    for (const GuardCityRewardRow* row : waiting) city.claimed.insert(row->id);
+    std::set<int>& claimed = city.claimed[player.roleId()];
+    for (const GuardCityRewardRow* row : waiting) claimed.insert(row->id);
     return {.list = grant(player, paidBy(waiting))};
 }
 
@@ -327,7 +330,7 @@ STANDIN_FEATURE(guild_xiqi) {
         City& city = cityOf(guildId);
         M_GuardCity::RewardInfo reply;
         reply.gotList.edit();
-        for (const int id : city.claimed) reply.gotList.push_back(id);
+        for (const int id : city.claimed[player.roleId()]) reply.gotList.push_back(id);
         const std::array<std::int64_t, 4> halls = hallMorals(guildId, city);
         reply.branchMorals.edit();
         for (int hall = 1; hall <= 4; ++hall) {
