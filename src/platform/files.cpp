@@ -252,10 +252,20 @@ bool Files::rename(std::string_view from, std::string_view to) const {
     return renamed;
 }
 
+bool Files::link(std::string_view from, std::string_view to) const {
+    const std::string target = writablePath(to);
+    const bool linked = createParent(target) && ::link(writablePath(from).c_str(), target.c_str()) == 0;
+    changed(target);
+    return linked;
+}
+
 bool Files::remove(std::string_view path) const {
     if (path.empty()) return false;
+    // A trailing slash would have a link to a folder followed, and that folder emptied in its place.
+    std::string target = writablePath(path);
+    while (target.size() > 1 && target.ends_with('/')) target.pop_back();
     std::error_code error;
-    fs::remove_all(writablePath(path), error);
+    fs::remove_all(target, error);
     return !error;
 }
 

@@ -77,7 +77,10 @@ public:
     bool append(std::string_view path, std::string_view bytes) const;
     bool createFolder(std::string_view path) const;
     bool rename(std::string_view from, std::string_view to) const;
-    // Removes a file, or a folder with all it holds. True when nothing is left.
+    // Gives the file `from` a second name `to`, making missing folders; false where `to` is taken.
+    bool link(std::string_view from, std::string_view to) const;
+    // Removes a file, or a folder with all it holds. A link is removed itself, never what it leads to. True when
+    // nothing is left.
     bool remove(std::string_view path) const;
 
 private:

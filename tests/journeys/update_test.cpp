@@ -469,9 +469,10 @@ TEST_F(Update, APatchCutShortIsUndoneAtTheNextStart) {
     ASSERT_TRUE(files().write(data + "update_moving.json", moves.dump()));
     ASSERT_TRUE(files().rename(files().updateDir() + "res/a.txt", data + "update_replaced/res/a.txt"));
     ASSERT_TRUE(files().rename(files().updateDir() + "res/b.txt", data + "update_replaced/res/b.txt"));
-    ASSERT_TRUE(files().write(files().updateDir() + "res/0/new.txt", "new"));
-    ASSERT_TRUE(files().write(files().updateDir() + "res/a.txt", "A"));
-    ASSERT_TRUE(files().write(data + "update_staging/res/b.txt", "B"));
+    for (const auto& [path, bytes] : content) ASSERT_TRUE(files().write(data + "update_staging/" + path, bytes));
+    for (const char* moved : {"res/0/new.txt", "res/a.txt"}) {
+        ASSERT_TRUE(files().link(data + "update_staging/" + moved, files().updateDir() + moved));
+    }
     game.restart(true);
     EXPECT_EQ(snapshot(files().updateDir()), before);
     EXPECT_THAT(*console, testing::HasSubstr("a patch was cut short as it moved into the update folder: the update "
@@ -797,6 +798,84 @@ TEST_F(WindowsUpdate, NoPatchLeavesTheClientUnableToStartOrUpdate) {
         EXPECT_TRUE(game.isShown("sys_login"));
         EXPECT_EQ(game.client().bootCount(), boots + 1) << entry;
         EXPECT_EQ(files().read("res/a.txt"), entry);
+    }
+}
+
+// A folder beside the data folder, with files of its own, that nothing the client does may change.
+struct Outside {
+    const std::string folder = files().dataDir().substr(0, files().dataDir().size() - 1) + "-outside/";
+    Outside() {
+        files().write(folder + "kept.txt", "mine");
+        files().write(folder + "deeper/kept.txt", "mine too");
+    }
+    ~Outside() { files().remove(folder); }
+};
+
+// What the start clears beside the update folder is removed as it stands: a link there goes, not what it leads to.
+TEST_F(Update, TheStartRemovesALinkBesideTheUpdateFolderAndNothingThatItLeadsTo) {
+    namespace fs = std::filesystem;
+    const Outside outside;
+    const auto before = snapshot(outside.folder);
+    const auto updateBefore = snapshot(files().updateDir());
+    const std::string data = files().dataDir();
+    // Left with a move list, which names what the link leads to, or alone.
+    const Json moves = Json::array({Json::object({{"path", "kept.txt"}, {"replaces", true}}),
+                                    Json::object({{"path", "deeper/kept.txt"}, {"replaces", false}}),
+                                    Json::object({{"path", "deeper"}, {"displaces", true}})});
+    for (const bool listed : {false, true}) {
+        for (const char* name : {"update_staging", "update_replaced"}) {
+            fs::create_directory_symlink(outside.folder, data + name);
+            if (listed) {
+                ASSERT_TRUE(files().write(data + "update_moving.json", moves.dump()));
+            }
+            game.restart(true);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(data + name))) << name;
+            EXPECT_EQ(snapshot(outside.folder), before) << name;
+            EXPECT_EQ(snapshot(files().updateDir()), updateBefore) << name;
+        }
+    }
+}
+
+// A move list that names what no cut-short patch moved, the shell's library or a path through a link in the update
+// folder, undoes nothing: the undo takes away only what the staging folder holds, and puts back only what the
+// replaced folder holds, and neither through a link.
+TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersHold) {
+    namespace fs = std::filesystem;
+    const Outside outside;
+    const auto outsideBefore = snapshot(outside.folder);
+    addPatch(channel, 2, {{library, "released"}, {"res/a.txt", "a"}}, false, release.privatePem);
+    game.expectText("pop_one_btn", "更新成功，需要重新启动游戏");
+    const std::string data = files().dataDir();
+    fs::create_directory_symlink(outside.folder, files().updateDir() + "res/linked");
+    const auto before = snapshot(files().updateDir());
+
+    struct Hostile {
+        Json move;
+        const char* staged;    // What the staging folder holds, if anything.
+        const char* replaced;  // What the replaced folder holds, if anything.
+    };
+    const Hostile lists[] = {
+        {Json::object({{"path", library}, {"replaces", false}}), nullptr, nullptr},
+        {Json::object({{"path", "res/linked/kept.txt"}, {"replaces", false}}), nullptr, nullptr},
+        {Json::object({{"path", "res/linked/kept.txt"}, {"replaces", true}}), nullptr, "res/linked/kept.txt"},
+        {Json::object({{"path", "res/linked/kept.txt"}, {"displaces", true}}), nullptr, "res/linked/kept.txt"},
+    };
+    for (const auto& [move, staged, replaced] : lists) {
+        const std::string path = move["path"].asString();
+        ASSERT_TRUE(files().write(data + "update_moving.json", Json::array({move}).dump()));
+        if (staged) {
+            ASSERT_TRUE(files().write(data + "update_staging/" + staged, "theirs"));
+        }
+        if (replaced) {
+            ASSERT_TRUE(files().write(data + "update_replaced/" + replaced, "theirs"));
+        }
+        game.restart(true);
+        EXPECT_EQ(snapshot(outside.folder), outsideBefore) << path;
+        EXPECT_EQ(snapshot(files().updateDir()), before) << path;
+        EXPECT_EQ(files().read(UpdateConst::SO_DOWN_PATH()), "released") << path;
+        for (const char* left : {"update_staging", "update_replaced", "update_moving.json"}) {
+            EXPECT_FALSE(files().exists(data + left)) << left;
+        }
     }
 }
 

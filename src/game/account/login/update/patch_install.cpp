@@ -1,6 +1,7 @@
 #include "game/account/login/update/patch_install.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -238,20 +239,29 @@ std::optional<std::vector<Move>> readMovingList(std::string_view text) {
 }
 
 // Undoes what of the moves was made: what a move replaced is put back, and what it added is taken away with the
-// folders that it made; then what it displaced is put back in their place. Each step may be taken again, should the
-// process die during this too.
+// folders that it made; then what it displaced is put back in their place. Only what the staging and replaced folders
+// hold is acted on, and nothing through a link, so that a list that names what no patch moved changes nothing. Each
+// step may be taken again, should the process die during this too.
 void putBack(const std::vector<Move>& moves) {
     const std::string update = files().updateDir();
     const std::string staging = stagingFolder();
     const std::string replaced = replacedFolder();
+    const std::string data = files().dataDir();
+    const auto throughLink = [&](const std::string& target) {
+        return std::ranges::any_of(std::array{update, staging, replaced}, [&](const std::string& folder) {
+            return passesThroughLink(data, folder.substr(data.size()) + target);
+        });
+    };
     for (const auto& [target, replaces, displaces] : moves) {
-        if (displaces) continue;
+        if (displaces || throughLink(target)) continue;
         if (replaces) {
             if (kindOf(replaced + target) == Kind::file) files().rename(replaced + target, update + target);
             continue;
         }
-        // Still waiting, it was never moved.
-        if (kindOf(staging + target) != Kind::none) continue;
+        // A file keeps its name in the staging folder until the whole patch is in place: one that is not the staging
+        // folder's file was never moved.
+        std::error_code error;
+        if (!fs::equivalent(staging + target, update + target, error) || error) continue;
         files().remove(update + target);
         // One that holds anything else stays.
         const std::vector<std::string> folders = foldersOnTheWay(target);
@@ -261,20 +271,22 @@ void putBack(const std::vector<Move>& moves) {
         }
     }
     for (const auto& [target, replaces, displaces] : moves) {
-        if (!displaces || kindOf(replaced + target) == Kind::none) continue;
+        if (!displaces || throughLink(target) || kindOf(replaced + target) == Kind::none) continue;
         files().remove(update + target);
         files().rename(replaced + target, update + target);
     }
 }
 
-// Moves what the staging folder holds into the update folder, or, should a move fail, puts back what it replaced.
+// Moves what the staging folder holds into the update folder, or, should a move fail, puts back what it replaced. Each
+// file is given its name in the update folder beside the one that it has in the staging folder, which goes only once
+// all of them are in place, so that an undo knows the files that it moved.
 bool moveIntoPlace(const std::vector<Move>& moves) {
     const std::string update = files().updateDir();
     const std::string staging = stagingFolder();
     const std::string replaced = replacedFolder();
     for (const auto& [target, replaces, displaces] : moves) {
         const bool cleared = !(replaces || displaces) || files().rename(update + target, replaced + target);
-        if (!cleared || (!displaces && !files().rename(staging + target, update + target))) {
+        if (!cleared || (!displaces && !files().link(staging + target, update + target))) {
             putBack(moves);
             return false;
         }
