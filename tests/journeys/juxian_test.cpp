@@ -15,6 +15,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/juxian.h"
+#include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
@@ -251,6 +252,66 @@ TEST(JuXianJourney, TheHallGreetsOnceStationsADiscipleAndClearsFatigue) {
     ctrl<JuXiaCtrl>().dispath({{.speciality = 5, .discItemId = stationed(1)}});
     game.expectToast("道友专长不匹配");
     EXPECT_FALSE(stationed(5));
+}
+
+// The breakthrough page and the lineup's badge count no copy that stands in a building, since the breakthrough
+// would not spend it; once the copy has left the hall, both count it and the breakthrough takes it.
+TEST(JuXianJourney, TheBreakthroughPageAndItsBadgeCountNoCopyThatStandsInABuilding) {
+    constexpr GoodsId kZhuYan{350026};
+    constexpr int kBrewery = 2;
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const ItemId raised = game.server().run([&] { return standin::gridOf(player, GridId(3)).discItemId; });
+    ASSERT_EQ(model<BagModel>().item(raised).goodsId, kZhuYan);
+    const Items copies = model<BagModel>().getGoodsById(kZhuYan, BagType::DISCIPLE);
+    ASSERT_EQ(copies.size(), 2U);
+    const ItemId spare = copies[copies[0]->itemId == raised ? 1 : 0]->itemId;
+    ctrl<JuXiaCtrl>().dispath({{.speciality = kBrewery, .discItemId = spare}});
+    ASSERT_TRUE(game.waitUntil([&] { return stationed(kBrewery) == spare; }));
+
+    const auto badgeLit = [&game] {
+        game.tap("win_botton/btnZhenRong");
+        game.waitFor("sys_lineup/imgRW3/imgHead");
+        game.wait(1);
+        return game.isShown("sys_lineup/imgRW3/imgUp");
+    };
+    const auto openPage = [&game] {
+        game.tap("win_botton/btnShouYe");
+        game.tap("sys_main/btnShenJiang");
+        game.wait(1.1);
+        game.tap("sys_disciple/pnlTiao1@祝炎+2/btnMore");
+        game.wait(0.5);
+        game.tap("sys_disciple/btnCZ2");
+        game.waitFor("sys_disciple_detailed/btnTupo");
+        game.wait(0.6);
+    };
+    EXPECT_FALSE(badgeLit());
+    openPage();
+    game.expectText("sys_disciple_detailed/pnlGoods2/pnlNumber", "0/1");
+    game.tap("sys_disciple_detailed/btnTupo");
+    game.expectToast("道具数量不足");
+    EXPECT_EQ(model<BagModel>().item(raised).discipleData.breakLv, 2);
+    game.tap("sys_disciple_detailed/btnClose");
+
+    // The brewer is let go: first its fatigue is cleared, then it leaves the building.
+    openHall(game);
+    tapAway(game, "pop_tips_goods_list");
+    game.tap("sys_juxian_main/btnJuXian5");
+    game.tap("pop_two_btn/btnRight");
+    ASSERT_TRUE(game.waitUntil([] { return hall().getFlag(kBrewery) == 1; }));
+    game.tap("sys_juxian_main/btnJuXian5");
+    game.tap("pop_juxian_dispatch/btnRemove");
+    ASSERT_TRUE(game.waitUntil([] { return !stationed(kBrewery); }));
+    game.tap("sys_juxian_main/btnClose");
+    game.waitForGone("sys_juxian_main");
+
+    EXPECT_TRUE(badgeLit());
+    openPage();
+    game.expectText("sys_disciple_detailed/pnlGoods2/pnlNumber", "1/1");
+    game.tap("sys_disciple_detailed/btnTupo", 2);
+    game.expectText("pop_topo_view_success/lblBeforeTitle", "进阶+2");
+    EXPECT_EQ(model<BagModel>().item(raised).discipleData.breakLv, 3);
+    EXPECT_FALSE(model<BagModel>().ifExist(spare));
 }
 
 // The greeting names two disciples: a role that has come up to the hall holds them once the hall has answered, and

@@ -2,6 +2,7 @@
 #include "game/homeland/juxian/juxian_ctrl.h"
 #include "game/homeland/juxian/juxian_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/roster/disciple/disciple_growth.h"
 #include "game/roster/recycle/recycle_model.h"
 #include "ui/view_mgr.h"
 
@@ -28,7 +29,11 @@ void installJuXian() {
             viewMgr().showUI(pop_juxian_dispatch, {.speciality = speciality});
         }
     };
-    model<JuXianModel>().EVENT_UPDATA_DISPATCH.subscribe([] { homelandPeers().juxian.EVENT_UPDATA_DISPATCH.fire(); });
+    model<JuXianModel>().EVENT_UPDATA_DISPATCH.subscribe([] {
+        homelandPeers().juxian.EVENT_UPDATA_DISPATCH.fire();
+        service<StationedCopies>().EVENT_UPDATA_DISPATCH.fire();
+    });
+    service<StationedCopies>().isInDispatch = [](ItemId copy) { return model<JuXianModel>().isInDispatch(copy); };
     // The hall's own question; the server refuses a busy disciple as well.
     service<RecycleBusyHooks>().isCanResycle = [](ItemId disciple) {
         return model<JuXianModel>().isCanResycle(disciple);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/stores/bag/bag_model.h"
+#include "runtime/event.h"
 
 namespace cloudstep {
 
@@ -23,7 +24,15 @@ ThreeValues potentialValues(const std::vector<Attr>& attrs);
 ThreeValues valuesAtNextLevel(const Item& disciple);
 // Unchanged at the top breakthrough level.
 ThreeValues valuesAfterBreak(const Item& disciple);
-// The copies of that kind that were never raised, which a breakthrough may use up.
+// What the mercenary hall tells of the copies that stand in its buildings, which no breakthrough may spend. The hall
+// fills it in from install(): `service<StationedCopies>()`; until then no copy stands anywhere.
+struct StationedCopies {
+    std::function<bool(ItemId)> isInDispatch = [](ItemId) { return false; };
+    // A building took a copy in or let one go.
+    Event<> EVENT_UPDATA_DISPATCH;
+};
+
+// The copies of that kind that were never raised and stand in no building, which a breakthrough may use up.
 Amount freshCopies(GoodsId goodsId);
 
 // Souls that are enough for a disciple first, each group by quality.

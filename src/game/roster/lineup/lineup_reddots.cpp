@@ -5,6 +5,7 @@
 #include "game/base/windows/lineup_windows.h"
 #include "game/base/windows/main_windows.h"
 #include "game/inventory/equip/equip_model.h"
+#include "game/roster/disciple/disciple_growth.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/exclusive/exclusive_windows.h"
 #include "game/stores/bag/bag_model.h"
@@ -101,10 +102,7 @@ bool canBreakThrough(const Item& disciple) {
     if (!row || row->goodsCost.empty() || !DiscipleModel::breakRow(disciple, data.breakLv + 1)) return false;
     const auto lacking = [&](const GoodsAmount& cost) { return bag.getGoodsCountById(cost.goodsId) < cost.amount; };
     if (data.level < row->needLv || std::any_of(row->goodsCost.begin(), row->goodsCost.end(), lacking)) return false;
-    if (row->newDisciple.empty()) return true;
-    const Items copies = bag.getGoodsById(row->newDisciple.front().goodsId);
-    const auto isNew = [](const Item* copy) { return *copy->discipleData.isNew; };
-    return std::count_if(copies.begin(), copies.end(), isNew) >= row->newDisciple.front().amount;
+    return row->newDisciple.empty() || freshCopies(row->newDisciple.front().goodsId) >= row->newDisciple.front().amount;
 }
 
 void lineupProgress() {
@@ -126,6 +124,8 @@ void watchLineup() {
     lineup.EVENT_CHANGE_YUANFEN.subscribe(resetLineup);
     lineup.EVENT_UPDATE_EMBTL_ORDER.subscribe([] { lineupRd(); });
     lineup.EVENT_UPDATE_LINEUP.subscribe([] { lineupRd(); });
+    // A copy that a building takes or lets go is one that a breakthrough can no longer or can again spend.
+    service<StationedCopies>().EVENT_UPDATA_DISPATCH.subscribe(resetLineup);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class UnitTopoView : public GrowthPage {
 
     void initEventFunc() override {
         onClick("btnTupo", [this] { ctrl<DiscipleCtrl>().breakThrough(args().itemId); });
-        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED);
+        refreshOn(model<BagModel>().EVENT_BAG_INFO_CHANGED, service<StationedCopies>().EVENT_UPDATA_DISPATCH);
         addModelEvent(model<DiscipleModel>().EVENT_TUPO, [this](ItemId itemId) {
             if (itemId == args().itemId) celebrate();
         });
