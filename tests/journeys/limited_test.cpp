@@ -814,6 +814,16 @@ TEST_F(LimitedSevenDay, OnDayThreeATaskMetByPushesIsTakenTheChestOpensAndTheDisc
     EXPECT_NE(game.textOf("sys_sevenday/txtQuota"), before);
 }
 
+// Each load of the window asks for the seven days' quotas: once when it opens, and again with each state it is sent.
+TEST_F(LimitedSevenDay, AnOpeningAsksForEachDaysQuotaOnceAndAStatePushAsksAgain) {
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Activity::getAct20003BuyNum), 7u);
+    game.tap(entry("第3天登录可领取", "btnGet"));
+    game.waitFor("pop_tips_goods_list");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Activity::getAct20003BuyNum), 14u);
+}
+
 TEST_F(LimitedSevenDay, TheShowcaseNamesTheDisciplesToChooseFromAndItsButtonClosesIt) {
     game.tap("sys_sevenday/btnShowcase");
     game.waitFor("sys_sevenday/pnlReward");

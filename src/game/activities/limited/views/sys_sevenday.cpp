@@ -102,7 +102,7 @@ private:
             if (_look.closesEmpty) timerAfter(0, [this] { close(); });
             return;
         }
-        load();
+        readState();
         playEffect(kTodayEffect, {.parent = &widget(fmt::format("btnSelect{}", _today)),
                                   .loop = true,
                                   .animation = std::string(_look.today[_today < kDays ? 0 : 1])});
@@ -160,12 +160,18 @@ private:
         drawChests();
     }
 
-    // The state as the server last sent it, and the day's discounts as the whole server has bought them.
-    void load() {
+    // The state as the server last sent it.
+    void readState() {
         _set = joinActRows(_look.actId);
         _today = static_cast<int>(std::clamp<std::int64_t>(_set.extraData.empty() ? 1 : _set.extra(0), 1, kDays));
         _score = _set.extra(1);
         if (_selected == 0) _selected = _today;
+    }
+
+    // The state, and the day's discounts as the whole server has bought them. The first draw loads what the set-up
+    // only read, so that an opening asks for each day's quota once.
+    void load() {
+        readState();
         if (!_look.discountPage) return;
         for (int day = 1; day <= kDays; ++day) {
             if (const ActivityConfRow* tab = _set.conf.row(day * 100 + kDiscountTab))
