@@ -33,15 +33,8 @@ constexpr size_t kLongestHorn = 30;
 constexpr size_t kLongestTeamTitle = 200;
 constexpr size_t kLongestName = 5;
 
-struct Talker {
-    std::int64_t roleId;
-    const char* nickname;
-    std::int64_t level;
-    std::int64_t quality;
-};
-
-// The same made-up players as the rankings.
-constexpr Talker kTalkers[]{{900001, "太虚子", 58, 6}, {900002, "南宫听雪", 54, 6}, {900004, "顾长风", 46, 5}};
+// Made-up players of the server who talk; the first keeps the chat in order.
+constexpr std::int64_t kTalkers[]{900001, 900002, 900004};
 
 struct ChatState {
     std::map<int, std::int64_t> lastChatTime;
@@ -57,20 +50,24 @@ struct Rooms {
     bool seeded = false;
 };
 
-M_Chat::SenderCard cardOf(const Talker& talker) {
-    return {.nickname = talker.nickname,
-            .level = talker.level,
-            .quality = talker.quality,
-            .icon = 1 + talker.roleId % 8,
-            .border = 101 + talker.roleId % 5,
-            .godNameLv = talker.level / 12,
-            .titleId = 1 + talker.roleId % 8,
-            .posType = 1 + talker.roleId % 4,
-            .ranked = ladderRankOf(talker.roleId),
-            .fightPoint = talker.level * talker.level * 47,
-            .guildName = "太虚观",
-            .vipLevel = talker.level / 8,
-            .teamLogo = 1 + (talker.roleId + 3) % 8};
+// A made-up player's card: the head, frame and the rest as the server tells them everywhere else, beside the badges
+// that only chat shows. The older views draw the chat's badge as the head, so it is the head.
+M_Chat::SenderCard cardOf(std::int64_t talker) {
+    const PlayerData& player = findStranger(talker)->player;
+    M_Chat::SenderCard card{.nickname = player.nickname,
+                            .level = player.level,
+                            .quality = player.quality,
+                            .icon = player.icon,
+                            .border = player.border,
+                            .godNameLv = player.godNameLv,
+                            .titleId = 1 + talker % 8,
+                            .posType = 1 + talker % 4,
+                            .ranked = ladderRankOf(talker),
+                            .fightPoint = player.fightPoint,
+                            .vipLevel = player.vipLevel,
+                            .teamLogo = player.icon};
+    if (player.guildName.has()) card.guildName = player.guildName;
+    return card;
 }
 
 M_Chat::SenderCard cardOf(Player& player) {
@@ -87,13 +84,13 @@ M_Chat::SenderCard cardOf(Player& player) {
             .vipLevel = role.vipLevel};
 }
 
-M_Chat::Line said(const Talker& talker, int channel, const char* content, std::int64_t ago) {
+M_Chat::Line said(std::int64_t talker, int channel, const char* content, std::int64_t ago) {
     M_Chat::SenderCard card = cardOf(talker);
     // The first of them keeps the chat in order for three more days.
-    if (&talker == &kTalkers[0]) card.adminEndTime = now() + 3 * 86400 + 3725;
+    if (talker == kTalkers[0]) card.adminEndTime = now() + 3 * 86400 + 3725;
     return {.messageType = channel,
             .content = content,
-            .senderRoleId = RoleId(talker.roleId),
+            .senderRoleId = RoleId(talker),
             .sendTime = now() - ago,
             .sendRoleInfo = card};
 }
@@ -234,9 +231,7 @@ void speak(Player& player, const M_Chat::Line& sent) {
     line.sendRoleInfo = cardOf(player);
     if (channel == Channel::P2P) {
         Player* receiver = receiverOf(line);
-        const bool talker = line.receiverId.has() && std::ranges::any_of(kTalkers, [&](const Talker& t) {
-                                return t.roleId == line.receiverId->value();
-                            });
+        const bool talker = line.receiverId.has() && std::ranges::count(kTalkers, line.receiverId->value()) > 0;
         require(receiver || talker, ChatError::targetnotExist);
         require(receiver != &player, ChatError::oneselfExist);
         if (receiver) {
@@ -278,9 +273,9 @@ M_Chat::P2pMsgCache privateCacheOf(Player& player) {
 
 STANDIN_FEATURE(chat) {
     onNewRole([](Player& player) {
-        for (const auto& [talker, content, ago] : {std::tuple{&kTalkers[0], "明日卯时，太虚观前论道，可来？", 900},
-                                                   std::tuple{&kTalkers[1], "道友你好，可愿同游云海？", 300}}) {
-            M_Chat::Line hello = said(*talker, Channel::P2P, content, ago);
+        for (const auto& [talker, content, ago] : {std::tuple{kTalkers[0], "明日卯时，太虚观前论道，可来？", 900},
+                                                   std::tuple{kTalkers[1], "道友你好，可愿同游云海？", 300}}) {
+            M_Chat::Line hello = said(talker, Channel::P2P, content, ago);
             hello.receiverId = RoleId(player.roleId());
             hello.receiverName = roleOf(player).nickname;
             keepPrivate(hello);
@@ -321,7 +316,7 @@ STANDIN_FEATURE(chat) {
             const M_Chat::PeerCard card{.nickname = found->nickname,
                                         .vipLevel = found->vipLevel,
                                         .level = found->level,
-                                        .teamLogo = 1 + (other.value() + 3) % 8};
+                                        .teamLogo = found->icon};
             cards.list.push_back(M_Chat::PeerInfo{.friendRoleId = other, .friendInfo = card});
         }
         return cards;
