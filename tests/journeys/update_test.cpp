@@ -412,14 +412,21 @@ TEST_F(Update, APatchIsAppliedWholeOrNotAtAll) {
     const auto before = snapshot(files().updateDir());
     const PatchContent content = {{"res/a.txt", "new"}, {"res/kept/b.txt", "new"}, {"res/new/c.txt", "c"}};
     const std::string tooLong = "res/new/" + std::string(300, 'n');
-    const std::pair<std::function<void(Json&)>, std::string> refused[] = {
+    struct Spoilt {
+        std::function<void(Json&)> spoil;
+        std::string line;
+        std::string trailing = {};  // After the archive's files.
+    };
+    const Spoilt refused[] = {
         {[](Json& last) { last.set("md5", md5Hex("other")); },
          "names res/new/c.txt, whose bytes are not those that its list gives"},
         {[](Json& last) { last.set("fileType", 1); }, "names res/new/c.txt, which does not inflate"},
         {[&tooLong](Json& last) { last.set("path", tooLong); },
          fmt::format("names {}, which cannot be written", tooLong)},
+        {[](Json& last) { last.set("size", 5); }, "names res/new/c.txt of 5 bytes, where its archive holds 1 more"},
+        {[](Json&) {}, "has 8 bytes in its archive beyond the files of its list", "trailing"},
     };
-    for (const auto& [spoil, line] : refused) {
+    for (const auto& [spoil, line, trailing] : refused) {
         addPatch(channel, 3, content);
         const std::string archive = files().read(channel + "patch/3/3.zip").value();
         Json list = Json::array();
@@ -428,7 +435,7 @@ TEST_F(Update, APatchIsAppliedWholeOrNotAtAll) {
         spoil(last);
         Json spoilt = Json::array();
         for (size_t index = 0; index + 1 < list.size(); ++index) spoilt.push(list[index]);
-        rewritePatch(3, archive, spoilt.push(last));
+        rewritePatch(3, archive + trailing, spoilt.push(last));
         game.restart();
         game.expectText("pop_update_notice", "文件解压失败");
         EXPECT_THAT(*console, testing::HasSubstr(fmt::format("patch 3 {}: patch 3 is refused", line)));

@@ -86,7 +86,11 @@ std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, c
     const std::optional<Json> list = dbMgr().readLocalJson(listPath);
     auto entries = list ? tryDecode<std::vector<PatchFile>>(*list) : std::nullopt;
     const std::int64_t length = files().size(archivePath).value_or(0);
-    if (!entries || length == 0) return std::nullopt;
+    if (!entries || length == 0) {
+        log4update.warn("{0}'s {1}: {0} is refused", source,
+                        !entries ? "list is no list of its files" : "archive is empty");
+        return std::nullopt;
+    }
 
     PatchArchive archive;
     std::int64_t offset = 0;
@@ -105,10 +109,18 @@ std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, c
             return std::nullopt;
         }
         entry.target = *target;
-        if (entry.size < 0 || entry.size > length - offset) return std::nullopt;
+        if (entry.size < 0 || entry.size > length - offset) {
+            log4update.warn("{0} names {1} of {2} bytes, where its archive holds {3} more: {0} is refused", source,
+                            entry.path, entry.size, length - offset);
+            return std::nullopt;
+        }
         archive._offsets.push_back(std::exchange(offset, offset + entry.size));
     }
-    if (offset != length) return std::nullopt;
+    if (offset != length) {
+        log4update.warn("{0} has {1} bytes in its archive beyond the files of its list: {0} is refused", source,
+                        length - offset);
+        return std::nullopt;
+    }
     archive._path = *files().resolve(archivePath);
     archive._entries = std::move(*entries);
     return archive;
