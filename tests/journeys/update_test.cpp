@@ -141,12 +141,15 @@ TEST_F(Update, TheFirstStartSurvivesBeingKilledAtEveryStage) {
     game.waitFor("sys_update");
     EXPECT_EQ(files().read("res/packed/39.txt"), "packed");
 
-    // This run never learns how its download ends, and leaves only the first bytes on disk.
-    updateMgr().DOWNLOAD_FILE.subscribe([] {
+    // This run never learns how the download of the archive, after its list, ends, and leaves only its first bytes
+    // on disk.
+    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    updateMgr().DOWNLOAD_FILE.subscribe([](const UpdateProgress& progress) {
+        if (progress.idx == 1) return;
         for (HttpClient::RequestId id = 1; id < 100; ++id) http().cancel(id);
     });
     game.expectText("sys_update", "正在下载资源(");
-    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    ASSERT_TRUE(game.waitUntil([&temporary] { return files().size(temporary).value_or(0) > 0; }));
     const size_t onDisk = 1000;
     files().write(temporary, files().read(temporary).value().substr(0, onDisk));
     game.restart();
@@ -579,11 +582,30 @@ TEST_F(PhoneUpdate, OffWiFiALargeDownloadAsksFirstAndARetryChecksAgain) {
     EXPECT_EQ(asked, 1) << "no larger than the limit goes on at once";
 }
 
+// A disk whose free space shrinks by the blocks of what the client writes to its data folder. The content server's
+// folder beside it takes none of it.
 class SmallDisk : public NativeBridge {
 public:
-    std::optional<std::int64_t> freeSpace(const std::string&) override { return free; }
+    std::optional<std::int64_t> freeSpace(const std::string&) override { return _capacity - used(); }
 
-    std::int64_t free = 60 << 20;
+    void setFree(std::int64_t free) { _capacity = free + used(); }
+
+private:
+    static std::int64_t used() {
+        namespace fs = std::filesystem;
+        const fs::path content = fs::path(files().dataDir()) / "server";
+        std::int64_t bytes = 0;
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(files().dataDir(), error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            if (entry->path() == content) entry.disable_recursion_pending();
+            if (entry->is_regular_file(error))
+                bytes += (static_cast<std::int64_t>(entry->file_size()) + 4095) / 4096 * 4096;
+        }
+        return bytes;
+    }
+
+    std::int64_t _capacity = std::int64_t{1} << 40;
 };
 
 struct OnSmallDisk {
@@ -592,71 +614,122 @@ struct OnSmallDisk {
 
 struct SmallDiskUpdate : OnSmallDisk, Update {
     SmallDiskUpdate() : Update(Platform::Linux, [this](Services& machine) { machine.lend<NativeBridge>(disk); }) {}
+
+    size_t downloads(int version) {
+        return game.server().receivedHttp(fmt::format("/content/dev/patch/{0}/{0}.zip", version)).size();
+    }
+
+    static constexpr std::string_view kNoRoom = "请检查存储是否已满";
 };
 
-TEST_F(SmallDiskUpdate, APatchThatWouldNotFitTheFreeSpaceIsRefusedUntilItFits) {
+// A patch of 12 MiB that does not compress, on a disk with 36 MiB free: downloaded, it would leave 24 MiB, where its
+// install needs 12 MiB beside the 16 MiB kept spare. So nothing is downloaded until the player makes room, then the
+// patch is downloaded once and applied; and a patch that fits is applied at the first try.
+TEST_F(SmallDiskUpdate, APatchIsDownloadedOnlyWhenItsInstallFitsAndThenOnce) {
     const auto console = watchLog();
+    disk.setFree(36 << 20);
+    addPatch(channel, 2, {{"res/noise.bin", noise(12 << 20)}});
+    game.expectText("pop_update_notice", kNoRoom);
+    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 12 MiB and inflate to at least 12 MiB, "
+                                             "which with 16 MiB kept spare do not fit the 36 MiB free"));
+    EXPECT_EQ(downloads(2), 0u);
+    EXPECT_TRUE(game.server().receivedHttp("/content/dev/patch/2/2_config.json").empty());
+
+    disk.setFree(42 << 20);
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(2);
+    EXPECT_EQ(downloads(2), 1u);
+    EXPECT_EQ(files().size("res/noise.bin"), 12 << 20);
+
+    addPatch(channel, 3, {{"res/noise.bin", noise(4 << 20)}});
+    game.restart();
+    expectVersion(3);
+    EXPECT_EQ(downloads(3), 1u);
+    EXPECT_EQ(files().size("res/noise.bin"), 4 << 20);
+}
+
+// Two files of 24 MiB that compress to almost nothing, on a disk with 50 MiB free: only the downloaded list and archive
+// show what the patch inflates to, and its install refuses it for room. The player is told to make room, and what was
+// downloaded stays, to be installed at the retry without being downloaded again.
+TEST_F(SmallDiskUpdate, APatchRefusedForRoomAloneIsKeptAndInstalledOnceThereIsRoom) {
+    const auto console = watchLog();
+    disk.setFree(50 << 20);
     addPatch(channel, 2,
              {{"res/a.txt", "a"},
               {"res/zeros/1.bin", std::string(size_t{24} << 20, '\0')},
               {"res/zeros/2.bin", std::string(size_t{24} << 20, '\0')}});
-    game.expectText("pop_update_notice", "文件解压失败");
+    game.expectText("pop_update_notice", kNoRoom);
     EXPECT_THAT(*console, testing::HasSubstr("patch 2 inflates to 48 MiB, which with 16 MiB kept spare does not fit "
-                                             "the 60 MiB free: patch 2 is refused"));
+                                             "the 49.9"));
+    EXPECT_THAT(*console, testing::Not(testing::HasSubstr("the update stopped")));
     EXPECT_FALSE(files().exists("res/a.txt"));
+    EXPECT_TRUE(files().exists(files().downloadDir() + "patch/2/2.zip"));
 
-    disk.free = 65 << 20;
+    game.tap("pop_update_notice/btnRight");
+    game.expectText("pop_update_notice", kNoRoom);
+    disk.setFree(65 << 20);
     game.tap("pop_update_notice/btnRight");
     expectVersion(2);
     EXPECT_EQ(files().size("res/zeros/2.bin"), 24 << 20);
+    EXPECT_EQ(downloads(2), 1u);
+    EXPECT_FALSE(files().exists(files().downloadDir() + "patch/2/2.zip"));
 }
 
-// Downloads that could never fit the disk are not begun, where they filled it and kept what they had on it: one that
-// the list gives as 100 GiB, and one of 8 MiB beside the 16 MiB kept spare on a disk with 20 MiB free.
-TEST_F(SmallDiskUpdate, ADownloadThatWouldNotFitTheFreeSpaceIsNotBegun) {
+// Downloads that could never fit the disk are not begun, where they filled it: one that the list gives as 100 GiB,
+// and one of 8 MiB, of which 2 MiB are on the disk, that with what it inflates to and the 16 MiB kept spare does not
+// fit 20 MiB. What was downloaded of it stays and is resumed once there is room.
+TEST_F(SmallDiskUpdate, ADownloadThatWouldNotFitTheFreeSpaceIsNotBegunAndWaitsForRoom) {
     const auto console = watchLog();
-    disk.free = 20 << 20;
     addPatch(channel, 2, {{"res/noise.bin", noise(8 << 20)}});
-    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
-    ASSERT_TRUE(files().write(temporary, "partial"));
-    game.expectText("pop_update_notice", "请检查存储是否已满");
-    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 8 MiB, which with 16 MiB kept spare do "
-                                             "not fit the 20 MiB free"));
-    EXPECT_FALSE(files().exists(temporary)) << "a download that cannot end keeps nothing on the disk";
-
-    Json assets = Json::array();
+    const std::string assets = files().read(channel + "assets.json").value();
+    Json huge = Json::array();
     for (Json entry : Json::load(channel + "assets.json")) {
         if (entry["path"] == Json("patch/2/2.zip")) entry.set("size", std::int64_t{100} << 30);
-        assets.push(entry);
+        huge.push(entry);
     }
-    ASSERT_TRUE(files().write(channel + "assets.json", assets.dump()));
-    disk.free = 1 << 30;
-    game.tap("pop_update_notice/btnRight");
-    game.expectText("pop_update_notice", "请检查存储是否已满");
+    ASSERT_TRUE(files().write(channel + "assets.json", huge.dump()));
+    disk.setFree(1 << 30);
+    game.expectText("pop_update_notice", kNoRoom);
     EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 102400 MiB"));
-    EXPECT_TRUE(game.server().receivedHttp(kArchive).empty());
 
-    addPatch(channel, 2, {{"res/noise.bin", noise(2 << 20)}});
+    ASSERT_TRUE(files().write(channel + "assets.json", assets));
+    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    const std::string partial = files().read(channel + "patch/2/2.zip").value().substr(0, 2 << 20);
+    ASSERT_TRUE(files().write(temporary, partial));
+    disk.setFree(20 << 20);
+    game.tap("pop_update_notice/btnRight");
+    game.expectText("pop_update_notice", kNoRoom);
+    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 6 MiB and inflate to at least 8 MiB, "
+                                             "which with 16 MiB kept spare do not fit the 20 MiB free"));
+    EXPECT_TRUE(files().read(temporary) == partial) << "a download that waits for room is resumed";
+    EXPECT_EQ(downloads(2), 0u);
+
+    disk.setFree(40 << 20);
     game.tap("pop_update_notice/btnRight");
     expectVersion(2);
+    ASSERT_EQ(downloads(2), 1u);
+    EXPECT_THAT(game.server().receivedHttp(kArchive).front().headers.at("range"),
+                testing::StartsWith(fmt::format("bytes={}-", 2 << 20)));
 }
 
-// 3000 files of a byte each: 3 KB of bytes, but 11.7 MiB of the disk's blocks.
+// 3000 files of a byte each: 3 KB of bytes, but 11.7 MiB of the disk's blocks, which their list tells before the
+// archive is downloaded.
 TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) {
     const auto console = watchLog();
-    disk.free = 20 << 20;
+    disk.setFree(20 << 20);
     PatchContent many;
     for (int file = 0; file < 3000; ++file) many[fmt::format("res/many/{}.txt", file)] = "x";
     addPatch(channel, 2, many);
-    game.expectText("pop_update_notice", "文件解压失败");
-    EXPECT_THAT(*console, testing::HasSubstr("patch 2 inflates to 11.71 MiB, which with 16 MiB kept spare does not fit "
-                                             "the 20 MiB free: patch 2 is refused"));
+    game.expectText("pop_update_notice", kNoRoom);
+    EXPECT_THAT(*console, testing::HasSubstr("inflate to at least 11.71 MiB, which with 16 MiB kept spare do not fit"));
+    EXPECT_EQ(downloads(2), 0u);
     EXPECT_FALSE(files().exists(files().updateDir() + "res"));
 
-    disk.free = 28 << 20;
+    disk.setFree(28 << 20);
     game.tap("pop_update_notice/btnRight");
     expectVersion(2);
     EXPECT_EQ(files().read("res/many/2999.txt"), "x");
+    EXPECT_EQ(downloads(2), 1u);
 }
 
 // Patches downloaded and waiting to be unpacked, one whose list gives an entry of 600 MiB, more than a file may be, and

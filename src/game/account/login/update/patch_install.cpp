@@ -13,7 +13,9 @@
 #include "game/account/login/update/update_assets.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/try_decode.h"
 #include "platform/zlib_stream.h"
+#include "runtime/config.h"
 #include "runtime/device.h"
 #include "runtime/log.h"
 #include "runtime/text_format.h"
@@ -196,12 +198,15 @@ std::optional<std::string> checkEntries(const PatchArchive& patch, const std::ve
             return fmt::format("inflates to more than {} MiB, far beyond any patch", kLargestPatch >> 20);
         }
     }
-    const std::optional<std::int64_t> free = device().getFreeSpace(files().dataDir());
-    if (free && total + kSpareSpace > *free) {
-        return fmt::format("inflates to {} MiB, which with {} MiB kept spare does not fit the {} MiB free",
-                           numberText(mebibytes(total)), kSpareSpace >> 20, numberText(mebibytes(*free)));
-    }
     return std::nullopt;
+}
+
+// Why the files of a patch, coming to `total`, do not fit the disk now, or nothing.
+std::optional<std::string> roomRefusal(std::int64_t total) {
+    const std::optional<std::int64_t> free = device().getFreeSpace(files().dataDir());
+    if (!free || total + kSpareSpace <= *free) return std::nullopt;
+    return fmt::format("inflates to {} MiB, which with {} MiB kept spare does not fit the {} MiB free",
+                       numberText(mebibytes(total)), kSpareSpace >> 20, numberText(mebibytes(*free)));
 }
 
 // One file of a patch on its way from the staging folder, and whether it replaces a file of the update folder; or a
@@ -296,16 +301,20 @@ bool moveIntoPlace(const std::vector<Move>& moves) {
 
 }  // namespace
 
-bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source) {
+Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source) {
     const auto refuse = [source](std::string_view why) {
         log4update.warn("{0} {1}: {0} is refused", source, why);
-        return false;
+        return Install::refused;
     };
     Leftovers leftovers;
     Displaced displaced;
     std::int64_t total = 0;
     if (const std::optional<std::string> why = checkEntries(patch, indices, leftovers, displaced, total)) {
         return refuse(*why);
+    }
+    if (const std::optional<std::string> why = roomRefusal(total)) {
+        log4update.warn("{0} {1}: {0} waits, as it was downloaded, until there is room", source, *why);
+        return Install::needsRoom;
     }
 
     files().remove(stagingFolder());
@@ -340,13 +349,24 @@ bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices,
     if (!whole) {
         log4update.warn("{0} could not be moved into the update folder, which is left as it was: {0} is refused",
                         source);
-        return false;
+        return Install::refused;
     }
     for (const auto& [path, kind] : displaced) {
         log4update.warn("{0} puts a {1} where an earlier patch left the {2} {3}: the {2} is removed", source,
                         nameOf(kind == Kind::file ? Kind::folder : Kind::file), nameOf(kind), path);
     }
-    return true;
+    return Install::applied;
+}
+
+std::int64_t leastRoomToInstall(const std::string& listPath, std::int64_t archiveSize) {
+    const std::optional<std::int64_t> listSize = files().size(listPath);
+    const std::optional<Json> list =
+        listSize && *listSize <= PatchArchive::kLargestList ? dbMgr().readLocalJson(listPath, false) : std::nullopt;
+    const auto entries = list ? tryDecode<std::vector<PatchFile>>(*list) : std::nullopt;
+    if (!entries) return archiveSize;
+    std::int64_t total = 0;
+    for (const PatchFile& entry : *entries) total += onDisk(static_cast<size_t>(std::max<std::int64_t>(entry.size, 0)));
+    return total;
 }
 
 void putBackCutShortPatch() {

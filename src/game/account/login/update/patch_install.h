@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,21 @@ inline constexpr std::int64_t kLargestPatch = std::int64_t{2} << 30;
 // Left free beside a patch and its download, for the updater's records and the log.
 inline constexpr std::int64_t kSpareSpace = 16 << 20;
 
+// What became of a patch: applied, refused for good, or refused only until the disk has room for it.
+enum class Install { applied, refused, needsRoom };
+
 // Writes the entries of `patch` at `indices` below the update folder, or nothing. Every one is checked first: its
 // shape against what lies on its way (the package's files and folders, the update folder's code files, the updater's
 // records, the shell's library and the patch's other entries), its bytes against the list, and all of them against
 // `kLargestPatch` and the free space. Only then are they written beside the update folder and moved into place, where
 // they take the place of a file or folder that an earlier patch wrote in their way. The log says why a patch is
 // refused, naming it by `source`, such as "patch 3", and what an applied one took the place of.
-bool installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source);
+Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source);
+
+// The least of the disk that installing a patch takes beside its download, counted as `installPatch` counts it: its
+// files by the blocks that they take, as the list at `listPath` gives them, a compressed one at no less than what it
+// stores; without a list to read, the `archiveSize` that they come to.
+std::int64_t leastRoomToInstall(const std::string& listPath, std::int64_t archiveSize);
 
 // Puts the update folder back as it was before a patch whose move into it was cut short, as when the process died
 // during it, and removes what such a patch left beside it. First thing at each boot; the log says what it did.

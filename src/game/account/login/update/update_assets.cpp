@@ -1,6 +1,7 @@
 #include "game/account/login/update/update_assets.h"
 
 #include <cctype>
+#include <map>
 
 #include "game/account/login/update/pack_manager.h"
 #include "game/account/login/update/patch_archive.h"
@@ -24,6 +25,7 @@ using namespace UpdateConst;
 enum AssetStatus { UNZIP = 1, COMPLETE };
 
 constexpr double kPauseBetweenPatches = 0.1;
+constexpr std::string_view kStorageFailed = "下载资源失败，请检查存储是否已满并允许读写权限(不会读取非游戏目录)";
 constexpr std::int64_t kLargestAsset = std::int64_t{1} << 40;
 
 bool hasReplaceableLibrary() {
@@ -188,8 +190,10 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
     if (_downloads.empty()) return startUnzipFiles();
     if (!downloadsFit()) return;
 
-    std::stable_sort(_downloads.begin(), _downloads.end(),
-                     [](const Asset& a, const Asset& b) { return a.version < b.version; });
+    // A patch's archive comes after its list, which tells better what its install will take of the disk.
+    std::stable_sort(_downloads.begin(), _downloads.end(), [](const Asset& a, const Asset& b) {
+        return std::pair(a.version, a.isArchive()) < std::pair(b.version, b.isArchive());
+    });
     _manager.checkWifiBeforeDownload(_finished.allSize, guard([this] {
                                          log4update.info("START_DOWN_FILES");
                                          _manager.START_DOWNLOAD.fire(_finished);
@@ -197,25 +201,39 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
                                      }));
 }
 
-// What is still to come of the downloads must fit the free space beside what is kept spare. Otherwise what they left on
-// the disk goes, as they could never end, and the player is asked to make room.
+// All that the downloads still to come and the installs after them take must fit the free space beside what is kept
+// spare: what is still to come of each file, and what each patch of this pass inflates to, so that no patch is
+// downloaded that its install must refuse. Otherwise the player is asked to make room, and what is on the disk stays
+// for the next try.
 bool UpdateAssets::downloadsFit() {
     std::int64_t due = 0;
-    for (const Asset& asset : _downloads) {
-        const std::int64_t held = files().size(UpdateDownload::getTempFilePath(asset.path)).value_or(0);
-        due += held > asset.size ? asset.size : asset.size - held;
+    std::map<int, std::int64_t> archives;  // The size of each patch to install, by its version.
+    for (const Asset& asset : _local) {
+        if (!asset.unpacked && asset.isArchive() && files().exists(patchFile(asset.version, ".zip"))) {
+            archives[asset.version] = asset.size;
+        }
     }
+    for (auto asset = _downloads.begin() + _finished.idx; asset != _downloads.end(); ++asset) {
+        const std::int64_t held = files().size(UpdateDownload::getTempFilePath(asset->path)).value_or(0);
+        due += held > asset->size ? asset->size : asset->size - held;
+        if (asset->isArchive()) archives[asset->version] = asset->size;
+    }
+    std::int64_t inflated = 0;
+    for (const auto& [version, size] : archives)
+        inflated += leastRoomToInstall(patchFile(version, "_config.json"), size);
     const std::optional<std::int64_t> free = device().getFreeSpace(files().dataDir());
-    if (!free || due + kSpareSpace <= *free) return true;
-    log4update.warn("the patches to download come to {} MiB, which with {} MiB kept spare do not fit the {} MiB free",
-                    numberText(mebibytes(due)), kSpareSpace >> 20, numberText(mebibytes(*free)));
-    for (const Asset& asset : _downloads) files().remove(UpdateDownload::getTempFilePath(asset.path));
-    _manager.retryUpdate("下载资源失败，请检查存储是否已满并允许读写权限(不会读取非游戏目录)");
+    if (!free || due + inflated + kSpareSpace <= *free) return true;
+    log4update.warn(
+        "the patches to download come to {} MiB and inflate to at least {} MiB, which with {} MiB kept spare do not "
+        "fit the {} MiB free",
+        numberText(mebibytes(due)), numberText(mebibytes(inflated)), kSpareSpace >> 20, numberText(mebibytes(*free)));
+    _manager.retryUpdate(std::string(kStorageFailed));
     return false;
 }
 
 void UpdateAssets::downloadNext() {
     if (_finished.idx == _finished.all) return startUnzipFiles();
+    if (_finished.idx > 0 && !downloadsFit()) return;
     const Asset& asset = _downloads[_finished.idx];
     const auto onProgress = [this](std::int64_t bytes) {
         _manager.DOWNLOAD_FILE.fire({_finished.idx + 1, _finished.all, _finished.curSize + bytes, _finished.allSize});
@@ -230,8 +248,7 @@ void UpdateAssets::onDownloaded(UpdateDownload::Outcome outcome) {
     switch (outcome) {
         case Refused: return _manager.onUpdateAssets(UpdateResult::DOWNLOAD_FILE);
         case StreamBroke: return _manager.retryUpdate("更新资源失败，请检查网络后重试");
-        case StorageFailed:
-            return _manager.retryUpdate("下载资源失败，请检查存储是否已满并允许读写权限(不会读取非游戏目录)");
+        case StorageFailed: return _manager.retryUpdate(std::string(kStorageFailed));
         case Complete: break;
     }
     Asset asset = _downloads[_finished.idx];
@@ -250,7 +267,7 @@ void UpdateAssets::startUnzipFiles() {
     log4update.info("START_UNZIP_FILES");
     std::set<int> pending;
     for (const Asset& asset : _local) {
-        if (!asset.unpacked && asset.path.ends_with(".zip")) pending.insert(asset.version);
+        if (!asset.unpacked && asset.isArchive()) pending.insert(asset.version);
     }
     unzipPatch({pending.begin(), pending.end()}, 0);
 }
@@ -262,7 +279,10 @@ void UpdateAssets::unzipPatch(const std::vector<int>& versions, size_t index) {
     const std::string archive = patchFile(version, ".zip");
     const std::string list = patchFile(version, "_config.json");
 
-    const UpdateResult result = unpack(version);
+    const std::optional<UpdateResult> unpacked = unpack(version);
+    // Refused for room alone, the patch stays whole on the disk and is installed at the next try.
+    if (!unpacked) return _manager.retryUpdate(std::string(kStorageFailed));
+    const UpdateResult result = *unpacked;
     if (result == UpdateResult::NONE) {
         for (Asset& asset : _local) asset.unpacked |= asset.version == version;
     } else {
@@ -279,7 +299,7 @@ void UpdateAssets::unzipPatch(const std::vector<int>& versions, size_t index) {
     timerAfter(kPauseBetweenPatches, [this, versions, index] { unzipPatch(versions, index + 1); });
 }
 
-UpdateResult UpdateAssets::unpack(int version) {
+std::optional<UpdateResult> UpdateAssets::unpack(int version) {
     const std::string archivePath = patchFile(version, ".zip");
     const std::string listPath = patchFile(version, "_config.json");
     if (!files().exists(archivePath) || !files().exists(listPath)) return UpdateResult::UNZIP_FILE_NOT_EXIST;
@@ -295,7 +315,11 @@ UpdateResult UpdateAssets::unpack(int version) {
     for (size_t index = 0; index < patch->entries().size(); ++index) {
         if (takesEntry(patch->entries()[index], source, isSigned)) taken.push_back(index);
     }
-    if (!installPatch(*patch, taken, source)) return UpdateResult::UNZIP_FILE_FAILED;
+    switch (installPatch(*patch, taken, source)) {
+        case Install::needsRoom: return std::nullopt;
+        case Install::refused: return UpdateResult::UNZIP_FILE_FAILED;
+        case Install::applied: break;
+    }
     const auto bringsLibrary = [&patch](size_t index) {
         return patch->entries()[index].target.find(SO_NAME) != std::string::npos;
     };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ private:
         std::int64_t size = 0;
         bool unpacked = false;
         Json source;  // As the server gave it.
+
+        bool isArchive() const { return path.ends_with(".zip"); }
     };
 
     static std::optional<std::vector<Asset>> readAssets(const Json& list);
@@ -59,7 +62,8 @@ private:
     void onDownloaded(UpdateDownload::Outcome outcome);
     void startUnzipFiles();
     void unzipPatch(const std::vector<int>& versions, size_t index);
-    UpdateResult unpack(int version);
+    // NONE when the patch is applied, the failure that drops it, or nothing when it waits whole for room on the disk.
+    std::optional<UpdateResult> unpack(int version);
     void saveLocalAssets() const;
 
     UpdateMgr& _manager;
