@@ -5,6 +5,7 @@
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/open_windows.h"
+#include "game/battle/result_model.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -19,6 +20,7 @@
 #include "standin/features/role.h"
 #include "standin/server.h"
 #include "support/game/campaign_steps.h"
+#include "ui/lookup.h"
 
 namespace cloudstep {
 namespace {
@@ -143,25 +145,60 @@ Amount lifetimeExp() {
     return total;
 }
 
+// From the chapter's map, up to the battle's end.
+void fightLevel(Game& game, LevelId fought) {
+    const LevelRow& row = levelConf(fought);
+    openChapter(game, row.chapterId.value() / 1000);
+    if (fought == LevelId(1001)) tapAway(game, "pop_chapter_preface");
+    openLevel(game, static_cast<int>(std::ranges::count_if(config<LevelRow>(), [&](const LevelRow& other) {
+                  return other.chapterId == row.chapterId && other.index <= row.index;
+              })));
+    game.tap("pop_fuben_checkpoint/btnGo");
+    skipBattle(game);
+}
+
+// The newcomer fights the first level alone, and the veteran has won every level before 3008.
+constexpr std::array<std::pair<const char*, LevelId>, 2> kWins{
+    {{"newcomer", LevelId(1001)}, {"veteran", LevelId(3008)}}};
+
 TEST(Campaign, AWinsLineOfExperienceIsAllTheExperienceItGave) {
-    // The veteran has won every level before 3008.
-    for (const auto& [account, fought] : {std::pair{"newcomer", LevelId(1001)}, {"veteran", LevelId(3008)}}) {
+    for (const auto& [account, fought] : kWins) {
         Game game;
         game.enter(account);
-        const LevelRow& row = levelConf(fought);
-        openChapter(game, row.chapterId.value() / 1000);
-        if (fought == LevelId(1001)) tapAway(game, "pop_chapter_preface");
         const Amount before = lifetimeExp();
-        openLevel(game, static_cast<int>(std::ranges::count_if(config<LevelRow>(), [&](const LevelRow& other) {
-                      return other.chapterId == row.chapterId && other.index <= row.index;
-                  })));
-        game.tap("pop_fuben_checkpoint/btnGo");
-        skipBattle(game);
+        fightLevel(game, fought);
         waitPastStories(game, "pop_fuben_win");
         game.tap("pop_fuben_win/pnlTouch");
         game.expectText("pop_fuben_win/pnlReward", fmt::format("获得经验:{}", lifetimeExp() - before));
         game.tapAt({360, 60});
         EXPECT_FALSE(game.shows("pop_fuben_win/pnlDrop", "经验")) << account;
+    }
+}
+
+// The panel keeps the room of each step from its first, so that nothing moves under a finger that taps on: not the
+// replay button when the disciples' row comes, nor when it comes empty.
+TEST(Campaign, NothingOnTheVictoryPanelMovesAsItsStepsCome) {
+    for (const auto& [account, fought] : kWins) {
+        SCOPED_TRACE(account);
+        Game game;
+        game.enter(account);
+        fightLevel(game, fought);
+        waitPastStories(game, "pop_fuben_win/pnlTouch1");
+        ViewBase& panel = *viewMgr().findShowPopUI("pop_fuben_win");
+        const auto place = [&panel](std::string_view name) { return seekChild(panel, name)->getWorldBox(); };
+        const Rect replay = place("btnPlayBack");
+        const Rect row = place("pnl_cloud");
+        ASSERT_TRUE(game.waitUntil([] { return model<ResultModel>().getCloseState(); }));
+        game.wait(1);
+        EXPECT_EQ(place("btnPlayBack"), replay);
+        EXPECT_EQ(place("pnl_cloud"), row);
+        EXPECT_TRUE(game.isShown("pop_fuben_win/pnl_cloud"));
+        const size_t disciples = model<ResultModel>().getOldDisData().size();
+        EXPECT_EQ(disciples > 0, std::string_view(account) == "veteran");
+        EXPECT_EQ(game.findAll("pop_fuben_win/listView/pnlGood").size(), disciples);
+        for (const char* frame : {"imgScroll2", "imgScroll3", "imgBg"}) {
+            EXPECT_EQ(game.isShown(fmt::format("pop_fuben_win/{}", frame)), disciples > 0) << frame;
+        }
     }
 }
 

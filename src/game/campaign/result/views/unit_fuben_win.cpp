@@ -68,9 +68,14 @@ class UnitFubenWin : public View<> {
         showRewardLines(widget("pnlReward"), goods);
     }
 
+    // The section shows also without disciples, as an empty frameless row, so that it keeps its room.
     void showDisciples() {
+        widget("pnl_cloud").setVisible(true);
         const std::vector<DiscipleSnapshot>& disciples = model<ResultModel>().getOldDisData();
-        widget("pnl_cloud").setVisible(!disciples.empty());
+        if (disciples.empty()) {
+            for (const char* frame : {"imgScroll2", "imgScroll3", "imgBg"}) widget(frame).setVisible(false);
+            return;
+        }
         for (const DiscipleSnapshot& before : disciples)
             showDisciple(widget("pnlGood").cloneInto(widget("listView")), before);
     }
