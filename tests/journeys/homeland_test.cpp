@@ -76,8 +76,9 @@ TEST(HomelandScreen, TheMapsIconsStandOverTheirBuildingsOrWaitAtTheEdgesOfTheGam
     }
 }
 
-// The map scrolls between the bars: none of its buildings, icons or thieves hides under them, and the friends' tab
-// leaves the pill pavilion free as the screen opens.
+// The map is drawn at its own size on every screen as tall as it, and its land runs under the bars, but none of its
+// buildings, their titles, icons or thieves hides under them; the friends' tab leaves the pill pavilion free as the
+// screen opens.
 TEST(HomelandScreen, NothingOfTheMapLiesUnderTheBarsOrTheFriendsTab) {
     for (const auto& [width, height] :
          {std::pair{540, 960}, std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
@@ -86,22 +87,28 @@ TEST(HomelandScreen, NothingOfTheMapLiesUnderTheBarsOrTheFriendsTab) {
         game.enter("veteran");
         openHomeland(game);
         game.wait(1.5);
+        EXPECT_EQ(game.waitFor("sys_xuanjing/pnlNode").getScaleX(), 1);
         const auto box = [&game](std::string_view target) {
             return dynamic_cast<Widget&>(game.waitFor(target)).getWorldBox();
         };
         const float top = box("win_top/pnlBG").minY();
         const float bottom = box("win_botton/pnlBotton").maxY();
-        // The buildings and icons, and what the layers of thieves and heads hold.
+        // The buildings and icons, and what the layers of thieves, events and heads hold. The land, the ambience
+        // and the layers, which cover the whole map, run under the bars.
+        const Node& map = game.waitFor("sys_xuanjing/pnlAll");
         std::vector<const Node*> shown;
-        for (const auto& part : game.waitFor("sys_xuanjing/pnlAll").ownedNodes()) {
-            if (!part->isVisible()) continue;
-            shown.push_back(part.get());
-            static const std::set<std::string> layers{"pnlThief", "pnlEvents", "pnlFriendEventHead"};
-            if (!layers.contains(part->getName())) continue;
-            for (const auto& held : part->ownedNodes()) {
-                if (held->isVisible()) shown.push_back(held.get());
+        const std::function<void(const Node&)> hold = [&](const Node& layer) {
+            for (const auto& held : layer.ownedNodes()) {
+                if (!held->isVisible()) continue;
+                if (held->getContentSize() != map.getContentSize()) {
+                    shown.push_back(held.get());
+                    if (const Node* title = held->getChildByName("imgTitleBG")) shown.push_back(title);
+                } else if (layer.getName() != "pnlAll" || held->getName() != "pnlXjEff") {
+                    hold(*held);
+                }
             }
-        }
+        };
+        hold(map);
         ASSERT_GT(shown.size(), 20U);
         for (const char* controls : {"sys_xuanjing/pnlUI", "sys_xuanjing/pnlTools", "sys_xuanjing/btnHaoYou"}) {
             shown.push_back(&game.waitFor(controls));

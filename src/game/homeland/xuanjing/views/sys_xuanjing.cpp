@@ -36,6 +36,8 @@ constexpr int kHomelandMusic = 1003;
 constexpr float kPinnedScale = 0.8F;
 constexpr float kFirstThird = 33.3F;
 constexpr float kSteadyTap = Widget::kDragLimit;
+// How much less than the screen a map taller than it is shrunk to, as a share of the map.
+constexpr float kScreenMargin = 0.09F;
 
 // The building whose gate governs each suggestion icon.
 std::string_view buildingOf(std::string_view icon) {
@@ -153,15 +155,15 @@ class SysXuanJing : public View<XuanJingArgs> {
             }));
         }
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
-        // The scene is the room between the bars; a map taller than that is fitted into it.
+        // A map taller than the screen is shrunk to a little less than it. The map's layout keeps its buildings
+        // between the bars.
         Widget& node = widget("pnlNode");
-        ScrollView& view = scene();
         const float tall = node.getContentSize().height;
-        const float room = view.getContentSize().height;
-        const float scale = tall > room ? room / tall : 1;
+        const float scale = tall > display().height ? display().height / tall - kScreenMargin : 1;
         node.setScale(scale);
+        ScrollView& view = scene();
         const Size inner = view.getInnerContainerSize();
-        view.setInnerContainerSize({inner.width * scale, std::min(inner.height, room)});
+        view.setInnerContainerSize({inner.width * scale, inner.height});
     }
 
     void initEventFunc() override {
