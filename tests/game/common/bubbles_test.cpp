@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/bubbles.h"
+#include "game/common/bubbles/views/bubble_layer.h"
 #include "support/game/game.h"
+#include "ui/display.h"
 #include "ui/lookup.h"
+#include "ui/view.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -44,6 +48,71 @@ TEST(Bubbles, IconsRaisedTogetherEndWhereTheyWouldOneAfterAnother) {
         }
         const std::vector<float> expected{-2, 2, -1, 1, 0};
         for (size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], expected[i], 0.01) << kTags[i].first;
+    }
+}
+
+// The most bubbles that one player holds at once: every tag that a feature raises but the alliance's invitation,
+// which comes only to a player without an alliance, whose own bubbles it would stand beside.
+constexpr std::array<std::string_view, 10> kFullRow{"hongbao",      "xiqi",         "lingfu",   "ziweigong",
+                                                    "siliao",       "xwmbInvition", "xwmbOpen", "kuileishanzhang",
+                                                    "lingtianHelp", "direct"};
+
+// What can be tapped in the screens and bars shown, but the homeland's scrolling map and what covers the screen.
+std::vector<const Node*> buttonsShown() {
+    std::vector<const Node*> found;
+    const Rect window = display().gameWindow();
+    const std::function<void(const Node&, const Node*)> collect = [&](const Node& node, const Node* map) {
+        if (!node.isVisible() || &node == map) return;
+        const Rect box = node.getWorldBox();
+        if (node.isTouchEnabled() && box.width < window.width / 2 && box.height < window.height / 2) {
+            found.push_back(&node);
+        }
+        for (const auto& child : node.ownedNodes()) collect(*child, map);
+    };
+    for (ViewBase* view : viewMgr().shownWindows()) {
+        if (view->getUiName().starts_with("pop_")) continue;
+        collect(*view, view->getUiName() == "sys_xuanjing" ? seekChild(*view, "vwScene") : nullptr);
+    }
+    return found;
+}
+
+// A full row lands where it takes no button's touches: on the main screen, on the homeland's own controls and on the
+// pages of its buildings whose middle is not their play, as the pill pavilion, whose herbs lie below the row and its
+// furnace above it. The pages whose middle is their play (the hall's seats, the figures of the Guanyin hall and the
+// lotus, the brewery's jars, the card forge and the fields) have no band that the main screen leaves open.
+TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        // Straight onto the layer: the row's place is in question, not the gates, of which the city's defence asks
+        // for an older alliance than the veteran's.
+        auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
+        for (const std::string_view tag : kFullRow)
+            layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
+        game.wait(3);
+        std::vector<std::pair<int, Rect>> row;
+        for (const std::string_view tag : kFullRow) {
+            const int number = service<BubbleTags>().find(tag)->number;
+            const Node* shown = game.find(icon(number));
+            ASSERT_NE(shown, nullptr) << tag;
+            const Rect box = shown->getWorldBox();
+            const Rect window = display().gameWindow();
+            EXPECT_TRUE(box.minX() >= window.minX() && box.maxX() <= window.maxX()) << tag << " leaves the window";
+            row.emplace_back(number, box);
+        }
+        for (const char* page : {"sys_main", "sys_xuanjing", "sys_alchemy", "sys_juxian_main", "sys_exchange_main",
+                                 "sys_tansuo", "sys_stars_floor"}) {
+            if (std::string_view(page) != "sys_main") viewMgr().showUI(page);
+            game.wait(2);
+            for (const Node* button : buttonsShown()) {
+                for (const auto& [number, box] : row) {
+                    EXPECT_FALSE(box.intersects(button->getWorldBox()))
+                        << "bubble " << number << " covers " << page << "'s " << button->getName();
+                }
+            }
+            if (std::string_view(page) != "sys_main") viewMgr().closeUI(page);
+        }
     }
 }
 
