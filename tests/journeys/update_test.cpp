@@ -1,8 +1,10 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 
 #include "app/client.h"
 #include "engine/render/image_cache.h"
@@ -25,6 +27,92 @@
 #include "support/game/game.h"
 #include "support/game/package.h"
 #include "support/unit/faults.h"
+
+namespace {
+
+// The disk as a test holds it: one whose files take no second name, as some disks' do not, and the update folders
+// kept aside as they stood right after a given step on the way of a patch into the update folder, as the process
+// killed there would leave them.
+struct HeldDisk {
+    std::atomic<bool> linksFail = false;
+    std::mutex lock;
+    std::string data;   // Whose update folders' steps are counted, or none.
+    int keptAfter = 0;  // The step after which they are kept aside, or none.
+    int steps = 0;
+    bool kept = false;
+};
+
+HeldDisk gDisk;
+
+template <typename Call>
+Call* next(const char* name) {
+    return reinterpret_cast<Call*>(::dlsym(RTLD_NEXT, name));
+}
+
+int realLink(const char* from, const char* to) {
+    static const auto real = next<int(const char*, const char*)>("link");
+    return real(from, to);
+}
+
+// What the updater writes, by its name in the data folder: the update folder, the folders beside it, the move list and
+// the downloads.
+constexpr const char* kUpdatePlaces[] = {"update", "update_staging", "update_replaced", "update_moving.json",
+                                         "download"};
+
+std::string keptFolder(const std::string& data) {
+    return data.substr(0, data.size() - 1) + "-kept/";
+}
+
+// Gives each file of the update folders a second name aside, so that they keep what they are, their nodes too.
+void keepUpdatePlaces(const std::string& data) {
+    namespace fs = std::filesystem;
+    const std::string kept = keptFolder(data);
+    for (const char* name : kUpdatePlaces) {
+        std::error_code error;
+        const fs::path place = data + name;
+        if (fs::is_regular_file(fs::symlink_status(place, error))) {
+            realLink(place.c_str(), (kept + name).c_str());
+            continue;
+        }
+        for (auto entry = fs::recursive_directory_iterator(place, error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            const fs::path copy = kept / entry->path().lexically_relative(data);
+            if (entry->is_directory()) {
+                fs::create_directories(copy);
+            } else {
+                realLink(entry->path().c_str(), copy.c_str());
+            }
+        }
+        if (fs::is_directory(place)) fs::create_directories(kept + name);
+    }
+}
+
+void stepped(const char* to) {
+    const std::scoped_lock held(gDisk.lock);
+    if (gDisk.data.empty() || !std::string_view(to).starts_with(gDisk.data + "update")) return;
+    if (++gDisk.steps != gDisk.keptAfter) return;
+    keepUpdatePlaces(gDisk.data);
+    gDisk.kept = true;
+}
+
+}  // namespace
+
+extern "C" int link(const char* from, const char* to) {
+    if (gDisk.linksFail) {
+        errno = EPERM;
+        return -1;
+    }
+    const int linked = realLink(from, to);
+    if (linked == 0) stepped(to);
+    return linked;
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    static const auto real = next<int(const char*, const char*)>("rename");
+    const int renamed = real(from, to);
+    if (renamed == 0) stepped(to);
+    return renamed;
+}
 
 namespace cloudstep {
 namespace {
@@ -496,6 +584,71 @@ TEST_F(Update, APatchCutShortIsUndoneAtTheNextStart) {
     EXPECT_FALSE(files().exists(data + "update_moving.json"));
 }
 
+// The process is killed right after each step of a patch's way into the update folder in turn, on a disk whose files
+// take a second name and on one whose files do not: the next start finds the update folder as it was before that
+// patch, or with all of it once it was moved whole, with nothing left beside it, and applies the patch.
+TEST_F(Update, APatchKilledAtAnyStepOfItsMoveIsUndoneOrWholeAtTheNextStart) {
+    namespace fs = std::filesystem;
+    const auto console = watchLog();
+    addPatch(channel, 2, {{"res/a.txt", "a"}, {"res/f/x.txt", "x"}});
+    expectVersion(2);
+    const std::string data = files().dataDir();
+    const std::string update = files().updateDir();
+    const auto before = snapshot(update);
+    const auto resBefore = snapshot(update + "res/");
+    const auto setBack = [&] {
+        files().remove(update);
+        for (const auto& [path, bytes] : before) {
+            ASSERT_TRUE(path.ends_with('/') ? files().createFolder(update + path)
+                                            : files().write(update + path, bytes));
+        }
+    };
+    // It replaces a file, brings one in a folder of its own, and puts a file where the earlier patch made a folder.
+    const PatchContent content = {{"res/a.txt", "A"}, {"res/new/c.txt", "c"}, {"res/f", "f"}};
+    addPatch(channel, 3, content);
+    for (const bool linksFail : {false, true}) {
+        gDisk.linksFail = linksFail;
+        setBack();
+        game.restart();
+        expectVersion(3);
+        const auto whole = snapshot(update + "res/");
+        for (int step = 1;; ++step) {
+            setBack();
+            {
+                const std::scoped_lock held(gDisk.lock);
+                gDisk.data = data;
+                gDisk.keptAfter = step;
+                gDisk.steps = 0;
+                gDisk.kept = false;
+            }
+            game.restart();
+            expectVersion(3);
+            {
+                const std::scoped_lock held(gDisk.lock);
+                gDisk.data.clear();
+                if (!gDisk.kept) break;
+            }
+            for (const char* name : kUpdatePlaces) {
+                files().remove(data + name);
+                if (fs::exists(keptFolder(data) + name)) fs::rename(keptFolder(data) + name, data + name);
+            }
+            files().remove(keptFolder(data));
+
+            game.restart(true);
+            const auto found = snapshot(update + "res/");
+            EXPECT_TRUE(found == whole || found == resBefore)
+                << "killed after step " << step << (linksFail ? " with no second names" : "");
+            for (const char* left : {"update_staging", "update_replaced", "update_moving.json"}) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(data + left))) << left << " after step " << step;
+            }
+            expectVersion(3);
+            for (const auto& [path, bytes] : content) EXPECT_EQ(files().read(path), bytes) << path;
+        }
+    }
+    gDisk.linksFail = false;
+    EXPECT_THAT(*console, testing::HasSubstr("a patch was cut short as it moved into the update folder"));
+}
+
 // 41 files of 50 MiB of zeros in 2 MB: refused before a byte is written.
 TEST_F(Update, APatchIsHeldToASizeThatNoPatchComesNear) {
     const auto console = watchLog();
@@ -918,7 +1071,8 @@ TEST_F(Update, TheStartRemovesALinkBesideTheUpdateFolderAndNothingThatItLeadsTo)
 
 // A move list that names what no cut-short patch moved, the shell's library or a path through a link in the update
 // folder, undoes nothing: the undo takes away only what the staging folder holds, and puts back only what the
-// replaced folder holds, and neither through a link.
+// replaced folder holds, and neither through a link. Nor does one that no patch writes: a path that is not plain,
+// which would have the update folder itself removed, or a flag of another type, which threw at every start.
 TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersHold) {
     namespace fs = std::filesystem;
     const Outside outside;
@@ -939,6 +1093,8 @@ TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersH
         {Json::object({{"path", "res/linked/kept.txt"}, {"replaces", false}}), nullptr, nullptr},
         {Json::object({{"path", "res/linked/kept.txt"}, {"replaces", true}}), nullptr, "res/linked/kept.txt"},
         {Json::object({{"path", "res/linked/kept.txt"}, {"displaces", true}}), nullptr, "res/linked/kept.txt"},
+        {Json::object({{"path", "."}, {"displaces", true}}), nullptr, "res/a.txt"},
+        {Json::object({{"path", "res/a.txt"}, {"replaces", 1}}), nullptr, "res/a.txt"},
     };
     for (const auto& [move, staged, replaced] : lists) {
         const std::string path = move["path"].asString();
@@ -957,6 +1113,42 @@ TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersH
             EXPECT_FALSE(files().exists(data + left)) << left;
         }
     }
+}
+
+// The update and download folders are the client's own: a link that stands in the place of either is removed at the
+// start, never followed, and the client takes its patches again, where they were written and undone through it outside
+// the data folder. A folder in the place of the move list goes too, where the next patch could not list its moves.
+TEST_F(Update, TheStartRemovesALinkInThePlaceOfTheUpdateOrDownloadFolder) {
+    namespace fs = std::filesystem;
+    const auto console = watchLog();
+    const Outside outside;
+    const auto before = snapshot(outside.folder);
+    const std::string data = files().dataDir();
+    addPatch(channel, 2, {{"kept.txt", "theirs"}, {"res/a.txt", "a"}});
+    expectVersion(2);
+    for (const char* name : {"update", "download"}) {
+        files().remove(files().updateDir());
+        files().remove(files().downloadDir());
+        fs::create_directory_symlink(outside.folder, data + name);
+        // A cut-short patch's list, which names what the link leads to.
+        ASSERT_TRUE(files().write(data + "update_moving.json",
+                                  Json::array({Json::object({{"path", "kept.txt"}, {"replaces", true}})}).dump()));
+        ASSERT_TRUE(files().write(data + "update_replaced/kept.txt", "theirs"));
+        game.restart();
+        EXPECT_THAT(*console,
+                    testing::HasSubstr(fmt::format(
+                        "{}/ is a symbolic link, which the updater never follows: the link is removed", name)));
+        expectVersion(2);
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(data + name))) << name;
+        EXPECT_EQ(snapshot(outside.folder), before) << name;
+        EXPECT_EQ(files().read("res/a.txt"), "a") << name;
+    }
+
+    ASSERT_TRUE(files().write(data + "update_moving.json/kept.txt", "x"));
+    addPatch(channel, 3, {{"res/a.txt", "b"}});
+    game.restart();
+    expectVersion(3);
+    EXPECT_EQ(files().read("res/a.txt"), "b");
 }
 
 // An older client let a patch make a folder of the updater's record and bring a version file of its own, which would

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -215,7 +216,14 @@ struct Move {
     std::string target;
     bool replaces = false;
     bool displaces = false;
+    // The staged file's node, which it keeps in the update folder under either name.
+    std::uint64_t node = 0;
 };
+
+std::uint64_t nodeOf(const std::string& path) {
+    const std::optional<FileStamp> stamp = files().stamp(path);
+    return stamp ? stamp->node : 0;
+}
 
 // Names the moves of a patch while they are made, so that a start after the process died among them can undo them.
 std::string movingList() {
@@ -224,9 +232,10 @@ std::string movingList() {
 
 std::string movingListText(const std::vector<Move>& moves) {
     Json list = Json::array();
-    for (const auto& [target, replaces, displaces] : moves) {
+    for (const auto& [target, replaces, displaces, node] : moves) {
         Json move = Json::object({{"path", target}, {"replaces", replaces}});
         if (displaces) move.set("displaces", true);
+        if (node != 0) move.set("node", std::to_string(node));
         list.push(std::move(move));
     }
     return list.dump();
@@ -237,8 +246,18 @@ std::optional<std::vector<Move>> readMovingList(std::string_view text) {
     if (!list || !list->isArray()) return std::nullopt;
     std::vector<Move> moves;
     for (const Json& move : *list) {
-        if (!move["path"].isString() || !isContainedPath(move["path"].asString())) return std::nullopt;
-        moves.push_back({move["path"].asString(), move["replaces"].asBool(false), move["displaces"].asBool(false)});
+        // Only what a patch's list gives: a plain path, and flags and a node of their types.
+        const Json& path = move["path"];
+        if (!path.isString() || plainEntryPath(path.asString()) != path.asString()) return std::nullopt;
+        const auto isFlag = [](const Json& flag) { return flag.isNull() || flag.isBool(); };
+        if (!isFlag(move["replaces"]) || !isFlag(move["displaces"])) return std::nullopt;
+        std::uint64_t node = 0;
+        if (const Json& text = move["node"]; !text.isNull()) {
+            const std::string_view digits = text.isString() ? std::string_view(text.asString()) : std::string_view();
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), node);
+            if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        }
+        moves.push_back({path.asString(), move["replaces"].asBool(false), move["displaces"].asBool(false), node});
     }
     return moves;
 }
@@ -257,16 +276,18 @@ void putBack(const std::vector<Move>& moves) {
             return passesThroughLink(data, folder.substr(data.size()) + target);
         });
     };
-    for (const auto& [target, replaces, displaces] : moves) {
+    for (const auto& [target, replaces, displaces, node] : moves) {
         if (displaces || throughLink(target)) continue;
         if (replaces) {
             if (kindOf(replaced + target) == Kind::file) files().rename(replaced + target, update + target);
             continue;
         }
-        // A file keeps its name in the staging folder until the whole patch is in place: one that is not the staging
-        // folder's file was never moved.
+        // A file keeps its name in the staging folder until the whole patch is in place, or, on a disk that gives no
+        // file a second name, its node: one that is not the staging folder's file was never moved.
         std::error_code error;
-        if (!fs::equivalent(staging + target, update + target, error) || error) continue;
+        const bool moved = (fs::equivalent(staging + target, update + target, error) && !error) ||
+                           (node != 0 && kindOf(update + target) == Kind::file && nodeOf(update + target) == node);
+        if (!moved) continue;
         files().remove(update + target);
         // One that holds anything else stays.
         const std::vector<std::string> folders = foldersOnTheWay(target);
@@ -275,7 +296,7 @@ void putBack(const std::vector<Move>& moves) {
             fs::remove(update + *folder, error);
         }
     }
-    for (const auto& [target, replaces, displaces] : moves) {
+    for (const auto& [target, replaces, displaces, node] : moves) {
         if (!displaces || throughLink(target) || kindOf(replaced + target) == Kind::none) continue;
         files().remove(update + target);
         files().rename(replaced + target, update + target);
@@ -284,14 +305,19 @@ void putBack(const std::vector<Move>& moves) {
 
 // Moves what the staging folder holds into the update folder, or, should a move fail, puts back what it replaced. Each
 // file is given its name in the update folder beside the one that it has in the staging folder, which goes only once
-// all of them are in place, so that an undo knows the files that it moved.
+// all of them are in place, so that an undo knows the files that it moved; a disk that gives no file a second name has
+// it moved under the node that the list gives for it.
 bool moveIntoPlace(const std::vector<Move>& moves) {
     const std::string update = files().updateDir();
     const std::string staging = stagingFolder();
     const std::string replaced = replacedFolder();
-    for (const auto& [target, replaces, displaces] : moves) {
+    const auto moveIn = [&](const std::string& target) {
+        return files().link(staging + target, update + target) ||
+               (kindOf(update + target) == Kind::none && files().rename(staging + target, update + target));
+    };
+    for (const auto& [target, replaces, displaces, node] : moves) {
         const bool cleared = !(replaces || displaces) || files().rename(update + target, replaced + target);
-        if (!cleared || (!displaces && !files().link(staging + target, update + target))) {
+        if (!cleared || (!displaces && !moveIn(target))) {
             putBack(moves);
             return false;
         }
@@ -339,8 +365,10 @@ Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indic
     // What a patch displaces leaves before its files come in where it stood.
     std::vector<Move> moves;
     for (const auto& [path, kind] : displaced) moves.push_back({path, false, true});
-    for (const std::string& target : targets)
-        moves.push_back({target, kindOf(files().updateDir() + target) == Kind::file});
+    for (const std::string& target : targets) {
+        moves.push_back(
+            {target, kindOf(files().updateDir() + target) == Kind::file, false, nodeOf(stagingFolder() + target)});
+    }
     const bool listed = files().write(movingList(), movingListText(moves));
     const bool whole = listed && moveIntoPlace(moves);
     files().remove(movingList());
@@ -378,7 +406,6 @@ void putBackCutShortPatch() {
                 "before it");
             putBack(*moves);
         }
-        files().remove(movingList());
     } else {
         for (const std::string& folder : beside) {
             if (kindOf(folder) == Kind::none) continue;
@@ -386,7 +413,20 @@ void putBackCutShortPatch() {
                             folder.substr(files().dataDir().size()));
         }
     }
+    // What stands in the list's place, whether it was read or not, a folder too.
+    files().remove(movingList());
     for (const std::string& folder : beside) files().remove(folder);
+}
+
+void removeLinkedFolders() {
+    for (const std::string& folder : {files().updateDir(), files().downloadDir()}) {
+        const std::string path = folder.substr(0, folder.size() - 1);
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) continue;
+        log4update.warn("{} is a symbolic link, which the updater never follows: the link is removed",
+                        folder.substr(files().dataDir().size()));
+        files().remove(path);
+    }
 }
 
 void healUpdaterPlaces() {

@@ -32,6 +32,11 @@ Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indic
 // stores; without a list to read, the `archiveSize` that they come to.
 std::int64_t leastRoomToInstall(const std::string& listPath, std::int64_t archiveSize);
 
+// Removes a link that stands in the place of the update or the download folder, never what it leads to, so that no
+// update writes, undoes or clears anything outside the data folder. First thing at each boot; the log says what it
+// removed.
+void removeLinkedFolders();
+
 // Puts the update folder back as it was before a patch whose move into it was cut short, as when the process died
 // during it, and removes what such a patch left beside it. First thing at each boot; the log says what it did.
 void putBackCutShortPatch();

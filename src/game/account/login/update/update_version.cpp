@@ -71,6 +71,7 @@ std::optional<int> versionNumber(const Json& value) {
 void mountUpdates() {
     files().removeSearchPath(files().updateDir());
     files().removeSearchPath(PackManager::releaseFolder());
+    removeLinkedFolders();
     putBackCutShortPatch();
     healUpdaterPlaces();
     const VersionInfo package = packageVersion();
