@@ -1,7 +1,7 @@
 // The stand-in keeps for its clients what a server keeps, however much they send it over the socket: a channel's
 // history and a conversation are the lines that a channel shows, a role away from the game has no pushes queued
 // without end, a connection that reads nothing of its answers is closed, and requests with ever new keys keep no more
-// than a server keeps.
+// than a server keeps. None of its bounds turns on a player: connections that never log in cost none his link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +12,13 @@
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
+#include "pb/errors/httpresultcode.h"
 #include "pb/gamesetup.h"
 #include "pb/guild.h"
 #include "pb/relation.h"
 #include "platform/clock.h"
 #include "platform/http_client.h"
+#include "platform/json.h"
 #include "platform/lifetime.h"
 #include "platform/md5.h"
 #include "platform/services.h"
@@ -47,12 +49,13 @@ double heapMiB() {
 // A client that speaks the game server's packets and nothing more.
 class Wire {
 public:
-    Wire(standin::Server& server, const std::string& account) : _server(server) {
+    Wire(standin::Server& server, const std::string& account, std::int64_t serverId = standin::kHomeServerId)
+        : _server(server) {
         _socket.connect("127.0.0.1", server.gamePort(), false);
         for (int round = 0; round < 1000 && _socket.state() == TcpSocket::State::Connecting; ++round) server.poll();
         const std::int64_t time = service<Clock>().wallMs() / 1000;
         const M_Auth::LoginRequest login{
-            .uid = account, .signTime = time, .token = server.tokenFor(account, time), .sid = standin::kHomeServerId};
+            .uid = account, .signTime = time, .token = server.tokenFor(account, time), .sid = serverId};
         EXPECT_TRUE(ask(M_Auth::login, login).has_value()) << account;
     }
 
@@ -131,26 +134,31 @@ private:
     int _serial = 0;
 };
 
-// Logs in to the account service with each name, as the login window does, a few at a time.
-void logInOverHttp(standin::Server& server, const std::vector<std::string>& names) {
+// Logs in to the account service with each name, as the login window does, a few at a time; gives the error code of
+// each.
+std::vector<std::int64_t> logInOverHttp(standin::Server& server, const std::vector<std::string>& names) {
     constexpr size_t kAtOnce = 8;
     HttpClient client;
     Owner owner;
     const std::string sign = md5Hex("1login" + globalSettings().API_KEY);
     size_t sent = 0;
     size_t answered = 0;
+    std::vector<std::int64_t> codes(names.size(), -1);
     while (answered < names.size()) {
         for (; sent < names.size() && sent - answered < kAtOnce; ++sent) {
             const HttpFields fields{{"method", "login"},          {"pid", "1"},     {"sign", sign}, {"noSdkLogin", "1"},
                                     {"accountName", names[sent]}, {"pwd", "123456"}};
-            client.post(server.url("/auth"), fields, owner.guard([&](const HttpResponse& answer) {
+            client.post(server.url("/auth"), fields, owner.guard([&, sent](const HttpResponse& answer) {
                 EXPECT_EQ(answer.status, 200);
+                const std::optional<Json> envelope = Json::tryParse(answer.body);
+                if (envelope) codes[sent] = (*envelope)["errorCode"].asInt64(-1);
                 ++answered;
             }));
         }
         client.poll();
         server.poll();
     }
+    return codes;
 }
 
 class StandinMemory : public testing::Test {
@@ -305,6 +313,64 @@ TEST_F(StandinMemory, RequestsWithNewKeysOrRepeatedKeepNoMoreThanAServerKeeps) {
     const std::optional<M_GameSetup::SetupList> setup = chief.ask(M_GameSetup::getGameSetup);
     ASSERT_TRUE(setup.has_value());
     EXPECT_LE(setup->setupList->size(), 256u);
+}
+
+// Raw connections that each send a byte every 100 ms and never log in, connecting again whenever they are closed:
+// the player who was playing keeps his link, one who comes meanwhile logs in and plays, and each of them is closed
+// within a few seconds of connecting.
+TEST_F(StandinMemory, ConnectionsThatNeverLogInCostNoPlayerHisLink) {
+    constexpr int kRaw = 200;
+    constexpr int kRounds = 150;
+    struct Raw {
+        TcpSocket socket;
+        double openedAt = 0;
+    };
+    makeRoles({"ann", "bo"});
+    Wire ann(server, "ann");
+    double now = 0;
+    double longestOpen = 0;
+    int closed = 0;
+    std::vector<Raw> raws(kRaw);
+    const auto open = [&](Raw& raw) {
+        raw.socket = {};
+        raw.socket.connect("127.0.0.1", server.gamePort(), false);
+        raw.openedAt = now;
+    };
+    for (Raw& raw : raws) open(raw);
+    std::optional<Wire> bo;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool flooding = round < kRounds - 70;
+        clock.advance(0.1);
+        now += 0.1;
+        for (Raw& raw : raws) {
+            std::string bytes;
+            if (raw.socket.state() == TcpSocket::State::Connecting) continue;
+            if (raw.socket.state() == TcpSocket::State::Connected && raw.socket.receive(bytes)) {
+                raw.socket.send("\xff");
+                continue;
+            }
+            if (raw.openedAt < 0) continue;
+            ++closed;
+            longestOpen = std::max(longestOpen, now - raw.openedAt);
+            raw.openedAt = -1;
+            if (flooding) open(raw);
+        }
+        server.poll();
+        if (round % 20 == 19) {
+            EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value()) << "ann's link, round " << round;
+        }
+        if (round == 40) bo.emplace(server, "bo");
+        if (bo && round % 20 == 0) {
+            EXPECT_TRUE(bo->ask(M_GameSetup::setGameSetup, {.setupKey = round, .setupParam = 1}).has_value());
+        }
+    }
+    fmt::print("{} raw connections closed, each within {:.1f} s\n", closed, longestOpen);
+    EXPECT_GT(closed, kRaw);
+    EXPECT_TRUE(std::ranges::all_of(raws, [](const Raw& raw) { return raw.openedAt < 0; }));
+    EXPECT_LE(longestOpen, 6.0);
+    const std::optional<M_GameSetup::SetupList> setup = bo->ask(M_GameSetup::getGameSetup);
+    ASSERT_TRUE(setup.has_value());
+    EXPECT_EQ(setup->setupList->size(), 6u);
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ constexpr std::int64_t kTokenLifetime = kSecondsPerDay;
 // What a connection may leave unread before it is closed, far above what a login's load sends at once: a client
 // that reads nothing would otherwise have the server keep all that it is sent.
 constexpr size_t kMostUnread = 4 << 20;
-// Far more clients than play on a stand-in at once; each connection holds what it was sent of a request. Past them,
-// the one that has been silent the longest goes, as a link that broke without a word would.
-constexpr size_t kMostConnections = 128;
+// Far more clients than connect to a stand-in at once; each connection holds what it was sent of a request. Those
+// that have not logged in are bounded on their own, so that they never cost a player his link: past them the oldest
+// goes, and any that has not logged in this long after it connected, as a client logs in at once.
+constexpr size_t kMostBeforeLogin = 128;
+constexpr double kLoginWithinMs = 5000;
 
 template <class Body>
 Body bodyOf(std::string_view bytes) {
@@ -71,27 +73,44 @@ GameServer::GameServer(int port, bool keepsRequests)
 void GameServer::poll() {
     _sentInPoll = false;
     while (std::optional<TcpSocket> socket = _listener.accept()) {
-        _connections.push_back({.socket = std::move(*socket), .heardMs = service<Clock>().nowMs()});
-        if (_connections.size() > kMostConnections) closeTheSilentest();
+        _connections.push_back({.socket = std::move(*socket), .openedMs = service<Clock>().nowMs()});
     }
-    if (_silent) return;
-    for (Connection& connection : _connections) {
-        std::string bytes;
-        connection.socket.receive(bytes);
-        if (!bytes.empty()) connection.heardMs = service<Clock>().nowMs();
-        connection.stream.append(bytes);
-        while (const std::optional<Packet> request = connection.stream.nextFromClient()) serve(connection, *request);
-        if (connection.stream.broken()) connection.socket.close();
+    if (!_silent) {
+        for (Connection& connection : _connections) {
+            std::string bytes;
+            connection.socket.receive(bytes);
+            connection.stream.append(bytes);
+            while (const std::optional<Packet> request = connection.stream.nextFromClient()) {
+                serve(connection, *request);
+            }
+            if (connection.stream.broken()) connection.socket.close();
+        }
     }
+    // After the logins that came are served, so that a client whose login has arrived is never cut before it.
+    closeThoseNotLoggedIn();
     _connections.remove_if(
         [](Connection& connection) { return connection.socket.state() == TcpSocket::State::Closed; });
+    if (_silent) return;
     for (Connection& connection : _connections) flush(connection);
 }
 
-void GameServer::closeTheSilentest() {
-    const auto silentest = std::ranges::min_element(_connections, {}, &Connection::heardMs);
-    silentest->socket.close("silent the longest");
-    _connections.erase(silentest);
+// The connections are in the order they came. A silent server lets none go late, as it answers nothing.
+void GameServer::closeThoseNotLoggedIn() {
+    const auto waiting = [](Connection& connection) {
+        return !connection.player && connection.socket.state() != TcpSocket::State::Closed;
+    };
+    size_t beyond = static_cast<size_t>(std::ranges::count_if(_connections, waiting));
+    beyond = beyond > kMostBeforeLogin ? beyond - kMostBeforeLogin : 0;
+    const double nowMs = service<Clock>().nowMs();
+    for (Connection& connection : _connections) {
+        if (!waiting(connection)) continue;
+        if (beyond > 0) {
+            --beyond;
+            connection.socket.close("too many before login");
+        } else if (!_silent && nowMs - connection.openedMs >= kLoginWithinMs) {
+            connection.socket.close("no login");
+        }
+    }
 }
 
 std::string GameServer::tokenFor(const std::string& account, std::int64_t signTime) const {

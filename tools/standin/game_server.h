@@ -69,8 +69,8 @@ private:
         PacketStream stream;
         std::deque<Piece> outbox;
         Player* player = nullptr;
-        // When the client last sent anything, or else connected.
-        double heardMs = 0;
+        // When the client connected.
+        double openedMs = 0;
     };
 
     Player* findPlayerOf(const std::string& account, std::int64_t serverId);
@@ -91,7 +91,8 @@ private:
     static bool isFirstPush(const Connection& connection, const Outgoing& outgoing);
     void post(Connection& connection, const Outgoing& outgoing);
     void flush(Connection& connection);
-    void closeTheSilentest();
+    // Bounds the connections that have not logged in, closing the oldest past their number and the late.
+    void closeThoseNotLoggedIn();
 
     TcpListener _listener;
     std::string _secret;
