@@ -1,7 +1,8 @@
 // The stand-in keeps for its clients what a server keeps, however much they send it over the socket: a channel's
 // history and a conversation are the lines that a channel shows, a role away from the game has no pushes queued
 // without end, a connection that reads nothing of its answers is closed, and requests with ever new keys keep no more
-// than a server keeps. None of its bounds turns on a player: connections that never log in cost none his link.
+// than a server keeps. None of its bounds turns on a player: connections that never log in cost none his link, one
+// account's roles on every server keep what one role may, and the developers' accounts log in past any flood.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -371,6 +372,44 @@ TEST_F(StandinMemory, ConnectionsThatNeverLogInCostNoPlayerHisLink) {
     const std::optional<M_GameSetup::SetupList> setup = bo->ask(M_GameSetup::getGameSetup);
     ASSERT_TRUE(setup.has_value());
     EXPECT_EQ(setup->setupList->size(), 6u);
+}
+
+// An account has a role on each server, and settings that a role may keep on one of them are too much for all.
+TEST_F(StandinMemory, OneAccountsSettingsOverEveryServerKeepNoMoreThanAServerKeeps) {
+    constexpr int kKeys = 8;
+    std::vector<Wire> roles;
+    for (std::int64_t serverId = standin::kFirstServerId; serverId <= standin::kHomeServerId; ++serverId) {
+        if (serverId == standin::kStoppedServerId) continue;
+        Wire& wire = roles.emplace_back(server, "ann", serverId);
+        EXPECT_TRUE(wire.ask(M_Auth::createRole, {.gender = 1}).has_value());
+    }
+    const auto longSetting = [](int n) {
+        return M_GameSetup::Setup{.setupKey = 1000 + n, .stringParam = std::string(60000, 'x')};
+    };
+    roles.front().floodEach(M_GameSetup::setGameSetup, longSetting, 1);
+    const double before = heapMiB();
+    for (Wire& wire : roles) wire.floodEach(M_GameSetup::setGameSetup, longSetting, kKeys);
+    const double after = heapMiB();
+    fmt::print("{} long settings on each of {} servers: {:.1f} MiB before, {:.1f} MiB after\n", kKeys, roles.size(),
+               before, after);
+    EXPECT_LT(after - before, kAFewMiB);
+
+    // The bound is the account's own.
+    makeRoles({"bo"});
+    Wire bo(server, "bo");
+    EXPECT_TRUE(bo.ask(M_GameSetup::setGameSetup, longSetting(0)).has_value());
+}
+
+TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {
+    std::vector<std::string> names;
+    for (int n = 0; n < 120; ++n) names.push_back(fmt::format("drifter{}", n));
+    const std::vector<std::int64_t> strangers = logInOverHttp(server, names);
+    EXPECT_EQ(std::ranges::count(strangers, HttpResultCode::success), 100);
+    EXPECT_EQ(strangers.back(), HttpResultCode::userNotExist);
+    EXPECT_EQ(logInOverHttp(server, {"veteran", "novice", "newcomer", "pupil"}),
+              std::vector<std::int64_t>(4, HttpResultCode::success));
+    Wire veteran(server, "veteran");
+    EXPECT_TRUE(veteran.ask(M_GameSetup::getGameSetup).has_value());
 }
 
 }  // namespace

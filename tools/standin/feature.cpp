@@ -1,10 +1,13 @@
 #include "standin/feature.h"
 
+#include <algorithm>
+
 #include "platform/fault.h"
 #include "platform/utf8.h"
 #include "runtime/server_time.h"
 #include "standin/game_server.h"
 #include "standin/registry.h"
+#include "standin/server.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -59,6 +62,10 @@ Player* findPlayer(std::int64_t roleId) {
         if (player->roleId() == roleId) return player;
     }
     return nullptr;
+}
+
+bool isDeveloper(const std::string& account) {
+    return std::ranges::count(service<Options>().consoleAccounts, account) > 0;
 }
 
 void onRaw(const Message& message, RawHandler handler) {

@@ -43,6 +43,9 @@ std::vector<Player*> players();
 // The roles on that server, online or not: what a ranking or an alliance of the server may hold.
 std::vector<Player*> playersOn(std::int64_t serverId);
 Player* findPlayer(std::int64_t roleId);
+// One of the accounts that `--console-accounts` names, the developers': their console commands run, and they always
+// log in.
+bool isDeveloper(const std::string& account);
 
 // Takes the encoded request and gives the encoded reply.
 using RawHandler = std::function<std::string(Player&, std::string_view)>;

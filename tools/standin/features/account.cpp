@@ -19,7 +19,7 @@ constexpr std::int64_t kStoppedNumber = kStoppedServerId - kIdBase;
 constexpr std::int64_t kAreaSize = 30;
 // Far more accounts than a stand-in's players and tests ever register, each of which may have a role on every
 // server: logins with new names without end would otherwise grow it with each, a whole role for a long-time
-// player's name.
+// player's name. The developers' accounts are not counted, and always log in.
 constexpr size_t kMostAccounts = 100;
 
 struct Account {
@@ -77,7 +77,10 @@ Json logIn(const HttpCall& call) {
     require(!name.empty(), HttpResultCode::userNotExist);
     const std::string digest = md5Hex(name + "/" + call.field("pwd"));
     std::map<std::string, Account>& accounts = service<Accounts>().byName;
-    require(accounts.contains(name) || accounts.size() < kMostAccounts, HttpResultCode::userNotExist);
+    const auto others =
+        std::ranges::count_if(accounts, [](const auto& account) { return !isDeveloper(account.first); });
+    require(accounts.contains(name) || isDeveloper(name) || static_cast<size_t>(others) < kMostAccounts,
+            HttpResultCode::userNotExist);
     const Account& account = accounts.try_emplace(name, Account{digest}).first->second;
     require(account.passwordDigest == digest, HttpResultCode::invalidPwd);
     if (name.starts_with("veteran")) service<GameServer>().role(name, kHomeServerId);

@@ -19,7 +19,6 @@
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
 #include "standin/features/zwg.h"
-#include "standin/server.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -153,7 +152,7 @@ Player* receiverOf(const M_Chat::Line& line) {
 
 // The console commands that the stand-in carries out, for the accounts that its options name; it refuses the others.
 void runCommand(Player& player, const M_Chat::Line& line) {
-    require(std::ranges::count(service<Options>().consoleAccounts, player.account()) > 0, GuildError::permissionDenied);
+    require(isDeveloper(player.account()), GuildError::permissionDenied);
     const std::vector<std::string> words = splitText(line.content, " ");
     require(words.size() >= 2, SystemError::argument);
     if (words[0] == "#@charge" || words[0] == "#@testPay") {

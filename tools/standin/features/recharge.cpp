@@ -13,7 +13,6 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
-#include "standin/server.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -81,7 +80,7 @@ void payWithCards(Player& player, std::int64_t productId) {
 M_Charge::Order placeOrder(Player& player, const M_Charge::OrderRequest& order) {
     const int productId = productOf(order.chargeId).id;
     const std::string extension = order.extension;
-    if (std::ranges::count(service<Options>().consoleAccounts, player.account()) > 0) {
+    if (isDeveloper(player.account())) {
         player.after(1, [productId, extension](Player& buyer) { deliverCharge(buyer, productId, extension); });
     }
     return {.cpOrderId = fmt::format("{}-{}", player.roleId(), ++player.state<RechargeState>().orders)};

@@ -30,15 +30,42 @@ constexpr std::int64_t kTextKeysSetup = 100;
 // sent new keys or long values without end would otherwise grow the server with each.
 constexpr size_t kMostSetupKeys = 256;
 constexpr size_t kLongestSetup = 64 << 10;
+// And what the roles of one account hold together, on every server, far above the few KiB that a role's settings
+// come to in play: an account has a role on each server, so a role's bound alone lets one account take hundreds of
+// MiB. A key counts what the server keeps for it beside its value, so the keys are bounded with it.
+constexpr size_t kMostSetupOfAccount = 1 << 20;
+constexpr size_t kKeyCost = 256;
+
+struct SetupShares {
+    std::map<std::string, size_t> byAccount;
+};
+
+size_t shareOf(const M_GameSetup::Setup& entry) {
+    return encodeBody(entry).size() + kKeyCost;
+}
+
+// Keeps the entry in place of the one of its key, counting it in the account's share.
+void storeSetup(Player& player, M_GameSetup::Setup entry, bool checked) {
+    std::map<std::int64_t, M_GameSetup::Setup>& setup = player.state<ServicesState>().setup;
+    size_t& share = service<SetupShares>().byAccount[player.account()];
+    const auto kept = setup.find(entry.setupKey);
+    const size_t after = share - (kept == setup.end() ? 0 : shareOf(kept->second)) + shareOf(entry);
+    if (checked) require(after <= kMostSetupOfAccount, GameError::invalidGameSetupData);
+    setup[entry.setupKey] = std::move(entry);
+    share = after;
+}
 
 }  // namespace
 
+// What the server sets itself is not held to the bound, though it counts towards it.
 void setUserVar(Player& player, std::string_view key, Json value) {
-    M_GameSetup::Setup& entry = player.state<ServicesState>().setup[kTextKeysSetup];
+    const auto kept = player.state<ServicesState>().setup.find(kTextKeysSetup);
+    M_GameSetup::Setup entry = kept == player.state<ServicesState>().setup.end() ? M_GameSetup::Setup{} : kept->second;
     entry.setupKey = kTextKeysSetup;
     Json values = entry.stringParam.has() ? Json::parse(*entry.stringParam) : Json::object();
     values.set(key, std::move(value));
     entry.stringParam = values.dump();
+    storeSetup(player, std::move(entry), false);
 }
 
 namespace {
@@ -112,9 +139,9 @@ STANDIN_FEATURE(role_services) {
     on(M_GameSetup::setGameSetup, [](Player& player, const M_GameSetup::Setup& entry) {
         require(entry.setupKey.has(), GameError::invalidGameSetupData);
         require(encodeBody(entry).size() <= kLongestSetup, GameError::invalidGameSetupData);
-        std::map<std::int64_t, M_GameSetup::Setup>& setup = player.state<ServicesState>().setup;
+        const std::map<std::int64_t, M_GameSetup::Setup>& setup = player.state<ServicesState>().setup;
         require(setup.contains(entry.setupKey) || setup.size() < kMostSetupKeys, GameError::invalidGameSetupData);
-        setup[entry.setupKey] = entry;
+        storeSetup(player, entry, true);
     });
 }
 
