@@ -5,6 +5,7 @@
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/fuben_windows.h"
 #include "game/base/windows/open_windows.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/battle/result_model.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/stores/lineup/lineup_ctrl.h"
@@ -172,6 +173,33 @@ TEST(Campaign, AWinsLineOfExperienceIsAllTheExperienceItGave) {
         game.expectText("pop_fuben_win/pnlReward", fmt::format("获得经验:{}", lifetimeExp() - before));
         game.tapAt({360, 60});
         EXPECT_FALSE(game.shows("pop_fuben_win/pnlDrop", "经验")) << account;
+    }
+}
+
+// The replay button stands where the finger that hurries the reveal taps, and where the challenge button was: a tap
+// there during the reveal hurries it, as does the second tap of the double tap that ended it, and only a moment after
+// the reveal is over does the button play the battle again.
+TEST(Campaign, TheVictoryPanelsReplayButtonTakesTapsOnceTheRevealIsOver) {
+    for (const int taps : {2, 1}) {
+        SCOPED_TRACE(taps);
+        Game game;
+        game.enter("veteran");
+        fightLevel(game, LevelId(3008));
+        waitPastStories(game, "pop_fuben_win/pnlTouch1");
+        const Vec2 replay = game.find("pop_fuben_win/btnPlayBack")->getWorldBox().center();
+        while (!model<ResultModel>().getCloseState()) {
+            game.tapAt(replay, taps);
+            ASSERT_FALSE(ctrl<BattleCtrl>().getIsResetBattle()) << "a tap during the reveal played the battle again";
+            game.wait(0.1);
+        }
+        if (taps == 2) {
+            game.waitFor("pop_fuben_win/pnlDrop");
+            continue;
+        }
+        game.wait(0.5);
+        game.tapAt(replay);
+        EXPECT_TRUE(ctrl<BattleCtrl>().getIsResetBattle());
+        game.waitForGone("pop_fuben_win");
     }
 }
 

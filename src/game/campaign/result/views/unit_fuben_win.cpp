@@ -33,6 +33,8 @@ void showDisciple(Widget& item, const DiscipleSnapshot& before) {
                                                   .onLevel = cell.guard([&cell, after] { cell.setLv(after.level); })});
 }
 
+constexpr double kReplayWaits = 0.5;
+
 class UnitFubenWin : public View<> {
     void initWidget() override {
         _btnPlayBack = widget("btnPlayBack");
@@ -42,6 +44,9 @@ class UnitFubenWin : public View<> {
     void onEnter() override {
         bindReplay(getUiNode());
         _btnPlayBack->setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnPlayBack", pop_fuben_win)));
+        // It stands below the reveal, where the finger that hurries it taps, so it takes taps only a moment after the
+        // reveal is over: not the second tap of the double tap that ended it.
+        _btnPlayBack->setTouchEnabled(false);
         const auto onTap = guard([this](const TouchEvent& touch) {
             if (touch.ended()) step();
         });
@@ -58,6 +63,7 @@ class UnitFubenWin : public View<> {
                 showDisciples();
                 cancelTimer("step");
                 widget("pnlTouch1").setVisible(false);
+                timerAfter(kReplayWaits, [this] { _btnPlayBack->setTouchEnabled(true); });
                 model<ResultModel>().setCloseState(true);
         }
     }
