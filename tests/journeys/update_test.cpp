@@ -933,6 +933,23 @@ TEST_F(Update, WhatNoPatchComesNearIsRefusedBeforeItIsRead) {
     }
 }
 
+// A list that gives a file more bytes than any disk holds, as the room that its install takes is counted before its
+// archive is downloaded: the count holds, and the patch is refused at its install for the size that it gives.
+TEST_F(Update, AListThatGivesAFileMoreBytesThanAnyDiskHoldsIsRefused) {
+    const auto console = watchLog();
+    addPatch(channel, 2, {{"res/a.txt", "a"}, {"res/b.txt", "b"}});
+    const std::string archive = files().read(channel + "patch/2/2.zip").value();
+    Json list = Json::array();
+    for (Json entry : Json::load(channel + "patch/2/2_config.json")) {
+        list.push(entry.set("size", std::numeric_limits<std::int64_t>::max()));
+    }
+    rewritePatch(2, archive, list);
+    game.restart();
+    game.expectText("pop_update_notice", "文件解压失败");
+    EXPECT_THAT(*console, testing::HasSubstr("patch 2 is refused"));
+    EXPECT_FALSE(files().exists("res/a.txt"));
+}
+
 // A release key made for the test, whose public half the client is given.
 struct ReleaseKey {
     SigningKey release = makeSigningKey();

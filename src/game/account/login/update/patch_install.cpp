@@ -393,7 +393,12 @@ std::int64_t leastRoomToInstall(const std::string& listPath, std::int64_t archiv
     const auto entries = list ? tryDecode<std::vector<PatchFile>>(*list) : std::nullopt;
     if (!entries) return archiveSize;
     std::int64_t total = 0;
-    for (const PatchFile& entry : *entries) total += onDisk(static_cast<size_t>(std::max<std::int64_t>(entry.size, 0)));
+    for (const PatchFile& entry : *entries) {
+        // One that is more than a file may be is refused at the install before anything is written.
+        if (entry.size <= static_cast<std::int64_t>(PatchArchive::kLargestFile) + kStreamSlack) {
+            total += onDisk(static_cast<size_t>(std::max<std::int64_t>(entry.size, 0)));
+        }
+    }
     return total;
 }
 
