@@ -7,6 +7,7 @@
 #include "game/stores/reddot/reddot_model.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "game/homeland/xuanjing/xuanjing_const.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "game/stores/role/role_model.h"
@@ -76,10 +77,10 @@ TEST(HomelandScreen, TheMapsIconsStandOverTheirBuildingsOrWaitAtTheEdgesOfTheGam
     }
 }
 
-// The map is drawn at its own size on every screen as tall as it, and its land runs under the bars, but none of its
-// buildings, their titles, icons or thieves hides under them; the friends' tab leaves the pill pavilion free as the
-// screen opens.
-TEST(HomelandScreen, NothingOfTheMapLiesUnderTheBarsOrTheFriendsTab) {
+// The map is drawn at its own size on every screen as tall as it, and its land runs under the bars, but as the screen
+// opens none of its buildings, their titles, icons, thieves or relics hides under them, under the friends' tab or the
+// left column, or is cut by the edge of the game's window.
+TEST(HomelandScreen, NothingOfTheMapLiesUnderTheControlsOrAcrossTheWindowsEdge) {
     for (const auto& [width, height] :
          {std::pair{540, 960}, std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -110,17 +111,58 @@ TEST(HomelandScreen, NothingOfTheMapLiesUnderTheBarsOrTheFriendsTab) {
         };
         hold(map);
         ASSERT_GT(shown.size(), 20U);
+        // At rest the controls over the map cover none of it, and nothing of it is cut by the window's edge: each
+        // part lies wholly in the window or wholly beyond it, and an icon whose building lies beyond waits at the
+        // edge. A friend's head stands where chance put it, anywhere on the map.
+        const Rect window = display().gameWindow();
+        const std::vector<std::pair<std::string_view, Rect>> covers{{"the friends' tab", box("sys_xuanjing/btnHaoYou")},
+                                                                    {"the left column", box("sys_xuanjing/pnlUI")},
+                                                                    {"the left column", box("sys_xuanjing/pnlTools")}};
+        for (const Node* node : shown) {
+            if (node->getParent()->getName() == "pnlFriendEventHead") continue;
+            const Rect place = node->getWorldBox().expanded(-1);
+            const std::string& name = node->getName();
+            for (const auto& [cover, at] : covers) {
+                EXPECT_FALSE(at.intersects(place)) << name << " lies under " << cover;
+            }
+            const bool within = place.minX() >= window.minX() && place.maxX() <= window.maxX();
+            const bool beyond = place.maxX() <= window.minX() || place.minX() >= window.maxX();
+            EXPECT_TRUE(within || beyond)
+                << name << " is cut by the window's edge at " << place.minX() << ".." << place.maxX();
+        }
         for (const char* controls : {"sys_xuanjing/pnlUI", "sys_xuanjing/pnlTools", "sys_xuanjing/btnHaoYou"}) {
             shown.push_back(&game.waitFor(controls));
         }
-        const Rect tab = box("sys_xuanjing/btnHaoYou");
         for (const Node* node : shown) {
             const Rect place = node->getWorldBox();
             const std::string& name = node->getName();
             EXPECT_LE(place.maxY(), top + 1) << name << " reaches under the top bar";
             EXPECT_GE(place.minY(), bottom - 1) << name << " reaches under the bottom bar";
-            if (name == "btnLianDanContainer") {
-                EXPECT_FALSE(tab.intersects(place)) << "the friends' tab lies over the pill pavilion";
+        }
+    }
+}
+
+// Scrolled to either end of the map, the icons that wait at one edge stand apart, none over another.
+TEST(HomelandScreen, TheIconsWaitingAtAnEdgeStandApart) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.wait(1.5);
+    for (const float stroke : {3000.F, -6000.F}) {
+        SCOPED_TRACE(stroke);
+        game.drag("sys_xuanjing/vwScene", {stroke, 0});
+        game.wait(1);
+        const Node& map = game.waitFor("sys_xuanjing/pnlAll");
+        std::vector<const Node*> pinned;
+        for (const std::string_view name : XuanJingConst::EventTipsIconName) {
+            const Node* icon = map.getChildByName(name);
+            if (icon->isVisible() && icon->getContentSize().width < 84) pinned.push_back(icon);
+        }
+        ASSERT_GE(pinned.size(), 5U);
+        for (size_t one = 0; one < pinned.size(); ++one) {
+            for (size_t other = one + 1; other < pinned.size(); ++other) {
+                EXPECT_FALSE(pinned[one]->getWorldBox().expanded(-1).intersects(pinned[other]->getWorldBox()))
+                    << pinned[one]->getName() << " lies over " << pinned[other]->getName();
             }
         }
     }
