@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/stage.h"
 #include "game/base/battle_guard.h"
 #include "game/base/guide.h"
 #include "game/base/windows/bag_windows.h"
@@ -204,28 +205,41 @@ TEST(Campaign, TheVictoryPanelsReplayButtonTakesTapsOnceTheRevealIsOver) {
 }
 
 // The panel keeps the room of each step from its first, so that nothing moves under a finger that taps on: not the
-// replay button when the disciples' row comes, nor when it comes empty.
+// replay button when the disciples' row comes, nor when it comes empty. Taps that run the four steps before the
+// panel's own pace has begun have its first beat run the last step again, which builds the row anew.
 TEST(Campaign, NothingOnTheVictoryPanelMovesAsItsStepsCome) {
-    for (const auto& [account, fought] : kWins) {
-        SCOPED_TRACE(account);
-        Game game;
-        game.enter(account);
-        fightLevel(game, fought);
-        waitPastStories(game, "pop_fuben_win/pnlTouch1");
-        ViewBase& panel = *viewMgr().findShowPopUI("pop_fuben_win");
-        const auto place = [&panel](std::string_view name) { return seekChild(panel, name)->getWorldBox(); };
-        const Rect replay = place("btnPlayBack");
-        const Rect row = place("pnl_cloud");
-        ASSERT_TRUE(game.waitUntil([] { return model<ResultModel>().getCloseState(); }));
-        game.wait(1);
-        EXPECT_EQ(place("btnPlayBack"), replay);
-        EXPECT_EQ(place("pnl_cloud"), row);
-        EXPECT_TRUE(game.isShown("pop_fuben_win/pnl_cloud"));
-        const size_t disciples = model<ResultModel>().getOldDisData().size();
-        EXPECT_EQ(disciples > 0, std::string_view(account) == "veteran");
-        EXPECT_EQ(game.findAll("pop_fuben_win/listView/pnlGood").size(), disciples);
-        for (const char* frame : {"imgScroll2", "imgScroll3", "imgBg"}) {
-            EXPECT_EQ(game.isShown(fmt::format("pop_fuben_win/{}", frame)), disciples > 0) << frame;
+    for (const bool hurried : {false, true}) {
+        for (const auto& [account, fought] : kWins) {
+            SCOPED_TRACE(fmt::format("{}{}", account, hurried ? ", hurried" : ""));
+            Game game;
+            game.enter(account);
+            fightLevel(game, fought);
+            waitPastStories(game, "pop_fuben_win/pnlTouch1");
+            ViewBase& panel = *viewMgr().findShowPopUI("pop_fuben_win");
+            const auto place = [&panel](std::string_view name) { return seekChild(panel, name)->getWorldBox(); };
+            const Rect replay = place("btnPlayBack");
+            const Rect row = place("pnl_cloud");
+            if (hurried) {
+                // A tap a frame, faster than the driver's own double taps: the four land within 0.3 s.
+                const Vec2 point = place("pnlTouch1").center();
+                for (int tap = 0; tap < 4; ++tap) {
+                    stage().beginTouch(point);
+                    stage().endTouch(point);
+                    game.step();
+                }
+                ASSERT_TRUE(model<ResultModel>().getCloseState());
+            }
+            ASSERT_TRUE(game.waitUntil([] { return model<ResultModel>().getCloseState(); }));
+            game.wait(1);
+            EXPECT_EQ(place("btnPlayBack"), replay);
+            EXPECT_EQ(place("pnl_cloud"), row);
+            EXPECT_TRUE(game.isShown("pop_fuben_win/pnl_cloud"));
+            const size_t disciples = model<ResultModel>().getOldDisData().size();
+            EXPECT_EQ(disciples > 0, std::string_view(account) == "veteran");
+            EXPECT_EQ(game.findAll("pop_fuben_win/listView/pnlGood").size(), disciples);
+            for (const char* frame : {"imgScroll2", "imgScroll3", "imgBg"}) {
+                EXPECT_EQ(game.isShown(fmt::format("pop_fuben_win/{}", frame)), disciples > 0) << frame;
+            }
         }
     }
 }

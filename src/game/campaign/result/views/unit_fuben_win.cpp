@@ -51,7 +51,8 @@ class UnitFubenWin : public View<> {
             if (touch.ended()) step();
         });
         _pnlTouch1->onTouch(onTap, false, false);
-        timerAfter(0.3, "step", [this] { timerRepeats(0.25, "step", [this] { step(); }); });
+        // The beat starts even after taps have run every step, and its first runs the last step once more.
+        timerAfter(0.3, [this] { timerRepeats(0.25, "step", [this] { step(); }); });
     }
 
     void step() {
@@ -74,9 +75,13 @@ class UnitFubenWin : public View<> {
         showRewardLines(widget("pnlReward"), goods);
     }
 
-    // The section shows also without disciples, as an empty frameless row, so that it keeps its room.
+    // The section shows also without disciples, as an empty frameless row, so that it keeps its room. A step that
+    // comes again builds the row anew.
     void showDisciples() {
         widget("pnl_cloud").setVisible(true);
+        for (Widget* cell : widget("listView").getWidgets()) {
+            if (!cell->getBoxRules().isTemplate) cell->removeFromParent();
+        }
         const std::vector<DiscipleSnapshot>& disciples = model<ResultModel>().getOldDisData();
         if (disciples.empty()) {
             for (const char* frame : {"imgScroll2", "imgScroll3", "imgBg"}) widget(frame).setVisible(false);
