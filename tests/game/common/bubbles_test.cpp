@@ -76,10 +76,10 @@ std::vector<const Node*> buttonsShown() {
     return found;
 }
 
-// A full row lands where it takes no button's touches: on the main screen, on the homeland's own controls and on the
-// pages of its buildings whose middle is not their play, as the pill pavilion, whose herbs lie below the row and its
-// furnace above it. The pages whose middle is their play (the hall's seats, the figures of the Guanyin hall and the
-// lotus, the brewery's jars, the card forge and the fields) have no band that the main screen leaves open.
+// A full row rests where it takes no button's touches: on the main screen, on the homeland's own controls and on the
+// pages of its buildings, each of which names where the row rests on it, and it follows the page on top. The map
+// itself is left out: the tap areas of its buildings tile it from the bottom bar to the top, so that no height is free
+// across a row of ten.
 TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -91,20 +91,27 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
         for (const std::string_view tag : kFullRow)
             layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
         game.wait(3);
-        std::vector<std::pair<int, Rect>> row;
-        for (const std::string_view tag : kFullRow) {
-            const int number = service<BubbleTags>().find(tag)->number;
-            const Node* shown = game.find(icon(number));
-            ASSERT_NE(shown, nullptr) << tag;
-            const Rect box = shown->getWorldBox();
-            const Rect window = display().gameWindow();
-            EXPECT_TRUE(box.minX() >= window.minX() && box.maxX() <= window.maxX()) << tag << " leaves the window";
-            row.emplace_back(number, box);
+        const auto rowShown = [&game] {
+            std::vector<std::pair<int, Rect>> row;
+            for (const std::string_view tag : kFullRow) {
+                const int number = service<BubbleTags>().find(tag)->number;
+                const Node* shown = game.find(icon(number));
+                if (!shown) ADD_FAILURE() << tag << " is gone";
+                if (shown) row.emplace_back(number, shown->getWorldBox());
+            }
+            return row;
+        };
+        const std::vector<std::pair<int, Rect>> onMain = rowShown();
+        const Rect window = display().gameWindow();
+        for (const auto& [number, box] : onMain) {
+            EXPECT_TRUE(box.minX() >= window.minX() && box.maxX() <= window.maxX()) << number << " leaves the window";
         }
         for (const char* page : {"sys_main", "sys_xuanjing", "sys_alchemy", "sys_juxian_main", "sys_exchange_main",
-                                 "sys_tansuo", "sys_stars_floor"}) {
+                                 "sys_tansuo", "sys_stars_floor", "sys_dadian", "sys_god_main", "sys_fairy_main",
+                                 "sys_makebrew", "sys_card_main", "sys_xuanjing_farmland"}) {
             if (std::string_view(page) != "sys_main") viewMgr().showUI(page);
             game.wait(2);
+            const std::vector<std::pair<int, Rect>> row = rowShown();
             for (const Node* button : buttonsShown()) {
                 for (const auto& [number, box] : row) {
                     EXPECT_FALSE(box.intersects(button->getWorldBox()))
@@ -113,7 +120,27 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
             }
             if (std::string_view(page) != "sys_main") viewMgr().closeUI(page);
         }
+        game.wait(1);
+        EXPECT_EQ(rowShown(), onMain) << "back on the main screen, the row rests where it landed";
     }
+}
+
+// Icons that the player dragged aside stay where he put them as the row follows the pages, and an icon that followed
+// still opens its list.
+TEST(Bubbles, ARowThatFollowsThePageLeavesADraggedIconWhereItWasPut) {
+    Game game;
+    game.enter("veteran");
+    for (const auto& [tag, number] : kTags) addPao(tag, {.txtDes = "道友好"});
+    game.wait(3);
+    game.drag(icon(13), {0, -200});
+    const Rect dragged = game.find(icon(13))->getWorldBox();
+    const Rect followed = game.find(icon(7))->getWorldBox();
+    viewMgr().showUI("sys_dadian");
+    game.wait(1);
+    EXPECT_EQ(game.find(icon(13))->getWorldBox(), dragged);
+    EXPECT_NE(game.find(icon(7))->getWorldBox().center().y, followed.center().y);
+    game.tap(icon(7));
+    game.expectText("pop_receive_invitation", "道友好");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/base/guide.h"
 #include "game/common/bubbles/bubble_windows.h"
 #include "ui/display.h"
+#include "ui/lookup.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -33,9 +34,37 @@ private:
 
 void BubbleLayer::initWidget() {
     Widget& marker = widget("nodePosition");
-    _home = marker.getPosition();
+    _ownHome = marker.getPosition();
+    _home = _ownHome;
     _step = widget("pnlItem").getContentSize().width;
     widget("pnlItem").setVisible(false);
+    // The screens under the row change by taps, backs and closes alike: a look each frame sees them all.
+    timerRepeats(0, "home", [this] {
+        if (const Vec2 home = homeOnTop(); home != _home) moveHome(home);
+    });
+}
+
+Vec2 BubbleLayer::homeOnTop() {
+    ViewBase* top = viewMgr().findShowUI(viewMgr().topSystemName());
+    if (top != _top.get()) {
+        _top = top;
+        _topHome = top ? seekChild(*top, "nodeBubbleHome") : nullptr;
+    }
+    const Node* marker = _topHome.get();
+    return marker && _top ? widget("pnlAll").convertToNodeSpace(marker->getWorldPosition()) : _ownHome;
+}
+
+// Icons under way go on from where the move puts them, and one still dropping lands on the new home. Those that
+// the player dragged stay where he put them.
+void BubbleLayer::moveHome(Vec2 home) {
+    const Vec2 by = home - _home;
+    _home = home;
+    for (Slot& slot : _slots) {
+        Widget* icon = slot.icon.get();
+        if (!icon || slot.dragged) continue;
+        slot.restX += by.x;
+        icon->setPosition(icon->getPosition() + by);
+    }
 }
 
 bool BubbleLayer::letsTouchesThrough() {
@@ -95,6 +124,7 @@ Widget& BubbleLayer::dropIcon(Slot& slot) {
     slot.icon = icon;
     slot.restX = _home.x;
     slot.landed = false;
+    slot.dragged = false;
     _drops.push_back({.icon = icon, .before = std::move(before)});
     const int number = slot.tag.number;
     icon.onTouch(guard([this, number](const TouchEvent& touch) { onIconTouch(number, touch); }), false, false);
@@ -102,9 +132,12 @@ Widget& BubbleLayer::dropIcon(Slot& slot) {
     icon.setScale(1.5F);
     const Weak<Widget> dropped = icon;
     icon.runAction(act::sequence(act::spawn(act::moveBy(0.6, {0, -320}), act::scaleTo(0.6, 0.9F)),
-                                 act::spawn(act::moveBy(0.1, {0, 20}), act::scaleTo(0.1, 1.0F)), act::place(_home),
+                                 act::spawn(act::moveBy(0.1, {0, 20}), act::scaleTo(0.1, 1.0F)),
                                  act::call(guard([this, dropped] {
-                                     if (const Widget* icon = dropped.get()) land(*icon);
+                                     if (Widget* icon = dropped.get()) {
+                                         icon->setPosition(_home);
+                                         land(*icon);
+                                     }
                                  }))));
     return icon;
 }
@@ -175,7 +208,10 @@ void BubbleLayer::onIconTouch(int number, const TouchEvent& touch) {
              std::clamp(at.y, kBottomRoom + size.height / 2, screen.height - kTopRoom - size.height / 2)});
         // A slide under way goes on from the new place; an icon still dropping lands at home all the same.
         Slot& slot = _slots[static_cast<size_t>(number)];
-        if (slot.landed) slot.restX += icon->getPositionX() - wasX;
+        if (slot.landed) {
+            slot.restX += icon->getPositionX() - wasX;
+            slot.dragged = true;
+        }
     }
     if (touch.cancelled()) _dragging = false;
     if (touch.ended()) {

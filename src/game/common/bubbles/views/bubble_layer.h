@@ -1,5 +1,5 @@
-// The permanent layer of notification bubbles: one icon a tag, dropped where the layout marks, the row growing to
-// either side; a tap hands the tag's entries to its list and clears the tag.
+// The permanent layer of notification bubbles: one icon a tag, dropped where the layout marks or the full screen on
+// top names, the row growing to either side; a tap hands the tag's entries to its list and clears the tag.
 #pragma once
 
 #include <array>
@@ -31,6 +31,8 @@ private:
         // Where the icon comes to rest once its moves under way have ended.
         float restX = 0;
         bool landed = false;
+        // Moved by the player's finger, it no longer follows the row's home.
+        bool dragged = false;
     };
     // An icon on its way down, and the icons shown before it, which make room once it has landed.
     struct Drop {
@@ -38,6 +40,10 @@ private:
         std::vector<Weak<Widget>> before;
     };
 
+    // The home that the full screen on top names in its layout with a marker `nodeBubbleHome`, or else the layer's.
+    Vec2 homeOnTop();
+    // The row follows its home, as a whole and at once.
+    void moveHome(Vec2 home);
     Widget& dropIcon(Slot& slot);
     void land(const Widget& icon);
     void shiftAfterDrop(const std::vector<Weak<Widget>>& before);
@@ -50,6 +56,11 @@ private:
     // In the order raised.
     std::deque<Drop> _drops;
     Vec2 _home;
+    // The layer's own home, for the screens that name none.
+    Vec2 _ownHome;
+    // The screen on top when it was last asked, and the marker that it names.
+    Weak<ViewBase> _top;
+    Weak<Node> _topHome;
     float _step = 0;
     bool _dragging = false;
 };
