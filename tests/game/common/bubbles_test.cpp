@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/common/bars/tab_bar.h"
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/common/bubbles/views/bubble_layer.h"
@@ -111,11 +112,18 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
                                  "sys_makebrew", "sys_card_main", "sys_xuanjing_farmland"}) {
             if (std::string_view(page) != "sys_main") viewMgr().showUI(page);
             game.wait(2);
-            const std::vector<std::pair<int, Rect>> row = rowShown();
-            for (const Node* button : buttonsShown()) {
-                for (const auto& [number, box] : row) {
-                    EXPECT_FALSE(box.intersects(button->getWorldBox()))
-                        << "bubble " << number << " covers " << page << "'s " << button->getName();
+            // The Guanyin hall and the lotus show their other tabs in the same page.
+            auto* tabs = dynamic_cast<TabBar*>(seekChild(*viewMgr().findShowUI(page), "nodeTopBar_list"));
+            for (int tab = 1; tab == 1 || (tabs && game.isShown(fmt::format("{}/imgBtn{}", page, tab))); ++tab) {
+                if (tab > 1) tabs->chooseBtn(tab);
+                game.wait(2);
+                const std::vector<std::pair<int, Rect>> row = rowShown();
+                for (const Node* button : buttonsShown()) {
+                    for (const auto& [number, box] : row) {
+                        EXPECT_FALSE(box.intersects(button->getWorldBox()))
+                            << "bubble " << number << " covers " << page << "'s " << button->getName() << " on tab "
+                            << tab;
+                    }
                 }
             }
             if (std::string_view(page) != "sys_main") viewMgr().closeUI(page);
