@@ -133,8 +133,8 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
     }
 }
 
-// Icons that the player dragged aside stay where he put them as the row follows the pages, and an icon that followed
-// still opens its list.
+// Icons that the player dragged aside stay where he put them as the row follows the pages, one still dropping lands
+// in the row on the new page, and an icon that followed still opens its list.
 TEST(Bubbles, ARowThatFollowsThePageLeavesADraggedIconWhereItWasPut) {
     Game game;
     game.enter("veteran");
@@ -143,10 +143,15 @@ TEST(Bubbles, ARowThatFollowsThePageLeavesADraggedIconWhereItWasPut) {
     game.drag(icon(13), {0, -200});
     const Rect dragged = game.find(icon(13))->getWorldBox();
     const Rect followed = game.find(icon(7))->getWorldBox();
+    addPao("xwmbInvition", {.txtDes = "道友好"});
+    game.wait(0.3);
     viewMgr().showUI("sys_dadian");
     game.wait(1);
-    EXPECT_EQ(game.find(icon(13))->getWorldBox(), dragged);
-    EXPECT_NE(game.find(icon(7))->getWorldBox().center().y, followed.center().y);
+    // The drop after it still shifts it aside, as any icon of the row, but not up or down.
+    EXPECT_FLOAT_EQ(game.find(icon(13))->getWorldBox().center().y, dragged.center().y);
+    const float row = game.find(icon(7))->getWorldBox().center().y;
+    EXPECT_NE(row, followed.center().y);
+    EXPECT_FLOAT_EQ(game.find(icon(8))->getWorldBox().center().y, row);
     game.tap(icon(7));
     game.expectText("pop_receive_invitation", "道友好");
 }
