@@ -175,6 +175,17 @@ protected:
         for (const char* account : accounts) server.player(account);
     }
 
+    // The account's roles on every server that is open, each logged in.
+    std::vector<Wire> rolesOnEveryServer(const std::string& account) {
+        std::vector<Wire> roles;
+        for (std::int64_t serverId = standin::kFirstServerId; serverId <= standin::kHomeServerId; ++serverId) {
+            if (serverId == standin::kStoppedServerId) continue;
+            Wire& wire = roles.emplace_back(server, account, serverId);
+            EXPECT_TRUE(wire.ask(M_Auth::createRole, {.gender = 1}).has_value());
+        }
+        return roles;
+    }
+
     Services services;
     ManualClock& clock = services.provide<Clock, ManualClock>();
     standin::Server server{{.keepsRequests = false}};
@@ -377,12 +388,7 @@ TEST_F(StandinMemory, ConnectionsThatNeverLogInCostNoPlayerHisLink) {
 // An account has a role on each server, and settings that a role may keep on one of them are too much for all.
 TEST_F(StandinMemory, OneAccountsSettingsOverEveryServerKeepNoMoreThanAServerKeeps) {
     constexpr int kKeys = 8;
-    std::vector<Wire> roles;
-    for (std::int64_t serverId = standin::kFirstServerId; serverId <= standin::kHomeServerId; ++serverId) {
-        if (serverId == standin::kStoppedServerId) continue;
-        Wire& wire = roles.emplace_back(server, "ann", serverId);
-        EXPECT_TRUE(wire.ask(M_Auth::createRole, {.gender = 1}).has_value());
-    }
+    std::vector<Wire> roles = rolesOnEveryServer("ann");
     const auto longSetting = [](int n) {
         return M_GameSetup::Setup{.setupKey = 1000 + n, .stringParam = std::string(60000, 'x')};
     };
@@ -398,6 +404,22 @@ TEST_F(StandinMemory, OneAccountsSettingsOverEveryServerKeepNoMoreThanAServerKee
     makeRoles({"bo"});
     Wire bo(server, "bo");
     EXPECT_TRUE(bo.ask(M_GameSetup::setGameSetup, longSetting(0)).has_value());
+}
+
+// The pushes and answers that a role keeps for a reconnection are too many for an account's roles on every server.
+TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMorePushesThanAFewRoles) {
+    std::vector<Wire> roles = rolesOnEveryServer("ann");
+    Wire& talker = roles.back();
+    const double before = heapMiB();
+    // Each role reads what it is sent as it comes, as a client does.
+    for (int batch = 0; batch < 32; ++batch) {
+        talker.flood(M_Chat::sendMessage, line(Channel::WORLD), 64);
+        for (Wire& wire : roles) wire.read();
+    }
+    const double after = heapMiB();
+    fmt::print("2048 world lines to {} roles of one account: {:.1f} MiB before, {:.1f} MiB after\n", roles.size(),
+               before, after);
+    EXPECT_LT(after - before, kAFewMiB);
 }
 
 TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {

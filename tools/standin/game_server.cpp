@@ -136,6 +136,12 @@ std::vector<Player*> GameServer::players() {
     return roles;
 }
 
+size_t GameServer::keptFor(const Player& player) const {
+    const auto roles = _rolesOfAccount.find(player.account());
+    const size_t shared = Mailbox::keptByAccount / (roles == _rolesOfAccount.end() ? 1 : roles->second);
+    return std::clamp(shared, Mailbox::leastKept, Mailbox::kept);
+}
+
 Player* GameServer::findRole(std::int64_t roleId) {
     for (Player& player : _players) {
         if (player.roleId() == roleId) return &player;
@@ -174,6 +180,7 @@ Player& GameServer::playerOf(const std::string& account, std::int64_t serverId) 
 
 void GameServer::makeRole(Player& player, std::int64_t gender) {
     player._roleId = ++_lastRoleId;
+    ++_rolesOfAccount[player.account()];
     player._gender = gender;
     player._createTime = now();
     player.summary.lastLoginTime = now();
@@ -214,7 +221,7 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     if (connection.player) {
         auto& answers = connection.player->_mailbox->answers;
         answers.push_back(std::move(answer));
-        if (answers.size() > Mailbox::kept) answers.pop_front();
+        while (answers.size() > keptFor(*connection.player)) answers.pop_front();
     }
     if (takeMishap(request.messageId, Mishap::Cut)) {
         connection.socket.close();

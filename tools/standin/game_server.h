@@ -39,6 +39,8 @@ public:
     // Makes the role if the account has none there.
     Player& role(const std::string& account, std::int64_t serverId);
     std::vector<Player*> players();
+    // How many of its pushes and answers the role's mailbox keeps, by how many roles its account has.
+    size_t keptFor(const Player& player) const;
 
     void arrange(MessageId id, Mishap mishap) { _mishaps.emplace(id, mishap); }
     void forgetMishaps() { _mishaps.clear(); }
@@ -98,6 +100,7 @@ private:
     std::string _secret;
     std::list<Connection> _connections;
     std::deque<Player> _players;
+    std::map<std::string, size_t> _rolesOfAccount;
     std::multimap<MessageId, Mishap> _mishaps;
     double _latencyMs = 0;
     bool _keepsRequests;

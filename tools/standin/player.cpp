@@ -17,10 +17,11 @@ void Player::pushRaw(const Message& message, std::string body) {
     if (mailbox.token.empty()) return;
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     const Outgoing push{message.id, mailbox.lastPushId, framePush(message.id, mailbox.lastPushId, body)};
+    const size_t kept = service<GameServer>().keptFor(*this);
     mailbox.unsent.push_back(push);
-    if (mailbox.unsent.size() > Mailbox::kept) mailbox.unsent.pop_front();
+    while (mailbox.unsent.size() > kept) mailbox.unsent.pop_front();
     mailbox.pushes.push_back(push);
-    if (mailbox.pushes.size() > Mailbox::kept) mailbox.pushes.pop_front();
+    while (mailbox.pushes.size() > kept) mailbox.pushes.pop_front();
 }
 
 void Player::after(double seconds, std::function<void(Player&)> work) {
