@@ -58,7 +58,7 @@ TEST(AideJourney, TheBadgedButtonOpensTheClaimsAndARunAddsItsLinesOneByOne) {
     game.tap("sys_aide_main/btnLog");
     game.waitFor("pop_aide_log/pnlItem2");
     EXPECT_TRUE(game.shows("pop_aide_log", "上仙，今日赠送好友灵气已完成"));
-    EXPECT_TRUE(game.shows("pop_aide_log", "2、执行领取道义值奖励3次"));
+    EXPECT_TRUE(game.shows("pop_aide_log", "2、执行领取道义值奖励4次"));
     EXPECT_TRUE(game.shows("pop_aide_log", "(守护西岐)"));
     game.tap("pop_aide_log/btnClose");
     game.waitForGone("pop_aide_log");

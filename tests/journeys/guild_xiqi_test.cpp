@@ -7,6 +7,7 @@
 #include "game/stores/role/role_model.h"
 #include "pb/errors/guardcity.h"
 #include "pb/guardcity.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/role.h"
@@ -203,6 +204,34 @@ TEST(GuildXiqiJourney, EachMemberClaimsATargetOnceForHimselfAcrossLogins) {
     game.waitFor("pop_xiqi_reward/pnl_model@银两/imgGone");
     EXPECT_FALSE(game.isShown("pop_xiqi_reward/pnl_model@银两/btnGetR1"));
     EXPECT_EQ(game.server().count(M_GuardCity::reqMoralReward), 4u);
+}
+
+// The cumulative recharge's target is the player's while that activity shows it: the one-key claim takes it with the
+// rest, so that the next look finds nothing left to claim; once less than a day of the activity is left, a claim of it
+// is refused and brings nothing.
+TEST(GuildXiqiJourney, ATargetOfALimitedActivityIsClaimedOnlyWhileTheActivityShowsIt) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.tap("sys_xiqi_main/btnReward");
+    game.waitFor("pop_xiqi_reward/pnl_model");
+    game.tap("pop_xiqi_reward/btnOneKey");
+    game.waitFor("pop_tips_goods_list");
+    tapUntilGone(game, "pop_tips_goods_list");
+    ctrl<XiQiCtrl>().reqMoralRewardInfo();
+    game.awaitReplies();
+    EXPECT_TRUE(model<XiQiModel>().isGetReward(6));
+    EXPECT_FALSE(model<XiQiModel>().isCanOneKey());
+
+    game.restart();
+    game.enter("veteran2");
+    openCity(game);
+    game.clock().advance(3 * kSecondsPerDay - kSecondsPerHour);
+    const Amount yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
+    ctrl<XiQiCtrl>().reqMoralReward(6);
+    game.expectToast("活动未开启");
+    game.awaitReplies();
+    EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao);
 }
 
 // The record and the rankings: the members by moral value, the two rankings with their medals and rewards.

@@ -16,7 +16,9 @@
 #include "pb/guardcity.h"
 #include "pb/levelgame.h"
 #include "runtime/config.h"
+#include "runtime/server_time.h"
 #include "standin/feature.h"
+#include "standin/features/activity.h"
 #include "standin/features/aide.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
@@ -230,11 +232,21 @@ M_GuardCity::Fight challenge(Player& player, const M_GuardCity::Challenge& asked
     return reply;
 }
 
+// A target of a limited activity is the player's only while that activity shows it: running, with more than a day of
+// it left.
+bool offered(Player& player, const GuardCityRewardRow& row) {
+    if (!row.isActOpen) return true;
+    const M_Activity::ConfRecord* record = limitedConfOf(player, *row.isActOpen);
+    return limitedStateOf(player, *row.isActOpen) && record && record->eTime.has() &&
+           now() < record->eTime - kSecondsPerDay;
+}
+
 void claim(Player& player, int id) {
     const std::int64_t guildId = allianceIdOf(player);
     City& city = cityOf(guildId);
     const GuardCityRewardRow* row = config<GuardCityRewardRow>().find(id);
     require(row != nullptr, SystemError::argument);
+    require(offered(player, *row), GuardCityError::ActNotOpen);
     std::set<int>& claimed = city.claimed[player.roleId()];
     require(!claimed.contains(id) && reached(*row, hallMorals(guildId, city)), GuardCityError::condNotEnough);
     claimed.insert(id);
@@ -249,7 +261,7 @@ std::vector<const GuardCityRewardRow*> waitingRewards(Player& player) {
     const std::set<int>& claimed = city.claimed[player.roleId()];
     std::vector<const GuardCityRewardRow*> waiting;
     for (const GuardCityRewardRow& row : config<GuardCityRewardRow>()) {
-        if (!row.isActOpen && !claimed.contains(row.id) && reached(row, halls)) waiting.push_back(&row);
+        if (offered(player, row) && !claimed.contains(row.id) && reached(row, halls)) waiting.push_back(&row);
     }
     return waiting;
 }
