@@ -16,6 +16,9 @@ constexpr int kOverflowSide = 1024;
 constexpr int kLargestShared = 400;
 constexpr size_t kSharedPageBudget = 1;
 constexpr size_t kSinglePixelBudget = 2 << 20;
+// A texture of its own at least this large, and the picture painted for it, leave a hole in the heap when they go
+// that other allocations seldom fill, and that holds its pages until the heap gives them back.
+constexpr size_t kGiveBackPixels = 1 << 19;
 // In one frame. Each costs a draw call.
 constexpr int kMostPageChanges = 12;
 constexpr int kPainterThreads = 2;
@@ -80,6 +83,7 @@ void Atlas::beginFrame(bool patient) {
     for (const auto& page : _single) {
         const bool overBudget = kept > kSinglePixelBudget && page->lastFrame != _frame;
         if (page.use_count() == 1 || overBudget) {
+            if (page->pixelCount >= kGiveBackPixels) _heapToGiveBack = true;
             release(*page);
         } else {
             kept += page->pixelCount;
@@ -96,6 +100,8 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (fitsShared(bitmap)) return addExtruded(extruded(bitmap));
     _single.push_back(newPage({bitmap.width, bitmap.height}));
     _renderer.upload(_single.back()->texture, 0, 0, bitmap);
+    // The picture goes once it is on the card.
+    if (_single.back()->pixelCount >= kGiveBackPixels) _heapToGiveBack = true;
     return {_single.back(), {0, 0, 1, 1}};
 }
 

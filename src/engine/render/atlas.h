@@ -83,7 +83,8 @@ private:
     int _pageChanges = 0;
     size_t _pagesAtLastStart = 0;
     bool _patient = false;
-    // After a start over, the heap gives back what the screen before held.
+    // After a start over, the heap gives back what the screen before held; and after a large texture of its own came
+    // or went.
     bool _heapToGiveBack = false;
     // Started when first needed.
     std::shared_ptr<PaintWorkers> _painters;
