@@ -20,6 +20,7 @@ namespace {
 constexpr int kHandleFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 // A peer that never stops sending must not hold up the frame.
 constexpr size_t kMostBytesAtOnce = 1 << 20;
+constexpr size_t kKeptCapacity = 64 << 10;
 
 void switchOn(int handle, int level, int option) {
     const int on = 1;
@@ -113,6 +114,8 @@ bool TcpSocket::send(std::string_view bytes) {
             close();
         }
     }
+    // What a burst grew it to goes as the system takes it, as a connection lives long and most of it idle.
+    if (_unsent.capacity() > kKeptCapacity && _unsent.capacity() > 2 * _unsent.size()) _unsent.shrink_to_fit();
     return _state != State::Closed;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <ranges>
 
 #include "game/social/chat/chat_const.h"
 #include "net/net_proto.h"
@@ -24,6 +25,7 @@
 #include "platform/md5.h"
 #include "platform/services.h"
 #include "platform/tcp_socket.h"
+#include "platform/utf8.h"
 #include "runtime/settings.h"
 #include "standin/features/guild.h"
 #include "standin/features/people.h"
@@ -175,13 +177,15 @@ protected:
         for (const char* account : accounts) server.player(account);
     }
 
-    // The account's roles on every server that is open, each logged in.
-    std::vector<Wire> rolesOnEveryServer(const std::string& account) {
+    // The account's roles on every server that is open, each logged in, and made unless they are there.
+    std::vector<Wire> rolesOnEveryServer(const std::string& account, bool made = false) {
         std::vector<Wire> roles;
         for (std::int64_t serverId = standin::kFirstServerId; serverId <= standin::kHomeServerId; ++serverId) {
             if (serverId == standin::kStoppedServerId) continue;
             Wire& wire = roles.emplace_back(server, account, serverId);
-            EXPECT_TRUE(wire.ask(M_Auth::createRole, {.gender = 1}).has_value());
+            if (!made) {
+                EXPECT_TRUE(wire.ask(M_Auth::createRole, {.gender = 1}).has_value());
+            }
         }
         return roles;
     }
@@ -420,6 +424,84 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMorePushesThanAFewRol
     fmt::print("2048 world lines to {} roles of one account: {:.1f} MiB before, {:.1f} MiB after\n", roles.size(),
                before, after);
     EXPECT_LT(after - before, kAFewMiB);
+}
+
+// What a role may keep on one server, kept by the account's role on each, is too much for the account:
+// conversations, the answers that a resent request gets again, and what a link grew to while its client left answers
+// unread. Each flood is sent by the first role, which the figure before holds, and then by every other.
+TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay) {
+    constexpr int kTimes = 1100;
+    // As many answers as leave a few MiB unread on a link, below what one link may leave.
+    constexpr int kUnread = 40;
+    // The longest line that a channel takes, a new one each time, that no compression makes shorter.
+    const auto longLine = [](int channel, std::int64_t receiver) {
+        return [channel, receiver](int said) {
+            std::string content;
+            for (int n = 0; n < MAX_UTF8_STR; ++n) {
+                utf8::append(content, U'\u4e00' + ((said * MAX_UTF8_STR + n) * 7919 + receiver) % 20000);
+            }
+            M_Chat::Line line{.messageType = channel, .content = content};
+            if (channel == Channel::P2P) line.receiverId = RoleId(receiver);
+            return line;
+        };
+    };
+    struct Flood {
+        const char* what;
+        // What one role of the account does, or what is done to it.
+        std::function<void(Wire&)> send;
+    };
+    makeRoles({"bo"});
+    Wire bo(server, "bo");
+    const std::int64_t boId = server.player("bo").roleId();
+    std::vector<Wire> roles = rolesOnEveryServer("ann");
+    // A full conversation with a made-up player, which every answer below holds whole.
+    for (Wire& wire : roles) wire.floodEach(M_Chat::sendMessage, longLine(Channel::P2P, kTalker), MAX_MSG_NUM);
+    const std::vector<Flood> floods{
+        {"full conversations with the other made-up players who talk and with a player",
+         [&](Wire& wire) {
+             for (const std::int64_t peer : {std::int64_t{900002}, std::int64_t{900004}, boId}) {
+                 wire.floodEach(M_Chat::sendMessage, longLine(Channel::P2P, peer), MAX_MSG_NUM);
+             }
+         }},
+        {"answers that hold a whole conversation",
+         [&](Wire& wire) {
+             // Each read before the next is sent, as the client does.
+             for (int asked = 0; asked < kTimes; ++asked) EXPECT_TRUE(wire.ask(M_Chat::getP2pMsgCache));
+         }},
+        {"answers left unread", [&](Wire& wire) { wire.flood(M_Chat::getP2pMsgCache, {}, kUnread, false); }},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        flood.send(roles.front());
+        const double before = heapMiB();
+        for (Wire& wire : roles | std::views::drop(1)) flood.send(wire);
+        const double after = heapMiB();
+        fmt::print("{} on each of {} servers: {:.1f} MiB before, {:.1f} MiB after\n", flood.what, roles.size(), before,
+                   after);
+        EXPECT_LT(after - before, kAFewMiB);
+        // Each flood begins with the roles in the game anew.
+        roles.clear();
+        roles = rolesOnEveryServer("ann", true);
+    }
+
+    // What goes first is the oldest: the role played last has its last conversation whole, and the player to whom
+    // it talked sees it too.
+    Wire ann(server, "ann");
+    const std::optional<M_Chat::P2pMsgCache> cache = ann.ask(M_Chat::getP2pMsgCache);
+    ASSERT_TRUE(cache.has_value());
+    const auto withBo = std::ranges::find_if(*cache->list, [&](const M_Chat::PeerCache& peer) {
+        return std::ranges::any_of(*peer.messageList,
+                                   [&](const M_Chat::Line& said) { return *said.receiverId == RoleId(boId); });
+    });
+    ASSERT_NE(withBo, cache->list->end());
+    ASSERT_EQ(withBo->messageList->size(), MAX_MSG_NUM);
+    EXPECT_EQ(*withBo->messageList->back().content, *longLine(Channel::P2P, boId)(MAX_MSG_NUM - 1).content);
+    const std::optional<M_Chat::P2pMsgCache> boSees = bo.ask(M_Chat::getP2pMsgCache);
+    ASSERT_TRUE(boSees.has_value());
+    EXPECT_TRUE(std::ranges::any_of(*boSees->list, [&](const M_Chat::PeerCache& peer) {
+        return peer.messageList->size() == MAX_MSG_NUM &&
+               *peer.messageList->back().senderRoleId == RoleId(server.player("ann").roleId());
+    }));
 }
 
 TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {

@@ -175,7 +175,7 @@ Player* GameServer::findPlayerOf(const std::string& account, std::int64_t server
 
 Player& GameServer::playerOf(const std::string& account, std::int64_t serverId) {
     if (Player* player = findPlayerOf(account, serverId)) return *player;
-    return _players.emplace_back(account, serverId);
+    return _players.emplace_back(account, serverId, _mailOf[account]);
 }
 
 void GameServer::makeRole(Player& player, std::int64_t gender) {
@@ -213,15 +213,13 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     const Outgoing reply = replyTo(connection, request);
     std::vector<Outgoing> answer;
     if (connection.player) {
-        std::deque<Outgoing> pushes = std::exchange(connection.player->_mailbox->unsent, {});
+        std::deque<Outgoing> pushes = connection.player->_mailbox->takeUnsent();
         answer.assign(std::make_move_iterator(pushes.begin()), std::make_move_iterator(pushes.end()));
     }
     answer.push_back(reply);
     for (const Outgoing& outgoing : answer) post(connection, outgoing);
     if (connection.player) {
-        auto& answers = connection.player->_mailbox->answers;
-        answers.push_back(std::move(answer));
-        while (answers.size() > keptFor(*connection.player)) answers.pop_front();
+        connection.player->_mailbox->keepAnswer(std::move(answer), keptFor(*connection.player));
     }
     if (takeMishap(request.messageId, Mishap::Cut)) {
         connection.socket.close();
@@ -289,7 +287,7 @@ std::string GameServer::logIn(Connection& connection, std::string_view body) {
     Player& player = playerOf(login.uid, login.sid);
     if (player.roleId() == 0 && player.isVeteran()) makeRole(player, 1);
     attach(connection, player);
-    *player._mailbox = {.token = login.token};
+    player._mailbox->restart(login.token);
     if (player.roleId() == 0) return {};
     player.summary.lastLoginTime = now();
     runHooks(service<Registry>().loginHooks, player);
@@ -325,7 +323,7 @@ void GameServer::sendMissingPushes(Connection& connection, const Packet& request
     const int wanted = nextSerial(static_cast<int>(std::min<std::int64_t>(last, kLargestSerial)));
     const auto first = std::find_if(mailbox.pushes.begin(), mailbox.pushes.end(),
                                     [wanted](const Outgoing& push) { return push.serial == wanted; });
-    mailbox.unsent.assign(first, mailbox.pushes.end());
+    mailbox.resendFrom(first);
 }
 
 // The client takes the first push after a login as the start of the numbering, so it could never notice that one
@@ -358,7 +356,7 @@ void GameServer::post(Connection& connection, const Outgoing& outgoing) {
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
     if (connection.player) {
-        for (const Outgoing& push : std::exchange(connection.player->_mailbox->unsent, {})) post(connection, push);
+        for (const Outgoing& push : connection.player->_mailbox->takeUnsent()) post(connection, push);
     }
     std::string bytes;
     while (!connection.outbox.empty() && connection.outbox.front().dueMs <= service<Clock>().nowMs()) {

@@ -99,6 +99,8 @@ private:
     TcpListener _listener;
     std::string _secret;
     std::list<Connection> _connections;
+    // Before the roles, whose mailboxes count in them.
+    std::map<std::string, AccountMail> _mailOf;
     std::deque<Player> _players;
     std::map<std::string, size_t> _rolesOfAccount;
     std::multimap<MessageId, Mishap> _mishaps;

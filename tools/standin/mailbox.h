@@ -1,6 +1,7 @@
 // What the server remembers of one login, so that it can go on where it was after a reconnection.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,6 +14,17 @@ struct Outgoing {
     MessageId messageId;
     int serial;
     std::string packet;
+    // The order in which the mailboxes of the account took it.
+    std::uint64_t stamp = 0;
+};
+
+struct Mailbox;
+
+// What the mailboxes of one account's roles hold together, on every server.
+struct AccountMail {
+    size_t bytes = 0;
+    std::uint64_t lastStamp = 0;
+    std::vector<Mailbox*> boxes;
 };
 
 struct Mailbox {
@@ -22,7 +34,26 @@ struct Mailbox {
     // than these each: a role's bound alone would let one account keep as much as 34 roles in play.
     static constexpr size_t keptByAccount = 4 * kept;
     static constexpr size_t leastKept = 64;
+    // And no more bytes of them together, the oldest going first whichever role holds it: one answer may hold a
+    // whole conversation, while a role's last pushes and answers are some tens of KiB in play, and a reconnection
+    // wants only those of the last moments.
+    static constexpr size_t keptBytesOfAccount = 1 << 20;
 
+    explicit Mailbox(AccountMail& account) : account(&account) { account.boxes.push_back(this); }
+    Mailbox(const Mailbox&) = delete;
+    Mailbox& operator=(const Mailbox&) = delete;
+
+    // Forgets all for a new login with that token.
+    void restart(std::string newToken);
+    // Each keeps the last that many of its kind.
+    void keepPush(Outgoing push, size_t most);
+    // The pushes that a request caused and then its reply.
+    void keepAnswer(std::vector<Outgoing> answer, size_t most);
+    std::deque<Outgoing> takeUnsent();
+    // Sends again the pushes from that one on.
+    void resendFrom(std::deque<Outgoing>::const_iterator first);
+
+    AccountMail* account;
     // The token that the login was made with; empty while nobody has logged in, and pushes go nowhere.
     std::string token;
     int lastPushId = 0;

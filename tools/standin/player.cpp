@@ -7,8 +7,8 @@
 
 namespace cloudstep::standin {
 
-Player::Player(std::string account, std::int64_t serverId)
-    : _account(std::move(account)), _serverId(serverId), _mailbox(std::make_unique<Mailbox>()) {}
+Player::Player(std::string account, std::int64_t serverId, AccountMail& mail)
+    : _account(std::move(account)), _serverId(serverId), _mailbox(std::make_unique<Mailbox>(mail)) {}
 
 Player::~Player() = default;
 
@@ -16,12 +16,8 @@ void Player::pushRaw(const Message& message, std::string body) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
-    const Outgoing push{message.id, mailbox.lastPushId, framePush(message.id, mailbox.lastPushId, body)};
-    const size_t kept = service<GameServer>().keptFor(*this);
-    mailbox.unsent.push_back(push);
-    while (mailbox.unsent.size() > kept) mailbox.unsent.pop_front();
-    mailbox.pushes.push_back(push);
-    while (mailbox.pushes.size() > kept) mailbox.pushes.pop_front();
+    mailbox.keepPush({message.id, mailbox.lastPushId, framePush(message.id, mailbox.lastPushId, body)},
+                     service<GameServer>().keptFor(*this));
 }
 
 void Player::after(double seconds, std::function<void(Player&)> work) {

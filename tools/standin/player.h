@@ -13,11 +13,13 @@
 
 namespace cloudstep::standin {
 
+struct AccountMail;
 struct Mailbox;
 
 class Player {
 public:
-    Player(std::string account, std::int64_t serverId);
+    // Its mailbox counts towards what the account's mailboxes keep together.
+    Player(std::string account, std::int64_t serverId, AccountMail& mail);
     ~Player();
 
     const std::string& account() const { return _account; }

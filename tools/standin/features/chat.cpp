@@ -2,8 +2,10 @@
 // history of each channel and a few other players who talk.
 #include "standin/features/chat.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "game/base/goods/bag_config.h"
@@ -42,10 +44,32 @@ struct ChatState {
 // The two roles of a conversation, the lower id first.
 using Pair = std::pair<std::int64_t, std::int64_t>;
 
+// Far more than the roles of one account say in play, in the conversations of a role with each other player: an
+// account has a role on each server, and each of its roles may talk with every other.
+constexpr size_t kMostLinesOfAccount = 2000;
+
+struct PrivateLine {
+    M_Chat::Line line;
+    // The sender's; none for a made-up player.
+    std::string account;
+    // In the order said.
+    std::uint64_t serial = 0;
+};
+
+// What the roles of one account have said in the conversations kept.
+struct SaidByAccount {
+    size_t lines = 0;
+    // How many in each conversation.
+    std::map<Pair, size_t> linesIn;
+};
+
 struct Rooms {
     std::map<int, std::deque<M_Chat::Line>> history;
-    // Each conversation keeps the lines that a channel shows, as a channel's history does.
-    std::map<Pair, std::deque<M_Chat::Line>> conversations;
+    // Each conversation keeps the lines that a channel shows, as a channel's history does, and the roles of one
+    // account their last lines together.
+    std::map<Pair, std::deque<PrivateLine>> conversations;
+    std::map<std::string, SaidByAccount> saidBy;
+    std::uint64_t lastSerial = 0;
     bool seeded = false;
 };
 
@@ -114,9 +138,47 @@ Rooms& rooms() {
     return rooms;
 }
 
+// Forgets that line of the conversation, which it holds.
+void forget(const Pair& pair, std::deque<PrivateLine>& lines, std::deque<PrivateLine>::iterator line) {
+    if (!line->account.empty()) {
+        SaidByAccount& said = rooms().saidBy[line->account];
+        --said.lines;
+        if (--said.linesIn[pair] == 0) said.linesIn.erase(pair);
+    }
+    lines.erase(line);
+}
+
+void forgetConversation(const Pair& pair) {
+    const auto kept = rooms().conversations.find(pair);
+    if (kept == rooms().conversations.end()) return;
+    while (!kept->second.empty()) forget(pair, kept->second, kept->second.begin());
+    rooms().conversations.erase(kept);
+}
+
+// The oldest line that the account's roles said, in whichever conversation.
+void forgetOldestOf(const std::string& account) {
+    std::optional<std::pair<Pair, std::deque<PrivateLine>::iterator>> oldest;
+    for (const auto& [pair, count] : rooms().saidBy[account].linesIn) {
+        std::deque<PrivateLine>& lines = rooms().conversations[pair];
+        const auto first = std::ranges::find(lines, account, &PrivateLine::account);
+        if (first != lines.end() && (!oldest || first->serial < oldest->second->serial)) oldest = {pair, first};
+    }
+    if (oldest) forget(oldest->first, rooms().conversations[oldest->first], oldest->second);
+}
+
 void keepPrivate(M_Chat::Line line) {
     const Pair pair = pairOf(line.senderRoleId->value(), line.receiverId->value());
-    keep(rooms().conversations[pair], std::move(line), MAX_MSG_NUM);
+    const Player* sender = findPlayer(line.senderRoleId->value());
+    const std::string account = sender ? sender->account() : std::string();
+    std::deque<PrivateLine>& lines = rooms().conversations[pair];
+    if (lines.size() >= MAX_MSG_NUM) forget(pair, lines, lines.begin());
+    if (!account.empty()) {
+        SaidByAccount& said = rooms().saidBy[account];
+        if (said.lines >= kMostLinesOfAccount) forgetOldestOf(account);
+        ++said.lines;
+        ++said.linesIn[pair];
+    }
+    lines.push_back({std::move(line), account, ++rooms().lastSerial});
 }
 
 bool inAlliance(Player& player) {
@@ -260,8 +322,8 @@ M_Chat::P2pMsgCache privateCacheOf(Player& player) {
     std::map<std::int64_t, M_Chat::PeerCache> byPeer;
     for (const auto& [pair, lines] : rooms().conversations) {
         if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
-        byPeer[pair.first == player.roleId() ? pair.second : pair.first].messageList =
-            std::vector<M_Chat::Line>(lines.begin(), lines.end());
+        std::vector<M_Chat::Line>& peer = byPeer[pair.first == player.roleId() ? pair.second : pair.first].messageList;
+        for (const PrivateLine& kept : lines) peer.push_back(kept.line);
     }
     M_Chat::P2pMsgCache cache;
     for (auto& [peer, lines] : byPeer) cache.list.push_back(std::move(lines));
@@ -299,12 +361,14 @@ STANDIN_FEATURE(chat) {
     on(M_Chat::whistleBlowing,
        [](Player&, const M_Chat::Report& report) { require(report.receiverId.has(), SystemError::argument); });
     on(M_Chat::delAllP2pMsgCache, [](Player& player) {
-        std::erase_if(rooms().conversations, [&](const auto& entry) {
-            return entry.first.first == player.roleId() || entry.first.second == player.roleId();
-        });
+        std::vector<Pair> pairs;
+        for (const auto& [pair, lines] : rooms().conversations) {
+            if (pair.first == player.roleId() || pair.second == player.roleId()) pairs.push_back(pair);
+        }
+        for (const Pair& pair : pairs) forgetConversation(pair);
     });
     on(M_Chat::delRoleP2pMsgCache,
-       [](Player& player, RoleId peer) { rooms().conversations.erase(pairOf(player.roleId(), peer.value())); });
+       [](Player& player, RoleId peer) { forgetConversation(pairOf(player.roleId(), peer.value())); });
     on(M_Chat::getP2pRoleInfo, [](Player& player) {
         M_Chat::PeerCards cards;
         for (const M_Chat::PeerCache& peer : privateCacheOf(player).list) {
