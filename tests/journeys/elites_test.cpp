@@ -169,7 +169,7 @@ TEST_F(ElitesJourney, MidGuideAFirstVisitWithNoBadgeOnTheMainButtonEndsTheStep) 
 }
 
 TEST_F(ElitesJourney, MidGuideAFirstVisitKeepsTheStepWhileTheMainButtonWearsItsBadgeAndShowsNoTabBadge) {
-    standin::lightTrackPoint(player, kFirstTabPoint);
+    game.serve([&] { standin::lightTrackPoint(player, kFirstTabPoint); });
     game.waitFor("sys_main/btnHaoJie/redDot");
     openElitesMidGuide();
     EXPECT_EQ(model<GuideModel>().getCurGuideId(), kStepBetweenTaps);
@@ -188,7 +188,7 @@ TEST_F(ElitesJourney, MidGuideAFirstVisitKeepsTheStepWhileTheMainButtonWearsItsB
 }
 
 TEST_F(ElitesJourney, TheFirstClaimFromLevelElevenMovesTheGuideTwoStepsOn) {
-    standin::lightTrackPoint(player, kFirstTabPoint);
+    game.serve([&] { standin::lightTrackPoint(player, kFirstTabPoint); });
     game.waitFor("sys_main/btnHaoJie/redDot");
     openElitesMidGuide();
     ASSERT_EQ(model<GuideModel>().getCurGuideId(), kStepBetweenTaps);

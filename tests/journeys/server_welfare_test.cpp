@@ -100,9 +100,11 @@ TEST_F(ServerWelfare, TheWelfareForEveryoneOpensOnceAndItsRowsFollowTheServersBu
 }
 
 TEST_F(ServerWelfare, AHigherTierShowsNoBuyersAndAnUnknownProductKeepsTheConfirmation) {
-    M_Activity::ActivityState& state = standin::dailyStateOf(*player, kServerWelfareAct);
-    state.extraData = {10, 0, 2};
-    player->push(M_Activity::synDailyData, state);
+    game.serve([&] {
+        M_Activity::ActivityState& state = standin::dailyStateOf(*player, kServerWelfareAct);
+        state.extraData = {10, 0, 2};
+        player->push(M_Activity::synDailyData, state);
+    });
     game.awaitReplies();
     game.expectText("sys_daily_main/txtPrice", "78元");
     EXPECT_FALSE(game.isShown("sys_daily_main/txtBuyers"));
