@@ -107,6 +107,18 @@ public:
         if (reads) read();
     }
 
+    // Sends the request, reading nothing, a few at a time until the heap has grown by that many MiB, as the server
+    // holds for the link what its kernel's buffers no longer take, or the most have been sent.
+    template <class Body, class Reply>
+    void floodUnread(Request<Body, Reply> message, const std::type_identity_t<Body>& body, double mib, int most) {
+        const double start = heapMiB();
+        for (int sent = 0; sent < most && heapMiB() - start < mib; ++sent) {
+            send(message, body);
+            if (sent % 4 == 3) _server.poll();
+        }
+        _server.poll();
+    }
+
     // Sends a request of each index below that count, as fast as the server takes them, reading the answers.
     template <class Body, class Reply, class Bodies>
     void floodEach(Request<Body, Reply> message, const Bodies& bodyOf, int times) {
@@ -427,12 +439,16 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMorePushesThanAFewRol
 }
 
 // What a role may keep on one server, kept by the account's role on each, is too much for the account:
-// conversations, the answers that a resent request gets again, and what a link grew to while its client left answers
-// unread. Each flood is sent by the first role, which the figure before holds, and then by every other.
+// conversations, the answers that a resent request gets again, and what their links hold while their clients leave
+// answers unread. Each flood is sent by the first role, which the figure before holds, and then by every other.
 TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay) {
     constexpr int kTimes = 1100;
-    // As many answers as leave a few MiB unread on a link, below what one link may leave.
-    constexpr int kUnread = 40;
+    // What each link leaves unread, below what one link may leave, once its kernel's buffers are full: the most
+    // answers are far more than those take. An account's links leave no more than one may, in buffers that hold up to
+    // twice what they keep.
+    constexpr double kUnreadMiB = 3;
+    constexpr int kMostUnread = 600;
+    constexpr double kMostUnreadMiB = 2 * 4 + kAFewMiB;
     // The longest line that a channel takes, a new one each time, that no compression makes shorter.
     const auto longLine = [](int channel, std::int64_t receiver) {
         return [channel, receiver](int said) {
@@ -449,6 +465,8 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
         const char* what;
         // What one role of the account does, or what is done to it.
         std::function<void(Wire&)> send;
+        // What the account's roles may keep of it together, beyond what the first holds.
+        double mostMiB = kAFewMiB;
     };
     makeRoles({"bo"});
     Wire bo(server, "bo");
@@ -468,7 +486,8 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
              // Each read before the next is sent, as the client does.
              for (int asked = 0; asked < kTimes; ++asked) EXPECT_TRUE(wire.ask(M_Chat::getP2pMsgCache));
          }},
-        {"answers left unread", [&](Wire& wire) { wire.flood(M_Chat::getP2pMsgCache, {}, kUnread, false); }},
+        {"answers left unread",
+         [&](Wire& wire) { wire.floodUnread(M_Chat::getP2pMsgCache, {}, kUnreadMiB, kMostUnread); }, kMostUnreadMiB},
     };
     for (const Flood& flood : floods) {
         SCOPED_TRACE(flood.what);
@@ -478,7 +497,7 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
         const double after = heapMiB();
         fmt::print("{} on each of {} servers: {:.1f} MiB before, {:.1f} MiB after\n", flood.what, roles.size(), before,
                    after);
-        EXPECT_LT(after - before, kAFewMiB);
+        EXPECT_LT(after - before, flood.mostMiB);
         // Each flood begins with the roles in the game anew.
         roles.clear();
         roles = rolesOnEveryServer("ann", true);

@@ -19,8 +19,9 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr std::int64_t kTokenLifetime = kSecondsPerDay;
-// What a connection may leave unread before it is closed, far above what a login's load sends at once: a client
-// that reads nothing would otherwise have the server keep all that it is sent.
+// What a connection, and all the connections of one account's roles together, may leave unread before the one
+// furthest behind is closed, far above what a login's load sends at once: a client that reads nothing would otherwise
+// have the server keep all that it is sent, and an account's roles on every server as many times that.
 constexpr size_t kMostUnread = 4 << 20;
 // Far more clients than connect to a stand-in at once; each connection holds what it was sent of a request. Those
 // that have not logged in are bounded on their own, so that they never cost a player his link: past them the oldest
@@ -92,6 +93,28 @@ void GameServer::poll() {
         [](Connection& connection) { return connection.socket.state() == TcpSocket::State::Closed; });
     if (_silent) return;
     for (Connection& connection : _connections) flush(connection);
+    closeThoseFarBehind();
+}
+
+void GameServer::closeThoseFarBehind() {
+    std::map<std::string_view, std::vector<TcpSocket*>> byAccount;
+    for (Connection& connection : _connections) {
+        if (connection.player) {
+            byAccount[connection.player->account()].push_back(&connection.socket);
+        } else if (connection.socket.unsentSize() > kMostUnread) {
+            connection.socket.close("too much unread");
+        }
+    }
+    for (auto& [account, sockets] : byAccount) {
+        size_t unread = 0;
+        for (const TcpSocket* socket : sockets) unread += socket->unsentSize();
+        std::ranges::sort(sockets, std::greater{}, &TcpSocket::unsentSize);
+        for (TcpSocket* socket : sockets) {
+            if (unread <= kMostUnread) break;
+            unread -= socket->unsentSize();
+            socket->close("too much unread");
+        }
+    }
 }
 
 // The connections are in the order they came. A silent server lets none go late, as it answers nothing.
@@ -367,7 +390,6 @@ void GameServer::flush(Connection& connection) {
     }
     _sentInPoll = _sentInPoll || !bytes.empty();
     connection.socket.send(bytes);
-    if (connection.socket.unsentSize() > kMostUnread) connection.socket.close("too much unread");
 }
 
 }  // namespace cloudstep::standin

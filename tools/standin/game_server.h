@@ -95,6 +95,8 @@ private:
     void flush(Connection& connection);
     // Bounds the connections that have not logged in, closing the oldest past their number and the late.
     void closeThoseNotLoggedIn();
+    // Bounds what each link, and all the links of one account together, leave unread, closing those furthest behind.
+    void closeThoseFarBehind();
 
     TcpListener _listener;
     std::string _secret;
