@@ -801,16 +801,42 @@ TEST_F(SmallDiskUpdate, APatchIsDownloadedOnlyWhenItsInstallFitsAndThenOnce) {
     EXPECT_EQ(files().size("res/noise.bin"), 4 << 20);
 }
 
-// Two files of 24 MiB that compress to almost nothing, on a disk with 50 MiB free: only the downloaded list and archive
-// show what the patch inflates to, and its install refuses it for room. The player is told to make room, and what was
+// Two files of 24 MiB that compress to almost nothing, which a disk with 50 MiB free does not take beside the 16 MiB
+// kept spare.
+const PatchContent kZeros{{"res/a.txt", "a"},
+                          {"res/zeros/1.bin", std::string(size_t{24} << 20, '\0')},
+                          {"res/zeros/2.bin", std::string(size_t{24} << 20, '\0')}};
+
+// The list tells what each compressed file inflates to, so the archive is not downloaded until there is room, and then
+// once.
+TEST_F(SmallDiskUpdate, ACompressedPatchIsDownloadedOnlyWhenWhatItInflatesToFits) {
+    const auto console = watchLog();
+    disk.setFree(50 << 20);
+    addPatch(channel, 2, kZeros);
+    game.expectText("pop_update_notice", kNoRoom);
+    EXPECT_THAT(*console, testing::HasSubstr("inflate to at least 48 MiB, which with 16 MiB kept spare do not fit"));
+    EXPECT_EQ(downloads(2), 0u);
+
+    disk.setFree(65 << 20);
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(2);
+    EXPECT_EQ(files().size("res/zeros/2.bin"), 24 << 20);
+    EXPECT_EQ(downloads(2), 1u);
+}
+
+// A list that tells only the files' stored bytes, as another publisher's may: only the downloaded archive shows what
+// the patch inflates to, and its install refuses it for room. The player is told to make room, and what was
 // downloaded stays, to be installed at the retry without being downloaded again.
 TEST_F(SmallDiskUpdate, APatchRefusedForRoomAloneIsKeptAndInstalledOnceThereIsRoom) {
     const auto console = watchLog();
     disk.setFree(50 << 20);
-    addPatch(channel, 2,
-             {{"res/a.txt", "a"},
-              {"res/zeros/1.bin", std::string(size_t{24} << 20, '\0')},
-              {"res/zeros/2.bin", std::string(size_t{24} << 20, '\0')}});
+    addPatch(channel, 2, kZeros);
+    Json storedOnly = Json::array();
+    for (Json entry : Json::load(channel + "patch/2/2_config.json")) {
+        entry.erase("unzipSize");
+        storedOnly.push(entry);
+    }
+    rewritePatch(2, files().read(channel + "patch/2/2.zip").value(), storedOnly);
     game.expectText("pop_update_notice", kNoRoom);
     EXPECT_THAT(*console, testing::HasSubstr("patch 2 inflates to 48 MiB, which with 16 MiB kept spare does not fit "
                                              "the 49.9"));

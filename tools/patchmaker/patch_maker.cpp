@@ -23,10 +23,13 @@ Archive pack(const PatchContent& content) {
         const bool compressed = deflated.size() < bytes.size() && path.find(".zip") == path.npos;
         const std::string& stored = compressed ? deflated : bytes;
         archive.bytes += stored;
-        archive.list.push(Json::object({{"path", compressed ? path + ".zip" : path},
-                                        {"size", stored.size()},
-                                        {"md5", md5Hex(stored)},
-                                        {"fileType", compressed ? 1 : 0}}));
+        Json entry = Json::object({{"path", compressed ? path + ".zip" : path},
+                                   {"size", stored.size()},
+                                   {"md5", md5Hex(stored)},
+                                   {"fileType", compressed ? 1 : 0}});
+        // So that a client knows the room that the file takes before it downloads the archive.
+        if (compressed) entry.set("unzipSize", bytes.size());
+        archive.list.push(std::move(entry));
     }
     return archive;
 }

@@ -73,6 +73,7 @@ void PatchFile::read(RowReader& r) {
     r("size", size);
     r("md5", md5);
     r.optional("fileType", fileType);
+    r.optional("unzipSize", unzipSize);
 }
 
 std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, const std::string& listPath,

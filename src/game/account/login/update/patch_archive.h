@@ -20,6 +20,9 @@ struct PatchFile {
     std::int64_t size = 0;
     std::string md5;
     int fileType = ORIGIN;
+    // What a compressed file inflates to, as the patch maker tells it so that the room that its install takes is known
+    // before its archive is downloaded; -1 where the list does not say.
+    std::int64_t unzipSize = -1;
     // Where it is written, set when its archive opens: the path, less every ".zip" when the file is compressed, made
     // plain.
     std::string target;

@@ -394,9 +394,14 @@ std::int64_t leastRoomToInstall(const std::string& listPath, std::int64_t archiv
     if (!entries) return archiveSize;
     std::int64_t total = 0;
     for (const PatchFile& entry : *entries) {
-        // One that is more than a file may be is refused at the install before anything is written.
-        if (entry.size <= static_cast<std::int64_t>(PatchArchive::kLargestFile) + kStreamSlack) {
-            total += onDisk(static_cast<size_t>(std::max<std::int64_t>(entry.size, 0)));
+        // A compressed file takes what its list says that it inflates to, where that is a size that a file may have,
+        // and at least its stored bytes. One that is more than a file may be is refused at the install before anything
+        // is written.
+        const auto largest = static_cast<std::int64_t>(PatchArchive::kLargestFile);
+        const bool told = entry.fileType == PatchFile::ZIP && entry.unzipSize <= largest;
+        const std::int64_t size = told ? std::max(entry.size, entry.unzipSize) : entry.size;
+        if (size <= largest + kStreamSlack) {
+            total += onDisk(static_cast<size_t>(std::max<std::int64_t>(size, 0)));
         }
     }
     return total;
