@@ -6,6 +6,7 @@
 #include "game/roster/disciple/disciple_texts.h"
 #include "game/roster/disciple/lineup_member.h"
 #include "game/roster/disciple/transmigration.h"
+#include "game/stores/lineup/lineup_ctrl.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
@@ -46,6 +47,11 @@ protected:
         if (!game.isShown("sys_disciple")) game.tap("sys_main/btnShenJiang");
         game.wait(1.1);
         const std::string row = fmt::format("sys_disciple/pnlTiao1@{}/btnMore", name);
+        // Those who stand in the lineup come first; the others are scrolled to.
+        for (int swipe = 0; swipe < 6 && !game.isShown(row) && !game.isShown(row + "2"); ++swipe) {
+            game.drag("sys_disciple/pnlTiao1@陆惊鸿", {0, 400});
+            game.wait(0.5);
+        }
         game.tap(game.isShown(row + "2") ? row + "2" : row);
         game.wait(0.5);
     }
@@ -153,6 +159,36 @@ TEST_F(DiscipleJourney, LevelsRiseByTapByHoldAndByOneKeyAndABreakthroughFollows)
     }
     EXPECT_EQ(game.textOf(page("lblA3")), after);
     game.expectText(page("vwDisciple"), "祝炎+3");
+}
+
+// A new copy that stands in the lineup is not the breakthrough's to spend: the page counts it only once it has left.
+TEST_F(DiscipleJourney, TheBreakthroughPageCountsNoCopyThatStandsInTheLineup) {
+    const ItemId raised = inGrid(3);
+    const Items copies = model<BagModel>().getGoodsById(model<BagModel>().item(raised).goodsId, BagType::DISCIPLE);
+    ASSERT_EQ(copies.size(), 2U);
+    const ItemId spare = copies[copies[0]->itemId == raised ? 1 : 0]->itemId;
+    for (const auto& [standing, count] : {std::pair{spare, "0/1"}, std::pair{raised, "1/1"}}) {
+        SCOPED_TRACE(count);
+        ctrl<LineupCtrl>().repDisciple({.itemId = standing, .idx = GridId(3)});
+        ASSERT_TRUE(
+            game.waitUntil([&] { return inGrid(3) == standing && model<LineupModel>().isDiscipleBattle(standing); }));
+        // A 祝炎 stands beside 凌霜华 anew, which tells of their combined skill.
+        game.waitFor("pop_lineup_combine1");
+        game.tapOutside();
+        game.waitForGone("pop_lineup_combine1");
+        openPage("祝炎+2", "btnCZ2");
+        game.expectText(page("pnlGoods2/pnlNumber"), count);
+        game.tap(page("btnTupo"), 2);
+        if (standing == spare) {
+            game.expectToast("道具数量不足");
+            EXPECT_EQ(model<BagModel>().item(raised).discipleData.breakLv, 2);
+            game.tap(page("btnClose"));
+            game.waitForGone("sys_disciple_detailed");
+        }
+    }
+    game.expectText("pop_topo_view_success/lblBeforeTitle", "进阶+2");
+    EXPECT_EQ(model<BagModel>().item(raised).discipleData.breakLv, 3);
+    EXPECT_FALSE(model<BagModel>().ifExist(spare));
 }
 
 TEST_F(DiscipleJourney, ATrainingResultWaitsThroughLeavingAndThreeRoundsRunByThemselves) {

@@ -6,6 +6,7 @@
 #include "game/base/attr/attr.h"
 #include "game/base/goods/goods_info.h"
 #include "game/roster/disciple/disciple_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "platform/services.h"
 
 namespace cloudstep {
@@ -81,8 +82,9 @@ ThreeValues valuesAfterBreak(const Item& disciple) {
 Amount freshCopies(GoodsId goodsId) {
     const Items copies = model<BagModel>().getGoodsById(goodsId, BagType::DISCIPLE);
     const StationedCopies& hall = service<StationedCopies>();
-    return std::count_if(copies.begin(), copies.end(), [&hall](const Item* copy) {
-        return *copy->discipleData.isNew && !hall.isInDispatch(copy->itemId);
+    const LineupModel& lineup = model<LineupModel>();
+    return std::count_if(copies.begin(), copies.end(), [&](const Item* copy) {
+        return *copy->discipleData.isNew && !lineup.isDiscipleBattle(copy->itemId) && !hall.isInDispatch(copy->itemId);
     });
 }
 

@@ -32,7 +32,8 @@ struct StationedCopies {
     Event<> EVENT_UPDATA_DISPATCH;
 };
 
-// The copies of that kind that were never raised and stand in no building, which a breakthrough may use up.
+// The copies of that kind that were never raised and stand neither in the lineup nor in a building, which a
+// breakthrough may use up.
 Amount freshCopies(GoodsId goodsId);
 
 // Souls that are enough for a disciple first, each group by quality.
