@@ -16,7 +16,7 @@ TOUR(homeland_badges) {
     tour.waitFor("sys_xuanjing/btnXiuXingContainer/redDot");
     tour.wait(1);
     tour.stop(sys_xuanjing, "badges");
-    tour.drag("sys_xuanjing/vwScene", {250, 0});
+    tour.drag("sys_xuanjing/vwScene", {900, 0});
     tour.wait(1);
     tour.stop(sys_xuanjing, "badges west");
     tour.tap("sys_xuanjing/btnXiuXing");

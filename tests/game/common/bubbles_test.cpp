@@ -58,29 +58,28 @@ constexpr std::array<std::string_view, 10> kFullRow{"hongbao",      "xiqi",     
                                                     "siliao",       "xwmbInvition", "xwmbOpen", "kuileishanzhang",
                                                     "lingtianHelp", "direct"};
 
-// What can be tapped in the screens and bars shown, but the homeland's scrolling map and what covers the screen.
+// What can be tapped in the screens and bars shown, but what covers the screen and the heads of friends' deeds on the
+// homeland's map, each of which stands where chance put it, anywhere on the map.
 std::vector<const Node*> buttonsShown() {
     std::vector<const Node*> found;
     const Rect window = display().gameWindow();
-    const std::function<void(const Node&, const Node*)> collect = [&](const Node& node, const Node* map) {
-        if (!node.isVisible() || &node == map) return;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (!node.isVisible() || node.getName() == "pnlFriendEventHead") return;
         const Rect box = node.getWorldBox();
         if (node.isTouchEnabled() && box.width < window.width / 2 && box.height < window.height / 2) {
             found.push_back(&node);
         }
-        for (const auto& child : node.ownedNodes()) collect(*child, map);
+        for (const auto& child : node.ownedNodes()) collect(*child);
     };
     for (ViewBase* view : viewMgr().shownWindows()) {
-        if (view->getUiName().starts_with("pop_")) continue;
-        collect(*view, view->getUiName() == "sys_xuanjing" ? seekChild(*view, "vwScene") : nullptr);
+        if (!view->getUiName().starts_with("pop_")) collect(*view);
     }
     return found;
 }
 
-// A full row rests where it takes no button's touches: on the main screen, on the homeland's own controls and on the
-// pages of its buildings, each of which names where the row rests on it, and it follows the page on top. The map
-// itself is left out: the tap areas of its buildings tile it from the bottom bar to the top, so that no height is free
-// across a row of ten.
+// A full row rests where it takes no button's touches: on the main screen, on the homeland's map as it opens, with its
+// buildings, their icons, those waiting at its edges, its thieves and relics and the controls over it, and on the
+// pages of its buildings, each of which names where the row rests on it, and it follows the page on top.
 TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
