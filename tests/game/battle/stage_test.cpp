@@ -336,6 +336,31 @@ TEST_F(OnStage, TheCameraPansWithinItsZoomAndIsResetByTheCleanUp) {
     EXPECT_THAT(field.getView().getPosition(), IsAt(0, 0));
 }
 
+// A scene show played again and again, as a script's scenes play it, hears each play to its end and then lets it go.
+TEST(SceneShows, EachPlayCallsBackOnceAndIsLetGoWhenItEnds) {
+    Screen screen;
+    Owner owner;
+    IllustratedBattleListener listener;
+    BattleStage stage{viewMgr().getMapLayer(), listener};
+    BattleField& field = stage.getField();
+    field.prepareBattle({.sceneId = 3001, .bgShowFile = "5001", .preShowFile = "5001"});
+    const auto held = std::make_shared<int>();
+    int ended = 0;
+    const auto play = [&](bool background) {
+        Callback<> onEnd = owner.guard([&ended, held] { ++ended; });
+        if (background) return field.playBgShow("effect", false, onEnd);
+        field.playPreShow("effect", false, onEnd);
+    };
+    for (int round = 0; round < 20; ++round) {
+        play(round % 2 == 0);
+        // Every third play replaces the one before it while that still plays.
+        if (round % 3 != 0) screen.wait(1.2);
+    }
+    screen.wait(2);
+    EXPECT_EQ(ended, 20);
+    EXPECT_EQ(held.use_count(), 1) << "plays that ended still hold their callbacks";
+}
+
 struct SeekRecorder : AudioDevice {
     AudioHandle play(const std::string&, bool, double, Callback<AudioHandle>) override { return 1; }
     AudioState state(AudioHandle) const override { return AudioState::Playing; }

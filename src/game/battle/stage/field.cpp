@@ -207,13 +207,15 @@ void BattleField::playPreShow(const std::string& name, bool loop, Callback<> onE
     playShow(_preShowEff, name, loop, std::move(onEnd), std::move(events));
 }
 
-// Each play has its own listener, which hears from that animation's start to its end: the end of the animation it
-// replaces is reported first, and may bear the same name.
+// Each play has its own listener, which hears from that animation's start to its end and then leaves: the end of the
+// animation it replaces is reported first, and may bear the same name.
 void BattleField::playShow(const Weak<Effect>& show, const std::string& name, bool loop, Callback<> onEnd,
                            std::vector<ShowTrigger> events) {
     if (!show) return onEnd();
     enum class Phase { Waiting, Playing, Over };
-    auto listener = [name, onEnd, events = std::move(events), phase = Phase::Waiting](const AnimEvent& event) mutable {
+    const auto handle = std::make_shared<int>();
+    auto listener = [show, handle, name, onEnd, events = std::move(events),
+                     phase = Phase::Waiting](const AnimEvent& event) mutable {
         if (event.animation != name) return;
         if (phase == Phase::Waiting && event.type == AnimEventType::Start) phase = Phase::Playing;
         if (phase != Phase::Playing) return;
@@ -222,10 +224,11 @@ void BattleField::playShow(const Weak<Effect>& show, const std::string& name, bo
             if (trigger != events.end()) trigger->run();
         } else if (event.type == AnimEventType::End) {
             phase = Phase::Over;
+            if (show) show->delPlayCallback(*handle);
             onEnd();
         }
     };
-    show->addPlayCallback(guard(std::move(listener)));
+    *handle = show->addPlayCallback(guard(std::move(listener)));
     show->setVisible(true);
     show->play(name, loop);
 }
