@@ -23,13 +23,8 @@ std::string rowOf(const std::string& name) {
     return "sys_bag_view/pnlCell@" + name;
 }
 
-// Rows out of sight do not exist, so the driver cannot find them by itself.
 void press(Game& game, const std::string& name) {
-    game.wait(1);
-    for (int swipe = 0; swipe < 20 && !game.isShown(rowOf(name)); ++swipe) {
-        game.drag("sys_bag_view/pnlDown", {0, 300}, 1);
-        game.wait(1);
-    }
+    game.scrollUntilShown("sys_bag_view/pnlDown", rowOf(name));
     game.tap(rowOf(name) + "/btnCell");
 }
 

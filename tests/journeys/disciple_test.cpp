@@ -48,10 +48,7 @@ protected:
         game.wait(1.1);
         const std::string row = fmt::format("sys_disciple/pnlTiao1@{}/btnMore", name);
         // Those who stand in the lineup come first; the others are scrolled to.
-        for (int swipe = 0; swipe < 6 && !game.isShown(row) && !game.isShown(row + "2"); ++swipe) {
-            game.drag("sys_disciple/pnlTiao1@陆惊鸿", {0, 400});
-            game.wait(0.5);
-        }
+        game.scrollUntilShown("sys_disciple/pnlTableView", fmt::format("sys_disciple/pnlTiao1@{}", name));
         game.tap(game.isShown(row + "2") ? row + "2" : row);
         game.wait(0.5);
     }

@@ -29,13 +29,10 @@ bool showsLot(Game& game, std::string_view goods) {
            game.isShown(fmt::format("sys_auction/pnlCell2@{}", goods));
 }
 
-// A lot's cell, in either column of its row; rows out of sight do not exist, so the list is swiped to it.
+// A lot's cell, in either column of its row.
 std::string lot(Game& game, std::string_view goods, std::string_view part = {}) {
     game.waitUntil([&] { return showsLot(game, goods); }, 2);
-    for (int swipe = 0; swipe < 12 && !showsLot(game, goods); ++swipe) {
-        game.drag("sys_auction/pnlList", {0, swipe < 4 ? 200.F : -200.F}, 0.5);
-        game.wait(0.5);
-    }
+    game.scrollUntilShown("sys_auction/pnlList", fmt::format("sys_auction/pnlRow@{}", goods));
     const int column = game.isShown(fmt::format("sys_auction/pnlCell1@{}", goods)) ? 1 : 2;
     return part.empty() ? fmt::format("sys_auction/pnlCell{}@{}", column, goods)
                         : fmt::format("sys_auction/pnlCell{}@{}/{}", column, goods, part);
@@ -141,7 +138,9 @@ TEST(GuildAuctionJourney, ABidIsToppedByAnotherMemberAndALotBoughtOutrightWhileT
     game.expectToast("当前分类没有拍卖物品");
     EXPECT_EQ(lots(game), 0u);
     game.tap("sys_auction/tab4");
-    lot(game, "沧海心经");
+    // The category stays with the new tab: of the server-wide sale only its equipment shows.
+    lot(game, "紫电刃");
+    EXPECT_FALSE(showsLot(game, "沧海心经"));
     EXPECT_FALSE(game.isShown("sys_auction/txtYuGu")) << "the server-wide sale has no share";
 
     game.tap("sys_auction/btnRiZhi");

@@ -146,8 +146,7 @@ TEST(JuXianJourney, ADispatchedDiscipleIsRefusedByTheRecyclingHubAndByTheServer)
     game.waitFor("sys_recycle");
     game.tap("sys_recycle/btnAdd1");
     const std::string row = "sys_recycle_choose/pnlDiscipleResolveCell@聚仙阁";
-    for (int drags = 0; drags < 15 && !game.isShown(row); ++drags)
-        game.drag("sys_recycle_choose/pnlList", {0, 400}, 0.4);
+    game.scrollUntilShown("sys_recycle_choose/pnlList", row);
     game.tap(row + "/pnlChk");
     game.expectToast("派遣中的聚仙阁道友不能回收");
 

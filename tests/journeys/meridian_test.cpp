@@ -125,10 +125,7 @@ TEST(MeridianJourney, ALevelUpGoodsFromTheBagOpensTheNextNode) {
     Game game;
     game.enter("veteran");
     game.tap("sys_main/btnBaoGuo");
-    for (int swipe = 0; swipe < 20 && !game.isShown("sys_bag_view/pnlCell@通脉符"); ++swipe) {
-        game.drag("sys_bag_view/pnlDown", {0, 300}, 1);
-        game.wait(1);
-    }
+    game.scrollUntilShown("sys_bag_view/pnlDown", "sys_bag_view/pnlCell@通脉符");
     const ItemId target = getFastUseTargets(FastUseType::meridian).at(0)->itemId;
     const int before = nodeOf(target);
     game.tap("sys_bag_view/pnlCell@通脉符/btnCell");

@@ -25,9 +25,8 @@ protected:
         game.waitFor("sys_recycle");
     }
 
-    // Scrolls the list down to the row.
     void tapInList(const std::string& list, const std::string& target) {
-        for (int drags = 0; drags < 15 && !game.isShown(target); ++drags) game.drag(list, {0, 400}, 0.4);
+        game.scrollUntilShown(list, target);
         game.tap(target);
     }
 

@@ -121,6 +121,27 @@ void scrollTo(const Node& node) {
     }
 }
 
+// The list itself, the first list within it, or the list it lies in.
+ScrollView* listOf(Node& node) {
+    if (auto* list = dynamic_cast<ScrollView*>(&node)) return list;
+    std::vector<Node*> level{&node};
+    while (!level.empty()) {
+        std::vector<Node*> next;
+        for (const Node* parent : level) {
+            for (const auto& child : parent->ownedNodes()) {
+                if (!child->isVisible()) continue;
+                if (auto* list = dynamic_cast<ScrollView*>(child.get())) return list;
+                next.push_back(child.get());
+            }
+        }
+        level = std::move(next);
+    }
+    for (Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+        if (auto* list = dynamic_cast<ScrollView*>(parent)) return list;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Driver::wait(double seconds) {
@@ -176,6 +197,40 @@ void Driver::drag(std::string_view target, Vec2 by, double seconds) {
 void Driver::dragTo(std::string_view target, std::string_view destination, double pressSeconds) {
     const Vec2 point = reach(target);
     stroke(point, waitFor(destination).getWorldBox().center(), pressSeconds, 0.6);
+}
+
+// Each swipe moves the list by half its height and rests before letting go, so that the list does not glide on past
+// a row. A swipe that leaves the list where it was found its end.
+Node& Driver::scrollUntilShown(std::string_view list, std::string_view row) {
+    constexpr int kMostSwipes = 40;
+    if (waitUntil([&] { return isShown(row); }, 1)) return *find(row);
+    ScrollView* view = listOf(waitFor(list));
+    if (!view) giveUp(fmt::format("{} holds no list", list));
+    const Weak<ScrollView> scrolled(*view);
+    const bool across = view->getDirection() == ScrollDirection::Horizontal;
+    const Size box = view->getWorldBox().size();
+    const Vec2 later = across ? Vec2(-box.width / 2, 0) : Vec2(0, box.height / 2);
+    for (const Vec2 way : {later, later * -1.F}) {
+        for (int swipe = 0; swipe < kMostSwipes && scrolled; ++swipe) {
+            const Vec2 before = scrolled->getContentOffset();
+            const Vec2 point = reach(list);
+            stroke(point, point + way, 0, 0.5, 0.2);
+            // At rest once it has kept still for a few frames: a list that bounced back from its end slows to a crawl.
+            Vec2 resting = before;
+            int stillFrames = 0;
+            waitUntil(
+                [&] {
+                    if (!scrolled) return true;
+                    const Vec2 offset = scrolled->getContentOffset();
+                    stillFrames = std::exchange(resting, offset).distance(offset) < 0.1F ? stillFrames + 1 : 0;
+                    return stillFrames >= 5;
+                },
+                2);
+            if (isShown(row)) return *find(row);
+            if (scrolled && resting.distance(before) < 1) break;
+        }
+    }
+    giveUp(fmt::format("{} is not shown, swiping {} either way", row, list));
 }
 
 void Driver::type(std::string_view target, std::string_view text) {
@@ -283,7 +338,7 @@ Vec2 Driver::reach(std::string_view target) {
                        cover ? viewMgr().getViewNameByChild(*cover) + "/" + cover->getName() : "nothing"));
 }
 
-void Driver::stroke(Vec2 from, Vec2 to, double pressSeconds, double moveSeconds) {
+void Driver::stroke(Vec2 from, Vec2 to, double pressSeconds, double moveSeconds, double restSeconds) {
     stage().beginTouch(from);
     step();
     wait(pressSeconds);
@@ -292,6 +347,7 @@ void Driver::stroke(Vec2 from, Vec2 to, double pressSeconds, double moveSeconds)
         share = std::min((now() - start) / moveSeconds, 1.0);
         stage().moveTouch(mix(from, to, static_cast<float>(share)));
     }
+    wait(restSeconds);
     stage().endTouch(to);
     settle();
 }

@@ -51,6 +51,9 @@ public:
     void drag(std::string_view target, Vec2 by, double seconds = 0.3);
     // Presses for `pressSeconds` first, as picking a cell up needs.
     void dragTo(std::string_view target, std::string_view destination, double pressSeconds = 0);
+    // Swipes the list that the first target is, holds or lies in, towards its later rows and then back, until the row
+    // is shown. Rows out of sight are not made, so a row that no finger could reach yet is brought by swiping.
+    Node& scrollUntilShown(std::string_view list, std::string_view row);
     // Replaces what the edit box holds.
     void type(std::string_view target, std::string_view text);
     void tapAt(Vec2 point);
@@ -72,7 +75,7 @@ public:
 
 private:
     Vec2 reach(std::string_view target);
-    void stroke(Vec2 from, Vec2 to, double pressSeconds, double moveSeconds);
+    void stroke(Vec2 from, Vec2 to, double pressSeconds, double moveSeconds, double restSeconds = 0);
     void settle();
     [[noreturn]] void giveUp(std::string_view what) const;
 };
