@@ -613,18 +613,20 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
     require(count >= 1 && done.made + count <= allowed, GuildError::todayCantGetTaskReward);
     GoodsAmounts cost;
     GoodsAmounts gain;
+    // What each donation brings the alliance is the first of its row's rewards, the contribution.
+    Amount contribution = 0;
     for (std::int64_t n = done.made + 1; n <= done.made + count; ++n) {
         const GuildContributeRow* row = config<GuildContributeRow>().find(static_cast<int>(n));
         require(row != nullptr, SystemError::argument);
         if (row->costNum > 0) cost.push_back({ResType::YUANBAO, row->costNum});
         gain.insert(gain.end(), row->reward.begin(), row->reward.end());
+        if (!row->reward.empty()) contribution += row->reward.front().amount;
     }
     requireGoods(player, cost);
     spend(player, cost);
     done.made += count;
     countTask(player, "guildDonate", count);
     M_Guild::Donation reply{.list = grant(player, gain)};
-    const Amount contribution = gain.empty() ? 0 : gain.front().amount;
     alliance.details.exp = alliance.details.exp + contribution;
     alliance.details.funds = alliance.details.funds + contribution * 10;
     // Enough experience raises the alliance, a level at a time, up to the last level.
