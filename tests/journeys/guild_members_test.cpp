@@ -47,5 +47,45 @@ TEST(GuildMembersJourney, FiveDonationsAtOnceBringEachRowsContribution) {
     game.expectText("sys_guild_manage/pnlRow#1/txtContri", fillText("$1", self->contribution + 125));
 }
 
+// A chief may not hand his post to a leader who leads a hall: the post would take the captaincy, which is the
+// leader's, from him. The leader keeps both, the chief his post.
+TEST(GuildMembersJourney, TheChiefCannotTakeTheLeadersCaptaincyByHandingHimThePost) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.server().run([&] { standin::takeOverAlliance(player); });
+    game.tap("sys_main/btnLianMeng");
+    game.awaitReplies();
+    const std::vector<GuildMember> members = model<GuildModel>().getGMembers();
+    const auto captain = std::ranges::find_if(members, [](const GuildMember& m) { return m.captain; });
+    ASSERT_NE(captain, members.end());
+    const std::string name = *captain->playerData->nickname;
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_job_own/btn_leader");
+    game.tap("pop_guild_job/pnlRow@" + name + "/btnSelect");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("转让成功");
+    game.waitForGone("pop_guild_job");
+    game.wait(0.6);
+
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_job_own/btn_chief");
+    game.expectText("pop_guild_job/pnlRow#1/txtName", name);
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("无权限");
+    EXPECT_TRUE(game.isShown("pop_guild_job")) << "a refusal leaves the choice open";
+    EXPECT_TRUE(model<GuildModel>().getIsCheif());
+    const std::vector<standin::AllianceSeat> seats =
+        game.server().run([&] { return standin::seatsOf(standin::allianceIdOf(player)); });
+    const auto leader = std::ranges::find_if(seats, [](const standin::AllianceSeat& seat) { return seat.leader; });
+    ASSERT_NE(leader, seats.end());
+    EXPECT_EQ(leader->roleId, captain->roleId->value());
+    EXPECT_TRUE(leader->captain);
+    EXPECT_FALSE(leader->chief);
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -465,6 +465,8 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
             require(holds(alliance.details.chief, player.roleId()) || isLeader(alliance, player.roleId()),
                     GuildError::permissionDenied);
             requireDisplacedBelow(alliance.details.chief);
+            // The post takes the place of a captaincy that its taker holds, which is only a higher post's to take.
+            if (seat->captain) requireBelow(player, alliance, *seat);
             alliance.details.chief = RoleId(target);
             alliance.details.chiefName = anyoneById(target)->nickname;
             if (holds(alliance.details.viceChief, target)) alliance.details.viceChief.unset();
