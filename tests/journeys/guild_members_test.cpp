@@ -47,6 +47,34 @@ TEST(GuildMembersJourney, FiveDonationsAtOnceBringEachRowsContribution) {
     game.expectText("sys_guild_manage/pnlRow#1/txtContri", fillText("$1", self->contribution + 125));
 }
 
+// A chief who hands his post on while the details are slow to come sees his rows offer what he still may: the leader's
+// menu on his own, nothing on the others.
+TEST(GuildMembersJourney, AChiefWhoHandedOnHisPostIsOfferedOnlyWhatHeStillMay) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.server().run([&] { standin::takeOverAlliance(player); });
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+    EXPECT_TRUE(game.isShown("sys_guild_manage/pnlRow#2/btnManage"));
+
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_job_own/btn_chief");
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.server().delay(M_Guild::reqGuildDetail, 1);
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("转让成功");
+    game.waitForGone("pop_guild_job");
+    ASSERT_TRUE(game.waitUntil([] { return !model<GuildModel>().getIsCheif(); }));
+    game.waitForGone("sys_guild_manage/pnlRow#2/btnManage");
+    for (const char* button : {"btnQuit", "btnExpel"}) {
+        EXPECT_FALSE(game.isShown(fmt::format("sys_guild_manage/pnlRow#2/{}", button))) << button;
+    }
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.waitFor("pop_guild_leader");
+    EXPECT_FALSE(game.isShown("pop_guild_job_own"));
+}
+
 // A chief may not hand his post to a leader who leads a hall: the post would take the captaincy, which is the
 // leader's, from him. The leader keeps both, the chief his post.
 TEST(GuildMembersJourney, TheChiefCannotTakeTheLeadersCaptaincyByHandingHimThePost) {

@@ -93,7 +93,11 @@ class SysGuildManage : public View<GuildManageArgs> {
             {.title = "道盟宣言", .desc = *details.declaration, .placeholder = "请输入道盟宣言", .typed = 2});
     }
 
-    void redraw() override { testChief(); }
+    // The rows' actions follow the viewer's posts in the details, which come after the members when posts change.
+    void redraw() override {
+        testChief();
+        _members.refresh();
+    }
 
     void testChief() {
         const bool chief = model<GuildModel>().getIsCheif();
