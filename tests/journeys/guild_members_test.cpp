@@ -47,6 +47,69 @@ TEST(GuildMembersJourney, FiveDonationsAtOnceBringEachRowsContribution) {
     game.expectText("sys_guild_manage/pnlRow#1/txtContri", fillText("$1", self->contribution + 125));
 }
 
+// The player founds an alliance that lets players in at once, and a peer ("veteran2") comes in and watches its members
+// on the management screen.
+void memberWatchingTheMembers(TwoClients& game) {
+    game.enter("veteran");
+    foundAlliance(game, "云中阁");
+    game.expectText("sys_guild_info/lbl_name", "云中阁");
+    const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
+
+    game.startPeer("veteran2");
+    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); });
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
+    game.onPeer([&] {
+        game.tap("sys_guild_info/pnl_info");
+        game.tap("sys_guild_manage/imgBtn2");
+        game.expectText("sys_guild_manage/txtMemberNum", "成员数量：2/20");
+    });
+}
+
+// Whether the peer's own row and the founder's offer what they should, once they do.
+bool peerSees(TwoClients& game, std::string_view ownButton, bool manageOnFounder) {
+    return game.waitUntil([&] {
+        return game.onPeer([&] {
+            return game.isShown(fmt::format("sys_guild_manage/pnlRow#1/{}", ownButton)) &&
+                   game.isShown("sys_guild_manage/pnlRow#2/btnManage") == manageOnFounder;
+        });
+    });
+}
+
+// A member made vice chief, then put back among the members, then handed the chief's post hears of each change while
+// his management screen stands open, and his rows offer at once what his post allows, down to the popup they open.
+TEST(GuildMembersPeers, AMemberHandedAPostIsOfferedAtOnceWhatItAllows) {
+    TwoClients game;
+    ASSERT_NO_FATAL_FAILURE(memberWatchingTheMembers(game));
+    ASSERT_TRUE(peerSees(game, "btnQuit", false));
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+
+    game.tap("sys_guild_manage/pnlRow#2/btnManage");
+    game.tap("pop_guild_job_other/pnlJob#1/btnAppoint");
+    game.expectToast("任命成功");
+    EXPECT_TRUE(peerSees(game, "btnManage", true)) << "the vice chief manages every row";
+
+    game.tap("sys_guild_manage/pnlRow#2/btnManage");
+    game.tap("pop_guild_job_other/btn_fire");
+    game.expectToast("撤除成功");
+    EXPECT_TRUE(peerSees(game, "btnQuit", false)) << "a plain member again";
+
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_job_own/btn_chief");
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("转让成功");
+    ASSERT_TRUE(peerSees(game, "btnManage", true)) << "the new chief";
+    game.onPeer([&] {
+        game.tap("sys_guild_manage/pnlRow#1/btnManage");
+        EXPECT_TRUE(game.isShown("pop_guild_job_own/btn_chief")) << "his own post is his to hand on";
+        EXPECT_FALSE(game.isShown("pop_guild_job_own/btn_leader"));
+    });
+}
+
 // A chief who hands his post on while the details are slow to come sees his rows offer what he still may: the leader's
 // menu on his own, nothing on the others.
 TEST(GuildMembersJourney, AChiefWhoHandedOnHisPostIsOfferedOnlyWhatHeStillMay) {

@@ -251,6 +251,26 @@ M_Guild::Member memberOf(Alliance& alliance, const Seat& seat) {
             .playerData = player};
 }
 
+// The members online, but the one whom the change concerns and who hears of it in his own reply, are told a change of
+// the alliance's details.
+void tellMembers(const Alliance& alliance, std::int64_t except, const M_Guild::GuildDetails& changes) {
+    for (const Seat& each : alliance.seats) {
+        Player* member = each.roleId == except ? nullptr : findPlayer(each.roleId);
+        if (member) member->push(M_Guild::onSynGuildData, changes);
+    }
+}
+
+// Who holds the posts of the alliance, for its members to be told. A vacant vice chief's post is given as no one's,
+// as a merge of the details keeps the holder it had of a field left out.
+void tellPosts(const Alliance& alliance, std::int64_t actor) {
+    const M_Guild::GuildDetails& details = alliance.details;
+    tellMembers(alliance, actor,
+                {.chief = details.chief,
+                 .viceChief = details.viceChief.has() ? *details.viceChief : RoleId(0),
+                 .chiefName = details.chiefName,
+                 .leaderName = details.leaderName});
+}
+
 std::vector<std::int64_t>& appliedBy(Player& player) {
     return player.state<std::vector<std::int64_t>>();
 }
@@ -269,10 +289,7 @@ void seat(Alliance& alliance, std::int64_t roleId) {
     // The members already in are told the new counts.
     M_Guild::GuildDetails counts;
     addCounts(alliance, counts);
-    for (const Seat& each : alliance.seats) {
-        Player* member = each.roleId == roleId ? nullptr : findPlayer(each.roleId);
-        if (member) member->push(M_Guild::onSynGuildData, counts);
-    }
+    tellMembers(alliance, roleId, counts);
     const std::optional<PlayerData> who = anyoneById(roleId);
     alliance.log.push_back((who ? *who->nickname : std::string("新成员")) + "加入了道盟");
 }
@@ -439,8 +456,7 @@ bool ownsPost(Alliance& alliance, std::int64_t roleId, int post) {
 
 // A post that the member holds is his to give to any other; any other post he gives acts on two members, the one who
 // takes it and the one it displaces, and both must be below him.
-void appoint(Player& player, const M_Guild::Appointment& appointment) {
-    Alliance& alliance = ownAlliance(player);
+void changePost(Player& player, Alliance& alliance, const M_Guild::Appointment& appointment) {
     requireChief(player, alliance);
     const std::int64_t target = appointment.memberId->value();
     Seat* seat = seatOf(alliance, target);
@@ -493,6 +509,13 @@ void appoint(Player& player, const M_Guild::Appointment& appointment) {
         }
         default: refuse(SystemError::argument);
     }
+}
+
+// The members online hear who holds the posts now, as the one who changed them hears it in his reply.
+void appoint(Player& player, const M_Guild::Appointment& appointment) {
+    Alliance& alliance = ownAlliance(player);
+    changePost(player, alliance, appointment);
+    tellPosts(alliance, player.roleId());
 }
 
 const GuildTechnologyRow* technologyRow(int kind, std::int64_t level) {
@@ -927,7 +950,9 @@ STANDIN_FEATURE(guild) {
         requireBelow(player, alliance, *seat);
         require(seat->captain || holds(alliance.details.viceChief, seat->roleId), GuildError::memberNoPos);
         seat->captain = false;
-        if (holds(alliance.details.viceChief, seat->roleId)) alliance.details.viceChief.unset();
+        if (!holds(alliance.details.viceChief, seat->roleId)) return;
+        alliance.details.viceChief.unset();
+        tellPosts(alliance, player.roleId());
     });
     on(M_Guild::expelMember, [](Player& player, RoleId roleId) { expel(player, ownAlliance(player), roleId.value()); });
     on(M_Guild::reqInviteList, [](Player&) {});
