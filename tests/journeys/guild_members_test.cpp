@@ -55,9 +55,7 @@ void memberWatchingTheMembers(TwoClients& game) {
     game.expectText("sys_guild_info/lbl_name", "云中阁");
     const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
 
-    game.startPeer("veteran2");
-    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
-    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    ASSERT_NO_FATAL_FAILURE(peerOutsideAnyAlliance(game));
     game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); });
     ASSERT_TRUE(
         game.waitUntil([&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
@@ -110,15 +108,23 @@ TEST(GuildMembersPeers, AMemberHandedAPostIsOfferedAtOnceWhatItAllows) {
     });
 }
 
-// A chief who hands his post on while the details are slow to come sees his rows offer what he still may: the leader's
-// menu on his own, nothing on the others.
-TEST(GuildMembersJourney, AChiefWhoHandedOnHisPostIsOfferedOnlyWhatHeStillMay) {
-    Game game;
+// The veteran, made leader and chief of his alliance, the leader before him its vice chief, on the management screen's
+// members.
+standin::Player& leadTheMembers(Game& game) {
     standin::Player& player = game.enter("veteran");
     game.server().run([&] { standin::takeOverAlliance(player); });
     game.tap("sys_main/btnLianMeng");
     game.tap("sys_guild_info/pnl_info");
     game.tap("sys_guild_manage/imgBtn2");
+    game.awaitReplies();
+    return player;
+}
+
+// A chief who hands his post on while the details are slow to come sees his rows offer what he still may: the leader's
+// menu on his own, nothing on the others.
+TEST(GuildMembersJourney, AChiefWhoHandedOnHisPostIsOfferedOnlyWhatHeStillMay) {
+    Game game;
+    leadTheMembers(game);
     EXPECT_TRUE(game.isShown("sys_guild_manage/pnlRow#2/btnManage"));
 
     game.tap("sys_guild_manage/pnlRow#1/btnManage");
@@ -142,16 +148,11 @@ TEST(GuildMembersJourney, AChiefWhoHandedOnHisPostIsOfferedOnlyWhatHeStillMay) {
 // leader's, from him. The leader keeps both, the chief his post.
 TEST(GuildMembersJourney, TheChiefCannotTakeTheLeadersCaptaincyByHandingHimThePost) {
     Game game;
-    standin::Player& player = game.enter("veteran");
-    game.server().run([&] { standin::takeOverAlliance(player); });
-    game.tap("sys_main/btnLianMeng");
-    game.awaitReplies();
+    standin::Player& player = leadTheMembers(game);
     const std::vector<GuildMember> members = model<GuildModel>().getGMembers();
     const auto captain = std::ranges::find_if(members, [](const GuildMember& m) { return m.captain; });
     ASSERT_NE(captain, members.end());
     const std::string name = *captain->playerData->nickname;
-    game.tap("sys_guild_info/pnl_info");
-    game.tap("sys_guild_manage/imgBtn2");
 
     game.tap("sys_guild_manage/pnlRow#1/btnManage");
     game.tap("pop_guild_job_own/btn_leader");

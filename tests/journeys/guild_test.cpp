@@ -231,9 +231,7 @@ TEST(GuildPeers, TheChiefAcceptsAnApplicationFromTheReviewList) {
     game.expectText("sys_guild_info/lbl_name", "云中阁");
     const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
 
-    game.startPeer("veteran2");
-    game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
-    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    ASSERT_NO_FATAL_FAILURE(peerOutsideAnyAlliance(game));
     game.onPeer([guildId] { ctrl<GuildCtrl>().applyJoin(guildId); });
     game.awaitReplies();
 
@@ -372,9 +370,7 @@ TEST(GuildPeers, TheMembersOnlineAreToldOfANewcomerWhicheverWayTheyCame) {
         const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
         game.tap("sys_guild_info/pnl_info");
         game.expectText("sys_guild_manage/txtMembers", "1/20");
-        game.startPeer("veteran2");
-        game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
-        ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+        ASSERT_NO_FATAL_FAILURE(peerOutsideAnyAlliance(game));
 
         switch (road) {
             case Road::fastJoin: game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); }); break;

@@ -27,12 +27,16 @@ void foundAlliance(Driver& game, std::string_view name) {
     game.expectToast("创建道盟成功");
 }
 
-void founderBesideThePlayer(TwoClients& game, std::string_view declaration) {
-    game.enter("veteran");
-    leaveAlliance(game);
+void peerOutsideAnyAlliance(TwoClients& game) {
     game.startPeer("veteran2");
     game.onPeer([] { ctrl<GuildCtrl>().leaveGuild(); });
     ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+}
+
+void founderBesideThePlayer(TwoClients& game, std::string_view declaration) {
+    game.enter("veteran");
+    leaveAlliance(game);
+    ASSERT_NO_FATAL_FAILURE(peerOutsideAnyAlliance(game));
     game.onPeer([&] {
         ctrl<GuildCtrl>().createGuild({.guildName = "云中阁",
                                        .declaration = std::string(declaration),

@@ -13,6 +13,8 @@ class TwoClients;
 void leaveAlliance(Driver& game);
 // Leaves, then founds an alliance of that name, ending on its hub.
 void foundAlliance(Driver& game, std::string_view name);
+// Starts the peer ("veteran2") and takes it out of its alliance. Check with ASSERT_NO_FATAL_FAILURE.
+void peerOutsideAnyAlliance(TwoClients& game);
 // The player ("veteran") outside any alliance, and a peer ("veteran2") who has just founded 云中阁 with that
 // declaration. Check with ASSERT_NO_FATAL_FAILURE.
 void founderBesideThePlayer(TwoClients& game, std::string_view declaration = "同修共进。");
