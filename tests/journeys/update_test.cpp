@@ -229,11 +229,11 @@ TEST_F(Update, TheFirstStartSurvivesBeingKilledAtEveryStage) {
     game.waitFor("sys_update");
     EXPECT_EQ(files().read("res/packed/39.txt"), "packed");
 
-    // This run never learns how the download of the archive, after its list, ends, and leaves only its first bytes
-    // on disk.
+    // This run never learns how the download of the archive, after the lists of both patches, ends, and leaves only
+    // its first bytes on disk.
     const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
     updateMgr().DOWNLOAD_FILE.subscribe([](const UpdateProgress& progress) {
-        if (progress.idx == 1) return;
+        if (progress.idx <= 2) return;
         for (HttpClient::RequestId id = 1; id < 100; ++id) http().cancel(id);
     });
     game.expectText("sys_update", "正在下载资源(");
@@ -783,8 +783,9 @@ TEST_F(SmallDiskUpdate, APatchIsDownloadedOnlyWhenItsInstallFitsAndThenOnce) {
     disk.setFree(36 << 20);
     addPatch(channel, 2, {{"res/noise.bin", noise(12 << 20)}});
     game.expectText("pop_update_notice", kNoRoom);
-    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 12 MiB and inflate to at least 12 MiB, "
-                                             "which with 16 MiB kept spare do not fit the 36 MiB free"));
+    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 12 MiB and with their installs take at "
+                                             "least 24 MiB of the disk at once, which with 16 MiB kept spare does not "
+                                             "fit the 36 MiB free"));
     EXPECT_EQ(downloads(2), 0u);
     EXPECT_TRUE(game.server().receivedHttp("/content/dev/patch/2/2_config.json").empty());
 
@@ -814,7 +815,8 @@ TEST_F(SmallDiskUpdate, ACompressedPatchIsDownloadedOnlyWhenWhatItInflatesToFits
     disk.setFree(50 << 20);
     addPatch(channel, 2, kZeros);
     game.expectText("pop_update_notice", kNoRoom);
-    EXPECT_THAT(*console, testing::HasSubstr("inflate to at least 48 MiB, which with 16 MiB kept spare do not fit"));
+    EXPECT_THAT(*console, testing::HasSubstr("take at least 48.05 MiB of the disk at once, which with 16 MiB kept "
+                                             "spare does not fit"));
     EXPECT_EQ(downloads(2), 0u);
 
     disk.setFree(65 << 20);
@@ -878,8 +880,9 @@ TEST_F(SmallDiskUpdate, ADownloadThatWouldNotFitTheFreeSpaceIsNotBegunAndWaitsFo
     disk.setFree(20 << 20);
     game.tap("pop_update_notice/btnRight");
     game.expectText("pop_update_notice", kNoRoom);
-    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 6 MiB and inflate to at least 8 MiB, "
-                                             "which with 16 MiB kept spare do not fit the 20 MiB free"));
+    EXPECT_THAT(*console, testing::HasSubstr("the patches to download come to 6 MiB and with their installs take at "
+                                             "least 14 MiB of the disk at once, which with 16 MiB kept spare does not "
+                                             "fit the 20 MiB free"));
     EXPECT_TRUE(files().read(temporary) == partial) << "a download that waits for room is resumed";
     EXPECT_EQ(downloads(2), 0u);
 
@@ -891,6 +894,67 @@ TEST_F(SmallDiskUpdate, ADownloadThatWouldNotFitTheFreeSpaceIsNotBegunAndWaitsFo
                 testing::StartsWith(fmt::format("bytes={}-", 2 << 20)));
 }
 
+// Patches that wait together are all downloaded and then installed one after another, each one's archive going once
+// it is in place, so what they take of the disk at once is at most what is still downloaded, the files in place and
+// the patch being written: three that do not compress, of 12 MiB each, take 48 MiB, and five that each bring a new
+// 20 MiB res/big.bin take 40 MiB, the file in place and the one being written. Beside the 16 MiB kept spare each
+// backlog applies where that fits, and where it does not, the player is asked for room before any archive is
+// downloaded.
+TEST_F(SmallDiskUpdate, ABacklogOfPatchesIsCountedAtItsHeightAsItInstalls) {
+    const auto console = watchLog();
+    const auto incompressible = [](int patch) {
+        std::string bytes = noise(12 << 20);
+        bytes.front() = static_cast<char>(patch);
+        return PatchContent{{fmt::format("res/noise/{}.bin", patch), bytes}};
+    };
+    const auto bigFile = [](int patch) {
+        return PatchContent{{"res/big.bin", std::string(size_t{20} << 20, static_cast<char>('a' + patch))}};
+    };
+    struct Backlog {
+        std::function<PatchContent(int)> patch;
+        int count;
+        std::int64_t tooLittle;
+        const char* counted;
+        std::int64_t enough;
+        bool listsAsked;  // Whether lists must come first to tell what the installs take.
+    };
+    const Backlog backlogs[] = {
+        {incompressible, 3, 60 << 20, "come to 36 MiB and with their installs take at least 48 MiB", 66 << 20, false},
+        {bigFile, 5, 54 << 20, "come to 0.09 MiB and with their installs take at least 40.", 60 << 20, true},
+    };
+    int last = 1;
+    for (const auto& [patch, count, tooLittle, counted, enough, listsAsked] : backlogs) {
+        const int first = last + 1;
+        last += count;
+        for (int version = first; version <= last; ++version) addPatch(channel, version, patch(version));
+        disk.setFree(tooLittle);
+        game.restart();
+        game.expectText("pop_update_notice", kNoRoom);
+        EXPECT_THAT(*console, testing::HasSubstr(counted));
+        EXPECT_THAT(*console, testing::HasSubstr("which with 16 MiB kept spare does not fit the"));
+        for (int version = first; version <= last; ++version) {
+            EXPECT_EQ(downloads(version), 0u) << version;
+            if (!listsAsked) {
+                EXPECT_TRUE(
+                    game.server().receivedHttp(fmt::format("/content/dev/patch/{0}/{0}_config.json", version)).empty());
+            }
+        }
+
+        disk.setFree(enough);
+        game.tap("pop_update_notice/btnRight");
+        expectVersion(last);
+        for (int version = first; version <= last; ++version) {
+            EXPECT_EQ(downloads(version), 1u) << version;
+            for (const auto& [path, bytes] : patch(version)) {
+                if (version == last || path != "res/big.bin") {
+                    EXPECT_TRUE(files().read(path) == bytes) << path;
+                }
+            }
+            EXPECT_FALSE(files().exists(files().downloadDir() + fmt::format("patch/{0}/{0}.zip", version)));
+        }
+    }
+}
+
 // 3000 files of a byte each: 3 KB of bytes, but 11.7 MiB of the disk's blocks, which their list tells before the
 // archive is downloaded.
 TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) {
@@ -900,7 +964,8 @@ TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) 
     for (int file = 0; file < 3000; ++file) many[fmt::format("res/many/{}.txt", file)] = "x";
     addPatch(channel, 2, many);
     game.expectText("pop_update_notice", kNoRoom);
-    EXPECT_THAT(*console, testing::HasSubstr("inflate to at least 11.71 MiB, which with 16 MiB kept spare do not fit"));
+    EXPECT_THAT(*console, testing::HasSubstr("take at least 11.72 MiB of the disk at once, which with 16 MiB kept "
+                                             "spare does not fit"));
     EXPECT_EQ(downloads(2), 0u);
     EXPECT_FALSE(files().exists(files().updateDir() + "res"));
 

@@ -35,8 +35,7 @@ constexpr std::int64_t kBlock = 4096;
 // compressed.
 constexpr std::int64_t kStreamSlack = PatchArchive::kLargestFile >> 8;
 
-std::int64_t onDisk(size_t bytes) {
-    const auto size = static_cast<std::int64_t>(bytes);
+std::int64_t onDisk(std::int64_t size) {
     return std::max(kBlock, (size + kBlock - 1) / kBlock * kBlock);
 }
 
@@ -194,7 +193,7 @@ std::optional<std::string> checkEntries(const PatchArchive& patch, const std::ve
             return fmt::format("names {}, which inflates to more than {} MiB", entry.path,
                                PatchArchive::kLargestFile >> 20);
         }
-        total += onDisk(*size);
+        total += onDisk(static_cast<std::int64_t>(*size));
         if (total > kLargestPatch) {
             return fmt::format("inflates to more than {} MiB, far beyond any patch", kLargestPatch >> 20);
         }
@@ -386,25 +385,46 @@ Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indic
     return Install::applied;
 }
 
-std::int64_t leastRoomToInstall(const std::string& listPath, std::int64_t archiveSize) {
+void InstallPeak::add(const std::string& listPath, std::int64_t archiveSize, std::int64_t downloaded) {
     const std::optional<std::int64_t> listSize = files().size(listPath);
     const std::optional<Json> list =
         listSize && *listSize <= PatchArchive::kLargestList ? dbMgr().readLocalJson(listPath, false) : std::nullopt;
     const auto entries = list ? tryDecode<std::vector<PatchFile>>(*list) : std::nullopt;
-    if (!entries) return archiveSize;
-    std::int64_t total = 0;
-    for (const PatchFile& entry : *entries) {
+    std::int64_t written = entries ? 0 : archiveSize;
+    std::int64_t grown = written;
+    std::map<std::string, std::int64_t> placed;
+    for (const PatchFile& entry : entries.value_or(std::vector<PatchFile>())) {
         // A compressed file takes what its list says that it inflates to, where that is a size that a file may have,
         // and at least its stored bytes. One that is more than a file may be is refused at the install before anything
         // is written.
         const auto largest = static_cast<std::int64_t>(PatchArchive::kLargestFile);
         const bool told = entry.fileType == PatchFile::ZIP && entry.unzipSize <= largest;
         const std::int64_t size = told ? std::max(entry.size, entry.unzipSize) : entry.size;
-        if (size <= largest + kStreamSlack) {
-            total += onDisk(static_cast<size_t>(std::max<std::int64_t>(size, 0)));
+        if (size > largest + kStreamSlack) continue;
+        const std::int64_t blocks = onDisk(std::max<std::int64_t>(size, 0));
+        written += blocks;
+        const auto target =
+            plainEntryPath(entry.fileType == PatchFile::ZIP ? replaceText(entry.path, ".zip", "") : entry.path);
+        if (target) {
+            placed[*target] = blocks;
+        } else {
+            grown += blocks;
         }
     }
-    return total;
+    _peak = std::max(_peak, _held + written);
+    // Once in place, a file that it replaces, written by an earlier patch or there before, goes.
+    for (const auto& [target, blocks] : placed) {
+        auto was = _inPlace.find(target);
+        if (was == _inPlace.end()) {
+            const std::string installed = files().updateDir() + target;
+            const std::int64_t taken =
+                kindOf(installed) == Kind::file ? onDisk(files().size(installed).value_or(0)) : 0;
+            was = _inPlace.emplace(target, taken).first;
+        }
+        grown += blocks - was->second;
+        was->second = blocks;
+    }
+    _held += grown - downloaded;
 }
 
 void putBackCutShortPatch() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,27 @@ enum class Install { applied, refused, needsRoom };
 // refused, naming it by `source`, such as "patch 3", and what an applied one took the place of.
 Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indices, std::string_view source);
 
-// The least of the disk that installing a patch takes beside its download, counted as `installPatch` counts it: its
-// files by the blocks that they take, as the list at `listPath` gives them, a compressed one at no less than what it
-// stores; without a list to read, the `archiveSize` that they come to.
-std::int64_t leastRoomToInstall(const std::string& listPath, std::int64_t archiveSize);
+// The most of the disk that patches take beyond what it holds now, as the updater brings them: every download first,
+// then each patch installed in turn, whose downloaded files go once it is in place. At each install that is what is
+// still downloaded, the files in place and the patch being written beside them, a file that a later patch replaces
+// counted once.
+class InstallPeak {
+public:
+    // `downloads` is what of the downloads is still to come.
+    explicit InstallPeak(std::int64_t downloads) : _held(downloads), _peak(downloads) {}
+
+    // The patch installed next, whose list lies at `listPath`, counted as `installPatch` counts it: its files by the
+    // blocks that they take, a compressed one at no less than what it stores; without a list to read, as new files
+    // of its `archiveSize`. `downloaded` is what of the download folder goes once it is installed.
+    void add(const std::string& listPath, std::int64_t archiveSize, std::int64_t downloaded);
+
+    std::int64_t peak() const { return _peak; }
+
+private:
+    std::int64_t _held;  // Beyond what the disk holds now.
+    std::int64_t _peak;
+    std::map<std::string, std::int64_t> _inPlace;  // What the files that the patches wrote take, by where they lie.
+};
 
 // Removes a link that stands in the place of the update or the download folder, never what it leads to, so that no
 // update writes, undoes or clears anything outside the data folder. First thing at each boot; the log says what it

@@ -1,5 +1,6 @@
 #include "game/account/login/update/update_assets.h"
 
+#include <array>
 #include <cctype>
 #include <map>
 
@@ -56,6 +57,13 @@ constexpr PackageFile kPackageFiles[] = {
 
 std::string patchFile(int version, std::string_view suffix) {
     return fmt::format("{0}patch/{1}/{1}{2}", files().downloadDir(), version, suffix);
+}
+
+// Whether a downloaded file is one of those of its patch that go once the patch is installed.
+bool goesWithItsPatch(std::string_view path, int version) {
+    return std::ranges::any_of(std::array{".zip", "_config.json", ".sig"}, [&](std::string_view suffix) {
+        return path == fmt::format("patch/{0}/{0}{1}", version, suffix);
+    });
 }
 
 // Whether the release key signed the patch as it lies on disk.
@@ -190,9 +198,9 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
     if (_downloads.empty()) return startUnzipFiles();
     if (!downloadsFit()) return;
 
-    // A patch's archive comes after its list, which tells better what its install will take of the disk.
+    // The archives come after every patch's list, which tells better what the installs will take of the disk.
     std::stable_sort(_downloads.begin(), _downloads.end(), [](const Asset& a, const Asset& b) {
-        return std::pair(a.version, a.isArchive()) < std::pair(b.version, b.isArchive());
+        return std::pair(a.isArchive(), a.version) < std::pair(b.isArchive(), b.version);
     });
     _manager.checkWifiBeforeDownload(_finished.allSize, guard([this] {
                                          log4update.info("START_DOWN_FILES");
@@ -201,32 +209,40 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
                                      }));
 }
 
-// All that the downloads still to come and the installs after them take must fit the free space beside what is kept
-// spare: what is still to come of each file, and what each patch of this pass inflates to, so that no patch is
-// downloaded that its install must refuse. Otherwise the player is asked to make room, and what is on the disk stays
-// for the next try.
+// What the downloads still to come and the installs after them take of the disk at their height must fit the free
+// space beside what is kept spare: the downloads all come first, then each patch of this pass is installed in turn,
+// its downloaded files going once it is in place, so that no patch is downloaded that its install must refuse.
+// Otherwise the player is asked to make room, and what is on the disk stays for the next try.
 bool UpdateAssets::downloadsFit() {
     std::int64_t due = 0;
-    std::map<int, std::int64_t> archives;  // The size of each patch to install, by its version.
+    std::set<int> installs;                // The versions of the patches to install.
+    std::map<int, std::int64_t> archives;  // The size of each one's archive.
+    std::map<int, std::int64_t> leaving;   // What of the download folder goes with each one's install.
+    const auto count = [&](const Asset& asset) {
+        if (asset.isArchive()) archives[asset.version] = asset.size;
+        if (goesWithItsPatch(asset.path, asset.version)) leaving[asset.version] += asset.size;
+    };
     for (const Asset& asset : _local) {
-        if (!asset.unpacked && asset.isArchive() && files().exists(patchFile(asset.version, ".zip"))) {
-            archives[asset.version] = asset.size;
-        }
+        if (asset.unpacked) continue;
+        count(asset);
+        if (asset.isArchive() && files().exists(patchFile(asset.version, ".zip"))) installs.insert(asset.version);
     }
     for (auto asset = _downloads.begin() + _finished.idx; asset != _downloads.end(); ++asset) {
         const std::int64_t held = files().size(UpdateDownload::getTempFilePath(asset->path)).value_or(0);
         due += held > asset->size ? asset->size : asset->size - held;
-        if (asset->isArchive()) archives[asset->version] = asset->size;
+        count(*asset);
+        if (asset->isArchive()) installs.insert(asset->version);
     }
-    std::int64_t inflated = 0;
-    for (const auto& [version, size] : archives)
-        inflated += leastRoomToInstall(patchFile(version, "_config.json"), size);
+    InstallPeak peak(due);
+    for (const int version : installs)
+        peak.add(patchFile(version, "_config.json"), archives[version], leaving[version]);
     const std::optional<std::int64_t> free = device().getFreeSpace(files().dataDir());
-    if (!free || due + inflated + kSpareSpace <= *free) return true;
+    if (!free || peak.peak() + kSpareSpace <= *free) return true;
     log4update.warn(
-        "the patches to download come to {} MiB and inflate to at least {} MiB, which with {} MiB kept spare do not "
-        "fit the {} MiB free",
-        numberText(mebibytes(due)), numberText(mebibytes(inflated)), kSpareSpace >> 20, numberText(mebibytes(*free)));
+        "the patches to download come to {} MiB and with their installs take at least {} MiB of the disk at once, "
+        "which with {} MiB kept spare does not fit the {} MiB free",
+        numberText(mebibytes(due)), numberText(mebibytes(peak.peak())), kSpareSpace >> 20,
+        numberText(mebibytes(*free)));
     _manager.retryUpdate(std::string(kStorageFailed));
     return false;
 }
