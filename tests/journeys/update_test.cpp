@@ -23,6 +23,7 @@
 #include "platform/zlib_stream.h"
 #include "runtime/logger.h"
 #include "runtime/settings.h"
+#include "runtime/text_format.h"
 #include "standin/features/content.h"
 #include "support/game/game.h"
 #include "support/game/package.h"
@@ -856,6 +857,63 @@ TEST_F(SmallDiskUpdate, APatchRefusedForRoomAloneIsKeptAndInstalledOnceThereIsRo
     EXPECT_FALSE(files().exists(files().downloadDir() + "patch/2/2.zip"));
 }
 
+// A patch kept for room is installed at the retry only as the content server publishes it then. With its list changed
+// on the disk, as by hand, it is deleted, downloaded again and applied as published; withdrawn by the publisher, who
+// published another in its place, it is deleted and none of it is applied.
+TEST_F(SmallDiskUpdate, AKeptPatchIsInstalledOnlyAsTheContentServerStillPublishesIt) {
+    const auto console = watchLog();
+    // Its list tells only the stored bytes, so the patch is downloaded before its install finds no room.
+    const auto keepForRoom = [&](int version, const PatchContent& content) {
+        disk.setFree(50 << 20);
+        addPatch(channel, version, content);
+        const std::string folder = fmt::format("patch/{0}/{0}", version);
+        Json storedOnly = Json::array();
+        for (Json entry : Json::load(channel + folder + "_config.json")) {
+            entry.erase("unzipSize");
+            storedOnly.push(entry);
+        }
+        rewritePatch(version, files().read(channel + folder + ".zip").value(), storedOnly);
+        game.restart();
+        game.expectText("pop_update_notice", kNoRoom);
+        ASSERT_TRUE(files().exists(files().downloadDir() + folder + ".zip"));
+    };
+    // With room made, the retry deletes the kept patch and says why.
+    const auto retryWithRoom = [&](int version, std::string_view why) {
+        disk.setFree(65 << 20);
+        game.tap("pop_update_notice/btnRight");
+        expectVersion(version);
+        EXPECT_THAT(*console, testing::HasSubstr(why));
+    };
+    const std::string kept = files().downloadDir() + "patch/2/2_config.json";
+    keepForRoom(2, kZeros);
+    ASSERT_TRUE(files().write(kept, replaceText(files().read(kept).value(), "res/a.txt", "res/evil.txt")));
+    retryWithRoom(2,
+                  "patch 2 was kept to be installed, but its patch/2/2_config.json on the disk is not the file that "
+                  "the content server publishes: patch 2 is deleted");
+    EXPECT_EQ(files().read("res/a.txt"), "a");
+    EXPECT_FALSE(files().exists("res/evil.txt"));
+    EXPECT_EQ(downloads(2), 2u);
+
+    PatchContent withdrawn = kZeros;
+    withdrawn.erase("res/a.txt");
+    withdrawn["res/b.txt"] = "b";
+    keepForRoom(3, withdrawn);
+    Json assets = Json::array();
+    for (const Json& entry : Json::load(channel + "assets.json")) {
+        if (entry["version"] != Json(3)) assets.push(entry);
+    }
+    ASSERT_TRUE(files().write(channel + "assets.json", assets.dump()));
+    addPatch(channel, 4, {{"res/c.txt", "c"}});
+    retryWithRoom(4,
+                  "patch 3 was kept to be installed, but the content server no longer publishes its "
+                  "patch/3/3_config.json as it was downloaded: patch 3 is deleted");
+    EXPECT_FALSE(files().exists("res/b.txt"));
+    EXPECT_EQ(files().read("res/c.txt"), "c");
+    for (const char* part : {"3.zip", "3_config.json"}) {
+        EXPECT_FALSE(files().exists(files().downloadDir() + "patch/3/" + part)) << part;
+    }
+}
+
 // Downloads that could never fit the disk are not begun, where they filled it: one that the list gives as 100 GiB,
 // and one of 8 MiB, of which 2 MiB are on the disk, that with what it inflates to and the 16 MiB kept spare does not
 // fit 20 MiB. What was downloaded of it stays and is resumed once there is room.
@@ -1003,10 +1061,13 @@ TEST_F(Update, WhatNoPatchComesNearIsRefusedBeforeItIsRead) {
     for (const auto& [leave, line] : patches) {
         leave();
         Json assets = Json::array();
+        // The list's digest is that of the file, as a kept patch's must be, where it can be read.
         for (const char* part : {"2.zip", "2_config.json"}) {
+            const std::string md5 =
+                files().size(downloaded + part) < (1 << 20) ? md5OfFile(downloaded + part).value() : md5Hex(part);
             assets.push(Json::object({{"path", fmt::format("patch/2/{}", part)},
                                       {"version", 2},
-                                      {"md5", md5Hex(part)},
+                                      {"md5", md5},
                                       {"size", files().size(downloaded + part).value()}}));
         }
         ASSERT_TRUE(files().write(files().updateDir() + "update_assets.json", assets.dump()));
@@ -1180,7 +1241,8 @@ TEST_F(Update, TheStartRemovesALinkBesideTheUpdateFolderAndNothingThatItLeadsTo)
 // A move list that names what no cut-short patch moved, the shell's library or a path through a link in the update
 // folder, undoes nothing: the undo takes away only what the staging folder holds, and puts back only what the
 // replaced folder holds, and neither through a link. Nor does one that no patch writes: a path that is not plain,
-// which would have the update folder itself removed, or a flag of another type, which threw at every start.
+// which would have the update folder itself removed, a flag of another type, which threw at every start, or one of
+// the updater's records, which no patch brings and which such a list put in place.
 TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersHold) {
     namespace fs = std::filesystem;
     const Outside outside;
@@ -1203,6 +1265,9 @@ TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersH
         {Json::object({{"path", "res/linked/kept.txt"}, {"displaces", true}}), nullptr, "res/linked/kept.txt"},
         {Json::object({{"path", "."}, {"displaces", true}}), nullptr, "res/a.txt"},
         {Json::object({{"path", "res/a.txt"}, {"replaces", 1}}), nullptr, "res/a.txt"},
+        // What no patch brings: the updater's own records.
+        {Json::object({{"path", "update_version.json"}, {"replaces", true}}), nullptr, "update_version.json"},
+        {Json::object({{"path", "update_assets.json"}, {"displaces", true}}), nullptr, "update_assets.json"},
     };
     for (const auto& [move, staged, replaced] : lists) {
         const std::string path = move["path"].asString();

@@ -245,9 +245,12 @@ std::optional<std::vector<Move>> readMovingList(std::string_view text) {
     if (!list || !list->isArray()) return std::nullopt;
     std::vector<Move> moves;
     for (const Json& move : *list) {
-        // Only what a patch's list gives: a plain path, and flags and a node of their types.
+        // Only what a patch's list gives: a plain path of what a patch may bring, and flags and a node of their types.
         const Json& path = move["path"];
-        if (!path.isString() || plainEntryPath(path.asString()) != path.asString()) return std::nullopt;
+        if (!path.isString() || plainEntryPath(path.asString()) != path.asString() ||
+            whyNoPatchBrings(path.asString())) {
+            return std::nullopt;
+        }
         const auto isFlag = [](const Json& flag) { return flag.isNull() || flag.isBool(); };
         if (!isFlag(move["replaces"]) || !isFlag(move["displaces"])) return std::nullopt;
         std::uint64_t node = 0;

@@ -105,11 +105,17 @@ bool isCodeFile(std::string_view path) {
     return false;
 }
 
+std::optional<std::string_view> whyNoPatchBrings(std::string_view path) {
+    const std::string folded = foldedPath(path);
+    for (const auto& [file, reason] : kPackageFiles) {
+        if (folded == file) return reason;
+    }
+    return std::nullopt;
+}
+
 bool takesEntry(const PatchFile& entry, std::string_view source, const std::function<bool()>& isSignedRelease) {
-    const std::string folded = foldedPath(entry.target);
-    for (const auto& [path, reason] : kPackageFiles) {
-        if (folded != path) continue;
-        log4update.warn("{} carries {}, which is not taken: {}", source, path, reason);
+    if (const std::optional<std::string_view> reason = whyNoPatchBrings(entry.target)) {
+        log4update.warn("{} carries {}, which is not taken: {}", source, foldedPath(entry.target), *reason);
         return false;
     }
     // Code could run: only the release key may bring it. The data beside it is applied all the same.
@@ -181,8 +187,50 @@ void UpdateAssets::requestAssets() {
               }));
 }
 
+// A patch kept from an earlier pass, downloaded and waiting to be installed, is installed only as the content server
+// publishes it now: each of its files named by the list just fetched with the digest that it was downloaded by, and
+// its list and signature on the disk with that digest, as its install checks the archive by the list. Otherwise it is
+// deleted, and what the list holds of its version is downloaded anew.
+void UpdateAssets::dropUnpublished(const std::vector<Asset>& remote) {
+    // A list beyond any patch's is refused unread at its install.
+    const auto isChanged = [](const Asset& asset) {
+        const std::string path = files().downloadDir() + asset.path;
+        return !asset.isArchive() && files().size(path).value_or(0) <= PatchArchive::kLargestList &&
+               md5OfFile(path) != asset.md5;
+    };
+    std::set<int> dropped;
+    for (const Asset& asset : _local) {
+        if (asset.unpacked || dropped.contains(asset.version)) continue;
+        const auto isPublished = [&asset](const Asset& entry) {
+            return entry.path == asset.path && entry.md5 == asset.md5;
+        };
+        std::string why;
+        if (!std::ranges::any_of(remote, isPublished)) {
+            why = fmt::format("the content server no longer publishes its {} as it was downloaded", asset.path);
+        } else if (isChanged(asset)) {
+            why = fmt::format("its {} on the disk is not the file that the content server publishes", asset.path);
+        } else {
+            continue;
+        }
+        log4update.warn("patch {0} was kept to be installed, but {1}: patch {0} is deleted", asset.version, why);
+        dropped.insert(asset.version);
+    }
+    if (dropped.empty()) return;
+    for (const Asset& asset : _local) {
+        if (dropped.contains(asset.version) && !asset.unpacked) files().remove(files().downloadDir() + asset.path);
+    }
+    for (const int version : dropped) {
+        for (const std::string_view suffix : {".zip", "_config.json", ".sig"})
+            files().remove(patchFile(version, suffix));
+    }
+    std::erase_if(_local,
+                  [&dropped](const Asset& asset) { return !asset.unpacked && dropped.contains(asset.version); });
+    saveLocalAssets();
+}
+
 void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
     log4update.info("MERGE_DIFF_FILES");
+    dropUnpublished(remote);
     const auto isDue = [this](const Asset& asset) {
         return asset.version > _versions.getLocalVersion() && asset.version <= _versions.getRemoteVersion();
     };

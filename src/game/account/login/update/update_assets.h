@@ -28,6 +28,9 @@ bool isCodeFile(std::string_view path);
 
 struct PatchFile;
 
+// Why no patch brings a file, which comes with the package alone or is the updater's own record, or nothing.
+std::optional<std::string_view> whyNoPatchBrings(std::string_view path);
+
 // Whether an entry of a patch or of the first-run pack, named `source` in the log ("patch 3"), may be written: never
 // what comes with the package alone (the settings and the first-run pack), and a code file only when the release key
 // signed what brought it, which `isSignedRelease` tells if it is asked. The log says why an entry is not.
@@ -56,6 +59,7 @@ private:
     static std::optional<std::vector<Asset>> readAssets(const Json& list);
     void fetchList(const std::string& url, Callback<Json> onList);
     void requestAssets();
+    void dropUnpublished(const std::vector<Asset>& remote);
     void mergeDiffFiles(const std::vector<Asset>& remote);
     bool downloadsFit();
     void downloadNext();
