@@ -40,6 +40,7 @@ Time::Time() : _clock(service<Clock>()) {
 void Time::setSystemTime(std::int64_t serverMs) {
     _recServerTime = serverMs;
     _recLocalTime = _clock.nowMs();
+    ++_setCount;
 }
 
 std::int64_t Time::getMilliTime() const {

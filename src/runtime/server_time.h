@@ -46,6 +46,9 @@ public:
     Time();
 
     void setSystemTime(std::int64_t serverMs);
+    // How many times the clock was set, and to what: a new count is a jump of the server's time, not time passing.
+    std::uint64_t getSetCount() const { return _setCount; }
+    std::int64_t getSetMilliTime() const { return _recServerTime; }
     std::int64_t getMilliTime() const;
     std::int64_t getTime() const;
 
@@ -62,6 +65,7 @@ private:
     Clock& _clock;
     std::int64_t _recServerTime = 0;
     double _recLocalTime = 0;
+    std::uint64_t _setCount = 0;
 };
 
 Time& serverTime();

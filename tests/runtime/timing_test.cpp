@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "runtime/day_turn.h"
 #include "runtime/model_base.h"
 #include "runtime/server_time.h"
 #include "support/unit/faults.h"
@@ -99,6 +100,38 @@ TEST_F(Timing, TheServerClockRunsOnFromItsSynchronisation) {
     clock.setWallMs(0);
     clock.advance(1.5);
     EXPECT_EQ(serverTime().getTime(), 1'000'000'001);
+}
+
+TEST_F(Timing, TheDayTurnsAtTheFirstTickOfEachMidnightButNotWhenTheClockIsSet) {
+    // Heard first a day and a half after the clock was set.
+    clock.setTimeOfDay(12, 0);
+    serverTime();
+    clock.advance(kSecondsPerDay + 12 * kSecondsPerHour - 1);
+    std::vector<std::int64_t> turns;
+    owner.addModelEvent(dayTurn().EVENT_DAY_TURNED, [&](std::int64_t day) { turns.push_back(day); });
+    const std::int64_t midnight = serverTime().getDayTime(24);
+    pass(0.999);
+    EXPECT_TRUE(turns.empty());
+    pass(0.001);
+    pass(0.5);
+    EXPECT_EQ(turns, std::vector{midnight});
+
+    // A frame that the clock took three days to reach turns the day once.
+    pass(3 * kSecondsPerDay);
+    EXPECT_EQ(turns, (std::vector{midnight, midnight + 3 * kSecondsPerDay}));
+
+    // The server's clock set past a midnight turns no day, nor one set back before a day that has turned.
+    serverTime().setSystemTime((midnight + 5 * kSecondsPerDay - 1) * 1000);
+    pass(0.5);
+    serverTime().setSystemTime((midnight + 5 * kSecondsPerDay + 10) * 1000);
+    pass(0.5);
+    serverTime().setSystemTime((midnight + 3 * kSecondsPerDay - 1) * 1000);
+    pass(2);
+    EXPECT_EQ(turns.size(), 2U);
+    serverTime().setSystemTime((midnight + 6 * kSecondsPerDay - 1) * 1000);
+    pass(1);
+    EXPECT_EQ(turns.back(), midnight + 6 * kSecondsPerDay);
+    EXPECT_EQ(turns.size(), 3U);
 }
 
 TEST_F(Timing, CountdownsIgnoreTheTimeZone) {

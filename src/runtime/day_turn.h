@@ -1,0 +1,32 @@
+// DayTurn: the one signal that the server's day has turned, for what starts afresh each day. A model or a window
+// listens, `addModelEvent(dayTurn().EVENT_DAY_TURNED, [this](std::int64_t) { … })`, instead of keeping a timer of
+// its own to midnight.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/event.h"
+#include "runtime/timer.h"
+
+namespace cloudstep {
+
+class DayTurn : public Timed<Owner> {
+public:
+    DayTurn();
+
+    // Fires at the first tick at or after each midnight of the server's clock, once however many midnights that
+    // tick passed, with the time at which the new day began. Setting the server's clock, as the role's detail does
+    // at the login, turns no day (what came with it is of the server's day already), and no day turns twice.
+    Event<std::int64_t> EVENT_DAY_TURNED;
+
+private:
+    void follow();
+    void check();
+
+    std::int64_t _nextDayMs = 0;
+    std::uint64_t _clockSet = 0;
+};
+
+DayTurn& dayTurn();
+
+}  // namespace cloudstep
