@@ -1,19 +1,30 @@
 // What a feature of the stand-in server is written with. A file in features/ looks like this:
 //
 //     namespace cloudstep::standin {
-//     struct MallState { std::map<std::int64_t, Amount> bought; };
+//     struct MallState {
+//         std::int64_t day = 0;  // the day that `bought` counts
+//         std::map<std::int64_t, Amount> bought;
+//     };
 //
 //     STANDIN_FEATURE(mall) {
 //         on(M_Mall::reqData, [](Player& player) { return M_Mall::MallData{...}; });
 //         on(M_Mall::buyGoods, [](Player& player, const M_Mall::Purchase& purchase) {
-//             require(player.state<MallState>().bought[purchase.id]++ < 5, ShopError::todayCantBuy);
-//             grant(player, {{potion, purchase.times}});   // pushes the goods (features/bag.h)
+//             MallState& state = player.state<MallState>();
+//             if (state.day != today()) state = {.day = today()};  // a new day (features/role.h)
+//             require(state.bought[purchase.id]++ < 5, ShopError::todayCantBuy);
+//             const int potions = rng().between(1, 3);                // platform/random.h
+//             grant(player, {{potion, purchase.times * potions}});  // pushes the goods (features/bag.h)
 //         });
 //         onVeteran([](Player& player) { ... });
 //     }
 //     }
 //
-// The server has a Services scope of its own: state that all players share is a `service<T>()`.
+// The server has a Services scope of its own: state that all players share is a `service<T>()`. Its clock is the
+// client's in a test: `now()` is the time in seconds and `today()` (features/role.h) when the present day began, so
+// what starts afresh each day keeps the day it counts and starts again when a request finds `today()` moved on, as
+// above; nothing runs at midnight unless a feature asks for it with `player.after()`. Its chance is `rng()`, a stream
+// of its own that starts the same at every start of the server, so that a test sees the same draws each run; what the
+// seeds of a new role draw does not shift it.
 #pragma once
 
 #include <functional>
