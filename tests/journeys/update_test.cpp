@@ -650,6 +650,55 @@ TEST_F(Update, APatchKilledAtAnyStepOfItsMoveIsUndoneOrWholeAtTheNextStart) {
     EXPECT_THAT(*console, testing::HasSubstr("a patch was cut short as it moved into the update folder"));
 }
 
+// A download cut short is resumed only onto the file that it is a part of: the patch republished while its first bytes
+// waited on the disk, its archive is downloaded again from the start and the patch applied as published now, where the
+// new file's tail went on from the old one's start and failed its check at every retry.
+TEST_F(Update, ADownloadCutShortIsResumedOnlyOntoTheFileThatItIsAPartOf) {
+    const auto published = [](char first) {
+        std::string bytes = noise(300'000);
+        bytes.front() = first;
+        return PatchContent{{"res/noise.bin", bytes}};
+    };
+    addPatch(channel, 2, published('a'));
+    game.waitFor("sys_update");
+    // This run never learns how the download of the archive, after the list, ends.
+    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    updateMgr().DOWNLOAD_FILE.subscribe([](const UpdateProgress& progress) {
+        if (progress.idx == 1) return;
+        for (HttpClient::RequestId id = 1; id < 100; ++id) http().cancel(id);
+    });
+    ASSERT_TRUE(game.waitUntil([&temporary] { return files().size(temporary).value_or(0) > 0; }));
+    files().write(temporary, files().read(temporary).value().substr(0, 1000));
+
+    addPatch(channel, 2, published('b'));
+    game.restart();
+    expectVersion(2);
+    EXPECT_EQ(files().read("res/noise.bin"), published('b').at("res/noise.bin"));
+    const auto requests = game.server().receivedHttp(kArchive);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(requests.back().headers.at("range"), testing::StartsWith("bytes=0-"));
+    for (const auto& [path, bytes] : snapshot(files().downloadDir())) {
+        EXPECT_TRUE(path.ends_with('/')) << path << " is left in the download folder";
+    }
+}
+
+// What a list gives a compressed file as inflating to is a hint: one that is no whole number is passed over and the
+// install measures the file, where such a figure had the patch refused, and downloaded again, at every retry.
+TEST_F(Update, AnInflatedSizeThatIsNoWholeNumberIsPassedOver) {
+    int version = 1;
+    for (const Json& told : {Json("big"), Json(1.5), Json::object({{"bytes", 1}})}) {
+        addPatch(channel, ++version, {{"res/zeros.bin", std::string(size_t{1} << 20, '\0')}});
+        const std::string folder = fmt::format("patch/{0}/{0}", version);
+        Json list = Json::array();
+        for (Json entry : Json::load(channel + folder + "_config.json")) list.push(entry.set("unzipSize", told));
+        rewritePatch(version, files().read(channel + folder + ".zip").value(), list);
+        game.restart();
+        expectVersion(version);
+        EXPECT_EQ(files().size("res/zeros.bin"), 1 << 20) << told.dump();
+        EXPECT_EQ(game.server().receivedHttp(fmt::format("/content/dev/{}.zip", folder)).size(), 1u) << told.dump();
+    }
+}
+
 // 41 files of 50 MiB of zeros in 2 MB: refused before a byte is written.
 TEST_F(Update, APatchIsHeldToASizeThatNoPatchComesNear) {
     const auto console = watchLog();
@@ -933,8 +982,11 @@ TEST_F(SmallDiskUpdate, ADownloadThatWouldNotFitTheFreeSpaceIsNotBegunAndWaitsFo
 
     ASSERT_TRUE(files().write(channel + "assets.json", assets));
     const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
-    const std::string partial = files().read(channel + "patch/2/2.zip").value().substr(0, 2 << 20);
+    const std::string archive = files().read(channel + "patch/2/2.zip").value();
+    const std::string partial = archive.substr(0, 2 << 20);
+    // As a download cut short leaves it, with the digest of the file that it is a part of beside it.
     ASSERT_TRUE(files().write(temporary, partial));
+    ASSERT_TRUE(files().write(temporary + ".md5", md5Hex(archive)));
     disk.setFree(20 << 20);
     game.tap("pop_update_notice/btnRight");
     game.expectText("pop_update_notice", kNoRoom);

@@ -73,7 +73,11 @@ void PatchFile::read(RowReader& r) {
     r("size", size);
     r("md5", md5);
     r.optional("fileType", fileType);
-    r.optional("unzipSize", unzipSize);
+    // Only a hint for the room that the install takes, which measures it anyway: a figure that is no whole number is
+    // passed over.
+    Json told;
+    r.optional("unzipSize", told);
+    unzipSize = tryDecode<std::int64_t>(told).value_or(-1);
 }
 
 std::optional<PatchArchive> PatchArchive::open(const std::string& archivePath, const std::string& listPath,

@@ -276,7 +276,7 @@ bool UpdateAssets::downloadsFit() {
         if (asset.isArchive() && files().exists(patchFile(asset.version, ".zip"))) installs.insert(asset.version);
     }
     for (auto asset = _downloads.begin() + _finished.idx; asset != _downloads.end(); ++asset) {
-        const std::int64_t held = files().size(UpdateDownload::getTempFilePath(asset->path)).value_or(0);
+        const std::int64_t held = UpdateDownload::resumableBytes(asset->path, asset->md5);
         due += held > asset->size ? asset->size : asset->size - held;
         count(*asset);
         if (asset->isArchive()) installs.insert(asset->version);
@@ -303,7 +303,7 @@ void UpdateAssets::downloadNext() {
         _manager.DOWNLOAD_FILE.fire({_finished.idx + 1, _finished.all, _finished.curSize + bytes, _finished.allSize});
     };
     _downloader.downloadOneFile(_versions.getCdnUrl() + CHANEL_FOLDER_PATH() + asset.path, asset.path, asset.size,
-                                guard(onProgress),
+                                asset.md5, guard(onProgress),
                                 guard([this](UpdateDownload::Outcome outcome) { onDownloaded(outcome); }));
 }
 

@@ -6,18 +6,35 @@
 
 namespace cloudstep {
 
+namespace {
+
+// Where a download cut short keeps the digest of the file that it is a part of.
+std::string digestPath(const std::string& temporary) {
+    return temporary + ".md5";
+}
+
+}  // namespace
+
 std::string UpdateDownload::getTempFilePath(const std::string& path) {
     return files().downloadDir() + path + ".temp";
 }
 
+std::int64_t UpdateDownload::resumableBytes(const std::string& path, const std::string& md5) {
+    const std::string temporary = getTempFilePath(path);
+    return files().read(digestPath(temporary)) == md5 ? files().size(temporary).value_or(0) : 0;
+}
+
 void UpdateDownload::downloadOneFile(const std::string& url, const std::string& path, std::int64_t size,
-                                     Callback<std::int64_t> onProgress, Callback<Outcome> onEnd) {
+                                     const std::string& md5, Callback<std::int64_t> onProgress,
+                                     Callback<Outcome> onEnd) {
     http().cancel(_request);
     _tempPath = getTempFilePath(path);
-    _curSize = files().size(_tempPath).value_or(0);
+    _curSize = resumableBytes(path, md5);
     _receiving = false;
     if (_curSize > size) _curSize = 0;
-    if (_curSize == 0 && !files().write(_tempPath, "")) return onEnd(Outcome::StorageFailed);
+    if (_curSize == 0 && !(files().write(_tempPath, "") && files().write(digestPath(_tempPath), md5))) {
+        return onEnd(Outcome::StorageFailed);
+    }
     if (_curSize == size) return onEnd(Outcome::Complete);
 
     const auto onChunk = [this, size, onProgress, onEnd](std::string_view chunk, int status) {
@@ -45,6 +62,7 @@ bool UpdateDownload::store(std::string_view chunk, int status) {
 bool UpdateDownload::checkDownloadTempFile(const std::string& path, const std::string& md5) {
     const std::string temporary = getTempFilePath(path);
     const std::string verified = files().downloadDir() + path;
+    files().remove(digestPath(temporary));
     if (md5OfFile(temporary) == md5) {
         if (files().rename(temporary, verified)) return true;
         log4update.warn("重命名失败 {} {}", temporary, verified);
