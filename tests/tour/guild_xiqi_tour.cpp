@@ -1,3 +1,4 @@
+#include "game/base/windows/battle_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/social/guild_xiqi/guild_xiqi_windows.h"
 #include "pb/guardcity.h"
@@ -29,6 +30,8 @@ TOUR(guild_xiqi) {
     tour.leave(pop_xiqi_good_buy);
     tour.tap("pop_xiqi_challenge/btnGo");
     tour.waitFor("sys_battle");
+    tour.watchBattle(5);
+    tour.stop(sys_battle, "xiqi", 0);
     skipBattle(tour);
     tour.stop(pop_fuben_win, "xiqi", 4);
     tapAway(tour, pop_fuben_win);
