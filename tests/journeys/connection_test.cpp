@@ -2,6 +2,8 @@
 
 #include "app/client.h"
 #include "game/base/res_type.h"
+#include "game/social/chat/chat_const.h"
+#include "game/social/chat/chat_ctrl.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_ctrl.h"
 #include "game/stores/role/role_model.h"
@@ -38,6 +40,15 @@ protected:
         game.tap(std::string(kPillRow) + "/btnBuy");
     }
 
+    // Taps the purchase, whose link breaks as it is carried out: the client reconnects at once, as it does, and the
+    // answer to its reconnection comes seconds later, the purchase to be sent again after it.
+    void buyAcrossACut() {
+        server.cutDuring(M_Mall::buyGoods);
+        server.delay(M_Auth::reconnect, 5);
+        game.tap("pop_good_buy/btnSure");
+        ASSERT_TRUE(game.waitUntil([this] { return server.count(M_Auth::reconnect) == 1; }));
+    }
+
     static void buyOne(Callback<> onBought = {}) {
         ctrl<NumberCtrl>().buyNumber({.numberType = kCounter, .amount = 1}, std::move(onBought));
     }
@@ -63,6 +74,25 @@ TEST_F(Connection, ALinkCutDuringAPurchaseIsMendedSilentlyAndBuysOnce) {
     EXPECT_EQ(yuanbao(), money - 20);
     game.expectText(kPillRow, "今日可购买34次");
     EXPECT_FALSE(viewMgr().isRequestShown());
+}
+
+// Meanwhile the client asks for more than the server keeps of its answers: the purchase sent again is refused as one
+// whose answer did not come in time, and the bag and the row show the one purchase that was made.
+TEST_F(Connection, APurchaseSentAgainWhoseAnswerIsForgottenIsRefusedAndBuysOnce) {
+    const Amount money = yuanbao();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    buyAcrossACut();
+    for (int asked = 0; asked < 1100; ++asked) ctrl<ChatCtrl>().getRecentMsg(ChatConst::Channel::WORLD);
+    game.expectToast("请求超时");
+    game.expectText(kPillRow, "今日可购买34次");
+    // Its pushes, lost with the link, are asked for and come.
+    EXPECT_TRUE(game.waitUntil([&] { return model<BagModel>().getGoodsCountById(kStaminaPill) == pills + 1; }));
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    EXPECT_EQ(yuanbao(), money - 20);
+    EXPECT_FALSE(game.isShown("pop_tips_goods"));
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+    EXPECT_TRUE(game.waitUntil([] { return !viewMgr().isRequestShown(); }));
 }
 
 // As when the link repeats what it carried: the purchase, its goods and its price count once, with one popup.

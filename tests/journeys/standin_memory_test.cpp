@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <list>
 #include <ranges>
@@ -15,6 +16,7 @@
 #include "pb/auth.h"
 #include "pb/chat.h"
 #include "pb/errors/httpresultcode.h"
+#include "pb/errors/system.h"
 #include "pb/gamesetup.h"
 #include "pb/guild.h"
 #include "pb/relation.h"
@@ -80,6 +82,20 @@ public:
                 Reply reply{};
                 if (packet.errorCode != 0 || !decodeBody(packet.unpackBody().value_or(""), reply)) return std::nullopt;
                 return reply;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Sends the request again under the id that the last one had, as a client does whose link was lost, and gives the
+    // error code of its reply.
+    template <class Body, class Reply>
+    std::optional<ErrorCode> askAgain(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
+        _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
+        for (int round = 0; round < 1000; ++round) {
+            _server.poll();
+            for (const Packet& packet : read()) {
+                if (packet.messageId == message.id && packet.serial == _serial) return packet.errorCode;
             }
         }
         return std::nullopt;
@@ -521,6 +537,66 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
         return peer.messageList->size() == MAX_MSG_NUM &&
                *peer.messageList->back().senderRoleId == RoleId(server.player("ann").roleId());
     }));
+}
+
+// A voice line whose file id is as long as a player chose it, of letters that no compression shortens.
+M_Chat::Line voiceLine(int channel, size_t idBytes, int said) {
+    std::string fileId;
+    for (std::uint32_t state = 2654435761u * static_cast<std::uint32_t>(said + 1); fileId.size() < idBytes;) {
+        state = state * 1664525u + 1013904223u;
+        fileId += static_cast<char>('a' + (state >> 24) % 26);
+    }
+    M_Chat::Line line{.messageType = channel, .content = "", .fileId = fileId, .recordTime = 15};
+    if (channel == Channel::P2P) line.receiverId = RoleId(std::array{900001, 900002, 900004}[said % 3]);
+    return line;
+}
+
+constexpr size_t kLongVoiceId = 50000;
+constexpr size_t kLongestVoiceIdTaken = 256;
+
+// A request whose answer was lost with the link, sent again under its id after others have sent or asked for much:
+// whatever another account sends never pushes out the answer, which comes again as it was; the account's own answers
+// may, and then the request is refused as one whose answer did not come in time. It is carried out once.
+TEST_F(StandinMemory, ARequestSentAgainIsCarriedOutOnceWhateverComesMeanwhile) {
+    struct Flood {
+        const char* what;
+        std::function<void()> send;
+        ErrorCode answer;
+    };
+    makeRoles({"bo"});
+    Wire bo(server, "bo");
+    // An account whose roles on every server keep together what a few roles keep.
+    std::vector<Wire> roles = rolesOnEveryServer("ann");
+    Wire& ann = roles.front();
+    // Each role reads what it is sent as it comes, as a client does.
+    const auto fromBo = [&](size_t idBytes, int lines) {
+        for (int sent = 0; sent < lines; sent += 64) {
+            bo.floodEach(
+                M_Chat::sendMessage, [&](int said) { return voiceLine(Channel::WORLD, idBytes, sent + said); },
+                std::min(64, lines - sent));
+            for (Wire& wire : roles) wire.read();
+        }
+    };
+    const std::vector<Flood> floods{
+        {"another account's 40 world voice lines with long file ids", [&] { fromBo(kLongVoiceId, 40); },
+         SystemError::success},
+        {"another account's 3,000 world voice lines of the longest taken", [&] { fromBo(kLongestVoiceIdTaken, 3000); },
+         SystemError::success},
+        {"more answers to the role than it keeps",
+         [&] {
+             for (int asked = 0; asked < 200; ++asked) EXPECT_TRUE(ann.ask(M_GameSetup::getGameSetup));
+         },
+         SystemError::timeout},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        const size_t done = server.count(M_GameSetup::setGameSetup);
+        const M_GameSetup::Setup setting{.setupKey = 7, .setupParam = static_cast<std::int64_t>(done)};
+        ASSERT_TRUE(ann.ask(M_GameSetup::setGameSetup, setting).has_value());
+        flood.send();
+        EXPECT_EQ(ann.askAgain(M_GameSetup::setGameSetup, setting), flood.answer);
+        EXPECT_EQ(server.count(M_GameSetup::setGameSetup), done + 1);
+    }
 }
 
 TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {

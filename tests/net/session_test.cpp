@@ -117,6 +117,20 @@ TEST(Requests, IdsStartAgainAfter32767AndPassOverOnesStillPending) {
     EXPECT_EQ(answered.back(), 5);
 }
 
+// The server keeps which requests it carried out, so as to carry out none twice; an id that the client gives again
+// once it has come round is a new request.
+TEST_F(SessionTest, RequestsPastTheLargestIdAreCarriedOutAsNewOnes) {
+    constexpr int kRequests = 40000;
+    for (int sent = 0; sent < kRequests; sent += 500) {
+        for (int n = 0; n < 500; ++n) ask(sent + n);
+        pass(0.1);
+    }
+    pass(1);
+    ASSERT_EQ(replies.size(), size_t{kRequests});
+    EXPECT_EQ(replies.back(), 2 * (kRequests - 1));
+    EXPECT_EQ(std::ranges::count_if(replies, [](std::int64_t reply) { return reply < 0; }), 0);
+}
+
 TEST_F(SessionTest, RepliesAndRefusalsReachTheirRequestsEvenInPieces) {
     server.split(M_Game::test);
     server.refuse(M_Game::test, AuthError::banAccount);

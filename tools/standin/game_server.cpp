@@ -28,6 +28,9 @@ constexpr size_t kMostUnread = 4 << 20;
 // goes, and any that has not logged in this long after it connected, as a client logs in at once.
 constexpr size_t kMostBeforeLogin = 128;
 constexpr double kLoginWithinMs = 5000;
+// The refusal of a request sent again that was carried out once and whose answer is forgotten: it is never carried
+// out twice, and the client shows that its answer did not come in time.
+constexpr ErrorCode kAnswerForgotten = SystemError::timeout;
 
 template <class Body>
 Body bodyOf(std::string_view bytes) {
@@ -232,17 +235,38 @@ std::optional<Mishap> GameServer::takeMishap(MessageId id, Mishap::Kind kind) {
 void GameServer::serve(Connection& connection, const Packet& request) {
     if (request.messageId == M_Auth::reqMissingPush.id) return sendMissingPushes(connection, request);
     if (repeatAnswer(connection, request)) return;
+    Player* const player = connection.player;
+    // A login begins a new numbering, and a heartbeat changes nothing.
+    const bool once = request.messageId != M_Auth::login.id && request.messageId != M_Auth::heartbeat.id;
+    if (player && once && player->_mailbox->handled.has(request.serial)) {
+        post(connection,
+             {request.messageId, request.serial, frameReply(request.messageId, request.serial, kAnswerForgotten, {})});
+        // The role's last push again, unless newer ones are on their way: a client that lost the pushes of that answer
+        // with its link sees by its id that it misses some, and asks for them.
+        const Mailbox& mailbox = *player->_mailbox;
+        if (mailbox.unsent.empty() && !mailbox.pushes.empty()) post(connection, mailbox.pushes.back());
+        return;
+    }
+    // What waited for the client goes first; it is no part of the answer, which holds what this request caused.
+    if (player) {
+        for (const Outgoing& push : player->_mailbox->takeUnsent()) post(connection, push);
+    }
 
     const Outgoing reply = replyTo(connection, request);
     std::vector<Outgoing> answer;
     if (connection.player) {
         std::deque<Outgoing> pushes = connection.player->_mailbox->takeUnsent();
-        answer.assign(std::make_move_iterator(pushes.begin()), std::make_move_iterator(pushes.end()));
+        if (connection.player == player) {
+            answer.assign(std::make_move_iterator(pushes.begin()), std::make_move_iterator(pushes.end()));
+        } else {
+            // A login or a reconnection: the role's pushes came before it.
+            for (const Outgoing& push : pushes) post(connection, push);
+        }
     }
     answer.push_back(reply);
     for (const Outgoing& outgoing : answer) post(connection, outgoing);
     if (connection.player) {
-        connection.player->_mailbox->keepAnswer(std::move(answer), keptFor(*connection.player));
+        connection.player->_mailbox->keepAnswer(request.serial, std::move(answer), keptFor(*connection.player));
     }
     if (takeMishap(request.messageId, Mishap::Cut)) {
         connection.socket.close();

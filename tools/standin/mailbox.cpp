@@ -3,6 +3,8 @@
 #include <numeric>
 #include <utility>
 
+#include "net/net_proto.h"
+
 namespace cloudstep::standin {
 namespace {
 
@@ -22,50 +24,85 @@ void dropOldest(AccountMail& account, std::deque<Outgoing>& queue) {
 }
 
 void dropOldest(AccountMail& account, std::deque<std::vector<Outgoing>>& answers) {
-    account.bytes -= sizeOf(answers.front());
+    account.answerBytes -= sizeOf(answers.front());
     answers.pop_front();
 }
 
-// Forgets the oldest that the account's mailboxes hold until they are within their bound, though never what came
-// last: the answer of a request being served or the push being sent.
-void keepWithin(AccountMail& account) {
+// Forgets the oldest pushes that the account's mailboxes hold until they are within their bound, though never the
+// push being sent.
+void keepPushesWithin(AccountMail& account) {
     while (account.bytes > Mailbox::keptBytesOfAccount) {
         std::uint64_t oldest = account.lastStamp;
         std::deque<Outgoing>* oldestQueue = nullptr;
-        std::deque<std::vector<Outgoing>>* oldestAnswers = nullptr;
         for (Mailbox* box : account.boxes) {
             for (std::deque<Outgoing>* queue : {&box->pushes, &box->unsent}) {
                 if (queue->empty() || queue->front().stamp >= oldest) continue;
                 oldest = queue->front().stamp;
                 oldestQueue = queue;
-                oldestAnswers = nullptr;
-            }
-            if (!box->answers.empty() && box->answers.front().back().stamp < oldest) {
-                oldest = box->answers.front().back().stamp;
-                oldestQueue = nullptr;
-                oldestAnswers = &box->answers;
             }
         }
-        if (oldestQueue) {
-            dropOldest(account, *oldestQueue);
-        } else if (oldestAnswers) {
-            dropOldest(account, *oldestAnswers);
-        } else {
-            return;
-        }
+        if (!oldestQueue) return;
+        dropOldest(account, *oldestQueue);
     }
+}
+
+// And the oldest answers, though never that of the request being served.
+void keepAnswersWithin(AccountMail& account) {
+    while (account.answerBytes > Mailbox::keptBytesOfAccount) {
+        std::uint64_t oldest = account.lastStamp;
+        std::deque<std::vector<Outgoing>>* oldestAnswers = nullptr;
+        for (Mailbox* box : account.boxes) {
+            if (box->answers.empty() || box->answers.front().back().stamp >= oldest) continue;
+            oldest = box->answers.front().back().stamp;
+            oldestAnswers = &box->answers;
+        }
+        if (!oldestAnswers) return;
+        dropOldest(account, *oldestAnswers);
+    }
+}
+
+constexpr int kHalfRing = kLargestSerial / 2;
+
+// The id that many after that one, round the ring.
+int idAfter(int serial, int steps) {
+    return (serial - 1 + steps % kLargestSerial + kLargestSerial) % kLargestSerial + 1;
 }
 
 }  // namespace
 
+bool HandledRequests::has(int serial) const {
+    return !_ids.empty() && serial >= 1 && serial <= kLargestSerial && _ids[static_cast<size_t>(serial)];
+}
+
+void HandledRequests::add(int serial) {
+    if (serial < 1 || serial > kLargestSerial) return;
+    if (_ids.empty()) {
+        _ids.assign(kLargestSerial + 1, false);
+        _newest = serial;
+    }
+    const int ahead = (serial - _newest + kLargestSerial) % kLargestSerial;
+    if (ahead > 0 && ahead <= kHalfRing) {
+        // The ids that fall from the half behind into the half ahead, as the newest moves on.
+        for (int step = 1; step <= ahead; ++step) _ids[static_cast<size_t>(idAfter(_newest, kHalfRing + step))] = false;
+        _newest = serial;
+    }
+    _ids[static_cast<size_t>(serial)] = true;
+}
+
+void HandledRequests::clear() {
+    _ids = {};
+    _newest = 0;
+}
+
 void Mailbox::restart(std::string newToken) {
     account->bytes -= sizeOf(pushes) + sizeOf(unsent);
-    for (const std::vector<Outgoing>& answer : answers) account->bytes -= sizeOf(answer);
+    for (const std::vector<Outgoing>& answer : answers) account->answerBytes -= sizeOf(answer);
     token = std::move(newToken);
     lastPushId = 0;
     pushes.clear();
     unsent.clear();
     answers.clear();
+    handled.clear();
 }
 
 void Mailbox::keepPush(Outgoing push, size_t most) {
@@ -75,15 +112,16 @@ void Mailbox::keepPush(Outgoing push, size_t most) {
     while (unsent.size() > most) dropOldest(*account, unsent);
     pushes.push_back(std::move(push));
     while (pushes.size() > most) dropOldest(*account, pushes);
-    keepWithin(*account);
+    keepPushesWithin(*account);
 }
 
-void Mailbox::keepAnswer(std::vector<Outgoing> answer, size_t most) {
+void Mailbox::keepAnswer(int serial, std::vector<Outgoing> answer, size_t most) {
+    handled.add(serial);
     answer.back().stamp = ++account->lastStamp;
-    account->bytes += sizeOf(answer);
+    account->answerBytes += sizeOf(answer);
     answers.push_back(std::move(answer));
     while (answers.size() > most) dropOldest(*account, answers);
-    keepWithin(*account);
+    keepAnswersWithin(*account);
 }
 
 std::deque<Outgoing> Mailbox::takeUnsent() {
@@ -95,7 +133,7 @@ void Mailbox::resendFrom(std::deque<Outgoing>::const_iterator first) {
     account->bytes -= sizeOf(unsent);
     unsent.assign(first, pushes.cend());
     account->bytes += sizeOf(unsent);
-    keepWithin(*account);
+    keepPushesWithin(*account);
 }
 
 }  // namespace cloudstep::standin
