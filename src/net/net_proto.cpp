@@ -85,10 +85,16 @@ std::string framePush(MessageId id, int pushId, std::string_view body) {
     return frameFromServer(id, pushId, std::nullopt, body);
 }
 
+// What was read is let go, so that a burst leaves no buffer of its size behind on a link that goes on quietly.
 void PacketStream::append(std::string_view bytes) {
-    _buffer.erase(0, _start);
+    if (_start == _buffer.size()) {
+        // A swap, as an assignment of a short text would keep the long buffer.
+        std::string(bytes).swap(_buffer);
+    } else {
+        _buffer.erase(0, _start);
+        _buffer += bytes;
+    }
     _start = 0;
-    _buffer += bytes;
 }
 
 std::optional<Packet> PacketStream::nextFromServer() {

@@ -16,7 +16,9 @@
 #include "pb/number.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/chat.h"
 #include "standin/features/number.h"
+#include "standin/registry.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
 #include "support/unit/faults.h"
@@ -74,6 +76,41 @@ TEST_F(Connection, ALinkCutDuringAPurchaseIsMendedSilentlyAndBuysOnce) {
     EXPECT_EQ(yuanbao(), money - 20);
     game.expectText(kPillRow, "今日可购买34次");
     EXPECT_FALSE(viewMgr().isRequestShown());
+}
+
+// Meanwhile another account sends the world 40 voice lines with file ids of 50 KB: the purchase sent again is
+// answered as it was, and the stand-in took none of those lines.
+TEST_F(Connection, APurchaseSentAgainWhileAnotherAccountFloodsTheWorldBuysOnce) {
+    standin::Player& other = server.player("veteran2");
+    const Amount money = yuanbao();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    buyAcrossACut();
+    int refused = 0;
+    server.run([&] {
+        for (std::uint32_t said = 1; said <= 40; ++said) {
+            // Of letters that no compression shortens.
+            std::string fileId;
+            for (std::uint32_t state = 2654435761u * said; fileId.size() < 50000;) {
+                state = state * 1664525u + 1013904223u;
+                fileId += static_cast<char>('a' + (state >> 24) % 26);
+            }
+            const M_Chat::Line voice{
+                .messageType = ChatConst::Channel::WORLD, .content = "", .fileId = fileId, .recordTime = 15};
+            try {
+                standin::speak(other, voice);
+            } catch (const standin::Refusal&) {
+                ++refused;
+            }
+        }
+    });
+    dismissRewards(game, "pop_tips_goods");
+    EXPECT_EQ(refused, 40);
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(yuanbao(), money - 20);
+    game.expectText(kPillRow, "今日可购买34次");
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
 }
 
 // Meanwhile the client asks for more than the server keeps of its answers: the purchase sent again is refused as one

@@ -599,6 +599,59 @@ TEST_F(StandinMemory, ARequestSentAgainIsCarriedOutOnceWhateverComesMeanwhile) {
     }
 }
 
+// Voice lines with long file ids, to the world from another account while a player reads nothing, and into
+// conversations from one account's roles on every server: the stand-in takes those that a client could send, keeps a
+// few MiB of them at most once its links are quiet, and the player who read nothing keeps his link and reads them all
+// afterwards.
+TEST_F(StandinMemory, LongVoiceLinesCostNoPlayerTheServersMemoryOrHisLink) {
+    constexpr int kWorldLines = 400;
+    constexpr int kPrivateLinesOfEachRole = 60;
+    // Once each has been answered, and the stand-in has let go of what it read.
+    const auto quietly = [this](std::vector<Wire*> wires) {
+        for (Wire* wire : wires) EXPECT_TRUE(wire->ask(M_Auth::heartbeat).has_value());
+        server.poll();
+        return heapMiB();
+    };
+    makeRoles({"ann", "bo"});
+    Wire reader(server, "ann");
+    Wire bo(server, "bo");
+    bo.floodEach(
+        M_Chat::sendMessage, [](int said) { return voiceLine(Channel::WORLD, kLongestVoiceIdTaken, said); }, 64);
+    double before = quietly({&bo});
+    for (const size_t idBytes : {kLongVoiceId, kLongestVoiceIdTaken}) {
+        for (int said = 0; said < kWorldLines; ++said) {
+            bo.send(M_Chat::sendMessage, voiceLine(Channel::WORLD, idBytes, said));
+            if (said % 8 != 7) continue;
+            server.poll();
+            bo.read();
+        }
+    }
+    double after = quietly({&bo});
+    fmt::print("{} world voice lines of each length, a player reading none: {:.1f} MiB before, {:.1f} MiB after\n",
+               kWorldLines, before, after);
+    EXPECT_LT(after - before, kAFewMiB);
+    size_t lines = 0;
+    for (int round = 0; round < 100; ++round) {
+        server.poll();
+        lines += static_cast<size_t>(std::ranges::count(reader.read(), M_Chat::onMessageCast.id, &Packet::messageId));
+    }
+    EXPECT_EQ(lines, 64 + kWorldLines);
+    EXPECT_TRUE(reader.ask(M_Auth::heartbeat).has_value());
+
+    std::vector<Wire> roles = rolesOnEveryServer("cy");
+    std::vector<Wire*> wires;
+    for (Wire& wire : roles) wires.push_back(&wire);
+    before = quietly(wires);
+    for (Wire& wire : roles) {
+        wire.floodEach(
+            M_Chat::sendMessage, [](int said) { return voiceLine(Channel::P2P, 8000, said); }, kPrivateLinesOfEachRole);
+    }
+    after = quietly(wires);
+    fmt::print("{} private voice lines with long file ids on each of {} servers: {:.1f} MiB before, {:.1f} MiB after\n",
+               kPrivateLinesOfEachRole, roles.size(), before, after);
+    EXPECT_LT(after - before, kAFewMiB);
+}
+
 TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {
     std::vector<std::string> names;
     for (int n = 0; n < 120; ++n) names.push_back(fmt::format("drifter{}", n));

@@ -117,6 +117,8 @@ TEST(TextBounds, AChatLineKeepsToItsLimitAndCarriesNoLinkThatThePlayerMade) {
         {{.messageType = Channel::WORLD, .content = times("言", 61)}, ChatError::contentIsInvalid},
         {{.messageType = Channel::WORLD, .content = "坏\xff"}, ChatError::contentIsInvalid},
         {{.messageType = Channel::HORN, .content = times("言", 31)}, ChatError::contentIsInvalid},
+        {{.messageType = Channel::WORLD, .content = "", .fileId = std::string(257, 'v'), .recordTime = 3},
+         ChatError::contentIsInvalid},
         {{.messageType = Channel::P2P, .content = "在吗", .receiverName = "南宫\xff"}, ChatError::targetnotExist},
         {{.messageType = Channel::WORLD,
           .linkType = LinkType::ZIWEI,

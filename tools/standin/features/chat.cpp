@@ -33,6 +33,8 @@ constexpr size_t kLongestHorn = 30;
 // A team link's title is markup that the team window builds: the monster's name and the member count in font runs.
 constexpr size_t kLongestTeamTitle = 200;
 constexpr size_t kLongestName = 5;
+// A voice line's file id is the voice service's name for the recording: some tens of characters, never this long.
+constexpr size_t kLongestFileId = 256;
 
 // Made-up players of the server who talk; the first keeps the chat in order.
 constexpr std::int64_t kTalkers[]{900001, 900002, 900004};
@@ -45,8 +47,9 @@ struct ChatState {
 using Pair = std::pair<std::int64_t, std::int64_t>;
 
 // Far more than the roles of one account say in play, in the conversations of a role with each other player: an
-// account has a role on each server, and each of its roles may talk with every other.
-constexpr size_t kMostLinesOfAccount = 2000;
+// account has a role on each server, and each of its roles may talk with every other. In bytes, as the player chooses
+// how long a line is.
+constexpr size_t kMostBytesOfAccount = 1 << 20;
 
 struct PrivateLine {
     M_Chat::Line line;
@@ -54,12 +57,14 @@ struct PrivateLine {
     std::string account;
     // In the order said.
     std::uint64_t serial = 0;
+    // As it travels.
+    size_t bytes = 0;
 };
 
 // What the roles of one account have said in the conversations kept.
 struct SaidByAccount {
-    size_t lines = 0;
-    // How many in each conversation.
+    size_t bytes = 0;
+    // How many lines in each conversation.
     std::map<Pair, size_t> linesIn;
 };
 
@@ -142,7 +147,7 @@ Rooms& rooms() {
 void forget(const Pair& pair, std::deque<PrivateLine>& lines, std::deque<PrivateLine>::iterator line) {
     if (!line->account.empty()) {
         SaidByAccount& said = rooms().saidBy[line->account];
-        --said.lines;
+        said.bytes -= line->bytes;
         if (--said.linesIn[pair] == 0) said.linesIn.erase(pair);
     }
     lines.erase(line);
@@ -170,15 +175,16 @@ void keepPrivate(M_Chat::Line line) {
     const Pair pair = pairOf(line.senderRoleId->value(), line.receiverId->value());
     const Player* sender = findPlayer(line.senderRoleId->value());
     const std::string account = sender ? sender->account() : std::string();
+    const size_t bytes = encodeBody(line).size();
     std::deque<PrivateLine>& lines = rooms().conversations[pair];
     if (lines.size() >= MAX_MSG_NUM) forget(pair, lines, lines.begin());
     if (!account.empty()) {
         SaidByAccount& said = rooms().saidBy[account];
-        if (said.lines >= kMostLinesOfAccount) forgetOldestOf(account);
-        ++said.lines;
+        while (said.bytes + bytes > kMostBytesOfAccount && !said.linesIn.empty()) forgetOldestOf(account);
+        said.bytes += bytes;
         ++said.linesIn[pair];
     }
-    lines.push_back({std::move(line), account, ++rooms().lastSerial});
+    lines.push_back({std::move(line), account, ++rooms().lastSerial, bytes});
 }
 
 bool inAlliance(Player& player) {
@@ -280,7 +286,8 @@ void speak(Player& player, const M_Chat::Line& sent) {
     const bool voice = line.fileId.has() && !line.fileId->empty();
     requireText(*line.content, voice ? 0 : 1, channel == Channel::HORN ? kLongestHorn : kLongestLine,
                 ChatError::contentIsInvalid);
-    require(!voice || utf8::isValid(*line.fileId), ChatError::contentIsInvalid);
+    require(!voice || (line.fileId->size() <= kLongestFileId && utf8::isValid(*line.fileId)),
+            ChatError::contentIsInvalid);
     if (channel == Channel::P2P && line.receiverName.has()) {
         requireText(*line.receiverName, 0, kLongestName, ChatError::targetnotExist);
     }
@@ -321,7 +328,8 @@ namespace {
 M_Chat::P2pMsgCache privateCacheOf(Player& player) {
     std::map<std::int64_t, M_Chat::PeerCache> byPeer;
     for (const auto& [pair, lines] : rooms().conversations) {
-        if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
+        // The oldest lines of an account may have emptied one.
+        if (lines.empty() || (pair.first != player.roleId() && pair.second != player.roleId())) continue;
         std::vector<M_Chat::Line>& peer = byPeer[pair.first == player.roleId() ? pair.second : pair.first].messageList;
         for (const PrivateLine& kept : lines) peer.push_back(kept.line);
     }
