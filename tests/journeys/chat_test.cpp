@@ -5,6 +5,7 @@
 #include "game/base/quality.h"
 #include "game/base/relations.h"
 #include "game/base/windows/chat_windows.h"
+#include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
@@ -622,6 +623,49 @@ TEST(ChatBetweenPlayers, TwoAccountsReadEachOthersLines) {
     game.tap("pop_chat/chatPrivate");
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow@" + first + "/btnChat");
     game.expectText("pop_chat/unitChat", "我去");
+}
+
+// Each of two players keeps his own record of their conversation: the one who deletes it, or all of his, sees only
+// what is said afterwards, and the other still sees it all.
+TEST(ChatBetweenPlayers, DeletingAConversationDeletesOnlyOnesOwnRecordOfIt) {
+    Game game;
+    game.enter("veteran");
+    const std::string first = model<RoleModel>().getName();
+    const RoleId self = model<RoleModel>().getRoleId();
+    standin::Player& other = game.server().player("veteran2");
+    const std::string second = *standin::roleOf(other).nickname;
+    const auto says = [&](const char* line) {
+        game.serve([&] { standin::speak(other, {.messageType = Channel::P2P, .content = line, .receiverId = self}); });
+    };
+    const auto conversationWith = [&](const std::string& peer) {
+        game.tap("chat_btn_layer/pnlChat");
+        game.tap("pop_chat/chatPrivate");
+        game.tap("pop_chat/pnlPrivateList/pnlPeerRow@" + peer + "/btnChat");
+        game.waitFor("pop_chat/unitChat");
+    };
+    says("明日同去天梯");
+    ctrl<ChatCtrl>().delRoleP2pMsgCache(RoleId(other.roleId()));
+    game.awaitReplies();
+    says("卯时再约");
+
+    game.restart();
+    game.enter("veteran");
+    conversationWith(second);
+    game.expectText("pop_chat/unitChat", "卯时再约");
+    EXPECT_FALSE(game.isShown("pop_chat/unitChat@明日同去天梯"));
+
+    game.restart();
+    game.enter("veteran2");
+    conversationWith(first);
+    game.expectText("pop_chat/unitChat", "明日同去天梯");
+    game.expectText("pop_chat/unitChat", "卯时再约");
+    ctrl<ChatCtrl>().delAllP2pMsgCache();
+    game.awaitReplies();
+
+    game.restart();
+    game.enter("veteran");
+    conversationWith(second);
+    game.expectText("pop_chat/unitChat", "卯时再约");
 }
 
 // A build that names a voice service on a machine without one: the player is told once, and the button says so again

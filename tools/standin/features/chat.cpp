@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <tuple>
 
 #include "game/base/goods/bag_config.h"
@@ -61,6 +62,14 @@ struct PrivateLine {
     size_t bytes = 0;
 };
 
+// Each of its two roles has a record of it of its own: one that deletes it sees only what was said after.
+struct Conversation {
+    std::deque<PrivateLine> lines;
+    // The serial of the last line that each role of the pair, the lower id first, deleted.
+    std::uint64_t deletedByFirst = 0;
+    std::uint64_t deletedBySecond = 0;
+};
+
 // What the roles of one account have said in the conversations kept.
 struct SaidByAccount {
     size_t bytes = 0;
@@ -71,8 +80,8 @@ struct SaidByAccount {
 struct Rooms {
     std::map<int, std::deque<M_Chat::Line>> history;
     // Each conversation keeps the lines that a channel shows, as a channel's history does, and the roles of one
-    // account their last lines together.
-    std::map<Pair, std::deque<PrivateLine>> conversations;
+    // account their last lines together. One that no line is left in goes.
+    std::map<Pair, Conversation> conversations;
     std::map<std::string, SaidByAccount> saidBy;
     std::uint64_t lastSerial = 0;
     bool seeded = false;
@@ -143,32 +152,52 @@ Rooms& rooms() {
     return rooms;
 }
 
-// Forgets that line of the conversation, which it holds.
-void forget(const Pair& pair, std::deque<PrivateLine>& lines, std::deque<PrivateLine>::iterator line) {
+// Forgets that line of the conversation, which it holds, and the conversation once it holds none.
+void forget(const Pair& pair, std::deque<PrivateLine>::iterator line) {
+    const auto kept = rooms().conversations.find(pair);
     if (!line->account.empty()) {
         SaidByAccount& said = rooms().saidBy[line->account];
         said.bytes -= line->bytes;
         if (--said.linesIn[pair] == 0) said.linesIn.erase(pair);
+        if (said.linesIn.empty()) rooms().saidBy.erase(line->account);
     }
-    lines.erase(line);
+    kept->second.lines.erase(line);
+    if (kept->second.lines.empty()) rooms().conversations.erase(kept);
 }
 
-void forgetConversation(const Pair& pair) {
+// The lines of the conversation that the role has not deleted.
+std::ranges::subrange<std::deque<PrivateLine>::iterator> recordOf(std::int64_t roleId, const Pair& pair,
+                                                                  Conversation& conversation) {
+    const std::uint64_t deleted = roleId == pair.first ? conversation.deletedByFirst : conversation.deletedBySecond;
+    const auto first =
+        std::ranges::find_if(conversation.lines, [deleted](const PrivateLine& line) { return line.serial > deleted; });
+    return {first, conversation.lines.end()};
+}
+
+// Deletes the role's record of the conversation. A line that neither of the two keeps goes, as does every line of a
+// conversation with a made-up player, who keeps no record.
+void deleteRecord(std::int64_t roleId, const Pair& pair) {
     const auto kept = rooms().conversations.find(pair);
     if (kept == rooms().conversations.end()) return;
-    while (!kept->second.empty()) forget(pair, kept->second, kept->second.begin());
-    rooms().conversations.erase(kept);
+    Conversation& conversation = kept->second;
+    (roleId == pair.first ? conversation.deletedByFirst : conversation.deletedBySecond) = rooms().lastSerial;
+    const std::int64_t peer = roleId == pair.first ? pair.second : pair.first;
+    const std::uint64_t keptByPeer =
+        findPlayer(peer) ? std::min(conversation.deletedByFirst, conversation.deletedBySecond) : rooms().lastSerial;
+    while (rooms().conversations.contains(pair) && conversation.lines.front().serial <= keptByPeer) {
+        forget(pair, conversation.lines.begin());
+    }
 }
 
 // The oldest line that the account's roles said, in whichever conversation.
 void forgetOldestOf(const std::string& account) {
     std::optional<std::pair<Pair, std::deque<PrivateLine>::iterator>> oldest;
     for (const auto& [pair, count] : rooms().saidBy[account].linesIn) {
-        std::deque<PrivateLine>& lines = rooms().conversations[pair];
+        std::deque<PrivateLine>& lines = rooms().conversations[pair].lines;
         const auto first = std::ranges::find(lines, account, &PrivateLine::account);
         if (first != lines.end() && (!oldest || first->serial < oldest->second->serial)) oldest = {pair, first};
     }
-    if (oldest) forget(oldest->first, rooms().conversations[oldest->first], oldest->second);
+    if (oldest) forget(oldest->first, oldest->second);
 }
 
 void keepPrivate(M_Chat::Line line) {
@@ -176,11 +205,15 @@ void keepPrivate(M_Chat::Line line) {
     const Player* sender = findPlayer(line.senderRoleId->value());
     const std::string account = sender ? sender->account() : std::string();
     const size_t bytes = encodeBody(line).size();
-    std::deque<PrivateLine>& lines = rooms().conversations[pair];
-    if (lines.size() >= MAX_MSG_NUM) forget(pair, lines, lines.begin());
+    while (!account.empty() && rooms().saidBy[account].bytes + bytes > kMostBytesOfAccount &&
+           !rooms().saidBy[account].linesIn.empty()) {
+        forgetOldestOf(account);
+    }
+    // Never emptied here, so it stays.
+    std::deque<PrivateLine>& lines = rooms().conversations[pair].lines;
+    if (lines.size() >= MAX_MSG_NUM) forget(pair, lines.begin());
     if (!account.empty()) {
         SaidByAccount& said = rooms().saidBy[account];
-        while (said.bytes + bytes > kMostBytesOfAccount && !said.linesIn.empty()) forgetOldestOf(account);
         said.bytes += bytes;
         ++said.linesIn[pair];
     }
@@ -327,11 +360,12 @@ namespace {
 
 M_Chat::P2pMsgCache privateCacheOf(Player& player) {
     std::map<std::int64_t, M_Chat::PeerCache> byPeer;
-    for (const auto& [pair, lines] : rooms().conversations) {
-        // The oldest lines of an account may have emptied one.
-        if (lines.empty() || (pair.first != player.roleId() && pair.second != player.roleId())) continue;
+    for (auto& [pair, conversation] : rooms().conversations) {
+        if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
+        const auto record = recordOf(player.roleId(), pair, conversation);
+        if (record.empty()) continue;
         std::vector<M_Chat::Line>& peer = byPeer[pair.first == player.roleId() ? pair.second : pair.first].messageList;
-        for (const PrivateLine& kept : lines) peer.push_back(kept.line);
+        for (const PrivateLine& kept : record) peer.push_back(kept.line);
     }
     M_Chat::P2pMsgCache cache;
     for (auto& [peer, lines] : byPeer) cache.list.push_back(std::move(lines));
@@ -370,13 +404,13 @@ STANDIN_FEATURE(chat) {
        [](Player&, const M_Chat::Report& report) { require(report.receiverId.has(), SystemError::argument); });
     on(M_Chat::delAllP2pMsgCache, [](Player& player) {
         std::vector<Pair> pairs;
-        for (const auto& [pair, lines] : rooms().conversations) {
+        for (const auto& [pair, conversation] : rooms().conversations) {
             if (pair.first == player.roleId() || pair.second == player.roleId()) pairs.push_back(pair);
         }
-        for (const Pair& pair : pairs) forgetConversation(pair);
+        for (const Pair& pair : pairs) deleteRecord(player.roleId(), pair);
     });
     on(M_Chat::delRoleP2pMsgCache,
-       [](Player& player, RoleId peer) { forgetConversation(pairOf(player.roleId(), peer.value())); });
+       [](Player& player, RoleId peer) { deleteRecord(player.roleId(), pairOf(player.roleId(), peer.value())); });
     on(M_Chat::getP2pRoleInfo, [](Player& player) {
         M_Chat::PeerCards cards;
         for (const M_Chat::PeerCache& peer : privateCacheOf(player).list) {
