@@ -1,6 +1,5 @@
 #include "game/account/login/update/update_assets.h"
 
-#include <array>
 #include <cctype>
 #include <map>
 
@@ -59,11 +58,16 @@ std::string patchFile(int version, std::string_view suffix) {
     return fmt::format("{0}patch/{1}/{1}{2}", files().downloadDir(), version, suffix);
 }
 
-// Whether a downloaded file is one of those of its patch that go once the patch is installed.
+// A patch's downloaded files, which go once it is installed or dropped: its archive, its list and its signature.
+constexpr std::string_view kPatchParts[] = {".zip", "_config.json", ".sig"};
+
+void removePatchFiles(int version) {
+    for (const std::string_view part : kPatchParts) files().remove(patchFile(version, part));
+}
+
 bool goesWithItsPatch(std::string_view path, int version) {
-    return std::ranges::any_of(std::array{".zip", "_config.json", ".sig"}, [&](std::string_view suffix) {
-        return path == fmt::format("patch/{0}/{0}{1}", version, suffix);
-    });
+    return std::ranges::any_of(
+        kPatchParts, [&](std::string_view part) { return path == fmt::format("patch/{0}/{0}{1}", version, part); });
 }
 
 // Whether the release key signed the patch as it lies on disk.
@@ -219,10 +223,7 @@ void UpdateAssets::dropUnpublished(const std::vector<Asset>& remote) {
     for (const Asset& asset : _local) {
         if (dropped.contains(asset.version) && !asset.unpacked) files().remove(files().downloadDir() + asset.path);
     }
-    for (const int version : dropped) {
-        for (const std::string_view suffix : {".zip", "_config.json", ".sig"})
-            files().remove(patchFile(version, suffix));
-    }
+    for (const int version : dropped) removePatchFiles(version);
     std::erase_if(_local,
                   [&dropped](const Asset& asset) { return !asset.unpacked && dropped.contains(asset.version); });
     saveLocalAssets();
@@ -340,9 +341,6 @@ void UpdateAssets::unzipPatch(const std::vector<int>& versions, size_t index) {
     if (index == versions.size()) return startCopySo();
     _manager.UNZIP_FILE.fire({.idx = static_cast<int>(index) + 1, .all = static_cast<int>(versions.size())});
     const int version = versions[index];
-    const std::string archive = patchFile(version, ".zip");
-    const std::string list = patchFile(version, "_config.json");
-
     const std::optional<UpdateResult> unpacked = unpack(version);
     // Refused for room alone, the patch stays whole on the disk and is installed at the next try.
     if (!unpacked) return _manager.retryUpdate(std::string(kStorageFailed));
@@ -354,9 +352,7 @@ void UpdateAssets::unzipPatch(const std::vector<int>& versions, size_t index) {
     }
     saveLocalAssets();
     if (result == UpdateResult::NONE) _versions.saveLocalUpdateVersion(version);
-    files().remove(archive);
-    files().remove(list);
-    files().remove(patchFile(version, ".sig"));
+    removePatchFiles(version);
 
     if (result != UpdateResult::NONE) return _manager.onUpdateAssets(result);
     if (_rebootVersions.contains(version)) return _manager.rebootApp();
