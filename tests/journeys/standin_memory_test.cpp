@@ -519,6 +519,11 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
         roles = rolesOnEveryServer("ann", true);
     }
 
+    // The role played first has lost all its lines, and lists no one it talked with.
+    const std::optional<M_Chat::PeerCards> peers = roles.front().ask(M_Chat::getP2pRoleInfo);
+    ASSERT_TRUE(peers.has_value());
+    EXPECT_TRUE(peers->list->empty());
+
     // What goes first is the oldest: the role played last has its last conversation whole, and the player to whom
     // it talked sees it too.
     Wire ann(server, "ann");
