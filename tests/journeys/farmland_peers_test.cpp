@@ -21,7 +21,7 @@ TEST(FarmlandPeers, AFriendsInvitationBubblesUpAndLeadsToTheirFarmland) {
 
     // The friend asks for help with their farms: a bubble, whose row leads to their homeland's farmland.
     game.onPeer([me] { ctrl<FarmLandCtr>().inviteHelpFarm(me, FarmLandConst::HELP_TYPE::Other); });
-    game.tap("*/pnlPao12");
+    game.tap("*/pnlPao11");
     EXPECT_TRUE(game.shows("pop_receive_invitation", "灵田邀请"));
     EXPECT_TRUE(game.shows("pop_receive_invitation", "上仙，您的好友风吟子请您帮助打理灵田，是否前往？"));
     game.tap("pop_receive_invitation/btnYes");

@@ -233,7 +233,7 @@ TEST(FarmlandJourney, AFarmThatChangedMeanwhileIsReadAgainAndAnInviterNameIsNotM
         game.server().player("veteran").push(M_Homeland::onSynFarmBubble,
                                              {.nickname = name, .quality = 3, .roleId = RoleId(900001), .helpType = 1});
     });
-    game.tap("*/pnlPao12");
+    game.tap("*/pnlPao11");
     game.waitFor("pop_receive_invitation");
     EXPECT_TRUE(game.shows("pop_receive_invitation", "上仙，您的好友" + name + "请您进行神农田种植，是否前往？"));
 }

@@ -324,8 +324,8 @@ TEST(ZiweiPeers, AJoinByTheChatLinkAsksForTheCodeAndAnInvitationJoinsFromItsBubb
     game.onPeer([] { ctrl<ZiweiCtrl>().createTeam(2); });
     game.awaitReplies();
     game.onPeer([me] { ctrl<ZiweiCtrl>().inviteFriend(me); });
-    game.waitFor("pop_guild_red_pao/pnlPao3");
-    game.tap("pop_guild_red_pao/pnlPao3");
+    game.waitFor("pop_guild_red_pao/pnlPao6");
+    game.tap("pop_guild_red_pao/pnlPao6");
     game.expectText("pop_receive_invitation/txtUpTitle", "邀请好友");
     const std::string invitedBy = game.onPeer([] {
         return fillText("$1（$2级）邀请您去紫薇宫，您是否加入他的队伍？", model<RoleModel>().getName(),
@@ -349,8 +349,8 @@ TEST(ZiweiPeers, KickedFromATeamThePlayerFindsItInTheListAndJoinsWithTheCode) {
     const std::int64_t me = roleOf(game, false);
     ASSERT_TRUE(peerMakesATeam(game));
     game.onPeer([me] { ctrl<ZiweiCtrl>().inviteFriend(me); });
-    game.waitFor("pop_guild_red_pao/pnlPao3");
-    game.tap("pop_guild_red_pao/pnlPao3");
+    game.waitFor("pop_guild_red_pao/pnlPao6");
+    game.tap("pop_guild_red_pao/pnlPao6");
     game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnYes", 2);
     game.waitFor("pop_ziwei_team/pnl_member2");
     game.onPeer([me] { ctrl<ZiweiCtrl>().kickTeamMember(me); });
@@ -391,7 +391,7 @@ TEST(ZiweiPeers, AnInvitationRowNamesTheMonsterAndTheInviterAsTyped) {
                                        .memberCount = 2,
                                        .members = {{.nickname = "<font color=#FF0000>云</font>", .level = 57}}});
     });
-    game.tap("pop_guild_red_pao/pnlPao3");
+    game.tap("pop_guild_red_pao/pnlPao6");
     game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txtDes",
                     "<font color=#FF0000>云</font>（57级）邀请您去紫薇宫，您是否加入他的队伍？");
     game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txtName", monster->name);

@@ -24,7 +24,7 @@ TOUR(ziwei) {
                                              .memberCount = 2,
                                              .members = {{.nickname = "南宫听雪", .level = 58}}});
     });
-    tour.tap("pop_guild_red_pao/pnlPao3");
+    tour.tap("pop_guild_red_pao/pnlPao6");
     tour.stop(pop_receive_invitation, "palace team", 1);
     tour.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnNo");
     tour.waitForGone("pop_receive_invitation");

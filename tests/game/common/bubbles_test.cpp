@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/image.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/bubbles.h"
@@ -49,6 +50,40 @@ TEST(Bubbles, IconsRaisedTogetherEndWhereTheyWouldOneAfterAnother) {
         }
         const std::vector<float> expected{-2, 2, -1, 1, 0};
         for (size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], expected[i], 0.01) << kTags[i].first;
+    }
+}
+
+// Every tag that a feature raises, with its number and its picture.
+TEST(Bubbles, EachTagDropsItsOwnPictureUnderItsOwnNumber) {
+    struct Case {
+        std::string_view tag;
+        int number;
+        std::string_view picture;
+    };
+    const std::vector<Case> cases{
+        {"hongbao", 1, "res/csbimages/main_icon/zhujiemian_0106.png"},
+        {"yaoqingDM", 2, "res/csbimages/main_icon/6507.png"},
+        {"xiqi", 4, "res/csbimages/main_icon/6724.png"},
+        {"lingfu", 5, "res/csbimages/main_icon/zhujiemian_0105.png"},
+        {"ziweigong", 6, "res/csbimages/main_icon/6539.png"},
+        {"siliao", 7, "res/csbimages/main_icon/6524.png"},
+        {"xwmbInvition", 8, "res/csbimages/main_icon/zhujiemian_0107.png"},
+        {"xwmbOpen", 9, "res/csbimages/main_icon/zhujiemian_0107.png"},
+        {"kuileishanzhang", 10, "res/csbimages/main_icon/6522.png"},
+        {"lingtianHelp", 11, "res/csbimages/farmland/xjlingtian_0019.png"},
+        {"direct", 13, "res/csbimages/tofairy/houshanxiuxing_0019.png"},
+    };
+    Game game;
+    game.enter("veteran");
+    // Straight onto the layer: the gates are not in question.
+    auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
+    for (const Case& each : cases) layer.addPao(*service<BubbleTags>().find(each.tag), {.txtDes = "道友好"});
+    game.wait(3);
+    for (const Case& each : cases) {
+        const auto* picture = dynamic_cast<const Image*>(game.find(icon(each.number) + "/imgIcon"));
+        ASSERT_NE(picture, nullptr) << each.tag << " is not under " << each.number;
+        EXPECT_EQ(picture->getTexturePath(), each.picture) << each.tag;
+        EXPECT_EQ(layer.waiting(each.number), 1) << each.tag;
     }
 }
 

@@ -89,9 +89,9 @@ void installZiwei() {
         ctrl<ZiweiCtrl>().joinTeam({.teamUid = teamUid}, true);
     };
     service<BubbleTags>().add({.name = "ziweigong",
-                               .number = 3,
+                               .number = 6,
                                .title = "邀请好友",
-                               .icon = "res/csbimages/main_icon/6525.png",
+                               .icon = "res/csbimages/main_icon/6539.png",
                                .gate = BubbleGate{"btnLilian5", std::string(sys_ziwei_main.name)}});
     RedDotRules& rules = redDotRules();
     rules.taskRefresh.add({.name = "ziweiRd", .rank = 30}, [] { ziweiRd(true); });

@@ -22,9 +22,9 @@ void installFarmLand() {
     peer.isHaveFarmAble = [] { return model<FarmLandModel>().isHaveFarmAble(); };
     peer.openAfterVisit = [] { viewMgr().showUI(sys_xuanjing_farmland, {.isPlayEffect = true}); };
     service<BubbleTags>().add({.name = "lingtianHelp",
-                               .number = 12,
+                               .number = 11,
                                .title = "灵田邀请",
-                               .icon = "res/csbimages/farmland/xjlingtian_0040.png",
+                               .icon = "res/csbimages/farmland/xjlingtian_0019.png",
                                .gate = BubbleGate{"btnLingTian", "sys_xuanjing_farmland"}});
 }
 
