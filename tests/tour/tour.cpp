@@ -12,6 +12,7 @@
 #include "platform/fault.h"
 #include "platform/lifetime.h"
 #include "platform/services.h"
+#include "support/game/bubble_row.h"
 #include "support/game/package.h"
 #include "support/screen/covering.h"
 #include "tour/battle_faults.h"
@@ -91,6 +92,11 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     }
     for (const std::string& fault : layoutFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
     for (const std::string& fault : battleFaults()) reportFault(fmt::format("{}: {}", name, fault));
+    // Bubbles come only in the game, and rest above whichever full screen is on top.
+    if (view.row()->wtype == VC::SYSTEM && viewMgr().getEnterGameTag() &&
+        viewMgr().topSystemName() == view.getUiName()) {
+        if (const auto fault = bubbleRowFault()) reportFault(fmt::format("{}: {}", name, *fault));
+    }
 
     Bitmap shot;
     if (const auto fault = coveringFault(together, [&] { shot = picture(_pictureScale); })) {

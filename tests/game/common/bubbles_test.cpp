@@ -5,6 +5,7 @@
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/common/bubbles/views/bubble_layer.h"
+#include "support/game/bubble_row.h"
 #include "support/game/game.h"
 #include "ui/display.h"
 #include "ui/lookup.h"
@@ -92,6 +93,7 @@ TEST(Bubbles, EachTagDropsItsOwnPictureUnderItsOwnNumber) {
 constexpr std::array<std::string_view, 10> kFullRow{"hongbao",      "xiqi",         "lingfu",   "ziweigong",
                                                     "siliao",       "xwmbInvition", "xwmbOpen", "kuileishanzhang",
                                                     "lingtianHelp", "direct"};
+static_assert(kFullRow.size() == kFullBubbleRow);
 
 // What can be tapped in the screens and bars shown, but what covers the screen and the heads of friends' deeds on the
 // homeland's map, each of which stands where chance put it, anywhere on the map.
@@ -114,7 +116,8 @@ std::vector<const Node*> buttonsShown() {
 
 // A full row rests where it takes no button's touches: on the main screen, on the homeland's map as it opens, with its
 // buildings, their icons, those waiting at its edges, its thieves and relics and the controls over it, and on the
-// pages of its buildings, each of which names where the row rests on it, and it follows the page on top.
+// pages of its buildings, each of which names where the row rests on it, and it follows the page on top, where the
+// layer says that a full row would lie.
 TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -152,6 +155,16 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
                 if (tab > 1) tabs->chooseBtn(tab);
                 game.wait(2);
                 const std::vector<std::pair<int, Rect>> row = rowShown();
+                // Where the tour looks for the row on every screen, without raising it.
+                Rect whole = row.front().second;
+                for (const auto& [number, box] : row) whole = whole.united(box);
+                const Rect told = layer.rowBox(kFullBubbleRow);
+                for (const auto& [shown, said] : {std::pair{whole.x, told.x},
+                                                  {whole.y, told.y},
+                                                  {whole.width, told.width},
+                                                  {whole.height, told.height}}) {
+                    EXPECT_NEAR(shown, said, 0.01) << page << " on tab " << tab;
+                }
                 for (const Node* button : buttonsShown()) {
                     for (const auto& [number, box] : row) {
                         EXPECT_FALSE(box.intersects(button->getWorldBox()))

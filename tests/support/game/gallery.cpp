@@ -23,6 +23,7 @@ constexpr const char* kLayout = R"(
   </Column>
   <TabBar name="keyed" unit="unit_top_bar_list"/>
   <TabPages name="pages"/>
+  <Node name="nodeBubbleHome" at="top" offset="-8 -274"/>
 </Screen>)";
 
 class Gallery : public View<> {};

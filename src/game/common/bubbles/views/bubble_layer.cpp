@@ -17,8 +17,6 @@ namespace cloudstep {
 namespace {
 
 constexpr float kDragLimit = 25;
-constexpr float kBottomRoom = 95;
-constexpr float kTopRoom = 135;
 
 // An icon that decides at each touch whether it takes it or lets it reach the window below.
 class BubbleIcon : public Panel {
@@ -65,6 +63,17 @@ void BubbleLayer::moveHome(Vec2 home) {
         slot.restX += by.x;
         icon->setPosition(icon->getPosition() + by);
     }
+}
+
+// Each landing makes room on the side with fewer icons, the left when both have as many: of n icons, n / 2 stand to
+// the left of home.
+Rect BubbleLayer::rowBox(int icons) {
+    if (icons < 1) return {};
+    const Vec2 home = homeOnTop();
+    const Size size = widget("pnlItem").getContentSize();
+    const float left = home.x - static_cast<float>(icons / 2) * _step - size.width / 2;
+    const Rect row{left, home.y - size.height / 2, static_cast<float>(icons - 1) * _step + size.width, size.height};
+    return widget("pnlAll").toWorld().apply(row);
 }
 
 bool BubbleLayer::letsTouchesThrough() {

@@ -15,10 +15,15 @@ namespace cloudstep {
 class BubbleLayer : public View<> {
 public:
     static constexpr int kTags = 13;
+    // A dragged icon stays this far above the screen's bottom and below its top, clear of the bars.
+    static constexpr float kBottomRoom = 95;
+    static constexpr float kTopRoom = 135;
 
     void addPao(const BubbleTag& tag, BubbleEntry entry);
     // The entries waiting under a tag's number.
     size_t waiting(int number) const;
+    // Where a row of so many icons lies on the screen once they have landed, at the home of the full screen on top.
+    Rect rowBox(int icons);
 
 protected:
     void initWidget() override;
