@@ -32,7 +32,7 @@ constexpr std::array<std::pair<std::string_view, size_t>, 20> kCrowded{{
     {"sys_disciple", 1},           // a row of the disciples' list, or its cultivation buttons
     {"sys_disciple_detailed", 2},  // the attributes' and the transfer's buttons on the training page
     {"sys_equip_main", 1},         // a cell of the chips
-    {"sys_exclusive_qiling", 2},   // the two sides that turn the spirit
+    {"sys_exclusive_qiling", 2},   // the two sides that turn its pages
     {"sys_limit_main", 1},         // the help of a page
     {"sys_new_sever_celebration", 1},
     {"sys_permeating_elite", 1},  // a row of the elites
