@@ -6,10 +6,12 @@
 
 #include "game/stores/reddot/reddot_model.h"
 
+#include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "game/stores/open/open_const.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/number.h"
 #include "pb/errors/relation.h"
@@ -30,6 +32,19 @@ XuanJingModel& homeland() {
 void openHomeland(Game& game) {
     game.tap("win_botton/btnXuanJing");
     game.expectText("sys_xuanjing/txtMyLv", "玄境 6级");
+}
+
+// The veteran's own homeland, settled from its swell, on each of the shapes of screen that players hold.
+void onEveryShape(const std::function<void(Game&)>& look) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        openHomeland(game);
+        game.wait(1.5);
+        look(game);
+    }
 }
 
 TEST(HomelandScreen, TheBottomBarOpensTheOwnHomelandAndItsIconsPinToTheEdge) {
@@ -81,13 +96,7 @@ TEST(HomelandScreen, TheMapsIconsStandOverTheirBuildingsOrWaitAtTheEdgesOfTheGam
 // opens none of its buildings, their titles, icons, thieves or relics hides under them, under the friends' tab or the
 // left column, or is cut by the edge of the game's window.
 TEST(HomelandScreen, NothingOfTheMapLiesUnderTheControlsOrAcrossTheWindowsEdge) {
-    for (const auto& [width, height] :
-         {std::pair{540, 960}, std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
-        game.enter("veteran");
-        openHomeland(game);
-        game.wait(1.5);
+    onEveryShape([](Game& game) {
         EXPECT_EQ(game.waitFor("sys_xuanjing/pnlNode").getScaleX(), 1);
         const auto box = [&game](std::string_view target) {
             return dynamic_cast<Widget&>(game.waitFor(target)).getWorldBox();
@@ -139,7 +148,7 @@ TEST(HomelandScreen, NothingOfTheMapLiesUnderTheControlsOrAcrossTheWindowsEdge) 
             EXPECT_LE(place.maxY(), top + 1) << name << " reaches under the top bar";
             EXPECT_GE(place.minY(), bottom - 1) << name << " reaches under the bottom bar";
         }
-    }
+    });
 }
 
 // Scrolled to either end of the map, the icons that wait at one edge stand apart, none over another.
@@ -166,6 +175,106 @@ TEST(HomelandScreen, TheIconsWaitingAtAnEdgeStandApart) {
             }
         }
     }
+}
+
+// Each building on the screen and each suggestion icon, over its building or waiting at an edge, takes the tap on its
+// centre itself, at either end of the map and as it opens, with the chat button and the columns of tools where the
+// player sees them.
+TEST(HomelandScreen, EveryBuildingAndIconTakesTheTapOnItsCentre) {
+    onEveryShape([](Game& game) {
+        for (const char* control :
+             {"chat_btn_layer/pnlChat", "sys_xuanjing/pnlTools", "sys_xuanjing/pnlUI", "sys_xuanjing/btnHaoYou"}) {
+            game.waitFor(control);
+        }
+        const Node& map = game.waitFor("sys_xuanjing/pnlAll");
+        std::vector<const Node*> buildings;
+        std::vector<const Node*> icons;
+        for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
+            const Node* button = map.findByName("btn" + std::string(building.key));
+            if (button->isTouchEnabled()) buildings.push_back(button);
+        }
+        // All but the hall's, which a friend's homeland alone shows.
+        for (const std::string_view name : XuanJingConst::EventTipsIconName) {
+            icons.push_back(map.getChildByName(name));
+            if (name != "pnlIconDadian") {
+                EXPECT_TRUE(icons.back()->isVisible()) << name << " is hidden";
+            }
+        }
+        const std::set<const Node*> tappable = [&] {
+            std::set<const Node*> all(buildings.begin(), buildings.end());
+            all.insert(icons.begin(), icons.end());
+            return all;
+        }();
+        auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+        const Rect window = display().gameWindow();
+        for (const float percent : {0.F, 50.F, 100.F}) {
+            SCOPED_TRACE(fmt::format("at {}%", percent));
+            scene.jumpToPercentHorizontal(percent);
+            game.wait(0.5);
+            int onScreen = 0;
+            for (const Node* node : tappable) {
+                if (!node->isVisible()) continue;
+                const Vec2 centre = node->getWorldBox().center();
+                const bool icon = std::ranges::find(icons, node) != icons.end();
+                const bool seen = centre.x > window.minX() && centre.x < window.maxX();
+                if (icon) {
+                    EXPECT_TRUE(seen) << node->getName() << "'s centre lies beyond the window's edge";
+                }
+                if (!seen) continue;
+                ++onScreen;
+                const std::vector<Node*> hits = stage().touchTargetsAt(centre);
+                ASSERT_FALSE(hits.empty()) << node->getName();
+                const Node& first = *hits.front();
+                EXPECT_TRUE(&first == node || first.isWithin(*node))
+                    << "a tap on " << node->getName() << "'s centre goes to " << first.getName();
+                for (const Node* hit : hits) {
+                    if (hit != node && tappable.contains(hit)) {
+                        ADD_FAILURE() << "a tap on " << node->getName() << "'s centre also reaches " << hit->getName();
+                    }
+                }
+            }
+            EXPECT_GE(onScreen, 12);
+        }
+    });
+}
+
+// A friend's homeland shows its thieves and relics on the map, clear of its buildings, and each is fought or picked up
+// with a tap.
+TEST(HomelandThieves, AFriendsThievesAndRelicsStandOnTheMapAndAreTapped) {
+    Game game;
+    game.enter("veteran");
+    openHomeland(game);
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+    game.expectText("sys_xuanjing/txtHomeName", "太虚子的玄境");
+    game.wait(1);
+    const Node& map = game.waitFor("sys_xuanjing/pnlAll");
+    const Rect land = map.getWorldBox();
+    std::vector<const Node*> placed;
+    for (const auto& held : map.getChildByName("pnlThief")->ownedNodes()) {
+        if (held->getName().starts_with("thiefHead") || held->getName().starts_with("relic"))
+            placed.push_back(held.get());
+    }
+    ASSERT_EQ(placed.size(), 4U);
+    for (const Node* spot : placed) {
+        const Rect place = spot->getWorldBox();
+        EXPECT_TRUE(place.minX() >= land.minX() && place.maxX() <= land.maxX() && place.minY() >= land.minY() &&
+                    place.maxY() <= land.maxY())
+            << spot->getName() << " stands beyond the map";
+        for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
+            const Node* container = map.findByName("btn" + std::string(building.key) + "Container");
+            EXPECT_FALSE(container->getWorldBox().expanded(-1).intersects(place))
+                << spot->getName() << " stands on " << container->getName();
+        }
+    }
+    // The thief at the fifth place and the relic at the sixth.
+    game.tap("sys_xuanjing/thiefHead2");
+    game.waitFor("pop_wanted");
+    game.tap("pop_wanted/btnClose");
+    game.waitForGone("pop_wanted");
+    game.tap("sys_xuanjing/relic4");
+    game.waitForGone("sys_xuanjing/relic4");
 }
 
 TEST(HomelandScreen, AFriendIsVisitedFromTheSidebarAndTheReturnButtonComesHome) {

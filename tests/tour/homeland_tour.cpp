@@ -1,3 +1,4 @@
+#include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/base/windows/result_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
@@ -34,11 +35,17 @@ TOUR(homeland) {
     tour.tap("sys_xuanjing/btnMyself");
     tour.waitFor("sys_xuanjing/pnlUI");
     tour.wait(1);
-    // A friend's head stands where chance put it: bring it into sight.
+    // A friend's head stands where chance put it, which may be under a building's icon: bring into sight one that
+    // takes its own tap.
     auto& scene = dynamic_cast<ScrollView&>(tour.waitFor("sys_xuanjing/vwScene"));
-    const auto thiefKills = model<XuanJingModel>().getFriendEventList(XuanJingConst::RecordType::KILL_THIEF);
-    const std::string head = fmt::format("friendHead{}", *thiefKills->front().eventId);
-    scene.jumpToTarget(*scene.getInnerContainer().findByName(head));
+    std::string head;
+    for (Node* spot : scene.getInnerContainer().findByName("pnlFriendEventHead")->getChildren()) {
+        scene.jumpToTarget(*spot);
+        tour.wait(0.1);
+        if (stage().touchTargetAt(spot->getWorldBox().center()) != spot) continue;
+        head = spot->getName();
+        break;
+    }
     tour.tap("sys_xuanjing/" + head);
     tour.stop(pop_friend_event);
     tour.leave(pop_friend_event);

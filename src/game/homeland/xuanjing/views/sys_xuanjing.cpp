@@ -156,7 +156,8 @@ class SysXuanJing : public View<XuanJingArgs> {
         }
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
         // A map taller than the screen is shrunk to a little less than it. The map's layout keeps its buildings
-        // between the bars.
+        // between the bars. A screen taller than the map shows it in its middle, where the chat button and the
+        // friends' tab stand beside it as they do on a screen of its height.
         Widget& node = widget("pnlNode");
         const float tall = node.getContentSize().height;
         const float scale = tall > display().height ? display().height / tall - kScreenMargin : 1;
@@ -164,6 +165,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         ScrollView& view = scene();
         const Size inner = view.getInnerContainerSize();
         view.setInnerContainerSize({inner.width * scale, inner.height});
+        node.setPositionY(std::max(0.0F, (view.getContentSize().height - tall * scale) / 2));
     }
 
     void initEventFunc() override {
