@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
+#include "game/base/guide.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/hub/guide/guide_model.h"
 
 #include "game/stores/reddot/reddot_model.h"
 
@@ -275,6 +278,67 @@ TEST(HomelandThieves, AFriendsThievesAndRelicsStandOnTheMapAndAreTapped) {
     game.waitForGone("pop_wanted");
     game.tap("sys_xuanjing/relic4");
     game.waitForGone("sys_xuanjing/relic4");
+}
+
+// The homeland's opening, a step of the guide for each of its stages: the farmland at the map's east end, then the
+// exploration and the pill pavilion, each lit where it stands once the scene has come to rest, then the Guanyin hall.
+TEST(HomelandScreen, TheOpeningLightsEachBuildingWhereItStandsOnTheScreen) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        std::ifstream rows("tests/data/guide/homeland_opening.json");
+        dbMgr().replaceTable("guide_conf", std::string(std::istreambuf_iterator<char>(rows), {}));
+        game.enter("veteran");
+        model<GuideModel>().setCurGuideId(1);
+        game.tap("win_botton/btnXuanJing");
+        auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+        const Node& lights = viewMgr().getEffectLayer();
+        const Rect window = display().gameWindow();
+        struct Stage {
+            const char* building;
+            float percent;
+            std::optional<Vec2> lit;  // the light's place from the building's middle, its height a share of it
+        };
+        const std::array<Stage, 4> stages{{{"btnLingTianContainer", 100, Vec2{-70, -100}},
+                                           {"btnTanSuoContainer", 40, Vec2{-50, 20}},
+                                           {"btnLianDanContainer", 40, Vec2{0, 30}},
+                                           {"btnXuYuanContainer", 15, std::nullopt}}};
+        for (size_t stage = 0; stage < stages.size(); ++stage) {
+            const auto& [name, percent, lit] = stages[stage];
+            SCOPED_TRACE(name);
+            if (stage > 0) {
+                // As the guide layer does when the step before ends.
+                model<GuideModel>().setCurGuideId(static_cast<int>(stage) + 1);
+                service<GuideHosts>().beginGuideEffect();
+            }
+            const auto& building = dynamic_cast<const Widget&>(game.waitFor(fmt::format("sys_xuanjing/{}", name)));
+            const std::vector<Node*> before = lights.getChildren();
+            const auto newLight = [&]() -> const Node* {
+                for (const Node* child : lights.getChildren()) {
+                    if (std::ranges::find(before, child) == before.end()) return child;
+                }
+                return nullptr;
+            };
+            if (lit) {
+                ASSERT_TRUE(game.waitUntil([&] { return newLight() != nullptr; }, 4)) << "no light falls";
+            } else {
+                game.wait(2.5);
+            }
+            EXPECT_NEAR(scene.getScrolledPercent().x, percent, 0.5);
+            const Rect box = building.getWorldBox();
+            EXPECT_TRUE(box.minX() >= window.minX() && box.maxX() <= window.maxX())
+                << name << " lies at " << box.minX() << ".." << box.maxX() << ", beyond the window";
+            if (!lit) continue;
+            const Node& light = *newLight();
+            const Vec2 at = light.getParent()->convertToWorldSpace(light.getPosition());
+            const Vec2 middle = building.getParent()->convertToWorldSpace(building.getPosition());
+            const float down = stage == 0 ? 0 : building.getContentSize().height / 2;
+            EXPECT_NEAR(at.x, middle.x + lit->x, 1);
+            EXPECT_NEAR(at.y, middle.y + lit->y - down, 1);
+            game.waitUntil([&] { return newLight() == nullptr; }, 4);
+            game.wait(0.5);
+        }
+    }
 }
 
 TEST(HomelandScreen, AFriendIsVisitedFromTheSidebarAndTheReturnButtonComesHome) {

@@ -35,6 +35,8 @@ constexpr int kFarmlandMist = 5538;
 constexpr int kHomelandMusic = 1003;
 constexpr float kPinnedScale = 0.8F;
 constexpr float kFirstThird = 33.3F;
+// Where the opening's second and third stages bring the scene, the exploration and the pill pavilion in sight.
+constexpr float kLitStagesPercent = 40;
 constexpr float kSteadyTap = Widget::kDragLimit;
 // How much less than the screen a map taller than it is shrunk to, as a share of the map.
 constexpr float kScreenMargin = 0.09F;
@@ -412,9 +414,10 @@ class SysXuanJing : public View<XuanJingArgs> {
         title.setOpacity(0);
         scene().scrollToRight(1.5);
         _map->pauseXjEnvEffById(kFarmlandMist);
-        const Vec2 at = farmland->getParent()->convertToWorldSpace(farmland->getPosition() + Vec2{-70, -100});
-        timerAfter(1.5, "guideStage", [this, at] {
-            playLight(at, [this] {
+        timerAfter(1.5, "guideStage", [this] {
+            Widget* field = _map->buildingContainer("LingTian");
+            if (!field) return guide().checkHasGuide();
+            playLight(worldPlace(*field, {-70, -100}), [this] {
                 Widget* lit = _map->buildingContainer("LingTian");
                 if (lit) lit->get("imgTitleBG").runAction(act::fadeIn(0.3));
                 _map->resumeXjEnvEffById(kFarmlandMist);
@@ -423,16 +426,17 @@ class SysXuanJing : public View<XuanJingArgs> {
         });
     }
 
-    // A building's animation rests while a light falls on it; then its title fades in and it stirs again.
+    // A building's animation rests while a light falls on it; then its title fades in and it stirs again. The light
+    // falls where the building stands once the scene has come to rest.
     void lightBuilding(std::string_view key, float raise, float shift) {
         const std::string container = "btn" + std::string(key) + "Container";
-        Widget* building = _map->buildingContainer(key);
-        if (!building) return guide().checkHasGuide();
-        scene().scrollToPercentHorizontal(key == "TanSuo" ? 40 : 15, 1.5);
+        if (!_map->buildingContainer(key)) return guide().checkHasGuide();
+        scene().scrollToPercentHorizontal(kLitStagesPercent, 1.5);
         if (Effect* effect = _map->buildingEffect(container)) effect->pause();
-        const Vec2 local = building->getPosition() + Vec2{shift, raise - building->getContentSize().height / 2};
-        const Vec2 at = building->getParent()->convertToWorldSpace(local);
-        timerAfter(1.5, "guideStage", [this, key = std::string(key), container, at] {
+        timerAfter(1.5, "guideStage", [this, key = std::string(key), container, raise, shift] {
+            Widget* building = _map->buildingContainer(key);
+            if (!building) return guide().checkHasGuide();
+            const Vec2 at = worldPlace(*building, {shift, raise - building->getContentSize().height / 2});
             playLight(at, [this, key, container] {
                 if (Widget* lit = _map->buildingContainer(key)) lit->get("imgTitleBG").runAction(act::fadeIn(0.3));
                 if (Effect* effect = _map->buildingEffect(container)) effect->resume();
@@ -453,6 +457,11 @@ class SysXuanJing : public View<XuanJingArgs> {
             if (Effect* effect = _map->buildingEffect("btnXuYuanContainer")) effect->resume();
         });
         timerAfter(1.5, "guideStage", [] { guide().checkHasGuide(); });
+    }
+
+    // Where a building's container, moved by `by`, stands on the screen now.
+    static Vec2 worldPlace(const Widget& building, Vec2 by) {
+        return building.getParent()->convertToWorldSpace(building.getPosition() + by);
     }
 
     void playLight(Vec2 at, std::function<void()> then) {
