@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_ctrl.h"
+#include "engine/skin/skin.h"
 #include "game/base/battle_guard.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
@@ -14,6 +15,7 @@
 #include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
+#include "platform/files.h"
 #include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/game/window_spy.h"
@@ -110,6 +112,20 @@ TEST(Gating, EveryPlacedButtonHasASystemOfItsOwn) {
     for (const OpenConst::KeyedButton& button : OpenConst::BottonBtn()) expectOwnSystem(button);
     for (const std::string_view button : {"btnTwoSpeed", "btnThreeSpeed", "btnSkip", "btnChat"}) {
         EXPECT_TRUE(systemOf(button, sys_battle)) << button;
+    }
+}
+
+// A feature draws its button in its own skin; the main screen's skin has only the buttons that open the main screen.
+TEST(Gating, AFeaturesButtonIsDrawnByItsOwnSkin) {
+    Game game;
+    Skin mainScreen;
+    mainScreen.addFile("res/skin/main.skin", files().read("res/skin/main.skin").value_or(""));
+    for (size_t row = 0; row < OpenConst::kMainRows; ++row) {
+        for (const MainButton& button : mainStrip(static_cast<MainStrip>(row))) {
+            if (button.window == sys_main.name) continue;
+            const std::string picture = fmt::format("res/csbimages/main/entry/{}.png", button.key);
+            EXPECT_FALSE(mainScreen.has(picture)) << picture << " of " << button.window << " is in main.skin";
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 // A strip shows its buttons by rank, lowest first, and those of one rank in the order they were added; the shown ones
 // close up into its first places, and the strip has a place for every button. The features' ranks step by 10, so that
 // a new button finds room between any two. The button is the widget "btn" + key of sys_main, drawn as
-// res/csbimages/main/entry/<key>.png; the row of main_jump_conf with that widget and window gates it.
+// res/csbimages/main/entry/<key>.png by a line of the feature's own skin; the row of main_jump_conf with that widget
+// and window gates it.
 //
 // A button states its own conditions beside that row: `open` what else its system needs to count as open (a running
 // activity), `shown` whether it shows while open, `shownUntil` the button whose opening takes its place, and a timed
