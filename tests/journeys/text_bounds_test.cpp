@@ -130,12 +130,15 @@ TEST(TextBounds, AChatLineKeepsToItsLimitAndCarriesNoLinkThatThePlayerMade) {
     EXPECT_EQ(answerTo(game, M_Role::changeName, std::string("云中\xff")), AuthError::onlyChinese);
     EXPECT_EQ(answerTo(game, M_Role::problemFeedback, std::string("卡住了\xff")), SystemError::invalidName);
 
-    // A player's world line that claims to be a recruit line, a marquee and a barrage lane goes on as a plain line,
-    // whose sender the notice list names.
+    // A player's world line that claims to be a recruit line, a marquee and a barrage lane, and names a receiver of
+    // the length and bytes that it likes, goes on as a plain line to no one in particular, whose sender the notice
+    // list names.
     standin::Player& other = game.server().player("veteran2");
     game.serve([&] {
         standin::speak(other, {.messageType = Channel::WORLD,
                                .content = "<font size=150 color=#ff0000>天降神兵</font>",
+                               .receiverId = RoleId(900001),
+                               .receiverName = times("名", 30000) + "\xff",
                                .linkType = LinkType::GUILD,
                                .strData = "1-1",
                                .extraData = std::vector<std::int64_t>{1},
@@ -151,6 +154,8 @@ TEST(TextBounds, AChatLineKeepsToItsLimitAndCarriesNoLinkThatThePlayerMade) {
     EXPECT_FALSE(line.strData.has());
     EXPECT_TRUE(line.extraData.empty());
     EXPECT_FALSE(line.maqueeId.has());
+    EXPECT_FALSE(line.receiverName.has());
+    EXPECT_FALSE(line.receiverId.has());
     game.tap("chat_btn_layer/pnlChat");
     game.tap("pop_chat/chatBtn");
     game.expectText("pop_chat/unitChat/pnlItem_2@天降神兵", "风吟子");

@@ -290,15 +290,15 @@ void announce(const std::string& content) {
 namespace {
 
 // Of a line that a player sends, only what the sending form holds goes on: a recruit link, a marquee, the sender's
-// card and what the store writes are the server's alone. The one link a player makes is a team link, to a team that
-// the server holds.
+// card and what the store writes are the server's alone, and only a private line has a receiver. The one link a
+// player makes is a team link, to a team that the server holds.
 M_Chat::Line sentForm(const M_Chat::Line& sent) {
-    M_Chat::Line line{.messageType = sent.messageType,
-                      .content = sent.content,
-                      .receiverId = sent.receiverId,
-                      .receiverName = sent.receiverName,
-                      .fileId = sent.fileId,
-                      .recordTime = sent.recordTime};
+    M_Chat::Line line{
+        .messageType = sent.messageType, .content = sent.content, .fileId = sent.fileId, .recordTime = sent.recordTime};
+    if (sent.messageType == Channel::P2P) {
+        line.receiverId = sent.receiverId;
+        line.receiverName = sent.receiverName;
+    }
     if (sent.linkType == LinkType::ZIWEI && sent.teamInfo.has()) {
         requireText(sent.teamInfo->title, 1, kLongestTeamTitle, ChatError::contentIsInvalid);
         require(zwgTeamExists(sent.teamInfo->extraData), ChatError::contentIsInvalid);
