@@ -1065,6 +1065,29 @@ TEST_F(SmallDiskUpdate, ABacklogOfPatchesIsCountedAtItsHeightAsItInstalls) {
     }
 }
 
+// What a download cut short left that no download due now goes on from is removed before the room is counted: 10 MiB
+// of an archive since republished, which took its room a second time, so that a patch that fits once they are gone
+// asked for room, and a patch's start that the publisher withdrew since, which stayed for good.
+TEST_F(SmallDiskUpdate, WhatADownloadCutShortLeftOfNoDueDownloadGoesBeforeTheRoomIsCounted) {
+    const auto console = watchLog();
+    addPatch(channel, 2, {{"res/noise.bin", noise(12 << 20)}});
+    const std::string download = files().downloadDir();
+    ASSERT_TRUE(files().write(download + "patch/2/2.zip.temp", noise(10 << 20)));
+    ASSERT_TRUE(files().write(download + "patch/2/2.zip.temp.md5", md5Hex("as published before")));
+    ASSERT_TRUE(files().write(download + "patch/9/9.zip.temp", noise(1 << 20)));
+    ASSERT_TRUE(files().write(download + "patch/9/9.zip.temp.md5", md5Hex("withdrawn")));
+    // The download and its install take 24 MiB beside the 16 MiB kept spare, which 31 MiB free and the 11 MiB of the
+    // downloads cut short come to.
+    disk.setFree(31 << 20);
+    expectVersion(2);
+    EXPECT_EQ(downloads(2), 1u);
+    EXPECT_THAT(*console, testing::HasSubstr("patch/9/9.zip.temp was left by a download cut short that no download "
+                                             "goes on from now: it is removed"));
+    for (const auto& [path, bytes] : snapshot(download)) {
+        EXPECT_TRUE(path.ends_with('/')) << path << " is left in the download folder";
+    }
+}
+
 // 3000 files of a byte each: 3 KB of bytes, but 11.7 MiB of the disk's blocks, which their list tells before the
 // archive is downloaded.
 TEST_F(SmallDiskUpdate, APatchOfManySmallFilesIsCountedByTheBlocksThatTheyTake) {
@@ -1288,6 +1311,30 @@ TEST_F(Update, TheStartRemovesALinkBesideTheUpdateFolderAndNothingThatItLeadsTo)
             EXPECT_EQ(snapshot(files().updateDir()), updateBefore) << name;
         }
     }
+}
+
+// A download cut short is gone on from only as a file of the download folder whose digest is as long as a digest:
+// one that is a link is not written through, and a digest far longer than any is not read.
+TEST_F(Update, ADownloadCutShortIsGoneOnFromOnlyAsAFileOfTheDownloadFolder) {
+    namespace fs = std::filesystem;
+    const Outside outside;
+    addPatch(channel, 2, {{"res/noise.bin", noise(300'000)}});
+    const std::string list = files().read(channel + "patch/2/2_config.json").value();
+    const std::string download = files().downloadDir();
+    ASSERT_TRUE(files().write(outside.folder + "kept.txt", list.substr(0, 10)));
+    const auto before = snapshot(outside.folder);
+    ASSERT_TRUE(files().write(download + "patch/2/2_config.json.temp.md5", md5Hex(list)));
+    fs::create_symlink(outside.folder + "kept.txt", download + "patch/2/2_config.json.temp");
+    ASSERT_TRUE(files().write(download + "patch/2/2.zip.temp", "x"));
+    ASSERT_TRUE(files().write(download + "patch/2/2.zip.temp.md5", ""));
+    fs::resize_file(download + "patch/2/2.zip.temp.md5", std::uintmax_t{256} << 20);
+    const bool watched = watchAllocations();
+    expectVersion(2);
+    EXPECT_EQ(snapshot(outside.folder), before);
+    if (watched) {
+        EXPECT_LT(largestAllocation.load(), size_t{64} << 20);
+    }
+    EXPECT_EQ(files().size("res/noise.bin"), 300'000);
 }
 
 // A move list that names what no cut-short patch moved, the shell's library or a path through a link in the update

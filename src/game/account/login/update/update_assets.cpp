@@ -1,6 +1,7 @@
 #include "game/account/login/update/update_assets.h"
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 
 #include "game/account/login/update/pack_manager.h"
@@ -244,6 +245,7 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
         ++_finished.all;
         _finished.allSize += asset.size;
     }
+    removeStalePartials();
     if (_downloads.empty()) return startUnzipFiles();
     if (!downloadsFit()) return;
 
@@ -256,6 +258,36 @@ void UpdateAssets::mergeDiffFiles(const std::vector<Asset>& remote) {
                                          _manager.START_DOWNLOAD.fire(_finished);
                                          downloadNext();
                                      }));
+}
+
+// What a download cut short left that no download of this pass goes on from, as of a patch since withdrawn or
+// republished, would take its room for good: it goes, with the digest beside it, before the room is counted, a link in
+// their place too. A folder in their place is left, for the download to say that it cannot store the file.
+void UpdateAssets::removeStalePartials() const {
+    namespace fs = std::filesystem;
+    std::set<fs::path> resumed;
+    for (const Asset& asset : _downloads) {
+        if (UpdateDownload::resumableBytes(asset.path, asset.md5) == 0) continue;
+        const fs::path partial = fs::path(UpdateDownload::getTempFilePath(asset.path)).lexically_normal();
+        resumed.insert(partial);
+        resumed.insert(partial.string() + ".md5");
+    }
+    const std::string folder = files().downloadDir();
+    std::vector<fs::path> stale;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const fs::path path = entry->path().lexically_normal();
+        const std::string name = path.filename().string();
+        if (!name.ends_with(".temp") && !name.ends_with(".temp.md5")) continue;
+        entry.disable_recursion_pending();
+        if (!resumed.contains(path) && !fs::is_directory(entry->symlink_status(error))) stale.push_back(path);
+    }
+    for (const fs::path& path : stale) {
+        log4update.warn("{} was left by a download cut short that no download goes on from now: it is removed",
+                        path.lexically_relative(folder).string());
+        files().remove(path.string());
+    }
 }
 
 // What the downloads still to come and the installs after them take of the disk at their height must fit the free

@@ -61,6 +61,7 @@ private:
     void requestAssets();
     void dropUnpublished(const std::vector<Asset>& remote);
     void mergeDiffFiles(const std::vector<Asset>& remote);
+    void removeStalePartials() const;
     bool downloadsFit();
     void downloadNext();
     void onDownloaded(UpdateDownload::Outcome outcome);

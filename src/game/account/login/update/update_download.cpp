@@ -1,5 +1,8 @@
 #include "game/account/login/update/update_download.h"
 
+#include <filesystem>
+
+#include "game/account/login/update/patch_archive.h"
 #include "platform/files.h"
 #include "platform/md5.h"
 #include "runtime/log.h"
@@ -13,6 +16,13 @@ std::string digestPath(const std::string& temporary) {
     return temporary + ".md5";
 }
 
+// Whether what lies at `path` below the download folder is a file of its own there, not a link nor a folder.
+bool isPlainFile(const std::string& path) {
+    std::error_code error;
+    return !passesThroughLink(files().downloadDir(), path) &&
+           std::filesystem::is_regular_file(std::filesystem::status(files().downloadDir() + path, error));
+}
+
 }  // namespace
 
 std::string UpdateDownload::getTempFilePath(const std::string& path) {
@@ -20,8 +30,16 @@ std::string UpdateDownload::getTempFilePath(const std::string& path) {
 }
 
 std::int64_t UpdateDownload::resumableBytes(const std::string& path, const std::string& md5) {
-    const std::string temporary = getTempFilePath(path);
-    return files().read(digestPath(temporary)) == md5 ? files().size(temporary).value_or(0) : 0;
+    // Only a file of the download folder is gone on from, never what a link leads to, and a digest is read only when
+    // it is as long as the one that it must be.
+    const std::string partial = path + ".temp";
+    const std::string digest = digestPath(partial);
+    if (!isPlainFile(partial) || !isPlainFile(digest) ||
+        files().size(files().downloadDir() + digest) != std::ssize(md5) ||
+        files().read(files().downloadDir() + digest) != md5) {
+        return 0;
+    }
+    return files().size(getTempFilePath(path)).value_or(0);
 }
 
 void UpdateDownload::downloadOneFile(const std::string& url, const std::string& path, std::int64_t size,
