@@ -14,6 +14,7 @@
 #include "game/social/guild/guild_const.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/vip.h"
 #include "net/session.h"
 #include "pb/activity.h"
 #include "pb/auction.h"
@@ -392,6 +393,25 @@ TEST(StandinRights, APostChangeDisplacesOnlyThoseBelowAndAHolderGivesHisOwnPostT
     EXPECT_FALSE(own->viceChief) << "and no longer vice chief";
     EXPECT_EQ(std::ranges::count_if(seats, &standin::AllianceSeat::chief), 1);
     EXPECT_EQ(std::ranges::count_if(seats, &standin::AllianceSeat::viceChief), 0);
+}
+
+// A donation of a count that the day does not allow is refused and leaves the day's count as it was: none, fewer than
+// none, more than are left, and one whose sum with those made overflows, which passed and gave the member as many
+// donations more as he asked.
+TEST(StandinRights, ADonationOfACountThatTheDayDoesNotAllowIsRefused) {
+    Game game;
+    game.enter("veteran");
+    game.awaitReplies();
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    const Amount allowed = getVipBuyNum(22);
+    ASSERT_GE(allowed, 2);
+    ASSERT_EQ(ask(game, M_Guild::guildContri, 1).code, 0);
+    for (const std::int64_t count : {std::int64_t{0}, std::int64_t{-1}, allowed, kLargest}) {
+        EXPECT_EQ(ask(game, M_Guild::guildContri, count).code, GuildError::todayCantGetTaskReward) << count;
+    }
+    std::int64_t made = 1;
+    while (made < allowed + 3 && ask(game, M_Guild::guildContri, 1).code == 0) ++made;
+    EXPECT_EQ(made, allowed);
 }
 
 // A bid near the largest price holds the next one at the largest, for the player and the member who tops it.

@@ -635,7 +635,7 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
     if (done.day != today()) done = {.day = today()};
     const VipRow* vip = config<VipRow>().find(vipLevelOf(player));
     const std::int64_t allowed = vip ? vip->privilege(22) : 0;
-    require(count >= 1 && done.made + count <= allowed, GuildError::todayCantGetTaskReward);
+    require(count >= 1 && count <= allowed - done.made, GuildError::todayCantGetTaskReward);
     GoodsAmounts cost;
     GoodsAmounts gain;
     // What each donation brings the alliance is the first of its row's rewards, the contribution.
