@@ -6,7 +6,9 @@
 #include "game/stores/role/role_model.h"
 #include "pb/guild.h"
 #include "runtime/text_format.h"
+#include "standin/feature.h"
 #include "standin/features/guild.h"
+#include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/guild_steps.h"
 #include "support/game/two_clients.h"
@@ -106,6 +108,39 @@ TEST(GuildMembersPeers, AMemberHandedAPostIsOfferedAtOnceWhatItAllows) {
         EXPECT_TRUE(game.isShown("pop_guild_job_own/btn_chief")) << "his own post is his to hand on";
         EXPECT_FALSE(game.isShown("pop_guild_job_own/btn_leader"));
     });
+}
+
+// A vice chief who leaves gives his post up: back in the alliance a day later he is a plain member, offered only his
+// quit button, where the post had waited for him and he managed every row again.
+TEST(GuildMembersPeers, AViceChiefWhoLeavesComesBackAPlainMember) {
+    TwoClients game;
+    ASSERT_NO_FATAL_FAILURE(memberWatchingTheMembers(game));
+    const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+    game.tap("sys_guild_manage/pnlRow#2/btnManage");
+    game.tap("pop_guild_job_other/pnlJob#1/btnAppoint");
+    game.expectToast("任命成功");
+    ASSERT_TRUE(peerSees(game, "btnManage", true));
+
+    const std::int64_t peerId = game.onPeer([] { return model<RoleModel>().getRoleId().value(); });
+    game.onPeer([&] {
+        game.tap("sys_guild_manage/pnlRow#1/btnManage");
+        game.tap("pop_guild_job_own/btn_quit");
+        game.tap("pop_guild_exit/btnOk");
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+    // The wait after a leave is over.
+    game.server().run([peerId] { standin::changeRole(*standin::findPlayer(peerId), {.lastLeaveGuildTime = 1}); });
+    game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); });
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
+    game.onPeer([&] {
+        game.tap("sys_guild_info/pnl_info");
+        game.tap("sys_guild_manage/imgBtn2");
+    });
+    EXPECT_TRUE(peerSees(game, "btnQuit", false));
+    EXPECT_FALSE(game.onPeer([] { return model<GuildModel>().getIsviceChief(); }));
 }
 
 // The veteran, made leader and chief of his alliance, the leader before him its vice chief, on the management screen's

@@ -384,7 +384,13 @@ void leave(Player& player) {
     require(!holds(alliance.details.chief, player.roleId()) || alliance.seats.size() == 1, GuildError::chiefCantLeave);
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == player.roleId(); });
     alliance.log.push_back(*roleOf(player).nickname + "离开了道盟");
-    if (alliance.seats.empty()) alliances().all.erase(*alliance.details.guildId);
+    if (alliance.seats.empty()) {
+        alliances().all.erase(*alliance.details.guildId);
+    } else if (holds(alliance.details.viceChief, player.roleId())) {
+        // The post is the alliance's, not his to take along or to find again should he come back.
+        alliance.details.viceChief.unset();
+        tellPosts(alliance, player.roleId());
+    }
     changeRole(player, {.guildId = 0,
                         .guildName = "",
                         .lastLeaveGuildTime = now(),
