@@ -110,6 +110,25 @@ TEST(GuildMembersPeers, AMemberHandedAPostIsOfferedAtOnceWhatItAllows) {
     });
 }
 
+// A member handed the leadership while his management screen stands open is offered at once the leader's menu on his
+// own row, and nothing on the one who handed it on, where his rows waited for the members to be asked again.
+TEST(GuildMembersPeers, AMemberHandedTheLeadershipIsOfferedAtOnceTheLeadersMenu) {
+    TwoClients game;
+    ASSERT_NO_FATAL_FAILURE(memberWatchingTheMembers(game));
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap("pop_guild_job_own/btn_leader");
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("转让成功");
+    ASSERT_TRUE(peerSees(game, "btnManage", false));
+    game.onPeer([&] {
+        game.tap("sys_guild_manage/pnlRow#1/btnManage");
+        game.waitFor("pop_guild_leader");
+    });
+}
+
 // A vice chief who leaves gives his post up: back in the alliance a day later he is a plain member, offered only his
 // quit button, where the post had waited for him and he managed every row again.
 TEST(GuildMembersPeers, AViceChiefWhoLeavesComesBackAPlainMember) {

@@ -30,7 +30,12 @@ void GuildCtrl::init() {
         addPao("yaoqingDM", invitationBubble(invitation, guard([this](std::int64_t guildId) { fastJoin(guildId); })));
     });
     getModel().EVENT_UPDATE_GUILD.subscribe(guard([] { barHooks().EVENT_UPDATE_GUILD.fire(); }));
-    addEvent(M_Guild::onSynGuildData, [this](const GuildDetails& changes) { getModel().OnUpdateGuildData(changes); });
+    addEvent(M_Guild::onSynGuildData, [this](const GuildDetails& changes) {
+        getModel().OnUpdateGuildData(changes);
+        // Who holds the posts changed: the members say who leads and who captains a hall, which decide what the
+        // member rows offer.
+        if (changes.chief.has() || changes.viceChief.has() || changes.leaderName.has()) reqGuildMembers();
+    });
     model<RoleModel>().EVENT_EXIT_GUILD.subscribe(guard([this] {
         getModel().onExitGuildView();
         viewMgr().closePopView();
