@@ -49,6 +49,17 @@ TEST(GuildMembersJourney, FiveDonationsAtOnceBringEachRowsContribution) {
     game.expectText("sys_guild_manage/pnlRow#1/txtContri", fillText("$1", self->contribution + 125));
 }
 
+// The peer comes into the alliance, which lets players in at once, and watches its members on the management screen.
+void peerJoinsAndWatchesTheMembers(TwoClients& game, std::int64_t guildId) {
+    game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); });
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
+    game.onPeer([&] {
+        game.tap("sys_guild_info/pnl_info");
+        game.tap("sys_guild_manage/imgBtn2");
+    });
+}
+
 // The player founds an alliance that lets players in at once, and a peer ("veteran2") comes in and watches its members
 // on the management screen.
 void memberWatchingTheMembers(TwoClients& game) {
@@ -58,14 +69,8 @@ void memberWatchingTheMembers(TwoClients& game) {
     const std::int64_t guildId = model<GuildModel>().getGuildDetails().guildId;
 
     ASSERT_NO_FATAL_FAILURE(peerOutsideAnyAlliance(game));
-    game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); });
-    ASSERT_TRUE(
-        game.waitUntil([&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
-    game.onPeer([&] {
-        game.tap("sys_guild_info/pnl_info");
-        game.tap("sys_guild_manage/imgBtn2");
-        game.expectText("sys_guild_manage/txtMemberNum", "成员数量：2/20");
-    });
+    ASSERT_NO_FATAL_FAILURE(peerJoinsAndWatchesTheMembers(game, guildId));
+    game.onPeer([&] { game.expectText("sys_guild_manage/txtMemberNum", "成员数量：2/20"); });
 }
 
 // Whether the peer's own row and the founder's offer what they should, once they do.
@@ -117,11 +122,7 @@ TEST(GuildMembersPeers, AMemberHandedTheLeadershipIsOfferedAtOnceTheLeadersMenu)
     ASSERT_NO_FATAL_FAILURE(memberWatchingTheMembers(game));
     game.tap("sys_guild_info/pnl_info");
     game.tap("sys_guild_manage/imgBtn2");
-    game.tap("sys_guild_manage/pnlRow#1/btnManage");
-    game.tap("pop_guild_job_own/btn_leader");
-    game.tap("pop_guild_job/pnlRow#1/btnSelect");
-    game.tap("pop_guild_job/btnOk");
-    game.expectToast("转让成功");
+    handOnOwnPost(game, "btn_leader");
     ASSERT_TRUE(peerSees(game, "btnManage", false));
     game.onPeer([&] {
         game.tap("sys_guild_manage/pnlRow#1/btnManage");
@@ -151,13 +152,7 @@ TEST(GuildMembersPeers, AViceChiefWhoLeavesComesBackAPlainMember) {
     ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
     // The wait after a leave is over.
     game.server().run([peerId] { standin::changeRole(*standin::findPlayer(peerId), {.lastLeaveGuildTime = 1}); });
-    game.onPeer([guildId] { ctrl<GuildCtrl>().fastJoin(guildId); });
-    ASSERT_TRUE(
-        game.waitUntil([&] { return game.onPeer([guildId] { return model<RoleModel>().getGuildId() == guildId; }); }));
-    game.onPeer([&] {
-        game.tap("sys_guild_info/pnl_info");
-        game.tap("sys_guild_manage/imgBtn2");
-    });
+    ASSERT_NO_FATAL_FAILURE(peerJoinsAndWatchesTheMembers(game, guildId));
     EXPECT_TRUE(peerSees(game, "btnQuit", false));
     EXPECT_FALSE(game.onPeer([] { return model<GuildModel>().getIsviceChief(); }));
 }

@@ -304,11 +304,7 @@ TEST(GuildJourney, TheChiefHandsHisPostToTheLeaderWhomHisListOffers) {
     game.tap("sys_guild_info/pnl_info");
     game.tap("sys_guild_manage/imgBtn2");
     // The leadership first, to the vice chief, who led the alliance before.
-    game.tap("sys_guild_manage/pnlRow#1/btnManage");
-    game.tap("pop_guild_job_own/btn_leader");
-    game.tap("pop_guild_job/pnlRow#1/btnSelect");
-    game.tap("pop_guild_job/btnOk");
-    game.expectToast("转让成功");
+    handOnOwnPost(game, "btn_leader");
     game.waitForGone("pop_guild_job");
     ASSERT_TRUE(game.waitUntil([] {
         const std::optional<GuildMember> self = model<GuildModel>().getGuildSelfInfo();

@@ -1,5 +1,6 @@
 #include "support/game/guild_steps.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/social/guild/guild_ctrl.h"
@@ -25,6 +26,14 @@ void foundAlliance(Driver& game, std::string_view name) {
     game.type("pop_guild_create/inputName", name);
     game.tap("pop_guild_create/btnCreate");
     game.expectToast("创建道盟成功");
+}
+
+void handOnOwnPost(Driver& game, std::string_view button) {
+    game.tap("sys_guild_manage/pnlRow#1/btnManage");
+    game.tap(fmt::format("pop_guild_job_own/{}", button));
+    game.tap("pop_guild_job/pnlRow#1/btnSelect");
+    game.tap("pop_guild_job/btnOk");
+    game.expectToast("转让成功");
 }
 
 void peerOutsideAnyAlliance(TwoClients& game) {
