@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <list>
 #include <ranges>
@@ -69,6 +70,9 @@ public:
         _serial = nextSerial(_serial);
         _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
     }
+
+    // Passes over that many ids, as a client that numbers its requests as it likes.
+    void leap(int ids) { _serial = (_serial - 1 + ids) % kLargestSerial + 1; }
 
     // The reply to a request, the pushes before it read and let go.
     template <class Body, class Reply>
@@ -655,6 +659,31 @@ TEST_F(StandinMemory, LongVoiceLinesCostNoPlayerTheServersMemoryOrHisLink) {
     fmt::print("{} private voice lines with long file ids on each of {} servers: {:.1f} MiB before, {:.1f} MiB after\n",
                kPrivateLinesOfEachRole, roles.size(), before, after);
     EXPECT_LT(after - before, kAFewMiB);
+}
+
+// A client whose request ids leap half the ring at each request costs the stand-in's one thread no more than one that
+// numbers them in order, however far behind they leave the ids that it carried out.
+TEST_F(StandinMemory, RequestIdsThatLeapRoundTheRingCostTheServerNoMoreThanOnesInOrder) {
+    constexpr int kRequests = 3000;
+    makeRoles({"ann"});
+    Wire ann(server, "ann");
+    const auto servedIn = [&](int leap) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int sent = 0; sent < kRequests; ++sent) {
+            ann.leap(leap);
+            ann.send(M_Auth::heartbeat, {});
+            if (sent % 64 != 63) continue;
+            server.poll();
+            ann.read();
+        }
+        EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double inOrder = servedIn(0);
+    const double leaping = servedIn(kLargestSerial / 2 - 1);
+    fmt::print("{} requests: {:.2f} s with ids in order, {:.2f} s with ids leaping half the ring\n", kRequests, inOrder,
+               leaping);
+    EXPECT_LT(leaping, 2 * inOrder);
 }
 
 TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {

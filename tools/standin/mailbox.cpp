@@ -1,5 +1,6 @@
 #include "standin/mailbox.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -68,6 +69,13 @@ int idAfter(int serial, int steps) {
     return (serial - 1 + steps % kLargestSerial + kLargestSerial) % kLargestSerial + 1;
 }
 
+// Forgets that many ids from that one on, round the ring, a word at a time: a client chooses how far its ids leap.
+void forgetIds(std::vector<bool>& ids, int first, int count) {
+    const int beforeTheEnd = std::min(count, kLargestSerial + 1 - first);
+    std::fill(ids.begin() + first, ids.begin() + first + beforeTheEnd, false);
+    std::fill(ids.begin() + 1, ids.begin() + 1 + (count - beforeTheEnd), false);
+}
+
 }  // namespace
 
 bool HandledRequests::has(int serial) const {
@@ -83,7 +91,7 @@ void HandledRequests::add(int serial) {
     const int ahead = (serial - _newest + kLargestSerial) % kLargestSerial;
     if (ahead > 0 && ahead <= kHalfRing) {
         // The ids that fall from the half behind into the half ahead, as the newest moves on.
-        for (int step = 1; step <= ahead; ++step) _ids[static_cast<size_t>(idAfter(_newest, kHalfRing + step))] = false;
+        forgetIds(_ids, idAfter(_newest, kHalfRing + 1), ahead);
         _newest = serial;
     }
     _ids[static_cast<size_t>(serial)] = true;
