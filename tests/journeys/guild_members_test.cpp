@@ -115,6 +115,33 @@ TEST(GuildMembersPeers, AMemberHandedAPostIsOfferedAtOnceWhatItAllows) {
     });
 }
 
+// A member made captain of his hall, then put back among the members, is told of each while his management screen
+// stands open, and his client knows at once whether he captains it, which decides whom he is offered to expel, where
+// the removal of a captaincy was told to no one and he was offered to expel his hall's members until he looked again.
+TEST(GuildMembersPeers, AMemberWhoseCaptaincyIsTakenBackKnowsItAtOnce) {
+    TwoClients game;
+    ASSERT_NO_FATAL_FAILURE(memberWatchingTheMembers(game));
+    const auto peerCaptains = [&](bool captain) {
+        return game.waitUntil([&] {
+            return game.onPeer([captain] {
+                const std::optional<GuildMember> self = model<GuildModel>().getGuildSelfInfo();
+                return self && self->captain == captain;
+            });
+        });
+    };
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+    game.tap("sys_guild_manage/pnlRow#2/btnManage");
+    game.tap("pop_guild_job_other/pnlJob#2/btnAppoint");
+    game.expectToast("任命成功");
+    ASSERT_TRUE(peerCaptains(true));
+
+    game.tap("sys_guild_manage/pnlRow#2/btnManage");
+    game.tap("pop_guild_job_other/btn_fire");
+    game.expectToast("撤除成功");
+    EXPECT_TRUE(peerCaptains(false));
+}
+
 // A member handed the leadership while his management screen stands open is offered at once the leader's menu on his
 // own row, and nothing on the one who handed it on, where his rows waited for the members to be asked again.
 TEST(GuildMembersPeers, AMemberHandedTheLeadershipIsOfferedAtOnceTheLeadersMenu) {

@@ -956,8 +956,7 @@ STANDIN_FEATURE(guild) {
         requireBelow(player, alliance, *seat);
         require(seat->captain || holds(alliance.details.viceChief, seat->roleId), GuildError::memberNoPos);
         seat->captain = false;
-        if (!holds(alliance.details.viceChief, seat->roleId)) return;
-        alliance.details.viceChief.unset();
+        if (holds(alliance.details.viceChief, seat->roleId)) alliance.details.viceChief.unset();
         tellPosts(alliance, player.roleId());
     });
     on(M_Guild::expelMember, [](Player& player, RoleId roleId) { expel(player, ownAlliance(player), roleId.value()); });
