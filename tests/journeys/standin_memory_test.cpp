@@ -30,6 +30,7 @@
 #include "platform/tcp_socket.h"
 #include "platform/utf8.h"
 #include "runtime/settings.h"
+#include "standin/features/chat.h"
 #include "standin/features/guild.h"
 #include "standin/features/people.h"
 #include "standin/game_server.h"
@@ -684,6 +685,44 @@ TEST_F(StandinMemory, RequestIdsThatLeapRoundTheRingCostTheServerNoMoreThanOnesI
     fmt::print("{} requests: {:.2f} s with ids in order, {:.2f} s with ids leaping half the ring\n", kRequests, inOrder,
                leaping);
     EXPECT_LT(leaping, 2 * inOrder);
+}
+
+// Many players each say to one role as much as a conversation keeps, in the longest lines taken: what the role is given
+// of its conversations as it enters the game is what a link carries, their newest lines, and it keeps its link.
+TEST_F(StandinMemory, WhatManyPlayersSayToOneRoleStaysWithinWhatItsLinkCarries) {
+    constexpr int kPeers = 400;
+    makeRoles({"ann"});
+    Wire ann(server, "ann");
+    const RoleId annId(server.player("ann").roleId());
+    // Characters that no compression shortens.
+    std::uint32_t state = 12345;
+    const auto longest = [&] {
+        std::u32string characters;
+        while (characters.size() < MAX_UTF8_STR) {
+            state = state * 1664525u + 1013904223u;
+            characters += static_cast<char32_t>(0x4e00 + (state >> 12) % 0x5000);
+        }
+        return utf8::encode(characters);
+    };
+    std::vector<standin::Player*> peers;
+    for (int peer = 0; peer < kPeers; ++peer) peers.push_back(&server.player(fmt::format("talker{}", peer)));
+    server.run([&] {
+        for (standin::Player* peer : peers) {
+            for (int said = 0; said < static_cast<int>(MAX_MSG_NUM); ++said) {
+                M_Chat::Line line = voiceLine(Channel::P2P, kLongestVoiceIdTaken, said);
+                line.content = longest();
+                line.receiverId = annId;
+                standin::speak(*peer, line);
+            }
+        }
+        standin::speak(*peers.front(), {.messageType = Channel::P2P, .content = "最后一句", .receiverId = annId});
+    });
+    const std::optional<M_Chat::P2pMsgCache> cache = ann.ask(M_Chat::getP2pMsgCache);
+    ASSERT_TRUE(cache.has_value());
+    const auto lastSaid = [](const M_Chat::PeerCache& peer) { return *peer.messageList.back().content == "最后一句"; };
+    EXPECT_EQ(std::ranges::count_if(cache->list, lastSaid), 1);
+    EXPECT_LT(encodeBody(*cache).size(), size_t{2} << 20);
+    EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
 }
 
 TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {

@@ -358,17 +358,36 @@ void postLink(Player& player, M_Chat::Line line) {
 
 namespace {
 
+// What a role is given of its conversations: their newest lines, as many as one account may say in them, since every
+// other player may say to it as much as a conversation keeps.
+constexpr size_t kMostBytesGiven = kMostBytesOfAccount;
+
 M_Chat::P2pMsgCache privateCacheOf(Player& player) {
-    std::map<std::int64_t, M_Chat::PeerCache> byPeer;
+    struct Given {
+        std::int64_t peer;
+        const PrivateLine* line;
+    };
+    std::vector<Given> record;
     for (auto& [pair, conversation] : rooms().conversations) {
         if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
-        const auto record = recordOf(player.roleId(), pair, conversation);
-        if (record.empty()) continue;
-        std::vector<M_Chat::Line>& peer = byPeer[pair.first == player.roleId() ? pair.second : pair.first].messageList;
-        for (const PrivateLine& kept : record) peer.push_back(kept.line);
+        const std::int64_t peer = pair.first == player.roleId() ? pair.second : pair.first;
+        for (const PrivateLine& line : recordOf(player.roleId(), pair, conversation)) record.push_back({peer, &line});
+    }
+    std::ranges::sort(record, std::ranges::greater{}, [](const Given& given) { return given.line->serial; });
+    std::map<std::int64_t, M_Chat::PeerCache> byPeer;
+    size_t bytes = 0;
+    for (const Given& given : record) {
+        bytes += given.line->bytes;
+        if (bytes > kMostBytesGiven) break;
+        std::vector<M_Chat::Line>& lines = byPeer[given.peer].messageList;
+        lines.push_back(given.line->line);
     }
     M_Chat::P2pMsgCache cache;
-    for (auto& [peer, lines] : byPeer) cache.list.push_back(std::move(lines));
+    for (auto& [peer, lines] : byPeer) {
+        std::vector<M_Chat::Line>& oldestFirst = lines.messageList;
+        std::ranges::reverse(oldestFirst);
+        cache.list.push_back(std::move(lines));
+    }
     return cache;
 }
 
