@@ -98,9 +98,12 @@ void ViewBase::setUp() {
     if (alive()) redrawIfShown();
 }
 
+// The frame's own close button, where the window has a button of its name, goes by another name and closes it too.
 void ViewBase::initCloseBtn() {
-    auto* button = dynamic_cast<Widget*>(getUIChild("btnClose"));
-    if (button && !button->hasTouchHandler()) onClick(*button, [this] { close(); });
+    for (const std::string_view name : {"btnClose", "btnFrameClose"}) {
+        auto* button = dynamic_cast<Widget*>(getUIChild(name));
+        if (button && !button->hasTouchHandler()) onClick(*button, [this] { close(); });
+    }
 }
 
 void ViewBase::close() {

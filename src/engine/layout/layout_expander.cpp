@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "engine/layout/layout_element.h"
 #include "platform/fault.h"
@@ -67,6 +68,17 @@ bool isTimelineKind(const std::string& kind) {
     return kind == "Timeline" || kind == "Animate" || kind == "Event";
 }
 
+// Never 0, which is the place of a widget that code made.
+std::uint64_t placeOf(std::uint64_t within, const std::string& origin) {
+    const std::uint64_t place = (within ^ std::hash<std::string>{}(origin)) * 0x100000001b3ULL;
+    return place == 0 ? 1 : place;
+}
+
+bool names(const std::vector<LayoutNode>& nodes, std::string_view name) {
+    return std::ranges::any_of(
+        nodes, [name](const LayoutNode& node) { return node.value("name") == name || names(node.children, name); });
+}
+
 }  // namespace
 
 void LayoutLibrary::collectFrom(const LayoutNode& node, std::set<const LayoutNode*>* taken) {
@@ -130,12 +142,21 @@ void LayoutExpander::expandOnce(const LayoutNode& node, const Scope& scope, std:
         if (scope.slot) into.insert(into.end(), scope.slot->begin(), scope.slot->end());
         return;
     }
-    LayoutNode made{node.kind, node.origin, fillIn(node.content, scope.values), {}, {}};
+    LayoutNode made{node.kind, node.origin, fillIn(node.content, scope.values),
+                    {},        {},          placeOf(scope.within, node.origin)};
     for (const auto& [name, value, origin, fromStyle] : node.attributes) {
-        if (name == "repeat" || name == "each" || name == "if" || name == "unless") continue;
+        if (name == "repeat" || name == "each" || name == "if" || name == "unless" || name == "nameIfTaken") continue;
         // A parameter left empty leaves the attribute to the style.
         std::string filled = fillIn(value, scope.values);
         if (!filled.empty() || value.empty()) made.set({name, std::move(filled), origin});
+    }
+    // A widget of a part gives its name up to one of the same name among those put into the part, as a popup's own
+    // button named as the frame's close button is.
+    if (const LayoutAttribute* instead = node.find("nameIfTaken")) {
+        const std::string name = made.value("name");
+        if (!name.empty() && scope.slot && names(*scope.slot, name)) {
+            made.set({"name", fillIn(instead->value, scope.values), instead->origin});
+        }
     }
     for (const LayoutNode& child : node.children) expand(child, scope, made.children);
     if (_isWidgetKind(made.kind) || isTimelineKind(made.kind)) return into.push_back(std::move(made));
@@ -174,7 +195,7 @@ void LayoutExpander::usePart(LayoutNode use, std::vector<LayoutNode>& into) {
     const LayoutNode& part = findPart(use, wholeFile);
     const auto isParameter = [&](const std::string& name) { return !wholeFile && part.find(name); };
     if (!use.content.empty()) use.set({"text", use.content, use.origin});
-    Scope scope{{}, &use.children};
+    Scope scope{{}, &use.children, use.place};
     if (!wholeFile) {
         for (const LayoutAttribute& parameter : part.attributes) {
             scope.values[parameter.name] = use.find(parameter.name) ? use.value(parameter.name) : parameter.value;

@@ -36,6 +36,8 @@ private:
         std::map<std::string, std::string, std::less<>> values;
         // What the user of the part put between its tags.
         const std::vector<LayoutNode>* slot = nullptr;
+        // The place of the element that uses the part.
+        std::uint64_t within = 0;
     };
 
     void expand(const LayoutNode& node, const Scope& scope, std::vector<LayoutNode>& into);

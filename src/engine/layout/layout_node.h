@@ -1,6 +1,7 @@
 // A layout file as data: first as written, then with its parts, repeats and styles spelled out.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct LayoutNode {
     std::string content;
     std::vector<LayoutAttribute> attributes;
     std::vector<LayoutNode> children;
+    // Where the element stands in what was written: its own line and those of the parts around it. The copies that a
+    // repeat makes share it; two uses of one part do not.
+    std::uint64_t place = 0;
 };
 
 // The named colours, each as it reads on a light and on a dark ground.

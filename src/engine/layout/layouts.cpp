@@ -105,6 +105,7 @@ struct Layouts::State {
         {
             const Widget::LayoutBatch batch(*widget);
             applyCommonAttributes(*widget, element, inRow);
+            widget->setLayoutPlace(node.place);
             element.checkAllRead();
             const bool isRow = widget->getFlowRules().flow == Flow::Row;
             for (const LayoutNode& child : node.children) widget->addChild(build(child, palette, onDark, isRow));

@@ -34,6 +34,7 @@ Widget::Widget(const Widget& other)
       _box(other._box),
       _flow(other._flow),
       _placement(other._placement),
+      _layoutPlace(other._layoutPlace),
       _nextOrder(other._nextOrder),
       _cloning(true),
       _enabled(other._enabled),

@@ -81,6 +81,10 @@ public:
     T* find(std::string_view name) const {
         return dynamic_cast<T*>(findByPath(name));
     }
+    // Where in the layout files the widget was written. Those that one element made share it, as the copies of a
+    // repeat or of a template do; 0 is a widget that code made.
+    void setLayoutPlace(std::uint64_t place) { _layoutPlace = place; }
+    std::uint64_t getLayoutPlace() const { return _layoutPlace; }
     // A visible copy of this widget, usually a template, as the last child of `parent`.
     Widget& cloneInto(Node& parent) const;
     [[nodiscard]] std::unique_ptr<Widget> cloneWidget() const;
@@ -200,6 +204,7 @@ private:
     BoxRules _box;
     FlowRules _flow;
     Placement _placement;
+    std::uint64_t _layoutPlace = 0;
     int _nextOrder = 0;
     int _layoutHolds = 0;
     bool _arranging = false;
