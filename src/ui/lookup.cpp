@@ -1,9 +1,10 @@
 #include "ui/lookup.h"
 
 #include "platform/fault.h"
+#include "platform/services.h"
 #include "platform/type_name.h"
 #include "runtime/log.h"
-#include "ui/view_mgr.h"
+#include "ui/view.h"
 
 namespace cloudstep {
 namespace {
@@ -17,9 +18,32 @@ void makeTouchable(Node& found) {
     }
 }
 
+// A part that a window embeds is a window of its own, which finds its widgets itself.
+bool isInEmbeddedWindow(const Node& node, const Node& parent) {
+    for (const Node* above = node.getParent(); above && above != &parent; above = above->getParent()) {
+        if (dynamic_cast<const ViewBase*>(above)) return true;
+    }
+    return false;
+}
+
+// Two widgets of a window that answer to one name, and were not made from one element as the rows of a list are,
+// leave the one that code finds to the order of the tree: the other one then does nothing.
+void checkSoleAnswer(const Node& parent, std::string_view name, const Node& found) {
+    const std::vector<Node*> all = parent.findAllByName(name);
+    const auto other = std::ranges::find_if(all, [&](const Node* node) {
+        return layoutPlaceOf(*node) != layoutPlaceOf(found) && !isInEmbeddedWindow(*node, parent);
+    });
+    if (other == all.end()) return;
+    const ViewMgr* windows = Services::hasCurrent() ? Services::current().find<ViewMgr>() : nullptr;
+    const std::string window = windows ? windows->getViewNameByChild(parent) : std::string();
+    log4ui.error("{} answers to more than one widget of {}: {} and {}", name, window.empty() ? "a layout" : window,
+                 namesDown(parent, found), namesDown(parent, **other));
+}
+
 Node* byName(Node& parent, std::string_view name, const FoundByName& foundByName) {
     Node* found = parent.findByName(name);
     if (!found) return nullptr;
+    checkSoleAnswer(parent, name, *found);
     makeTouchable(*found);
     if (foundByName) foundByName(*found);
     return found;
@@ -40,6 +64,19 @@ Node* walk(Node& parent, std::string_view path, char separator, Node& layout, co
 }
 
 }  // namespace
+
+std::uint64_t layoutPlaceOf(const Node& node) {
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return widget ? widget->getLayoutPlace() : 0;
+}
+
+std::string namesDown(const Node& ancestor, const Node& node) {
+    std::string path = node.getName();
+    for (const Node* above = node.getParent(); above && above != &ancestor; above = above->getParent()) {
+        if (!above->getName().empty()) path = above->getName() + "/" + path;
+    }
+    return path;
+}
 
 Node* lookUp(Node& parent, std::string_view nameOrPath, Node& layout, const FoundByName& foundByName) {
     if (parent.getName() == nameOrPath) return &parent;

@@ -3,7 +3,9 @@
 //     text(row, "txtName").setString(name);
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -26,12 +28,25 @@ Node* lookUp(Node& parent, std::string_view nameOrPath, Node& layout, const Foun
 // The same, with the parent standing for the window's layout. Null when there is nothing.
 Node* seekChild(Node& parent, std::string_view nameOrPath);
 
+// Where in the layout files the widget was written (Widget::getLayoutPlace()); 0 for any other node.
+std::uint64_t layoutPlaceOf(const Node& node);
+// The names from below the ancestor down to the node, "pnlBottom/btnClose", leaving out nameless steps.
+std::string namesDown(const Node& ancestor, const Node& node);
+
 [[noreturn]] void failLookup(const Node& parent, std::string_view name, const Node* found, const std::type_info& type);
 
 // Throws, naming the widget, when it is missing or of another kind.
 template <class T>
 T& child(Node& parent, std::string_view name) {
     Node* found = seekChild(parent, name);
+    if (T* typed = dynamic_cast<T*>(found)) return *typed;
+    failLookup(parent, name, found, typeid(T));
+}
+
+// The parent's own child of that name, where widgets further down repeat the name. Throws as child() does.
+template <class T>
+T& ownChild(Node& parent, std::string_view name) {
+    Node* found = parent.getChildByName(name);
     if (T* typed = dynamic_cast<T*>(found)) return *typed;
     failLookup(parent, name, found, typeid(T));
 }

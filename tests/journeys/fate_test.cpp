@@ -60,7 +60,7 @@ TEST_F(FateJourney, TheDetailPageListsTheMembersFatesAndLeadsBack) {
     game.expectText("sys_yuanfen/pnlMembers", "[");
     game.tap("sys_yuanfen/btnBack");
     game.waitFor("sys_yuanfen/btnDetail");
-    game.tap("sys_yuanfen/btnClose");
+    game.tap("sys_yuanfen/screenHeader/btnClose");
     game.waitForGone("sys_yuanfen");
     EXPECT_EQ(model<YuanFenModel>().getViewTyped(), FatePage::list);
 }

@@ -182,6 +182,20 @@ Node* Node::findByName(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<Node*> Node::findAllByName(std::string_view name) const {
+    std::vector<Node*> found;
+    collectByName(name, found);
+    return found;
+}
+
+void Node::collectByName(std::string_view name, std::vector<Node*>& found) const {
+    for (const auto& child : ownedNodes()) {
+        if (child->_isPart && !child->_name.empty()) continue;
+        if (!child->_isPart && child->_name == name) found.push_back(child.get());
+        child->collectByName(name, found);
+    }
+}
+
 bool Node::isWithin(const Node& ancestor) const {
     return this == &ancestor || (_parent && _parent->isWithin(ancestor));
 }

@@ -89,6 +89,8 @@ public:
     Node* getChildByTag(int tag) const;
     // The first descendant of that name, depth first.
     Node* findByName(std::string_view name) const;
+    // Every descendant of that name, in the order in which findByName() looks.
+    std::vector<Node*> findAllByName(std::string_view name) const;
     // True for the ancestor itself too.
     bool isWithin(const Node& ancestor) const;
     bool isOnStage() const { return _onStage; }
@@ -321,6 +323,7 @@ private:
     Node& adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> release(Node& child);
     std::vector<Node*> snapshot() const;
+    void collectByName(std::string_view name, std::vector<Node*>& found) const;
     void announceChildrenChanged();
     void enterTree();
     void exitTree();

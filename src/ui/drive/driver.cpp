@@ -1,6 +1,7 @@
 #include "ui/drive/driver.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/scene/stage.h"
 #include "engine/widgets/edit_box.h"
@@ -81,6 +82,24 @@ std::vector<Node*> windowsNamed(std::string_view name) {
     if (name == "*") windows.push_back(&viewMgr().getInfoLayer());
     std::reverse(windows.begin(), windows.end());
     return windows;
+}
+
+// Two widgets of one window that the target names, and that were not made from one element as the rows of a list
+// are: which of them a tap reaches is left to the order of the tree, not to what the test means.
+std::optional<std::string> sharedBy(std::string_view target, const std::vector<Node*>& nodes) {
+    for (const Node* window : windowsNamed(target.substr(0, target.find('/')))) {
+        const Node* first = nullptr;
+        for (const Node* node : nodes) {
+            if (!node->isWithin(*window) || node == window) continue;
+            if (!first) first = node;
+            if (layoutPlaceOf(*node) == layoutPlaceOf(*first)) continue;
+            const auto* view = dynamic_cast<const ViewBase*>(window);
+            return fmt::format("{} names more than one widget of {}: {} and {}", target,
+                               view ? view->getUiName() : window->getName(), namesDown(*window, *first),
+                               namesDown(*window, *node));
+        }
+    }
+    return std::nullopt;
 }
 
 // A touch on a label or an icon counts for the nearest thing around it that takes touches.
@@ -330,7 +349,10 @@ Vec2 Driver::reach(std::string_view target) {
         const auto before = std::exchange(point, node ? std::optional(node->getWorldBox().center()) : std::nullopt);
         return point && before && (point->distance(*before) < 1 || ++framesMoving > 30);
     };
-    if (waitUntil(atRest)) return *point;
+    if (waitUntil(atRest)) {
+        if (const auto shared = sharedBy(target, findAll(target))) giveUp(*shared);
+        return *point;
+    }
     const Node* node = find(target);
     if (!node) giveUp(fmt::format("{} is not shown", target));
     const Node* cover = stage().touchTargetAt(node->getWorldBox().center());

@@ -7,6 +7,8 @@
 //     "sys_bag_view/row@回春丹/btnUse"   ... within the "row" that shows this text
 //     "pop_two_btn/@确  定"              the text itself
 //     "*/btnClose"                       in any window or overlay, the topmost first
+// A tap fails when its target names two shown widgets of one window that are not copies of one element, as the rows
+// of a list are: the test says which it means, by a step above it, a number or a text.
 #pragma once
 
 #include <functional>

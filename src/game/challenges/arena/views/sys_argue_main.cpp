@@ -133,6 +133,9 @@ class SysArgueMain : public View<> {
 
     void redraw() override { gateButtons(); }
 
+    // The one on the perch above the ladder: every place on the ladder holds a figure of that name too.
+    DiscipleFigure& perchedFigure() { return child<DiscipleFigure>(widget("pnlPerch"), "figure"); }
+
     void gateButtons() {
         const OpenModel& open = model<OpenModel>();
         widget("btn_rank").setVisible(open.isVisibleBtn(gate("btn_rank", pop_argue_rank.name)));
@@ -279,7 +282,7 @@ class SysArgueMain : public View<> {
         for (size_t position = 0; position < kPlaces; ++position)
             _places[position]->setVisible(position < _shownList.size());
         setTopTenClouds();
-        widget("figure").setVisible(false);
+        perchedFigure().setVisible(false);
         _perched = false;
         if (_shownList.empty()) return;
         preloadArmature(static_cast<int>(*_shownList.back().modelId), guard([this] { startFill(); }));
@@ -347,7 +350,7 @@ class SysArgueMain : public View<> {
         if (!beaten) return;
         own.fill(*beaten, true);
         model<ArgueModel>().setBattleTagData(std::nullopt);
-        widget("figure").setVisible(false);
+        perchedFigure().setVisible(false);
         timerRepeats(1, "rankUp", [this] {
             if (viewMgr().findShowUI(firstInstance(pop_argue_up))) return;
             cancelTimer("rankUp");
@@ -372,7 +375,7 @@ class SysArgueMain : public View<> {
 
     // The leader rides in on a cloud and perches by the rank.
     void flyIn() {
-        auto& figure = child<DiscipleFigure>("figure");
+        auto& figure = perchedFigure();
         const Item* leader = model<BagModel>().getGoodsInfoByItemId(model<LineupModel>().getLeaderItemId());
         const int modelId = leader ? model<BagModel>().getGoodsModel(*leader->goodsId) : 0;
         if (!modelId) return;
@@ -414,7 +417,7 @@ class SysArgueMain : public View<> {
         }
         if (!_perched) return target->goFn();
         if (_home) _home->hideArmature();
-        auto& figure = child<DiscipleFigure>("figure");
+        auto& figure = perchedFigure();
         if (Armature* armature = figure.armature()) armature->play("hover", true);
         audio().playSound(kFlightSound);
         playLoop(figure, kFlightEffect, "effect_1").setName("flight");
@@ -422,7 +425,7 @@ class SysArgueMain : public View<> {
         _perched = false;
         figure.setRotation(headingTo(figure, there));
         figure.runAction(act::sequence(act::moveTo(kFlightSeconds, there), act::call(guard([this] {
-                                           auto& flown = child<DiscipleFigure>("figure");
+                                           auto& flown = perchedFigure();
                                            flown.removeChildByName("flight");
                                            playOnce(flown, kFlightEffect, "effect_2");
                                            flown.setRotation(0);

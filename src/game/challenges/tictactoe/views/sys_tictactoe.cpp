@@ -628,8 +628,9 @@ class SysTictactoe : public View<> {
         if (goods != drawn) playEffect(kAppear, {.parent = &picture});
         drawn = goods;
         const int percent = ticHpPercent(*record.leftHp, *record.hp);
-        child<LoadingBar>(piece, "barHp").setPercent(static_cast<float>(percent));
-        Text& hp = text(piece, "txtHp");
+        // A battle's animation over the piece has bars of the same names: the piece's own are its children.
+        child<LoadingBar>(piece, "imgHp/barHp").setPercent(static_cast<float>(percent));
+        Text& hp = ownChild<Text>(piece, "txtHp");
         hp.setString(fillText("$1%", percent));
         hp.setTextColor(percent <= 30 ? kRed : Color::white);
         widget(piece, "pnlMaskHp").setContentSize({kMaskSide, kMaskSide * static_cast<float>(100 - percent) / 100});

@@ -27,6 +27,9 @@ class SysTanSuoIncident : public View<TanSuoIncidentArgs> {
         bool showsTime = false;
     };
 
+    // The events' panels have touch shields of the same name; the screen's own lies over the pages.
+    Widget& touchShield() { return widget("screenBody/pnlTouch"); }
+
     void initWidget() override {
         _strip = &child<ListView>("vwItem");
         _view = &child<PageView>("vwPage");
@@ -36,12 +39,12 @@ class SysTanSuoIncident : public View<TanSuoIncidentArgs> {
         onClick("btn_left", [this] { step(-1); });
         onClick("btn_right", [this] { step(1); });
         _view->onPageTurned(guard([this](int index) { choose(index + 1); }));
-        onUpdate<PagesTouch>([this](const PagesTouch& touch) { widget("pnlTouch").setVisible(!touch.touch); });
+        onUpdate<PagesTouch>([this](const PagesTouch& touch) { touchShield().setVisible(!touch.touch); });
         onUpdate<PagesInit>([this](const PagesInit& init) {
             if (const Page* page = pageOf(init.eventId); page && page->panel) page->panel->updateData(PanelInit{});
         });
         TanSuoModel& tansuo = model<TanSuoModel>();
-        addModelEvent(tansuo.EVENT_OPERATE_DONE, [this] { widget("pnlTouch").setVisible(false); });
+        addModelEvent(tansuo.EVENT_OPERATE_DONE, [this] { touchShield().setVisible(false); });
         addModelEvent(tansuo.EVENT_CONCLUDE, [this](std::int64_t eventId) {
             if (const Page* page = pageOf(eventId); page && page->panel) {
                 page->panel->updateData(PanelConclude{eventId});
@@ -53,7 +56,7 @@ class SysTanSuoIncident : public View<TanSuoIncidentArgs> {
         TanSuoModel& tansuo = model<TanSuoModel>();
         tansuo.setEnteredLuyu(true);
         for (const ExploreEvent& record : tansuo.getEventLst()) addPage(record);
-        widget("pnlTouch").setVisible(false);
+        touchShield().setVisible(false);
         widget("pnlEmpty").setVisible(_pages.empty());
         if (_pages.empty()) return;
         int chosen = 1;

@@ -38,7 +38,7 @@ class UnitTanSuoPedlar : public View<TanSuoPanelArgs> {
         });
         onUpdate<PanelTime>([this](const PanelTime& time) {
             widget("pnlTime").setVisible(true);
-            text("txtTime").setString(time.text);
+            text(widget("pnlTime"), "txtTime").setString(time.text);
         });
         onUpdate<PanelConclude>([this](const PanelConclude& done) {
             if (done.eventId == args().eventId) soldOut();

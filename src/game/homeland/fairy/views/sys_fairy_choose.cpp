@@ -36,7 +36,7 @@ class SysFairyChoose : public View<FairyChooseArgs> {
         for (const M_Nelumbo::Nelumbo& lotus : lotuses) {
             if (std::ranges::find(args().data, *lotus.idx) != args().data.end()) _sum += lotus.exp.orElse(0);
             if (!args().data.empty() && lotus.idx == args().data.front()) {
-                text("txtName").setString(lotusTitle(*lotus.seedId, lotus.level.orElse(1)));
+                text(widget("pnlLotus"), "txtName").setString(lotusTitle(*lotus.seedId, lotus.level.orElse(1)));
             }
         }
         text("txtCanGet").setString(numberText(_sum));

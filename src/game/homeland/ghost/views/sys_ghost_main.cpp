@@ -134,7 +134,7 @@ class SysGhostMain : public View<GhostMainArgs> {
     void showBuff() {
         const int buff = model<GhostModel>().getBuffId();
         const std::string name = GhostModel::getBuffName(buff);
-        text("txtName").setString(name);
+        text(widget("pnlSkill"), "txtName").setString(name);
         Widget& words = widget("pnlSkillDes");
         words.removeAllChildren();
         auto& label = words.add<HTMLLabel>(

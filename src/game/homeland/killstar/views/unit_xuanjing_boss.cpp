@@ -41,8 +41,7 @@ class UnitXuanJingBoss : public View<> {
         addModelEvent(model<XuanJingModel>().EVENT_XAUN_UPDATA, [this] { refresh(); });
         addModelEvent(model<XuanJingModel>().EVENT_VISIT_CHANGED, [this] { refresh(); });
         addModelEvent(model<KillstarModel>().EVENT_KILLSTAR_UPDATA, [this] { refresh(); });
-        addModelEvent(model<KillstarModel>().EVENT_HIDDING_KILLSTAR,
-                      [this](bool shown) { widget("btnKillstar").setVisible(shown); });
+        addModelEvent(model<KillstarModel>().EVENT_HIDDING_KILLSTAR, [this](bool shown) { boss().setVisible(shown); });
         Widget& inner = widget("imgBoss").get("btnKillstar");
         inner.setSwallowTouches(false);
         inner.onTouch(guard([this](const TouchEvent& touch) {
@@ -50,10 +49,13 @@ class UnitXuanJingBoss : public View<> {
         }));
     }
 
+    // The boss node and the button inside it bear one name: the node is the layout's own child.
+    Widget& boss() { return ownChild<Widget>(getUiNode(), "btnKillstar"); }
+
     void refresh() {
         const auto& record = model<KillstarModel>().getKSData();
         const bool shown = model<XuanJingModel>().getSpecialMode() && model<KillstarModel>().isBeganKillStar();
-        widget("btnKillstar").setVisible(shown);
+        boss().setVisible(shown);
         if (!shown) {
             cancelTimer("floats");
             cancelTimer("health");

@@ -54,7 +54,7 @@ class SysGuildManage : public View<GuildManageArgs> {
         _page = args().index >= XIANGQING && args().index <= AUDIT ? args().index : XIANGQING;
         for (const char* name : {"btnEmail", "btnCondition", "btnInvite"}) _chiefOnly.emplace_back(widget(name));
         _pages = {widget("pnlDetails"), widget("pnlMembers"), widget("pnlAudit")};
-        for (const char* name : kDetailTexts) _details[name] = text(name);
+        for (const char* name : kDetailTexts) _details[name] = text(widget("pnlDetails"), name);
         _filter->setSelected(true);
         _filter->onEvent(guard([this](bool all) { showMembers(all); }));
         child<TabBar>("nodeTop").setTabs({"道盟详情", "道盟成员", "审核列表"},

@@ -164,10 +164,12 @@ class SysGuildPartMember : public View<> {
     std::vector<Tile> _tiles;
     Found<Widget> _pnlList{this, "pnlList"};
     Found<Widget> _pnlRow{this, "pnlRow"};
-    Found<Text> _txtActiveCaption{this, "txtActiveCaption"};
-    Found<Text> _txtPowerCaption{this, "txtPowerCaption"};
-    Found<Text> _txtActive{this, "txtActive"};
-    Found<Text> _txtPower{this, "txtPower"};
+    // The rows repeat the names of the totals.
+    Found<Widget> _pnlTotals{this, "pnlTotals"};
+    Found<Text> _txtActiveCaption{this, _pnlTotals, "txtActiveCaption"};
+    Found<Text> _txtPowerCaption{this, _pnlTotals, "txtPowerCaption"};
+    Found<Text> _txtActive{this, _pnlTotals, "txtActive"};
+    Found<Text> _txtPower{this, _pnlTotals, "txtPower"};
     Found<Widget> _btnExpelMany{this, "btnExpelMany"};
     Found<CheckBox> _filter{this, "chkAll"};
 };

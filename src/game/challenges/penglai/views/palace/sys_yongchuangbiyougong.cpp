@@ -125,7 +125,7 @@ class SysYongchuangbiyougong : public View<> {
     void showStage(std::int64_t state) {
         const bool first = state == 1 || state == 3;
         const bool lines = state == 2;
-        widget("imgBg").setVisible(!lines);
+        widget(widget("pnlStage"), "imgBg").setVisible(!lines);
         widget("imgBg2").setVisible(lines);
         for (const char* name : {"lblFirstEnemyName", "pnlFirstEnemy", "pnlFirstMy"}) widget(name).setVisible(first);
         for (const char* name : {"pnlBattle", "pnlBoss", "btnBuZhen", "lblChallengeNum"})
