@@ -84,9 +84,11 @@ std::vector<Node*> windowsNamed(std::string_view name) {
     return windows;
 }
 
-// Two widgets of one window that the target names, and that were not made from one element as the rows of a list
-// are: which of them a tap reaches is left to the order of the tree, not to what the test means.
+// Two widgets of one window that a target ending in a bare name finds, and that were not made from one element as
+// the rows of a list are: which of them a tap reaches is left to the order of the tree, not to what the test means.
 std::optional<std::string> sharedBy(std::string_view target, const std::vector<Node*>& nodes) {
+    // A number or a text already says which is meant.
+    if (target.substr(target.rfind('/') + 1).find_first_of("#@") != target.npos) return std::nullopt;
     for (const Node* window : windowsNamed(target.substr(0, target.find('/')))) {
         const Node* first = nullptr;
         for (const Node* node : nodes) {
