@@ -84,7 +84,8 @@ TEST(Lookup, ATapByANameThatTwoShownWidgetsShareFailsWhereTheRowsOfAListDoNot) {
     EXPECT_EQ(service<Claims>().confirmed, 1);
 }
 
-// The frame's own close button takes another name, so that both close the popup and either is found by its own.
+// The frame's own close button takes another name, so that both close the popup and either is found by its own. A
+// template's names do not count: they are its copies', looked up within each.
 TEST(Lookup, AButtonOfAPopupNamedAsTheFramesCloseButtonAndTheFramesOwnBothClose) {
     ClaimScreen screen;
     for (const char* button : {"btnClose", "btnFrameClose"}) {
@@ -94,6 +95,7 @@ TEST(Lookup, AButtonOfAPopupNamedAsTheFramesCloseButtonAndTheFramesOwnBothClose)
     }
     viewMgr().showUI(pop_plain);
     EXPECT_EQ(screen.textOf("pop_plain/btnClose"), "关  闭");
+    EXPECT_EQ(screen.textOf("pop_plain/txtTitle"), "领取确认") << "the rows' titles are looked up in each row";
 }
 
 }  // namespace

@@ -74,9 +74,11 @@ std::uint64_t placeOf(std::uint64_t within, const std::string& origin) {
     return place == 0 ? 1 : place;
 }
 
+// A template's names are its copies', which are looked up within each copy.
 bool names(const std::vector<LayoutNode>& nodes, std::string_view name) {
-    return std::ranges::any_of(
-        nodes, [name](const LayoutNode& node) { return node.value("name") == name || names(node.children, name); });
+    return std::ranges::any_of(nodes, [name](const LayoutNode& node) {
+        return node.value("template") != "true" && (node.value("name") == name || names(node.children, name));
+    });
 }
 
 }  // namespace
