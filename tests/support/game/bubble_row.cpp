@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/views/bubble_layer.h"
 #include "ui/display.h"
@@ -20,7 +21,7 @@ constexpr float kSearchStep = 8;
 
 // The full screens that leave no band free for a full row on all their tabs and states and every shape, with the most
 // of their widgets that a row at their homes, chosen to cover the fewest, lies over.
-constexpr std::array<std::pair<std::string_view, size_t>, 20> kCrowded{{
+constexpr std::array<std::pair<std::string_view, size_t>, 21> kCrowded{{
     {"sys_canzhang", 1},           // a slot, once some are filled
     {"sys_daily_first_flush", 1},  // a reward of the days
     {"sys_daily_main", 2},         // the god road's two halves
@@ -32,6 +33,7 @@ constexpr std::array<std::pair<std::string_view, size_t>, 20> kCrowded{{
     {"sys_disciple", 1},           // a row of the disciples' list, or its cultivation buttons
     {"sys_disciple_detailed", 2},  // the attributes' and the transfer's buttons on the training page
     {"sys_equip_main", 1},         // a cell of the chips
+    {"sys_experience", 1},         // a row of the summits, which leave no band but the title's
     {"sys_exclusive_qiling", 2},   // the two sides that turn its pages
     {"sys_limit_main", 1},         // the help of a page
     {"sys_new_sever_celebration", 1},
@@ -96,7 +98,17 @@ BubbleRowCover bubbleRowCover() {
     for (const Tappable& each : tappables) {
         if (each.box.intersects(cover.row)) cover.covered.push_back(each.name);
     }
-    cover.leavesTheWindow = cover.row.minX() < window.minX() || cover.row.maxX() > window.maxX();
+    cover.leavesTheWindow = cover.row.minX() < window.minX() || cover.row.maxX() > window.maxX() ||
+                            cover.row.minY() < window.minY() || cover.row.maxY() > window.maxY();
+    // The title in the header of a screen framed as most are.
+    if (ViewBase* top = viewMgr().findShowUI(viewMgr().topSystemName())) {
+        if (const Node* header = seekChild(*top, "screenHeader"); header && header->isVisible()) {
+            cover.overTheTitle = std::ranges::any_of(header->ownedNodes(), [&cover](const auto& child) {
+                return dynamic_cast<const Text*>(child.get()) && child->isVisible() &&
+                       child->getWorldBox().intersects(cover.row);
+            });
+        }
+    }
 
     const Size screen = display().size();
     const Rect band = seekChild(layer, "pnlAll")
@@ -121,8 +133,11 @@ BubbleRowCover bubbleRowCover() {
 std::optional<std::string> bubbleRowFault() {
     const BubbleRowCover cover = bubbleRowCover();
     if (cover.leavesTheWindow)
-        return fmt::format("a full row of bubbles leaves the window at x {:.0f} to {:.0f}", cover.row.minX(),
-                           cover.row.maxX());
+        return fmt::format("a full row of bubbles leaves the window at x {:.0f} to {:.0f}, y {:.0f} to {:.0f}",
+                           cover.row.minX(), cover.row.maxX(), cover.row.minY(), cover.row.maxY());
+    if (cover.overTheTitle)
+        return fmt::format("a full row of bubbles at y {:.0f} to {:.0f} lies over the screen's title", cover.row.minY(),
+                           cover.row.maxY());
     const ViewBase* top = viewMgr().findShowUI(viewMgr().topSystemName());
     const size_t allowed = std::max(cover.least, top ? mostCovered(top->getConfName()) : 0);
     if (cover.covered.size() <= allowed) return std::nullopt;

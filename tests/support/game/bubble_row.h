@@ -22,13 +22,14 @@ struct BubbleRowCover {
     size_t least = 0;
     Rect leastAt;
     bool leavesTheWindow = false;
+    bool overTheTitle = false;
 };
 
 // Makes the bubble layer if no bubble has yet.
 BubbleRowCover bubbleRowCover();
 
-// A full row at the home of the screen on top that leaves the game window, or covers more widgets that take taps
-// than it would elsewhere: none, unless every place of the screen has some.
+// A full row at the home of the screen on top that leaves the game window, lies over the screen's title, or covers
+// more widgets that take taps than it would elsewhere: none, unless every place of the screen has some.
 std::optional<std::string> bubbleRowFault();
 
 }  // namespace cloudstep
