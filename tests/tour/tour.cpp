@@ -145,16 +145,27 @@ bool Tour::watchBattleFor(const std::function<bool()>& until, double seconds) {
 // As a hurried player leaves: the second tap ends with the window that the first one closed. Whatever it would reach
 // is told in the fault; the screen beneath may well change by itself meanwhile, as the main screen's power rise does.
 bool Tour::leaveByDoubleTap(const std::string& window) {
-    const Node* button = find(window + "/btnClose");
-    if (!button) return false;
+    // Rows of a list may each have a btnClose of their own, and the window's close button another name.
+    const std::vector<Node*> buttons = findAll(window + "/btnClose");
+    if (buttons.size() != 1) return false;
+    const Node* button = buttons.front();
     const Vec2 point = button->getWorldBox().center();
     const std::vector<Node*> targets = stage().touchTargetsAt(point);
     if (targets.empty() || !targets.front()->isWithin(*button)) return false;
+    const size_t shownBefore = viewMgr().shownWindows().size();
     stage().beginTouch(point);
     step();
     stage().endTouch(point);
     step();
-    if (viewMgr().findShowPopUI(window)) return false;
+    if (viewMgr().findShowPopUI(window)) {
+        // A close button that a player taps closes its window, perhaps after its closing animation or through a
+        // window of its own that asks first; one that does neither is dead.
+        if (waitUntil([&] { return !viewMgr().findShowPopUI(window); }, 1)) return true;
+        if (viewMgr().shownWindows().size() <= shownBefore) {
+            reportFault(fmt::format("a tap on {}/btnClose left the window open:{}", window, describeScreen()));
+        }
+        return false;
+    }
     wait(0.1);
     Owner watching;
     std::vector<std::string> reached;
