@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/guild_config.h"
+#include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "pb/guild.h"
@@ -253,6 +254,122 @@ TEST(GuildMembersJourney, TheChiefCannotTakeTheLeadersCaptaincyByHandingHimThePo
     EXPECT_EQ(leader->roleId, captain->roleId->value());
     EXPECT_TRUE(leader->captain);
     EXPECT_FALSE(leader->chief);
+}
+
+// The veteran leads his alliance and is its chief, the made-up head before him its vice chief, and the peer, who came
+// into it with his role, sits in it without a post: both watch its members on the management screen.
+void chiefBesideThePeer(TwoClients& game, std::int64_t& guildId) {
+    standin::Player& player = game.enter("veteran");
+    ASSERT_NO_FATAL_FAILURE(game.startPeer("veteran2"));
+    game.server().run([&] { standin::takeOverAlliance(player); });
+    guildId = game.server().run([&] { return standin::allianceIdOf(player); });
+    const auto watch = [&] {
+        game.tap("sys_main/btnLianMeng");
+        game.tap("sys_guild_info/pnl_info");
+        game.tap("sys_guild_manage/imgBtn2");
+        game.awaitReplies();
+    };
+    watch();
+    game.onPeer(watch);
+}
+
+// The made-up member who holds that post.
+GuildMember holderOf(Game& game, std::int64_t guildId, bool (*holds)(const standin::AllianceSeat&)) {
+    std::int64_t roleId = 0;
+    for (const standin::AllianceSeat& seat : game.server().run([guildId] { return standin::seatsOf(guildId); })) {
+        if (!game.server().findRole(seat.roleId) && holds(seat)) roleId = seat.roleId;
+    }
+    for (const GuildMember& member : model<GuildModel>().getGMembers()) {
+        if (member.roleId->value() == roleId) return member;
+    }
+    ADD_FAILURE() << "no made-up member holds the post";
+    return {};
+}
+
+// The vice chief and a captain, each expelled by taps while a member watches the members, are gone at once from his
+// list and its count, and the vice chief's post is vacant in what he knows, where an expulsion was told to no one and
+// the watching member still saw the expelled as vice chief, or captain, among as many members as before.
+TEST(GuildMembersPeers, AnExpelledOfficerIsGoneAtOnceFromAWatchingMembersList) {
+    TwoClients game;
+    std::int64_t guildId = 0;
+    ASSERT_NO_FATAL_FAILURE(chiefBesideThePeer(game, guildId));
+    const auto peerLists = [&](RoleId roleId) {
+        return game.onPeer([roleId] {
+            return std::ranges::any_of(model<GuildModel>().getGMembers(),
+                                       [roleId](const GuildMember& member) { return *member.roleId == roleId; });
+        });
+    };
+    const auto vice = [](const standin::AllianceSeat& seat) { return seat.viceChief; };
+    const auto captain = [](const standin::AllianceSeat& seat) { return seat.captain && !seat.leader; };
+    for (const auto& [post, holds] :
+         {std::pair<const char*, bool (*)(const standin::AllianceSeat&)>{"vice chief", vice}, {"captain", captain}}) {
+        SCOPED_TRACE(post);
+        const GuildMember officer = holderOf(game, guildId, holds);
+        const std::string name = *officer.playerData->nickname;
+        const size_t before = game.onPeer([] { return model<GuildModel>().getGMembers().size(); });
+        ASSERT_TRUE(peerLists(*officer.roleId));
+
+        game.tap("sys_guild_manage/pnlRow@" + name + "/btnManage");
+        game.tap("pop_guild_job_other/btn_quit");
+        game.expectText("pop_two_btn/txtDesc", "你确定将该成员逐出联盟吗？");
+        game.tap("pop_two_btn/btnRight");
+        game.expectToast("逐出成功");
+        EXPECT_TRUE(game.waitUntil([&] { return !peerLists(*officer.roleId); })) << "the peer still lists " << name;
+        game.onPeer([&] {
+            EXPECT_TRUE(
+                game.textOf("sys_guild_manage/txtMemberNum").starts_with(fmt::format("成员数量：{}/", before - 1)))
+                << game.textOf("sys_guild_manage/txtMemberNum");
+            EXPECT_FALSE(game.shows("sys_guild_manage", name));
+        });
+    }
+    EXPECT_FALSE(game.onPeer([] { return model<GuildModel>().isHavevIceChief(); }));
+}
+
+// A member made captain of his hall while the chief's popup on him stands open is not moved to another hall from it:
+// the server refuses, the chief is told why and the captain keeps his hall and his post, where the move took the
+// captaincy from him and told no one.
+TEST(GuildMembersPeers, ACaptainMadeMeanwhileIsNotMovedFromAStaleView) {
+    TwoClients game;
+    std::int64_t guildId = 0;
+    ASSERT_NO_FATAL_FAILURE(chiefBesideThePeer(game, guildId));
+    // The peer takes the made-up vice chief's post.
+    const GuildMember vice = holderOf(game, guildId, [](const standin::AllianceSeat& seat) { return seat.viceChief; });
+    game.tap("sys_guild_manage/pnlRow@" + *vice.playerData->nickname + "/btnManage");
+    game.tap("pop_guild_job_other/btn_fire");
+    game.expectToast("撤除成功");
+    game.waitForGone("pop_guild_job_other");
+    const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+    game.tap("sys_guild_manage/pnlRow@" + peerName + "/btnManage");
+    game.tap("pop_guild_job_other/pnlJob#1/btnAppoint");
+    game.expectToast("任命成功");
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return model<GuildModel>().getIsviceChief(); }); }));
+
+    const GuildMember plain = holderOf(game, guildId, [](const standin::AllianceSeat& seat) {
+        return !seat.leader && !seat.chief && !seat.viceChief && !seat.captain;
+    });
+    game.tap("sys_guild_manage/pnlRow@" + *plain.playerData->nickname + "/btnManage");
+    game.waitFor("pop_guild_job_other");
+    game.onPeer([&] {
+        ctrl<GuildCtrl>().appoint(
+            {.guildId = guildId, .branch = plain.branch, .memberId = plain.roleId, .posType = GuildConst::CAPTION}, 2);
+    });
+    const auto seatOfPlain = [&] {
+        for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+            if (seat.roleId == plain.roleId->value()) return seat;
+        }
+        return standin::AllianceSeat{};
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return seatOfPlain().captain; }));
+    game.awaitReplies();
+
+    ASSERT_TRUE(game.isShown("pop_guild_job_other")) << "the popup shows him as he was when it opened";
+    const std::string move = fmt::format("pop_guild_job_other/pnlJob#{}/btnMove", *plain.branch % 4 + 6);
+    game.tap(move);
+    game.expectToast("该成员已有职位,请先撤除当前职位再任命新职位");
+    EXPECT_TRUE(game.isShown("pop_guild_job_other"));
+    const standin::AllianceSeat after = seatOfPlain();
+    EXPECT_TRUE(after.captain);
+    EXPECT_EQ(after.branch, *plain.branch);
 }
 
 }  // namespace

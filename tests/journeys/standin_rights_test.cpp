@@ -395,6 +395,33 @@ TEST(StandinRights, APostChangeDisplacesOnlyThoseBelowAndAHolderGivesHisOwnPostT
     EXPECT_EQ(std::ranges::count_if(seats, &standin::AllianceSeat::viceChief), 0);
 }
 
+// A captain leads his hall: moved to another, he is refused with the word to take his post back first, and stays where
+// he was with his post; once it is taken back he moves. The move took the captaincy from him and told no one.
+TEST(StandinRights, ACaptainMovesToAnotherHallOnlyOnceHisPostIsTakenBack) {
+    Game game;
+    standin::Player& veteran = game.enter("veteran");
+    const std::int64_t guildId = model<RoleModel>().getGuildId().value_or(0);
+    ASSERT_NE(guildId, 0);
+    game.server().run([&] { standin::takeOverAlliance(veteran); });
+    const RoleId captain = memberWhere(game, guildId, [](const auto& seat) { return seat.captain && !seat.leader; });
+    int hall = 1;
+    for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+        if (seat.roleId == captain.value()) hall = seat.branch;
+    }
+    const M_Guild::BranchMove move{.guildId = guildId, .branch = hall % 4 + 1, .memberId = captain};
+
+    const AllianceState before = stateOf(game, guildId);
+    EXPECT_EQ(ask(game, M_Guild::changeBranch, move).code, GuildError::cancelOldPos);
+    EXPECT_EQ(stateOf(game, guildId), before);
+    ASSERT_EQ(ask(game, M_Guild::removePosition, {.memberId = captain}).code, 0);
+    EXPECT_EQ(ask(game, M_Guild::changeBranch, move).code, 0);
+    for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+        if (seat.roleId == captain.value()) {
+            EXPECT_EQ(seat.branch, hall % 4 + 1);
+        }
+    }
+}
+
 // A donation of a count that the day does not allow is refused and leaves the day's count as it was: none, fewer than
 // none, more than are left, and one whose sum with those made overflows, which passed and gave the member as many
 // donations more as he asked.

@@ -443,8 +443,11 @@ void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
     require(target != nullptr, GuildError::memberNotExists);
     require(!holds(alliance.details.chief, roleId), GuildError::permissionDenied);
     requireBelow(player, alliance, *target);
+    // His post goes with him, and the members online hear who holds the posts now.
+    const bool heldPost = holdsPost(alliance, *target);
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == roleId; });
     if (holds(alliance.details.viceChief, roleId)) alliance.details.viceChief.unset();
+    if (heldPost) tellPosts(alliance, player.roleId());
     if (Player* other = findPlayer(roleId)) {
         changeRole(*other, {.guildId = 0,
                             .guildName = "",
@@ -944,9 +947,10 @@ STANDIN_FEATURE(guild) {
         require(seat != nullptr, GuildError::memberNotExists);
         requireBelow(player, alliance, *seat);
         requireHall(move.branch);
+        // A captain leads his hall: his post is taken back before he moves.
+        require(!seat->captain, GuildError::cancelOldPos);
         require(seat->branch != move.branch, GuildError::alreadyInBranch);
         seat->branch = static_cast<int>(move.branch);
-        seat->captain = false;
     });
     on(M_Guild::removePosition, [](Player& player, const M_Guild::PositionOf& of) {
         Alliance& alliance = ownAlliance(player);
