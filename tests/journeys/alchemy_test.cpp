@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/widgets/widget.h"
 #include "game/homeland/alchemy/alchemy_model.h"
+#include "game/stores/bag/bag_model.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "pb/alchemy.h"
 #include "pb/errors/homeland.h"
 #include "standin/feature.h"
@@ -207,29 +210,61 @@ TEST(AlchemyJourney, ARefusedRunEndsOnATapWithWhatItGatheredAndTheNextBrewIsASin
     EXPECT_EQ(*sent[2].times, 1) << "the brew after the run is no quick finish";
 }
 
-// One clue of the three that the atlas needs makes no recipe: the atlas refuses at once and asks nothing of the
-// server; with all three held it composes, and the storehouse hears of it.
-TEST(AlchemyJourney, TheAtlasComposesOnlyWithEveryClueHeldInFull) {
+bool isGray(Game& game, std::string_view target) {
+    return dynamic_cast<Widget&>(game.waitFor(target)).isGray();
+}
+
+// One clue of the three that the atlas needs counts as one recipe: the storehouse and the atlas wear their dots, the
+// button is lit, and a double tap asks the server once, which refuses with its toast and changes nothing in the bag.
+// With all three held it composes; with the clue not held at all the atlas is grey and refuses at once, asking nothing,
+// and the dots go out. The atlas refused one clue of three itself, grey, and the storehouse wore no dot for it.
+TEST(AlchemyJourney, TheAtlasComposesOnceEachClueIsHeldAndTheServerRefusesAShortOne) {
     Game game;
-    game.enter("veteran");
+    standin::Player& player = game.enter("veteran");
+    constexpr GoodsId kClue{135001};
+    constexpr GoodsId kProduct{121002};
+    const auto held = [&](GoodsId goods) { return game.server().run([&] { return standin::countOf(player, goods); }); };
+    ASSERT_EQ(held(kClue), 1);
+    const Amount products = held(kProduct);
+    const std::string atlas = "pop_xuanjing_storehouse/pnlContent/pnlGoods1@聚灵丹图谱/pnlGoodsItem";
+    const RedDotId storehouse(redDots().idOf("sys_xuanjing", "pnlCangKu"));
     game.tap("win_botton/btnXuanJing");
+    EXPECT_TRUE(game.waitUntil([&] { return redDots().isLit(storehouse); }));
     game.tap("sys_xuanjing/pnlCangKu");
-    game.tap("pop_xuanjing_storehouse/pnlContent/pnlGoods1@聚灵丹图谱/pnlGoodsItem");
+    EXPECT_TRUE(game.isShown(atlas + "/redDot"));
+    game.tap(atlas);
     game.waitFor("pop_danfang_compose");
     EXPECT_EQ(game.textOf("pop_danfang_compose/pnlClue1/txtCount"), "1/3");
+    EXPECT_FALSE(isGray(game, "pop_danfang_compose/btnPick"));
     game.tap("pop_danfang_compose/btnPick", 2);
-    game.expectToast("丹方线索不足以合成丹方，请继续收集线索");
-    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 0u);
+    game.expectToast("材料不足");
+    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 1u);
+    game.awaitReplies();
+    EXPECT_EQ(held(kClue), 1);
+    EXPECT_EQ(held(kProduct), products);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kClue), 1);
+    EXPECT_FALSE(game.isShown("pop_tips_goods_list"));
+    EXPECT_EQ(game.textOf("pop_danfang_compose/pnlClue1/txtCount"), "1/3");
 
-    game.serve([&game] { standin::grant(game.server().player("veteran"), {{GoodsId(135001), 2}}); });
+    // The two clues more come a while later, once the button takes a press again.
+    game.wait(1);
+    game.serve([&] { standin::grant(player, {{kClue, 2}}); });
     game.expectText("pop_danfang_compose/pnlClue1/txtCount", "3/3");
     game.tap("pop_danfang_compose/btnPick", 2);
     waitForRewards(game);
-    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 1u);
+    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 2u);
     EXPECT_TRUE(game.shows("pop_tips_goods_list", "聚灵丹丹方"));
+    EXPECT_EQ(held(kProduct), products + 1);
     game.tapOutside();
     game.waitForGone("pop_tips_goods_list");
+
     game.expectText("pop_danfang_compose/pnlClue1/txtCount", "0/3");
+    EXPECT_TRUE(isGray(game, "pop_danfang_compose/btnPick"));
+    game.tap("pop_danfang_compose/btnPick", 2);
+    game.expectToast("丹方线索不足以合成丹方，请继续收集线索");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Homeland::combineDrugs), 2u);
+    EXPECT_FALSE(redDots().isLit(storehouse));
 }
 
 TEST(AlchemyJourney, ARecipeIsComposedFromTheListAndAShortOneIsRefused) {

@@ -120,18 +120,5 @@ TEST_F(Alchemy, BonusGoodsMergeByGoodsAndTheMercenaryPartComesFirst) {
     EXPECT_TRUE(AlchemyModel::getExtraGoods({}, {}).empty());
 }
 
-// One clue of three makes no book: the count rounds down, and a shortfall is a shortfall.
-TEST_F(Alchemy, BooksAreCountedRoundedDown) {
-    const std::vector<GoodsAmount> clues{{GoodsId(135001), 3}, {GoodsId(135002), 2}};
-    struct Case {
-        std::vector<Amount> held;
-        Amount books;
-    };
-    for (const Case& c : std::vector<Case>{{{1, 5}, 0}, {{3, 2}, 1}, {{7, 4}, 2}, {{9, 1}, 0}, {{0, 0}, 0}}) {
-        EXPECT_EQ(composableBooks(clues, c.held), c.books) << c.held[0] << " and " << c.held[1];
-    }
-    EXPECT_FALSE(composableBooks({}, {})) << "an atlas without clues is unlimited";
-}
-
 }  // namespace
 }  // namespace cloudstep

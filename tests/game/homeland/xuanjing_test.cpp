@@ -623,19 +623,39 @@ TEST(FriendshipShopBadges, ARewardTheLevelOpensLightsItsTabAndOneTooDearOnlyOnce
 namespace cloudstep {
 namespace {
 
-// A recipe book that needs three of one clue is made once for every whole three held: one clue of three is not
-// enough, so it does not badge the storehouse.
-TEST(StorehouseBadges, ABookComposesOnceForEachWholeSetOfItsClues) {
+// The recipes that an atlas's clues compose: held ÷ needed rounded up, the least over the clues, so that one clue of
+// three counts as one and only a clue not held at all leaves none; the storehouse's badge counts a book the same way.
+TEST(StorehouseBadges, AClueCountsHeldOverNeededRoundedUpAndTheLeastClueDecides) {
+    const GoodsAmount three{GoodsId(135001), 3};
+    const GoodsAmount two{GoodsId(135002), 2};
+    const struct {
+        const char* what;
+        std::vector<GoodsAmount> clues;
+        std::vector<Amount> held;
+        std::optional<Amount> books;
+    } cases[] = {
+        {"0 of 3", {three}, {0}, 0},
+        {"1 of 3", {three}, {1}, 1},
+        {"3 of 3", {three}, {3}, 1},
+        {"4 of 3", {three}, {4}, 2},
+        {"7 of 3 and 1 of 2", {three, two}, {7, 1}, 1},
+        {"4 of 3 and 5 of 2", {three, two}, {4, 5}, 2},
+        {"9 of 3 and none of 2", {three, two}, {9, 0}, 0},
+        {"fewer than none", {three}, {-2}, 0},
+        {"a clue needed 0 times", {{GoodsId(135002), 0}, three}, {0, 1}, 1},
+        {"no clue", {}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(composableBooks(c.clues, c.held), c.books) << c.what;
+
     Services services;
     for (const BagType bag : BagConst::kLoadedBags) model<BagModel>().setBagInfo({.bagType = bag});
     constexpr GoodsId kBook{136001};
-    constexpr GoodsId kClue{135001};
-    for (const auto& [held, books] : {std::pair<Amount, Amount>{0, 0}, {1, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}}) {
+    for (const auto& [held, books] : {std::pair<Amount, Amount>{0, 0}, {1, 1}, {3, 1}, {4, 2}, {6, 2}}) {
         model<BagModel>().updateBagInfo(
-            {.itemList = std::vector{Item{.itemId = ItemId(1), .goodsId = kClue, .count = held}}});
-        EXPECT_EQ(composableBooks(kBook), books) << held << " clues held";
+            {.itemList = std::vector{Item{.itemId = ItemId(1), .goodsId = three.goodsId, .count = held}}});
+        EXPECT_EQ(composableBooks(kBook), books) << held << " of 3 held";
     }
-    EXPECT_EQ(composableBooks(kClue), 0) << "a clue is no book";
+    EXPECT_EQ(composableBooks(three.goodsId), 0) << "a clue is no book";
 }
 
 }  // namespace

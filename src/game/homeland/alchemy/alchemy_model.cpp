@@ -31,17 +31,6 @@ std::vector<HerbRecord> recordsOf(GoodsType type, BagType bag, bool needsHomelan
 
 }  // namespace
 
-std::optional<Amount> composableBooks(const std::vector<GoodsAmount>& clues, const std::vector<Amount>& held) {
-    std::optional<Amount> books;
-    for (size_t i = 0; i < clues.size(); ++i) {
-        if (clues[i].amount <= 0) continue;
-        const Amount have = i < held.size() ? std::max<Amount>(held[i], 0) : 0;
-        const Amount allowed = have / clues[i].amount;
-        books = books ? std::min(*books, allowed) : allowed;
-    }
-    return books;
-}
-
 void AlchemyModel::setSlagInfo(const std::vector<AlchemySlag>& slag) {
     _slag = slag;
     UPDATE_SET_SLAG.fire();

@@ -42,10 +42,6 @@ struct BonusEntry {
     bool mercenary = false;
 };
 
-// How many recipes the clues held allow, the least over the clues of held ÷ needed, rounded down; unlimited (nothing)
-// for an atlas without clues. A clue needed 0 times does not limit.
-std::optional<Amount> composableBooks(const std::vector<GoodsAmount>& clues, const std::vector<Amount>& held);
-
 class AlchemyModel : public ModelBase {
 public:
     Event<ChosenHerb> UPDATE_CHOOSEPILL;

@@ -97,7 +97,7 @@ void taskRd() {
     redDots().sendUpEvent();
 }
 
-// The storehouse's button, and each recipe book in it whose clues are all held, by its goods id.
+// The storehouse's button, and each recipe book in it that the clues held compose, by its goods id.
 void xuanjingWarehouseDanRd() {
     RedDotModel& dots = redDots();
     const int dot = dots.idOf(sys_xuanjing.name, "pnlCangKu");
@@ -168,18 +168,26 @@ void xuanjingCanDoSomethingRd() {
     if (wasLit != dots.isLit(dot)) dots.sendUpEvent();
 }
 
+std::optional<Amount> composableBooks(const std::vector<GoodsAmount>& clues, const std::vector<Amount>& held) {
+    std::optional<Amount> least;
+    for (size_t i = 0; i < clues.size(); ++i) {
+        const Amount need = clues[i].amount;
+        if (need <= 0) continue;
+        const Amount have = i < held.size() ? std::max<Amount>(held[i], 0) : 0;
+        const Amount books = have / need + (have % need != 0 ? 1 : 0);
+        least = least ? std::min(*least, books) : books;
+    }
+    return least;
+}
+
 Amount composableBooks(GoodsId goodsId) {
     const GoodsRow* goods = config<GoodsRow>().find(goodsId);
     if (!goods || goods->goodsType != GoodsType::ZHOUFANG || goods->subType != kRecipeBook) return 0;
     const CompoundRow* recipe = config<CompoundRow>().find(static_cast<int>(goodsId.value()));
     if (!recipe) return 0;
-    std::optional<Amount> least;
-    for (const GoodsAmount& clue : recipe->param1) {
-        // A clue needed 0 times cannot be counted on.
-        const Amount books = clue.amount > 0 ? model<BagModel>().getGoodsCountById(clue.goodsId) / clue.amount : 0;
-        least = least ? std::min(*least, books) : books;
-    }
-    return least.value_or(kUnlimitedBooks);
+    std::vector<Amount> held;
+    for (const GoodsAmount& clue : recipe->param1) held.push_back(model<BagModel>().getGoodsCountById(clue.goodsId));
+    return composableBooks(recipe->param1, held).value_or(kUnlimitedBooks);
 }
 
 bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held) {

@@ -2,6 +2,7 @@
 // friendship level opens, which also shows once for a reward still too dear until the player has looked at it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,12 @@ void xuanjingCanDoSomethingRd();
 void tansuoMainRd();
 void farmlandMainRd(bool isRed);
 void danMainRd();
-// How many times the clues held compose that recipe book: each clue's count held, in whole multiples of what the book
-// needs, the least of them; 0 for goods that are no recipe book or have no recipe.
+// How many recipes the clues held compose: the least over the clues of held ÷ needed, rounded up, so that one clue of
+// three counts as one and only a clue not held at all leaves none; unlimited (nothing) when no clue limits. A clue
+// needed 0 times does not limit.
+std::optional<Amount> composableBooks(const std::vector<GoodsAmount>& clues, const std::vector<Amount>& held);
+// The same of that recipe book by the bag's counts, 99999 for a book whose row names no clue; 0 for goods that are no
+// recipe book or have no recipe.
 Amount composableBooks(GoodsId goodsId);
 // The rewards tab has been seen: its first-visit badge stays off for the rest of the run.
 void clearQyRewardRd();

@@ -1,5 +1,5 @@
-// A recipe atlas: its clues with what is held of each, the recipe they make, and the button that composes it when
-// every clue is held in full.
+// A recipe atlas: its clues with what is held of each, the recipe they make, and the button that composes it once
+// every clue is held at least once; what else falls short is the server's to refuse.
 #include <fmt/format.h>
 
 #include "game/base/goods/bag_config.h"
@@ -9,6 +9,7 @@
 #include "game/homeland/alchemy/alchemy_ctrl.h"
 #include "game/homeland/alchemy/alchemy_windows.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
+#include "game/homeland/xuanjing/xuanjing_reddots.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
