@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <optional>
+
 #include "game/base/guild_config.h"
 #include "game/social/guild/guild_const.h"
 #include "game/social/guild/guild_ctrl.h"
@@ -323,6 +327,73 @@ TEST(GuildMembersPeers, AnExpelledOfficerIsGoneAtOnceFromAWatchingMembersList) {
         });
     }
     EXPECT_FALSE(game.onPeer([] { return model<GuildModel>().isHavevIceChief(); }));
+}
+
+// The posts of the alliance's members, by role id, as the server holds them and as the peer's client has them.
+std::map<std::int64_t, std::string> postsOnTheServer(Game& game, std::int64_t guildId) {
+    std::map<std::int64_t, std::string> posts;
+    for (const standin::AllianceSeat& seat : game.server().run([guildId] { return standin::seatsOf(guildId); })) {
+        posts[seat.roleId] = fmt::format("{}{}{}{}", seat.leader ? "L" : "", seat.chief ? "C" : "",
+                                         seat.viceChief ? "V" : "", seat.captain ? "T" : "");
+    }
+    return posts;
+}
+
+std::map<std::int64_t, std::string> postsThePeerSees(TwoClients& game) {
+    return game.onPeer([] {
+        std::map<std::int64_t, std::string> posts;
+        for (const GuildMember& member : model<GuildModel>().getGMembers()) {
+            posts[member.roleId->value()] =
+                fmt::format("{}{}{}{}", member.leader.orElse(false) ? "L" : "", member.chief.orElse(false) ? "C" : "",
+                            member.viceChief.orElse(false) ? "V" : "", member.captain.orElse(false) ? "T" : "");
+        }
+        return posts;
+    });
+}
+
+// Whatever changes a post, a member watching the members knows it at once: after each change that the chief makes
+// below, the posts that the peer's client holds are the server's, member by member, where an expulsion that emptied a
+// post was told to no one.
+TEST(GuildMembersPeers, AfterEachPostChangeAWatchingMemberHoldsThePostsOfTheServer) {
+    TwoClients game;
+    std::int64_t guildId = 0;
+    ASSERT_NO_FATAL_FAILURE(chiefBesideThePeer(game, guildId));
+    const RoleId head =
+        *holderOf(game, guildId, [](const standin::AllianceSeat& seat) { return seat.viceChief; }).roleId;
+    const GuildMember captain =
+        holderOf(game, guildId, [](const standin::AllianceSeat& seat) { return seat.captain && !seat.leader; });
+    const RoleId plain = *holderOf(game, guildId, [](const standin::AllianceSeat& seat) {
+                              return !seat.leader && !seat.chief && !seat.viceChief && !seat.captain;
+                          }).roleId;
+    const auto post = [guildId](RoleId member, int posType, std::optional<std::int64_t> hall = std::nullopt) {
+        M_Guild::Appointment appointment{.guildId = guildId, .memberId = member, .posType = posType};
+        if (hall) appointment.branch = *hall;
+        return appointment;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a captaincy taken back", [&] { ctrl<GuildCtrl>().removePosition(*captain.roleId); }},
+        {"a member made captain",
+         [&] { ctrl<GuildCtrl>().appoint(post(*captain.roleId, GuildConst::CAPTION, *captain.branch), 2); }},
+        {"the captain expelled", [&] { ctrl<GuildCtrl>().expelMember(*captain.roleId); }},
+        {"the vice chief's post taken back", [&] { ctrl<GuildCtrl>().removePosition(head); }},
+        {"a member made vice chief", [&] { ctrl<GuildCtrl>().appoint(post(plain, GuildConst::VICE_CHIEF), 2); }},
+        {"the vice chief expelled", [&] { ctrl<GuildCtrl>().expelMember(plain); }},
+        {"the chief's post handed on", [&] { ctrl<GuildCtrl>().transferPos(post(head, GuildConst::CHIEF), 1); }},
+        {"the leadership handed on", [&] { ctrl<GuildCtrl>().transferPos(post(head, GuildConst::LEADER), 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::map<std::int64_t, std::string> before = postsOnTheServer(game, guildId);
+        change();
+        game.awaitReplies();
+        const std::map<std::int64_t, std::string> after = postsOnTheServer(game, guildId);
+        ASSERT_NE(after, before) << what << " changed nothing";
+        EXPECT_TRUE(game.waitUntil([&] { return postsThePeerSees(game) == after; }))
+            << what << ": the peer holds " << testing::PrintToString(postsThePeerSees(game)) << ", the server "
+            << testing::PrintToString(after);
+    }
 }
 
 // A member made captain of his hall while the chief's popup on him stands open is not moved to another hall from it:
