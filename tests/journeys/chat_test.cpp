@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/base/quality.h"
@@ -10,6 +13,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/vip.h"
 #include "pb/chat.h"
 #include "pb/mall.h"
 #include "pb/relation.h"
@@ -55,6 +59,70 @@ TEST_F(Chat, AWorldLineComesBackAndASecondWaitsForTheCooldown) {
     game.tap("pop_chat/btnSend");
     game.expectToast("秒后可发言");
     EXPECT_EQ(game.server().received(M_Chat::sendMessage).size(), 1u);
+}
+
+// A client that skips the wait, as the store's own send does: the server refuses a faster world or alliance line with
+// the error's text and starts no cooldown for it, and the cooldown of the line it took goes on after a relogin, as the
+// history tells it. Private lines keep no pace.
+TEST_F(Chat, TheServerKeepsTheWorldsAndTheAlliancesPace) {
+    constexpr std::string_view kTooOften = "发言过于频繁,请稍后再试";
+    const double cooldown = getChatCd(model<RoleModel>().getVipLv());
+    ASSERT_GT(cooldown, 2);
+    const auto seconds = [&] { return static_cast<double>(game.clock().wallMs()) / 1000; };
+    const auto now = [] { return static_cast<double>(model<RoleModel>().getServerTime()); };
+    const auto said = [](int channel, const std::string& text) {
+        return std::ranges::count(chat().getMsgByChannel(channel), text,
+                                  [](const ChatMsg& line) { return *line.content; });
+    };
+    // Each refusal shows the error's text once more.
+    const auto refused = [&](int channel, const std::string& text) {
+        const auto shown = [&] {
+            const std::string toasts = game.toasts();
+            size_t times = 0;
+            for (size_t at = toasts.find(kTooOften); at != std::string::npos; at = toasts.find(kTooOften, at + 1)) {
+                ++times;
+            }
+            return times;
+        };
+        const size_t before = shown();
+        chat().sendChatMsg(channel, text);
+        EXPECT_TRUE(game.waitUntil([&] { return shown() > before; }));
+        game.awaitReplies();
+        EXPECT_EQ(said(channel, text), 0);
+    };
+    constexpr int kPaced[]{Channel::WORLD, Channel::UNION};
+    const std::int64_t first = model<RoleModel>().getServerTime();
+    for (const int channel : kPaced) chat().sendChatMsg(channel, "第一句");
+    game.awaitReplies();
+    for (const int channel : kPaced) ASSERT_EQ(said(channel, "第一句"), 1) << channel;
+    game.clock().advance(1);
+    // Not a second before the first line's cooldown ends, here and on the server, the faster line's never counting.
+    const double taken = static_cast<double>(first) + std::ceil(cooldown) + 0.5;
+    for (const int channel : kPaced) {
+        SCOPED_TRACE(channel);
+        refused(channel, "太快一句");
+        ASSERT_LT(seconds(), taken);
+        EXPECT_EQ(chat().isChatCdMiddle(channel), static_cast<std::int64_t>(std::ceil(first + cooldown - now())));
+    }
+    game.clock().advance(taken - seconds());
+    for (const int channel : kPaced) chat().sendChatMsg(channel, "第二句");
+    game.awaitReplies();
+    for (const int channel : kPaced) EXPECT_EQ(said(channel, "第二句"), 1) << channel;
+    const std::int64_t lastTaken = model<RoleModel>().getServerTime();
+    game.serve([&] {
+        for (const char* line : {"道友", "在否"}) {
+            standin::speak(player, {.messageType = Channel::P2P, .content = line, .receiverId = RoleId(900001)});
+        }
+    });
+
+    game.restart();
+    game.enter("veteran");
+    for (const int channel : kPaced) {
+        SCOPED_TRACE(channel);
+        ASSERT_LT(seconds(), static_cast<double>(lastTaken) + cooldown);
+        EXPECT_EQ(chat().isChatCdMiddle(channel), static_cast<std::int64_t>(std::ceil(lastTaken + cooldown - now())));
+        refused(channel, "重登后一句");
+    }
 }
 
 // The team window of the Ziwei palace hands over a recruiting line, which the player cannot edit, with its link.

@@ -13,6 +13,7 @@
 #include <ranges>
 
 #include "game/social/chat/chat_const.h"
+#include "game/stores/role/vip.h"
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
@@ -33,6 +34,7 @@
 #include "standin/features/chat.h"
 #include "standin/features/guild.h"
 #include "standin/features/people.h"
+#include "standin/features/role.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
 
@@ -210,6 +212,15 @@ protected:
         for (const char* account : accounts) server.player(account);
     }
 
+    // The account's role at a level and VIP level whose lines to the world wait for no cooldown.
+    void unpaced(const char* account) {
+        standin::Player& role = server.player(account);
+        server.run([&] {
+            standin::changeRole(role, {.level = 60, .vipLevel = 15});
+            EXPECT_EQ(chatCdOf(standin::levelOf(role), standin::vipLevelOf(role)), 0);
+        });
+    }
+
     // The account's roles on every server that is open, each logged in, and made unless they are there.
     std::vector<Wire> rolesOnEveryServer(const std::string& account, bool made = false) {
         std::vector<Wire> roles;
@@ -247,6 +258,7 @@ TEST_F(StandinMemory, AConversationKeepsTheLinesThatAChannelShows) {
 
 TEST_F(StandinMemory, RolesAwayFromTheGameHaveNoPushesQueuedWithoutEnd) {
     makeRoles({"ann", "bo", "cy", "di"});
+    unpaced("ann");
     for (const char* account : {"bo", "cy", "di"}) const Wire away(server, account);
     Wire ann(server, "ann");
     ann.flood(M_Chat::sendMessage, line(Channel::WORLD), 2000);
@@ -447,6 +459,7 @@ TEST_F(StandinMemory, OneAccountsSettingsOverEveryServerKeepNoMoreThanAServerKee
 TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMorePushesThanAFewRoles) {
     std::vector<Wire> roles = rolesOnEveryServer("ann");
     Wire& talker = roles.back();
+    unpaced("ann");
     const double before = heapMiB();
     // Each role reads what it is sent as it comes, as a client does.
     for (int batch = 0; batch < 32; ++batch) {
@@ -574,6 +587,7 @@ TEST_F(StandinMemory, ARequestSentAgainIsCarriedOutOnceWhateverComesMeanwhile) {
         ErrorCode answer;
     };
     makeRoles({"bo"});
+    unpaced("bo");
     Wire bo(server, "bo");
     // An account whose roles on every server keep together what a few roles keep.
     std::vector<Wire> roles = rolesOnEveryServer("ann");
@@ -623,6 +637,7 @@ TEST_F(StandinMemory, LongVoiceLinesCostNoPlayerTheServersMemoryOrHisLink) {
         return heapMiB();
     };
     makeRoles({"ann", "bo"});
+    unpaced("bo");
     Wire reader(server, "ann");
     Wire bo(server, "bo");
     bo.floodEach(

@@ -11,6 +11,7 @@
 
 #include "game/base/goods/bag_config.h"
 #include "game/social/chat/chat_const.h"
+#include "game/stores/role/vip.h"
 #include "pb/errors/chat.h"
 #include "pb/errors/guild.h"
 #include "platform/utf8.h"
@@ -41,8 +42,20 @@ constexpr size_t kLongestFileId = 256;
 constexpr std::int64_t kTalkers[]{900001, 900002, 900004};
 
 struct ChatState {
+    // Of the last line accepted on each channel.
     std::map<int, std::int64_t> lastChatTime;
 };
+
+// The world and the alliance keep the pace that the client keeps: a line comes only once the role's cooldown, by its
+// level and VIP level, has run since its last accepted line there. A refused line starts none.
+void keepPace(Player& player, int channel) {
+    if (channel != Channel::WORLD && channel != Channel::UNION) return;
+    const std::map<int, std::int64_t>& last = player.state<ChatState>().lastChatTime;
+    const auto said = last.find(channel);
+    if (said == last.end()) return;
+    const double since = static_cast<double>(now() - said->second);
+    require(since >= chatCdOf(levelOf(player), vipLevelOf(player)), ChatError::speakTooOfen);
+}
 
 // The two roles of a conversation, the lower id first.
 using Pair = std::pair<std::int64_t, std::int64_t>;
@@ -325,6 +338,7 @@ void speak(Player& player, const M_Chat::Line& sent) {
         requireText(*line.receiverName, 0, kLongestName, ChatError::targetnotExist);
     }
     require(channel != Channel::UNION || inAlliance(player), ChatError::channelNotExist);
+    keepPace(player, channel);
     if (channel == Channel::HORN) payHorn(player);
 
     line.senderRoleId = RoleId(player.roleId());

@@ -21,7 +21,11 @@ std::optional<VipRaise> getVipAddNumData(std::int64_t column) {
 }
 
 double getChatCd(int vipLevel) {
-    const int base = config<RoleLevelRow>().at(model<RoleModel>().getLv()).chatCd;
+    return chatCdOf(model<RoleModel>().getLv(), vipLevel);
+}
+
+double chatCdOf(int level, int vipLevel) {
+    const int base = config<RoleLevelRow>().at(level).chatCd;
     const VipRow* row = config<VipRow>().find(vipLevel);
     if (!row) return base;
     return std::max(0.0, static_cast<double>(base * (100 - row->privilege(VipTyped39))) / 100 - row->chatCdSeconds);

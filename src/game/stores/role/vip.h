@@ -22,5 +22,7 @@ std::optional<VipRaise> getVipAddNumData(std::int64_t column);
 
 // The seconds between two chat lines of a role at its level with that VIP level, at least 0.
 double getChatCd(int vipLevel);
+// The same for a role at that level: the server keeps the pace by it too.
+double chatCdOf(int level, int vipLevel);
 
 }  // namespace cloudstep
