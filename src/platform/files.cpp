@@ -35,6 +35,26 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+// Whether a name on the way from `root` to `full` is a symbolic link, which the system would follow: each folder below
+// `root`, and with `itself` the last name too. Nothing is looked at in a path that does not lie below `root`, and what
+// is not there yet is made, not followed.
+bool crossesLink(const std::string& root, std::string_view full, bool itself) {
+    if (!full.starts_with(root)) return false;
+    while (full.size() > root.size() && full.ends_with('/')) full.remove_suffix(1);
+    std::vector<size_t> ends;
+    for (size_t slash = full.find('/', root.size()); slash != full.npos; slash = full.find('/', slash + 1)) {
+        ends.push_back(slash);
+    }
+    if (itself && full.size() > root.size()) ends.push_back(full.size());
+    for (const size_t end : ends) {
+        if (full[end - 1] == '/') continue;
+        struct stat status {};
+        if (::lstat(std::string(full.substr(0, end)).c_str(), &status) != 0) return false;
+        if (S_ISLNK(status.st_mode)) return true;
+    }
+    return false;
+}
+
 bool createParent(const std::string& path) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
@@ -204,6 +224,7 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view s
 
 bool Files::write(std::string_view path, std::string_view bytes, Durability durability) const {
     const std::string target = writablePath(path);
+    if (crossesLink(dataDir(), target, false)) return false;
     std::string temporary = target + ".XXXXXX";
     const int file = createParent(target) ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1;
     if (file < 0) return false;
@@ -229,8 +250,8 @@ bool Files::sync(std::string_view path) const {
 
 bool Files::append(std::string_view path, std::string_view bytes) const {
     const std::string target = writablePath(path);
-    if (!createParent(target)) return false;
-    const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (crossesLink(dataDir(), target, false) || !createParent(target)) return false;
+    const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (file < 0) return false;
     changed(target);
     const bool written = writeAll(file, bytes);
@@ -240,21 +261,26 @@ bool Files::append(std::string_view path, std::string_view bytes) const {
 bool Files::createFolder(std::string_view path) const {
     std::error_code error;
     const std::string target = writablePath(path);
+    if (crossesLink(dataDir(), target, true)) return false;
     fs::create_directories(target, error);
     changed(asFolder(target));
     return !error;
 }
 
 bool Files::rename(std::string_view from, std::string_view to) const {
+    const std::string source = writablePath(from);
     const std::string target = writablePath(to);
-    const bool renamed = createParent(target) && ::rename(writablePath(from).c_str(), target.c_str()) == 0;
+    if (crossesLink(dataDir(), source, false) || crossesLink(dataDir(), target, false)) return false;
+    const bool renamed = createParent(target) && ::rename(source.c_str(), target.c_str()) == 0;
     changed(target);
     return renamed;
 }
 
 bool Files::link(std::string_view from, std::string_view to) const {
+    const std::string source = writablePath(from);
     const std::string target = writablePath(to);
-    const bool linked = createParent(target) && ::link(writablePath(from).c_str(), target.c_str()) == 0;
+    if (crossesLink(dataDir(), source, false) || crossesLink(dataDir(), target, false)) return false;
+    const bool linked = createParent(target) && ::link(source.c_str(), target.c_str()) == 0;
     changed(target);
     return linked;
 }
@@ -264,9 +290,16 @@ bool Files::remove(std::string_view path) const {
     // A trailing slash would have a link to a folder followed, and that folder emptied in its place.
     std::string target = writablePath(path);
     while (target.size() > 1 && target.ends_with('/')) target.pop_back();
+    if (crossesLink(dataDir(), target, false)) return false;
     std::error_code error;
     fs::remove_all(target, error);
     return !error;
+}
+
+bool Files::removeEmptyFolder(std::string_view path) const {
+    const std::string target = writablePath(path);
+    std::error_code error;
+    return !crossesLink(dataDir(), target, false) && fs::remove(target, error) && !error;
 }
 
 std::string Files::writablePath(std::string_view path) const {

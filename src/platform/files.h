@@ -1,7 +1,8 @@
 // Files: reading through the resource search paths, and writing that never leaves half a file.
 // Nothing here throws. An absolute path is used as it stands; a relative one is looked up in the
 // search paths when read, where one that would climb out of them ("..") is never found, and lies under the data
-// folder when written.
+// folder when written. Below the data folder nothing is written, moved or removed through a symbolic link: a path with
+// one on its way is refused, and a link at its end is replaced or removed itself, never followed.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +83,8 @@ public:
     // Removes a file, or a folder with all it holds. A link is removed itself, never what it leads to. True when
     // nothing is left.
     bool remove(std::string_view path) const;
+    // Removes a folder that holds nothing; true when it is gone.
+    bool removeEmptyFolder(std::string_view path) const;
 
 private:
     std::string writablePath(std::string_view path) const;

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <regex>
 
 #include "app/client.h"
 #include "engine/render/image_cache.h"
@@ -1437,6 +1439,28 @@ TEST_F(Update, OnceTheRecordIsMendedTheVersionIsThePackages) {
     game.restart();
     expectVersion(3);
     EXPECT_EQ(files().read("res/a.txt"), "b");
+}
+
+// The updater changes the disk only by the file layer, which writes, moves and removes nothing through a link below
+// the data folder: a way around it, which would follow one, is found in none of its sources.
+TEST(UpdaterFiles, AreWrittenMovedAndRemovedOnlyByTheFileLayer) {
+    namespace fs = std::filesystem;
+    const std::regex around(
+        R"(\b(fs|filesystem)::(remove|remove_all|rename|create_directory|create_directories|create_directory_symlink|)"
+        R"(create_symlink|create_hard_link|copy|copy_file|copy_symlink|resize_file|permissions)\s*\(|)"
+        R"(std::(ofstream|fstream)\b|\bFILE\b|\bfopen\s*\(|(^|\W)::\w+\s*\()");
+    size_t read = 0;
+    for (const auto& entry : fs::recursive_directory_iterator("src/game/account/login/update")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream source(entry.path());
+        int number = 0;
+        for (std::string line; std::getline(source, line);) {
+            ++number;
+            EXPECT_FALSE(std::regex_search(line, around)) << entry.path().string() << ":" << number << ": " << line;
+        }
+        ++read;
+    }
+    EXPECT_GT(read, 10u);
 }
 
 TEST(CodeFiles, AreKnownByTheirSuffixInAnyCaseAndWithAVersionAfterIt) {

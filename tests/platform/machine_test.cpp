@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "platform/audio_device.h"
@@ -62,6 +65,78 @@ TEST_F(Machine, AFileKnownToBeMissingIsFoundOnceItIsWrittenOrItsFolderSearched) 
     EXPECT_FALSE(files().exists("res/edited.xml"));
     files().forgetMissing();
     EXPECT_TRUE(files().exists("res/edited.xml"));
+}
+
+// Every file and folder below a folder, with the files' bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        const std::string path = entry.path().lexically_relative(folder);
+        if (entry.is_directory()) {
+            found[path + "/"];
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        found[path] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return found;
+}
+
+// Below the data folder nothing is written, moved or removed through a symbolic link, whichever of the ways a caller
+// takes: a path with a link on its way is refused and leaves what the link leads to as it was, and a link at a path's
+// end is replaced or removed itself, never followed.
+TEST_F(Machine, NothingIsWrittenMovedOrRemovedThroughALinkBelowTheDataFolder) {
+    namespace fs = std::filesystem;
+    const std::string data = files().dataDir();
+    const std::string outside = data.substr(0, data.size() - 1) + "-outside/";
+    ASSERT_TRUE(files().write(outside + "kept.txt", "mine") && files().write(outside + "deeper/kept.txt", "mine too"));
+    fs::create_directories(outside + "empty");
+    const auto before = snapshot(outside);
+    ASSERT_TRUE(files().write("real/ours.txt", "ours"));
+    fs::create_directory_symlink(outside, data + "linked");
+    fs::create_directory_symlink(outside, data + "real/linked");
+    fs::create_symlink(outside + "kept.txt", data + "real/kept.txt");
+
+    for (const std::string& way :
+         {std::string("linked/"), std::string("real/linked/"), data + "linked/", data + "real/linked/"}) {
+        const std::pair<const char*, std::function<bool()>> steps[] = {
+            {"write", [&] { return files().write(way + "kept.txt", "theirs"); }},
+            {"write in a new folder", [&] { return files().write(way + "new/kept.txt", "theirs"); }},
+            {"append", [&] { return files().append(way + "kept.txt", "theirs"); }},
+            {"create a folder", [&] { return files().createFolder(way + "new"); }},
+            {"rename from", [&] { return files().rename(way + "kept.txt", "real/moved.txt"); }},
+            {"rename to", [&] { return files().rename("real/ours.txt", way + "moved.txt"); }},
+            {"link from", [&] { return files().link(way + "kept.txt", "real/second.txt"); }},
+            {"link to", [&] { return files().link("real/ours.txt", way + "second.txt"); }},
+            {"remove", [&] { return files().remove(way + "kept.txt"); }},
+            {"remove a folder", [&] { return files().remove(way + "deeper"); }},
+            {"remove an empty folder", [&] { return files().removeEmptyFolder(way + "empty"); }},
+        };
+        for (const auto& [what, step] : steps) {
+            EXPECT_FALSE(step()) << what << " through " << way;
+            EXPECT_EQ(snapshot(outside), before) << what << " through " << way;
+            EXPECT_EQ(files().read(data + "real/ours.txt"), "ours") << what << " through " << way;
+        }
+    }
+    // A link at the end of a path: a folder is not made of it, nor is it appended to; written, it is replaced by the
+    // file, and removed, it goes itself.
+    EXPECT_FALSE(files().createFolder("real/linked"));
+    EXPECT_FALSE(files().append("real/kept.txt", "theirs"));
+    EXPECT_TRUE(files().write("real/kept.txt", "ours"));
+    EXPECT_FALSE(fs::is_symlink(data + "real/kept.txt"));
+    EXPECT_TRUE(files().remove("real/linked/"));
+    EXPECT_TRUE(files().remove(data + "linked"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data + "linked")));
+    EXPECT_EQ(snapshot(outside), before);
+    // What has no link on its way is as before.
+    EXPECT_TRUE(files().createFolder("real/empty"));
+    EXPECT_TRUE(files().removeEmptyFolder("real/empty"));
+    EXPECT_FALSE(files().removeEmptyFolder("real"));
+    EXPECT_TRUE(files().rename("real/ours.txt", "real/moved.txt") && files().link("real/moved.txt", "real/ours.txt"));
+    EXPECT_TRUE(files().append("real/ours.txt", "!"));
+    EXPECT_EQ(files().read(data + "real/moved.txt"), "ours!");
+    files().remove(outside);
 }
 
 TEST_F(Machine, PathsThatLeaveTheirFolderAreRecognised) {

@@ -294,8 +294,7 @@ void putBack(const std::vector<Move>& moves) {
         // One that holds anything else stays.
         const std::vector<std::string> folders = foldersOnTheWay(target);
         for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-            std::error_code error;
-            fs::remove(update + *folder, error);
+            files().removeEmptyFolder(update + *folder);
         }
     }
     for (const auto& [target, replaces, displaces, node] : moves) {
