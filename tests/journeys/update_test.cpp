@@ -1315,6 +1315,61 @@ TEST_F(Update, TheStartRemovesALinkBesideTheUpdateFolderAndNothingThatItLeadsTo)
     }
 }
 
+// Every link below the update and download folders goes at the start, with a line in the log, and never what it leads
+// to; the patch then applies as on a clean disk. A download through a link at download/patch/2 overwrote and then
+// deleted the player's own 2.zip and 2_config.json outside the data folder, one at download/patch left a folder 2/
+// there, and one at update/res, or a file link in the update folder, had its patch refused at every start.
+TEST_F(Update, TheStartRemovesEveryLinkBelowTheUpdateFoldersAndThePatchThenApplies) {
+    namespace fs = std::filesystem;
+    const auto console = watchLog();
+    const Outside outside;
+    ASSERT_TRUE(files().write(outside.folder + "own/2.zip", "the player's own"));
+    ASSERT_TRUE(files().write(outside.folder + "own/2_config.json", "the player's own too"));
+    const auto before = snapshot(outside.folder);
+    const std::string data = files().dataDir();
+    // Where a link stands below the data folder, and what of the outside folder it leads to.
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<int, Links> cases[] = {
+        {2, {{"download/patch/2", "own"}}},
+        {3, {{"download/patch", "deeper"}}},
+        {4, {{"update/res", "deeper"}}},
+        {5, {{"update/res/a.txt", "kept.txt"}, {"download/patch/5/5.zip.temp", "kept.txt"}}},
+        // In the middle of an entry's way and of a download's, and one that leads nowhere.
+        {6,
+         {{"update/res/sub/linked", "deeper"},
+          {"download/patch/6", "own"},
+          {"update/elsewhere/gone", "nothing"},
+          {"download/patch/6.zip", "kept.txt"}}},
+    };
+    for (const auto& [version, links] : cases) {
+        addPatch(channel, version, {{"res/a.txt", fmt::format("{}", version)}, {"res/sub/linked/b.txt", "b"}});
+        for (const auto& [at, to] : links) {
+            std::error_code error;
+            fs::remove_all(data + at, error);
+            fs::create_directories(fs::path(data + at).parent_path());
+            fs::create_symlink(outside.folder + to, data + at);
+        }
+        game.restart();
+        expectVersion(version);
+        for (const auto& [at, to] : links) {
+            EXPECT_THAT(*console,
+                        testing::HasSubstr(fmt::format(
+                            "{} is a symbolic link, which the updater never follows: the link is removed", at)));
+            EXPECT_FALSE(fs::is_symlink(fs::symlink_status(data + at))) << at;
+        }
+        EXPECT_EQ(snapshot(outside.folder), before) << version;
+        EXPECT_EQ(files().read("res/a.txt"), fmt::format("{}", version));
+        EXPECT_EQ(files().read("res/sub/linked/b.txt"), "b");
+        for (const char* folder : {"update", "download"}) {
+            std::error_code error;
+            for (auto entry = fs::recursive_directory_iterator(data + folder, error); !error && entry != fs::end(entry);
+                 entry.increment(error)) {
+                EXPECT_FALSE(entry->is_symlink()) << entry->path() << " is left at " << version;
+            }
+        }
+    }
+}
+
 // A download cut short is gone on from only as a file of the download folder whose digest is as long as a digest:
 // one that is a link is not written through, and a digest far longer than any is not read.
 TEST_F(Update, ADownloadCutShortIsGoneOnFromOnlyAsAFileOfTheDownloadFolder) {
@@ -1351,7 +1406,7 @@ TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersH
     addPatch(channel, 2, {{library, "released"}, {"res/a.txt", "a"}}, false, release.privatePem);
     game.expectText("pop_one_btn", "更新成功，需要重新启动游戏");
     const std::string data = files().dataDir();
-    fs::create_directory_symlink(outside.folder, files().updateDir() + "res/linked");
+    const std::string linked = files().updateDir() + "res/linked";
     const auto before = snapshot(files().updateDir());
 
     struct Hostile {
@@ -1379,7 +1434,10 @@ TEST_F(WindowsUpdate, TheUndoOfAMoveTouchesOnlyWhatItsStagingAndReplacedFoldersH
         if (replaced) {
             ASSERT_TRUE(files().write(data + "update_replaced/" + replaced, "theirs"));
         }
+        // Which the start removes once the undo is done.
+        fs::create_directory_symlink(outside.folder, linked);
         game.restart(true);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(linked))) << path;
         EXPECT_EQ(snapshot(outside.folder), outsideBefore) << path;
         EXPECT_EQ(snapshot(files().updateDir()), before) << path;
         EXPECT_EQ(files().read(UpdateConst::SO_DOWN_PATH()), "released") << path;

@@ -450,14 +450,27 @@ void putBackCutShortPatch() {
     for (const std::string& folder : beside) files().remove(folder);
 }
 
-void removeLinkedFolders() {
-    for (const std::string& folder : {files().updateDir(), files().downloadDir()}) {
-        const std::string path = folder.substr(0, folder.size() - 1);
+void removeLinksInUpdateFolders() {
+    const std::string data = files().dataDir();
+    for (const std::string& place : {files().updateDir(), files().downloadDir()}) {
+        const std::string folder = place.substr(0, place.size() - 1);
+        std::vector<std::pair<std::string, std::string>> links;  // Where each one lies, and how the log names it.
         std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) continue;
-        log4update.warn("{} is a symbolic link, which the updater never follows: the link is removed",
-                        folder.substr(files().dataDir().size()));
-        files().remove(path);
+        if (fs::is_symlink(fs::symlink_status(folder, error))) {
+            links.emplace_back(folder, place.substr(data.size()));
+        } else {
+            // Not followed into what a link leads to.
+            for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+                 entry.increment(error)) {
+                if (entry->is_symlink(error)) {
+                    links.emplace_back(entry->path().string(), entry->path().lexically_relative(data).string());
+                }
+            }
+        }
+        for (const auto& [path, name] : links) {
+            log4update.warn("{} is a symbolic link, which the updater never follows: the link is removed", name);
+            files().remove(path);
+        }
     }
 }
 

@@ -50,13 +50,14 @@ private:
     std::map<std::string, std::int64_t> _inPlace;  // What the files that the patches wrote take, by where they lie.
 };
 
-// Removes a link that stands in the place of the update or the download folder, never what it leads to, so that no
-// update writes, undoes or clears anything outside the data folder. First thing at each boot; the log says what it
-// removed.
-void removeLinkedFolders();
+// Removes a link in the place of the update or the download folder and every link below them, never what it leads
+// to, so that no update writes or clears anything outside the data folder, nor is refused for good for a link on its
+// way. At each boot, once a patch cut short is undone, which follows no link either; the log names each link.
+void removeLinksInUpdateFolders();
 
 // Puts the update folder back as it was before a patch whose move into it was cut short, as when the process died
-// during it, and removes what such a patch left beside it. First thing at each boot; the log says what it did.
+// during it, and removes what such a patch left beside it. First thing at each boot, through no link; the log says
+// what it did.
 void putBackCutShortPatch();
 
 // Removes what no update writes and what would keep the updater from working, as an older client let a patch leave

@@ -71,8 +71,8 @@ std::optional<int> versionNumber(const Json& value) {
 void mountUpdates() {
     files().removeSearchPath(files().updateDir());
     files().removeSearchPath(PackManager::releaseFolder());
-    removeLinkedFolders();
     putBackCutShortPatch();
+    removeLinksInUpdateFolders();
     healUpdaterPlaces();
     const VersionInfo package = packageVersion();
     const VersionInfo updated = updatedVersion(package);
