@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/client.h"
+#include "game/account/login/net_ctrl.h"
 #include "game/base/res_type.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/chat/chat_ctrl.h"
@@ -21,6 +22,7 @@
 #include "standin/registry.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
+#include "support/game/wire.h"
 #include "support/unit/faults.h"
 #include "ui/components/effect.h"
 
@@ -56,6 +58,52 @@ protected:
     }
     static Amount purchases() { return model<NumberModel>().getCanBuyNumber(kCounter); }
     static Amount yuanbao() { return model<RoleModel>().getResNum(ResType::YUANBAO); }
+
+    // The client has taken push 100 and the server's next is 102: 101 is lost for good.
+    void loseAPushForGood() {
+        session().reset();
+        server.setLastPushId(player, 99);
+        server.run([&] { standin::addTries(player, kCounter, 1); });
+        game.wait(0.1);
+        server.setLastPushId(player, 101);
+    }
+
+    // The player's account has a role on every other server too, each of which has logged in and left, so that the
+    // account's roles keep together what a few roles keep.
+    void rolesOnEveryOtherServer() {
+        for (std::int64_t serverId = standin::kFirstServerId; serverId < standin::kHomeServerId; ++serverId) {
+            if (serverId != standin::kStoppedServerId) const Wire role(server, "veteran", serverId);
+        }
+    }
+
+    // Other players, each with a new role on the player's server, who talk over links of their own.
+    std::vector<Wire> passersBy(int count) {
+        std::vector<Wire> wires;
+        for (int n = 0; n < count; ++n) {
+            Wire& wire = wires.emplace_back(server, fmt::format("passer{}", n));
+            EXPECT_TRUE(wire.ask(M_Auth::createRole, {.gender = 1}).has_value());
+        }
+        return wires;
+    }
+
+    // Each says a world line, all of them within one poll of the server, which then serves them.
+    void eachSays(std::vector<Wire>& wires, int round) {
+        const size_t said = server.count(M_Chat::sendMessage);
+        for (size_t n = 0; n < wires.size(); ++n) {
+            wires[n].send(M_Chat::sendMessage, {.messageType = ChatConst::Channel::WORLD,
+                                                .content = fmt::format("第{}轮，道友{}路过", round, n)});
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return server.count(M_Chat::sendMessage) == said + wires.size(); }));
+    }
+
+    // Every push made to the player has been applied, in order, or else the client was told to log in anew.
+    void expectEveryPushApplied() {
+        EXPECT_TRUE(game.waitUntil([&] {
+            return service<NetMsg>().lastPushId() == standin::Server::lastPushId(player) && !viewMgr().isRequestShown();
+        })) << "applied up to "
+            << service<NetMsg>().lastPushId().value_or(-1) << " of " << standin::Server::lastPushId(player);
+        EXPECT_FALSE(game.isShown("pop_reconnect"));
+    }
 
     Game game;
     standin::Server& server = game.server();
@@ -130,6 +178,59 @@ TEST_F(Connection, APurchaseSentAgainWhoseAnswerIsForgottenIsRefusedAndBuysOnce)
     EXPECT_FALSE(game.isShown("pop_tips_goods"));
     EXPECT_FALSE(game.isShown("pop_reconnect"));
     EXPECT_TRUE(game.waitUntil([] { return !viewMgr().isRequestShown(); }));
+}
+
+// The account has a role on every server, and 90 other players each say a world line while the purchase's answer and
+// then the answer to the reconnection are on their way, and again 31 s later: every push is applied, and the purchase
+// is made once.
+TEST_F(Connection, APurchaseCutOffWhileTheWorldTalksAppliesEveryPushAndBuysOnce) {
+    rolesOnEveryOtherServer();
+    std::vector<Wire> others = passersBy(90);
+    const Amount money = yuanbao();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    server.cutDuring(M_Mall::buyGoods);
+    server.delay(M_Auth::reconnect, 40);
+    game.tap("pop_good_buy/btnSure");
+    ASSERT_TRUE(game.waitUntil([this] { return server.count(M_Auth::reconnect) == 1; }));
+    for (int round = 1; round <= 2; ++round) {
+        eachSays(others, round);
+        game.wait(31);
+    }
+    dismissRewards(game, "pop_tips_goods");
+    expectEveryPushApplied();
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(yuanbao(), money - 20);
+}
+
+// His link is down while they say two lines each, 31 s apart: once he is back, every line that he missed is applied.
+TEST_F(Connection, APlayerAwayWhileTheWorldTalksHearsEveryLineOnceBack) {
+    rolesOnEveryOtherServer();
+    std::vector<Wire> others = passersBy(90);
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+    for (int round = 1; round <= 2; ++round) {
+        eachSays(others, round);
+        game.wait(31);
+    }
+    ctrl<NetCtrl>().reconnect();
+    expectEveryPushApplied();
+}
+
+// More players than a role's kept pushes say a world line each within one poll, to the player on a live link.
+TEST_F(Connection, ABurstOfLinesOnALiveLinkIsAppliedWhole) {
+    rolesOnEveryOtherServer();
+    std::vector<Wire> others = passersBy(131);
+    game.awaitReplies();
+    // A line first, by which the client's numbering of the pushes starts.
+    std::vector<Wire> first;
+    first.push_back(std::move(others.back()));
+    others.pop_back();
+    eachSays(first, 0);
+    expectEveryPushApplied();
+    eachSays(others, 1);
+    expectEveryPushApplied();
 }
 
 // As when the link repeats what it carried: the purchase, its goods and its price count once, with one popup.
@@ -278,14 +379,11 @@ TEST_F(Connection, APushThatDoesNotDecodeHoldsBackNoneOfTheLaterOnes) {
     EXPECT_TRUE(faults.mention("pushId:101"));
 }
 
+// A server that answers the asking for the missing pushes and sends none.
 TEST_F(Connection, PushesThatTheServerCannotFillInAreAskedForSeldom) {
     const auto grant = [&] { server.run([&] { standin::addTries(player, kCounter, 1); }); };
-    session().reset();
-    server.setLastPushId(player, 99);
-    grant();
-    game.wait(0.1);
-
-    server.setLastPushId(player, 101);  // 101 is lost for good.
+    loseAPushForGood();
+    for (int asking = 0; asking < 10; ++asking) server.refuse(M_Auth::reqMissingPush, SystemError::unknown);
     for (int second = 0; second < 30; ++second) {
         grant();
         game.wait(1);
@@ -294,6 +392,22 @@ TEST_F(Connection, PushesThatTheServerCannotFillInAreAskedForSeldom) {
     EXPECT_GE(askings, 3u) << "it goes on asking";
     EXPECT_LE(askings, 5u) << "each asking waits twice as long as the one before, from 3 s";
     EXPECT_THAT(server.received(M_Auth::reqMissingPush), testing::Each(100));
+}
+
+// The stand-in cannot give the pushes after one that it lost for good: it ends the session, and the client, whose
+// reconnection is then refused, has the player start anew, where it went on asking for them.
+TEST_F(Connection, AGapThatTheServerCannotFillHasThePlayerStartAnew) {
+    const auto grant = [&] { server.run([&] { standin::addTries(player, kCounter, 1); }); };
+    loseAPushForGood();
+    grant();
+    game.expectText("pop_reconnect", "网络连接失败,请检查网络后重试", 15);
+    EXPECT_EQ(server.count(M_Auth::reconnect), 1u);
+    game.tap("pop_reconnect/@确  定");
+    EXPECT_EQ(game.client().bootCount(), 2);
+    game.enter("veteran");
+    const Amount tries = model<NumberModel>().getCurCountByType(kCounter);
+    grant();
+    EXPECT_TRUE(game.waitUntil([&] { return model<NumberModel>().getCurCountByType(kCounter) == tries + 1; }));
 }
 
 // A purchase asks for the mall's counts again, and their reply is what does not decode.

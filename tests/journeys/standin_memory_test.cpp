@@ -37,6 +37,7 @@
 #include "standin/features/role.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
+#include "support/game/wire.h"
 
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
@@ -55,122 +56,18 @@ double heapMiB() {
     return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
 }
 
-// A client that speaks the game server's packets and nothing more.
-class Wire {
-public:
-    Wire(standin::Server& server, const std::string& account, std::int64_t serverId = standin::kHomeServerId)
-        : _server(server) {
-        _socket.connect("127.0.0.1", server.gamePort(), false);
-        for (int round = 0; round < 1000 && _socket.state() == TcpSocket::State::Connecting; ++round) server.poll();
-        const std::int64_t time = service<Clock>().wallMs() / 1000;
-        const M_Auth::LoginRequest login{
-            .uid = account, .signTime = time, .token = server.tokenFor(account, time), .sid = serverId};
-        EXPECT_TRUE(ask(M_Auth::login, login).has_value()) << account;
+// Sends the request, reading nothing, a few at a time until the heap has grown by that many MiB, as the server holds
+// for the link what its kernel's buffers no longer take, or the most have been sent.
+template <class Body, class Reply>
+void floodUnread(standin::Server& server, Wire& wire, Request<Body, Reply> message,
+                 const std::type_identity_t<Body>& body, double mib, int most) {
+    const double start = heapMiB();
+    for (int sent = 0; sent < most && heapMiB() - start < mib; ++sent) {
+        wire.send(message, body);
+        if (sent % 4 == 3) server.poll();
     }
-
-    template <class Body, class Reply>
-    void send(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
-        _serial = nextSerial(_serial);
-        _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
-    }
-
-    // Passes over that many ids, as a client that numbers its requests as it likes.
-    void leap(int ids) { _serial = (_serial - 1 + ids) % kLargestSerial + 1; }
-
-    // The reply to a request, the pushes before it read and let go.
-    template <class Body, class Reply>
-    std::optional<Reply> ask(Request<Body, Reply> message, const std::type_identity_t<Body>& body = {}) {
-        send(message, body);
-        const int serial = _serial;
-        for (int round = 0; round < 1000; ++round) {
-            _server.poll();
-            for (const Packet& packet : read()) {
-                if (packet.messageId != message.id || packet.serial != serial) continue;
-                Reply reply{};
-                if (packet.errorCode != 0 || !decodeBody(packet.unpackBody().value_or(""), reply)) return std::nullopt;
-                return reply;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Sends the request again under the id that the last one had, as a client does whose link was lost, and gives the
-    // error code of its reply.
-    template <class Body, class Reply>
-    std::optional<ErrorCode> askAgain(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
-        _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
-        for (int round = 0; round < 1000; ++round) {
-            _server.poll();
-            for (const Packet& packet : read()) {
-                if (packet.messageId == message.id && packet.serial == _serial) return packet.errorCode;
-            }
-        }
-        return std::nullopt;
-    }
-
-    std::vector<Packet> read() {
-        std::string bytes;
-        _socket.receive(bytes);
-        _stream.append(bytes);
-        std::vector<Packet> packets;
-        while (std::optional<Packet> packet = _stream.nextFromServer()) packets.push_back(std::move(*packet));
-        return packets;
-    }
-
-    // Sends the request that many times, as fast as the server takes them, and reads the answers if told to.
-    template <class Body, class Reply>
-    void flood(Request<Body, Reply> message, const std::type_identity_t<Body>& body, int times, bool reads = true) {
-        for (int sent = 0; sent < times; ++sent) {
-            send(message, body);
-            if (sent % 64 != 63) continue;
-            _server.poll();
-            if (reads) read();
-        }
-        _server.poll();
-        if (reads) read();
-    }
-
-    // Sends the request, reading nothing, a few at a time until the heap has grown by that many MiB, as the server
-    // holds for the link what its kernel's buffers no longer take, or the most have been sent.
-    template <class Body, class Reply>
-    void floodUnread(Request<Body, Reply> message, const std::type_identity_t<Body>& body, double mib, int most) {
-        const double start = heapMiB();
-        for (int sent = 0; sent < most && heapMiB() - start < mib; ++sent) {
-            send(message, body);
-            if (sent % 4 == 3) _server.poll();
-        }
-        _server.poll();
-    }
-
-    // Sends a request of each index below that count, as fast as the server takes them, reading the answers.
-    template <class Body, class Reply, class Bodies>
-    void floodEach(Request<Body, Reply> message, const Bodies& bodyOf, int times) {
-        for (int sent = 0; sent < times; ++sent) {
-            send(message, bodyOf(sent));
-            if (sent % 64 != 63) continue;
-            _server.poll();
-            read();
-        }
-        _server.poll();
-        read();
-    }
-
-    // Whether the server has closed the link: what it sent before is read to the end.
-    bool closedByServer() {
-        for (int round = 0; round < 1000; ++round) {
-            _server.poll();
-            std::string bytes;
-            if (!_socket.receive(bytes)) return true;
-        }
-        return false;
-    }
-
-private:
-    standin::Server& _server;
-    TcpSocket _socket;
-    PacketStream _stream;
-    int _serial = 0;
-};
+    server.poll();
+}
 
 // Logs in to the account service with each name, as the login window does, a few at a time; gives the error code of
 // each.
@@ -254,6 +151,39 @@ TEST_F(StandinMemory, AConversationKeepsTheLinesThatAChannelShows) {
     ASSERT_TRUE(cache && !cache->list->empty());
     EXPECT_EQ(cache->list->front().messageList->size(), MAX_MSG_NUM);
     EXPECT_EQ(*cache->list->front().messageList->back().content, *line(Channel::P2P).content);
+}
+
+// Another player talks to a role whose link is down: once it is back, the role is given every line that it missed, in
+// order, unless there were more than its account keeps; then its session has ended, and its reconnection is refused, so
+// that its client logs in anew in place of waiting for ever for what nobody can give it.
+TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
+    makeRoles({"ann", "bo"});
+    Wire ann(server, "ann");
+    Wire bo(server, "bo");
+    const M_Chat::Line toAnn{
+        .messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(server.player("ann").roleId())};
+    for (const int lines : {100, 2000}) {
+        SCOPED_TRACE(lines);
+        ann.leave();
+        bo.flood(M_Chat::sendMessage, toAnn, lines);
+        const int missed = standin::Server::lastPushId(server.player("ann"));
+        EXPECT_EQ(ann.comeBack(), SystemError::success);
+        std::vector<int> serials;
+        for (int round = 0; round < 100; ++round) {
+            server.poll();
+            for (const Packet& packet : ann.read()) {
+                if (packet.messageId == M_Chat::onMessageCast.id) serials.push_back(packet.serial);
+            }
+        }
+        ASSERT_EQ(serials.size(), static_cast<size_t>(lines));
+        EXPECT_EQ(serials.back(), missed);
+        EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != a + 1; }) == serials.end());
+    }
+    ann.leave();
+    bo.flood(M_Chat::sendMessage, toAnn, static_cast<int>(standin::Mailbox::keptByAccount) + 1);
+    EXPECT_EQ(ann.comeBack(), SystemError::failReConnect);
+    Wire again(server, "ann");
+    EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());
 }
 
 TEST_F(StandinMemory, RolesAwayFromTheGameHaveNoPushesQueuedWithoutEnd) {
@@ -521,7 +451,8 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
              for (int asked = 0; asked < kTimes; ++asked) EXPECT_TRUE(wire.ask(M_Chat::getP2pMsgCache));
          }},
         {"answers left unread",
-         [&](Wire& wire) { wire.floodUnread(M_Chat::getP2pMsgCache, {}, kUnreadMiB, kMostUnread); }, kMostUnreadMiB},
+         [&](Wire& wire) { floodUnread(server, wire, M_Chat::getP2pMsgCache, {}, kUnreadMiB, kMostUnread); },
+         kMostUnreadMiB},
     };
     for (const Flood& flood : floods) {
         SCOPED_TRACE(flood.what);
@@ -707,7 +638,6 @@ TEST_F(StandinMemory, RequestIdsThatLeapRoundTheRingCostTheServerNoMoreThanOnesI
 TEST_F(StandinMemory, WhatManyPlayersSayToOneRoleStaysWithinWhatItsLinkCarries) {
     constexpr int kPeers = 400;
     makeRoles({"ann"});
-    Wire ann(server, "ann");
     const RoleId annId(server.player("ann").roleId());
     // Characters that no compression shortens.
     std::uint32_t state = 12345;
@@ -732,6 +662,7 @@ TEST_F(StandinMemory, WhatManyPlayersSayToOneRoleStaysWithinWhatItsLinkCarries) 
         }
         standin::speak(*peers.front(), {.messageType = Channel::P2P, .content = "最后一句", .receiverId = annId});
     });
+    Wire ann(server, "ann");
     const std::optional<M_Chat::P2pMsgCache> cache = ann.ask(M_Chat::getP2pMsgCache);
     ASSERT_TRUE(cache.has_value());
     const auto lastSaid = [](const M_Chat::PeerCache& peer) { return *peer.messageList.back().content == "最后一句"; };

@@ -92,8 +92,13 @@ void GameServer::poll() {
     }
     // After the logins that came are served, so that a client whose login has arrived is never cut before it.
     closeThoseNotLoggedIn();
-    _connections.remove_if(
-        [](Connection& connection) { return connection.socket.state() == TcpSocket::State::Closed; });
+    std::vector<Player*> unlinked;
+    _connections.remove_if([&](Connection& connection) {
+        if (connection.socket.state() != TcpSocket::State::Closed) return false;
+        if (connection.player) unlinked.push_back(connection.player);
+        return true;
+    });
+    for (Player* player : unlinked) player->_mailbox->setLinked(isLinked(*player));
     if (_silent) return;
     for (Connection& connection : _connections) flush(connection);
     closeThoseFarBehind();
@@ -179,8 +184,35 @@ bool GameServer::isIdle() const {
     if (_sentInPoll) return false;
     return std::ranges::none_of(_connections, [](const Connection& connection) {
         return !connection.outbox.empty() || connection.socket.hasUnsent() ||
-               (connection.player && !connection.player->_mailbox->unsent.empty());
+               (connection.player && connection.player->_mailbox->hasUnsent());
     });
+}
+
+void GameServer::cutLinks() {
+    for (Connection& connection : _connections) {
+        if (connection.player) connection.player->_mailbox->setLinked(false);
+    }
+    _connections.clear();
+}
+
+bool GameServer::isLinked(const Player& player) {
+    return std::ranges::any_of(_connections, [&](Connection& connection) {
+        return connection.player == &player && connection.socket.state() != TcpSocket::State::Closed;
+    });
+}
+
+Cause GameServer::causeOf(const Player& player) const {
+    return _serving && _serving != &player ? Cause::Others : Cause::Own;
+}
+
+void GameServer::endSession(Player& player) {
+    for (Connection& connection : _connections) {
+        if (connection.player != &player) continue;
+        connection.socket.close("session over");
+        // Nothing more that it sent is carried out.
+        connection.stream = {};
+    }
+    player._mailbox->restart({});
 }
 
 void GameServer::setAway(bool away) {
@@ -223,6 +255,7 @@ void GameServer::attach(Connection& connection, Player& player) {
         if (other.player == &player && &other != &connection) other.socket.close();
     }
     connection.player = &player;
+    player._mailbox->setLinked(true);
 }
 
 std::optional<Mishap> GameServer::takeMishap(MessageId id, Mishap::Kind kind) {
@@ -244,7 +277,7 @@ void GameServer::serve(Connection& connection, const Packet& request) {
         // The role's last push again, unless newer ones are on their way: a client that lost the pushes of that answer
         // with its link sees by its id that it misses some, and asks for them.
         const Mailbox& mailbox = *player->_mailbox;
-        if (mailbox.unsent.empty() && !mailbox.pushes.empty()) post(connection, mailbox.pushes.back());
+        if (!mailbox.hasUnsent() && mailbox.newestPush()) post(connection, *mailbox.newestPush());
         return;
     }
     // What waited for the client goes first; it is no part of the answer, which holds what this request caused.
@@ -252,10 +285,12 @@ void GameServer::serve(Connection& connection, const Packet& request) {
         for (const Outgoing& push : player->_mailbox->takeUnsent()) post(connection, push);
     }
 
+    Player* const serving = std::exchange(_serving, player);
     const Outgoing reply = replyTo(connection, request);
+    _serving = serving;
     std::vector<Outgoing> answer;
     if (connection.player) {
-        std::deque<Outgoing> pushes = connection.player->_mailbox->takeUnsent();
+        std::vector<Outgoing> pushes = connection.player->_mailbox->takeUnsent();
         if (connection.player == player) {
             answer.assign(std::make_move_iterator(pushes.begin()), std::make_move_iterator(pushes.end()));
         } else {
@@ -355,31 +390,34 @@ size_t GameServer::countReceived(MessageId id) const {
     return count == _receivedCounts.end() ? 0 : count->second;
 }
 
-// The client listens to pushes again only once it has the reply, so they follow it.
+// The client listens to pushes again only once it has the reply, so they follow it. A gap that the pushes kept no
+// longer fill ends the session: the client, whose reconnection is then refused, logs in anew.
 void GameServer::sendMissingPushes(Connection& connection, const Packet& request) {
     const std::string body = request.unpackBody().value_or("");
     ++_receivedCounts[request.messageId];
     if (_keepsRequests) _received[request.messageId].push_back(body);
     std::int64_t last = 0;
-    const bool sound = connection.player && decodeBody(body, last);
-    const ErrorCode code = sound ? SystemError::success : SystemError::notLogin;
-    post(connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
-    if (!sound) return;
+    const auto reply = [&](ErrorCode code) {
+        post(connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
+    };
+    if (!connection.player || !decodeBody(body, last)) return reply(SystemError::notLogin);
+    if (const std::optional<Mishap> refusal = takeMishap(request.messageId, Mishap::Refuse)) {
+        return reply(refusal->code);
+    }
 
     Mailbox& mailbox = *connection.player->_mailbox;
-    const int wanted = nextSerial(static_cast<int>(std::min<std::int64_t>(last, kLargestSerial)));
-    const auto first = std::find_if(mailbox.pushes.begin(), mailbox.pushes.end(),
-                                    [wanted](const Outgoing& push) { return push.serial == wanted; });
-    mailbox.resendFrom(first);
+    const int wanted = nextSerial(static_cast<int>(std::clamp<std::int64_t>(last, 0, kLargestSerial)));
+    if (wanted != nextSerial(mailbox.lastPushId) && !mailbox.resendFrom(wanted)) return endSession(*connection.player);
+    reply(SystemError::success);
 }
 
 // The client takes the first push after a login as the start of the numbering, so it could never notice that one
 // missing; on a real link a push goes missing only with its connection, and the next login has everything anew.
 bool GameServer::isFirstPush(const Connection& connection, const Outgoing& outgoing) {
     if (!connection.player) return false;
-    const std::deque<Outgoing>& pushes = connection.player->_mailbox->pushes;
-    return !pushes.empty() && pushes.front().serial == nextSerial(0) && pushes.front().serial == outgoing.serial &&
-           pushes.front().messageId == outgoing.messageId;
+    const Outgoing* first = connection.player->_mailbox->oldestPush();
+    return first && first->serial == nextSerial(0) && first->serial == outgoing.serial &&
+           first->messageId == outgoing.messageId;
 }
 
 void GameServer::post(Connection& connection, const Outgoing& outgoing) {
@@ -402,7 +440,7 @@ void GameServer::post(Connection& connection, const Outgoing& outgoing) {
 
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
-    if (connection.player) {
+    if (connection.player && connection.socket.state() != TcpSocket::State::Closed) {
         for (const Outgoing& push : connection.player->_mailbox->takeUnsent()) post(connection, push);
     }
     std::string bytes;

@@ -45,7 +45,7 @@ public:
     void arrange(MessageId id, Mishap mishap) { _mishaps.emplace(id, mishap); }
     void forgetMishaps() { _mishaps.clear(); }
     void setLatency(double seconds) { _latencyMs = seconds * 1000; }
-    void cutLinks() { _connections.clear(); }
+    void cutLinks();
     void setAway(bool away);
     void setSilent(bool silent) { _silent = silent; }
     void sendRaw(const std::string& bytes);
@@ -53,6 +53,8 @@ public:
     static int lastPushId(const Player& player) { return player._mailbox->lastPushId; }
     // The role of that id, on whichever server it is.
     Player* findRole(std::int64_t roleId);
+    // A push to the role is another player's doing while the server serves his request.
+    Cause causeOf(const Player& player) const;
     // Nothing is waiting to be sent, and the last poll sent nothing.
     bool isIdle() const;
     // The bodies of that message's requests, if they are kept; one that was sent again counts once.
@@ -90,6 +92,9 @@ private:
     // Refuses a server that is not listed, or stopped.
     static void checkServer(std::int64_t serverId);
     void sendMissingPushes(Connection& connection, const Packet& request);
+    // Closes the role's connections and forgets its login, so that a reconnection is refused.
+    void endSession(Player& player);
+    bool isLinked(const Player& player);
     static bool isFirstPush(const Connection& connection, const Outgoing& outgoing);
     void post(Connection& connection, const Outgoing& outgoing);
     void flush(Connection& connection);
@@ -112,6 +117,8 @@ private:
     std::map<MessageId, size_t> _receivedCounts;
     std::int64_t _lastRoleId = 10000;
     bool _silent = false;
+    // The role whose request is being carried out.
+    Player* _serving = nullptr;
     bool _sentInPoll = false;
 };
 

@@ -1,7 +1,9 @@
 #include "standin/mailbox.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <ranges>
 #include <utility>
 
 #include "net/net_proto.h"
@@ -19,31 +21,55 @@ size_t sizeOf(const std::deque<Outgoing>& queue) {
                            [](size_t sum, const Outgoing& outgoing) { return sum + outgoing.packet.size(); });
 }
 
-void dropOldest(AccountMail& account, std::deque<Outgoing>& queue) {
-    account.bytes -= queue.front().packet.size();
-    queue.pop_front();
-}
-
 void dropOldest(AccountMail& account, std::deque<std::vector<Outgoing>>& answers) {
     account.answerBytes -= sizeOf(answers.front());
     answers.pop_front();
 }
 
-// Forgets the oldest pushes that the account's mailboxes hold until they are within their bound, though never the
-// push being sent.
-void keepPushesWithin(AccountMail& account) {
-    while (account.bytes > Mailbox::keptBytesOfAccount) {
-        std::uint64_t oldest = account.lastStamp;
-        std::deque<Outgoing>* oldestQueue = nullptr;
+size_t indexOf(Cause cause) {
+    return static_cast<size_t>(cause);
+}
+
+bool beyondBounds(const AccountMail& account, size_t cause) {
+    return account.pushCount[cause] > Mailbox::keptByAccount || account.pushBytes[cause] > Mailbox::keptBytesOfAccount;
+}
+
+void forgetOldest(Mailbox& box, size_t cause) {
+    std::deque<Outgoing>& kept = box.pushes[cause].kept;
+    box.account->pushBytes[cause] -= kept.front().packet.size();
+    --box.account->pushCount[cause];
+    box.forgottenUpTo = std::max(box.forgottenUpTo, kept.front().stamp);
+    kept.pop_front();
+}
+
+// Forgets the oldest pushes of that cause that were sent, whichever of the account's mailboxes holds them, until they
+// are within their bounds. A role away from the game, all of whose pushes of the cause are unsent, counts as old as
+// the moment its link went down: its session ends, as it could no longer be given all that it missed. What a link is to
+// carry stays: the link is closed if it falls too far behind.
+void keepPushesWithin(AccountMail& account, size_t cause) {
+    while (beyondBounds(account, cause)) {
+        Mailbox* oldest = nullptr;
+        std::uint64_t oldestStamp = 0;
         for (Mailbox* box : account.boxes) {
-            for (std::deque<Outgoing>* queue : {&box->pushes, &box->unsent}) {
-                if (queue->empty() || queue->front().stamp >= oldest) continue;
-                oldest = queue->front().stamp;
-                oldestQueue = queue;
+            const Mailbox::Pushes& pushes = box->pushes[cause];
+            std::uint64_t stamp = 0;
+            if (pushes.kept.size() > pushes.unsent) {
+                stamp = pushes.kept.front().stamp;
+            } else if (!pushes.kept.empty() && !box->linked) {
+                stamp = box->awaySince;
+            } else {
+                continue;
             }
+            if (oldest && stamp >= oldestStamp) continue;
+            oldest = box;
+            oldestStamp = stamp;
         }
-        if (!oldestQueue) return;
-        dropOldest(account, *oldestQueue);
+        if (!oldest) return;
+        if (oldest->pushes[cause].kept.size() > oldest->pushes[cause].unsent) {
+            forgetOldest(*oldest, cause);
+        } else {
+            oldest->restart({});
+        }
     }
 }
 
@@ -103,24 +129,27 @@ void HandledRequests::clear() {
 }
 
 void Mailbox::restart(std::string newToken) {
-    account->bytes -= sizeOf(pushes) + sizeOf(unsent);
+    for (size_t cause = 0; cause < pushes.size(); ++cause) {
+        account->pushBytes[cause] -= sizeOf(pushes[cause].kept);
+        account->pushCount[cause] -= pushes[cause].kept.size();
+        pushes[cause] = {};
+    }
     for (const std::vector<Outgoing>& answer : answers) account->answerBytes -= sizeOf(answer);
     token = std::move(newToken);
     lastPushId = 0;
-    pushes.clear();
-    unsent.clear();
+    forgottenUpTo = 0;
     answers.clear();
     handled.clear();
 }
 
-void Mailbox::keepPush(Outgoing push, size_t most) {
+void Mailbox::keepPush(Outgoing push, Cause cause) {
+    const size_t index = indexOf(cause);
     push.stamp = ++account->lastStamp;
-    account->bytes += 2 * push.packet.size();
-    unsent.push_back(push);
-    while (unsent.size() > most) dropOldest(*account, unsent);
-    pushes.push_back(std::move(push));
-    while (pushes.size() > most) dropOldest(*account, pushes);
-    keepPushesWithin(*account);
+    account->pushBytes[index] += push.packet.size();
+    ++account->pushCount[index];
+    pushes[index].kept.push_back(std::move(push));
+    ++pushes[index].unsent;
+    keepPushesWithin(*account, index);
 }
 
 void Mailbox::keepAnswer(int serial, std::vector<Outgoing> answer, size_t most) {
@@ -132,16 +161,60 @@ void Mailbox::keepAnswer(int serial, std::vector<Outgoing> answer, size_t most) 
     keepAnswersWithin(*account);
 }
 
-std::deque<Outgoing> Mailbox::takeUnsent() {
-    account->bytes -= sizeOf(unsent);
-    return std::exchange(unsent, {});
+bool Mailbox::hasUnsent() const {
+    return std::ranges::any_of(pushes, [](const Pushes& each) { return each.unsent > 0; });
 }
 
-void Mailbox::resendFrom(std::deque<Outgoing>::const_iterator first) {
-    account->bytes -= sizeOf(unsent);
-    unsent.assign(first, pushes.cend());
-    account->bytes += sizeOf(unsent);
-    keepPushesWithin(*account);
+std::vector<Outgoing> Mailbox::takeUnsent() {
+    const auto unsentOf = [](const Pushes& each) {
+        return std::ranges::subrange(each.kept.end() - static_cast<std::ptrdiff_t>(each.unsent), each.kept.end());
+    };
+    std::vector<Outgoing> unsent;
+    std::ranges::merge(unsentOf(pushes[0]), unsentOf(pushes[1]), std::back_inserter(unsent), std::less{},
+                       &Outgoing::stamp, &Outgoing::stamp);
+    for (size_t cause = 0; cause < pushes.size(); ++cause) {
+        pushes[cause].unsent = 0;
+        keepPushesWithin(*account, cause);
+    }
+    return unsent;
+}
+
+bool Mailbox::resendFrom(int serial) {
+    const Outgoing* first = nullptr;
+    for (const Pushes& each : pushes) {
+        const auto found = std::ranges::find(each.kept, serial, &Outgoing::serial);
+        if (found != each.kept.end()) first = &*found;
+    }
+    if (!first || first->stamp <= forgottenUpTo) return false;
+    const std::uint64_t from = first->stamp;
+    for (Pushes& each : pushes) {
+        each.unsent = static_cast<size_t>(
+            std::ranges::count_if(each.kept, [from](const Outgoing& push) { return push.stamp >= from; }));
+    }
+    return true;
+}
+
+const Outgoing* Mailbox::newestPush() const {
+    const Outgoing* newest = nullptr;
+    for (const Pushes& each : pushes) {
+        if (!each.kept.empty() && (!newest || each.kept.back().stamp > newest->stamp)) newest = &each.kept.back();
+    }
+    return newest;
+}
+
+const Outgoing* Mailbox::oldestPush() const {
+    const Outgoing* oldest = nullptr;
+    for (const Pushes& each : pushes) {
+        if (!each.kept.empty() && (!oldest || each.kept.front().stamp < oldest->stamp)) oldest = &each.kept.front();
+    }
+    return oldest;
+}
+
+void Mailbox::setLinked(bool carried) {
+    if (linked && !carried) awaySince = ++account->lastStamp;
+    linked = carried;
+    // What it held for the link may now go, if it is beyond the bounds.
+    for (size_t cause = 0; cause < pushes.size(); ++cause) keepPushesWithin(*account, cause);
 }
 
 }  // namespace cloudstep::standin

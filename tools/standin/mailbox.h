@@ -1,6 +1,7 @@
 // What the server remembers of one login, so that it can go on where it was after a reconnection.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -17,6 +18,11 @@ struct Outgoing {
     // The order in which the mailboxes of the account took it.
     std::uint64_t stamp = 0;
 };
+
+// Whose doing a push is: the role's own, as its requests and the server's grants cause them, or another player's, as
+// his lines are. Each is kept within bounds of its own, so that however much others say, they never push out what the
+// role's own doings told it.
+enum class Cause { Own, Others };
 
 struct Mailbox;
 
@@ -38,46 +44,67 @@ private:
 
 // What the mailboxes of one account's roles hold together, on every server.
 struct AccountMail {
-    // Of the pushes, and apart of the answers.
-    size_t bytes = 0;
+    // Of the pushes of each cause, and apart of the answers.
+    std::array<size_t, 2> pushBytes{};
+    std::array<size_t, 2> pushCount{};
     size_t answerBytes = 0;
     std::uint64_t lastStamp = 0;
     std::vector<Mailbox*> boxes;
 };
 
 struct Mailbox {
-    // Older pushes and answers are forgotten, also those that a role away from the game was never sent.
+    // Older answers are forgotten, and the roles of one account, one on each server, keep no more together than a few
+    // roles keep, but never fewer than these each: a role's bound alone would let one account keep as much as 34
+    // roles in play.
     static constexpr size_t kept = 1024;
-    // And the roles of one account, one on each server, keep no more together than a few roles keep, but never fewer
-    // than these each: a role's bound alone would let one account keep as much as 34 roles in play.
     static constexpr size_t keptByAccount = 4 * kept;
     static constexpr size_t leastKept = 64;
     // And no more bytes of each kind together, the oldest going first whichever role holds it: one answer may hold a
     // whole conversation, while a role's last pushes and answers are some tens of KiB in play, and a reconnection
     // wants only those of the last moments. The answers are bounded apart, as they hold only what the account's own
     // requests caused: the pushes are everybody's lines, and however many others send, they never push out an answer.
+    // The pushes of each cause are bounded by the account alone, in number and in bytes, as a world line reaches the
+    // account's role on every server while one of them is played.
     static constexpr size_t keptBytesOfAccount = 1 << 20;
 
     explicit Mailbox(AccountMail& account) : account(&account) { account.boxes.push_back(this); }
     Mailbox(const Mailbox&) = delete;
     Mailbox& operator=(const Mailbox&) = delete;
 
-    // Forgets all for a new login with that token.
+    // Forgets all for a new login with that token; without one the session is over, and pushes go nowhere.
     void restart(std::string newToken);
-    // Each keeps the last that many of its kind.
-    void keepPush(Outgoing push, size_t most);
+    // A push is kept until it is sent, and afterwards as long as the account's pushes of its cause are within their
+    // bounds, for a client that lost it with its link to ask for again. None that a link is to carry is ever
+    // forgotten unsent: past the bounds the oldest sent go first, a role away from the game counting as old as the
+    // moment its link went down, and then its session ends, as it could no longer be given all that it missed.
+    void keepPush(Outgoing push, Cause cause);
     // The pushes that a request caused and then its reply; the request counts as handled.
     void keepAnswer(int serial, std::vector<Outgoing> answer, size_t most);
-    std::deque<Outgoing> takeUnsent();
-    // Sends again the pushes from that one on.
-    void resendFrom(std::deque<Outgoing>::const_iterator first);
+    bool hasUnsent() const;
+    // In the order they were made.
+    std::vector<Outgoing> takeUnsent();
+    // Sends again the pushes from the one of that id on: false, sending nothing, unless all of them are kept.
+    bool resendFrom(int serial);
+    const Outgoing* newestPush() const;
+    const Outgoing* oldestPush() const;
+    // A connection carries the role's pushes, or it stops doing so, as the link has broken.
+    void setLinked(bool linked);
 
     AccountMail* account;
     // The token that the login was made with; empty while nobody has logged in, and pushes go nowhere.
     std::string token;
     int lastPushId = 0;
-    std::deque<Outgoing> pushes;
-    std::deque<Outgoing> unsent;
+    // For each cause, what is kept, in the order they were made, and how many of the last of them are still unsent.
+    struct Pushes {
+        std::deque<Outgoing> kept;
+        size_t unsent = 0;
+    };
+    std::array<Pushes, 2> pushes;
+    // The stamp of the newest push forgotten: none from before it can be sent again with all that followed it.
+    std::uint64_t forgottenUpTo = 0;
+    // Whether a connection carries the pushes, and else since when none has.
+    bool linked = false;
+    std::uint64_t awaySince = 0;
     // For each request, the pushes it caused and then its reply: a resent request gets the same again.
     std::deque<std::vector<Outgoing>> answers;
     // Which requests were carried out, also once their answers are forgotten.

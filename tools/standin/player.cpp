@@ -17,7 +17,7 @@ void Player::pushRaw(const Message& message, std::string body) {
     if (mailbox.token.empty()) return;
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     mailbox.keepPush({message.id, mailbox.lastPushId, framePush(message.id, mailbox.lastPushId, body)},
-                     service<GameServer>().keptFor(*this));
+                     service<GameServer>().causeOf(*this));
 }
 
 void Player::after(double seconds, std::function<void(Player&)> work) {

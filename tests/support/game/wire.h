@@ -1,0 +1,153 @@
+// What a test has other players do through the stand-in, each over a link of his own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "net/net_proto.h"
+#include "pb/auth.h"
+#include "platform/clock.h"
+#include "platform/tcp_socket.h"
+#include "standin/game_server.h"
+#include "standin/server.h"
+
+namespace cloudstep {
+
+// A client that speaks the game server's packets and nothing more.
+class Wire {
+public:
+    Wire(standin::Server& server, const std::string& account, std::int64_t serverId = standin::kHomeServerId)
+        : _server(server) {
+        connect();
+        const std::int64_t time = service<Clock>().wallMs() / 1000;
+        _login = {.uid = account, .signTime = time, .token = server.tokenFor(account, time), .sid = serverId};
+        EXPECT_TRUE(ask(M_Auth::login, _login).has_value()) << account;
+    }
+
+    // Its link breaks, and its session stays on the server.
+    void leave() {
+        _socket = {};
+        _stream = {};
+        _server.poll();
+    }
+
+    // It connects again and resumes its session, as a client does whose link broke: the error code of the answer. The
+    // pushes that came before it are read next.
+    std::optional<ErrorCode> comeBack() {
+        connect();
+        send(M_Auth::reconnect, {.uid = _login.uid, .token = _login.token, .sid = _login.sid});
+        for (int round = 0; round < 1000; ++round) {
+            _server.poll();
+            for (Packet& packet : read()) {
+                if (packet.messageId == M_Auth::reconnect.id && packet.serial == _serial) return packet.errorCode;
+                _early.push_back(std::move(packet));
+            }
+        }
+        return std::nullopt;
+    }
+
+    template <class Body, class Reply>
+    void send(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
+        _serial = nextSerial(_serial);
+        _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
+    }
+
+    // Passes over that many ids, as a client that numbers its requests as it likes.
+    void leap(int ids) { _serial = (_serial - 1 + ids) % kLargestSerial + 1; }
+
+    // The reply to a request, the pushes before it read and let go.
+    template <class Body, class Reply>
+    std::optional<Reply> ask(Request<Body, Reply> message, const std::type_identity_t<Body>& body = {}) {
+        send(message, body);
+        const int serial = _serial;
+        for (int round = 0; round < 1000; ++round) {
+            _server.poll();
+            for (const Packet& packet : read()) {
+                if (packet.messageId != message.id || packet.serial != serial) continue;
+                Reply reply{};
+                if (packet.errorCode != 0 || !decodeBody(packet.unpackBody().value_or(""), reply)) return std::nullopt;
+                return reply;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Sends the request again under the id that the last one had, as a client does whose link was lost, and gives the
+    // error code of its reply.
+    template <class Body, class Reply>
+    std::optional<ErrorCode> askAgain(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
+        _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
+        for (int round = 0; round < 1000; ++round) {
+            _server.poll();
+            for (const Packet& packet : read()) {
+                if (packet.messageId == message.id && packet.serial == _serial) return packet.errorCode;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Packet> read() {
+        std::string bytes;
+        _socket.receive(bytes);
+        _stream.append(bytes);
+        std::vector<Packet> packets = std::exchange(_early, {});
+        while (std::optional<Packet> packet = _stream.nextFromServer()) packets.push_back(std::move(*packet));
+        return packets;
+    }
+
+    // Sends the request that many times, as fast as the server takes them, and reads the answers if told to.
+    template <class Body, class Reply>
+    void flood(Request<Body, Reply> message, const std::type_identity_t<Body>& body, int times, bool reads = true) {
+        for (int sent = 0; sent < times; ++sent) {
+            send(message, body);
+            if (sent % 64 != 63) continue;
+            _server.poll();
+            if (reads) read();
+        }
+        _server.poll();
+        if (reads) read();
+    }
+
+    // Sends a request of each index below that count, as fast as the server takes them, reading the answers.
+    template <class Body, class Reply, class Bodies>
+    void floodEach(Request<Body, Reply> message, const Bodies& bodyOf, int times) {
+        for (int sent = 0; sent < times; ++sent) {
+            send(message, bodyOf(sent));
+            if (sent % 64 != 63) continue;
+            _server.poll();
+            read();
+        }
+        _server.poll();
+        read();
+    }
+
+    // Whether the server has closed the link: what it sent before is read to the end.
+    bool closedByServer() {
+        for (int round = 0; round < 1000; ++round) {
+            _server.poll();
+            std::string bytes;
+            if (!_socket.receive(bytes)) return true;
+        }
+        return false;
+    }
+
+private:
+    void connect() {
+        _socket.connect("127.0.0.1", _server.gamePort(), false);
+        for (int round = 0; round < 1000 && _socket.state() == TcpSocket::State::Connecting; ++round) _server.poll();
+    }
+
+    standin::Server& _server;
+    M_Auth::LoginRequest _login;
+    std::vector<Packet> _early;
+    TcpSocket _socket;
+    PacketStream _stream;
+    int _serial = 0;
+};
+
+}  // namespace cloudstep
