@@ -40,10 +40,15 @@ void checkSoleAnswer(const Node& parent, std::string_view name, const Node& foun
                  namesDown(parent, found), namesDown(parent, **other));
 }
 
+bool checksSoleAnswers() {
+    const NameChecks* checks = Services::hasCurrent() ? Services::current().find<NameChecks>() : nullptr;
+    return checks && checks->soleAnswer;
+}
+
 Node* byName(Node& parent, std::string_view name, const FoundByName& foundByName) {
     Node* found = parent.findByName(name);
     if (!found) return nullptr;
-    checkSoleAnswer(parent, name, *found);
+    if (checksSoleAnswers()) checkSoleAnswer(parent, name, *found);
     makeTouchable(*found);
     if (foundByName) foundByName(*found);
     return found;

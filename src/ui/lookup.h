@@ -20,10 +20,18 @@ namespace cloudstep {
 // that was not where the path said and was searched for instead.
 using FoundByName = std::function<void(Node&)>;
 
+// Whether a lookup by name also makes sure that no other widget of the window answers to the name, which walks the
+// whole window each time. The test support and the tour turn it on for their machine; in play a lookup stops at the
+// first match.
+struct NameChecks {
+    bool soleAnswer = false;
+};
+
 // The parent itself when it bears the name. Otherwise a name is searched for depth first, and the widget found is
-// made ready to be touched: a button shrinks a little while pressed. A path, "pnlA/btnB" or "pnlA.btnB", is walked
-// from child to direct child and its widget is left as it is; a step that is missing is logged and searched for by
-// name from `layout`, the window's layout, while the last step must be a direct child. Null when there is nothing.
+// made ready to be touched: a button shrinks a little while pressed; under NameChecks a second widget of the name is
+// reported. A path, "pnlA/btnB" or "pnlA.btnB", is walked from child to direct child and its widget is left as it is;
+// a step that is missing is logged and searched for by name from `layout`, the window's layout, while the last step
+// must be a direct child. Null when there is nothing.
 Node* lookUp(Node& parent, std::string_view nameOrPath, Node& layout, const FoundByName& foundByName = {});
 // The same, with the parent standing for the window's layout. Null when there is nothing.
 Node* seekChild(Node& parent, std::string_view nameOrPath);

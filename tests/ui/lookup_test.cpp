@@ -68,6 +68,16 @@ TEST(Lookup, ANameThatTwoWidgetsOfAWindowAnswerToIsReportedWithBoth) {
     EXPECT_THAT(faults.texts[0], HasSubstr("pnlTip/btnOk and "));
 }
 
+// Play pays for no walk of the whole window: the lookup takes the first widget of the name and looks no further.
+TEST(Lookup, InPlayALookupStopsAtTheFirstWidgetOfTheName) {
+    ClaimScreen screen;
+    service<NameChecks>().soleAnswer = false;
+    viewMgr().showUI(pop_claim);
+    screen.waitFor("pop_claim/pnlRow@洗髓丹");
+    screen.tap("pop_claim/pnlTip/btnOk");
+    EXPECT_EQ(service<Claims>().confirmed, 1) << "the first btnOk of the tree is the one wired";
+}
+
 TEST(Lookup, ATapByANameThatTwoShownWidgetsShareFailsWhereTheRowsOfAListDoNot) {
     ClaimScreen screen;
     ExpectedFaults faults;

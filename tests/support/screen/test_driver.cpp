@@ -3,12 +3,15 @@
 #include "engine/render/canvas.h"
 #include "runtime/logger.h"
 #include "ui/frame.h"
+#include "ui/lookup.h"
 #include "ui/node_picture.h"
 
 namespace cloudstep {
 
 TestDriver::TestDriver(const DeviceProfile& device) : _clock(_machine.provide<Clock, ManualClock>()) {
     _machine.provide<DeviceProfile>(device);
+    // What a test or the tour finds by a name must be the one widget of its window that answers to it.
+    _machine.provide<NameChecks>(NameChecks{.soleAnswer = true});
     logger().setConsole([](LogOutput output, std::string_view text) {
         if (output != LogOutput::Debug) fmt::print(stderr, "{}\n", text);
     });
