@@ -1,37 +1,39 @@
 #include "runtime/day_turn.h"
 
-#include <algorithm>
-
 #include "platform/services.h"
 #include "runtime/server_time.h"
 
 namespace cloudstep {
+namespace {
+
+std::int64_t dayOf(const Time& clock, std::int64_t milliseconds) {
+    return clock.getDayTime(0, 0, 0, (milliseconds - (milliseconds % 1000 + 1000) % 1000) / 1000);
+}
+
+}  // namespace
 
 // A look at the clock each tick: a timer to midnight would miss a setting of the server's clock, which moves no timer.
 DayTurn::DayTurn() {
     const Time& clock = serverTime();
-    _clockSet = clock.getSetCount();
-    _nextDayMs = clock.getDayTime(24) * 1000;
+    _knowsServerDay = clock.followsServer();
+    _day = clock.getDayTime();
     timerRepeats(0, [this] { check(); });
 }
 
-// The midnight awaited is the one after the moment the clock was set to; a clock set back keeps the one awaited, so
-// that no day turns twice.
-void DayTurn::follow() {
-    const Time& clock = serverTime();
-    _clockSet = clock.getSetCount();
-    const std::int64_t setTo = clock.getSetMilliTime();
-    const std::int64_t second = (setTo - (setTo % 1000 + 1000) % 1000) / 1000;
-    _nextDayMs = std::max(_nextDayMs, clock.getDayTime(24, 0, 0, second) * 1000);
-}
-
+// The day of the device's clock, until the server's is told, is no day of the server's: the first setting takes the
+// day of the moment set to as the one that has begun. From then on the day turns whenever the server's day is later
+// than the last one begun, whether time ran on to it or the clock was set to it; a clock set back keeps the day
+// begun, so that no day turns twice.
 void DayTurn::check() {
     const Time& clock = serverTime();
-    if (clock.getSetCount() != _clockSet) follow();
-    if (clock.getMilliTime() < _nextDayMs) return;
-    const std::int64_t now = clock.getTime();
-    _nextDayMs = clock.getDayTime(24, 0, 0, now) * 1000;
-    EVENT_DAY_TURNED.fire(clock.getDayTime(0, 0, 0, now));
+    if (!_knowsServerDay && clock.followsServer()) {
+        _knowsServerDay = true;
+        _day = dayOf(clock, clock.getSetMilliTime());
+    }
+    const std::int64_t today = clock.getDayTime();
+    if (today <= _day) return;
+    _day = today;
+    EVENT_DAY_TURNED.fire(today);
 }
 
 DayTurn& dayTurn() {

@@ -15,16 +15,18 @@ public:
     DayTurn();
 
     // Fires at the first tick at or after each midnight of the server's clock, once however many midnights that
-    // tick passed, with the time at which the new day began. Setting the server's clock, as the role's detail does
-    // at the login, turns no day (what came with it is of the server's day already), and no day turns twice.
+    // tick passed, with the time at which the new day began: whether the clock ran on past the midnight or was set
+    // past it, as after a night in which the device slept. The first setting of the server's clock, as the role's
+    // detail makes at the login, turns no day (what came with it is of the server's day already), and no day turns
+    // twice, however the clock is set back and forth.
     Event<std::int64_t> EVENT_DAY_TURNED;
 
 private:
-    void follow();
     void check();
 
-    std::int64_t _nextDayMs = 0;
-    std::uint64_t _clockSet = 0;
+    // The start of the last day begun.
+    std::int64_t _day = 0;
+    bool _knowsServerDay = false;
 };
 
 DayTurn& dayTurn();

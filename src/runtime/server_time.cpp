@@ -33,9 +33,7 @@ std::tm localFields(const Clock& clock, std::int64_t time) {
 
 }  // namespace
 
-Time::Time() : _clock(service<Clock>()) {
-    setSystemTime(_clock.wallMs() / 1000 * 1000);
-}
+Time::Time() : _clock(service<Clock>()), _recServerTime(_clock.wallMs() / 1000 * 1000), _recLocalTime(_clock.nowMs()) {}
 
 void Time::setSystemTime(std::int64_t serverMs) {
     _recServerTime = serverMs;

@@ -46,8 +46,8 @@ public:
     Time();
 
     void setSystemTime(std::int64_t serverMs);
-    // How many times the clock was set, and to what: a new count is a jump of the server's time, not time passing.
-    std::uint64_t getSetCount() const { return _setCount; }
+    // Whether the server's time was told, or the clock still follows the device's; and the last time told.
+    bool followsServer() const { return _setCount > 0; }
     std::int64_t getSetMilliTime() const { return _recServerTime; }
     std::int64_t getMilliTime() const;
     std::int64_t getTime() const;

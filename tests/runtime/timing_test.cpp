@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/clock.h"
 #include "runtime/day_turn.h"
 #include "runtime/model_base.h"
@@ -102,7 +104,7 @@ TEST_F(Timing, TheServerClockRunsOnFromItsSynchronisation) {
     EXPECT_EQ(serverTime().getTime(), 1'000'000'001);
 }
 
-TEST_F(Timing, TheDayTurnsAtTheFirstTickOfEachMidnightButNotWhenTheClockIsSet) {
+TEST_F(Timing, TheDayTurnsAtTheFirstTickOfEachMidnightOnceHoweverManyItPassed) {
     // Heard first a day and a half after the clock was set.
     clock.setTimeOfDay(12, 0);
     serverTime();
@@ -119,19 +121,77 @@ TEST_F(Timing, TheDayTurnsAtTheFirstTickOfEachMidnightButNotWhenTheClockIsSet) {
     // A frame that the clock took three days to reach turns the day once.
     pass(3 * kSecondsPerDay);
     EXPECT_EQ(turns, (std::vector{midnight, midnight + 3 * kSecondsPerDay}));
+}
 
-    // The server's clock set past a midnight turns no day, nor one set back before a day that has turned.
-    serverTime().setSystemTime((midnight + 5 * kSecondsPerDay - 1) * 1000);
-    pass(0.5);
-    serverTime().setSystemTime((midnight + 5 * kSecondsPerDay + 10) * 1000);
-    pass(0.5);
-    serverTime().setSystemTime((midnight + 3 * kSecondsPerDay - 1) * 1000);
-    pass(2);
-    EXPECT_EQ(turns.size(), 2U);
-    serverTime().setSystemTime((midnight + 6 * kSecondsPerDay - 1) * 1000);
-    pass(1);
-    EXPECT_EQ(turns.back(), midnight + 6 * kSecondsPerDay);
-    EXPECT_EQ(turns.size(), 3U);
+// The day turns at each midnight of the server's clock, whichever clock moved: the device's clock before the login,
+// time running on, or the server's clock told anew.
+TEST_F(Timing, TheDayTurnsAtEachMidnightOfTheServersClockWhicheverClockMoved) {
+    // The device's day D is 2024-06-03, in UTC+8.
+    const auto at = [](int day, int hour, int minute = 0, int second = 0) {
+        return std::int64_t{1'717'344'000} + day * kSecondsPerDay + hour * kSecondsPerHour + minute * 60 + second;
+    };
+    const auto tell = [](std::int64_t seconds) { serverTime().setSystemTime(seconds * 1000); };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> login;
+        // The days begun by the login and what came after it.
+        std::vector<std::int64_t> turned;
+    };
+    const std::vector<Case> cases{
+        {"the device 3 h ahead of the server at the start",
+         [&] { clock.setTimeOfDay(25, 0); },
+         [&] { tell(at(0, 22)); },
+         {}},
+        {"the device 3 h behind the server", [&] { clock.setTimeOfDay(22, 0); }, [&] { tell(at(1, 1)); }, {}},
+        {"a night asleep, the steady clock stopped, then the server's clock told at 08:00",
+         [&] { clock.setTimeOfDay(20, 0); },
+         [&] {
+             tell(at(0, 20));
+             pass(3 * kSecondsPerHour);
+             clock.setWallMs(at(1, 8) * 1000);
+             pass(1);
+             tell(at(1, 8));
+         },
+         {at(1, 0)}},
+        {"the server's clock jumping forward past two midnights, back, and on again",
+         [&] { clock.setTimeOfDay(12, 0); },
+         [&] {
+             tell(at(0, 12));
+             pass(1);
+             tell(at(0, 23, 59, 59));
+             pass(0.5);
+             tell(at(2, 0, 0, 10));
+             pass(0.5);
+             tell(at(1, 23, 59, 59));
+             pass(2);
+         },
+         {at(2, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Services scope(&services);
+        Services::Use use(scope);
+        c.before();
+        ModelBase listener;
+        std::vector<std::int64_t> turns;
+        listener.addModelEvent(dayTurn().EVENT_DAY_TURNED, [&](std::int64_t day) { turns.push_back(day); });
+        pass(5);
+        c.login();
+        pass(0.5);
+        EXPECT_EQ(turns, c.turned);
+
+        // Then at each midnight of the server's clock, and only then.
+        for (int day = 0; day < 3; ++day) {
+            turns.clear();
+            const std::int64_t midnight = serverTime().getDayTime(24);
+            pass(static_cast<double>(midnight * 1000 - serverTime().getMilliTime() - 1) / 1000);
+            EXPECT_TRUE(turns.empty()) << "a millisecond before " << serverTime().getTimeStr("%F %T", midnight);
+            pass(0.001);
+            pass(0.5);
+            EXPECT_EQ(turns, std::vector{midnight}) << serverTime().getTimeStr("%F %T", midnight);
+        }
+    }
 }
 
 TEST_F(Timing, CountdownsIgnoreTheTimeZone) {
