@@ -55,11 +55,21 @@ TEST(ActivityModel, ADailyPushReplacesTheRowsAndALimitedOneMergesThem) {
     EXPECT_TRUE(limited.subList.at(2).finish);
     EXPECT_EQ(*limited.extraData, std::vector<std::int64_t>{3});
 
-    // A push for what has no state is dropped, and one for an id no list knows too.
+    // A sub-state push for what has no state is dropped.
     acts().updateActsSub({.actId = 10005, .subList = {{1, row(1, true)}}});
-    acts().updateDailyData({.actId = 10009});
     EXPECT_FALSE(acts().getDailyDataById(10005));
-    EXPECT_FALSE(acts().getDailyDataById(10009));
+
+    // A full push is kept whatever its id, as the login's list is, though no list names it and so no event is heard.
+    const std::vector<std::string> heardBefore = heard.calls;
+    acts().updateDailyData({.actId = 10009, .subList = {{1, row(1, true)}}});
+    acts().updateLimitData({.actId = 29001, .extraData = {4}});
+    ASSERT_TRUE(acts().getDailyDataById(10009));
+    EXPECT_TRUE(acts().getDailyDataById(10009)->subList.at(1).complete);
+    ASSERT_TRUE(acts().getLimitDataById(29001));
+    EXPECT_EQ(*acts().getLimitDataById(29001)->extraData, std::vector<std::int64_t>{4});
+    acts().updateActsSub({.actId = 10009, .subList = {{2, row(2, false)}}});
+    EXPECT_EQ(acts().getDailyDataById(10009)->subList.size(), 2u);
+    EXPECT_EQ(heard.calls, heardBefore);
 }
 
 TEST(ActivityModel, ServerRowsReplaceTheLocalTableAndAnUnreadableTextLeavesItServing) {

@@ -75,7 +75,6 @@ void ActivityModel::updateActsData(const M_Activity::Acts& reply) {
 
 void ActivityModel::updateDailyData(const ActivityState& pushed) {
     const int actId = static_cast<int>(pushed.actId);
-    if (!kindOf(actId)) return printDebug("daily push for unknown activity {} dropped", actId);
     auto [stored, isNew] = _daily.try_emplace(actId, pushed);
     if (!isNew) {
         ActivityState& state = stored->second;
@@ -89,7 +88,6 @@ void ActivityModel::updateDailyData(const ActivityState& pushed) {
 void ActivityModel::updateLimitData(const ActivityState& pushed) {
     if (!pushed.actId.has()) return;
     const int actId = static_cast<int>(pushed.actId);
-    if (!kindOf(actId)) return printDebug("limited push for unknown activity {} dropped", actId);
     auto [stored, isNew] = _limit.try_emplace(actId, pushed);
     if (!isNew) {
         ActivityState& state = stored->second;
