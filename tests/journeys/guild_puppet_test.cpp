@@ -141,8 +141,15 @@ TEST(GuildPuppetJourney, TheEventEndsWhenItsTimeRunsOutAndItsRewardsAreClaimedOn
     game.waitFor("pop_fuben_win/lbl_fight", 10);
     tapAway(game, "pop_fuben_win");
     game.waitFor("sys_puppet_main/lbl_resTime");
-    game.waitUntil([&] { return game.shows("sys_puppet_main/lbl_resTime", "活动结束"); }, 20);
+    game.waitUntil([&] { return game.shows("sys_puppet_main/lbl_resTime", "00:01"); }, 20);
+    game.awaitReplies();
+    const size_t asked = game.server().count(M_KLSZ::reqClientData);
+    game.waitUntil([&] { return game.shows("sys_puppet_main/lbl_resTime", "活动结束"); }, 2);
+    EXPECT_EQ(serverTime().getTimeStr("%H:%M:%S"), "16:12:00") << "none left shows the end";
     game.waitFor("sys_puppet_main/btn_award", 5);
+    game.wait(3);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_KLSZ::reqClientData), asked + 1) << "the end asks once more";
     EXPECT_TRUE(game.isShown("sys_puppet_main/img_killed"));
     EXPECT_FALSE(game.isShown("sys_puppet_main/btn_chlng"));
     game.tap("sys_puppet_main/btn_award");

@@ -14,12 +14,14 @@ protected:
     Services _services;
 };
 
-TEST_F(Puppet, TheRunningPhaseEndsWhenItsTimeLeftReachesNoneAndTheStagesFollowTheTimeLeft) {
+TEST_F(Puppet, TheRunningPhaseRunsThroughItsSecondOfNoneLeftAndTheStagesFollowTheTimeLeft) {
     EXPECT_EQ(puppetClockAt(kOpen - 1).phase, PuppetPhase::waiting);
     EXPECT_EQ(puppetClockAt(kOpen).phase, PuppetPhase::running);
     EXPECT_EQ(puppetClockAt(kOpen).remaining, 720);
     EXPECT_EQ(puppetClockAt(kOpen + 719).remaining, 1);
-    EXPECT_EQ(puppetClockAt(kOpen + 720).phase, PuppetPhase::ended) << "at none left it is over";
+    EXPECT_EQ(puppetClockAt(kOpen + 720).phase, PuppetPhase::running) << "none left is the phase's last second";
+    EXPECT_EQ(puppetClockAt(kOpen + 720).remaining, 0);
+    EXPECT_EQ(puppetClockAt(kOpen + 721).phase, PuppetPhase::ended);
     struct Case {
         std::int64_t remaining;
         int stage;
@@ -52,7 +54,7 @@ TEST_F(Puppet, ARunOfMoreThanAnHourIsNotOverOnTheHour) {
     const PuppetClock atAnHour = puppetClockAt(kOpen + 7200 - 3600);
     EXPECT_EQ(atAnHour.phase, PuppetPhase::running);
     EXPECT_EQ(puppetTimeText(atAnHour.remaining), "01:00:00");
-    EXPECT_EQ(puppetClockAt(kOpen + 7200).phase, PuppetPhase::ended);
+    EXPECT_EQ(puppetClockAt(kOpen + 7201).phase, PuppetPhase::ended);
 }
 
 TEST_F(Puppet, TheButtonFollowsTheServersWordAndElseTheShowingHours) {

@@ -40,7 +40,7 @@ PuppetClock puppetClockAt(std::int64_t secondOfDay) {
     const std::int64_t open = hour * kSecondsPerHour + minute * kSecondsPerMinute;
     const std::int64_t total = PuppetModel::getPuppetTimeCfg();
     if (secondOfDay < open) return {.phase = PuppetPhase::waiting};
-    if (secondOfDay < open + total) return {.phase = PuppetPhase::running, .remaining = open + total - secondOfDay};
+    if (secondOfDay <= open + total) return {.phase = PuppetPhase::running, .remaining = open + total - secondOfDay};
     return {.phase = PuppetPhase::ended};
 }
 

@@ -33,8 +33,9 @@ struct PuppetResult {
 
 const KlszConfRow& klszConf();
 
-// Where the event's day stands at a second of the day: before the opening, in the stages, or past them. `remaining`
-// counts the running phase's seconds left, 0 outside it.
+// Where the event's day stands at a second of the day: before the opening, in the stages, or past them. The stages
+// run from the opening through its second of none left; `remaining` counts the running phase's seconds left, 0
+// outside it.
 enum class PuppetPhase { waiting, running, ended };
 struct PuppetClock {
     PuppetPhase phase = PuppetPhase::waiting;

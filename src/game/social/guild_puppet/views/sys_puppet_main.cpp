@@ -146,18 +146,15 @@ class SysPuppetMain : public View<> {
         if (_lastLogLength && logLength > *_lastLogLength) floatHit(_data.records->back());
         _lastLogLength = logLength;
         const PuppetClock clock = puppetClockAt(secondOfDay());
-        const bool wasRunning = _phase == PuppetPhase::running;
+        const bool wasCounting = _phase == PuppetPhase::running && !_reachedEnd;
         _phase = clock.phase;
-        switch (clock.phase) {
-            case PuppetPhase::running: return showRunning(clock.remaining);
-            case PuppetPhase::waiting: return showWaiting();
-            case PuppetPhase::ended:
-                showEnded();
-                showRanks();
-                // The first tick past the end asks for the rewards.
-                if (wasRunning) ctrl<PuppetCtrl>().reqClientData();
-                return;
-        }
+        _reachedEnd = clock.phase == PuppetPhase::running && clock.remaining == 0;
+        if (clock.phase == PuppetPhase::waiting) return showWaiting();
+        if (clock.phase == PuppetPhase::running && !_reachedEnd) return showRunning(clock.remaining);
+        showEnded();
+        showRanks();
+        // The tick at none left, or the first past it, asks once for the rewards.
+        if (wasCounting) ctrl<PuppetCtrl>().reqClientData();
     }
 
     void showRunning(std::int64_t remaining) {
@@ -342,6 +339,8 @@ class SysPuppetMain : public View<> {
 
     PuppetData _data;
     PuppetPhase _phase = PuppetPhase::running;
+    // The running phase's last second, none left, was shown.
+    bool _reachedEnd = false;
     bool _bossReady = true;
     bool _playersReady = false;
     int _tab = 1;
