@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/common/bars/tab_bar.h"
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/bubbles.h"
 #include "game/common/bubbles/views/bubble_layer.h"
+#include "standin/feature.h"
+#include "standin/features/trade_run.h"
 #include "support/game/bubble_row.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/rewards.h"
+#include "support/game/tap_reach.h"
+#include "ui/components/table_view_more.h"
 #include "ui/display.h"
 #include "ui/lookup.h"
 #include "ui/view.h"
@@ -177,6 +186,122 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
         }
         game.wait(1);
         EXPECT_EQ(rowShown(), onMain) << "back on the main screen, the row rests where it landed";
+    }
+}
+
+// What of a screen lies under the bubbles, each once, with the first state where it does.
+class UnderTheRow {
+public:
+    void look(const Node& screen, std::string_view state) {
+        for (const Node* each : widgetsSeen(screen, true)) lookAt(*each, state);
+    }
+
+    void lookAt(const Node& widget, std::string_view state) {
+        if (const auto under = tapTakenAbove(widget, {kLayer})) _found.try_emplace(*under, state);
+    }
+
+    // The list under a screen's home, at each stop from its top to its bottom.
+    void lookAtEveryScroll(Game& game, const Node& screen, ScrollView& list, std::string_view state) {
+        for (int percent = 0; percent <= 100; percent += 10) {
+            list.jumpToPercentVertical(static_cast<float>(percent));
+            game.wait(0.1);
+            look(screen, fmt::format("{}, scrolled {}%", state, percent));
+        }
+    }
+
+    ~UnderTheRow() {
+        for (const auto& [under, state] : _found) ADD_FAILURE() << under << " " << state;
+    }
+
+private:
+    std::map<std::string, std::string> _found;
+};
+
+ScrollView& listIn(Game& game, std::string_view panel) {
+    Node& holder = game.waitFor(panel);
+    for (const auto& child : holder.ownedNodes()) {
+        if (auto* list = dynamic_cast<ScrollView*>(child.get()); list && list->isVisible()) return *list;
+    }
+    throw std::runtime_error(fmt::format("no list in {}", panel));
+}
+
+// A full row rests where no list reaches, at any scroll and with any of its rows open, and lies over no title nor any
+// line that a screen shows: on the disciples' list, the trade run before, during and after the caravan's journey, the
+// mercenary hall's skills and the eastern campaign's front and map, on every shape. A tap at the centre or a corner of
+// any widget there reaches it, never a bubble.
+TEST(Bubbles, AFullRowLiesOverNothingOfAListOrAPageUnderItsHome) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.clock().setTimeOfDay(14, 10);
+        game.enter("veteran");
+        auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
+        for (const std::string_view tag : kFullRow)
+            layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
+        game.wait(3);
+        UnderTheRow under;
+
+        game.tap("sys_main/btnShenJiang");
+        const Node& disciples = game.waitFor("sys_disciple");
+        // Past the second in which the rows' buttons take no taps.
+        game.wait(1.5);
+        auto& rows = dynamic_cast<TableViewMore&>(listIn(game, "sys_disciple/pnlTableView"));
+        under.lookAtEveryScroll(game, disciples, rows, "on the disciples' list");
+        for (int row = 0; row < rows.getMax(); ++row) {
+            rows.jumpToLine(row + 1);
+            game.wait(0.5);
+            rows.showMore(row);
+            game.waitUntil([&rows] { return !rows.isSliding(); });
+            under.lookAtEveryScroll(game, disciples, rows, fmt::format("on the disciples' list, row {} open", row + 1));
+            rows.showMore(row);
+            game.waitUntil([&rows] { return !rows.isSliding(); });
+        }
+        game.tap("sys_disciple/btnClose");
+        game.waitForGone("sys_disciple");
+
+        game.tap("win_botton/btnXuanJing");
+        game.waitFor("sys_xuanjing/pnlUI");
+        game.tap("sys_xuanjing/btnShiEr");
+        const Node& exchange = game.waitFor("sys_exchange_main");
+        game.waitFor("sys_exchange_main/unit_paoshang/btnLog");
+        game.wait(1);
+        under.look(exchange, "on the trade run under way");
+        game.serve([&game] { standin::moveRunEnd(game.server().player("veteran"), standin::now() + 1); });
+        game.waitFor("sys_exchange_main/unit_paoshang/pnlState3", 5);
+        game.wait(1);
+        under.look(exchange, "on the trade run come home");
+        game.tap("sys_exchange_main/unit_paoshang/btnUnload");
+        dismissRewards(game, "pop_tips_goods_list");
+        game.waitFor("sys_exchange_main/unit_paoshang/pnlState1");
+        game.wait(1);
+        under.look(exchange, "on the trade run cooling down");
+        game.tap("sys_exchange_main/btnClose");
+        game.waitForGone("sys_exchange_main");
+
+        game.drag("sys_xuanjing/vwScene", {200, -200});
+        game.wait(1);
+        game.tap("sys_xuanjing/btnDamen");
+        tapAway(game, "pop_tips_goods_list");
+        const Node& hall = game.waitFor("sys_juxian_main");
+        game.wait(1);
+        under.lookAtEveryScroll(game, hall, listIn(game, "sys_juxian_main/pnlList"), "on the mercenary hall");
+        game.tap("sys_juxian_main/btnClose");
+        game.waitForGone("sys_juxian_main");
+        game.tap("win_botton/btnShouYe");
+        game.waitForGone("sys_xuanjing");
+
+        game.tap("sys_main/btnLianMeng");
+        game.tap("sys_guild_info/btn_sys2");
+        const Node& campaign = game.waitFor("sys_guild_dongzheng");
+        game.waitFor("sys_guild_dongzheng/btnGo");
+        game.wait(1);
+        under.look(campaign, "on the eastern campaign's front");
+        // Its title is a picture.
+        under.lookAt(game.waitFor("sys_guild_dongzheng/imgTitle"), "on the eastern campaign's front");
+        game.tap("sys_guild_dongzheng/btnGo");
+        game.waitFor("sys_guild_dongzheng/pnlStage");
+        game.wait(1);
+        under.look(campaign, "on the eastern campaign's map");
     }
 }
 

@@ -1,0 +1,72 @@
+#include "support/game/tap_reach.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "ui/display.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+// Taps this far inside the edges, as a fingertip on the very corner would.
+constexpr float kInset = 3;
+
+const ViewBase* windowOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (const auto* view = dynamic_cast<const ViewBase*>(at)) return view;
+    }
+    return nullptr;
+}
+
+// A line of text without a name goes by what it says.
+std::string nameOf(const Node& node) {
+    const ViewBase* window = windowOf(node);
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const std::string name = node.getName().empty() && text ? fmt::format("\"{}\"", text->getString()) : node.getName();
+    return fmt::format("{}/{}", window ? window->getUiName() : "?", name);
+}
+
+}  // namespace
+
+std::optional<std::string> tapTakenAbove(const Node& widget, std::initializer_list<std::string_view> above) {
+    const Rect box = widget.getWorldBox();
+    const std::array<float, 3> xs{box.minX() + kInset, box.center().x, box.maxX() - kInset};
+    const std::array<float, 3> ys{box.minY() + kInset, box.center().y, box.maxY() - kInset};
+    for (const float y : ys) {
+        for (const float x : xs) {
+            const Vec2 point{x, y};
+            if (!widget.isUnclippedAt(point)) continue;
+            const std::vector<Node*> hits = stage().touchTargetsAt(point);
+            if (hits.empty() || hits.front() == &widget || hits.front()->isWithin(widget)) continue;
+            const ViewBase* taker = windowOf(*hits.front());
+            if (taker && std::ranges::count(above, taker->getUiName()))
+                return fmt::format("{} under {}", nameOf(widget), nameOf(*hits.front()));
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<const Node*> widgetsSeen(const Node& window, bool texts) {
+    std::vector<const Node*> found;
+    const Rect game = display().gameWindow();
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        const Rect box = node.getWorldBox();
+        const bool underAll = box.width >= game.width / 2 && box.height >= game.height / 2;
+        const bool seen = node.isTouchEnabled() ? !underAll && !dynamic_cast<const ScrollView*>(&node)
+                                                : texts && dynamic_cast<const Text*>(&node);
+        if (seen && !box.empty()) found.push_back(&node);
+        for (const auto& child : node.ownedNodes()) collect(*child);
+    };
+    collect(window);
+    return found;
+}
+
+}  // namespace cloudstep
