@@ -53,9 +53,11 @@ inline constexpr Window<M_Chat::Line> pop_chat_player{"pop_chat_player"};
 // The floating button that opens the chat, on every screen but a few.
 inline constexpr Window<> chat_btn_layer{"chat_btn_layer"};
 // Where that button rests on the main screen, which lays its buttons out around it: the x of its centre and its
-// height as a share of the screen's, and its size.
+// height as a share of the screen's, from the game window's corner, a little higher where it first appears until the
+// next window switch places it, and its size.
 inline constexpr float kChatRestXOnMain = 45;
 inline constexpr float kChatRestHeightShare = 0.55F;
+inline constexpr float kChatFirstHeightShare = 0.57F;
 inline constexpr float kChatButtonWidth = 120;
 inline constexpr float kChatButtonHeight = 140;
 inline constexpr Window<ChatManageArgs> pop_chat_manage{"pop_chat_manage"};

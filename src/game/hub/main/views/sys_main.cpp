@@ -159,9 +159,12 @@ float heightForButtons(size_t count) {
 // The activity strip's slots less those that the resting chat button covers, on a screen of any shape; the strip
 // goes on downward in rows of its own spacing so that every button keeps a slot.
 std::vector<Vec2> clearOfChat(const Node& strip, Size button, const std::vector<Vec2>& slots) {
-    const Rect chat(kChatRestXOnMain - kChatButtonWidth / 2,
-                    kChatRestHeightShare * display().size().height - kChatButtonHeight / 2, kChatButtonWidth,
-                    kChatButtonHeight);
+    // Its layer places it from the corner of the game window, which a screen wider than the window's shape sets in.
+    const Vec2 corner = display().gameWindow().origin();
+    const float height = display().size().height;
+    const Rect chat(corner.x + kChatRestXOnMain - kChatButtonWidth / 2,
+                    corner.y + kChatRestHeightShare * height - kChatButtonHeight / 2, kChatButtonWidth,
+                    (kChatFirstHeightShare - kChatRestHeightShare) * height + kChatButtonHeight);
     const auto clear = [&](Vec2 slot) {
         const Vec2 centre = strip.convertToWorldSpace(slot);
         return !Rect(centre.x - button.width / 2, centre.y - button.height / 2, button.width, button.height)

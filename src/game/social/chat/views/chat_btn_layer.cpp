@@ -17,8 +17,6 @@ constexpr double kSlide = 0.3;
 constexpr float kHalfWidth = 60;
 constexpr float kAbove = 95 + 70;
 constexpr float kBelow = 135 + 70;
-// Where the button first appears, a little above the main screen's rest, until the next window switch places it.
-constexpr float kFirstHeightShare = 0.57F;
 
 bool windowShown(std::string_view window) {
     return viewMgr().findShowUI(window) != nullptr;
@@ -54,7 +52,8 @@ class ChatBtnLayer : public View<> {
             button.setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnChat", "sys_battle")));
         }
         button.stopAllActions();
-        if (!std::exchange(_placed, true)) return button.setPosition(kChatRestXOnMain, kFirstHeightShare * height());
+        if (!std::exchange(_placed, true))
+            return button.setPosition(kChatRestXOnMain, kChatFirstHeightShare * height());
         button.setPosition(_restX, hall ? height() - 315 : kChatRestHeightShare * height());
     }
 

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "support/game/game.h"
+#include "support/game/tap_reach.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+// The chat button at its rests takes no tap of what the screen under it shows, on every shape: none of the main
+// screen's buttons, the mystery shop's among them, where a screen wider than the game window sets the button in.
+TEST(SideButtons, TakeNoTapOfTheMainScreen) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        game.waitFor("chat_btn_layer/pnlChat");
+        game.wait(2);
+        const auto expectNoneTaken = [&game](std::string_view screen) {
+            const Node& shown = game.waitFor(screen);
+            for (const Node* each : widgetsSeen(shown, false)) {
+                if (const auto under = tapTakenAbove(*each, {"chat_btn_layer"})) ADD_FAILURE() << *under;
+            }
+        };
+        // Where the button first appears, and where it rests once a window has come and gone.
+        expectNoneTaken("sys_main");
+        game.tap("sys_main/btnShenJiang");
+        game.tap("sys_disciple/btnClose");
+        game.waitForGone("sys_disciple");
+        game.wait(1);
+        expectNoneTaken("sys_main");
+    }
+}
+
+}  // namespace
+}  // namespace cloudstep
