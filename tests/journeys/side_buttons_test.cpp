@@ -7,9 +7,11 @@
 namespace cloudstep {
 namespace {
 
-// The chat button at its rests takes no tap of what the screen under it shows, on every shape: none of the main
-// screen's buttons, the mystery shop's among them, where a screen wider than the game window sets the button in.
-TEST(SideButtons, TakeNoTapOfTheMainScreen) {
+// The chat button at its rests and the friends' tab at the homeland's edge take no tap of what the screen under them
+// shows, on every shape: none of the main screen's buttons, the mystery shop's among them, where a screen wider than
+// the game window sets the button in, and none of the farmland's plots, the corner of the one that reclaiming opens
+// among them, beside which the tab's handle waited.
+TEST(SideButtons, TakeNoTapOfTheMainScreenNorOfTheFarmland) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Game game({.device = {.frameWidth = width, .frameHeight = height}});
@@ -19,7 +21,8 @@ TEST(SideButtons, TakeNoTapOfTheMainScreen) {
         const auto expectNoneTaken = [&game](std::string_view screen) {
             const Node& shown = game.waitFor(screen);
             for (const Node* each : widgetsSeen(shown, false)) {
-                if (const auto under = tapTakenAbove(*each, {"chat_btn_layer"})) ADD_FAILURE() << *under;
+                if (const auto under = tapTakenAbove(*each, {"chat_btn_layer", "unit_xuanjing_friend"}))
+                    ADD_FAILURE() << *under;
             }
         };
         // Where the button first appears, and where it rests once a window has come and gone.
@@ -29,6 +32,13 @@ TEST(SideButtons, TakeNoTapOfTheMainScreen) {
         game.waitForGone("sys_disciple");
         game.wait(1);
         expectNoneTaken("sys_main");
+
+        game.tap("win_botton/btnXuanJing");
+        game.waitFor("sys_xuanjing/pnlUI");
+        game.tap("sys_xuanjing/btnLingTian");
+        game.waitFor("sys_xuanjing_farmland/pnlPlot6/btnReclaim");
+        game.wait(1.5);
+        expectNoneTaken("sys_xuanjing_farmland");
     }
 }
 

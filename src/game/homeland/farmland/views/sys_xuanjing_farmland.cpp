@@ -24,6 +24,7 @@
 #include "ui/components/effect.h"
 #include "ui/components/html_label.h"
 #include "ui/icon_mgr.h"
+#include "ui/lookup.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
 
@@ -44,6 +45,9 @@ constexpr size_t kMostHeads = 5;
 constexpr float kHeadSize = 110;
 constexpr float kHeadGap = 30;
 constexpr float kSidebarDrop = 200;
+// The sidebar's handle waits at the right edge at this share of the field's height, below the plots, which stand at
+// shares of it too, and above the god farm's button.
+constexpr float kHandleHeightShare = 0.28F;
 
 // Where each plot lies on a frame of 720 × 1280.
 constexpr std::array<Vec2, 9> kPlotPoints{
@@ -85,9 +89,9 @@ class SysFramLand : public View<FarmlandArgs> {
         ctrl<FarmLandCtr>().helpFarmFriendList();
         refreshShown();
         Widget& sidebar = widget("nodeFriend");
-        // The sidebar's handle waits below the farms at the right edge.
         sidebar.setPositionY(sidebar.getPositionY() - kSidebarDrop);
         _sidebar = &createUnitView(unit_xuanjing_friend, sidebar);
+        placeSidebarHandle();
         setTopAndButtons();
         startScarecrow();
         placePlots();
@@ -146,6 +150,13 @@ class SysFramLand : public View<FarmlandArgs> {
 
     static SystemId gateOf(int idx) { return systemOf(fmt::format("btnItem{}", idx), sys_xuanjing_farmland.name); }
     static bool gateOpen(int idx) { return model<OpenModel>().systemIsOpen(gateOf(idx)); }
+
+    void placeSidebarHandle() {
+        Node& handle = *seekChild(*_sidebar, "btnHaoYou");
+        const Rect field = widget("pnlEffect").getWorldBox();
+        const Vec2 at{handle.getWorldPosition().x, field.minY() + kHandleHeightShare * field.height};
+        handle.setPosition(handle.getParent()->convertToNodeSpace(at));
+    }
 
     // The land buttons and plot panels, made once at their points; hidden until the first homeland data comes.
     void placePlots() {
