@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -18,11 +19,13 @@
 #include "pb/mall.h"
 #include "pb/relation.h"
 #include "platform/native_bridge.h"
+#include "platform/utf8.h"
 #include "runtime/variable.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/number.h"
 #include "standin/features/role.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 #include "support/game/two_clients.h"
 #include "ui/components/chat_input_text_view.h"
@@ -734,6 +737,93 @@ TEST(ChatBetweenPlayers, DeletingAConversationDeletesOnlyOnesOwnRecordOfIt) {
     game.enter("veteran");
     conversationWith(second);
     game.expectText("pop_chat/unitChat", "卯时再约");
+}
+
+// Strangers send a player as much as every bound lets them, in the longest voice lines, while he is away: from two
+// accounts with a role on each of 12 servers, or from 60 players. As he enters, his conversation with a friend is
+// given whole and each stranger's its newest lines, and the answers that the server keeps of his enter-game load stay
+// far below what it keeps of an account's answers.
+TEST(ChatBetweenPlayers, WhatStrangersSayNeitherCrowdsOutAConversationNorFillsTheEnterGameLoad) {
+    struct Flood {
+        const char* what;
+        size_t accounts;
+        size_t rolesEach;
+    };
+    const std::vector<std::string> conversation{"道友近来可好", "尚好", "明日同去天梯否", "同去", "卯时见"};
+    // Characters that no compression shortens, as long as a line may be, beside a file id as long as one may be.
+    std::uint32_t state = 12345;
+    const auto longest = [&](RoleId to) {
+        std::u32string characters;
+        std::string fileId;
+        while (characters.size() < MAX_UTF8_STR) {
+            state = state * 1664525u + 1013904223u;
+            characters += static_cast<char32_t>(0x4e00 + (state >> 12) % 0x5000);
+        }
+        while (fileId.size() < 256) {
+            state = state * 1664525u + 1013904223u;
+            fileId += static_cast<char>('a' + (state >> 24) % 26);
+        }
+        return M_Chat::Line{.messageType = Channel::P2P,
+                            .content = utf8::encode(characters),
+                            .receiverId = to,
+                            .fileId = fileId,
+                            .recordTime = 15};
+    };
+    for (const Flood& flood : {Flood{"two accounts with 12 roles each", 2, 12}, Flood{"60 players", 60, 1}}) {
+        SCOPED_TRACE(flood.what);
+        Game game;
+        standin::Server& server = game.server();
+        standin::Player& veteran = server.player("veteran");
+        standin::Player& peer = server.player("veteran2");
+        const std::string peerName = *standin::roleOf(peer).nickname;
+        // Each account's roles, in the order they speak.
+        std::vector<std::vector<standin::Player*>> strangers(flood.accounts);
+        server.run([&] {
+            for (size_t account = 0; account < flood.accounts; ++account) {
+                for (std::int64_t serverId = standin::kHomeServerId; strangers[account].size() < flood.rolesEach;
+                     --serverId) {
+                    if (serverId == standin::kStoppedServerId) continue;
+                    strangers[account].push_back(
+                        &service<standin::GameServer>().role(fmt::format("stranger{}", account), serverId));
+                }
+            }
+            for (size_t said = 0; said < conversation.size(); ++said) {
+                standin::Player& from = said % 2 == 0 ? peer : veteran;
+                standin::Player& to = said % 2 == 0 ? veteran : peer;
+                standin::speak(
+                    from,
+                    {.messageType = Channel::P2P, .content = conversation[said], .receiverId = RoleId(to.roleId())});
+            }
+            for (const std::vector<standin::Player*>& roles : strangers) {
+                for (standin::Player* stranger : roles) {
+                    for (size_t said = 0; said < MAX_MSG_NUM; ++said) {
+                        standin::speak(*stranger, longest(RoleId(veteran.roleId())));
+                    }
+                }
+            }
+        });
+
+        game.enter("veteran");
+        const size_t kept = standin::Server::keptAnswerBytes(veteran);
+        fmt::print("{}: the answers of the enter-game load keep {} bytes\n", flood.what, kept);
+        EXPECT_LT(kept, standin::Mailbox::keptBytesOfAccount / 4);
+        std::vector<std::string> withPeer;
+        std::set<std::int64_t> heard;
+        for (const ChatMsg& line : model<ChatModel>().getMsgByChannel(Channel::P2P)) {
+            const std::int64_t from = line.senderRoleId->value();
+            if (from == peer.roleId() || line.receiverId->value() == peer.roleId()) withPeer.push_back(*line.content);
+            heard.insert(from);
+        }
+        EXPECT_EQ(withPeer, conversation);
+        for (const std::vector<standin::Player*>& roles : strangers) {
+            for (const standin::Player* stranger : roles) EXPECT_TRUE(heard.contains(stranger->roleId()));
+        }
+        game.tap("chat_btn_layer/pnlChat");
+        game.tap("pop_chat/chatPrivate");
+        game.scrollUntilShown("pop_chat/pnlPrivateList", "pop_chat/pnlPrivateList/pnlPeerRow@" + peerName);
+        game.tap("pop_chat/pnlPrivateList/pnlPeerRow@" + peerName + "/btnChat");
+        game.expectText("pop_chat/unitChat", "卯时见");
+    }
 }
 
 // A build that names a voice service on a machine without one: the player is told once, and the button says so again

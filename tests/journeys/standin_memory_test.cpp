@@ -474,7 +474,7 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
     EXPECT_TRUE(peers->list->empty());
 
     // What goes first is the oldest: the role played last has its last conversation whole, and the player to whom
-    // it talked sees it too.
+    // it talked sees its newest lines, beside those of the account's other roles.
     Wire ann(server, "ann");
     const std::optional<M_Chat::P2pMsgCache> cache = ann.ask(M_Chat::getP2pMsgCache);
     ASSERT_TRUE(cache.has_value());
@@ -488,8 +488,8 @@ TEST_F(StandinMemory, OneAccountsRolesOverEveryServerKeepNoMoreThanOneAccountMay
     const std::optional<M_Chat::P2pMsgCache> boSees = bo.ask(M_Chat::getP2pMsgCache);
     ASSERT_TRUE(boSees.has_value());
     EXPECT_TRUE(std::ranges::any_of(*boSees->list, [&](const M_Chat::PeerCache& peer) {
-        return peer.messageList->size() == MAX_MSG_NUM &&
-               *peer.messageList->back().senderRoleId == RoleId(server.player("ann").roleId());
+        return *peer.messageList->back().senderRoleId == RoleId(server.player("ann").roleId()) &&
+               *peer.messageList->back().content == *withBo->messageList->back().content;
     }));
 }
 
@@ -634,11 +634,15 @@ TEST_F(StandinMemory, RequestIdsThatLeapRoundTheRingCostTheServerNoMoreThanOnesI
 }
 
 // Many players each say to one role as much as a conversation keeps, in the longest lines taken: what the role is given
-// of its conversations as it enters the game is what a link carries, their newest lines, and it keeps its link.
+// of its conversations as it enters the game is a small part of what a link carries, the newest lines of the most
+// recent, and it keeps its link. A friend's conversation, and one where the role has spoken, are given whatever the
+// others say.
 TEST_F(StandinMemory, WhatManyPlayersSayToOneRoleStaysWithinWhatItsLinkCarries) {
     constexpr int kPeers = 400;
-    makeRoles({"ann"});
+    makeRoles({"ann", "bo", "cy"});
     const RoleId annId(server.player("ann").roleId());
+    const RoleId boId(server.player("bo").roleId());
+    const RoleId cyId(server.player("cy").roleId());
     // Characters that no compression shortens.
     std::uint32_t state = 12345;
     const auto longest = [&] {
@@ -649,15 +653,33 @@ TEST_F(StandinMemory, WhatManyPlayersSayToOneRoleStaysWithinWhatItsLinkCarries) 
         }
         return utf8::encode(characters);
     };
+    const auto longestTo = [&](RoleId to, int said) {
+        M_Chat::Line line = voiceLine(Channel::P2P, kLongestVoiceIdTaken, said);
+        line.content = longest();
+        line.receiverId = to;
+        return line;
+    };
+    // A friend's line and a conversation where the role has spoken, each line as long as the others', so that none
+    // fits where theirs do not.
+    std::vector<std::string> saidFirst;
+    {
+        Wire ann(server, "ann");
+        Wire bo(server, "bo");
+        Wire cy(server, "cy");
+        ASSERT_TRUE(ann.ask(M_Relation::applicationFriend, {.roleId = boId}));
+        ASSERT_TRUE(bo.ask(M_Relation::agreeApplicationFriend, annId));
+        for (auto [from, to] : {std::pair{&bo, annId}, std::pair{&cy, annId}, std::pair{&ann, cyId}}) {
+            const M_Chat::Line line = longestTo(to, 0);
+            EXPECT_TRUE(from->ask(M_Chat::sendMessage, line));
+            saidFirst.push_back(*line.content);
+        }
+    }
     std::vector<standin::Player*> peers;
     for (int peer = 0; peer < kPeers; ++peer) peers.push_back(&server.player(fmt::format("talker{}", peer)));
     server.run([&] {
         for (standin::Player* peer : peers) {
             for (int said = 0; said < static_cast<int>(MAX_MSG_NUM); ++said) {
-                M_Chat::Line line = voiceLine(Channel::P2P, kLongestVoiceIdTaken, said);
-                line.content = longest();
-                line.receiverId = annId;
-                standin::speak(*peer, line);
+                standin::speak(*peer, longestTo(annId, said));
             }
         }
         standin::speak(*peers.front(), {.messageType = Channel::P2P, .content = "最后一句", .receiverId = annId});
@@ -665,9 +687,15 @@ TEST_F(StandinMemory, WhatManyPlayersSayToOneRoleStaysWithinWhatItsLinkCarries) 
     Wire ann(server, "ann");
     const std::optional<M_Chat::P2pMsgCache> cache = ann.ask(M_Chat::getP2pMsgCache);
     ASSERT_TRUE(cache.has_value());
-    const auto lastSaid = [](const M_Chat::PeerCache& peer) { return *peer.messageList.back().content == "最后一句"; };
-    EXPECT_EQ(std::ranges::count_if(cache->list, lastSaid), 1);
-    EXPECT_LT(encodeBody(*cache).size(), size_t{2} << 20);
+    const auto saidLast = [&](const std::string& content) {
+        return std::ranges::count_if(
+            cache->list, [&](const M_Chat::PeerCache& peer) { return *peer.messageList.back().content == content; });
+    };
+    EXPECT_EQ(saidLast("最后一句"), 1);
+    // The friend's line, and the role's own in its conversation.
+    EXPECT_EQ(saidLast(saidFirst[0]), 1);
+    EXPECT_EQ(saidLast(saidFirst[2]), 1);
+    EXPECT_LT(encodeBody(*cache).size(), standin::Mailbox::keptBytesOfAccount / 4);
     EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
 }
 

@@ -51,6 +51,7 @@ public:
     void sendRaw(const std::string& bytes);
     static void setLastPushId(Player& player, int pushId) { player._mailbox->lastPushId = pushId; }
     static int lastPushId(const Player& player) { return player._mailbox->lastPushId; }
+    static size_t keptAnswerBytes(const Player& player) { return player._mailbox->account->answerBytes; }
     // The role of that id, on whichever server it is.
     Player* findRole(std::int64_t roleId);
     // A push to the role is another player's doing while the server serves his request.

@@ -114,6 +114,10 @@ int Server::lastPushId(const Player& player) {
     return GameServer::lastPushId(player);
 }
 
+size_t Server::keptAnswerBytes(const Player& player) {
+    return GameServer::keptAnswerBytes(player);
+}
+
 Player* Server::findRole(std::int64_t roleId) {
     return _game->findRole(roleId);
 }

@@ -81,6 +81,8 @@ public:
     void setLastPushId(Player& player, int pushId);
     // The id of the last push made to the player, sent or not.
     static int lastPushId(const Player& player);
+    // The bytes of the answers that the roles of the player's account keep together for requests sent again.
+    static size_t keptAnswerBytes(const Player& player);
     // The role of that id, on whichever server it is; null when there is none.
     Player* findRole(std::int64_t roleId);
     // Nothing is on its way to the client: no reply or push waits, delayed or unsent, and the last poll sent nothing.

@@ -21,6 +21,7 @@
 #include "standin/features/number.h"
 #include "standin/features/people.h"
 #include "standin/features/recharge.h"
+#include "standin/features/relation.h"
 #include "standin/features/role.h"
 #include "standin/features/zwg.h"
 
@@ -81,6 +82,9 @@ struct Conversation {
     // The serial of the last line that each role of the pair, the lower id first, deleted.
     std::uint64_t deletedByFirst = 0;
     std::uint64_t deletedBySecond = 0;
+    // And of the last line that each said.
+    std::uint64_t saidByFirst = 0;
+    std::uint64_t saidBySecond = 0;
 };
 
 // What the roles of one account have said in the conversations kept.
@@ -223,14 +227,17 @@ void keepPrivate(M_Chat::Line line) {
         forgetOldestOf(account);
     }
     // Never emptied here, so it stays.
-    std::deque<PrivateLine>& lines = rooms().conversations[pair].lines;
+    Conversation& conversation = rooms().conversations[pair];
+    std::deque<PrivateLine>& lines = conversation.lines;
     if (lines.size() >= MAX_MSG_NUM) forget(pair, lines.begin());
     if (!account.empty()) {
         SaidByAccount& said = rooms().saidBy[account];
         said.bytes += bytes;
         ++said.linesIn[pair];
     }
-    lines.push_back({std::move(line), account, ++rooms().lastSerial, bytes});
+    const std::uint64_t serial = ++rooms().lastSerial;
+    (line.senderRoleId->value() == pair.first ? conversation.saidByFirst : conversation.saidBySecond) = serial;
+    lines.push_back({std::move(line), account, serial, bytes});
 }
 
 bool inAlliance(Player& player) {
@@ -372,35 +379,57 @@ void postLink(Player& player, M_Chat::Line line) {
 
 namespace {
 
-// What a role is given of its conversations: their newest lines, as many as one account may say in them, since every
-// other player may say to it as much as a conversation keeps.
-constexpr size_t kMostBytesGiven = kMostBytesOfAccount;
+// What a role is given of its conversations: a small part of what a server keeps of an account's answers, so that
+// however much others say to it, its enter-game load stays far below that.
+constexpr size_t kMostBytesGiven = 128 << 10;
 
+// Each conversation gives its newest lines, a line of each in turn, the most recent conversation first, until the
+// bound is reached. The role's own conversations, those with its friends and those where it has spoken, take their
+// turns before the others, so that strangers never crowd them out.
 M_Chat::P2pMsgCache privateCacheOf(Player& player) {
-    struct Given {
+    struct Record {
         std::int64_t peer;
-        const PrivateLine* line;
+        bool own;
+        // Newest first.
+        std::vector<const PrivateLine*> lines;
+        size_t given = 0;
     };
-    std::vector<Given> record;
+    std::vector<Record> records;
     for (auto& [pair, conversation] : rooms().conversations) {
         if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
-        const std::int64_t peer = pair.first == player.roleId() ? pair.second : pair.first;
-        for (const PrivateLine& line : recordOf(player.roleId(), pair, conversation)) record.push_back({peer, &line});
+        const bool first = pair.first == player.roleId();
+        const std::int64_t peer = first ? pair.second : pair.first;
+        const std::uint64_t deleted = first ? conversation.deletedByFirst : conversation.deletedBySecond;
+        const std::uint64_t said = first ? conversation.saidByFirst : conversation.saidBySecond;
+        Record record{.peer = peer, .own = said > deleted || areFriends(player, peer)};
+        for (const PrivateLine& line : recordOf(player.roleId(), pair, conversation) | std::views::reverse) {
+            record.lines.push_back(&line);
+        }
+        if (!record.lines.empty()) records.push_back(std::move(record));
     }
-    std::ranges::sort(record, std::ranges::greater{}, [](const Given& given) { return given.line->serial; });
-    std::map<std::int64_t, M_Chat::PeerCache> byPeer;
+    std::ranges::sort(records, std::ranges::greater{},
+                      [](const Record& record) { return std::pair(record.own, record.lines.front()->serial); });
     size_t bytes = 0;
-    for (const Given& given : record) {
-        bytes += given.line->bytes;
-        if (bytes > kMostBytesGiven) break;
-        std::vector<M_Chat::Line>& lines = byPeer[given.peer].messageList;
-        lines.push_back(given.line->line);
+    for (const bool own : {true, false}) {
+        for (bool took = true; took;) {
+            took = false;
+            for (Record& record : records) {
+                if (record.own != own || record.given == record.lines.size()) continue;
+                const size_t more = record.lines[record.given]->bytes;
+                if (bytes + more > kMostBytesGiven) continue;
+                bytes += more;
+                ++record.given;
+                took = true;
+            }
+        }
     }
+    std::ranges::sort(records, {}, &Record::peer);
     M_Chat::P2pMsgCache cache;
-    for (auto& [peer, lines] : byPeer) {
-        std::vector<M_Chat::Line>& oldestFirst = lines.messageList;
-        std::ranges::reverse(oldestFirst);
-        cache.list.push_back(std::move(lines));
+    for (const Record& record : records) {
+        if (record.given == 0) continue;
+        M_Chat::PeerCache peer;
+        for (size_t line = record.given; line-- > 0;) peer.messageList.push_back(record.lines[line]->line);
+        cache.list.push_back(std::move(peer));
     }
     return cache;
 }
