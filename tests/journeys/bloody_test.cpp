@@ -13,6 +13,7 @@
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "support/game/campaign_steps.h"
+#include "ui/components/html_label.h"
 
 namespace cloudstep {
 namespace {
@@ -23,6 +24,18 @@ constexpr double kStrong = 400;
 
 std::string at(std::string_view window, std::string_view path) {
     return std::string(window) + "/" + std::string(path);
+}
+
+std::vector<std::string> picturesIn(const RichText& label) {
+    std::vector<std::string> pictures;
+    for (const RichText::Line& line : label.getElements()) {
+        for (const RichText::Element& entry : line) {
+            if (const auto* picture = dynamic_cast<const Image*>(entry.element)) {
+                pictures.push_back(picture->getTexturePath());
+            }
+        }
+    }
+    return pictures;
 }
 
 void openTower(Game& game) {
@@ -157,6 +170,12 @@ TEST(BloodyJourney, TheFifthStageClosesTheGroupAndItsRewardIsClaimed) {
     game.waitFor("pop_fuben_win", 10);
     tapUntilGone(game, "pop_fuben_win");
     game.waitFor("pop_bloody_five_reward", 5);
+    // A reward that asks for stars draws the star as a picture in its line.
+    const std::string starred = "pop_bloody_five_reward/pnlItem#2/txtDes";
+    const auto* line = dynamic_cast<const RichText*>(game.find(starred));
+    ASSERT_NE(line, nullptr) << "a plain label reads " << game.textOf(starred);
+    EXPECT_EQ(picturesIn(*line), std::vector<std::string>{"res/csbimages/fuben/zhangjie_0005.png"});
+    EXPECT_TRUE(line->getContentString().starts_with("通关5关,并且最近5关 超过 ")) << line->getContentString();
     game.tap("pop_bloody_five_reward/btnGet");
     game.waitFor("pop_tips_goods_list", 5);
     tapUntilGone(game, "pop_tips_goods_list");

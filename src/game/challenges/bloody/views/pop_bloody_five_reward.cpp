@@ -8,6 +8,7 @@
 #include "game/common/item/item_cell.h"
 #include "game/stores/bag/bag_model.h"
 #include "runtime/text_format.h"
+#include "ui/components/html_label.h"
 
 namespace cloudstep {
 
@@ -23,10 +24,10 @@ class PopBloodyFiveReward : public View<FiveRewardArgs> {
         for (const SjzGroupReward& reward : tower.getStageRewardList()) {
             Widget& row = widget("pnlItem").cloneInto(list);
             row.setVisible(true);
-            text(row, "txtDes")
+            child<RichText>(row, "txtDes")
                 .setString(reward.stars == 0 ? fillText("通关$1关后可获得", last)
-                                             : fillText("通关$1关,并且最近$2关 ★ 超过 $3", last,
-                                                        BloodyConst::kGroupSize, reward.stars));
+                                             : fillText("通关$1关,并且最近$2关 <img scale=0.8 path='$3'/>超过 $4", last,
+                                                        BloodyConst::kGroupSize, bloody::kStarPicture, reward.stars));
             child<ItemCell>(row, "pnlIcon").showGoods(reward.goods.goodsId);
             Text& name = text(row, "txtName");
             name.setString(getGoodsName(reward.goods.goodsId));
