@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/tap_reach.h"
 #include "ui/view_mgr.h"
@@ -9,9 +10,9 @@ namespace {
 
 // The chat button at its rests and the friends' tab at the homeland's edge take no tap of what the screen under them
 // shows, on every shape: none of the main screen's buttons, the mystery shop's among them, where a screen wider than
-// the game window sets the button in, and none of the farmland's plots, the corner of the one that reclaiming opens
-// among them, beside which the tab's handle waited.
-TEST(SideButtons, TakeNoTapOfTheMainScreenNorOfTheFarmland) {
+// the game window sets the button in, none of the farmland's plots, the corner of the one that reclaiming opens among
+// them, beside which the tab's handle waited, and none of the mercenary hall's buildings.
+TEST(SideButtons, TakeNoTapOfTheMainScreenTheFarmlandNorTheMercenaryHall) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Game game({.device = {.frameWidth = width, .frameHeight = height}});
@@ -39,6 +40,16 @@ TEST(SideButtons, TakeNoTapOfTheMainScreenNorOfTheFarmland) {
         game.waitFor("sys_xuanjing_farmland/pnlPlot6/btnReclaim");
         game.wait(1.5);
         expectNoneTaken("sys_xuanjing_farmland");
+        game.tap("sys_xuanjing_farmland/btnClose");
+        game.waitForGone("sys_xuanjing_farmland");
+
+        game.drag("sys_xuanjing/vwScene", {200, -200});
+        game.wait(1);
+        game.tap("sys_xuanjing/btnDamen");
+        tapAway(game, "pop_tips_goods_list");
+        game.waitFor("sys_juxian_main/btnJuXian4");
+        game.wait(1);
+        expectNoneTaken("sys_juxian_main");
     }
 }
 
