@@ -12,10 +12,12 @@
 #include <list>
 #include <ranges>
 
+#include "game/base/goods/bag_const.h"
 #include "game/social/chat/chat_const.h"
 #include "game/stores/role/vip.h"
 #include "net/net_proto.h"
 #include "pb/auth.h"
+#include "pb/bag.h"
 #include "pb/chat.h"
 #include "pb/errors/httpresultcode.h"
 #include "pb/errors/system.h"
@@ -539,7 +541,9 @@ TEST_F(StandinMemory, ARequestSentAgainIsCarriedOutOnceWhateverComesMeanwhile) {
          SystemError::success},
         {"more answers to the role than it keeps",
          [&] {
-             for (int asked = 0; asked < 200; ++asked) EXPECT_TRUE(ann.ask(M_GameSetup::getGameSetup));
+             for (int asked = 0; asked < 200; ++asked) {
+                 EXPECT_TRUE(ann.ask(M_Chat::readRoleP2pMsgCache, RoleId(kTalker)));
+             }
          },
          SystemError::timeout},
     };
@@ -551,6 +555,38 @@ TEST_F(StandinMemory, ARequestSentAgainIsCarriedOutOnceWhateverComesMeanwhile) {
         flood.send();
         EXPECT_EQ(ann.askAgain(M_GameSetup::setGameSetup, setting), flood.answer);
         EXPECT_EQ(server.count(M_GameSetup::setGameSetup), done + 1);
+    }
+}
+
+// A request whose answer was lost with the link, sent again once the role's later requests have pushed its answer out:
+// one that only reads is answered again, and one that changes something is refused as one whose answer did not come in
+// time, carried out once.
+TEST_F(StandinMemory, ARequestSentAgainWhoseAnswerIsForgottenIsAnsweredAgainOnlyIfItReads) {
+    struct Case {
+        const char* what;
+        std::function<void(Wire&)> ask;
+        std::function<std::optional<ErrorCode>(Wire&)> askAgain;
+        ErrorCode answer;
+    };
+    const M_GameSetup::Setup setting{.setupKey = 7, .setupParam = 1};
+    const std::vector<Case> cases{
+        {"the bag", [](Wire& wire) { EXPECT_TRUE(wire.ask(M_Bag::getBagInfo, BagType::BAG)); },
+         [](Wire& wire) { return wire.askAgain(M_Bag::getBagInfo, BagType::BAG); }, SystemError::success},
+        {"the settings", [](Wire& wire) { EXPECT_TRUE(wire.ask(M_GameSetup::getGameSetup)); },
+         [](Wire& wire) { return wire.askAgain(M_GameSetup::getGameSetup, {}); }, SystemError::success},
+        {"a setting stored", [&](Wire& wire) { EXPECT_TRUE(wire.ask(M_GameSetup::setGameSetup, setting)); },
+         [&](Wire& wire) { return wire.askAgain(M_GameSetup::setGameSetup, setting); }, SystemError::timeout},
+    };
+    makeRoles({"veteran"});
+    Wire veteran(server, "veteran");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const size_t stored = server.count(M_GameSetup::setGameSetup);
+        each.ask(veteran);
+        // More requests than the role's answers keep, each of which the stand-in carries out once.
+        veteran.flood(M_Chat::readRoleP2pMsgCache, RoleId(kTalker), 1100);
+        EXPECT_EQ(each.askAgain(veteran), each.answer);
+        EXPECT_LE(server.count(M_GameSetup::setGameSetup), stored + 1);
     }
 }
 

@@ -68,10 +68,19 @@ bool isDeveloper(const std::string& account) {
     return std::ranges::count(service<Options>().consoleAccounts, account) > 0;
 }
 
-void onRaw(const Message& message, RawHandler handler) {
+void onRaw(const Message& message, RawHandler handler, Access access) {
     Registry& registry = service<Registry>();
     if (!registry.installed && registry.handlers.contains(message.id)) fail("{} has two handlers", message.name);
     registry.handlers[message.id] = std::move(handler);
+    if (access == Access::OnlyReads) {
+        registry.reads.insert(message.id);
+    } else {
+        registry.reads.erase(message.id);
+    }
+}
+
+bool Registry::onlyReads(MessageId id) const {
+    return reads.contains(id) && !afterAccepted.contains(id);
 }
 
 void afterAccepted(const Message& message, std::function<void(Player&)> work) {

@@ -58,16 +58,21 @@ Player* findPlayer(std::int64_t roleId);
 // log in.
 bool isDeveloper(const std::string& account);
 
-// Takes the encoded request and gives the encoded reply.
+// Takes the encoded request and gives the encoded reply. A request of a message whose handler only reads is answered
+// again when it is sent again; any other is carried out once.
 using RawHandler = std::function<std::string(Player&, std::string_view)>;
-void onRaw(const Message& message, RawHandler handler);
+enum class Access { Changes, OnlyReads };
+void onRaw(const Message& message, RawHandler handler, Access access = Access::Changes);
 // Runs `work` for each request of that message that its handler accepted, before the reply goes out.
 void afterAccepted(const Message& message, std::function<void(Player&)> work);
 
-// The handler takes (player) or (player, body) and returns the reply, or nothing for a blank one.
+// The handler takes (player) or (player, body) and returns the reply, or nothing for a blank one. One that takes the
+// player as const only reads.
 template <class Body, class Reply, class Handler>
 void on(Request<Body, Reply> message, Handler handler) {
-    onRaw(message, [handler](Player& player, std::string_view bytes) {
+    constexpr bool onlyReads = std::is_invocable_v<const Handler&, const Player&> ||
+                               std::is_invocable_v<const Handler&, const Player&, const Body&>;
+    RawHandler raw = [handler](Player& player, std::string_view bytes) {
         Body body{};
         require(decodeBody(bytes, body), SystemError::serialize);
         const auto handle = [&]() -> decltype(auto) {
@@ -83,7 +88,8 @@ void on(Request<Body, Reply> message, Handler handler) {
         } else {
             return encodeBody<Reply>(handle());
         }
-    });
+    };
+    onRaw(message, std::move(raw), onlyReads ? Access::OnlyReads : Access::Changes);
 }
 
 // Seeds run by rising order, then by feature name, and their pushes are not sent.

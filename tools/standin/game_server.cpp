@@ -269,8 +269,10 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     if (request.messageId == M_Auth::reqMissingPush.id) return sendMissingPushes(connection, request);
     if (repeatAnswer(connection, request)) return;
     Player* const player = connection.player;
-    // A login begins a new numbering, and a heartbeat changes nothing.
-    const bool once = request.messageId != M_Auth::login.id && request.messageId != M_Auth::heartbeat.id;
+    // A read, as a heartbeat is, changes nothing: it is answered again, and its answer is not kept. A login begins a
+    // new numbering.
+    const bool reads = request.messageId == M_Auth::heartbeat.id || service<Registry>().onlyReads(request.messageId);
+    const bool once = request.messageId != M_Auth::login.id && !reads;
     if (player && once && player->_mailbox->handled.has(request.serial)) {
         post(connection,
              {request.messageId, request.serial, frameReply(request.messageId, request.serial, kAnswerForgotten, {})});
@@ -300,7 +302,7 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     }
     answer.push_back(reply);
     for (const Outgoing& outgoing : answer) post(connection, outgoing);
-    if (connection.player) {
+    if (connection.player && !reads) {
         connection.player->_mailbox->keepAnswer(request.serial, std::move(answer), keptFor(*connection.player));
     }
     if (takeMishap(request.messageId, Mishap::Cut)) {

@@ -47,6 +47,15 @@ public:
             [](void* state) { delete static_cast<State*>(state); }));
     }
 
+    // What a handler that only reads sees of it: the feature's state, or that of a role that has none yet.
+    template <class State>
+    const State& state() const {
+        const auto found = _states.find(typeid(State));
+        if (found != _states.end()) return *static_cast<const State*>(found->second.get());
+        static const State blank{};
+        return blank;
+    }
+
     // Pushes made by a handler go out before its reply.
     template <class Body>
     void push(Push<Body> message, const std::type_identity_t<Body>& body = {}) {

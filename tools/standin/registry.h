@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "standin/feature.h"
 
@@ -18,7 +19,12 @@ struct Registry {
     // Runs the install function of every feature, by name.
     void installFeatures();
 
+    // Whether carrying out a request of that message again would change nothing: its handler only reads, and no
+    // work follows it.
+    bool onlyReads(MessageId id) const;
+
     std::map<MessageId, RawHandler> handlers;
+    std::set<MessageId> reads;
     std::multimap<MessageId, Hook> afterAccepted;
     std::multimap<int, Hook> newRoleSeeds;
     std::multimap<int, Hook> veteranSeeds;

@@ -302,9 +302,11 @@ void onUpLevelItem(FastUseType kind, std::function<void(Player&, Item&)> raise) 
 STANDIN_FEATURE(bag) {
     onNewRole([](Player& player) { grant(player, {{commonConfig<GoodsId>("VITALITY_BUY"), 2}}); });
     onVeteran(fillVeteransBag);
-    on(M_Bag::getBagInfo, [](Player& player, BagType bag) {
+    on(M_Bag::getBagInfo, [](const Player& player, BagType bag) {
         M_Bag::BagInfo reply{.bagType = bag};
-        for (const Item* item : itemsIn(player, bag)) reply.itemList.push_back(*item);
+        for (const auto& [id, item] : player.state<BagState>().items) {
+            if (rowOf(item.goodsId).storePlace == bag) reply.itemList.push_back(item);
+        }
         return reply;
     });
     on(M_Bag::useItems, useItems);

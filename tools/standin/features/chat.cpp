@@ -386,7 +386,7 @@ constexpr size_t kMostBytesGiven = 128 << 10;
 // Each conversation gives its newest lines, a line of each in turn, the most recent conversation first, until the
 // bound is reached. The role's own conversations, those with its friends and those where it has spoken, take their
 // turns before the others, so that strangers never crowd them out.
-M_Chat::P2pMsgCache privateCacheOf(Player& player) {
+M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
     struct Record {
         std::int64_t peer;
         bool own;

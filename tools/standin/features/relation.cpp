@@ -255,8 +255,8 @@ std::vector<std::int64_t> friendIdsOf(Player& player) {
     return stateOf(player).friends;
 }
 
-bool areFriends(Player& player, std::int64_t other) {
-    return has(stateOf(player).friends, other);
+bool areFriends(const Player& player, std::int64_t other) {
+    return has(player.state<RelationState>().friends, other);
 }
 
 STANDIN_FEATURE(relation) {

@@ -9,6 +9,6 @@
 namespace cloudstep::standin {
 
 std::vector<std::int64_t> friendIdsOf(Player& player);
-bool areFriends(Player& player, std::int64_t other);
+bool areFriends(const Player& player, std::int64_t other);
 
 }  // namespace cloudstep::standin

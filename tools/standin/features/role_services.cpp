@@ -131,7 +131,7 @@ STANDIN_FEATURE(role_services) {
         require(utf8::length(text) <= 500, RoleError::problemTooLong);
     });
 
-    on(M_GameSetup::getGameSetup, [](Player& player) {
+    on(M_GameSetup::getGameSetup, [](const Player& player) {
         M_GameSetup::SetupList reply;
         for (const auto& [key, entry] : player.state<ServicesState>().setup) reply.setupList.push_back(entry);
         return reply;
