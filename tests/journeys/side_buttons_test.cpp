@@ -10,9 +10,10 @@ namespace {
 
 // The chat button at its rests and the friends' tab at the homeland's edge take no tap of what the screen under them
 // shows, on every shape: none of the main screen's buttons, the mystery shop's among them, where a screen wider than
-// the game window sets the button in, none of the farmland's plots, the corner of the one that reclaiming opens among
-// them, beside which the tab's handle waited, and none of the mercenary hall's buildings.
-TEST(SideButtons, TakeNoTapOfTheMainScreenTheFarmlandNorTheMercenaryHall) {
+// the game window sets the button in, none of the disciples' portraits and actions, none of the farmland's plots, the
+// corner of the one that reclaiming opens among them, beside which the tab's handle waited, and none of the mercenary
+// hall's buildings.
+TEST(SideButtons, TakeNoTapOfTheMainScreenTheDisciplesTheFarmlandNorTheMercenaryHall) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Game game({.device = {.frameWidth = width, .frameHeight = height}});
@@ -26,9 +27,14 @@ TEST(SideButtons, TakeNoTapOfTheMainScreenTheFarmlandNorTheMercenaryHall) {
                     ADD_FAILURE() << *under;
             }
         };
-        // Where the button first appears, and where it rests once a window has come and gone.
+        // Where the button first appears, and where it rests once a window has come and gone, over the disciples' list
+        // with its first row open, as it opens on their screen.
         expectNoneTaken("sys_main");
         game.tap("sys_main/btnShenJiang");
+        game.wait(1.5);
+        game.tap("sys_disciple/btnMore");
+        game.wait(1);
+        expectNoneTaken("sys_disciple");
         game.tap("sys_disciple/btnClose");
         game.waitForGone("sys_disciple");
         game.wait(1);
