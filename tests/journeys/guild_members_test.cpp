@@ -443,5 +443,61 @@ TEST(GuildMembersPeers, ACaptainMadeMeanwhileIsNotMovedFromAStaleView) {
     EXPECT_EQ(after.branch, *plain.branch);
 }
 
+// A captain, and a leader who holds no other post, who leave take their posts along, and the members online hear it:
+// the one watching the members sees him gone at once, his hall without a captain and the alliance without a leader,
+// where a leave of either was told to no one and the watching member still saw him among as many members as before,
+// and the details named as leader one who had left.
+TEST(GuildMembersPeers, AnOfficerWhoLeavesIsGoneAtOnceFromAWatchingMembersList) {
+    for (const int post : {GuildConst::CAPTION, GuildConst::LEADER}) {
+        SCOPED_TRACE(post);
+        TwoClients game;
+        std::int64_t guildId = 0;
+        ASSERT_NO_FATAL_FAILURE(chiefBesideThePeer(game, guildId));
+        const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+        const std::string peerName = game.onPeer([] { return model<RoleModel>().getName(); });
+        const std::int64_t hall =
+            game.server().run([&] { return standin::seatIn(*standin::findPlayer(peer.value())); }).branch;
+        if (post == GuildConst::CAPTION) {
+            for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+                if (seat.captain && seat.branch == hall) ctrl<GuildCtrl>().removePosition(RoleId(seat.roleId));
+            }
+            game.awaitReplies();
+            ctrl<GuildCtrl>().appoint({.guildId = guildId, .branch = hall, .memberId = peer, .posType = post}, 2);
+        } else {
+            ctrl<GuildCtrl>().transferPos({.guildId = guildId, .memberId = peer, .posType = post}, 1);
+        }
+        game.awaitReplies();
+        ASSERT_TRUE(game.waitUntil([&] {
+            const auto members = model<GuildModel>().getGMembers();
+            return std::ranges::any_of(members, [&](const GuildMember& member) {
+                return member.roleId == peer &&
+                       (post == GuildConst::CAPTION ? member.captain.orElse(false) : member.leader.orElse(false));
+            });
+        }));
+        const size_t before = model<GuildModel>().getGMembers().size();
+
+        // A first leave asks nothing.
+        game.onPeer([&] {
+            game.tap(post == GuildConst::CAPTION ? "sys_guild_manage/pnlRow#1/btnQuit"
+                                                 : "sys_guild_manage/pnlRow#1/btnManage");
+            if (post == GuildConst::LEADER) game.tap("pop_guild_leader/btn_quit");
+        });
+        ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return !model<RoleModel>().getGuildId(); }); }));
+        EXPECT_TRUE(game.waitUntil([&] { return model<GuildModel>().getGMembers().size() == before - 1; }))
+            << peerName << " is still listed";
+        for (const GuildMember& member : model<GuildModel>().getGMembers()) {
+            if (post == GuildConst::CAPTION) {
+                EXPECT_FALSE(member.captain.orElse(false) && member.branch == hall) << *member.playerData->nickname;
+            } else {
+                EXPECT_FALSE(member.leader.orElse(false)) << *member.playerData->nickname;
+            }
+        }
+        if (post == GuildConst::LEADER) {
+            game.tap("sys_guild_manage/imgBtn1");
+            game.expectText("sys_guild_manage/txtLeader", "无");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -379,16 +379,26 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
     return detailsOf(alliance);
 }
 
+// A post other than the leadership, which may come with one of them.
+bool holdsPost(Alliance& alliance, const Seat& seat) {
+    return seat.captain || holds(alliance.details.chief, seat.roleId) || holds(alliance.details.viceChief, seat.roleId);
+}
+
 void leave(Player& player) {
     Alliance& alliance = ownAlliance(player);
     require(!holds(alliance.details.chief, player.roleId()) || alliance.seats.size() == 1, GuildError::chiefCantLeave);
+    const Seat* own = seatOf(alliance, player.roleId());
+    const bool led = own && own->leader;
+    const bool heldPost = led || (own && holdsPost(alliance, *own));
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == player.roleId(); });
     alliance.log.push_back(*roleOf(player).nickname + "离开了道盟");
     if (alliance.seats.empty()) {
         alliances().all.erase(*alliance.details.guildId);
-    } else if (holds(alliance.details.viceChief, player.roleId())) {
-        // The post is the alliance's, not his to take along or to find again should he come back.
-        alliance.details.viceChief.unset();
+    } else if (heldPost) {
+        // His posts are the alliance's, not his to take along or to find again should he come back, and the members
+        // online hear who holds them now.
+        if (holds(alliance.details.viceChief, player.roleId())) alliance.details.viceChief.unset();
+        if (led) alliance.details.leaderName = "";
         tellPosts(alliance, player.roleId());
     }
     changeRole(player, {.guildId = 0,
@@ -407,11 +417,6 @@ void requireChief(Player& player, Alliance& alliance) {
     const bool chief =
         holds(alliance.details.chief, player.roleId()) || holds(alliance.details.viceChief, player.roleId());
     require(chief || isLeader(alliance, player.roleId()), GuildError::permissionDenied);
-}
-
-// A post other than the leadership, which may come with one of them.
-bool holdsPost(Alliance& alliance, const Seat& seat) {
-    return seat.captain || holds(alliance.details.chief, seat.roleId) || holds(alliance.details.viceChief, seat.roleId);
 }
 
 // A member's highest post, by its number: the leader ranks above the chief, who ranks above the vice chief.

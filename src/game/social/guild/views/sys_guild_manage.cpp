@@ -170,7 +170,9 @@ class SysGuildManage : public View<GuildManageArgs> {
             .setString(details.notice.has() ? guildNoticeText(*details.notice) : std::string(kDefaultNotice));
         detail("txtDeclaration").setString(guildDeclarationText(*details.declaration));
         detail("txtChief").setString(*details.chiefName);
-        detail("txtLeader").setString(details.leaderName.has() ? *details.leaderName : std::string("无"));
+        // An alliance whose leader left has none.
+        const std::string leader = details.leaderName.orElse("");
+        detail("txtLeader").setString(leader.empty() ? std::string("无") : leader);
         const auto part = [&](const char* pattern) {
             return std::stoi(serverTime().getTimeStr(pattern, *details.createTime));
         };
