@@ -10,6 +10,7 @@
 
 #include <fmt/ranges.h>
 
+#include "game/base/guild_config.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_const.h"
 #include "game/stores/bag/bag_model.h"
@@ -33,6 +34,7 @@
 #include "standin/features/guild_auction.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/two_clients.h"
@@ -420,6 +422,52 @@ TEST(StandinRights, ACaptainMovesToAnotherHallOnlyOnceHisPostIsTakenBack) {
             EXPECT_EQ(seat.branch, hall % 4 + 1);
         }
     }
+}
+
+// A hall holds no more than its cap: a member moved into a full one is refused and stays where he was, and one moved
+// out of it makes room, where the move let a hall of 7 take an eighth member and more.
+TEST(StandinRights, AMemberMovesOnlyIntoAHallWithRoom) {
+    Game game;
+    standin::Player& veteran = game.enter("veteran");
+    const std::int64_t guildId = model<RoleModel>().getGuildId().value_or(0);
+    ASSERT_NE(guildId, 0);
+    game.server().run([&] {
+        standin::takeOverAlliance(veteran);
+        for (int n = 0; n < 8; ++n) {
+            standin::joinAlliance(service<standin::GameServer>().role(fmt::format("hall{}", n), veteran.serverId()),
+                                  guildId);
+        }
+    });
+    const GuildLevelRow* level = config<GuildLevelRow>().find(
+        static_cast<int>(game.server().run([&] { return standin::allianceLevelOf(guildId); })));
+    ASSERT_NE(level, nullptr);
+    const auto hallOf = [&](std::int64_t roleId) {
+        for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+            if (seat.roleId == roleId) return seat.branch;
+        }
+        return 0;
+    };
+    const auto move = [&](std::int64_t roleId, int hall) {
+        return ask(game, M_Guild::changeBranch, {.guildId = guildId, .branch = hall, .memberId = RoleId(roleId)}).code;
+    };
+    std::vector<std::int64_t> others;
+    int inHall = 0;
+    for (const standin::AllianceSeat& seat : game.server().run([&] { return standin::seatsOf(guildId); })) {
+        if (seat.branch == 1)
+            ++inHall;
+        else if (!seat.leader && !seat.chief && !seat.viceChief && !seat.captain)
+            others.push_back(seat.roleId);
+    }
+    ASSERT_GT(inHall + std::ssize(others), level->memberMax);
+    auto next = others.begin();
+    for (; inHall < level->memberMax; ++inHall) ASSERT_EQ(move(*next++, 1), 0);
+
+    const AllianceState before = stateOf(game, guildId);
+    EXPECT_EQ(move(*next, 1), GuildError::branchMemberFull);
+    EXPECT_EQ(stateOf(game, guildId), before);
+    ASSERT_EQ(move(others.front(), 2), 0);
+    EXPECT_EQ(move(*next, 1), 0);
+    EXPECT_EQ(hallOf(*next), 1);
 }
 
 // A donation of a count that the day does not allow is refused and leaves the day's count as it was: none, fewer than

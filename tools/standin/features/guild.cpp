@@ -155,6 +155,15 @@ std::vector<Alliance*> alliancesOn(std::int64_t serverId) {
     return found;
 }
 
+// What one hall holds at most: its own limit, else the alliance level's.
+std::int64_t hallCap(const Alliance& alliance, std::int64_t branch) {
+    for (const GuildJobRow& row : config<GuildJobRow>()) {
+        if (row.isHall() && row.branch == branch && row.limit) return *row.limit;
+    }
+    const GuildLevelRow* level = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level));
+    return level ? level->memberMax : 0;
+}
+
 std::int64_t memberCap(const Alliance& alliance) {
     const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level));
     return row ? row->memberMax * GuildConst::kBranches : 0;
@@ -697,6 +706,13 @@ void takeOverAlliance(Player& player) {
     alliance.log.push_back(*roleOf(player).nickname + "接任了盟主");
 }
 
+void joinAlliance(Player& player, std::int64_t guildId) {
+    Alliance* alliance = allianceFor(player, guildId);
+    require(alliance != nullptr, GuildError::guildNotExists);
+    requireMayJoin(player, *alliance);
+    enter(player, *alliance);
+}
+
 std::int64_t allianceIdOf(Player& player) {
     return *ownAlliance(player).details.guildId;
 }
@@ -955,6 +971,8 @@ STANDIN_FEATURE(guild) {
         // A captain leads his hall: his post is taken back before he moves.
         require(!seat->captain, GuildError::cancelOldPos);
         require(seat->branch != move.branch, GuildError::alreadyInBranch);
+        require(std::ranges::count(alliance.seats, *move.branch, &Seat::branch) < hallCap(alliance, move.branch),
+                GuildError::branchMemberFull);
         seat->branch = static_cast<int>(move.branch);
     });
     on(M_Guild::removePosition, [](Player& player, const M_Guild::PositionOf& of) {

@@ -41,6 +41,8 @@ std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId);
 // Makes the player the leader and chief of the alliance they sit in; the leader before them stays on as vice chief,
 // and those who wait for an answer keep waiting. Refused as below when the player has no alliance.
 void takeOverAlliance(Player& player);
+// Lets the player into that alliance of his server as an application accepted would, refused as a join is.
+void joinAlliance(Player& player, std::int64_t guildId);
 // The alliance the player sits in; refused with notJoinedGuild when none.
 std::int64_t allianceIdOf(Player& player);
 // The player's own seat in it; refused as above.
