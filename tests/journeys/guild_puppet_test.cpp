@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/loading_bar.h"
 #include "game/social/guild_puppet/guild_puppet_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/game.h"
@@ -18,6 +19,15 @@ namespace {
 void openScreen(Game& game) {
     game.tap("sys_main/btnKuiLei");
     game.waitFor("sys_puppet_main/btn_help");
+}
+
+// Ten seconds before the stages' end the boss is challenged.
+void fightTheBossAtTheEnd(Game& game) {
+    game.clock().setTimeOfDay(16, 11, 50);
+    game.enter("veteran");
+    openScreen(game);
+    game.tap("sys_puppet_main/btn_chlng");
+    game.tap("pop_argue_embattle/btnSure");
 }
 
 TEST(GuildPuppetJourney, ThePushsBubbleLeadsToTheRunningEventWhoseBossIsFoughtOnceAndThenCoolsDown) {
@@ -132,11 +142,7 @@ TEST(GuildPuppetJourney, PlayersOfTheOwnAllianceOfferNoFightAndAPlayerUnderChall
 // The stages run out while the screen is open: it ends at none left, asks once more, and the claim is taken once.
 TEST(GuildPuppetJourney, TheEventEndsWhenItsTimeRunsOutAndItsRewardsAreClaimedOnce) {
     Game game;
-    game.clock().setTimeOfDay(16, 11, 50);
-    game.enter("veteran");
-    openScreen(game);
-    game.tap("sys_puppet_main/btn_chlng");
-    game.tap("pop_argue_embattle/btnSure");
+    fightTheBossAtTheEnd(game);
     skipBattle(game);
     game.waitFor("pop_fuben_win/lbl_fight", 10);
     tapAway(game, "pop_fuben_win");
@@ -167,6 +173,23 @@ TEST(GuildPuppetJourney, TheEventEndsWhenItsTimeRunsOutAndItsRewardsAreClaimedOn
     game.tap("pop_puppet_award/btn_toward");
     game.waitFor("sys_auction");
     EXPECT_FALSE(game.isShown("pop_puppet_award"));
+}
+
+// A boss fight that the stages' end overtakes shows its result with the stages' bars run dry, as the event's screen
+// shows them past the end, not as full as before the opening.
+TEST(GuildPuppetJourney, ABossFightThatOutlastsTheStagesShowsTheirBarsRunDry) {
+    Game game;
+    fightTheBossAtTheEnd(game);
+    game.waitFor("sys_battle");
+    game.waitUntil([] { return serverTime().getTimeStr("%H:%M:%S") > "16:12:00"; }, 20);
+    skipBattle(game);
+    game.waitFor("pop_fuben_win/lbl_fight", 10);
+    for (const char* name : {"bar_1", "bar_2", "bar_3"}) {
+        const auto* bar = dynamic_cast<const LoadingBar*>(game.find(std::string("pop_fuben_win/") + name));
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_EQ(bar->getPercent(), 0) << name << " at " << serverTime().getTimeStr("%H:%M:%S");
+        EXPECT_EQ(bar->getTexturePath(), stageBarPicture(3)) << name;
+    }
 }
 
 // Past the event's end a refused claim says where the rewards went.

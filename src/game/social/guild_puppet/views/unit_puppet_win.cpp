@@ -25,10 +25,11 @@ class UnitPuppetWin : public View<> {
     void onEnter() override {
         text("lbl_fight").setString(numberText(result().damage));
         text("lbl_int").setString(numberText(result().point));
-        // Outside the running phase the bars stay as the layout has them.
+        // The bars stand as the event's screen draws them: full before the opening, as the layout has them, and run
+        // dry past the end, where none is left.
         const Date now = serverTime().getTimeDate();
         const PuppetClock clock = puppetClockAt(now.hour * kSecondsPerHour + now.min * kSecondsPerMinute + now.sec);
-        if (clock.phase != PuppetPhase::running) return;
+        if (clock.phase == PuppetPhase::waiting) return;
         const StageBars bars = stageBars(clock.remaining);
         for (int bar = 1; bar <= 3; ++bar) {
             auto& shown = child<LoadingBar>(fillText("bar_$1", bar));
