@@ -424,8 +424,9 @@ TEST(StandinRights, ACaptainMovesToAnotherHallOnlyOnceHisPostIsTakenBack) {
     }
 }
 
-// A hall holds no more than its cap: a member moved into a full one is refused and stays where he was, and one moved
-// out of it makes room, where the move let a hall of 7 take an eighth member and more.
+// A hall holds no more than its cap: a member moved into a full one, or made its captain from another, is refused and
+// stays where he was, and one moved out of it makes room, where the move and the appointment let a hall of 7 take an
+// eighth member and more.
 TEST(StandinRights, AMemberMovesOnlyIntoAHallWithRoom) {
     Game game;
     standin::Player& veteran = game.enter("veteran");
@@ -462,8 +463,12 @@ TEST(StandinRights, AMemberMovesOnlyIntoAHallWithRoom) {
     auto next = others.begin();
     for (; inHall < level->memberMax; ++inHall) ASSERT_EQ(move(*next++, 1), 0);
 
+    // Nor made captain of it, which would move him there.
+    const M_Guild::Appointment captain{
+        .guildId = guildId, .branch = 1, .memberId = RoleId(*next), .posType = GuildConst::CAPTION};
     const AllianceState before = stateOf(game, guildId);
     EXPECT_EQ(move(*next, 1), GuildError::branchMemberFull);
+    EXPECT_EQ(ask(game, M_Guild::appoint, captain).code, GuildError::branchMemberFull);
     EXPECT_EQ(stateOf(game, guildId), before);
     ASSERT_EQ(move(others.front(), 2), 0);
     EXPECT_EQ(move(*next, 1), 0);

@@ -164,6 +164,12 @@ std::int64_t hallCap(const Alliance& alliance, std::int64_t branch) {
     return level ? level->memberMax : 0;
 }
 
+// A member moves only into a hall that holds fewer than its cap.
+void requireRoomIn(const Alliance& alliance, std::int64_t branch) {
+    require(std::ranges::count(alliance.seats, branch, &Seat::branch) < hallCap(alliance, branch),
+            GuildError::branchMemberFull);
+}
+
 std::int64_t memberCap(const Alliance& alliance) {
     const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level));
     return row ? row->memberMax * GuildConst::kBranches : 0;
@@ -520,6 +526,8 @@ void changePost(Player& player, Alliance& alliance, const M_Guild::Appointment& 
             require(!holdsPost(alliance, *seat), GuildError::cancelOldPos);
             const int branch = static_cast<int>(appointment.branch.orElse(seat->branch));
             requireHall(branch);
+            // Made captain of another hall, he moves into it.
+            if (branch != seat->branch) requireRoomIn(alliance, branch);
             for (const Seat& other : alliance.seats) {
                 if (other.branch == branch && other.captain) requireBelow(player, alliance, other);
             }
@@ -971,8 +979,7 @@ STANDIN_FEATURE(guild) {
         // A captain leads his hall: his post is taken back before he moves.
         require(!seat->captain, GuildError::cancelOldPos);
         require(seat->branch != move.branch, GuildError::alreadyInBranch);
-        require(std::ranges::count(alliance.seats, *move.branch, &Seat::branch) < hallCap(alliance, move.branch),
-                GuildError::branchMemberFull);
+        requireRoomIn(alliance, move.branch);
         seat->branch = static_cast<int>(move.branch);
     });
     on(M_Guild::removePosition, [](Player& player, const M_Guild::PositionOf& of) {
