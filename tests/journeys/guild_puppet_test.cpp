@@ -192,6 +192,20 @@ TEST(GuildPuppetJourney, ABossFightThatOutlastsTheStagesShowsTheirBarsRunDry) {
     }
 }
 
+// A screen opened past the stages asks for the event's data as it opens, and its ticks past the end ask no more.
+TEST(GuildPuppetJourney, AScreenOpenedPastTheStagesAsksForTheEventsDataOnce) {
+    Game game;
+    game.clock().setTimeOfDay(16, 20);
+    game.enter("veteran");
+    game.awaitReplies();
+    const size_t asked = game.server().count(M_KLSZ::reqClientData);
+    openScreen(game);
+    game.waitUntil([&] { return game.shows("sys_puppet_main/lbl_resTime", "活动结束"); }, 2);
+    game.wait(3);
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_KLSZ::reqClientData), asked + 1);
+}
+
 // Past the event's end a refused claim says where the rewards went.
 TEST(GuildPuppetJourney, AClaimRefusedAfterTheEndSaysTheRewardsWereSentAndALogOfMarkupReadsAsText) {
     Game game;

@@ -146,15 +146,18 @@ class SysPuppetMain : public View<> {
         if (_lastLogLength && logLength > *_lastLogLength) floatHit(_data.records->back());
         _lastLogLength = logLength;
         const PuppetClock clock = puppetClockAt(secondOfDay());
-        const bool wasCounting = _phase == PuppetPhase::running && !_reachedEnd;
+        const bool wasCounting = _ticked && _phase == PuppetPhase::running && !_reachedEnd;
+        const bool wasAtEnd = _reachedEnd;
+        _ticked = true;
         _phase = clock.phase;
         _reachedEnd = clock.phase == PuppetPhase::running && clock.remaining == 0;
         if (clock.phase == PuppetPhase::waiting) return showWaiting();
         if (clock.phase == PuppetPhase::running && !_reachedEnd) return showRunning(clock.remaining);
         showEnded();
         showRanks();
-        // The tick at none left, or the first past it, asks once for the rewards.
-        if (wasCounting) ctrl<PuppetCtrl>().reqClientData();
+        // The second of none left asks once for the rewards, and so does the first tick past it where a tick of the
+        // stages saw that second go by unshown; a screen opened past the end asked as it opened.
+        if (_reachedEnd ? !wasAtEnd : wasCounting) ctrl<PuppetCtrl>().reqClientData();
     }
 
     void showRunning(std::int64_t remaining) {
@@ -339,7 +342,8 @@ class SysPuppetMain : public View<> {
 
     PuppetData _data;
     PuppetPhase _phase = PuppetPhase::running;
-    // The running phase's last second, none left, was shown.
+    // A tick has run, and the running phase's last second, none left, was the last one shown.
+    bool _ticked = false;
     bool _reachedEnd = false;
     bool _bossReady = true;
     bool _playersReady = false;
