@@ -18,14 +18,14 @@ public:
     // tick passed, with the time at which the new day began: whether the clock ran on past the midnight or was set
     // past it, as after a night in which the device slept. The first setting of the server's clock, as the role's
     // detail makes at the login, turns no day (what came with it is of the server's day already), and no day turns
-    // twice, however the clock is set back and forth.
+    // twice, however the clock is set back and forth or the device's time zone moves.
     Event<std::int64_t> EVENT_DAY_TURNED;
 
 private:
     void check();
 
-    // The start of the last day begun.
-    std::int64_t _day = 0;
+    // The date of the last day begun, yyyymmdd.
+    std::int64_t _date = 0;
     bool _knowsServerDay = false;
 };
 

@@ -194,6 +194,32 @@ TEST_F(Timing, TheDayTurnsAtEachMidnightOfTheServersClockWhicheverClockMoved) {
     }
 }
 
+// A device carried into another time zone begins each of its dates once: moving west on in the day begins none, and
+// moving east past midnight and back begins the new date once, not again at its midnight in the first zone.
+TEST_F(Timing, TheDayTurnsOnceADateWhereverTheDevicesTimeZoneMoves) {
+    ModelBase listener;
+    std::vector<std::string> turns;
+    listener.addModelEvent(dayTurn().EVENT_DAY_TURNED,
+                           [&](std::int64_t day) { turns.push_back(serverTime().getTimeStr("%F %T", day)); });
+    serverTime().setSystemTime(clock.wallMs());
+    const auto moveTo = [&](int hours) {
+        clock.setZoneOffset(hours * 3600);
+        pass(1);
+    };
+    pass(1);
+    moveTo(7);
+    EXPECT_EQ(turns, std::vector<std::string>{}) << "11:00 in UTC+7 is of the day begun in UTC+8";
+    pass(12.5 * kSecondsPerHour);
+    moveTo(9);
+    EXPECT_EQ(turns, std::vector<std::string>{"2024-06-04 00:00:00"}) << serverTime().getTimeStr("%F %T");
+    moveTo(7);
+    pass(kSecondsPerHour);
+    EXPECT_EQ(turns.size(), 1U) << "2024-06-04 began already: " << serverTime().getTimeStr("%F %T");
+    pass(kSecondsPerDay);
+    EXPECT_EQ(turns.back(), "2024-06-05 00:00:00");
+    EXPECT_EQ(turns.size(), 2U);
+}
+
 TEST_F(Timing, CountdownsIgnoreTheTimeZone) {
     clock.setZoneOffset(5 * 3600 + 1800);
     EXPECT_EQ(serverTime().getTimeStr("%M:%S", 65), "31:05");
