@@ -156,7 +156,7 @@ TEST_F(StandinMemory, AConversationKeepsTheLinesThatAChannelShows) {
 }
 
 // Another player talks to a role whose link is down: once it is back, the role is given every line that it missed, in
-// order, unless there were more than its account keeps; then its session has ended, and its reconnection is refused, so
+// order, unless there were more than it keeps; then its session has ended, and its reconnection is refused, so
 // that its client logs in anew in place of waiting for ever for what nobody can give it.
 TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
     makeRoles({"ann", "bo"});
@@ -164,7 +164,7 @@ TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
     Wire bo(server, "bo");
     const M_Chat::Line toAnn{
         .messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(server.player("ann").roleId())};
-    for (const int lines : {100, 2000}) {
+    for (const int lines : {100, static_cast<int>(standin::Mailbox::kept)}) {
         SCOPED_TRACE(lines);
         ann.leave();
         bo.flood(M_Chat::sendMessage, toAnn, lines);
@@ -182,7 +182,7 @@ TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
         EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != a + 1; }) == serials.end());
     }
     ann.leave();
-    bo.flood(M_Chat::sendMessage, toAnn, static_cast<int>(standin::Mailbox::keptByAccount) + 1);
+    bo.flood(M_Chat::sendMessage, toAnn, static_cast<int>(standin::Mailbox::kept) + 1);
     EXPECT_EQ(ann.comeBack(), SystemError::failReConnect);
     Wire again(server, "ann");
     EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());

@@ -73,6 +73,21 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
     }
 }
 
+// And those of the role's own mailbox, as one role never keeps more than a role's bound.
+void keepPushesWithin(Mailbox& box, size_t cause) {
+    Mailbox::Pushes& pushes = box.pushes[cause];
+    while (pushes.kept.size() > Mailbox::kept) {
+        if (pushes.kept.size() > pushes.unsent) {
+            forgetOldest(box, cause);
+        } else if (!box.linked) {
+            box.restart({});
+        } else {
+            break;
+        }
+    }
+    keepPushesWithin(*box.account, cause);
+}
+
 // And the oldest answers, though never that of the request being served.
 void keepAnswersWithin(AccountMail& account) {
     while (account.answerBytes > Mailbox::keptBytesOfAccount) {
@@ -149,7 +164,7 @@ void Mailbox::keepPush(Outgoing push, Cause cause) {
     ++account->pushCount[index];
     pushes[index].kept.push_back(std::move(push));
     ++pushes[index].unsent;
-    keepPushesWithin(*account, index);
+    keepPushesWithin(*this, index);
 }
 
 void Mailbox::keepAnswer(int serial, std::vector<Outgoing> answer, size_t most) {
@@ -174,7 +189,7 @@ std::vector<Outgoing> Mailbox::takeUnsent() {
                        &Outgoing::stamp, &Outgoing::stamp);
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
         pushes[cause].unsent = 0;
-        keepPushesWithin(*account, cause);
+        keepPushesWithin(*this, cause);
     }
     return unsent;
 }
@@ -214,7 +229,7 @@ void Mailbox::setLinked(bool carried) {
     if (linked && !carried) awaySince = ++account->lastStamp;
     linked = carried;
     // What it held for the link may now go, if it is beyond the bounds.
-    for (size_t cause = 0; cause < pushes.size(); ++cause) keepPushesWithin(*account, cause);
+    for (size_t cause = 0; cause < pushes.size(); ++cause) keepPushesWithin(*this, cause);
 }
 
 }  // namespace cloudstep::standin

@@ -63,8 +63,8 @@ struct Mailbox {
     // whole conversation, while a role's last pushes and answers are some tens of KiB in play, and a reconnection
     // wants only those of the last moments. The answers are bounded apart, as they hold only what the account's own
     // requests caused: the pushes are everybody's lines, and however many others send, they never push out an answer.
-    // The pushes of each cause are bounded by the account alone, in number and in bytes, as a world line reaches the
-    // account's role on every server while one of them is played.
+    // The pushes of each cause are a role's last 1,024, and the account's 4,096 together and 1 MiB, whichever of its
+    // roles holds them: a world line reaches the account's role on every server while one of them is played.
     static constexpr size_t keptBytesOfAccount = 1 << 20;
 
     explicit Mailbox(AccountMail& account) : account(&account) { account.boxes.push_back(this); }
