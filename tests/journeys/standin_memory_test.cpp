@@ -590,6 +590,18 @@ TEST_F(StandinMemory, ARequestSentAgainWhoseAnswerIsForgottenIsAnsweredAgainOnly
     }
 }
 
+// A client left open for a day sends a whole ring of request ids in heartbeats: its next request under the id of one
+// carried out a ring before is a new one, and is carried out.
+TEST_F(StandinMemory, ARequestAfterARingOfHeartbeatsIsCarriedOut) {
+    makeRoles({"ann"});
+    Wire ann(server, "ann");
+    const M_GameSetup::Setup setting{.setupKey = 7, .setupParam = 1};
+    ASSERT_TRUE(ann.ask(M_GameSetup::setGameSetup, setting).has_value());
+    ann.flood(M_Auth::heartbeat, {}, kLargestSerial - 1);
+    EXPECT_TRUE(ann.ask(M_GameSetup::setGameSetup, setting).has_value());
+    EXPECT_EQ(server.count(M_GameSetup::setGameSetup), 2u);
+}
+
 // Voice lines with long file ids, to the world from another account while a player reads nothing, and into
 // conversations from one account's roles on every server: the stand-in takes those that a client could send, keeps a
 // few MiB of them at most once its links are quiet, and the player who read nothing keeps his link and reads them all

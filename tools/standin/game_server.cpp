@@ -273,6 +273,7 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     // new numbering.
     const bool reads = request.messageId == M_Auth::heartbeat.id || service<Registry>().onlyReads(request.messageId);
     const bool once = request.messageId != M_Auth::login.id && !reads;
+    if (player && reads) player->_mailbox->handled.pass(request.serial);
     if (player && once && player->_mailbox->handled.has(request.serial)) {
         post(connection,
              {request.messageId, request.serial, frameReply(request.messageId, request.serial, kAnswerForgotten, {})});
@@ -311,8 +312,10 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     }
 }
 
+// An answer whose id the ring has passed since, as reads and heartbeats pass it and keep no answer, was another
+// request's.
 bool GameServer::repeatAnswer(Connection& connection, const Packet& request) {
-    if (!connection.player) return false;
+    if (!connection.player || !connection.player->_mailbox->handled.has(request.serial)) return false;
     for (const std::vector<Outgoing>& answer : connection.player->_mailbox->answers) {
         if (answer.back().serial != request.serial || answer.back().messageId != request.messageId) continue;
         for (const Outgoing& outgoing : answer) post(connection, outgoing);

@@ -125,6 +125,12 @@ bool HandledRequests::has(int serial) const {
 
 void HandledRequests::add(int serial) {
     if (serial < 1 || serial > kLargestSerial) return;
+    pass(serial);
+    _ids[static_cast<size_t>(serial)] = true;
+}
+
+void HandledRequests::pass(int serial) {
+    if (serial < 1 || serial > kLargestSerial) return;
     if (_ids.empty()) {
         _ids.assign(kLargestSerial + 1, false);
         _newest = serial;
@@ -135,7 +141,6 @@ void HandledRequests::add(int serial) {
         forgetIds(_ids, idAfter(_newest, kHalfRing + 1), ahead);
         _newest = serial;
     }
-    _ids[static_cast<size_t>(serial)] = true;
 }
 
 void HandledRequests::clear() {

@@ -35,6 +35,8 @@ class HandledRequests {
 public:
     bool has(int serial) const;
     void add(int serial);
+    // Every id that comes moves the ring on, a read's and a heartbeat's too, though only one carried out is added.
+    void pass(int serial);
     void clear();
 
 private:
