@@ -24,7 +24,7 @@ void Player::after(double seconds, std::function<void(Player&)> work) {
     service<GameServer>().timerAfter(seconds, [this, work] { work(*this); });
 }
 
-void* Player::stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) {
+void* Player::stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const {
     std::shared_ptr<void>& state = _states[type];
     if (!state) state.reset(make(), destroy);
     return state.get();

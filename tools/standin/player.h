@@ -47,13 +47,12 @@ public:
             [](void* state) { delete static_cast<State*>(state); }));
     }
 
-    // What a handler that only reads sees of it: the feature's state, or that of a role that has none yet.
+    // What a handler that only reads sees of it, made on first use as well: a new state is no change.
     template <class State>
     const State& state() const {
-        const auto found = _states.find(typeid(State));
-        if (found != _states.end()) return *static_cast<const State*>(found->second.get());
-        static const State blank{};
-        return blank;
+        return *static_cast<const State*>(stateOf(
+            typeid(State), []() -> void* { return new State(); },
+            [](void* state) { delete static_cast<State*>(state); }));
     }
 
     // Pushes made by a handler go out before its reply.
@@ -69,14 +68,14 @@ public:
 private:
     friend class GameServer;
 
-    void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*));
+    void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const;
 
     std::string _account;
     std::int64_t _serverId;
     std::int64_t _roleId = 0;
     std::int64_t _gender = 0;
     std::int64_t _createTime = 0;
-    std::map<std::type_index, std::shared_ptr<void>> _states;
+    mutable std::map<std::type_index, std::shared_ptr<void>> _states;
     std::unique_ptr<Mailbox> _mailbox;
 };
 

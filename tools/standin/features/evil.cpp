@@ -92,7 +92,7 @@ STANDIN_FEATURE(evil) {
     onLevelUp([](Player& player) {
         if (!clearedLevels(player).empty()) beginWaves(player);
     });
-    on(M_Devil::getDevilData, [](Player& player) {
+    on(M_Devil::getDevilData, [](const Player& player) {
         const EvilState& state = player.state<EvilState>();
         return M_Devil::DevilData{.devilList = state.devils, .newDevilTime = state.nextWave};
     });

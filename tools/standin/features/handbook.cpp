@@ -36,7 +36,7 @@ void collect(Player& player, GoodsId goodsId) {
 
 STANDIN_FEATURE(handbook) {
     onItemGained(collect);
-    on(M_HandBook::getData, [](Player& player) { return player.state<Handbook>().record; });
+    on(M_HandBook::getData, [](const Player& player) { return player.state<Handbook>().record; });
 }
 
 }  // namespace cloudstep::standin

@@ -823,7 +823,7 @@ STANDIN_FEATURE(homeland) {
         return data;
     });
     on(M_Nelumbo::useLotusFlower, feedLotuses);
-    on(M_Transmigrat::getData, [](Player& player) { return player.state<HomelandState>().change; });
+    on(M_Transmigrat::getData, [](const Player& player) { return player.state<HomelandState>().change; });
     on(M_Transmigrat::start, startChange);
     on(M_Transmigrat::speedUp, hurryChange);
     on(M_Transmigrat::finish, finishChange);

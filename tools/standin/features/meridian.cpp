@@ -149,7 +149,7 @@ STANDIN_FEATURE(meridian) {
         const auto found = records.find(grid.discItemId);
         return found == records.end() ? AttrSums{} : MeridianModel::attributesOf(found->second);
     });
-    on(M_Meridian::getData, [](Player& player) {
+    on(M_Meridian::getData, [](const Player& player) {
         M_Meridian::MeridianList reply;
         for (const auto& [disciple, record] : player.state<MeridianState>().records)
             reply.meridianList.push_back(record);

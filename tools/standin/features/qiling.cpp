@@ -71,7 +71,7 @@ void claimBox(Player& player, int boxId) {
 }  // namespace
 
 STANDIN_FEATURE(qiling) {
-    on(M_QiLing::getData, [](Player& player) { return player.state<M_QiLing::QilingData>(); });
+    on(M_QiLing::getData, [](const Player& player) { return player.state<M_QiLing::QilingData>(); });
     on(M_QiLing::challengeQL, [](Player& player, std::int64_t id) { return challenge(player, static_cast<int>(id)); });
     on(M_QiLing::reqReward, [](Player& player, std::int64_t id) { claimBox(player, static_cast<int>(id)); });
 }

@@ -126,7 +126,7 @@ M_Rune::QualityUpReply qualityUp(Player& player, const M_Rune::QualityUpRequest&
 STANDIN_FEATURE(runes) {
     // Only the members of an alliance may draw.
     onVeteran([](Player& player) { changeRole(player, {.guildId = 1, .guildName = "青云盟"}); });
-    on(M_Rune::getDrawLevel, [](Player& player) {
+    on(M_Rune::getDrawLevel, [](const Player& player) {
         const DrawState& state = player.state<DrawState>();
         return M_Rune::DrawLevel{.level = state.level, .fund = state.price()};
     });

@@ -26,7 +26,7 @@ void setTrackPoint(Player& player, int id, bool lit) {
 }
 
 STANDIN_FEATURE(trackpoint) {
-    on(M_TrackPoint::getPointData, [](Player& player) {
+    on(M_TrackPoint::getPointData, [](const Player& player) {
         const auto& lit = player.state<TrackPoints>().lit;
         return M_TrackPoint::Points{.pointList = std::vector(lit.begin(), lit.end())};
     });
