@@ -377,6 +377,37 @@ TEST_F(Chat, ALineFromSomeoneNewJoinsTheOpenPrivateListMarkedUntilRead) {
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
 }
 
+// Another player says as many private lines as the private list holds while the player is in the game: the
+// conversation where he has spoken stays in the list with his line, as the other's oldest lines make room.
+TEST_F(Chat, AnotherPlayersPrivateLinesLeaveTheOwnConversationsInTheList) {
+    game.tap("pop_chat/chatPrivate");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat");
+    game.expectText("pop_chat/txtPeerHead", "与太虚子对话");
+    game.type("pop_chat/editPrivate", "卯时必到");
+    game.tap("pop_chat/btnPrivateSend");
+    game.expectText("pop_chat/unitChat", "卯时必到");
+    game.tap("pop_chat/btnBack");
+
+    standin::Player& other = game.server().player("veteran2");
+    const RoleId otherId(other.roleId());
+    const RoleId self = model<RoleModel>().getRoleId();
+    game.serve([&] {
+        for (size_t said = 0; said < MAX_MSG_NUM; ++said) {
+            standin::speak(
+                other, {.messageType = Channel::P2P, .content = fmt::format("第{}句", said + 1), .receiverId = self});
+        }
+    });
+    ASSERT_TRUE(game.waitUntil([&] {
+        const std::vector<ChatMsg> lines = chat().getPrivateMsgById(otherId);
+        return !lines.empty() && *lines.back().content == fmt::format("第{}句", MAX_MSG_NUM);
+    }));
+    EXPECT_LE(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", *standin::roleOf(other).nickname);
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#2", "太虚子");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat");
+    game.expectText("pop_chat/unitChat", "卯时必到");
+}
+
 // The horn strip of the world and system tabs leads to the horn: a free use goes first, the line comes back as a
 // notice of the system tab, and with neither uses nor horns left the horn's shop sells one.
 TEST_F(Chat, TheHornSpendsFreeUsesThenHornsAndSellsOne) {
