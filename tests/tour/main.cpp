@@ -119,6 +119,24 @@ Findings takeWalks(const std::vector<Walk>& walks, size_t jobs) {
     return findings;
 }
 
+// Faults found on the layouts of the day that a check was added, still to mend: a line each as the tour prints it,
+// without the screens and the bracketed detail. They fail no walk, so that the check stands for every other screen
+// at once; one that no longer shows is told, to be struck off.
+constexpr const char* kKnownFaults = "tests/tour/known_faults.txt";
+
+std::string knownForm(const std::string& fault) {
+    return fault.substr(0, fault.find(" ["));
+}
+
+std::set<std::string> knownFaults() {
+    std::set<std::string> known;
+    std::ifstream file(kKnownFaults);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && !line.starts_with('#')) known.insert(line);
+    }
+    return known;
+}
+
 int run(const std::string& folder, size_t jobs, const std::set<std::string>& routes) {
     std::vector<Walk> walks;
     for (const PixelSize screen : kScreens) {
@@ -132,9 +150,26 @@ int run(const std::string& folder, size_t jobs, const std::set<std::string>& rou
     for (const std::string& row : findings.rows) {
         if (routes.empty() && !findings.seen.contains(row)) findings.faults[row + " is on no route"];
     }
-    for (const auto& [fault, screens] : findings.faults) fmt::print("{} {}\n", fault, screens);
-    fmt::print("{} windows, {} faults\n", findings.seen.size(), findings.faults.size());
-    return findings.faults.empty() && !walks.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::set<std::string> known = knownFaults();
+    std::set<std::string> stillThere;
+    size_t fresh = 0;
+    for (const auto& [fault, screens] : findings.faults) {
+        if (known.contains(knownForm(fault))) {
+            stillThere.insert(knownForm(fault));
+            continue;
+        }
+        fmt::print("{} {}\n", fault, screens);
+        ++fresh;
+    }
+    for (const std::string& fault : known) {
+        const std::string route = fault.substr(0, fault.find(": "));
+        const bool walked = routes.empty() || routes.contains(route);
+        if (walked && !stillThere.contains(fault))
+            fmt::print("no longer shows, strike it off {}: {}\n", kKnownFaults, fault);
+    }
+    fmt::print("{} windows, {} faults, and {} known ones still to mend\n", findings.seen.size(), fresh,
+               stillThere.size());
+    return fresh == 0 && !walks.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

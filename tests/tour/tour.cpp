@@ -13,6 +13,7 @@
 #include "platform/lifetime.h"
 #include "platform/services.h"
 #include "support/game/bubble_row.h"
+#include "support/game/layer_taps.h"
 #include "support/game/package.h"
 #include "support/screen/covering.h"
 #include "tour/battle_faults.h"
@@ -92,10 +93,12 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     }
     for (const std::string& fault : layoutFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
     for (const std::string& fault : battleFaults()) reportFault(fmt::format("{}: {}", name, fault));
-    // Bubbles come only in the game, and rest above whichever full screen is on top.
-    if (view.row()->wtype == VC::SYSTEM && viewMgr().getEnterGameTag() &&
-        viewMgr().topSystemName() == view.getUiName()) {
-        if (const auto fault = bubbleRowFault()) reportFault(fmt::format("{}: {}", name, *fault));
+    // The layers over the full screen on top: bubbles come only in the game, and rest above whichever it is.
+    if (view.row()->wtype == VC::SYSTEM && viewMgr().topSystemName() == view.getUiName()) {
+        for (const std::string& fault : layerTapFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
+        if (viewMgr().getEnterGameTag()) {
+            for (const std::string& fault : bubbleRowFaults()) reportFault(fmt::format("{}: {}", name, fault));
+        }
     }
 
     Bitmap shot;

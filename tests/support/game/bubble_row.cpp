@@ -1,7 +1,7 @@
 #include "support/game/bubble_row.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -9,7 +9,10 @@
 #include "engine/widgets/text.h"
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/views/bubble_layer.h"
+#include "support/game/layer_taps.h"
+#include "ui/components/table_view_more.h"
 #include "ui/display.h"
+#include "ui/drive/screen_text.h"
 #include "ui/lookup.h"
 #include "ui/view_mgr.h"
 
@@ -18,63 +21,98 @@ namespace {
 
 // The row is moved over the band by this much when the place with the fewest covered is sought.
 constexpr float kSearchStep = 8;
+// The top of a screen where its title stands, as a share of the window's height.
+constexpr float kTitleBand = 0.25F;
+// The least size of a heading's letters.
+constexpr float kHeadingSize = 28;
+// A line stands in the middle when its centre is this near the window's, as a share of the window's width.
+constexpr float kMiddle = 0.04F;
 
-// The full screens that leave no band free for a full row on all their tabs and states and every shape, with the most
-// of their widgets that a row at their homes, chosen to cover the fewest, lies over.
-constexpr std::array<std::pair<std::string_view, size_t>, 21> kCrowded{{
-    {"sys_canzhang", 1},           // a slot, once some are filled
-    {"sys_daily_first_flush", 1},  // a reward of the days
-    {"sys_daily_main", 2},         // the god road's two halves
-    {"sys_daofapu_display", 1},    // the handbooks' description, over their grids
-    {"sys_daoyoupu_display", 1},
-    {"sys_fuwenpu_display", 1},
-    {"sys_shenbingpu_display", 1},
-    {"sys_xinfapu_display", 1},
-    {"sys_disciple", 1},           // a row of the disciples' list, or its cultivation buttons
-    {"sys_disciple_detailed", 2},  // the attributes' and the transfer's buttons on the training page
-    {"sys_equip_main", 1},         // a cell of the chips
-    {"sys_experience", 1},         // a row of the summits, which leave no band but the title's
-    {"sys_exclusive_qiling", 2},   // the two sides that turn its pages
-    {"sys_limit_main", 1},         // the help of a page
-    {"sys_new_sever_celebration", 1},
-    {"sys_permeating_elite", 1},  // a row of the elites
-    {"sys_recycle", 1},           // a tab
-    {"sys_runes", 1},             // a rune or its cultivation button
-    {"sys_shop_hall", 1},         // a good or a draw
-    {"sys_task_main", 1},         // an achievement's reward
-    // The homeland's map, scrolled towards either end, brings buildings, their icons and the thieves' heads under
-    // the road where the row rests as it opens.
-    {"sys_xuanjing", 3},
-}};
+// Where the content of a list can be brought: its rows slide along the axes that it scrolls, across all of its view,
+// and a row that opens pushes those below it along the list.
+struct ListReach {
+    Rect view;
+    bool alongX = false;
+    bool alongY = false;
 
-size_t mostCovered(std::string_view screen) {
-    const auto found = std::ranges::find(kCrowded, screen, &std::pair<std::string_view, size_t>::first);
-    return found == kCrowded.end() ? 0 : found->second;
+    Rect of(const Rect& box) const {
+        Rect reach = box;
+        if (alongX) {
+            reach.x = view.x;
+            reach.width = view.width;
+        }
+        if (alongY) {
+            reach.y = view.y;
+            reach.height = view.height;
+        }
+        return reach.intersection(view);
+    }
+};
+
+bool scrolls(const ScrollView& list) {
+    return list.isScrollEnabled() && list.getDirection() != ScrollDirection::None;
 }
 
-struct Tappable {
+// A list whose rows open by their button, as TableViewMore's do.
+bool rowsOpen(const ScrollView& list) {
+    return dynamic_cast<const TableViewMore*>(&list) && (list.findByName("btnMore") || list.findByName("btnMore2"));
+}
+
+// What the row must leave free: a widget that takes taps, or a list whose rows can come under it.
+struct Covered {
     std::string name;
-    Rect box;
+    Rect reach;
+    bool list = false;
+};
+
+// The list that the content is in, and where its rows can be brought.
+struct InList {
+    std::string name;
+    ListReach reach;
 };
 
 // What takes a tap where it is seen, but what lies under most of the window, as a screen's background or a map that
 // is dragged, and the lists themselves, whose rows are what is tapped; and the heads of friends' deeds on the
-// homeland's map, each of which stands where chance put it, anywhere on the map.
+// homeland's map, each of which stands where chance put it, anywhere on the map. A list's texts count as much as
+// what takes taps in it: wherever its rows can be brought, a row of bubbles would hide them.
 void collect(const Node& node, const Rect& clip, const Rect& window, const std::string& owner,
-             std::vector<Tappable>& found) {
+             const std::optional<InList>& list, std::vector<Covered>& found) {
     if (!node.isVisible() || node.getName() == "pnlFriendEventHead") return;
-    const Rect box = node.getWorldBox().intersection(clip);
-    const bool underAll = box.width >= window.width / 2 && box.height >= window.height / 2;
-    if (node.isTouchEnabled() && !box.empty() && !underAll && !dynamic_cast<const ScrollView*>(&node)) {
-        found.push_back({fmt::format("{}/{}", owner, node.getName()), box});
+    const bool underAll = liesUnderMostOf(node, window);
+    const auto* scrollView = dynamic_cast<const ScrollView*>(&node);
+    const bool shows = (node.isTouchEnabled() || (list && !ownText(node).empty())) && !underAll && !scrollView;
+    if (shows && list) {
+        if (const Rect reach = list->reach.of(node.getWorldBox()); !reach.empty()) {
+            found.push_back({list->name, reach, true});
+        }
+    } else if (shows) {
+        const Rect box = node.getWorldBox().intersection(clip);
+        if (!box.empty()) found.push_back({fmt::format("{}/{}", owner, node.getName()), box});
     }
-    const Rect inner = node.isClippingEnabled() ? node.getWorldBox().intersection(clip) : clip;
-    if (inner.empty()) return;
-    for (const auto& child : node.ownedNodes()) collect(*child, inner, window, owner, found);
+    std::optional<InList> inner = list;
+    if (scrollView && (scrolls(*scrollView) || rowsOpen(*scrollView))) {
+        const bool opens = rowsOpen(*scrollView);
+        const ScrollDirection direction = scrollView->getDirection();
+        const Rect view = list ? list->reach.of(node.getWorldBox()) : node.getWorldBox().intersection(clip);
+        if (view.empty()) return;
+        const std::string& name =
+            node.getName().empty() && node.getParent() ? node.getParent()->getName() : node.getName();
+        if (!list) {
+            inner = InList{
+                .name = fmt::format("{}/{}", owner, name),
+                .reach = {
+                    .view = view,
+                    .alongX = opens || direction == ScrollDirection::Horizontal || direction == ScrollDirection::Both,
+                    .alongY = opens || direction == ScrollDirection::Vertical || direction == ScrollDirection::Both}};
+        }
+    }
+    const Rect innerClip = node.isClippingEnabled() ? node.getWorldBox().intersection(clip) : clip;
+    if (innerClip.empty() && !inner) return;
+    for (const auto& child : node.ownedNodes()) collect(*child, innerClip, window, owner, inner, found);
 }
 
-size_t countCovered(const std::vector<Tappable>& tappables, const Rect& row) {
-    return std::ranges::count_if(tappables, [&row](const Tappable& each) { return each.box.intersects(row); });
+size_t countCovered(const std::vector<Covered>& covered, const Rect& row) {
+    return std::ranges::count_if(covered, [&row](const Covered& each) { return each.reach.intersects(row); });
 }
 
 // From the first place to the last one, both included.
@@ -85,28 +123,92 @@ std::vector<float> stops(float first, float last) {
     return found;
 }
 
+struct Line {
+    TitleLine line;
+    bool heading = false;
+    // A list's row or a button's label, which is never the title but may stand beside it.
+    bool inner = false;
+};
+
+// A button's label is a button, but a panel under most of the window that takes taps makes no button of its texts.
+void collectLines(const Node& node, const Rect& window, const Rect& band, bool inner, std::vector<Line>& found) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    const bool underAll = liesUnderMostOf(node, window);
+    inner = inner || dynamic_cast<const ScrollView*>(&node) || (node.isTouchEnabled() && !underAll);
+    if (const std::string text = ownText(node); !text.empty()) {
+        const auto* label = dynamic_cast<const Text*>(&node);
+        const Rect box = label ? node.toWorld().apply(label->getTextBounds()) : node.getWorldBox();
+        if (box.empty() || !box.intersects(band)) return;
+        found.push_back({{text, box}, label && label->getFontSize() >= kHeadingSize, inner});
+        return;
+    }
+    for (const auto& child : node.ownedNodes()) collectLines(*child, window, band, inner, found);
+}
+
+// Words, not a number or a sign alone.
+bool hasWords(std::string_view text) {
+    int letters = 0;
+    for (const char each : text) {
+        const auto byte = static_cast<unsigned char>(each);
+        if (std::isalpha(byte) || (byte >= 0xC0)) ++letters;
+    }
+    return letters >= 2;
+}
+
+// No other text stands beside the line, as a value stands beside its label.
+bool standsAlone(const Line& line, const std::vector<Line>& lines) {
+    const Rect& box = line.line.box;
+    return std::ranges::none_of(lines, [&](const Line& other) {
+        const Rect& beside = other.line.box;
+        const bool level = beside.minY() < box.center().y && box.center().y < beside.maxY();
+        return &other != &line && level && (beside.maxX() <= box.minX() || beside.minX() >= box.maxX());
+    });
+}
+
 }  // namespace
+
+std::vector<TitleLine> titleLines(const Node& screen) {
+    const Rect window = display().gameWindow();
+    const Rect band{window.minX(), window.maxY() - kTitleBand * window.height, window.width,
+                    kTitleBand * window.height};
+    std::vector<Line> lines;
+    collectLines(screen, window, band, false, lines);
+    const Line* title = nullptr;
+    for (const Line& each : lines) {
+        if (!each.inner && each.heading && (!title || each.line.box.maxY() > title->line.box.maxY())) title = &each;
+    }
+    std::vector<TitleLine> found;
+    if (title) found.push_back(title->line);
+    for (const Line& each : lines) {
+        const bool inTheMiddle = std::abs(each.line.box.center().x - window.center().x) <= kMiddle * window.width;
+        if (&each != title && !each.inner && inTheMiddle && hasWords(each.line.text) && standsAlone(each, lines)) {
+            found.push_back(each.line);
+        }
+    }
+    return found;
+}
 
 BubbleRowCover bubbleRowCover() {
     auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
     const Rect window = display().gameWindow();
-    std::vector<Tappable> tappables;
+    std::vector<Covered> leftFree;
     for (const ViewBase* view : viewMgr().shownWindows()) {
-        if (view->row()->zOrder() < layer.row()->zOrder()) collect(*view, window, window, view->getUiName(), tappables);
+        if (view->row()->zOrder() < layer.row()->zOrder()) {
+            collect(*view, window, window, view->getUiName(), std::nullopt, leftFree);
+        }
     }
     BubbleRowCover cover{.row = layer.rowBox(kFullBubbleRow)};
-    for (const Tappable& each : tappables) {
-        if (each.box.intersects(cover.row)) cover.covered.push_back(each.name);
+    for (const Covered& each : leftFree) {
+        if (each.reach.intersects(cover.row)) (each.list ? cover.lists : cover.covered).push_back(each.name);
     }
     cover.leavesTheWindow = cover.row.minX() < window.minX() || cover.row.maxX() > window.maxX() ||
                             cover.row.minY() < window.minY() || cover.row.maxY() > window.maxY();
-    // The title in the header of a screen framed as most are.
-    if (ViewBase* top = viewMgr().findShowUI(viewMgr().topSystemName())) {
-        if (const Node* header = seekChild(*top, "screenHeader"); header && header->isVisible()) {
-            cover.overTheTitle = std::ranges::any_of(header->ownedNodes(), [&cover](const auto& child) {
-                return dynamic_cast<const Text*>(child.get()) && child->isVisible() &&
-                       child->getWorldBox().intersects(cover.row);
-            });
+    if (const ViewBase* top = viewMgr().findShowUI(viewMgr().topSystemName())) {
+        for (const TitleLine& line : titleLines(*top)) {
+            if (line.box.intersects(cover.row)) {
+                cover.overTheTitle = line.text;
+                break;
+            }
         }
     }
 
@@ -116,35 +218,48 @@ BubbleRowCover bubbleRowCover() {
                           .apply(Rect{0, BubbleLayer::kBottomRoom, screen.width,
                                       screen.height - BubbleLayer::kBottomRoom - BubbleLayer::kTopRoom})
                           .intersection(window);
-    cover.least = cover.covered.size();
+    cover.least = countCovered(leftFree, cover.row);
     cover.leastAt = cover.row;
     for (const float y : stops(band.minY(), band.maxY() - cover.row.height)) {
         for (const float x : stops(band.minX(), band.maxX() - cover.row.width)) {
             const Rect row{x, y, cover.row.width, cover.row.height};
-            if (const size_t covered = countCovered(tappables, row); covered < cover.least) {
+            if (const size_t covered = countCovered(leftFree, row); covered < cover.least) {
                 cover.least = covered;
                 cover.leastAt = row;
             }
+            if (cover.least == 0) break;
         }
+        if (cover.least == 0) break;
     }
     return cover;
 }
 
-std::optional<std::string> bubbleRowFault() {
+std::vector<std::string> bubbleRowFaults() {
     const BubbleRowCover cover = bubbleRowCover();
-    if (cover.leavesTheWindow)
-        return fmt::format("a full row of bubbles leaves the window at x {:.0f} to {:.0f}, y {:.0f} to {:.0f}",
-                           cover.row.minX(), cover.row.maxX(), cover.row.minY(), cover.row.maxY());
-    if (cover.overTheTitle)
-        return fmt::format("a full row of bubbles at y {:.0f} to {:.0f} lies over the screen's title", cover.row.minY(),
-                           cover.row.maxY());
-    const ViewBase* top = viewMgr().findShowUI(viewMgr().topSystemName());
-    const size_t allowed = std::max(cover.least, top ? mostCovered(top->getConfName()) : 0);
-    if (cover.covered.size() <= allowed) return std::nullopt;
-    return fmt::format(
-        "a full row of bubbles at y {:.0f} takes the taps of {}, where at x {:.0f}, y {:.0f} it would "
-        "take those of {}",
-        cover.row.minY(), fmt::join(cover.covered, ", "), cover.leastAt.minX(), cover.leastAt.minY(), cover.least);
+    const std::string where = fmt::format("the row at x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", cover.row.minX(),
+                                          cover.row.maxX(), cover.row.minY(), cover.row.maxY());
+    if (cover.leavesTheWindow) return {fmt::format("a full row of bubbles leaves the window [{}]", where)};
+    std::vector<std::string> faults;
+    if (cover.overTheTitle) {
+        faults.push_back(
+            fmt::format("a full row of bubbles lies over the screen's title \"{}\" [{}]", *cover.overTheTitle, where));
+    }
+    const std::string elsewhere = cover.least == 0 ? fmt::format("at x {:.0f}, y {:.0f} it would cover nothing",
+                                                                 cover.leastAt.minX(), cover.leastAt.minY())
+                                                   : "every place of the band covers something";
+    const auto eachOnce = [](std::vector<std::string> names) {
+        std::ranges::sort(names);
+        names.erase(std::ranges::unique(names).begin(), names.end());
+        return names;
+    };
+    for (const std::string& name : eachOnce(cover.covered)) {
+        faults.push_back(fmt::format("a full row of bubbles takes the taps of {} [{}; {}]", name, where, elsewhere));
+    }
+    for (const std::string& name : eachOnce(cover.lists)) {
+        faults.push_back(fmt::format("a full row of bubbles lies where the rows of the list {} come [{}; {}]", name,
+                                     where, elsewhere));
+    }
+    return faults;
 }
 
 }  // namespace cloudstep

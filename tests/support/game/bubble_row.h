@@ -10,26 +10,41 @@
 
 namespace cloudstep {
 
+class Node;
+
 // The most bubbles that one player holds at once: every tag that a feature raises but the alliance's invitation,
 // which comes only to a player without an alliance, whose own bubbles it would stand beside.
 inline constexpr int kFullBubbleRow = 10;
 
 struct BubbleRowCover {
     Rect row;
-    // The widgets under the row that would take a tap, as "window/name".
+    // The widgets that would take a tap under the row, as "window/name".
     std::vector<std::string> covered;
-    // The fewest that a row anywhere in the band where bubbles may rest covers, and the first place where it does.
+    // The lists whose texts or widgets that take taps can come under the row as they scroll or a row of them opens.
+    std::vector<std::string> lists;
+    // The fewest of both that a row anywhere in the band where bubbles may rest covers, and the first place where it
+    // does.
     size_t least = 0;
     Rect leastAt;
     bool leavesTheWindow = false;
-    bool overTheTitle = false;
+    // The screen's title or a line that reads as part of it, that the row lies over.
+    std::optional<std::string> overTheTitle;
 };
+
+// The lines that a player reads as the title of the screen, whatever their names: the topmost line of a heading's
+// size in its top band, and the lines of words that stand alone in the middle of that band, as a chapter's progress
+// under its name; a list's rows and a button's label are none.
+struct TitleLine {
+    std::string text;
+    Rect box;
+};
+std::vector<TitleLine> titleLines(const Node& screen);
 
 // Makes the bubble layer if no bubble has yet.
 BubbleRowCover bubbleRowCover();
 
-// A full row at the home of the screen on top that leaves the game window, lies over the screen's title, or covers
-// more widgets that take taps than it would elsewhere: none, unless every place of the screen has some.
-std::optional<std::string> bubbleRowFault();
+// A full row at the home of the screen on top that leaves the game window, lies over the screen's title, covers a
+// widget that takes taps or lies where a list's rows come: a fault each, where the row stands in brackets.
+std::vector<std::string> bubbleRowFaults();
 
 }  // namespace cloudstep

@@ -1,0 +1,125 @@
+// The tour's checks of what lies over a full screen's widgets, on small screens that show each kind of fault.
+#include <gmock/gmock.h>
+
+#include "engine/layout/layouts.h"
+#include "engine/widgets/scroll_view.h"
+#include "platform/files.h"
+#include "support/game/bubble_row.h"
+#include "support/game/game.h"
+#include "support/game/layer_taps.h"
+#include "ui/display.h"
+#include "ui/lookup.h"
+#include "ui/view.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+
+inline constexpr Window<> sys_overlay_title{"sys_overlay_title"};
+inline constexpr Window<> sys_overlay_list{"sys_overlay_list"};
+inline constexpr Window<> sys_overlay_layer{"sys_overlay_layer"};
+inline constexpr Window<> unit_overlay_tab{"unit_overlay_tab"};
+
+// A side tab that slides in from the right edge, as the homeland's friends' tab does.
+class OverlayLayer : public View<> {
+    void initWidget() override { createUnitView(unit_overlay_tab, widget("nodeTab")); }
+};
+
+VIEW_CLASS(sys_overlay_title, View<>)
+VIEW_CLASS(sys_overlay_list, View<>)
+VIEW_CLASS(sys_overlay_layer, OverlayLayer)
+VIEW_CLASS(unit_overlay_tab, View<>)
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class OverlayChecks : public testing::Test {
+protected:
+    OverlayChecks() {
+        for (const char* file : {"overlay_title", "overlay_list", "overlay_layer"}) {
+            layouts().define(file, files().read(fmt::format("tests/data/layout/{}.xml", file)).value());
+        }
+        layouts().define("overlay_tab",
+                         R"(<Panel size="64 64"><Button name="btnHandle" style="secondary" size="64 64"/></Panel>)");
+        if (!viewConf().find(sys_overlay_title.name)) {
+            addWindow<sys_overlay_title>({.file = "overlay_title", .wtype = VC::SYSTEM});
+            addWindow<sys_overlay_list>({.file = "overlay_list", .wtype = VC::SYSTEM});
+            addWindow<sys_overlay_layer>({.file = "overlay_layer", .wtype = VC::SYSTEM});
+            addWindow<unit_overlay_tab>({.file = "overlay_tab"});
+        }
+        game.enter("veteran");
+    }
+
+    ViewBase& open(const Window<>& screen) {
+        viewMgr().showUI(screen);
+        game.wait(2);
+        return *viewMgr().findShowUI(screen.name);
+    }
+
+    // The row's home, moved onto that place of the screen.
+    static void homeAt(ViewBase& screen, Vec2 world) {
+        Node& home = *seekChild(screen, "nodeBubbleHome");
+        home.setPosition(home.getParent()->convertToNodeSpace(world));
+    }
+
+    Game game;
+};
+
+// The row lies over the screen's title, which is no text of the frame's header but the heading at the top of the
+// screen, and over the progress line that stands in the middle under it; below them it lies over neither.
+TEST_F(OverlayChecks, TheTitleIsTheHeadingAtTheTopAndTheLineInItsMiddleWhateverTheirNames) {
+    ViewBase& screen = open(sys_overlay_title);
+    const std::vector<TitleLine> lines = titleLines(screen);
+    ASSERT_EQ(lines.size(), 2U);
+    for (const TitleLine& line : lines) {
+        SCOPED_TRACE(line.text);
+        homeAt(screen, line.box.center());
+        EXPECT_THAT(bubbleRowFaults(),
+                    ElementsAre(HasSubstr(fmt::format("lies over the screen's title \"{}\"", line.text))));
+    }
+    EXPECT_EQ(lines[0].text, "第一章：朝歌城下");
+    EXPECT_EQ(lines[1].text, "当前道盟进度：第一章30%");
+    homeAt(screen, game.find("sys_overlay_title/txtState")->getWorldBox().center() - Vec2{0, 120});
+    EXPECT_THAT(bubbleRowFaults(), IsEmpty());
+}
+
+// The row rests over the list's banner, which takes no taps, as the list opens; but the rows below scroll up under
+// it, and their buttons are covered all the same.
+TEST_F(OverlayChecks, AListsRowsThatCanScrollUnderTheHomeAreCovered) {
+    ViewBase& screen = open(sys_overlay_list);
+    const Node& banner = *game.find("sys_overlay_list/pnlBanner");
+    homeAt(screen, banner.getWorldBox().center());
+    EXPECT_THAT(bubbleRowFaults(),
+                ElementsAre(HasSubstr("lies where the rows of the list sys_overlay_list/lstDeeds come [")));
+    // Taken off the list, the banner is what lies there and the row takes no taps.
+    auto& list = dynamic_cast<ScrollView&>(*game.find("sys_overlay_list/lstDeeds"));
+    list.setScrollEnabled(false);
+    EXPECT_THAT(bubbleRowFaults(), IsEmpty());
+}
+
+// The chat button at its place lies over a button of the screen, and the screen's side tab over another: a tap on
+// either goes to the layer above. Moved clear, both take their taps.
+TEST_F(OverlayChecks, ATapOnAWidgetThatAnotherLayerTakesIsReported) {
+    ViewBase& screen = open(sys_overlay_layer);
+    Node& shop = *game.find("sys_overlay_layer/btnShop");
+    const Node& chat = *game.find("chat_btn_layer/pnlChat");
+    shop.setPosition(shop.getParent()->convertToNodeSpace(chat.getWorldBox().center() + Vec2{20, 0}));
+    Node& handle = *seekChild(screen, "btnHandle");
+    const Node& tab = *game.find("sys_overlay_layer/btnTab");
+    handle.setPosition(handle.getParent()->convertToNodeSpace(tab.getWorldBox().center()));
+    game.wait(0.2);
+    const std::vector<const Node*> shown{&screen};
+    EXPECT_THAT(layerTapFaults(shown),
+                testing::UnorderedElementsAre(
+                    HasSubstr("of sys_overlay_layer/btnShop goes to chat_btn_layer/pnlChat"),
+                    HasSubstr("centre of sys_overlay_layer/btnTab goes to unit_overlay_tab/btnHandle")));
+    shop.setPosition(shop.getParent()->convertToNodeSpace(display().gameWindow().center()));
+    handle.setPosition(handle.getParent()->convertToNodeSpace(tab.getWorldBox().center() + Vec2{0, 300}));
+    game.wait(0.2);
+    EXPECT_THAT(layerTapFaults(shown), IsEmpty());
+}
+
+}  // namespace
+}  // namespace cloudstep

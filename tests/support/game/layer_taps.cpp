@@ -1,0 +1,121 @@
+#include "support/game/layer_taps.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
+#include "ui/display.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+// The corners that a tap tries stand this far inside the widget's edges, where a tap is still seen to be on it.
+constexpr float kCornerInset = 3;
+
+// The window or the part of one that the node belongs to.
+const ViewBase* layerOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (const auto* view = dynamic_cast<const ViewBase*>(at)) return view;
+    }
+    return nullptr;
+}
+
+// The window on the stage that holds the node.
+const ViewBase* windowOf(const Node& node) {
+    const ViewBase* found = nullptr;
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (const auto* view = dynamic_cast<const ViewBase*>(at)) found = view;
+    }
+    return found;
+}
+
+struct Tappable {
+    const Node* node;
+    const ViewBase* layer;
+    Rect box;
+};
+
+// What takes taps, seen, but what lies under most of the window and the lists themselves, whose rows are tapped.
+void collect(const Node& node, const Rect& clip, const Rect& window, std::vector<Tappable>& found) {
+    if (!node.isVisible()) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (node.isTouchEnabled() && !box.empty() && !liesUnderMostOf(node, window) &&
+        !dynamic_cast<const ScrollView*>(&node)) {
+        found.push_back({&node, layerOf(node), box});
+    }
+    const Rect inner = node.isClippingEnabled() ? box : clip;
+    if (inner.empty()) return;
+    for (const auto& child : node.ownedNodes()) collect(*child, inner, window, found);
+}
+
+// A layer that lies over the screens at rest: a permanent one, a bar, or a part of a window.
+bool liesOver(const Node& node, const Rect& window) {
+    const ViewBase* outer = windowOf(node);
+    if (!outer || !outer->row() || liesUnderMostOf(node, window)) return false;
+    const VC::Kind kind = outer->row()->wtype;
+    return kind != VC::POPUP && kind != VC::GUIDE;
+}
+
+// The other layer's widget that a tap at the point reaches before the widget, if any.
+const Node* takenAt(const Tappable& tapped, Vec2 point, const Rect& window) {
+    for (const Node* target : stage().touchTargetsAt(point)) {
+        if (target->isWithin(*tapped.node)) return nullptr;
+        if (tapped.node->isWithin(*target)) continue;
+        if (layerOf(*target) != tapped.layer && liesOver(*target, window)) return target;
+    }
+    return nullptr;
+}
+
+std::string nameOf(const Node& node) {
+    const ViewBase* layer = layerOf(node);
+    return fmt::format("{}/{}", layer ? layer->getUiName() : std::string(), node.getName());
+}
+
+}  // namespace
+
+bool liesUnderMostOf(const Node& node, const Rect& window) {
+    const Rect seen = node.getWorldBox().intersection(window);
+    return seen.width >= window.width / 2 && seen.height >= window.height / 2;
+}
+
+std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows) {
+    const Rect window = display().gameWindow();
+    std::vector<Tappable> all;
+    collect(stage(), window, window, all);
+    std::vector<const Tappable*> tapped;
+    for (const Tappable& each : all) {
+        if (std::ranges::any_of(windows, [&each](const Node* shown) { return each.node->isWithin(*shown); })) {
+            tapped.push_back(&each);
+        }
+    }
+    std::vector<std::string> faults;
+    for (const Tappable* each : tapped) {
+        // Only where another layer's widget lies over it do its taps need trying.
+        const bool overlapped = std::ranges::any_of(all, [each](const Tappable& other) {
+            return other.layer != each->layer && other.box.intersects(each->box) &&
+                   !other.node->isWithin(*each->node) && !each->node->isWithin(*other.node);
+        });
+        if (!overlapped) continue;
+        const Rect inside = each->box.expanded(-std::min({kCornerInset, each->box.width / 4, each->box.height / 4}));
+        const std::array<std::pair<const char*, Vec2>, 5> points{{
+            {"centre", inside.center()},
+            {"lower left corner", {inside.minX(), inside.minY()}},
+            {"lower right corner", {inside.maxX(), inside.minY()}},
+            {"upper left corner", {inside.minX(), inside.maxY()}},
+            {"upper right corner", {inside.maxX(), inside.maxY()}},
+        }};
+        for (const auto& [where, point] : points) {
+            if (const Node* taker = takenAt(*each, point, window)) {
+                faults.push_back(
+                    fmt::format("a tap on the {} of {} goes to {}", where, nameOf(*each->node), nameOf(*taker)));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace cloudstep

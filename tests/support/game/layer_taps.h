@@ -1,0 +1,21 @@
+// Whose widget a tap on a widget of the screen takes: for the tour, which looks at every full screen on every shape.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+namespace cloudstep {
+
+class Node;
+
+// A screen's background, a map that is dragged, or a panel that catches every tap: what no layer is said to cover.
+bool liesUnderMostOf(const Node& node, const Rect& window);
+
+// Each widget of these windows that takes taps, whose centre or a corner a widget of another layer above it takes:
+// the chat button at its place, a side tab or another window's part laid over the screen, a bar. A window that asks
+// first, over the screen, is no such layer: the screen is not at rest under it.
+std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows);
+
+}  // namespace cloudstep
