@@ -377,20 +377,20 @@ TEST_F(Chat, ALineFromSomeoneNewJoinsTheOpenPrivateListMarkedUntilRead) {
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
 }
 
-// Another player says as many private lines as the private list holds while the player is in the game: the
-// conversation where he has spoken stays in the list with his line, as the other's oldest lines make room.
+// Another player says as many private lines as the private list holds while the player is in the game: a
+// conversation where he has spoken, and one with a friend, stay in the list, as the other's oldest lines make room.
 TEST_F(Chat, AnotherPlayersPrivateLinesLeaveTheOwnConversationsInTheList) {
-    game.tap("pop_chat/chatPrivate");
-    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat");
-    game.expectText("pop_chat/txtPeerHead", "与太虚子对话");
-    game.type("pop_chat/editPrivate", "卯时必到");
-    game.tap("pop_chat/btnPrivateSend");
-    game.expectText("pop_chat/unitChat", "卯时必到");
-    game.tap("pop_chat/btnBack");
-
     standin::Player& other = game.server().player("veteran2");
+    standin::Player& spokenTo = game.server().player("veteran3");
+    const std::string spokenToName = *standin::roleOf(spokenTo).nickname;
     const RoleId otherId(other.roleId());
     const RoleId self = model<RoleModel>().getRoleId();
+    game.serve([&] {
+        standin::speak(player,
+                       {.messageType = Channel::P2P, .content = "卯时必到", .receiverId = RoleId(spokenTo.roleId())});
+    });
+    game.tap("pop_chat/chatPrivate");
+    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", spokenToName);
     game.serve([&] {
         for (size_t said = 0; said < MAX_MSG_NUM; ++said) {
             standin::speak(
@@ -403,8 +403,10 @@ TEST_F(Chat, AnotherPlayersPrivateLinesLeaveTheOwnConversationsInTheList) {
     }));
     EXPECT_LE(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
     game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", *standin::roleOf(other).nickname);
-    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#2", "太虚子");
-    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#2/btnChat");
+    // 太虚子 is one of his friends.
+    game.scrollUntilShown("pop_chat/pnlPrivateList", "pop_chat/pnlPrivateList/pnlPeerRow@太虚子");
+    game.scrollUntilShown("pop_chat/pnlPrivateList", "pop_chat/pnlPrivateList/pnlPeerRow@" + spokenToName);
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow@" + spokenToName + "/btnChat");
     game.expectText("pop_chat/unitChat", "卯时必到");
 }
 
