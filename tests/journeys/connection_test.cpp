@@ -204,6 +204,36 @@ TEST_F(Connection, APurchaseCutOffWhileTheWorldTalksAppliesEveryPushAndBuysOnce)
     EXPECT_EQ(yuanbao(), money - 20);
 }
 
+// 1,100 other players each say a world line while the purchase's answer is on its way, more than a role keeps: the
+// client applies every push, or, where the stand-in can no longer give them all, it is told to start anew; never a gap
+// that nobody fills. The purchase is made once either way.
+TEST_F(Connection, APurchaseCutOffWhileAThousandPlayersTalkLeavesNoGapUnfilled) {
+    std::vector<Wire> others = passersBy(1100);
+    const Amount money = yuanbao();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    choosePillInTheMall();
+    buyAcrossACut();
+    eachSays(others, 1);
+    const auto applied = [&] {
+        return service<NetMsg>().lastPushId() == standin::Server::lastPushId(player) && session().pendingCount() == 0;
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return applied() || game.isShown("pop_reconnect"); }, 60))
+        << "applied up to " << service<NetMsg>().lastPushId().value_or(-1) << " of "
+        << standin::Server::lastPushId(player);
+    fmt::print("{} lines said: {}\n", others.size(),
+               game.isShown("pop_reconnect") ? "the client is told to start anew" : "every push applied");
+    if (game.isShown("pop_reconnect")) {
+        game.expectText("pop_reconnect", "网络连接失败,请检查网络后重试");
+        game.tap("pop_reconnect/@确  定");
+        game.enter("veteran");
+    } else {
+        dismissRewards(game, "pop_tips_goods");
+    }
+    EXPECT_EQ(server.count(M_Mall::buyGoods), 1u);
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(yuanbao(), money - 20);
+}
+
 // His link is down while they say two lines each, 31 s apart: once he is back, every line that he missed is applied.
 TEST_F(Connection, APlayerAwayWhileTheWorldTalksHearsEveryLineOnceBack) {
     rolesOnEveryOtherServer();
