@@ -377,39 +377,6 @@ TEST_F(Chat, ALineFromSomeoneNewJoinsTheOpenPrivateListMarkedUntilRead) {
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
 }
 
-// Another player says as many private lines as the private list holds while the player is in the game: a
-// conversation where he has spoken, and one with a friend, stay in the list, as the other's oldest lines make room.
-TEST_F(Chat, AnotherPlayersPrivateLinesLeaveTheOwnConversationsInTheList) {
-    standin::Player& other = game.server().player("veteran2");
-    standin::Player& spokenTo = game.server().player("veteran3");
-    const std::string spokenToName = *standin::roleOf(spokenTo).nickname;
-    const RoleId otherId(other.roleId());
-    const RoleId self = model<RoleModel>().getRoleId();
-    game.serve([&] {
-        standin::speak(player,
-                       {.messageType = Channel::P2P, .content = "卯时必到", .receiverId = RoleId(spokenTo.roleId())});
-    });
-    game.tap("pop_chat/chatPrivate");
-    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", spokenToName);
-    game.serve([&] {
-        for (size_t said = 0; said < MAX_MSG_NUM; ++said) {
-            standin::speak(
-                other, {.messageType = Channel::P2P, .content = fmt::format("第{}句", said + 1), .receiverId = self});
-        }
-    });
-    ASSERT_TRUE(game.waitUntil([&] {
-        const std::vector<ChatMsg> lines = chat().getPrivateMsgById(otherId);
-        return !lines.empty() && *lines.back().content == fmt::format("第{}句", MAX_MSG_NUM);
-    }));
-    EXPECT_LE(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
-    game.expectText("pop_chat/pnlPrivateList/pnlPeerRow#1", *standin::roleOf(other).nickname);
-    // 太虚子 is one of his friends.
-    game.scrollUntilShown("pop_chat/pnlPrivateList", "pop_chat/pnlPrivateList/pnlPeerRow@太虚子");
-    game.scrollUntilShown("pop_chat/pnlPrivateList", "pop_chat/pnlPrivateList/pnlPeerRow@" + spokenToName);
-    game.tap("pop_chat/pnlPrivateList/pnlPeerRow@" + spokenToName + "/btnChat");
-    game.expectText("pop_chat/unitChat", "卯时必到");
-}
-
 // The horn strip of the world and system tabs leads to the horn: a free use goes first, the line comes back as a
 // notice of the system tab, and with neither uses nor horns left the horn's shop sells one.
 TEST_F(Chat, TheHornSpendsFreeUsesThenHornsAndSellsOne) {

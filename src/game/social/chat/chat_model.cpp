@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "game/base/relations.h"
 #include "game/social/chat/chat_ctrl.h"
@@ -30,31 +29,6 @@ RoleModel& role() {
 
 bool isPlayer(std::optional<RoleId> roleId) {
     return roleId && *roleId == role().getRoleId();
-}
-
-// The other player of a private line.
-std::optional<RoleId> peerOf(const ChatMsg& msg) {
-    const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
-    const auto peer = own ? msg.receiverId : msg.senderRoleId;
-    return peer.has() ? std::optional(*peer) : std::nullopt;
-}
-
-// The line that a full list lets go for a new one: its oldest, though on the private channel the oldest of a
-// conversation that is not the player's own (with a friend, or where he has spoken) while there is one, so that what
-// others say to him never crowds his own conversations out.
-ChatList::iterator lineToDrop(int channel, ChatList& list) {
-    if (channel != Channel::P2P) return list.begin();
-    std::set<RoleId> own;
-    for (const ChatMsg& msg : list) {
-        const std::optional<RoleId> peer = peerOf(msg);
-        if (!peer) continue;
-        if (isPlayer(*msg.senderRoleId) || service<Relations>().isFriend(*peer)) own.insert(*peer);
-    }
-    const auto stranger = std::ranges::find_if(list, [&](const ChatMsg& msg) {
-        const std::optional<RoleId> peer = peerOf(msg);
-        return !peer || !own.contains(*peer);
-    });
-    return stranger == list.end() ? list.begin() : stranger;
 }
 
 bool inAlliance() {
@@ -144,7 +118,7 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     addPersionBubbleChat(channel, msg);
 
     ChatList& list = listOf(channel);
-    if (list.size() >= MAX_MSG_NUM) list.erase(lineToDrop(channel, list));
+    if (list.size() >= MAX_MSG_NUM) list.pop_front();
     list.push_back(msg);
     if (channel == Channel::SYSTEM) {
         if (_sysTicker.size() >= MAX_MSG_NUM) _sysTicker.pop_front();
