@@ -2,7 +2,9 @@
 
 #include "app/client.h"
 #include "game/account/login/net_ctrl.h"
+#include "game/base/goods/bag_const.h"
 #include "game/base/res_type.h"
+#include "game/inventory/bag/bag_ctrl.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/stores/bag/bag_model.h"
@@ -12,6 +14,7 @@
 #include "net/net_proto.h"
 #include "net/session.h"
 #include "pb/auth.h"
+#include "pb/bag.h"
 #include "pb/errors/system.h"
 #include "pb/mall.h"
 #include "pb/number.h"
@@ -261,6 +264,22 @@ TEST_F(Connection, ABurstOfLinesOnALiveLinkIsAppliedWhole) {
     expectEveryPushApplied();
     eachSays(others, 1);
     expectEveryPushApplied();
+}
+
+// The bag's answer is lost, and the client asks for more than the stand-in keeps of its answers before it sends the
+// bag's request again: the bag, which only reads, is answered again.
+TEST_F(Connection, ABagWhoseAnswerWasLostIsAnsweredAgainAfterMuchElse) {
+    std::string toasted;
+    const size_t asked = server.count(M_Bag::getBagInfo);
+    server.drop(M_Bag::getBagInfo);
+    ctrl<BagCtrl>().reqGetBagInfo(BagType::BAG);
+    for (int asked = 0; asked < 1100; ++asked) ctrl<ChatCtrl>().getRecentMsg(ChatConst::Channel::WORLD);
+    EXPECT_TRUE(game.waitUntil([&] {
+        if (const std::string shown = game.toasts(); shown.find("请求超时") != std::string::npos) toasted = shown;
+        return session().pendingCount() == 0;
+    }));
+    EXPECT_EQ(toasted, "");
+    EXPECT_EQ(server.count(M_Bag::getBagInfo), asked + 2);
 }
 
 // As when the link repeats what it carried: the purchase, its goods and its price count once, with one popup.
