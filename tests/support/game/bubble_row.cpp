@@ -10,6 +10,7 @@
 #include "game/common/bubbles/bubble_windows.h"
 #include "game/common/bubbles/views/bubble_layer.h"
 #include "support/game/layer_taps.h"
+#include "ui/components/html_label.h"
 #include "ui/components/table_view_more.h"
 #include "ui/display.h"
 #include "ui/drive/screen_text.h"
@@ -130,6 +131,21 @@ struct Line {
     bool inner = false;
 };
 
+// Where a rich text's runs stand, which need not fill its box: a line set at the left of a box across the screen.
+Rect inkBox(const Node& node) {
+    const auto* rich = dynamic_cast<const HTMLLabel*>(&node);
+    if (!rich) return node.getWorldBox();
+    Rect ink;
+    for (const HTMLLabel::Line& line : rich->getElements()) {
+        for (const HTMLLabel::Element& run : line) {
+            if (!run.element) continue;
+            const Rect box = run.element->getWorldBox();
+            ink = ink.empty() ? box : ink.united(box);
+        }
+    }
+    return ink.empty() ? node.getWorldBox() : ink;
+}
+
 // A button's label is a button, but a panel under most of the window that takes taps makes no button of its texts.
 void collectLines(const Node& node, const Rect& window, const Rect& band, bool inner, std::vector<Line>& found) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
@@ -137,7 +153,7 @@ void collectLines(const Node& node, const Rect& window, const Rect& band, bool i
     inner = inner || dynamic_cast<const ScrollView*>(&node) || (node.isTouchEnabled() && !underAll);
     if (const std::string text = ownText(node); !text.empty()) {
         const auto* label = dynamic_cast<const Text*>(&node);
-        const Rect box = label ? node.toWorld().apply(label->getTextBounds()) : node.getWorldBox();
+        const Rect box = label ? node.toWorld().apply(label->getTextBounds()) : inkBox(node);
         if (box.empty() || !box.intersects(band)) return;
         found.push_back({{text, box}, label && label->getFontSize() >= kHeadingSize, inner});
         return;
