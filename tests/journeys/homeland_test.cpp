@@ -538,6 +538,31 @@ TEST(HomelandThieves, AFriendsNameInADeedIsNotMarkup) {
     game.expectText("pop_friend_event/txtDesc", name + "在上仙的玄境中四处探寻");
 }
 
+TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {
+    Game game;
+    game.enter("veteran");
+    game.server().run([&] {
+        standin::on(M_Homeland::reqFriendEvents, [](standin::Player&) {
+            M_Homeland::FriendEvents reply;
+            for (std::int64_t id = 1; id <= 6; ++id) {
+                reply.list.push_back(
+                    {.eventId = id, .recordType = 6, .roleInfo = M_Homeland::RoleInfo{.nickname = "太虚子"}});
+            }
+            return reply;
+        });
+    });
+    openHomeland(game);
+    const Node& tab = game.waitFor("sys_xuanjing/btnHaoYou");
+    for (std::int64_t id = 1; id <= 6; ++id) {
+        ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, id) != nullptr; }));
+        const Rect head = friendHead(game, id)->getWorldBox();
+        const Rect handle = tab.getWorldBox();
+        EXPECT_TRUE(head.minY() >= handle.maxY() || head.maxY() <= handle.minY())
+            << "head " << id << " at y " << head.minY() << " to " << head.maxY() << ", the tab at y " << handle.minY()
+            << " to " << handle.maxY();
+    }
+}
+
 }  // namespace
 }  // namespace cloudstep
 

@@ -26,6 +26,12 @@ namespace {
 
 constexpr float kSteadyTap = Widget::kDragLimit;
 constexpr size_t kMostHeads = 6;
+// The heights of the map where a friend's head may stand: above and below the band across its middle where the
+// friends' tab waits at the right edge, which the head would pass under as the map scrolls.
+constexpr int kHeadLowest = 200;
+constexpr int kHeadHighest = 1000;
+constexpr int kTabBandFrom = 505;
+constexpr int kTabBandTo = 775;
 constexpr int kEscapeEffect = 5087;
 constexpr int kRelicPauseSeconds = 8;
 constexpr std::string_view kPointer = "res/csbimages/guide/unpack/xinshouyindao_0031.png";
@@ -421,8 +427,12 @@ void UnitXuanJingMap::redraw() {
     if (shown.size() > kMostHeads) shown.resize(kMostHeads);
     for (const FriendEvent& event : shown) {
         const auto [spot, made] = _headSpots.try_emplace(*event.eventId);
-        if (made)
-            spot->second = {static_cast<float>(rng().between(200, 2000)), static_cast<float>(rng().between(200, 1000))};
+        if (made) {
+            const int x = rng().between(200, 2000);
+            int y = rng().between(kHeadLowest, kHeadHighest - (kTabBandTo - kTabBandFrom));
+            if (y > kTabBandFrom) y += kTabBandTo - kTabBandFrom;
+            spot->second = {static_cast<float>(x), static_cast<float>(y)};
+        }
         auto& head = layer.add<Widget>();
         head.setName(fmt::format("friendHead{}", *event.eventId));
         head.setContentSize({110, 110});
