@@ -11,9 +11,9 @@ namespace {
 // The chat button at its rests and the friends' tab at the homeland's edge take no tap of what the screen under them
 // shows, on every shape: none of the main screen's buttons, the mystery shop's among them, where a screen wider than
 // the game window sets the button in, none of the disciples' portraits and actions, none of the farmland's plots, the
-// corner of the one that reclaiming opens among them, beside which the tab's handle waited, and none of the mercenary
-// hall's buildings.
-TEST(SideButtons, TakeNoTapOfTheMainScreenTheDisciplesTheFarmlandNorTheMercenaryHall) {
+// corner of the one that reclaiming opens among them, beside which the tab's handle waited, none of the main hall's
+// figures, the one at the back on the right among them, and none of the mercenary hall's buildings.
+TEST(SideButtons, TakeNoTapOfTheMainScreenTheDisciplesTheFarmlandTheMainHallNorTheMercenaryHall) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Game game({.device = {.frameWidth = width, .frameHeight = height}});
@@ -48,6 +48,13 @@ TEST(SideButtons, TakeNoTapOfTheMainScreenTheDisciplesTheFarmlandNorTheMercenary
         expectNoneTaken("sys_xuanjing_farmland");
         game.tap("sys_xuanjing_farmland/btnClose");
         game.waitForGone("sys_xuanjing_farmland");
+
+        game.tap("sys_xuanjing/btnDaDian");
+        game.waitFor("sys_dadian/roleNode_5/pnlTouch");
+        game.wait(1);
+        expectNoneTaken("sys_dadian");
+        game.tap("sys_dadian/btnClose");
+        game.waitForGone("sys_dadian");
 
         game.drag("sys_xuanjing/vwScene", {200, -200});
         game.wait(1);

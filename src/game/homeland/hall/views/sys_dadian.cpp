@@ -28,9 +28,9 @@ constexpr size_t kMostHeads = 5;
 constexpr float kHeadSize = 110;
 constexpr float kHeadGap = 30;
 
-// Where each figure stands, the leader in front.
+// Where each figure stands, the leader in front; those at the back stand clear of the friends' tab at the right edge.
 constexpr std::array<Vec2, kFigures> kStands{
-    {{360, 300}, {200, 400}, {520, 400}, {100, 510}, {620, 510}, {260, 600}, {460, 600}}};
+    {{360, 300}, {200, 400}, {520, 400}, {140, 510}, {580, 510}, {260, 600}, {460, 600}}};
 
 struct Figure {
     Weak<Widget> node;
