@@ -1069,9 +1069,9 @@ TEST_F(LimitedNewServer, OnDayThreeTheTasksAreTakenPushesMeetTheRestAndTheThirdC
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 1u);
     EXPECT_TRUE(taken(20028, 30105));
     game.expectText(page("pnlRow#1/txtDesc"), "通关征途第7章");
-    game.drag(page("pnlDayList3"), {0, 300}, 1);
+    game.drag(page("pnlDayList3"), {0, 400}, 1);
     game.waitFor(row("装备强化到44级", "imgDone"));
-    game.drag(page("pnlDayList3"), {0, -300}, 1);
+    game.drag(page("pnlDayList3"), {0, -400}, 1);
 
     // The next chest is not ready: its panel says how far today is.
     game.tap(page("btnChest3"));
