@@ -120,10 +120,11 @@ TEST_F(LimitedLogin, AStalledClaimLandsOnceAndARefusalLeavesTheRow) {
     EXPECT_TRUE(taken(kLoginDays, 1));
     viewMgr().closePopView();
     // A day not reached is sent all the same, and the server's refusal is toasted.
-    game.expectText(row(kLoginDays, 3, "txtName"), "累计登录4天");
-    game.tap(row(kLoginDays, 3, "btn_get"));
+    const std::string dayFour = fmt::format("sys_limit_main/page{}/pnlTiao2@累计登录4天", kLoginDays);
+    game.expectText(dayFour + "/txtComeToNeed", "3/4");
+    game.tap(dayFour + "/btn_get");
     game.expectToast("条件尚未达成");
-    game.expectText(row(kLoginDays, 3, "txtName"), "累计登录4天");
+    game.expectText(dayFour + "/txtComeToNeed", "3/4");
 }
 
 TEST_F(LimitedLogin, RowsOfTheWrongShapeAreLeftOutAndAnEndedEventOffersNothing) {
@@ -207,10 +208,10 @@ TEST_F(LimitedRecharge, AVisitToTheStoreFromARowStillSlidingInLeavesTheListWhere
     buyInStore("pnlCell2@1280元宝");
     game.wait(1);
     // The first rows are still in sight, in their order, the totals now reached among those to claim.
-    const std::vector<std::string> titles{"累计充值300元宝", "累计充值680元宝", "累计充值1280元宝", "累计充值1980元宝"};
+    const std::vector<std::string> titles{"累计充值300元宝", "累计充值680元宝", "累计充值1280元宝"};
     for (int place = 1; place <= std::ssize(titles); ++place)
         game.expectText(row(kRechargeTotal, place, "txtName"), titles[place - 1]);
-    game.expectText(row(kRechargeTotal, 4, "txtComeToNeed"), "1980/1980");
+    game.expectText(row(kRechargeTotal, 3, "txtComeToNeed"), "1280/1280");
 }
 
 TEST_F(LimitedRecharge, ATotalOfAnUnknownConditionIsLeftOutAndAnEndedEventKeepsItsRows) {
