@@ -18,16 +18,21 @@ inline constexpr Window<> sys_overlay_title{"sys_overlay_title"};
 inline constexpr Window<> sys_overlay_list{"sys_overlay_list"};
 inline constexpr Window<> sys_overlay_layer{"sys_overlay_layer"};
 inline constexpr Window<> unit_overlay_tab{"unit_overlay_tab"};
+inline constexpr Window<> unit_overlay_page{"unit_overlay_page"};
 
 // A side tab that slides in from the right edge, as the homeland's friends' tab does.
 class OverlayLayer : public View<> {
-    void initWidget() override { createUnitView(unit_overlay_tab, widget("nodeTab")); }
+    void initWidget() override {
+        createUnitView(unit_overlay_tab, widget("nodeTab"));
+        createUnitView(unit_overlay_page, widget("nodePage"));
+    }
 };
 
 VIEW_CLASS(sys_overlay_title, View<>)
 VIEW_CLASS(sys_overlay_list, View<>)
 VIEW_CLASS(sys_overlay_layer, OverlayLayer)
 VIEW_CLASS(unit_overlay_tab, View<>)
+VIEW_CLASS(unit_overlay_page, View<>)
 
 namespace {
 
@@ -43,11 +48,15 @@ protected:
         }
         layouts().define("overlay_tab",
                          R"(<Panel size="64 64"><Button name="btnHandle" style="secondary" size="64 64"/></Panel>)");
+        layouts().define("overlay_page", R"(<Column name="pnlPage" style="dark" size="480 320" justify="center">
+                                              <Button name="btnPill" style="small">服  用</Button>
+                                            </Column>)");
         if (!viewConf().find(sys_overlay_title.name)) {
             addWindow<sys_overlay_title>({.file = "overlay_title", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_list>({.file = "overlay_list", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_layer>({.file = "overlay_layer", .wtype = VC::SYSTEM});
             addWindow<unit_overlay_tab>({.file = "overlay_tab"});
+            addWindow<unit_overlay_page>({.file = "overlay_page"});
         }
         game.enter("veteran");
     }
@@ -68,21 +77,37 @@ protected:
 };
 
 // The row lies over the screen's title, which is no text of the frame's header but the heading at the top of the
-// screen, and over the progress line that stands in the middle under it; below them it lies over neither.
+// screen, and over the progress line that stands in the middle under it; below them it lies over neither. Where a
+// plate with the title drawn on it stands in their place, the plate is the title, but not a plate at the side nor one
+// that takes taps.
 TEST_F(OverlayChecks, TheTitleIsTheHeadingAtTheTopAndTheLineInItsMiddleWhateverTheirNames) {
     ViewBase& screen = open(sys_overlay_title);
-    const std::vector<TitleLine> lines = titleLines(screen);
+    const auto liesOverEach = [&](const std::vector<TitleLine>& lines) {
+        for (const TitleLine& line : lines) {
+            SCOPED_TRACE(line.text);
+            homeAt(screen, line.box.center());
+            EXPECT_THAT(bubbleRowFaults(),
+                        ElementsAre(HasSubstr(fmt::format("lies over the screen's title \"{}\"", line.text))));
+        }
+    };
+    std::vector<TitleLine> lines = titleLines(screen);
     ASSERT_EQ(lines.size(), 2U);
-    for (const TitleLine& line : lines) {
-        SCOPED_TRACE(line.text);
-        homeAt(screen, line.box.center());
-        EXPECT_THAT(bubbleRowFaults(),
-                    ElementsAre(HasSubstr(fmt::format("lies over the screen's title \"{}\"", line.text))));
-    }
+    liesOverEach(lines);
     EXPECT_EQ(lines[0].text, "第一章：朝歌城下");
     EXPECT_EQ(lines[1].text, "当前道盟进度：第一章30%");
     homeAt(screen, game.find("sys_overlay_title/txtState")->getWorldBox().center() - Vec2{0, 120});
     EXPECT_THAT(bubbleRowFaults(), IsEmpty());
+
+    for (const char* name : {"sys_overlay_title/txtChapter", "sys_overlay_title/txtState"}) {
+        game.find(name)->setVisible(false);
+    }
+    seekChild(screen, "pnlPlate")->setVisible(true);
+    game.wait(0.2);
+    lines = titleLines(screen);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].text, "the picture dongzheng_title.png");
+    EXPECT_EQ(lines[0].box, game.find("sys_overlay_title/imgBanner")->getWorldBox());
+    liesOverEach(lines);
 }
 
 // The row rests over the list's banner, which takes no taps, as the list opens; but the rows below scroll up under
@@ -119,6 +144,27 @@ TEST_F(OverlayChecks, ATapOnAWidgetThatAnotherLayerTakesIsReported) {
     handle.setPosition(handle.getParent()->convertToNodeSpace(tab.getWorldBox().center() + Vec2{0, 300}));
     game.wait(0.2);
     EXPECT_THAT(layerTapFaults(shown), IsEmpty());
+}
+
+// The screen's own page, raised over its tab, hides it: a tap there is the page's, and the tab is no fault even where
+// the page's button lies over it. A page that lets taps through to the tab leaves its button over the tab's. (Its own
+// corner, down by the bar, is not what is tried here.)
+TEST_F(OverlayChecks, AWidgetThatItsOwnWindowCoversIsNoFault) {
+    ViewBase& screen = open(sys_overlay_layer);
+    Node& page = *seekChild(screen, "nodePage");
+    page.setVisible(true);
+    const Node& tab = *game.find("sys_overlay_layer/btnTab");
+    Node& pill = *seekChild(screen, "btnPill");
+    page.setPosition(page.getPosition() + page.getParent()->convertToNodeSpace(tab.getWorldBox().center()) -
+                     page.getParent()->convertToNodeSpace(pill.getWorldBox().center()));
+    game.wait(0.2);
+    const std::vector<const Node*> shown{&screen};
+    Node& panel = *seekChild(screen, "pnlPage");
+    panel.setTouchEnabled(true);
+    EXPECT_THAT(layerTapFaults(shown), testing::Not(testing::Contains(HasSubstr("of sys_overlay_layer/btnTab "))));
+    panel.setTouchEnabled(false);
+    EXPECT_THAT(layerTapFaults(shown),
+                ElementsAre(HasSubstr("centre of sys_overlay_layer/btnTab goes to unit_overlay_page/btnPill")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "game/common/bubbles/bubble_windows.h"
@@ -28,6 +29,12 @@ constexpr float kTitleBand = 0.25F;
 constexpr float kHeadingSize = 28;
 // A line stands in the middle when its centre is this near the window's, as a share of the window's width.
 constexpr float kMiddle = 0.04F;
+// A picture reads as a title plate when it is this many times as wide as it is high, of a heading's height or a little
+// more, and narrower than most of the window, as a banner across it is not.
+constexpr float kPlateShape = 3;
+constexpr float kPlateLeast = 32;
+constexpr float kPlateMost = 160;
+constexpr float kPlateWidest = 0.75F;
 
 // Where the content of a list can be brought: its rows slide along the axes that it scrolls, across all of its view,
 // and a row that opens pushes those below it along the list.
@@ -127,6 +134,8 @@ std::vector<float> stops(float first, float last) {
 struct Line {
     TitleLine line;
     bool heading = false;
+    // A picture that reads as words, as a title drawn on a plate.
+    bool plate = false;
     // A list's row or a button's label, which is never the title but may stand beside it.
     bool inner = false;
 };
@@ -155,8 +164,18 @@ void collectLines(const Node& node, const Rect& window, const Rect& band, bool i
         const auto* label = dynamic_cast<const Text*>(&node);
         const Rect box = label ? node.toWorld().apply(label->getTextBounds()) : inkBox(node);
         if (box.empty() || !box.intersects(band)) return;
-        found.push_back({{text, box}, label && label->getFontSize() >= kHeadingSize, inner});
+        found.push_back({{text, box}, label && label->getFontSize() >= kHeadingSize, false, inner});
         return;
+    }
+    if (const auto* picture = dynamic_cast<const Image*>(&node); picture && !picture->getTexturePath().empty()) {
+        const Rect box = node.getWorldBox();
+        const bool plate = box.width >= kPlateShape * box.height && box.height >= kPlateLeast &&
+                           box.height <= kPlateMost && box.width <= kPlateWidest * window.width;
+        if (plate && band.contains(box.center())) {
+            const std::string& path = picture->getTexturePath();
+            const std::string file = path.substr(path.find_last_of('/') + 1);
+            found.push_back({{fmt::format("the picture {}", file), box}, false, true, inner});
+        }
     }
     for (const auto& child : node.ownedNodes()) collectLines(*child, window, band, inner, found);
 }
@@ -181,6 +200,10 @@ bool standsAlone(const Line& line, const std::vector<Line>& lines) {
     });
 }
 
+bool inTheMiddle(const Line& line, const Rect& window) {
+    return std::abs(line.line.box.center().x - window.center().x) <= kMiddle * window.width;
+}
+
 }  // namespace
 
 std::vector<TitleLine> titleLines(const Node& screen) {
@@ -190,14 +213,21 @@ std::vector<TitleLine> titleLines(const Node& screen) {
     std::vector<Line> lines;
     collectLines(screen, window, band, false, lines);
     const Line* title = nullptr;
+    const Line* plate = nullptr;
     for (const Line& each : lines) {
-        if (!each.inner && each.heading && (!title || each.line.box.maxY() > title->line.box.maxY())) title = &each;
+        if (each.inner) continue;
+        if (each.heading && (!title || each.line.box.maxY() > title->line.box.maxY())) title = &each;
+        if (each.plate && inTheMiddle(each, window) && standsAlone(each, lines) &&
+            (!plate || each.line.box.maxY() > plate->line.box.maxY())) {
+            plate = &each;
+        }
     }
     std::vector<TitleLine> found;
     if (title) found.push_back(title->line);
+    if (plate) found.push_back(plate->line);
     for (const Line& each : lines) {
-        const bool inTheMiddle = std::abs(each.line.box.center().x - window.center().x) <= kMiddle * window.width;
-        if (&each != title && !each.inner && inTheMiddle && hasWords(each.line.text) && standsAlone(each, lines)) {
+        if (&each != title && !each.inner && !each.plate && inTheMiddle(each, window) && hasWords(each.line.text) &&
+            standsAlone(each, lines)) {
             found.push_back(each.line);
         }
     }

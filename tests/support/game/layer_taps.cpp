@@ -59,14 +59,36 @@ bool liesOver(const Node& node, const Rect& window) {
     return kind != VC::POPUP && kind != VC::GUIDE;
 }
 
-// The other layer's widget that a tap at the point reaches before the widget, if any.
-const Node* takenAt(const Tappable& tapped, Vec2 point, const Rect& window) {
-    for (const Node* target : stage().touchTargetsAt(point)) {
-        if (target->isWithin(*tapped.node)) return nullptr;
-        if (tapped.node->isWithin(*target)) continue;
-        if (layerOf(*target) != tapped.layer && liesOver(*target, window)) return target;
+// A panel of the widget's own window that catches taps and lies over all of it and beyond, or over most of the window,
+// as a page raised over the screen's arrows: the player sees the panel there, not the widget, and taps the panel.
+bool coversIt(const Node& node, const Tappable& tapped, const Rect& window) {
+    if (!node.isTouchEnabled() || windowOf(node) != windowOf(*tapped.node) || tapped.node->isWithin(node) ||
+        node.isWithin(*tapped.node)) {
+        return false;
     }
-    return nullptr;
+    const Rect box = node.getWorldBox();
+    return (box.united(tapped.box) == box && box != tapped.box) || liesUnderMostOf(node, window);
+}
+
+// What holds the node within its window, the node itself first, up to what also holds the widget.
+bool heldByACover(const Node& node, const Tappable& tapped, const Rect& window) {
+    for (const Node* at = &node; at && !tapped.node->isWithin(*at); at = at->getParent()) {
+        if (coversIt(*at, tapped, window)) return true;
+    }
+    return false;
+}
+
+// The other layer's widget that a tap at the point reaches before the widget, if the widget would take the tap but
+// for it: where a panel of the widget's own window lies over the widget, the player neither sees nor taps it.
+const Node* takenAt(const Tappable& tapped, Vec2 point, const Rect& window) {
+    const Node* taker = nullptr;
+    for (const Node* target : stage().touchTargetsAt(point)) {
+        if (target->isWithin(*tapped.node)) return taker;
+        if (tapped.node->isWithin(*target)) continue;
+        if (heldByACover(*target, tapped, window)) return nullptr;
+        if (!taker && layerOf(*target) != tapped.layer && liesOver(*target, window)) taker = target;
+    }
+    return taker;
 }
 
 std::string nameOf(const Node& node) {

@@ -15,7 +15,8 @@ bool liesUnderMostOf(const Node& node, const Rect& window);
 
 // Each widget of these windows that takes taps, whose centre or a corner a widget of another layer above it takes:
 // the chat button at its place, a side tab or another window's part laid over the screen, a bar. A window that asks
-// first, over the screen, is no such layer: the screen is not at rest under it.
+// first, over the screen, is no such layer: the screen is not at rest under it. A widget that a panel of its own window
+// hides, as a page raised over it, is none either: the player neither sees nor taps it there.
 std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows);
 
 }  // namespace cloudstep
