@@ -15,14 +15,6 @@ namespace {
 // The corners that a tap tries stand this far inside the widget's edges, where a tap is still seen to be on it.
 constexpr float kCornerInset = 3;
 
-// The window or the part of one that the node belongs to.
-const ViewBase* layerOf(const Node& node) {
-    for (const Node* at = &node; at; at = at->getParent()) {
-        if (const auto* view = dynamic_cast<const ViewBase*>(at)) return view;
-    }
-    return nullptr;
-}
-
 // The window on the stage that holds the node.
 const ViewBase* windowOf(const Node& node) {
     const ViewBase* found = nullptr;
@@ -97,6 +89,13 @@ std::string nameOf(const Node& node) {
 }
 
 }  // namespace
+
+const ViewBase* layerOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (const auto* view = dynamic_cast<const ViewBase*>(at)) return view;
+    }
+    return nullptr;
+}
 
 bool liesUnderMostOf(const Node& node, const Rect& window) {
     const Rect seen = node.getWorldBox().intersection(window);

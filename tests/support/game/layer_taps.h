@@ -9,6 +9,10 @@
 namespace cloudstep {
 
 class Node;
+class ViewBase;
+
+// The window, or the part of one, that the node belongs to: the nearest that holds it.
+const ViewBase* layerOf(const Node& node);
 
 // A screen's background, a map that is dragged, or a panel that catches every tap: what no layer is said to cover.
 bool liesUnderMostOf(const Node& node, const Rect& window);

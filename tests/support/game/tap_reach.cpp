@@ -9,6 +9,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "support/game/layer_taps.h"
 #include "ui/display.h"
 #include "ui/view.h"
 
@@ -18,16 +19,9 @@ namespace {
 // Taps this far inside the edges, as a fingertip on the very corner would.
 constexpr float kInset = 3;
 
-const ViewBase* windowOf(const Node& node) {
-    for (const Node* at = &node; at; at = at->getParent()) {
-        if (const auto* view = dynamic_cast<const ViewBase*>(at)) return view;
-    }
-    return nullptr;
-}
-
 // A line of text without a name goes by what it says.
 std::string nameOf(const Node& node) {
-    const ViewBase* window = windowOf(node);
+    const ViewBase* window = layerOf(node);
     const auto* text = dynamic_cast<const Text*>(&node);
     const std::string name = node.getName().empty() && text ? fmt::format("\"{}\"", text->getString()) : node.getName();
     return fmt::format("{}/{}", window ? window->getUiName() : "?", name);
@@ -45,7 +39,7 @@ std::optional<std::string> tapTakenAbove(const Node& widget, std::initializer_li
             if (!widget.isUnclippedAt(point)) continue;
             const std::vector<Node*> hits = stage().touchTargetsAt(point);
             if (hits.empty() || hits.front() == &widget || hits.front()->isWithin(widget)) continue;
-            const ViewBase* taker = windowOf(*hits.front());
+            const ViewBase* taker = layerOf(*hits.front());
             if (taker && std::ranges::count(above, taker->getUiName()))
                 return fmt::format("{} under {}", nameOf(widget), nameOf(*hits.front()));
         }
