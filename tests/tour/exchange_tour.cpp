@@ -1,6 +1,7 @@
 #include "game/homeland/exchange/exchange_windows.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
 #include "standin/features/bag.h"
+#include "standin/features/trade_run.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
 #include "tour/tour.h"
@@ -8,7 +9,7 @@
 namespace cloudstep {
 
 TOUR(exchange) {
-    tour.enter("veteran");
+    standin::Player& player = tour.enter("veteran");
     tour.tap("win_botton/btnXuanJing");
     tour.waitFor("sys_xuanjing/pnlUI");
     tour.tap("sys_xuanjing/btnShiEr");
@@ -24,6 +25,14 @@ TOUR(exchange) {
     tour.tap("sys_exchange_main/unit_paoshang/btnSearch");
     tour.stop(pop_expedition_treasure_sign.name);
     tour.leave(pop_expedition_treasure_sign);
+    // The caravan come home, and the run cooling down once its goods are in.
+    tour.serve([&player] { standin::moveRunEnd(player, standin::now() + 1); });
+    tour.waitFor("sys_exchange_main/unit_paoshang/pnlState3", 5);
+    tour.stop(sys_exchange_main.name, "run home");
+    tour.tap("sys_exchange_main/unit_paoshang/btnUnload");
+    dismissRewards(tour, "pop_tips_goods_list");
+    tour.waitFor("sys_exchange_main/unit_paoshang/pnlState1");
+    tour.stop(sys_exchange_main.name, "run cooling");
     tour.tap("sys_exchange_main/nodeTopBar/imgBtn2");
     tour.waitFor("pop_story_view/btnSkipStory");
     tour.tap("pop_story_view/btnSkipStory");

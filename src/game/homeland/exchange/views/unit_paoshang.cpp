@@ -39,6 +39,8 @@ constexpr int kCaravanEffect = 5537;
 constexpr std::string_view kNewBadge = "res/csbimages/common/zhengshenliezhuan_0029.png";
 constexpr std::string_view kLeftVar = "paoshangtime";
 constexpr float kEdge = 5;
+// The side of a cell of what a run may bring.
+constexpr float kPreviewCell = 70;
 
 struct Loot {
     GoodsId goodsId;
@@ -307,7 +309,9 @@ class UnitPaoshang : public View<> {
             const std::vector<GoodsId> goods = ExchangeModel::getRunShowItem(id);
             for (size_t place = 0; place < goods.size(); ++place) {
                 auto& cell = (place < 3 ? upper : lower).add<ItemCell>();
-                cell.setScale(0.7F);
+                // Laid out at the size it is drawn, so that the two previews stand together in the middle, clear of
+                // the chat button where it rests at the left edge.
+                cell.setContentSize({kPreviewCell, kPreviewCell});
                 cell.showGoods(goods[place]);
             }
         }
