@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -251,10 +252,7 @@ BubbleRowCover bubbleRowCover() {
                             cover.row.minY() < window.minY() || cover.row.maxY() > window.maxY();
     if (const ViewBase* top = viewMgr().findShowUI(viewMgr().topSystemName())) {
         for (const TitleLine& line : titleLines(*top)) {
-            if (line.box.intersects(cover.row)) {
-                cover.overTheTitle = line.text;
-                break;
-            }
+            if (line.box.intersects(cover.row)) cover.overTheTitle.push_back(line.text);
         }
     }
 
@@ -286,9 +284,8 @@ std::vector<std::string> bubbleRowFaults() {
                                           cover.row.maxX(), cover.row.minY(), cover.row.maxY());
     if (cover.leavesTheWindow) return {fmt::format("a full row of bubbles leaves the window [{}]", where)};
     std::vector<std::string> faults;
-    if (cover.overTheTitle) {
-        faults.push_back(
-            fmt::format("a full row of bubbles lies over the screen's title \"{}\" [{}]", *cover.overTheTitle, where));
+    for (const std::string& line : cover.overTheTitle) {
+        faults.push_back(fmt::format("a full row of bubbles lies over the screen's title \"{}\" [{}]", line, where));
     }
     const std::string elsewhere = cover.least == 0 ? fmt::format("at x {:.0f}, y {:.0f} it would cover nothing",
                                                                  cover.leastAt.minX(), cover.leastAt.minY())

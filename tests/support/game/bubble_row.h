@@ -2,7 +2,6 @@
 // looks at every full screen on every shape.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,8 @@ struct BubbleRowCover {
     size_t least = 0;
     Rect leastAt;
     bool leavesTheWindow = false;
-    // The screen's title or a line that reads as part of it, that the row lies over.
-    std::optional<std::string> overTheTitle;
+    // The screen's title and the lines that read as part of it, that the row lies over.
+    std::vector<std::string> overTheTitle;
 };
 
 // The lines that a player reads as the title of the screen, whatever their names: the topmost line of a heading's
