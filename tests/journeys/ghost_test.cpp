@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -14,6 +14,8 @@
 #include "standin/feature.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/layer_taps.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -95,6 +97,41 @@ TEST(GhostJourney, TheCountdownMovesOnlyOnceDraggedFiftyPointsAndOpensOnceForADo
     game.tap("sys_ghost_main/btnClose");
     game.waitForGone("sys_ghost_main");
     EXPECT_TRUE(game.isShown("sys_main")) << "one screen was opened, and its close comes home";
+}
+
+// What of the main screen and its bars the countdown takes the taps of.
+std::vector<std::string> takenByTheCountdown() {
+    std::vector<const Node*> shown{viewMgr().findShowUI("sys_main")};
+    for (const ViewBase* bar : viewMgr().shownWindows()) {
+        if (bar->row()->wtype == VC::NEED) shown.push_back(bar);
+    }
+    std::vector<std::string> taken;
+    for (const std::string& fault : layerTapFaults(shown)) {
+        if (fault.ends_with("goes to pop_ghost_countdown/btn")) taken.push_back(fault);
+    }
+    return taken;
+}
+
+// Where it rests the countdown lies over none of the main screen's buttons, on any shape, and with either drawer of
+// the dock open.
+TEST(GhostJourney, TheCountdownRestsClearOfTheMainScreensButtonsOnEveryShape) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        at(game, 20.1);
+        game.enter("veteran");
+        game.waitFor("pop_ghost_countdown/btn");
+        game.wait(1);
+        EXPECT_THAT(takenByTheCountdown(), testing::IsEmpty()) << "at rest";
+        game.tap("sys_main/btnGengDuo");
+        game.wait(0.5);
+        ASSERT_TRUE(game.isShown("sys_main/pnlMore"));
+        EXPECT_THAT(takenByTheCountdown(), testing::IsEmpty()) << "with the more panel open";
+        game.tap("sys_main/btnYangCheng");
+        game.wait(0.5);
+        ASSERT_TRUE(game.isShown("sys_main/pnlYangcheng"));
+        EXPECT_THAT(takenByTheCountdown(), testing::IsEmpty()) << "with the cultivation panel open";
+    }
 }
 
 TEST(GhostJourney, ADrivenOffGhostOnlySaysSo) {
