@@ -1,7 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "engine/scene/stage.h"
 #include "game/base/battle_guard.h"
+#include "game/base/fuben_config.h"
 #include "game/base/guide.h"
 #include "game/base/windows/bag_windows.h"
 #include "game/base/windows/fuben_windows.h"
@@ -21,6 +24,7 @@
 #include "standin/features/number.h"
 #include "standin/features/role.h"
 #include "standin/server.h"
+#include "support/game/bubble_row.h"
 #include "support/game/campaign_steps.h"
 #include "ui/lookup.h"
 
@@ -380,6 +384,31 @@ TEST(Campaign, AResetThatCannotBeBoughtEndsInAPrompt) {
     game.expectToast("今日次数已用完");
     EXPECT_FALSE(game.isShown(pop_fuben_checkpoint));
     EXPECT_FALSE(game.isShown("pop_two_btn"));
+}
+
+// Every chapter of the tables, with all of its levels won, its boxes and little stages out and a spirit on a level: on
+// every shape a full row of bubbles at the stage map's home lies over none of them, nor over the title or a button.
+TEST(Campaign, AFullRowOfBubblesLeavesEveryChaptersMapFree) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        standin::Player& player = game.enter("veteran");
+        const LevelRow& last = *std::ranges::max_element(
+            config<LevelRow>(), [](const LevelRow& one, const LevelRow& other) { return one.index < other.index; });
+        game.serve([&] {
+            standin::clearLevelsUpTo(player, last.id);
+            standin::placeDevil(player, LevelId(1001), 1);
+        });
+        for (const ChapterRow& chapter : config<ChapterRow>()) {
+            SCOPED_TRACE(chapter.chapterName);
+            viewMgr().showUI(sys_fuben_info, {.chapterId = chapter.id});
+            game.waitFor("sys_fuben_info/btnItem1");
+            game.wait(3);
+            EXPECT_THAT(bubbleRowFaults(), testing::IsEmpty());
+            viewMgr().closeUI(sys_fuben_info.name);
+            game.waitForGone("sys_fuben_info");
+        }
+    }
 }
 
 TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {
