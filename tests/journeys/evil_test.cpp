@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "game/campaign/evil/evil_model.h"
 #include "game/campaign/fuben/fuben_model.h"
 #include "standin/features/campaign.h"
 #include "support/game/campaign_steps.h"
+#include "support/game/tap_reach.h"
+#include "ui/display.h"
 
 namespace cloudstep {
 namespace {
@@ -35,6 +41,34 @@ TEST(Evil, APushedSpiritIsFoundFoughtAndGone) {
     EXPECT_FALSE(game.isShown("sys_fuben_info/imgHand"));
     openLevel(game, 2);
     game.expectText("pop_fuben_checkpoint", "松林野径");
+}
+
+// A chapter with a spirit shows its lair, twice as wide as a chapter's picture: at either place of the zig-zag all of
+// it lies on the map, and no tap on it goes to the chat button that rests at the left edge, on every shape.
+TEST(Evil, AnEvilChaptersLairLiesOnTheMapClearOfTheChatButton) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        standin::Player& player = game.enter("veteran");
+        game.serve([&] {
+            standin::placeDevil(player, LevelId(1002), 2);
+            standin::placeDevil(player, LevelId(2002), 2);
+        });
+        game.tap("win_botton/btnJiangHu");
+        game.waitFor("sys_fuben/btnChapter2");
+        game.wait(2);
+        const Rect map = display().gameWindow();
+        const Rect chat = game.find("chat_btn_layer/pnlChat")->getWorldBox();
+        for (const char* name : {"sys_fuben/btnChapter1", "sys_fuben/btnChapter2"}) {
+            SCOPED_TRACE(name);
+            const Node& lair = *game.find(name);
+            ASSERT_EQ(lair.getContentSize(), Size(516, 271));
+            const Rect box = lair.getWorldBox();
+            EXPECT_GE(box.minX(), std::max(map.minX(), chat.maxX()));
+            EXPECT_LE(box.maxX(), map.maxX());
+            EXPECT_EQ(tapTakenAbove(lair, {"chat_btn_layer"}), std::nullopt);
+        }
+    }
 }
 
 TEST(Evil, TheListEmptiesWhenTheWaveLeavesAndCountsDownToTheNext) {

@@ -1,4 +1,5 @@
 // The chapter map: the chapters reached, from the first at the bottom to the newest at the top.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/sprite.h"
@@ -46,9 +47,21 @@ void addMark(Node& parent, std::string_view path, Vec2 at) {
     parent.add<Sprite>(path).setPosition(parent.getContentSize().at(at));
 }
 
-void showEvilLook(Button& button) {
+// The evil look is twice as wide as a chapter's picture: at the left of the zig-zag it would reach past the map's left
+// edge, under the chat button that rests there, and at the right a little past the right edge. It is moved in as
+// little as keeps all of it on the map and the left edge clear of the button; the reward prompt goes with it, to stand
+// at its upper right as at a picture's.
+constexpr float kEvilLeftRoom = 60;
+
+void showEvilLook(Widget& item, Button& button) {
     button.loadTextureNormal("");
     button.setContentSize({516, 271});
+    const Rect box = button.getParent()->toParent().apply(button.getBoundingBox());
+    const float by =
+        std::max(kEvilLeftRoom - box.minX(), 0.F) + std::min(item.getContentSize().width - box.maxX(), 0.F);
+    button.setPositionX(button.getPositionX() + by);
+    Widget& prompt = item.get("imgPrompt1");
+    prompt.setPositionX(prompt.getPositionX() + by);
     playLoop(button, kEvilEffect);
     if (campaignHooks().isGhostAbroad()) {
         addMark(button, "res/csbimages/fuben/xlwj_0023.png", {0.5F, 0.85F});
@@ -227,7 +240,7 @@ class SysFuben : public View<ChapterMapArgs> {
         button.setName(fillText("btnChapter$1", number));
         onClick(button, [this, id = chapter.id] { openChapter(id); });
         if (evil) {
-            showEvilLook(button);
+            showEvilLook(item, button);
         } else {
             button.loadTextureNormal(iconMgr::getFubenIconPath(chapter.chapterIcon));
             addRedDot(body, subDotId(redDots().idOf(sys_fuben, "pnlItem2"), number));
