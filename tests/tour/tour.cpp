@@ -13,6 +13,7 @@
 #include "platform/lifetime.h"
 #include "platform/services.h"
 #include "support/game/bubble_row.h"
+#include "support/game/gallery.h"
 #include "support/game/layer_taps.h"
 #include "support/game/package.h"
 #include "support/screen/covering.h"
@@ -93,10 +94,13 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     }
     for (const std::string& fault : layoutFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
     for (const std::string& fault : battleFaults()) reportFault(fmt::format("{}: {}", name, fault));
-    // The layers over the full screen on top: bubbles come only in the game, and rest above whichever it is.
+    // The layers over the full screen on top: bubbles come only in the game, and rest above whichever it is. The
+    // gallery is the tour's own stage for the shared widgets, which no player sees: no bubble ever comes over it, so
+    // its home says nothing of a player's screen and a row there is not looked for. The widgets it shows are looked
+    // at on the windows of the game that hold them.
     if (view.row()->wtype == VC::SYSTEM && viewMgr().topSystemName() == view.getUiName()) {
         for (const std::string& fault : layerTapFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
-        if (viewMgr().getEnterGameTag()) {
+        if (viewMgr().getEnterGameTag() && view.getUiName() != sys_gallery.name) {
             for (const std::string& fault : bubbleRowFaults()) reportFault(fmt::format("{}: {}", name, fault));
         }
     }

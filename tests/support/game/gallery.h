@@ -1,4 +1,5 @@
-// A screen that holds one of each shared widget, for their tests and the tour.
+// A screen that holds one of each shared widget, for their tests and the tour: no player ever sees it, and the tour
+// looks for no row of bubbles over it.
 #pragma once
 
 #include "ui/view.h"
