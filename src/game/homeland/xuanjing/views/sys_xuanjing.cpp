@@ -158,8 +158,9 @@ class SysXuanJing : public View<XuanJingArgs> {
         }
         widget("btnSteward").setVisible(model<OpenModel>().isVisibleBtn(systemOf("btnSteward", sys_xuanjing.name)));
         // A map taller than the screen is shrunk to a little less than it. The map's layout keeps its buildings
-        // between the bars. A screen taller than the map shows it in its middle, where the chat button and the
-        // friends' tab stand beside it as they do on a screen of its height.
+        // between the top bar and the bubbles' band under the scene. A screen taller than the map shows it in its
+        // middle, where the chat button and the friends' tab stand beside it as they do on a screen of its height;
+        // the scene, which ends at the band, cuts off only the land below the buildings.
         Widget& node = widget("pnlNode");
         const float tall = node.getContentSize().height;
         const float scale = tall > display().height ? display().height / tall - kScreenMargin : 1;
@@ -167,7 +168,11 @@ class SysXuanJing : public View<XuanJingArgs> {
         ScrollView& view = scene();
         const Size inner = view.getInnerContainerSize();
         view.setInnerContainerSize({inner.width * scale, inner.height});
-        node.setPositionY(std::max(0.0F, (view.getContentSize().height - tall * scale) / 2));
+        // The inner container stands on the scene's top edge, and the scene on the screen's.
+        const float screen = view.getParent()->getContentSize().height;
+        const float seen = view.getContentSize().height;
+        const float innerDrop = std::min(0.0F, seen - view.getInnerContainerSize().height);
+        node.setPositionY(std::max(0.0F, (screen - tall * scale) / 2) - (screen - seen) - innerDrop);
     }
 
     void initEventFunc() override {
