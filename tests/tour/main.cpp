@@ -121,7 +121,8 @@ Findings takeWalks(const std::vector<Walk>& walks, size_t jobs) {
 
 // Faults found on the layouts of the day that a check was added, still to mend: a line each as the tour prints it,
 // without the screens and the bracketed detail. They fail no walk, so that the check stands for every other screen
-// at once; one that no longer shows is told, to be struck off.
+// at once. One that no longer shows on a route walked fails the tour until it is struck off, so that the list never
+// holds a line that would hide the fault coming back.
 constexpr const char* kKnownFaults = "tests/tour/known_faults.txt";
 
 std::string knownForm(const std::string& fault) {
@@ -164,8 +165,10 @@ int run(const std::string& folder, size_t jobs, const std::set<std::string>& rou
     for (const std::string& fault : known) {
         const std::string route = fault.substr(0, fault.find(": "));
         const bool walked = routes.empty() || routes.contains(route);
-        if (walked && !stillThere.contains(fault))
+        if (walked && !stillThere.contains(fault)) {
             fmt::print("no longer shows, strike it off {}: {}\n", kKnownFaults, fault);
+            ++fresh;
+        }
     }
     fmt::print("{} windows, {} faults, and {} known ones still to mend\n", findings.seen.size(), fresh,
                stillThere.size());
