@@ -132,6 +132,7 @@ TEST_F(OverlayChecks, ATapOnAWidgetThatAnotherLayerTakesIsReported) {
     const Node& chat = *game.find("chat_btn_layer/pnlChat");
     shop.setPosition(shop.getParent()->convertToNodeSpace(chat.getWorldBox().center() + Vec2{20, 0}));
     Node& handle = *seekChild(screen, "btnHandle");
+    const Vec2 rest = handle.getPosition();
     const Node& tab = *game.find("sys_overlay_layer/btnTab");
     handle.setPosition(handle.getParent()->convertToNodeSpace(tab.getWorldBox().center()));
     game.wait(0.2);
@@ -141,9 +142,25 @@ TEST_F(OverlayChecks, ATapOnAWidgetThatAnotherLayerTakesIsReported) {
                     HasSubstr("of sys_overlay_layer/btnShop goes to chat_btn_layer/pnlChat"),
                     HasSubstr("centre of sys_overlay_layer/btnTab goes to unit_overlay_tab/btnHandle")));
     shop.setPosition(shop.getParent()->convertToNodeSpace(display().gameWindow().center()));
-    handle.setPosition(handle.getParent()->convertToNodeSpace(tab.getWorldBox().center() + Vec2{0, 300}));
+    handle.setPosition(rest);
     game.wait(0.2);
     EXPECT_THAT(layerTapFaults(shown), IsEmpty());
+}
+
+// The side tab's handle lies over the middle of the plot's right side alone, where a tile drawn as a diamond has its
+// corner: the plot's centre and corners are clear of it, and a tap there still goes to the tab.
+TEST_F(OverlayChecks, ATapOnTheMiddleOfASideThatAnotherLayerTakesIsReported) {
+    ViewBase& screen = open(sys_overlay_layer);
+    const Rect plot = game.find("sys_overlay_layer/btnPlot")->getWorldBox();
+    Node& handle = *seekChild(screen, "btnHandle");
+    const Vec2 from = handle.getParent()->convertToNodeSpace(handle.getWorldBox().center());
+    handle.setPosition(handle.getPosition() +
+                       handle.getParent()->convertToNodeSpace({plot.maxX() + 16, plot.center().y}) - from);
+    game.wait(0.2);
+    const std::vector<const Node*> shown{&screen};
+    EXPECT_THAT(layerTapFaults(shown),
+                ElementsAre(HasSubstr(
+                    "middle of the right side of sys_overlay_layer/btnPlot goes to unit_overlay_tab/btnHandle")));
 }
 
 // The screen's own page, raised over its tab, hides it: a tap there is the page's, and the tab is no fault even where

@@ -121,12 +121,17 @@ std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows)
         });
         if (!overlapped) continue;
         const Rect inside = each->box.expanded(-std::min({kCornerInset, each->box.width / 4, each->box.height / 4}));
-        const std::array<std::pair<const char*, Vec2>, 5> points{{
+        // The middles of the sides too, where a tile drawn as a diamond has its corners.
+        const std::array<std::pair<const char*, Vec2>, 9> points{{
             {"centre", inside.center()},
             {"lower left corner", {inside.minX(), inside.minY()}},
             {"lower right corner", {inside.maxX(), inside.minY()}},
             {"upper left corner", {inside.minX(), inside.maxY()}},
             {"upper right corner", {inside.maxX(), inside.maxY()}},
+            {"middle of the left side", {inside.minX(), inside.center().y}},
+            {"middle of the right side", {inside.maxX(), inside.center().y}},
+            {"middle of the lower side", {inside.center().x, inside.minY()}},
+            {"middle of the upper side", {inside.center().x, inside.maxY()}},
         }};
         for (const auto& [where, point] : points) {
             if (const Node* taker = takenAt(*each, point, window)) {

@@ -17,10 +17,10 @@ const ViewBase* layerOf(const Node& node);
 // A screen's background, a map that is dragged, or a panel that catches every tap: what no layer is said to cover.
 bool liesUnderMostOf(const Node& node, const Rect& window);
 
-// Each widget of these windows that takes taps, whose centre or a corner a widget of another layer above it takes:
-// the chat button at its place, a side tab or another window's part laid over the screen, a bar. A window that asks
-// first, over the screen, is no such layer: the screen is not at rest under it. A widget that a panel of its own window
-// hides, as a page raised over it, is none either: the player neither sees nor taps it there.
+// Each widget of these windows that takes taps, whose centre, a corner or the middle of a side a widget of another
+// layer above it takes: the chat button at its place, a side tab or another window's part laid over the screen, a bar.
+// A window that asks first, over the screen, is no such layer: the screen is not at rest under it. A widget that a
+// panel of its own window hides, as a page raised over it, is none either: the player neither sees nor taps it there.
 std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows);
 
 }  // namespace cloudstep
