@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,7 +24,9 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
+#include "support/game/layer_taps.h"
 #include "ui/display.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -536,6 +539,22 @@ TEST(HomelandThieves, AFriendsNameInADeedIsNotMarkup) {
     ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, 9) != nullptr; }));
     game.tap("sys_xuanjing/friendHead9");
     game.expectText("pop_friend_event/txtDesc", name + "在上仙的玄境中四处探寻");
+}
+
+// The thief tip brings the strongest thief into sight where the scene comes to rest clear of the controls laid over
+// the map: no building, thief or relic lies under the columns of tools, the chat button at its rest or the friends'
+// tab, on any shape.
+TEST(HomelandThieves, TheThiefTipBringsTheThiefIntoSightClearOfTheControls) {
+    onEveryShape([](Game& game) {
+        viewMgr().showUI(pop_xuanjing_daozei_tips);
+        game.tap("pop_xuanjing_daozei_tips/btnGo");
+        const Node& pointer = game.waitFor("sys_xuanjing/thiefPointer");
+        game.wait(0.5);
+        const Rect window = display().gameWindow();
+        const float thief = pointer.getWorldPosition().x;
+        EXPECT_TRUE(thief > window.minX() && thief < window.maxX()) << "the thief stands beyond the window's edge";
+        EXPECT_THAT(layerTapFaults({viewMgr().findShowUI("sys_xuanjing")}), testing::IsEmpty());
+    });
 }
 
 TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {

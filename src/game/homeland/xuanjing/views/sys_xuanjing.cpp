@@ -40,6 +40,9 @@ constexpr float kLitStagesPercent = 40;
 constexpr float kSteadyTap = Widget::kDragLimit;
 // How much less than the screen a map taller than it is shrunk to, as a share of the map.
 constexpr float kScreenMargin = 0.09F;
+// A thief brought into sight stands this far in from the scene's edges; the places tried lie this far apart.
+constexpr float kThiefRoom = 80;
+constexpr float kRestStep = 8;
 
 // The building whose gate governs each suggestion icon.
 std::string_view buildingOf(std::string_view icon) {
@@ -299,17 +302,48 @@ class SysXuanJing : public View<XuanJingArgs> {
         }
     }
 
-    // The thief tip brought the player here: the strongest thief comes into sight, with a pointer over it.
+    // The thief tip brought the player here: the strongest thief comes into sight, with a pointer over it, in the
+    // middle of the scene. Once the tip has gone and the screen shows, the scene comes to rest at the nearest place
+    // that keeps the thief in sight where none of the map lies under a control over it: the columns of tools, the
+    // chat button, the friends' tab.
     void jumpToThief() {
         const std::optional<Vec2> place = _map->strongestThief();
         if (!place) return;
-        const float inner = scene().getInnerContainerSize().width;
-        const float seen = scene().getContentSize().width;
-        if (inner <= seen) return _map->jumThies();
+        ScrollView& view = scene();
+        const float range = view.getInnerContainerSize().width - view.getContentSize().width;
+        if (range <= 0) return _map->jumThies();
         const float x = place->x * widget("pnlNode").getScaleX();
-        scene().jumpToPercentHorizontal(std::clamp((x - seen / 2) / (inner - seen) * 100, 0.0F, 100.0F));
+        const float middle = std::clamp(x - view.getContentSize().width / 2, 0.0F, range);
+        view.jumpToPercentHorizontal(middle / range * 100);
         onScrolled();
         _map->jumThies();
+        callAfter(0, [this, x, middle] { restClearOfControls(x, middle); });
+    }
+
+    void restClearOfControls(float thief, float middle) {
+        ScrollView& view = scene();
+        const float range = view.getInnerContainerSize().width - view.getContentSize().width;
+        const float seen = view.getContentSize().width;
+        const auto restAt = [&view, range](float left) { view.jumpToPercentHorizontal(left / range * 100); };
+        const Rect shown = view.getWorldBox().intersection(display().gameWindow());
+        const auto clearAt = [&](float left) {
+            if (left < 0 || left > range || thief - left < kThiefRoom || thief - left > seen - kThiefRoom) return false;
+            restAt(left);
+            return _map->takesItsOwnTaps(shown);
+        };
+        float rest = middle;
+        for (float by = 0; by <= seen / 2; by += kRestStep) {
+            if (clearAt(middle - by)) {
+                rest = middle - by;
+                break;
+            }
+            if (clearAt(middle + by)) {
+                rest = middle + by;
+                break;
+            }
+        }
+        restAt(rest);
+        onScrolled();
     }
 
     // The scene keeps still while the guide is pointing at something on it, or a step is about a part of it.
