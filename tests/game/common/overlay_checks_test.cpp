@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/layout/layouts.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "platform/files.h"
 #include "support/game/bubble_row.h"
@@ -122,6 +123,18 @@ TEST_F(OverlayChecks, AListsRowsThatCanScrollUnderTheHomeAreCovered) {
     auto& list = dynamic_cast<ScrollView&>(*game.find("sys_overlay_list/lstDeeds"));
     list.setScrollEnabled(false);
     EXPECT_THAT(bubbleRowFaults(), IsEmpty());
+}
+
+// A list that shows no row yet brings them, once they come, anywhere in its view: the row over its empty view lies
+// where they come all the same.
+TEST_F(OverlayChecks, AnEmptyListsRowsComeAnywhereInItsView) {
+    ViewBase& screen = open(sys_overlay_list);
+    auto& list = dynamic_cast<ListView&>(*game.find("sys_overlay_list/lstDeeds"));
+    homeAt(screen, game.find("sys_overlay_list/pnlBanner")->getWorldBox().center());
+    list.removeAllItems();
+    game.wait(0.2);
+    EXPECT_THAT(bubbleRowFaults(),
+                ElementsAre(HasSubstr("lies where the rows of the list sys_overlay_list/lstDeeds come [")));
 }
 
 // The chat button at its place lies over a button of the screen, and the screen's side tab over another: a tap on

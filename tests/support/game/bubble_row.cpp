@@ -117,7 +117,10 @@ void collect(const Node& node, const Rect& clip, const Rect& window, const std::
     }
     const Rect innerClip = node.isClippingEnabled() ? node.getWorldBox().intersection(clip) : clip;
     if (innerClip.empty() && !inner) return;
+    const size_t before = found.size();
     for (const auto& child : node.ownedNodes()) collect(*child, innerClip, window, owner, inner, found);
+    // A list that shows no row yet, as one whose rows are still to come, can bring them anywhere in its view.
+    if (inner && !list && found.size() == before) found.push_back({inner->name, inner->reach.view, true});
 }
 
 size_t countCovered(const std::vector<Covered>& covered, const Rect& row) {
