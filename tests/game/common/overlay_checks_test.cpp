@@ -86,7 +86,7 @@ TEST_F(OverlayChecks, TheTitleIsTheHeadingAtTheTopAndTheLineInItsMiddleWhateverT
     const auto liesOverEach = [&](const std::vector<TitleLine>& lines) {
         for (const TitleLine& line : lines) {
             SCOPED_TRACE(line.text);
-            homeAt(screen, line.box.center());
+            homeAt(screen, {display().gameWindow().center().x, line.box.center().y});
             EXPECT_THAT(bubbleRowFaults(),
                         ElementsAre(HasSubstr(fmt::format("lies over the screen's title \"{}\"", line.text))));
         }
@@ -108,6 +108,15 @@ TEST_F(OverlayChecks, TheTitleIsTheHeadingAtTheTopAndTheLineInItsMiddleWhateverT
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines[0].text, "the picture dongzheng_title.png");
     EXPECT_EQ(lines[0].box, game.find("sys_overlay_title/imgBanner")->getWorldBox());
+    liesOverEach(lines);
+
+    // A rich text's letters, as a label's, make a heading wherever it is set.
+    seekChild(screen, "pnlPlate")->setVisible(false);
+    seekChild(screen, "txtRichTitle")->setVisible(true);
+    game.wait(0.2);
+    lines = titleLines(screen);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].text, "第二章：孟津会师");
     liesOverEach(lines);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
@@ -26,7 +27,7 @@ namespace {
 constexpr float kSearchStep = 8;
 // The top of a screen where its title stands, as a share of the window's height.
 constexpr float kTitleBand = 0.25F;
-// The least size of a heading's letters.
+// The least size of a heading's letters, as they are drawn.
 constexpr float kHeadingSize = 28;
 // A line stands in the middle when its centre is this near the window's, as a share of the window's width.
 constexpr float kMiddle = 0.04F;
@@ -159,6 +160,26 @@ Rect inkBox(const Node& node) {
     return ink.empty() ? node.getWorldBox() : ink;
 }
 
+// The height of a line's letters as the player sees them: a label's, or the largest run's of a rich text, at the scale
+// that it is drawn on the screen.
+float letterSize(const Node& node) {
+    const auto drawn = [](const Text& label) {
+        const Affine world = label.toWorld();
+        return label.getFontSize() * std::hypot(world.c, world.d);
+    };
+    if (const auto* label = dynamic_cast<const Text*>(&node)) return drawn(*label);
+    float largest = 0;
+    if (const auto* rich = dynamic_cast<const HTMLLabel*>(&node)) {
+        for (const HTMLLabel::Line& line : rich->getElements()) {
+            for (const HTMLLabel::Element& run : line) {
+                if (const auto* label = dynamic_cast<const Text*>(run.element))
+                    largest = std::max(largest, drawn(*label));
+            }
+        }
+    }
+    return largest;
+}
+
 // A button's label is a button, but a panel under most of the window that takes taps makes no button of its texts.
 void collectLines(const Node& node, const Rect& window, const Rect& band, bool inner, std::vector<Line>& found) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
@@ -168,7 +189,7 @@ void collectLines(const Node& node, const Rect& window, const Rect& band, bool i
         const auto* label = dynamic_cast<const Text*>(&node);
         const Rect box = label ? node.toWorld().apply(label->getTextBounds()) : inkBox(node);
         if (box.empty() || !box.intersects(band)) return;
-        found.push_back({{text, box}, label && label->getFontSize() >= kHeadingSize, false, inner});
+        found.push_back({{text, box}, letterSize(node) >= kHeadingSize, false, inner});
         return;
     }
     if (const auto* picture = dynamic_cast<const Image*>(&node); picture && !picture->getTexturePath().empty()) {

@@ -31,9 +31,10 @@ struct BubbleRowCover {
 };
 
 // The lines that a player reads as the title of the screen, whatever their names: the topmost line of a heading's
-// size in its top band, the topmost picture that stands alone in the middle of that band and is shaped as a title's
-// plate, wide and short (its text names the picture), and the lines of words that stand alone in the middle of that
-// band, as a chapter's progress under its name; a list's rows, a button's label and a picture that takes taps are none.
+// size as it is drawn, a label or a rich text, in its top band, the topmost picture that stands alone in the middle of
+// that band and is shaped as a title's plate, wide and short (its text names the picture), and the lines of words that
+// stand alone in the middle of that band, as a chapter's progress under its name; a list's rows, a button's label and a
+// picture that takes taps are none.
 struct TitleLine {
     std::string text;
     Rect box;
