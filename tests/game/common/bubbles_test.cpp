@@ -189,6 +189,15 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
     }
 }
 
+// The veteran in the game at 14:10, under a full row of bubbles.
+void enterUnderAFullRow(Game& game) {
+    game.clock().setTimeOfDay(14, 10);
+    game.enter("veteran");
+    auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
+    for (const std::string_view tag : kFullRow) layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
+    game.wait(3);
+}
+
 // What of a screen lies under the bubbles, each once, with the first state where it does.
 class UnderTheRow {
 public:
@@ -233,12 +242,7 @@ TEST(Bubbles, AFullRowLiesOverNothingOfAListOrAPageUnderItsHome) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Game game({.device = {.frameWidth = width, .frameHeight = height}});
-        game.clock().setTimeOfDay(14, 10);
-        game.enter("veteran");
-        auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
-        for (const std::string_view tag : kFullRow)
-            layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
-        game.wait(3);
+        enterUnderAFullRow(game);
         UnderTheRow under;
 
         game.tap("sys_main/btnShenJiang");
@@ -302,6 +306,51 @@ TEST(Bubbles, AFullRowLiesOverNothingOfAListOrAPageUnderItsHome) {
         game.waitFor("sys_guild_dongzheng/pnlStage");
         game.wait(1);
         under.look(campaign, "on the eastern campaign's map");
+    }
+}
+
+// Under a full row of bubbles a player opens the second disciple's row and taps its 丹药, then comes home from a trade
+// run and taps 收货, on every shape: each tap reaches the button and opens what it says, where the row lay over 丹药
+// and took its tap for a bubble's reminder, and over a third of 收货.
+TEST(Bubbles, UnderAFullRowATapOnAnOpenRowsPillsOrOnTheRunsCollectReachesIt) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        enterUnderAFullRow(game);
+        // A finger on the upper part of the button, where the row lay.
+        const auto tapNearTop = [&game](const Node& button) {
+            const Rect box = button.getWorldBox();
+            game.tapAt({box.center().x, box.maxY() - 8});
+        };
+
+        game.tap("sys_main/btnShenJiang");
+        game.waitFor("sys_disciple");
+        game.wait(1.5);
+        std::vector<Node*> rows = game.findAll("sys_disciple/pnlTiao1");
+        ASSERT_GE(rows.size(), 2U);
+        std::ranges::sort(rows, std::greater{}, [](const Node* row) { return row->getWorldBox().maxY(); });
+        const Node* open =
+            rows[1]->findByName("btnMore") ? rows[1]->findByName("btnMore") : rows[1]->findByName("btnMore2");
+        ASSERT_NE(open, nullptr);
+        game.tapAt(open->getWorldBox().center());
+        game.wait(0.5);
+        tapNearTop(game.waitFor("sys_disciple/btnCZ4"));
+        game.waitFor("sys_disciple_detailed");
+        EXPECT_EQ(viewMgr().topSystemName(), "sys_disciple_detailed");
+        // Back to the main screen, by the shortest way: what comes next is the trade run.
+        for (const char* window : {"sys_disciple_detailed", "sys_disciple"}) viewMgr().closeUI(window);
+        game.waitForGone("sys_disciple");
+
+        game.tap("win_botton/btnXuanJing");
+        game.waitFor("sys_xuanjing/pnlUI");
+        game.tap("sys_xuanjing/btnShiEr");
+        game.waitFor("sys_exchange_main/unit_paoshang/btnLog");
+        game.serve([&game] { standin::moveRunEnd(game.server().player("veteran"), standin::now() + 1); });
+        game.waitFor("sys_exchange_main/unit_paoshang/pnlState3", 5);
+        game.wait(1);
+        tapNearTop(game.waitFor("sys_exchange_main/unit_paoshang/btnUnload"));
+        dismissRewards(game, "pop_tips_goods_list");
+        game.waitFor("sys_exchange_main/unit_paoshang/pnlState1");
     }
 }
 
