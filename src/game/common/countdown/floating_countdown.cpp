@@ -20,6 +20,7 @@ FloatingCountdownCovers& floatingCountdownCovers() {
 }
 
 void FloatingCountdown::initWidget() {
+    _home = button().getPosition();
     button().onTouch(guard([this](const TouchEvent& touch) { touched(touch); }), false, false);
 }
 
@@ -42,6 +43,7 @@ void FloatingCountdown::judgeGate() {
         return;
     }
     button().setVisible(true);
+    takePlace();
     timerRepeats(
         1, "tick", [this] { tick(); }, 0, true);
 }
@@ -57,7 +59,25 @@ void FloatingCountdown::tick() {
         return;
     }
     button().setVisible(showsNow(button().isVisible()) && !floatingCountdownCovers().anyShown());
+    takePlace();
     ticked(rest);
+}
+
+// Until dragged the button rests at its home, moved in beside each countdown opened before it whose button shows
+// there.
+void FloatingCountdown::takePlace() {
+    if (_dragged) return;
+    Node& parent = *button().getParent();
+    Vec2 place = _home;
+    for (ViewBase* other : viewMgr().shownWindows()) {
+        if (other == this) break;
+        auto* countdown = dynamic_cast<FloatingCountdown*>(other);
+        if (!countdown || countdown->_dragged || !countdown->button().isVisible()) continue;
+        const Widget& its = countdown->button();
+        const Vec2 at = parent.convertToNodeSpace(its.getParent()->convertToWorldSpace(its.getPosition()));
+        if (std::abs(at.x - place.x) < 1 && std::abs(at.y - place.y) < 1) place.x -= its.getContentSize().width;
+    }
+    button().setPosition(place);
 }
 
 void FloatingCountdown::touched(const TouchEvent& touch) {
@@ -75,6 +95,7 @@ void FloatingCountdown::touched(const TouchEvent& touch) {
             Node& parent = *button().getParent();
             button().setPosition(parent.convertToNodeSpace(at));
             _isTap = false;
+            _dragged = true;
         }
         return;
     }

@@ -1,6 +1,8 @@
 // The floating button that a timed event keeps above every screen while it runs: it counts down to the event's end
 // once a second, can be dragged about once the finger has gone 50 points from where it pressed, hides over the screens
 // where it has no business, and closes itself when the end has passed. Each event derives its own window from it.
+// The events' countdowns share one place: one that opens while another shows there rests beside it until dragged,
+// and takes the place once the other hides or goes.
 #pragma once
 
 #include <cstdint>
@@ -59,10 +61,13 @@ protected:
 private:
     void judgeGate();
     void tick();
+    void takePlace();
     void touched(const TouchEvent& touch);
 
+    Vec2 _home;
     Vec2 _pressedAt;
     bool _isTap = false;
+    bool _dragged = false;
 };
 
 }  // namespace cloudstep
