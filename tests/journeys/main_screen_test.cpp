@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/layout/layouts.h"
 #include "game/base/windows/main_windows.h"
 #include "game/base/windows/open_windows.h"
+#include "game/homeland/ghost/ghost_windows.h"
+#include "game/homeland/killstar/killstar_windows.h"
 #include "game/stores/open/open_const.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "standin/features/role.h"
+#include "support/game/bubble_row.h"
 #include "support/game/game.h"
+#include "support/game/layer_taps.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
+#include "ui/drive/screen_text.h"
+#include "ui/lookup.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -142,6 +152,93 @@ TEST_F(MainScreen, ATimedButtonCountsDownAndThenGoes) {
     game.enter("veteran");
     game.expectText("sys_main/btnGhost1", "00:00:01");
     game.waitForGone("sys_main/btnGhost1", 3);
+}
+
+// The busiest main screen that the tables allow: every button of the activity strip in its slot, as on a day when
+// every event runs, and the preview out with its bubble, as a role below its level sees it.
+void crowd(Node& screen) {
+    const std::vector<std::string_view> keys = OpenConst::UpBtnPos(0);
+    for (size_t slot = 0; slot < keys.size(); ++slot) {
+        Node& button = *seekChild(screen, "btn" + std::string(keys[slot]));
+        button.setVisible(true);
+        button.setPosition(model<OpenModel>().getMainBtnPosByIdx(0, slot));
+    }
+    seekChild(screen, "btnXiaoShi")->setVisible(true);
+    seekChild(screen, "pnlXiaoShiBg")->setVisible(true);
+}
+
+// What the tour finds amiss on the main screen as it stands, and what of the row of bubbles, the countdowns and the
+// preview lies over another of them.
+std::vector<std::string> mainScreenFaults(Game& game) {
+    const ViewBase& screen = *viewMgr().findShowUI(sys_main.name);
+    std::vector<const Node*> shown{&screen};
+    for (const ViewBase* bar : viewMgr().shownWindows()) {
+        if (bar->row()->wtype == VC::NEED) shown.push_back(bar);
+    }
+    std::vector<std::string> faults = layoutFaults(shown);
+    for (std::string& fault : layerTapFaults(shown)) faults.push_back(std::move(fault));
+    for (std::string& fault : bubbleRowFaults()) faults.push_back(std::move(fault));
+    std::vector<std::pair<std::string, Rect>> layers{{"the row of bubbles", bubbleRowCover().row}};
+    for (const char* name : {"pop_ghost_countdown/btn", "pop_killstar_countdown/btn", "sys_main/pnlXiaoShiBg"}) {
+        if (game.isShown(name)) layers.emplace_back(name, game.waitFor(name, 0).getWorldBox());
+    }
+    for (size_t one = 0; one < layers.size(); ++one) {
+        for (size_t other = one + 1; other < layers.size(); ++other) {
+            const Rect& a = layers[one].second;
+            const Rect& b = layers[other].second;
+            if (a.intersects(b)) {
+                faults.push_back(fmt::format("{} at x {} to {}, y {} to {} lies over {} at x {} to {}, y {} to {}",
+                                             layers[one].first, a.x, a.x + a.width, a.y, a.y + a.height,
+                                             layers[other].first, b.x, b.x + b.width, b.y, b.y + b.height));
+            }
+        }
+    }
+    return faults;
+}
+
+// Either countdown alone, or both side by side, rest clear of every button of a full activity strip, of the preview and
+// of the row of bubbles, and the row clear of the preview's bubble, on every shape; the one left alone takes the place.
+TEST(MainScreenCrowded, TheCountdownsThePreviewAndTheBubblesLieOverNoButtonOfAFullStripOnEveryShape) {
+    struct Evening {
+        const char* name;
+        int hour;
+        int minute;
+        bool alsoKillstar;
+    };
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        for (const Evening& evening :
+             {Evening{"the kill-star countdown", 19, 5, false}, Evening{"the ghosts' countdown", 20, 6, false},
+              Evening{"both countdowns", 20, 6, true}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", width, height, evening.name));
+            Game game({.device = {.frameWidth = width, .frameHeight = height}});
+            game.clock().setTimeOfDay(evening.hour, evening.minute);
+            game.enter("veteran");
+            if (evening.alsoKillstar) {
+                viewMgr().showPermanentView(pop_killstar_countdown,
+                                            {.data = {.endTime = serverTime().getTime() + 1200}});
+            }
+            game.waitFor(evening.hour == 19 ? "pop_killstar_countdown/btn" : "pop_ghost_countdown/btn");
+            if (evening.alsoKillstar) game.waitFor("pop_killstar_countdown/btn");
+            game.wait(1);
+            crowd(*viewMgr().findShowUI(sys_main.name));
+            const std::vector<std::string> faults = mainScreenFaults(game);
+            EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+            if (!evening.alsoKillstar) {
+                for (const char* drawer : {"btnGengDuo", "btnYangCheng"}) {
+                    game.tap(fmt::format("sys_main/{}", drawer));
+                    game.wait(0.5);
+                    const std::vector<std::string> open = mainScreenFaults(game);
+                    EXPECT_TRUE(open.empty()) << drawer << " opened its panel:\n"
+                                              << fmt::format("{}", fmt::join(open, "\n"));
+                }
+                continue;
+            }
+            const Rect ghost = game.waitFor("pop_ghost_countdown/btn").getWorldBox();
+            viewMgr().closePermanentView(pop_ghost_countdown.name);
+            game.wait(1.5);
+            EXPECT_EQ(game.waitFor("pop_killstar_countdown/btn").getWorldBox(), ghost) << "alone it takes the place";
+        }
+    }
 }
 
 }  // namespace

@@ -49,14 +49,16 @@ TEST(Bubbles, IconsRaisedTogetherEndWhereTheyWouldOneAfterAnother) {
         game.wait(2);
         ViewBase* layer = viewMgr().findPermanentUI(kLayer);
         ASSERT_NE(layer, nullptr);
-        const Node& home = *seekChild(*layer, "nodePosition");
+        // The main screen has a home of its own for the row.
+        const Node& pnlAll = *seekChild(*layer, "pnlAll");
+        const Vec2 home = pnlAll.convertToNodeSpace(game.waitFor("sys_main/nodeBubbleHome").getWorldPosition());
         const float step = seekChild(*layer, "pnlItem")->getContentSize().width;
         std::vector<float> steps;
         for (const auto& [tag, number] : kTags) {
             const Node* shown = game.find(icon(number));
             ASSERT_NE(shown, nullptr) << tag;
-            steps.push_back((shown->getPositionX() - home.getPositionX()) / step);
-            EXPECT_NEAR(shown->getPositionY(), home.getPositionY(), 0.01) << tag;
+            steps.push_back((shown->getPositionX() - home.x) / step);
+            EXPECT_NEAR(shown->getPositionY(), home.y, 0.01) << tag;
         }
         const std::vector<float> expected{-2, 2, -1, 1, 0};
         for (size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], expected[i], 0.01) << kTags[i].first;

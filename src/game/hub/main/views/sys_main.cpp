@@ -156,33 +156,39 @@ float heightForButtons(size_t count) {
     return count <= 10 ? 245 : 360;
 }
 
-// The activity strip's slots less those that the resting chat button covers, on a screen of any shape; the strip
-// goes on downward in rows of its own spacing so that every button keeps a slot.
-std::vector<Vec2> clearOfChat(const Node& strip, Size button, const std::vector<Vec2>& slots) {
+// A strip that its panel cannot hold closes up: an eighth column of buttons a little smaller, and rows a little nearer,
+// so that its lowest row stays above the band where the bubbles and the preview rest.
+constexpr StripPlaces kCrowdedActivities{"", "", 52, 88, 8, {494}, -87, {}};
+constexpr float kCrowdedScale = 0.85F;
+
+struct ActivitySlots {
+    std::vector<Vec2> slots;
+    float scale = 1;
+};
+
+// The activity strip's slots on a screen of any shape: the places of its grid that the resting chat button leaves
+// clear, one for each of its buttons, in the strip's own spacing while its panel holds them all.
+ActivitySlots activitySlots(const Node& strip, Size button, size_t count) {
     // Its layer places it from the corner of the game window, which a screen wider than the window's shape sets in.
     const Vec2 corner = display().gameWindow().origin();
     const float height = display().size().height;
     const Rect chat(corner.x + kChatRestXOnMain - kChatButtonWidth / 2,
                     corner.y + kChatRestHeightShare * height - kChatButtonHeight / 2, kChatButtonWidth,
                     (kChatFirstHeightShare - kChatRestHeightShare) * height + kChatButtonHeight);
-    const auto clear = [&](Vec2 slot) {
-        const Vec2 centre = strip.convertToWorldSpace(slot);
-        return !Rect(centre.x - button.width / 2, centre.y - button.height / 2, button.width, button.height)
-                    .intersects(chat);
-    };
-    std::vector<Vec2> kept;
-    std::ranges::copy_if(slots, std::back_inserter(kept), clear);
-    const auto rowEnd = std::ranges::find_if(slots, [&](Vec2 slot) { return slot.y != slots.front().y; });
-    if (rowEnd == slots.end()) return kept;
-    const std::vector<Vec2> columns(slots.begin(), rowEnd);
-    const float step = slots.front().y - rowEnd->y;
-    if (step <= 0) return kept;
-    for (float y = slots.back().y - step; kept.size() < slots.size(); y -= step) {
-        for (const Vec2 column : columns) {
-            if (kept.size() < slots.size() && clear({column.x, y})) kept.push_back({column.x, y});
+    const auto clearOfChat = [&](const StripPlaces& grid, float scale) {
+        const Size size{button.width * scale, button.height * scale};
+        std::vector<Vec2> kept;
+        for (size_t cell = 0; kept.size() < count; ++cell) {
+            const Vec2 place = placeInStrip(grid, cell);
+            const Vec2 centre = strip.convertToWorldSpace(place);
+            const Rect box(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+            if (!box.intersects(chat)) kept.push_back(place);
         }
-    }
-    return kept;
+        return kept;
+    };
+    std::vector<Vec2> roomy = clearOfChat(kStrips[kActivityRow], 1);
+    if (roomy.empty() || roomy.back().y - button.height / 2 >= 0) return {std::move(roomy), 1};
+    return {clearOfChat(kCrowdedActivities, kCrowdedScale), kCrowdedScale};
 }
 
 // These are where a full bag gets emptied, so they do not warn of it.
@@ -308,7 +314,9 @@ private:
             for (const auto key : OpenConst::UpBtnPos(row)) slots[row].push_back(_buttons.at(key)->getPosition());
         }
         const Widget& first = *_buttons.at(OpenConst::UpBtnPos(kActivityRow).front());
-        slots[kActivityRow] = clearOfChat(*first.getParent(), first.getContentSize(), slots[kActivityRow]);
+        ActivitySlots activity = activitySlots(*first.getParent(), first.getContentSize(), slots[kActivityRow].size());
+        for (const auto key : OpenConst::UpBtnPos(kActivityRow)) _buttons.at(key)->setScale(activity.scale);
+        slots[kActivityRow] = std::move(activity.slots);
         model<OpenModel>().setMainBtnPos(std::move(slots));
     }
 
