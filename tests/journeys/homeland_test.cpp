@@ -12,6 +12,7 @@
 
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
@@ -541,20 +542,53 @@ TEST(HomelandThieves, AFriendsNameInADeedIsNotMarkup) {
     game.expectText("pop_friend_event/txtDesc", name + "在上仙的玄境中四处探寻");
 }
 
-// The thief tip brings the strongest thief into sight where the scene comes to rest clear of the controls laid over
-// the map: no building, thief or relic lies under the columns of tools, the chat button at its rest or the friends'
-// tab, on any shape.
+// The thief tip brings the strongest thief into sight: the scene comes to rest at the share of its width that the thief
+// stands at, wherever the tables place it, and there no building, thief or relic lies under the columns of tools, the
+// chat button at its rest or the friends' tab, on any shape.
 TEST(HomelandThieves, TheThiefTipBringsTheThiefIntoSightClearOfTheControls) {
     onEveryShape([](Game& game) {
-        viewMgr().showUI(pop_xuanjing_daozei_tips);
-        game.tap("pop_xuanjing_daozei_tips/btnGo");
-        const Node& pointer = game.waitFor("sys_xuanjing/thiefPointer");
-        game.wait(0.5);
-        const Rect window = display().gameWindow();
-        const float thief = pointer.getWorldPosition().x;
-        EXPECT_TRUE(thief > window.minX() && thief < window.maxX()) << "the thief stands beyond the window's edge";
-        EXPECT_THAT(layerTapFaults({viewMgr().findShowUI("sys_xuanjing")}), testing::IsEmpty());
+        auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+        for (const RefreshPosRow& place : config<RefreshPosRow>()) {
+            SCOPED_TRACE(fmt::format("the strongest thief at place {}", place.id));
+            for (const HomelandThief& held : homeland().getThiefs()) homeland().setKillThiefSuccess(*held.thiefId);
+            homeland().setThiefData({{.thiefId = 100 + place.id, .quality = 5, .posId = place.id}});
+            scene.jumpToPercentHorizontal(0);
+            viewMgr().showUI(pop_xuanjing_daozei_tips);
+            game.tap("pop_xuanjing_daozei_tips/btnGo");
+            const Node& pointer = game.waitFor("sys_xuanjing/thiefPointer");
+            game.wait(0.5);
+            const float share = static_cast<float>(place.thiefPos.at(0)) / scene.getInnerContainerSize().width;
+            EXPECT_NEAR(scene.getScrolledPercent().x, std::clamp(share * 100, 0.0F, 100.0F), 0.01);
+            const Rect window = display().gameWindow();
+            const float thief = pointer.getWorldPosition().x;
+            EXPECT_TRUE(thief > window.minX() && thief < window.maxX()) << "the thief stands beyond the window's edge";
+            // A friend's head stands where chance put it, anywhere on the map.
+            std::vector<std::string> faults = layerTapFaults({viewMgr().findShowUI("sys_xuanjing")});
+            std::erase_if(faults,
+                          [](const std::string& fault) { return fault.find("/friendHead") != std::string::npos; });
+            EXPECT_THAT(faults, testing::IsEmpty());
+        }
     });
+}
+
+// While a step of the guide is about a part of the homeland, the thief tip leaves the scene where it stands, and the
+// pointer still bobs over the strongest thief.
+TEST(HomelandThieves, TheThiefTipLeavesTheSceneStillWhileAGuideStepIsAboutTheHomeland) {
+    Game game;
+    std::ifstream rows("tests/data/guide/homeland_opening.json");
+    dbMgr().replaceTable("guide_conf", std::string(std::istreambuf_iterator<char>(rows), {}));
+    game.enter("veteran");
+    openHomeland(game);
+    game.wait(1.5);
+    auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+    scene.jumpToPercentHorizontal(10);
+    model<GuideModel>().setCurGuideId(1);
+    ASSERT_EQ(guide().currentStepTag(), "xuanJing");
+    viewMgr().showUI(pop_xuanjing_daozei_tips);
+    game.tap("pop_xuanjing_daozei_tips/btnGo");
+    game.waitFor("sys_xuanjing/thiefPointer");
+    game.wait(0.5);
+    EXPECT_NEAR(scene.getScrolledPercent().x, 10, 0.01);
 }
 
 TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {

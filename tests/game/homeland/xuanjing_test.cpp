@@ -74,7 +74,7 @@ TEST(Homeland, ThievesAreOnePerIdAndTheJumpGoesToTheBest) {
 
     homeland().setKillThiefSuccess(2);
     EXPECT_EQ(*homeland().getJumpThiers()->thiefId, 3);
-    EXPECT_EQ(homeland().getThiefPos(1)->x, 390);
+    EXPECT_EQ(homeland().getThiefPos(1)->x, 1115);
     EXPECT_FALSE(homeland().getThiefPos(99)) << "a place that no row has";
 }
 

@@ -40,9 +40,6 @@ constexpr float kLitStagesPercent = 40;
 constexpr float kSteadyTap = Widget::kDragLimit;
 // How much less than the screen a map taller than it is shrunk to, as a share of the map.
 constexpr float kScreenMargin = 0.09F;
-// A thief brought into sight stands this far in from the scene's edges; the places tried lie this far apart.
-constexpr float kThiefRoom = 80;
-constexpr float kRestStep = 8;
 
 // The building whose gate governs each suggestion icon.
 std::string_view buildingOf(std::string_view icon) {
@@ -302,48 +299,14 @@ class SysXuanJing : public View<XuanJingArgs> {
         }
     }
 
-    // The thief tip brought the player here: the strongest thief comes into sight, with a pointer over it, in the
-    // middle of the scene. Once the tip has gone and the screen shows, the scene comes to rest at the nearest place
-    // that keeps the thief in sight where none of the map lies under a control over it: the columns of tools, the
-    // chat button, the friends' tab.
+    // The thief tip brought the player here: the scene comes to rest at the share of its width that the strongest
+    // thief stands at, which shows the thief at that share of the screen's width, and a pointer bobs over it. The
+    // thieves' places on the map are those where nothing of it lies under the controls at that rest.
     void jumpToThief() {
-        const std::optional<Vec2> place = _map->strongestThief();
-        if (!place) return;
-        ScrollView& view = scene();
-        const float range = view.getInnerContainerSize().width - view.getContentSize().width;
-        if (range <= 0) return _map->jumThies();
-        const float x = place->x * widget("pnlNode").getScaleX();
-        const float middle = std::clamp(x - view.getContentSize().width / 2, 0.0F, range);
-        view.jumpToPercentHorizontal(middle / range * 100);
-        onScrolled();
-        _map->jumThies();
-        callAfter(0, [this, x, middle] { restClearOfControls(x, middle); });
-    }
-
-    void restClearOfControls(float thief, float middle) {
-        ScrollView& view = scene();
-        const float range = view.getInnerContainerSize().width - view.getContentSize().width;
-        const float seen = view.getContentSize().width;
-        const auto restAt = [&view, range](float left) { view.jumpToPercentHorizontal(left / range * 100); };
-        const Rect shown = view.getWorldBox().intersection(display().gameWindow());
-        const auto clearAt = [&](float left) {
-            if (left < 0 || left > range || thief - left < kThiefRoom || thief - left > seen - kThiefRoom) return false;
-            restAt(left);
-            return _map->takesItsOwnTaps(shown);
-        };
-        float rest = middle;
-        for (float by = 0; by <= seen / 2; by += kRestStep) {
-            if (clearAt(middle - by)) {
-                rest = middle - by;
-                break;
-            }
-            if (clearAt(middle + by)) {
-                rest = middle + by;
-                break;
-            }
+        if (const std::optional<Vec2> place = _map->strongestThief()) {
+            jumpTo(std::clamp(place->x / scene().getInnerContainerSize().width * 100, 0.0F, 100.0F));
         }
-        restAt(rest);
-        onScrolled();
+        _map->jumThies();
     }
 
     // The scene keeps still while the guide is pointing at something on it, or a step is about a part of it.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/sprite.h"
-#include "engine/scene/stage.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
@@ -81,17 +80,6 @@ std::string_view windowOf(std::string_view key) {
 bool isSteadyTap(const TouchEvent& touch) {
     const Vec2 travel = touch.travel();
     return std::abs(travel.x) <= kSteadyTap && std::abs(travel.y) <= kSteadyTap;
-}
-
-// A control of a window that stays over the screen at rest: not a popup or the guide, which the player answers first,
-// nor the wheel of a request under way.
-bool liesOverAtRest(const Node& node) {
-    const ViewBase* window = nullptr;
-    for (const Node* at = &node; at; at = at->getParent()) {
-        if (const auto* view = dynamic_cast<const ViewBase*>(at)) window = view;
-    }
-    const WindowRow* row = window ? window->row() : nullptr;
-    return row && row->wtype != VC::POPUP && row->wtype != VC::GUIDE;
 }
 
 }  // namespace
@@ -470,34 +458,6 @@ std::optional<Vec2> UnitXuanJingMap::strongestThief() const {
     const std::optional<HomelandThief> thief = model<XuanJingModel>().getJumpThiers();
     if (!thief) return std::nullopt;
     return XuanJingModel::getThiefPos(static_cast<int>(*thief->posId));
-}
-
-bool UnitXuanJingMap::takesItsOwnTaps(const Rect& seen) const {
-    // A tap a little inside a corner is still seen to be on it.
-    constexpr float inset = 3;
-    std::vector<const Node*> targets;
-    for (const auto& [key, container] : _buildings) {
-        if (!container || !container->isVisible()) continue;
-        if (const Node* button = container->getChildByName("btn" + key); button && button->isTouchEnabled()) {
-            targets.push_back(button);
-        }
-    }
-    for (const auto& held : _thiefLayer->ownedNodes()) {
-        if (held->isVisible() && held->isTouchEnabled()) targets.push_back(held.get());
-    }
-    for (const Node* target : targets) {
-        const Rect box = target->getWorldBox().intersection(seen);
-        if (box.empty()) continue;
-        const Rect in = box.expanded(-std::min({inset, box.width / 4, box.height / 4}));
-        for (const Vec2 point : {in.center(), Vec2{in.minX(), in.minY()}, Vec2{in.maxX(), in.minY()},
-                                 Vec2{in.minX(), in.maxY()}, Vec2{in.maxX(), in.maxY()}}) {
-            for (const Node* taker : stage().touchTargetsAt(point)) {
-                if (taker->isWithin(*this)) break;
-                if (liesOverAtRest(*taker)) return false;
-            }
-        }
-    }
-    return true;
 }
 
 void UnitXuanJingMap::jumThies() {

@@ -37,9 +37,6 @@ public:
     std::optional<Vec2> strongestThief() const;
     // The thief beaten since the screen was last shown runs off.
     void playThiefEscapeEff();
-    // Whether a tap anywhere on each building, thief, relic and ghost within `seen` reaches it, and no control laid
-    // over the map, of the screen or another layer, takes it.
-    bool takesItsOwnTaps(const Rect& seen) const;
 
 private:
     void initWidget() override;
