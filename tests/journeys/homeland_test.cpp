@@ -26,6 +26,7 @@
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/layer_taps.h"
+#include "ui/components/effect.h"
 #include "ui/display.h"
 #include "ui/view_mgr.h"
 
@@ -589,6 +590,58 @@ TEST(HomelandThieves, TheThiefTipLeavesTheSceneStillWhileAGuideStepIsAboutTheHom
     game.waitFor("sys_xuanjing/thiefPointer");
     game.wait(0.5);
     EXPECT_NEAR(scene.getScrolledPercent().x, 10, 0.01);
+}
+
+// Whether the clouds part over the homeland shown, on its own controls or on the visited owner's.
+bool cloudsPart(Game& game) {
+    const Node* layer = game.find(homeland().getXjFriendTag() ? "sys_xuanjing/pnlFriendUI" : "sys_xuanjing/pnlUI");
+    return layer && std::ranges::any_of(layer->getChildren(), [](const Node* child) {
+               const auto* effect = dynamic_cast<const Effect*>(child);
+               return effect && effect->getId() == SpineId(5219);
+           });
+}
+
+// Where the scene rests with the strongest thief of the homeland shown in sight.
+float thiefPercent(const ScrollView& scene) {
+    const std::optional<HomelandThief> thief = homeland().getJumpThiers();
+    if (!thief) return 50;
+    const float x = XuanJingModel::getThiefPos(static_cast<int>(*thief->posId))->x;
+    return std::clamp(x / scene.getInnerContainerSize().width * 100, 0.0F, 100.0F);
+}
+
+// The thief tip's jump is made once, whether the tip opened the screen before the homeland came or over the homeland
+// shown: a friend's homeland visited after it and the own homeland come back to open as any other, at the middle of
+// the scene as the clouds part.
+TEST(HomelandThieves, AfterTheThiefTipAVisitAndTheWayHomeOpenInTheMiddleAsTheCloudsPart) {
+    for (const bool overTheScreen : {false, true}) {
+        SCOPED_TRACE(overTheScreen ? "the tip over the homeland shown" : "the tip before the homeland came");
+        Game game;
+        game.enter("veteran");
+        if (overTheScreen) {
+            openHomeland(game);
+            game.wait(1.5);
+        }
+        viewMgr().showUI(pop_xuanjing_daozei_tips);
+        game.tap("pop_xuanjing_daozei_tips/btnGo");
+        game.expectText("sys_xuanjing/txtMyLv", "玄境 6级");
+        auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+        EXPECT_NEAR(scene.getScrolledPercent().x, thiefPercent(scene), 0.01) << "at the thief";
+        game.wait(1.5);
+
+        game.tap("sys_xuanjing/btnHaoYou");
+        game.wait(1);
+        game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+        game.expectText("sys_xuanjing/txtHomeName", "太虚子的玄境");
+        EXPECT_NEAR(scene.getScrolledPercent().x, 50, 0.01) << "at the friend's";
+        EXPECT_TRUE(cloudsPart(game)) << "at the friend's";
+        game.wait(1.5);
+
+        game.tap("sys_xuanjing/btnMyself");
+        game.expectText("sys_xuanjing/txtMyLv", "玄境 6级");
+        ASSERT_FALSE(homeland().getXjFriendTag());
+        EXPECT_NEAR(scene.getScrolledPercent().x, 50, 0.01) << "back home";
+        EXPECT_TRUE(cloudsPart(game)) << "back home";
+    }
 }
 
 TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {

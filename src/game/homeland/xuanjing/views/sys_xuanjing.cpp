@@ -190,8 +190,10 @@ class SysXuanJing : public View<XuanJingArgs> {
         addModelEvent(homelandPeers().exchange.EVENT_GET_EXCHANGE_SUC, [this] { updateEventIcons(); });
         // Opened again for the inviter.
         addModelEvent(homeland.EVENT_INVITATION_ACCEPTED, [this](HomelandKind) { close(); });
+        // The tip may open the screen before its homeland has come: the thief is then brought into sight once more
+        // when it comes.
         onUpdate<ThiefSought>([this] {
-            _thiefAsked = true;
+            _thiefOwed = !_homelandShown;
             jumpToThief();
         });
         scene().onScroll(guard([this] { onScrolled(); }));
@@ -272,9 +274,20 @@ class SysXuanJing : public View<XuanJingArgs> {
     }
 
     void onLoaded(HomelandKind kind) {
-        if (kind == HomelandKind::init || kind == HomelandKind::none || kind == HomelandKind::direct) {
+        const bool opening = kind == HomelandKind::init || kind == HomelandKind::none || kind == HomelandKind::direct;
+        const bool visit =
+            kind == HomelandKind::KillStar || kind == HomelandKind::noScaleInit || kind == HomelandKind::directHelp;
+        if (!opening && !visit && kind != HomelandKind::lvup) return;
+        // Only the first homeland to come after the thief tip owes it the thief, and only when it is the own one that
+        // the tip spoke of; every later one opens as its kind says.
+        const bool toThief = opening && _thiefOwed && !model<XuanJingModel>().getXjFriendTag();
+        if (opening || visit) {
+            _homelandShown = true;
+            _thiefOwed = false;
+        }
+        if (opening) {
             if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqFriendEvents();
-            if (_thiefAsked) {
+            if (toThief) {
                 jumpToThief();
             } else if (jumpTo(50)) {
                 playClouds();
@@ -284,11 +297,8 @@ class SysXuanJing : public View<XuanJingArgs> {
             jumpTo(50);
             playClouds();
             zoomIn();
-        } else if (kind == HomelandKind::lvup || kind == HomelandKind::noScaleInit ||
-                   kind == HomelandKind::directHelp) {
-            jumpTo(50);
         } else {
-            return;
+            jumpTo(50);
         }
         showModePanels();
         popInIcons();
@@ -553,7 +563,9 @@ class SysXuanJing : public View<XuanJingArgs> {
     }
 
     UnitXuanJingMap* _map = nullptr;
-    bool _thiefAsked = false;
+    // A homeland came since the screen was built; the thief tip's jump waits for the first one.
+    bool _homelandShown = false;
+    bool _thiefOwed = false;
     int _guideStage = 0;
     std::map<std::string, Vec2> _iconHomes;
     std::optional<Size> _baseIcon;
