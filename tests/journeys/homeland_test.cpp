@@ -644,6 +644,55 @@ TEST(HomelandThieves, AfterTheThiefTipAVisitAndTheWayHomeOpenInTheMiddleAsTheClo
     }
 }
 
+// The pointer that the thief tip asks for bobs over the strongest thief once the screen has settled, whichever of the
+// homeland and the open systems comes last after the tip opened the screen, or over the homeland already shown; a
+// later refresh of the homeland takes it away again.
+TEST(HomelandThieves, ThePointerTheThiefTipAskedForStaysOnceEverythingHasCome) {
+    enum class Slowed { nothing, openSystems, homeland };
+    for (const Slowed slowed : {Slowed::nothing, Slowed::openSystems, Slowed::homeland}) {
+        SCOPED_TRACE(slowed == Slowed::nothing       ? "the tip over the homeland shown"
+                     : slowed == Slowed::openSystems ? "the open systems come after the homeland"
+                                                     : "the homeland comes after the open systems");
+        Game game;
+        game.enter("veteran");
+        if (slowed == Slowed::nothing) {
+            openHomeland(game);
+            game.wait(1.5);
+        } else if (slowed == Slowed::openSystems) {
+            game.server().delay(M_Homeland::reqOpenSysData, 1);
+        } else {
+            // The reply is lost, and the copy that answers the request sent again comes after the open systems.
+            game.server().drop(M_Homeland::reqHomelandData);
+        }
+        std::vector<std::string> came;
+        Owner owner;
+        homeland().EVENT_HOMELAND_LOADED.subscribe(owner.guard([&](HomelandKind) { came.emplace_back("homeland"); }));
+        homeland().EVENT_XAUN_UPDATA.subscribe(owner.guard([&] { came.emplace_back("refresh"); }));
+        viewMgr().showUI(pop_xuanjing_daozei_tips);
+        game.tap("pop_xuanjing_daozei_tips/btnGo");
+        // A request unanswered for 3 s is sent again.
+        game.wait(slowed == Slowed::homeland ? 5 : 2);
+        if (slowed != Slowed::nothing) {
+            ASSERT_FALSE(came.empty());
+            EXPECT_EQ(came.back(), slowed == Slowed::homeland ? "homeland" : "refresh") << "came in another order";
+        }
+        auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+        EXPECT_NEAR(scene.getScrolledPercent().x, thiefPercent(scene), 0.01) << "at the thief";
+        const std::optional<HomelandThief> strongest = homeland().getJumpThiers();
+        ASSERT_TRUE(strongest);
+        const Node* pointer = game.find("sys_xuanjing/thiefPointer");
+        EXPECT_NE(pointer, nullptr) << "no pointer once everything has come";
+        if (!pointer) continue;
+        const Vec2 thief = *XuanJingModel::getThiefPos(static_cast<int>(*strongest->posId));
+        EXPECT_NEAR(pointer->getPosition().x, thief.x + 35, 6) << "the pointer bobs beside another thief";
+        EXPECT_NEAR(pointer->getPosition().y, thief.y - 15, 16) << "the pointer bobs beside another thief";
+
+        homeland().setUpDataXuan();
+        game.wait(0.5);
+        EXPECT_EQ(game.find("sys_xuanjing/thiefPointer"), nullptr) << "a later refresh keeps the pointer";
+    }
+}
+
 TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {
     Game game;
     game.enter("veteran");

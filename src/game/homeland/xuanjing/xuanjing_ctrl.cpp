@@ -56,8 +56,11 @@ void XuanJingCtrl::reqHomelandData(HomelandKind kind) {
     });
 }
 
-void XuanJingCtrl::reqOpenSysData() {
-    request(M_Homeland::reqOpenSysData, [this](const HomelandData& part) { getModel().setReqOpenData(part); });
+void XuanJingCtrl::reqOpenSysData(std::function<void()> onCame) {
+    request(M_Homeland::reqOpenSysData, [this, onCame](const HomelandData& part) {
+        getModel().setReqOpenData(part);
+        if (onCame) onCame();
+    });
 }
 
 std::optional<RoleId> XuanJingCtrl::visitedFriend() const {

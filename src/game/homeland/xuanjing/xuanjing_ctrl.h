@@ -16,7 +16,7 @@ public:
     void init();
 
     void reqHomelandData(HomelandKind kind = HomelandKind::none);
-    void reqOpenSysData();
+    void reqOpenSysData(std::function<void()> onCame = {});
     // `onWon` runs once the thief is beaten.
     void killThief(std::int64_t thiefId, std::function<void()> onWon = {});
     void pickupRelic(std::int64_t relicId);

@@ -1,6 +1,7 @@
 // The homeland screen: the map of the homeland shown, the player's own or a friend's, with its controls and the
 // suggestion icons, which pin themselves to the screen's edge when their building scrolls away.
 #include <cmath>
+#include <utility>
 
 #include "engine/widgets/scroll_view.h"
 #include "game/base/guide.h"
@@ -195,6 +196,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         onUpdate<ThiefSought>([this] {
             _thiefOwed = !_homelandShown;
             jumpToThief();
+            _pointerOwed = _openSystemsDue;
         });
         scene().onScroll(guard([this] { onScrolled(); }));
         onClick("btnMyself", [] { ctrl<XuanJingCtrl>().goHome(VisitEnd::returnButton); });
@@ -230,7 +232,14 @@ class SysXuanJing : public View<XuanJingArgs> {
             const Callback<> back = guard([this] { goToInviter(); });
             ctrl<XuanJingCtrl>().reqFriendList([back] { back(); });
         }
-        ctrl<XuanJingCtrl>().reqOpenSysData();
+        // The open systems' refresh of the map takes the thief pointer away; the one that the thief tip asked for
+        // before they came is placed again once they have.
+        _openSystemsDue = true;
+        const Callback<> came = guard([this] {
+            _openSystemsDue = false;
+            if (std::exchange(_pointerOwed, false) && !model<XuanJingModel>().getXjFriendTag()) _map->jumThies();
+        });
+        ctrl<XuanJingCtrl>().reqOpenSysData([came] { came(); });
         actOnGuideTag();
     }
 
@@ -284,6 +293,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         if (opening || visit) {
             _homelandShown = true;
             _thiefOwed = false;
+            _pointerOwed = toThief && _openSystemsDue;
         }
         if (opening) {
             if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqFriendEvents();
@@ -566,6 +576,9 @@ class SysXuanJing : public View<XuanJingArgs> {
     // A homeland came since the screen was built; the thief tip's jump waits for the first one.
     bool _homelandShown = false;
     bool _thiefOwed = false;
+    // The open systems asked for on entering have not come yet, and the thief pointer is owed once they have.
+    bool _openSystemsDue = false;
+    bool _pointerOwed = false;
     int _guideStage = 0;
     std::map<std::string, Vec2> _iconHomes;
     std::optional<Size> _baseIcon;
