@@ -75,6 +75,31 @@ TEST_F(Welfare, AVipPackIsBoughtOnceAndTheNextLevelsMoveUp) {
     game.expectText("pop_vip_tips/txtDesc", "vip6礼包");
 }
 
+// On every shape the VIP page's greeting reads whole within the page, and 提升VIP stands above the first pack and
+// leads to the store, where the greeting's first line was cut by the page's edge and the button lay on the first pack.
+TEST(WelfareShapes, TheVipPagesGreetingReadsWholeAndItsButtonStandsAboveTheFirstPack) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        game.tap("sys_main/btnRiCang");
+        game.tap("sys_daily_main/model10005");
+        game.wait(1);
+        const Node& greeting = game.waitFor("sys_daily_main/@贵客临门");
+        const Rect line = greeting.getWorldBox().expanded(-1);
+        for (const Vec2 corner : {line.origin(), Vec2{line.maxX(), line.minY()}, Vec2{line.minX(), line.maxY()},
+                                  Vec2{line.maxX(), line.maxY()}}) {
+            EXPECT_TRUE(greeting.isUnclippedAt(corner)) << "the greeting is cut at " << corner.x << ", " << corner.y;
+        }
+        const Rect button = game.waitFor("sys_daily_main/btnVip").getWorldBox();
+        const Rect first = game.waitFor("sys_daily_main/pnlGift#1").getWorldBox();
+        EXPECT_GE(button.minY(), first.maxY()) << "提升VIP lies on the first pack";
+        EXPECT_FALSE(button.intersects(greeting.getWorldBox())) << "提升VIP lies on the greeting";
+        game.tap("sys_daily_main/btnVip");
+        game.waitFor("sys_recharge");
+    }
+}
+
 // Bought or taken on another device, a pack or today's welfare is still offered here until the server's refusal.
 TEST_F(Welfare, AVipPackOrWelfareTakenElsewhereIsRefusedWithItsReasonAndShownAsTaken) {
     game.tap("sys_main/btnRiCang");
