@@ -79,7 +79,8 @@ void GameServer::poll() {
     while (std::optional<TcpSocket> socket = _listener.accept()) {
         _connections.push_back({.socket = std::move(*socket), .openedMs = service<Clock>().nowMs()});
     }
-    if (!_silent) {
+    // A link cut off on the way loses what it carries without either end knowing, until it is back.
+    if (!_silent && !_cutOff) {
         for (Connection& connection : _connections) {
             std::string bytes;
             connection.socket.receive(bytes);
@@ -218,6 +219,11 @@ void GameServer::endSession(Player& player) {
 void GameServer::setAway(bool away) {
     if (away) cutLinks();
     _listener.setListening(!away);
+}
+
+void GameServer::setCutOff(bool cutOff) {
+    _cutOff = cutOff;
+    _listener.setListening(!cutOff);
 }
 
 void GameServer::sendRaw(const std::string& bytes) {
@@ -456,7 +462,7 @@ void GameServer::flush(Connection& connection) {
         if (piece.endsPoll) break;
     }
     _sentInPoll = _sentInPoll || !bytes.empty();
-    connection.socket.send(bytes);
+    if (!_cutOff) connection.socket.send(bytes);
 }
 
 }  // namespace cloudstep::standin

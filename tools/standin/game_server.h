@@ -48,6 +48,7 @@ public:
     void cutLinks();
     void setAway(bool away);
     void setSilent(bool silent) { _silent = silent; }
+    void setCutOff(bool cutOff);
     void sendRaw(const std::string& bytes);
     static void setLastPushId(Player& player, int pushId) { player._mailbox->lastPushId = pushId; }
     static int lastPushId(const Player& player) { return player._mailbox->lastPushId; }
@@ -118,6 +119,7 @@ private:
     std::map<MessageId, size_t> _receivedCounts;
     std::int64_t _lastRoleId = 10000;
     bool _silent = false;
+    bool _cutOff = false;
     // The role whose request is being carried out.
     Player* _serving = nullptr;
     bool _sentInPoll = false;

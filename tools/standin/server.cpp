@@ -102,6 +102,10 @@ void Server::setSilent(bool silent) {
     _game->setSilent(silent);
 }
 
+void Server::setCutOff(bool cutOff) {
+    _game->setCutOff(cutOff);
+}
+
 void Server::sendRaw(const std::string& bytes) {
     _game->sendRaw(bytes);
 }
