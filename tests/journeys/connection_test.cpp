@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "game/account/login/net_ctrl.h"
+#include "game/activities/recharge/recharge_model.h"
 #include "game/base/goods/bag_const.h"
 #include "game/base/res_type.h"
 #include "game/inventory/bag/bag_ctrl.h"
@@ -22,6 +23,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/number.h"
+#include "standin/features/recharge.h"
 #include "standin/registry.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
@@ -249,6 +251,45 @@ TEST_F(Connection, APlayerAwayWhileTheWorldTalksHearsEveryLineOnceBack) {
     }
     ctrl<NetCtrl>().reconnect();
     expectEveryPushApplied();
+}
+
+// The network loses all on the way for some 35 s, long enough for the two quiet reconnections to fail and the retry
+// dialog to ask. Meanwhile a friend writes, a line is said to the quiet world, the server grants a pill and the store's
+// payment of a recharge comes in: the server sent each on the link that it still took for up. Once 重 试 has brought
+// the player back, all of them show, though nobody says or gives anything more.
+TEST_F(Connection, WhatCameWhileTheNetworkWasLostShowsOnceBackWithoutALaterPush) {
+    constexpr int kSixYuan = 1;
+    standin::Player& other = server.player("veteran2");
+    const RoleId self = model<RoleModel>().getRoleId();
+    const Amount money = yuanbao();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    const Amount charges = model<RechargeModel>().getChargeCountById(kSixYuan);
+    game.awaitReplies();
+    server.setCutOff(true);
+    server.run([&] {
+        standin::speak(other, {.messageType = ChatConst::Channel::P2P, .content = "道友别来无恙", .receiverId = self});
+        standin::speak(other, {.messageType = ChatConst::Channel::WORLD, .content = "云海今夜有雨"});
+        standin::grant(player, {{kStaminaPill, 1}});
+        standin::deliverCharge(player, kSixYuan);
+    });
+    game.expectText("pop_reconnect", "网络连接失败,请检查网络后重试", 40);
+    server.setCutOff(false);
+    game.tap("pop_reconnect/@重 试");
+    game.awaitReplies();
+    game.wait(1);
+
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+    EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 1);
+    EXPECT_EQ(yuanbao(), money + 120);
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kSixYuan), charges + 1);
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.expectText("pop_chat/unitChat", "云海今夜有雨");
+    game.tap("pop_chat/chatPrivate");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
+    game.expectText("pop_chat/unitChat", "道友别来无恙");
+    EXPECT_EQ(service<NetMsg>().lastPushId(), standin::Server::lastPushId(player));
+    EXPECT_EQ(game.client().bootCount(), 1);
 }
 
 // More players than a role's kept pushes say a world line each within one poll, to the player on a live link.

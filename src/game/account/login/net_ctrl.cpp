@@ -52,6 +52,7 @@ void NetCtrl::disconnect() {
 void NetCtrl::onAuthReconnectSuc() {
     service<NetMsg>().removeNoUseCacheMsg(M_Auth::heartbeat);
     service<NetMsg>().reSendAllMsg();
+    fetchPushesLostWithTheLink();
 }
 
 // The reconnections are counted until the server answers, since a stopped one still takes connections.
@@ -91,6 +92,17 @@ void NetCtrl::fetchMissingPushes(int lastPushId) {
         // Pushes that came in order meanwhile have closed the gap.
         if (service<NetMsg>().lastPushId() == lastPushId) askForMissingPushes(lastPushId);
     });
+}
+
+// The server may have sent pushes on the old link after the last that came, and only a later push would show the gap,
+// which a quiet channel may never bring: they are asked for at once, unless an asking is already on its way.
+void NetCtrl::fetchPushesLostWithTheLink() {
+    const NetMsg& msg = service<NetMsg>();
+    if (!msg.lastPushId() || msg.pendingCount(M_Auth::reqMissingPush) > 0) return;
+    const int lastPushId = *msg.lastPushId();
+    cancelTimer("REQ_MISSING_PUSH");
+    if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
+    askForMissingPushes(lastPushId);
 }
 
 void NetCtrl::askForMissingPushes(int lastPushId) {

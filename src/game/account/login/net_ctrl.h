@@ -19,7 +19,8 @@ public:
     void connect(const std::string& host, int port, Callback<NetStatus> onStatus = {});
     void reconnect();
     void disconnect();
-    // The server has accepted the reconnected session, so whatever is pending goes out again.
+    // The server has accepted the reconnected session, so whatever is pending goes out again, and the pushes that the
+    // old link may have lost are asked for.
     void onAuthReconnectSuc();
 
 private:
@@ -27,6 +28,7 @@ private:
     void onLost(NetStatus status);
     void onHeartTimeout(double silentSeconds);
     void fetchMissingPushes(int lastPushId);
+    void fetchPushesLostWithTheLink();
     void askForMissingPushes(int lastPushId);
 
     // The last push id that the missing pushes were asked after, when, and how long to wait before asking again.
