@@ -453,5 +453,41 @@ TEST(GuildPeers, ARecruitLinkInChatIsEscapedAndTappingItJoins) {
     EXPECT_EQ(*model<GuildModel>().getGuildName(), "云中阁");
 }
 
+// The chief's recruit link goes to chat once; another before the cooldown that the popup counts down is refused and
+// reaches no one.
+TEST(GuildPeers, ARecruitLinkBeforeItsCooldownHasRunIsRefusedAndPostsNothing) {
+    TwoClients game;
+    game.enter("veteran");
+    foundAlliance(game, "云中阁");
+    ASSERT_NO_FATAL_FAILURE(peerOutsideAnyAlliance(game));
+    const auto linksSeen = [&] {
+        return game.onPeer([] {
+            int links = 0;
+            for (const M_Chat::Line& line : model<ChatModel>().getMsgByChannel(ChatConst::Channel::WORLD)) {
+                links += line.linkType == ChatConst::LinkType::GUILD ? 1 : 0;
+            }
+            return links;
+        });
+    };
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/btnInvite");
+    game.expectText("pop_guild_invite/txtCooldown", "");
+    game.tap("pop_guild_invite/btnSend", 2);
+    game.expectToast("发送成功");
+    ASSERT_TRUE(game.waitUntil([&] { return linksSeen() == 1; }));
+
+    game.wait(5);
+    game.tap("sys_guild_manage/btnInvite");
+    game.expectText("pop_guild_invite/txtCooldown", "下次邀请:09:5");
+    game.tap("pop_guild_invite/btnSend");
+    game.expectToast("正在冷却中");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Guild::sendInviteLink), 2u);
+    game.wait(1);
+    EXPECT_EQ(linksSeen(), 1) << "the refused link reaches no one";
+    game.tap("sys_guild_manage/btnInvite");
+    game.expectText("pop_guild_invite/txtCooldown", "下次邀请:09:");
+}
+
 }  // namespace
 }  // namespace cloudstep

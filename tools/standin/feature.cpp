@@ -47,6 +47,11 @@ std::int64_t now() {
     return serverTime().getTime();
 }
 
+bool cooldownHasRun(std::int64_t last, std::int64_t seconds) {
+    constexpr std::int64_t kClocksDiffer = 1;
+    return last == 0 || now() >= last + seconds - kClocksDiffer;
+}
+
 std::vector<Player*> players() {
     return service<GameServer>().players();
 }

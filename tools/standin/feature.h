@@ -49,6 +49,9 @@ void requireText(std::string_view text, size_t least, size_t most, ErrorCode oth
 
 // The server's time in seconds.
 std::int64_t now();
+// Whether a cooldown of that many seconds that the client counts from `last` has run by now, allowing the second by
+// which its clock, set from a start time floored to the second, and the server's may differ. A `last` of 0 is never.
+bool cooldownHasRun(std::int64_t last, std::int64_t seconds);
 // Every role on every server, online or not.
 std::vector<Player*> players();
 // The roles on that server, online or not: what a ranking or an alliance of the server may hold.

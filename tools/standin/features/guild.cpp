@@ -998,6 +998,11 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::sendInviteLink, [](Player& player, const M_Guild::InviteLink& link) {
         Alliance& alliance = ownAlliance(player);
         require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+        // The next link comes once the cooldown that the client counts from the last one has run; a refused one starts
+        // none.
+        require(cooldownHasRun(alliance.details.lastSendInviteTime, GuildModel::guildInviteLinkCD()),
+                GameError::isInCoolDown);
+        const std::string line = recruitLine(player, alliance, link);
         Links& links = service<Links>();
         const std::string token = fmt::format("{}-{}", *alliance.details.guildId, links.next++);
         links.guildOf[token] = *alliance.details.guildId;
@@ -1008,7 +1013,7 @@ STANDIN_FEATURE(guild) {
         }
         alliance.details.lastSendInviteTime = now();
         postLink(player, {.messageType = ChatConst::Channel::WORLD,
-                          .content = recruitLine(player, alliance, link),
+                          .content = line,
                           .linkType = ChatConst::LinkType::GUILD,
                           .strData = token,
                           .extraData = std::vector<std::int64_t>{*alliance.details.guildId}});

@@ -1,0 +1,89 @@
+// What one role's requests push to another player comes no faster than the client's own pace lets the role send
+// them: once a cooldown of the client has run, one at a time where the client waits for an answer, to the roles of
+// the sender's own server alone. So however many of them one role sends at once, it never ends the session of a
+// player whose link is down a moment.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/net_proto.h"
+#include "pb/chat.h"
+#include "pb/guild.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "standin/features/guild.h"
+#include "standin/game_server.h"
+#include "standin/server.h"
+#include "support/game/wire.h"
+
+namespace cloudstep {
+namespace {
+
+constexpr int kFlood = 100;
+
+// The pushes of that message that the wire has been sent so far.
+int pushesOf(standin::Server& server, Wire& wire, const Message& push) {
+    int count = 0;
+    for (int round = 0; round < 50; ++round) {
+        server.poll();
+        for (const Packet& packet : wire.read()) count += packet.messageId == push.id ? 1 : 0;
+    }
+    return count;
+}
+
+class StandinPushes : public testing::Test {
+protected:
+    std::int64_t roleIdOf(const char* account) { return server.player(account).roleId(); }
+
+    Services services;
+    ManualClock& clock = services.provide<Clock, ManualClock>();
+    standin::Server server{{.keepsRequests = false}};
+};
+
+// Each request that tells another player something, sent by one role as fast as the server takes it: the peer hears
+// of it only as often as its bound allows, and once more after the client's cooldown, where it keeps one.
+TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
+    for (const char* account : {"veteran", "bo"}) server.player(account);
+    Wire chief(server, "veteran");
+    Wire bo(server, "bo");
+    // The veteran leads his alliance.
+    standin::Player& veteran = server.player("veteran");
+    server.run([&] { standin::takeOverAlliance(veteran); });
+
+    const M_Guild::InviteLink link{
+        .content = "<font color='#fff'>太虚观</font><font color='#fff'>云中客</font>诚邀道友<font>[加入]</font>"};
+    struct Case {
+        const char* what;
+        Wire& peer;
+        const Message& push;
+        // How many reach the peer at first, and how many more once the client's cooldown of that many seconds has
+        // run, where it keeps one.
+        int most;
+        double cooldown;
+        int again;
+        std::function<void()> flood;
+    };
+    const std::vector<Case> cases{
+        {"recruit links", bo, M_Chat::onMessageCast, 1, 600, 1,
+         [&] { chief.flood(M_Guild::sendInviteLink, link, kFlood); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        pushesOf(server, each.peer, each.push);
+        each.flood();
+        EXPECT_EQ(pushesOf(server, each.peer, each.push), each.most);
+        if (each.cooldown == 0) continue;
+        // Two seconds before the cooldown ends the flood reaches no one, and once it has, as many as it allows.
+        clock.advance(each.cooldown - 2);
+        each.flood();
+        EXPECT_EQ(pushesOf(server, each.peer, each.push), 0) << "before the cooldown ends";
+        clock.advance(2);
+        each.flood();
+        EXPECT_EQ(pushesOf(server, each.peer, each.push), each.again);
+    }
+}
+
+}  // namespace
+}  // namespace cloudstep
