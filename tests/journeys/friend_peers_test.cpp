@@ -99,6 +99,12 @@ TEST(FriendPeers, AFriendWithoutAnAllianceIsInvitedFromTheirCardAndJoinsFromTheB
 
     ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao2"); }); }))
         << "the friend's bubble";
+    // Another while the first waits is refused, and the friend keeps one invitation.
+    game.tap("pop_friend_msg/btnYaoQing");
+    game.expectToast("您已邀请过该玩家");
+    EXPECT_EQ(game.server().count(M_Guild::inviteInGuild), 2u);
+    game.wait(1);
+    EXPECT_FALSE(game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao2/txtAmount"); })) << "one invitation";
     game.onPeer([&] { game.tap("pop_guild_red_pao/pnlPao2"); });
     const std::string row = game.onPeer([&] { return game.textOf("pop_receive_invitation/pnlTiaoZiwei#1"); });
     EXPECT_NE(row.find(alliance), std::string::npos) << row;

@@ -172,6 +172,7 @@ TEST(GuildPeers, AnApplicationThatAnotherChiefAcceptsBringsThePlayerIn) {
     game.expectText("sys_guild_part_member/pnlItem5/txtCount", "人数:2/20");
 }
 
+// One invitation of an alliance waits at a time: the second while it waits is not told again.
 TEST(GuildPeers, AFriendsInvitationWaitsAsABubbleAndJoinsFromTheList) {
     TwoClients game;
     game.enter("veteran");
@@ -181,12 +182,16 @@ TEST(GuildPeers, AFriendsInvitationWaitsAsABubbleAndJoinsFromTheList) {
     game.onPeer([me] { ctrl<GuildCtrl>().inviteInGuild(me, "邀请已发出"); });
     game.onPeer([me] { ctrl<GuildCtrl>().inviteInGuild(me, "邀请已发出"); });
 
-    game.expectText("pop_guild_red_pao/pnlPao2/txtAmount", "2");
+    game.waitFor("pop_guild_red_pao/pnlPao2");
+    game.awaitReplies();
+    game.wait(1);
+    EXPECT_EQ(game.server().count(M_Guild::inviteInGuild), 2u);
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao2/txtAmount")) << "one invitation";
     game.tap("pop_guild_red_pao/pnlPao2");
     game.expectText("pop_receive_invitation/txtUpTitle", "加入道盟");
     game.expectText("pop_receive_invitation/pnlTableView", "邀请您加入道盟");
     EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao2")) << "the tap clears the tag";
-    game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnNo");
+    EXPECT_FALSE(game.isShown("pop_receive_invitation/pnlTiaoZiwei#2"));
     game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnYes", 2);
     game.expectToast("直接加入成功");
     game.expectText("sys_guild_info/lbl_name", "青云盟");

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "net/net_proto.h"
+#include "pb/auth.h"
 #include "pb/chat.h"
 #include "pb/guild.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "standin/feature.h"
 #include "standin/features/guild.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
@@ -48,6 +50,15 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     for (const char* account : {"veteran", "bo"}) server.player(account);
     Wire chief(server, "veteran");
     Wire bo(server, "bo");
+    // A role of bo's account on another server.
+    Wire away(server, "bo", standin::kFirstServerId);
+    ASSERT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value());
+    std::int64_t awayRole = 0;
+    for (standin::Player* role : server.run([] { return standin::playersOn(standin::kFirstServerId); })) {
+        if (role->account() == "bo") awayRole = role->roleId();
+    }
+    ASSERT_NE(awayRole, 0);
+    const RoleId boId(server.player("bo").roleId());
     // The veteran leads his alliance.
     standin::Player& veteran = server.player("veteran");
     server.run([&] { standin::takeOverAlliance(veteran); });
@@ -68,6 +79,10 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     const std::vector<Case> cases{
         {"recruit links", bo, M_Chat::onMessageCast, 1, 600, 1,
          [&] { chief.flood(M_Guild::sendInviteLink, link, kFlood); }},
+        {"alliance invitations", bo, M_Guild::onFriendInvite, 1, 60, 0,
+         [&] { chief.flood(M_Guild::inviteInGuild, boId, kFlood); }},
+        {"alliance invitations to another server", away, M_Guild::onFriendInvite, 0, 0, 0,
+         [&] { chief.flood(M_Guild::inviteInGuild, RoleId(awayRole), kFlood); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -83,6 +98,11 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
         each.flood();
         EXPECT_EQ(pushesOf(server, each.peer, each.push), each.again);
     }
+
+    // What waits ends with the session that was told it: after a new login the alliance invites bo again.
+    Wire again(server, "bo");
+    chief.flood(M_Guild::inviteInGuild, boId, kFlood);
+    EXPECT_EQ(pushesOf(server, again, M_Guild::onFriendInvite), 1);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "game/social/guild/guild_text.h"
 #include "game/stores/role/role_config.h"
 #include "pb/errors/chat.h"
+#include "pb/errors/godtreasure.h"
 #include "pb/errors/guild.h"
 #include "pb/errors/number.h"
+#include "pb/errors/relation.h"
 #include "pb/guild.h"
 #include "platform/utf8.h"
 #include "runtime/text_format.h"
@@ -73,6 +75,8 @@ struct Links {
     std::int64_t next = 1;
 };
 
+// The alliances whose invitations wait for the role's answer: those that it was sent since it logged in, as its client
+// shows them.
 struct Invitations {
     std::set<std::int64_t> to;
 };
@@ -842,6 +846,8 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::reqTechnologyUpLv, raiseTechnology);
     // After the seed that names the veteran's alliance.
     onVeteran(seedVeteran, kUsualOrder + 1);
+    // A new login's client holds none of the invitations sent before it.
+    onLogin([](Player& player) { player.state<Invitations>().to.clear(); });
     on(M_Guild::createGuild, create);
     on(M_Guild::reqRecommendGuild, [](Player& player) {
         M_Guild::EntryList reply;
@@ -940,10 +946,16 @@ STANDIN_FEATURE(guild) {
     });
     on(M_Guild::inviteInGuild, [](Player& player, RoleId roleId) {
         Alliance& alliance = ownAlliance(player);
+        // Only a player of the alliance's own server is invited; a made-up one, who sits on every server, hears of it
+        // nowhere.
         Player* friendPlayer = findPlayer(roleId.value());
+        require(friendPlayer ? friendPlayer->serverId() == player.serverId() : findStranger(roleId.value()) != nullptr,
+                RelationError::notFindRole);
         if (!friendPlayer) return;
         require(roleOf(*friendPlayer).guildId == 0, GuildError::hasJoinedGuild);
-        friendPlayer->state<Invitations>().to.insert(*alliance.details.guildId);
+        // One invitation of an alliance waits for its answer, as one bubble of the player's, before it sends another.
+        require(friendPlayer->state<Invitations>().to.insert(*alliance.details.guildId).second,
+                GodTreasureError::hadInviteFriend);
         friendPlayer->push(M_Guild::onFriendInvite, {.guildId = alliance.details.guildId,
                                                      .guildName = alliance.details.guildName,
                                                      .guildLv = alliance.details.level,
