@@ -9,6 +9,7 @@
 #include "standin/features/trade_run.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
+#include "ui/components/effect.h"
 
 namespace cloudstep {
 namespace {
@@ -29,6 +30,50 @@ void openRun(Game& game) {
 // Brings the caravan home now, as the server's push of an earlier end does.
 void endRunSoon(Game& game, std::int64_t seconds) {
     game.serve([&game, seconds] { standin::moveRunEnd(game.server().player("veteran"), standin::now() + seconds); });
+}
+
+// The caravan's flames shown on the trade run.
+std::vector<const Effect*> flamesShown(Game& game) {
+    std::vector<const Effect*> found;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        const auto* effect = dynamic_cast<const Effect*>(&node);
+        if (effect && effect->getId() == SpineId(5352) && effect->isShown()) found.push_back(effect);
+        for (const Node* child : node.getChildren()) collect(*child);
+    };
+    collect(game.waitFor(kRun));
+    return found;
+}
+
+// While the caravan is away its flame burns on the running panel, in its middle at seven tenths of its height, clear
+// of the events above; once it is home, and while the next run waits with its previews, no flame burns, on every
+// shape, where the flame burned over the events and the previews whatever the run's state.
+TEST(TradeRunJourney, TheFlameBurnsOnTheRunningPanelAloneWhileTheCaravanIsAway) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        openRun(game);
+        game.wait(1);
+        const std::vector<const Effect*> away = flamesShown(game);
+        ASSERT_EQ(away.size(), 1u);
+        const Node& running = game.waitFor(runAt("pnlState2"));
+        EXPECT_TRUE(away.front()->isWithin(running)) << "the flame burns off the running panel";
+        const Rect panel = running.getWorldBox();
+        const Vec2 at = away.front()->getWorldPosition();
+        EXPECT_NEAR(at.x, panel.center().x, 0.5);
+        EXPECT_NEAR(at.y, panel.minY() + 0.7F * panel.height, 0.5);
+        EXPECT_FALSE(game.waitFor(runAt("listText")).getWorldBox().contains(at)) << "the flame burns on the events";
+
+        endRunSoon(game, 1);
+        game.waitFor(runAt("pnlState3"), 5);
+        game.wait(1);
+        EXPECT_TRUE(flamesShown(game).empty()) << "a flame burns over the caravan come home";
+        game.tap(runAt("btnUnload"));
+        dismissRewards(game, "pop_tips_goods_list");
+        game.waitFor(runAt("pnlState1"));
+        game.wait(1);
+        EXPECT_TRUE(flamesShown(game).empty()) << "a flame burns over the previews";
+    }
 }
 
 TEST(TradeRunJourney, EventsShowOnTheirSecondAndAReturnedRunIsCollectedOnceThenCoolsDown) {

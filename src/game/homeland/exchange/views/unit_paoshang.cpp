@@ -98,7 +98,12 @@ class UnitPaoshang : public View<> {
         _caravan =
             &playEffect(kCaravanEffect,
                         {.parent = &road, .loop = true, .animation = "effect_4", .position = middle + Vec2{80, 480}});
-        playEffect(kRunningEffect, {.parent = &widget("nodeRunning"), .loop = true});
+        // The flame of a caravan under way burns on the running panel alone, and hides with it.
+        Widget& running = widget("pnlState2");
+        const Size runningSize = running.getContentSize();
+        playEffect(
+            kRunningEffect,
+            {.parent = &running, .loop = true, .position = Vec2{runningSize.width / 2, runningSize.height * 0.7F}});
         child<ListView>("listView1").onScroll(guard([this](const auto&) { drawArrows(); }));
         gate();
         fullRefresh();
